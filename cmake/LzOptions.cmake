@@ -1,0 +1,31 @@
+# Compiler settings shared by every target of the project.
+
+find_program(LZ_CCACHE ccache)
+if(LZ_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${LZ_CCACHE}")
+endif()
+
+add_library(lz_options INTERFACE)
+target_compile_options(lz_options INTERFACE -Wall -Wextra)
+# g++ 12 at -O2 reports -Wrestrict falsely on plain std::u16string assignment
+# and concatenation (fixed in later releases).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(lz_options INTERFACE -Wno-restrict)
+endif()
+# Assertion messages carry the unit path relative to the source tree, the
+# same on every machine.
+target_compile_options(lz_options INTERFACE
+  "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+
+if(LZ_SANITIZE)
+  set(LZ_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  target_compile_options(lz_options INTERFACE ${LZ_SAN_FLAGS})
+  target_link_options(lz_options INTERFACE ${LZ_SAN_FLAGS})
+endif()
+
+# Environment for every test run: leaks are errors, any UB report fails.
+set(LZ_TEST_ENV
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+  "LSAN_OPTIONS=report_objects=1")

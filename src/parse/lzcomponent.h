@@ -1,0 +1,144 @@
+// The owner tree every library object hangs in, and the visited side of the
+// visitor protocol.
+//
+// An owner frees its children with itself, the last added first; a child
+// freed on its own leaves its owner's list. Objects made without an owner
+// (tokens of a script, grammar-built nodes, statements, lexers, parsers) are
+// freed by whoever holds them. Non-owning references are plain pointers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/widestr.h"
+
+namespace lz {
+
+class TLzComponent;
+class TLzVisitorAbs;
+
+// A class reference: the run-time class name and its virtual constructor.
+// Used where the system makes "an object of that class" (node factories,
+// statement tables); Create is null for abstract classes.
+struct TLzComponentClass {
+  std::string_view Name;
+  TLzComponent* (*Create)(TLzComponent* AOwner);
+};
+
+namespace detail {
+template <class T>
+TLzComponent* CreateOfClass(TLzComponent* AOwner) {
+  return new T(AOwner);
+}
+template <class T>
+constexpr TLzComponentClass MakeClassRef() {
+  if constexpr (!std::is_abstract_v<T> && std::is_constructible_v<T, TLzComponent*>) {
+    return {T::StaticClassName(), &CreateOfClass<T>};
+  } else {
+    return {T::StaticClassName(), nullptr};
+  }
+}
+}  // namespace detail
+
+template <class T>
+const TLzComponentClass& ClassRef() {
+  static constexpr TLzComponentClass ref = detail::MakeClassRef<T>();
+  return ref;
+}
+
+// Gives a class its run-time name and class reference. Class names are data
+// in this system: they appear in XML element names and in error texts.
+#define LZ_CLASS(Self)                                                           \
+ public:                                                                         \
+  static constexpr std::string_view StaticClassName() noexcept { return #Self; } \
+  std::string_view ClassName() const noexcept override { return #Self; }         \
+  const ::lz::TLzComponentClass& ClassType() const override { return ::lz::ClassRef<Self>(); }
+
+class TLzComponent {
+ public:
+  explicit TLzComponent(TLzComponent* AOwner = nullptr);
+  virtual ~TLzComponent();
+  TLzComponent(const TLzComponent&) = delete;
+  TLzComponent& operator=(const TLzComponent&) = delete;
+
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzComponent"; }
+  virtual std::string_view ClassName() const noexcept { return StaticClassName(); }
+  virtual const TLzComponentClass& ClassType() const { return ClassRef<TLzComponent>(); }
+
+  virtual WideString GetName() const { return Name; }
+
+  TLzComponent* Owner() const { return FOwner; }
+  int ChildCount() const { return FChildren ? static_cast<int>(FChildren->size()) : 0; }
+  TLzComponent* Child(int Index) const;
+  // True once the destruction of this object or of one of its owners began.
+  bool Destroying() const { return (FState & kDestroying) != 0; }
+
+  WideString Name;
+
+ private:
+  static constexpr uint16_t kDestroying = 1;
+
+  void InsertChild(TLzComponent* AChild);
+  void RemoveChild(TLzComponent* AChild);
+  void MarkDestroying();
+
+  TLzComponent* FOwner = nullptr;
+  // Created with the first child, freed when the last one leaves.
+  std::unique_ptr<std::vector<TLzComponent*>> FChildren;
+  uint16_t FState = 0;
+};
+
+// An object a visitor can walk.
+//
+// Every Iterate in the system follows one convention: an exception raised
+// while an object walks itself or its children is caught in that object's
+// Iterate, the rest of that object's walk is abandoned, and the walk of its
+// parent goes on with the next child. A walk as a whole never fails.
+class TLzVisitedAbs : public TLzComponent {
+  LZ_CLASS(TLzVisitedAbs)
+ public:
+  explicit TLzVisitedAbs(TLzComponent* AOwner = nullptr) : TLzComponent(AOwner) {}
+
+  // The base walk, used as it stands by tokens and childless nodes:
+  // PreVisit, Visit, PostVisit with the object itself.
+  virtual void Iterate(TLzVisitorAbs* Visitor);
+
+  // The text regenerator keeps here whether the tokens below are copied.
+  bool EmitTokens = true;
+
+ protected:
+  // The frame around the object-specific part of a walk: the visitor check,
+  // the Continue test, the depth bookkeeping and the failure convention.
+  // Classes with children call it with a body that brackets their children's
+  // Iterate between Visitor->PreVisit(this) and Visitor->PostVisit(this).
+  template <class Body>
+  void WalkFrame(TLzVisitorAbs* Visitor, Body&& body);
+
+  // The non-template half of WalkFrame; returns false when the walk must not
+  // start (Continue is off).
+  bool EnterWalk(TLzVisitorAbs* Visitor);
+  void LeaveWalk(TLzVisitorAbs* Visitor);
+};
+
+}  // namespace lz
+
+// WalkFrame needs the visitor's definition.
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+template <class Body>
+void TLzVisitedAbs::WalkFrame(TLzVisitorAbs* Visitor, Body&& body) {
+  if (!EnterWalk(Visitor)) return;
+  try {
+    body();
+  } catch (...) {
+    // Abandon this object's walk only; the parent's walk goes on.
+  }
+  LeaveWalk(Visitor);
+}
+
+}  // namespace lz

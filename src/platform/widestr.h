@@ -1,0 +1,53 @@
+// Wide text: the UTF-16 strings every SQL text, token and output is held in,
+// conversion to and from UTF-8 and to and from the 8-bit ANSI code page,
+// case mapping per UTF-16 unit and the case-insensitive comparisons.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace lz {
+
+using WideChar = char16_t;
+using WideString = std::u16string;
+using WideStringView = std::u16string_view;
+
+// The line break every text routine writes: CR LF.
+inline constexpr WideStringView LineBreak = u"\r\n";
+
+// ---- UTF-8 <-> UTF-16 ------------------------------------------------------
+// Malformed UTF-8 and unpaired surrogates become U+FFFD; nothing is dropped.
+WideString Utf8ToWide(std::string_view text);
+std::string WideToUtf8(WideStringView text);
+
+// ---- 8-bit text --------------------------------------------------------------
+// Code pages understood: 1252 (Windows Western, the default ANSI code page)
+// and 65001 (UTF-8). Any other raises EConvertError.
+inline constexpr int kCodePage1252 = 1252;
+inline constexpr int kCodePageUtf8 = 65001;
+int DefaultCodePage();
+void SetDefaultCodePage(int codePage);  // EConvertError for an unknown page
+// Characters the code page cannot hold become '?'.
+std::string WideToAnsi(WideStringView text, int codePage = DefaultCodePage());
+WideString AnsiToWide(std::string_view text, int codePage = DefaultCodePage());
+
+// ---- case mapping, one UTF-16 unit to one unit, locale-independent -------------
+WideChar WideCharUpper(WideChar c);
+WideChar WideCharLower(WideChar c);
+WideString WideUpperCase(WideStringView text);
+WideString WideLowerCase(WideStringView text);
+
+// ---- case-insensitive comparison ----------------------------------------------
+// Each unit folded to upper case, then compared by code: an underscore sorts
+// after the letters ("COLUMNPROPERTY" < "COL_LENGTH"). Every sorted keyword
+// and name table of the system is ordered by this comparison. -1, 0 or 1.
+int CompareStringInvariant(WideStringView a, WideStringView b);
+int CompareTextInvariant(WideStringView a, WideStringView b);
+bool SameTextInvariant(WideStringView a, WideStringView b);
+// Name matching of the model (the "user locale" comparison): the same
+// folding, so that names compare alike everywhere. Negative, 0 or positive.
+int CompareWideText(WideStringView a, WideStringView b);
+bool SameWideText(WideStringView a, WideStringView b);
+
+}  // namespace lz

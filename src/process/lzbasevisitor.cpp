@@ -1,0 +1,10 @@
+#include "process/lzbasevisitor.h"
+
+#include "parse/lzcomponent.h"
+
+namespace lz {
+
+// Out of line so that TLzComponent is complete where OwnedObjects is freed.
+TLzVisitorAbs::~TLzVisitorAbs() = default;
+
+}  // namespace lz

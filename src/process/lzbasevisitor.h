@@ -1,0 +1,49 @@
+// The visitor base. A visitor is created, given its root, run (the root's
+// Iterate), read and destroyed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace lz {
+
+class TLzComponent;
+class TLzVisitedAbs;
+
+class TLzVisitorAbs {
+ public:
+  TLzVisitorAbs() = default;
+  virtual ~TLzVisitorAbs();
+  TLzVisitorAbs(const TLzVisitorAbs&) = delete;
+  TLzVisitorAbs& operator=(const TLzVisitorAbs&) = delete;
+
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzVisitorAbs"; }
+  virtual std::string_view ClassName() const noexcept { return StaticClassName(); }
+
+  // Whether Current is an object this visitor handles.
+  virtual bool Accepts() { return true; }
+  virtual TLzVisitedAbs* GetCurrent() { return Current; }
+  virtual void SetCurrent(TLzVisitedAbs* Obj) { Current = Obj; }
+  // Reaches tokens and childless objects.
+  virtual void Visit(TLzVisitedAbs* Obj) { Current = Obj; }
+  // Bracket every object entered.
+  virtual void PreVisit(TLzVisitedAbs* /*Obj*/) {}
+  virtual void PostVisit(TLzVisitedAbs* /*Obj*/) {}
+
+  // While false every Iterate returns at once: a visitor ends a walk by
+  // clearing it; objects already entered still get their PostVisit.
+  bool Continue = true;
+  // Raised on entry to every Iterate, lowered on its exit.
+  int32_t Depth = 0;
+  // Free for descendants.
+  bool Flag = false;
+  TLzVisitedAbs* Current = nullptr;
+
+ protected:
+  // Objects a descendant makes during its walk and frees with the visitor.
+  std::vector<std::unique_ptr<TLzComponent>> OwnedObjects;
+};
+
+}  // namespace lz

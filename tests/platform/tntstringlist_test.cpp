@@ -1,0 +1,266 @@
+#include "platform/tntstringlist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/lzerrors.h"
+
+namespace lz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<WideString> Lines(const TTntStringList& list) {
+  std::vector<WideString> lines;
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+  return lines;
+}
+
+TTntStringList ListOf(std::initializer_list<WideStringView> lines) {
+  TTntStringList list;
+  for (WideStringView line : lines) list.Add(WideString(line));
+  return list;
+}
+
+// Runs f, expects exception E and returns its message.
+template <class E, class F>
+std::string MessageOf(F&& f) {
+  try {
+    f();
+  } catch (const E& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no exception";
+  return {};
+}
+
+// ---- lines and text --------------------------------------------------------------
+
+TEST(TntStringList, SetTextSplitsOnEveryKindOfBreak) {
+  struct Case {
+    WideString text;
+    std::vector<WideString> lines;
+  };
+  const std::vector<Case> cases = {
+      {u"", {}},
+      {u"a", {u"a"}},
+      {u"a\r\n", {u"a"}},
+      {u"a\r\n\r\n", {u"a", u""}},
+      {u"\r\n", {u""}},
+      {u"\n\n", {u"", u""}},
+      {u"a\r\nb", {u"a", u"b"}},
+      {u"a\rb\r", {u"a", u"b"}},
+      {u"a\nb\n", {u"a", u"b"}},
+      {u"a\n\rb", {u"a", u"", u"b"}},
+      {u"a\r\r\nb", {u"a", u"", u"b"}},
+      {u"  x \t\r\n\ty", {u"  x \t", u"\ty"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    TTntStringList list = ListOf({u"old line"});
+    list.SetText(c.text);
+    EXPECT_EQ(Lines(list), c.lines);
+  }
+}
+
+TEST(TntStringList, TextEndsEveryLineWithCrLf) {
+  EXPECT_EQ(TTntStringList().Text(), u"");
+  EXPECT_EQ(ListOf({u""}).Text(), u"\r\n");
+  EXPECT_EQ(ListOf({u"a", u"", u"b"}).Text(), u"a\r\n\r\nb\r\n");
+
+  // An empty last line survives Text() -> SetText().
+  TTntStringList copy;
+  copy.SetText(ListOf({u"a", u""}).Text());
+  EXPECT_EQ(Lines(copy), (std::vector<WideString>{u"a", u""}));
+}
+
+TEST(TntStringList, EditsLines) {
+  TTntStringList list;
+  EXPECT_EQ(list.Add(u"b"), 0);
+  EXPECT_EQ(list.Add(u"d"), 1);
+  list.Insert(0, u"a");
+  list.Insert(2, u"c");
+  list.Insert(list.Count(), u"e");
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"a", u"b", u"c", u"d", u"e"}));
+
+  list.Delete(4);
+  list.Delete(0);
+  list[0] = u"B";
+  list.Strings(1) += u"!";
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"B", u"c!", u"d"}));
+
+  list.AddStrings(list);
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"B", u"c!", u"d", u"B", u"c!", u"d"}));
+
+  TTntStringList other = ListOf({u"x"});
+  list.Assign(other);
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"x"}));
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(TntStringList, IndexErrorsNameTheIndex) {
+  TTntStringList list = ListOf({u"a", u"b"});
+  const TTntStringList& constList = list;
+  EXPECT_EQ(MessageOf<EListError>([&] { (void)constList[2]; }), "List index out of bounds (2)");
+  EXPECT_EQ(MessageOf<EListError>([&] { (void)list[-1]; }), "List index out of bounds (-1)");
+  EXPECT_EQ(MessageOf<EListError>([&] { list.Insert(3, u"x"); }), "List index out of bounds (3)");
+  EXPECT_EQ(MessageOf<EListError>([&] { list.Delete(2); }), "List index out of bounds (2)");
+  EXPECT_THROW(TTntStringList().Delete(0), EListError);
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"a", u"b"}));
+}
+
+// ---- files and streams ------------------------------------------------------------
+
+class TntStringListFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    dir_ = fs::temp_directory_path() / ("lz_platform_test_" + std::to_string(random()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    SetDefaultCodePage(kCodePage1252);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path WriteFile(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(TntStringListFileTest, LoadDetectsTheByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<WideString> lines;
+  };
+  const std::vector<Case> cases = {
+      {"utf16le",
+       std::string("\xFF\xFE"
+                   "a\0\r\0\n\0\xE9\0\x3D\xD8\x00\xDE",
+                   14),
+       {u"a", u"é\U0001F600"}},
+      {"utf16be",
+       std::string("\xFE\xFF"
+                   "\0a\0\r\0\n\0\xE9\xD8\x3D\xDE\x00",
+                   14),
+       {u"a", u"é\U0001F600"}},
+      {"utf8",
+       "\xEF\xBB\xBF"
+       "a\r\n\xC3\xA9\xF0\x9F\x98\x80",
+       {u"a", u"é\U0001F600"}},
+      {"utf8 malformed",
+       "\xEF\xBB\xBF"
+       "a\xFF",
+       {u"a\uFFFD"}},
+      {"ansi", "a\r\n\xE9\x80", {u"a", u"é€"}},
+      // Without a mark UTF-8 is not guessed: it is read as code page 1252.
+      {"utf8 without mark", "\xC3\xA9", {u"Ã©"}},
+      {"empty file", "", {}},
+      {"mark only", "\xFF\xFE", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = WriteFile(c.name, c.bytes);
+    TTntStringList list = ListOf({u"old line"});
+    list.LoadFromFile(path);
+    EXPECT_EQ(Lines(list), c.lines);
+  }
+}
+
+TEST_F(TntStringListFileTest, AnsiFilesFollowTheDefaultCodePage) {
+  const fs::path path = WriteFile("ansi.sql", "caf\xC3\xA9");
+  SetDefaultCodePage(kCodePageUtf8);
+  TTntStringList list;
+  list.LoadFromFile(path);
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"café"}));
+}
+
+TEST_F(TntStringListFileTest, OddLengthUtf16IsAReadError) {
+  for (const std::string& bytes : {std::string("\xFF\xFE"
+                                               "a",
+                                               3),
+                                   std::string("\xFE\xFF\0a\0", 5)}) {
+    const fs::path path = WriteFile("odd.sql", bytes);
+    TTntStringList list;
+    const std::string message = MessageOf<EReadError>([&] { list.LoadFromFile(path); });
+    EXPECT_NE(message.find("odd number of bytes"), std::string::npos) << message;
+    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+  }
+}
+
+TEST_F(TntStringListFileTest, OpenErrorsNameTheFile) {
+  TTntStringList list;
+  const fs::path missing = dir_ / "missing.sql";
+  std::string message = MessageOf<EFOpenError>([&] { list.LoadFromFile(missing); });
+  EXPECT_NE(message.find(missing.string()), std::string::npos) << message;
+
+  message = MessageOf<EFOpenError>([&] { list.LoadFromFile(dir_); });
+  EXPECT_NE(message.find(dir_.string()), std::string::npos) << message;
+
+  const fs::path unwritable = dir_ / "no such dir" / "out.sql";
+  message = MessageOf<EFCreateError>([&] { list.SaveToFile(unwritable); });
+  EXPECT_NE(message.find(unwritable.string()), std::string::npos) << message;
+}
+
+TEST_F(TntStringListFileTest, SaveWritesUtf16LeWithMark) {
+  const fs::path path = dir_ / "out.sql";
+  ListOf({u"a", u"\U0001F600"}).SaveToFile(path);
+  EXPECT_EQ(ReadFile(path), std::string("\xFF\xFE"
+                                        "a\0\r\0\n\0\x3D\xD8\x00\xDE\r\0\n\0",
+                                        16));
+
+  TTntStringList().SaveToFile(path);  // overwrites
+  EXPECT_EQ(ReadFile(path), "\xFF\xFE");
+}
+
+TEST_F(TntStringListFileTest, SaveThenLoadRoundTrips) {
+  WideString loneSurrogate = u"x";
+  loneSurrogate.push_back(0xDC00);
+  const TTntStringList original = ListOf({u"SELECT 'é€' FROM t", u"", u"\tΣίσυφος ёлка 日本",
+                                          u"\U0001D11E\U0001F600", loneSurrogate, u""});
+  const fs::path path = dir_ / "round trip.sql";
+  original.SaveToFile(path);
+  TTntStringList loaded;
+  loaded.LoadFromFile(path);
+  EXPECT_EQ(Lines(loaded), Lines(original));
+
+  std::stringstream stream;
+  original.SaveToStream(stream);
+  TTntStringList fromStream;
+  fromStream.LoadFromStream(stream);
+  EXPECT_EQ(Lines(fromStream), Lines(original));
+}
+
+TEST(TntStringList, StreamErrors) {
+  std::ostringstream failed;
+  failed.setstate(std::ios::badbit);
+  EXPECT_THROW(ListOf({u"a"}).SaveToStream(failed), EWriteError);
+
+  std::istringstream odd(
+      std::string("\xFF\xFE"
+                  "abc",
+                  5));
+  TTntStringList list;
+  EXPECT_THROW(list.LoadFromStream(odd), EReadError);
+}
+
+}  // namespace
+}  // namespace lz
