@@ -1,0 +1,45 @@
+// The LALR(1) tables of a dialect grammar, as the parser generator (tools/lalrgen)
+// writes them from the dialect's grammar file. Terminals are token codes (0 the
+// end of input, character codes, 256 the error token, the lexer's codes above);
+// nonterminals are negative. Rules are numbered from 1 in grammar order; states
+// from 0. Indexes into the record tables are 0-based; a state whose low index is
+// above its high index has no entries.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace lz {
+
+// Action > 0: shift and go to that state; < 0: reduce by rule -Action;
+// 0: accept. A state's entries are ordered: shifts by ascending symbol, then
+// reductions grouped by ascending rule, each group by ascending symbol.
+struct TParseAction {
+  int32_t Symbol;
+  int16_t Action;
+};
+
+struct TParseGoto {
+  int32_t Nonterminal;  // negative
+  int16_t NextState;
+};
+
+struct TParseRule {
+  int16_t Length;     // symbols on the right-hand side
+  int32_t LhsSymbol;  // negative
+};
+
+struct TParseTables {
+  int32_t StateCount;
+  int32_t RuleCount;
+  std::span<const TParseAction> Actions;
+  std::span<const int32_t> ActionLow, ActionHigh;  // by state
+  std::span<const TParseGoto> Gotos;
+  std::span<const int32_t> GotoLow, GotoHigh;  // by state
+  // By state: -rule when the state reduces without reading a lookahead (its
+  // one and only action is that reduction), else 0.
+  std::span<const int32_t> DefaultAction;
+  std::span<const TParseRule> Rules;  // Rules[r - 1] is rule r
+};
+
+}  // namespace lz
