@@ -61,6 +61,11 @@ enum TLzDbObjType : uint8_t {
 #include "parse/dbobjtypes.def"
 };
 
+enum TOutputFormat : uint8_t {
+#define LZ_OUTPUT_FORMAT(name, value) name = value,
+#include "parse/outputformats.def"
+};
+
 // Number of named values of each enumeration.
 inline constexpr std::size_t kDbVendorCount = 0
 #define LZ_DB_VENDOR(name, value, display) + 1
@@ -86,6 +91,10 @@ inline constexpr std::size_t kDbObjTypeCount = 0
 #define LZ_DB_OBJ_TYPE(name, value, display) + 1
 #include "parse/dbobjtypes.def"
     ;
+inline constexpr std::size_t kOutputFormatCount = 0
+#define LZ_OUTPUT_FORMAT(name, value) + 1
+#include "parse/outputformats.def"
+    ;
 inline constexpr std::size_t kMssqlBuiltinNameCount = 0
 #define LZ_MSSQL_BUILTIN(name) + 1
 #include "parse/mssqlbuiltins.def"
@@ -102,6 +111,7 @@ static_assert(kSqlStatementTypeCount == 654 && sstAccessParameters == 653);
 static_assert(kOpTypeCount == 54 && Expr_NotSupported == 53);
 static_assert(kHighlightingElementCount == 34 && sfkUserCustomized == 33);
 static_assert(kDbObjTypeCount == 34 && dotConstant == 33);
+static_assert(kOutputFormatCount == 24 && ofrtfkeeplayoutmodifycase == 23);
 static_assert(ttUnknown == 1 && ttUserCustomized == 93);
 static_assert(kMssqlBuiltinNameCount == 183);
 static_assert(kHtmlColorCount == 141);
@@ -152,6 +162,7 @@ LZ_DECLARE_ENUM_TABLE(TLzOpType);
 LZ_DECLARE_ENUM_TABLE(TLzHighlightingElement);
 LZ_DECLARE_ENUM_TABLE(TTokenType);
 LZ_DECLARE_ENUM_TABLE(TLzDbObjType);
+LZ_DECLARE_ENUM_TABLE(TOutputFormat);
 #undef LZ_DECLARE_ENUM_TABLE
 
 template <class E>

@@ -52,9 +52,14 @@ constexpr std::array<EnumEntry<TLzDbObjType>, kDbObjTypeCount> kDbObjTypeEntries
 #define LZ_DB_OBJ_TYPE(name, value, display) {name, #name},
 #include "parse/dbobjtypes.def"
 }};
+constexpr std::array<EnumEntry<TOutputFormat>, kOutputFormatCount> kOutputFormatEntries = {{
+#define LZ_OUTPUT_FORMAT(name, value) {name, #name},
+#include "parse/outputformats.def"
+}};
 // clang-format on
 
 static_assert(Dense(kDbVendorEntries));
+static_assert(Dense(kOutputFormatEntries));
 static_assert(Dense(kSqlStatementTypeEntries));
 static_assert(Dense(kOpTypeEntries));
 static_assert(Dense(kHighlightingElementEntries));
@@ -72,6 +77,7 @@ LZ_DEFINE_ENUM_TABLE(TLzOpType, kOpTypeEntries)
 LZ_DEFINE_ENUM_TABLE(TLzHighlightingElement, kHighlightingElementEntries)
 LZ_DEFINE_ENUM_TABLE(TTokenType, kTokenTypeEntries)
 LZ_DEFINE_ENUM_TABLE(TLzDbObjType, kDbObjTypeEntries)
+LZ_DEFINE_ENUM_TABLE(TOutputFormat, kOutputFormatEntries)
 #undef LZ_DEFINE_ENUM_TABLE
 
 }  // namespace lz

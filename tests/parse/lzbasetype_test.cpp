@@ -44,6 +44,7 @@ TEST(EnumNames, EveryValueRoundTrips) {
   ExpectNamesRoundTrip<TLzHighlightingElement>(34);
   ExpectNamesRoundTrip<TTokenType>(48);
   ExpectNamesRoundTrip<TLzDbObjType>(34);
+  ExpectNamesRoundTrip<TOutputFormat>(24);
 }
 
 TEST(EnumNames, DenseEnumerationsCoverEveryValue) {

@@ -1,0 +1,490 @@
+#include "parse/lztext.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "parse/lzfmtopt.h"
+
+namespace lz {
+
+namespace {
+
+constexpr WideChar kCR = u'\r';
+constexpr WideChar kLF = u'\n';
+constexpr WideChar kBlank = u' ';
+constexpr WideChar kTab = u'\t';
+
+// Splits at CR LF, lone CR and lone LF, keeping every piece (also an empty
+// last one), so that joining with LineBreak loses no line end.
+std::vector<WideString> SplitLinesKeepAll(WideStringView text) {
+  std::vector<WideString> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != kCR && text[i] != kLF) continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == kCR && i + 1 < text.size() && text[i + 1] == kLF) ++i;
+    start = i + 1;
+  }
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+WideString JoinLines(const std::vector<WideString>& lines) {
+  WideString out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) out += LineBreak;
+    out += lines[i];
+  }
+  return out;
+}
+
+WideString Trim(WideStringView s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= 32) ++b;
+  while (e > b && s[e - 1] <= 32) --e;
+  return WideString(s.substr(b, e - b));
+}
+
+// Finds pattern in text from pos, optionally ignoring case.
+size_t FindText(WideStringView text, WideStringView pattern, size_t pos, bool ignoreCase) {
+  if (!ignoreCase) return text.find(pattern, pos);
+  if (pattern.size() > text.size()) return WideStringView::npos;
+  for (size_t i = pos; i + pattern.size() <= text.size(); ++i) {
+    if (CompareTextInvariant(text.substr(i, pattern.size()), pattern) == 0) return i;
+  }
+  return WideStringView::npos;
+}
+
+bool IsHtmlFormat(int32_t format) {
+  return format >= ofhtml && format <= ofhtmlkeeplayout2modifycase;
+}
+
+}  // namespace
+
+// ---- comparison and case ------------------------------------------------------
+
+bool SameTextIgnoringBlanks(WideStringView a, WideStringView b, bool invariant) {
+  auto strip = [](WideStringView s) {
+    WideString out;
+    for (WideChar c : s) {
+      if (c != kTab && c != kBlank && c != kCR && c != kLF) out += c;
+    }
+    return out;
+  };
+  const WideString sa = strip(a), sb = strip(b);
+  return invariant ? CompareTextInvariant(sa, sb) == 0 : SameWideText(sa, sb);
+}
+
+bool StartsWithText(WideStringView prefix, WideStringView text) {
+  if (prefix.empty()) return false;
+  return LowerCaseW(text).starts_with(LowerCaseW(prefix));
+}
+
+WideString LowerCaseW(WideStringView text) { return WideLowerCase(text); }
+WideString UpperCaseW(WideStringView text) { return WideUpperCase(text); }
+
+void UpperFirstChars(WideString& buffer, size_t n) {
+  for (size_t i = 0; i < n && i < buffer.size(); ++i) buffer[i] = WideCharUpper(buffer[i]);
+}
+
+WideString ReplaceTextW(WideStringView text, WideStringView oldPattern, WideStringView newPattern,
+                        unsigned flags) {
+  if (oldPattern.empty()) return WideString(text);
+  const bool all = (flags & kReplaceAll) != 0;
+  const bool ignoreCase = (flags & kReplaceIgnoreCase) != 0;
+  WideString out;
+  size_t pos = 0;
+  while (true) {
+    const size_t hit = FindText(text, oldPattern, pos, ignoreCase);
+    if (hit == WideStringView::npos) break;
+    out.append(text.substr(pos, hit - pos));
+    out.append(newPattern);
+    pos = hit + oldPattern.size();
+    if (!all) break;
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType) {
+  if (text.empty() || caseOption == kCaseNoChange) return WideString(text);
+  if (caseOption > kCaseCapEachWord) return WideString(text);
+
+  WideString prefix, suffix, part;
+  if (tokenType == ttQuotedIdentifier || tokenType == ttBracketIdentifier) {
+    part = StripQuotes(text);
+    const size_t cut = (text.size() - part.size()) / 2;
+    prefix = WideString(text.substr(0, cut));
+    suffix = WideString(text.substr(text.size() - cut));
+  } else if (tokenType == ttSqlVar) {
+    prefix = WideString(text.substr(0, 1));
+    part = WideString(text.substr(1));
+  } else {
+    part = WideString(text);
+  }
+
+  WideString converted;
+  switch (caseOption) {
+    case kCaseUpper:
+      converted = UpperCaseW(part);
+      break;
+    case kCaseLower:
+      converted = LowerCaseW(part);
+      break;
+    case kCaseInitCap:
+      converted = LowerCaseW(part);
+      UpperFirstChars(converted, 1);
+      break;
+    case kCaseCapEachWord: {
+      const WideString lowered = LowerCaseW(part);
+      TLzWordBuilder& words = FmtOpt()->WordBuilder();
+      words.Pieces.Clear();
+      if (words.SplitWords(lowered) == 0) {
+        converted = lowered;
+      } else {
+        for (int i = 0; i < words.Pieces.Count(); ++i) {
+          WideString piece = words.Pieces[i];
+          if (piece.size() >= 2) UpperFirstChars(piece, 1);
+          converted += piece;
+        }
+      }
+      break;
+    }
+  }
+  return prefix + converted + suffix;
+}
+
+uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
+                      WideStringView text) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  auto byObject = [&](uint8_t other) -> uint8_t {
+    switch (dbObjType) {
+      case dotTable:
+        return opt.TableNameCase;
+      case dotField:
+        return opt.ColumnNameCase;
+      case dotTableAlias:
+      case dotFieldAlias:
+      case dotAlias:
+        return opt.AliasCase;
+      default:
+        return other;
+    }
+  };
+
+  if (tokenType == ttKeyword) return opt.KeywordCase();
+  if (dbObjType == dotFunction) {
+    if (tokenFlags & 4) return kCaseNoChange;  // the name keeps its case
+    if (opt.IsPrefixedName(text)) return opt.PrefixedNameCase;
+    if (opt.FunctionCase() == kCaseNoChange) return kCaseNoChange;
+    return (tokenFlags & 1) ? kCaseLower : opt.FunctionCase();
+  }
+  if (dbObjType == dotDatatype) return opt.DatatypeCase;
+  if (tokenType == ttIdentifier) {
+    if (opt.IsPrefixedName(text)) return opt.PrefixedNameCase;
+    return byObject(opt.IdentifierCase());
+  }
+  if (tokenType == ttQuotedIdentifier || tokenType == ttBracketIdentifier) {
+    return byObject(opt.QuotedIdentifierCase);
+  }
+  if (tokenType == ttSqlVar) return opt.VariableCase;
+  return kCaseNoChange;
+}
+
+// ---- lines and blanks -----------------------------------------------------------
+
+int32_t LastLineLength(WideStringView text) {
+  const size_t p = text.find_last_of(u"\r\n");
+  return static_cast<int32_t>(p == WideStringView::npos ? text.size() : text.size() - p - 1);
+}
+
+int32_t TrailingBlankCount(WideStringView text) {
+  int32_t n = 0;
+  for (size_t i = text.size(); i > 0 && (text[i - 1] == kBlank || text[i - 1] == kTab); --i) ++n;
+  return n;
+}
+
+int32_t TrailingSpaceCount(WideStringView text) {
+  int32_t n = 0;
+  for (size_t i = text.size(); i > 0 && text[i - 1] == kBlank; --i) ++n;
+  return n;
+}
+
+int32_t TrailingLineBreakCount(WideStringView text) {
+  int32_t n = 0;
+  for (size_t i = text.size(); i > 0; --i) {
+    const WideChar c = text[i - 1];
+    if (c == kLF) {
+      ++n;
+    } else if (c != kCR && c != kBlank) {
+      break;
+    }
+  }
+  return n;
+}
+
+int32_t LineFeedCount(WideStringView text) {
+  return static_cast<int32_t>(std::count(text.begin(), text.end(), kLF));
+}
+
+WideString TrimTrailingBlanks(WideStringView text) {
+  size_t e = text.size();
+  while (e > 0 && (text[e - 1] == kBlank || text[e - 1] < 10)) --e;
+  return WideString(text.substr(0, e));
+}
+
+WideString TrimTrailingWhitespace(WideStringView text) {
+  size_t e = text.size();
+  while (e > 0 && (text[e - 1] == kBlank || text[e - 1] <= kLF || text[e - 1] == kCR)) --e;
+  return WideString(text.substr(0, e));
+}
+
+WideString TrimLeadingBlanks(WideStringView s, int32_t n) {
+  size_t b = 0;
+  while (b < s.size() && static_cast<int32_t>(b) < n && s[b] <= 32) ++b;
+  return WideString(s.substr(b));
+}
+
+WideString TrimChar(WideStringView text, WideChar ch) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] < 33 || text[b] == ch)) ++b;
+  while (e > b && (text[e - 1] < 33 || text[e - 1] == ch)) --e;
+  return WideString(text.substr(b, e - b));
+}
+
+WideString EnsureLineBreak(WideStringView text) {
+  bool endsWithLineFeed = false;
+  for (size_t i = text.size(); i > 0; --i) {
+    const WideChar c = text[i - 1];
+    if (c == kLF) {
+      endsWithLineFeed = true;
+      break;
+    }
+    if (c != kCR && c != kBlank) break;
+  }
+  if (text.empty() || endsWithLineFeed) return TrimTrailingBlanks(text);
+  return WideString(text) + WideString(LineBreak);
+}
+
+WideString JoinWithSpace(WideStringView a, WideStringView b) {
+  if (a.empty()) return WideString(b);
+  return WideString(a) + u" " + WideString(b);
+}
+
+WideString PadText(int32_t width, WideStringView text, bool padRight) {
+  if (static_cast<int32_t>(text.size()) >= width) return WideString(text);
+  const WideString pad(static_cast<size_t>(width) - text.size(), kBlank);
+  return padRight ? WideString(text) + pad : pad + WideString(text);
+}
+
+WideString NormalizeLineBreaks(WideStringView text) {
+  if (text.empty()) return WideString();
+  if (text.size() == 1) {
+    return (text[0] == kCR || text[0] == kLF) ? WideString(LineBreak) : WideString(text);
+  }
+  WideString out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == kCR) {
+      if (i + 1 < text.size() && text[i + 1] == kLF) ++i;
+      out += LineBreak;
+    } else if (text[i] == kLF) {
+      out += LineBreak;
+    }
+  }
+  return out;
+}
+
+WideString IndentText(WideStringView text, int32_t count) {
+  const WideString blanks(static_cast<size_t>(std::max(count, 0)), kBlank);
+  WideString out = ReplaceTextW(text, LineBreak, WideString(LineBreak) + blanks, kReplaceAll);
+  out = TrimTrailingBlanks(out);
+  if (FmtOpt()->UseTab) out = BlanksToTabs(out);
+  return out;
+}
+
+WideString BlanksToTabs(WideStringView text) {
+  const int32_t tabSize = FmtOpt()->TabSize;
+  std::vector<WideString> lines = SplitLinesKeepAll(text);
+  for (WideString& line : lines) {
+    size_t run = 0, blanks = 0, tabs = 0;
+    while (run < line.size() && (line[run] == kBlank || line[run] == kTab)) {
+      (line[run] == kTab ? tabs : blanks)++;
+      ++run;
+    }
+    if (run == 0) continue;
+    // A tab size of zero or less gives no tab stops: blanks stay blanks.
+    if (tabSize > 0) {
+      tabs += blanks / static_cast<size_t>(tabSize);
+      blanks %= static_cast<size_t>(tabSize);
+    }
+    line = WideString(tabs, kTab) + WideString(blanks, kBlank) + line.substr(run);
+  }
+  return JoinLines(lines);
+}
+
+WideString OutdentLines(WideStringView text, int32_t count) {
+  std::vector<WideString> lines = SplitLinesKeepAll(text);
+  if (lines.size() <= 1) return WideString(text);
+  for (size_t i = 1; i < lines.size(); ++i) lines[i] = TrimLeadingBlanks(lines[i], count);
+  return JoinLines(lines);
+}
+
+WideString StripQuotes(WideStringView text) {
+  WideString s = Trim(text);
+  while (s.size() > 1 &&
+         ((s.front() == u'"' && s.back() == u'"') || (s.front() == u'[' && s.back() == u']'))) {
+    s = Trim(WideStringView(s).substr(1, s.size() - 2));
+  }
+  return s;
+}
+
+std::vector<WideString> SplitText(WideStringView text, WideStringView separator, bool keepEmpty) {
+  std::vector<WideString> pieces;
+  if (separator.empty()) {
+    if (!text.empty()) pieces.emplace_back(text);
+    return pieces;
+  }
+  size_t start = 0;
+  for (size_t hit = text.find(separator); hit != WideStringView::npos;
+       hit = text.find(separator, start)) {
+    if (hit > start || keepEmpty) pieces.emplace_back(text.substr(start, hit - start));
+    start = hit + separator.size();
+  }
+  if (start < text.size()) pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
+std::string CopyLeftAnsi(WideStringView text, size_t n) {
+  return WideToAnsi(text.substr(0, std::min(n, text.size())));
+}
+
+// ---- RTF escaping ------------------------------------------------------------------
+
+std::string RtfHexEscape(unsigned char ch) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  return {'\'', kHex[ch >> 4], kHex[ch & 15]};
+}
+
+void EscapeCharsInSet(std::string& s, char escapeChar, std::string_view charSet) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (charSet.find(c) != std::string_view::npos) out += escapeChar;
+    out += c;
+  }
+  s = std::move(out);
+}
+
+namespace {
+// The RTF form of one 8-bit character after control escaping.
+void AppendRtfChar(std::string& out, unsigned char c, bool symbols) {
+  if (c == '\r' || c == '\n' || (c >= 32 && c <= 127)) {
+    out += static_cast<char>(c);
+  } else if (symbols && c == 149) {
+    out += "\\bullet ";
+  } else if (symbols && c == 160) {
+    out += "\\~";
+  } else {
+    out += '\\';
+    out += RtfHexEscape(c);
+  }
+}
+}  // namespace
+
+void EscapeRtfChars(std::string& s, bool symbols) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) AppendRtfChar(out, static_cast<unsigned char>(c), symbols);
+  s = std::move(out);
+}
+
+std::string EscapeRtfText(std::string_view data, bool noControlEscape, bool symbols) {
+  std::string result(data);
+  if (!noControlEscape) EscapeCharsInSet(result, '\\', "\\{}");
+  EscapeRtfChars(result, symbols);
+  return result;
+}
+
+std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool symbols,
+                              int codePage) {
+  std::string out;
+  out.reserve(data.size());
+  for (WideChar c : data) {
+    // A character the code page holds as one byte keeps the 8-bit form every
+    // RTF reader knows; anything else is written as its UTF-16 unit.
+    std::string byte;
+    if (c < 128) {
+      byte = std::string(1, static_cast<char>(c));
+    } else if (codePage == kCodePage1252) {
+      byte = WideToAnsi(WideStringView(&c, 1), codePage);
+      if (byte == "?") byte.clear();
+    }
+    if (byte.size() == 1) {
+      const unsigned char b = static_cast<unsigned char>(byte[0]);
+      if (!noControlEscape && (b == '\\' || b == '{' || b == '}')) out += '\\';
+      AppendRtfChar(out, b, symbols);
+    } else {
+      out += "\\u" + std::to_string(static_cast<int16_t>(c)) + "?";
+    }
+  }
+  return out;
+}
+
+// ---- source-code templates --------------------------------------------------------
+
+WideString ExpandCodeTemplate(WideStringView templ, WideStringView varName) {
+  const WideString named = ReplaceTextW(templ, u"%varname%", varName, kReplaceAll);
+  return ReplaceTextW(named, u"%linebreak%", LineBreak, kReplaceAll);
+}
+
+WideString WrapWithCodeTemplate(int format, WideStringView text, WideStringView varName) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  auto part = [&](TCodeTemplateRole role) {
+    return ExpandCodeTemplate(opt.CodeTemplate(format, role), varName);
+  };
+  TTntStringList lines;
+  lines.SetText(text);
+  if (lines.Count() == 0) return WideString();
+  WideString out = part(ctrDeclaration);
+  const WideString prefix = part(ctrLinePrefix), suffix = part(ctrLineSuffix),
+                   lastSuffix = part(ctrLastLineSuffix);
+  for (int i = 0; i < lines.Count(); ++i) {
+    out += prefix + lines[i] + (i + 1 == lines.Count() ? lastSuffix : suffix);
+    out += LineBreak;
+  }
+  return out;
+}
+
+// ---- no-format markers and rendered indentation ---------------------------------------
+
+WideString FirstCommentWord(WideStringView text) {
+  const WideString t = Trim(text);
+  size_t b = 0;
+  while (b < t.size() && (t[b] == u'-' || t[b] == kBlank)) ++b;
+  size_t e = b;
+  while (e < t.size() && t[e] != kBlank && t[e] != kCR && t[e] != kLF) ++e;
+  return t.substr(b, e - b);
+}
+
+bool IsNoFormatMarker(WideStringView text, bool enabled, bool isBegin) {
+  if (!enabled) return false;
+  const WideString word = LowerCaseW(FirstCommentWord(text));
+  return CompareTextInvariant(word, isBegin ? u"begin_no_format" : u"end_no_format") == 0;
+}
+
+WideString MakeIndentBlanks(int32_t count, int32_t outputFormat) {
+  if (count <= 0) return WideString();
+  WideString out;
+  if (IsHtmlFormat(outputFormat)) {
+    for (int32_t i = 0; i < count; ++i) out += u"&nbsp;";
+  } else {
+    out.assign(static_cast<size_t>(count), kBlank);
+  }
+  if (outputFormat == ofrtf) {
+    const int32_t size = FmtOpt()->HighlighterAttributes(sfkComment_dh).Size;
+    out = Utf8ToWide("\\plain\\f0\\fs" + std::to_string(2 * size) + " ") + out;
+  }
+  return out;
+}
+
+}  // namespace lz

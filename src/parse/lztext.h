@@ -1,0 +1,132 @@
+// Text routines shared by the whole library: case by the formatting options,
+// comparisons, indentation of multi-line text, trimming and counting, line
+// breaks, RTF escaping, splitting and the markers of no-format regions.
+//
+// All are stateless; the few that read the formatting options say so.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "parse/lzbasetype.h"
+#include "platform/widestr.h"
+
+namespace lz {
+
+// Case options: the values of every case setting of the formatting options.
+inline constexpr uint8_t kCaseUpper = 0;
+inline constexpr uint8_t kCaseLower = 1;
+inline constexpr uint8_t kCaseInitCap = 2;  // lower case, then the first character upper
+inline constexpr uint8_t kCaseNoChange = 3;
+inline constexpr uint8_t kCaseCapEachWord = 4;  // split into dictionary words, each capitalised
+
+// ---- comparison and case ------------------------------------------------------
+// CompareStringInvariant, CompareTextInvariant, CompareWideText and
+// SameWideText live in platform/widestr.h.
+
+// Blanks, tabs, CR and LF removed from both, then compared ignoring case.
+bool SameTextIgnoringBlanks(WideStringView a, WideStringView b, bool invariant);
+// Prefix at the start of Text, ignoring case; an empty prefix is never found.
+bool StartsWithText(WideStringView prefix, WideStringView text);
+WideString LowerCaseW(WideStringView text);
+WideString UpperCaseW(WideStringView text);
+// Upper-cases the first n characters in place.
+void UpperFirstChars(WideString& buffer, size_t n);
+
+inline constexpr unsigned kReplaceAll = 1;
+inline constexpr unsigned kReplaceIgnoreCase = 2;
+// Replaces the first occurrence of oldPattern (every one with kReplaceAll),
+// case-insensitively with kReplaceIgnoreCase.
+WideString ReplaceTextW(WideStringView text, WideStringView oldPattern, WideStringView newPattern,
+                        unsigned flags);
+
+// The text of one token in the given case option. TokenType decides which
+// part is converted: inside the quotes of a quoted or bracketed identifier,
+// after the at sign of a SQL variable, else the whole text.
+WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType);
+
+// The case option the formatting options give a token of this kind, or
+// kCaseNoChange when none applies. ApplyCaseOption of a token is ChangeCase
+// of its text with this option.
+uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
+                      WideStringView text);
+
+// ---- lines and blanks -----------------------------------------------------------
+
+// Characters after the last CR or LF (the whole length when there is none).
+int32_t LastLineLength(WideStringView text);
+int32_t TrailingBlankCount(WideStringView text);      // tabs and blanks at the end
+int32_t TrailingSpaceCount(WideStringView text);      // blanks at the end
+int32_t TrailingLineBreakCount(WideStringView text);  // LFs in the trailing run of CR, LF, blanks
+int32_t LineFeedCount(WideStringView text);
+// Without trailing blanks and control characters below 10 (LF and CR stay).
+WideString TrimTrailingBlanks(WideStringView text);
+// Without trailing blanks, control characters up to LF, and CR.
+WideString TrimTrailingWhitespace(WideStringView text);
+// Without at most n leading characters of code 32 or below.
+WideString TrimLeadingBlanks(WideStringView s, int32_t n);
+// Characters below 33 and every ch removed from both ends.
+WideString TrimChar(WideStringView text, WideChar ch);
+// Ends the text with a line break unless it already ends with one (then only
+// its trailing blanks are trimmed) or is empty.
+WideString EnsureLineBreak(WideStringView text);
+// a + blank + b, or b alone when a is empty.
+WideString JoinWithSpace(WideStringView a, WideStringView b);
+// Blanks up to width, on the right (padRight) or on the left.
+WideString PadText(int32_t width, WideStringView text, bool padRight);
+// The text of a line-break token: one CR LF per CR LF, lone CR or lone LF.
+WideString NormalizeLineBreaks(WideStringView text);
+// Count blanks after every line break; trailing blanks trimmed; leading
+// blanks become tabs when the options ask for tabs.
+WideString IndentText(WideStringView text, int32_t count);
+// Leading runs of blanks and tabs rewritten: TabSize blanks make one tab.
+WideString BlanksToTabs(WideStringView text);
+// Lines after the first lose up to count leading characters of code <= 32.
+WideString OutdentLines(WideStringView text, int32_t count);
+// Trimmed; enclosing double quotes or square brackets removed, repeatedly.
+WideString StripQuotes(WideStringView text);
+// Pieces before each separator (empty ones only with keepEmpty), then the
+// rest after the last separator when it is not empty.
+std::vector<WideString> SplitText(WideStringView text, WideStringView separator, bool keepEmpty);
+// The first n characters as 8-bit text.
+std::string CopyLeftAnsi(WideStringView text, size_t n);
+
+// ---- RTF escaping ------------------------------------------------------------------
+
+// Backslash before every backslash and brace (unless noControlEscape), then
+// EscapeRtfChars.
+std::string EscapeRtfText(std::string_view data, bool noControlEscape, bool symbols);
+// Inserts escapeChar before every character of s that is in charSet.
+void EscapeCharsInSet(std::string& s, char escapeChar, std::string_view charSet);
+// CR, LF and 32..127 stay; with symbols, 149 becomes \bullet and 160 \~;
+// everything else becomes \'hh.
+void EscapeRtfChars(std::string& s, bool symbols);
+// Apostrophe and the character's code as two lower-case hex digits.
+std::string RtfHexEscape(unsigned char ch);
+// Wide text to RTF: what the code page holds is escaped as EscapeRtfText
+// does; anything else becomes a Unicode escape \uN? so that no character is
+// lost.
+std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool symbols,
+                              int codePage = DefaultCodePage());
+
+// ---- source-code templates --------------------------------------------------------
+
+// Every "%varname%" replaced by varName, then every "%linebreak%" by CR LF.
+WideString ExpandCodeTemplate(WideStringView templ, WideStringView varName);
+// Text wrapped in the code templates of a source-code format (1..9): the
+// declaration, then each line with the line prefix and the line suffix (the
+// last-line suffix for the last line) and CR LF. No lines give no text.
+WideString WrapWithCodeTemplate(int format, WideStringView text, WideStringView varName);
+
+// ---- no-format markers and rendered indentation ---------------------------------------
+
+// The first word of a comment after leading hyphens and blanks.
+WideString FirstCommentWord(WideStringView text);
+// Whether a line comment opens (isBegin) or closes a region left unformatted.
+bool IsNoFormatMarker(WideStringView text, bool enabled, bool isBegin);
+// Count blanks, "&nbsp;" for the HTML formats; for RTF prefixed with the
+// plain font run of the comment style.
+WideString MakeIndentBlanks(int32_t count, int32_t outputFormat);
+
+}  // namespace lz

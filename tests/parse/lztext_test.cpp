@@ -1,0 +1,176 @@
+#include "parse/lztext.h"
+
+#include <gtest/gtest.h>
+
+#include "parse/lzfmtopt.h"
+
+namespace lz {
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+TEST_F(TextTest, ChangeCaseByOptionAndTokenType) {
+  const struct {
+    const char16_t* text;
+    uint8_t option;
+    uint8_t type;
+    const char16_t* expected;
+  } cases[] = {
+      {u"[order details]", kCaseUpper, ttBracketIdentifier, u"[ORDER DETAILS]"},
+      {u"\"My Col\"", kCaseLower, ttQuotedIdentifier, u"\"my col\""},
+      {u"[\"x\"]", kCaseUpper, ttBracketIdentifier, u"[\"X\"]"},
+      {u"@count", kCaseInitCap, ttSqlVar, u"@Count"},
+      {u"@COUNT", kCaseLower, ttSqlVar, u"@count"},
+      {u"sELECT", kCaseUpper, ttKeyword, u"SELECT"},
+      {u"GetDate", kCaseInitCap, ttIdentifier, u"Getdate"},
+      {u"ÄÖÜ", kCaseLower, ttIdentifier, u"äöü"},
+      {u"MiXeD", kCaseNoChange, ttIdentifier, u"MiXeD"},
+      {u"MiXeD", 5, ttIdentifier, u"MiXeD"},
+      {u"", kCaseUpper, ttIdentifier, u""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ChangeCase(c.text, c.option, c.type), c.expected) << WideToUtf8(c.text);
+  }
+}
+
+TEST_F(TextTest, CaseOptionChosenByTokenKind) {
+  TLzFmtOpt& opt = *FmtOpt();
+  opt.SetKeywordCase(kCaseLower);
+  opt.SetFunctionCase(kCaseUpper);
+  opt.DatatypeCase = kCaseInitCap;
+  opt.TableNameCase = 10;  // distinct markers to see which setting is taken
+  opt.ColumnNameCase = 11;
+  opt.AliasCase = 12;
+  opt.SetIdentifierCase(13);
+  opt.QuotedIdentifierCase = 14;
+  opt.VariableCase = 15;
+  opt.PrefixedNameCase = 16;
+  opt.CasePrefixList = u"tmp_";
+  const struct {
+    uint8_t type, object;
+    uint32_t flags;
+    const char16_t* text;
+    uint8_t expected;
+  } cases[] = {
+      {ttKeyword, dotFunction, 0, u"count", kCaseLower},
+      {ttIdentifier, dotFunction, 0, u"f", kCaseUpper},
+      {ttIdentifier, dotFunction, 1, u"f", kCaseLower},
+      {ttIdentifier, dotFunction, 4, u"f", kCaseNoChange},
+      {ttIdentifier, dotFunction, 0, u"tmp_f", 16},
+      {ttIdentifier, dotDatatype, 0, u"int", kCaseInitCap},
+      {ttIdentifier, dotTable, 0, u"t", 10},
+      {ttIdentifier, dotTable, 0, u"TMP_t", 16},
+      {ttIdentifier, dotField, 0, u"c", 11},
+      {ttIdentifier, dotTableAlias, 0, u"a", 12},
+      {ttIdentifier, dotFieldAlias, 0, u"a", 12},
+      {ttIdentifier, dotUnknown, 0, u"x", 13},
+      {ttQuotedIdentifier, dotTable, 0, u"\"t\"", 10},
+      {ttBracketIdentifier, dotUnknown, 0, u"[tmp_x]", 14},
+      {ttSqlVar, dotUnknown, 0, u"@v", 15},
+      {ttNumber, dotUnknown, 0, u"1", kCaseNoChange},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CaseOptionFor(c.type, c.object, c.flags, c.text), c.expected)
+        << WideToUtf8(c.text) << " type " << int(c.type);
+  }
+  opt.SetFunctionCase(kCaseNoChange);
+  EXPECT_EQ(CaseOptionFor(ttIdentifier, dotFunction, 1, u"f"), kCaseNoChange);
+}
+
+TEST_F(TextTest, LineBreaksAndBlanks) {
+  EXPECT_EQ(NormalizeLineBreaks(u"\r\r\n\n"), u"\r\n\r\n\r\n");
+  EXPECT_EQ(NormalizeLineBreaks(u"\n"), u"\r\n");
+  EXPECT_EQ(NormalizeLineBreaks(u" "), u" ");
+  EXPECT_EQ(NormalizeLineBreaks(u"\r\n  x"), u"\r\n");
+  EXPECT_EQ(NormalizeLineBreaks(u""), u"");
+
+  EXPECT_EQ(EnsureLineBreak(u"a"), u"a\r\n");
+  EXPECT_EQ(EnsureLineBreak(u"a\r\n  "), u"a\r\n");
+  EXPECT_EQ(EnsureLineBreak(u"a\r"), u"a\r\r\n");
+  EXPECT_EQ(EnsureLineBreak(u""), u"");
+
+  EXPECT_EQ(LastLineLength(u"ab\r\ncde"), 3);
+  EXPECT_EQ(LastLineLength(u"abc"), 3);
+  EXPECT_EQ(TrailingBlankCount(u"a \t "), 3);
+  EXPECT_EQ(TrailingSpaceCount(u"a \t "), 1);
+  EXPECT_EQ(TrailingLineBreakCount(u"a\r\n \r\n "), 2);
+  EXPECT_EQ(LineFeedCount(u"\n\na\n"), 3);
+  EXPECT_EQ(TrimTrailingBlanks(u"a\r\n \t"), u"a\r\n");
+  EXPECT_EQ(TrimTrailingWhitespace(u"a\r\n \t"), u"a");
+  EXPECT_EQ(TrimLeadingBlanks(u"   a", 2), u" a");
+  EXPECT_EQ(TrimChar(u" \"x\" ", u'"'), u"x");
+  EXPECT_EQ(TrimChar(u"\"\"", u'"'), u"");
+  EXPECT_EQ(JoinWithSpace(u"", u"b"), u"b");
+  EXPECT_EQ(JoinWithSpace(u"a\r\n", u"b"), u"a\r\n b");
+  EXPECT_EQ(PadText(4, u"ab", true), u"ab  ");
+  EXPECT_EQ(PadText(4, u"ab", false), u"  ab");
+  EXPECT_EQ(PadText(1, u"ab", false), u"ab");
+}
+
+TEST_F(TextTest, IndentingAndTabs) {
+  EXPECT_EQ(IndentText(u"a\r\nb\r\n", 4), u"a\r\n    b\r\n");
+  EXPECT_EQ(IndentText(u"a\r\nb", -2), u"a\r\nb");
+  FmtOpt()->TabSize = 2;
+  EXPECT_EQ(BlanksToTabs(u"     x\r\n\t y\r\nz"), u"\t\t x\r\n\t y\r\nz");
+  FmtOpt()->UseTab = 1;
+  EXPECT_EQ(IndentText(u"a\r\nb\r\n", 4), u"a\r\n\t\tb\r\n");  // the last break is kept
+  FmtOpt()->TabSize = 0;
+  EXPECT_EQ(BlanksToTabs(u"   x"), u"   x");
+  EXPECT_EQ(OutdentLines(u"a\r\n    b\r\n  c", 3), u"a\r\n b\r\nc");
+  EXPECT_EQ(OutdentLines(u"   a", 3), u"   a");
+}
+
+TEST_F(TextTest, QuotesSplittingAndReplacing) {
+  EXPECT_EQ(StripQuotes(u"[\"x\"]"), u"x");
+  EXPECT_EQ(StripQuotes(u" \" \" "), u"");
+  EXPECT_EQ(StripQuotes(u"\""), u"\"");
+  EXPECT_EQ(SplitText(u"a,,b", u",", false), (std::vector<WideString>{u"a", u"b"}));
+  EXPECT_EQ(SplitText(u"a,,b", u",", true), (std::vector<WideString>{u"a", u"", u"b"}));
+  EXPECT_EQ(SplitText(u"a,", u",", true), (std::vector<WideString>{u"a"}));
+  EXPECT_EQ(SplitText(u"a", u"", true), (std::vector<WideString>{u"a"}));
+  EXPECT_EQ(ReplaceTextW(u"aXbxc", u"x", u"-", kReplaceAll), u"aXb-c");
+  EXPECT_EQ(ReplaceTextW(u"aXbxc", u"x", u"-", kReplaceAll | kReplaceIgnoreCase), u"a-b-c");
+  EXPECT_EQ(ReplaceTextW(u"aXbxc", u"x", u"-", kReplaceIgnoreCase), u"a-bxc");
+  EXPECT_EQ(ReplaceTextW(u"abc", u"", u"-", kReplaceAll), u"abc");
+  EXPECT_TRUE(StartsWithText(u"TMP", u"tmp_x"));
+  EXPECT_FALSE(StartsWithText(u"", u"tmp_x"));
+  EXPECT_TRUE(SameTextIgnoringBlanks(u"a b\r\n\tC", u"AB c", true));
+  EXPECT_FALSE(SameTextIgnoringBlanks(u"a b", u"a c", false));
+  EXPECT_EQ(CopyLeftAnsi(u"caf\u00e9s", 4), "caf\xe9");
+}
+
+TEST_F(TextTest, RtfEscaping) {
+  EXPECT_EQ(EscapeRtfText("{a\\b}", false, false), "\\{a\\\\b\\}");
+  EXPECT_EQ(EscapeRtfText("{", true, false), "{");
+  EXPECT_EQ(EscapeRtfText("caf\xe9\r\n", false, false), "caf\\'e9\r\n");
+  EXPECT_EQ(EscapeRtfText("\x95\xa0", false, true), "\\bullet \\~");
+  EXPECT_EQ(EscapeRtfText("\x95\xa0", false, false), "\\'95\\'a0");
+  EXPECT_EQ(RtfHexEscape(0x0f), "'0f");
+
+  // Characters outside Windows-1252 are kept as Unicode escapes.
+  EXPECT_EQ(EscapeRtfWideText(u"caf\u00e9 {\u20ac}", false, false), "caf\\'e9 \\{\\'80\\}");
+  EXPECT_EQ(EscapeRtfWideText(u"\u0416\u4e2d", false, false), "\\u1046?\\u20013?");
+  EXPECT_EQ(EscapeRtfWideText(u"\uffe5", false, false), "\\u-27?");
+  EXPECT_EQ(EscapeRtfWideText(u"\U0001F600", false, false), "\\u-10179?\\u-8704?");
+}
+
+TEST_F(TextTest, NoFormatMarkersAndIndentBlanks) {
+  EXPECT_EQ(FirstCommentWord(u"  -- begin_no_format here"), u"begin_no_format");
+  EXPECT_TRUE(IsNoFormatMarker(u"--BEGIN_NO_FORMAT", true, true));
+  EXPECT_TRUE(IsNoFormatMarker(u"-- end_no_format\r\n", true, false));
+  EXPECT_FALSE(IsNoFormatMarker(u"-- end_no_format", false, false));
+  EXPECT_FALSE(IsNoFormatMarker(u"/* begin_no_format */", true, true));
+
+  EXPECT_EQ(MakeIndentBlanks(3, ofhtml), u"&nbsp;&nbsp;&nbsp;");
+  EXPECT_EQ(MakeIndentBlanks(2, ofhtmlkeeplayout2modifycase), u"&nbsp;&nbsp;");
+  EXPECT_EQ(MakeIndentBlanks(2, ofSql), u"  ");
+  EXPECT_EQ(MakeIndentBlanks(0, ofrtf), u"");
+  EXPECT_EQ(MakeIndentBlanks(2, ofrtf), u"\\plain\\f0\\fs20   ");
+}
+
+}  // namespace
+}  // namespace lz
