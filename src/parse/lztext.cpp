@@ -430,6 +430,39 @@ std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool sy
   return out;
 }
 
+// ---- XML ---------------------------------------------------------------------------
+
+WideString XmlEscape(WideStringView text) {
+  WideString out;
+  out.reserve(text.size());
+  for (WideChar c : text) {
+    switch (c) {
+      case u'&':
+        out += u"&amp;";
+        break;
+      case u'<':
+        out += u"&lt;";
+        break;
+      case u'>':
+        out += u"&gt;";
+        break;
+      case u'"':
+        out += u"&quot;";
+        break;
+      case u'\'':
+        out += u"&apos;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+WideString XmlCData(WideStringView text) {
+  return u"<![CDATA[" + ReplaceTextW(text, u"]]>", u"]]]]><![CDATA[>", kReplaceAll) + u"]]>";
+}
+
 // ---- source-code templates --------------------------------------------------------
 
 WideString ExpandCodeTemplate(WideStringView templ, WideStringView varName) {

@@ -110,6 +110,14 @@ std::string RtfHexEscape(unsigned char ch);
 std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool symbols,
                               int codePage = DefaultCodePage());
 
+// ---- XML ---------------------------------------------------------------------------
+
+// Character data: & < > " and ' as entities.
+WideString XmlEscape(WideStringView text);
+// A CDATA section holding the text as it is; "]]>" inside is split over two
+// sections so that the section cannot end early.
+WideString XmlCData(WideStringView text);
+
 // ---- source-code templates --------------------------------------------------------
 
 // Every "%varname%" replaced by varName, then every "%linebreak%" by CR LF.

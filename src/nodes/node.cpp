@@ -1,0 +1,142 @@
+// The parse-tree node base.
+#include "format/lzcustompp.h"
+#include "nodes/u_nodes.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzvisitors.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+
+TLz_Node::~TLz_Node() {
+  delete KeywordTokens;
+  delete AlignTokens;
+}
+
+WideString TLz_Node::GetAsText() {
+  TLzAsTextVisitor visitor;
+  visitor.Root = this;
+  visitor.Run();
+  return visitor.Text;
+}
+
+WideString TLz_Node::GetPrettyText() {
+  if (PrettyPrinter != nullptr) return PrettyPrinter->GetPrettyText();
+  return GetAsText();
+}
+
+WideString TLz_Node::GetAsXml() {
+  TLzParseTree2XMLVisitor visitor;
+  visitor.Root = this;
+  visitor.Run();
+  return visitor.Xml;
+}
+
+TSourceToken* TLz_Node::StartToken() {
+  if (CachedStartToken != nullptr) return CachedStartToken;
+  TLzGetTokenVisitor visitor;
+  visitor.Node = this;
+  visitor.Mode = 1;
+  visitor.Run();
+  CachedStartToken = visitor.Token;
+  return CachedStartToken;
+}
+
+TSourceToken* TLz_Node::EndToken() {
+  if (CachedEndToken != nullptr) return CachedEndToken;
+  TLzGetTokenVisitor visitor;
+  visitor.Node = this;
+  visitor.Mode = 2;
+  visitor.Run();
+  CachedEndToken = visitor.Token;
+  return CachedEndToken;
+}
+
+void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
+  const TSourceTokenList* list = Token->OwnerList;
+  if (list == nullptr) {
+    Text += u" " + Token->TokenText;
+    return;
+  }
+  const int32_t pos = Token->PosInList;
+  if (pos < 0 || pos >= list->Count()) return;
+  // A percent sign sticks to the number before it.
+  if (Token->TokenText == u"%") {
+    size_t e = Text.size();
+    while (e > 0 && Text[e - 1] <= 32) --e;
+    Text.resize(e);
+  }
+  Text += Token->TokenText;
+  for (int32_t i = pos + 1; i < list->Count(); ++i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (IsBlankTokenType(t->TokenType)) {
+      Text += t->TokenText;
+    } else if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
+      Text += u" ";
+    } else {
+      break;
+    }
+  }
+}
+
+void TLz_Node::AppendIndentedText(TLz_Node* Target) {
+  Target->ComposedText += IndentText(ComposedText, LastLineLength(Target->ComposedText));
+}
+
+void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
+  if (Statement == nullptr) {
+    Ownstmt = nullptr;
+    return;
+  }
+  auto* stmt = dynamic_cast<TCustomSqlStatement*>(Statement);
+  LZ_ASSERT(stmt != nullptr, "Ownstmt must be type of tcustomsqlstatement");
+  Ownstmt = stmt;
+  stmt->GetChildNodes()->Add(this);
+}
+
+TSourceTokenList* TLz_Node::GetKeywordTokens() {
+  if (KeywordTokens == nullptr) KeywordTokens = new TSourceTokenList(false);
+  return KeywordTokens;
+}
+
+TSourceTokenList* TLz_Node::GetAlignTokens() {
+  if (AlignTokens == nullptr) AlignTokens = new TSourceTokenList(false);
+  return AlignTokens;
+}
+
+void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
+                                     int32_t Indent) {
+  if (Separator == nullptr) return;
+  Separator->pp_linebreakbefore = 0;
+  Separator->SetLineBreakAfter(0);
+  Separator->pp_spaceafter = 0;
+  if (ListOption != 0) return;  // wrapped: the items stay on one line
+  switch (LfComma) {
+    case 0:
+      Separator->SetLineBreakAfter(1);
+      break;
+    case 1:
+    case 2:
+      Separator->pp_linebreakbefore = 1;
+      Separator->pp_spacebefore = Indent;
+      if (LfComma == 2) Separator->pp_spaceafter = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+TLz_Node* CreateNodeOfClass(const TLzComponentClass& NodeClass) {
+  LZ_ASSERT(NodeClass.Create != nullptr, "node class has no constructor");
+  TLzComponent* made = NodeClass.Create(nullptr);
+  auto* node = dynamic_cast<TLz_Node*>(made);
+  if (node == nullptr) {
+    delete made;
+    LZ_FAIL("class is not a node class");
+  }
+  return node;
+}
+
+}  // namespace lz

@@ -1,0 +1,396 @@
+// Node lists, values, name lists and the routines that walk and print lists.
+#include <string>
+
+#include "nodes/u_nodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+namespace {
+
+TLz_Node* AsNode(TLzVisitedAbs* item) { return dynamic_cast<TLz_Node*>(item); }
+TSourceToken* AsToken(TLzVisitedAbs* item) { return dynamic_cast<TSourceToken*>(item); }
+
+// The separator written before an item: its own, else its second one.
+TSourceToken* NodeSeparator(TLz_Node* node) {
+  if (node == nullptr) return nullptr;
+  return node->SeparatorToken ? node->SeparatorToken : node->AltSeparatorToken;
+}
+
+// The separator before an item of a list of tokens or of nodes.
+TSourceToken* ItemSeparator(TLzVisitedAbs* item) {
+  if (auto* token = AsToken(item)) return token->SeparatorToken;
+  if (auto* node = AsNode(item)) return node->SeparatorToken;
+  return nullptr;
+}
+
+void Walk(TLzVisitedAbs* item, TLzVisitorAbs* visitor) {
+  if (item != nullptr) item->Iterate(visitor);
+}
+
+WideString SeparatorPlainText(TSourceToken* separator) {
+  return separator ? separator->TokenText : WideString(u",");
+}
+WideString SeparatorPrettyText(TSourceToken* separator) {
+  return separator ? separator->GetTextWithComments() : WideString(u",");
+}
+
+WideString Trim(WideStringView s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= 32) ++b;
+  while (e > b && s[e - 1] <= 32) --e;
+  return WideString(s.substr(b, e - b));
+}
+
+// Joins the items' texts with, between two items, the text given for the
+// later item.
+template <class ItemText, class Between>
+WideString JoinItems(TLz_List* list, ItemText itemText, Between between) {
+  WideString text;
+  if (list == nullptr) return text;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    if (i > 0) text += between(list->GetItem(i));
+    text += itemText(list->GetItem(i));
+  }
+  return text;
+}
+
+WideString NodeText(TLzVisitedAbs* item) {
+  auto* node = AsNode(item);
+  return node ? node->GetAsText() : WideString();
+}
+WideString NodePrettyText(TLzVisitedAbs* item) {
+  auto* node = AsNode(item);
+  return node ? node->GetPrettyText() : WideString();
+}
+
+}  // namespace
+
+// ---- TLz_List ----------------------------------------------------------------------
+
+TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 80; }
+
+int32_t TLz_List::Add(TLzVisitedAbs* Item) {
+  FItems.push_back(Item);
+  return Count() - 1;
+}
+
+TLzVisitedAbs* TLz_List::GetItem(int32_t Index) const {
+  if (Index < 0 || Index >= Count()) {
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+  return FItems[static_cast<size_t>(Index)];
+}
+
+void TLz_List::Delete(int32_t Index) {
+  GetItem(Index);  // checks the index
+  FItems.erase(FItems.begin() + Index);
+}
+
+void TLz_List::Iterate(TLzVisitorAbs* /*Visitor*/) {
+  LZ_FAIL("do not call iterate for tlz_list,use iterateexprlist,iteratenamelist instead");
+}
+
+WideString TLz_List::GetAsText() {
+  if (!ReplacementText.empty()) return ReplacementText;
+  // Items whose text was set to empty leave the list for good.
+  for (int32_t i = Count() - 1; i >= 0; --i) {
+    TLz_Node* node = AsNode(FItems[static_cast<size_t>(i)]);
+    if (node != nullptr && Trim(node->GetAsText()).empty()) {
+      FItems.erase(FItems.begin() + i);
+    }
+  }
+  WideString text;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLz_Node* node = AsNode(FItems[static_cast<size_t>(i)]);
+    if (node == nullptr) continue;
+    text += u" " + node->GetAsText();
+    if (i + 1 < Count()) {
+      TLz_Node* next = AsNode(FItems[static_cast<size_t>(i + 1)]);
+      text += (next && next->SeparatorToken) ? next->SeparatorToken->TokenText : u",";
+    }
+  }
+  return text;
+}
+
+TSourceToken* TLz_List::StartToken() {
+  if (FItems.empty()) return nullptr;
+  if (auto* token = AsToken(FItems.front())) return token;
+  auto* node = AsNode(FItems.front());
+  return node ? node->StartToken() : nullptr;
+}
+
+TSourceToken* TLz_List::EndToken() {
+  if (FItems.empty()) return nullptr;
+  if (auto* token = AsToken(FItems.back())) return token;
+  auto* node = AsNode(FItems.back());
+  return node ? node->StartToken() : nullptr;
+}
+
+// ---- values ------------------------------------------------------------------------
+
+TLzValue* CreateValueNode(TSourceToken* Token) {
+  auto* value = new TLzValue(nullptr);
+  value->NodeKind = 71;
+  value->SetToken(Token);
+  return value;
+}
+
+TLzValueList::TLzValueList(bool OwnsItems) : TLz_Node(nullptr), FOwnsItems(OwnsItems) {}
+
+TLzValueList::~TLzValueList() { Clear(); }
+
+int32_t TLzValueList::Add(TLzValue* Value) {
+  FItems.push_back(Value);
+  return Count() - 1;
+}
+
+void TLzValueList::Clear() {
+  if (FOwnsItems) {
+    for (TLzValue* v : FItems) delete v;
+  }
+  FItems.clear();
+}
+
+TLzValue* TLzValueList::GetItem(int32_t Index) const {
+  if (Index < 0 || Index >= Count()) {
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+  return FItems[static_cast<size_t>(Index)];
+}
+
+// ---- name lists --------------------------------------------------------------------
+
+TSourceToken* TLzNameList::GetToken(int32_t Index) const {
+  return NameList ? AsToken(NameList->GetItem(Index)) : nullptr;
+}
+
+void TLzNameList::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    for (int32_t i = 0; i < Count(); ++i) {
+      TSourceToken* token = GetToken(i);
+      if (i > 0 && token && token->SeparatorToken) token->SeparatorToken->Iterate(Visitor);
+      Walk(token, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLzNameList::MarkLineBreaks() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  for (int32_t i = 1; i < Count(); ++i) {
+    TSourceToken* token = GetToken(i);
+    if (token)
+      SetSeparatorLineBreak(token->SeparatorToken, opt.ItemListOption(), opt.ItemListLfComma, 0);
+  }
+}
+
+TLzInspectDBObj::TLzInspectDBObj() : Tokens(new TSourceTokenList(false)) {}
+TLzInspectDBObj::~TLzInspectDBObj() { delete Tokens; }
+
+// ---- walking lists -----------------------------------------------------------------
+
+void iterateexprlist(TLz_List* List, TLzVisitorAbs* Visitor) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLz_Node* node = AsNode(List->GetItem(i));
+    if (i > 0) Walk(NodeSeparator(node), Visitor);
+    Walk(List->GetItem(i), Visitor);
+  }
+}
+
+void IterateNodesWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor) {
+  iterateexprlist(List, Visitor);
+}
+
+void IterateListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor) {
+  iterateexprlist(List, Visitor);
+}
+
+void IterateNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    if (i > 0 && WithSeparators) {
+      TLz_Node* node = AsNode(List->GetItem(i));
+      TSourceToken* sep =
+          node && node->SeparatorToken ? node->SeparatorToken : List->AltSeparatorToken;
+      Walk(sep, Visitor);
+    }
+    Walk(List->GetItem(i), Visitor);
+  }
+}
+
+void iteratenamelist(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    if (i > 0 && WithSeparators) {
+      TSourceToken* token = AsToken(List->GetItem(i));
+      TSourceToken* sep =
+          token && token->SeparatorToken ? token->SeparatorToken : List->AltSeparatorToken;
+      Walk(sep, Visitor);
+    }
+    Walk(List->GetItem(i), Visitor);
+  }
+}
+
+void IterateTokenOrNodeList(TLz_List* List, TLzVisitorAbs* Visitor) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    if (i > 0) {
+      TSourceToken* sep = ItemSeparator(List->GetItem(i));
+      Walk(sep ? sep : List->AltSeparatorToken, Visitor);
+    }
+    Walk(List->GetItem(i), Visitor);
+  }
+}
+
+// ---- list texts --------------------------------------------------------------------
+
+WideString GetListText(TLz_List* List) {
+  return JoinItems(List, NodeText, [](TLzVisitedAbs* next) {
+    TLz_Node* node = AsNode(next);
+    return SeparatorPlainText(node ? node->SeparatorToken : nullptr);
+  });
+}
+
+WideString GetExprListText(TLz_List* List) { return GetListText(List); }
+
+WideString GetListCommaText(TLz_List* List) {
+  return JoinItems(List, NodeText, [](TLzVisitedAbs*) { return WideString(u","); });
+}
+
+WideString GetNameListText(TLz_List* List) {
+  return JoinItems(
+      List,
+      [](TLzVisitedAbs* item) {
+        TSourceToken* token = AsToken(item);
+        return token ? token->TokenText : WideString();
+      },
+      [](TLzVisitedAbs*) { return WideString(u","); });
+}
+
+WideString GetListPrettyText(TLz_List* List) {
+  return JoinItems(List, NodePrettyText, [](TLzVisitedAbs* next) {
+    TLz_Node* node = AsNode(next);
+    return SeparatorPrettyText(node ? node->SeparatorToken : nullptr);
+  });
+}
+
+WideString GetExprListPrettyText(TLz_List* List) {
+  return JoinItems(List, NodePrettyText, [](TLzVisitedAbs* next) {
+    return SeparatorPrettyText(NodeSeparator(AsNode(next)));
+  });
+}
+
+WideString GetListTextWithSeparators(TLz_List* List) { return GetListText(List); }
+
+WideString GetTokenOrNodeListText(TLz_List* List, bool NewLineEach) {
+  WideString text;
+  if (List == nullptr) return text;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (NewLineEach) text = EnsureLineBreak(text);
+    if (auto* token = AsToken(item)) {
+      text += token->GetTokenText();
+    } else {
+      text += NodeText(item);
+    }
+    if (i + 1 < List->Count()) text += SeparatorPlainText(ItemSeparator(List->GetItem(i + 1)));
+  }
+  return text;
+}
+
+WideString GetTokenOrNodeListPrettyText(TLz_List* List, bool NewLineEach) {
+  WideString text;
+  if (List == nullptr) return text;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (NewLineEach) text = EnsureLineBreak(text);
+    if (auto* token = AsToken(item)) {
+      text += token->GetTextWithComments();
+    } else {
+      text += NodePrettyText(item);
+    }
+    if (i + 1 < List->Count()) text += SeparatorPrettyText(ItemSeparator(List->GetItem(i + 1)));
+  }
+  return text;
+}
+
+WideString GetTokenOrNodeListXml(TLz_List* List) {
+  WideString xml;
+  if (List == nullptr) return xml;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (auto* token = AsToken(item)) {
+      xml += token->GetAsXml();
+    } else if (auto* node = AsNode(item)) {
+      xml += node->GetAsXml();
+    }
+  }
+  return xml;
+}
+
+WideString GetListPrettyTextAligned(TLz_List* List, uint8_t Context) {
+  WideString text;
+  if (List == nullptr) return text;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const uint8_t listOption = Context == 7 ? opt.GroupByListOption() : 1;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    text += IndentText(NodePrettyText(List->GetItem(i)), LastLineLength(text));
+    if (i + 1 == List->Count()) break;
+    TLz_Node* next = AsNode(List->GetItem(i + 1));
+    const WideString sep = SeparatorPrettyText(next ? next->SeparatorToken : nullptr);
+    if (listOption == 1) {
+      text += sep;
+    } else if (listOption == 0) {
+      switch (opt.LfComma) {
+        case 0:
+          text = EnsureLineBreak(text + sep);
+          break;
+        case 1:
+          text = EnsureLineBreak(text) + sep;
+          break;
+        case 2:
+          text = EnsureLineBreak(text) + sep + u" ";
+          break;
+        case 3:
+          text += sep;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return text;
+}
+
+void JoinItemAndComma(WideStringView ItemText, WideStringView CommaText, WideString& Result) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  const WideString item(ItemText), comma(CommaText);
+  if (opt.SelectColumnListOption() == 1) {
+    Result = item + comma;
+  } else if (opt.SelectColumnListOption() == 0) {
+    switch (opt.LfComma) {
+      case 0:
+        Result = EnsureLineBreak(item + comma);
+        break;
+      case 1:
+        Result = EnsureLineBreak(item) + comma;
+        break;
+      case 2:
+        Result = EnsureLineBreak(item) + comma + u" ";
+        break;
+      case 3:
+        Result = item + comma;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace lz

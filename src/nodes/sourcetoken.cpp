@@ -1,0 +1,255 @@
+// Source tokens and the free token routines.
+#include <string>
+
+#include "nodes/u_nodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+namespace {
+
+bool IsComment(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+}  // namespace
+
+// ---- TSourceToken --------------------------------------------------------------------
+
+TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+
+TSourceToken::~TSourceToken() { delete SubTokens; }
+
+void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
+
+void TSourceToken::Assign(const TSourceToken* Source) {
+  if (Source != nullptr) Source->AssignTo(this);
+}
+
+void TSourceToken::AssignTo(TSourceToken* Dest) const {
+  if (Dest == nullptr) return;
+  Dest->TokenType = TokenType;
+  Dest->TokenCode = TokenCode;
+  Dest->TokenStatus = TokenStatus;
+  Dest->SkipParserEvent = SkipParserEvent;
+  Dest->TokenText = TokenText;
+  Dest->DbObjType = DbObjType;
+  Dest->LineNo = LineNo;
+  Dest->ColumnNo = ColumnNo;
+  Dest->SavedTokenCode = SavedTokenCode;
+  Dest->TokenFlags = TokenFlags;
+  Dest->DbVendor = DbVendor;
+  Dest->PosInList = PosInList;
+}
+
+WideString TSourceToken::GetTextWithComments() {
+  if (OwnerList == nullptr) return TokenText;
+  return OwnerList->GetSolidRangeText(this, TextSpan, 0);
+}
+
+int32_t TSourceToken::GetLineBreakCount() const {
+  switch (TokenType) {
+    case ttLineBreak:
+    case ttBlockComment:
+    case ttString:
+    case ttQuotedIdentifier:
+    case ttBracketIdentifier:
+      return LineFeedCount(TokenText);
+    default:
+      return 0;
+  }
+}
+
+bool TSourceToken::HasBlankLine() const {
+  return TokenType == ttLineBreak && TrailingLineBreakCount(TokenText) > 1;
+}
+
+int32_t TSourceToken::GetLayoutWidth() const {
+  int32_t width = LastLineLength(TokenText) + pp_spaceafter;
+  if (GetLineBreakCount() == 0) width += pp_spacebefore;
+  return width;
+}
+
+TSourceTokenList* TSourceToken::GetSubTokens() {
+  if (SubTokens == nullptr) SubTokens = new TSourceTokenList(false);
+  return SubTokens;
+}
+
+bool TSourceToken::IsStatementStart() const {
+  if (Statement == nullptr || Statement->SourceTokens->Count() == 0) return false;
+  return Statement->SourceTokens->GetToken(0)->PosInList == PosInList;
+}
+
+bool TSourceToken::IsSolid() const { return IsSolidTokenType(TokenType); }
+
+TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
+  if (OwnerList == nullptr) return nullptr;
+  return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
+}
+
+TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
+  if (OwnerList == nullptr) return nullptr;
+  return FindSolidTokenNearby(OwnerList, Code, u"", this, N);
+}
+
+void TSourceToken::SetLineBreakAfter(int32_t N) {
+  if (TokenType == ttLineComment) {
+    pp_linebreakafter = N;
+    return;
+  }
+  TSourceToken* next = GetSolidNeighbour(1, true);
+  if (next != nullptr && next->pp_linebreakbefore == 0) {
+    if (next->TokenType == ttLineComment) {
+      if (N > 0) next->SetLineBreakAfter(N);
+      return;
+    }
+    if (next->TokenType == ttBlockComment) {
+      next->SetLineBreakAfter(N);
+      return;
+    }
+  }
+  pp_linebreakafter = N;
+}
+
+void TSourceToken::SetBlankLineAfter(bool Flag) {
+  if (TokenType != ttLineComment) {
+    TSourceToken* next = GetSolidNeighbour(1, true);
+    if (next != nullptr && IsComment(next) && next->pp_linebreakbefore == 0) {
+      next->SetBlankLineAfter(Flag);
+      return;
+    }
+  }
+  pp_blanklineafter = Flag;
+}
+
+void TSourceToken::RequestSpaceBefore(int32_t N) {
+  TSourceToken* prev = GetSolidNeighbour(-1, true);
+  if (pp_linebreakbefore < 1 && prev != nullptr && prev->pp_linebreakafter < 1) {
+    prev->pp_spaceafter = N;
+    pp_spacebefore = 0;
+  } else {
+    pp_spacebefore = N;
+  }
+}
+
+WideString TSourceToken::GetXmlText() const {
+  // Comments, and strings that hold markup, keep their text verbatim in a
+  // CDATA section; everything else is escaped, so that any token text gives
+  // well-formed XML.
+  switch (TokenCode) {
+    case kTcBlockComment:
+    case kTcLineComment:
+      return XmlCData(TokenText);
+    case kTcString:
+      if (TokenText.find(u'<') != WideString::npos) return XmlCData(TokenText);
+      return XmlEscape(TokenText);
+    default:
+      if (TokenType == ttQuotedIdentifier || TokenType == ttBracketIdentifier) {
+        return XmlEscape(RawText.empty() ? TokenText : RawText);
+      }
+      return XmlEscape(TokenText);
+  }
+}
+
+WideString TSourceToken::GetAsXml() const {
+  return u"<sourcetoken toketype=\"\" dbobjtype=\"" + WideString(DbObjTypeNames[DbObjType]) +
+         u"\">" + GetXmlText() + u"</sourcetoken>";
+}
+
+// ---- free routines -------------------------------------------------------------------
+
+void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
+               uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo) {
+  Token->TokenText = WideString(Text);
+  Token->TokenType = TokenType;
+  Token->LexClass = LexClass;
+  Token->CommentKind = CommentKind;
+  Token->LineNo = LineNo;
+  Token->ColumnNo = ColumnNo;
+  Token->DbObjType = dotUnknown;
+  Token->TokenCode = 0;
+}
+
+bool IsSolidToken(const TSourceToken* Token) { return Token != nullptr && Token->IsSolid(); }
+
+TSourceToken* GetLastSolidToken(const TSourceTokenList* List, bool CommentsAreSolid) {
+  if (List == nullptr || List->Count() == 0) return nullptr;
+  for (int32_t i = List->Count() - 1; i >= 0; --i) {
+    TSourceToken* t = List->GetToken(i);
+    if (t->TokenCode == 0 || IsBlankTokenType(t->TokenType)) continue;
+    if (!CommentsAreSolid && IsComment(t)) continue;
+    return t;
+  }
+  return List->GetToken(0);
+}
+
+TSourceToken* GetPrevSolidToken(const TSourceTokenList* List, int32_t Index) {
+  return List ? List->GetSolidToken(Index, -1, false) : nullptr;
+}
+
+int32_t FindTokenCodeAhead(const TSourceTokenList* List, int32_t Index, int32_t Code,
+                           int32_t MaxTokens, WideStringView SkipText) {
+  if (List == nullptr || List->Count() == 0 || Index < 0 || Index >= List->Count() - 1) return 0;
+  int32_t counted = 0;
+  for (int32_t i = Index + 1; i < List->Count(); ++i) {
+    const TSourceToken* t = List->GetToken(i);
+    if (IsBlankTokenType(t->TokenType) || t->TokenCode == kTcBlockComment ||
+        t->TokenCode == kTcLineComment) {
+      continue;
+    }
+    if (!SkipText.empty() && t->TokenText == SkipText) continue;
+    if (t->TokenCode == Code) return i;
+    if (++counted >= MaxTokens) break;
+  }
+  return 0;
+}
+
+TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, WideStringView Text,
+                                   const TSourceToken* Token, int32_t N) {
+  if (List == nullptr || List->Count() == 0 || Token == nullptr) return nullptr;
+  const int32_t pos = Token->PosInList;
+  if (pos < 0 || pos >= List->Count()) return nullptr;
+  auto matches = [&](TSourceToken* t) {
+    return Code >= 1 ? t->TokenCode == Code : SameWideText(t->TokenText, Text);
+  };
+  if (N == 0) {
+    TSourceToken* self = List->GetToken(pos);
+    return matches(self) ? self : nullptr;
+  }
+  const int32_t step = N > 0 ? 1 : -1;
+  int32_t seen = 0;
+  for (int32_t i = pos + step; i >= 0 && i < List->Count() && seen < std::abs(N); i += step) {
+    TSourceToken* t = List->GetToken(i);
+    if (!t->IsSolid()) continue;
+    ++seen;
+    if (matches(t)) return t;
+  }
+  return nullptr;
+}
+
+void ApplyCaseOption(TSourceToken* Token) {
+  const uint8_t option =
+      CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags, Token->TokenText);
+  if (option != kCaseNoChange) {
+    Token->TokenText = ChangeCase(Token->TokenText, option, Token->TokenType);
+  }
+}
+
+WideString OutdentTokenText(const TSourceToken* Token) {
+  int32_t indent = 0;
+  const TSourceTokenList* list = Token->OwnerList;
+  const int32_t pos = Token->PosInList;
+  if (list != nullptr && pos > 0 && pos < list->Count()) {
+    const TSourceToken* before = list->GetToken(pos - 1);
+    if (before->TokenType == ttWhiteSpace) {
+      indent = static_cast<int32_t>(before->TokenText.size());
+    } else if (before->TokenType == ttLineBreak) {
+      indent = TrailingBlankCount(before->TokenText);
+    }
+  }
+  return OutdentLines(Token->TokenText, indent);
+}
+
+}  // namespace lz

@@ -1,0 +1,381 @@
+// Token lists: navigation over solid tokens and the text of a token range
+// together with the comments around it.
+#include <string>
+
+#include "nodes/u_nodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+
+namespace lz {
+
+namespace {
+
+bool IsComment(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+bool IsBlankLineBreak(const TSourceToken* t) { return t->HasBlankLine(); }
+
+// Without trailing blanks, control characters and line breaks.
+WideString TrimTrailingControls(WideStringView text) {
+  size_t e = text.size();
+  while (e > 0 && text[e - 1] <= 32) --e;
+  return WideString(text.substr(0, e));
+}
+
+// What a blank-line break writes under the blank-line option: nothing (0),
+// one empty line (1), or the line breaks as they stand (2).
+WideString BlankLineText(const TSourceToken* t) {
+  switch (FmtOpt()->BlankLineOption) {
+    case 0:
+      return WideString();
+    case 1:
+      return WideString(LineBreak) + WideString(LineBreak);
+    default:
+      return TrimTrailingBlanks(t->TokenText);
+  }
+}
+
+bool OneLine() { return FmtOpt()->OneLineMode() == 1 || FmtOpt()->OneLineMode() == 2; }
+
+struct CommentBlock {
+  int32_t start = -1;  // first comment of the block
+  int32_t total = 0;   // comments in it
+};
+
+// The comments on the lines directly above First: comments that share their
+// line with an earlier solid token are not part of the block.
+CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
+  CommentBlock block;
+  int32_t count = 0, earliest = -1;
+  int32_t i = first - 1;
+  for (; i >= 0; --i) {
+    const TSourceToken* t = list.GetToken(i);
+    if (t->TokenType == ttWhiteSpace) continue;
+    if (IsComment(t)) {
+      ++count;
+      earliest = i;
+    } else if (t->TokenType == ttLineBreak) {
+      if (count > 0) {
+        block.total += count;
+        block.start = earliest;
+        count = 0;
+      }
+    } else {
+      count = 0;
+      break;
+    }
+  }
+  if (i < 0 && count > 0) {
+    block.total += count;
+    block.start = earliest;
+  }
+  return block;
+}
+
+}  // namespace
+
+TSourceTokenList::TSourceTokenList(bool OwnsTokens)
+    : TLzVisitedAbs(nullptr), FOwnsTokens(OwnsTokens) {}
+
+TSourceTokenList::~TSourceTokenList() { Clear(); }
+
+void TSourceTokenList::Release(TSourceToken* Token) const {
+  if (FOwnsTokens) delete Token;
+}
+
+void TSourceTokenList::Clear() {
+  if (!FItems) return;
+  // Owned tokens may refer to each other (separators, qualifiers); none of
+  // them is touched while the list frees them.
+  for (TSourceToken* t : *FItems) Release(t);
+  FItems->clear();
+}
+
+TSourceToken* TSourceTokenList::GetToken(int32_t Index) const {
+  if (!FItems) return nullptr;
+  if (Index < 0 || Index >= Count()) {
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+  return (*FItems)[static_cast<size_t>(Index)];
+}
+
+void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
+  if (!FItems) return;
+  TSourceToken* old = GetToken(Index);  // checks the index
+  (*FItems)[static_cast<size_t>(Index)] = Token;
+  if (old != Token) Release(old);
+}
+
+int32_t TSourceTokenList::Add(TSourceToken* Token) {
+  if (!FItems) FItems = std::make_unique<std::vector<TSourceToken*>>();
+  FItems->push_back(Token);
+  return Count() - 1;
+}
+
+void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
+  if (!FItems) FItems = std::make_unique<std::vector<TSourceToken*>>();
+  if (Index < 0 || Index > Count()) {
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+  FItems->insert(FItems->begin() + Index, Token);
+}
+
+void TSourceTokenList::Delete(int32_t Index) {
+  if (!FItems) return;
+  TSourceToken* t = GetToken(Index);
+  FItems->erase(FItems->begin() + Index);
+  Release(t);
+}
+
+int32_t TSourceTokenList::LineBreakDistance(int32_t Index, bool CommentsToo) const {
+  if (Count() == 0 || Index < 0 || Index >= Count() - 1) return 0;
+  for (int32_t i = Index + 1; i < Count(); ++i) {
+    const TSourceToken* t = GetToken(i);
+    if (t->TokenType == ttWhiteSpace || (CommentsToo && IsComment(t))) continue;
+    return t->TokenType == ttLineBreak ? i - Index : 0;
+  }
+  return 0;
+}
+
+bool TSourceTokenList::IsAtLineStart() const {
+  if (Count() == 0 || Cursor <= 0 || Cursor > Count() - 1) return false;
+  for (int32_t i = Cursor - 1; i >= 0; --i) {
+    const TSourceToken* t = GetToken(i);
+    if (t->TokenType != ttWhiteSpace) return t->TokenType == ttLineBreak;
+  }
+  return false;
+}
+
+int32_t TSourceTokenList::SqlPlusCmdAhead(int32_t Index) const {
+  for (int32_t i = std::max(Index + 1, 0); i < Count(); ++i) {
+    const TSourceToken* t = GetToken(i);
+    if (!t->IsSolid()) continue;
+    return t->TokenCode == kTcSqlPlusCommand ? i : 0;
+  }
+  return 0;
+}
+
+TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
+                                              bool CommentsAreSolid) const {
+  const int32_t count = Count();
+  if (count == 0 || Index < 0 || N == 0) return nullptr;
+  if ((N > 0 && Index >= count - 1) || (N < 0 && Index > count)) return nullptr;
+  auto skipped = [&](const TSourceToken* t) {
+    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsComment(t));
+  };
+  const int32_t step = N > 0 ? 1 : -1;
+  int32_t wanted = N > 0 ? N : -N;
+  for (int32_t i = Index + step; i >= 0 && i < count; i += step) {
+    TSourceToken* t = GetToken(i);
+    if (!skipped(t) && --wanted == 0) return t;
+  }
+  return nullptr;
+}
+
+TSourceToken* TSourceTokenList::GetSolidTokenFrom(const TSourceToken* Token, int32_t N,
+                                                  bool CommentsAreSolid) const {
+  if (Token == nullptr || Count() == 0 || Token->PosInList < 0) return nullptr;
+  return GetSolidToken(Token->PosInList, N, CommentsAreSolid);
+}
+
+int32_t TSourceTokenList::GetLeadingCommentIndexAt(int32_t Index) const {
+  if (Count() == 0 || Index < 1 || Index > Count() - 1) return -1;
+  int32_t answer = -1;
+  for (int32_t i = Index - 1; i >= 0; --i) {
+    const TSourceToken* t = GetToken(i);
+    if (IsBlankTokenType(t->TokenType)) continue;
+    if (!IsComment(t)) break;
+    answer = t->PosInList;
+  }
+  return answer;
+}
+
+int32_t TSourceTokenList::GetLeadingCommentIndex(const TSourceToken* Token) const {
+  if (Count() == 0 || Token == nullptr || Token->PosInList < 0 || Token->PosInList >= Count()) {
+    return 0;
+  }
+  return GetLeadingCommentIndexAt(Token->PosInList);
+}
+
+WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Last, uint32_t Flags) {
+  if (Count() == 0 || First < 0 || First > Last || Last > Count() - 1) return WideString();
+  const uint8_t blankOption = FmtOpt()->BlankLineOption;
+  auto at = [&](int32_t i) -> TSourceToken* {
+    return i >= 0 && i < Count() ? GetToken(i) : nullptr;
+  };
+
+  // The comment block in front of the range.
+  WideString leading;
+  const CommentBlock block = LeadingCommentBlock(*this, First);
+  if (block.total > 0) {
+    for (int32_t i = block.start; i < First; ++i) {
+      TSourceToken* t = GetToken(i);
+      TSourceToken* next = i + 1 < First ? GetToken(i + 1) : nullptr;
+      const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
+      switch (t->TokenType) {
+        case ttWhiteSpace:
+          if (next != nullptr && IsComment(next)) leading += t->TokenText;
+          break;
+        case ttLineBreak:
+          leading += IsBlankLineBreak(t) ? BlankLineText(t) : TrimTrailingBlanks(t->TokenText);
+          break;
+        case ttLineComment:
+          if (OneLine()) {
+            leading += u"/* " + t->TokenText + u" */";
+          } else if (i == First - 1 || (nextIsBlankLine && blankOption == 0)) {
+            leading += t->TokenText + WideString(LineBreak);
+          } else {
+            leading += t->TokenText;
+          }
+          break;
+        case ttBlockComment:
+          leading += OutdentTokenText(t);
+          if (nextIsBlankLine && blankOption == 0) leading += LineBreak;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  // The range itself.
+  WideString body;
+  for (int32_t i = First; i <= Last; ++i) {
+    TSourceToken* t = GetToken(i);
+    if (t->TokenType == ttBracketIdentifier || t->TokenType == ttIdentifier ||
+        t->TokenType == ttKeyword || t->DbObjType == dotDatatype || t->DbObjType == dotFunction) {
+      ApplyCaseOption(t);
+      body += t->TokenText;
+    } else if (t->TokenType == ttWhiteSpace) {
+      if (Flags & kRangeDropWhitespace) continue;
+      body += (Flags & kRangeWhitespaceAsBlank) ? WideString(u" ") : t->TokenText;
+    } else if (IsBlankLineBreak(t)) {
+      if (blankOption == 0) {
+        body += LineBreak;
+      } else if (blankOption == 1) {
+        body += WideString(LineBreak) + WideString(LineBreak);
+      } else {
+        body += t->TokenText;
+      }
+    } else if (IsComment(t) && (Flags & kRangeDropComments)) {
+      continue;
+    } else {
+      body += t->TokenText;
+    }
+  }
+
+  WideString text;
+  if (!leading.empty()) {
+    text = TrimTrailingControls(leading) + WideString(LineBreak);
+    if (GetToken(First)->IsStatementStart()) {
+      for (int32_t k = 0; k < FmtOpt()->BlankLinesAfterComment; ++k) text += LineBreak;
+    }
+  }
+  text += body;
+
+  // The comments that trail the range: to the end of its last line, or to
+  // the end of the script after the last statement.
+  const bool lastRange = GetLastSolidToken(this, false) == GetToken(Last);
+  WideString trailing;
+  for (int32_t i = Last + 1; i < Count(); ++i) {
+    TSourceToken* t = GetToken(i);
+    TSourceToken* next = at(i + 1);
+    const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
+    if (t->TokenType == ttWhiteSpace) {
+      if (next != nullptr && IsComment(next)) trailing += t->TokenText;
+    } else if (t->TokenType == ttLineBreak) {
+      const bool blank = IsBlankLineBreak(t);
+      if (blank) trailing += BlankLineText(t);
+      if (!lastRange) {
+        // A line comment keeps its line end.
+        const TSourceToken* prev = at(i - 1);
+        if (!blank && prev != nullptr && prev->TokenType == ttLineComment && i - 1 != Last + 1) {
+          trailing += TrimTrailingBlanks(t->TokenText);
+        }
+        break;
+      }
+      if (blank) {
+        if (next != nullptr && IsComment(next) && blankOption == 0) trailing += LineBreak;
+      } else {
+        trailing += TrimTrailingBlanks(t->TokenText);
+      }
+    } else if (t->TokenType == ttLineComment) {
+      if (OneLine()) {
+        trailing += u"/* " + t->TokenText + u" */";
+      } else if (next == nullptr || (nextIsBlankLine && blankOption == 0)) {
+        trailing += t->TokenText + WideString(LineBreak);
+      } else {
+        trailing += t->TokenText;
+      }
+    } else if (t->TokenType == ttBlockComment) {
+      trailing += IndentText(OutdentTokenText(t), LastLineLength(trailing));
+    } else {
+      break;
+    }
+  }
+  return text + trailing;
+}
+
+WideString TSourceTokenList::GetSolidRangeText(const TSourceToken* Token, int32_t SpanCount,
+                                               uint32_t Flags) {
+  if (Count() == 0 || Token == nullptr || Token->PosInList < 0 || Token->PosInList >= Count() ||
+      SpanCount == 0) {
+    return WideString();
+  }
+  const int32_t from = Token->PosInList;
+  const int32_t step = SpanCount > 0 ? 1 : -1;
+  const int32_t wanted = SpanCount > 0 ? SpanCount : -SpanCount;
+  int32_t seen = 1;  // the token itself counts, whatever its type
+  int32_t end = from;
+  while (seen < wanted) {
+    end += step;
+    if (end < 0 || end >= Count()) return WideString();
+    if (GetToken(end)->IsSolid()) ++seen;
+  }
+  return step > 0 ? GetRangeTextWithComments(from, end, Flags)
+                  : GetRangeTextWithComments(end, from, Flags);
+}
+
+// ---- comment blocks ------------------------------------------------------------------
+
+int32_t GetCommentBlockStart(const TSourceTokenList* List, const TSourceToken* Token) {
+  if (List == nullptr || List->Count() == 0 || Token == nullptr || Token->PosInList < 0 ||
+      Token->PosInList >= List->Count()) {
+    return -1;
+  }
+  const CommentBlock block = LeadingCommentBlock(*List, Token->PosInList);
+  return block.total > 0 ? block.start : -1;
+}
+
+std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken* Token,
+                                int32_t FromIndex, int32_t Indent) {
+  if (List == nullptr || Token == nullptr || FromIndex < 0) return std::string();
+  const int32_t stop = std::min(Token->PosInList, List->Count());
+  int32_t end = stop - 1;
+  for (int32_t i = stop - 1; i >= FromIndex; --i) {
+    if (IsComment(List->GetToken(i))) {
+      end = i;
+      break;
+    }
+  }
+  const WideString indent(static_cast<size_t>(std::max(Indent, 0)), u' ');
+  WideString text;
+  for (int32_t i = FromIndex; i <= end; ++i) {
+    const TSourceToken* t = List->GetToken(i);
+    if (t->TokenType == ttWhiteSpace) {
+      if (i == 0 || List->GetToken(i - 1)->TokenType != ttLineBreak) text += t->TokenText;
+    } else if (t->TokenType == ttLineBreak) {
+      int32_t breaks = 1;
+      if (FmtOpt()->BlankLineOption == 1) breaks = 2;
+      if (FmtOpt()->BlankLineOption == 2) breaks = TrailingLineBreakCount(t->TokenText);
+      for (int32_t k = 0; k < breaks; ++k) text += WideString(LineBreak) + indent;
+    } else if (IsComment(t)) {
+      if (i == FromIndex) text += indent;
+      text += t->TokenText;
+    }
+  }
+  return WideToAnsi(text);
+}
+
+}  // namespace lz

@@ -1,0 +1,409 @@
+// Source tokens, token lists, the parse-tree node base and the node lists.
+//
+// A script is one ordered list of tokens: every character of the input
+// belongs to exactly one token, blanks, line breaks and comments included, so
+// the text of any range can be rebuilt with or without its comments. The
+// whole-script list owns the tokens; every other list (a statement's tokens,
+// a node's keyword tokens, SubTokens) refers to them.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "parse/lzbasetype.h"
+#include "parse/lzcomponent.h"
+#include "platform/widestr.h"
+
+namespace lz {
+
+class TSourceTokenList;
+class TLz_Node;
+class TLz_List;
+class TCustomSqlStatement;
+class TLzCustomParser;
+class TCustomPP;
+
+// ---- tokens ------------------------------------------------------------------------
+
+// Processing marks of TSourceToken::TokenStatus.
+inline constexpr uint8_t kTokenDeleted = 1;
+inline constexpr uint8_t kTokenSkipped = 2;
+inline constexpr uint8_t kTokenLineBreakWritten = 5;
+inline constexpr uint8_t kTokenDroppedByRecovery = 7;
+inline constexpr uint8_t kTokenRecoveredIntoStatement = 8;
+
+// Bit values of TSourceToken::TokenFlags.
+inline constexpr uint32_t kTokenFlagTerminatorWritten = 1;  // also: function name in lower case
+inline constexpr uint32_t kTokenFlagTextRebuilt = 2;
+inline constexpr uint32_t kTokenFlagKeepCase = 4;
+
+class TSourceToken : public TLzVisitedAbs {
+  LZ_CLASS(TSourceToken)
+ public:
+  explicit TSourceToken(TLzComponent* AOwner = nullptr);
+  ~TSourceToken() override;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
+  // Copies the lexical and position fields; nil does nothing.
+  void Assign(const TSourceToken* Source);
+  void AssignTo(TSourceToken* Dest) const;
+
+  const WideString& GetTokenText() const { return TokenText; }
+  void SetTokenText(WideStringView text) { TokenText = WideString(text); }
+  // The text with the comment block in front of it and the comments that
+  // trail it; the token's own text without an owner list.
+  WideString GetTextWithComments();
+  // Line feeds in the text of line breaks, block comments, strings and
+  // quoted names; 0 for every other type.
+  int32_t GetLineBreakCount() const;
+  // A line break whose trailing run of CR, LF and blanks holds two or more LFs.
+  bool HasBlankLine() const;
+  int32_t GetLayoutWidth() const;
+  TSourceTokenList* GetSubTokens();
+  bool IsStatementStart() const;
+  bool IsSolid() const;
+  TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
+  TSourceToken* FindTokenCodeNearby(int32_t Code, int32_t N);
+
+  void SetLineBreakBefore(int32_t N) { pp_linebreakbefore = N; }
+  void SetSpaceAfter(int32_t N) { pp_spaceafter = N; }
+  void SetSpaceBefore(int32_t N) { pp_spacebefore = N; }
+  // A line comment must stay last on its line: the request moves on to a
+  // comment that directly follows.
+  void SetLineBreakAfter(int32_t N);
+  void SetBlankLineAfter(bool Flag);
+  // N blanks between the previous token and this one, on the side written on
+  // the same line.
+  void RequestSpaceBefore(int32_t N);
+
+  // <sourcetoken toketype="" dbobjtype="...">text</sourcetoken>
+  WideString GetAsXml() const;
+  // The token text as XML character data (never breaks the document).
+  WideString GetXmlText() const;
+
+  TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
+  int32_t pp_linebreakafter = 0;
+  int32_t pp_linebreakbefore = 0;
+  int32_t pp_spaceafter = 0;
+  int32_t pp_spacebefore = 0;
+  bool pp_blanklineafter = false;
+  int32_t PosInList = -1;
+  int32_t TextPos = -1;
+  WideString TokenText;
+  WideString RawText;
+  TTokenType TokenType = ttUnknown;
+  TLzDbObjType DbObjType = dotUnknown;
+  int32_t TokenCode = 0;
+  uint8_t TokenStatus = 0;
+  bool SkipParserEvent = false;
+  uint8_t LexClass = 0;
+  uint8_t CommentKind = 0;
+  int32_t LineNo = -1;
+  int32_t ColumnNo = -1;
+  int32_t CharOffset = 0;
+  uint8_t Location = 0;
+  bool SqlPlusLine = false;
+  int32_t SavedTokenCode = 0;
+  uint32_t TokenFlags = 0;
+  TSourceToken* SeparatorToken = nullptr;
+  TSourceTokenList* OwnerList = nullptr;
+  int32_t TextSpan = 1;
+  TDbVendor DbVendor = DbVMssql;
+  TCustomSqlStatement* Statement = nullptr;
+  TSourceToken* QualifierToken = nullptr;
+  TSourceToken* LinkedToken = nullptr;
+  TSourceToken* PairedToken = nullptr;
+  TCustomSqlStatement* SubqueryStatement = nullptr;
+  TLz_Node* OwnerAttr = nullptr;
+  bool InNoFormat = false;
+  bool NoFormatBegin = false;
+  bool NoFormatEnd = false;
+  int32_t LayoutPos = -1;
+  int32_t LayoutLine = -1;
+  int32_t LayoutColumn = -1;
+  int32_t LayoutRow = -1;
+  TLz_Node* LayoutNode = nullptr;
+};
+
+// Flags of GetRangeTextWithComments.
+inline constexpr uint32_t kRangeDropComments = 2;
+inline constexpr uint32_t kRangeDropWhitespace = 4;
+inline constexpr uint32_t kRangeWhitespaceAsBlank = 8;
+
+class TSourceTokenList : public TLzVisitedAbs {
+  LZ_CLASS(TSourceTokenList)
+ public:
+  // Only the whole-script list owns its tokens.
+  explicit TSourceTokenList(bool OwnsTokens = false);
+  ~TSourceTokenList() override;
+
+  bool OwnsTokens() const { return FOwnsTokens; }
+  void Clear();
+  // Nil when no token was ever added; an index outside raises EListError.
+  TSourceToken* GetToken(int32_t Index) const;
+  TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
+  void SetToken(int32_t Index, TSourceToken* Token);
+  int32_t Add(TSourceToken* Token);
+  void Insert(int32_t Index, TSourceToken* Token);
+  void Delete(int32_t Index);
+  int32_t Count() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }
+  void SetCursor(int32_t Index) { Cursor = Index; }
+
+  int32_t LineBreakDistance(int32_t Index, bool CommentsToo) const;
+  bool IsLineEndAhead(bool CommentsToo) const { return LineBreakDistance(Cursor, CommentsToo) > 0; }
+  bool IsAtLineStart() const;
+  int32_t SqlPlusCmdAhead(int32_t Index) const;
+  bool IsSqlPlusCmdAhead() const { return SqlPlusCmdAhead(Cursor) > 0; }
+  // The N-th token after (N > 0) or before (N < 0) Index that is neither a
+  // line break nor whitespace, nor a comment unless CommentsAreSolid.
+  TSourceToken* GetSolidToken(int32_t Index, int32_t N, bool CommentsAreSolid) const;
+  TSourceToken* GetSolidTokenFrom(const TSourceToken* Token, int32_t N,
+                                  bool CommentsAreSolid) const;
+  int32_t GetLeadingCommentIndexAt(int32_t Index) const;
+  int32_t GetLeadingCommentIndex(const TSourceToken* Token) const;
+  // The text of tokens First..Last with the comment block in front of them
+  // and the comments that trail them. Empty when the range is not valid.
+  WideString GetRangeTextWithComments(int32_t First, int32_t Last, uint32_t Flags);
+  // The range from Token over Count solid tokens (backwards when negative).
+  WideString GetSolidRangeText(const TSourceToken* Token, int32_t SpanCount, uint32_t Flags);
+
+  // Index of the token the tokenizer appended last.
+  int32_t Cursor = -1;
+
+ private:
+  void Release(TSourceToken* Token) const;
+
+  std::unique_ptr<std::vector<TSourceToken*>> FItems;
+  bool FOwnsTokens;
+};
+
+// Resets a token before a lexer fills it.
+void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
+               uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo);
+bool IsSolidToken(const TSourceToken* Token);
+// The last token with a code that is not a blank (nor a comment unless
+// CommentsAreSolid); the first token when none qualifies; nil for no items.
+TSourceToken* GetLastSolidToken(const TSourceTokenList* List, bool CommentsAreSolid);
+TSourceToken* GetPrevSolidToken(const TSourceTokenList* List, int32_t Index);
+int32_t FindTokenCodeAhead(const TSourceTokenList* List, int32_t Index, int32_t Code,
+                           int32_t MaxTokens, WideStringView SkipText);
+TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, WideStringView Text,
+                                   const TSourceToken* Token, int32_t N);
+int32_t GetCommentBlockStart(const TSourceTokenList* List, const TSourceToken* Token);
+// The comment lines from FromIndex up to the last comment before Token, as
+// 8-bit text.
+std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken* Token,
+                                int32_t FromIndex, int32_t Indent);
+// The token's text in the case the formatting options give its kind (in place).
+void ApplyCaseOption(TSourceToken* Token);
+// The token's text with its continuation lines outdented by the indentation
+// that stood before the token.
+WideString OutdentTokenText(const TSourceToken* Token);
+
+// ---- nodes -------------------------------------------------------------------------
+
+// Layout context flags a node inherits (bit numbers 0..79).
+using TLzLayoutFlags = std::bitset<80>;
+
+class TLz_Node : public TLzVisitedAbs {
+  LZ_CLASS(TLz_Node)
+ public:
+  explicit TLz_Node(TLzComponent* AOwner = nullptr);
+  ~TLz_Node() override;
+
+  // Creates the node's printer with the node as owner when none is attached.
+  virtual void InitPrettyPrinter() {}
+  // Plain text: regenerated from the tokens below the node, a replacement
+  // text below standing for its node.
+  virtual WideString GetAsText();
+  virtual void SetAsText(WideStringView Text) { ReplacementText = WideString(Text); }
+  // The printer's formatted text when a printer is attached, else GetAsText.
+  virtual WideString GetPrettyText();
+  virtual WideString GetAsXml();
+  virtual TSourceToken* EndToken();
+  virtual TSourceToken* StartToken();
+  // The raw parse node an analysed object was built from.
+  virtual TLz_Node* GetSourceNode() { return this; }
+  // Appends a token copied by the text regenerator, with the blanks and line
+  // breaks that follow it in the script (a comment counts as one blank).
+  virtual void AppendTokenText(const TSourceToken* Token, WideString& Text);
+  // Appends this node's ComposedText to Target's, continuing under the column
+  // where Target's last line ends.
+  virtual void AppendIndentedText(TLz_Node* Target);
+  // Layout: line breaks of the node's own tokens (the layout engine calls it).
+  virtual void MarkLineBreaks() {}
+
+  // Nodes that write their own text in place of their tokens when an
+  // enclosing node's text is regenerated (tables, fields, queries).
+  virtual bool WritesOwnText() const { return false; }
+  // Statements with an XML form of their own (the parse-tree dump embeds it).
+  virtual bool HasOwnXml() const { return false; }
+
+  void SetOwnstmt(TLz_Node* Statement);
+  void SetTag(int32_t v) { Tag = v; }
+  void SetEndTokenIndex(int32_t v) { EndTokenIndex = v; }
+  void SetStartTokenIndex(int32_t v) { StartTokenIndex = v; }
+  void SetParser(TLzCustomParser* v) { Parser = v; }
+  void SetDbVendor(TDbVendor v) { DbVendor = v; }
+  void SetLeftMargin(int32_t v) { LeftMargin = v; }
+  TSourceTokenList* GetKeywordTokens();
+  TSourceTokenList* GetAlignTokens();
+
+  // The separator token's line breaks in a list: nothing more for a wrapped
+  // list; by the comma option for a stacked one.
+  static void SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
+                                    int32_t Indent);
+
+  uint16_t NodeKind = 0;
+  int32_t LeftMargin = 0;
+  TCustomSqlStatement* Ownstmt = nullptr;
+  int32_t Tag = 0;
+  int32_t EndTokenIndex = -1;
+  TLzCustomParser* Parser = nullptr;
+  TDbVendor DbVendor = DbVMssql;
+  TSourceToken* CachedEndToken = nullptr;
+  TSourceToken* CachedStartToken = nullptr;
+  int32_t StartTokenIndex = -1;
+  TSourceTokenList* KeywordTokens = nullptr;
+  TSourceTokenList* AlignTokens = nullptr;
+  WideString ReplacementText;
+  WideString OutputText;
+  int32_t OutputColumn = 0;
+  TCustomPP* PrettyPrinter = nullptr;  // owned through the owner tree
+  bool WithComments = false;
+  TSourceToken* SeparatorToken = nullptr;
+  TLz_Node* SourceNode = nullptr;
+  WideString ComposedText;
+  TSourceToken* AltSeparatorToken = nullptr;
+  TLz_Node* LayoutParent = nullptr;
+  int32_t LayoutDepth = 0;
+  TLzLayoutFlags LayoutFlags;
+  // Expression walks: 1 left subtree entered, 2 right subtree entered.
+  uint8_t WalkMark = 0;
+  TLzOpType OperandOperator = Expr_Unknown;
+  TLz_Node* ParentNode = nullptr;
+  int32_t ParentSide = 0;
+  uint8_t ParentLocation = 0;
+};
+
+// A node of that class through its virtual constructor, without owner.
+TLz_Node* CreateNodeOfClass(const TLzComponentClass& NodeClass);
+
+// ---- lists and values ----------------------------------------------------------------
+
+// A node that refers to items (nodes or tokens) without owning them. Lists
+// are walked with the list routines below, never with Iterate.
+class TLz_List : public TLz_Node {
+  LZ_CLASS(TLz_List)
+ public:
+  explicit TLz_List(TLzComponent* AOwner = nullptr);
+
+  int32_t Add(TLzVisitedAbs* Item);
+  void Clear() { FItems.clear(); }
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  TLzVisitedAbs* GetItem(int32_t Index) const;
+  void Delete(int32_t Index);
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // Takes out the node items whose text is empty, then joins the rest.
+  WideString GetAsText() override;
+  TSourceToken* StartToken() override;
+  // The start token of the last item: lists are found by their first tokens.
+  TSourceToken* EndToken() override;
+
+ private:
+  std::vector<TLzVisitedAbs*> FItems;
+};
+
+class TLzValue : public TLz_Node {
+  LZ_CLASS(TLzValue)
+ public:
+  explicit TLzValue(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {}
+  void SetName(WideStringView v) { Name = WideString(v); }
+  void SetValue(WideStringView v) { Value = WideString(v); }
+  void SetToken(TSourceToken* v) { Token = v; }
+  WideString GetAsText() override { return Value; }
+
+  WideString Value;
+  TSourceToken* Token = nullptr;
+};
+
+// A new value node (kind 71) for the token, without owner.
+TLzValue* CreateValueNode(TSourceToken* Token);
+
+class TLzValueList : public TLz_Node {
+  LZ_CLASS(TLzValueList)
+ public:
+  explicit TLzValueList(bool OwnsItems = false);
+  ~TLzValueList() override;
+  int32_t Add(TLzValue* Value);
+  void Clear();
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  TLzValue* GetItem(int32_t Index) const;
+
+ private:
+  std::vector<TLzValue*> FItems;
+  bool FOwnsItems;
+};
+
+// A view of a list of name tokens, which it does not own.
+class TLzNameList : public TLz_Node {
+  LZ_CLASS(TLzNameList)
+ public:
+  explicit TLzNameList(TLz_List* NameList) : TLz_Node(nullptr), NameList(NameList) {}
+  int32_t Count() const { return NameList ? NameList->Count() : 0; }
+  TSourceToken* GetToken(int32_t Index) const;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+
+  TLz_List* NameList;
+};
+
+// One inspected database object and the tokens where it occurs.
+struct TLzInspectDBObj {
+  TLzInspectDBObj();
+  ~TLzInspectDBObj();
+  TLzInspectDBObj(const TLzInspectDBObj&) = delete;
+  TLzInspectDBObj& operator=(const TLzInspectDBObj&) = delete;
+
+  TLzDbObjType ObjKind = dotUnknown;
+  WideString Name;
+  TSourceTokenList* Tokens;
+};
+
+// ---- list routines -----------------------------------------------------------------
+// All do nothing (or give empty text) for a nil list.
+
+// Walks nodes; before each item after the first its SeparatorToken, else its
+// AltSeparatorToken.
+void iterateexprlist(TLz_List* List, TLzVisitorAbs* Visitor);
+void IterateNodesWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor);
+// With separators: the item's SeparatorToken, else the list's AltSeparatorToken.
+void IterateNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators);
+void iteratenamelist(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators);
+
+WideString GetListText(TLz_List* List);
+WideString GetExprListText(TLz_List* List);
+WideString GetListCommaText(TLz_List* List);
+WideString GetNameListText(TLz_List* List);
+WideString GetListPrettyText(TLz_List* List);
+WideString GetExprListPrettyText(TLz_List* List);
+// A select-list item and the comma after it, under the list options; Result
+// is left as it is for a list option other than stacked or wrapped.
+void JoinItemAndComma(WideStringView ItemText, WideStringView CommaText, WideString& Result);
+
+// Lists whose items are all tokens or all nodes.
+void IterateTokenOrNodeList(TLz_List* List, TLzVisitorAbs* Visitor);
+WideString GetTokenOrNodeListPrettyText(TLz_List* List, bool NewLineEach);
+WideString GetTokenOrNodeListText(TLz_List* List, bool NewLineEach);
+WideString GetTokenOrNodeListXml(TLz_List* List);
+// Node lists with separators.
+WideString GetListPrettyTextAligned(TLz_List* List, uint8_t Context);
+WideString GetListTextWithSeparators(TLz_List* List);
+void IterateListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor);
+
+}  // namespace lz

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "format/lzcustompp.h"
+#include "nodes/u_nodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "process/lzvisitors.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/minitokenizer.h"
+
+namespace lz {
+namespace {
+
+using test::MiniScript;
+
+// A node whose parts (tokens and nodes) are walked in the order given.
+class PartsNode : public TLz_Node {
+  LZ_CLASS(PartsNode)
+ public:
+  explicit PartsNode(TLzComponent* owner) : TLz_Node(owner) {}
+  void Iterate(TLzVisitorAbs* v) override {
+    WalkFrame(v, [&] {
+      v->PreVisit(this);
+      for (TLzVisitedAbs* p : Parts) p->Iterate(v);
+      v->PostVisit(this);
+    });
+  }
+  std::vector<TLzVisitedAbs*> Parts;
+};
+
+// A node that writes its own text in place of its tokens (as tables do).
+class OwnTextNode : public PartsNode {
+  LZ_CLASS(OwnTextNode)
+ public:
+  explicit OwnTextNode(TLzComponent* owner) : PartsNode(owner) {}
+  bool WritesOwnText() const override { return true; }
+  WideString GetAsText() override { return u"FIELD"; }
+};
+
+class NodeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  // A node (owned by root) over the solid tokens at the given positions of
+  // the script, as a grammar builds it: blanks and comments are never parts.
+  template <class N = PartsNode>
+  N* Over(const MiniScript& s, int32_t from, int32_t to) {
+    auto* node = new N(&root);
+    for (int32_t i = from; i <= to; ++i) {
+      if (s[i]->IsSolid()) node->Parts.push_back(s[i]);
+    }
+    return node;
+  }
+  TLzComponent root;
+};
+
+TEST_F(NodeTest, RegeneratedTextFollowsTheScriptSpacing) {
+  MiniScript s(u"a -- c\r\nb");
+  PartsNode* n = Over(s, 0, s.Count() - 1);
+  // The comment becomes one blank; blanks and line breaks stay as written.
+  EXPECT_EQ(n->GetAsText(), u"a  \r\nb");
+}
+
+TEST_F(NodeTest, PercentSignSticksToTheNumberBeforeIt) {
+  MiniScript s(u"50 %");
+  EXPECT_EQ(Over(s, 0, s.Count() - 1)->GetAsText(), u"50%");
+}
+
+TEST_F(NodeTest, ReplacementTextStandsForTheNodeInItsParent) {
+  MiniScript s(u"where x > 1 and y = 2");
+  PartsNode* parent = Over(s, 0, 1);  // "where "
+  PartsNode* cond = Over(s, 2, 6);    // "x > 1 "
+  PartsNode* rest = Over(s, 7, s.Count() - 1);
+  parent->Parts.push_back(cond);
+  parent->Parts.push_back(rest);
+  cond->SetAsText(u"x = 1");
+  EXPECT_EQ(cond->GetAsText(), u"x = 1");
+  EXPECT_EQ(parent->GetAsText(), u"where  x = 1and y = 2");
+
+  // A node that writes its own text is framed by blanks; a replaced node
+  // inside a suppressed one writes nothing.
+  cond->SetAsText(u"");
+  auto* field = Over<OwnTextNode>(s, 2, 4);
+  PartsNode* inner = Over(s, 3, 3);
+  inner->SetAsText(u"IGNORED");
+  field->Parts.push_back(inner);
+  parent->Parts[1] = field;
+  EXPECT_EQ(parent->GetAsText(), u"where  FIELD and y = 2");
+}
+
+TEST_F(NodeTest, StartAndEndTokens) {
+  MiniScript s(u"a + b /* c */");
+  PartsNode* n = Over(s, 0, s.Count() - 1);
+  EXPECT_EQ(n->StartToken(), s[0]);
+  EXPECT_EQ(n->EndToken(), s[s.Find(u"b")]);  // the last solid token
+  PartsNode empty(nullptr);
+  EXPECT_EQ(empty.StartToken(), nullptr);
+  EXPECT_EQ(empty.EndToken(), nullptr);
+
+  TCustomSqlStatement stmt(DbVGeneric);
+  EXPECT_EQ(stmt.DbVendor, DbVMssql);
+  for (int32_t i = 0; i < s.Count(); ++i) stmt.SourceTokens->Add(s[i]);
+  EXPECT_EQ(stmt.EndToken()->TokenText, u"/* c */");  // unparsed: comments count
+}
+
+TEST_F(NodeTest, OwningStatementRecordsItsNodes) {
+  TCustomSqlStatement stmt(DbVOracle);
+  PartsNode n(nullptr), other(nullptr);
+  n.SetOwnstmt(&stmt);
+  EXPECT_EQ(n.Ownstmt, &stmt);
+  ASSERT_EQ(stmt.GetChildNodes()->Count(), 1);
+  EXPECT_EQ(stmt.GetChildNodes()->GetItem(0), &n);
+  EXPECT_THROW(n.SetOwnstmt(&other), EAssertionFailed);
+}
+
+TEST_F(NodeTest, XmlOfAParseTree) {
+  MiniScript s(u"a<b");
+  PartsNode* n = Over(s, 0, 0);
+  PartsNode* child = Over(s, 1, 2);
+  n->Parts.push_back(child);
+  EXPECT_EQ(n->GetAsXml(),
+            u"\r\n<PartsNode_1>\r\n<TSourceToken_2> a\r\n</TSourceToken_2>\r\n<PartsNode_2>"
+            u"\r\n<TSourceToken_3> &lt;\r\n</TSourceToken_3>\r\n<TSourceToken_3> b"
+            u"\r\n</TSourceToken_3>\r\n</PartsNode_2>\r\n</PartsNode_1>");
+}
+
+class FixedPP : public TCustomPP {
+  LZ_CLASS(FixedPP)
+ public:
+  using TCustomPP::TCustomPP;
+  WideString GetPrettyText() override { return u"pretty " + Node()->GetAsText(); }
+};
+
+TEST_F(NodeTest, PrettyTextComesFromTheAttachedPrinter) {
+  MiniScript s(u"x");
+  PartsNode* n = Over(s, 0, 0);
+  EXPECT_EQ(n->GetPrettyText(), u"x");
+  n->PrettyPrinter = new FixedPP(n);  // freed with the node
+  EXPECT_EQ(n->GetPrettyText(), u"pretty x");
+}
+
+TEST_F(NodeTest, IndentedTextContinuesUnderItsColumn) {
+  PartsNode target(nullptr), part(nullptr);
+  target.ComposedText = u"select a,\r\n  from ";
+  part.ComposedText = u"t1,\r\nt2";
+  part.AppendIndentedText(&target);
+  EXPECT_EQ(target.ComposedText, u"select a,\r\n  from t1,\r\n       t2");
+}
+
+TEST_F(NodeTest, NodesByClassReference) {
+  TLz_Node* made = CreateNodeOfClass(ClassRef<TLz_List>());
+  EXPECT_EQ(made->ClassName(), "TLz_List");
+  EXPECT_EQ(made->NodeKind, 80);
+  EXPECT_EQ(made->Owner(), nullptr);
+  delete made;
+  EXPECT_THROW(CreateNodeOfClass(ClassRef<TCustomPP>()), EAssertionFailed);
+  TLzValue* value = CreateValueNode(nullptr);
+  EXPECT_EQ(value->NodeKind, 71);
+  value->SetValue(u"v");
+  EXPECT_EQ(value->GetAsText(), u"v");
+  delete value;
+}
+
+// ---- lists ---------------------------------------------------------------------------
+
+class ListTest : public NodeTest {
+ protected:
+  // One node per name of the script "a , b ; c", with the separators set as
+  // a grammar sets them: on the item that follows.
+  void SetUp() override {
+    NodeTest::SetUp();
+    for (const char16_t* name : {u"a", u"b", u"c"}) {
+      items.push_back(Over(script, script.Find(name), script.Find(name)));
+      list.Add(items.back());
+    }
+    items[1]->SeparatorToken = script[script.Find(u",")];
+    items[2]->SeparatorToken = script[script.Find(u";")];
+  }
+  MiniScript script{u"a , b ; c"};
+  TLz_List list{nullptr};
+  std::vector<PartsNode*> items;
+};
+
+TEST_F(ListTest, TextsWithSeparators) {
+  EXPECT_EQ(GetListText(&list), u"a ,b ;c");
+  items[1]->SeparatorToken = nullptr;
+  EXPECT_EQ(GetListText(&list), u"a ,b ;c");  // the node texts carry the spacing
+  EXPECT_EQ(GetListCommaText(&list), u"a ,b ,c");
+  EXPECT_EQ(GetListText(nullptr), u"");
+}
+
+TEST_F(ListTest, TakingTheTextDropsEmptiedItems) {
+  items[1]->SetAsText(u" ");
+  EXPECT_EQ(list.GetAsText(), u" a ; c");
+  EXPECT_EQ(list.Count(), 2);
+  list.SetAsText(u"replaced");
+  EXPECT_EQ(list.GetAsText(), u"replaced");
+}
+
+TEST_F(ListTest, FirstAndLastTokens) {
+  EXPECT_EQ(list.StartToken(), script[0]);
+  EXPECT_EQ(list.EndToken(), script[script.Find(u"c")]);
+  PartsNode* sum = Over(script, script.Find(u"b"), script.Count() - 1);  // "b ; c"
+  list.Add(sum);
+  EXPECT_EQ(list.EndToken(), script[script.Find(u"b")]);  // its first token, not its last
+  TLz_List empty(nullptr);
+  EXPECT_EQ(empty.StartToken(), nullptr);
+  EXPECT_EQ(empty.EndToken(), nullptr);
+}
+
+struct TextRecorder : TLzVisitorAbs {
+  WideString seen;
+  void Visit(TLzVisitedAbs* o) override {
+    if (auto* t = dynamic_cast<TSourceToken*>(o)) seen += t->TokenText + u"|";
+  }
+};
+
+TEST_F(ListTest, WalksVisitSeparatorsBeforeLaterItems) {
+  TextRecorder r;
+  iterateexprlist(&list, &r);
+  EXPECT_EQ(r.seen, u"a|,|b|;|c|");
+
+  TextRecorder plain;
+  IterateNodeList(&list, &plain, false);
+  EXPECT_EQ(plain.seen, u"a|b|c|");
+
+  items[1]->SeparatorToken = nullptr;
+  list.AltSeparatorToken = script[script.Find(u";")];
+  TextRecorder alt;
+  IterateNodeList(&list, &alt, true);
+  EXPECT_EQ(alt.seen, u"a|;|b|;|c|");
+
+  // A list is never walked directly: the walk of its parent stops there.
+  PartsNode parent(nullptr);
+  parent.Parts = {script[0], &list, script[script.Count() - 1]};
+  TextRecorder r2;
+  parent.Iterate(&r2);
+  EXPECT_EQ(r2.seen, u"a|");
+}
+
+TEST_F(ListTest, NameListsOfTokens) {
+  MiniScript s(u"x , y z");
+  TLz_List names(nullptr);
+  names.Add(s[0]);
+  names.Add(s[s.Find(u"y")]);
+  names.Add(s[s.Find(u"z")]);
+  s[s.Find(u"y")]->SeparatorToken = s[s.Find(u",")];
+  EXPECT_EQ(GetNameListText(&names), u"x,y,z");
+  EXPECT_EQ(GetTokenOrNodeListText(&names, false), u"x,y,z");
+  EXPECT_EQ(GetTokenOrNodeListText(&names, true), u"x,\r\ny,\r\nz");
+
+  TextRecorder r;
+  iteratenamelist(&names, &r, true);
+  EXPECT_EQ(r.seen, u"x|,|y|z|");
+  names.AltSeparatorToken = s[s.Find(u",")];
+  TextRecorder r2;
+  IterateTokenOrNodeList(&names, &r2);
+  EXPECT_EQ(r2.seen, u"x|,|y|,|z|");
+
+  TLzNameList view(&names);
+  TextRecorder r3;
+  view.Iterate(&r3);
+  EXPECT_EQ(r3.seen, u"x|,|y|z|");
+
+  TLz_List empty(nullptr);
+  EXPECT_EQ(GetTokenOrNodeListText(&empty, true), u"");
+  EXPECT_EQ(GetTokenOrNodeListXml(&empty), u"");
+}
+
+TEST_F(ListTest, StackedAndWrappedItemJoins) {
+  const struct {
+    uint8_t listOption, lfComma;
+    const char16_t* item;
+    const char16_t* expected;
+  } cases[] = {
+      {1, 0, u"a", u"a,"},         {0, 0, u"a", u"a,\r\n"},  {0, 1, u"a", u"a\r\n,"},
+      {0, 1, u"a\r\n", u"a\r\n,"}, {0, 2, u"a", u"a\r\n, "}, {0, 3, u"a", u"a,"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->SetSelectColumnListOption(c.listOption);
+    FmtOpt()->LfComma = c.lfComma;
+    WideString result = u"untouched";
+    JoinItemAndComma(c.item, u",", result);
+    EXPECT_EQ(result, c.expected) << int(c.listOption) << "/" << int(c.lfComma);
+  }
+  FmtOpt()->SetSelectColumnListOption(5);
+  WideString result = u"untouched";
+  JoinItemAndComma(u"a", u",", result);
+  EXPECT_EQ(result, u"untouched");
+}
+
+TEST_F(ListTest, AlignedPrettyText) {
+  MiniScript s(u"f(x,\r\ny) , g");
+  TLz_List two(nullptr);
+  PartsNode* first = Over(s, 0, s.Find(u")"));
+  first->SetAsText(u"f(x,\r\ny)");
+  PartsNode* second = Over(s, s.Find(u"g"), s.Find(u"g"));
+  second->SeparatorToken = s[s.Find(u",", 1)];
+  two.Add(first);
+  two.Add(second);
+  EXPECT_EQ(GetListPrettyTextAligned(&two, 0), u"f(x,\r\ny),g");
+  FmtOpt()->SetGroupByListOption(0);
+  FmtOpt()->LfComma = 1;
+  EXPECT_EQ(GetListPrettyTextAligned(&two, 7), u"f(x,\r\ny)\r\n,g");
+}
+
+}  // namespace
+}  // namespace lz

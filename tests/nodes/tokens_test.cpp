@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "nodes/u_nodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/minitokenizer.h"
+
+namespace lz {
+namespace {
+
+using test::MiniScript;
+
+class TokenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+// The text of the range from the n-th occurrence of `first` to the m-th of `last`.
+WideString RangeText(const MiniScript& s, std::u16string_view first, std::u16string_view last,
+                     int n = 0, int m = 0) {
+  return s.list->GetRangeTextWithComments(s.Find(first, n), s.Find(last, m), 0);
+}
+
+TEST_F(TokenTest, RangeTextCarriesTheCommentsAround) {
+  const struct {
+    const char16_t* script;
+    const char16_t *first, *last;
+    int n, m;
+    uint8_t blankLineOption, oneLine;
+    const char16_t* expected;
+  } cases[] = {
+      // The comment lines above a statement, the blank line between dropped.
+      {u"-- a\r\n\r\n-- b\r\nselect 1", u"select", u"1", 0, 0, 0, 0, u"-- a\r\n-- b\r\nSELECT 1"},
+      // ... kept as one empty line, or as written.
+      {u"-- a\r\n\r\n-- b\r\nselect 1", u"select", u"1", 0, 0, 1, 0,
+       u"-- a\r\n\r\n-- b\r\nSELECT 1"},
+      {u"-- a\r\n\r\n\r\n-- b\r\nselect 1", u"select", u"1", 0, 0, 2, 0,
+       u"-- a\r\n\r\n\r\n-- b\r\nSELECT 1"},
+      // A statement in the middle ends at the first line break after it: the
+      // comment on its line stays, the next line's comment belongs to the next.
+      {u"select 1; -- note\r\n-- next\r\nselect 2", u"select", u";", 0, 0, 0, 0,
+       u"SELECT 1; -- note\r\n"},
+      {u"select 1; -- note\r\n-- next\r\nselect 2", u"select", u"2", 1, 0, 0, 0,
+       u"-- next\r\nSELECT 2"},
+      // A comment after a solid token on the same line is not a leading one.
+      {u"x; /* c */ select 1", u"select", u"1", 0, 0, 0, 0, u"SELECT 1"},
+      // The last statement takes every comment after it.
+      {u"select 1\r\n-- end\r\n/* more */", u"select", u"1", 0, 0, 0, 0,
+       u"SELECT 1\r\n-- end\r\n/* more */"},
+      // One-line mode turns line comments into block comments.
+      {u"-- a\r\nselect 1", u"select", u"1", 0, 0, 0, 1, u"/* -- a */\r\nSELECT 1"},
+      // Block comments lose the indentation they had in the script.
+      {u"   /* x\r\n      y */\r\nselect 1", u"select", u"1", 0, 0, 0, 0,
+       u"/* x\r\n   y */\r\nSELECT 1"},
+      // Blank lines inside the range follow the option too.
+      {u"select\r\n\r\n1", u"select", u"1", 0, 0, 0, 0, u"SELECT\r\n1"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->BlankLineOption = c.blankLineOption;
+    FmtOpt()->SetOneLineMode(c.oneLine);
+    MiniScript s(c.script);
+    EXPECT_EQ(RangeText(s, c.first, c.last, c.n, c.m), c.expected) << WideToUtf8(c.script);
+  }
+}
+
+TEST_F(TokenTest, RangeTextFlagsAndInvalidRanges) {
+  MiniScript s(u"a  /* c */ b");
+  const int32_t last = s.Count() - 1;
+  EXPECT_EQ(s.list->GetRangeTextWithComments(0, last, kRangeDropComments), u"a   b");
+  EXPECT_EQ(s.list->GetRangeTextWithComments(0, last, kRangeDropWhitespace), u"a/* c */b");
+  EXPECT_EQ(s.list->GetRangeTextWithComments(0, last, kRangeWhitespaceAsBlank), u"a /* c */ b");
+  EXPECT_EQ(s.list->GetRangeTextWithComments(2, 1, 0), u"");
+  EXPECT_EQ(s.list->GetRangeTextWithComments(0, last + 1, 0), u"");
+  TSourceTokenList empty;
+  EXPECT_EQ(empty.GetRangeTextWithComments(0, 0, 0), u"");
+}
+
+TEST_F(TokenTest, SolidRangeTextAndTextWithComments) {
+  MiniScript s(u"-- c\r\nselect a , b from t");
+  TSourceToken* select = s[s.Find(u"select")];
+  EXPECT_EQ(s.list->GetSolidRangeText(select, 3, 0), u"-- c\r\nSELECT a ,");
+  EXPECT_EQ(s.list->GetSolidRangeText(s[s.Find(u"b")], -3, 0), u"a , b");
+  EXPECT_EQ(s.list->GetSolidRangeText(select, 99, 0), u"");  // the list ends first
+  EXPECT_EQ(select->GetTextWithComments(), u"-- c\r\nSELECT");
+  TSourceToken loose;
+  loose.TokenText = u"x";
+  EXPECT_EQ(loose.GetTextWithComments(), u"x");
+}
+
+TEST_F(TokenTest, SolidNavigation) {
+  MiniScript s(u"a /* c */\r\n  b -- d\r\n");
+  const int32_t a = s.Find(u"a"), b = s.Find(u"b");
+  EXPECT_EQ(s.list->GetSolidToken(a, 1, false), s[b]);
+  EXPECT_EQ(s.list->GetSolidToken(a, 1, true)->TokenText, u"/* c */");
+  EXPECT_EQ(s.list->GetSolidToken(b, -1, false), s[a]);
+  EXPECT_EQ(s.list->GetSolidToken(b, 2, false), nullptr);
+  EXPECT_EQ(s.list->GetSolidToken(a, 0, false), nullptr);
+  EXPECT_EQ(s.list->GetSolidToken(s.Count() - 1, 1, false), nullptr);
+  EXPECT_EQ(s.list->GetSolidToken(s.Count(), -1, true)->TokenText, u"-- d");
+  EXPECT_EQ(s[a]->GetSolidNeighbour(1, false), s[b]);
+  EXPECT_EQ(GetLastSolidToken(s.list.get(), false), s[b]);
+  EXPECT_EQ(GetLastSolidToken(s.list.get(), true)->TokenText, u"-- d");
+
+  MiniScript onlyComment(u"/* x */ ");
+  EXPECT_EQ(GetLastSolidToken(onlyComment.list.get(), false), onlyComment[0]);
+  TSourceTokenList empty;
+  EXPECT_EQ(GetLastSolidToken(&empty, false), nullptr);
+}
+
+TEST_F(TokenTest, LineQueries) {
+  MiniScript s(u"a /* c */ \r\nb  ");
+  const int32_t a = s.Find(u"a");
+  EXPECT_EQ(s.list->LineBreakDistance(a, false), 0);  // the comment comes first
+  EXPECT_EQ(s.list->LineBreakDistance(a, true), 4);
+  EXPECT_EQ(s.list->LineBreakDistance(s.Find(u"b"), false), 0);  // only blanks follow
+  s.list->SetCursor(s.Find(u"b"));
+  EXPECT_TRUE(s.list->IsAtLineStart());
+  s.list->SetCursor(a);
+  EXPECT_FALSE(s.list->IsAtLineStart());
+  EXPECT_TRUE(s.list->IsLineEndAhead(true));
+  EXPECT_EQ(s.list->GetLeadingCommentIndexAt(s.Find(u"b")), 2);
+  EXPECT_EQ(s.list->GetLeadingCommentIndexAt(a), -1);
+  EXPECT_EQ(GetCommentBlockStart(s.list.get(), s[s.Find(u"b")]), -1);  // shares a's line
+}
+
+TEST_F(TokenTest, FindingCodes) {
+  MiniScript s(u"select a , b from t where x");
+  const int32_t select = s.Find(u"select");
+  EXPECT_EQ(FindTokenCodeAhead(s.list.get(), select, 329, 5, u""), s.Find(u"from"));
+  EXPECT_EQ(FindTokenCodeAhead(s.list.get(), select, 329, 3, u""), 0);
+  EXPECT_EQ(FindTokenCodeAhead(s.list.get(), select, 329, 3, u","), s.Find(u"from"));
+  EXPECT_EQ(FindTokenCodeAhead(s.list.get(), s.Count() - 1, 329, 5, u""), 0);
+  TSourceToken* b = s[s.Find(u"b")];
+  EXPECT_EQ(FindSolidTokenNearby(s.list.get(), 329, u"", b, 1), s[s.Find(u"from")]);
+  EXPECT_EQ(FindSolidTokenNearby(s.list.get(), 0, u"SELECT", b, -3), s[select]);
+  EXPECT_EQ(FindSolidTokenNearby(s.list.get(), 0, u"SELECT", b, -2), nullptr);
+  EXPECT_EQ(FindSolidTokenNearby(s.list.get(), 0, u"B", b, 0), b);
+  EXPECT_EQ(b->FindTokenCodeNearby(317, 3), s[s.Find(u"where")]);
+}
+
+TEST_F(TokenTest, XmlOfAwkwardTexts) {
+  const struct {
+    const char16_t* script;
+    const char16_t* expected;
+  } cases[] = {
+      {u"'a&b'", u"&apos;a&amp;b&apos;"},
+      {u"'a<b'", u"<![CDATA['a<b']]>"},
+      {u"<=", u"&lt;="},
+      {u"<", u"&lt;"},
+      {u">", u"&gt;"},
+      {u"&", u"&amp;"},
+      {u"\"a\"\"<b>\"", u"&quot;a&quot;&quot;&lt;b&gt;&quot;"},
+      {u"[x&y]", u"[x&amp;y]"},
+      {u"/* a ]]> b */", u"<![CDATA[/* a ]]]]><![CDATA[> b */]]>"},
+      {u"-- 'x' < y", u"<![CDATA[-- 'x' < y]]>"},
+  };
+  for (const auto& c : cases) {
+    MiniScript s(c.script);
+    EXPECT_EQ(s[0]->GetXmlText(), c.expected) << WideToUtf8(c.script);
+  }
+  MiniScript id(u"x");
+  id[0]->TokenText = u"&&x";
+  EXPECT_EQ(id[0]->GetXmlText(), u"&amp;&amp;x");
+  id[0]->DbObjType = dotTableAlias;
+  EXPECT_EQ(id[0]->GetAsXml(),
+            u"<sourcetoken toketype=\"\" dbobjtype=\"table alias\">&amp;&amp;x</sourcetoken>");
+}
+
+TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
+  MiniScript s(u"a -- c\r\nb /* d */ e");
+  TSourceToken* a = s[s.Find(u"a")];
+  TSourceToken* c = s[s.Find(u"-- c")];
+  a->SetLineBreakAfter(0);
+  EXPECT_EQ(a->pp_linebreakafter, 0);
+  EXPECT_EQ(c->pp_linebreakafter, 0);
+  a->SetLineBreakAfter(2);
+  EXPECT_EQ(a->pp_linebreakafter, 0);
+  EXPECT_EQ(c->pp_linebreakafter, 2);
+
+  TSourceToken* b = s[s.Find(u"b")];
+  TSourceToken* d = s[s.Find(u"/* d */")];
+  b->SetLineBreakAfter(1);
+  EXPECT_EQ(d->pp_linebreakafter, 1);
+  EXPECT_EQ(b->pp_linebreakafter, 0);
+  d->pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
+  b->SetLineBreakAfter(3);
+  EXPECT_EQ(b->pp_linebreakafter, 3);
+
+  a->SetBlankLineAfter(true);
+  EXPECT_TRUE(c->pp_blanklineafter);
+  EXPECT_FALSE(a->pp_blanklineafter);
+}
+
+TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
+  MiniScript s(u"a b");
+  TSourceToken* a = s[0];
+  TSourceToken* b = s[s.Find(u"b")];
+  b->RequestSpaceBefore(2);
+  EXPECT_EQ(a->pp_spaceafter, 2);
+  EXPECT_EQ(b->pp_spacebefore, 0);
+  b->pp_linebreakbefore = 1;  // b starts a line
+  b->RequestSpaceBefore(1);
+  EXPECT_EQ(b->pp_spacebefore, 1);
+}
+
+TEST_F(TokenTest, LineBreakCountsAndWidths) {
+  MiniScript s(u"a\r\n\r\n  b '1\r\n2'");
+  TSourceToken* lb = s[1];
+  EXPECT_EQ(lb->GetLineBreakCount(), 2);
+  EXPECT_TRUE(lb->HasBlankLine());
+  EXPECT_FALSE(s[0]->HasBlankLine());
+  TSourceToken* str = s[s.Count() - 1];
+  EXPECT_EQ(str->GetLineBreakCount(), 1);
+  str->pp_spaceafter = 1;
+  str->pp_spacebefore = 5;
+  EXPECT_EQ(str->GetLayoutWidth(), 3);  // "2'" plus the blank after; the one before is on line 1
+}
+
+TEST_F(TokenTest, AssignCopiesTheLexicalFields) {
+  TSourceToken a, b;
+  a.TokenText = u"x";
+  a.TokenCode = 264;
+  a.TokenType = ttIdentifier;
+  a.LineNo = 3;
+  a.PosInList = 7;
+  a.pp_spaceafter = 9;
+  b.Assign(&a);
+  EXPECT_EQ(b.TokenText, u"x");
+  EXPECT_EQ(b.TokenCode, 264);
+  EXPECT_EQ(b.LineNo, 3);
+  EXPECT_EQ(b.PosInList, 7);
+  EXPECT_EQ(b.pp_spaceafter, 0);
+  b.Assign(nullptr);
+  EXPECT_EQ(b.TokenText, u"x");
+}
+
+TEST_F(TokenTest, OwningAndReferringLists) {
+  auto* owning = new TSourceTokenList(true);
+  TSourceTokenList referring(false);
+  for (int i = 0; i < 3; ++i) {
+    auto* t = new TSourceToken(nullptr);
+    owning->Add(t);
+    referring.Add(t);
+  }
+  referring.Delete(0);  // leaves the token alone
+  EXPECT_EQ(referring.Count(), 2);
+  owning->SetToken(0, new TSourceToken(nullptr));  // frees the replaced token
+  EXPECT_THROW(owning->GetToken(3), EListError);
+  delete owning;  // frees what it owns; the referring list must not be read now
+  TSourceTokenList never;
+  EXPECT_EQ(never.GetToken(0), nullptr);
+  EXPECT_EQ(never.Count(), 0);
+}
+
+TEST_F(TokenTest, CommentBlockTextAndStatementStart) {
+  MiniScript s(u"-- one\r\n  -- two\r\nselect 1");
+  TSourceToken* select = s[s.Find(u"select")];
+  EXPECT_EQ(GetCommentBlockStart(s.list.get(), select), 0);
+  EXPECT_EQ(GetCommentBlockText(s.list.get(), select, 0, 2), "  -- one\r\n  -- two");
+
+  TCustomSqlStatement stmt(DbVOracle);
+  for (int32_t i = s.Find(u"select"); i < s.Count(); ++i) stmt.SourceTokens->Add(s[i]);
+  select->Statement = &stmt;
+  EXPECT_TRUE(select->IsStatementStart());
+  FmtOpt()->BlankLinesAfterComment = 1;
+  EXPECT_EQ(RangeText(s, u"select", u"1"), u"-- one\r\n-- two\r\n\r\nSELECT 1");
+}
+
+}  // namespace
+}  // namespace lz
