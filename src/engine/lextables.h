@@ -23,11 +23,11 @@ struct TLexTransition {
 struct TLexTables {
   int32_t RuleCount;  // rules are numbered 1..RuleCount
   int32_t StateCount;
-  std::span<const int32_t> MarkRules;   // rule numbers
-  std::span<const int32_t> MatchRules;  // rule numbers, ascending within a state
-  std::span<const TLexTransition> Transitions;  // sets of one state do not overlap
-  std::span<const int32_t> MarkLow, MarkHigh;    // by state
-  std::span<const int32_t> MatchLow, MatchHigh;  // by state
+  std::span<const int32_t> MarkRules;                      // rule numbers
+  std::span<const int32_t> MatchRules;                     // rule numbers, ascending within a state
+  std::span<const TLexTransition> Transitions;             // sets of one state do not overlap
+  std::span<const int32_t> MarkLow, MarkHigh;              // by state
+  std::span<const int32_t> MatchLow, MatchHigh;            // by state
   std::span<const int32_t> TransitionLow, TransitionHigh;  // by state
 };
 

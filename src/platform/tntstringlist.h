@@ -47,6 +47,8 @@ class TTntStringList {
   // created, EWriteError if writing fails.
   void SaveToFile(const std::filesystem::path& fileName) const;
   void SaveToStream(std::ostream& stream) const;
+  // The bytes SaveToFile writes: FF FE, then Text() as UTF-16 LE.
+  std::string SaveToBytes() const { return EncodeForSave(); }
 
  private:
   void CheckIndex(int index, int limit) const;

@@ -1,0 +1,285 @@
+#include "engine/lzlexlib.h"
+
+#include <algorithm>
+
+namespace lz {
+
+namespace {
+
+// Limits that only absurd input reaches: a single token of tens of millions
+// of characters. Buffers grow as needed below them.
+constexpr size_t kMaxMatchStack = size_t{1} << 26;
+constexpr size_t kMaxPushback = size_t{1} << 26;
+
+// Every UTF-16 unit above U+00FF is class 255.
+inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
+
+bool SearchWordList(const TTntStringList* list, WideStringView text) {
+  if (list == nullptr || list->Count() == 0) return false;
+  try {
+    int32_t lo = 0, hi = list->Count() - 1;
+    while (lo <= hi) {
+      const int32_t mid = lo + (hi - lo) / 2;
+      const int c = CompareTextInvariant(text, (*list)[mid]);
+      if (c == 0) return true;
+      if (c < 0) {
+        hi = mid - 1;
+      } else {
+        lo = mid + 1;
+      }
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+}  // namespace
+
+TLzCustomLexer::TLzCustomLexer(TLzComponent* /*AOwner*/)
+    : TLzComponent(nullptr), FRuleMarks(kMaxRules + 1, 0) {
+  FTextBuffer.reserve(2046);
+  FPushback.reserve(2046);
+}
+
+TLzCustomLexer::~TLzCustomLexer() = default;
+
+void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
+  FInput = Stream;
+  FInputSize = Stream ? Stream->Size() : 0;
+}
+
+void TLzCustomLexer::Reset() {
+  FPushback.clear();
+  StartState = 0;
+  FAtLineStart = 1;
+  FLastChar = 0;
+  FTextLength = 0;
+  FTextBuffer.clear();
+  LineNo = 0;
+  ColNo = 0;
+  CharPos = -1;
+  TokenStartLine = 1;
+  TokenStartCol = 1;
+  TokenStartPos = 0;
+  FHitEnd = false;
+  FEndReads = 0;
+}
+
+int32_t TLzCustomLexer::yylex() { return 0; }
+
+int32_t TLzCustomLexer::GetNextToken(TSourceToken* /*Token*/) { return 0; }
+
+bool TLzCustomLexer::AtEndOfInput() const {
+  return FInput == nullptr || FInput->Position() >= FInputSize;
+}
+
+TTntStringList& TLzCustomLexer::WordList1() {
+  if (!FWordList1) FWordList1 = std::make_unique<TTntStringList>();
+  return *FWordList1;
+}
+
+TTntStringList& TLzCustomLexer::WordList2() {
+  if (!FWordList2) FWordList2 = std::make_unique<TTntStringList>();
+  return *FWordList2;
+}
+
+bool TLzCustomLexer::InWordList1(WideStringView Text) {
+  return SearchWordList(FWordList1.get(), Text);
+}
+
+bool TLzCustomLexer::InWordList2(WideStringView Text) {
+  return SearchWordList(FWordList2.get(), Text);
+}
+
+// ---- reading ---------------------------------------------------------------------------
+
+bool TLzCustomLexer::ReadLine() {
+  FLineText.clear();
+  auto readUnit = [&](WideChar& c) {
+    unsigned char b[2];
+    if (FInput->Read(b, 2) < 2) return false;  // a lone last byte is no character
+    c = static_cast<WideChar>(b[0] | (b[1] << 8));
+    return true;
+  };
+  WideChar c;
+  while (!AtEndOfInput() && readUnit(c)) {
+    // The first character of the stream is the byte-order mark.
+    if (FInput->Position() == 2) continue;
+    FLineText.push_back(c);
+    if (c == u'\n') break;
+    if (c == u'\r') {
+      WideChar next;
+      if (!AtEndOfInput() && readUnit(next)) {
+        if (next == u'\n') {
+          FLineText.push_back(next);
+        } else {
+          FInput->Seek(FInput->Position() - 2);
+        }
+      }
+      break;
+    }
+  }
+  return !FLineText.empty();
+}
+
+WideChar TLzCustomLexer::GetChar() {
+  if (FPushback.empty() && !AtEndOfInput() && ReadLine()) {
+    ++LineNo;
+    ColNo = 1;
+    FPushback.assign(FLineText.rbegin(), FLineText.rend());
+  }
+  if (FPushback.empty()) {
+    FHitEnd = true;
+    ++FEndReads;
+    return 0;
+  }
+  const WideChar c = FPushback.back();
+  FPushback.pop_back();
+  ++ColNo;
+  ++CharPos;
+  FHitEnd = false;
+  FEndReads = 0;
+  return c;
+}
+
+void TLzCustomLexer::UngetChar(WideChar Ch) {
+  // The 0 that stood for the end of the input is not a character to give
+  // back; a character read before it may be (a real 0 among them).
+  if (Ch == 0 && FEndReads > 0) {
+    --FEndReads;
+    return;
+  }
+  if (FPushback.size() >= kMaxPushback) throw ELexerError("input buffer overflow");
+  FPushback.push_back(Ch);
+  --ColNo;
+  --CharPos;
+}
+
+void TLzCustomLexer::yyless(int32_t N) {
+  N = std::clamp(N, 0, FTextLength);
+  for (int32_t i = FTextLength - 1; i >= N; --i) UngetChar(FTextBuffer[static_cast<size_t>(i)]);
+  FTextLength = N;
+  FTextBuffer.resize(static_cast<size_t>(N));
+}
+
+void TLzCustomLexer::ReturnToken(int32_t Code) {
+  FReturnValue = Code;
+  FDone = true;
+}
+
+WideString TLzCustomLexer::GetTokenText() const {
+  if (FTextLength < 1) return WideString();
+  return WideString(FTextBuffer.data(), static_cast<size_t>(FTextLength));
+}
+
+void TLzCustomLexer::StampPosition(TSourceToken* Token) {
+  Token->LineNo = TokenStartLine;
+  Token->ColumnNo = TokenStartCol;
+  Token->CharOffset = TokenStartPos;
+  TokenStartLine = LineNo;
+  TokenStartCol = ColNo;
+  TokenStartPos = CharPos + 1;
+}
+
+// ---- scanning ----------------------------------------------------------------------------
+
+void TLzCustomLexer::ScanChar() {
+  FCurChar = GetChar();
+  FTextBuffer.push_back(FCurChar);
+  ++FTextLength;
+}
+
+void TLzCustomLexer::BeginToken() {
+  if (FLastChar != 0) FAtLineStart = FLastChar == u'\n' ? 1 : 0;
+  FDfaState = StartState + FAtLineStart;
+  FTextLength = 0;
+  FTextBuffer.clear();
+  FMatchStack.clear();
+  FDone = false;
+}
+
+void TLzCustomLexer::MarkRule(int32_t Rule) {
+  if (Rule > kMaxRules) throw ELexerError("too many rules");
+  FRuleMarks[static_cast<size_t>(Rule)] = FTextLength;
+}
+
+void TLzCustomLexer::PushMatch(int32_t Rule) {
+  if (FMatchStack.size() >= kMaxMatchStack) throw ELexerError("match stack overflow");
+  FMatchStack.push_back(Rule);
+}
+
+bool TLzCustomLexer::FindMatch(int32_t& Rule) {
+  while (!FMatchStack.empty() && FRuleMarks[static_cast<size_t>(FMatchStack.back())] == 0) {
+    FMatchStack.pop_back();
+  }
+  if (FMatchStack.empty()) {
+    yyless(0);
+    FLastChar = 0;
+    return false;
+  }
+  Rule = FMatchStack.back();
+  yyless(FRuleMarks[static_cast<size_t>(Rule)]);
+  FRuleMarks[static_cast<size_t>(Rule)] = 0;
+  FLastChar = FTextLength > 0 ? FTextBuffer[static_cast<size_t>(FTextLength - 1)] : 0;
+  return true;
+}
+
+bool TLzCustomLexer::DefaultAction() {
+  FCurChar = GetChar();
+  FLastChar = FCurChar;
+  if (FCurChar == 0 && FHitEnd) {
+    if (FlushOpenConstruct()) return true;
+    FAtLineStart = 1;
+    Reset();
+    ReturnToken(0);
+    return true;
+  }
+  // No rule takes this character (a character 0 inside the text among
+  // them): it joins an open construct or becomes a token of its own, so that
+  // nothing of the text is lost.
+  if (AbsorbStrayChar(FCurChar)) return false;
+  TokenText = WideString(1, FCurChar);
+  ReturnToken(StrayCharCode());
+  return true;
+}
+
+int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
+  while (true) {
+    BeginToken();
+    while (true) {
+      const auto s = static_cast<size_t>(FDfaState);
+      for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i) {
+        MarkRule(T.MarkRules[static_cast<size_t>(i)]);
+      }
+      for (int32_t i = T.MatchHigh[s]; i >= T.MatchLow[s]; --i) {
+        PushMatch(T.MatchRules[static_cast<size_t>(i)]);
+      }
+      if (T.TransitionLow[s] > T.TransitionHigh[s]) break;
+      ScanChar();
+      const uint8_t cls = CharClass(FCurChar);
+      int32_t next = -1;
+      // Class 0 is the end of the input: no transition takes it.
+      if (cls != 0 || !FHitEnd) {
+        for (int32_t i = T.TransitionLow[s]; i <= T.TransitionHigh[s]; ++i) {
+          const TLexTransition& tr = T.Transitions[static_cast<size_t>(i)];
+          if (tr.Has(cls)) {
+            next = tr.NextState;
+            break;
+          }
+        }
+      }
+      if (next < 0) break;
+      FDfaState = next;
+    }
+    int32_t rule = 0;
+    if (FindMatch(rule)) {
+      TokenText = GetTokenText();
+      RuleAction(rule);
+    } else {
+      DefaultAction();
+    }
+    if (FDone) return FReturnValue;
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,126 @@
+// The lexer runtime: the base of every dialect lexer. It reads the script from
+// a UTF-16 stream line by line, runs the dialect's generated automaton with
+// the longest-match rule (the lower rule wins ties), runs the dialect's action
+// for the winning rule, and delivers one token per call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lextables.h"
+#include "nodes/u_nodes.h"
+#include "parse/lzcomponent.h"
+#include "platform/lzerrors.h"
+#include "platform/lzstream.h"
+#include "platform/tntstringlist.h"
+
+namespace lz {
+
+// A fatal scanner error; the tokenizing pass reports its message.
+class ELexerError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TLzCustomLexer : public TLzComponent {
+  LZ_CLASS(TLzCustomLexer)
+ public:
+  // Lexers are always made without owner: whoever asked for one frees it.
+  explicit TLzCustomLexer(TLzComponent* AOwner = nullptr);
+  ~TLzCustomLexer() override;
+
+  // The stream must stand at its start and hold UTF-16 LE text whose first
+  // character is the byte-order mark; it is not owned.
+  void SetInputStream(TMemoryStream* Stream);
+  // Prepares a new text: counters, start condition and buffers back to the start.
+  void Reset();
+
+  // Scans one token and answers its (packed) code; 0 at the end of input.
+  virtual int32_t yylex();
+  // Fills Token from one scan and answers its code; 0 at the end of input.
+  virtual int32_t GetNextToken(TSourceToken* Token);
+
+  bool InWordList1(WideStringView Text);
+  bool InWordList2(WideStringView Text);
+  TTntStringList& WordList1();
+  TTntStringList& WordList2();
+
+  // ---- what rule actions call ----------------------------------------------------
+  // The next input character; 0 at the end of input.
+  WideChar GetChar();
+  void UngetChar(WideChar Ch);
+  // Keeps the first N characters of the token and gives the rest back.
+  void yyless(int32_t N);
+  void ReturnToken(int32_t Code);
+  void ReturnChar(WideChar Ch) { ReturnToken(Ch); }
+  void SetStartState(int32_t S) { StartState = S; }
+  int32_t GetStartState() const { return StartState; }
+  WideString GetTokenText() const;
+  bool AtEndOfInput() const;
+
+  uint8_t InSqlPlusCmd = 0;
+  WideString TokenText;
+  int32_t StartState = 0;
+  uint8_t QuestionMarkAsIdentifier = 1;
+  WideChar DelimiterChar = u';';
+
+  // The rule limit of the automaton tables.
+  static constexpr int32_t kMaxRules = 5120;
+
+ protected:
+  // The scanning loop over a dialect's tables; the dialect's yylex calls it.
+  int32_t ScanWith(const TLexTables& Tables);
+  // The dialect's rule actions.
+  virtual void RuleAction(int32_t Rule) = 0;
+  // At the end of the input, before the end is reported: the dialect may
+  // deliver a construct that is still open (a comment or string without its
+  // end) as a token, so that no text of the script is lost. Answers true when
+  // it set TokenText and called ReturnToken.
+  virtual bool FlushOpenConstruct() { return false; }
+  // A character that no rule accepts (a character 0 inside the text among
+  // them): the dialect may take it into a construct that is open (answering
+  // true); otherwise it is delivered as a token of its own with StrayCharCode.
+  virtual bool AbsorbStrayChar(WideChar /*Ch*/) { return false; }
+  virtual int32_t StrayCharCode() const { return 274; }
+
+  // Position handed to the next token and the current reading position.
+  int32_t TokenStartLine = 1, TokenStartCol = 1, TokenStartPos = 0;
+  int32_t LineNo = 0, ColNo = 0, CharPos = -1;
+  // Hands the token the position where the previous token ended.
+  void StampPosition(TSourceToken* Token);
+
+ private:
+  bool ReadLine();
+  void ScanChar();
+  void BeginToken();
+  bool FindMatch(int32_t& Rule);
+  void MarkRule(int32_t Rule);
+  void PushMatch(int32_t Rule);
+  bool DefaultAction();
+
+  TMemoryStream* FInput = nullptr;
+  int64_t FInputSize = 0;
+  std::unique_ptr<TTntStringList> FWordList1, FWordList2;
+
+  int32_t FAtLineStart = 0;
+  std::vector<int32_t> FMatchStack;
+  std::vector<int32_t> FRuleMarks;
+  WideString FLineText;
+  std::vector<WideChar> FTextBuffer;
+  int32_t FTextLength = 0;
+  int32_t FDfaState = 0;
+  WideChar FLastChar = 0;
+  bool FDone = false;
+  int32_t FReturnValue = 0;
+  std::vector<WideChar> FPushback;  // the top is the next character
+  WideChar FCurChar = 0;
+  // The last GetChar found the end of the input (its 0 is no character), and
+  // how many such reads have not been given back: giving back their 0 does
+  // nothing, while a 0 read from the text goes back like any character.
+  bool FHitEnd = false;
+  int32_t FEndReads = 0;
+};
+
+}  // namespace lz

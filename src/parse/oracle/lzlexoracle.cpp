@@ -1,0 +1,370 @@
+#include "parse/oracle/lzlexoracle.h"
+
+#include <array>
+
+#include "oraclelextables.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+namespace {
+
+// clang-format off
+constexpr TOracleKeyword kKeywords[] = {
+#define LZ_ORACLE_KEYWORD(word, code, kind) {u"" word, code, kind},
+#include "parse/oracle/oraclekeywords.def"
+};
+// clang-format on
+static_assert(std::size(kKeywords) == 544);
+
+using namespace OracleLexConditions;
+
+}  // namespace
+
+std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
+
+TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzCustomLexer(AOwner) {}
+
+int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables()); }
+
+bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
+  try {
+    size_t lo = 0, hi = std::size(kKeywords);
+    while (lo < hi) {
+      const size_t mid = lo + (hi - lo) / 2;
+      const int c = CompareTextInvariant(Text, kKeywords[mid].Word);
+      if (c == 0) {
+        Packed = kKeywords[mid].Code * 1000 + kKeywords[mid].Kind;
+        return true;
+      }
+      if (c < 0) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+bool TLzLexerOracle::IsOperatorChar(WideChar Ch) {
+  return WideStringView(u"~!@#^&|?$%`").find(Ch) != WideStringView::npos;
+}
+
+bool TLzLexerOracle::IsSeparatorChar(WideChar Ch) {
+  return WideStringView(u",()[].;$:+-*/%^<>=!").find(Ch) != WideStringView::npos;
+}
+
+void TLzLexerOracle::Keep(int32_t N) {
+  yyless(N);
+  TokenText = GetTokenText();
+}
+
+bool TLzLexerOracle::HandOnFirstChar() {
+  const int32_t state = GetStartState();
+  if (state != XCOMMENT && state != XQUOTED && state != XSTRING) return false;
+  Keep(1);
+  AppendLiteral(TokenText);
+  return true;
+}
+
+WideChar TLzLexerOracle::PeekChar() {
+  const WideChar c = GetChar();
+  UngetChar(c);
+  return c;
+}
+
+void TLzLexerOracle::EndLiteralAtLineEnd(int32_t Code) {
+  Keep(0);  // the line break is scanned again as a token of its own
+  TokenText = GetLiteral();
+  SetStartState(XDONE);
+  ReturnToken(Code);
+}
+
+void TLzLexerOracle::LiteralRun(int32_t CodeInSqlPlus) {
+  if (PeekChar() != u'\n') {
+    AppendLiteral(TokenText);
+    return;
+  }
+  if (InSqlPlusCmd) {
+    // The literal ends before the line break of a SQL*Plus command line.
+    if (TokenText.back() == u'\r') Keep(static_cast<int32_t>(TokenText.size()) - 1);
+    AppendLiteral(TokenText);
+    SetStartState(XDONE);
+    TokenText = GetLiteral();
+    ReturnToken(CodeInSqlPlus);
+    return;
+  }
+  AppendLiteral(TokenText);
+  AppendLiteral(WideString(1, GetChar()));  // the line feed
+}
+
+void TLzLexerOracle::OperatorRun() {
+  const int32_t state = GetStartState();
+  if (state == XCOMMENT) {
+    const size_t end = TokenText.find(u"*/");
+    if (end != WideString::npos) {
+      Keep(static_cast<int32_t>(end) + 2);
+      AppendLiteral(TokenText);
+      SetStartState(XDONE);
+      TokenText = GetLiteral();
+      ReturnToken(kTcBlockComment);
+    } else {
+      Keep(1);
+      AppendLiteral(TokenText);
+    }
+    return;
+  }
+  if (state == XSTRING) {
+    Keep(1);
+    AppendLiteral(TokenText);
+    return;
+  }
+
+  // A comment start never becomes part of an operator.
+  auto cut = static_cast<int32_t>(TokenText.size());
+  const size_t block = TokenText.find(u"/*");
+  if (block != WideString::npos) {
+    const size_t line = TokenText.find(u"--");
+    cut = static_cast<int32_t>(line != WideString::npos && line < block ? line : block);
+  }
+  // Trailing signs are split off: =- gives = and then -.
+  auto anyOperatorCharBefore = [&](int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+      if (IsOperatorChar(TokenText[static_cast<size_t>(i)])) return true;
+    }
+    return false;
+  };
+  while (cut > 1 &&
+         (TokenText[static_cast<size_t>(cut - 1)] == u'+' ||
+          TokenText[static_cast<size_t>(cut - 1)] == u'-') &&
+         !anyOperatorCharBefore(cut - 1)) {
+    --cut;
+  }
+  Keep(std::max(cut, 1));
+
+  const WideString& t = TokenText;
+  if (t.size() == 1 && (IsSeparatorChar(t[0]) || t[0] == u'@')) {
+    ReturnChar(t[0]);
+    return;
+  }
+  if (t.size() >= 2) {
+    const WideChar a = t[t.size() - 2], b = t[t.size() - 1];
+    if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
+        (b == u'.' || b == u':' || b == u'&')) {
+      Keep(static_cast<int32_t>(t.size()) - 1);
+      if (TokenText.size() == 1) {
+        ReturnChar(TokenText[0]);
+      } else {
+        ReturnToken(kTcOperator);
+      }
+      return;
+    }
+  }
+  if (t == u".*") {
+    Keep(1);
+    ReturnChar(u'.');
+    return;
+  }
+  if (t.size() > 1 && t[0] == u'@') {
+    Keep(1);
+    ReturnChar(u'@');
+    return;
+  }
+  if (t.starts_with(u"||")) {
+    Keep(2);
+    ReturnToken(kTcConcat);
+    return;
+  }
+  ReturnToken(kTcOperator);
+}
+
+bool TLzLexerOracle::FlushOpenConstruct() {
+  // The script ended inside a comment, quoted name or string: what was read
+  // becomes its token, so that the caller sees it and a check reports it.
+  int32_t code = 0;
+  switch (GetStartState()) {
+    case XCOMMENT:
+      code = kTcBlockComment;
+      break;
+    case XQUOTED:
+      code = kTcIdentifier;
+      break;
+    case XSTRING:
+      code = kTcString;
+      break;
+    default:
+      return false;
+  }
+  SetStartState(XDONE);
+  if (LiteralBuffer.empty()) return false;
+  TokenText = GetLiteral();
+  ClearLiteral();
+  ReturnToken(code);
+  return true;
+}
+
+bool TLzLexerOracle::AbsorbStrayChar(WideChar Ch) {
+  const int32_t state = GetStartState();
+  if (state != XCOMMENT && state != XQUOTED && state != XSTRING) return false;
+  AppendLiteral(WideString(1, Ch));
+  return true;
+}
+
+namespace {
+
+TTokenType CharTokenType(WideChar c) {
+  switch (c) {
+    case u'$':
+      return ttDollar;
+    case u'&':
+      return ttBitOperator;
+    case u'(':
+      return ttLeftParen;
+    case u')':
+      return ttRightParen;
+    case u'*':
+      return ttAsterisk;
+    case u'+':
+      return ttPlus;
+    case u',':
+      return ttComma;
+    case u'-':
+      return ttMinus;
+    case u'.':
+      return ttPeriod;
+    case u'/':
+      return ttSlash;
+    case u':':
+      return ttColon;
+    case u';':
+      return ttSemicolon;
+    case u'<':
+      return ttLess;
+    case u'=':
+      return ttEqual;
+    case u'>':
+      return ttGreater;
+    case u'@':
+      return ttAt;
+    case u'[':
+      return ttLeftBracket;
+    case u']':
+      return ttRightBracket;
+    case u'^':
+      return ttCaret;
+    case u'|':
+    case u'~':
+      return ttBitOperator;
+    default:
+      return ttSymbol;
+  }
+}
+
+}  // namespace
+
+int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
+  const int32_t raw = yylex();
+  int32_t code = UnpackTokenCode(raw);
+  const int32_t kind = UnpackTokenSubCode(raw);
+  Token->TokenCode = code;
+  StampPosition(Token);
+  if (code == 0) return 0;
+
+  Token->TokenText = TokenText;
+  switch (code) {
+    case kTcLineComment:
+      Token->TokenType = ttLineComment;
+      Token->LexClass = 3;
+      Token->CommentKind = 6;
+      break;
+    case kTcBlockComment:
+      Token->TokenType = ttBlockComment;
+      Token->LexClass = 3;
+      Token->CommentKind = 5;
+      break;
+    case kTcWhiteSpace:
+      Token->TokenType = ttWhiteSpace;
+      Token->LexClass = 2;
+      break;
+    case kTcLineBreak:
+      Token->TokenType = ttLineBreak;
+      Token->LexClass = 2;
+      break;
+    case kTcBindVar:
+      Token->RawText = TokenText;
+      Token->TokenText = ReplaceTextW(TokenText, u"\r\n", u"", kReplaceAll);
+      Token->TokenType = ttBindVar;
+      Token->LexClass = 2;
+      break;
+    case kTcConcat:
+      Token->TokenType = ttConcat;
+      Token->LexClass = 6;
+      break;
+    case kTcComparison:
+      Token->TokenType = ttOperator;
+      Token->LexClass = 6;
+      break;
+    case kTcOperator:
+      Token->TokenType = ttOperator;
+      Token->LexClass = 6;
+      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
+        code = kTcIdentifier;
+      } else if (TokenText == u"<<") {
+        code = kTcShiftLeft;
+        Token->TokenType = ttShiftLeft;
+      } else if (TokenText == u">>") {
+        code = kTcShiftRight;
+        Token->TokenType = ttShiftRight;
+      } else if (TokenText == u":=") {
+        code = 268;
+      } else if (TokenText == u"..") {
+        code = 269;
+      }
+      break;
+    case kTcNumber:
+    case kTcInteger:
+      Token->TokenType = ttNumber;
+      Token->LexClass = 3;
+      break;
+    case kTcString:
+      Token->TokenType = ttString;
+      Token->LexClass = 3;
+      break;
+    case kTcIdentifier:
+      if (TokenText.starts_with(u"\"")) {
+        Token->TokenType = ttQuotedIdentifier;
+      } else if (InWordList1(TokenText)) {
+        Token->TokenType = ttKeyword;
+      } else {
+        Token->TokenType = ttIdentifier;
+      }
+      Token->LexClass = 5;
+      break;
+    default:
+      if (code <= 254) {
+        Token->TokenText = TokenText.substr(0, 1);
+        Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0]);
+        Token->LexClass = 6;
+        break;
+      }
+      // Keywords and the other codes.
+      Token->TokenType = kind > 0 ? static_cast<TTokenType>(kind) : ttKeyword;
+      if (kind == ttKeywordAsIdentifier) {
+        Token->TokenType = ttKeyword;
+        code = kTcIdentifier;
+      }
+      if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
+        Token->TokenType = ttIdentifier;
+      } else if (Token->TokenType != ttKeyword && InWordList1(TokenText)) {
+        Token->TokenType = ttKeyword;
+      }
+      Token->LexClass = 1;
+      break;
+  }
+  Token->TokenCode = code;
+  return code;
+}
+
+}  // namespace lz

@@ -1,0 +1,249 @@
+#include "parse/oracle/lzlexoracle.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/lexdriver.h"
+
+namespace lz {
+namespace {
+
+using test::Lex;
+using test::LexedToken;
+
+struct Expected {
+  int32_t code;
+  const char16_t* text;
+};
+
+// The tokens that are not blanks or line breaks, as (code, text).
+std::vector<std::pair<int32_t, std::u16string>> Significant(const std::vector<LexedToken>& all) {
+  std::vector<std::pair<int32_t, std::u16string>> out;
+  for (const LexedToken& t : all) {
+    if (t.type != ttWhiteSpace && t.type != ttLineBreak) out.emplace_back(t.code, t.text);
+  }
+  return out;
+}
+
+class OracleLexerTest : public ::testing::Test {
+ protected:
+  std::vector<LexedToken> Tokens(std::u16string_view text) { return Lex(lexer, text); }
+  TLzLexerOracle lexer;
+};
+
+TEST_F(OracleLexerTest, TokensOfTheDialect) {
+  const struct {
+    const char16_t* input;
+    std::vector<Expected> expected;
+  } cases[] = {
+      {u"/* a /*+ b */ c */", {{257, u"/* a /*+ b */ c */"}}},
+      {u"/* a /* b */ x", {{257, u"/* a /* b */"}, {264, u"x"}}},
+      {u"/*+ index(t) */", {{257, u"/*+ index(t) */"}}},
+      {u"-- note\r\nx", {{258, u"-- note"}, {264, u"x"}}},
+      {u"'it''s'", {{262, u"'it''s'"}}},
+      {u"N'abc' q'x'", {{262, u"N'abc'"}, {262, u"q'x'"}}},
+      {u"'\\'", {{262, u"'\\'"}}},
+      {u"'a\r\nb'", {{262, u"'a\r\nb'"}}},
+      {u"\"My Col\"", {{264, u"\"My Col\""}}},
+      {u"\"a\"\"b\"", {{264, u"\"a\"\"b\""}}},
+      {u"1..2", {{263, u"1"}, {269, u".."}, {263, u"2"}}},
+      {u"1.5e+3 .5 7", {{261, u"1.5e+3"}, {261, u".5"}, {263, u"7"}}},
+      {u"0x1F", {{261, u"0x1"}, {264, u"F"}}},
+      {u"a=-1", {{264, u"a"}, {'=', u"="}, {'-', u"-"}, {263, u"1"}}},
+      {u"a:=b", {{264, u"a"}, {268, u":="}, {264, u"b"}}},
+      {u"x||y", {{264, u"x"}, {283, u"||"}, {264, u"y"}}},
+      {u"a+/*c*/b", {{264, u"a"}, {'+', u"+"}, {257, u"/*c*/"}, {264, u"b"}}},
+      {u"<> < > != <= >=", {{266, u"<>"}, {266, u"< >"}, {266, u"!="}, {266, u"<="}, {266, u">="}}},
+      {u"<< >>", {{270, u"<<"}, {271, u">>"}}},
+      {u":name : name", {{267, u":name"}, {267, u": name"}}},
+      {u":\"a b\"", {{':', u":"}, {264, u"\"a b\""}}},
+      {u"&tab.suffix &&x", {{264, u"&tab.suffix"}, {264, u"&&x"}}},
+      {u"t.c(+)", {{264, u"t"}, {'.', u"."}, {264, u"c"}, {289, u"(+)"}}},
+      {u"{", {{274, u"{"}}},
+      {u"@x", {{'@', u"@"}, {264, u"x"}}},
+      {u"select FROM Overriding", {{301, u"select"}, {329, u"FROM"}, {960, u"Overriding"}}},
+      {u"rownum", {{264, u"rownum"}}},  // reserved, handed on as an identifier
+      {u"t.*", {{264, u"t"}, {'.', u"."}, {'*', u"*"}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<int32_t, std::u16string>> expected;
+    for (const Expected& e : c.expected) expected.emplace_back(e.code, e.text);
+    EXPECT_EQ(Significant(Tokens(c.input)), expected) << WideToUtf8(c.input);
+  }
+}
+
+TEST_F(OracleLexerTest, TokenTypes) {
+  const struct {
+    const char16_t* input;
+    TTokenType type;
+  } cases[] = {
+      {u"select", ttKeyword},   {u"join", ttIdentifier},
+      {u"rownum", ttKeyword},   {u"\"x\"", ttQuotedIdentifier},
+      {u"x", ttIdentifier},     {u":b", ttBindVar},
+      {u"'s'", ttString},       {u"12", ttNumber},
+      {u"||", ttConcat},        {u"<=", ttOperator},
+      {u"<<", ttShiftLeft},     {u"(", ttLeftParen},
+      {u"~", ttOperator},       {u"$", ttDollar},
+      {u"{", ttKeyword},        {u"/* c */", ttBlockComment},
+      {u"-- c", ttLineComment},
+  };
+  for (const auto& c : cases) {
+    const auto tokens = Tokens(c.input);
+    ASSERT_EQ(tokens.size(), 1u) << WideToUtf8(c.input);
+    EXPECT_EQ(tokens[0].type, c.type) << WideToUtf8(c.input);
+  }
+}
+
+TEST_F(OracleLexerTest, QuestionMarkIsAnIdentifierOnlyWhenAsked) {
+  EXPECT_EQ(Tokens(u"?")[0].code, 264);
+  lexer.QuestionMarkAsIdentifier = 0;
+  EXPECT_EQ(Tokens(u"?")[0].code, 265);
+}
+
+TEST_F(OracleLexerTest, BindVariablesLoseTheirLineBreaks) {
+  const auto tokens = Tokens(u":\"a\r\nb\"");
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].code, 267);
+  EXPECT_EQ(tokens[0].text, u":\"ab\"");
+  EXPECT_EQ(tokens[0].raw, u":\"a\r\nb\"");
+}
+
+TEST_F(OracleLexerTest, SqlPlusLinesEndOpenLiteralsAtTheLineEnd) {
+  lexer.InSqlPlusCmd = 1;
+  auto tokens = Tokens(u"'abc\r\nx");
+  ASSERT_GE(tokens.size(), 3u);
+  EXPECT_EQ(tokens[0].code, 262);
+  EXPECT_EQ(tokens[0].text, u"'abc");
+  EXPECT_EQ(tokens[1].code, 260);
+  EXPECT_EQ(tokens[2].text, u"x");
+  lexer.InSqlPlusCmd = 0;
+  tokens = Tokens(u"'abc\r\nx'");
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].text, u"'abc\r\nx'");
+}
+
+TEST_F(OracleLexerTest, LongQuotedNamesAreKeptWhole) {
+  const std::u16string name = u"\"" + std::u16string(300, u'n') + u"\"";
+  const auto tokens = Tokens(name);
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].text, name);
+}
+
+TEST_F(OracleLexerTest, NothingOfAnOpenConstructIsLost) {
+  const struct {
+    const char16_t* input;
+    int32_t code;
+    const char16_t* text;
+  } cases[] = {
+      {u"x 'open string", 262, u"'open string"},
+      {u"x \"open name", 264, u"\"open name"},
+      {u"x /* open comment", 257, u"/* open comment"},
+  };
+  for (const auto& c : cases) {
+    const auto tokens = Tokens(c.input);
+    ASSERT_EQ(tokens.size(), 3u) << WideToUtf8(c.input);
+    EXPECT_EQ(tokens[2].code, c.code);
+    EXPECT_EQ(tokens[2].text, c.text);
+  }
+  // A character 0 inside a string stays in it; elsewhere it is a token of
+  // its own and scanning goes on.
+  const std::u16string inString = std::u16string(u"'a") + u'\0' + u"b'";
+  ASSERT_EQ(Tokens(inString).size(), 1u);
+  EXPECT_EQ(Tokens(inString)[0].text, inString);
+  const std::u16string withNul = std::u16string(u"a") + u'\0' + u"b";
+  const auto tokens = Tokens(withNul);
+  ASSERT_EQ(tokens.size(), 3u);
+  EXPECT_EQ(tokens[1].text, std::u16string(1, u'\0'));
+  EXPECT_EQ(tokens[2].text, u"b");
+}
+
+TEST_F(OracleLexerTest, AStringOfMegabytesScans) {
+  const std::u16string big = u"'" + std::u16string(3 << 20, u'x') + u"' y";
+  const auto tokens = Tokens(big);
+  ASSERT_EQ(tokens.size(), 3u);
+  EXPECT_EQ(tokens[0].text.size(), (3u << 20) + 2);
+  EXPECT_EQ(tokens[2].text, u"y");
+}
+
+TEST_F(OracleLexerTest, PositionsOfTokens) {
+  const auto tokens = Tokens(u"select a\r\n  from t");
+  // select, blank, a, line break, blank, from, blank, t
+  ASSERT_EQ(tokens.size(), 8u);
+  EXPECT_EQ(tokens[0].line, 1);
+  EXPECT_EQ(tokens[0].column, 1);
+  EXPECT_EQ(tokens[2].column, 8);
+  EXPECT_EQ(tokens[5].text, u"from");
+  EXPECT_EQ(tokens[5].line, 2);
+  EXPECT_EQ(tokens[5].column, 3);
+  EXPECT_EQ(tokens[5].offset, 12);
+}
+
+TEST_F(OracleLexerTest, LineEndsReachTheTokensAsWritten) {
+  const auto tokens = Tokens(u"a\rb\nc\r\nd\r\r\ne");
+  std::vector<std::u16string> breaks;
+  for (const LexedToken& t : tokens) {
+    if (t.code == 260) breaks.push_back(t.text);
+  }
+  EXPECT_EQ(breaks, (std::vector<std::u16string>{u"\r", u"\n", u"\r\n", u"\r\r\n"}));
+  EXPECT_EQ(test::SolidTexts(tokens), (std::vector<std::u16string>{u"a", u"b", u"c", u"d", u"e"}));
+}
+
+TEST_F(OracleLexerTest, TheEndOfInputResetsTheLexer) {
+  Tokens(u"/* open");
+  EXPECT_EQ(lexer.GetStartState(), 0);
+  // The next text starts clean: positions from line 1 again.
+  const auto tokens = Tokens(u"x");
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].line, 1);
+  EXPECT_EQ(tokens[0].column, 1);
+}
+
+TEST(OracleKeywords, EveryWordIsFoundInAnyCase) {
+  const auto keywords = OracleKeywords();
+  ASSERT_EQ(keywords.size(), 544u);
+  for (size_t i = 1; i < keywords.size(); ++i) {
+    ASSERT_LT(CompareTextInvariant(keywords[i - 1].Word, keywords[i].Word), 0)
+        << WideToUtf8(keywords[i].Word) << " is out of order";
+  }
+  for (const TOracleKeyword& k : keywords) {
+    std::u16string mixed(k.Word);
+    for (size_t i = 0; i < mixed.size(); i += 2) mixed[i] = WideCharLower(mixed[i]);
+    for (const std::u16string& form : {std::u16string(k.Word), WideLowerCase(k.Word), mixed}) {
+      int32_t packed = 0;
+      ASSERT_TRUE(TLzLexerOracle::LookupKeyword(form, packed)) << WideToUtf8(form);
+      EXPECT_EQ(UnpackTokenCode(packed), k.Code);
+      EXPECT_EQ(UnpackTokenSubCode(packed), k.Kind);
+    }
+  }
+  int32_t packed = 0;
+  EXPECT_FALSE(TLzLexerOracle::LookupKeyword(u"selectx", packed));
+  EXPECT_FALSE(TLzLexerOracle::LookupKeyword(u"", packed));
+  // Counts by kind, as the table was given.
+  int kinds[3] = {0, 0, 0};
+  for (const TOracleKeyword& k : keywords) ++kinds[k.Kind - 11];
+  EXPECT_EQ(kinds[0], 189);
+  EXPECT_EQ(kinds[1], 243);
+  EXPECT_EQ(kinds[2], 112);
+}
+
+// Whatever the input, the tokens' texts put together give it back.
+TEST_F(OracleLexerTest, TokensCoverTheInputExactly) {
+  const std::u16string alphabet =
+      u"abcXYZ_#$019 \t\r\n'\"/*-+=<>!|:;.,()&?@%^~`[]{}\\NnQqeE\u00e9\u20ac";
+  std::mt19937 rng(20261212);
+  for (int round = 0; round < 3000; ++round) {
+    std::u16string input;
+    const int length = static_cast<int>(rng() % 40);
+    for (int i = 0; i < length; ++i) input += alphabet[rng() % alphabet.size()];
+    if (round % 7 == 0) input += u'\0';
+    std::u16string joined;
+    for (const LexedToken& t : Tokens(input)) joined += t.raw.empty() ? t.text : t.raw;
+    ASSERT_EQ(joined, input) << "round " << round << ": " << WideToUtf8(input);
+  }
+}
+
+}  // namespace
+}  // namespace lz
