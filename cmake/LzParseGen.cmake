@@ -1,2 +1,51 @@
-# lz_parse_tables(): turns a dialect's grammar files into LALR(1) tables and the
-# rule action switch in the build tree. Written with the parser generator.
+# lz_parse_tables(<target> GRAMMAR <file>... NAME <Name> [REPORT])
+#
+# Runs the parser generator (tools/lalrgen, built as a host tool in this
+# build) on a dialect's grammar files, read in the given order as one
+# grammar. It writes
+#   ${CMAKE_CURRENT_BINARY_DIR}/generated/<name>parsetables.h and .cpp
+# (<name> is NAME in lower case), adds the .cpp to <target> and the directory
+# to its include path, so that the parser includes "<name>parsetables.h".
+# NAME overrides the grammar's %name: the generated function is
+# <Name>ParseTables(); the .cpp also holds the grammar's RuleAction switch for
+# its %class. With REPORT the conflict report is written beside them as
+# <name>parsetables.report (it is also written when the conflict counts do
+# not match %expect and the generation fails). The generated files include
+# "engine/parsetables.h", so <target> needs src/ on its include path (lzsql
+# has it). Nothing generated is committed.
+function(lz_parse_tables target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT" "NAME" "GRAMMAR")
+  if(NOT ARG_GRAMMAR OR NOT ARG_NAME)
+    message(FATAL_ERROR "lz_parse_tables(${target}): GRAMMAR and NAME are required")
+  endif()
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "lz_parse_tables(${target}): unexpected ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  set(grammars "")
+  foreach(file IN LISTS ARG_GRAMMAR)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+               OUTPUT_VARIABLE abs)
+    list(APPEND grammars "${abs}")
+  endforeach()
+  string(TOLOWER "${ARG_NAME}" stem)
+  set(outdir "${CMAKE_CURRENT_BINARY_DIR}/generated")
+  set(header "${outdir}/${stem}parsetables.h")
+  set(source "${outdir}/${stem}parsetables.cpp")
+  set(outputs "${header}" "${source}")
+  set(report_args "")
+  if(ARG_REPORT)
+    set(report "${outdir}/${stem}parsetables.report")
+    list(APPEND outputs "${report}")
+    set(report_args --report "${report}")
+  endif()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${outdir}"
+    COMMAND "$<TARGET_FILE:lalrgen>" --name "${ARG_NAME}" --header "${header}"
+            --source "${source}" ${report_args} ${grammars}
+    DEPENDS lalrgen ${grammars}
+    COMMENT "lalrgen: ${ARG_NAME} parse tables"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${header}" "${source}")
+  target_include_directories(${target} PUBLIC "${outdir}")
+endfunction()

@@ -1,0 +1,131 @@
+#include "lalrgen/tables.h"
+
+#include <algorithm>
+
+namespace lz::lalrgen {
+
+namespace {
+
+// Settles one state. Precedence first, rule by rule in ascending order as
+// yacc does: a reduction that wins removes the shift, so later reductions on
+// the same token meet only reductions. What remains is a conflict.
+void ResolveState(const TGrammar& g, const TAutomaton& a, int s, TResolution& res) {
+  const TLrState& st = a.States[s];
+  const int nt = g.TerminalCount;
+  std::vector<int> shift(nt, -1);  // target; -2 for accept
+  for (const auto& [sym, target] : st.Transitions) {
+    if (sym < nt) shift[sym] = target;
+  }
+  if (s == a.AcceptState) shift[0] = -2;
+  std::vector<TTerminalSet> la = st.Lookaheads;
+  std::vector<char> error(nt, 0);
+
+  for (size_t k = 0; k < st.Reductions.size(); ++k) {
+    const TRule& rule = g.Rules[st.Reductions[k]];
+    if (rule.Prec == 0) continue;
+    for (int t = 0; t < nt; ++t) {
+      if (!la[k].Test(t) || shift[t] == -1 || g.Symbols[t].Prec == 0) continue;
+      const TSymbol& tok = g.Symbols[t];
+      ++res.ResolvedByPrecedence;
+      if (tok.Prec > rule.Prec || (tok.Prec == rule.Prec && tok.Assoc == TAssoc::Right)) {
+        la[k].Reset(t);
+      } else if (tok.Prec < rule.Prec || tok.Assoc == TAssoc::Left) {
+        shift[t] = -1;
+      } else {  // %nonassoc: neither; the token is a syntax error here
+        la[k].Reset(t);
+        shift[t] = -1;
+        error[t] = 1;
+      }
+    }
+  }
+
+  TResolvedState out;
+  std::vector<int> reds;
+  for (int t = 0; t < nt; ++t) {
+    reds.clear();
+    for (size_t k = 0; k < st.Reductions.size(); ++k) {
+      if (la[k].Test(t)) reds.push_back(static_cast<int>(k));
+    }
+    if (error[t]) {
+      out.Decisions.push_back({t, TDecision::Error, 0});
+      if (reds.size() < 2) continue;
+    } else if (shift[t] != -1) {
+      out.Decisions.push_back(shift[t] == -2 ? TDecision{t, TDecision::Accept, 0}
+                                             : TDecision{t, TDecision::Shift, shift[t]});
+    } else if (!reds.empty()) {
+      out.Decisions.push_back({t, TDecision::Reduce, st.Reductions[reds[0]]});
+    }
+    if (reds.empty() || (reds.size() == 1 && shift[t] == -1)) continue;
+    TConflict c;
+    c.State = s;
+    c.Terminal = t;
+    c.ShiftWins = shift[t] != -1;
+    c.ErrorWins = error[t] != 0;
+    c.ShiftTarget = shift[t] >= 0 ? shift[t] : -1;
+    for (int k : reds) c.Rules.push_back(st.Reductions[k]);
+    res.ShiftReduce += c.ShiftWins ? 1 : 0;
+    res.ReduceReduce += static_cast<int>(c.Rules.size()) - 1;
+    res.Conflicts.push_back(std::move(c));
+  }
+
+  // A default reduction only where nothing but one rule is possible: no
+  // shift, no accept, no token made an error by %nonassoc.
+  int rule = 0;
+  bool single = !out.Decisions.empty();
+  for (const TDecision& d : out.Decisions) {
+    if (d.Kind != TDecision::Reduce || (rule != 0 && d.Value != rule)) {
+      single = false;
+      break;
+    }
+    rule = d.Value;
+  }
+  if (single) out.DefaultRule = rule;
+  res.States.push_back(std::move(out));
+}
+
+}  // namespace
+
+TResolution Resolve(const TGrammar& g, const TAutomaton& a) {
+  TResolution res;
+  res.States.reserve(a.States.size());
+  for (int s = 0; s < static_cast<int>(a.States.size()); ++s) ResolveState(g, a, s, res);
+  return res;
+}
+
+TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& res) {
+  TTables t;
+  t.StateCount = static_cast<int32_t>(a.States.size());
+  t.RuleCount = g.RuleCount();
+  std::vector<const TDecision*> reductions;
+  for (int s = 0; s < t.StateCount; ++s) {
+    const TResolvedState& rs = res.States[s];
+    t.ActionLow.push_back(static_cast<int32_t>(t.Actions.size()));
+    t.DefaultAction.push_back(-rs.DefaultRule);
+    if (rs.DefaultRule == 0) {
+      reductions.clear();
+      for (const TDecision& d : rs.Decisions) {
+        if (d.Kind == TDecision::Shift) t.Actions.push_back({g.Symbols[d.Terminal].Code, d.Value});
+        if (d.Kind == TDecision::Accept) t.Actions.push_back({g.Symbols[d.Terminal].Code, 0});
+        if (d.Kind == TDecision::Reduce) reductions.push_back(&d);
+      }
+      std::stable_sort(reductions.begin(), reductions.end(),
+                       [](const TDecision* x, const TDecision* y) { return x->Value < y->Value; });
+      for (const TDecision* d : reductions)
+        t.Actions.push_back({g.Symbols[d->Terminal].Code, -d->Value});
+    }
+    t.ActionHigh.push_back(static_cast<int32_t>(t.Actions.size()) - 1);
+
+    t.GotoLow.push_back(static_cast<int32_t>(t.Gotos.size()));
+    for (const auto& [sym, target] : a.States[s].Transitions) {
+      if (sym >= g.TerminalCount) t.Gotos.push_back({g.Symbols[sym].Code, target});
+    }
+    t.GotoHigh.push_back(static_cast<int32_t>(t.Gotos.size()) - 1);
+  }
+  for (int r = 1; r <= t.RuleCount; ++r) {
+    const TRule& rule = g.Rules[r];
+    t.Rules.push_back({static_cast<int32_t>(rule.Rhs.size()), g.Symbols[rule.Lhs].Code});
+  }
+  return t;
+}
+
+}  // namespace lz::lalrgen
