@@ -1,26 +1,397 @@
 #include "statementstructure/sqlstatement.h"
 
+#include <string>
+
+#include "engine/lzparserfactory.h"
+#include "engine/lzsqlparser.h"
+#include "parse/lzsubstitution.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+
 namespace lz {
+
+namespace {
+bool IsTrivia(TTokenType t) {
+  return t == ttLineBreak || t == ttWhiteSpace || t == ttBlockComment || t == ttLineComment;
+}
+}  // namespace
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
     : TLz_Node(nullptr), SourceTokens(new TSourceTokenList(false)) {
   // A statement of the generic vendor is a SQL Server statement in every respect.
   DbVendor = Vendor == DbVGeneric ? DbVMssql : Vendor;
+  ParserFactory = new TLzParserFactory(DbVendor);
+  Parser = ParserFactory->CreateParser();
+  BindParser(Parser);
+  IsOracle = DbVendor == DbVOracle;
+  if (IsOracle) {
+    PlsqlParser = ParserFactory->CreatePlsqlParser();
+    BindParser(PlsqlParser);
+  }
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
-  delete FChildNodes;
+  ClearChildStatements();
+  delete ParserFactory;
+  delete Parser;
+  delete PlsqlParser;
   delete SourceTokens;
 }
 
+void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
+  if (P == nullptr) return;
+  P->OnError = [this](uint8_t type, WideStringView hint, WideStringView text, int32_t line,
+                      int32_t column) { return HandleParserError(type, hint, text, line, column); };
+}
+
+void TCustomSqlStatement::ClearChildStatements() {
+  // The list of nodes that name this statement refers to the nodes freed
+  // here: it is emptied with them.
+  if (FChildNodes) FChildNodes->Clear();
+  // Last made first, as an owner frees its children.
+  while (!FChildStatements.empty()) FChildStatements.pop_back();
+}
+
+void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
+  FChildStatements.emplace_back(Child);
+}
+
+// ---- parsing and analysis ------------------------------------------------------------
+
+int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent,
+                       bool AnalyzeOnly) {
+  Statement->Parsed = false;
+  if (!AnalyzeOnly) {
+    const int32_t r = Statement->DoParse();
+    if (r != 0 || Statement->ParseTreeRoot == nullptr) {
+      if (Parent != nullptr) Parent->GetTopLevelStatement()->CopySyntaxErrors(Statement);
+      return r;
+    }
+  }
+  const int32_t r = Statement->Analyze(Parent);
+  if (r == 0) Statement->Parsed = true;
+  return r;
+}
+
+int32_t TCustomSqlStatement::Parse() { return ParseStatement(this, nullptr, false); }
+
+int32_t TCustomSqlStatement::DoParse() {
+  ResetAnalysis();
+  int32_t result = -1;
+  try {
+    if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
+      // A statement given text makes its own tokens.
+      if (IsOracle && OnSubstitutionVariable) {
+        TSubStitutionVarProcess process;
+        process.SetOnSubstitutionVariable(OnSubstitutionVariable);
+        process.SetText(SqlText);
+        process.Process();
+        SqlText = process.Text;
+      }
+      TCustomZelkorSqlParser component(DbVendor);
+      // The tokens belong to the parser (to the statement while it has none).
+      TLzComponent* owner = Parser ? static_cast<TLzComponent*>(Parser) : this;
+      component.ParseStrToTokenList(owner, SqlText, GetTextTokens(), false);
+    }
+    TSourceTokenList* tokens =
+        SourceTokens->Count() > 0 ? SourceTokens : (FTextTokens ? FTextTokens.get() : nullptr);
+    if (tokens != nullptr && tokens->Count() > 0) {
+      if (Parser == nullptr) {
+        throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
+      }
+      Parser->SourceTokenList = tokens;
+      Parser->SetAuxTokenList(GetAuxTokenList());
+      Parser->TokenIndex = 0;
+      Parser->Statement = this;
+      Parser->Vendor = DbVendor;
+      ClearChildStatements();
+      ParseTreeRoot = nullptr;
+      GetBindVariables()->Clear();
+      result = Parser->yyparse();
+      if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
+        if (DbVendor == DbVMssql) {
+          if (Parser->RootNode == nullptr) throw Exception("No sql found in mssql parser");
+          // The SQL Server grammar wraps its statements; the wrapper's kind
+          // arrives with the SQL Server statement model.
+          ParseTreeRoot = Parser->RootNode;
+        } else {
+          ParseTreeRoot = Parser->RootNode;
+        }
+      } else {
+        Parser->RootNode = nullptr;
+        result = GetTopLevelStatement()->ErrorCount;
+      }
+    }
+  } catch (const std::exception& e) {
+    AddSyntaxError(kSyntaxErrorFatal, Utf8ToWide(e.what()), u"fatal error 100090", -1, -1);
+  } catch (...) {
+    AddSyntaxError(kSyntaxErrorFatal, u"unknown failure", u"fatal error 100090", -1, -1);
+  }
+  return result;
+}
+
+int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
+  SetOwnstmt(Parent);
+  ResetAnalysis();
+  Parsed = true;
+  return 0;
+}
+
+void TCustomSqlStatement::ResetAnalysis() {
+  ErrorCount = 0;
+  GetTableTokens()->Clear();
+}
+
+void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }
+
+TCustomSqlStatement* TCustomSqlStatement::GetTopLevelStatement() {
+  TCustomSqlStatement* s = this;
+  while (s->Ownstmt != nullptr) s = s->Ownstmt;
+  return s;
+}
+
+// ---- errors -----------------------------------------------------------------------------
+
+bool TCustomSqlStatement::HandleParserError(uint8_t ErrorType, WideStringView Hint,
+                                            WideStringView TokenText, int32_t Line,
+                                            int32_t Column) {
+  GetTopLevelStatement()->AddSyntaxError(ErrorType, Hint, TokenText, Line, Column);
+  return true;
+}
+
+void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
+                                         WideStringView TokenText, int32_t Line, int32_t Column) {
+  TSyntaxError& e = SyntaxErrors[static_cast<size_t>(NewSyntaxErrorIndex() - 1)];
+  e.TokenText = WideString(TokenText);
+  e.Line = Line;
+  e.Column = Column;
+  e.Hint = WideString(Hint);
+  e.ErrorType = ErrorType;
+}
+
+int32_t TCustomSqlStatement::NewSyntaxErrorIndex() {
+  if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
+  return ErrorCount;
+}
+
+void TCustomSqlStatement::CopySyntaxErrors(const TCustomSqlStatement* Source) {
+  for (int32_t k = 1; k <= Source->ErrorCount; ++k) {
+    const TSyntaxError& e = Source->SyntaxError(k);
+    AddSyntaxError(e.ErrorType, e.Hint, e.TokenText, e.Line, e.Column);
+  }
+}
+
+WideString TCustomSqlStatement::GetErrorMessages() const {
+  WideString text;
+  for (int32_t k = 1; k <= ErrorCount; ++k) {
+    const TSyntaxError& e = SyntaxError(k);
+    if (k > 1) text += LineBreak;
+    text += e.TokenText + u"(" + Utf8ToWide(std::to_string(e.Line)) + u"," +
+            Utf8ToWide(std::to_string(e.Column)) + u")";
+    if (e.ErrorType == kSyntaxErrorPrettyPrint) {
+      text += u" pretty print error(" + e.Hint + u")";
+    } else {
+      text += u" expected token:" + e.Hint;
+    }
+  }
+  return text;
+}
+
+bool TCustomSqlStatement::CannotFormat() const {
+  if (!Parsed || SqlStatementType == sstInvalid) return true;
+  for (int32_t k = 1; k <= ErrorCount; ++k) {
+    if (SyntaxError(k).ErrorType < kSyntaxErrorAnalysis) return true;
+  }
+  return false;
+}
+
+// ---- text -----------------------------------------------------------------------------------
+
+void TCustomSqlStatement::SetSqlText(WideStringView Text) {
+  SqlText = WideString(Text);
+  Parsed = false;
+  SourceTokens->Clear();
+  if (FTextTokens) FTextTokens->Clear();
+}
+
+WideString TCustomSqlStatement::GetSqlText() {
+  return SqlText.empty() ? GetRawTextWithComments() : SqlText;
+}
+
+WideString TCustomSqlStatement::GetText() {
+  if (!SqlText.empty() && !Parsed) return SqlText;
+  RebuildText();
+  return RebuiltText;
+}
+
+WideString TCustomSqlStatement::GetRawText() {
+  WideString result, held;
+  const int32_t count = SourceTokens->Count();
+  for (int32_t i = 0; i < count; ++i) {
+    const TSourceToken* t = SourceTokens->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (t->TokenType == ttSemicolon) {
+      bool last = true;
+      for (int32_t j = i + 1; j < count && last; ++j) {
+        last = IsTrivia(SourceTokens->GetToken(j)->TokenType);
+      }
+      if (last) {
+        result += held;
+        return result;
+      }
+    }
+    if (t->TokenType == ttLineBreak || t->TokenType == ttBlockComment ||
+        t->TokenType == ttLineComment) {
+      held += t->TokenText;
+    } else {
+      result += held + t->TokenText;
+      held.clear();
+    }
+  }
+  return result;
+}
+
+WideString TCustomSqlStatement::GetRawTextWithComments() {
+  if (SourceTokens->Count() == 0) {
+    TSourceToken* first = StartToken();
+    TSourceToken* last = EndToken();
+    if (first && last && first->OwnerList && first->OwnerList == last->OwnerList) {
+      for (int32_t i = first->PosInList; i <= last->PosInList; ++i) {
+        SourceTokens->Add(first->OwnerList->GetToken(i));
+      }
+    }
+  }
+  if (SourceTokens->Count() == 0) return WideString();
+
+  auto shown = [](const TSourceToken* t) {
+    if ((t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar) {
+      return t->RawText.empty() ? t->TokenText : t->RawText;
+    }
+    return t->TokenText;
+  };
+  // Only the first statement of a script keeps the comments in front of it.
+  WideString leading;
+  const TSourceToken* first = SourceTokens->GetToken(0);
+  if (first->OwnerList != nullptr) {
+    for (int32_t i = first->PosInList - 1; i >= 0; --i) {
+      const TSourceToken* t = first->OwnerList->GetToken(i);
+      if (!IsTrivia(t->TokenType)) {
+        leading.clear();
+        break;
+      }
+      leading = shown(t) + leading;
+    }
+  }
+  WideString own;
+  for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+    const TSourceToken* t = SourceTokens->GetToken(i);
+    if (t->TokenCode != 0) own += shown(t);
+  }
+  return leading + own;
+}
+
+WideString StatementTextWithoutComments(TCustomSqlStatement* Statement) {
+  WideString text;
+  for (int32_t i = 0; i < Statement->SourceTokens->Count(); ++i) {
+    TSourceToken* t = Statement->SourceTokens->GetToken(i);
+    if (t->TokenType != ttBlockComment && t->TokenType != ttLineComment) {
+      text += t->GetTextWithComments();
+    }
+  }
+  return text;
+}
+
+// ---- tokens and nodes ---------------------------------------------------------------------
+
+int32_t TCustomSqlStatement::AddToken(TSourceToken* Token) {
+  Token->Statement = this;
+  return SourceTokens->Add(Token);
+}
+
+TSourceToken* TCustomSqlStatement::GetFirstToken() const {
+  return SourceTokens->Count() ? SourceTokens->GetToken(0) : nullptr;
+}
+
+TSourceToken* TCustomSqlStatement::GetLastToken() const {
+  return SourceTokens->Count() ? SourceTokens->GetToken(SourceTokens->Count() - 1) : nullptr;
+}
+
 TSourceToken* TCustomSqlStatement::EndToken() {
+  if (TerminatorToken != nullptr) return TerminatorToken;
+  // An unparsed statement ends at its last own token that is not a blank
+  // (comments count), found afresh each time.
   if (!Parsed && SourceTokens->Count() > 0) return GetLastSolidToken(SourceTokens, true);
   return TLz_Node::EndToken();
 }
 
+void TCustomSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+      TSourceToken* t = SourceTokens->GetToken(i);
+      if (t->TokenCode == 0) break;
+      if (IsTrivia(t->TokenType)) continue;
+      if (t->TokenType == ttSemicolon && t == TerminatorToken) break;
+      t->Iterate(Visitor);
+    }
+  });
+}
+
 TLz_List* TCustomSqlStatement::GetChildNodes() {
-  if (FChildNodes == nullptr) FChildNodes = new TLz_List(nullptr);
-  return FChildNodes;
+  if (!FChildNodes) FChildNodes = std::make_unique<TLz_List>(nullptr);
+  return FChildNodes.get();
+}
+
+TLzValueList* TCustomSqlStatement::GetBindVariables() {
+  if (!FBindVariables) FBindVariables = std::make_unique<TLzValueList>(false);
+  return FBindVariables.get();
+}
+
+TLzValueList* TCustomSqlStatement::GetSqlVariables() {
+  if (!FSqlVariables) FSqlVariables = std::make_unique<TLzValueList>(false);
+  return FSqlVariables.get();
+}
+
+TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns) {
+  if (!list) list = std::make_unique<TSourceTokenList>(owns);
+  return list.get();
+}
+
+// The tokens made from the statement's own text belong to its parser (their
+// owner), so the list refers to them.
+TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(FTextTokens); }
+TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(FAuxTokenList); }
+TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return Lazy(FObjectTokens[0]); }
+TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(FObjectTokens[1]); }
+TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(FObjectTokens[2]); }
+TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(FObjectTokens[3]); }
+TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(FObjectTokens[4]); }
+TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(FObjectTokens[5]); }
+TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(FObjectTokens[6]); }
+TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(FObjectTokens[7]); }
+TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(FObjectTokens[8]); }
+TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(FObjectTokens[9]); }
+
+// ---- events --------------------------------------------------------------------------------
+
+void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent e) {
+  OnParserToken = e;
+  if (Parser) Parser->SetOnParserToken(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent e) {
+  OnParserTokenError = e;
+  if (Parser) Parser->SetOnParserTokenError(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnBindVariable(TLzVariableEvent e) {
+  OnBindVariable = e;
+  if (Parser) Parser->SetOnBindVariable(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnSqlVariable(TLzVariableEvent e) {
+  OnSqlVariable = e;
+  if (Parser) Parser->SetOnSqlVariable(std::move(e));
 }
 
 }  // namespace lz

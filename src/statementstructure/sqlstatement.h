@@ -1,11 +1,26 @@
 // The statement base: every statement object of every dialect derives from
-// TCustomSqlStatement. A statement holds its own tokens, the nodes and nested
-// statements it owns, and whether it has been parsed and analysed.
+// TCustomSqlStatement. A statement holds its own tokens, its own dialect
+// parser, the root node its parse produced, the nodes and nested statements
+// it owns, the object-name tokens found in it, and at most 100 syntax errors.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "nodes/u_nodes.h"
+#include "parse/lzsubstitution.h"
+#include "parse/lzyacclib.h"
 
 namespace lz {
+
+class TLzParserFactory;
+class TCustomZelkorSqlParser;
+
+// Events the analyses fire for each column and table-like token.
+using TLzTokenStatementEvent =
+    std::function<void(TLzComponent*, TSourceToken*, TCustomSqlStatement*)>;
 
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
@@ -13,20 +28,141 @@ class TCustomSqlStatement : public TLz_Node {
   explicit TCustomSqlStatement(TDbVendor Vendor);
   ~TCustomSqlStatement() override;
 
-  // An unparsed statement ends at its last own token that is not a blank
-  // (comments count), found afresh each time.
-  TSourceToken* EndToken() override;
-  // Every node whose owning statement is this one, created on first use.
-  TLz_List* GetChildNodes();
+  // ---- parsing and analysis --------------------------------------------------------
+  // ParseStatement with no parent.
+  int32_t Parse();
+  // Binds the statement's tokens (or its own text, tokenized) to its parser
+  // and parses: 0, the error count of the top-level statement, or -1.
+  virtual int32_t DoParse();
+  // Reads ParseTreeRoot into the model; 0 done, -1 not this node or failed.
+  virtual int32_t Analyze(TCustomSqlStatement* Parent);
+  virtual void ResetAnalysis();
+  // Rebuilds the SQL text from the model into RebuiltText.
+  virtual void RebuildText();
 
+  TCustomSqlStatement* GetTopLevelStatement();
+  TLz_Node* GetParseTreeRoot() const { return ParseTreeRoot; }
+
+  // ---- errors -------------------------------------------------------------------------
+  bool HandleParserError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
+                         int32_t Line, int32_t Column);
+  void AddSyntaxError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
+                      int32_t Line, int32_t Column);
+  // The 1-based number of the slot to fill; the 101st error and later ones
+  // reuse slot 100.
+  int32_t NewSyntaxErrorIndex();
+  void CopySyntaxErrors(const TCustomSqlStatement* Source);
+  int32_t GetErrorCount() const { return ErrorCount; }
+  // Error number k (1-based).
+  const TSyntaxError& SyntaxError(int32_t k) const {
+    return SyntaxErrors[static_cast<size_t>(k - 1)];
+  }
+  WideString GetErrorMessages() const;
+  bool CannotFormat() const;
+
+  // ---- text ---------------------------------------------------------------------------
+  void SetSqlText(WideStringView Text);
+  void SetAsText(WideStringView Text) override { SetSqlText(Text); }
+  void SetSqlTextOnly(WideStringView Text) { SqlText = WideString(Text); }
+  WideString GetSqlText();
+  WideString GetText();
+  WideString GetAsText() override { return GetText(); }
+  // The own tokens up to the final terminator, without trailing comments.
+  virtual WideString GetRawText();
+  // The own tokens with the comments above the first statement of a script.
+  virtual WideString GetRawTextWithComments();
+
+  // ---- tokens and nodes -----------------------------------------------------------------
+  int32_t AddToken(TSourceToken* Token);
+  TSourceToken* GetFirstToken() const;
+  TSourceToken* GetLastToken() const;
+  TSourceToken* EndToken() override;
+  TLz_Node* GetSourceNode() override { return ParseTreeRoot ? ParseTreeRoot : this; }
+  // Walks the own significant tokens up to the terminator.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+
+  TLz_List* GetChildNodes();
+  // Everything made for this statement that it must free: the raw nodes of
+  // its last parse and the statements its analysis made.
+  void AddChildStatement(TLzComponent* Child);
+  int32_t ChildStatementCount() const { return static_cast<int32_t>(FChildStatements.size()); }
+  TLzValueList* GetBindVariables();
+  TLzValueList* GetSqlVariables();
+  TSourceTokenList* GetTextTokens();
+  TSourceTokenList* GetAuxTokenList();
+  TSourceTokenList* GetTableTokens();
+  TSourceTokenList* GetIndexTokens();
+  TSourceTokenList* GetFunctionTokens();
+  TSourceTokenList* GetDatabaseTokens();
+  TSourceTokenList* GetSchemaTokens();
+  TSourceTokenList* GetServerTokens();
+  TSourceTokenList* GetViewTokens();
+  TSourceTokenList* GetTriggerTokens();
+  TSourceTokenList* GetSequenceTokens();
+  TSourceTokenList* GetPackageTokens();
+
+  // ---- events (handed over by the parser component) ----------------------------------------
+  void SetParserComponent(TCustomZelkorSqlParser* Component) { ParserComponent = Component; }
+  void SetOnParserToken(TLzParserTokenEvent e);
+  void SetOnParserTokenError(TLzParserTokenErrorEvent e);
+  void SetOnBindVariable(TLzVariableEvent e);
+  void SetOnSqlVariable(TLzVariableEvent e);
+  void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
+  void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
+  void SetWhereCondition(TLz_Node* Condition) { WhereCondition = Condition; }
+  bool HasWhereCondition() const { return WhereCondition != nullptr; }
+  void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }
+
+  TLzCustomParser* Parser = nullptr;  // owned
+  TSyntaxErrorArray SyntaxErrors{};
+  int32_t ErrorCount = 0;
+  TLzParserFactory* ParserFactory = nullptr;  // owned
+  bool IsOracle = false;
+  TSubstitutionVarEvent OnSubstitutionVariable;
+  TCustomZelkorSqlParser* ParserComponent = nullptr;
+  TLzParserTokenEvent OnParserToken;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  WideString WhereClauseText;
+  TLz_Node* WhereCondition = nullptr;
+  WideString SqlText;
+  TLzVariableEvent OnBindVariable;
+  TLzTokenStatementEvent OnField;
+  TLzTokenStatementEvent OnTableToken;
+  TLzVariableEvent OnSqlVariable;
+  WideString OracleHint;
+  WideString RebuiltText;
+  TLzCustomParser* PlsqlParser = nullptr;  // owned
+  TLz_Node* ParseTreeRoot = nullptr;
   TSqlStatementType SqlStatementType = sstUnknown;
   bool Parsed = false;
   TSourceToken* TerminatorToken = nullptr;
+  TSourceToken* DelimiterToken = nullptr;
+  TSourceToken* CurrentKeywordToken = nullptr;
+  TSourceToken* OfKeywordToken = nullptr;
   // The statement's own tokens in script order (not owning them).
   TSourceTokenList* SourceTokens;
 
+ protected:
+  // Binds a parser's events and error callback to this statement.
+  void BindParser(TLzCustomParser* P);
+  void ClearChildStatements();
+
  private:
-  TLz_List* FChildNodes = nullptr;
+  TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
+
+  std::unique_ptr<TLz_List> FChildNodes;
+  std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
+  std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;
+  std::unique_ptr<TSourceTokenList> FTextTokens, FAuxTokenList;
+  std::unique_ptr<TSourceTokenList> FObjectTokens[10];
 };
+
+// Parses (unless AnalyzeOnly) and analyses a statement; nested statements
+// hand their errors to the top-level statement of their parent.
+int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Parent,
+                       bool AnalyzeOnly);
+
+// The texts with comments of the own tokens that are not comments.
+WideString StatementTextWithoutComments(TCustomSqlStatement* Statement);
 
 }  // namespace lz

@@ -1,0 +1,164 @@
+// The parser component: the public entry point of the library. Created for
+// one vendor, it takes a script (lines or a file), tokenizes it whole with the
+// vendor's lexer, splits it into statements, lets every statement parse
+// itself, and collects the syntax errors. It owns what one run produces until
+// the next run or its destruction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/lzlexlib.h"
+#include "engine/lzparserfactory.h"
+#include "parse/lzbasetype.h"
+#include "parse/lzsubstitution.h"
+#include "parse/lzyacclib.h"
+#include "platform/lzstream.h"
+#include "platform/tntstringlist.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+
+// The SQL*Plus command words, recognised at the start of a line.
+bool IsSqlPlusCommandWord(WideStringView Text);
+
+class TCustomZelkorSqlParser {
+ public:
+  using TTokenEvent = std::function<void(TCustomZelkorSqlParser*, TSourceToken*)>;
+  using TTokenListEvent = std::function<void(TCustomZelkorSqlParser*, TSourceTokenList*)>;
+  using TRawStatementEvent =
+      std::function<void(TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t)>;
+  using TStatementNodeEvent = std::function<void(TLzComponent*, TCustomSqlStatement*, TLz_Node*)>;
+  using TNotifyEvent = std::function<void(TCustomZelkorSqlParser*)>;
+
+  // A vendor without a dialect (Sybase, Informix, PostgreSQL, Firebird, MDX)
+  // is refused with an Exception; the generic vendor works as SQL Server.
+  explicit TCustomZelkorSqlParser(TDbVendor AVendor);
+  virtual ~TCustomZelkorSqlParser();
+  TCustomZelkorSqlParser(const TCustomZelkorSqlParser&) = delete;
+  TCustomZelkorSqlParser& operator=(const TCustomZelkorSqlParser&) = delete;
+
+  // ---- runs: 0 clean, the error count, or -1 when the input could not be
+  //      read, tokenized or split ----------------------------------------------------------
+  int32_t DoParse(bool Unused = false);
+  int32_t CheckSyntax() { return DoParse(); }
+  int32_t Parse() { return DoParse(); }
+  int32_t ParseScript() { return DoParse(); }
+  // The script as XML: the statements, or the error text.
+  WideString ToXML();
+
+  // ---- results ---------------------------------------------------------------------------
+  int32_t GetErrorCount() const { return ErrorCount; }
+  const TSyntaxError& SyntaxError(int32_t k) const {
+    return SyntaxErrors[static_cast<size_t>(k - 1)];
+  }
+  WideString GetErrorMessages() const;
+  TDbVendor GetDbVendor() const { return DbVendor; }
+  TLzStatementList* GetSqlStatements() { return SqlStatements.get(); }
+  TSourceTokenList* GetSourceTokenList() { return SourceTokenList.get(); }
+  TTntStringList& GetFormattedSqlText();
+  // Writes FormattedSqlText to OutputSqlFilename (UTF-16 with its mark when
+  // OutputFileFormat is 1, else 8-bit text in OutputCodePage); 0, or 1 when
+  // writing failed (the message is then the formatted text).
+  int32_t SaveOutputFile(bool Header);
+
+  // Tokenizes one text into List with a fresh lexer of the vendor; the tokens
+  // get Owner as their owner.
+  void ParseStrToTokenList(TLzComponent* Owner, WideStringView Text, TSourceTokenList* List,
+                           bool SkipParserEvent);
+  bool IsSqlPlusCommand(WideStringView Text) const;
+
+  // The component's own syntax-error hook: a keyword the grammar cannot take
+  // there is read again as an identifier.
+  void DefaultParserTokenError(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor,
+                               WideStringView ExpectedTokens, uint8_t& Retry, int32_t& StepBack,
+                               uint8_t& BackToPrevState);
+
+  // ---- errors ----------------------------------------------------------------------------
+  // The 1-based number of the slot to fill; the 101st error and later ones
+  // reuse slot 100.
+  int32_t AllocSyntaxError();
+  bool HandleParserError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
+                         int32_t Line, int32_t Column);
+  void CopyStatementErrors(const TCustomSqlStatement* Statement);
+
+  // ---- settings and input ------------------------------------------------------------------
+  WideString SqlFilename;
+  TTntStringList SqlText;
+  WideString OutputSqlFilename;
+  TTntStringList FormattedSqlText;
+  uint8_t CheckSyntaxOnly = 0;
+  uint8_t DetectSqlPlusCmds = 0;
+  uint8_t ProcessSubstitution = 0;
+  uint8_t QuestionMarkAsIdentifier = 1;
+  uint8_t OutputFileFormat = 0;
+  int32_t OutputCodePage = DefaultCodePage();
+  WideChar DelimiterChar = u';';
+
+  // ---- events -------------------------------------------------------------------------------
+  TSubstitutionVarEvent OnSubstitutionVariable;
+  TTokenEvent OnTokenlizerToken;
+  TTokenListEvent OnAfterTokenize;
+  TTokenEvent OnUnknownStatementToken;
+  TRawStatementEvent OnGetRawSqlStatement;
+  TLzParserTokenEvent OnParserToken;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  TLzVariableEvent OnBindVariable;
+  TLzVariableEvent OnSqlVariable;
+  TStatementNodeEvent OnStatementField;
+  TStatementNodeEvent OnStatementTable;
+  TLzTokenStatementEvent OnField;
+  TLzTokenStatementEvent OnTableToken;
+  TNotifyEvent OnBeforeFormatOutput;
+
+  // The statement the running splitter is filling, and the splitter's state.
+  TCustomSqlStatement* CurrentStatement = nullptr;
+  uint8_t SplitState = 0;
+  WideChar RoutineTerminator = 0;
+
+ protected:
+  // Reads the input into the lexer's stream: 0, or the error count.
+  int32_t ReadInput();
+  // Read, tokenize and split: the error count, or -1.
+  int32_t GetRawSqlStatements();
+  void Tokenize();
+  int32_t SplitSqlStatements();
+  // Hands a finished statement its events and adds it to SqlStatements.
+  void AddRawStatement(TCustomSqlStatement* Statement);
+
+ private:
+  // A slot for a failure of the run itself: only its hint says what failed.
+  void RecordRunFailure(WideStringView Hint);
+  void FreeStatements();
+  // Fills Token with the next token of the script, merging line breaks with
+  // the blanks around them.
+  void GetRawToken(TSourceToken* Token);
+  TSourceToken* PrevSolidToken(const TSourceToken* Token) const;
+  bool PrevSpaceEndsNonBlank(int32_t Index) const;
+  template <class Rules>
+  void RunPass(Rules&& rules, bool appendFirst);
+  void PlainPass();
+  void OraclePass();
+  void MssqlPass();
+  void Db2Pass();
+
+  int32_t ErrorCount = 0;
+  TSyntaxErrorArray SyntaxErrors{};
+  TDbVendor DbVendor;
+  std::unique_ptr<TLzParserFactory> ParserFactory;
+  std::unique_ptr<TLzCustomParser> SqlParser;
+  std::unique_ptr<TLzCustomLexer> SqlLexer;
+  TMemoryStream InputStream;
+  std::unique_ptr<TLzStatementList> SqlStatements;
+  std::unique_ptr<TSourceTokenList> SourceTokenList;
+};
+
+class TZelkorSqlParser : public TCustomZelkorSqlParser {
+ public:
+  using TCustomZelkorSqlParser::TCustomZelkorSqlParser;
+};
+
+}  // namespace lz

@@ -1,0 +1,229 @@
+#include "statementstructure/stmtlist.h"
+
+#include <string>
+
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+namespace {
+
+bool IsComment(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+// The own tokens up to the first with code 0, comments left out.
+WideString TextWithoutComments(const TSourceTokenList* tokens) {
+  WideString text;
+  for (int32_t i = 0; i < tokens->Count(); ++i) {
+    const TSourceToken* t = tokens->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (!IsComment(t)) text += t->TokenText;
+  }
+  return text;
+}
+
+}  // namespace
+
+// ---- TLzStatementList -------------------------------------------------------------------
+
+TLzStatementList::TLzStatementList(bool OwnsObjects)
+    : TLz_Node(nullptr), FOwnsObjects(OwnsObjects) {}
+
+TLzStatementList::~TLzStatementList() { Clear(); }
+
+int32_t TLzStatementList::Add(TCustomSqlStatement* Statement) {
+  FItems.push_back(Statement);
+  return GetCount() - 1;
+}
+
+void TLzStatementList::Clear() {
+  if (FOwnsObjects) {
+    for (TCustomSqlStatement* s : FItems) delete s;
+  }
+  FItems.clear();
+}
+
+TCustomSqlStatement* TLzStatementList::GetStatement(int32_t Index) const {
+  if (Index < 0 || Index >= GetCount()) {
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  }
+  return FItems[static_cast<size_t>(Index)];
+}
+
+TSourceToken* TLzStatementList::StartToken() {
+  return FItems.empty() ? nullptr : FItems.front()->StartToken();
+}
+
+TSourceToken* TLzStatementList::EndToken() {
+  return FItems.empty() ? nullptr : FItems.back()->EndToken();
+}
+
+// ---- TUnknownSqlStatement -------------------------------------------------------------
+
+int32_t TUnknownSqlStatement::DoParse() {
+  Parsed = true;
+  return 0;
+}
+
+WideString TUnknownSqlStatement::GetPrettyText() {
+  WideString text;
+  const int32_t count = SourceTokens->Count();
+  auto loneBreak = [](const TSourceToken* t) {
+    return t->TokenType == ttLineBreak && !t->SqlPlusLine;
+  };
+  for (int32_t i = 0; i < count; ++i) {
+    TSourceToken* t = SourceTokens->GetToken(i);
+    if (t->TokenType == ttSemicolon) break;
+    if (t->TokenCode == 0) continue;
+    if (i == 0) {
+      text = t->GetTextWithComments();
+    } else if (i == count - 1) {
+      text += t->GetTextWithComments();
+    } else if (IsComment(t)) {
+      continue;
+    } else if (t->TokenType == ttLineBreak && !t->SqlPlusLine) {
+      // At most one line break in a row: an empty line shrinks to one line
+      // break (dropping it would join the lines around it).
+      const bool endsWithBreak = !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
+      if (!endsWithBreak) text += t->HasBlankLine() ? WideString(LineBreak) : t->TokenText;
+    } else if (t->TokenType == ttWhiteSpace && t->TokenText.empty()) {
+      continue;
+    } else {
+      const TSourceToken* next = SourceTokens->GetToken(i + 1);
+      const bool attach = IsComment(next) || loneBreak(next) ||
+                          (next->TokenType == ttWhiteSpace && next->TokenText.empty());
+      text += attach ? t->GetTextWithComments() : t->TokenText;
+    }
+  }
+  return text;
+}
+
+// ---- TSqlplusCmdStatement ---------------------------------------------------------------
+
+TSqlplusCmdStatement::TSqlplusCmdStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  SqlStatementType = sstSqlplusCmd;
+}
+
+int32_t TSqlplusCmdStatement::DoParse() {
+  Parsed = true;
+  return 0;
+}
+
+int32_t TSqlplusCmdStatement::Analyze(TCustomSqlStatement*) {
+  TSourceToken* first = GetFirstToken();
+  if (first != nullptr && first->TokenType == ttSlash) first->TokenType = ttSlashCommand;
+  return 0;
+}
+
+void TSqlplusCmdStatement::RebuildText() {
+  RebuiltText.clear();
+  for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+    const TSourceToken* t = SourceTokens->GetToken(i);
+    if (t->TokenCode == 0) continue;
+    const bool useRaw =
+        (t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar;
+    RebuiltText += useRaw && !t->RawText.empty() ? t->RawText : t->TokenText;
+  }
+}
+
+WideString TSqlplusCmdStatement::GetRawText() {
+  const int32_t count = SourceTokens->Count();
+  if (count == 1 && SourceTokens->GetToken(0)->TokenType == ttSlash) return u"/";
+  WideString text;
+  for (int32_t i = 0; i < count; ++i) {
+    const TSourceToken* t = SourceTokens->GetToken(i);
+    if (static_cast<int>(t->TokenType) == 91) continue;
+    if (i < count - 1) {
+      if (t->TokenType == ttLineBreak || IsComment(t)) continue;
+    } else if (t->TokenType == ttSemicolon || t->TokenType == ttSlash || IsComment(t)) {
+      continue;
+    }
+    text += t->TokenText;
+  }
+  return text;
+}
+
+WideString TSqlplusCmdStatement::GetAsXml() {
+  const WideString name = Utf8ToWide(std::string(ClassName()));
+  return u"<" + name + u">" + XmlCData(GetAsText()) + u"</" + name + u">";
+}
+
+// ---- TAlterSessionStatement -------------------------------------------------------------
+
+TAlterSessionStatement::TAlterSessionStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  SqlStatementType = sstAlterSession;
+}
+
+int32_t TAlterSessionStatement::DoParse() {
+  Parsed = true;
+  return 0;
+}
+
+// ---- transaction statements ----------------------------------------------------------------
+
+TCommitSqlStatement::TCommitSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  NodeKind = 15;
+  SqlStatementType = sstCommit;
+}
+
+void TCommitSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+
+int32_t TCommitSqlStatement::Analyze(TCustomSqlStatement* Parent) {
+  const int32_t r = TCustomSqlStatement::Analyze(Parent);
+  Parsed = true;
+  return r;
+}
+
+void TCommitSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
+      TSourceToken* t = SourceTokens->GetToken(i);
+      if (t->TokenCode == 0) break;
+      if (t->IsSolid()) t->Iterate(Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+TRollbackSqlStatement::TRollbackSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  NodeKind = 283;
+  SqlStatementType = sstRollback;
+}
+
+void TRollbackSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+
+int32_t TRollbackSqlStatement::Analyze(TCustomSqlStatement* Parent) {
+  const int32_t r = TCustomSqlStatement::Analyze(Parent);
+  Parsed = true;
+  return r;
+}
+
+TSavepointSqlStatement::TSavepointSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  NodeKind = 296;
+  SqlStatementType = sstSavepoint;
+}
+
+void TSavepointSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+
+TSetTranscationSqlStatement::TSetTranscationSqlStatement(TDbVendor Vendor)
+    : TSavepointSqlStatement(Vendor) {
+  NodeKind = 299;
+  SqlStatementType = sstSettransaction;
+}
+
+TLockTableSqlStatement::TLockTableSqlStatement(TDbVendor Vendor) : TSavepointSqlStatement(Vendor) {
+  NodeKind = 79;
+  SqlStatementType = sstLockTable;
+}
+
+TOracleCallSqlStatement::TOracleCallSqlStatement(TDbVendor Vendor)
+    : TSavepointSqlStatement(Vendor) {
+  NodeKind = 297;
+  SqlStatementType = sstOracleCall;
+}
+
+}  // namespace lz

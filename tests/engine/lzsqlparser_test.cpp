@@ -1,0 +1,371 @@
+#include "engine/lzsqlparser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+
+namespace lz {
+namespace {
+
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+class ComponentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FmtOpt()->SetDefaults();
+    dir = std::filesystem::temp_directory_path() /
+          ("lz_component_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    FmtOpt()->SetDefaults();
+  }
+  std::filesystem::path Write(const std::string& name, const std::string& bytes) {
+    const auto path = dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  // The solid tokens of the last run as (text, code).
+  static std::vector<std::pair<std::u16string, int32_t>> Solid(TCustomZelkorSqlParser& c) {
+    std::vector<std::pair<std::u16string, int32_t>> out;
+    TSourceTokenList* list = c.GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->IsSolid()) {
+        out.emplace_back(list->GetToken(i)->TokenText, list->GetToken(i)->TokenCode);
+      }
+    }
+    return out;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(ComponentTest, VendorSetUp) {
+  const struct {
+    TDbVendor vendor, reported;
+    char16_t delimiter;
+    uint8_t sqlPlus;
+  } cases[] = {
+      {DbVGeneric, DbVMssql, u';', 0}, {DbVMssql, DbVMssql, u';', 0},
+      {DbVOracle, DbVOracle, u'/', 1}, {DbVMysql, DbVMysql, u'$', 0},
+      {DbVDB2, DbVDB2, u'@', 0},       {DbVAccess, DbVAccess, u';', 0},
+  };
+  for (const auto& c : cases) {
+    TZelkorSqlParser component(c.vendor);
+    EXPECT_EQ(component.GetDbVendor(), c.reported);
+    EXPECT_EQ(component.DelimiterChar, c.delimiter);
+    EXPECT_EQ(component.DetectSqlPlusCmds, c.sqlPlus);
+    EXPECT_EQ(component.ProcessSubstitution, c.sqlPlus);
+  }
+  for (TDbVendor v : {DbVSybase, DbVInformix, DbVPostgresql, DbVfirebird, DbVMdx}) {
+    try {
+      TZelkorSqlParser component(v);
+      ADD_FAILURE() << "vendor " << int(v) << " accepted";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("does not support the vendor"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ComponentTest, FailedRunsAnswerMinusOneWithOneError) {
+  TZelkorSqlParser oracle(DbVOracle);
+  EXPECT_EQ(oracle.Parse(), -1);
+  EXPECT_EQ(oracle.GetErrorCount(), 1);
+  EXPECT_EQ(oracle.GetErrorMessages(), u"(0,0) expected token:No sql statement!");
+
+  oracle.SqlFilename = Utf8ToWide((dir / "missing.sql").string());
+  EXPECT_EQ(oracle.Parse(), -1);
+  EXPECT_EQ(oracle.SyntaxError(1).Hint, oracle.SqlFilename + u" does not exists!");
+
+  // A dialect whose lexer is not built yet refuses clearly.
+  TZelkorSqlParser mssql(DbVMssql);
+  mssql.SqlText.Add(u"select 1");
+  EXPECT_EQ(mssql.Parse(), -1);
+  EXPECT_EQ(mssql.SyntaxError(1).Hint,
+            u"Tokenlizer error: the MSSQL lexer is not part of this build yet");
+}
+
+TEST_F(ComponentTest, AFailedReadLeavesNothingOfTheEarlierRun) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.Add(u"select 1 from dual");
+  c.HandleParserError(3, u"hint", u"token", 5, 7);
+  c.Parse();
+  EXPECT_GT(c.GetSourceTokenList()->Count(), 0);
+  c.SqlText.Clear();
+  EXPECT_EQ(c.Parse(), -1);
+  EXPECT_EQ(c.SyntaxError(1).TokenText, u"");
+  EXPECT_EQ(c.SyntaxError(1).Line, 0);
+  EXPECT_EQ(c.SyntaxError(1).Column, 0);
+  // The old tokens went with the old statements.
+  EXPECT_EQ(c.GetSourceTokenList()->Count(), 0);
+  EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
+}
+
+TEST_F(ComponentTest, BlankScriptsHaveNoStatements) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.Add(u"");
+  EXPECT_EQ(c.Parse(), 0);
+  EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
+  c.SqlText.SetText(u"  -- only a comment\r\n");
+  EXPECT_EQ(c.Parse(), 0);
+  EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
+}
+
+TEST_F(ComponentTest, FilesAreReadByTheirByteOrderMark) {
+  TZelkorSqlParser c(DbVOracle);
+  const struct {
+    std::string name, bytes;
+  } files[] = {
+      {"utf8.sql", "\xEF\xBB\xBFselect 'caf\xC3\xA9' from dual"},
+      {"ansi.sql", "select 'caf\xE9' from dual"},
+      {"utf16.sql", Utf16Le(u"\uFEFFselect 'caf\u00e9' from dual")},
+  };
+  for (const auto& f : files) {
+    c.SqlFilename = Utf8ToWide(Write(f.name, f.bytes).string());
+    c.Parse();
+    EXPECT_EQ(c.SqlText.Text(), u"select 'caf\u00e9' from dual\r\n") << f.name;
+    const auto solid = Solid(c);
+    ASSERT_EQ(solid.size(), 4u) << f.name;
+    EXPECT_EQ(solid[1], std::make_pair(std::u16string(u"'caf\u00e9'"), 262));
+  }
+}
+
+TEST_F(ComponentTest, OracleScriptLinesAndSlash) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(
+      u"select 1 from dual;\r\n"
+      u"SET serveroutput ON\r\n"
+      u"/\r\n"
+      u"select a / b from t\r\n"
+      u"  /\r\n"
+      u"select 2 from dual;\r\n"
+      u"REM a remark -\r\n"
+      u"  still the remark\r\n"
+      u"select 1 from t1 inner join t2 on 1 = 1 where x not deferrable and y inner");
+  c.Parse();
+  TSourceTokenList* list = c.GetSourceTokenList();
+  auto token = [&](std::u16string_view text, int n = 0) {
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == text && n-- == 0) return list->GetToken(i);
+    }
+    return static_cast<TSourceToken*>(nullptr);
+  };
+  ASSERT_NE(token(u"SET"), nullptr);
+  EXPECT_EQ(token(u"SET")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_EQ(token(u"SET")->TokenType, ttSqlPlusCommand);
+  EXPECT_TRUE(token(u"serveroutput")->SqlPlusLine);
+  // A "/" alone at a line start runs the buffer; a division sign and an
+  // indented "/" after a line without ";" stay what they are.
+  EXPECT_EQ(token(u"/", 0)->TokenCode, kTcSqlPlusCommand);
+  EXPECT_EQ(token(u"/", 0)->TokenType, ttSlash);
+  EXPECT_EQ(token(u"/", 1)->TokenCode, '/');
+  EXPECT_EQ(token(u"/", 2)->TokenCode, '/');
+  // A command line ending in "-" goes on.
+  EXPECT_EQ(token(u"REM")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_TRUE(token(u"still")->SqlPlusLine);
+  EXPECT_FALSE(token(u"select", 3)->SqlPlusLine);
+  EXPECT_EQ(token(u"select", 3)->TokenCode, 301);
+  // INNER before JOIN stays a keyword, elsewhere it is a name; NOT before
+  // DEFERRABLE is told apart.
+  EXPECT_EQ(token(u"inner", 0)->TokenCode, 345);
+  EXPECT_EQ(token(u"inner", 1)->TokenCode, kTcIdentifier);
+  EXPECT_EQ(token(u"not")->TokenCode, 284);
+}
+
+TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"x  \n \t \r\nb");
+  int calls = 0, lastCode = -1, afterTokenize = 0;
+  c.OnTokenlizerToken = [&](TCustomZelkorSqlParser*, TSourceToken* t) {
+    ++calls;
+    lastCode = t->TokenCode;
+  };
+  c.OnAfterTokenize = [&](TCustomZelkorSqlParser*, TSourceTokenList*) { ++afterTokenize; };
+  c.Parse();
+  TSourceTokenList* list = c.GetSourceTokenList();
+  // x, the blanks before the line end, the line breaks with the blanks
+  // between them, b, and the line end the text gets from the list.
+  ASSERT_EQ(list->Count(), 5);
+  EXPECT_EQ(list->GetToken(1)->TokenText, u"");
+  EXPECT_EQ(list->GetToken(1)->RawText, u"  ");
+  EXPECT_EQ(list->GetToken(2)->TokenText, u"\r\n \t \r\n");
+  EXPECT_EQ(list->GetToken(3)->PosInList, 3);
+  EXPECT_EQ(list->GetToken(3)->OwnerList, list);
+  EXPECT_EQ(list->GetToken(3)->DbVendor, DbVOracle);
+  EXPECT_EQ(calls, list->Count() + 1);
+  EXPECT_EQ(lastCode, 0);
+  EXPECT_EQ(afterTokenize, 1);
+}
+
+TEST_F(ComponentTest, SqlPlusCommandWords) {
+  EXPECT_TRUE(IsSqlPlusCommandWord(u"REM"));
+  EXPECT_TRUE(IsSqlPlusCommandWord(u"@@"));
+  EXPECT_TRUE(IsSqlPlusCommandWord(u"prompt"));
+  EXPECT_FALSE(IsSqlPlusCommandWord(u"REMARKS"));
+}
+
+TEST_F(ComponentTest, ErrorSlotsAndTheirText) {
+  TZelkorSqlParser c(DbVOracle);
+  c.HandleParserError(kSyntaxErrorFirstOnly, u"first", u"t", 1, 1);
+  c.HandleParserError(kSyntaxErrorFirstOnly, u"dropped", u"t", 1, 1);
+  EXPECT_EQ(c.GetErrorCount(), 1);
+  c.HandleParserError(kSyntaxErrorExpected, u"SELECT ", u"fro<m", 2, -1);
+  EXPECT_EQ(c.SyntaxError(2).Column, 0);
+  c.HandleParserError(kSyntaxErrorOutputCheck, u"differs", u"", 0, 0);
+  EXPECT_EQ(c.GetErrorMessages(),
+            u"t(1,1) expected token:first\r\nfro<m(2,0) expected token:SELECT \r\n"
+            u"pretty print error(differs)");
+  for (int i = 4; i <= 150; ++i) {
+    c.HandleParserError(kSyntaxErrorExpected, Utf8ToWide(std::to_string(i)), u"x", i, 0);
+  }
+  EXPECT_EQ(c.GetErrorCount(), 100);
+  EXPECT_EQ(c.SyntaxError(99).Hint, u"99");
+  EXPECT_EQ(c.SyntaxError(100).Hint, u"150");
+}
+
+TEST_F(ComponentTest, ScriptXml) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.Add(u"");
+  EXPECT_EQ(c.ToXML(),
+            u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n</sqlscript>");
+  // Until the Oracle grammar is in, a statement cannot parse: its error is
+  // the script's XML, escaped.
+  c.SqlText.SetText(u"select a < b from t");
+  const WideString xml = c.ToXML();
+  EXPECT_EQ(xml,
+            u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n<SyntaxError>\r\n"
+            u"fatal error 100090(-1,-1) expected token:no SQL grammar for Oracle yet\r\n"
+            u"</SyntaxError>\r\n</sqlscript>");
+  TZelkorSqlParser generic(DbVGeneric);
+  generic.SqlText.Add(u"");
+  EXPECT_NE(generic.ToXML().find(u"dbvendor=\"MSSQL\""), WideString::npos);
+}
+
+TEST_F(ComponentTest, KeywordsTheGrammarCannotTakeAreReadAsNames) {
+  TZelkorSqlParser c(DbVOracle);
+  TSourceToken token;
+  TSourceToken* t = &token;
+  uint8_t retry = 9, back = 0;
+  int32_t step = 0;
+  token.TokenCode = 301;
+  token.TokenType = ttKeyword;
+  c.OnParserTokenError(nullptr, t, DbVOracle, u"", retry, step, back);
+  EXPECT_EQ(token.TokenCode, kTcIdentifier);
+  EXPECT_EQ(token.TokenType, ttIdentifier);
+  EXPECT_EQ(token.SavedTokenCode, 301);
+  EXPECT_EQ(retry, 1);
+  EXPECT_EQ(step, 1);
+  for (const auto& [code, vendor] : {std::pair{264, DbVOracle}, std::pair{528, DbVMssql}}) {
+    token.TokenCode = code;
+    retry = 9;
+    c.DefaultParserTokenError(nullptr, t, vendor, u"", retry, step, back);
+    EXPECT_EQ(retry, 0);
+    EXPECT_EQ(token.TokenCode, code);
+  }
+}
+
+TEST_F(ComponentTest, TokenizingOneText) {
+  TZelkorSqlParser c(DbVOracle);
+  TLzComponent owner;
+  TSourceTokenList list(false);
+  c.ParseStrToTokenList(&owner, u"select x", &list, true);
+  ASSERT_EQ(list.Count(), 4);  // the text is a line: it ends with a line break
+  EXPECT_EQ(list.GetToken(2)->PosInList, 2);
+  EXPECT_EQ(list.GetToken(2)->OwnerList, &list);
+  EXPECT_TRUE(list.GetToken(2)->SkipParserEvent);
+  EXPECT_EQ(owner.ChildCount(), 4);  // freed with their owner
+  TZelkorSqlParser db2(DbVDB2);
+  try {
+    db2.ParseStrToTokenList(&owner, u"select x", &list, false);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "In ParseStrToTokenList:the DB2 lexer is not part of this build yet");
+  }
+}
+
+TEST_F(ComponentTest, OutputFilesAndCheckSyntaxOnly) {
+  TZelkorSqlParser c(DbVOracle);
+  c.FormattedSqlText.SetText(u"select '\u20ac'");
+  c.OutputSqlFilename = Utf8ToWide((dir / "out.sql").string());
+  EXPECT_EQ(c.SaveOutputFile(false), 0);
+  std::ifstream ansi(dir / "out.sql", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(ansi), {}), "select '\x80'\r\n");
+  c.OutputFileFormat = 1;
+  EXPECT_EQ(c.SaveOutputFile(true), 0);
+  TTntStringList back;
+  back.LoadFromFile(dir / "out.sql");
+  EXPECT_EQ(back[0], u"/* Formatted sql is not the same as original */");
+  EXPECT_EQ(back[2], u"select '\u20ac'");
+
+  c.OutputSqlFilename = Utf8ToWide(dir.string());  // a folder cannot be written
+  EXPECT_EQ(c.SaveOutputFile(false), 1);
+  EXPECT_EQ(c.FormattedSqlText.Count(), 1);
+  EXPECT_NE(c.FormattedSqlText[0].find(u"Cannot create file"), WideString::npos);
+
+  c.CheckSyntaxOnly = 1;
+  ASSERT_EQ(c.GetFormattedSqlText().Count(), 1);
+  EXPECT_EQ(c.GetFormattedSqlText()[0],
+            u"Current status is check syntax only,no formatted sql outputted!");
+}
+
+TEST_F(ComponentTest, SubstitutionVariablesAreAskedForAndReplaced) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select &col from &&tab");
+  std::vector<std::u16string> asked;
+  c.OnSubstitutionVariable = [&](TSubstitutionVarList& list) {
+    for (int i = 0; i < list.Count(); ++i) {
+      asked.push_back(list.GetItem(i)->Name);
+      list.GetItem(i)->SetValue(list.GetItem(i)->Name == u"&col" ? u"empno" : u"emp");
+    }
+  };
+  c.Parse();
+  EXPECT_EQ(asked, (std::vector<std::u16string>{u"&col", u"&&tab"}));
+  EXPECT_EQ(c.SqlText[0], u"select empno from emp");
+
+  c.SqlText.SetText(u"select &col from t");
+  c.OnSubstitutionVariable = [](TSubstitutionVarList&) { throw Exception("cancelled"); };
+  EXPECT_EQ(c.Parse(), -1);
+  EXPECT_EQ(c.SyntaxError(1).Hint, u"process substitution error: cancelled");
+  EXPECT_EQ(c.SqlText[0], u"select &col from t");
+
+  bool called = false;
+  c.OnSubstitutionVariable = [&](TSubstitutionVarList&) { called = true; };
+  c.ProcessSubstitution = 0;
+  c.Parse();
+  EXPECT_FALSE(called);
+}
+
+TEST_F(ComponentTest, RawStatementsAreReportedBeforeTheyAreListed) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select 1 from dual");
+  int reported = 0;
+  c.OnGetRawSqlStatement = [&](TCustomZelkorSqlParser* sender, TSqlStatementType, int32_t first,
+                               int32_t last) {
+    ++reported;
+    EXPECT_EQ(sender->GetSqlStatements()->GetCount(), 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, sender->GetSourceTokenList()->Count() - 1);
+  };
+  c.Parse();
+  EXPECT_EQ(reported, 1);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
+  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->ParserComponent, &c);
+}
+
+}  // namespace
+}  // namespace lz

@@ -1,0 +1,231 @@
+#include "statementstructure/sqlstatement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/stmtlist.h"
+#include "support/minitokenizer.h"
+
+namespace lz {
+namespace {
+
+using test::MiniScript;
+
+// Gives a statement the tokens from..to of a script, as the splitter does.
+template <class S = TCustomSqlStatement>
+S* Over(const MiniScript& s, int32_t from, int32_t to, S* statement) {
+  for (int32_t i = from; i <= to; ++i) statement->AddToken(s[i]);
+  return statement;
+}
+
+class StatementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+TEST_F(StatementTest, ErrorTextAndTheHundredthSlot) {
+  TCustomSqlStatement s(DbVOracle);
+  s.AddSyntaxError(kSyntaxErrorExpected, u"FROM ", u"x", 1, 8);
+  s.AddSyntaxError(kSyntaxErrorPrettyPrint, u"lost", u"y", 2, 1);
+  s.AddSyntaxError(kSyntaxErrorAnalysis, u"bad", u"z", 3, -1);
+  EXPECT_EQ(s.GetErrorMessages(),
+            u"x(1,8) expected token:FROM \r\ny(2,1) pretty print error(lost)\r\n"
+            u"z(3,-1) expected token:bad");
+  for (int i = 4; i <= 101; ++i) s.AddSyntaxError(kSyntaxErrorExpected, u"h", u"t", i, 0);
+  EXPECT_EQ(s.GetErrorCount(), 100);
+  EXPECT_EQ(s.SyntaxError(100).Line, 101);
+  EXPECT_EQ(s.SyntaxError(99).Line, 99);
+}
+
+TEST_F(StatementTest, RawTextEndsBeforeTheFinalTerminator) {
+  const struct {
+    const char16_t* script;
+    const char16_t* expected;
+  } cases[] = {
+      {u"SELECT 1\r\n-- c\r\n;", u"SELECT 1\r\n-- c\r\n"},
+      {u"BEGIN a; b; END;", u"BEGIN a; b; END"},
+      {u"select 1 -- tail", u"select 1 "},
+  };
+  for (const auto& c : cases) {
+    MiniScript script(c.script);
+    TCustomSqlStatement s(DbVOracle);
+    Over(script, 0, script.Count() - 1, &s);
+    EXPECT_EQ(s.GetRawText(), c.expected) << WideToUtf8(c.script);
+  }
+}
+
+TEST_F(StatementTest, RawTextWithCommentsKeepsThoseAboveTheFirstStatement) {
+  MiniScript script(u"-- head\r\nselect 1;\r\n-- between\r\nselect 2;");
+  TCustomSqlStatement first(DbVOracle), second(DbVOracle);
+  Over(script, script.Find(u"select"), script.Find(u";"), &first);
+  Over(script, script.Find(u"select", 1), script.Count() - 1, &second);
+  EXPECT_EQ(first.GetRawTextWithComments(), u"-- head\r\nselect 1;");
+  EXPECT_EQ(second.GetRawTextWithComments(), u"select 2;");
+  // Its first token brings the comment lines above it.
+  EXPECT_EQ(StatementTextWithoutComments(&second), u"-- between\r\nSELECT 2;");
+}
+
+TEST_F(StatementTest, TextOfAnUnparsedStatementIsItsSqlText) {
+  TCustomSqlStatement s(DbVOracle);
+  s.SetSqlText(u"select 1 from dual");
+  EXPECT_EQ(s.GetText(), u"select 1 from dual");
+  EXPECT_EQ(s.GetSqlText(), u"select 1 from dual");
+}
+
+TEST_F(StatementTest, ParsingWithoutAGrammarIsAFatalErrorNotASuccess) {
+  TCustomSqlStatement s(DbVOracle);
+  s.SetSqlText(u"select 1 from dual");
+  EXPECT_EQ(s.Parse(), -1);
+  EXPECT_FALSE(s.Parsed);
+  ASSERT_EQ(s.GetErrorCount(), 1);
+  EXPECT_EQ(s.SyntaxError(1).TokenText, u"fatal error 100090");
+  EXPECT_EQ(s.SyntaxError(1).Line, -1);
+  EXPECT_EQ(s.SyntaxError(1).Hint, u"no SQL grammar for Oracle yet");
+  // The tokens of its own text are there all the same.
+  EXPECT_GT(s.GetTextTokens()->Count(), 0);
+
+  TCustomSqlStatement empty(DbVOracle);
+  EXPECT_EQ(empty.Parse(), -1);
+  EXPECT_EQ(empty.GetErrorCount(), 0);
+}
+
+// A parser that accepts anything and builds one node, as a grammar's
+// node factory would: registered with the statement being parsed.
+class OneNodeParser : public TLzCustomParser {
+ public:
+  int32_t yyparse() override {
+    if (TLzCustomParser::yyparse() < 0) return 1;
+    auto* node = new TLz_List(nullptr);
+    node->SetOwnstmt(Statement);
+    Statement->AddChildStatement(node);
+    RootNode = node;
+    return 0;
+  }
+};
+
+TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
+  MiniScript script(u"select 1");
+  TCustomSqlStatement s(DbVOracle);
+  Over(script, 0, script.Count() - 1, &s);
+  delete s.Parser;
+  s.Parser = new OneNodeParser;
+  EXPECT_EQ(s.Parse(), 0);
+  EXPECT_TRUE(s.Parsed);
+  TLz_Node* firstRoot = s.ParseTreeRoot;
+  EXPECT_EQ(s.GetChildNodes()->Count(), 1);
+  EXPECT_EQ(s.Parse(), 0);
+  EXPECT_NE(s.ParseTreeRoot, nullptr);
+  (void)firstRoot;  // freed: only the new node is listed
+  ASSERT_EQ(s.GetChildNodes()->Count(), 1);
+  EXPECT_EQ(s.GetChildNodes()->GetItem(0), s.ParseTreeRoot);
+  EXPECT_EQ(s.ChildStatementCount(), 1);
+}
+
+TEST_F(StatementTest, ParserVariablesAreRecordedOnTheStatement) {
+  MiniScript script(u"x @v y");
+  TCustomSqlStatement s(DbVOracle);
+  Over(script, 0, script.Count() - 1, &s);
+  TLzCustomParser parser;
+  parser.SourceTokenList = s.SourceTokens;
+  parser.Statement = &s;
+  parser.Vendor = DbVOracle;
+  parser.SetOnSqlVariable([](TLzComponent*, WideStringView name, WideString& text) {
+    if (name == u"v") text = u"42";
+  });
+  EXPECT_EQ(parser.FetchNextToken(true)->TokenText, u"x");
+  TSourceToken* v = parser.FetchNextToken(true);
+  EXPECT_EQ(v->TokenText, u"42");
+  EXPECT_EQ(v->TokenType, ttIdentifier);  // not SQL Server: a name
+  ASSERT_EQ(s.GetSqlVariables()->Count(), 1);
+  EXPECT_EQ(s.GetSqlVariables()->GetItem(0)->Name, u"v");
+  EXPECT_EQ(s.GetSqlVariables()->GetItem(0)->Value, u"42");
+  // A handler that deletes a token hands the grammar the next one.
+  parser.SetOnParserToken([](TLzComponent*, TSourceToken*& t, TDbVendor) {
+    if (t->TokenText == u"y") t->TokenStatus = kTokenDeleted;
+  });
+  EXPECT_EQ(parser.FetchNextToken(true), nullptr);
+}
+
+TEST_F(StatementTest, CannotFormat) {
+  TCustomSqlStatement s(DbVOracle);
+  EXPECT_TRUE(s.CannotFormat());  // not parsed
+  s.Parsed = true;
+  EXPECT_FALSE(s.CannotFormat());
+  s.AddSyntaxError(kSyntaxErrorOutputCheck, u"", u"", 0, 0);
+  EXPECT_FALSE(s.CannotFormat());
+  s.AddSyntaxError(kSyntaxErrorExpected, u"", u"", 0, 0);
+  EXPECT_TRUE(s.CannotFormat());
+}
+
+// ---- token-text statements ---------------------------------------------------------------
+
+TEST_F(StatementTest, SqlPlusCommands) {
+  MiniScript slash(u"/");
+  TSqlplusCmdStatement run(DbVOracle);
+  Over(slash, 0, 0, &run);
+  EXPECT_EQ(run.GetRawText(), u"/");
+  EXPECT_EQ(run.Parse(), 0);  // nothing to parse: no tree, so no analysis
+  EXPECT_EQ(run.Analyze(nullptr), 0);
+  EXPECT_EQ(slash[0]->TokenType, ttSlashCommand);
+
+  MiniScript prompt(u"prompt a ]]> b -- c");
+  TSqlplusCmdStatement cmd(DbVOracle);
+  Over(prompt, 0, prompt.Count() - 1, &cmd);
+  EXPECT_EQ(cmd.SqlStatementType, sstSqlplusCmd);
+  EXPECT_EQ(cmd.GetRawText(), u"prompt a ]]> b ");
+  EXPECT_EQ(cmd.GetAsXml(),
+            u"<TSqlplusCmdStatement><![CDATA[prompt a ]]]]><![CDATA[> b -- c]]>"
+            u"</TSqlplusCmdStatement>");
+}
+
+TEST_F(StatementTest, UnknownStatementsPrettyText) {
+  MiniScript script(u"foo  a /* c */\r\n\r\n\r\nb\r\nbar; x");
+  TUnknownSqlStatement s(DbVOracle);
+  Over(script, 0, script.Count() - 1, &s);
+  EXPECT_EQ(s.Parse(), 0);
+  // An empty line shrinks to one line break, a comment stays with the token
+  // it trails, and the text ends before the ";".
+  EXPECT_EQ(s.GetPrettyText(), u"foo  a /* c */\r\nb\r\nbar");
+}
+
+TEST_F(StatementTest, TransactionStatements) {
+  MiniScript commit(u"commit /* done */ work;");
+  TCommitSqlStatement c(DbVOracle);
+  Over(commit, 0, commit.Count() - 1, &c);
+  c.RebuildText();
+  EXPECT_EQ(c.RebuiltText, u"commit  work;");
+  EXPECT_EQ(c.NodeKind, 15);
+
+  MiniScript rollback(u"rollback to s1;");
+  TRollbackSqlStatement r(DbVOracle);
+  Over(rollback, 0, rollback.Count() - 1, &r);
+  EXPECT_EQ(r.GetPrettyText(), u"rollback to s1");
+  EXPECT_EQ(TLockTableSqlStatement(DbVOracle).SqlStatementType, sstLockTable);
+  EXPECT_EQ(TSetTranscationSqlStatement(DbVOracle).NodeKind, 299);
+  EXPECT_EQ(TOracleCallSqlStatement(DbVOracle).SqlStatementType, sstOracleCall);
+}
+
+TEST_F(StatementTest, StatementLists) {
+  TLzStatementList empty(false);
+  EXPECT_EQ(empty.GetCount(), 0);
+  EXPECT_EQ(empty.StartToken(), nullptr);
+  EXPECT_EQ(empty.EndToken(), nullptr);
+
+  MiniScript script(u"a; b");
+  TLzStatementList owning(true);
+  auto* first = Over(script, 0, 1, new TUnknownSqlStatement(DbVOracle));
+  first->TerminatorToken = script[1];
+  owning.Add(first);
+  owning.Add(Over(script, 3, 3, new TUnknownSqlStatement(DbVOracle)));
+  EXPECT_EQ(owning.GetCount(), 2);
+  EXPECT_EQ(owning.EndToken(), script[3]);
+  EXPECT_EQ(owning.GetStatement(0)->EndToken(), script[1]);
+  EXPECT_THROW(owning.GetStatement(2), EListError);
+}
+
+}  // namespace
+}  // namespace lz
