@@ -34,23 +34,24 @@ WideString TLz_Node::GetAsXml() {
   return visitor.Xml;
 }
 
-TSourceToken* TLz_Node::StartToken() {
-  if (CachedStartToken != nullptr) return CachedStartToken;
+namespace {
+// The first token (mode 1) or last solid token (mode 2) below a node.
+TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
   TLzGetTokenVisitor visitor;
-  visitor.Node = this;
-  visitor.Mode = 1;
+  visitor.Node = node;
+  visitor.Mode = mode;
   visitor.Run();
-  CachedStartToken = visitor.Token;
+  return visitor.Token;
+}
+}  // namespace
+
+TSourceToken* TLz_Node::StartToken() {
+  if (CachedStartToken == nullptr) CachedStartToken = FindToken(this, 1);
   return CachedStartToken;
 }
 
 TSourceToken* TLz_Node::EndToken() {
-  if (CachedEndToken != nullptr) return CachedEndToken;
-  TLzGetTokenVisitor visitor;
-  visitor.Node = this;
-  visitor.Mode = 2;
-  visitor.Run();
-  CachedEndToken = visitor.Token;
+  if (CachedEndToken == nullptr) CachedEndToken = FindToken(this, 2);
   return CachedEndToken;
 }
 

@@ -69,6 +69,35 @@ WideString NodePrettyText(TLzVisitedAbs* item) {
 
 }  // namespace
 
+// A text and the separator after it: wrapped lists (1) keep them on one
+// line; stacked lists (0) break by the comma option (0 after the separator,
+// 1 before it, 2 before it with a blank after, 3 not at all). Result is left
+// as it is for any other option.
+void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOption, uint8_t lfComma,
+                      WideString& result) {
+  const WideString t(text), s(sep);
+  if (listOption == 1) {
+    result = t + s;
+  } else if (listOption == 0) {
+    switch (lfComma) {
+      case 0:
+        result = EnsureLineBreak(t + s);
+        break;
+      case 1:
+        result = EnsureLineBreak(t) + s;
+        break;
+      case 2:
+        result = EnsureLineBreak(t) + s + u" ";
+        break;
+      case 3:
+        result = t + s;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
 // ---- TLz_List ----------------------------------------------------------------------
 
 TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 80; }
@@ -288,36 +317,35 @@ WideString GetExprListPrettyText(TLz_List* List) {
 
 WideString GetListTextWithSeparators(TLz_List* List) { return GetListText(List); }
 
-WideString GetTokenOrNodeListText(TLz_List* List, bool NewLineEach) {
+namespace {
+// The text of a list of tokens or of nodes, plain or formatted, every item
+// on a new line when asked.
+WideString TokenOrNodeListText(TLz_List* list, bool newLineEach, bool pretty) {
   WideString text;
-  if (List == nullptr) return text;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    TLzVisitedAbs* item = List->GetItem(i);
-    if (NewLineEach) text = EnsureLineBreak(text);
+  if (list == nullptr) return text;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TLzVisitedAbs* item = list->GetItem(i);
+    if (newLineEach) text = EnsureLineBreak(text);
     if (auto* token = AsToken(item)) {
-      text += token->GetTokenText();
+      text += pretty ? token->GetTextWithComments() : token->GetTokenText();
     } else {
-      text += NodeText(item);
+      text += pretty ? NodePrettyText(item) : NodeText(item);
     }
-    if (i + 1 < List->Count()) text += SeparatorPlainText(ItemSeparator(List->GetItem(i + 1)));
+    if (i + 1 < list->Count()) {
+      TSourceToken* sep = ItemSeparator(list->GetItem(i + 1));
+      text += pretty ? SeparatorPrettyText(sep) : SeparatorPlainText(sep);
+    }
   }
   return text;
 }
+}  // namespace
+
+WideString GetTokenOrNodeListText(TLz_List* List, bool NewLineEach) {
+  return TokenOrNodeListText(List, NewLineEach, false);
+}
 
 WideString GetTokenOrNodeListPrettyText(TLz_List* List, bool NewLineEach) {
-  WideString text;
-  if (List == nullptr) return text;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    TLzVisitedAbs* item = List->GetItem(i);
-    if (NewLineEach) text = EnsureLineBreak(text);
-    if (auto* token = AsToken(item)) {
-      text += token->GetTextWithComments();
-    } else {
-      text += NodePrettyText(item);
-    }
-    if (i + 1 < List->Count()) text += SeparatorPrettyText(ItemSeparator(List->GetItem(i + 1)));
-  }
-  return text;
+  return TokenOrNodeListText(List, NewLineEach, true);
 }
 
 WideString GetTokenOrNodeListXml(TLz_List* List) {
@@ -344,53 +372,14 @@ WideString GetListPrettyTextAligned(TLz_List* List, uint8_t Context) {
     if (i + 1 == List->Count()) break;
     TLz_Node* next = AsNode(List->GetItem(i + 1));
     const WideString sep = SeparatorPrettyText(next ? next->SeparatorToken : nullptr);
-    if (listOption == 1) {
-      text += sep;
-    } else if (listOption == 0) {
-      switch (opt.LfComma) {
-        case 0:
-          text = EnsureLineBreak(text + sep);
-          break;
-        case 1:
-          text = EnsureLineBreak(text) + sep;
-          break;
-        case 2:
-          text = EnsureLineBreak(text) + sep + u" ";
-          break;
-        case 3:
-          text += sep;
-          break;
-        default:
-          break;
-      }
-    }
+    JoinByListOption(text, sep, listOption, opt.LfComma, text);
   }
   return text;
 }
 
 void JoinItemAndComma(WideStringView ItemText, WideStringView CommaText, WideString& Result) {
   const TLzFmtOpt& opt = *FmtOpt();
-  const WideString item(ItemText), comma(CommaText);
-  if (opt.SelectColumnListOption() == 1) {
-    Result = item + comma;
-  } else if (opt.SelectColumnListOption() == 0) {
-    switch (opt.LfComma) {
-      case 0:
-        Result = EnsureLineBreak(item + comma);
-        break;
-      case 1:
-        Result = EnsureLineBreak(item) + comma;
-        break;
-      case 2:
-        Result = EnsureLineBreak(item) + comma + u" ";
-        break;
-      case 3:
-        Result = item + comma;
-        break;
-      default:
-        break;
-    }
-  }
+  JoinByListOption(ItemText, CommaText, opt.SelectColumnListOption(), opt.LfComma, Result);
 }
 
 }  // namespace lz

@@ -392,6 +392,10 @@ WideString GetListCommaText(TLz_List* List);
 WideString GetNameListText(TLz_List* List);
 WideString GetListPrettyText(TLz_List* List);
 WideString GetExprListPrettyText(TLz_List* List);
+// A text and the separator after it under a list option and a comma option;
+// Result is left as it is for a list option other than stacked (0) or wrapped (1).
+void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOption, uint8_t lfComma,
+                      WideString& result);
 // A select-list item and the comma after it, under the list options; Result
 // is left as it is for a list option other than stacked or wrapped.
 void JoinItemAndComma(WideStringView ItemText, WideStringView CommaText, WideString& Result);
