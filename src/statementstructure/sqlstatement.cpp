@@ -302,6 +302,22 @@ WideString StatementTextWithoutComments(TCustomSqlStatement* Statement) {
   return text;
 }
 
+WideString TCustomSqlStatement::GetWhereClauseText() {
+  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (WhereCondition == nullptr) return WideString();
+  const WideString text = WhereCondition->GetAsText();
+  return CurrentKeywordToken != nullptr ? u"current of " + text : text;
+}
+
+WideString TCustomSqlStatement::GetWhereClausePrettyText() {
+  if (!WhereClauseText.empty()) return WhereClauseText;
+  if (WhereCondition == nullptr) return WideString();
+  const WideString text = WhereCondition->GetPrettyText();
+  if (CurrentKeywordToken == nullptr || OfKeywordToken == nullptr) return text;
+  return CurrentKeywordToken->GetTextWithComments() + u" " + OfKeywordToken->GetTextWithComments() +
+         u" " + text;
+}
+
 // ---- tokens and nodes ---------------------------------------------------------------------
 
 int32_t TCustomSqlStatement::AddToken(TSourceToken* Token) {

@@ -109,6 +109,10 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnSqlVariable(TLzVariableEvent e);
   void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
   void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
+  // The override text when set, else the condition's text ("current of"
+  // before a WHERE CURRENT OF cursor).
+  WideString GetWhereClauseText();
+  WideString GetWhereClausePrettyText();
   void SetWhereCondition(TLz_Node* Condition) { WhereCondition = Condition; }
   bool HasWhereCondition() const { return WhereCondition != nullptr; }
   void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }

@@ -150,6 +150,23 @@ TEST_F(StatementTest, ParserVariablesAreRecordedOnTheStatement) {
   EXPECT_EQ(parser.FetchNextToken(true), nullptr);
 }
 
+TEST_F(StatementTest, WhereClauseText) {
+  TCustomSqlStatement s(DbVOracle);
+  EXPECT_EQ(s.GetWhereClauseText(), u"");
+  TLzValue condition(nullptr);
+  condition.SetValue(u"c1");
+  s.SetWhereCondition(&condition);
+  EXPECT_TRUE(s.HasWhereCondition());
+  EXPECT_EQ(s.GetWhereClauseText(), u"c1");
+  MiniScript script(u"current of");
+  s.CurrentKeywordToken = script[0];
+  s.OfKeywordToken = script[2];
+  EXPECT_EQ(s.GetWhereClauseText(), u"current of c1");
+  EXPECT_EQ(s.GetWhereClausePrettyText(), u"current of c1");
+  s.WhereClauseText = u"x = 1";  // an override wins
+  EXPECT_EQ(s.GetWhereClauseText(), u"x = 1");
+}
+
 TEST_F(StatementTest, CannotFormat) {
   TCustomSqlStatement s(DbVOracle);
   EXPECT_TRUE(s.CannotFormat());  // not parsed
