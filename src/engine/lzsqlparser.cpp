@@ -70,17 +70,21 @@ TCustomZelkorSqlParser::TCustomZelkorSqlParser(TDbVendor AVendor)
   }
   DetectSqlPlusCmds = ProcessSubstitution = DbVendor == DbVOracle;
   ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
-  SqlLexer.reset(ParserFactory->CreateLexer());
-  if (SqlLexer) {
-    SqlLexer->QuestionMarkAsIdentifier = QuestionMarkAsIdentifier;
-    SqlLexer->DelimiterChar = DelimiterChar;
-  }
+  SetLexer(ParserFactory->CreateLexer());
   SqlParser.reset(ParserFactory->CreateParser());
   OnParserTokenError = [this](TLzComponent* sender, TSourceToken*& token, TDbVendor vendor,
                               WideStringView expected, uint8_t& retry, int32_t& stepBack,
                               uint8_t& backToPrev) {
     DefaultParserTokenError(sender, token, vendor, expected, retry, stepBack, backToPrev);
   };
+}
+
+void TCustomZelkorSqlParser::SetLexer(TLzCustomLexer* Lexer) {
+  SqlLexer.reset(Lexer);
+  if (SqlLexer) {
+    SqlLexer->QuestionMarkAsIdentifier = QuestionMarkAsIdentifier;
+    SqlLexer->DelimiterChar = DelimiterChar;
+  }
 }
 
 TCustomZelkorSqlParser::~TCustomZelkorSqlParser() {

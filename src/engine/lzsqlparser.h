@@ -120,6 +120,9 @@ class TCustomZelkorSqlParser {
   WideChar RoutineTerminator = 0;
 
  protected:
+  // Replaces the vendor's lexer (taking it over), for tests that drive the
+  // tokenizing passes with a lexer of their own.
+  void SetLexer(TLzCustomLexer* Lexer);
   // Reads the input into the lexer's stream: 0, or the error count.
   int32_t ReadInput();
   // Read, tokenize and split: the error count, or -1.

@@ -1,0 +1,112 @@
+// The vendor passes of the script tokenizer, driven by a lexer that replays
+// the tokens of the test tokenizer with the vendor's keyword codes.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "support/minitokenizer.h"
+
+namespace lz {
+namespace {
+
+class ReplayLexer : public TLzCustomLexer {
+ public:
+  ReplayLexer(std::u16string_view text, const std::map<std::u16string, int32_t>& keywords)
+      : script(text), keywords(keywords) {}
+
+  int32_t GetNextToken(TSourceToken* Token) override {
+    if (next >= script.Count()) return 0;
+    const TSourceToken* t = script[next++];
+    Token->TokenText = t->TokenText;
+    Token->TokenType = t->TokenType;
+    Token->LineNo = t->LineNo;
+    Token->ColumnNo = t->ColumnNo;
+    Token->TokenCode = t->TokenCode;
+    const auto k = keywords.find(WideLowerCase(t->TokenText));
+    if (k != keywords.end()) {
+      Token->TokenCode = k->second;
+      Token->TokenType = ttKeyword;
+    }
+    return Token->TokenCode;
+  }
+
+ protected:
+  void RuleAction(int32_t) override {}
+
+ private:
+  test::MiniScript script;
+  std::map<std::u16string, int32_t> keywords;
+  int32_t next = 0;
+};
+
+class PassRunner : public TZelkorSqlParser {
+ public:
+  PassRunner(TDbVendor vendor, std::u16string_view text,
+             const std::map<std::u16string, int32_t>& keywords)
+      : TZelkorSqlParser(vendor) {
+    SqlText.SetText(text);
+    SetLexer(new ReplayLexer(text, keywords));
+    GetRawSqlStatements();
+  }
+  // The n-th token with this text.
+  TSourceToken* Token(std::u16string_view text, int n = 0) {
+    TSourceTokenList* list = GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == text && n-- == 0) return list->GetToken(i);
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    static TSourceToken none;
+    return &none;
+  }
+};
+
+const std::map<std::u16string, int32_t> kMssqlWords = {
+    {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},
+    {u"go", 463},      {u"lock", 473},   {u"table", 308},   {u"openrowset", 464},
+    {u"primary", 513}, {u"unique", 514}, {u"foreign", 516}, {u"constraint", 515},
+    {u"key", 708},     {u"select", 301},
+};
+
+TEST(MssqlPass, SemicolonsOfOpenRowsetAndBeginBlocks) {
+  PassRunner r(DbVMssql, u"select * from openrowset('a', 'b;c', x;y); begin try; begin tran;",
+               kMssqlWords);
+  EXPECT_EQ(r.Token(u";", 0)->TokenType, ttInnerSemicolon);
+  EXPECT_EQ(r.Token(u";", 1)->TokenType, ttSemicolon);  // after the closing parenthesis
+  EXPECT_EQ(r.Token(u";", 2)->TokenCode, 291);          // BEGIN TRY
+  EXPECT_EQ(r.Token(u";", 2)->TokenType, ttBeginSemicolon);
+  EXPECT_EQ(r.Token(u";", 3)->TokenCode, ';');  // BEGIN TRAN
+}
+
+TEST(MssqlPass, GoLockAndConstraintWords) {
+  PassRunner r(DbVMssql,
+               u"select go\r\ngo\r\ngo.x\r\nlock table t\r\n"
+               u"constraint pk primary key clustered (a) primary key x y (b)",
+               kMssqlWords);
+  EXPECT_EQ(r.Token(u"go", 0)->TokenCode, kTcIdentifier);  // after another token on its line
+  EXPECT_EQ(r.Token(u"go", 1)->TokenCode, 463);            // alone on its line
+  EXPECT_EQ(r.Token(u"go", 2)->TokenCode, kTcIdentifier);  // followed by "."
+  EXPECT_EQ(r.Token(u"lock")->TokenCode, 296);
+  EXPECT_EQ(r.Token(u"primary", 0)->TokenCode, 299);
+  EXPECT_EQ(r.Token(u"constraint")->TokenCode, 298);
+  EXPECT_EQ(r.Token(u"primary", 1)->TokenCode, 513);  // "(" comes too late
+}
+
+TEST(Db2Pass, IsolationLevelsEchoLinesAndOptions) {
+  const std::map<std::u16string, int32_t> words = {{u"with", 311}, {u"ur", 295}, {u"rs", 293}};
+  PassRunner r(DbVDB2, u"select 1 with ur\r\nrs x\r\necho hello there\r\n-- ScriptOptions a\r\ny",
+               words);
+  EXPECT_EQ(r.Token(u"with")->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"ur")->TokenCode, 295);
+  EXPECT_EQ(r.Token(u"rs")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"echo")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_EQ(r.Token(u"echo")->TokenType, ttSqlPlusCommand);
+  EXPECT_TRUE(r.Token(u"there")->SqlPlusLine);
+  EXPECT_FALSE(r.Token(u"y")->SqlPlusLine);
+  EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, 278);
+}
+
+}  // namespace
+}  // namespace lz
