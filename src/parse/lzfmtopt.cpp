@@ -256,95 +256,10 @@ TLzFmtOpt::TLzFmtOpt(TLzComponent* AOwner) : TLzComponent(AOwner) {
 TLzFmtOpt::~TLzFmtOpt() = default;
 
 void TLzFmtOpt::SetDefaults() {
-  FKeywordCase = 0;
-  FFunctionCase = 2;
-  FIdentifierCase = 3;
-  DatatypeCase = 0;
-  QuotedIdentifierCase = 3;
+  static_cast<TLzFmtOptValues&>(*this) = TLzFmtOptValues();
+  // The case of tables, columns, aliases, variables and prefixed names
+  // follows the identifier case.
   TableNameCase = ColumnNameCase = AliasCase = VariableCase = PrefixedNameCase = FIdentifierCase;
-  CasePrefixList.clear();
-
-  FKeywordAlign = 0;
-  UpdateKeywordAlign = InsertKeywordAlign = DeleteKeywordAlign = 0;
-  VarDeclAlign = ParamDeclAlign = 0;
-  AlignListItems = 0;
-  FAlignAliasInSelectList = 1;
-  AlignJoinWithFromItem = 0;
-  AlignExecParams = 0;
-
-  FSelectColumnListOption = FOrderByListOption = FGroupByListOption = 0;
-  FParameterListOption = FInsertColumnListOption = FAssignmentListOption = 0;
-  FValuesListOption = FFromListOption = FItemListOption = 0;
-  ListOption = 0;
-  ItemListLfComma = LfComma = 0;
-  FLfAndOr = 0;
-  ParameterLfComma = ColumnListLfComma = 0;
-  DefaultListOption = DefaultLfComma = 0;
-  FromListLfComma = 0;
-  FuncCallListOption = 0;
-  FunctionArgListOption = 1;
-  FunctionArgLfComma = 0;
-  DeclareVarListOption = DeclareVarLfComma = 0;
-  ExecParamListOption = ExecParamLfComma = 0;
-
-  FSelectItemInNewLine = FFromClauseInNewLine = 0;
-  IntoClauseInNewLine = WhereClauseInNewLine = GroupByClauseInNewLine = 0;
-  OrderByClauseInNewLine = HavingClauseInNewLine = 0;
-  SelectModifierInNewLine = 0;
-  AndOrUnderWhere = 0;
-  JoinOnInNewLine = 1;
-  CteBodyInNewLine = 1;
-  InsertColumnsInNewLine = InsertSubqueryInNewLine = 0;
-  InSubqueryInNewLine = ComparisonSubqueryInNewLine = ExistsSubqueryInNewLine = 0;
-  OperatorAfterSubqueryInNewLine = ParenthesizedOperandInNewLine = 0;
-  RemoveRedundantParentheses = 0;
-  ParameterInNewLine = 0;
-  ParamLeftParenInNewLine = ParamRightParenInNewLine = 0;
-  ParamLeftParenIndent = ParamRightParenIndent = 0;
-  CreateTableLeftParenInNewLine = CreateTableRightParenInNewLine = 1;
-  CreateTableColumnInNewLine = 1;
-  CaseWhenIndent = 2;
-  CaseThenIndent = 0;
-  CaseThenInSameLine = 1;
-  DeclareVarInNewLine = 0;
-  SortDeclareVars = 0;
-  ExecParamsInNewLine = 1;
-  ExecParamLayoutInNewLine = 1;
-  OmitTerminatorInBlock = 0;
-  GroupSetDeclare = 1;
-  NoIndentUnderIfElse = 0;
-  BlockIndent = 4;
-  BeginInNewLine = 1;
-  IfBlockIndent = BeginBlockIndent = IfBodyIndent = 2;
-
-  SpaceAroundOperator = 1;
-  ArithmeticOperatorSpacing = 0;
-  SpaceInsideParentheses = 1;
-  SpaceInsideFunctionParentheses = SpaceInsideDatatypeParentheses = 0;
-  SpaceInsideParamParentheses = SpaceInsideSetOperandParentheses = 0;
-
-  FIndentSize = 2;
-  UseTab = 0;
-  TabSize = 2;
-  TabSpaceCount = 2;
-  MaxLineWidth = 999;
-  FOneLineMode = 0;
-  KeepLayoutMaxWidth = 0;
-  BlankLineOption = 0;
-  BlankLineAfterStatement = 1;
-  BlankLinesAfterComment = 0;
-  RemoveComments = 0;
-  FShowLineNumber = 0;
-  LineNumberFromZero = 0;
-  LineNumberLeftMargin = 0;
-  LineNumberRightMargin = 2;
-  JoinInputLines = 0;
-  TrimInputQuoteChar = 0;
-  InputQuoteChar = u'"';
-  FontSizeCode = 2;
-  FCodeVariableName = u"varname1";
-  DictionaryFile = u"english.dic";
-  SubqueryCounter = 0;
 
   SetDefaultFontAndColors();
   for (int format = 1; format <= kCodeTemplateFormats; ++format) {

@@ -129,19 +129,15 @@ enum TCodeTemplateRole : uint8_t {
 };
 inline constexpr int kCodeTemplateFormats = 9;
 
-// An option whose setter reports a change: accessor, setter, private field.
-#define LZ_FMT_OPTION(Type, Name)       \
- public:                                \
-  Type Name() const { return F##Name; } \
-  void Set##Name(Type value) {          \
-    if (value != F##Name) {             \
-      Changed = 1;                      \
-      F##Name = value;                  \
-    }                                   \
-  }                                     \
-                                        \
- private:                               \
-  Type F##Name{};
+// An option whose setter reports a change: accessor and setter of its field.
+#define LZ_FMT_OPTION(Type, Name)              \
+  const Type& Name() const { return F##Name; } \
+  void Set##Name(const Type& value) {          \
+    if (value != F##Name) {                    \
+      Changed = 1;                             \
+      F##Name = value;                         \
+    }                                          \
+  }
 
 // The four templates of one language: Language##Declaration() ... and setters.
 #define LZ_CODE_TEMPLATES(Language, Format)                                                        \
@@ -161,86 +157,11 @@ inline constexpr int kCodeTemplateFormats = 9;
     SetCodeTemplate(Format, ctrLastLineSuffix, t);                                                 \
   }
 
-class TLzFmtOpt : public TLzComponent {
-  LZ_CLASS(TLzFmtOpt)
+// Every option value with its default, in one place: SetDefaults restores
+// them all by assigning a fresh set. The fields of the options whose setters
+// report a change are reached through TLzFmtOpt's accessors.
+class TLzFmtOptValues {
  public:
-  explicit TLzFmtOpt(TLzComponent* AOwner = nullptr);
-  ~TLzFmtOpt() override;
-
-  // Every default; Changed is cleared at the end.
-  void SetDefaults();
-  // From another options object: IndentSize, LfComma, LfAndOr, KeywordAlign.
-  void Assign(const TLzFmtOpt& source);
-  // True when a prefix of CasePrefixList (comma-separated) starts name.
-  bool IsPrefixedName(WideStringView name) const;
-  WideString GetHtmlTab() const;  // TabSpaceCount times "&nbsp;"
-  WideString GetRtfTab() const;   // TabSpaceCount blanks
-  static int32_t ClampIndent(int32_t value);
-
-  TLzHighlighterAttributes& HighlighterAttributes(TLzHighlightingElement element);
-  const TLzHighlighterAttributes& HighlighterAttributes(TLzHighlightingElement element) const;
-  // The options' fonts and colours of every token class.
-  void SetDefaultFontAndColors();
-
-  // The dictionary splitter, reading DictionaryFile.
-  TLzWordBuilder& WordBuilder();
-
-  const WideString& CodeTemplate(int format, TCodeTemplateRole role) const;
-  void SetCodeTemplate(int format, TCodeTemplateRole role, WideStringView text);
-  LZ_CODE_TEMPLATES(CSharpString, 1)
-  LZ_CODE_TEMPLATES(CSharpStringBuilder, 2)
-  LZ_CODE_TEMPLATES(VbString, 3)
-  LZ_CODE_TEMPLATES(VbStringBuilder, 4)
-  LZ_CODE_TEMPLATES(JavaString, 5)
-  LZ_CODE_TEMPLATES(JavaStringBuffer, 6)
-  LZ_CODE_TEMPLATES(CStrcat, 7)
-  LZ_CODE_TEMPLATES(Pascal, 8)
-  LZ_CODE_TEMPLATES(Php, 9)
-
-  // Options with a reporting setter.
-  LZ_FMT_OPTION(uint8_t, KeywordCase)
-  LZ_FMT_OPTION(uint8_t, FunctionCase)
-  LZ_FMT_OPTION(uint8_t, IdentifierCase)
-  LZ_FMT_OPTION(uint8_t, KeywordAlign)
-  LZ_FMT_OPTION(uint8_t, SelectColumnListOption)
-  LZ_FMT_OPTION(uint8_t, OrderByListOption)
-  LZ_FMT_OPTION(uint8_t, GroupByListOption)
-  LZ_FMT_OPTION(uint8_t, ParameterListOption)
-  LZ_FMT_OPTION(uint8_t, InsertColumnListOption)
-  LZ_FMT_OPTION(uint8_t, AssignmentListOption)
-  LZ_FMT_OPTION(uint8_t, ValuesListOption)
-  LZ_FMT_OPTION(uint8_t, FromListOption)
-  LZ_FMT_OPTION(uint8_t, ItemListOption)
-  LZ_FMT_OPTION(uint8_t, LfAndOr)
-  LZ_FMT_OPTION(WideString, CodeVariableName)
-  LZ_FMT_OPTION(uint8_t, OneLineMode)
-  LZ_FMT_OPTION(uint8_t, SelectItemInNewLine)
-  LZ_FMT_OPTION(uint8_t, FromClauseInNewLine)
-  LZ_FMT_OPTION(uint8_t, AlignAliasInSelectList)
-  LZ_FMT_OPTION(uint8_t, ShowLineNumber)
-
- public:
-  // IndentSize is stored clamped to 0..30.
-  int32_t IndentSize() const { return FIndentSize; }
-  void SetIndentSize(int32_t value);
-  // Also the font of every highlight style.
-  const std::string& FontName() const { return FFontName; }
-  void SetFontName(std::string_view name);
-  // Also the size of every highlight style and the HTML FontSizeCode; always
-  // reports a change.
-  int32_t FontSize() const { return FFontSize; }
-  void SetFontSize(int32_t size);
-
-  // Setters that report nothing, kept for callers that set through them.
-  void SetUpdateKeywordAlign(uint8_t v) { UpdateKeywordAlign = v; }
-  void SetInsertKeywordAlign(uint8_t v) { InsertKeywordAlign = v; }
-  void SetDeleteKeywordAlign(uint8_t v) { DeleteKeywordAlign = v; }
-  void SetLfComma(uint8_t v) { LfComma = v; }
-  void SetListOption(uint8_t v) { ListOption = v; }
-  void SetVarDeclAlign(uint8_t v) { VarDeclAlign = v; }
-  void SetParamDeclAlign(uint8_t v) { ParamDeclAlign = v; }
-  void SetItemListLfComma(uint8_t v) { ItemListLfComma = v; }
-
   // Case.
   uint8_t DatatypeCase = 0;
   uint8_t QuotedIdentifierCase = 3;
@@ -348,15 +269,119 @@ class TLzFmtOpt : public TLzComponent {
   int32_t FontSizeCode = 2;
   WideString DictionaryFile = u"english.dic";
 
-  // Set by the reporting setters; cleared by SetDefaults.
-  uint8_t Changed = 0;
   // Subqueries the grammar's expression builder made that no analysis took yet.
   int32_t SubqueryCounter = 0;
 
- private:
+  // Set by the reporting setters; cleared by SetDefaults.
+  uint8_t Changed = 0;
+
+ protected:
+  uint8_t FKeywordCase = 0;
+  uint8_t FFunctionCase = 2;
+  uint8_t FIdentifierCase = 3;
+  uint8_t FKeywordAlign = 0;
+  uint8_t FSelectColumnListOption = 0;
+  uint8_t FOrderByListOption = 0;
+  uint8_t FGroupByListOption = 0;
+  uint8_t FParameterListOption = 0;
+  uint8_t FInsertColumnListOption = 0;
+  uint8_t FAssignmentListOption = 0;
+  uint8_t FValuesListOption = 0;
+  uint8_t FFromListOption = 0;
+  uint8_t FItemListOption = 0;
+  uint8_t FLfAndOr = 0;
+  WideString FCodeVariableName = u"varname1";
+  uint8_t FOneLineMode = 0;
+  uint8_t FSelectItemInNewLine = 0;
+  uint8_t FFromClauseInNewLine = 0;
+  uint8_t FAlignAliasInSelectList = 1;
+  uint8_t FShowLineNumber = 0;
   int32_t FIndentSize = 2;
   std::string FFontName = "Courier New";
   int32_t FFontSize = 10;
+};
+
+class TLzFmtOpt : public TLzComponent, public TLzFmtOptValues {
+  LZ_CLASS(TLzFmtOpt)
+ public:
+  explicit TLzFmtOpt(TLzComponent* AOwner = nullptr);
+  ~TLzFmtOpt() override;
+
+  // Every default; Changed is cleared at the end.
+  void SetDefaults();
+  // From another options object: IndentSize, LfComma, LfAndOr, KeywordAlign.
+  void Assign(const TLzFmtOpt& source);
+  // True when a prefix of CasePrefixList (comma-separated) starts name.
+  bool IsPrefixedName(WideStringView name) const;
+  WideString GetHtmlTab() const;  // TabSpaceCount times "&nbsp;"
+  WideString GetRtfTab() const;   // TabSpaceCount blanks
+  static int32_t ClampIndent(int32_t value);
+
+  TLzHighlighterAttributes& HighlighterAttributes(TLzHighlightingElement element);
+  const TLzHighlighterAttributes& HighlighterAttributes(TLzHighlightingElement element) const;
+  // The options' fonts and colours of every token class.
+  void SetDefaultFontAndColors();
+
+  // The dictionary splitter, reading DictionaryFile.
+  TLzWordBuilder& WordBuilder();
+
+  const WideString& CodeTemplate(int format, TCodeTemplateRole role) const;
+  void SetCodeTemplate(int format, TCodeTemplateRole role, WideStringView text);
+  LZ_CODE_TEMPLATES(CSharpString, 1)
+  LZ_CODE_TEMPLATES(CSharpStringBuilder, 2)
+  LZ_CODE_TEMPLATES(VbString, 3)
+  LZ_CODE_TEMPLATES(VbStringBuilder, 4)
+  LZ_CODE_TEMPLATES(JavaString, 5)
+  LZ_CODE_TEMPLATES(JavaStringBuffer, 6)
+  LZ_CODE_TEMPLATES(CStrcat, 7)
+  LZ_CODE_TEMPLATES(Pascal, 8)
+  LZ_CODE_TEMPLATES(Php, 9)
+
+  // Options with a reporting setter.
+  LZ_FMT_OPTION(uint8_t, KeywordCase)
+  LZ_FMT_OPTION(uint8_t, FunctionCase)
+  LZ_FMT_OPTION(uint8_t, IdentifierCase)
+  LZ_FMT_OPTION(uint8_t, KeywordAlign)
+  LZ_FMT_OPTION(uint8_t, SelectColumnListOption)
+  LZ_FMT_OPTION(uint8_t, OrderByListOption)
+  LZ_FMT_OPTION(uint8_t, GroupByListOption)
+  LZ_FMT_OPTION(uint8_t, ParameterListOption)
+  LZ_FMT_OPTION(uint8_t, InsertColumnListOption)
+  LZ_FMT_OPTION(uint8_t, AssignmentListOption)
+  LZ_FMT_OPTION(uint8_t, ValuesListOption)
+  LZ_FMT_OPTION(uint8_t, FromListOption)
+  LZ_FMT_OPTION(uint8_t, ItemListOption)
+  LZ_FMT_OPTION(uint8_t, LfAndOr)
+  LZ_FMT_OPTION(WideString, CodeVariableName)
+  LZ_FMT_OPTION(uint8_t, OneLineMode)
+  LZ_FMT_OPTION(uint8_t, SelectItemInNewLine)
+  LZ_FMT_OPTION(uint8_t, FromClauseInNewLine)
+  LZ_FMT_OPTION(uint8_t, AlignAliasInSelectList)
+  LZ_FMT_OPTION(uint8_t, ShowLineNumber)
+
+ public:
+  // IndentSize is stored clamped to 0..30.
+  int32_t IndentSize() const { return FIndentSize; }
+  void SetIndentSize(int32_t value);
+  // Also the font of every highlight style.
+  const std::string& FontName() const { return FFontName; }
+  void SetFontName(std::string_view name);
+  // Also the size of every highlight style and the HTML FontSizeCode; always
+  // reports a change.
+  int32_t FontSize() const { return FFontSize; }
+  void SetFontSize(int32_t size);
+
+  // Setters that report nothing, kept for callers that set through them.
+  void SetUpdateKeywordAlign(uint8_t v) { UpdateKeywordAlign = v; }
+  void SetInsertKeywordAlign(uint8_t v) { InsertKeywordAlign = v; }
+  void SetDeleteKeywordAlign(uint8_t v) { DeleteKeywordAlign = v; }
+  void SetLfComma(uint8_t v) { LfComma = v; }
+  void SetListOption(uint8_t v) { ListOption = v; }
+  void SetVarDeclAlign(uint8_t v) { VarDeclAlign = v; }
+  void SetParamDeclAlign(uint8_t v) { ParamDeclAlign = v; }
+  void SetItemListLfComma(uint8_t v) { ItemListLfComma = v; }
+
+ private:
   std::vector<TLzHighlighterAttributes> FAttributes;
   std::array<std::array<WideString, 4>, kCodeTemplateFormats> FCodeTemplates;
   TLzWordBuilder* FWordBuilder = nullptr;  // owned as a child component
