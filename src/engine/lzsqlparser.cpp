@@ -117,16 +117,24 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
 int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   ErrorCount = 0;
   if (ReadInput() != 0) return -1;
+  // The caller's handlers run inside both stages and may throw anything: a
+  // run reports a failure, it never passes one on.
   try {
     Tokenize();
   } catch (const std::exception& e) {
     RecordRunFailure(u"Tokenlizer error: " + Utf8ToWide(e.what()));
+    return -1;
+  } catch (...) {
+    RecordRunFailure(u"Tokenlizer error: the handler failed");
     return -1;
   }
   try {
     return SplitSqlStatements();
   } catch (const std::exception& e) {
     RecordRunFailure(u"Fatal error(123):" + Utf8ToWide(e.what()));
+    return -1;
+  } catch (...) {
+    RecordRunFailure(u"Fatal error(123):the handler failed");
     return -1;
   }
 }
@@ -230,7 +238,18 @@ void TCustomZelkorSqlParser::Tokenize() {
       PlainPass();
       break;
   }
-  if (OnAfterTokenize) OnAfterTokenize(this, SourceTokenList.get());
+  if (OnAfterTokenize) {
+    OnAfterTokenize(this, SourceTokenList.get());
+    // The handler may have taken tokens out or put new ones in; the splitter,
+    // its events and the text of the statements go by the tokens' positions.
+    TSourceTokenList& list = *SourceTokenList;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      TSourceToken* t = list.GetToken(i);
+      t->OwnerList = &list;
+      t->PosInList = i;
+    }
+    list.Cursor = list.Count() - 1;
+  }
 }
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
@@ -540,20 +559,33 @@ int32_t TCustomZelkorSqlParser::SplitSqlStatements() {
   bool anySolid = false;
   for (int32_t i = 0; i < list.Count() && !anySolid; ++i) anySolid = !IsTrivia(list.GetToken(i));
   if (!anySolid) return ErrorCount;
-  auto* statement = new TCustomSqlStatement(DbVendor);
+  auto statement = std::make_unique<TCustomSqlStatement>(DbVendor);
   for (int32_t i = 0; i < list.Count(); ++i) statement->AddToken(list.GetToken(i));
-  AddRawStatement(statement);
+  AddRawStatement(statement.release());
   return ErrorCount;
 }
 
 void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
+  std::unique_ptr<TCustomSqlStatement> owned(Statement);
   if (OnGetRawSqlStatement) {
     const TSourceToken* first = Statement->GetFirstToken();
     const TSourceToken* last = Statement->GetLastToken();
-    OnGetRawSqlStatement(this, Statement->SqlStatementType, first ? first->PosInList : -1,
-                         last ? last->PosInList : -1);
+    try {
+      OnGetRawSqlStatement(this, Statement->SqlStatementType, first ? first->PosInList : -1,
+                           last ? last->PosInList : -1);
+    } catch (...) {
+      // The run fails and the statement never becomes visible: it goes, and
+      // the script's tokens stop naming it.
+      for (int32_t i = 0; i < Statement->SourceTokens->Count(); ++i) {
+        TSourceToken* t = Statement->SourceTokens->GetToken(i);
+        if (t->Statement == Statement) t->Statement = nullptr;
+      }
+      if (CurrentStatement == Statement) CurrentStatement = nullptr;
+      throw;
+    }
   }
   SqlStatements->Add(Statement);
+  owned.release();
   Statement->SetParserComponent(this);
   Statement->SetOnParserToken(OnParserToken);
   Statement->SetOnBindVariable(OnBindVariable);

@@ -129,7 +129,9 @@ class TCustomZelkorSqlParser {
   int32_t GetRawSqlStatements();
   void Tokenize();
   int32_t SplitSqlStatements();
-  // Hands a finished statement its events and adds it to SqlStatements.
+  // Takes a finished statement over, hands it its events and adds it to
+  // SqlStatements; when OnGetRawSqlStatement raises, the statement is freed
+  // and the error passes on.
   void AddRawStatement(TCustomSqlStatement* Statement);
 
  private:

@@ -92,6 +92,10 @@ int32_t TCustomSqlStatement::DoParse() {
       TCustomZelkorSqlParser component(DbVendor);
       // The tokens belong to the parser (to the statement while it has none).
       TLzComponent* owner = Parser ? static_cast<TLzComponent*>(Parser) : this;
+      // A text parsed again is read afresh, not appended to the tokens of the
+      // earlier parse. Those stay with their owner: values recorded by that
+      // parse still name them.
+      GetTextTokens()->Clear();
       component.ParseStrToTokenList(owner, SqlText, GetTextTokens(), false);
     }
     TSourceTokenList* tokens =
@@ -162,7 +166,9 @@ bool TCustomSqlStatement::HandleParserError(uint8_t ErrorType, WideStringView Hi
 
 void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
                                          WideStringView TokenText, int32_t Line, int32_t Column) {
-  TSyntaxError& e = SyntaxErrors[static_cast<size_t>(NewSyntaxErrorIndex() - 1)];
+  // Errors live on the top-level statement, whichever statement found them.
+  TCustomSqlStatement* top = GetTopLevelStatement();
+  TSyntaxError& e = top->SyntaxErrors[static_cast<size_t>(top->NewSyntaxErrorIndex() - 1)];
   e.TokenText = WideString(TokenText);
   e.Line = Line;
   e.Column = Column;

@@ -46,6 +46,7 @@ class TCustomSqlStatement : public TLz_Node {
   // ---- errors -------------------------------------------------------------------------
   bool HandleParserError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
                          int32_t Line, int32_t Column);
+  // Recorded on the top-level statement.
   void AddSyntaxError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
                       int32_t Line, int32_t Column);
   // The 1-based number of the slot to fill; the 101st error and later ones

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,88 @@ TEST_F(ComponentTest, AFailedReadLeavesNothingOfTheEarlierRun) {
   // The old tokens went with the old statements.
   EXPECT_EQ(c.GetSourceTokenList()->Count(), 0);
   EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
+}
+
+// A handler that throws inside a stage fails the run like any other error of
+// that stage: -1, one error, no statement left behind or leaked, and no token
+// that names a freed statement.
+TEST_F(ComponentTest, AFailingHandlerFailsTheRunAndLosesNothing) {
+  using Arm = std::function<void(TZelkorSqlParser&)>;
+  const struct {
+    const char* name;
+    Arm arm;
+    const char16_t* hint;
+  } cases[] = {
+      {"token",
+       [](TZelkorSqlParser& c) {
+         c.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {
+           throw Exception("no");
+         };
+       },
+       u"Tokenlizer error: no"},
+      {"after tokenize, not a std::exception",
+       [](TZelkorSqlParser& c) {
+         c.OnAfterTokenize = [](TCustomZelkorSqlParser*, TSourceTokenList*) { throw 7; };
+       },
+       u"Tokenlizer error: the handler failed"},
+      {"raw statement",
+       [](TZelkorSqlParser& c) {
+         c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {
+           throw Exception("stop");
+         };
+       },
+       u"Fatal error(123):stop"},
+      {"raw statement, not a std::exception",
+       [](TZelkorSqlParser& c) {
+         c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {
+           throw 7;
+         };
+       },
+       u"Fatal error(123):the handler failed"},
+  };
+  for (const auto& k : cases) {
+    TZelkorSqlParser c(DbVOracle);
+    c.SqlText.SetText(u"select 1 from dual");
+    k.arm(c);
+    EXPECT_EQ(c.Parse(), -1) << k.name;
+    EXPECT_EQ(c.GetErrorCount(), 1) << k.name;
+    EXPECT_EQ(c.SyntaxError(1).Hint, k.hint) << k.name;
+    EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0) << k.name;
+    TSourceTokenList* list = c.GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      EXPECT_EQ(list->GetToken(i)->Statement, nullptr) << k.name << " token " << i;
+    }
+  }
+}
+
+// A handler that edits the token list: the statements are split from, and
+// report, the list as the handler left it.
+TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
+  TZelkorSqlParser c(DbVOracle);
+  WideString script;
+  for (int i = 0; i < 20; ++i) script += u"-- note\r\n";
+  c.SqlText.SetText(script + u"x");
+  c.OnAfterTokenize = [](TCustomZelkorSqlParser*, TSourceTokenList* list) {
+    while (!list->GetToken(0)->IsSolid()) list->Delete(0);
+    auto* comment = new TSourceToken;
+    comment->TokenText = u"/* new */";
+    comment->TokenType = ttBlockComment;
+    comment->TokenCode = kTcBlockComment;
+    list->Insert(0, comment);
+  };
+  int32_t first = -1, last = -1;
+  c.OnGetRawSqlStatement = [&](TCustomZelkorSqlParser*, TSqlStatementType, int32_t f, int32_t l) {
+    first = f;
+    last = l;
+  };
+  c.Parse();
+  TSourceTokenList* list = c.GetSourceTokenList();
+  ASSERT_EQ(list->Count(), 3);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 2);
+  EXPECT_EQ(list->GetToken(0)->OwnerList, list);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
+  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */x\r\n");
 }
 
 TEST_F(ComponentTest, BlankScriptsHaveNoStatements) {

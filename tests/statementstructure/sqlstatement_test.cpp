@@ -41,6 +41,15 @@ TEST_F(StatementTest, ErrorTextAndTheHundredthSlot) {
   EXPECT_EQ(s.SyntaxError(99).Line, 99);
 }
 
+TEST_F(StatementTest, ErrorsLiveOnTheTopLevelStatement) {
+  TCustomSqlStatement top(DbVOracle), nested(DbVOracle);
+  nested.SetOwnstmt(&top);
+  nested.AddSyntaxError(kSyntaxErrorAnalysis, u"inner", u"t", 1, 1);
+  EXPECT_EQ(nested.GetErrorCount(), 0);
+  ASSERT_EQ(top.GetErrorCount(), 1);
+  EXPECT_EQ(top.SyntaxError(1).Hint, u"inner");
+}
+
 TEST_F(StatementTest, RawTextEndsBeforeTheFinalTerminator) {
   const struct {
     const char16_t* script;
@@ -99,12 +108,18 @@ class OneNodeParser : public TLzCustomParser {
  public:
   int32_t yyparse() override {
     if (TLzCustomParser::yyparse() < 0) return 1;
+    seen.clear();
+    for (int32_t i = 0; i < SourceTokenList->Count(); ++i) {
+      seen += SourceTokenList->GetToken(i)->TokenText;
+    }
     auto* node = new TLz_List(nullptr);
     node->SetOwnstmt(Statement);
     Statement->AddChildStatement(node);
     RootNode = node;
     return 0;
   }
+  // The text of the tokens the last parse was given.
+  WideString seen;
 };
 
 TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
@@ -123,6 +138,29 @@ TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   ASSERT_EQ(s.GetChildNodes()->Count(), 1);
   EXPECT_EQ(s.GetChildNodes()->GetItem(0), s.ParseTreeRoot);
   EXPECT_EQ(s.ChildStatementCount(), 1);
+}
+
+// A statement given text tokenizes it at every parse; the parser must see the
+// text once, not the tokens of every earlier parse before it.
+TEST_F(StatementTest, ATextIsReadAfreshAtEveryParse) {
+  TCustomSqlStatement s(DbVOracle);
+  delete s.Parser;
+  auto* parser = new OneNodeParser;
+  s.Parser = parser;
+  const struct {
+    const char16_t* text;  // nil: parse the text of the step before again
+    const char16_t* seen;
+  } steps[] = {
+      {u"select 1", u"select 1\r\n"},
+      {nullptr, u"select 1\r\n"},
+      {u"select 2 from t", u"select 2 from t\r\n"},
+  };
+  for (const auto& step : steps) {
+    if (step.text != nullptr) s.SetSqlText(step.text);
+    EXPECT_EQ(s.Parse(), 0);
+    EXPECT_EQ(parser->seen, step.seen);
+    EXPECT_EQ(s.GetTextTokens()->GetToken(0)->PosInList, 0);
+  }
 }
 
 TEST_F(StatementTest, ParserVariablesAreRecordedOnTheStatement) {
@@ -147,6 +185,29 @@ TEST_F(StatementTest, ParserVariablesAreRecordedOnTheStatement) {
   parser.SetOnParserToken([](TLzComponent*, TSourceToken*& t, TDbVendor) {
     if (t->TokenText == u"y") t->TokenStatus = kTokenDeleted;
   });
+  EXPECT_EQ(parser.FetchNextToken(true), nullptr);
+}
+
+// However long the run of tokens a handler deletes, the grammar gets the
+// next token that stays.
+TEST_F(StatementTest, ALongRunOfDeletedTokensIsPassedOver) {
+  TSourceTokenList list(true);
+  for (int i = 0; i < 200000; ++i) {
+    auto* t = new TSourceToken;
+    t->TokenText = u"x";
+    t->TokenType = ttIdentifier;
+    t->TokenCode = kTcIdentifier;
+    list.Add(t);
+  }
+  list.GetToken(list.Count() - 1)->TokenText = u"kept";
+  TLzCustomParser parser;
+  parser.SourceTokenList = &list;
+  parser.SetOnParserToken([](TLzComponent*, TSourceToken*& t, TDbVendor) {
+    if (t->TokenText == u"x") t->TokenStatus = kTokenDeleted;
+  });
+  TSourceToken* next = parser.FetchNextToken(true);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->TokenText, u"kept");
   EXPECT_EQ(parser.FetchNextToken(true), nullptr);
 }
 
