@@ -63,6 +63,10 @@ void TLzCustomLexer::Reset() {
   TokenStartPos = 0;
   FHitEnd = false;
   FEndReads = 0;
+  FLineStarts.clear();
+  FFirstKeptLine = 1;
+  FReadEnd = 0;
+  FLastLineEnded = false;
 }
 
 int32_t TLzCustomLexer::yylex() { return 0; }
@@ -127,6 +131,9 @@ WideChar TLzCustomLexer::GetChar() {
     ++LineNo;
     ColNo = 1;
     FPushback.assign(FLineText.rbegin(), FLineText.rend());
+    FLineStarts.push_back(CharPos + 1);
+    FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
+    FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
   }
   if (FPushback.empty()) {
     FHitEnd = true;
@@ -176,9 +183,23 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   Token->LineNo = TokenStartLine;
   Token->ColumnNo = TokenStartCol;
   Token->CharOffset = TokenStartPos;
-  TokenStartLine = LineNo;
-  TokenStartCol = ColNo;
-  TokenStartPos = CharPos + 1;
+  const int32_t next = CharPos + 1;
+  TokenStartPos = next;
+  if (FLineStarts.empty()) {
+    TokenStartLine = 1;
+    TokenStartCol = 1;
+    return;
+  }
+  const auto after = std::upper_bound(FLineStarts.begin(), FLineStarts.end(), next);
+  const auto line = std::max<std::ptrdiff_t>(after - FLineStarts.begin(), 1) - 1;
+  TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
+  TokenStartCol = next - FLineStarts[static_cast<size_t>(line)] + 1;
+  // Everything read so far is taken and the last line ended: the next
+  // character opens the next line.
+  if (next >= FReadEnd && FLastLineEnded) {
+    ++TokenStartLine;
+    TokenStartCol = 1;
+  }
 }
 
 // ---- scanning ----------------------------------------------------------------------------
@@ -196,6 +217,12 @@ void TLzCustomLexer::BeginToken() {
   FTextBuffer.clear();
   FMatchStack.clear();
   FDone = false;
+  // No scan gives back characters from before its start: the lines that
+  // lie wholly before it are no longer needed for positions.
+  while (FLineStarts.size() > 1 && FLineStarts[1] <= CharPos + 1) {
+    FLineStarts.pop_front();
+    ++FFirstKeptLine;
+  }
 }
 
 void TLzCustomLexer::MarkRule(int32_t Rule) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,7 +89,11 @@ class TLzCustomLexer : public TLzComponent {
   // Position handed to the next token and the current reading position.
   int32_t TokenStartLine = 1, TokenStartCol = 1, TokenStartPos = 0;
   int32_t LineNo = 0, ColNo = 0, CharPos = -1;
-  // Hands the token the position where the previous token ended.
+  // Hands the token the position where the previous token ended, and notes
+  // the line and column of the next character to be read. Those are worked
+  // out from where the lines start rather than from LineNo and ColNo: a scan
+  // that looked into the next line and gave the characters back leaves LineNo
+  // one ahead and ColNo at 0 or below.
   void StampPosition(TSourceToken* Token);
 
  private:
@@ -121,6 +126,14 @@ class TLzCustomLexer : public TLzComponent {
   // nothing, while a 0 read from the text goes back like any character.
   bool FHitEnd = false;
   int32_t FEndReads = 0;
+  // Where the lines read so far start (the CharPos of their first character),
+  // from the line the current scan began in; FFirstKeptLine is its number.
+  // FReadEnd is the CharPos after the last line read, FLastLineEnded whether
+  // that line ends with its line break.
+  std::deque<int32_t> FLineStarts;
+  int32_t FFirstKeptLine = 1;
+  int32_t FReadEnd = 0;
+  bool FLastLineEnded = false;
 };
 
 }  // namespace lz

@@ -1,5 +1,6 @@
 #include "parse/oracle/lzlexoracle.h"
 
+#include <algorithm>
 #include <array>
 
 #include "oraclelextables.h"
@@ -61,10 +62,17 @@ void TLzLexerOracle::Keep(int32_t N) {
   TokenText = GetTokenText();
 }
 
-bool TLzLexerOracle::HandOnFirstChar() {
+bool TLzLexerOracle::HandOnToLiteral() {
   const int32_t state = GetStartState();
   if (state != XCOMMENT && state != XQUOTED && state != XSTRING) return false;
-  Keep(1);
+  size_t count = 1;
+  if (TokenText.starts_with(u"--")) {
+    // The line comment would win again at every dash of the run but the
+    // last; those dashes go on at once.
+    const size_t dashes = TokenText.find_first_not_of(u'-');
+    count = (dashes == WideString::npos ? TokenText.size() : dashes) - 1;
+  }
+  Keep(static_cast<int32_t>(std::max<size_t>(count, 1)));
   AppendLiteral(TokenText);
   return true;
 }
@@ -111,13 +119,21 @@ void TLzLexerOracle::OperatorRun() {
       TokenText = GetLiteral();
       ReturnToken(kTcBlockComment);
     } else {
-      Keep(1);
+      // Up to a comment opening the run holds nothing that ends or nests
+      // the comment: it goes on at once instead of a character per scan.
+      const size_t open = std::min(TokenText.find(u"/*"), TokenText.size());
+      Keep(static_cast<int32_t>(std::max<size_t>(open, 1)));
       AppendLiteral(TokenText);
     }
     return;
   }
   if (state == XSTRING) {
-    Keep(1);
+    // The run won over the string's text because it holds a backslash; up
+    // to that, a comment opening or a line comment it would win again at
+    // every character, so those characters go on at once.
+    const size_t plain = std::min(
+        {TokenText.find(u"/*"), TokenText.find(u"--"), TokenText.find(u'\\'), TokenText.size()});
+    Keep(static_cast<int32_t>(std::max<size_t>(plain, 1)));
     AppendLiteral(TokenText);
     return;
   }
@@ -129,17 +145,15 @@ void TLzLexerOracle::OperatorRun() {
     const size_t line = TokenText.find(u"--");
     cut = static_cast<int32_t>(line != WideString::npos && line < block ? line : block);
   }
-  // Trailing signs are split off: =- gives = and then -.
-  auto anyOperatorCharBefore = [&](int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-      if (IsOperatorChar(TokenText[static_cast<size_t>(i)])) return true;
-    }
-    return false;
-  };
+  // Trailing signs are split off (=- gives = and then -) as long as no
+  // operator character stands before them. Where the first one stands is
+  // found once: a long run of signs is cut down one sign per token.
+  const auto firstOperatorChar = static_cast<int32_t>(
+      std::find_if(TokenText.begin(), TokenText.end(), IsOperatorChar) - TokenText.begin());
   while (cut > 1 &&
          (TokenText[static_cast<size_t>(cut - 1)] == u'+' ||
           TokenText[static_cast<size_t>(cut - 1)] == u'-') &&
-         !anyOperatorCharBefore(cut - 1)) {
+         firstOperatorChar >= cut - 1) {
     --cut;
   }
   Keep(std::max(cut, 1));
@@ -189,7 +203,9 @@ bool TLzLexerOracle::FlushOpenConstruct() {
       code = kTcBlockComment;
       break;
     case XQUOTED:
-      code = kTcIdentifier;
+      // In a SQL*Plus command line an open name ends as a string, as it
+      // does at the line end.
+      code = InSqlPlusCmd ? kTcString : kTcIdentifier;
       break;
     case XSTRING:
       code = kTcString;

@@ -48,9 +48,13 @@ class TLzLexerOracle : public TLzCustomLexer {
   const WideString& GetLiteral() const { return LiteralBuffer; }
   // Keeps the first N characters of the token and sets TokenText to them.
   void Keep(int32_t N);
-  // Inside a comment, quoted name or string: the first character of the
-  // match joins the literal and the rest is scanned again (answers true).
-  bool HandOnFirstChar();
+  // Inside a comment, quoted name or string, a rule shared by all conditions
+  // that ran past what the literal's own rules take: its first character
+  // joins the literal and the rest is scanned again (answers false outside
+  // those conditions). A run of dashes goes on but for its last dash: the
+  // line comment would win again at each of them, reading to the line end
+  // every time.
+  bool HandOnToLiteral();
   // The next character without taking it (0 at the end of the input).
   WideChar PeekChar();
   void OperatorRun();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +30,26 @@ std::vector<std::pair<int32_t, std::u16string>> Significant(const std::vector<Le
   return out;
 }
 
+// Line, column and offset of the character at Offset, counting a CR, an LF
+// and a CR LF pair each as one line end.
+struct Position {
+  int32_t line, column, offset;
+  bool operator==(const Position&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Position& p) {
+    return out << p.line << ':' << p.column << " @" << p.offset;
+  }
+};
+Position PositionIn(std::u16string_view text, size_t offset) {
+  Position p{1, 1, static_cast<int32_t>(offset)};
+  for (size_t i = 0; i < offset; ++i) {
+    const bool lineEnd =
+        text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'));
+    p.line += lineEnd ? 1 : 0;
+    p.column = lineEnd ? 1 : p.column + 1;
+  }
+  return p;
+}
+
 class OracleLexerTest : public ::testing::Test {
  protected:
   std::vector<LexedToken> Tokens(std::u16string_view text) { return Lex(lexer, text); }
@@ -52,6 +74,8 @@ TEST_F(OracleLexerTest, TokensOfTheDialect) {
       {u"1..2", {{263, u"1"}, {269, u".."}, {263, u"2"}}},
       {u"1.5e+3 .5 7", {{261, u"1.5e+3"}, {261, u".5"}, {263, u"7"}}},
       {u"0x1F", {{261, u"0x1"}, {264, u"F"}}},
+      // A number's suffix letter is f or F; a concatenation after it is its own token.
+      {u"1.5f||'x'", {{261, u"1.5f"}, {283, u"||"}, {262, u"'x'"}}},
       {u"a=-1", {{264, u"a"}, {'=', u"="}, {'-', u"-"}, {263, u"1"}}},
       {u"a:=b", {{264, u"a"}, {268, u":="}, {264, u"b"}}},
       {u"x||y", {{264, u"x"}, {283, u"||"}, {264, u"y"}}},
@@ -112,17 +136,27 @@ TEST_F(OracleLexerTest, BindVariablesLoseTheirLineBreaks) {
 }
 
 TEST_F(OracleLexerTest, SqlPlusLinesEndOpenLiteralsAtTheLineEnd) {
-  lexer.InSqlPlusCmd = 1;
-  auto tokens = Tokens(u"'abc\r\nx");
-  ASSERT_GE(tokens.size(), 3u);
-  EXPECT_EQ(tokens[0].code, 262);
-  EXPECT_EQ(tokens[0].text, u"'abc");
-  EXPECT_EQ(tokens[1].code, 260);
-  EXPECT_EQ(tokens[2].text, u"x");
-  lexer.InSqlPlusCmd = 0;
-  tokens = Tokens(u"'abc\r\nx'");
-  ASSERT_EQ(tokens.size(), 1u);
-  EXPECT_EQ(tokens[0].text, u"'abc\r\nx'");
+  const struct {
+    uint8_t sqlPlus;
+    const char16_t* input;
+    std::vector<Expected> expected;
+  } cases[] = {
+      {1, u"'abc\r\nx", {{262, u"'abc"}, {260, u"\r\n"}, {264, u"x"}}},
+      {1, u"\"abc\nx", {{262, u"\"abc"}, {260, u"\n"}, {264, u"x"}}},
+      {0, u"'abc\r\nx'", {{262, u"'abc\r\nx'"}}},
+      {0, u"\"abc\r\nx\"", {{264, u"\"abc\r\nx\""}}},
+      // The end of the input ends the command line as a line end does.
+      {1, u"'abc", {{262, u"'abc"}}},
+      {1, u"\"abc", {{262, u"\"abc"}}},
+      {0, u"\"abc", {{264, u"\"abc"}}},
+  };
+  for (const auto& c : cases) {
+    lexer.InSqlPlusCmd = c.sqlPlus;
+    std::vector<std::pair<int32_t, std::u16string>> expected, actual;
+    for (const Expected& e : c.expected) expected.emplace_back(e.code, e.text);
+    for (const LexedToken& t : Tokens(c.input)) actual.emplace_back(t.code, t.text);
+    EXPECT_EQ(actual, expected) << WideToUtf8(c.input) << " in SQL*Plus: " << int{c.sqlPlus};
+  }
 }
 
 TEST_F(OracleLexerTest, LongQuotedNamesAreKeptWhole) {
@@ -181,6 +215,23 @@ TEST_F(OracleLexerTest, PositionsOfTokens) {
   EXPECT_EQ(tokens[5].offset, 12);
 }
 
+// A rule that looks into the next line for a longer match (the outer-join
+// mark, a quoted bind variable) and gives those characters back must not
+// shift the position of the tokens that follow.
+TEST_F(OracleLexerTest, PositionsAfterLookingIntoTheNextLine) {
+  const std::u16string inputs[] = {
+      u"insert into t (\r\n  a)", u"x(\n +\n y", u"a :\"b\r\nc d\"", u"(\r\r\r+ x", u"'\n'",
+  };
+  for (const std::u16string& input : inputs) {
+    size_t offset = 0;
+    for (const LexedToken& t : Tokens(input)) {
+      EXPECT_EQ((Position{t.line, t.column, t.offset}), PositionIn(input, offset))
+          << WideToUtf8(input) << ", token " << WideToUtf8(t.text);
+      offset += t.raw.empty() ? t.text.size() : t.raw.size();
+    }
+  }
+}
+
 TEST_F(OracleLexerTest, LineEndsReachTheTokensAsWritten) {
   const auto tokens = Tokens(u"a\rb\nc\r\nd\r\r\ne");
   std::vector<std::u16string> breaks;
@@ -229,19 +280,69 @@ TEST(OracleKeywords, EveryWordIsFoundInAnyCase) {
   EXPECT_EQ(kinds[2], 112);
 }
 
-// Whatever the input, the tokens' texts put together give it back.
+// Whatever the input, the tokens' texts put together give it back, and every
+// token carries the position where its text stands in the input.
 TEST_F(OracleLexerTest, TokensCoverTheInputExactly) {
   const std::u16string alphabet =
       u"abcXYZ_#$019 \t\r\n'\"/*-+=<>!|:;.,()&?@%^~`[]{}\\NnQqeE\u00e9\u20ac";
+  // Pieces that open, close or nest literals, so that they meet often.
+  const std::u16string pieces[] = {u"/*",  u"*/",  u"/*+", u"--",   u"''",  u"'\\'", u"\"\"",
+                                   u":\"", u"&x.", u"(+)", u"\r\n", u"=*/", u"=\\",  u"-----"};
   std::mt19937 rng(20261212);
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::u16string input;
-    const int length = static_cast<int>(rng() % 40);
-    for (int i = 0; i < length; ++i) input += alphabet[rng() % alphabet.size()];
+    const size_t length = rng() % (round % 2 == 0 ? 40 : 160);
+    while (input.size() < length) {
+      if (rng() % 4 == 0) {
+        input += pieces[rng() % std::size(pieces)];
+      } else {
+        input += alphabet[rng() % alphabet.size()];
+      }
+    }
     if (round % 7 == 0) input += u'\0';
+    lexer.InSqlPlusCmd = round % 3 == 0 ? 1 : 0;
     std::u16string joined;
-    for (const LexedToken& t : Tokens(input)) joined += t.raw.empty() ? t.text : t.raw;
+    for (const LexedToken& t : Tokens(input)) {
+      ASSERT_EQ((Position{t.line, t.column, t.offset}), PositionIn(input, joined.size()))
+          << "round " << round << ": " << WideToUtf8(input) << ", token " << WideToUtf8(t.text);
+      joined += t.raw.empty() ? t.text : t.raw;
+    }
     ASSERT_EQ(joined, input) << "round " << round << ": " << WideToUtf8(input);
+  }
+}
+
+// Long runs on one line: each scan must not read the rest of the run again
+// for every character it hands on, or a line of a few thousand characters
+// takes minutes.
+TEST_F(OracleLexerTest, LongRunsScanWithoutReadingTheLineAgainAndAgain) {
+  const std::u16string dashes(20000, u'-');
+  std::u16string slashes;
+  for (int i = 0; i < 10000; ++i) slashes += u"=/";
+  const struct {
+    const char* what;
+    std::u16string input;
+    int32_t code;  // one token: the whole input; 0: a token per character but the first
+  } cases[] = {
+      {"dashes in a comment", u"/*" + dashes + u"*/", 257},
+      {"operators in a comment", u"/*" + slashes + u" */", 257},
+      {"dashes in a string", u"'" + dashes + u"\\'", 262},
+      {"operators in a string", u"'" + std::u16string(20000, u'=') + u"\\'", 262},
+      {"dashes in a quoted name", u"\"" + dashes + u"'\"", 264},
+      // Trailing signs split off one at a time.
+      {"a run of signs", u"x" + std::u16string(1500, u'+'), 0},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto tokens = Tokens(c.input);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
+    if (c.code != 0) {
+      ASSERT_EQ(tokens.size(), 1u) << c.what;
+      EXPECT_EQ(tokens[0].code, c.code) << c.what;
+      EXPECT_EQ(tokens[0].text, c.input) << c.what;
+    } else {
+      ASSERT_EQ(tokens.size(), c.input.size()) << c.what;
+      EXPECT_EQ(tokens.back().code, c.input.back()) << c.what;
+    }
   }
 }
 
