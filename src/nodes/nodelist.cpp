@@ -108,9 +108,7 @@ int32_t TLz_List::Add(TLzVisitedAbs* Item) {
 }
 
 TLzVisitedAbs* TLz_List::GetItem(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
+  CheckListIndex(Index, Count());
   return FItems[static_cast<size_t>(Index)];
 }
 
@@ -168,29 +166,6 @@ TLzValue* CreateValueNode(TSourceToken* Token) {
   return value;
 }
 
-TLzValueList::TLzValueList(bool OwnsItems) : TLz_Node(nullptr), FOwnsItems(OwnsItems) {}
-
-TLzValueList::~TLzValueList() { Clear(); }
-
-int32_t TLzValueList::Add(TLzValue* Value) {
-  FItems.push_back(Value);
-  return Count() - 1;
-}
-
-void TLzValueList::Clear() {
-  if (FOwnsItems) {
-    for (TLzValue* v : FItems) delete v;
-  }
-  FItems.clear();
-}
-
-TLzValue* TLzValueList::GetItem(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
-  return FItems[static_cast<size_t>(Index)];
-}
-
 // ---- name lists --------------------------------------------------------------------
 
 TSourceToken* TLzNameList::GetToken(int32_t Index) const {
@@ -240,41 +215,31 @@ void IterateListWithSeparators(TLz_List* List, TLzVisitorAbs* Visitor) {
   iterateexprlist(List, Visitor);
 }
 
-void IterateNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
-  if (List == nullptr) return;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    if (i > 0 && WithSeparators) {
-      TLz_Node* node = AsNode(List->GetItem(i));
-      TSourceToken* sep =
-          node && node->SeparatorToken ? node->SeparatorToken : List->AltSeparatorToken;
-      Walk(sep, Visitor);
+namespace {
+// Walks the items; with separators, before each item after the first its own
+// separator, else the list's second separator.
+void WalkWithListSeparators(TLz_List* list, TLzVisitorAbs* visitor, bool withSeparators) {
+  if (list == nullptr) return;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    if (i > 0 && withSeparators) {
+      TSourceToken* sep = ItemSeparator(list->GetItem(i));
+      Walk(sep ? sep : list->AltSeparatorToken, visitor);
     }
-    Walk(List->GetItem(i), Visitor);
+    Walk(list->GetItem(i), visitor);
   }
+}
+}  // namespace
+
+void IterateNodeList(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
+  WalkWithListSeparators(List, Visitor, WithSeparators);
 }
 
 void iteratenamelist(TLz_List* List, TLzVisitorAbs* Visitor, bool WithSeparators) {
-  if (List == nullptr) return;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    if (i > 0 && WithSeparators) {
-      TSourceToken* token = AsToken(List->GetItem(i));
-      TSourceToken* sep =
-          token && token->SeparatorToken ? token->SeparatorToken : List->AltSeparatorToken;
-      Walk(sep, Visitor);
-    }
-    Walk(List->GetItem(i), Visitor);
-  }
+  WalkWithListSeparators(List, Visitor, WithSeparators);
 }
 
 void IterateTokenOrNodeList(TLz_List* List, TLzVisitorAbs* Visitor) {
-  if (List == nullptr) return;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    if (i > 0) {
-      TSourceToken* sep = ItemSeparator(List->GetItem(i));
-      Walk(sep ? sep : List->AltSeparatorToken, Visitor);
-    }
-    Walk(List->GetItem(i), Visitor);
-  }
+  WalkWithListSeparators(List, Visitor, true);
 }
 
 // ---- list texts --------------------------------------------------------------------

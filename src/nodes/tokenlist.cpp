@@ -94,9 +94,7 @@ void TSourceTokenList::Clear() {
 
 TSourceToken* TSourceTokenList::GetToken(int32_t Index) const {
   if (!FItems) return nullptr;
-  if (Index < 0 || Index >= Count()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
+  CheckListIndex(Index, Count());
   return (*FItems)[static_cast<size_t>(Index)];
 }
 
@@ -115,9 +113,7 @@ int32_t TSourceTokenList::Add(TSourceToken* Token) {
 
 void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
   if (!FItems) FItems = std::make_unique<std::vector<TSourceToken*>>();
-  if (Index < 0 || Index > Count()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
+  CheckListIndex(Index, Count() + 1);  // the end is a place to insert at
   FItems->insert(FItems->begin() + Index, Token);
 }
 

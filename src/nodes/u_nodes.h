@@ -15,6 +15,7 @@
 
 #include "parse/lzbasetype.h"
 #include "parse/lzcomponent.h"
+#include "platform/lzobjlist.h"
 #include "platform/widestr.h"
 
 namespace lz {
@@ -338,16 +339,14 @@ TLzValue* CreateValueNode(TSourceToken* Token);
 class TLzValueList : public TLz_Node {
   LZ_CLASS(TLzValueList)
  public:
-  explicit TLzValueList(bool OwnsItems = false);
-  ~TLzValueList() override;
-  int32_t Add(TLzValue* Value);
-  void Clear();
-  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  TLzValue* GetItem(int32_t Index) const;
+  explicit TLzValueList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
+  int32_t Add(TLzValue* Value) { return FItems.Add(Value); }
+  void Clear() { FItems.Clear(); }
+  int32_t Count() const { return FItems.Count(); }
+  TLzValue* GetItem(int32_t Index) const { return FItems.Get(Index); }
 
  private:
-  std::vector<TLzValue*> FItems;
-  bool FOwnsItems;
+  TLzObjectList<TLzValue> FItems;
 };
 
 // A view of a list of name tokens, which it does not own.

@@ -63,9 +63,7 @@ TLzComponent::~TLzComponent() {
 }
 
 TLzComponent* TLzComponent::Child(int Index) const {
-  if (Index < 0 || Index >= ChildCount()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
+  CheckListIndex(Index, ChildCount());
   return (*FChildren)[static_cast<size_t>(Index)];
 }
 

@@ -20,26 +20,6 @@ bool IsNameChar(WideChar c) {
 
 // ---- the list -------------------------------------------------------------------
 
-TSubstitutionVarList::TSubstitutionVarList(bool OwnsItems) : FOwnsItems(OwnsItems) {}
-
-TSubstitutionVarList::~TSubstitutionVarList() {
-  if (FOwnsItems) {
-    for (TSubstitutionVar* v : FItems) delete v;
-  }
-}
-
-int32_t TSubstitutionVarList::Add(TSubstitutionVar* Var) {
-  FItems.push_back(Var);
-  return Count() - 1;
-}
-
-TSubstitutionVar* TSubstitutionVarList::GetItem(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
-  return FItems[static_cast<size_t>(Index)];
-}
-
 // ---- the process ----------------------------------------------------------------
 
 std::vector<TSubStitutionVarProcess::Occurrence> TSubStitutionVarProcess::Scan() {

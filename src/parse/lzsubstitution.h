@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lzobjlist.h"
 #include "platform/widestr.h"
 
 namespace lz {
@@ -34,19 +35,17 @@ class TSubstitutionVar {
 // three entries, each with its own value.
 class TSubstitutionVarList {
  public:
-  explicit TSubstitutionVarList(bool OwnsItems);
-  ~TSubstitutionVarList();
-  TSubstitutionVarList(const TSubstitutionVarList&) = delete;
-  TSubstitutionVarList& operator=(const TSubstitutionVarList&) = delete;
+  explicit TSubstitutionVarList(bool OwnsItems) : FItems(OwnsItems) {}
 
-  int32_t Add(TSubstitutionVar* Var);  // answers the new entry's index
-  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
-  TSubstitutionVar* GetItem(int32_t Index) const;  // EListError outside the list
-  bool OwnsItems() const { return FOwnsItems; }
+  int32_t Add(TSubstitutionVar* Var) { return FItems.Add(Var); }  // the new entry's index
+  int32_t Count() const { return FItems.Count(); }
+  TSubstitutionVar* GetItem(int32_t Index) const {
+    return FItems.Get(Index);
+  }  // EListError outside
+  bool OwnsItems() const { return FItems.OwnsItems(); }
 
  private:
-  std::vector<TSubstitutionVar*> FItems;
-  bool FOwnsItems;
+  TLzObjectList<TSubstitutionVar> FItems;
 };
 
 // Fills in the values of the list's entries. A handler that wants to stop the

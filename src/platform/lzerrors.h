@@ -4,6 +4,7 @@
 // that error entries and hints of the library store.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class EWriteError : public EStreamError {
  public:
   using EStreamError::EStreamError;
 };
+
+// Throws EListError "List index out of bounds (<index>)" unless 0 <= index < count.
+void CheckListIndex(int64_t index, int64_t count);
 
 // Throws EAssertionFailed with "<text> (<unit>, line <line>)".
 [[noreturn]] void AssertFailed(std::string_view text, const char* unit, int line);

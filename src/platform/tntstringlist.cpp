@@ -43,11 +43,7 @@ std::string ReadAll(std::istream& stream, std::string_view source) {
 
 }  // namespace
 
-void TTntStringList::CheckIndex(int index, int limit) const {
-  if (index < 0 || index >= limit) {
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  }
-}
+void TTntStringList::CheckIndex(int index, int limit) const { CheckListIndex(index, limit); }
 
 const WideString& TTntStringList::Strings(int index) const {
   CheckIndex(index, Count());

@@ -29,30 +29,6 @@ WideString TextWithoutComments(const TSourceTokenList* tokens) {
 
 // ---- TLzStatementList -------------------------------------------------------------------
 
-TLzStatementList::TLzStatementList(bool OwnsObjects)
-    : TLz_Node(nullptr), FOwnsObjects(OwnsObjects) {}
-
-TLzStatementList::~TLzStatementList() { Clear(); }
-
-int32_t TLzStatementList::Add(TCustomSqlStatement* Statement) {
-  FItems.push_back(Statement);
-  return GetCount() - 1;
-}
-
-void TLzStatementList::Clear() {
-  if (FOwnsObjects) {
-    for (TCustomSqlStatement* s : FItems) delete s;
-  }
-  FItems.clear();
-}
-
-TCustomSqlStatement* TLzStatementList::GetStatement(int32_t Index) const {
-  if (Index < 0 || Index >= GetCount()) {
-    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
-  }
-  return FItems[static_cast<size_t>(Index)];
-}
-
 TSourceToken* TLzStatementList::StartToken() {
   return FItems.empty() ? nullptr : FItems.front()->StartToken();
 }

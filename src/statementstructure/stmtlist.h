@@ -13,19 +13,17 @@ class TLzStatementList : public TLz_Node {
   LZ_CLASS(TLzStatementList)
  public:
   // The parser component's list does not own its statements.
-  explicit TLzStatementList(bool OwnsObjects);
-  ~TLzStatementList() override;
+  explicit TLzStatementList(bool OwnsObjects) : TLz_Node(nullptr), FItems(OwnsObjects) {}
 
-  int32_t Add(TCustomSqlStatement* Statement);
-  void Clear();
-  int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
-  TCustomSqlStatement* GetStatement(int32_t Index) const;
+  int32_t Add(TCustomSqlStatement* Statement) { return FItems.Add(Statement); }
+  void Clear() { FItems.Clear(); }
+  int32_t GetCount() const { return FItems.Count(); }
+  TCustomSqlStatement* GetStatement(int32_t Index) const { return FItems.Get(Index); }
   TSourceToken* StartToken() override;
   TSourceToken* EndToken() override;
 
  private:
-  std::vector<TCustomSqlStatement*> FItems;
-  bool FOwnsObjects;
+  TLzObjectList<TCustomSqlStatement> FItems;
 };
 
 // A piece of script that starts no known statement.
