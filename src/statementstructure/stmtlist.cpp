@@ -30,11 +30,11 @@ WideString TextWithoutComments(const TSourceTokenList* tokens) {
 // ---- TLzStatementList -------------------------------------------------------------------
 
 TSourceToken* TLzStatementList::StartToken() {
-  return FItems.empty() ? nullptr : FItems.front()->StartToken();
+  return GetCount() == 0 ? nullptr : GetStatement(0)->StartToken();
 }
 
 TSourceToken* TLzStatementList::EndToken() {
-  return FItems.empty() ? nullptr : FItems.back()->EndToken();
+  return GetCount() == 0 ? nullptr : GetStatement(GetCount() - 1)->EndToken();
 }
 
 // ---- TUnknownSqlStatement -------------------------------------------------------------
