@@ -51,6 +51,12 @@ void TCustomSqlStatement::ClearChildStatements() {
   if (FChildNodes) FChildNodes->Clear();
   // Last made first, as an owner frees its children.
   while (!FChildStatements.empty()) FChildStatements.pop_back();
+  if (FNodeArena) FNodeArena->Clear();
+}
+
+TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
+  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
+  return *FNodeArena;
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {

@@ -140,16 +140,16 @@ TEST_F(NodeTest, PrettyTextComesFromTheAttachedPrinter) {
   MiniScript s(u"x");
   PartsNode* n = Over(s, 0, 0);
   EXPECT_EQ(n->GetPrettyText(), u"x");
-  n->PrettyPrinter = new FixedPP(n);  // freed with the node
+  n->Format().PrettyPrinter = new FixedPP(n);  // freed with the node
   EXPECT_EQ(n->GetPrettyText(), u"pretty x");
 }
 
 TEST_F(NodeTest, IndentedTextContinuesUnderItsColumn) {
   PartsNode target(nullptr), part(nullptr);
-  target.ComposedText = u"select a,\r\n  from ";
-  part.ComposedText = u"t1,\r\nt2";
+  target.Format().ComposedText = u"select a,\r\n  from ";
+  part.Format().ComposedText = u"t1,\r\nt2";
   part.AppendIndentedText(&target);
-  EXPECT_EQ(target.ComposedText, u"select a,\r\n  from t1,\r\n       t2");
+  EXPECT_EQ(target.Format().ComposedText, u"select a,\r\n  from t1,\r\n       t2");
 }
 
 TEST_F(NodeTest, NodesByClassReference) {
@@ -230,7 +230,7 @@ TEST_F(ListTest, WalksVisitSeparatorsBeforeLaterItems) {
   EXPECT_EQ(plain.seen, u"a|b|c|");
 
   items[1]->SeparatorToken = nullptr;
-  list.AltSeparatorToken = script[script.Find(u";")];
+  list.SetAltSeparatorToken(script[script.Find(u";")]);
   TextRecorder alt;
   IterateNodeList(&list, &alt, true);
   EXPECT_EQ(alt.seen, u"a|;|b|;|c|");
@@ -257,7 +257,7 @@ TEST_F(ListTest, NameListsOfTokens) {
   TextRecorder r;
   iteratenamelist(&names, &r, true);
   EXPECT_EQ(r.seen, u"x|,|y|z|");
-  names.AltSeparatorToken = s[s.Find(u",")];
+  names.SetAltSeparatorToken(s[s.Find(u",")]);
   TextRecorder r2;
   IterateTokenOrNodeList(&names, &r2);
   EXPECT_EQ(r2.seen, u"x|,|y|,|z|");
