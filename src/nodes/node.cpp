@@ -159,9 +159,10 @@ void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption
 // ---- arena ---------------------------------------------------------------------------
 
 namespace {
-// The first block suits a short statement; later ones grow with the statement.
-constexpr size_t kFirstArenaBlock = 4096;
-constexpr size_t kLargestArenaBlock = 256 * 1024;
+// A short statement takes a small first block; later blocks double up to a
+// size whose unused end costs little beside the nodes of a long statement.
+constexpr size_t kFirstArenaBlock = 1024;
+constexpr size_t kLargestArenaBlock = 8192;
 }  // namespace
 
 void* TLzNodeArena::Allocate(size_t Size, size_t Align) {

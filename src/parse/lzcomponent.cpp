@@ -86,6 +86,11 @@ void TLzComponent::MarkDestroying() {
   // Depth first over the subtree, on an explicit stack; a component that
   // already carries the flag has its subtree marked and stops the descent.
   if (Destroying()) return;
+  if (!FChildren) {
+    // Most objects own nothing: no walk, no stack.
+    FState |= kDestroying;
+    return;
+  }
   std::vector<TLzComponent*> stack{this};
   while (!stack.empty()) {
     TLzComponent* c = stack.back();

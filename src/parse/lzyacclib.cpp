@@ -112,7 +112,9 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
 // ---- node factory ------------------------------------------------------------------------
 
 void TLzCustomParser::StampNode(TLz_Node* Node) {
-  Node->SetOwnstmt(Statement);
+  // What SetOwnstmt does, without its check: Statement is one.
+  Node->Ownstmt = Statement;
+  if (Statement != nullptr) Statement->GetChildNodes()->Add(Node);
   Node->DbVendor = Vendor;
   Node->Parser = this;
 }
@@ -136,8 +138,9 @@ TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Regi
 
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool CheckNotSelect) {
   LZ_ASSERT(Item != nullptr, "obj is null(010)");
-  if (const auto* node = dynamic_cast<const TLz_Node*>(Item)) {
-    LZ_ASSERT(!CheckNotSelect || node->NodeKind != 300, "should not be here!");
+  if (CheckNotSelect) {
+    const auto* node = dynamic_cast<const TLz_Node*>(Item);
+    LZ_ASSERT(node == nullptr || node->NodeKind != 300, "should not be here!");
   }
   TLz_List* list = NewNode<TLz_List>();
   list->Add(Item);
