@@ -8,7 +8,7 @@
 %include "support/drivertestparser.h"
 %include "nodes/u_parsenodes.h"
 %include "statementstructure/lzexpression.h"
-%token IDENT 264 INT 263
+%token IDENT 264 INT 263 BIND 267
 %token SELECT 301 FROM 329 WHERE 317 UNION 342 AND 319 OR 320 NOT 321
 %token TABLE 308 INDEX 309 CASE 316 TIMESTAMP 395 FUNCTION 478 PACKAGE 479
 %token UNIQUE 514 CONSTRAINT 515 COUNT 542 CURSOR 548 TYPE 580 ANY 584 ASC 585
@@ -67,6 +67,7 @@ expr : expr '+' expr        { $$.node = NewExpression(Expr_Arithmetic, $2.token,
      | '(' query ')'        { $$.node = NewExpression(Expr_subquery, $1.token, $2.node, nullptr); }
      | IDENT                { $$.node = NewAttrExpr($1.token); }
      | INT                  { $$.node = NewConstExpr($1.token, 71); }
+     | BIND                 { $$.node = NewConstExpr($1.token, 10); }
      | keyword_value        { $$.node = NewConstExpr($1.token, 81); }
      ;
 // No actions: the token slot still holds the keyword just shifted.

@@ -168,9 +168,14 @@ int32_t TLzParserOracleSql::yyparse() {
   ErrorMessage.clear();
   const TParseTables& t = FTables;
 
-  // The stacks, used from index 1 and grown with the nesting.
+  // The stacks, used from index 1 and grown with the nesting; the actions
+  // reach the values through yyvs, which must not outlive them.
   std::vector<int32_t> states(64);
   std::vector<oracleYYSType> values(64);
+  struct TValueStackGuard {
+    oracleYYSType*& Stack;
+    ~TValueStackGuard() { Stack = nullptr; }
+  } guard{yyvs};
   int32_t state = 0;
   int32_t sp = 0;
   Lookahead = -1;

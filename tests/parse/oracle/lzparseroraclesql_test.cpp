@@ -272,6 +272,25 @@ TEST_F(OracleDriverTest, TokenCodesTheTablesNeverSaw) {
   }
 }
 
+// A handler that fails inside the parse ends it: the statement records the
+// failure, frees what the parse had built, and parses again afterwards.
+TEST_F(OracleDriverTest, AFailureInsideTheParseIsAFatalError) {
+  Driver d(u"SELECT a + b, c + :x FROM t");
+  bool fail = true;
+  d.statement.SetOnBindVariable([&](TLzComponent*, WideStringView, WideString& text) {
+    if (fail) throw std::runtime_error("no value for x");
+    text = u"1";
+  });
+  EXPECT_EQ(d.Parse(), -1);
+  ASSERT_EQ(d.statement.GetErrorCount(), 1);
+  EXPECT_EQ(d.Error().TokenText, u"fatal error 100090");
+  EXPECT_EQ(d.Error().Hint, u"no value for x");
+  EXPECT_EQ(d.parser->yyvs, nullptr);
+  fail = false;
+  EXPECT_EQ(d.Parse(), 0);
+  EXPECT_EQ(d.statement.GetErrorCount(), 0);
+}
+
 TEST_F(OracleDriverTest, AFailingHookCountsAsDeclined) {
   Driver d(u"SELECT from FROM t");
   d.statement.SetOnParserTokenError(
