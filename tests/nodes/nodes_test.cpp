@@ -166,6 +166,53 @@ TEST_F(NodeTest, NodesByClassReference) {
   delete value;
 }
 
+// Plain text, XML and token searches never make a node's formatting part;
+// only a text or a layout that needs it does.
+TEST_F(NodeTest, TheFormattingPartIsMadeOnFirstUse) {
+  MiniScript s(u"a + b");
+  PartsNode* node = Over(s, 0, s.Count() - 1);
+  EXPECT_EQ(node->GetAsText(), u"a + b");
+  EXPECT_EQ(node->GetPrettyText(), u"a + b");
+  node->GetAsXml();
+  node->StartToken();
+  node->SetAsText(u"");
+  node->SetAltSeparatorToken(nullptr);
+  EXPECT_EQ(node->GetReplacementText(), u"");
+  EXPECT_EQ(node->GetPrettyPrinter(), nullptr);
+  EXPECT_EQ(node->GetAltSeparatorToken(), nullptr);
+  EXPECT_EQ(node->FormatIfMade(), nullptr);
+  node->SetLeftMargin(2);
+  ASSERT_NE(node->FormatIfMade(), nullptr);
+  EXPECT_EQ(node->FormatIfMade()->LeftMargin, 2);
+  PartsNode* other = Over(s, 0, 0);
+  other->GetAlignTokens()->Add(s[0]);
+  EXPECT_NE(other->FormatIfMade(), nullptr);
+}
+
+// A statement's nodes in bulk: each destroyed once, with its own
+// destructor (the keyword list and the texts it holds go with it).
+TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
+  TLzNodeArena arena;
+  EXPECT_EQ(arena.Capacity(), 0u);  // nothing until the first node
+  for (int i = 0; i < 10000; ++i) {
+    auto* node = arena.Make<TLz_List>(nullptr);
+    node->GetKeywordTokens();
+    node->SetAsText(u"a text long enough to leave the string's own buffer");
+    // A child in the owner tree goes with its node.
+    new TLzComponent(node);
+  }
+  EXPECT_EQ(arena.Count(), 10000);
+  const size_t capacity = arena.Capacity();
+  EXPECT_GE(capacity, 10000 * sizeof(TLz_List));
+  arena.Clear();
+  EXPECT_EQ(arena.Count(), 0);
+  EXPECT_GT(arena.Capacity(), 0u);  // the first block is kept for the next parse
+  EXPECT_LT(arena.Capacity(), capacity);
+  // Reused: the next node starts the first block again.
+  arena.Make<TLz_List>(nullptr);
+  EXPECT_EQ(arena.Count(), 1);
+}
+
 // ---- lists ---------------------------------------------------------------------------
 
 class ListTest : public NodeTest {

@@ -192,21 +192,5 @@ TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {
   }
 }
 
-TEST_F(NodeFactoryTest, ArenaDestroysEveryNodeOnce) {
-  TLzNodeArena arena;
-  for (int i = 0; i < 10000; ++i) {
-    auto* list = arena.Make<TLz_List>(nullptr);
-    list->GetKeywordTokens();  // freed by the node's own destructor
-    list->Format().ReplacementText = u"a text long enough to leave the string's own buffer";
-  }
-  EXPECT_EQ(arena.Count(), 10000);
-  const size_t capacity = arena.Capacity();
-  EXPECT_GE(capacity, 10000 * sizeof(TLz_List));
-  arena.Clear();
-  EXPECT_EQ(arena.Count(), 0);
-  EXPECT_LT(arena.Capacity(), capacity);  // the first block is kept
-  EXPECT_GT(arena.Capacity(), 0u);
-}
-
 }  // namespace
 }  // namespace lz
