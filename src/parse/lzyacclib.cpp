@@ -15,7 +15,12 @@ TLzCustomParser::~TLzCustomParser() {
   FStatementNodes.clear();
   // The statements made for query operands first: their roots are nodes.
   FNodeList.clear();
-  FNodeArena.Clear();
+  FNodeArena.reset();
+}
+
+TLzNodeArena& TLzCustomParser::GetNodeArena() {
+  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
+  return *FNodeArena;
 }
 
 int32_t TLzCustomParser::yyparse() {
@@ -26,7 +31,7 @@ int32_t TLzCustomParser::yyparse() {
   ErrorRecoveryCount = 0;
   FStatementNodes.clear();
   FNodeList.clear();
-  FNodeArena.Clear();
+  if (FNodeArena) FNodeArena->Clear();
   if (SourceTokenList == nullptr) return -1;
   for (int32_t i = 0; i < SourceTokenList->Count(); ++i) {
     const TSourceToken* t = SourceTokenList->GetToken(i);
@@ -120,7 +125,7 @@ void TLzCustomParser::StampNode(TLz_Node* Node) {
 }
 
 TLzNodeArena& TLzCustomParser::RegisterArena() {
-  return Statement != nullptr ? Statement->GetNodeArena() : FNodeArena;
+  return Statement != nullptr ? Statement->GetNodeArena() : GetNodeArena();
 }
 
 TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Register) {

@@ -74,7 +74,8 @@ class TLzCustomParser : public TLzComponent {
   std::vector<std::unique_ptr<TLzComponent>>& GetNodeList() { return FNodeList; }
   std::vector<TLz_Node*>& GetStatementNodes() { return FStatementNodes; }
   // Nodes made in bulk while no statement is bound; freed as the node list.
-  TLzNodeArena& GetNodeArena() { return FNodeArena; }
+  // Made on first use: a parser bound to statements never needs one.
+  TLzNodeArena& GetNodeArena();
 
   // ---- the node factory of the grammar actions -------------------------------------------
   // A node of class T with the statement being parsed, the vendor and this
@@ -139,7 +140,7 @@ class TLzCustomParser : public TLzComponent {
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
 
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
-  TLzNodeArena FNodeArena;
+  std::unique_ptr<TLzNodeArena> FNodeArena;
   std::vector<TLz_Node*> FStatementNodes;
 };
 
