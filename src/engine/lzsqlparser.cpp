@@ -197,7 +197,11 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
     SqlText.Add(joined);
   }
   try {
-    InputStream.SetBytes(SqlText.SaveToBytes());
+    // The token list keeps the script's text, so that its tokens can refer
+    // to their ranges of it instead of holding copies.
+    WideString source = SqlText.Text();
+    InputStream.SetBytes(WideToUtf16LeWithBom(source));
+    SourceTokenList->AttachSource(std::move(source));
   } catch (const std::exception& e) {
     RecordRunFailure(Utf8ToWide(e.what()));
     return ErrorCount;
@@ -256,22 +260,25 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
   TSourceTokenList& list = *SourceTokenList;
   while (true) {
     InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
-    Token->RawText.clear();
+    Token->SetRawText(u"");
     Token->DbVendor = DbVendor;
     Token->TokenStatus = 0;
     Token->SkipParserEvent = false;
     Token->TokenCode = SqlLexer->GetNextToken(Token);
-    if (Token->TokenType == ttLineBreak) Token->TokenText = NormalizeLineBreaks(Token->TokenText);
+    if (Token->TokenType == ttLineBreak && Token->TokenText != LineBreak) {
+      const WideString normalized = NormalizeLineBreaks(Token->TokenText);
+      if (Token->TokenText != normalized) Token->SetTokenText(normalized);
+    }
     TSourceToken* last = list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
     // A line break takes in the blanks and line breaks that follow it.
     if (last != nullptr && last->TokenType == ttLineBreak &&
         (Token->TokenType == ttWhiteSpace || Token->TokenType == ttLineBreak)) {
-      last->TokenText += Token->TokenText;
+      if (!last->TokenText.ExtendBorrowed(Token->TokenText)) last->TokenText += Token->TokenText;
       continue;
     }
     // Blanks right before a line break leave the visible text.
     if (last != nullptr && last->TokenType == ttWhiteSpace && Token->TokenType == ttLineBreak) {
-      last->RawText = last->TokenText;
+      last->SetRawText(last->TokenText);
       last->TokenText.clear();
     }
     break;
@@ -286,20 +293,30 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
 
 template <class Rules>
 void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
-  auto token = std::make_unique<TSourceToken>(nullptr);
-  GetRawToken(token.get());
-  while (token->TokenCode > 0) {
-    TSourceToken* t = token.release();
-    if (appendFirst) {
-      SourceTokenList->Add(t);
-      rules(t);
-    } else {
-      rules(t);
-      SourceTokenList->Add(t);
+  TSourceTokenList& list = *SourceTokenList;
+  // The token being read belongs to nobody until it is in the list.
+  TSourceToken* pending = list.NewToken();
+  try {
+    GetRawToken(pending);
+    while (pending->TokenCode > 0) {
+      TSourceToken* t = pending;
+      if (appendFirst) {
+        list.Add(t);
+        pending = nullptr;
+        rules(t);
+      } else {
+        rules(t);
+        list.Add(t);
+        pending = nullptr;
+      }
+      pending = list.NewToken();
+      GetRawToken(pending);
     }
-    token = std::make_unique<TSourceToken>(nullptr);
-    GetRawToken(token.get());
+  } catch (...) {
+    list.DisposeToken(pending);
+    throw;
   }
+  list.DisposeToken(pending);
 }
 
 void TCustomZelkorSqlParser::PlainPass() {
@@ -521,31 +538,39 @@ void TCustomZelkorSqlParser::Db2Pass() {
 void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideStringView Text,
                                                  TSourceTokenList* List, bool SkipParserEvent) {
   if (Text.empty()) return;
+  // Tokens without owner go into the list's own storage when it owns its
+  // tokens; tokens with an owner are freed by it, and keep their own text.
+  const bool pooled = Owner == nullptr && List->OwnsTokens();
+  TSourceToken* pending = nullptr;
   try {
     std::unique_ptr<TLzCustomLexer> lexer(ParserFactory->CreateLexer());
     if (!lexer) {
       throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                       " lexer is not part of this build yet");
     }
-    TTntStringList lines;
-    lines.Add(WideString(Text));
-    TMemoryStream stream(lines.SaveToBytes());
+    WideString source(Text);
+    source += LineBreak;
+    TMemoryStream stream(WideToUtf16LeWithBom(source));
+    if (pooled) List->AttachSource(std::move(source));
     lexer->SetInputStream(&stream);
     lexer->Reset();
     List->SetCursor(-1);
     while (true) {
-      auto token = std::make_unique<TSourceToken>(Owner);
-      InitToken(token.get(), u"", ttUnknown, 0, 0, -1, -1);
-      if (lexer->GetNextToken(token.get()) == 0) break;
-      token->SkipParserEvent = SkipParserEvent;
-      token->TokenStatus = 0;
-      TSourceToken* t = token.release();
+      pending = pooled ? List->NewToken() : new TSourceToken(Owner);
+      InitToken(pending, u"", ttUnknown, 0, 0, -1, -1);
+      if (lexer->GetNextToken(pending) == 0) break;
+      pending->SkipParserEvent = SkipParserEvent;
+      pending->TokenStatus = 0;
+      TSourceToken* t = pending;
       List->Add(t);
+      pending = nullptr;
       List->Cursor += 1;
       t->OwnerList = List;
       t->PosInList = List->Cursor;
     }
+    List->DisposeToken(pending);
   } catch (const std::exception& e) {
+    List->DisposeToken(pending);
     throw Exception("In ParseStrToTokenList:" + std::string(e.what()));
   }
 }
@@ -668,7 +693,7 @@ void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* /*Sender*/, T
     Retry = 0;
     return;
   }
-  Token->SavedTokenCode = Token->TokenCode;
+  Token->SetSavedTokenCode(Token->TokenCode);
   Token->TokenCode = kTcIdentifier;
   Token->TokenType = ttIdentifier;
   Retry = 1;

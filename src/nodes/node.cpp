@@ -137,9 +137,9 @@ TSourceTokenList* TLz_Node::GetAlignTokens() {
 void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
                                      int32_t Indent) {
   if (Separator == nullptr) return;
-  Separator->pp_linebreakbefore = 0;
+  Separator->SetLineBreakBefore(0);
   Separator->SetLineBreakAfter(0);
-  Separator->pp_spaceafter = 0;
+  Separator->SetSpaceAfter(0);
   if (ListOption != 0) return;  // wrapped: the items stay on one line
   switch (LfComma) {
     case 0:
@@ -147,9 +147,9 @@ void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption
       break;
     case 1:
     case 2:
-      Separator->pp_linebreakbefore = 1;
-      Separator->pp_spacebefore = Indent;
-      if (LfComma == 2) Separator->pp_spaceafter = 1;
+      Separator->SetLineBreakBefore(1);
+      Separator->SetSpaceBefore(Indent);
+      if (LfComma == 2) Separator->SetSpaceAfter(1);
       break;
     default:
       break;

@@ -22,7 +22,7 @@ TSourceToken* NodeSeparator(TLz_Node* node) {
 
 // The separator before an item of a list of tokens or of nodes.
 TSourceToken* ItemSeparator(TLzVisitedAbs* item) {
-  if (auto* token = AsToken(item)) return token->SeparatorToken;
+  if (auto* token = AsToken(item)) return token->Extra().SeparatorToken;
   if (auto* node = AsNode(item)) return node->SeparatorToken;
   return nullptr;
 }
@@ -137,7 +137,7 @@ WideString TLz_List::GetAsText() {
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
       TLz_Node* next = AsNode(FItems[static_cast<size_t>(i + 1)]);
-      text += (next && next->SeparatorToken) ? next->SeparatorToken->TokenText : u",";
+      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText() : u",";
     }
   }
   return text;
@@ -177,7 +177,7 @@ void TLzNameList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       TSourceToken* token = GetToken(i);
-      if (i > 0 && token && token->SeparatorToken) token->SeparatorToken->Iterate(Visitor);
+      if (i > 0 && token && token->Extra().SeparatorToken) token->Extra().SeparatorToken->Iterate(Visitor);
       Walk(token, Visitor);
     }
     Visitor->PostVisit(this);
@@ -189,7 +189,8 @@ void TLzNameList::MarkLineBreaks() {
   for (int32_t i = 1; i < Count(); ++i) {
     TSourceToken* token = GetToken(i);
     if (token)
-      SetSeparatorLineBreak(token->SeparatorToken, opt.ItemListOption(), opt.ItemListLfComma, 0);
+      SetSeparatorLineBreak(token->Extra().SeparatorToken, opt.ItemListOption(),
+                            opt.ItemListLfComma, 0);
   }
 }
 

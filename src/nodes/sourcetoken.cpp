@@ -20,7 +20,51 @@ bool IsComment(const TSourceToken* t) {
 
 TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
 
-TSourceToken::~TSourceToken() { delete SubTokens; }
+TSourceToken::~TSourceToken() {
+  if (FTokenExtra) delete FTokenExtra->SubTokens;
+}
+
+// Tokens are the bulk of a parsed script's memory: keep them small.
+static_assert(sizeof(TSourceToken) <= 88, "the common token grew");
+
+const TSourceTokenExtra& TSourceToken::Extra() const {
+  static const TSourceTokenExtra kDefaults;
+  return FTokenExtra ? *FTokenExtra : kDefaults;
+}
+
+TSourceTokenExtra& TSourceToken::MutableExtra() {
+  if (!FTokenExtra) FTokenExtra = std::make_unique<TSourceTokenExtra>();
+  return *FTokenExtra;
+}
+
+void TSourceToken::SetSavedTokenCode(int32_t Code) {
+  if (Code != 0 || FTokenExtra) MutableExtra().SavedTokenCode = Code;
+}
+
+void TSourceToken::SetTokenFlags(uint32_t Flags) {
+  if (Flags != 0 || FTokenExtra) MutableExtra().TokenFlags = Flags;
+}
+
+void TSourceToken::SetTokenText(WideStringView Text) {
+  // Only a token the owning list made lives no longer than the script text
+  // that list keeps, so only such a token may refer to it.
+  if (InPool() && OwnerList != nullptr && !Text.empty()) {
+    const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
+    if (source == Text) {
+      TokenText.Borrow(source);
+      return;
+    }
+  }
+  TokenText = Text;
+}
+
+WideStringView TSourceToken::GetRawText() const {
+  return FTokenExtra ? WideStringView(FTokenExtra->RawText) : WideStringView();
+}
+
+void TSourceToken::SetRawText(WideStringView Text) {
+  if (!Text.empty() || FTokenExtra) MutableExtra().RawText = WideString(Text);
+}
 
 void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
 
@@ -38,15 +82,15 @@ void TSourceToken::AssignTo(TSourceToken* Dest) const {
   Dest->DbObjType = DbObjType;
   Dest->LineNo = LineNo;
   Dest->ColumnNo = ColumnNo;
-  Dest->SavedTokenCode = SavedTokenCode;
-  Dest->TokenFlags = TokenFlags;
+  Dest->SetSavedTokenCode(SavedTokenCode());
+  Dest->SetTokenFlags(TokenFlags());
   Dest->DbVendor = DbVendor;
   Dest->PosInList = PosInList;
 }
 
 WideString TSourceToken::GetTextWithComments() {
   if (OwnerList == nullptr) return TokenText;
-  return OwnerList->GetSolidRangeText(this, TextSpan, 0);
+  return OwnerList->GetSolidRangeText(this, Extra().TextSpan, 0);
 }
 
 int32_t TSourceToken::GetLineBreakCount() const {
@@ -67,14 +111,16 @@ bool TSourceToken::HasBlankLine() const {
 }
 
 int32_t TSourceToken::GetLayoutWidth() const {
-  int32_t width = LastLineLength(TokenText) + pp_spaceafter;
-  if (GetLineBreakCount() == 0) width += pp_spacebefore;
+  const TSourceTokenExtra& extra = Extra();
+  int32_t width = LastLineLength(TokenText) + extra.pp_spaceafter;
+  if (GetLineBreakCount() == 0) width += extra.pp_spacebefore;
   return width;
 }
 
 TSourceTokenList* TSourceToken::GetSubTokens() {
-  if (SubTokens == nullptr) SubTokens = new TSourceTokenList(false);
-  return SubTokens;
+  TSourceTokenExtra& extra = MutableExtra();
+  if (extra.SubTokens == nullptr) extra.SubTokens = new TSourceTokenList(false);
+  return extra.SubTokens;
 }
 
 bool TSourceToken::IsStatementStart() const {
@@ -96,11 +142,11 @@ TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
 
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
-    pp_linebreakafter = N;
+    MutableExtra().pp_linebreakafter = N;
     return;
   }
   TSourceToken* next = GetSolidNeighbour(1, true);
-  if (next != nullptr && next->pp_linebreakbefore == 0) {
+  if (next != nullptr && next->Extra().pp_linebreakbefore == 0) {
     if (next->TokenType == ttLineComment) {
       if (N > 0) next->SetLineBreakAfter(N);
       return;
@@ -110,27 +156,27 @@ void TSourceToken::SetLineBreakAfter(int32_t N) {
       return;
     }
   }
-  pp_linebreakafter = N;
+  MutableExtra().pp_linebreakafter = N;
 }
 
 void TSourceToken::SetBlankLineAfter(bool Flag) {
   if (TokenType != ttLineComment) {
     TSourceToken* next = GetSolidNeighbour(1, true);
-    if (next != nullptr && IsComment(next) && next->pp_linebreakbefore == 0) {
+    if (next != nullptr && IsComment(next) && next->Extra().pp_linebreakbefore == 0) {
       next->SetBlankLineAfter(Flag);
       return;
     }
   }
-  pp_blanklineafter = Flag;
+  MutableExtra().pp_blanklineafter = Flag;
 }
 
 void TSourceToken::RequestSpaceBefore(int32_t N) {
   TSourceToken* prev = GetSolidNeighbour(-1, true);
-  if (pp_linebreakbefore < 1 && prev != nullptr && prev->pp_linebreakafter < 1) {
-    prev->pp_spaceafter = N;
-    pp_spacebefore = 0;
+  if (Extra().pp_linebreakbefore < 1 && prev != nullptr && prev->Extra().pp_linebreakafter < 1) {
+    prev->MutableExtra().pp_spaceafter = N;
+    MutableExtra().pp_spacebefore = 0;
   } else {
-    pp_spacebefore = N;
+    MutableExtra().pp_spacebefore = N;
   }
 }
 
@@ -147,7 +193,7 @@ WideString TSourceToken::GetXmlText() const {
       return XmlEscape(TokenText);
     default:
       if (TokenType == ttQuotedIdentifier || TokenType == ttBracketIdentifier) {
-        return XmlEscape(RawText.empty() ? TokenText : RawText);
+        return XmlEscape(GetRawTextOrText());
       }
       return XmlEscape(TokenText);
   }
@@ -162,7 +208,7 @@ WideString TSourceToken::GetAsXml() const {
 
 void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
                uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo) {
-  Token->TokenText = WideString(Text);
+  Token->SetTokenText(Text);
   Token->TokenType = TokenType;
   Token->LexClass = LexClass;
   Token->CommentKind = CommentKind;
@@ -231,7 +277,7 @@ TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, W
 
 void ApplyCaseOption(TSourceToken* Token) {
   const uint8_t option =
-      CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags, Token->TokenText);
+      CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(), Token->TokenText);
   if (option != kCaseNoChange) {
     Token->TokenText = ChangeCase(Token->TokenText, option, Token->TokenType);
   }

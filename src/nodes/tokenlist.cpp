@@ -1,5 +1,7 @@
 // Token lists: navigation over solid tokens and the text of a token range
 // together with the comments around it.
+#include <limits>
+#include <new>
 #include <string>
 
 #include "nodes/u_nodes.h"
@@ -81,46 +83,135 @@ TSourceTokenList::TSourceTokenList(bool OwnsTokens)
 TSourceTokenList::~TSourceTokenList() { Clear(); }
 
 void TSourceTokenList::Release(TSourceToken* Token) const {
-  if (FOwnsTokens) delete Token;
+  if (!FOwnsTokens || Token == nullptr) return;
+  if (Token->InPool()) {
+    Token->~TSourceToken();  // the memory goes with the pool
+  } else {
+    delete Token;
+  }
+}
+
+TSourceToken* TSourceTokenList::PoolSlot(int32_t Index) const {
+  auto* block = static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
+  return std::launder(reinterpret_cast<TSourceToken*>(
+      block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
+}
+
+void TSourceTokenList::MakeIndexed() {
+  if (!InPoolOrder()) return;
+  FItems.reserve(static_cast<size_t>(FPool->Listed) + 1);
+  for (int32_t i = 0; i < FPool->Listed; ++i) FItems.push_back(PoolSlot(i));
+  FPool->Indexed = true;
+}
+
+TSourceToken* TSourceTokenList::NewToken() {
+  LZ_ASSERT(FOwnsTokens, "only the owning token list makes tokens");
+  if (!FPool) FPool = std::make_unique<TPool>();
+  if (FPool->Made == std::numeric_limits<int32_t>::max()) throw EListError("too many tokens");
+  if ((FPool->Made & (kBlockTokens - 1)) == 0 &&
+      static_cast<size_t>(FPool->Made >> kBlockShift) == FPool->Blocks.size()) {
+    FPool->Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
+  }
+  TSourceToken* token = ::new (PoolSlot(FPool->Made)) TSourceToken(nullptr);
+  ++FPool->Made;
+  token->MarkInPool();
+  token->OwnerList = this;
+  return token;
+}
+
+void TSourceTokenList::DisposeToken(TSourceToken* Token) {
+  if (Token == nullptr) return;
+  if (!Token->InPool() || !FPool) {
+    delete Token;
+    return;
+  }
+  const bool last = FPool->Made > 0 && PoolSlot(FPool->Made - 1) == Token;
+  // A token left dead inside the pool order would be freed again by Clear.
+  if (!last) MakeIndexed();
+  Token->~TSourceToken();
+  if (last) --FPool->Made;
+}
+
+void TSourceTokenList::AttachSource(WideString Text) {
+  if (!FPool) FPool = std::make_unique<TPool>();
+  FPool->Sources.push_back(std::make_unique<WideString>(std::move(Text)));
+}
+
+WideStringView TSourceTokenList::SourceRange(int32_t Offset, size_t Length) const {
+  if (!FPool || FPool->Sources.empty() || Offset < 0) return WideStringView();
+  const WideString& source = *FPool->Sources.back();
+  if (static_cast<size_t>(Offset) >= source.size()) return WideStringView();
+  return WideStringView(source).substr(static_cast<size_t>(Offset), Length);
+}
+
+size_t TSourceTokenList::PoolBytes() const {
+  size_t bytes = FItems.capacity() * sizeof(TSourceToken*);
+  if (!FPool) return bytes;
+  bytes += FPool->Blocks.size() * sizeof(TSourceToken) * kBlockTokens;
+  for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
+  return bytes;
 }
 
 void TSourceTokenList::Clear() {
-  if (!FItems) return;
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
-  for (TSourceToken* t : *FItems) Release(t);
-  FItems->clear();
+  if (InPoolOrder()) {
+    // In pool order every token made is listed or still with its maker.
+    for (int32_t i = 0; i < FPool->Made; ++i) Release(PoolSlot(i));
+  } else {
+    for (TSourceToken* t : FItems) Release(t);
+  }
+  FItems.clear();
+  if (FPool) {
+    for (void* block : FPool->Blocks) ::operator delete(block);
+    FPool.reset();
+  }
 }
 
 TSourceToken* TSourceTokenList::GetToken(int32_t Index) const {
-  if (!FItems) return nullptr;
+  if (!FEverAdded) return nullptr;
   CheckListIndex(Index, Count());
-  return (*FItems)[static_cast<size_t>(Index)];
+  return InPoolOrder() ? PoolSlot(Index) : FItems[static_cast<size_t>(Index)];
 }
 
 void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
-  if (!FItems) return;
+  if (!FEverAdded) return;
   TSourceToken* old = GetToken(Index);  // checks the index
-  (*FItems)[static_cast<size_t>(Index)] = Token;
-  if (old != Token) Release(old);
+  if (old == Token) return;
+  MakeIndexed();
+  FItems[static_cast<size_t>(Index)] = Token;
+  Release(old);
 }
 
 int32_t TSourceTokenList::Add(TSourceToken* Token) {
-  if (!FItems) FItems = std::make_unique<std::vector<TSourceToken*>>();
-  FItems->push_back(Token);
+  FEverAdded = true;
+  if (InPoolOrder()) {
+    if (FPool->Listed < FPool->Made && PoolSlot(FPool->Listed) == Token) {
+      ++FPool->Listed;
+      return FPool->Listed - 1;
+    }
+    MakeIndexed();
+  }
+  FItems.push_back(Token);
   return Count() - 1;
 }
 
 void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
-  if (!FItems) FItems = std::make_unique<std::vector<TSourceToken*>>();
+  FEverAdded = true;
   CheckListIndex(Index, Count() + 1);  // the end is a place to insert at
-  FItems->insert(FItems->begin() + Index, Token);
+  if (Index == Count()) {
+    Add(Token);
+    return;
+  }
+  MakeIndexed();
+  FItems.insert(FItems.begin() + Index, Token);
 }
 
 void TSourceTokenList::Delete(int32_t Index) {
-  if (!FItems) return;
+  if (!FEverAdded) return;
   TSourceToken* t = GetToken(Index);
-  FItems->erase(FItems->begin() + Index);
+  MakeIndexed();
+  FItems.erase(FItems.begin() + Index);
   Release(t);
 }
 

@@ -20,11 +20,13 @@
 #include "parse/lzbasetype.h"
 #include "parse/lzcomponent.h"
 #include "platform/lzobjlist.h"
+#include "nodes/tokentext.h"
 #include "platform/widestr.h"
 
 namespace lz {
 
 class TSourceTokenList;
+class TSourceToken;
 class TLz_Node;
 class TLz_List;
 class TCustomSqlStatement;
@@ -45,6 +47,38 @@ inline constexpr uint32_t kTokenFlagTerminatorWritten = 1;  // also: function na
 inline constexpr uint32_t kTokenFlagTextRebuilt = 2;
 inline constexpr uint32_t kTokenFlagKeepCase = 4;
 
+// What only formatting, layout, name analysis or a few statement kinds use:
+// most tokens of a script never have any of it, so it lives apart from the
+// token and is made when first written.
+struct TSourceTokenExtra {
+  WideString RawText;
+  TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
+  int32_t pp_linebreakafter = 0;
+  int32_t pp_linebreakbefore = 0;
+  int32_t pp_spaceafter = 0;
+  int32_t pp_spacebefore = 0;
+  bool pp_blanklineafter = false;
+  uint8_t Location = 0;
+  bool InNoFormat = false;
+  bool NoFormatBegin = false;
+  bool NoFormatEnd = false;
+  int32_t TextPos = -1;
+  int32_t SavedTokenCode = 0;
+  uint32_t TokenFlags = 0;
+  int32_t TextSpan = 1;
+  TSourceToken* SeparatorToken = nullptr;
+  TSourceToken* QualifierToken = nullptr;
+  TSourceToken* LinkedToken = nullptr;
+  TSourceToken* PairedToken = nullptr;
+  TCustomSqlStatement* SubqueryStatement = nullptr;
+  TLz_Node* OwnerAttr = nullptr;
+  int32_t LayoutPos = -1;
+  int32_t LayoutLine = -1;
+  int32_t LayoutColumn = -1;
+  int32_t LayoutRow = -1;
+  TLz_Node* LayoutNode = nullptr;
+};
+
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -57,8 +91,18 @@ class TSourceToken : public TLzVisitedAbs {
   void Assign(const TSourceToken* Source);
   void AssignTo(TSourceToken* Dest) const;
 
-  const WideString& GetTokenText() const { return TokenText; }
-  void SetTokenText(WideStringView text) { TokenText = WideString(text); }
+  WideStringView GetTokenText() const { return TokenText.View(); }
+  // A text equal to the token's range of the script it was read from is
+  // kept as a view of the script; any other text is copied.
+  void SetTokenText(WideStringView Text);
+  // The text as read, kept where the text was changed; empty otherwise.
+  WideStringView GetRawText() const;
+  void SetRawText(WideStringView Text);
+  // The raw text where one was kept, else the text.
+  WideStringView GetRawTextOrText() const {
+    const WideStringView raw = GetRawText();
+    return raw.empty() ? TokenText.View() : raw;
+  }
   // The text with the comment block in front of it and the comments that
   // trail it; the token's own text without an owner list.
   WideString GetTextWithComments();
@@ -74,9 +118,20 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
   TSourceToken* FindTokenCodeNearby(int32_t Code, int32_t N);
 
-  void SetLineBreakBefore(int32_t N) { pp_linebreakbefore = N; }
-  void SetSpaceAfter(int32_t N) { pp_spaceafter = N; }
-  void SetSpaceBefore(int32_t N) { pp_spacebefore = N; }
+  // The rarely used fields: Extra() reads them (defaults when none was
+  // written), MutableExtra() makes them on first use.
+  const TSourceTokenExtra& Extra() const;
+  TSourceTokenExtra& MutableExtra();
+  bool HasExtra() const { return FTokenExtra != nullptr; }
+  int32_t SavedTokenCode() const { return FTokenExtra ? FTokenExtra->SavedTokenCode : 0; }
+  // Every grammar clears it on each token it reads: clearing makes nothing.
+  void SetSavedTokenCode(int32_t Code);
+  uint32_t TokenFlags() const { return FTokenExtra ? FTokenExtra->TokenFlags : 0; }
+  void SetTokenFlags(uint32_t Flags);
+
+  void SetLineBreakBefore(int32_t N) { MutableExtra().pp_linebreakbefore = N; }
+  void SetSpaceAfter(int32_t N) { MutableExtra().pp_spaceafter = N; }
+  void SetSpaceBefore(int32_t N) { MutableExtra().pp_spacebefore = N; }
   // A line comment must stay last on its line: the request moves on to a
   // comment that directly follows.
   void SetLineBreakAfter(int32_t N);
@@ -90,48 +145,28 @@ class TSourceToken : public TLzVisitedAbs {
   // The token text as XML character data (never breaks the document).
   WideString GetXmlText() const;
 
-  TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
-  int32_t pp_linebreakafter = 0;
-  int32_t pp_linebreakbefore = 0;
-  int32_t pp_spaceafter = 0;
-  int32_t pp_spacebefore = 0;
-  bool pp_blanklineafter = false;
-  int32_t PosInList = -1;
-  int32_t TextPos = -1;
-  WideString TokenText;
-  WideString RawText;
+  // The fields every token uses, packed: a script holds millions of tokens.
   TTokenType TokenType = ttUnknown;
   TLzDbObjType DbObjType = dotUnknown;
-  int32_t TokenCode = 0;
+  TDbVendor DbVendor = DbVMssql;
   uint8_t TokenStatus = 0;
-  bool SkipParserEvent = false;
-  uint8_t LexClass = 0;
-  uint8_t CommentKind = 0;
+  uint8_t LexClass : 3 = 0;     // 1 .. 6
+  uint8_t CommentKind : 3 = 0;  // 5 block, 6 line
+  bool SkipParserEvent : 1 = false;
+  bool SqlPlusLine : 1 = false;
+  [[no_unique_address]] TTokenText TokenText;
+  int32_t TokenCode = 0;
   int32_t LineNo = -1;
   int32_t ColumnNo = -1;
   int32_t CharOffset = 0;
-  uint8_t Location = 0;
-  bool SqlPlusLine = false;
-  int32_t SavedTokenCode = 0;
-  uint32_t TokenFlags = 0;
-  TSourceToken* SeparatorToken = nullptr;
+  int32_t PosInList = -1;
   TSourceTokenList* OwnerList = nullptr;
-  int32_t TextSpan = 1;
-  TDbVendor DbVendor = DbVMssql;
   TCustomSqlStatement* Statement = nullptr;
-  TSourceToken* QualifierToken = nullptr;
-  TSourceToken* LinkedToken = nullptr;
-  TSourceToken* PairedToken = nullptr;
-  TCustomSqlStatement* SubqueryStatement = nullptr;
-  TLz_Node* OwnerAttr = nullptr;
-  bool InNoFormat = false;
-  bool NoFormatBegin = false;
-  bool NoFormatEnd = false;
-  int32_t LayoutPos = -1;
-  int32_t LayoutLine = -1;
-  int32_t LayoutColumn = -1;
-  int32_t LayoutRow = -1;
-  TLz_Node* LayoutNode = nullptr;
+
+ private:
+  friend class TSourceTokenList;
+
+  std::unique_ptr<TSourceTokenExtra> FTokenExtra;
 };
 
 // Flags of GetRangeTextWithComments.
@@ -155,8 +190,23 @@ class TSourceTokenList : public TLzVisitedAbs {
   int32_t Add(TSourceToken* Token);
   void Insert(int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
-  int32_t Count() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }
+  int32_t Count() const { return InPoolOrder() ? FPool->Listed : static_cast<int32_t>(FItems.size()); }
   void SetCursor(int32_t Index) { Cursor = Index; }
+
+  // ---- bulk storage of an owning list ------------------------------------------------
+  // A new token made in the list's own storage, its OwnerList set; the maker
+  // adds it to this list or gives it back with DisposeToken. Owning lists only.
+  TSourceToken* NewToken();
+  // Frees a token from NewToken that was never added.
+  void DisposeToken(TSourceToken* Token);
+  // The script text that the next tokens are read from: a token whose text
+  // equals its range of it (by CharOffset) keeps a view instead of a copy.
+  // Kept until Clear, which frees the tokens first.
+  void AttachSource(WideString Text);
+  // The script text at Offset, Length characters, or less where it ends.
+  WideStringView SourceRange(int32_t Offset, size_t Length) const;
+  // Bytes held for tokens and script texts (the tokens' own extras aside).
+  size_t PoolBytes() const;
 
   int32_t LineBreakDistance(int32_t Index, bool CommentsToo) const;
   bool IsLineEndAhead(bool CommentsToo) const { return LineBreakDistance(Cursor, CommentsToo) > 0; }
@@ -180,10 +230,30 @@ class TSourceTokenList : public TLzVisitedAbs {
   int32_t Cursor = -1;
 
  private:
-  void Release(TSourceToken* Token) const;
+  struct TPool;
+  static constexpr int32_t kBlockShift = 10;
+  static constexpr int32_t kBlockTokens = 1 << kBlockShift;
 
-  std::unique_ptr<std::vector<TSourceToken*>> FItems;
+  void Release(TSourceToken* Token) const;
+  // While the list holds exactly the pool's tokens in the order they were
+  // made (what tokenizing gives), it needs no index of its own.
+  bool InPoolOrder() const { return FPool != nullptr && !FPool->Indexed; }
+  TSourceToken* PoolSlot(int32_t Index) const;
+  // Leaves pool order: the list gets its own index of token pointers.
+  void MakeIndexed();
+
+  struct TPool {
+    std::vector<void*> Blocks;
+    int32_t Made = 0;    // tokens made in the blocks
+    int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
+    bool Indexed = false;
+    std::vector<std::unique_ptr<WideString>> Sources;
+  };
+
+  std::vector<TSourceToken*> FItems;
+  std::unique_ptr<TPool> FPool;
   bool FOwnsTokens;
+  bool FEverAdded = false;
 };
 
 // Resets a token before a lexer fills it.
@@ -390,10 +460,12 @@ class TLzValue : public TLz_Node {
  public:
   explicit TLzValue(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {}
   void SetName(WideStringView v) { Name = WideString(v); }
+  WideString GetName() const override { return Name; }
   void SetValue(WideStringView v) { Value = WideString(v); }
   void SetToken(TSourceToken* v) { Token = v; }
   WideString GetAsText() override { return Value; }
 
+  WideString Name;
   WideString Value;
   TSourceToken* Token = nullptr;
 };

@@ -34,16 +34,17 @@ TLzComponent::~TLzComponent() {
   if (gDestroyNesting < kMaxDestroyNesting) {
     // Last added first; each child is detached before it is destroyed, so
     // its own destructor does not come back to this list.
-    while (FChildren) {
-      TLzComponent* child = FChildren->back();
+    while (ChildCount() > 0) {
+      TLzComponent* child = FExtra->Children.back();
       RemoveChild(child);
       delete child;
     }
-  } else if (FChildren) {
+  } else if (ChildCount() > 0) {
     // The deferred list is worked from its end: pushing in the order of
     // addition keeps "last added first".
-    std::unique_ptr<std::vector<TLzComponent*>> children = std::move(FChildren);
-    for (TLzComponent* child : *children) {
+    std::vector<TLzComponent*> children = std::move(FExtra->Children);
+    FExtra->Children.clear();
+    for (TLzComponent* child : children) {
       child->FOwner = nullptr;
       gDeferred->push_back(child);
     }
@@ -64,30 +65,43 @@ TLzComponent::~TLzComponent() {
 
 TLzComponent* TLzComponent::Child(int Index) const {
   CheckListIndex(Index, ChildCount());
-  return (*FChildren)[static_cast<size_t>(Index)];
+  return FExtra->Children[static_cast<size_t>(Index)];
+}
+
+WideString TLzComponent::GetName() const { return FExtra ? FExtra->Name : WideString(); }
+
+void TLzComponent::SetName(WideStringView AName) {
+  if (AName.empty() && !FExtra) return;
+  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  FExtra->Name = WideString(AName);
+  DropExtraWhenEmpty();
+}
+
+void TLzComponent::DropExtraWhenEmpty() {
+  if (FExtra && FExtra->Children.empty() && FExtra->Name.empty()) FExtra.reset();
 }
 
 void TLzComponent::InsertChild(TLzComponent* AChild) {
-  if (!FChildren) FChildren = std::make_unique<std::vector<TLzComponent*>>();
-  FChildren->push_back(AChild);
+  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  FExtra->Children.push_back(AChild);
   AChild->FOwner = this;
 }
 
 void TLzComponent::RemoveChild(TLzComponent* AChild) {
   AChild->FOwner = nullptr;
-  if (!FChildren) return;
+  if (ChildCount() == 0) return;
   // Children usually leave in the reverse order of their arrival.
-  auto it = std::find(FChildren->rbegin(), FChildren->rend(), AChild);
-  if (it != FChildren->rend()) FChildren->erase(std::next(it).base());
-  if (FChildren->empty()) FChildren.reset();
+  std::vector<TLzComponent*>& children = FExtra->Children;
+  auto it = std::find(children.rbegin(), children.rend(), AChild);
+  if (it != children.rend()) children.erase(std::next(it).base());
+  DropExtraWhenEmpty();
 }
 
 void TLzComponent::MarkDestroying() {
   // Depth first over the subtree, on an explicit stack; a component that
   // already carries the flag has its subtree marked and stops the descent.
   if (Destroying()) return;
-  if (!FChildren) {
-    // Most objects own nothing: no walk, no stack.
+  if (ChildCount() == 0) {
     FState |= kDestroying;
     return;
   }
@@ -96,8 +110,8 @@ void TLzComponent::MarkDestroying() {
     TLzComponent* c = stack.back();
     stack.pop_back();
     c->FState |= kDestroying;
-    if (!c->FChildren) continue;
-    for (TLzComponent* child : *c->FChildren) {
+    if (c->ChildCount() == 0) continue;
+    for (TLzComponent* child : c->FExtra->Children) {
       if (!child->Destroying()) stack.push_back(child);
     }
   }

@@ -68,26 +68,39 @@ class TLzComponent {
   virtual std::string_view ClassName() const noexcept { return StaticClassName(); }
   virtual const TLzComponentClass& ClassType() const { return ClassRef<TLzComponent>(); }
 
-  virtual WideString GetName() const { return Name; }
+  virtual WideString GetName() const;
+  void SetName(WideStringView AName);
 
   TLzComponent* Owner() const { return FOwner; }
-  int ChildCount() const { return FChildren ? static_cast<int>(FChildren->size()) : 0; }
+  int ChildCount() const { return FExtra ? static_cast<int>(FExtra->Children.size()) : 0; }
   TLzComponent* Child(int Index) const;
   // True once the destruction of this object or of one of its owners began.
   bool Destroying() const { return (FState & kDestroying) != 0; }
+  // Made in the bulk storage of the object that holds it (a script's token
+  // list), not by new: its holder runs the destructor and keeps the memory.
+  bool InPool() const { return (FState & kInPool) != 0; }
 
-  WideString Name;
+ protected:
+  void MarkInPool() { FState |= kInPool; }
 
  private:
   static constexpr uint16_t kDestroying = 1;
+  static constexpr uint16_t kInPool = 2;
+
+  // What most objects never have: children and a name. Millions of tokens
+  // and nodes are made without either, so they share one pointer.
+  struct TExtra {
+    std::vector<TLzComponent*> Children;
+    WideString Name;
+  };
 
   void InsertChild(TLzComponent* AChild);
   void RemoveChild(TLzComponent* AChild);
   void MarkDestroying();
+  void DropExtraWhenEmpty();
 
   TLzComponent* FOwner = nullptr;
-  // Created with the first child, freed when the last one leaves.
-  std::unique_ptr<std::vector<TLzComponent*>> FChildren;
+  std::unique_ptr<TExtra> FExtra;
   uint16_t FState = 0;
 };
 

@@ -75,8 +75,8 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
     // record of each.
     auto variable = [&](const TLzVariableEvent& event, bool bind) {
       WideString newText;
-      const WideString& text = token->GetTokenText();
-      const WideString name = text.substr(text.empty() ? 0 : 1);
+      const WideStringView text = token->GetTokenText();
+      const WideString name(text.substr(text.empty() ? 0 : 1));
       if (event) event(this, name, newText);
       if (token->TokenType == ttSqlVar && Vendor != DbVMssql) token->TokenType = ttIdentifier;
       if (Statement != nullptr) {

@@ -142,17 +142,7 @@ void TTntStringList::LoadFromFile(const std::filesystem::path& fileName) {
   LoadBytes(ReadAll(file, name), name);
 }
 
-std::string TTntStringList::EncodeForSave() const {
-  const WideString text = Text();
-  std::string bytes;
-  bytes.reserve(2 + 2 * text.size());
-  bytes += "\xFF\xFE";
-  for (WideChar c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
-}
+std::string TTntStringList::EncodeForSave() const { return WideToUtf16LeWithBom(Text()); }
 
 void TTntStringList::SaveToStream(std::ostream& stream) const {
   const std::string bytes = EncodeForSave();

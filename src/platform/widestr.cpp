@@ -353,6 +353,17 @@ WideString Utf8ToWide(std::string_view text) {
   return out;
 }
 
+std::string WideToUtf16LeWithBom(WideStringView text) {
+  std::string bytes;
+  bytes.reserve(2 + 2 * text.size());
+  bytes += "\xFF\xFE";
+  for (WideChar c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
 std::string WideToUtf8(WideStringView text) {
   std::string out;
   out.reserve(text.size());

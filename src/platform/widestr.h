@@ -20,6 +20,8 @@ inline constexpr WideStringView LineBreak = u"\r\n";
 // Malformed UTF-8 and unpaired surrogates become U+FFFD; nothing is dropped.
 WideString Utf8ToWide(std::string_view text);
 std::string WideToUtf8(WideStringView text);
+// The text as UTF-16 LE bytes behind the FF FE byte-order mark.
+std::string WideToUtf16LeWithBom(WideStringView text);
 
 // ---- 8-bit text --------------------------------------------------------------
 // Code pages understood: 1252 (Windows Western, the default ANSI code page)

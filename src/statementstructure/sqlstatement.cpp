@@ -278,9 +278,9 @@ WideString TCustomSqlStatement::GetRawTextWithComments() {
 
   auto shown = [](const TSourceToken* t) {
     if ((t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar) {
-      return t->RawText.empty() ? t->TokenText : t->RawText;
+      return t->GetRawTextOrText();
     }
-    return t->TokenText;
+    return t->GetTokenText();
   };
   // Only the first statement of a script keeps the comments in front of it.
   WideString leading;
@@ -292,7 +292,7 @@ WideString TCustomSqlStatement::GetRawTextWithComments() {
         leading.clear();
         break;
       }
-      leading = shown(t) + leading;
+      leading.insert(0, shown(t));
     }
   }
   WideString own;

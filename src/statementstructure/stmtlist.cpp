@@ -101,7 +101,7 @@ void TSqlplusCmdStatement::RebuildText() {
     if (t->TokenCode == 0) continue;
     const bool useRaw =
         (t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar;
-    RebuiltText += useRaw && !t->RawText.empty() ? t->RawText : t->TokenText;
+    RebuiltText += useRaw ? t->GetRawTextOrText() : t->GetTokenText();
   }
 }
 

@@ -284,7 +284,7 @@ TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
   // between them, b, and the line end the text gets from the list.
   ASSERT_EQ(list->Count(), 5);
   EXPECT_EQ(list->GetToken(1)->TokenText, u"");
-  EXPECT_EQ(list->GetToken(1)->RawText, u"  ");
+  EXPECT_EQ(list->GetToken(1)->GetRawText(), u"  ");
   EXPECT_EQ(list->GetToken(2)->TokenText, u"\r\n \t \r\n");
   EXPECT_EQ(list->GetToken(3)->PosInList, 3);
   EXPECT_EQ(list->GetToken(3)->OwnerList, list);
@@ -348,7 +348,7 @@ TEST_F(ComponentTest, KeywordsTheGrammarCannotTakeAreReadAsNames) {
   c.OnParserTokenError(nullptr, t, DbVOracle, u"", retry, step, back);
   EXPECT_EQ(token.TokenCode, kTcIdentifier);
   EXPECT_EQ(token.TokenType, ttIdentifier);
-  EXPECT_EQ(token.SavedTokenCode, 301);
+  EXPECT_EQ(token.SavedTokenCode(), 301);
   EXPECT_EQ(retry, 1);
   EXPECT_EQ(step, 1);
   for (const auto& [code, vendor] : {std::pair{264, DbVOracle}, std::pair{528, DbVMssql}}) {

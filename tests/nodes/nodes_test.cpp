@@ -296,7 +296,7 @@ TEST_F(ListTest, NameListsOfTokens) {
   names.Add(s[0]);
   names.Add(s[s.Find(u"y")]);
   names.Add(s[s.Find(u"z")]);
-  s[s.Find(u"y")]->SeparatorToken = s[s.Find(u",")];
+  s[s.Find(u"y")]->MutableExtra().SeparatorToken = s[s.Find(u",")];
   EXPECT_EQ(GetNameListText(&names), u"x,y,z");
   EXPECT_EQ(GetTokenOrNodeListText(&names, false), u"x,y,z");
   EXPECT_EQ(GetTokenOrNodeListText(&names, true), u"x,\r\ny,\r\nz");

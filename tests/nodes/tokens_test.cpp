@@ -173,24 +173,24 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
   TSourceToken* a = s[s.Find(u"a")];
   TSourceToken* c = s[s.Find(u"-- c")];
   a->SetLineBreakAfter(0);
-  EXPECT_EQ(a->pp_linebreakafter, 0);
-  EXPECT_EQ(c->pp_linebreakafter, 0);
+  EXPECT_EQ(a->Extra().pp_linebreakafter, 0);
+  EXPECT_EQ(c->Extra().pp_linebreakafter, 0);
   a->SetLineBreakAfter(2);
-  EXPECT_EQ(a->pp_linebreakafter, 0);
-  EXPECT_EQ(c->pp_linebreakafter, 2);
+  EXPECT_EQ(a->Extra().pp_linebreakafter, 0);
+  EXPECT_EQ(c->Extra().pp_linebreakafter, 2);
 
   TSourceToken* b = s[s.Find(u"b")];
   TSourceToken* d = s[s.Find(u"/* d */")];
   b->SetLineBreakAfter(1);
-  EXPECT_EQ(d->pp_linebreakafter, 1);
-  EXPECT_EQ(b->pp_linebreakafter, 0);
-  d->pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
+  EXPECT_EQ(d->Extra().pp_linebreakafter, 1);
+  EXPECT_EQ(b->Extra().pp_linebreakafter, 0);
+  d->MutableExtra().pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
   b->SetLineBreakAfter(3);
-  EXPECT_EQ(b->pp_linebreakafter, 3);
+  EXPECT_EQ(b->Extra().pp_linebreakafter, 3);
 
   a->SetBlankLineAfter(true);
-  EXPECT_TRUE(c->pp_blanklineafter);
-  EXPECT_FALSE(a->pp_blanklineafter);
+  EXPECT_TRUE(c->Extra().pp_blanklineafter);
+  EXPECT_FALSE(a->Extra().pp_blanklineafter);
 }
 
 TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
@@ -198,11 +198,11 @@ TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
   TSourceToken* a = s[0];
   TSourceToken* b = s[s.Find(u"b")];
   b->RequestSpaceBefore(2);
-  EXPECT_EQ(a->pp_spaceafter, 2);
-  EXPECT_EQ(b->pp_spacebefore, 0);
-  b->pp_linebreakbefore = 1;  // b starts a line
+  EXPECT_EQ(a->Extra().pp_spaceafter, 2);
+  EXPECT_EQ(b->Extra().pp_spacebefore, 0);
+  b->MutableExtra().pp_linebreakbefore = 1;  // b starts a line
   b->RequestSpaceBefore(1);
-  EXPECT_EQ(b->pp_spacebefore, 1);
+  EXPECT_EQ(b->Extra().pp_spacebefore, 1);
 }
 
 TEST_F(TokenTest, LineBreakCountsAndWidths) {
@@ -213,8 +213,8 @@ TEST_F(TokenTest, LineBreakCountsAndWidths) {
   EXPECT_FALSE(s[0]->HasBlankLine());
   TSourceToken* str = s[s.Count() - 1];
   EXPECT_EQ(str->GetLineBreakCount(), 1);
-  str->pp_spaceafter = 1;
-  str->pp_spacebefore = 5;
+  str->MutableExtra().pp_spaceafter = 1;
+  str->MutableExtra().pp_spacebefore = 5;
   EXPECT_EQ(str->GetLayoutWidth(), 3);  // "2'" plus the blank after; the one before is on line 1
 }
 
@@ -225,13 +225,13 @@ TEST_F(TokenTest, AssignCopiesTheLexicalFields) {
   a.TokenType = ttIdentifier;
   a.LineNo = 3;
   a.PosInList = 7;
-  a.pp_spaceafter = 9;
+  a.MutableExtra().pp_spaceafter = 9;
   b.Assign(&a);
   EXPECT_EQ(b.TokenText, u"x");
   EXPECT_EQ(b.TokenCode, 264);
   EXPECT_EQ(b.LineNo, 3);
   EXPECT_EQ(b.PosInList, 7);
-  EXPECT_EQ(b.pp_spaceafter, 0);
+  EXPECT_EQ(b.Extra().pp_spaceafter, 0);
   b.Assign(nullptr);
   EXPECT_EQ(b.TokenText, u"x");
 }

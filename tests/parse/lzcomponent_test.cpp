@@ -130,12 +130,12 @@ struct Node : TLzVisitedAbs {
 
 TLzVisitedAbs* Leaf(TLzComponent* owner, const char* name) {
   auto* leaf = new TLzVisitedAbs(owner);
-  leaf->Name = Utf8ToWide(name);
+  leaf->SetName(Utf8ToWide(name));
   return leaf;
 }
 Node* Inner(TLzComponent* owner, const char* name) {
   auto* node = new Node(owner);
-  node->Name = Utf8ToWide(name);
+  node->SetName(Utf8ToWide(name));
   return node;
 }
 

@@ -49,7 +49,7 @@ select_list : expr                           { $$.list = NewList($1.node, true);
 table_list : IDENT                           { $$.list = NewList($1.token, true); }
            | table_list ',' IDENT
                {
-                 $3.token->SeparatorToken = $2.token;
+                 $3.token->MutableExtra().SeparatorToken = $2.token;
                  $$.list = AppendToList($1.list, $3.token, true);
                }
            ;

@@ -288,7 +288,7 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
   StampPosition(Token);
   if (code == 0) return 0;
 
-  Token->TokenText = TokenText;
+  Token->SetTokenText(TokenText);
   switch (code) {
     case kTcLineComment:
       Token->TokenType = ttLineComment;
@@ -309,8 +309,8 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
       Token->LexClass = 2;
       break;
     case kTcBindVar:
-      Token->RawText = TokenText;
-      Token->TokenText = ReplaceTextW(TokenText, u"\r\n", u"", kReplaceAll);
+      Token->SetRawText(TokenText);
+      Token->SetTokenText(ReplaceTextW(TokenText, u"\r\n", u"", kReplaceAll));
       Token->TokenType = ttBindVar;
       Token->LexClass = 2;
       break;
@@ -360,7 +360,7 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
       break;
     default:
       if (code <= 254) {
-        Token->TokenText = TokenText.substr(0, 1);
+        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
         Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0]);
         Token->LexClass = 6;
         break;

@@ -127,9 +127,9 @@ WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Looka
 
 void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
   if (!OnError) return;
-  const WideString text =
-      Lookahead == 0 ? WideString(u"end of input")
-                     : (CurrentToken != nullptr ? CurrentToken->GetTokenText() : WideString());
+  const WideStringView text = Lookahead == 0          ? WideStringView(u"end of input")
+                              : CurrentToken != nullptr ? CurrentToken->GetTokenText()
+                                                        : WideStringView();
   const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
   const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
   OnError(kSyntaxErrorExpected, ExpectedTokensText(State, Lookahead), text, line, column);
@@ -138,7 +138,8 @@ void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
 int32_t TLzParserOracleSql::Fail(WideStringView Message) {
   yyerror(Message);
   if (OnError) {
-    const WideString text = CurrentToken != nullptr ? CurrentToken->GetTokenText() : WideString();
+    const WideStringView text =
+        CurrentToken != nullptr ? CurrentToken->GetTokenText() : WideStringView();
     const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
     const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
     OnError(kSyntaxErrorAbort, Message, text, line, column);
@@ -153,8 +154,9 @@ TSourceToken* TLzParserOracleSql::EndToken() {
     TSourceToken* last = list->GetToken(count - 1);
     if (last->TokenCode == 0) return last;  // appended by an earlier parse
   }
-  // A list that owns its tokens frees this one too; else the parser does.
-  auto* end = new TSourceToken(list->OwnsTokens() ? nullptr : this);
+  // A list that owns its tokens makes and frees this one too; else the
+  // parser does.
+  TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(this);
   InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
   end->OwnerList = list;
   end->TokenCode = 0;

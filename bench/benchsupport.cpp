@@ -1,0 +1,128 @@
+#include "benchsupport.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+#include "platform/widestr.h"
+
+#ifndef LZ_BENCH_DATA_DIR
+#define LZ_BENCH_DATA_DIR ""
+#endif
+
+namespace lz::bench {
+
+namespace {
+
+std::atomic<size_t> gInUse{0};
+std::atomic<size_t> gPeak{0};
+
+void Count(void* p) {
+  if (p == nullptr) return;
+  const size_t now = gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
+                     malloc_usable_size(p);
+  size_t peak = gPeak.load(std::memory_order_relaxed);
+  while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+  }
+}
+
+void Uncount(void* p) {
+  if (p != nullptr) gInUse.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::string();
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+TWorkload LoadWorkload() {
+  std::string dir;
+  if (const char* env = std::getenv("LZ_BENCH_DIR")) dir = env;
+  if (dir.empty()) dir = LZ_BENCH_DATA_DIR;
+  const std::string bytes = dir.empty() ? std::string() : ReadFile(dir + "/bench10k.sql");
+  if (!bytes.empty()) return {Utf8ToWide(bytes), "bench10k.sql"};
+  // Statements of the workload's kinds, for machines without the shared file.
+  const std::u16string statements =
+      u"INSERT INTO tbl_customers (discount_pct, price) VALUES (96530, 97080);\n"
+      u"UPDATE tbl_customers SET last_nm = 28657 WHERE last_nm = 85181 AND discount_pct IN "
+      u"(36463, 'alpha97', 'o''brien43') AND price = 'south13';\n"
+      u"SELECT last_nm, price, cust_id FROM tbl_staff WHERE first_nm = 'beta70' AND price IS NOT "
+      u"NULL;\n"
+      u"SELECT c.cust_id, SUM(o.total_amt) FROM tbl_customers c JOIN tbl_orders o ON o.cust_id = "
+      u"c.cust_id GROUP BY c.cust_id HAVING COUNT(*) > 3;\n";
+  TWorkload w;
+  while (w.Text.size() < 1500000) w.Text += statements;
+  w.Name = "generated";
+  return w;
+}
+
+}  // namespace
+
+const TWorkload& Workload() {
+  static const TWorkload workload = LoadWorkload();
+  return workload;
+}
+
+std::u16string RepeatWorkload(size_t Chars) {
+  const std::u16string& text = Workload().Text;
+  std::u16string out;
+  out.reserve(Chars + text.size());
+  while (out.size() < Chars) out += text;
+  return out;
+}
+
+size_t HeapInUse() { return gInUse.load(std::memory_order_relaxed); }
+size_t HeapPeak() { return gPeak.load(std::memory_order_relaxed); }
+void ResetHeapPeak() { gPeak.store(HeapInUse(), std::memory_order_relaxed); }
+
+size_t RssPeak() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+  }
+  return 0;
+}
+
+void ResetRssPeak() {
+  // Writing 5 resets the peak resident size to the current one.
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+}  // namespace lz::bench
+
+// The program's own operator new, so that the benchmarks can report the heap
+// they used. malloc_usable_size counts what the allocator really hands out.
+void* operator new(size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  lz::bench::Count(p);
+  return p;
+}
+void* operator new[](size_t size) { return ::operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  lz::bench::Count(p);
+  return p;
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+  return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+  lz::bench::Uncount(p);
+  std::free(p);
+}
+void operator delete[](void* p) noexcept { ::operator delete(p); }
+void operator delete(void* p, size_t) noexcept { ::operator delete(p); }
+void operator delete[](void* p, size_t) noexcept { ::operator delete(p); }

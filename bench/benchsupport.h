@@ -1,0 +1,28 @@
+// What the benchmarks share: the workload script and a count of the heap.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace lz::bench {
+
+// The shared workload (bench10k.sql) as UTF-16, or, where it is not at hand,
+// a generated script of the same shape; Name says which one it is.
+struct TWorkload {
+  std::u16string Text;
+  std::string Name;
+};
+const TWorkload& Workload();
+// A script of about Chars characters made of the workload's statements.
+std::u16string RepeatWorkload(size_t Chars);
+
+// Heap bytes allocated now and at most since the last ResetHeapPeak, as
+// counted by this program's operator new.
+size_t HeapInUse();
+size_t HeapPeak();
+void ResetHeapPeak();
+// The peak resident memory of the process since the last ResetRssPeak.
+size_t RssPeak();
+void ResetRssPeak();
+
+}  // namespace lz::bench

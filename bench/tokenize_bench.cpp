@@ -1,0 +1,124 @@
+// The component's tokenizing of the workload beside the bare lexer's scan of
+// the same text: characters per second, and the peak heap per character of
+// script while the tokens are held.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "benchsupport.h"
+#include "engine/lzsqlparser.h"
+#include "nodes/u_nodes.h"
+#include "parse/oracle/lzlexoracle.h"
+#include "platform/lzstream.h"
+
+namespace {
+
+using lz::bench::Workload;
+
+// Opens the component's read, tokenize and split run to the benchmark.
+class TTokenizingComponent : public lz::TZelkorSqlParser {
+ public:
+  using lz::TZelkorSqlParser::TZelkorSqlParser;
+  using lz::TCustomZelkorSqlParser::GetRawSqlStatements;
+};
+
+void ReportChars(benchmark::State& state, size_t chars) {
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * chars));
+  state.counters["chars"] = static_cast<double>(chars);
+}
+
+void ReportMemory(benchmark::State& state, size_t chars, size_t heapBefore) {
+  state.counters["heap_B_per_char"] =
+      static_cast<double>(lz::bench::HeapPeak() - heapBefore) / static_cast<double>(chars);
+  state.counters["rss_B_per_char"] =
+      static_cast<double>(lz::bench::RssPeak()) / static_cast<double>(chars);
+}
+
+void BM_WorkloadOracleLexer(benchmark::State& state) {
+  const std::u16string& text = Workload().Text;
+  const std::string bytes = lz::WideToUtf16LeWithBom(text);
+  lz::TLzLexerOracle lexer;
+  for (auto _ : state) {
+    lz::TMemoryStream stream(bytes);
+    lexer.SetInputStream(&stream);
+    lexer.Reset();
+    lz::TSourceToken token;
+    while (lexer.GetNextToken(&token) != 0) {
+      lz::InitToken(&token, u"", lz::ttUnknown, 0, 0, -1, -1);
+    }
+    lexer.SetInputStream(nullptr);
+  }
+  ReportChars(state, text.size());
+  state.SetLabel(Workload().Name);
+}
+BENCHMARK(BM_WorkloadOracleLexer)->Unit(benchmark::kMillisecond);
+
+// Reads, tokenizes and splits a script of the workload's statements through
+// the component; the memory is that of the tokenized script.
+void RunComponent(benchmark::State& state, const std::u16string& text) {
+  TTokenizingComponent component(lz::DbVOracle);
+  size_t tokens = 0;
+  const size_t heapBefore = lz::bench::HeapInUse();
+  lz::bench::ResetHeapPeak();
+  lz::bench::ResetRssPeak();
+  for (auto _ : state) {
+    state.PauseTiming();
+    component.SqlText.SetText(text);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(component.GetRawSqlStatements());
+    tokens = static_cast<size_t>(component.GetSourceTokenList()->Count());
+  }
+  ReportChars(state, text.size());
+  ReportMemory(state, text.size(), heapBefore);
+  state.counters["held_B_per_char"] =
+      static_cast<double>(lz::bench::HeapInUse() - heapBefore) / static_cast<double>(text.size());
+  size_t extras = 0;
+  for (int32_t i = 0; i < component.GetSourceTokenList()->Count(); ++i)
+    extras += component.GetSourceTokenList()->GetToken(i)->HasExtra();
+  state.counters["extras"] = static_cast<double>(extras);
+  state.counters["tokens"] = static_cast<double>(tokens);
+  state.counters["token_size_B"] = sizeof(lz::TSourceToken);
+}
+
+void BM_WorkloadComponentTokenize(benchmark::State& state) {
+  RunComponent(state, Workload().Text);
+  state.SetLabel(Workload().Name);
+}
+BENCHMARK(BM_WorkloadComponentTokenize)->Unit(benchmark::kMillisecond);
+
+void BM_WorkloadParseStrToTokenList(benchmark::State& state) {
+  const std::u16string& text = Workload().Text;
+  lz::TZelkorSqlParser component(lz::DbVOracle);
+  const size_t heapBefore = lz::bench::HeapInUse();
+  lz::bench::ResetHeapPeak();
+  for (auto _ : state) {
+    lz::TSourceTokenList list(true);
+    component.ParseStrToTokenList(nullptr, text, &list, false);
+    benchmark::DoNotOptimize(list.Count());
+  }
+  ReportChars(state, text.size());
+  ReportMemory(state, text.size(), heapBefore);
+  state.SetLabel(Workload().Name);
+}
+BENCHMARK(BM_WorkloadParseStrToTokenList)->Unit(benchmark::kMillisecond);
+
+// A script of LZ_BENCH_HUGE_MB megabytes (characters) of the workload's
+// statements, tokenized once: the memory goal on a large script. Registered
+// only when asked for, as it takes seconds and gigabytes.
+void BM_HugeComponentTokenize(benchmark::State& state) {
+  const std::u16string text = lz::bench::RepeatWorkload(static_cast<size_t>(state.range(0)) << 20);
+  RunComponent(state, text);
+}
+
+const bool gHugeRegistered = [] {
+  if (const char* mb = std::getenv("LZ_BENCH_HUGE_MB")) {
+    benchmark::RegisterBenchmark("BM_HugeComponentTokenize", BM_HugeComponentTokenize)
+        ->Arg(std::atoi(mb))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
+
+}  // namespace
