@@ -189,9 +189,9 @@ void TLzNodeArena::Clear() {
   // Last made first, as an owner frees its children; a node made while
   // another is destroyed is destroyed too.
   while (!FObjects.empty()) {
-    TLzComponent* object = FObjects.back();
+    TLz_Node* object = FObjects.back();
     FObjects.pop_back();
-    object->~TLzComponent();
+    object->~TLz_Node();
   }
   if (FBlocks.empty()) return;
   FBlocks.resize(1);

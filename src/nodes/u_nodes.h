@@ -387,6 +387,8 @@ class TLz_Node : public TLzVisitedAbs {
   TLz_Node* ParentNode = nullptr;
 
  private:
+  friend class TLzNodeArena;
+
   std::unique_ptr<TLzNodeFormat> FFormat;
 };
 
@@ -403,10 +405,11 @@ class TLzNodeArena {
 
   template <class T, class... Args>
   T* Make(Args&&... args) {
-    static_assert(std::is_base_of_v<TLzComponent, T>);
+    static_assert(std::is_base_of_v<TLz_Node, T>);
     FObjects.reserve(FObjects.size() + 1);
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
+    static_cast<TLz_Node*>(made)->MarkInPool();
     FObjects.push_back(made);
     return made;
   }
@@ -419,7 +422,7 @@ class TLzNodeArena {
  private:
   void* Allocate(size_t Size, size_t Align);
 
-  std::vector<TLzComponent*> FObjects;
+  std::vector<TLz_Node*> FObjects;
   std::vector<std::unique_ptr<std::byte[]>> FBlocks;
   std::vector<size_t> FBlockSizes;
   std::byte* FNext = nullptr;

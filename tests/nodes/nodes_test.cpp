@@ -196,6 +196,7 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   EXPECT_EQ(arena.Capacity(), 0u);  // nothing until the first node
   for (int i = 0; i < 10000; ++i) {
     auto* node = arena.Make<TLz_List>(nullptr);
+    EXPECT_TRUE(node->InPool());
     node->GetKeywordTokens();
     node->SetAsText(u"a text long enough to leave the string's own buffer");
     // A child in the owner tree goes with its node.
