@@ -45,6 +45,8 @@ class TTokenText {
   // borrowed buffer: answers false (and changes nothing) when they do not.
   bool ExtendBorrowed(WideStringView Next);
   bool IsBorrowed() const { return !FOwned && FLength > 0; }
+  // Lets go of the text and its buffer; assigning an empty text keeps the
+  // buffer for the next one.
   void clear() { Release(); }
 
   WideStringView View() const { return WideStringView(FData, FLength); }
@@ -123,8 +125,14 @@ class TTokenText {
 
  private:
   void Assign(WideStringView Text);
+  // An owned buffer keeps its capacity in the two units in front of the
+  // text, so that a token that is filled again and again (a lexer's scratch
+  // token) reuses it.
+  static constexpr size_t kHeader = 2;
+  static char16_t* Allocate(size_t Capacity);
+  size_t Capacity() const;
   void Release() {
-    if (FOwned) delete[] FData;
+    if (FOwned) delete[] (FData - kHeader);
     FData = nullptr;
     FLength = 0;
     FOwned = 0;
