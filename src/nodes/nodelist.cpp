@@ -177,7 +177,8 @@ void TLzNameList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       TSourceToken* token = GetToken(i);
-      if (i > 0 && token && token->Extra().SeparatorToken) token->Extra().SeparatorToken->Iterate(Visitor);
+      if (i > 0 && token && token->Extra().SeparatorToken)
+        token->Extra().SeparatorToken->Iterate(Visitor);
       Walk(token, Visitor);
     }
     Visitor->PostVisit(this);

@@ -105,7 +105,8 @@ void TSourceTokenList::MakeIndexed() {
     const TRange range = FRange;
     Unregister();
     FItems.reserve(static_cast<size_t>(range.Count) + 1);
-    for (int32_t i = 0; i < range.Count; ++i) FItems.push_back(range.Base->GetToken(range.First + i));
+    for (int32_t i = 0; i < range.Count; ++i)
+      FItems.push_back(range.Base->GetToken(range.First + i));
     return;
   }
   if (!InPoolOrder()) return;

@@ -101,11 +101,13 @@ class TTokenText {
     r += B.View();
     return r;
   }
-  friend WideString operator+(const TTokenText& A, const TTokenText& B) {
-    return A + B.View();
+  friend WideString operator+(const TTokenText& A, const TTokenText& B) { return A + B.View(); }
+  friend WideString operator+(const TTokenText& A, const WideString& B) {
+    return A + WideStringView(B);
   }
-  friend WideString operator+(const TTokenText& A, const WideString& B) { return A + WideStringView(B); }
-  friend WideString operator+(const WideString& A, const TTokenText& B) { return WideStringView(A) + B; }
+  friend WideString operator+(const WideString& A, const TTokenText& B) {
+    return WideStringView(A) + B;
+  }
   friend WideString operator+(WideString&& A, const TTokenText& B) {
     A += B.View();
     return std::move(A);
@@ -116,12 +118,8 @@ class TTokenText {
   friend WideString operator+(const char16_t* A, const TTokenText& B) {
     return WideStringView(A) + B;
   }
-  friend WideString operator+(const TTokenText& A, char16_t B) {
-    return A + WideStringView(&B, 1);
-  }
-  friend WideString operator+(char16_t A, const TTokenText& B) {
-    return WideStringView(&A, 1) + B;
-  }
+  friend WideString operator+(const TTokenText& A, char16_t B) { return A + WideStringView(&B, 1); }
+  friend WideString operator+(char16_t A, const TTokenText& B) { return WideStringView(&A, 1) + B; }
 
  private:
   void Assign(WideStringView Text);
@@ -132,7 +130,7 @@ class TTokenText {
   static char16_t* Allocate(size_t Capacity);
   size_t Capacity() const;
   void Release() {
-    if (FOwned) delete[] (FData - kHeader);
+    if (FOwned) delete[](FData - kHeader);
     FData = nullptr;
     FLength = 0;
     FOwned = 0;

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "nodes/tokentext.h"
 #include "parse/lzbasetype.h"
 #include "parse/lzcomponent.h"
 #include "platform/lzobjlist.h"
-#include "nodes/tokentext.h"
 #include "platform/widestr.h"
 
 namespace lz {
@@ -253,7 +253,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // it changes the positions of its tokens.
   bool InPoolOrder() const { return FPool != nullptr && !FPool->Indexed; }
   TSourceToken* PoolSlot(int32_t Index) const {
-    auto* block = static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
+    auto* block =
+        static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
     return std::launder(reinterpret_cast<TSourceToken*>(
         block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
   }
@@ -271,7 +272,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
     std::vector<std::unique_ptr<WideString>> Sources;
-    int32_t SourceStart = 0;  // of the last source
+    int32_t SourceStart = 0;                    // of the last source
     std::vector<TSourceTokenList*> Dependents;  // the lists in range mode over this one
   };
   struct TRange {

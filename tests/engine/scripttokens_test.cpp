@@ -15,17 +15,17 @@ namespace {
 
 class TTokenizingComponent : public TZelkorSqlParser {
  public:
-  using TZelkorSqlParser::TZelkorSqlParser;
   using TCustomZelkorSqlParser::GetRawSqlStatements;
+  using TZelkorSqlParser::TZelkorSqlParser;
 };
 
 // Scripts that mix every kind of token, with blanks before line breaks (the
 // tokenizer empties those) and line breaks of every form.
 std::u16string RandomScript(std::mt19937& rng) {
-  const std::u16string pieces[] = {
-      u"select", u"from",  u"t.c",   u" ",      u"  ",    u"\t",    u"\r\n",   u"\n",
-      u"\r",     u"'s''x'", u"\"Q\"", u"-- c\r\n", u"/* c */", u":b",   u"(+)",   u"1.5e3",
-      u"||",     u"/",      u";",     u",",      u"\u00e9", u"\u20ac", u"'open", u"/* open"};
+  const std::u16string pieces[] = {u"select",  u"from", u"t.c",    u" ",      u"  ",    u"\t",
+                                   u"\r\n",    u"\n",   u"\r",     u"'s''x'", u"\"Q\"", u"-- c\r\n",
+                                   u"/* c */", u":b",   u"(+)",    u"1.5e3",  u"||",    u"/",
+                                   u";",       u",",    u"\u00e9", u"\u20ac", u"'open", u"/* open"};
   std::u16string script;
   const size_t count = rng() % 60;
   for (size_t i = 0; i < count; ++i) script += pieces[rng() % std::size(pieces)];
