@@ -298,6 +298,16 @@ void Tfrmdemo::BuildWindow() {
   BuildJoinConvertor();
   BuildPerformance();
   PageControl1->setCurrentWidget(TabSheet7);
+  PageControl1->OnChange = [this](int index) { Guarded([this, index] { PageShown(index); }); };
+}
+
+void Tfrmdemo::PageShown(int index) {
+  QWidget* page = PageControl1->widget(index);
+  if (page == TabSheet1 || page == ts2) {
+    StatusBar1->SetPanelText(0, u"");
+  } else {
+    NotInThisBuild(FromQ(PageControl1->tabText(index)));
+  }
 }
 
 void Tfrmdemo::BuildGeneral() {

@@ -53,6 +53,9 @@ class Tfrmdemo : public QMainWindow {
   const WideString& OpenDialog1InitialDir() const { return openDialog1Dir_; }
   // Says in the status bar that a facility is not in this build yet.
   void NotInThisBuild(const WideString& facility);
+  // A sheet was brought to the front: the status bar says whether its
+  // facility is in this build.
+  void PageShown(int index);
   // Runs a handler as the event loop does: whatever it throws is shown in
   // the error box and goes no further.
   void Guarded(const std::function<void()>& handler);

@@ -209,6 +209,11 @@ TEST_F(DemoWindow, LaterFacilitiesSayTheyAreNotInThisBuild) {
     EXPECT_NE(w().StatusBar1->PanelText(0).find(u"not in this build yet"), WideString::npos)
         << b->objectName().toStdString();
   }
+  w().PageControl1->setCurrentWidget(w().tsxml);
+  EXPECT_EQ(w().StatusBar1->PanelText(0), u"XML Demo: not in this build yet");
+  w().PageControl1->tabButton(0)->click();
+  EXPECT_EQ(w().PageControl1->currentWidget(), w().TabSheet1);
+  EXPECT_EQ(w().StatusBar1->PanelText(0), u"");
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
