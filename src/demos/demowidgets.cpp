@@ -1,6 +1,7 @@
 #include "demos/demowidgets.h"
 
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QGridLayout>
@@ -123,6 +124,9 @@ void TLines::AssignTo(TTntStringList& list) const {
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent), lines_(document()) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
+  // SQL reads best in a fixed-pitch font: its columns line up.
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  setFont(f);
 }
 
 void TMemo::keyPressEvent(QKeyEvent* e) {
@@ -380,16 +384,19 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent) {
     l->setFrameShadow(QFrame::Sunken);
     addWidget(l);
     panels_.push_back(l);
+    texts_.emplace_back();
   }
 }
 
 void TStatusPanels::SetPanelText(int index, const WideString& text) {
-  panels_.at(static_cast<size_t>(index))->setText(ToQ(text));
-  panels_.at(static_cast<size_t>(index))->setToolTip(ToQ(text));
+  QLabel* panel = panels_.at(static_cast<size_t>(index));
+  texts_[static_cast<size_t>(index)] = text;
+  // A text wider than its panel ends in an ellipsis; the tip shows it whole.
+  const QString full = ToQ(text);
+  panel->setText(panel->fontMetrics().elidedText(full, Qt::ElideRight, panel->width() - 6));
+  panel->setToolTip(full);
 }
 
-WideString TStatusPanels::PanelText(int index) const {
-  return FromQ(panels_.at(static_cast<size_t>(index))->text());
-}
+WideString TStatusPanels::PanelText(int index) const { return texts_.at(static_cast<size_t>(index)); }
 
 }  // namespace lz::demo

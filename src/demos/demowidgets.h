@@ -193,6 +193,7 @@ class TStatusPanels : public QStatusBar {
 
  private:
   std::vector<QLabel*> panels_;
+  std::vector<WideString> texts_;  // whole, as set
 };
 
 }  // namespace lz::demo

@@ -191,7 +191,7 @@ TDbVendor Tfrmdemo::SelectedVendor() const {
 }
 
 void Tfrmdemo::NotInThisBuild(const WideString& facility) {
-  StatusBar1->SetPanelText(0, facility + u": not in this build yet");
+  StatusBar1->SetPanelText(0, u"Not in this build yet: " + facility);
 }
 
 void Tfrmdemo::Guarded(const std::function<void()>& handler) {

@@ -162,7 +162,7 @@ void Tfrmdemo::BtnParseClick() {
   }
   parser.OutputSqlFilename.clear();
   if (prettyNotBuilt) {
-    NotInThisBuild(u"Pretty print (formatting; the script is written as read)");
+    NotInThisBuild(u"formatting (the script is written as read)");
   }
 }
 
@@ -218,7 +218,7 @@ void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
         break;
     }
   }
-  if (descriptionsMissing) NotInThisBuild(u"Descriptions of SELECT, INSERT, UPDATE and DELETE");
+  if (descriptionsMissing) NotInThisBuild(u"descriptions of SELECT, INSERT, UPDATE and DELETE");
 }
 
 }  // namespace lz::demo

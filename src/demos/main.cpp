@@ -1,35 +1,10 @@
 // The demo program: log the start, show the window, run until it closes.
-#include <QApplication>
-#include <exception>
 #include <filesystem>
 
+#include "demos/demoapp.h"
 #include "demos/demoservices.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "platform/widestr.h"
-
-namespace {
-
-// The last line of defence: a handler's exception never leaves the event
-// loop (the window's handlers catch their own; this catches the rest).
-class TDemoApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-  lz::demo::IDialogs* Dialogs = nullptr;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-      if (Dialogs) Dialogs->ShowError(lz::Utf8ToWide(e.what()));
-    } catch (...) {
-      if (Dialogs) Dialogs->ShowError(u"Unknown exception");
-    }
-    return false;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   std::error_code ec;
@@ -38,10 +13,10 @@ int main(int argc, char* argv[]) {
   lz::demo::TLogger& logger = lz::demo::AppLogger();
   lz::demo::StartLogging(logger, program);
 
-  TDemoApplication app(argc, argv);
+  lz::demo::TDemoApplication app(argc, argv);
   lz::demo::TQtDialogs dialogs;
   lz::demo::TQtShell shell;
-  app.Dialogs = &dialogs;
+  app.SetDialogs(&dialogs);
   int code = 0;
   {
     lz::demo::Tfrmdemo window({&dialogs, &shell, &logger});
@@ -49,6 +24,7 @@ int main(int argc, char* argv[]) {
     window.show();
     code = app.exec();
   }
+  dialogs.SetParent(nullptr);
   logger.Close();
   return code;
 }

@@ -206,11 +206,11 @@ TEST_F(DemoWindow, LaterFacilitiesSayTheyAreNotInThisBuild) {
   for (QPushButton* b : {w().btnpp, w().Button11, w().btnPerformance, w().btnbuildsql}) {
     w().StatusBar1->SetPanelText(0, u"");
     b->click();
-    EXPECT_NE(w().StatusBar1->PanelText(0).find(u"not in this build yet"), WideString::npos)
+    EXPECT_EQ(w().StatusBar1->PanelText(0).rfind(u"Not in this build yet: ", 0), 0u)
         << b->objectName().toStdString();
   }
   w().PageControl1->setCurrentWidget(w().tsxml);
-  EXPECT_EQ(w().StatusBar1->PanelText(0), u"XML Demo: not in this build yet");
+  EXPECT_EQ(w().StatusBar1->PanelText(0), u"Not in this build yet: XML Demo");
   w().PageControl1->tabButton(0)->click();
   EXPECT_EQ(w().PageControl1->currentWidget(), w().TabSheet1);
   EXPECT_EQ(w().StatusBar1->PanelText(0), u"");
@@ -399,6 +399,21 @@ TEST_F(DemoWindow, GetAllPartsOracle) {
     ExpectErrorReport(p);
   }
   EXPECT_TRUE(dialogs_.Errors.empty());
+}
+
+TEST_F(DemoWindow, StatementPartsShowUnknownStatementsWithTheirText) {
+  TZelkorSqlParser& p = *w().OracleParser;
+  p.SqlText.SetText(u"select a from t;");
+  p.ParseScript();
+  w().ShowStatementParts(p);
+  TLzStatementList* list = p.GetSqlStatements();
+  ASSERT_GT(list->GetCount(), 0);
+  for (int i = 0; i < list->GetCount(); ++i) {
+    TCustomSqlStatement* s = list->GetStatement(i);
+    if (s->SqlStatementType != sstUnknown) continue;
+    EXPECT_NE(Output().find(u"---unknown sql statement:------------------\r\n" + s->GetSqlText()), WideString::npos)
+        << WideToUtf8(Output());
+  }
 }
 
 TEST(DemoStart, StartUpLineIsInTheLogFile) {

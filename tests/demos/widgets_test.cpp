@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
+#include "demos/demoapp.h"
 #include "demos/demotext.h"
 #include "demos/demowidgets.h"
 #include "fakeservices.h"
@@ -109,6 +110,9 @@ TEST(StatusPanels, FivePanelsOfFixedWidth) {
   ASSERT_EQ(bar.PanelCount(), 5);
   bar.SetPanelText(0, u"Formatting...");
   EXPECT_EQ(bar.PanelText(0), u"Formatting...");
+  const WideString longText(200, u'x');
+  bar.SetPanelText(1, longText);
+  EXPECT_EQ(bar.PanelText(1), longText) << "kept whole though shown cut";
   EXPECT_THROW(bar.SetPanelText(5, u"x"), std::out_of_range);
 }
 
@@ -122,6 +126,30 @@ TEST(InvokeGuarded, ExceptionsAreShownAndGoNoFurther) {
   ASSERT_EQ(dialogs.Errors.size(), 2u);
   EXPECT_EQ(dialogs.Errors[0], u"boom");
   EXPECT_EQ(dialogs.Errors[1], u"Unknown exception");
+}
+
+// A widget whose event handling throws, as a faulty handler would.
+class TThrowingWidget : public QWidget {
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw std::runtime_error("escaped");
+    return QWidget::event(e);
+  }
+};
+
+TEST(DemoApplication, AnExceptionFromAnEventIsShownAndStopsThere) {
+  auto* app = dynamic_cast<TDemoApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  TFakeDialogs dialogs;
+  app->SetDialogs(&dialogs);
+  TThrowingWidget w;
+  QEvent direct(QEvent::User);
+  EXPECT_NO_THROW(QApplication::sendEvent(&w, &direct));
+  QApplication::postEvent(&w, new QEvent(QEvent::User));
+  EXPECT_NO_THROW(QApplication::processEvents());
+  app->SetDialogs(nullptr);
+  ASSERT_EQ(dialogs.Errors.size(), 2u);
+  EXPECT_EQ(dialogs.Errors[1], u"escaped");
 }
 
 }  // namespace
