@@ -14,6 +14,7 @@
 
 #include "demos/demoservices.h"
 #include "demos/demowidgets.h"
+#include "demos/xmldom.h"
 #include "engine/lzsqlparser.h"
 #include "parse/lzfmtopt.h"
 
@@ -90,6 +91,8 @@ class Tfrmdemo : public QMainWindow {
   QLabel* Label13;
   TPageControl* PageControl1;
   TStatusPanels* StatusBar1;
+  // The XML tab's document (its tree is built from the script's XML).
+  TXmlDocument XMLDocument1;
 
   // ---- tab sheets, in page order --------------------------------------------------------------------
   QWidget *TabSheet1, *ts2, *tsdbexplorer, *tsxml, *TabSheet2, *TabSheet3, *TabSheet4, *TabSheet5,
