@@ -36,7 +36,11 @@ PrettyPrintRun RunPrettyPrint(Parser& parser) {
   } else {
     run.Formatted = false;
     run.Result = parser.Parse();
-    if (run.Result < 0) run.Result = parser.GetErrorCount();
+    if (run.Result < 0) {
+      // Nothing was read: there is nothing to write either.
+      run.Result = parser.GetErrorCount();
+      return run;
+    }
     parser.FormattedSqlText.Assign(parser.SqlText);
     run.SaveFailed = parser.SaveOutputFile(false) != 0;
   }
