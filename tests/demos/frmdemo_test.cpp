@@ -347,6 +347,19 @@ TEST_F(DemoWindow, PrettyPrintToAFileThatCannotBeWrittenSaysSo) {
   EXPECT_EQ(Output().find(u"Formatted SQL were saved to"), WideString::npos) << WideToUtf8(Output());
 }
 
+TEST_F(DemoWindow, PrettyPrintOfAMissingInputFileWritesNoOutput) {
+  SelectDialect("Oracle");
+  const auto out = TempPath("never.sql");
+  w().rbReadfromfile->click();
+  w().edinputsqlfile->setText(QString::fromStdString(TempPath("absent.sql").string()));
+  w().rbprettyprint->setChecked(true);
+  w().rbSavetofile->click();
+  w().edoutputsqlfile->setText(QString::fromStdString(out.string()));
+  w().BtnParse->click();
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_NE(Output().find(u"does not exists!"), WideString::npos) << WideToUtf8(Output());
+}
+
 TEST_F(DemoWindow, MissingFileNamesStopWithAMessage) {
   SelectDialect("Oracle");
   w().mmsqlfile->Lines().SetText(u"old");
