@@ -137,7 +137,7 @@ WideString TLz_List::GetAsText() {
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
       TLz_Node* next = AsNode(FItems[static_cast<size_t>(i + 1)]);
-      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText() : u",";
+      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText().View() : u",";
     }
   }
   return text;

@@ -88,7 +88,7 @@ class TSourceToken : public TLzVisitedAbs {
   void Assign(const TSourceToken* Source);
   void AssignTo(TSourceToken* Dest) const;
 
-  WideStringView GetTokenText() const { return TokenText.View(); }
+  const TTokenText& GetTokenText() const { return TokenText; }
   // A text equal to the token's range of the script it was read from is
   // kept as a view of the script; any other text is copied.
   void SetTokenText(WideStringView Text);
