@@ -1,0 +1,84 @@
+// The component's pretty print: parse, lay out, render every statement in
+// one output format, check plain output against the input, number the
+// lines, frame HTML and save.
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
+  const bool read = DoParse() >= 0;
+  PreFormat(Format);
+  if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
+  RenderStatements(Format);
+  // A script that could not be read gives no output, and an output file
+  // the user named is not emptied for it.
+  if (read) SaveOutputFile(false);
+  return ErrorCount;
+}
+
+void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
+  InitTokenSpacing();
+  if (SqlStatements) {
+    for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
+      SqlStatements->GetStatement(i)->Layout(nullptr, true, 0, 0, nullptr, 0);
+    }
+  }
+  GroupMssqlSetDeclare();
+  SeparateStatements(Format);
+  ApplyBlankLinePolicy();
+  AlignComments(IsKeepLayoutOutputFormat(Format));
+  TrimSpacesAtLineEnds();
+  RestoreNoFormatRegions();
+}
+
+void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
+  FormattedSqlText.Clear();
+  WideString text;
+  const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
+  for (int32_t i = 0; i < n; ++i) {
+    TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+    statement->Render(Format, i == 0, i == n - 1, i);
+    text += statement->GetOutputText();
+    if (IsCodeOutputFormat(Format) && i < n - 1) {
+      text += LineBreak;
+      text += LineBreak;
+    }
+  }
+  FormattedSqlText.SetText(text);
+
+  if (Format == ofSql) {
+    WideString message;
+    if (VerifyFormattedSql(message) != 0) {
+      const int32_t k = AllocSyntaxError();
+      TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
+      slot.Hint = u"pp check error:" + message;
+      slot.ErrorType = kSyntaxErrorOutputCheck;
+    }
+  }
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.ShowLineNumber()) AddLineNumbers(Format);
+
+  if (IsHtmlSpanOutputFormat(Format)) {
+    const WideString head = u"<div><span style=\"font-family: " + Utf8ToWide(opt.FontName()) +
+                            u"; font-size: " + Utf8ToWide(std::to_string(opt.FontSize())) +
+                            u"pt;\">";
+    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() +
+                             u"</span></div>");
+  } else if (IsHtmlFontOutputFormat(Format)) {
+    const WideString head = u"<font face=\"" + Utf8ToWide(opt.FontName()) + u"\" size=\"" +
+                            Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
+    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
+  }
+}
+
+WideString TCustomZelkorSqlParser::ToRtf(TOutputFormat Format) {
+  DoPrettyPrint(IsRtfOutputFormat(Format) ? Format : ofrtf);
+  return FormattedSqlText.Text();
+}
+
+}  // namespace lz
