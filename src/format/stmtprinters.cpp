@@ -20,6 +20,17 @@ bool IsStopToken(const TSourceToken* t) {
   return t->TokenType == ttWhiteSpace && LastLineLength(t->TokenText) == 0;
 }
 
+// The token's text after the comment block in front of it.
+WideString TextWithLeadingComments(const TSourceToken* t) {
+  WideString text;
+  if (const TSourceTokenList* list = t->OwnerList) {
+    const int32_t from = list->GetLeadingCommentIndex(t);
+    for (int32_t i = from; i >= 0 && i < t->PosInList; ++i) text += list->GetToken(i)->TokenText.View();
+  }
+  text.append(t->TokenText.View());
+  return text;
+}
+
 }  // namespace
 
 void TSqlplusCmdStatement::InitPrettyPrinter() {
@@ -53,16 +64,16 @@ WideString TSqlplusCmdStatementPP::GetPrettyText() {
   for (size_t i = 0; i < line.size(); ++i) {
     TSourceToken* t = line[i];
     if (i == 0) {
-      text = t->GetTextWithComments();
+      text = TextWithLeadingComments(t);
       continue;
     }
     if (i + 1 == line.size()) {
-      text += t->GetTextWithComments();
+      text += TextWithLeadingComments(t);
       break;
     }
     if (IsStopToken(t)) break;
     if (IsStopToken(line[i + 1])) {
-      text += t->GetTextWithComments();
+      text += TextWithLeadingComments(t);
       break;
     }
     text += t->GetTokenText().View();
