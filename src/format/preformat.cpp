@@ -33,8 +33,36 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   TSourceToken* previous = nullptr;
   bool atLineStart = true;
   bool inRegion = false;
+  // A statement written in its input layout needs no spacing: its tokens
+  // get none, which keeps a script that does not parse lean.
+  const TCustomSqlStatement* lastStatement = nullptr;
+  bool lastVerbatim = false;
+  const auto verbatim = [&](const TSourceToken* t) {
+    if (t->Statement == nullptr) return false;
+    if (t->Statement != lastStatement) {
+      lastStatement = t->Statement;
+      lastVerbatim = lastStatement->CannotFormat();
+    }
+    return lastVerbatim;
+  };
   for (int32_t i = 0; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
+    if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
+      // Only the region state and the line position are followed.
+      if (t->TokenType == ttLineBreak) atLineStart = true;
+      if (t->TokenType == ttLineComment) {
+        if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
+          inRegion = true;
+        } else if (inRegion && IsNoFormatMarker(t->TokenText, true, false)) {
+          inRegion = false;
+        }
+      }
+      if (!IsBlankOrBreak(t)) {
+        previous = t;
+        atLineStart = false;
+      }
+      continue;
+    }
     SetNoFormat(t, inRegion, false, false);
     switch (t->TokenType) {
       case ttWhiteSpace:

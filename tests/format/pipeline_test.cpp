@@ -61,6 +61,12 @@ TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
   EXPECT_NE(out.find(u"  FROM emp e, dept d\r\n WHERE"), WideString::npos) << WideToUtf8(out);
   EXPECT_NE(out.find(u"'O''Brien'"), WideString::npos);
   EXPECT_GT(c.GetErrorCount(), 0);  // no grammar parses these yet
+  // Tokens written as the input holds them were given no layout.
+  int32_t laidOut = 0;
+  for (int32_t i = 0; i < c.GetSourceTokenList()->Count(); ++i) {
+    laidOut += c.GetSourceTokenList()->GetToken(i)->HasExtra();
+  }
+  EXPECT_EQ(laidOut, 0);
   for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
     EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
   }

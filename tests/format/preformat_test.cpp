@@ -19,6 +19,9 @@ class PassTest : public ::testing::Test {
   void Load(WideStringView text) {
     c.SqlText.SetText(text);
     c.Parse();
+    // The tokens stand alone under the test's own nodes: no statement that
+    // failed to parse keeps them in their input layout.
+    for (int32_t i = 0; i < List().Count(); ++i) List()[i]->Statement = nullptr;
   }
   TSourceTokenList& List() { return *c.GetSourceTokenList(); }
   TSourceToken* Tok(WideStringView text, int n = 0) {
