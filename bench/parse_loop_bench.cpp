@@ -41,9 +41,11 @@ struct TScript {
       if (Tokens[i]->TokenCode == ';') Statements.push_back(std::move(current));
     }
   }
-  size_t ArenaBytes() const {
+  size_t ArenaBytes(bool Held) const {
     size_t bytes = 0;
-    for (const auto& s : Statements) bytes += s->GetNodeArena().Capacity();
+    for (const auto& s : Statements) {
+      bytes += Held ? s->GetNodeArena().Capacity() : s->GetNodeArena().Used();
+    }
     return bytes;
   }
   int64_t Nodes() const {
@@ -72,7 +74,9 @@ void BM_OracleParseLoop(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
   state.counters["node_base_bytes"] = static_cast<double>(sizeof(TLz_Node));
   state.counters["nodes_per_char"] = static_cast<double>(script.Nodes()) / chars;
-  state.counters["node_bytes_per_char"] = static_cast<double>(script.ArenaBytes()) / chars;
+  // The nodes themselves, and the blocks that hold them.
+  state.counters["node_bytes_per_char"] = static_cast<double>(script.ArenaBytes(false)) / chars;
+  state.counters["arena_bytes_per_char"] = static_cast<double>(script.ArenaBytes(true)) / chars;
 }
 BENCHMARK(BM_OracleParseLoop)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
