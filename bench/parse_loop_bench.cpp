@@ -69,9 +69,8 @@ void BM_OracleParseLoop(benchmark::State& state) {
   }
   if (errors != 0) state.SkipWithError("the script did not parse");
   const auto chars = static_cast<double>(script.Text.size());
-  state.counters["chars"] =
-      benchmark::Counter(chars * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["chars"] = benchmark::Counter(chars * static_cast<double>(state.iterations()),
+                                               benchmark::Counter::kIsRate);
   state.counters["node_base_bytes"] = static_cast<double>(sizeof(TLz_Node));
   state.counters["nodes_per_char"] = static_cast<double>(script.Nodes()) / chars;
   // The nodes themselves, and the blocks that hold them.
