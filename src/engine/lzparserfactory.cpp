@@ -1,6 +1,7 @@
 #include "engine/lzparserfactory.h"
 
 #include "parse/oracle/lzlexoracle.h"
+#include "parse/oracle/lzparseroraclesql.h"
 
 namespace lz {
 
@@ -16,8 +17,17 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
 }
 
 TLzCustomParser* TLzParserFactory::CreateParser() const {
-  // The dialect grammars plug in here as they land.
-  return nullptr;
+  TLzCustomParser* parser = nullptr;
+  switch (Vendor) {
+    case DbVOracle:
+      parser = new TLzParserOracleSql(nullptr);
+      break;
+    default:
+      // The other dialect grammars plug in here as they land.
+      return nullptr;
+  }
+  parser->Vendor = Vendor;
+  return parser;
 }
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }

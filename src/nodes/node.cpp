@@ -1,4 +1,7 @@
 // The parse-tree node base.
+#include <algorithm>
+#include <cstdint>
+
 #include "format/lzcustompp.h"
 #include "nodes/u_nodes.h"
 #include "parse/lztext.h"
@@ -8,11 +11,32 @@
 
 namespace lz {
 
+TLzNodeFormat::TLzNodeFormat() = default;
+TLzNodeFormat::~TLzNodeFormat() = default;
+
 TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
 
-TLz_Node::~TLz_Node() {
-  delete KeywordTokens;
-  delete AlignTokens;
+TLz_Node::~TLz_Node() { delete KeywordTokens; }
+
+TLzNodeFormat& TLz_Node::Format() {
+  if (!FFormat) FFormat = std::make_unique<TLzNodeFormat>();
+  return *FFormat;
+}
+
+const WideString& TLz_Node::GetReplacementText() const {
+  static const WideString kNone;
+  return FFormat ? FFormat->ReplacementText : kNone;
+}
+
+void TLz_Node::SetAsText(WideStringView Text) {
+  // An empty text on a node without one makes nothing.
+  if (Text.empty() && !FFormat) return;
+  Format().ReplacementText = WideString(Text);
+}
+
+void TLz_Node::SetAltSeparatorToken(TSourceToken* Token) {
+  if (Token == nullptr && !FFormat) return;
+  Format().AltSeparatorToken = Token;
 }
 
 WideString TLz_Node::GetAsText() {
@@ -23,7 +47,7 @@ WideString TLz_Node::GetAsText() {
 }
 
 WideString TLz_Node::GetPrettyText() {
-  if (PrettyPrinter != nullptr) return PrettyPrinter->GetPrettyText();
+  if (TCustomPP* printer = GetPrettyPrinter()) return printer->GetPrettyText();
   return GetAsText();
 }
 
@@ -83,7 +107,9 @@ void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
 }
 
 void TLz_Node::AppendIndentedText(TLz_Node* Target) {
-  Target->ComposedText += IndentText(ComposedText, LastLineLength(Target->ComposedText));
+  if (FFormat == nullptr) return;  // nothing composed: nothing to append
+  WideString& target = Target->Format().ComposedText;
+  target += IndentText(FFormat->ComposedText, LastLineLength(target));
 }
 
 void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
@@ -103,8 +129,9 @@ TSourceTokenList* TLz_Node::GetKeywordTokens() {
 }
 
 TSourceTokenList* TLz_Node::GetAlignTokens() {
-  if (AlignTokens == nullptr) AlignTokens = new TSourceTokenList(false);
-  return AlignTokens;
+  TLzNodeFormat& format = Format();
+  if (!format.AlignTokens) format.AlignTokens = std::make_unique<TSourceTokenList>(false);
+  return format.AlignTokens.get();
 }
 
 void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
@@ -127,6 +154,57 @@ void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption
     default:
       break;
   }
+}
+
+// ---- arena ---------------------------------------------------------------------------
+
+namespace {
+// A short statement takes a small first block; later blocks double up to a
+// size whose unused end costs little beside the nodes of a long statement.
+constexpr size_t kFirstArenaBlock = 1024;
+constexpr size_t kLargestArenaBlock = 4096;
+}  // namespace
+
+void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
+  auto aligned = [&](std::byte* p) {
+    const auto v = reinterpret_cast<uintptr_t>(p);
+    return reinterpret_cast<std::byte*>((v + Align - 1) & ~(uintptr_t{Align} - 1));
+  };
+  std::byte* place = FNext ? aligned(FNext) : nullptr;
+  if (place == nullptr || place + Size > FEnd) {
+    size_t blockSize = FBlockSizes.empty() ? kFirstArenaBlock
+                                           : std::min(FBlockSizes.back() * 2, kLargestArenaBlock);
+    if (blockSize < Size + Align) blockSize = Size + Align;
+    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
+    FBlockSizes.push_back(blockSize);
+    FNext = FBlocks.back().get();
+    FEnd = FNext + blockSize;
+    place = aligned(FNext);
+  }
+  FNext = place + Size;
+  return place;
+}
+
+void TLzNodeArena::Clear() {
+  // Last made first, as an owner frees its children; a node made while
+  // another is destroyed is destroyed too.
+  while (!FObjects.empty()) {
+    TLz_Node* object = FObjects.back();
+    FObjects.pop_back();
+    object->~TLz_Node();
+  }
+  FUsed = 0;
+  if (FBlocks.empty()) return;
+  FBlocks.resize(1);
+  FBlockSizes.resize(1);
+  FNext = FBlocks.front().get();
+  FEnd = FNext + FBlockSizes.front();
+}
+
+size_t TLzNodeArena::Capacity() const {
+  size_t total = 0;
+  for (size_t s : FBlockSizes) total += s;
+  return total;
 }
 
 TLz_Node* CreateNodeOfClass(const TLzComponentClass& NodeClass) {

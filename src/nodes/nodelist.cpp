@@ -17,7 +17,7 @@ TSourceToken* AsToken(TLzVisitedAbs* item) { return dynamic_cast<TSourceToken*>(
 // The separator written before an item: its own, else its second one.
 TSourceToken* NodeSeparator(TLz_Node* node) {
   if (node == nullptr) return nullptr;
-  return node->SeparatorToken ? node->SeparatorToken : node->AltSeparatorToken;
+  return node->SeparatorToken ? node->SeparatorToken : node->GetAltSeparatorToken();
 }
 
 // The separator before an item of a list of tokens or of nodes.
@@ -122,7 +122,7 @@ void TLz_List::Iterate(TLzVisitorAbs* /*Visitor*/) {
 }
 
 WideString TLz_List::GetAsText() {
-  if (!ReplacementText.empty()) return ReplacementText;
+  if (!GetReplacementText().empty()) return GetReplacementText();
   // Items whose text was set to empty leave the list for good.
   for (int32_t i = Count() - 1; i >= 0; --i) {
     TLz_Node* node = AsNode(FItems[static_cast<size_t>(i)]);
@@ -225,7 +225,7 @@ void WalkWithListSeparators(TLz_List* list, TLzVisitorAbs* visitor, bool withSep
   for (int32_t i = 0; i < list->Count(); ++i) {
     if (i > 0 && withSeparators) {
       TSourceToken* sep = ItemSeparator(list->GetItem(i));
-      Walk(sep ? sep : list->AltSeparatorToken, visitor);
+      Walk(sep ? sep : list->GetAltSeparatorToken(), visitor);
     }
     Walk(list->GetItem(i), visitor);
   }

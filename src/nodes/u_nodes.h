@@ -8,10 +8,13 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "nodes/tokentext.h"
@@ -317,6 +320,29 @@ WideString OutdentTokenText(const TSourceToken* Token);
 // Layout context flags a node inherits (bit numbers 0..79).
 using TLzLayoutFlags = std::bitset<80>;
 
+// What only formatting, layout and text replacement use of a node. The parse
+// trees of large scripts hold millions of nodes and few of them are ever laid
+// out or given a text: this part is made on first use and freed with the node.
+struct TLzNodeFormat {
+  TLzNodeFormat();
+  ~TLzNodeFormat();
+  TLzNodeFormat(const TLzNodeFormat&) = delete;
+  TLzNodeFormat& operator=(const TLzNodeFormat&) = delete;
+
+  int32_t LeftMargin = 0;
+  std::unique_ptr<TSourceTokenList> AlignTokens;
+  WideString ReplacementText;
+  WideString OutputText;
+  int32_t OutputColumn = 0;
+  TCustomPP* PrettyPrinter = nullptr;  // owned through the owner tree
+  bool WithComments = false;
+  WideString ComposedText;
+  TSourceToken* AltSeparatorToken = nullptr;
+  TLz_Node* LayoutParent = nullptr;
+  int32_t LayoutDepth = 0;
+  TLzLayoutFlags LayoutFlags;
+};
+
 class TLz_Node : public TLzVisitedAbs {
   LZ_CLASS(TLz_Node)
  public:
@@ -328,7 +354,7 @@ class TLz_Node : public TLzVisitedAbs {
   // Plain text: regenerated from the tokens below the node, a replacement
   // text below standing for its node.
   virtual WideString GetAsText();
-  virtual void SetAsText(WideStringView Text) { ReplacementText = WideString(Text); }
+  virtual void SetAsText(WideStringView Text);
   // The printer's formatted text when a printer is attached, else GetAsText.
   virtual WideString GetPrettyText();
   virtual WideString GetAsXml();
@@ -357,9 +383,20 @@ class TLz_Node : public TLzVisitedAbs {
   void SetStartTokenIndex(int32_t v) { StartTokenIndex = v; }
   void SetParser(TLzCustomParser* v) { Parser = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
-  void SetLeftMargin(int32_t v) { LeftMargin = v; }
+  void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   TSourceTokenList* GetKeywordTokens();
   TSourceTokenList* GetAlignTokens();
+
+  // The formatting part, made on first use; nil while none was made.
+  TLzNodeFormat& Format();
+  const TLzNodeFormat* FormatIfMade() const { return FFormat.get(); }
+  // Readers that make nothing.
+  const WideString& GetReplacementText() const;
+  TCustomPP* GetPrettyPrinter() const { return FFormat ? FFormat->PrettyPrinter : nullptr; }
+  TSourceToken* GetAltSeparatorToken() const {
+    return FFormat ? FFormat->AltSeparatorToken : nullptr;
+  }
+  void SetAltSeparatorToken(TSourceToken* Token);
 
   // The separator token's line breaks in a list: nothing more for a wrapped
   // list; by the comma option for a stacked one.
@@ -367,35 +404,68 @@ class TLz_Node : public TLzVisitedAbs {
                                     int32_t Indent);
 
   uint16_t NodeKind = 0;
-  int32_t LeftMargin = 0;
-  TCustomSqlStatement* Ownstmt = nullptr;
-  int32_t Tag = 0;
-  int32_t EndTokenIndex = -1;
-  TLzCustomParser* Parser = nullptr;
   TDbVendor DbVendor = DbVMssql;
-  TSourceToken* CachedEndToken = nullptr;
-  TSourceToken* CachedStartToken = nullptr;
-  int32_t StartTokenIndex = -1;
-  TSourceTokenList* KeywordTokens = nullptr;
-  TSourceTokenList* AlignTokens = nullptr;
-  WideString ReplacementText;
-  WideString OutputText;
-  int32_t OutputColumn = 0;
-  TCustomPP* PrettyPrinter = nullptr;  // owned through the owner tree
-  bool WithComments = false;
-  TSourceToken* SeparatorToken = nullptr;
-  TLz_Node* SourceNode = nullptr;
-  WideString ComposedText;
-  TSourceToken* AltSeparatorToken = nullptr;
-  TLz_Node* LayoutParent = nullptr;
-  int32_t LayoutDepth = 0;
-  TLzLayoutFlags LayoutFlags;
   // Expression walks: 1 left subtree entered, 2 right subtree entered.
   uint8_t WalkMark = 0;
   TLzOpType OperandOperator = Expr_Unknown;
-  TLz_Node* ParentNode = nullptr;
-  int32_t ParentSide = 0;
   uint8_t ParentLocation = 0;
+  int32_t ParentSide = 0;
+  int32_t Tag = 0;
+  int32_t EndTokenIndex = -1;
+  int32_t StartTokenIndex = -1;
+  TCustomSqlStatement* Ownstmt = nullptr;
+  TLzCustomParser* Parser = nullptr;
+  TSourceToken* CachedEndToken = nullptr;
+  TSourceToken* CachedStartToken = nullptr;
+  TSourceTokenList* KeywordTokens = nullptr;
+  TSourceToken* SeparatorToken = nullptr;
+  TLz_Node* SourceNode = nullptr;
+  TLz_Node* ParentNode = nullptr;
+
+ private:
+  friend class TLzNodeArena;
+
+  std::unique_ptr<TLzNodeFormat> FFormat;
+};
+
+// Nodes made in bulk and freed together, as a statement's parse makes and
+// frees them: one allocation per block instead of one per node. Objects are
+// destroyed last made first, each with its own destructor; nothing else may
+// free them.
+class TLzNodeArena {
+ public:
+  TLzNodeArena() = default;
+  ~TLzNodeArena() { Clear(); }
+  TLzNodeArena(const TLzNodeArena&) = delete;
+  TLzNodeArena& operator=(const TLzNodeArena&) = delete;
+
+  template <class T, class... Args>
+  T* Make(Args&&... args) {
+    static_assert(std::is_base_of_v<TLz_Node, T>);
+    FObjects.reserve(FObjects.size() + 1);
+    void* place = Allocate(sizeof(T), alignof(T));
+    T* made = new (place) T(std::forward<Args>(args)...);
+    static_cast<TLz_Node*>(made)->MarkInPool();
+    FUsed += sizeof(T);
+    FObjects.push_back(made);
+    return made;
+  }
+  // Destroys every object; the first block is kept for the next parse.
+  void Clear();
+  int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
+  // Bytes held in blocks, and the bytes of the objects in them.
+  size_t Capacity() const;
+  size_t Used() const { return FUsed; }
+
+ private:
+  void* Allocate(size_t Size, size_t Align);
+
+  std::vector<TLz_Node*> FObjects;
+  std::vector<std::unique_ptr<std::byte[]>> FBlocks;
+  std::vector<size_t> FBlockSizes;
+  std::byte* FNext = nullptr;
+  std::byte* FEnd = nullptr;
+  size_t FUsed = 0;
 };
 
 // A node of that class through its virtual constructor, without owner.

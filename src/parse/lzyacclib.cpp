@@ -1,20 +1,37 @@
 #include "parse/lzyacclib.h"
 
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
 TLzCustomParser::TLzCustomParser(TLzComponent* /*AOwner*/) : TLzComponent(nullptr) {}
 
-TLzCustomParser::~TLzCustomParser() = default;
+TLzCustomParser::~TLzCustomParser() {
+  FStatementNodes.clear();
+  // The statements made for query operands first: their roots are nodes.
+  FNodeList.clear();
+  FNodeArena.reset();
+}
+
+TLzNodeArena& TLzCustomParser::GetNodeArena() {
+  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
+  return *FNodeArena;
+}
 
 int32_t TLzCustomParser::yyparse() {
   RootNode = nullptr;
   MarkIndex = 0;
   LastTokenIndex = 0;
   Scratch[0] = Scratch[1] = Scratch[2] = 0;
+  ErrorRecoveryCount = 0;
   FStatementNodes.clear();
   FNodeList.clear();
+  if (FNodeArena) FNodeArena->Clear();
   if (SourceTokenList == nullptr) return -1;
   for (int32_t i = 0; i < SourceTokenList->Count(); ++i) {
     const TSourceToken* t = SourceTokenList->GetToken(i);
@@ -58,7 +75,8 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
     // record of each.
     auto variable = [&](const TLzVariableEvent& event, bool bind) {
       WideString newText;
-      const WideString name = token->TokenText.substr(token->TokenText.empty() ? 0 : 1);
+      const WideStringView text = token->GetTokenText();
+      const WideString name(text.substr(text.empty() ? 0 : 1));
       if (event) event(this, name, newText);
       if (token->TokenType == ttSqlVar && Vendor != DbVMssql) token->TokenType = ttIdentifier;
       if (Statement != nullptr) {
@@ -68,7 +86,7 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
         value->SetToken(token);
         (bind ? Statement->GetBindVariables() : Statement->GetSqlVariables())->Add(value);
       }
-      if (!newText.empty()) token->TokenText = newText;
+      if (!newText.empty()) token->SetTokenText(newText);
     };
     if (token->TokenStatus != kTokenDeleted) {
       if (token->TokenType == ttBindVar) {
@@ -94,6 +112,161 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
       return pushed;
     }
   }
+}
+
+// ---- node factory ------------------------------------------------------------------------
+
+void TLzCustomParser::StampNode(TLz_Node* Node) {
+  // What SetOwnstmt does, without its check: Statement is one.
+  Node->Ownstmt = Statement;
+  if (Statement != nullptr) Statement->GetChildNodes()->Add(Node);
+  Node->DbVendor = Vendor;
+  Node->Parser = this;
+}
+
+TLzNodeArena& TLzCustomParser::RegisterArena() {
+  return Statement != nullptr ? Statement->GetNodeArena() : GetNodeArena();
+}
+
+TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Register) {
+  std::unique_ptr<TLz_Node> node(CreateNodeOfClass(NodeClass));
+  StampNode(node.get());
+  TLz_Node* made = node.get();
+  if (!Register) return node.release();
+  if (Statement != nullptr) {
+    Statement->AddChildStatement(node.release());
+  } else {
+    FNodeList.push_back(std::move(node));
+  }
+  return made;
+}
+
+TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool CheckNotSelect) {
+  LZ_ASSERT(Item != nullptr, "obj is null(010)");
+  if (CheckNotSelect) {
+    const auto* node = dynamic_cast<const TLz_Node*>(Item);
+    LZ_ASSERT(node == nullptr || node->NodeKind != 300, "should not be here!");
+  }
+  TLz_List* list = NewNode<TLz_List>();
+  list->Add(Item);
+  if (Tail != nullptr && Tail != list) {
+    for (int32_t i = 0; i < Tail->Count(); ++i) list->Add(Tail->GetItem(i));
+    Tail->Clear();
+  }
+  return list;
+}
+
+TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, bool CheckNotSelect) {
+  return NewListFrom(Item, nullptr, CheckNotSelect);
+}
+
+TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect) {
+  return MergeLists(List, NewList(Item, CheckNotSelect));
+}
+
+TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
+  if (List == nullptr) return Tail;
+  if (Tail != nullptr && Tail != List) {
+    for (int32_t i = 0; i < Tail->Count(); ++i) List->Add(Tail->GetItem(i));
+    Tail->Clear();
+  }
+  return List;
+}
+
+TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left) {
+  if (Operand == nullptr) return nullptr;
+  switch (Operand->NodeKind) {
+    case 300: {
+      // A query operand stands in the expression as a SELECT statement of
+      // its own, which this parser keeps.
+      auto statement = std::make_unique<TSelectSqlStatement>(Vendor);
+      statement->ParseTreeRoot = Operand;
+      TSelectSqlStatement* made = statement.get();
+      FNodeList.push_back(std::move(statement));
+      ++FmtOpt()->SubqueryCounter;
+      return made;
+    }
+    case 326:
+      ++FmtOpt()->SubqueryCounter;
+      return Operand;
+    case 2:
+      if (OpType == Expr_Attr) return Operand;
+      break;
+    case 70:
+      LZ_FAIL(Left ? "lexpr can not be type of t_ident" : "rexpr can not be type of t_ident");
+    case 32:
+      if (OpType == Expr_Const) return Operand;
+      break;
+    case 80:
+      if (Left && OpType == Expr_Parenthesis) {
+        return MakeCommaExprFromExprs(this, lz_cast<TLz_List>(Operand));
+      }
+      return Operand;
+    default:
+      return Operand;
+  }
+  // An attribute or a constant under another operator gets an expression of
+  // its own kind around it.
+  auto* wrap = NewNode<TLzCustomExpression>();
+  wrap->OpType = Operand->NodeKind == 2 ? Expr_Attr : Expr_Const;
+  wrap->LeftOperand = Operand;
+  return wrap;
+}
+
+TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceToken* OpToken,
+                                                    TLz_Node* Left, TLz_Node* Right) {
+  auto* expression = NewNode<TLzCustomExpression>();
+  expression->OpType = OpType;
+  expression->OperatorToken = OpToken;
+  if (Left != nullptr) {
+    Left->ParentNode = expression;
+    Left->ParentSide = 1;
+  }
+  if (Right != nullptr) {
+    Right->ParentNode = expression;
+    Right->ParentSide = 2;
+  }
+  expression->LeftOperand = ExpressionOperand(OpType, Left, true);
+  expression->RightOperand = ExpressionOperand(OpType, Right, false);
+  return expression;
+}
+
+TLz_SelectStmt* TLzCustomParser::NewSetOpSelect(uint8_t SetOperator, TSourceToken* OpToken,
+                                                TLz_Node* Left, TLz_Node* Right) {
+  auto* select = NewNode<TLz_SelectStmt>();
+  select->SetOperator = SetOperator;
+  select->SetOperatorToken = OpToken;
+  select->LeftQuery = Left;
+  select->RightQuery = Right;
+  return select;
+}
+
+TLzCustomExpression* TLzCustomParser::NewConstExpr(TSourceToken* Token, uint16_t ConstKind) {
+  auto* constant = NewNode<TLz_Const>();
+  constant->ConstKind = ConstKind;
+  constant->ValueToken = Token;
+  if (Token != nullptr) constant->GetKeywordTokens()->Add(Token);
+  return NewExpression(Expr_Const, nullptr, constant, nullptr);
+}
+
+TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {
+  return NewExpression(Expr_Attr, nullptr, NewAttr(Token), nullptr);
+}
+
+TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
+  auto* attr = NewNode<TLz_Attr>();
+  attr->relname = Token;
+  return attr;
+}
+
+TLz_Attr* TLzCustomParser::NewAttrWithToken(TSourceToken* Name, TSourceToken* Token,
+                                            int32_t SyntaxForm) {
+  TLz_List* parts = NewList(Token, true);
+  auto* attr = NewNode<TLz_Attr>();
+  attr->relname = Name;
+  attr->SyntaxForm = SyntaxForm;
+  attr->NameParts = parts;
+  return attr;
 }
 
 }  // namespace lz

@@ -16,6 +16,22 @@
 namespace lz {
 
 class TCustomSqlStatement;
+class TLz_Attr;
+class TLz_SelectStmt;
+class TLzCustomExpression;
+
+// The semantic value of a grammar symbol: six slots (a dotted name, an
+// option node, a node, a type name, a list, a token) and a text. Values are
+// copied whole; the parse loop never clears one before an action.
+struct TLzYYSType {
+  TLz_Attr* name = nullptr;
+  TLz_Node* option = nullptr;
+  TLz_Node* node = nullptr;
+  TLz_Node* type = nullptr;
+  TLz_List* list = nullptr;
+  TSourceToken* token = nullptr;
+  WideString text;
+};
 
 // The error callback: error type, hint, token text, line, column.
 using TLzParserErrorEvent =
@@ -53,9 +69,47 @@ class TLzCustomParser : public TLzComponent {
   void SetOnParserTokenError(TLzParserTokenErrorEvent e) { OnParserTokenError = std::move(e); }
   void SetAuxTokenList(TSourceTokenList* List) { AuxTokenList = List; }
 
-  // Nodes made while no statement is bound; freed at the next parse.
+  // Objects made while no statement is bound, and the statements made for
+  // query operands; freed at the next parse or with the parser.
   std::vector<std::unique_ptr<TLzComponent>>& GetNodeList() { return FNodeList; }
   std::vector<TLz_Node*>& GetStatementNodes() { return FStatementNodes; }
+  // Nodes made in bulk while no statement is bound; freed as the node list.
+  // Made on first use: a parser bound to statements never needs one.
+  TLzNodeArena& GetNodeArena();
+
+  // ---- the node factory of the grammar actions -------------------------------------------
+  // A node of class T with the statement being parsed, the vendor and this
+  // parser stamped on it. Registered, it belongs to the statement (to this
+  // parser while none is bound) and is made in bulk with the others; not
+  // registered, the caller frees it.
+  template <class T>
+  T* NewNode(bool Register = true) {
+    if (!Register) {
+      auto made = std::make_unique<T>(nullptr);
+      StampNode(made.get());
+      return made.release();
+    }
+    T* made = RegisterArena().template Make<T>(nullptr);
+    StampNode(made);
+    return made;
+  }
+  // The same through a class reference; a registered node joins the
+  // statement's (or this parser's) owning list.
+  TLz_Node* NewNode(const TLzComponentClass& NodeClass, bool Register);
+  // A new list of Item followed by the items of Tail (Tail is emptied).
+  TLz_List* NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool CheckNotSelect);
+  TLz_List* NewList(TLzVisitedAbs* Item, bool CheckNotSelect);
+  TLz_List* AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect);
+  // List with Tail's items appended (Tail emptied); Tail when List is nil.
+  TLz_List* MergeLists(TLz_List* List, TLz_List* Tail);
+  TLzCustomExpression* NewExpression(TLzOpType OpType, TSourceToken* OpToken, TLz_Node* Left,
+                                     TLz_Node* Right);
+  TLz_SelectStmt* NewSetOpSelect(uint8_t SetOperator, TSourceToken* OpToken, TLz_Node* Left,
+                                 TLz_Node* Right);
+  TLzCustomExpression* NewConstExpr(TSourceToken* Token, uint16_t ConstKind);
+  TLzCustomExpression* NewAttrExpr(TSourceToken* Token);
+  TLz_Attr* NewAttr(TSourceToken* Token);
+  TLz_Attr* NewAttrWithToken(TSourceToken* Name, TSourceToken* Token, int32_t SyntaxForm);
 
   TLz_Node* RootNode = nullptr;
   TSourceToken* CurrentToken = nullptr;
@@ -80,7 +134,13 @@ class TLzCustomParser : public TLzComponent {
   uint8_t GrammarCode = 0;
 
  private:
+  void StampNode(TLz_Node* Node);
+  TLzNodeArena& RegisterArena();
+  // An operand as NewExpression stores it.
+  TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
+
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
+  std::unique_ptr<TLzNodeArena> FNodeArena;
   std::vector<TLz_Node*> FStatementNodes;
 };
 

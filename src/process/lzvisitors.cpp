@@ -30,7 +30,7 @@ void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
   auto* node = dynamic_cast<TLz_Node*>(Obj);
   if (node == nullptr) return;
   bool emit = Top() ? Top()->EmitTokens : true;
-  if (!node->ReplacementText.empty() || node->WritesOwnText()) emit = false;
+  if (!node->GetReplacementText().empty() || node->WritesOwnText()) emit = false;
   node->EmitTokens = emit;
   Emitting = emit;
   FStack.push_back(node);
@@ -52,9 +52,9 @@ void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
   // Only the outermost of nested suppressed regions writes its text.
   if (node->WritesOwnText()) {
     Text += u" " + node->GetAsText() + u" ";
-  } else if (!node->ReplacementText.empty()) {
+  } else if (!node->GetReplacementText().empty()) {
     if (!Text.empty()) Text += u" ";
-    Text += node->ReplacementText;
+    Text += node->GetReplacementText();
   }
 }
 

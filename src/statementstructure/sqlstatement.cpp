@@ -51,6 +51,12 @@ void TCustomSqlStatement::ClearChildStatements() {
   if (FChildNodes) FChildNodes->Clear();
   // Last made first, as an owner frees its children.
   while (!FChildStatements.empty()) FChildStatements.pop_back();
+  if (FNodeArena) FNodeArena->Clear();
+}
+
+TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
+  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
+  return *FNodeArena;
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
@@ -178,6 +184,9 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
 
 int32_t TCustomSqlStatement::NewSyntaxErrorIndex() {
   if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
+  if (static_cast<int32_t>(SyntaxErrors.size()) < ErrorCount) {
+    SyntaxErrors.resize(static_cast<size_t>(ErrorCount));
+  }
   return ErrorCount;
 }
 

@@ -86,6 +86,9 @@ class TCustomSqlStatement : public TLz_Node {
   // Everything made for this statement that it must free: the raw nodes of
   // its last parse and the statements its analysis made.
   void AddChildStatement(TLzComponent* Child);
+  // The nodes the grammar makes for this statement, made in bulk and freed
+  // with the other children.
+  TLzNodeArena& GetNodeArena();
   int32_t ChildStatementCount() const { return static_cast<int32_t>(FChildStatements.size()); }
   TLzValueList* GetBindVariables();
   TLzValueList* GetSqlVariables();
@@ -119,7 +122,9 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }
 
   TLzCustomParser* Parser = nullptr;  // owned
-  TSyntaxErrorArray SyntaxErrors{};
+  // Slots 1..ErrorCount, made as errors come: most statements have none, and
+  // a script holds one statement object per statement.
+  std::vector<TSyntaxError> SyntaxErrors;
   int32_t ErrorCount = 0;
   TLzParserFactory* ParserFactory = nullptr;  // owned
   bool IsOracle = false;
@@ -157,6 +162,7 @@ class TCustomSqlStatement : public TLz_Node {
 
   std::unique_ptr<TLz_List> FChildNodes;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
+  std::unique_ptr<TLzNodeArena> FNodeArena;
   std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;
   std::unique_ptr<TSourceTokenList> FTextTokens, FAuxTokenList;
   std::unique_ptr<TSourceTokenList> FObjectTokens[10];

@@ -325,13 +325,12 @@ TEST_F(ComponentTest, ScriptXml) {
   c.SqlText.Add(u"");
   EXPECT_EQ(c.ToXML(),
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n</sqlscript>");
-  // Until the Oracle grammar is in, a statement cannot parse: its error is
-  // the script's XML, escaped.
-  c.SqlText.SetText(u"select a < b from t");
+  // A statement that does not parse: its error is the script's XML, escaped.
+  c.SqlText.SetText(u"< b from t");
   const WideString xml = c.ToXML();
   EXPECT_EQ(xml,
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n<SyntaxError>\r\n"
-            u"fatal error 100090(-1,-1) expected token:no SQL grammar for Oracle yet\r\n"
+            u"&lt;(1,1) expected token:Unknown\r\n"
             u"</SyntaxError>\r\n</sqlscript>");
   TZelkorSqlParser generic(DbVGeneric);
   generic.SqlText.Add(u"");

@@ -140,16 +140,16 @@ TEST_F(NodeTest, PrettyTextComesFromTheAttachedPrinter) {
   MiniScript s(u"x");
   PartsNode* n = Over(s, 0, 0);
   EXPECT_EQ(n->GetPrettyText(), u"x");
-  n->PrettyPrinter = new FixedPP(n);  // freed with the node
+  n->Format().PrettyPrinter = new FixedPP(n);  // freed with the node
   EXPECT_EQ(n->GetPrettyText(), u"pretty x");
 }
 
 TEST_F(NodeTest, IndentedTextContinuesUnderItsColumn) {
   PartsNode target(nullptr), part(nullptr);
-  target.ComposedText = u"select a,\r\n  from ";
-  part.ComposedText = u"t1,\r\nt2";
+  target.Format().ComposedText = u"select a,\r\n  from ";
+  part.Format().ComposedText = u"t1,\r\nt2";
   part.AppendIndentedText(&target);
-  EXPECT_EQ(target.ComposedText, u"select a,\r\n  from t1,\r\n       t2");
+  EXPECT_EQ(target.Format().ComposedText, u"select a,\r\n  from t1,\r\n       t2");
 }
 
 TEST_F(NodeTest, NodesByClassReference) {
@@ -164,6 +164,56 @@ TEST_F(NodeTest, NodesByClassReference) {
   value->SetValue(u"v");
   EXPECT_EQ(value->GetAsText(), u"v");
   delete value;
+}
+
+// Plain text, XML and token searches never make a node's formatting part;
+// only a text or a layout that needs it does.
+TEST_F(NodeTest, TheFormattingPartIsMadeOnFirstUse) {
+  MiniScript s(u"a + b");
+  PartsNode* node = Over(s, 0, s.Count() - 1);
+  EXPECT_EQ(node->GetAsText(), u"a + b");
+  EXPECT_EQ(node->GetPrettyText(), u"a + b");
+  node->GetAsXml();
+  node->StartToken();
+  node->SetAsText(u"");
+  node->SetAltSeparatorToken(nullptr);
+  EXPECT_EQ(node->GetReplacementText(), u"");
+  EXPECT_EQ(node->GetPrettyPrinter(), nullptr);
+  EXPECT_EQ(node->GetAltSeparatorToken(), nullptr);
+  EXPECT_EQ(node->FormatIfMade(), nullptr);
+  node->SetLeftMargin(2);
+  ASSERT_NE(node->FormatIfMade(), nullptr);
+  EXPECT_EQ(node->FormatIfMade()->LeftMargin, 2);
+  PartsNode* other = Over(s, 0, 0);
+  other->GetAlignTokens()->Add(s[0]);
+  EXPECT_NE(other->FormatIfMade(), nullptr);
+}
+
+// A statement's nodes in bulk: each destroyed once, with its own
+// destructor (the keyword list and the texts it holds go with it).
+TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
+  TLzNodeArena arena;
+  EXPECT_EQ(arena.Capacity(), 0u);  // nothing until the first node
+  for (int i = 0; i < 10000; ++i) {
+    auto* node = arena.Make<TLz_List>(nullptr);
+    EXPECT_TRUE(node->InPool());
+    node->GetKeywordTokens();
+    node->SetAsText(u"a text long enough to leave the string's own buffer");
+    // A child in the owner tree goes with its node.
+    new TLzComponent(node);
+  }
+  EXPECT_EQ(arena.Count(), 10000);
+  const size_t capacity = arena.Capacity();
+  EXPECT_EQ(arena.Used(), 10000 * sizeof(TLz_List));
+  EXPECT_GE(capacity, arena.Used());
+  arena.Clear();
+  EXPECT_EQ(arena.Count(), 0);
+  EXPECT_EQ(arena.Used(), 0u);
+  EXPECT_GT(arena.Capacity(), 0u);  // the first block is kept for the next parse
+  EXPECT_LT(arena.Capacity(), capacity);
+  // Reused: the next node starts the first block again.
+  arena.Make<TLz_List>(nullptr);
+  EXPECT_EQ(arena.Count(), 1);
 }
 
 // ---- lists ---------------------------------------------------------------------------
@@ -230,7 +280,7 @@ TEST_F(ListTest, WalksVisitSeparatorsBeforeLaterItems) {
   EXPECT_EQ(plain.seen, u"a|b|c|");
 
   items[1]->SeparatorToken = nullptr;
-  list.AltSeparatorToken = script[script.Find(u";")];
+  list.SetAltSeparatorToken(script[script.Find(u";")]);
   TextRecorder alt;
   IterateNodeList(&list, &alt, true);
   EXPECT_EQ(alt.seen, u"a|;|b|;|c|");
@@ -257,7 +307,7 @@ TEST_F(ListTest, NameListsOfTokens) {
   TextRecorder r;
   iteratenamelist(&names, &r, true);
   EXPECT_EQ(r.seen, u"x|,|y|z|");
-  names.AltSeparatorToken = s[s.Find(u",")];
+  names.SetAltSeparatorToken(s[s.Find(u",")]);
   TextRecorder r2;
   IterateTokenOrNodeList(&names, &r2);
   EXPECT_EQ(r2.seen, u"x|,|y|,|z|");

@@ -86,20 +86,41 @@ TEST_F(StatementTest, TextOfAnUnparsedStatementIsItsSqlText) {
 }
 
 TEST_F(StatementTest, ParsingWithoutAGrammarIsAFatalErrorNotASuccess) {
-  TCustomSqlStatement s(DbVOracle);
-  s.SetSqlText(u"select 1 from dual");
+  MiniScript script(u"select 1 from dual");
+  TCustomSqlStatement s(DbVMysql);
+  Over(script, 0, script.Count() - 1, &s);
   EXPECT_EQ(s.Parse(), -1);
   EXPECT_FALSE(s.Parsed);
   ASSERT_EQ(s.GetErrorCount(), 1);
   EXPECT_EQ(s.SyntaxError(1).TokenText, u"fatal error 100090");
   EXPECT_EQ(s.SyntaxError(1).Line, -1);
-  EXPECT_EQ(s.SyntaxError(1).Hint, u"no SQL grammar for Oracle yet");
-  // The tokens of its own text are there all the same.
-  EXPECT_GT(s.GetTextTokens()->Count(), 0);
+  EXPECT_EQ(s.SyntaxError(1).Hint, u"no SQL grammar for MySQL yet");
 
   TCustomSqlStatement empty(DbVOracle);
   EXPECT_EQ(empty.Parse(), -1);
   EXPECT_EQ(empty.GetErrorCount(), 0);
+}
+
+// An Oracle statement runs the Oracle parse loop: what its grammar cannot
+// take is a syntax error, counted, with the tokens of its own text there.
+TEST_F(StatementTest, AnOracleStatementRunsTheOracleParseLoop) {
+  TCustomSqlStatement s(DbVOracle);
+  s.SetSqlText(u"select 1 from dual");
+  EXPECT_EQ(s.Parse(), 1);
+  EXPECT_FALSE(s.Parsed);
+  ASSERT_EQ(s.GetErrorCount(), 1);
+  EXPECT_EQ(s.SyntaxError(1).ErrorType, kSyntaxErrorExpected);
+  EXPECT_EQ(s.SyntaxError(1).TokenText, u"select");
+  EXPECT_EQ(s.SyntaxError(1).Line, 1);
+  EXPECT_EQ(s.SyntaxError(1).Column, 1);
+  EXPECT_GT(s.GetTextTokens()->Count(), 0);
+  EXPECT_EQ(s.Parser->ClassName(), "TLzParserOracleSql");
+  // A lone ";" is an empty statement: accepted, with no tree.
+  TCustomSqlStatement empty(DbVOracle);
+  empty.SetSqlText(u";");
+  EXPECT_EQ(empty.Parse(), 0);
+  EXPECT_EQ(empty.GetErrorCount(), 0);
+  EXPECT_EQ(empty.GetParseTreeRoot(), nullptr);
 }
 
 // A parser that accepts anything and builds one node, as a grammar's

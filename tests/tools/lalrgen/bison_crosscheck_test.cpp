@@ -458,6 +458,8 @@ const std::vector<TCrossCase> kGrammars = {
     {"entry_order", {"tests/tools/lalrgen/grammars/entry_order.y"}},
     {"useless", {"tests/tools/lalrgen/grammars/useless.y"}},
     {"calc", {"tests/tools/lalrgen/calc.y"}},
+    {"oracle_sql", {"src/parse/oracle/oraclesql.y"}},
+    {"driver_test", {"tests/support/drivertest.y"}},
 };
 
 class LalrgenBison : public ::testing::TestWithParam<TCrossCase> {};

@@ -1,0 +1,49 @@
+// Raw grammar nodes.
+#include "nodes/u_parsenodes.h"
+
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+namespace {
+void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+}  // namespace
+
+void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(relname, Visitor);
+    Walk(FirstSeparator, Visitor);
+    iteratenamelist(NameParts, Visitor, true);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(ValueToken, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (SetOperator != 0) {
+      Walk(LeftQuery, Visitor);
+      Walk(SetOperatorToken, Visitor);
+      Walk(RightQuery, Visitor);
+    } else {
+      Walk(SelectToken, Visitor);
+      IterateNodeList(SelectList, Visitor, true);
+      IterateNodeList(FromList, Visitor, true);
+      Walk(WhereCondition, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+}  // namespace lz

@@ -1,0 +1,316 @@
+#include "parse/oracle/lzparseroraclesql.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "oraclesqlparsetables.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+namespace {
+
+// The names the error report gives token codes, first match wins (so the
+// second "-" is never used).
+// clang-format off
+const TRWord kTokenNames[] = {
+    {u"Identifier", 264}, {u"Select", 301},      {u"Insert", 302},     {u"Update", 304},
+    {u"Delete", 303},     {u"From", 329},        {u"Where", 317},      {u"Group", 330},
+    {u"Having", 318},     {u"Order", 333},       {u"And", 319},        {u"Or", 320},
+    {u"Not", 321},        {u"Is", 526},          {u"Null", 607},       {u"Distinct", 338},
+    {u"Any", 584},        {u"All", 339},         {u"As", 341},         {u",", 44},
+    {u"By", 340},         {u"Asc", 585},         {u"Desc", 591},       {u"In", 596},
+    {u"Like", 600},       {u"Minus", 353},       {u"Union", 342},      {u"intersect", 354},
+    {u"CREATE", 307},     {u"DROP", 314},        {u"INDEX", 309},      {u"INTO", 332},
+    {u"JOIN", 324},       {u"CASCADE", 637},     {u"UNIQUE", 514},     {u"ON", 323},
+    {u"REVOKE", 422},     {u"TABLE", 308},       {u"TRIGGER", 622},    {u"USER", 624},
+    {u"VALUES", 326},     {u"CASE", 316},        {u"CAST", 638},       {u"CLOSE", 429},
+    {u"COMMIT", 419},     {u"CONSTRAINT", 515},  {u"CONSTRAINTS", 654}, {u"COUNT", 542},
+    {u"CURSOR", 548},     {u"FUNCTION", 478},    {u"OVERLAPS", 854},   {u"PACKAGE", 479},
+    {u"SEQUENCE", 799},   {u"TIMESTAMP", 395},   {u"TRANSACTION", 827}, {u"TRIGGERS", 829},
+    {u"TRIM", 864},       {u"TRUNCATE", 424},    {u"TYPE", 580},       {u"(", 40},
+    {u")", 41},           {u"[", 91},            {u"]", 93},           {u".", 46},
+    {u":", 58},           {u"-", 45},            {u"/", 47},           {u"*", 42},
+    {u"+", 43},           {u"-", 45},            {u"=", 61},           {u">", 62},
+    {u"<", 60},           {u"@", 64},
+};
+// clang-format on
+
+constexpr int32_t kMaxExpectedNames = 20;
+
+bool IsSkippedByTheGrammar(int32_t Code) {
+  return Code == kTcBlockComment || Code == kTcLineComment || Code == kTcWhiteSpace ||
+         Code == kTcLineBreak || Code == kTcSqlPlusCommand;
+}
+
+}  // namespace
+
+TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
+    : TLzParserOracleSql(OracleSqlParseTables(), AOwner) {}
+
+TLzParserOracleSql::TLzParserOracleSql(const TParseTables& Tables, TLzComponent* AOwner)
+    : TLzCustomParser(AOwner), FTables(Tables) {
+  GrammarCode = 1;
+}
+
+int32_t TLzParserOracleSql::yylex(bool SkipTrivia) {
+  if (SourceTokenList == nullptr) return 0;
+  TSourceToken* token = FetchNextToken(SkipTrivia);
+  if (token == nullptr || token->TokenCode == 0) return 0;
+  yylval.token = token;
+  return token->TokenCode;
+}
+
+bool TLzParserOracleSql::FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
+  if (State < 0 || State >= FTables.StateCount) return false;
+  for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
+    if (FTables.Actions[i].Symbol == Symbol) {
+      Action = FTables.Actions[i].Action;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TLzParserOracleSql::FindGoto(int32_t State, int32_t Nonterminal, int32_t& NextState) const {
+  if (State < 0 || State >= FTables.StateCount) return false;
+  for (int32_t i = FTables.GotoLow[State]; i <= FTables.GotoHigh[State]; ++i) {
+    if (FTables.Gotos[i].Nonterminal == Nonterminal) {
+      NextState = FTables.Gotos[i].NextState;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TLzParserOracleSql::GetTokenName(int32_t Code, WideString& Name) {
+  for (const TRWord& w : kTokenNames) {
+    if (w.Code == Code) {
+      Name = w.Word;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TLzParserOracleSql::GetSecondaryTokenName(int32_t /*Code*/, WideString& /*Name*/) {
+  return false;
+}
+
+WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Lookahead*/) {
+  std::vector<WideString> names;
+  bool more = false;
+  int32_t action = 0;
+  if (FindAction(State, ';', action) && action < 0) names.emplace_back(u";");
+  if (State >= 0 && State < FTables.StateCount) {
+    for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
+      WideString name;
+      if (!GetTokenName(FTables.Actions[i].Symbol, name)) continue;
+      if (static_cast<int32_t>(names.size()) >= kMaxExpectedNames) {
+        more = true;
+        break;
+      }
+      names.push_back(std::move(name));
+    }
+    // A second source of names, which names nothing so far.
+    for (int32_t i = FTables.ActionLow[State];
+         i <= FTables.ActionHigh[State] && static_cast<int32_t>(names.size()) < kMaxExpectedNames;
+         ++i) {
+      WideString name;
+      if (GetSecondaryTokenName(FTables.Actions[i].Symbol, name)) names.push_back(std::move(name));
+    }
+  }
+  if (names.empty()) return u"Unknown";
+  WideString text;
+  for (const WideString& name : names) text += UpperCaseW(name) + u" ";
+  if (more) text += u"...";
+  return text;
+}
+
+void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
+  if (!OnError) return;
+  const WideStringView text = Lookahead == 0            ? WideStringView(u"end of input")
+                              : CurrentToken != nullptr ? CurrentToken->GetTokenText()
+                                                        : WideStringView();
+  const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
+  const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
+  OnError(kSyntaxErrorExpected, ExpectedTokensText(State, Lookahead), text, line, column);
+}
+
+int32_t TLzParserOracleSql::Fail(WideStringView Message) {
+  yyerror(Message);
+  if (OnError) {
+    const WideStringView text =
+        CurrentToken != nullptr ? CurrentToken->GetTokenText() : WideStringView();
+    const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
+    const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
+    OnError(kSyntaxErrorAbort, Message, text, line, column);
+  }
+  return 1;
+}
+
+TSourceToken* TLzParserOracleSql::EndToken() {
+  TSourceTokenList* list = SourceTokenList;
+  const int32_t count = list->Count();
+  if (count > 0) {
+    TSourceToken* last = list->GetToken(count - 1);
+    if (last->TokenCode == 0) return last;  // appended by an earlier parse
+  }
+  // A list that owns its tokens makes and frees this one too; else the
+  // parser does.
+  TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(this);
+  InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
+  end->OwnerList = list;
+  end->TokenCode = 0;
+  end->PosInList = list->Add(end);
+  TokenIndex = list->Count();
+  return end;
+}
+
+int32_t TLzParserOracleSql::yyparse() {
+  if (TLzCustomParser::yyparse() < 0) return 1;
+  ErrorMessage.clear();
+  const TParseTables& t = FTables;
+
+  // The stacks, used from index 1 and grown with the nesting; the actions
+  // reach the values through yyvs, which must not outlive them.
+  std::vector<int32_t> states(64);
+  std::vector<oracleYYSType> values(64);
+  struct TValueStackGuard {
+    oracleYYSType*& Stack;
+    ~TValueStackGuard() { Stack = nullptr; }
+  } guard{yyvs};
+  int32_t state = 0;
+  int32_t sp = 0;
+  Lookahead = -1;
+  yyval = oracleYYSType{};
+  yylval = oracleYYSType{};
+  int32_t hookCount = 0;
+  TLastAction lastAction = TLastAction::None;
+  // Before the first shift an undo returns to the start.
+  int32_t savedState = 0;
+  int32_t savedTop = 1;
+  oracleYYSType savedValue;
+
+  bool push = true;
+  while (true) {
+    if (push) {
+      ++sp;
+      if (sp > kMaxStackDepth) return Fail(u"yyparse stack overflow");
+      if (sp >= static_cast<int32_t>(states.size())) {
+        states.resize(states.size() * 2);
+        values.resize(values.size() * 2);
+      }
+      states[sp] = state;
+      values[sp] = yyval;
+    }
+    push = true;
+
+    int32_t action = t.DefaultAction[state];
+    if (action == 0) {
+      if (Lookahead < 0) {
+        int32_t code = 0;
+        do {
+          code = yylex(true);
+        } while (IsSkippedByTheGrammar(code));
+        if (code < 0) code = 0;
+        if (code == 0) yylval.token = EndToken();
+        Lookahead = code;
+        CurrentToken = yylval.token;
+        if (Lookahead == kAbortTokenCode) return Fail(u"yyparse aborted");
+      }
+      if (!FindAction(state, Lookahead, action)) {
+        // A syntax error: the hook may put the token right and retry once
+        // until the next shift.
+        uint8_t retry = 0;
+        int32_t stepBack = 0;
+        uint8_t backToPrevState = 0;
+        if (OnParserTokenError && hookCount < 1) {
+          PushedBackToken = nullptr;
+          ++hookCount;
+          const WideString expected = ExpectedTokensText(state, Lookahead);
+          try {
+            OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
+                               backToPrevState);
+          } catch (...) {
+            retry = 0;
+          }
+        }
+        const bool tokensLeft = TokenIndex < SourceTokenList->Count();
+        if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
+          TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
+          if (backToPrevState != 0 && lastAction == TLastAction::Reduce) {
+            state = savedState;
+            yyval = savedValue;
+            sp = savedTop - 1;
+            lastAction = TLastAction::None;
+            Lookahead = -1;
+            continue;  // push
+          }
+          if (backToPrevState != 0 && lastAction == TLastAction::Shift) {
+            state = savedState;
+            --sp;
+          }
+          if (backToPrevState != 0) lastAction = TLastAction::None;
+          Lookahead = -1;
+          push = false;
+          continue;
+        }
+        ReportSyntaxError(state, Lookahead);
+        return 1;
+      }
+      if (action == 0) return 0;  // accepted
+      if (action > 0) {
+        savedState = state;
+        lastAction = TLastAction::Shift;
+        savedTop = sp;
+        savedValue = yyval;
+        state = action;
+        Lookahead = -1;
+        yyval = yylval;
+        if (hookCount > 0) --hookCount;
+        if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
+        continue;
+      }
+    }
+
+    const int32_t rule = -action;
+    const TParseRule& r = t.Rules[static_cast<size_t>(rule - 1)];
+    ActionFlag = 0;
+    yyvs = values.data();
+    yysp = sp;
+    RuleAction(rule);
+    lastAction = TLastAction::Reduce;
+    sp -= r.Length;
+    int32_t next = 0;
+    if (FindGoto(states[sp], r.LhsSymbol, next)) state = next;
+    switch (ActionFlag) {
+      case 1:
+        return 0;
+      case 2:
+      case 3:
+        return 1;
+      default:
+        break;
+    }
+  }
+}
+
+void TLzParserOracleSql::CollectRawTokens(TSourceTokenList* Into) {
+  int32_t depth = 0;
+  while (yylex(true) != 0) {
+    TSourceToken* token = yylval.token;
+    if (token->TokenType == ttLeftParen) ++depth;
+    if (token->TokenType == ttRightParen) --depth;
+    if (depth < 0) {
+      // The ")" that closes the clause is the grammar's.
+      TokenIndex = TokenIndex - 1;
+      LastTokenIndex = TokenIndex - 1;
+      return;
+    }
+    Into->Add(token);
+    if (token->TokenType == ttSemicolon) return;
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,10 @@
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+  NodeKind = 326;
+  SqlStatementType = sstSelect;
+}
+
+}  // namespace lz

@@ -1,0 +1,214 @@
+// The parser runtime's node factory and token feed.
+#include "parse/lzyacclib.h"
+
+#include <gtest/gtest.h>
+
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/minitokenizer.h"
+
+namespace lz {
+namespace {
+
+using test::MiniScript;
+
+class NodeFactoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FmtOpt()->SetDefaults();
+    parser.Vendor = DbVOracle;
+  }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  MiniScript script{u"a , b + 1"};
+  TLzCustomParser parser;
+};
+
+TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
+  TCustomSqlStatement statement(DbVOracle);
+  // No statement: the parser keeps them until its next parse.
+  TLz_List* loose = parser.NewNode<TLz_List>();
+  EXPECT_EQ(loose->Ownstmt, nullptr);
+  EXPECT_EQ(loose->Parser, &parser);
+  EXPECT_EQ(loose->DbVendor, DbVOracle);
+  EXPECT_EQ(parser.GetNodeArena().Count(), 1);
+  TLz_Node* byClass = parser.NewNode(ClassRef<TLz_Attr>(), true);
+  EXPECT_EQ(byClass->ClassName(), "TLz_Attr");
+  EXPECT_EQ(parser.GetNodeList().size(), 1u);
+
+  parser.Statement = &statement;
+  TLz_Attr* bound = parser.NewNode<TLz_Attr>();
+  EXPECT_EQ(bound->Ownstmt, &statement);
+  EXPECT_EQ(statement.GetNodeArena().Count(), 1);
+  ASSERT_EQ(statement.GetChildNodes()->Count(), 1);
+  EXPECT_EQ(statement.GetChildNodes()->GetItem(0), bound);
+  parser.NewNode(ClassRef<TLz_Const>(), true);
+  EXPECT_EQ(statement.ChildStatementCount(), 1);
+  // Not registered: the caller's.
+  std::unique_ptr<TLz_Const> own(parser.NewNode<TLz_Const>(false));
+  EXPECT_EQ(statement.GetNodeArena().Count(), 1);
+
+  parser.Statement = nullptr;
+  parser.yyparse();  // a new parse frees what the last one left
+  EXPECT_EQ(parser.GetNodeArena().Count(), 0);
+  EXPECT_TRUE(parser.GetNodeList().empty());
+}
+
+// The base parse only says whether there is anything to parse.
+TEST_F(NodeFactoryTest, NothingToParse) {
+  const struct {
+    const char16_t* text;
+    int32_t result;
+  } cases[] = {{u"", -1}, {u"-- a\r\n  /* b */ ", -1}, {u"-- a\r\nx", 0}};
+  for (const auto& c : cases) {
+    MiniScript s(c.text);
+    TLzCustomParser p;
+    p.SourceTokenList = s.list.get();
+    p.MarkIndex = p.LastTokenIndex = 7;
+    EXPECT_EQ(p.yyparse(), c.result) << WideToUtf8(c.text);
+    EXPECT_EQ(p.MarkIndex, 0);
+    EXPECT_EQ(p.LastTokenIndex, 0);
+  }
+  EXPECT_EQ(parser.yyparse(), -1);  // no token list
+}
+
+TEST_F(NodeFactoryTest, Lists) {
+  TSourceToken* a = script[0];
+  TSourceToken* b = script[script.Find(u"b")];
+  TLz_List* list = parser.NewList(a, true);
+  EXPECT_EQ(list->NodeKind, 80);
+  TLz_List* same = parser.AppendToList(list, b, true);
+  EXPECT_EQ(same, list);
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_EQ(list->GetItem(1), b);
+  // The same list as both arguments is left as it is.
+  EXPECT_EQ(parser.MergeLists(list, list), list);
+  EXPECT_EQ(list->Count(), 2);
+  TLz_List* tail = parser.NewList(b, true);
+  EXPECT_EQ(parser.MergeLists(nullptr, tail), tail);
+  TLz_List* from = parser.NewListFrom(a, tail, true);
+  EXPECT_EQ(from->Count(), 2);
+  EXPECT_EQ(tail->Count(), 0);  // emptied, its items not freed
+  // A query is never an item where the check is on.
+  auto* query = parser.NewNode<TLz_SelectStmt>();
+  EXPECT_EQ(parser.NewList(query, false)->Count(), 1);
+  try {
+    parser.NewList(query, true);
+    ADD_FAILURE() << "a query went into a checked list";
+  } catch (const EAssertionFailed& e) {
+    EXPECT_NE(std::string(e.what()).find("should not be here!"), std::string::npos);
+  }
+  EXPECT_THROW(parser.NewList(nullptr, false), EAssertionFailed);
+}
+
+TEST_F(NodeFactoryTest, ExpressionOperands) {
+  TSourceToken* a = script[0];
+  TSourceToken* plus = script[script.Find(u"+")];
+  TSourceToken* one = script[script.Find(u"1")];
+  // An attribute under Expr_Attr stays itself; under another operator it is
+  // wrapped.
+  TLz_Attr* attr = parser.NewAttr(a);
+  TLzCustomExpression* e = parser.NewExpression(Expr_Attr, nullptr, attr, nullptr);
+  EXPECT_EQ(e->LeftOperand, attr);
+  EXPECT_EQ(attr->ParentNode, e);
+  EXPECT_EQ(attr->ParentSide, 1);
+  TLzCustomExpression* constant = parser.NewConstExpr(one, 71);
+  ASSERT_EQ(constant->OpType, Expr_Const);
+  auto* k = dynamic_cast<TLz_Const*>(constant->LeftOperand);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->ConstKind, 71);
+  EXPECT_EQ(k->GetKeywordTokens()->GetToken(0), one);
+  TLz_Attr* other = parser.NewAttr(a);
+  TLzCustomExpression* sum = parser.NewExpression(Expr_Arithmetic, plus, other, k);
+  auto* wrapped = dynamic_cast<TLzCustomExpression*>(sum->LeftOperand);
+  ASSERT_NE(wrapped, nullptr);
+  EXPECT_EQ(wrapped->OpType, Expr_Attr);
+  EXPECT_EQ(wrapped->LeftOperand, other);
+  EXPECT_EQ(other->ParentNode, sum);  // linked before the wrapping
+  EXPECT_EQ(k->ParentSide, 2);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand)->OpType, Expr_Const);
+  EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
+  TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);
+  EXPECT_EQ(dotted->relname, a);
+  EXPECT_EQ(dotted->SyntaxForm, 0);
+  EXPECT_EQ(dotted->NameParts->GetItem(0), one);
+  // A name token node may not stand as an operand.
+  auto* ident = parser.NewNode<TLz_List>();
+  ident->NodeKind = 70;
+  EXPECT_THROW(parser.NewExpression(Expr_Arithmetic, plus, ident, nullptr), EAssertionFailed);
+  EXPECT_THROW(parser.NewExpression(Expr_Arithmetic, plus, nullptr, ident), EAssertionFailed);
+}
+
+TEST_F(NodeFactoryTest, QueryOperandsBecomeSelectStatements) {
+  TCustomSqlStatement statement(DbVOracle);
+  parser.Statement = &statement;
+  auto* query = parser.NewNode<TLz_SelectStmt>();
+  const int32_t before = FmtOpt()->SubqueryCounter;
+  TLzCustomExpression* e = parser.NewExpression(Expr_subquery, nullptr, query, nullptr);
+  auto* select = dynamic_cast<TSelectSqlStatement*>(e->LeftOperand);
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->ParseTreeRoot, query);
+  EXPECT_EQ(select->NodeKind, 326);
+  EXPECT_EQ(select->DbVendor, DbVOracle);
+  EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 1);
+  // Kept by the parser, not by the statement.
+  ASSERT_EQ(parser.GetNodeList().size(), 1u);
+  EXPECT_EQ(parser.GetNodeList()[0].get(), select);
+  // A statement already is one: counted, stored as it is.
+  parser.NewExpression(Expr_subquery, nullptr, select, nullptr);
+  EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 2);
+  TLz_SelectStmt* set = parser.NewSetOpSelect(1, script[0], query, query);
+  EXPECT_EQ(set->SetOperator, 1);
+  EXPECT_EQ(set->LeftQuery, query);
+  parser.Statement = nullptr;
+}
+
+TEST_F(NodeFactoryTest, AParenthesisedListBecomesACommaChain) {
+  MiniScript s(u"a , b , c");
+  TLz_List* list = parser.NewList(parser.NewAttrExpr(s[0]), false);
+  for (const char16_t* name : {u"b", u"c"}) {
+    TLzCustomExpression* item = parser.NewAttrExpr(s[s.Find(name)]);
+    item->SeparatorToken = s[s.Find(name) - 2];
+    parser.AppendToList(list, item, false);
+  }
+  TLzCustomExpression* e = parser.NewExpression(Expr_Parenthesis, nullptr, list, nullptr);
+  auto* chain = dynamic_cast<TLzCustomExpression*>(e->LeftOperand);
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain->OpType, Expr_Comma);
+  EXPECT_EQ(chain->GetAsText(), u"a , b , c");
+  // On the right, or under another operator, the list stays a list.
+  EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand, list);
+}
+
+TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {
+  const struct {
+    TDbVendor vendor;
+    TTokenType type;  // of @v after the feed
+  } cases[] = {{DbVMssql, ttSqlVar}, {DbVOracle, ttIdentifier}};
+  for (const auto& c : cases) {
+    MiniScript s(u"x @v");
+    s[0]->SetTokenText(u":x");
+    s[0]->TokenType = ttBindVar;
+    TCustomSqlStatement statement(c.vendor);
+    TLzCustomParser p;
+    p.SourceTokenList = s.list.get();
+    p.Statement = &statement;
+    p.Vendor = c.vendor;
+    p.SetOnBindVariable([](TLzComponent*, WideStringView name, WideString& text) {
+      if (name == u"x") text = u"42";
+    });
+    EXPECT_EQ(p.FetchNextToken(true)->GetTokenText(), u"42");
+    ASSERT_EQ(statement.GetBindVariables()->Count(), 1);
+    EXPECT_EQ(statement.GetBindVariables()->GetItem(0)->Name, u"x");
+    EXPECT_EQ(statement.GetBindVariables()->GetItem(0)->Value, u"42");
+    EXPECT_EQ(p.FetchNextToken(true)->TokenType, c.type);
+    EXPECT_EQ(statement.GetSqlVariables()->Count(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace lz

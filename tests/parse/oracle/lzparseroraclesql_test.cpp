@@ -1,0 +1,354 @@
+// The Oracle parse loop, run over the small query grammar of
+// support/drivertest.y: acceptance, the end token, the syntax-error hook with
+// its retry, step back and undo, the error report and its expected tokens,
+// and bad input (deep nesting, unknown codes, nothing to parse).
+#include "parse/oracle/lzparseroraclesql.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/drivertestparser.h"
+
+namespace lz {
+namespace {
+
+using test::TDriverTestParser;
+
+// One statement over the Oracle tokens of a text, parsed by the test
+// grammar; its errors are the statement's.
+class Driver {
+ public:
+  explicit Driver(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
+    delete statement.Parser;
+    parser = new TDriverTestParser;
+    statement.Parser = parser;
+    parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
+                             int32_t column) {
+      return statement.HandleParserError(type, hint, token, line, column);
+    };
+  }
+  // The component's own hook, counting its calls.
+  void UseDefaultHook() {
+    statement.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
+                                           TDbVendor vendor, WideStringView expected,
+                                           uint8_t& retry, int32_t& step, uint8_t& back) {
+      ++hookCalls;
+      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
+    });
+  }
+  int32_t Parse() { return statement.Parse(); }
+  const TSyntaxError& Error() const { return statement.SyntaxError(1); }
+  TSourceTokenList* Tokens() { return statement.SourceTokens; }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TCustomSqlStatement statement;
+  TDriverTestParser* parser;
+  int hookCalls = 0;
+};
+
+WideString Repeat(std::u16string_view piece, int n) {
+  WideString s;
+  for (int i = 0; i < n; ++i) s += piece;
+  return s;
+}
+
+class OracleDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+TEST_F(OracleDriverTest, StatementsAndTheirErrors) {
+  const WideString kAfterSelect =
+      u"( IDENTIFIER TABLE INDEX CASE NOT TIMESTAMP FUNCTION PACKAGE UNIQUE CONSTRAINT COUNT "
+      u"CURSOR TYPE ANY ASC DESC IN LIKE NULL ...";
+  const struct {
+    const char16_t* text;
+    bool hook;              // the component's default hook installed
+    int hookCalls;          // with the hook
+    const char16_t* token;  // nil: accepted
+    const char16_t* hint;
+    int32_t line, column;
+  } cases[] = {
+      {u"SELECT a FROM t", false, 0, nullptr, nullptr, 0, 0},
+      {u"select a, b + 1 from t, u where not a and (b or c);;", false, 0, nullptr, nullptr, 0, 0},
+      {u"SELECT a FROM t UNION SELECT (SELECT b FROM u) FROM v", false, 0, nullptr, nullptr, 0, 0},
+      {u";", false, 0, nullptr, nullptr, 0, 0},
+      // A keyword where a name must stand is read again as a name.
+      {u"SELECT from FROM t", true, 1, nullptr, nullptr, 0, 0},
+      {u"SELECT a, where FROM select", true, 2, nullptr, nullptr, 0, 0},
+      // As a name it fails again before anything is shifted: reported without
+      // a second call of the hook.
+      {u"SELECT a WHERE b", true, 1, u"WHERE", u"* + - / AND OR , FROM ", 1, 10},
+      // At the end of the input nothing can be read again.
+      {u"SELECT a FROM", true, 1, u"end of input", u"IDENTIFIER ", -1, -1},
+      {u"SELECT a FROM", false, 0, u"end of input", u"IDENTIFIER ", -1, -1},
+      // A state that reduces on ";" names it first.
+      {u"SELECT a FROM t x", false, 0, u"x", u"; , WHERE ) UNION ", 1, 17},
+      // Nothing the state expects has a name.
+      {u"SELECT a FROM t; x", false, 0, u"x", u"Unknown", 1, 18},
+      // More than twenty names.
+      {u"SELECT ,", false, 0, u",", kAfterSelect.c_str(), 1, 8},
+      {u"SELECT ,", true, 1, u",", kAfterSelect.c_str(), 1, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Driver d(c.text);
+    if (c.hook) d.UseDefaultHook();
+    const int32_t r = d.Parse();
+    EXPECT_EQ(d.hookCalls, c.hookCalls);
+    if (c.token == nullptr) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(d.statement.GetErrorCount(), 0);
+      continue;
+    }
+    EXPECT_EQ(r, 1);
+    ASSERT_EQ(d.statement.GetErrorCount(), 1);
+    EXPECT_EQ(d.Error().ErrorType, kSyntaxErrorExpected);
+    EXPECT_EQ(d.Error().TokenText, c.token);
+    EXPECT_EQ(d.Error().Hint, c.hint);
+    EXPECT_EQ(d.Error().Line, c.line);
+    EXPECT_EQ(d.Error().Column, c.column);
+  }
+}
+
+TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
+  Driver d(u"SELECT a + 1, b FROM t, u WHERE c");
+  ASSERT_EQ(d.Parse(), 0);
+  auto* select = dynamic_cast<TLz_SelectStmt*>(d.statement.GetParseTreeRoot());
+  ASSERT_NE(select, nullptr);
+  EXPECT_EQ(select->SelectToken->GetTokenText(), u"SELECT");
+  ASSERT_EQ(select->SelectList->Count(), 2);
+  EXPECT_EQ(select->FromList->Count(), 2);
+  EXPECT_NE(select->WhereCondition, nullptr);
+  auto* sum = dynamic_cast<TLz_Node*>(select->SelectList->GetItem(0));
+  EXPECT_EQ(sum->GetAsText(), u"a + 1");
+  EXPECT_EQ(sum->Ownstmt, &d.statement);
+  EXPECT_EQ(sum->Parser, d.parser);
+  EXPECT_EQ(sum->DbVendor, DbVOracle);
+  // The comma before b is its separator.
+  EXPECT_EQ(dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken->GetTokenText(),
+            u",");
+}
+
+TEST_F(OracleDriverTest, OneEndTokenIsAppendedAndReused) {
+  Driver d(u"SELECT a FROM t");
+  const int32_t count = d.Tokens()->Count();
+  ASSERT_EQ(d.Parse(), 0);
+  ASSERT_EQ(d.Tokens()->Count(), count + 1);
+  TSourceToken* end = d.Tokens()->GetToken(count);
+  EXPECT_EQ(end->TokenCode, 0);
+  EXPECT_EQ(end->TokenType, ttUnknown);
+  EXPECT_EQ(end->GetTokenText(), u"");
+  EXPECT_EQ(end->LineNo, -1);
+  EXPECT_EQ(end->ColumnNo, -1);
+  EXPECT_EQ(end->PosInList, count);
+  EXPECT_EQ(end->OwnerList, d.Tokens());
+  ASSERT_EQ(d.Parse(), 0);
+  EXPECT_EQ(d.Tokens()->Count(), count + 1);
+  EXPECT_EQ(d.Tokens()->GetToken(count), end);
+}
+
+// A list that owns its tokens frees the end token too; the parser does not.
+TEST_F(OracleDriverTest, AnOwningListKeepsTheEndToken) {
+  TZelkorSqlParser component(DbVOracle);
+  TSourceTokenList list(true);
+  component.ParseStrToTokenList(nullptr, u"SELECT a FROM t", &list, false);
+  {
+    TDriverTestParser parser;
+    parser.SourceTokenList = &list;
+    EXPECT_EQ(parser.yyparse(), 0);
+  }
+  EXPECT_EQ(list.GetToken(list.Count() - 1)->TokenCode, 0);
+}
+
+TEST_F(OracleDriverTest, NothingToParse) {
+  for (const char16_t* text : {u"", u"-- only a comment\r\n/* and another */  "}) {
+    SCOPED_TRACE(WideToUtf8(text));
+    Driver d(text);
+    d.parser->SourceTokenList = d.Tokens();
+    bool reported = false;
+    d.parser->OnError = [&](uint8_t, WideStringView, WideStringView, int32_t, int32_t) {
+      return reported = true;
+    };
+    const int32_t count = d.Tokens()->Count();
+    EXPECT_EQ(d.parser->yyparse(), 1);
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(d.Tokens()->Count(), count);  // no end token
+  }
+  TDriverTestParser unbound;
+  EXPECT_EQ(unbound.yyparse(), 1);
+}
+
+// A hook may undo the parser's last step: the shift of a token, or the
+// reductions that followed the last shift, and read again from further back.
+TEST_F(OracleDriverTest, TheHookCanUndoTheLastStep) {
+  const struct {
+    const char16_t* text;  // its second bad token is deleted by the hook
+    uint8_t back;
+    int errors;
+  } cases[] = {
+      {u"SELECT a FROM FROM t", 1, 0},  // undoes a shift
+      {u"SELECT a FROM FROM t", 0, 1},
+      {u"SELECT a x FROM t", 1, 0},  // undoes a reduction
+      {u"SELECT a x FROM t", 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text) + " back " + std::to_string(c.back));
+    Driver d(c.text);
+    int calls = 0;
+    d.statement.SetOnParserTokenError([&](TLzComponent*, TSourceToken*& token, TDbVendor,
+                                          WideStringView, uint8_t& retry, int32_t& step,
+                                          uint8_t& back) {
+      ++calls;
+      token->TokenStatus = kTokenDeleted;
+      retry = 1;
+      step = 3;  // the bad token, a blank, the token before
+      back = c.back;
+    });
+    EXPECT_EQ(d.Parse(), c.errors);
+    EXPECT_EQ(calls, 1);
+  }
+}
+
+// A parse that stops without a syntax error still records why, so that the
+// statement does not count as parsed without errors.
+TEST_F(OracleDriverTest, DeepNestingFailsWithARecordedError) {
+  const struct {
+    WideString text;
+    const char16_t* hint;  // nil: accepted
+  } cases[] = {
+      {u"SELECT " + Repeat(u"(", 500) + u"a" + Repeat(u")", 500) + u" FROM t", nullptr},
+      {u"SELECT " + Repeat(u"(", 1100) + u"a" + Repeat(u")", 1100) + u" FROM t",
+       u"yyparse stack overflow"},
+      {u"SELECT " + Repeat(u"NOT ", 1100) + u"a FROM t", u"yyparse stack overflow"},
+      {u"SELECT " + Repeat(u"(", 100000) + u"a", u"yyparse stack overflow"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text.substr(0, 30)));
+    Driver d(c.text);
+    if (c.hint == nullptr) {
+      EXPECT_EQ(d.Parse(), 0);
+      continue;
+    }
+    EXPECT_EQ(d.Parse(), 1);
+    ASSERT_EQ(d.statement.GetErrorCount(), 1);
+    EXPECT_EQ(d.Error().ErrorType, kSyntaxErrorAbort);
+    EXPECT_EQ(d.Error().Hint, c.hint);
+    EXPECT_EQ(d.parser->ErrorMessage, c.hint);
+    EXPECT_EQ(d.statement.GetParseTreeRoot(), nullptr);
+  }
+}
+
+TEST_F(OracleDriverTest, TokenCodesTheTablesNeverSaw) {
+  const struct {
+    int32_t code;
+    const char16_t* hint;
+    uint8_t type;
+  } cases[] = {
+      {TLzParserOracleSql::kAbortTokenCode, u"yyparse aborted", kSyntaxErrorAbort},
+      {9999, u"* + - / AND OR , FROM ", kSyntaxErrorExpected},
+      {-7, u"* + - / AND OR , FROM ", kSyntaxErrorExpected},  // read as the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Driver d(u"SELECT a b FROM t");
+    d.statement.SetOnParserToken([&](TLzComponent*, TSourceToken*& token, TDbVendor) {
+      if (token->GetTokenText() == u"b") token->TokenCode = c.code;
+    });
+    EXPECT_EQ(d.Parse(), 1);
+    ASSERT_EQ(d.statement.GetErrorCount(), 1);
+    EXPECT_EQ(d.Error().ErrorType, c.type);
+    EXPECT_EQ(d.Error().Hint, c.hint);
+  }
+}
+
+// A handler that fails inside the parse ends it: the statement records the
+// failure, frees what the parse had built, and parses again afterwards.
+TEST_F(OracleDriverTest, AFailureInsideTheParseIsAFatalError) {
+  Driver d(u"SELECT a + b, c + :x FROM t");
+  bool fail = true;
+  d.statement.SetOnBindVariable([&](TLzComponent*, WideStringView, WideString& text) {
+    if (fail) throw std::runtime_error("no value for x");
+    text = u"1";
+  });
+  EXPECT_EQ(d.Parse(), -1);
+  ASSERT_EQ(d.statement.GetErrorCount(), 1);
+  EXPECT_EQ(d.Error().TokenText, u"fatal error 100090");
+  EXPECT_EQ(d.Error().Hint, u"no value for x");
+  EXPECT_EQ(d.parser->yyvs, nullptr);
+  fail = false;
+  EXPECT_EQ(d.Parse(), 0);
+  EXPECT_EQ(d.statement.GetErrorCount(), 0);
+}
+
+TEST_F(OracleDriverTest, AFailingHookCountsAsDeclined) {
+  Driver d(u"SELECT from FROM t");
+  d.statement.SetOnParserTokenError([](TLzComponent*, TSourceToken*&, TDbVendor, WideStringView,
+                                       uint8_t& retry, int32_t&, uint8_t&) {
+    retry = 1;
+    throw std::runtime_error("hook failed");
+  });
+  EXPECT_EQ(d.Parse(), 1);
+  EXPECT_EQ(d.Error().TokenText, u"from");
+}
+
+TEST_F(OracleDriverTest, RawTokensUpToTheClosingParenthesis) {
+  const struct {
+    const char16_t* text;
+    const char16_t* taken;  // the texts of the tokens taken, joined by "|"
+    const char16_t* next;   // the token the grammar reads next
+  } cases[] = {
+      {u"a (b, c) d) e", u"a|(|b|,|c|)|d", u")"},
+      {u"a -- note\r\nb; c", u"a|b|;", u"c"},
+      {u"a (b", u"a|(|b", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Driver d(c.text);
+    d.parser->SourceTokenList = d.Tokens();
+    d.parser->TokenIndex = 0;
+    TSourceTokenList raw(false);
+    d.parser->CollectRawTokens(&raw);
+    WideString taken;
+    for (int32_t i = 0; i < raw.Count(); ++i) {
+      if (i > 0) taken += u"|";
+      taken += raw[i]->GetTokenText();
+    }
+    EXPECT_EQ(taken, c.taken);
+    TSourceToken* next = d.parser->FetchNextToken(true);
+    if (c.next == nullptr) {
+      EXPECT_EQ(next, nullptr);
+    } else {
+      ASSERT_NE(next, nullptr);
+      EXPECT_EQ(next->GetTokenText(), c.next);
+    }
+  }
+}
+
+TEST_F(OracleDriverTest, TokenNames) {
+  WideString name;
+  EXPECT_TRUE(TLzParserOracleSql::GetTokenName(264, name));
+  EXPECT_EQ(name, u"Identifier");
+  EXPECT_TRUE(TLzParserOracleSql::GetTokenName(354, name));
+  EXPECT_EQ(name, u"intersect");
+  EXPECT_TRUE(TLzParserOracleSql::GetTokenName(64, name));
+  EXPECT_EQ(name, u"@");
+  EXPECT_FALSE(TLzParserOracleSql::GetTokenName(';', name));
+  EXPECT_FALSE(TLzParserOracleSql::GetTokenName(0, name));
+  TLzParserOracleSql parser;
+  EXPECT_EQ(parser.GrammarCode, 1);
+  EXPECT_FALSE(parser.GetSecondaryTokenName(264, name));
+}
+
+}  // namespace
+}  // namespace lz
