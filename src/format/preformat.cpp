@@ -141,8 +141,15 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       if (before != nullptr && LineBreaksAfter(before) == 0) first->SetLineBreakBefore(1);
     }
     TSourceToken* end = s->EndToken();
-    if (end != nullptr && (IsCodeOutputFormat(Format) || i == n - 1) && LineBreaksAfter(end) != 0) {
-      end->SetLineBreakAfter(0);
+    if (end == nullptr || !(IsCodeOutputFormat(Format) || i == n - 1)) continue;
+    if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
+    // A comment on the end token's line took its breaks over.
+    if (end->OwnerList != nullptr) {
+      TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
+      if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
+          LineBreaksAfter(next) != 0) {
+        next->MutableExtra().pp_linebreakafter = 0;
+      }
     }
   }
 }

@@ -43,7 +43,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   int32_t pending = 0;
 
   // A formatted token: its line breaks and blanks from the layout.
-  const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore) {
+  const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore, bool writeText) {
     const int32_t before = LineBreaksBefore(t);
     if (before > 0 && breaksBefore) {
       if (pending == 0) {
@@ -53,7 +53,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       }
     }
     if (SpacesBefore(t) > 0) EmitSpaces(SpacesBefore(t), Format, before > 0 || pending > 0);
-    EmitToken(t, Format);
+    if (writeText) EmitToken(t, Format);
     if (SpacesAfter(t) > 0) EmitSpaces(SpacesAfter(t), Format, false);
     pending = LineBreaksAfter(t);
     if (pending > 0) EmitLineBreaks(pending, Format);
@@ -71,7 +71,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
         if (verbatim) {
           EmitToken(t, Format);
         } else if (IsCommentToken(t)) {
-          writeLaidOut(t, !firstOfRun && pending == 0);
+          writeLaidOut(t, !firstOfRun && pending == 0, true);
           firstOfRun = false;
         }
       }
@@ -120,8 +120,9 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       }
       continue;
     }
-    if (IsCodeOutputFormat(Format) && t->TokenType == ttSemicolon) continue;
-    writeLaidOut(t, true);
+    // Code leaves the terminator out; its spacing stays, so that what
+    // follows it is not joined to what precedes it.
+    writeLaidOut(t, true, !(IsCodeOutputFormat(Format) && t->TokenType == ttSemicolon));
   }
   ApplyCodeTemplate(Format, StatementIndex);
   if (IsRtfOutputFormat(Format) && IsLast) WriteRtfFooter();

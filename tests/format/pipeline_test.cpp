@@ -288,3 +288,55 @@ TEST_F(PrettyPrintTest, AMissingInputGivesNoOutputAndNoNegativeCount) {
 
 }  // namespace
 }  // namespace lz
+
+namespace lz {
+namespace {
+
+// A statement taken as parsed: its tokens are laid out and written from
+// their spacing rather than as the input holds them.
+class FormattedStatementTest : public PrettyPrintTest {
+ protected:
+  WideString Format(WideStringView script, TOutputFormat format) {
+    c.SqlText.SetText(script);
+    c.Parse();
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+      s->ErrorCount = 0;
+      s->Parsed = true;
+      s->SqlStatementType = sstUnknown;
+      EXPECT_FALSE(s->CannotFormat());
+    }
+    c.PreFormat(format);
+    c.RenderStatements(format);
+    return c.FormattedSqlText.Text();
+  }
+};
+
+TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
+  const WideString script = u"-- lead\r\nselect   a ,b\r\n   from t ;   -- tail\r\n";
+  const WideString out = Format(script, ofSql);
+  // (The first word was read again as a name by the failed parse.)
+  EXPECT_EQ(out, u"-- lead\r\nselect a, b FROM t; -- tail\r\n") << WideToUtf8(out);
+  EXPECT_EQ(Format(out, ofSql), out);
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+  }
+
+  FmtOpt()->RemoveComments = 1;
+  const WideString bare = Format(script, ofSql);
+  EXPECT_EQ(bare.find(u"--"), WideString::npos) << WideToUtf8(bare);
+  EXPECT_TRUE(SameTextIgnoringBlanks(bare, u"select a, b from t;", true)) << WideToUtf8(bare);
+  FmtOpt()->RemoveComments = 0;
+
+  // Code formats leave the terminator out.
+  const WideString cs = Format(script, ofCsharp);
+  EXPECT_NE(cs.find(u"select a, b FROM t -- tail"), WideString::npos) << WideToUtf8(cs);
+  EXPECT_EQ(cs.find(u";\""), WideString::npos) << WideToUtf8(cs);
+
+  // Keep-layout formats write the input spacing.
+  const WideString kept = Format(script, oftxtmodifycase);
+  EXPECT_NE(kept.find(u"select   a ,b\r\n   FROM t ;"), WideString::npos) << WideToUtf8(kept);
+}
+
+}  // namespace
+}  // namespace lz
