@@ -40,10 +40,32 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   FormattedSqlText.Clear();
   WideString text;
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
+  const TSourceToken* previousLast = nullptr;
   for (int32_t i = 0; i < n; ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+    const int32_t own = statement->SourceTokens->Count();
+    // A statement written as the input holds it takes along what stands
+    // between it and the statement before (blanks, line breaks, comments
+    // no statement took), so that nothing of the script is lost.
+    if (previousLast != nullptr && own > 0 && !IsCodeOutputFormat(Format) &&
+        (IsKeepLayoutOutputFormat(Format) || statement->CannotFormat())) {
+      const TSourceToken* first = statement->SourceTokens->GetToken(0);
+      const TSourceTokenList* list = first->OwnerList;
+      if (list != nullptr && previousLast->OwnerList == list &&
+          previousLast->PosInList + 1 < first->PosInList) {
+        TLz_Node gap;
+        gap.DbVendor = DbVendor;
+        for (int32_t k = previousLast->PosInList + 1; k < first->PosInList; ++k) {
+          TSourceToken* t = list->GetToken(k);
+          if (t->TokenCode == 0) break;
+          gap.EmitToken(t, Format);
+        }
+        text += gap.GetOutputText();
+      }
+    }
     statement->Render(Format, i == 0, i == n - 1, i);
     text += statement->GetOutputText();
+    if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
     if (IsCodeOutputFormat(Format) && i < n - 1) {
       text += LineBreak;
       text += LineBreak;

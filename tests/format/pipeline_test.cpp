@@ -13,6 +13,7 @@
 #include "format/lzformat.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 namespace {
@@ -336,6 +337,52 @@ TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
   // Keep-layout formats write the input spacing.
   const WideString kept = Format(script, oftxtmodifycase);
   EXPECT_NE(kept.find(u"select   a ,b\r\n   FROM t ;"), WideString::npos) << WideToUtf8(kept);
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// The script split by hand into three statements that leave the blanks and
+// comments between them to none: written in their input layout, the
+// statements take what stands between them along.
+TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
+  c.SqlText.SetText(kScript);
+  c.Parse();
+  TLzStatementList& statements = *c.GetSqlStatements();
+  ASSERT_EQ(statements.GetCount(), 1);
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  TCustomSqlStatement* first = statements.GetStatement(0);
+  first->SourceTokens->Clear();
+  TCustomSqlStatement* current = first;
+  int32_t made = 1;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* t = list[i];
+    if (t->TokenText == u"update" || t->TokenText == u"delete") {
+      current = new TUnknownSqlStatement(DbVOracle);
+      statements.Add(current);
+      ++made;
+    }
+    // Line breaks and comments after a ";" belong to no statement.
+    const bool between = current->SourceTokens->Count() > 0 &&
+                         current->SourceTokens->GetToken(current->SourceTokens->Count() - 1)
+                                 ->TokenType == ttSemicolon;
+    if (between) continue;
+    current->AddToken(t);
+  }
+  ASSERT_EQ(made, 3);
+  for (TOutputFormat format : {ofSql, ofhtml, ofrtf}) {
+    c.PreFormat(format);
+    c.RenderStatements(format);
+    const WideString out = c.FormattedSqlText.Text();
+    EXPECT_NE(out.find(u"done"), WideString::npos) << WideToUtf8(out);
+    if (format == ofSql) {
+      EXPECT_TRUE(SameTextIgnoringBlanks(out, kScript, true)) << WideToUtf8(out);
+      EXPECT_EQ(Lines(out).Count(), Lines(kScript).Count()) << WideToUtf8(out);
+    }
+  }
 }
 
 }  // namespace
