@@ -222,7 +222,11 @@ void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
     if (t->TokenType == ttBlockComment && !KeepCommentLayout &&
         t->TokenText.find_first_of(u"\r\n") != WideString::npos && t->Statement != nullptr &&
         !t->Statement->CannotFormat()) {
-      t->SetTokenText(OutdentTokenText(t));
+      // The continuation lines lose the comment's input column, so that
+      // the renderer can put them under its new one; formatting the output
+      // again then gives the same text.
+      t->SetTokenText(t->ColumnNo >= 1 ? OutdentLines(t->TokenText, t->ColumnNo - 1)
+                                       : OutdentTokenText(t));
     }
   }
 }

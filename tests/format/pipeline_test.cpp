@@ -334,6 +334,22 @@ TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
   EXPECT_NE(cs.find(u"select a, b FROM t -- tail"), WideString::npos) << WideToUtf8(cs);
   EXPECT_EQ(cs.find(u";\""), WideString::npos) << WideToUtf8(cs);
 
+  // Formatting the output again changes nothing, and the check passes.
+  const WideString scripts[] = {
+      kScript,
+      u"select a -- one\r\n  -- two\r\n, b /* x\r\n     y */ from t\r\n\r\n\r\nwhere c = 'a\r\nb';",
+      u"begin\r\n  -- begin_no_format\r\n  x :=   1;\r\n  -- end_no_format\r\nend;\r\n/\r\n",
+  };
+  for (const WideString& one : scripts) {
+    SCOPED_TRACE(WideToUtf8(one));
+    const WideString once = Format(one, ofSql);
+    EXPECT_EQ(Format(once, ofSql), once);
+    EXPECT_TRUE(SameTextIgnoringBlanks(once, one, true)) << WideToUtf8(once);
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+    }
+  }
+
   // Keep-layout formats write the input spacing.
   const WideString kept = Format(script, oftxtmodifycase);
   EXPECT_NE(kept.find(u"select   a ,b\r\n   FROM t ;"), WideString::npos) << WideToUtf8(kept);
