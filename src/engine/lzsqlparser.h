@@ -177,6 +177,8 @@ class TCustomZelkorSqlParser {
  private:
   // A slot for a failure of the run itself: only its hint says what failed.
   void RecordRunFailure(WideStringView Hint);
+  // An error of kind 7 for a formatting step that failed.
+  void RecordFormatFailure(WideStringView Hint);
   void FreeStatements();
   // Fills Token with the next token of the script, merging line breaks with
   // the blanks around them.

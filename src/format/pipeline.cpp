@@ -25,7 +25,12 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   InitTokenSpacing();
   if (SqlStatements) {
     for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
-      SqlStatements->GetStatement(i)->Layout(nullptr, true, 0, 0, nullptr, 0);
+      // Formatting never raises: a layout that fails is an error of the run.
+      try {
+        SqlStatements->GetStatement(i)->Layout(nullptr, true, 0, 0, nullptr, 0);
+      } catch (const std::exception& e) {
+        RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));
+      }
     }
   }
   GroupMssqlSetDeclare();
@@ -63,8 +68,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
         text += gap.GetOutputText();
       }
     }
-    statement->Render(Format, i == 0, i == n - 1, i);
-    text += statement->GetOutputText();
+    try {
+      statement->Render(Format, i == 0, i == n - 1, i);
+      text += statement->GetOutputText();
+    } catch (const std::exception& e) {
+      // The statement's text as read, so that nothing of it is lost.
+      RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
+      for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
+    }
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
     if (IsCodeOutputFormat(Format) && i < n - 1) {
       text += LineBreak;
@@ -96,6 +107,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
                             Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
   }
+}
+
+void TCustomZelkorSqlParser::RecordFormatFailure(WideStringView Hint) {
+  const int32_t k = AllocSyntaxError();
+  TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
+  slot = TSyntaxError{};
+  slot.Hint = WideString(Hint);
+  slot.ErrorType = kSyntaxErrorPrettyPrint;
 }
 
 WideString TCustomZelkorSqlParser::ToRtf(TOutputFormat Format) {

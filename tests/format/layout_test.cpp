@@ -8,6 +8,8 @@
 #include "format/lzformat.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 namespace {
@@ -266,6 +268,43 @@ TEST_F(LayoutTest, OneLineModeAndTabs) {
   FmtOpt()->UseTab = 1;
   EXPECT_EQ(Render(tabbed), u"select a \r\n\t\t FROM t ");
   EXPECT_EQ(Render(tabbed, ofhtml).find(u"\t"), WideString::npos);
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// A statement class whose layout fails: the run reports it and goes on.
+class TFailingStatement : public TUnknownSqlStatement {
+ public:
+  using TUnknownSqlStatement::TUnknownSqlStatement;
+  void MarkLineBreaks() override { throw Exception("broken layout"); }
+};
+
+TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
+  FmtOpt()->SetDefaults();
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select 1 from dual;");
+  c.Parse();
+  TCustomSqlStatement* parsed = c.GetSqlStatements()->GetStatement(0);
+  auto* failing = new TFailingStatement(DbVOracle);
+  for (int32_t i = 0; i < parsed->SourceTokens->Count(); ++i) failing->AddToken(parsed->SourceTokens->GetToken(i));
+  failing->Parsed = true;
+  parsed->SourceTokens->Clear();
+  c.GetSqlStatements()->Add(failing);
+  c.PreFormat(ofSql);
+  c.RenderStatements(ofSql);
+  ASSERT_GE(c.GetErrorCount(), 1);
+  bool reported = false;
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    reported |= c.SyntaxError(k).ErrorType == kSyntaxErrorPrettyPrint &&
+                c.SyntaxError(k).Hint == u"layout: broken layout";
+  }
+  EXPECT_TRUE(reported) << WideToUtf8(c.GetErrorMessages());
+  EXPECT_TRUE(SameTextIgnoringBlanks(c.FormattedSqlText.Text(), u"select 1 from dual;", true))
+      << WideToUtf8(c.FormattedSqlText.Text());
 }
 
 }  // namespace
