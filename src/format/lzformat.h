@@ -50,6 +50,20 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative);
 // The token that starts the line of the token before Position in List.
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position);
 
+// While one lives, the HTML markup of every highlight element for the format
+// is made once instead of per token (the options do not change during a
+// render). Scopes nest; the outermost one decides.
+class THtmlMarkupScope {
+ public:
+  explicit THtmlMarkupScope(TOutputFormat Format);
+  ~THtmlMarkupScope();
+  THtmlMarkupScope(const THtmlMarkupScope&) = delete;
+  THtmlMarkupScope& operator=(const THtmlMarkupScope&) = delete;
+
+ private:
+  bool FOwner;
+};
+
 bool IsHtmlBreakLine(WideStringView Line);
 bool IsRtfParagraphLine(WideStringView Line);
 bool IsRtfLineBreakLine(WideStringView Line);

@@ -44,6 +44,7 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
 void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   FormattedSqlText.Clear();
   WideString text;
+  const THtmlMarkupScope markup(Format);
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
   const TSourceToken* previousLast = nullptr;
   for (int32_t i = 0; i < n; ++i) {

@@ -104,7 +104,35 @@ const TLzHighlighterAttributes& Attributes(TLzHighlightingElement e) {
   return FmtOpt()->HighlighterAttributes(e);
 }
 
+struct THtmlMarkup {
+  bool Active = false;
+  TOutputFormat Format = ofSql;
+  WideString Start[kHighlightingElementCount];
+  WideString End[kHighlightingElementCount];
+  WideString Tab;
+};
+thread_local THtmlMarkup gMarkup;
+
 }  // namespace
+
+THtmlMarkupScope::THtmlMarkupScope(TOutputFormat Format) : FOwner(!gMarkup.Active) {
+  if (!FOwner || !IsHtmlOutputFormat(Format)) {
+    FOwner = false;
+    return;
+  }
+  for (size_t e = 0; e < kHighlightingElementCount; ++e) {
+    const TLzHighlighterAttributes& a = Attributes(static_cast<TLzHighlightingElement>(e));
+    gMarkup.Start[e] = a.GetHtmlStart(Format);
+    gMarkup.End[e] = a.GetHtmlEnd(Format);
+  }
+  gMarkup.Tab = FmtOpt()->GetHtmlTab();
+  gMarkup.Format = Format;
+  gMarkup.Active = true;
+}
+
+THtmlMarkupScope::~THtmlMarkupScope() {
+  if (FOwner) gMarkup.Active = false;
+}
 
 const WideString& TLz_Node::GetOutputText() const {
   static const WideString kEmpty;
@@ -118,6 +146,7 @@ void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {
   TLzNodeFormat& f = this->Format();
   f.OutputText.clear();
   f.OutputColumn = 0;
+  const THtmlMarkupScope markup(Format);
   const TSourceTokenList* list = start->OwnerList;
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   bool previousBrokeLine = false;
@@ -250,7 +279,10 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
 
 void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
   const TLzFmtOpt& opt = *FmtOpt();
-  const WideString tab = opt.GetHtmlTab();
+  const bool cached = gMarkup.Active && gMarkup.Format == Format;
+  WideString ownTab;
+  if (!cached) ownTab = opt.GetHtmlTab();
+  const WideString& tab = cached ? gMarkup.Tab : ownTab;
   const bool oneLine = opt.OneLineMode() == 1;
   WideString text(Token->TokenText.View());
   const int32_t width = oneLine ? LastLineLength(text) : 0;
@@ -358,8 +390,12 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       break;
   }
   if (marked) {
-    const TLzHighlighterAttributes& a = Attributes(element);
-    text = a.GetHtmlStart(Format) + text + a.GetHtmlEnd(Format);
+    if (cached) {
+      text = gMarkup.Start[element] + text + gMarkup.End[element];
+    } else {
+      const TLzHighlighterAttributes& a = Attributes(element);
+      text = a.GetHtmlStart(Format) + text + a.GetHtmlEnd(Format);
+    }
   }
   AppendOutput(text, width, false, Format, canWrap);
 }

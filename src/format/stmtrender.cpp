@@ -35,6 +35,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   TLzNodeFormat& f = this->Format();
   f.OutputText.clear();
   f.OutputColumn = 0;
+  const THtmlMarkupScope markup(Format);
   if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
 
   const TLzFmtOpt& opt = *FmtOpt();

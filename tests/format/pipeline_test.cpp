@@ -90,6 +90,10 @@ TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
   EXPECT_EQ(span.find(u" < "), WideString::npos);
   EXPECT_NE(span.find(u"<span"), WideString::npos);
 
+  // A style changed between two runs shows in the next one.
+  FmtOpt()->HighlighterAttributes(sfkStandardkeyword).SetForeground(clFuchsia);
+  EXPECT_NE(Run(ofhtml).find(u"fuchsia"), WideString::npos);
+
   const WideString font = Run(ofhtml2);
   EXPECT_TRUE(font.starts_with(u"<font face=\"Courier New\" size=\"2\">\r\n")) << WideToUtf8(font);
   EXPECT_TRUE(font.ends_with(u"\r\n</font>\r\n")) << WideToUtf8(font);
