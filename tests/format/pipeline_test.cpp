@@ -407,3 +407,34 @@ TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
 
 }  // namespace
 }  // namespace lz
+
+namespace lz {
+namespace {
+
+TEST_F(PrettyPrintTest, RemovedCommentsAreNotMissedButHintsAre) {
+  c.SqlText.SetText(u"select /*+ full(t) */ a -- c\r\nfrom t;");
+  c.Parse();
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    if (list[i]->TokenText == u"/*+ full(t) */") list[i]->DbObjType = dotOracleHint;
+  }
+  FmtOpt()->RemoveComments = 1;
+  WideString message;
+  c.FormattedSqlText.SetText(u"select /*+ full(t) */ a\r\nfrom t;");
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0) << WideToUtf8(message);
+  c.FormattedSqlText.SetText(u"select a\r\nfrom t;");
+  EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+  EXPECT_EQ(message, u"(1,8)/*+ full(t) */");
+}
+
+TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
+  c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
+  c.Parse();
+  TLzLangConverter converter(&c);
+  EXPECT_EQ(converter.ToTextModifyCase(), u"select a -- Note\r\n  FROM t;");
+  TZelkorSqlParser empty(DbVOracle);
+  EXPECT_EQ(TLzLangConverter(&empty).ToTextModifyCase(), u"");
+}
+
+}  // namespace
+}  // namespace lz
