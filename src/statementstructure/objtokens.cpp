@@ -36,8 +36,51 @@ void Pair(TSourceToken* A, TSourceToken* B) {
   B->MutableExtra().PairedToken = A;
 }
 
-bool SameName(WideStringView A, WideStringView B) {
-  return SameWideText(StripQuotes(A), StripQuotes(B));
+// Trimmed, enclosing double quotes or square brackets removed, repeatedly;
+// as StripQuotes, without copying: every column and qualifier of a script
+// is compared with the tables of its statement.
+WideStringView Unquoted(WideStringView s) {
+  for (;;) {
+    while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
+    if (s.size() > 1 && ((s.front() == u'"' && s.back() == u'"') ||
+                         (s.front() == u'[' && s.back() == u']'))) {
+      s = s.substr(1, s.size() - 2);
+    } else {
+      return s;
+    }
+  }
+}
+
+bool SameName(WideStringView A, WideStringView B) { return SameWideText(Unquoted(A), Unquoted(B)); }
+
+// The table's name as GetTableName gives it for a kind-1 table, a view of the
+// name's token where that is the whole of it.
+WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
+  if (Table->NameText.empty() && Table->NameAttr != nullptr &&
+      Table->NameAttr->FormatIfMade() == nullptr) {
+    TLz_Attr* name = Table->NameAttr;
+    if (name->NameParts == nullptr) return name->relname ? name->relname->GetTokenText().View() : u"";
+    if (name->NameParts->Count() == 0) return u"";
+    TSourceToken* last = name->Part(name->NameParts->Count() - 1);
+    return last ? last->GetTokenText().View() : u"";
+  }
+  Buffer = Table->GetTableName();
+  return Buffer;
+}
+
+// The table's GetAliasName, a view where no text must be made.
+WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
+  if (Table->AliasText == u" ") return u"";
+  if (!Table->AliasText.empty()) return Table->AliasText;
+  const TLz_AliasClause* clause = Table->AliasClause;
+  if (clause == nullptr) return u"";
+  if (clause->AliasToken != nullptr && clause->ColumnAliasList == nullptr &&
+      clause->ListKeywordToken == nullptr) {
+    return clause->AliasToken->GetTokenText();
+  }
+  Buffer = Table->GetAliasName();
+  return Buffer;
 }
 
 bool IsTableLike(TLzDbObjType Type) {
@@ -252,9 +295,10 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
                            uint8_t Location, TLz_Node* Attr) {
   const WideStringView text = Qualifier->GetTokenText();
   TLzTableList* tables = Statement->GetTables();
+  WideString buffer;
   for (int32_t i = 0; i < tables->Count(); ++i) {
     TLzTable* table = tables->GetItem(i);
-    if (table->Kind == kTableName && SameName(table->GetTableName(), text)) {
+    if (table->Kind == kTableName && SameName(TableNameOf(table, buffer), text)) {
       if (TSourceToken* name = table->GetNameToken()) {
         Qualifier->MutableExtra().PairedToken = name;
         name->GetSubTokens()->Add(Qualifier);
@@ -262,7 +306,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
       Qualifier->DbObjType = dotTable;
       return true;
     }
-    const WideString alias = table->GetAliasName();
+    const WideStringView alias = AliasNameOf(table, buffer);
     if (!alias.empty() && SameName(alias, text)) {
       if (table->AliasToken != nullptr) {
         Qualifier->MutableExtra().PairedToken = table->AliasToken;
