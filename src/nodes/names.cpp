@@ -302,8 +302,10 @@ WideString TLz_Attr::GetAsXml() {
   for (int32_t i = 0; i < PartCount(); ++i) {
     TSourceToken* part = Part(i);
     if (part == nullptr) continue;
-    if (i > 0 && part->Extra().SeparatorToken != nullptr) {
-      add(part->Extra().SeparatorToken->GetAsXml());
+    if (i > 0) {
+      TSourceToken* sep = part->Extra().SeparatorToken;
+      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
+      if (sep != nullptr) add(sep->GetAsXml());
     }
     add(part->GetAsXml());
   }

@@ -100,6 +100,23 @@ const NameCase kNames[] = {
      u"t.f"},
     {"one column of two tables", DbVMssql, u"t1, t2", u"a", 22, u"", u"a=6", u"a>t1", u"a"},
     {"view name", DbVMssql, u"", u"s.v", 43, u"", u"s=18 v=14", u"", u"s.v"},
+    {"column of a COMMENT ON COLUMN", DbVMssql, u"", u"t.c", 25, u"", u"t=1 c=6", u"c>t", u"t.c"},
+    {".table.column", DbVMssql, u"t", u".t.c", 22, u"", u"t=1 c=6", u"c>t", u".t.c"},
+    {".schema.table.column", DbVMssql, u"t", u".s.t.c", 22, u"", u"s=18 t=1 c=6", u"c>t",
+     u".s.t.c"},
+    {"server...table.column", DbVMssql, u"t", u"srv...t.c", 22, u"", u"srv=20 t=1 c=6", u"c>t",
+     u"srv...t.c"},
+    {"server.database..table.column", DbVMssql, u"t", u"srv.db..t.c", 22, u"",
+     u"srv=20 db=19 t=1 c=6", u"c>t", u"srv.db..t.c"},
+    {"database..table.column.member", DbVMssql, u"t", u"db..t.c.p", 22, u"", u"t=1 c=6 p=27",
+     u"c>t", u"db..t.c.p"},
+    {"server...column", DbVMssql, u"", u"srv...c", 22, u"", u"", u"", u"",
+     "server...column is not valid"},
+    {"..column", DbVMssql, u"", u"..c", 22, u"", u"", u"", u"", "..column is not valid"},
+    {"database..unknown.column", DbVMssql, u"t", u"db..nope.c", 22, u"", u"", u"", u"",
+     "table: nope not found!"},
+    // Seven words bind nothing: the name keeps its words.
+    {"seven words", DbVMssql, u"", u"a.b.c.d.e.f.g", 22, u"", u"a=0 g=0", u"", u"a.b.c.d.e.f.g"},
 };
 
 TEST(NameResolution, TableOfNames) {
@@ -451,6 +468,13 @@ TEST(ObjectTokens, EventsCarryNodeAndStatement) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(Utf8(seen[0]), "TLzTable:emp");
   EXPECT_EQ(Utf8(seen[1]), "TLzTable:e");
+
+  // A column of a select-list field is reported with the field as sender.
+  auto* field = new TLzField(&stmt);
+  TLzComponent* sender = nullptr;
+  stmt.SetOnField([&](TLzComponent* s, TSourceToken*, TCustomSqlStatement*) { sender = s; });
+  tree.Name(u"e.sal")->Analyze(&stmt, field, 22);
+  EXPECT_EQ(sender, field);
 }
 
 }  // namespace
