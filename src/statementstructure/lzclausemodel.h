@@ -27,6 +27,8 @@ class TLzTable : public TLz_Node {
   LZ_CLASS(TLzTable)
  public:
   explicit TLzTable(TLzComponent* AOwner = nullptr);
+  // The full name (prefix and table name).
+  WideString GetName() const override { return const_cast<TLzTable*>(this)->GetFullName(); }
 
   // The last part of the name.
   WideString GetObjectName();

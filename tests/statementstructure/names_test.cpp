@@ -193,6 +193,15 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   EXPECT_EQ(table->AliasToken->Extra().PairedToken, name);
   EXPECT_EQ(name->Extra().Location, 8);
   EXPECT_EQ(stmt.GetTableTokens()->Count(), 1);
+  EXPECT_EQ(Utf8(table->GetAliasName()), "e");
+  table->AliasText = u" ";
+  EXPECT_EQ(Utf8(table->GetAliasName()), "");
+
+  TLzTable* qualified = tree.AddTable(&stmt, u"hr.dept");
+  EXPECT_EQ(Utf8(qualified->GetName()), "hr.dept");
+  EXPECT_EQ(Utf8(qualified->GetTableName()), "dept");
+  qualified->PrefixText = u"sales";
+  EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
 }
 
 TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
