@@ -43,8 +43,8 @@ WideStringView Unquoted(WideStringView s) {
   for (;;) {
     while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
     while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
-    if (s.size() > 1 && ((s.front() == u'"' && s.back() == u'"') ||
-                         (s.front() == u'[' && s.back() == u']'))) {
+    if (s.size() > 1 &&
+        ((s.front() == u'"' && s.back() == u'"') || (s.front() == u'[' && s.back() == u']'))) {
       s = s.substr(1, s.size() - 2);
     } else {
       return s;
@@ -60,7 +60,8 @@ WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
   if (Table->NameText.empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
     TLz_Attr* name = Table->NameAttr;
-    if (name->NameParts == nullptr) return name->relname ? name->relname->GetTokenText().View() : u"";
+    if (name->NameParts == nullptr)
+      return name->relname ? name->relname->GetTokenText().View() : u"";
     if (name->NameParts->Count() == 0) return u"";
     TSourceToken* last = name->Part(name->NameParts->Count() - 1);
     return last ? last->GetTokenText().View() : u"";
@@ -176,8 +177,8 @@ namespace {
 
 // The trigger's table for a column of INSERTED or DELETED inside a SQL
 // Server trigger; otherwise the table is only a candidate.
-bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table,
-                              TSourceToken*& Owner, TSourceToken* Column) {
+bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken*& Owner,
+                              TSourceToken* Column) {
   TSourceToken* name = Table->GetNameToken();
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
   if (name != nullptr && IsInsertedOrDeleted(name) &&
