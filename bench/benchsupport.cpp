@@ -24,8 +24,8 @@ std::atomic<size_t> gPeak{0};
 
 void Count(void* p) {
   if (p == nullptr) return;
-  const size_t now = gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
-                     malloc_usable_size(p);
+  const size_t now =
+      gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
   size_t peak = gPeak.load(std::memory_order_relaxed);
   while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
   }

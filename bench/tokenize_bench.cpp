@@ -19,8 +19,8 @@ using lz::bench::Workload;
 // Opens the component's read, tokenize and split run to the benchmark.
 class TTokenizingComponent : public lz::TZelkorSqlParser {
  public:
-  using lz::TZelkorSqlParser::TZelkorSqlParser;
   using lz::TCustomZelkorSqlParser::GetRawSqlStatements;
+  using lz::TZelkorSqlParser::TZelkorSqlParser;
 };
 
 void ReportChars(benchmark::State& state, size_t chars) {

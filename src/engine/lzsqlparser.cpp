@@ -1,6 +1,7 @@
 #include "engine/lzsqlparser.h"
 
 #include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,31 @@
 #include "platform/lzerrors.h"
 
 namespace lz {
+
+namespace {
+
+// Gives the lines to List as its source text and points Stream at that text
+// in the form a lexer reads: UTF-16 LE behind the FF FE mark.
+void ReadFromSource(TSourceTokenList& List, const TTntStringList& Lines, TMemoryStream& Stream) {
+  size_t size = 1;
+  for (int i = 0; i < Lines.Count(); ++i) size += Lines[i].size() + LineBreak.size();
+  WideString text;
+  text.reserve(size);
+  text += u'\uFEFF';
+  for (int i = 0; i < Lines.Count(); ++i) {
+    text += Lines[i];
+    text += LineBreak;
+  }
+  const WideString& kept = List.AttachSource(std::move(text), 1);
+  if constexpr (std::endian::native == std::endian::little) {
+    Stream.SetView(std::string_view(reinterpret_cast<const char*>(kept.data()),
+                                    kept.size() * sizeof(WideChar)));
+  } else {
+    Stream.SetBytes(WideToUtf16LeWithBom(WideStringView(kept).substr(1)));
+  }
+}
+
+}  // namespace
 
 namespace {
 
@@ -198,10 +224,9 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
   }
   try {
     // The token list keeps the script's text, so that its tokens can refer
-    // to their ranges of it instead of holding copies.
-    WideString source = SqlText.Text();
-    InputStream.SetBytes(WideToUtf16LeWithBom(source));
-    SourceTokenList->AttachSource(std::move(source));
+    // to their ranges of it instead of holding copies, and the lexer reads
+    // that same text.
+    ReadFromSource(*SourceTokenList, SqlText, InputStream);
   } catch (const std::exception& e) {
     RecordRunFailure(Utf8ToWide(e.what()));
     return ErrorCount;
@@ -548,10 +573,14 @@ void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideString
       throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                       " lexer is not part of this build yet");
     }
-    WideString source(Text);
-    source += LineBreak;
-    TMemoryStream stream(WideToUtf16LeWithBom(source));
-    if (pooled) List->AttachSource(std::move(source));
+    TTntStringList lines;
+    lines.Add(WideString(Text));
+    TMemoryStream stream;
+    if (pooled) {
+      ReadFromSource(*List, lines, stream);
+    } else {
+      stream.SetBytes(lines.SaveToBytes());
+    }
     lexer->SetInputStream(&stream);
     lexer->Reset();
     List->SetCursor(-1);

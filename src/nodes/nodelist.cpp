@@ -137,7 +137,7 @@ WideString TLz_List::GetAsText() {
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
       TLz_Node* next = AsNode(FItems[static_cast<size_t>(i + 1)]);
-      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText() : u",";
+      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText().View() : u",";
     }
   }
   return text;
@@ -177,7 +177,8 @@ void TLzNameList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       TSourceToken* token = GetToken(i);
-      if (i > 0 && token && token->Extra().SeparatorToken) token->Extra().SeparatorToken->Iterate(Visitor);
+      if (i > 0 && token && token->Extra().SeparatorToken)
+        token->Extra().SeparatorToken->Iterate(Visitor);
       Walk(token, Visitor);
     }
     Visitor->PostVisit(this);

@@ -91,29 +91,76 @@ void TSourceTokenList::Release(TSourceToken* Token) const {
   }
 }
 
-TSourceToken* TSourceTokenList::PoolSlot(int32_t Index) const {
-  auto* block = static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
-  return std::launder(reinterpret_cast<TSourceToken*>(
-      block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
+TSourceTokenList::TPool& TSourceTokenList::Pool() {
+  if (!FPool) {
+    FPool = std::make_unique<TPool>();
+    // A list that had items before its pool keeps them indexed.
+    FPool->Indexed = !FItems.empty();
+  }
+  return *FPool;
 }
 
 void TSourceTokenList::MakeIndexed() {
+  if (FRange.Base != nullptr) {
+    const TRange range = FRange;
+    Unregister();
+    FItems.reserve(static_cast<size_t>(range.Count) + 1);
+    for (int32_t i = 0; i < range.Count; ++i)
+      FItems.push_back(range.Base->GetToken(range.First + i));
+    return;
+  }
   if (!InPoolOrder()) return;
   FItems.reserve(static_cast<size_t>(FPool->Listed) + 1);
   for (int32_t i = 0; i < FPool->Listed; ++i) FItems.push_back(PoolSlot(i));
   FPool->Indexed = true;
 }
 
+void TSourceTokenList::Unregister() {
+  TSourceTokenList* base = FRange.Base;
+  if (base == nullptr) return;
+  std::vector<TSourceTokenList*>& dependents = base->FPool->Dependents;
+  TSourceTokenList* moved = dependents.back();
+  dependents[static_cast<size_t>(FRange.Slot)] = moved;
+  moved->FRange.Slot = FRange.Slot;
+  dependents.pop_back();
+  FRange = TRange{};
+}
+
+void TSourceTokenList::ReleaseDependents() {
+  if (!FPool) return;
+  while (!FPool->Dependents.empty()) FPool->Dependents.back()->MakeIndexed();
+}
+
+bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
+  if (FOwnsTokens || Token == nullptr) return false;
+  TSourceTokenList* base = Token->OwnerList;
+  const int32_t pos = Token->PosInList;
+  if (FRange.Base == nullptr) {
+    if (!FItems.empty() || base == nullptr || base == this || !base->FOwnsTokens) return false;
+    if (pos < 0 || pos >= base->Count() || base->GetToken(pos) != Token) return false;
+    TPool& pool = base->Pool();
+    FRange = TRange{base, pos, 1, static_cast<int32_t>(pool.Dependents.size())};
+    pool.Dependents.push_back(this);
+    return true;
+  }
+  if (base != FRange.Base || pos != FRange.First + FRange.Count || pos >= base->Count() ||
+      base->GetToken(pos) != Token) {
+    return false;
+  }
+  ++FRange.Count;
+  return true;
+}
+
 TSourceToken* TSourceTokenList::NewToken() {
   LZ_ASSERT(FOwnsTokens, "only the owning token list makes tokens");
-  if (!FPool) FPool = std::make_unique<TPool>();
-  if (FPool->Made == std::numeric_limits<int32_t>::max()) throw EListError("too many tokens");
-  if ((FPool->Made & (kBlockTokens - 1)) == 0 &&
-      static_cast<size_t>(FPool->Made >> kBlockShift) == FPool->Blocks.size()) {
-    FPool->Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
+  TPool& pool = Pool();
+  if (pool.Made == std::numeric_limits<int32_t>::max()) throw EListError("too many tokens");
+  if ((pool.Made & (kBlockTokens - 1)) == 0 &&
+      static_cast<size_t>(pool.Made >> kBlockShift) == pool.Blocks.size()) {
+    pool.Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
   }
-  TSourceToken* token = ::new (PoolSlot(FPool->Made)) TSourceToken(nullptr);
-  ++FPool->Made;
+  TSourceToken* token = ::new (PoolSlot(pool.Made)) TSourceToken(nullptr);
+  ++pool.Made;
   token->MarkInPool();
   token->OwnerList = this;
   return token;
@@ -132,16 +179,19 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (last) --FPool->Made;
 }
 
-void TSourceTokenList::AttachSource(WideString Text) {
-  if (!FPool) FPool = std::make_unique<TPool>();
-  FPool->Sources.push_back(std::make_unique<WideString>(std::move(Text)));
+const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start) {
+  TPool& pool = Pool();
+  pool.Sources.push_back(std::make_unique<WideString>(std::move(Text)));
+  pool.SourceStart = Start;
+  return *pool.Sources.back();
 }
 
 WideStringView TSourceTokenList::SourceRange(int32_t Offset, size_t Length) const {
   if (!FPool || FPool->Sources.empty() || Offset < 0) return WideStringView();
   const WideString& source = *FPool->Sources.back();
-  if (static_cast<size_t>(Offset) >= source.size()) return WideStringView();
-  return WideStringView(source).substr(static_cast<size_t>(Offset), Length);
+  const size_t at = static_cast<size_t>(FPool->SourceStart) + static_cast<size_t>(Offset);
+  if (at >= source.size()) return WideStringView();
+  return WideStringView(source).substr(at, Length);
 }
 
 size_t TSourceTokenList::PoolBytes() const {
@@ -153,6 +203,8 @@ size_t TSourceTokenList::PoolBytes() const {
 }
 
 void TSourceTokenList::Clear() {
+  ReleaseDependents();
+  Unregister();
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
   if (InPoolOrder()) {
@@ -168,9 +220,10 @@ void TSourceTokenList::Clear() {
   }
 }
 
-TSourceToken* TSourceTokenList::GetToken(int32_t Index) const {
+TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
   if (!FEverAdded) return nullptr;
   CheckListIndex(Index, Count());
+  if (FRange.Base != nullptr) return FRange.Base->GetToken(FRange.First + Index);
   return InPoolOrder() ? PoolSlot(Index) : FItems[static_cast<size_t>(Index)];
 }
 
@@ -178,6 +231,7 @@ void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
   if (!FEverAdded) return;
   TSourceToken* old = GetToken(Index);  // checks the index
   if (old == Token) return;
+  ReleaseDependents();
   MakeIndexed();
   FItems[static_cast<size_t>(Index)] = Token;
   Release(old);
@@ -191,6 +245,10 @@ int32_t TSourceTokenList::Add(TSourceToken* Token) {
       return FPool->Listed - 1;
     }
     MakeIndexed();
+  } else if (ExtendRange(Token)) {
+    return FRange.Count - 1;
+  } else {
+    MakeIndexed();
   }
   FItems.push_back(Token);
   return Count() - 1;
@@ -203,6 +261,7 @@ void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
     Add(Token);
     return;
   }
+  ReleaseDependents();
   MakeIndexed();
   FItems.insert(FItems.begin() + Index, Token);
 }
@@ -210,6 +269,7 @@ void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
 void TSourceTokenList::Delete(int32_t Index) {
   if (!FEverAdded) return;
   TSourceToken* t = GetToken(Index);
+  ReleaseDependents();
   MakeIndexed();
   FItems.erase(FItems.begin() + Index);
   Release(t);

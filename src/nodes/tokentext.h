@@ -45,6 +45,8 @@ class TTokenText {
   // borrowed buffer: answers false (and changes nothing) when they do not.
   bool ExtendBorrowed(WideStringView Next);
   bool IsBorrowed() const { return !FOwned && FLength > 0; }
+  // Lets go of the text and its buffer; assigning an empty text keeps the
+  // buffer for the next one.
   void clear() { Release(); }
 
   WideStringView View() const { return WideStringView(FData, FLength); }
@@ -99,11 +101,13 @@ class TTokenText {
     r += B.View();
     return r;
   }
-  friend WideString operator+(const TTokenText& A, const TTokenText& B) {
-    return A + B.View();
+  friend WideString operator+(const TTokenText& A, const TTokenText& B) { return A + B.View(); }
+  friend WideString operator+(const TTokenText& A, const WideString& B) {
+    return A + WideStringView(B);
   }
-  friend WideString operator+(const TTokenText& A, const WideString& B) { return A + WideStringView(B); }
-  friend WideString operator+(const WideString& A, const TTokenText& B) { return WideStringView(A) + B; }
+  friend WideString operator+(const WideString& A, const TTokenText& B) {
+    return WideStringView(A) + B;
+  }
   friend WideString operator+(WideString&& A, const TTokenText& B) {
     A += B.View();
     return std::move(A);
@@ -114,17 +118,19 @@ class TTokenText {
   friend WideString operator+(const char16_t* A, const TTokenText& B) {
     return WideStringView(A) + B;
   }
-  friend WideString operator+(const TTokenText& A, char16_t B) {
-    return A + WideStringView(&B, 1);
-  }
-  friend WideString operator+(char16_t A, const TTokenText& B) {
-    return WideStringView(&A, 1) + B;
-  }
+  friend WideString operator+(const TTokenText& A, char16_t B) { return A + WideStringView(&B, 1); }
+  friend WideString operator+(char16_t A, const TTokenText& B) { return WideStringView(&A, 1) + B; }
 
  private:
   void Assign(WideStringView Text);
+  // An owned buffer keeps its capacity in the two units in front of the
+  // text, so that a token that is filled again and again (a lexer's scratch
+  // token) reuses it.
+  static constexpr size_t kHeader = 2;
+  static char16_t* Allocate(size_t Capacity);
+  size_t Capacity() const;
   void Release() {
-    if (FOwned) delete[] FData;
+    if (FOwned) delete[](FData - kHeader);
     FData = nullptr;
     FLength = 0;
     FOwned = 0;

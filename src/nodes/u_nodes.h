@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "nodes/tokentext.h"
 #include "parse/lzbasetype.h"
 #include "parse/lzcomponent.h"
 #include "platform/lzobjlist.h"
-#include "nodes/tokentext.h"
 #include "platform/widestr.h"
 
 namespace lz {
@@ -91,7 +91,7 @@ class TSourceToken : public TLzVisitedAbs {
   void Assign(const TSourceToken* Source);
   void AssignTo(TSourceToken* Dest) const;
 
-  WideStringView GetTokenText() const { return TokenText.View(); }
+  const TTokenText& GetTokenText() const { return TokenText; }
   // A text equal to the token's range of the script it was read from is
   // kept as a view of the script; any other text is copied.
   void SetTokenText(WideStringView Text);
@@ -184,13 +184,22 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool OwnsTokens() const { return FOwnsTokens; }
   void Clear();
   // Nil when no token was ever added; an index outside raises EListError.
-  TSourceToken* GetToken(int32_t Index) const;
+  TSourceToken* GetToken(int32_t Index) const {
+    // The tokenizer's and the splitter's path, taken once per token.
+    if (InPoolOrder() && static_cast<uint32_t>(Index) < static_cast<uint32_t>(FPool->Listed)) {
+      return PoolSlot(Index);
+    }
+    return GetTokenChecked(Index);
+  }
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
   void SetToken(int32_t Index, TSourceToken* Token);
   int32_t Add(TSourceToken* Token);
   void Insert(int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
-  int32_t Count() const { return InPoolOrder() ? FPool->Listed : static_cast<int32_t>(FItems.size()); }
+  int32_t Count() const {
+    if (FRange.Base != nullptr) return FRange.Count;
+    return InPoolOrder() ? FPool->Listed : static_cast<int32_t>(FItems.size());
+  }
   void SetCursor(int32_t Index) { Cursor = Index; }
 
   // ---- bulk storage of an owning list ------------------------------------------------
@@ -199,10 +208,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* NewToken();
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
-  // The script text that the next tokens are read from: a token whose text
-  // equals its range of it (by CharOffset) keeps a view instead of a copy.
-  // Kept until Clear, which frees the tokens first.
-  void AttachSource(WideString Text);
+  // The script text that the next tokens are read from, its character at
+  // Start being the one at CharOffset 0: a token whose text equals its range
+  // of it keeps a view instead of a copy. Kept until Clear, which frees the
+  // tokens first; answers the text as kept.
+  const WideString& AttachSource(WideString Text, int32_t Start = 0);
   // The script text at Offset, Length characters, or less where it ends.
   WideStringView SourceRange(int32_t Offset, size_t Length) const;
   // Bytes held for tokens and script texts (the tokens' own extras aside).
@@ -234,13 +244,30 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr int32_t kBlockShift = 10;
   static constexpr int32_t kBlockTokens = 1 << kBlockShift;
 
-  void Release(TSourceToken* Token) const;
-  // While the list holds exactly the pool's tokens in the order they were
-  // made (what tokenizing gives), it needs no index of its own.
+  // A list knows its tokens in one of three ways:
+  // - indexed: FItems holds them;
+  // - pool order (an owning list): the first Listed tokens made in its pool,
+  //   in the order they were made, which is what tokenizing gives;
+  // - range (a list of tokens owned elsewhere): Count tokens of the owning
+  //   list Base from First on, which is what splitting a script into
+  //   statements gives.
+  // The last two cost nothing per token; any other change makes the list
+  // indexed first. An owning list makes the ranges over it indexed before
+  // it changes the positions of its tokens.
   bool InPoolOrder() const { return FPool != nullptr && !FPool->Indexed; }
-  TSourceToken* PoolSlot(int32_t Index) const;
-  // Leaves pool order: the list gets its own index of token pointers.
+  TSourceToken* PoolSlot(int32_t Index) const {
+    auto* block =
+        static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
+    return std::launder(reinterpret_cast<TSourceToken*>(
+        block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
+  }
+  TSourceToken* GetTokenChecked(int32_t Index) const;
   void MakeIndexed();
+  TPool& Pool();
+  void Release(TSourceToken* Token) const;
+  bool ExtendRange(TSourceToken* Token);
+  void ReleaseDependents();
+  void Unregister();
 
   struct TPool {
     std::vector<void*> Blocks;
@@ -248,10 +275,19 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
     std::vector<std::unique_ptr<WideString>> Sources;
+    int32_t SourceStart = 0;                    // of the last source
+    std::vector<TSourceTokenList*> Dependents;  // the lists in range mode over this one
+  };
+  struct TRange {
+    TSourceTokenList* Base = nullptr;
+    int32_t First = 0;
+    int32_t Count = 0;
+    int32_t Slot = -1;  // in the base's Dependents
   };
 
   std::vector<TSourceToken*> FItems;
   std::unique_ptr<TPool> FPool;
+  TRange FRange;
   bool FOwnsTokens;
   bool FEverAdded = false;
 };

@@ -24,6 +24,13 @@ TLzComponent::TLzComponent(TLzComponent* AOwner) {
 }
 
 TLzComponent::~TLzComponent() {
+  // Most objects (the tokens of a script among them) have no children: they
+  // leave their owner and are done.
+  if (ChildCount() == 0) {
+    FState |= kDestroying;
+    if (FOwner != nullptr) FOwner->RemoveChild(this);
+    return;
+  }
   MarkDestroying();
 
   std::vector<TLzComponent*> deferred;

@@ -276,7 +276,7 @@ WideString TCustomSqlStatement::GetRawTextWithComments() {
   }
   if (SourceTokens->Count() == 0) return WideString();
 
-  auto shown = [](const TSourceToken* t) {
+  auto shown = [](const TSourceToken* t) -> WideStringView {
     if ((t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar) {
       return t->GetRawTextOrText();
     }

@@ -40,8 +40,8 @@ inline std::vector<LexedToken> Lex(TLzCustomLexer& lexer, std::u16string_view te
     InitToken(&token, u"", ttUnknown, 0, 0, -1, -1);
     const int32_t code = lexer.GetNextToken(&token);
     if (code == 0) break;
-    tokens.push_back({code, token.TokenType, token.TokenText, WideString(token.GetRawText()), token.LineNo,
-                      token.ColumnNo, token.CharOffset});
+    tokens.push_back({code, token.TokenType, token.TokenText, WideString(token.GetRawText()),
+                      token.LineNo, token.ColumnNo, token.CharOffset});
   }
   lexer.SetInputStream(nullptr);
   return tokens;

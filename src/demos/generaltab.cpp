@@ -1,0 +1,228 @@
+// The General tab: check syntax, pretty print to the screen or a file, or
+// list the parts of every statement, for the script in the input editor or
+// in a file.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "demos/demotext.h"
+#include "demos/frmdemo.h"
+
+namespace lz::demo {
+
+namespace {
+
+QPalette WithBase(QWidget* w, QPalette::ColorRole from) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, QApplication::palette().color(from));
+  return p;
+}
+
+struct PrettyPrintRun {
+  int32_t Result = 0;
+  bool SaveFailed = false;
+  bool Formatted = true;  // false while the library has no formatting
+};
+
+// The component's pretty print. While the library has none, the script is
+// checked and written out in its input layout, as the pipeline writes a
+// statement it cannot format: to the formatted text and to the output file.
+template <class Parser>
+PrettyPrintRun RunPrettyPrint(Parser& parser) {
+  PrettyPrintRun run;
+  if constexpr (requires { parser.PrettyPrint(); }) {
+    run.Result = parser.PrettyPrint();
+  } else {
+    run.Formatted = false;
+    run.Result = parser.Parse();
+    if (run.Result < 0) {
+      // Nothing was read: there is nothing to write either.
+      run.Result = parser.GetErrorCount();
+      return run;
+    }
+    parser.FormattedSqlText.Assign(parser.SqlText);
+    run.SaveFailed = parser.SaveOutputFile(false) != 0;
+  }
+  return run;
+}
+
+WideString ErrorLine(const TSyntaxError& e) {
+  return u"Error token: " + e.TokenText + u"(" + IntToWide(e.Line) + u"," + IntToWide(e.Column) +
+         u")" + u" Expected token:" + e.Hint;
+}
+
+}  // namespace
+
+void Tfrmdemo::rbreadfromstringsClick() {
+  edinputsqlfile->setEnabled(false);
+  edinputsqlfile->setPalette(WithBase(edinputsqlfile, QPalette::Window));
+  btninputfile->setEnabled(false);
+  reinputsqlstrings->setEnabled(true);
+  reinputsqlstrings->setFocus();
+}
+
+void Tfrmdemo::rbReadfromfileClick() {
+  edinputsqlfile->setEnabled(true);
+  edinputsqlfile->setPalette(WithBase(edinputsqlfile, QPalette::Base));
+  edinputsqlfile->setFocus();
+  edinputsqlfile->selectAll();
+  btninputfile->setEnabled(true);
+  reinputsqlstrings->setEnabled(false);
+}
+
+void Tfrmdemo::rbSavetofileClick() {
+  edoutputsqlfile->setEnabled(true);
+  edoutputsqlfile->setPalette(WithBase(edoutputsqlfile, QPalette::Base));
+  edoutputsqlfile->setFocus();
+  edoutputsqlfile->selectAll();
+  mmsqlfile->setEnabled(false);
+}
+
+void Tfrmdemo::rbSavetostringsClick() {
+  edoutputsqlfile->setEnabled(false);
+  edoutputsqlfile->setPalette(WithBase(edoutputsqlfile, QPalette::Window));
+  mmsqlfile->setEnabled(true);
+  mmsqlfile->setFocus();
+}
+
+void Tfrmdemo::btninputfileClick() {
+  if (auto file = services_.Dialogs->OpenFile(openDialog1Dir_)) edinputsqlfile->setText(ToQ(*file));
+  edoutputsqlfile->setText(edinputsqlfile->text() + QStringLiteral(".fmt"));
+}
+
+void Tfrmdemo::BtnParseClick() {
+  TZelkorSqlParser& parser = GetSelectedParser();
+  bool prettyNotBuilt = false;
+  try {
+    mmsqlfile->Lines().Clear();
+    parser.SqlText.Clear();
+
+    if (rbReadfromfile->isChecked()) {
+      if (edinputsqlfile->text().isEmpty()) {
+        services_.Dialogs->ShowMessage(u"Input file is not specified!");
+        return;
+      }
+      parser.SqlFilename = FromQ(edinputsqlfile->text());
+    } else {
+      parser.SqlFilename.clear();
+      reinputsqlstrings->Lines().AssignTo(parser.SqlText);
+    }
+    const bool toFile = rbSavetofile->isChecked();
+    if (toFile) {
+      if (edoutputsqlfile->text().isEmpty()) {
+        services_.Dialogs->ShowMessage(u"output file is not specified!");
+        return;
+      }
+      parser.OutputSqlFilename = FromQ(edoutputsqlfile->text());
+    }
+
+    int32_t result = 0;
+    bool saveFailed = false;
+    if (rbprettyprint->isChecked()) {
+      const PrettyPrintRun run = RunPrettyPrint(parser);
+      result = run.Result;
+      saveFailed = run.SaveFailed;
+      prettyNotBuilt = !run.Formatted;
+    } else if (rbgetclause->isChecked()) {
+      result = parser.ParseScript();
+    } else {
+      result = parser.CheckSyntax();
+    }
+
+    TLines& out = mmsqlfile->Lines();
+    if (result == -1) {
+      out.Add(u"Fatal error !");
+      out.Add(parser.GetErrorMessages());
+    } else if (result != 0) {
+      std::vector<WideString> lines;
+      for (int32_t k = 1; k <= parser.GetErrorCount(); ++k) lines.push_back(ErrorLine(parser.SyntaxError(k)));
+      // Every token line is followed by an empty one.
+      const TSourceTokenList* tokens = parser.GetSourceTokenList();
+      for (int32_t i = 0; i < tokens->Count(); ++i) {
+        const TSourceToken* t = tokens->GetToken(i);
+        lines.push_back(t->GetTokenText() + u",code: " + IntToWide(t->TokenCode) + u",type:" +
+                        IntToWide(static_cast<int>(t->TokenType)));
+        lines.emplace_back();
+      }
+      out.AddLines(lines);
+    } else if (rbchecksyntax->isChecked()) {
+      out.Add(u"Check syntax successfully, no syntax error found.");
+    } else if (rbprettyprint->isChecked()) {
+      if (saveFailed) {
+        // The file could not be written: the formatted text holds the reason.
+        out.SetText(parser.GetFormattedSqlText().Text());
+      } else if (toFile) {
+        out.Add(u"Formatted SQL were saved to " + FromQ(edoutputsqlfile->text()));
+      } else {
+        out.SetText(parser.GetFormattedSqlText().Text());
+      }
+    } else {
+      ShowStatementParts(parser);
+    }
+    mmsqlfile->setEnabled(true);
+  } catch (...) {
+    // The run ends quietly; the output keeps what was written before.
+  }
+  parser.OutputSqlFilename.clear();
+  if (prettyNotBuilt) {
+    NotInThisBuild(u"formatting (the script is written as read)");
+  }
+}
+
+void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
+  TLines& out = mmsqlfile->Lines();
+  out.Clear();
+  bool descriptionsMissing = false;
+  TLzStatementList* statements = parser.GetSqlStatements();
+  for (int32_t i = 0; i < statements->GetCount(); ++i) {
+    TCustomSqlStatement* s = statements->GetStatement(i);
+    const WideString n = IntToWide(i);
+    switch (s->SqlStatementType) {
+      case sstUnknown:
+        out.Add(u"---unknown sql statement:------------------");
+        out.Add(s->GetSqlText());
+        break;
+      case sstSelect:
+        descriptionsMissing = true;
+        out.Add(u"");
+        out.Add(u"Raw Select Statement:" + n);
+        out.Add(s->GetSqlText());
+        out.Add(u"prepared Select Statement:" + n);
+        out.Add(s->GetRawText());
+        out.Add(u"Select Statement desc:" + n);
+        out.Add(s->GetText());
+        break;
+      case sstDelete:
+      case sstUpdate:
+      case sstInsert:
+        descriptionsMissing = true;
+        break;
+      case sstCreateTable:
+        out.Add(u"Raw create table Statement:" + n);
+        out.Add(s->GetSqlText());
+        out.Add(u"create table Statement prepared:" + n);
+        out.Add(s->GetRawText());
+        break;
+      case sstSqlplusCmd:
+        out.Add(u"Raw sqlplus Statement:" + n);
+        out.Add(s->GetSqlText());
+        out.Add(u"sqlplus Statement prepared:" + n);
+        out.Add(s->GetRawText());
+        break;
+      case sstplsql_block:
+        out.Add(u"--- plsql block:------------------");
+        out.Add(s->GetSqlText());
+        break;
+      case sstAlterSession:
+        out.Add(u"--- alter session statement:------------------");
+        out.Add(s->GetSqlText());
+        break;
+      default:
+        break;
+    }
+  }
+  if (descriptionsMissing) NotInThisBuild(u"descriptions of SELECT, INSERT, UPDATE and DELETE");
+}
+
+}  // namespace lz::demo

@@ -1,0 +1,23 @@
+// Reads the RTF that the library writes (its highlighted output and line
+// numbers) into a Qt text document, since Qt reads no RTF of its own.
+//
+// Understood: groups; \rtf1 \ansi \ansicpgN (0 means 1252); the font table
+// and the colour table; \pard \plain \fN \fsN (half points) \cfN; \b \i \ul
+// \strike and their 0 forms (\ulnone too); \line and \par (each starts a new
+// line); \tab; \'hh in code page 1252; \uN with \ucN replacement skipping;
+// \bullet; \~; the escaped \\ \{ \}. Destinations marked \* and the info,
+// stylesheet, header, footer and pict groups are skipped; raw CR and LF and
+// unknown control words are ignored.
+#pragma once
+
+#include <string_view>
+
+class QTextDocument;
+
+namespace lz::demo {
+
+// Replaces the document's content by the RTF text. Malformed input never
+// throws: unbalanced braces end the reading where they stand.
+void LoadRtf(QTextDocument& document, std::string_view rtf);
+
+}  // namespace lz::demo

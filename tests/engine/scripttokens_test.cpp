@@ -1,0 +1,123 @@
+// The component's tokens of a script keep views of the script's text: the
+// property tests show that no text is lost or mixed up, whether the tokens'
+// texts are changed afterwards or not.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "parse/lzfmtopt.h"
+
+namespace lz {
+namespace {
+
+class TTokenizingComponent : public TZelkorSqlParser {
+ public:
+  using TCustomZelkorSqlParser::GetRawSqlStatements;
+  using TZelkorSqlParser::TZelkorSqlParser;
+};
+
+// Scripts that mix every kind of token, with blanks before line breaks (the
+// tokenizer empties those) and line breaks of every form.
+std::u16string RandomScript(std::mt19937& rng) {
+  const std::u16string pieces[] = {u"select",  u"from", u"t.c",    u" ",      u"  ",    u"\t",
+                                   u"\r\n",    u"\n",   u"\r",     u"'s''x'", u"\"Q\"", u"-- c\r\n",
+                                   u"/* c */", u":b",   u"(+)",    u"1.5e3",  u"||",    u"/",
+                                   u";",       u",",    u"\u00e9", u"\u20ac", u"'open", u"/* open"};
+  std::u16string script;
+  const size_t count = rng() % 60;
+  for (size_t i = 0; i < count; ++i) script += pieces[rng() % std::size(pieces)];
+  return script;
+}
+
+// The text a token was read from: the raw text kept where the tokenizer
+// changed it, else its text.
+WideStringView AsRead(const TSourceToken* t) { return t->GetRawTextOrText(); }
+
+TEST(ScriptTokens, TokensGiveBackTheScriptBeforeAndAfterEdits) {
+  FmtOpt()->SetDefaults();
+  std::mt19937 rng(20261212);
+  TTokenizingComponent component(DbVOracle);
+  for (int round = 0; round < 400; ++round) {
+    const std::u16string script = RandomScript(rng);
+    component.SqlText.SetText(script);
+    const WideString source = component.SqlText.Text();
+    if (component.GetRawSqlStatements() < 0) {
+      ASSERT_EQ(component.SqlText.Count(), 0) << "round " << round;
+      continue;
+    }
+    TSourceTokenList& list = *component.GetSourceTokenList();
+    WideString joined;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      const TSourceToken* t = list[i];
+      ASSERT_EQ(t->CharOffset, static_cast<int32_t>(joined.size())) << "round " << round;
+      ASSERT_EQ(t->PosInList, i);
+      joined += AsRead(t);
+    }
+    ASSERT_EQ(joined, source) << "round " << round;
+
+    // Change about a third of the tokens in every way a caller can; the
+    // others keep reading their part of the script.
+    std::vector<WideString> expected;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      TSourceToken* t = list[i];
+      const WideString before(t->TokenText);
+      switch (rng() % 6) {
+        case 0:
+          t->SetTokenText(u"<" + before + u">");
+          expected.push_back(u"<" + before + u">");
+          break;
+        case 1:
+          t->TokenText += u"+";
+          expected.push_back(before + u"+");
+          break;
+        case 2:
+          t->TokenText.clear();
+          expected.emplace_back();
+          break;
+        case 3:
+          // The same text again: still the script's.
+          t->SetTokenText(before);
+          expected.push_back(before);
+          break;
+        default:
+          expected.push_back(before);
+          break;
+      }
+    }
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      ASSERT_EQ(list[i]->TokenText, expected[static_cast<size_t>(i)]) << "round " << round;
+    }
+    ASSERT_EQ(component.SqlText.Text(), source);
+  }
+}
+
+// The two ways of tokenizing one text (into the list's own storage, or as
+// tokens of an owner) give the same tokens.
+TEST(ScriptTokens, PooledAndOwnedTokensAgree) {
+  std::mt19937 rng(7);
+  TZelkorSqlParser component(DbVOracle);
+  for (int round = 0; round < 200; ++round) {
+    const std::u16string text = RandomScript(rng);
+    TSourceTokenList pooled(true), listed(false);
+    TLzComponent owner(nullptr);
+    component.ParseStrToTokenList(nullptr, text, &pooled, true);
+    component.ParseStrToTokenList(&owner, text, &listed, true);
+    ASSERT_EQ(pooled.Count(), listed.Count()) << "round " << round;
+    for (int32_t i = 0; i < pooled.Count(); ++i) {
+      const TSourceToken *a = pooled[i], *b = listed[i];
+      ASSERT_EQ(a->TokenText, b->TokenText) << "round " << round << ", token " << i;
+      ASSERT_EQ(a->GetRawText(), b->GetRawText());
+      ASSERT_EQ(a->TokenCode, b->TokenCode);
+      ASSERT_EQ(a->CharOffset, b->CharOffset);
+      ASSERT_TRUE(a->InPool());
+      ASSERT_FALSE(b->InPool());
+      ASSERT_TRUE(a->SkipParserEvent);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lz

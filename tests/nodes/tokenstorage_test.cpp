@@ -1,0 +1,230 @@
+// How a script's tokens are stored: texts that are views of the script until
+// changed, tokens made in bulk by the owning list, and lists that refer to a
+// run of the script's tokens without an index of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nodes/u_nodes.h"
+
+namespace lz {
+namespace {
+
+// ---- token texts ---------------------------------------------------------------------
+
+TEST(TokenText, BorrowedUntilChanged) {
+  const WideString script = u"select a,b from t";
+  TTokenText t;
+  t.Borrow(WideStringView(script).substr(7, 1));
+  EXPECT_TRUE(t.IsBorrowed());
+  EXPECT_EQ(t.data(), script.data() + 7);
+  // The next characters of the same text join the view; others do not.
+  EXPECT_TRUE(t.ExtendBorrowed(WideStringView(script).substr(8, 2)));
+  EXPECT_EQ(t, u"a,b");
+  EXPECT_FALSE(t.ExtendBorrowed(WideStringView(script).substr(11, 4)));
+  const WideString other = u"xy";
+  EXPECT_FALSE(t.ExtendBorrowed(other));
+
+  t += u" x";
+  EXPECT_FALSE(t.IsBorrowed());
+  EXPECT_EQ(t, u"a,b x");
+  EXPECT_EQ(script, u"select a,b from t");  // the script is never written
+  EXPECT_FALSE(t.ExtendBorrowed(WideStringView(script).substr(10, 1)));
+}
+
+TEST(TokenText, AssignmentsAndTheirOwnParts) {
+  TTokenText t;
+  t = u"abcdef";
+  t = t.View().substr(2);  // a part of itself, in place
+  EXPECT_EQ(t, u"cdef");
+  t += t.View();  // doubled from itself, growing the buffer
+  EXPECT_EQ(t, u"cdefcdef");
+  t += u'!';
+  EXPECT_EQ(t, u"cdefcdef!");
+
+  // An empty text keeps the buffer for the next one; clear lets it go.
+  const char16_t* buffer = t.data();
+  t = u"";
+  EXPECT_TRUE(t.empty());
+  t = u"xyz";
+  EXPECT_EQ(t.data(), buffer);
+  t.clear();
+  EXPECT_TRUE(t.empty());
+  EXPECT_EQ(t.data(), nullptr);
+
+  // Copies own their text, whatever the source held.
+  const WideString script = u"abc";
+  TTokenText view;
+  view.Borrow(script);
+  TTokenText copy(view);
+  EXPECT_FALSE(copy.IsBorrowed());
+  EXPECT_NE(copy.data(), script.data());
+  EXPECT_EQ(copy, view);
+}
+
+TEST(TokenText, ReadsLikeAString) {
+  TTokenText t;
+  t = u"'It''s'";
+  EXPECT_EQ(t.size(), 7u);
+  EXPECT_EQ(t.front(), u'\'');
+  EXPECT_EQ(t.back(), u'\'');
+  EXPECT_EQ(t.find(u"''"), 3u);
+  EXPECT_EQ(t.substr(1, 2), u"It");
+  EXPECT_TRUE(t.starts_with(u"'I"));
+  EXPECT_EQ(u"<" + t + u">", u"<'It''s'>");
+  WideString s = t;
+  EXPECT_EQ(s, u"'It''s'");
+  EXPECT_TRUE(t == s && s == t);
+}
+
+// ---- the owning list's bulk storage ----------------------------------------------------
+
+// An owning list with one token per word of Text (blanks between), read from
+// Text as its source: the tokens' texts are views of it.
+void Fill(TSourceTokenList& list, const WideString& text) {
+  list.AttachSource(text);
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = i;
+    const bool blank = text[i] == u' ';
+    while (j < text.size() && (text[j] == u' ') == blank) ++j;
+    TSourceToken* t = list.NewToken();
+    t->CharOffset = static_cast<int32_t>(i);
+    t->SetTokenText(WideStringView(text).substr(i, j - i));
+    t->TokenType = blank ? ttWhiteSpace : ttIdentifier;
+    t->TokenCode = blank ? 259 : 264;
+    t->PosInList = list.Add(t);
+    i = j;
+  }
+}
+
+WideString Joined(const TSourceTokenList& list) {
+  WideString out;
+  for (int32_t i = 0; i < list.Count(); ++i) out += list.GetToken(i)->TokenText;
+  return out;
+}
+
+TEST(TokenPool, TokensReferToTheScriptAndSurviveEdits) {
+  TSourceTokenList list(true);
+  Fill(list, u"alpha beta gamma");
+  ASSERT_EQ(list.Count(), 5);
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    EXPECT_TRUE(list[i]->TokenText.IsBorrowed()) << i;
+    EXPECT_TRUE(list[i]->InPool());
+    EXPECT_EQ(list[i]->OwnerList, &list);
+  }
+  // A text equal to the script's range goes back to a view.
+  list[2]->SetTokenText(u"BETA");
+  EXPECT_FALSE(list[2]->TokenText.IsBorrowed());
+  list[2]->SetTokenText(u"beta");
+  EXPECT_TRUE(list[2]->TokenText.IsBorrowed());
+
+  // Edits of every kind; the pool's tokens and the new ones are all freed
+  // with the list (the sanitizers check that nothing leaks or is freed twice).
+  auto* own = new TSourceToken(nullptr);
+  own->SetTokenText(u"delta");
+  list.Insert(1, own);
+  list.Delete(0);
+  list[0]->SetRawText(u"kept");  // a token with its extra fields made
+  auto* replacement = new TSourceToken(nullptr);
+  replacement->SetTokenText(u"!");
+  list.SetToken(list.Count() - 1, replacement);
+  list.Add(list.NewToken());
+  list[list.Count() - 1]->SetTokenText(u"?");
+  EXPECT_EQ(Joined(list), u"delta beta !?");
+}
+
+TEST(TokenPool, TokensNeverAddedAreGivenBack) {
+  TSourceTokenList list(true);
+  Fill(list, u"a b");
+  // The last token made goes back to the pool; one made earlier is freed in
+  // place and the list keeps its tokens.
+  TSourceToken* last = list.NewToken();
+  last->SetRawText(u"x");
+  list.DisposeToken(last);
+  TSourceToken* early = list.NewToken();
+  TSourceToken* later = list.NewToken();
+  early->SetRawText(u"y");
+  list.DisposeToken(early);
+  list.Add(later);
+  later->SetTokenText(u"c");
+  EXPECT_EQ(Joined(list), u"a bc");
+  // A token made and never added or given back is still freed by Clear in
+  // the pool's order.
+  TSourceTokenList other(true);
+  Fill(other, u"x");
+  other.NewToken()->SetRawText(u"pending");
+  other.Clear();
+  EXPECT_EQ(other.Count(), 0);
+}
+
+TEST(TokenPool, ManyBlocks) {
+  // More tokens than one block holds, through every access path.
+  WideString text;
+  for (int i = 0; i < 3000; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  ASSERT_EQ(list.Count(), 6000);
+  EXPECT_EQ(Joined(list), text);
+  EXPECT_EQ(list.GetSolidToken(4999, 1, false), list[5000]);
+  list.Delete(2500);
+  EXPECT_EQ(list.Count(), 5999);
+  EXPECT_EQ(list[2500]->TokenText, u" ");
+}
+
+// ---- lists over a run of the script's tokens -------------------------------------------
+
+TEST(TokenRange, StatementListsReferToTheScript) {
+  TSourceTokenList script(true);
+  Fill(script, u"a b c d e");
+  TSourceTokenList first(false), second(false), gap(false);
+  for (int32_t i = 0; i <= 2; ++i) first.Add(script[i]);
+  for (int32_t i = 3; i <= 8; ++i) second.Add(script[i]);
+  gap.Add(script[0]);
+  gap.Add(script[2]);  // not the next token: the list makes its own index
+  EXPECT_EQ(Joined(first), u"a b");
+  EXPECT_EQ(Joined(second), u" c d e");
+  EXPECT_EQ(Joined(gap), u"ab");
+
+  // Changing the script's positions leaves every list with its own tokens.
+  auto* own = new TSourceToken(nullptr);
+  own->SetTokenText(u"X");
+  script.Insert(0, own);
+  EXPECT_EQ(Joined(first), u"a b");
+  EXPECT_EQ(Joined(second), u" c d e");
+  EXPECT_EQ(first[0], script[1]);
+
+  // A list that goes before the script, or is emptied, leaves nothing behind.
+  TSourceTokenList other(true);
+  Fill(other, u"p q r");
+  {
+    TSourceTokenList brief(false);
+    brief.Add(other[0]);
+    brief.Add(other[1]);
+    EXPECT_EQ(brief.Count(), 2);
+  }
+  TSourceTokenList again(false);
+  again.Add(other[0]);
+  again.Clear();
+  again.Add(other[2]);
+  again.Add(other[3]);
+  other.Delete(other.Count() - 1);
+  EXPECT_EQ(Joined(again), u"q ");
+}
+
+TEST(TokenRange, EditsOfTheListItself) {
+  TSourceTokenList script(true);
+  Fill(script, u"a b c");
+  TSourceTokenList range(false);
+  for (int32_t i = 0; i < script.Count(); ++i) range.Add(script[i]);
+  range.Delete(1);
+  EXPECT_EQ(Joined(range), u"ab c");
+  range.Insert(0, script[4]);
+  range.SetToken(1, script[2]);
+  EXPECT_EQ(Joined(range), u"cbb c");
+  EXPECT_EQ(Joined(script), u"a b c");
+}
+
+}  // namespace
+}  // namespace lz
