@@ -21,14 +21,6 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
-void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    Walk(ValueToken, Visitor);
-    Visitor->PostVisit(this);
-  });
-}
-
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
