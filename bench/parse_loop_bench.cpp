@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/u_nodes.h"
 #include "statementstructure/sqlstatement.h"
@@ -41,9 +42,11 @@ struct TScript {
       if (Tokens[i]->TokenCode == ';') Statements.push_back(std::move(current));
     }
   }
-  size_t ArenaBytes() const {
+  size_t ArenaBytes(bool Held) const {
     size_t bytes = 0;
-    for (const auto& s : Statements) bytes += s->GetNodeArena().Capacity();
+    for (const auto& s : Statements) {
+      bytes += Held ? s->GetNodeArena().Capacity() : s->GetNodeArena().Used();
+    }
     return bytes;
   }
   int64_t Nodes() const {
@@ -61,19 +64,26 @@ struct TScript {
 
 void BM_OracleParseLoop(benchmark::State& state) {
   TScript script(static_cast<size_t>(state.range(0)));
+  // The heap the parse trees of the script hold.
+  const size_t heapBefore = bench::HeapInUse();
   int64_t errors = 0;
+  for (const auto& s : script.Statements) errors += s->Parse();
+  const size_t treeHeap = bench::HeapInUse() - heapBefore;
   for (auto _ : state) {
     for (const auto& s : script.Statements) errors += s->Parse();
   }
   if (errors != 0) state.SkipWithError("the script did not parse");
   const auto chars = static_cast<double>(script.Text.size());
-  state.counters["chars"] =
-      benchmark::Counter(chars * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(script.Text.size()));
+  state.counters["chars"] = chars;
+  state.counters["tree_heap_B_per_char"] = static_cast<double>(treeHeap) / chars;
   state.counters["node_base_bytes"] = static_cast<double>(sizeof(TLz_Node));
   state.counters["nodes_per_char"] = static_cast<double>(script.Nodes()) / chars;
-  state.counters["node_bytes_per_char"] = static_cast<double>(script.ArenaBytes()) / chars;
+  // The nodes themselves, and the blocks that hold them.
+  state.counters["node_bytes_per_char"] = static_cast<double>(script.ArenaBytes(false)) / chars;
+  state.counters["arena_bytes_per_char"] = static_cast<double>(script.ArenaBytes(true)) / chars;
 }
-BENCHMARK(BM_OracleParseLoop)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OracleParseLoop)->Arg(1 << 19)->Unit(benchmark::kMillisecond);
 
 }  // namespace

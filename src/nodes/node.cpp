@@ -162,7 +162,7 @@ namespace {
 // A short statement takes a small first block; later blocks double up to a
 // size whose unused end costs little beside the nodes of a long statement.
 constexpr size_t kFirstArenaBlock = 1024;
-constexpr size_t kLargestArenaBlock = 8192;
+constexpr size_t kLargestArenaBlock = 4096;
 }  // namespace
 
 void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
@@ -193,6 +193,7 @@ void TLzNodeArena::Clear() {
     FObjects.pop_back();
     object->~TLz_Node();
   }
+  FUsed = 0;
   if (FBlocks.empty()) return;
   FBlocks.resize(1);
   FBlockSizes.resize(1);

@@ -446,14 +446,16 @@ class TLzNodeArena {
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     static_cast<TLz_Node*>(made)->MarkInPool();
+    FUsed += sizeof(T);
     FObjects.push_back(made);
     return made;
   }
   // Destroys every object; the first block is kept for the next parse.
   void Clear();
   int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
-  // Bytes held in blocks.
+  // Bytes held in blocks, and the bytes of the objects in them.
   size_t Capacity() const;
+  size_t Used() const { return FUsed; }
 
  private:
   void* Allocate(size_t Size, size_t Align);
@@ -463,6 +465,7 @@ class TLzNodeArena {
   std::vector<size_t> FBlockSizes;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
+  size_t FUsed = 0;
 };
 
 // A node of that class through its virtual constructor, without owner.

@@ -160,8 +160,7 @@ TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, bool CheckNotSelect) {
   return NewListFrom(Item, nullptr, CheckNotSelect);
 }
 
-TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item,
-                                        bool CheckNotSelect) {
+TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect) {
   return MergeLists(List, NewList(Item, CheckNotSelect));
 }
 

@@ -8,9 +8,7 @@ namespace lz {
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
  public:
-  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 56;
-  }
+  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 56; }
   // Left operand, operator token, right operand.
   void Iterate(TLzVisitorAbs* Visitor) override;
 

@@ -184,6 +184,9 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
 
 int32_t TCustomSqlStatement::NewSyntaxErrorIndex() {
   if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
+  if (static_cast<int32_t>(SyntaxErrors.size()) < ErrorCount) {
+    SyntaxErrors.resize(static_cast<size_t>(ErrorCount));
+  }
   return ErrorCount;
 }
 

@@ -122,7 +122,9 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }
 
   TLzCustomParser* Parser = nullptr;  // owned
-  TSyntaxErrorArray SyntaxErrors{};
+  // Slots 1..ErrorCount, made as errors come: most statements have none, and
+  // a script holds one statement object per statement.
+  std::vector<TSyntaxError> SyntaxErrors;
   int32_t ErrorCount = 0;
   TLzParserFactory* ParserFactory = nullptr;  // owned
   bool IsOracle = false;

@@ -204,9 +204,11 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   }
   EXPECT_EQ(arena.Count(), 10000);
   const size_t capacity = arena.Capacity();
-  EXPECT_GE(capacity, 10000 * sizeof(TLz_List));
+  EXPECT_EQ(arena.Used(), 10000 * sizeof(TLz_List));
+  EXPECT_GE(capacity, arena.Used());
   arena.Clear();
   EXPECT_EQ(arena.Count(), 0);
+  EXPECT_EQ(arena.Used(), 0u);
   EXPECT_GT(arena.Capacity(), 0u);  // the first block is kept for the next parse
   EXPECT_LT(arena.Capacity(), capacity);
   // Reused: the next node starts the first block again.

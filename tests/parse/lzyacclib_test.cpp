@@ -58,6 +58,24 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   EXPECT_TRUE(parser.GetNodeList().empty());
 }
 
+// The base parse only says whether there is anything to parse.
+TEST_F(NodeFactoryTest, NothingToParse) {
+  const struct {
+    const char16_t* text;
+    int32_t result;
+  } cases[] = {{u"", -1}, {u"-- a\r\n  /* b */ ", -1}, {u"-- a\r\nx", 0}};
+  for (const auto& c : cases) {
+    MiniScript s(c.text);
+    TLzCustomParser p;
+    p.SourceTokenList = s.list.get();
+    p.MarkIndex = p.LastTokenIndex = 7;
+    EXPECT_EQ(p.yyparse(), c.result) << WideToUtf8(c.text);
+    EXPECT_EQ(p.MarkIndex, 0);
+    EXPECT_EQ(p.LastTokenIndex, 0);
+  }
+  EXPECT_EQ(parser.yyparse(), -1);  // no token list
+}
+
 TEST_F(NodeFactoryTest, Lists) {
   TSourceToken* a = script[0];
   TSourceToken* b = script[script.Find(u"b")];

@@ -114,6 +114,13 @@ TEST_F(StatementTest, AnOracleStatementRunsTheOracleParseLoop) {
   EXPECT_EQ(s.SyntaxError(1).Line, 1);
   EXPECT_EQ(s.SyntaxError(1).Column, 1);
   EXPECT_GT(s.GetTextTokens()->Count(), 0);
+  EXPECT_EQ(s.Parser->ClassName(), "TLzParserOracleSql");
+  // A lone ";" is an empty statement: accepted, with no tree.
+  TCustomSqlStatement empty(DbVOracle);
+  empty.SetSqlText(u";");
+  EXPECT_EQ(empty.Parse(), 0);
+  EXPECT_EQ(empty.GetErrorCount(), 0);
+  EXPECT_EQ(empty.GetParseTreeRoot(), nullptr);
 }
 
 // A parser that accepts anything and builds one node, as a grammar's

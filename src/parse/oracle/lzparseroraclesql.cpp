@@ -12,6 +12,7 @@ namespace {
 
 // The names the error report gives token codes, first match wins (so the
 // second "-" is never used).
+// clang-format off
 const TRWord kTokenNames[] = {
     {u"Identifier", 264}, {u"Select", 301},      {u"Insert", 302},     {u"Update", 304},
     {u"Delete", 303},     {u"From", 329},        {u"Where", 317},      {u"Group", 330},
@@ -33,6 +34,7 @@ const TRWord kTokenNames[] = {
     {u"+", 43},           {u"-", 45},            {u"=", 61},           {u">", 62},
     {u"<", 60},           {u"@", 64},
 };
+// clang-format on
 
 constexpr int32_t kMaxExpectedNames = 20;
 
@@ -127,7 +129,7 @@ WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Looka
 
 void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
   if (!OnError) return;
-  const WideStringView text = Lookahead == 0          ? WideStringView(u"end of input")
+  const WideStringView text = Lookahead == 0            ? WideStringView(u"end of input")
                               : CurrentToken != nullptr ? CurrentToken->GetTokenText()
                                                         : WideStringView();
   const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;

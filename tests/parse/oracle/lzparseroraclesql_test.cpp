@@ -29,8 +29,8 @@ class Driver {
     delete statement.Parser;
     parser = new TDriverTestParser;
     statement.Parser = parser;
-    parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                             int32_t line, int32_t column) {
+    parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
+                             int32_t column) {
       return statement.HandleParserError(type, hint, token, line, column);
     };
   }
@@ -73,8 +73,8 @@ TEST_F(OracleDriverTest, StatementsAndTheirErrors) {
       u"CURSOR TYPE ANY ASC DESC IN LIKE NULL ...";
   const struct {
     const char16_t* text;
-    bool hook;      // the component's default hook installed
-    int hookCalls;  // with the hook
+    bool hook;              // the component's default hook installed
+    int hookCalls;          // with the hook
     const char16_t* token;  // nil: accepted
     const char16_t* hint;
     int32_t line, column;
@@ -293,12 +293,11 @@ TEST_F(OracleDriverTest, AFailureInsideTheParseIsAFatalError) {
 
 TEST_F(OracleDriverTest, AFailingHookCountsAsDeclined) {
   Driver d(u"SELECT from FROM t");
-  d.statement.SetOnParserTokenError(
-      [](TLzComponent*, TSourceToken*&, TDbVendor, WideStringView, uint8_t& retry, int32_t&,
-         uint8_t&) {
-        retry = 1;
-        throw std::runtime_error("hook failed");
-      });
+  d.statement.SetOnParserTokenError([](TLzComponent*, TSourceToken*&, TDbVendor, WideStringView,
+                                       uint8_t& retry, int32_t&, uint8_t&) {
+    retry = 1;
+    throw std::runtime_error("hook failed");
+  });
   EXPECT_EQ(d.Parse(), 1);
   EXPECT_EQ(d.Error().TokenText, u"from");
 }
