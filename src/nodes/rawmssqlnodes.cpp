@@ -3,6 +3,7 @@
 #include "nodes/rawmssqlnodes.h"
 
 #include "nodes/rawnodetext.h"
+#include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "process/lzbasevisitor.h"
 
@@ -397,6 +398,14 @@ void TLz_MssqlExecParam::Iterate(TLzVisitorAbs* Visitor) {
     Walk(OutputToken, Visitor);
     Visitor->PostVisit(this);
   });
+}
+
+void TLz_MssqlExecParam::AfterLayout() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.ExecParamListOption == 1 || EqualToken == nullptr || !opt.AlignExecParams) return;
+  const TLzNodeFormat* format = FormatIfMade();
+  TLz_Node* parent = format ? format->LayoutParent : nullptr;
+  if (parent != nullptr) parent->GetAlignTokens()->Add(EqualToken);
 }
 
 // ---- TLz_TableValueConstructor -------------------------------------------------------

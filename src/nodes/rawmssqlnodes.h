@@ -223,6 +223,9 @@ class TLz_MssqlExecParam : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // After layout: with stacked parameters, hands its "=" to its layout
+  // parent, which lines up the "=" signs of its parameters.
+  void AfterLayout();
 
   TSourceToken* NameToken = nullptr;
   TSourceToken* EqualToken = nullptr;

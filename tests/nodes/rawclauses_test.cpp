@@ -8,6 +8,7 @@
 #include "nodes/rawclauses.h"
 #include "nodes/rawdb2nodes.h"
 #include "nodes/rawmssqlnodes.h"
+#include "parse/lzfmtopt.h"
 #include "support/rawtree.h"
 #include "support/xmlcheck.h"
 
@@ -518,6 +519,33 @@ TEST(RawExecParam, NamedAndPositional) {
   auto* positional = t.Make<TLz_MssqlExecParam>();
   positional->Value = t.P({t.T(u"5")});
   EXPECT_EQ(positional->GetAsText(), u"5");
+}
+
+TEST(RawExecParam, AfterLayoutHandsItsEqualsToTheLayoutParent) {
+  RawTree t(u"@p = 5");
+  auto* param = t.Make<TLz_MssqlExecParam>();
+  param->NameToken = t.T(u"@p");
+  param->EqualToken = t.T(u"=");
+  param->Value = t.P({t.T(u"5")});
+  auto* parent = t.Make<TLz_DummyNode>();
+  param->Format().LayoutParent = parent;
+  TLzFmtOpt& opt = *FmtOpt();
+  const uint8_t listOption = opt.ExecParamListOption, align = opt.AlignExecParams;
+  struct Case {
+    uint8_t listOption, align;
+    int32_t aligned;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 0}, Case{0, 0, 0}}) {
+    opt.ExecParamListOption = c.listOption;
+    opt.AlignExecParams = c.align;
+    parent->GetAlignTokens()->Clear();
+    param->AfterLayout();
+    EXPECT_EQ(parent->GetAlignTokens()->Count(), c.aligned);
+  }
+  opt.ExecParamListOption = listOption;
+  opt.AlignExecParams = align;
+  param->Format().LayoutParent = nullptr;
+  EXPECT_NO_THROW(param->AfterLayout());
 }
 
 TEST(RawXmlQueryParam, Parts) {
