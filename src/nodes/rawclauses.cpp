@@ -65,7 +65,8 @@ void TLz_SelectLimitClause::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MergeStmt -------------------------------------------------------------------
 
 TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner)
-    : TLz_Node(AOwner), WhenMatched(new TLz_DummyNode(this)),
+    : TLz_Node(AOwner),
+      WhenMatched(new TLz_DummyNode(this)),
       WhenNotMatched(new TLz_DummyNode(this)) {
   NodeKind = 42;
 }

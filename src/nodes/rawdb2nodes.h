@@ -37,9 +37,7 @@ class TLz_Db2SequenceKeySpec : public TLz_Node {
 class TLz_Db2OrganizeBy : public TLz_Node {
   LZ_CLASS(TLz_Db2OrganizeBy)
  public:
-  explicit TLz_Db2OrganizeBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 307;
-  }
+  explicit TLz_Db2OrganizeBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 307; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -159,8 +157,7 @@ class TLz_Db2GeneratedColumnSpec : public TLz_Node {
 class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
   LZ_CLASS(TLz_Db2MaterializedQueryTableOptions)
  public:
-  explicit TLz_Db2MaterializedQueryTableOptions(TLzComponent* AOwner = nullptr)
-      : TLz_Node(AOwner) {
+  explicit TLz_Db2MaterializedQueryTableOptions(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = 312;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -231,8 +228,8 @@ class TLz_Db2ColumnAlteration : public TLz_Node {
   TSourceToken* t18 = nullptr;
   TSourceToken* t19 = nullptr;
   TSourceToken* t20 = nullptr;
-  TLz_Node* Node = nullptr;  // form 2
-  int32_t Form = 0;          // 1 .. 5
+  TLz_Node* Node = nullptr;        // form 2
+  int32_t Form = 0;                // 1 .. 5
   TLz_Node* Expression = nullptr;  // form 3
 
  private:

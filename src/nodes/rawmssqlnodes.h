@@ -69,9 +69,7 @@ class TLz_MssqlPivotClause : public TLz_Node {
 class TLz_MssqlPivotTable : public TLz_Node {
   LZ_CLASS(TLz_MssqlPivotTable)
  public:
-  explicit TLz_MssqlPivotTable(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 94;
-  }
+  explicit TLz_MssqlPivotTable(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 94; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -217,9 +215,7 @@ class TLz_MssqlOnFileGroupClause : public TLz_Node {
 class TLz_MssqlExecParam : public TLz_Node {
   LZ_CLASS(TLz_MssqlExecParam)
  public:
-  explicit TLz_MssqlExecParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 93;
-  }
+  explicit TLz_MssqlExecParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 93; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -269,9 +265,7 @@ class TLz_TableValueConstructor : public TLz_Node {
 class TLz_XmlQueryParam : public TLz_Node {
   LZ_CLASS(TLz_XmlQueryParam)
  public:
-  explicit TLz_XmlQueryParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 406;
-  }
+  explicit TLz_XmlQueryParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 406; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;

@@ -47,6 +47,11 @@ int32_t XmlKeywordCount(TLz_Const* c) {
 }
 }  // namespace
 
+TLz_Const::TRareParts& TLz_Const::Parts() {
+  if (!FParts) FParts = std::make_unique<TRareParts>();
+  return *FParts;
+}
+
 WideString TLz_Const::Text(bool Pretty) {
   TPartText text(Pretty);
   switch (ShapeOf(ConstKind)) {
@@ -54,7 +59,8 @@ WideString TLz_Const::Text(bool Pretty) {
       for (int32_t i = 0; i < KeywordCount(this); ++i) text.Part(KeywordAt(this, i));
       break;
     case ConstShape::Enclosed:
-      text.Part(FirstToken).Part(Operand).Part(LastToken);
+      if (const TRareParts* p = PartsIfMade())
+        text.Part(p->FirstToken).Part(p->Operand).Part(p->LastToken);
       break;
     case ConstShape::OneToken:
       text.Glue(KeywordAt(this, 0));
@@ -77,9 +83,11 @@ WideString TLz_Const::GetAsXml() {
     xml += part;
   };
   if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
-    if (FirstToken) add(FirstToken->GetAsXml());
-    if (Operand) add(Operand->GetAsXml());
-    if (LastToken) add(LastToken->GetAsXml());
+    if (const TRareParts* p = PartsIfMade()) {
+      if (p->FirstToken) add(p->FirstToken->GetAsXml());
+      if (p->Operand) add(p->Operand->GetAsXml());
+      if (p->LastToken) add(p->LastToken->GetAsXml());
+    }
   } else {
     for (int32_t i = 0; i < XmlKeywordCount(this); ++i) add(KeywordAt(this, i)->GetAsXml());
   }
@@ -91,9 +99,11 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
     if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
-      Walk(FirstToken, Visitor);
-      Walk(Operand, Visitor);
-      Walk(LastToken, Visitor);
+      if (const TRareParts* p = PartsIfMade()) {
+        Walk(p->FirstToken, Visitor);
+        Walk(p->Operand, Visitor);
+        Walk(p->LastToken, Visitor);
+      }
     } else {
       for (int32_t i = 0; i < XmlKeywordCount(this); ++i) Walk(KeywordAt(this, i), Visitor);
     }

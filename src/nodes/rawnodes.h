@@ -249,9 +249,7 @@ class TLz_DeleteStmt : public TLz_Node {
 class TLz_CreateTableStmt : public TLz_Node {
   LZ_CLASS(TLz_CreateTableStmt)
  public:
-  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 19;
-  }
+  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 19; }
 
   TLz_List* ColumnNameList = nullptr;  // CREATE TABLE t (a, b) AS query
   TLz_SelectStmt* AsQuery = nullptr;
@@ -260,7 +258,7 @@ class TLz_CreateTableStmt : public TLz_Node {
   uint8_t TemporaryKind = 0;
   TLz_List* TableOptionList = nullptr;
   TSourceToken* AsToken = nullptr;
-  TLz_DummyNode* MySQLAsPart = nullptr;    // Slot1 AS, Slot2 IGNORE or REPLACE
+  TLz_DummyNode* MySQLAsPart = nullptr;      // Slot1 AS, Slot2 IGNORE or REPLACE
   TLz_DummyNode* IfNotExistsPart = nullptr;  // Slot1 .. Slot3
   TSourceToken* LikeToken = nullptr;
   TLz_Node* LikeSource = nullptr;
@@ -283,9 +281,7 @@ class TLz_CreateTableStmt : public TLz_Node {
 class TLz_DropTableStmt : public TLz_Node {
   LZ_CLASS(TLz_DropTableStmt)
  public:
-  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 49;
-  }
+  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 49; }
 
   TSourceToken* CascadeToken = nullptr;
   TSourceToken* ConstraintsToken = nullptr;
@@ -301,9 +297,7 @@ class TLz_DropTableStmt : public TLz_Node {
 class TLz_alterTableStmt : public TLz_Node {
   LZ_CLASS(TLz_alterTableStmt)
  public:
-  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 6;
-  }
+  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 6; }
 
   TSourceToken* AlterToken = nullptr;
   TSourceToken* TableToken = nullptr;

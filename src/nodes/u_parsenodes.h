@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "nodes/u_nodes.h"
 
@@ -33,23 +34,32 @@ class TLz_Const : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
 
+  // The parts of the rarer forms; most constants are one token and never
+  // have them, so they live apart and are made on first write.
+  struct TRareParts {
+    int32_t IntPart1 = kNoValue;
+    int32_t IntPart2 = kNoValue;
+    int32_t IntPart3 = kNoValue;
+    int32_t IntPart4 = kNoValue;
+    // The keyword-operand-keyword form.
+    TSourceToken* FirstToken = nullptr;
+    TSourceToken* LastToken = nullptr;
+    TLz_Node* Operand = nullptr;
+    // Qualifier nodes of the interval kinds; their tokens are keyword tokens too.
+    TLz_Node* QualifierNode1 = nullptr;
+    TLz_Node* QualifierNode2 = nullptr;
+  };
+  TRareParts& Parts();
+  // Nil while none was written.
+  const TRareParts* PartsIfMade() const { return FParts.get(); }
+
   uint16_t ConstKind = 0;
   TSourceToken* ValueToken = nullptr;  // also keyword token 0
-  int32_t Reserved = 0;
-  int32_t IntPart1 = kNoValue;
-  int32_t IntPart2 = kNoValue;
-  int32_t IntPart3 = kNoValue;
-  int32_t IntPart4 = kNoValue;
-  // The keyword-operand-keyword form.
-  TSourceToken* FirstToken = nullptr;
-  TSourceToken* LastToken = nullptr;
-  TLz_Node* Operand = nullptr;
-  // Qualifier nodes of the interval kinds; their tokens are keyword tokens too.
-  TLz_Node* QualifierNode1 = nullptr;
-  TLz_Node* QualifierNode2 = nullptr;
 
  private:
   WideString Text(bool Pretty);
+
+  std::unique_ptr<TRareParts> FParts;
 };
 
 // A query: one SELECT block, or two queries joined by a set operator.

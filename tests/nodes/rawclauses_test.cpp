@@ -37,9 +37,9 @@ TEST(RawLimitClause, ThreeForms) {
     std::u16string text;
   };
   const Case cases[] = {
-      {true, true, false, u"5,10"},            // LIMIT 5, 10
-      {true, false, true, u"10 offset 5"},     // LIMIT 10 OFFSET 5
-      {false, false, false, u"10"},            // LIMIT 10
+      {true, true, false, u"5,10"},         // LIMIT 5, 10
+      {true, false, true, u"10 offset 5"},  // LIMIT 10 OFFSET 5
+      {false, false, false, u"10"},         // LIMIT 10
   };
   for (const Case& c : cases) {
     auto* l = t.Make<TLz_SelectLimitClause>();
@@ -214,8 +214,9 @@ TEST(RawValueClause, PlainJoinsRowsWithABareCommaPrettyStacksThem) {
 // ---- DB2 CREATE TABLE parts ---------------------------------------------------------------
 
 TEST(RawDb2OrganizeBy, KeySequenceKeysOnePerLine) {
-  RawTree t(u"ORGANIZE BY KEY SEQUENCE (a STARTING FROM 1 ENDING AT 100, b ENDING 50) "
-            u"ALLOW OVERFLOW");
+  RawTree t(
+      u"ORGANIZE BY KEY SEQUENCE (a STARTING FROM 1 ENDING AT 100, b ENDING 50) "
+      u"ALLOW OVERFLOW");
   auto* first = t.Make<TLz_Db2SequenceKeySpec>();
   first->ColumnToken = t.T(u"a");
   first->StartingToken = t.T(u"STARTING");
@@ -244,8 +245,9 @@ TEST(RawDb2OrganizeBy, KeySequenceKeysOnePerLine) {
       head + u"a STARTING FROM 1 ENDING AT 100,\r\n" + Blanks(head) + u"b ENDING 50 )";
   EXPECT_EQ(o->GetAsText(), keys + u" ALLOW OVERFLOW");
   EXPECT_EQ(o->GetPrettyText(), keys + u"\r\nALLOW OVERFLOW");
-  EXPECT_EQ(WalkTokens(o), u"ORGANIZE BY KEY SEQUENCE ( a STARTING FROM 1 ENDING AT 100 , "
-                           u"b ENDING 50 ) ALLOW OVERFLOW");
+  EXPECT_EQ(WalkTokens(o),
+            u"ORGANIZE BY KEY SEQUENCE ( a STARTING FROM 1 ENDING AT 100 , "
+            u"b ENDING 50 ) ALLOW OVERFLOW");
   ExpectWellFormed(o->GetAsXml());
 }
 
@@ -265,8 +267,9 @@ TEST(RawDb2OrganizeBy, Dimensions) {
 }
 
 TEST(RawDb2Nodes, TextsAndWalks) {
-  RawTree t(u"IN ts1 INDEX IN ts2 LONG IN ts3 PARTITIONING KEY (a, b) USING HASHING REPLICATED "
-            u"OPTIONS (ADD x 'y', z 'w') GENERATED ALWAYS AS IDENTITY BY DEFAULT");
+  RawTree t(
+      u"IN ts1 INDEX IN ts2 LONG IN ts3 PARTITIONING KEY (a, b) USING HASHING REPLICATED "
+      u"OPTIONS (ADD x 'y', z 'w') GENERATED ALWAYS AS IDENTITY BY DEFAULT");
 
   auto* in = t.Make<TLz_Db2InTablespace>();
   in->InToken = t.T(u"IN");
@@ -297,9 +300,9 @@ TEST(RawDb2Nodes, TextsAndWalks) {
   options->OptionsToken = t.T(u"OPTIONS");
   options->LeftParen = t.T(u"(", 1);
   options->RightParen = t.T(u")", 1);
-  options->OptionList = t.List({t.Slots(t.T(u"ADD"), t.T(u"x"), t.T(u"'y'")),
-                                t.Slots(nullptr, t.T(u"z"), t.T(u"'w'"))},
-                               {t.T(u",", 1)});
+  options->OptionList = t.List(
+      {t.Slots(t.T(u"ADD"), t.T(u"x"), t.T(u"'y'")), t.Slots(nullptr, t.T(u"z"), t.T(u"'w'"))},
+      {t.T(u",", 1)});
   const std::u16string head = u"OPTIONS ( ";
   // Without an action keyword, the plain text still writes the blank before the name.
   EXPECT_EQ(options->GetAsText(), head + u"ADD x 'y',\r\n" + Blanks(head) + u" z 'w' )");
@@ -456,8 +459,7 @@ TEST(RawCreateIndexOption, PartsOnTheirOwnLines) {
   tail->IncludePart = include;
   tail->OnPart = on;
   EXPECT_EQ(tail->GetAsText(), u"INCLUDE (a)\r\nWITH (FILLFACTOR=80,\r\nPAD_INDEX=ON )\r\nON fg");
-  EXPECT_EQ(WalkTokens(tail),
-            u"INCLUDE ( a ) WITH ( FILLFACTOR = 80 , PAD_INDEX = ON ) ON fg");
+  EXPECT_EQ(WalkTokens(tail), u"INCLUDE ( a ) WITH ( FILLFACTOR = 80 , PAD_INDEX = ON ) ON fg");
   for (TLz_Node* n : {static_cast<TLz_Node*>(include), static_cast<TLz_Node*>(with),
                       static_cast<TLz_Node*>(on), static_cast<TLz_Node*>(tail)}) {
     ExpectWellFormed(n->GetAsXml());
@@ -674,8 +676,7 @@ TEST(RawNodesXml, EveryClassIsWellFormedEvenWithMarkupInItsTokens) {
   nodes.push_back(tableOption);
 
   // Classes whose XML comes from the walk alone.
-  for (TLz_Node* n :
-       std::initializer_list<TLz_Node*>{
+  for (TLz_Node* n : std::initializer_list<TLz_Node*>{
            t.Make<TLz_MergeStmt>(), t.Make<TLz_CreateDatabaseStmt>(),
            t.Make<TLz_Common_table_expression>(), t.Make<TLz_DataChangeTableRef>(),
            t.Make<TLz_Db2InTablespace>(), t.Make<TLz_Db2CreateTablePartition>(),
@@ -695,9 +696,18 @@ TEST(RawNodesXml, EveryClassIsWellFormedEvenWithMarkupInItsTokens) {
 
 TEST(XmlChecker, RejectsMalformedXml) {
   const char16_t* bad[] = {
-      u"<a>",          u"</a>",           u"<a></b>",         u"<a>x < y</a>", u"<a>&nbsp;</a>",
-      u"<a b=c></a>",  u"<a b=\"1\" b=\"2\"/>", u"<a>]]></a>", u"<![CDATA[x",  u"<1a/>",
-      u"<a b=\"<\"/>", u"<a>&#xZZ;</a>",
+      u"<a>",
+      u"</a>",
+      u"<a></b>",
+      u"<a>x < y</a>",
+      u"<a>&nbsp;</a>",
+      u"<a b=c></a>",
+      u"<a b=\"1\" b=\"2\"/>",
+      u"<a>]]></a>",
+      u"<![CDATA[x",
+      u"<1a/>",
+      u"<a b=\"<\"/>",
+      u"<a>&#xZZ;</a>",
   };
   for (const char16_t* x : bad) EXPECT_NE(XmlChecker::FragmentError(x), "") << Narrow(x);
   const char16_t* good[] = {

@@ -73,9 +73,9 @@ TEST(RawConst, EnclosedFormWritesKeywordOperandKeyword) {
   RawTree t(u"interval x + 1 day");
   auto* c = t.Make<TLz_Const>();
   c->ConstKind = 356;
-  c->FirstToken = t.T(u"interval");
-  c->Operand = t.P({t.T(u"x"), t.T(u"+"), t.T(u"1")});
-  c->LastToken = t.T(u"day");
+  c->Parts().FirstToken = t.T(u"interval");
+  c->Parts().Operand = t.P({t.T(u"x"), t.T(u"+"), t.T(u"1")});
+  c->Parts().LastToken = t.T(u"day");
   EXPECT_EQ(c->GetAsText(), u"interval x + 1 day");
   EXPECT_EQ(WalkLog(c), u"<TLz_Const interval <TTestPhrase x + 1 > day >");
   ExpectWellFormed(c->GetAsXml());
@@ -347,17 +347,27 @@ TEST(RawStatementNodes, DefaultsAndKinds) {
   EXPECT_EQ(t.Make<TLz_SortGroupBy>()->Form, 1);
   EXPECT_TRUE(t.Make<TLz_TableRef>()->HintsWithWith);
   EXPECT_TRUE(t.Make<TLz_InsertStmt>()->IntoFlag);
-  EXPECT_EQ(t.Make<TLz_Const>()->IntPart1, kNoValue);
+  EXPECT_EQ(t.Make<TLz_Const>()->PartsIfMade(), nullptr);
+  EXPECT_EQ(t.Make<TLz_Const>()->Parts().IntPart1, kNoValue);
   const std::pair<TLz_Node*, uint16_t> kinds[] = {
-      {t.Make<TLz_Const>(), 32},          {t.Make<TLz_SortGroupBy>(), 295},
-      {t.Make<TLz_SelectStmt>(), 300},    {t.Make<TLz_ResTarget>(), 285},
-      {t.Make<TLz_TableRef>(), 304},      {t.Make<TLz_JoinQual>(), 77},
-      {t.Make<TLz_for_update_clause>(), 61}, {t.Make<TLz_hierarchial_query_clause>(), 69},
-      {t.Make<TLz_InsertStmt>(), 73},     {t.Make<TLz_UpdateStmt>(), 327},
-      {t.Make<TLz_DeleteStmt>(), 41},     {t.Make<TLz_CreateTableStmt>(), 19},
-      {t.Make<TLz_DropTableStmt>(), 49},  {t.Make<TLz_alterTableStmt>(), 6},
-      {t.Make<TLz_CreateViewSqlStatement>(), 21}, {t.Make<TLz_CreateIndexSqlStatement>(), 30},
-      {t.Make<TLz_DropViewSqlStatement>(), 51},   {t.Make<TLz_DropIndexSqlStatement>(), 50},
+      {t.Make<TLz_Const>(), 32},
+      {t.Make<TLz_SortGroupBy>(), 295},
+      {t.Make<TLz_SelectStmt>(), 300},
+      {t.Make<TLz_ResTarget>(), 285},
+      {t.Make<TLz_TableRef>(), 304},
+      {t.Make<TLz_JoinQual>(), 77},
+      {t.Make<TLz_for_update_clause>(), 61},
+      {t.Make<TLz_hierarchial_query_clause>(), 69},
+      {t.Make<TLz_InsertStmt>(), 73},
+      {t.Make<TLz_UpdateStmt>(), 327},
+      {t.Make<TLz_DeleteStmt>(), 41},
+      {t.Make<TLz_CreateTableStmt>(), 19},
+      {t.Make<TLz_DropTableStmt>(), 49},
+      {t.Make<TLz_alterTableStmt>(), 6},
+      {t.Make<TLz_CreateViewSqlStatement>(), 21},
+      {t.Make<TLz_CreateIndexSqlStatement>(), 30},
+      {t.Make<TLz_DropViewSqlStatement>(), 51},
+      {t.Make<TLz_DropIndexSqlStatement>(), 50},
   };
   for (const auto& [node, kind] : kinds) {
     EXPECT_EQ(node->NodeKind, kind) << node->ClassName();

@@ -158,8 +158,8 @@ class RawTree {
   }
 
   // A general-purpose node with slots 1 to 3 and Node1 set.
-  TLz_DummyNode* Slots(TLzVisitedAbs* s1, TLzVisitedAbs* s2 = nullptr,
-                       TLzVisitedAbs* s3 = nullptr, TLz_Node* node1 = nullptr) {
+  TLz_DummyNode* Slots(TLzVisitedAbs* s1, TLzVisitedAbs* s2 = nullptr, TLzVisitedAbs* s3 = nullptr,
+                       TLz_Node* node1 = nullptr) {
     TLz_DummyNode* d = Make<TLz_DummyNode>();
     d->Slot1 = s1;
     d->Slot2 = s2;

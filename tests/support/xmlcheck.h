@@ -33,9 +33,7 @@ class XmlChecker {
   explicit XmlChecker(std::u16string_view text) : s_(text) {}
 
   bool At(std::u16string_view w) const { return s_.substr(pos_, w.size()) == w; }
-  std::string Fault(const std::string& what) const {
-    return what + " at " + std::to_string(pos_);
-  }
+  std::string Fault(const std::string& what) const { return what + " at " + std::to_string(pos_); }
   void SkipBlanks() {
     while (pos_ < s_.size() && IsBlank(s_[pos_])) ++pos_;
   }
