@@ -189,7 +189,7 @@ void TLz_hierarchial_query_clause::SetParts(TSourceToken* AStartToken, TSourceTo
                                             TSourceToken* ANocycleToken,
                                             TLz_Node* AConnectByCondition,
                                             TLz_Node* AStartWithCondition, bool AStartWithFirst) {
-  StartToken_ = AStartToken;
+  StartKeyword = AStartToken;
   WithToken = AWithToken;
   ConnectToken = AConnectToken;
   ByToken = AByToken;
@@ -211,7 +211,7 @@ WideString TLz_hierarchial_query_clause::Text(bool Pretty) {
     }
   };
   auto startWith = [&] {
-    text.Part(StartToken_).Part(WithToken);
+    text.Part(StartKeyword).Part(WithToken);
     condition(StartWithCondition);
   };
   auto connectBy = [&] {
@@ -232,7 +232,7 @@ void TLz_hierarchial_query_clause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
     auto startWith = [&] {
-      Walk(StartToken_, Visitor);
+      Walk(StartKeyword, Visitor);
       Walk(WithToken, Visitor);
       Walk(StartWithCondition, Visitor);
     };

@@ -130,7 +130,7 @@ class TLz_hierarchial_query_clause : public TLz_Node {
   TLz_Node* ConnectByCondition = nullptr;
   TLz_Node* StartWithCondition = nullptr;
   bool StartWithFirst = false;
-  TSourceToken* StartToken_ = nullptr;
+  TSourceToken* StartKeyword = nullptr;
   TSourceToken* WithToken = nullptr;
   TSourceToken* ConnectToken = nullptr;
   TSourceToken* ByToken = nullptr;

@@ -578,6 +578,17 @@ TEST(RawOwnedParts, MadeWithTheNodeAndFreedWithIt) {
   tvc->FieldLists->Add(new TLz_List(nullptr));  // freed by the constructor node
 }
 
+TEST(RawOwnedParts, NodesMadeInBulkFreeWhatTheyOwn) {
+  TLzNodeArena arena;
+  arena.Make<TLz_MergeStmt>(nullptr);
+  arena.Make<TLz_MySQLCreateTableOption>(nullptr);
+  arena.Make<TLz_TableValueConstructor>(nullptr)->FieldLists->Add(new TLz_List(nullptr));
+  arena.Make<TLz_Const>(nullptr)->Parts().IntPart1 = 1;
+  EXPECT_EQ(arena.Count(), 4);
+  arena.Clear();  // the leak checker sees what a node failed to free
+  EXPECT_EQ(arena.Count(), 0);
+}
+
 // ---- every node's XML --------------------------------------------------------------------
 
 TEST(RawNodesXml, EveryClassIsWellFormedEvenWithMarkupInItsTokens) {
