@@ -67,7 +67,15 @@ TWorkload LoadWorkload() {
 }  // namespace
 
 const TWorkload& Workload() {
-  static const TWorkload workload = LoadWorkload();
+  static const TWorkload workload = [] {
+    TWorkload w = LoadWorkload();
+    // The test suite's smoke run only checks that every benchmark works.
+    if (std::getenv("LZ_BENCH_SMOKE") != nullptr && w.Text.size() > 50000) {
+      w.Text.resize(w.Text.rfind(u'\n', 50000) + 1);
+      w.Name += " (smoke)";
+    }
+    return w;
+  }();
   return workload;
 }
 

@@ -3,37 +3,11 @@
 #include <QXmlStreamReader>
 
 #include "demos/demotext.h"
+#include "parse/lztext.h"
 
 namespace lz::demo {
 
 namespace {
-WideString Escape(WideStringView text, bool attribute) {
-  WideString out;
-  out.reserve(text.size());
-  for (WideChar c : text) {
-    switch (c) {
-      case u'&':
-        out += u"&amp;";
-        break;
-      case u'<':
-        out += u"&lt;";
-        break;
-      case u'>':
-        out += u"&gt;";
-        break;
-      case u'"':
-        if (attribute) {
-          out += u"&quot;";
-          break;
-        }
-        [[fallthrough]];
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::unique_ptr<TXmlNode> Leaf(WideStringView name, WideString value) {
   auto n = std::make_unique<TXmlNode>();
   n->NodeName = WideString(name);
@@ -53,7 +27,7 @@ WideString TXmlNode::Xml() const {
   }
   if (!IsElement()) return u"<?" + NodeName + u" " + NodeValue + u"?>";
   WideString out = u"<" + NodeName;
-  for (const auto& [name, value] : Attributes) out += u" " + name + u"=\"" + Escape(value, true) + u"\"";
+  for (const auto& [name, value] : Attributes) out += u" " + name + u"=\"" + XmlEscape(value) + u"\"";
   if (ChildNodes.empty()) return out + u"/>";
   out += u">";
   for (const auto& c : ChildNodes) out += c->Xml();
@@ -95,7 +69,7 @@ void TXmlDocument::LoadFromXml(WideStringView text) {
         if (reader.isCDATA()) {
           open.back()->ChildNodes.push_back(Leaf(u"#cdata-section", FromQ(reader.text().toString())));
         } else if (!reader.isWhitespace()) {
-          open.back()->ChildNodes.push_back(Leaf(u"#text", Escape(FromQ(reader.text().toString()), false)));
+          open.back()->ChildNodes.push_back(Leaf(u"#text", XmlEscape(FromQ(reader.text().toString()))));
         }
         break;
       case QXmlStreamReader::Comment:

@@ -1,0 +1,97 @@
+// The properties the fuzz targets check, shared with the test suite, which
+// replays the seed corpus and every input that once failed (fuzz/regressions).
+// Each check answers nil, or what went wrong.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lzlexlib.h"
+#include "engine/lzparserfactory.h"
+#include "engine/lzsqlparser.h"
+#include "fuzzinput.h"
+#include "platform/lzstream.h"
+#include "platform/widestr.h"
+
+namespace lz::fuzz {
+
+// Every dialect lexer in the build, over any text: the tokens' texts (the raw
+// text where a lexer kept one) put together give the text back, and every
+// token starts where the one before it ended.
+inline const char* CheckLexer(const uint8_t* Data, size_t Size) {
+  const TFuzzInput in = ReadInput(Data, Size);
+  TLzParserFactory factory(in.Vendor);
+  std::unique_ptr<TLzCustomLexer> lexer(factory.CreateLexer());
+  if (!lexer) return nullptr;  // this dialect's lexer is not in the build
+  lexer->InSqlPlusCmd = Size > 0 && (Data[0] & 0x80) != 0 ? 1 : 0;
+  TMemoryStream stream(WideToUtf16LeWithBom(in.Text));
+  lexer->SetInputStream(&stream);
+  lexer->Reset();
+  std::u16string joined;
+  TSourceToken token;
+  const char* failure = nullptr;
+  while (failure == nullptr) {
+    InitToken(&token, u"", ttUnknown, 0, 0, -1, -1);
+    token.SetRawText(u"");
+    if (lexer->GetNextToken(&token) == 0) break;
+    if (token.CharOffset != static_cast<int32_t>(joined.size())) failure = "a token's offset";
+    joined += token.GetRawTextOrText();
+    if (joined.size() > in.Text.size()) failure = "more text than the input";
+  }
+  lexer->SetInputStream(nullptr);
+  if (failure == nullptr && joined != in.Text) failure = "the tokens do not give the input back";
+  return failure;
+}
+
+// The statements hold the script's tokens in the script's order, each at most
+// once, and leave no significant token out.
+inline const char* CheckStatementsCoverTheScript(TZelkorSqlParser& Component) {
+  TSourceTokenList* script = Component.GetSourceTokenList();
+  TLzStatementList* statements = Component.GetSqlStatements();
+  int32_t next = 0;  // no token before this position may come again
+  std::vector<bool> seen(static_cast<size_t>(script->Count()), false);
+  for (int32_t s = 0; s < statements->GetCount(); ++s) {
+    TSourceTokenList* tokens = statements->GetStatement(s)->SourceTokens;
+    for (int32_t i = 0; i < tokens->Count(); ++i) {
+      const TSourceToken* t = tokens->GetToken(i);
+      if (t->OwnerList != script) continue;  // a token a statement made itself
+      const int32_t pos = t->PosInList;
+      if (pos < next || pos >= script->Count() || script->GetToken(pos) != t) {
+        return "a statement's tokens are out of the script's order";
+      }
+      seen[static_cast<size_t>(pos)] = true;
+      next = pos + 1;
+    }
+  }
+  if (statements->GetCount() == 0) return nullptr;
+  for (int32_t i = 0; i < script->Count(); ++i) {
+    const TSourceToken* t = script->GetToken(i);
+    if (!seen[static_cast<size_t>(i)] && t->IsSolid() && t->TokenType != ttSqlPlusCommand) {
+      return "a significant token is in no statement";
+    }
+  }
+  return nullptr;
+}
+
+// The parser component of every vendor over any script: a run returns (an
+// error count or -1, never a crash or a hang), its XML is written, and the
+// statements cover the script.
+inline const char* CheckComponent(const uint8_t* Data, size_t Size) {
+  const TFuzzInput in = ReadInput(Data, Size);
+  TZelkorSqlParser component(in.Vendor);
+  component.SqlText.SetText(in.Text);
+  const int32_t result = component.Parse();
+  if (result < -1) return "a run answered below -1";
+  if (result >= 0) {
+    if (const char* failure = CheckStatementsCoverTheScript(component)) return failure;
+  }
+  if (component.ToXML().find(u"<sqlscript") == std::u16string::npos) {
+    return "no script element in the XML";
+  }
+  return nullptr;
+}
+
+}  // namespace lz::fuzz
