@@ -38,10 +38,20 @@ ConstShape ShapeOf(uint16_t kind) {
   }
 }
 
-// The keyword tokens a constant's XML and walk take: the first alone, except
-// for the several-word kinds (but kind 10, whose first word stands for it).
-int32_t XmlKeywordCount(TLz_Const* c) {
+// A constant's words: its keyword tokens; a constant built with its token
+// alone (in code, not by a grammar) has that one.
+int32_t WordCount(TLz_Const* c) {
   const int32_t count = KeywordCount(c);
+  return count > 0 ? count : (c->ValueToken != nullptr ? 1 : 0);
+}
+TSourceToken* Word(TLz_Const* c, int32_t i) {
+  return KeywordCount(c) > 0 ? KeywordAt(c, i) : c->ValueToken;
+}
+
+// The words a constant's XML and walk take: the first alone, except for the
+// several-word kinds (but kind 10, whose first word stands for it).
+int32_t XmlWordCount(TLz_Const* c) {
+  const int32_t count = WordCount(c);
   if (ShapeOf(c->ConstKind) == ConstShape::AllKeywords && c->ConstKind != 10) return count;
   return count > 0 ? 1 : 0;
 }
@@ -56,14 +66,14 @@ WideString TLz_Const::Text(bool Pretty) {
   TPartText text(Pretty);
   switch (ShapeOf(ConstKind)) {
     case ConstShape::AllKeywords:
-      for (int32_t i = 0; i < KeywordCount(this); ++i) text.Part(KeywordAt(this, i));
+      for (int32_t i = 0; i < WordCount(this); ++i) text.Part(Word(this, i));
       break;
     case ConstShape::Enclosed:
       if (const TRareParts* p = PartsIfMade())
         text.Part(p->FirstToken).Part(p->Operand).Part(p->LastToken);
       break;
     case ConstShape::OneToken:
-      text.Glue(KeywordAt(this, 0));
+      text.Glue(Word(this, 0));
       break;
   }
   return text.Text;
@@ -89,7 +99,7 @@ WideString TLz_Const::GetAsXml() {
       if (p->LastToken) add(p->LastToken->GetAsXml());
     }
   } else {
-    for (int32_t i = 0; i < XmlKeywordCount(this); ++i) add(KeywordAt(this, i)->GetAsXml());
+    for (int32_t i = 0; i < XmlWordCount(this); ++i) add(Word(this, i)->GetAsXml());
   }
   xml = EnsureLineBreak(xml);
   return xml + u"</const>";
@@ -105,7 +115,7 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
         Walk(p->LastToken, Visitor);
       }
     } else {
-      for (int32_t i = 0; i < XmlKeywordCount(this); ++i) Walk(KeywordAt(this, i), Visitor);
+      for (int32_t i = 0; i < XmlWordCount(this); ++i) Walk(Word(this, i), Visitor);
     }
     Visitor->PostVisit(this);
   });

@@ -89,6 +89,21 @@ TEST(RawConst, ReplacementTextIsPlainTextOnly) {
   EXPECT_EQ(c->GetPrettyText(), u"1");
 }
 
+TEST(RawConst, ConstantMadeInCodeWithItsTokenAlone) {
+  RawTree t(u"'a' date");
+  auto* c = t.Make<TLz_Const>();
+  c->ValueToken = t.T(u"'a'");
+  for (uint16_t kind : {302, 10, 162}) {
+    c->ConstKind = kind;
+    EXPECT_EQ(c->GetAsText(), u"'a'");
+    EXPECT_EQ(WalkTokens(c), u"'a'");
+    EXPECT_EQ(c->GetAsXml(), u"<const>\r\n" + t.T(u"'a'")->GetAsXml() + u"\r\n</const>");
+  }
+  // Keyword tokens, where the grammar gave them, are the words.
+  c->GetKeywordTokens()->Add(t.T(u"date"));
+  EXPECT_EQ(c->GetAsText(), u"date");
+}
+
 TEST(RawConst, EmptyConstantWritesNothing) {
   RawTree t(u"");
   auto* c = t.Make<TLz_Const>();
