@@ -2,15 +2,7 @@
 // clauses, prefixes, codes handed upwards) keep their pieces in numbered
 // slots whose meaning each grammar rule decides; other nodes read them by
 // position.
-//
-// The small-node unit defines the node with its bounds and slot routines;
-// until that unit is in the tree, this header gives the fields alone, which
-// is all the raw grammar nodes read.
 #pragma once
-
-#if __has_include("nodes/smallnodes.h")
-#include "nodes/smallnodes.h"
-#else
 
 #include <cstdint>
 
@@ -47,5 +39,3 @@ class TLz_DummyNode : public TLz_Node {
 };
 
 }  // namespace lz
-
-#endif
