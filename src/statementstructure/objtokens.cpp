@@ -1,6 +1,7 @@
 // Object-token recording and the linking of columns and qualifiers to tables.
 #include "statementstructure/objtokens.h"
 
+#include "nodes/rawclauses.h"
 #include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
@@ -164,6 +165,49 @@ bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
     return true;
   }
   return false;
+}
+
+void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
+                                            TSourceToken* SemicolonToken) {
+  WithClause = new TLzCTE(this);
+  WithClause->WithToken = WithToken;
+  WithClause->SemicolonToken = SemicolonToken;
+  if (ItemList == nullptr) return;
+  for (int32_t i = 0; i < ItemList->Count(); ++i) {
+    auto* item = dynamic_cast<TLz_Common_table_expression*>(ItemList->GetItem(i));
+    if (item == nullptr) continue;
+    auto* cte = new TCommonTableExpression(this);
+    cte->Name = item->Name;
+    TSourceToken* name = cte->GetNameToken();
+    if (name != nullptr) {
+      name->DbObjType = dotTableCte;
+      name->MutableExtra().Location = 27;
+      AddTableToken(item->Name, name, false);
+    }
+    cte->ColumnList = item->ColumnList;
+    if (item->ColumnList != nullptr) {
+      for (int32_t k = 0; k < item->ColumnList->Count(); ++k) {
+        TLzVisitedAbs* entry = item->ColumnList->GetItem(k);
+        TSourceToken* column = dynamic_cast<TSourceToken*>(entry);
+        if (auto* attr = dynamic_cast<TLz_Attr*>(entry)) column = attr->GetLastToken();
+        if (column == nullptr) continue;
+        column->DbObjType = dotField;
+        column->MutableExtra().Location = 27;
+        LinkFieldToken(this, item->Name, column, name, true);
+      }
+    }
+    cte->AsToken = item->AsToken;
+    cte->LeftParen = item->LeftParen;
+    cte->RightParen = item->RightParen;
+    auto* query = new TSelectSqlStatement(DbVendor);
+    query->ParseTreeRoot = item->Query;
+    query->IsWithItemQuery = true;
+    cte->Query = query;
+    WithClause->Items.Add(cte);
+    // Owned first, so that a failing analysis leaves nothing behind.
+    AddChildStatement(query);
+    query->Analyze(this);
+  }
 }
 
 TLzTableList* TCustomSqlStatement::GetTables() {

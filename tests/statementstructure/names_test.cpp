@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nodes/names.h"
+#include "nodes/rawclauses.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -463,6 +464,45 @@ TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
   TLz_Attr* inner = tree.Name(u"recent.id");
   inner->Analyze(query, nullptr, 22);
   EXPECT_EQ(inner->relname->DbObjType, dotField);
+}
+
+TEST(ObjectTokens, WithClauseFromRawItems) {
+  NameTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  int tableEvents = 0;
+  stmt.SetOnTableToken([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++tableEvents; });
+  TLz_List* items = tree.List();
+  auto* item = tree.Node<TLz_Common_table_expression>();
+  item->Name = tree.Name(u"recent");
+  item->ColumnList = tree.List();
+  item->ColumnList->Add(tree.Token(u"id"));
+  item->Query = tree.Node<TLz_SelectStmt>();
+  items->Add(item);
+  TSourceToken* with = tree.Token(u"with");
+  stmt.AnalyzeWithClause(items, with, nullptr);
+
+  ASSERT_NE(stmt.WithClause, nullptr);
+  EXPECT_EQ(stmt.WithClause->WithToken, with);
+  ASSERT_EQ(stmt.WithClause->Items.Count(), 1);
+  TCommonTableExpression* cte = stmt.WithClause->Items.Get(0);
+  TSourceToken* name = item->Name->relname;
+  EXPECT_EQ(name->DbObjType, dotTableCte);
+  EXPECT_EQ(name->Extra().Location, 27);
+  ASSERT_EQ(stmt.GetTableTokens()->Count(), 1);
+  EXPECT_EQ(stmt.GetTableTokens()->GetToken(0), name);
+  EXPECT_EQ(tableEvents, 1);
+  TSourceToken* id = dynamic_cast<TSourceToken*>(item->ColumnList->GetItem(0));
+  EXPECT_EQ(id->DbObjType, dotField);
+  EXPECT_EQ(id->Extra().QualifierToken, name);
+  ASSERT_NE(cte->Query, nullptr);
+  EXPECT_TRUE(cte->Query->IsWithItemQuery);
+  EXPECT_EQ(cte->Query->Ownstmt, &stmt);
+  EXPECT_EQ(cte->Query->GetParseTreeRoot(), item->Query);
+
+  // Later names of the statement refer to the item.
+  TLz_Attr* col = tree.Name(u"recent.id");
+  col->Analyze(&stmt, nullptr, 22);
+  EXPECT_EQ(col->relname->DbObjType, dotTableCte);
 }
 
 TEST(ObjectTokens, EventsCarryNodeAndStatement) {
