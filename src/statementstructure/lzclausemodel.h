@@ -52,6 +52,7 @@ class TLzTable : public TLz_Node {
   TLz_Attr* NameAttr = nullptr;
   TSelectSqlStatement* Subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
+  TLz_Node* ContainFreeRef = nullptr;  // kind 7: the CONTAINSTABLE / FREETEXTTABLE call
 };
 
 // The tables of a statement, in order.

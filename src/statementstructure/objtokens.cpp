@@ -2,6 +2,7 @@
 #include "statementstructure/objtokens.h"
 
 #include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
 #include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
@@ -102,6 +103,11 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
       if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);
     } else if (table->Kind == kTableSubquery) {
       Token->MutableExtra().SubqueryStatement = table->Subquery;
+    } else if (table->Kind == kTableFullText) {
+      auto* call = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeRef);
+      if (call != nullptr && call->TableName != nullptr) {
+        Pair(call->TableName->GetLastToken(), Token);
+      }
     }
   }
   if (Token->DbObjType == dotTable) {

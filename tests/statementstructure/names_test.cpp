@@ -7,6 +7,7 @@
 
 #include "nodes/names.h"
 #include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -202,6 +203,21 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   EXPECT_EQ(Utf8(qualified->GetTableName()), "dept");
   qualified->PrefixText = u"sales";
   EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
+}
+
+TEST(NameResolution, FullTextTableAliasIsPairedWithTheSearchedTable) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  auto* call = tree.Node<TLz_MsSQLContainFreeTableRef>();
+  call->TableName = tree.Name(u"dbo.docs");
+  auto* table = new TLzTable(&stmt);
+  table->Kind = kTableFullText;
+  table->ContainFreeRef = call;
+  TSourceToken* alias = tree.Token(u"ft");
+  alias->DbObjType = dotTableAlias;
+  stmt.AddTableToken(table, alias, false);
+  EXPECT_EQ(alias->Extra().PairedToken, call->TableName->Part(0));
+  EXPECT_EQ(call->TableName->Part(0)->Extra().PairedToken, alias);
 }
 
 TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
