@@ -408,17 +408,17 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
   const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
   const auto run = [&](TLzHighlightingElement e, WideStringView text, bool escape) {
     const TLzHighlighterAttributes& a = Attributes(e);
-    WideString piece = a.GetRtfStart(Format);
+    WideString out = a.GetRtfStart(Format);
     if (escape) {
       WideString t(text);
       ReplaceAll(t, u"\t", tab);
       // Characters outside the code page go out as Unicode escapes.
-      piece += Utf8ToWide(EscapeRtfWideText(t, false, true));
+      out += Utf8ToWide(EscapeRtfWideText(t, false, true));
     } else {
-      piece += text;
+      out += text;
     }
-    piece += a.GetRtfEnd(Format);
-    AppendOutput(piece, width, false, Format, canWrap);
+    out += a.GetRtfEnd(Format);
+    AppendOutput(out, width, false, Format, canWrap);
   };
   const auto lineByLine = [&](TLzHighlightingElement e, WideStringView text) {
     const std::vector<WideString> lines = TextLines(text);
