@@ -174,7 +174,7 @@ TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
   TZelkorSqlParser c(DbVOracle);
   WideString script;
   for (int i = 0; i < 20; ++i) script += u"-- note\r\n";
-  c.SqlText.SetText(script + u"x");
+  c.SqlText.SetText(script + u"select");
   c.OnAfterTokenize = [](TCustomZelkorSqlParser*, TSourceTokenList* list) {
     while (!list->GetToken(0)->IsSolid()) list->Delete(0);
     auto* comment = new TSourceToken;
@@ -191,11 +191,12 @@ TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
   c.Parse();
   TSourceTokenList* list = c.GetSourceTokenList();
   ASSERT_EQ(list->Count(), 3);
-  EXPECT_EQ(first, 0);
+  // The comment in front of the first statement belongs to no statement.
+  EXPECT_EQ(first, 1);
   EXPECT_EQ(last, 2);
   EXPECT_EQ(list->GetToken(0)->OwnerList, list);
   ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
-  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */x\r\n");
+  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */select\r\n");
 }
 
 TEST_F(ComponentTest, BlankScriptsHaveNoStatements) {
