@@ -7,40 +7,12 @@
 #include <vector>
 
 #include "engine/lzsqlparser.h"
-#include "support/minitokenizer.h"
+#include "support/replaylexer.h"
 
 namespace lz {
 namespace {
 
-class ReplayLexer : public TLzCustomLexer {
- public:
-  ReplayLexer(std::u16string_view text, const std::map<std::u16string, int32_t>& keywords)
-      : script(text), keywords(keywords) {}
-
-  int32_t GetNextToken(TSourceToken* Token) override {
-    if (next >= script.Count()) return 0;
-    const TSourceToken* t = script[next++];
-    Token->TokenText = t->TokenText;
-    Token->TokenType = t->TokenType;
-    Token->LineNo = t->LineNo;
-    Token->ColumnNo = t->ColumnNo;
-    Token->TokenCode = t->TokenCode;
-    const auto k = keywords.find(WideLowerCase(t->TokenText));
-    if (k != keywords.end()) {
-      Token->TokenCode = k->second;
-      Token->TokenType = ttKeyword;
-    }
-    return Token->TokenCode;
-  }
-
- protected:
-  void RuleAction(int32_t) override {}
-
- private:
-  test::MiniScript script;
-  std::map<std::u16string, int32_t> keywords;
-  int32_t next = 0;
-};
+using test::ReplayLexer;
 
 class PassRunner : public TZelkorSqlParser {
  public:
