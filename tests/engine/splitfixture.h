@@ -25,7 +25,8 @@ inline std::map<std::u16string, int32_t> VendorWords(TDbVendor Vendor) {
       {u"then", 348},   {u"else", 349},   {u"begin", 351},    {u"except", 352}, {u"minus", 353},
       {u"intersect", 354}, {u"grant", 423}, {u"alter", 426},  {u"return", 427}, {u"while", 460},
       {u"loop", 490},   {u"repeat", 494}, {u"is", 526},       {u"body", 527},   {u"into", 332},
-      {u"from", 329},   {u"where", 317},
+      {u"from", 329},   {u"where", 317},  {u"procedure", 477}, {u"function", 478},
+      {u"package", 479},
   };
   auto add = [&](const char* word, int32_t code) {
     std::u16string w;
