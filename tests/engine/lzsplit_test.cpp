@@ -1,0 +1,290 @@
+// The statement splitters: scripts of every vendor and the statements they
+// split into, a second split of the same script, and the token ranges of the
+// statements covering the script.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "splitfixture.h"
+
+namespace lz {
+namespace {
+
+using test::SplitRunner;
+using test::TSplit;
+
+struct SplitCase {
+  const char* name;
+  std::u16string_view script;
+  TSplit expected;
+  int32_t errors = 0;
+};
+
+std::string Show(const TSplit& split) {
+  std::string out;
+  for (const auto& [type, text] : split) {
+    out += "\n  " + std::string(EnumName(type)) + " | " + WideToUtf8(text);
+  }
+  return out;
+}
+
+// The statements' own tokens lie side by side in the script: each statement
+// holds a run of consecutive tokens, each run starts where the one before it
+// ended, the last run ends with the script, and before the first run there
+// are only blanks, comments and stray terminators.
+void ExpectRangesCoverTheScript(SplitRunner& runner, const std::string& what) {
+  TSourceTokenList* list = runner.GetSourceTokenList();
+  TLzStatementList* statements = runner.GetSqlStatements();
+  int32_t next = 0;
+  if (statements->GetCount() > 0) {
+    const TSourceToken* first = statements->GetStatement(0)->GetFirstToken();
+    ASSERT_NE(first, nullptr) << what;
+    for (; next < first->PosInList; ++next) {
+      const TSourceToken* t = list->GetToken(next);
+      EXPECT_TRUE(!t->IsSolid() || t->TokenType == ttSemicolon)
+          << what << ": token " << next << " \"" << WideToUtf8(t->TokenText)
+          << "\" belongs to no statement";
+    }
+  }
+  for (int32_t s = 0; s < statements->GetCount(); ++s) {
+    const TSourceTokenList* own = statements->GetStatement(s)->SourceTokens;
+    EXPECT_GT(own->Count(), 0) << what << ": statement " << s << " has no tokens";
+    for (int32_t k = 0; k < own->Count(); ++k, ++next) {
+      ASSERT_EQ(own->GetToken(k)->PosInList, next)
+          << what << ": statement " << s << ", its token " << k;
+    }
+  }
+  if (statements->GetCount() > 0) EXPECT_EQ(next, list->Count()) << what;
+}
+
+void RunCases(TDbVendor vendor, const std::vector<SplitCase>& cases) {
+  for (const SplitCase& c : cases) {
+    SplitRunner runner(vendor);
+    EXPECT_EQ(runner.Split(c.script), c.errors) << c.name;
+    const TSplit first = runner.Statements();
+    EXPECT_EQ(first, c.expected) << c.name << ": got" << Show(first) << "\nexpected"
+                                 << Show(c.expected);
+    ExpectRangesCoverTheScript(runner, c.name);
+    // The same component splits the same script the same way again.
+    EXPECT_EQ(runner.Split(c.script), c.errors) << c.name << " (second split)";
+    EXPECT_EQ(runner.Statements(), first) << c.name << " (second split)";
+  }
+}
+
+// ---- Oracle ------------------------------------------------------------------------------
+
+TEST(OracleSplitter, Scripts) {
+  RunCases(
+      DbVOracle,
+      {
+          {"statements, slash lines and SQL*Plus lines",
+           u"select 1 from dual;\r\n/\r\nselect 2 from dual\r\n/\r\nset serveroutput on\r\n"
+           u"select 3 from dual;",
+           {{sstSelect, u"select 1 from dual;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 2 from dual"},
+            {sstSqlplusCmd, u"/"},
+            {sstSqlplusCmd, u"set serveroutput on"},
+            {sstSelect, u"select 3 from dual;"}}},
+          {"two statements, a stray semicolon and trailing comments",
+           u"; select 1 from dual;; -- one\r\nupdate t set a = 1 /* two */",
+           {{sstSelect, u"select 1 from dual;; -- one"},
+            {sstUpdate, u"update t set a = 1 /* two */"}}},
+          {"a block with nested blocks, IF, CASE and LOOP",
+           u"begin\r\n  begin null; end;\r\n  if x then null; end if;\r\n"
+           u"  case when a then null; end case;\r\n  loop exit; end loop;\r\nend;\r\n/\r\n"
+           u"select 1 from dual;",
+           {{sstplsql_block,
+             u"begin\r\n  begin null; end;\r\n  if x then null; end if;\r\n"
+             u"  case when a then null; end case;\r\n  loop exit; end loop;\r\nend;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 1 from dual;"}}},
+          {"a block with declarations",
+           u"declare\r\n  x int;\r\nbegin\r\n  x := 1;\r\nend;\r\n/",
+           {{sstplsql_block, u"declare\r\n  x int;\r\nbegin\r\n  x := 1;\r\nend;"},
+            {sstSqlplusCmd, u"/"}}},
+          {"a labelled block", u"<<outer>>\r\nbegin\r\n  null;\r\nend;\r\n/",
+           {{sstplsql_block, u"<<outer>>\r\nbegin\r\n  null;\r\nend;"}, {sstSqlplusCmd, u"/"}}},
+          // A specification followed by its body without "/": the
+          // specification ends before PACKAGE.
+          {"a package specification and its body",
+           u"create package p is\r\n  procedure a;\r\n  function f return number;\r\nend p;\r\n"
+           u"create or replace package body p is\r\n  procedure a is begin null; end;\r\n"
+           u"  function f return number is begin return 1; end;\r\nbegin\r\n  null;\r\nend p;\r\n"
+           u"/\r\n",
+           {{sstplsql_createpackage,
+             u"create package p is\r\n  procedure a;\r\n  function f return number;\r\nend p;\r\n"
+             u"create or replace"},
+            {sstplsql_createpackage,
+             u"package body p is\r\n  procedure a is begin null; end;\r\n"
+             u"  function f return number is begin return 1; end;\r\nbegin\r\n  null;\r\nend p;"},
+            {sstSqlplusCmd, u"/"}}},
+          {"a forward declaration and a local procedure",
+           u"create or replace procedure p is\r\n  procedure q;\r\n"
+           u"  procedure q is begin null; end;\r\nbegin\r\n  q;\r\nend;\r\n/",
+           {{sstplsql_createprocedure,
+             u"create or replace procedure p is\r\n  procedure q;\r\n"
+             u"  procedure q is begin null; end;\r\nbegin\r\n  q;\r\nend;"},
+            {sstSqlplusCmd, u"/"}}},
+          {"a function followed by a procedure without a slash",
+           u"create function f return number is begin return 1; end;\r\n"
+           u"create procedure p is begin null; end;",
+           {{sstplsql_createfunction,
+             u"create function f return number is begin return 1; end;\r\ncreate"},
+            {sstplsql_createprocedure, u"procedure p is begin null; end;"}}},
+          {"a trigger takes everything up to its slash line",
+           u"create trigger t before insert on x for each row begin null; end;\r\n"
+           u"select 1 from dual;\r\n/\r\nselect 2 from dual;",
+           {{sstplsql_createtrigger,
+             u"create trigger t before insert on x for each row begin null; end;\r\n"
+             u"select 1 from dual;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 2 from dual;"}}},
+          {"a lone dot line ends a unit", u"begin null; end;\r\n.\r\nselect 1 from dual;",
+           {{sstplsql_block, u"begin null; end;"},
+            {sstSqlplusCmd, u"."},
+            {sstSelect, u"select 1 from dual;"}}},
+          {"a token that starts nothing", u"foo bar;\r\nselect 1 from dual;",
+           {{sstInvalid, u"foo bar;"}, {sstSelect, u"select 1 from dual;"}},
+           1},
+          {"a block without its END takes the rest", u"begin\r\n null;\r\nselect 1 from dual;\r\n",
+           {{sstplsql_block, u"begin\r\n null;\r\nselect 1 from dual;"}}},
+          {"a block without its slash line takes the rest",
+           u"create type t as object (a int);\r\nselect 1 from dual;",
+           {{sstplsql_createtype, u"create type t as object (a int);\r\nselect 1 from dual;"}}},
+          {"a statement without its semicolon ends the script", u"select 1 from dual",
+           {{sstSelect, u"select 1 from dual"}}},
+          {"a query in parentheses and a WITH query",
+           u"(select 1 from dual);\r\nwith x as (select 1 a from dual) select a from x;",
+           {{sstSelect, u"(select 1 from dual);"},
+            {sstSelect, u"with x as (select 1 a from dual) select a from x;"}}},
+      });
+}
+
+TEST(OracleSplitter, SqlPlusWordsInsideAUnitAreCodeAgain) {
+  SplitRunner runner(DbVOracle);
+  runner.Split(u"declare\r\n  x int;\r\nbegin\r\n  x := 1;\r\nprint x;\r\nexec p;\r\nend;\r\n/");
+  TSourceTokenList* list = runner.GetSourceTokenList();
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (t->TokenText == u"print") EXPECT_EQ(t->TokenCode, kTcIdentifier);
+    if (t->TokenText == u"exec") EXPECT_NE(t->TokenCode, kTcSqlPlusCommand);
+    if (t->TokenText == u"/") {
+      EXPECT_EQ(t->TokenStatus, kTokenSkipped);
+      EXPECT_EQ(t->TokenType, ttSlashCommand);
+    }
+  }
+  ASSERT_EQ(runner.GetSqlStatements()->GetCount(), 2);
+}
+
+TEST(OracleSplitter, UnknownStartsAreReportedAndRecorded) {
+  SplitRunner runner(DbVOracle);
+  std::vector<std::u16string> reported;
+  runner.OnUnknownStatementToken = [&](TCustomZelkorSqlParser*, TSourceToken* t) {
+    reported.push_back(t->TokenText);
+  };
+  EXPECT_EQ(runner.Split(u"select 1 from dual;\r\n  foo bar;\r\nbaz;"), 2);
+  EXPECT_EQ(reported, (std::vector<std::u16string>{u"foo", u"baz"}));
+  EXPECT_EQ(runner.SyntaxError(1).Hint, u"Error when tokenlize");
+  EXPECT_EQ(runner.SyntaxError(1).TokenText, u"foo");
+  EXPECT_EQ(runner.SyntaxError(1).ErrorType, kSyntaxErrorSplit);
+  EXPECT_EQ(runner.SyntaxError(1).Line, 2);
+  EXPECT_EQ(runner.SyntaxError(1).Column, 3);
+  TCustomSqlStatement* unknown = runner.GetSqlStatements()->GetStatement(1);
+  EXPECT_EQ(unknown->ClassName(), "TUnknownSqlStatement");
+  EXPECT_EQ(unknown->GetFirstToken()->TokenType, ttErrorToken);
+  // Only the starting token is linked to the unrecognised statement.
+  EXPECT_EQ(unknown->GetFirstToken()->Statement, unknown);
+  ASSERT_GT(unknown->SourceTokens->Count(), 2);
+  EXPECT_EQ(unknown->SourceTokens->GetToken(2)->TokenText, u"bar");
+  EXPECT_EQ(unknown->SourceTokens->GetToken(2)->Statement, nullptr);
+}
+
+// Every statement is reported, in order, with its first and last token, and
+// gets the component's events.
+TEST(OracleSplitter, EveryStatementIsReportedWithTheEventsCopiedIn) {
+  SplitRunner runner(DbVOracle);
+  std::vector<std::tuple<TSqlStatementType, int32_t, int32_t>> reported;
+  runner.OnGetRawSqlStatement = [&](TCustomZelkorSqlParser* c, TSqlStatementType type,
+                                    int32_t first, int32_t last) {
+    EXPECT_EQ(c->GetSqlStatements()->GetCount(), static_cast<int32_t>(reported.size()));
+    reported.emplace_back(type, first, last);
+  };
+  bool fieldEvent = false;
+  runner.OnStatementField = [&](TLzComponent*, TCustomSqlStatement*, TLz_Node*) {
+    fieldEvent = true;
+  };
+  runner.OnBindVariable = [](TLzComponent*, WideStringView, WideString&) {};
+  runner.Split(u"select 1 from dual;\r\nbegin null; end;\r\n/");
+  ASSERT_EQ(reported.size(), 3u);
+  EXPECT_EQ(reported[0], std::make_tuple(sstSelect, 0, 7));
+  EXPECT_EQ(std::get<0>(reported[1]), sstplsql_block);
+  EXPECT_EQ(std::get<0>(reported[2]), sstSqlplusCmd);
+  for (int32_t i = 0; i < runner.GetSqlStatements()->GetCount(); ++i) {
+    TCustomSqlStatement* s = runner.GetSqlStatements()->GetStatement(i);
+    ASSERT_TRUE(s->OnStatementField);
+    EXPECT_TRUE(s->OnBindVariable);
+    EXPECT_EQ(s->ParserComponent, &runner);
+  }
+  runner.GetSqlStatements()->GetStatement(0)->OnStatementField(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(fieldEvent);
+}
+
+// Units nested deeper than the splitter follows run on as an unrecognised
+// statement to the next ";"; what follows it is split afresh.
+TEST(OracleSplitter, NestingDeeperThanFollowedEndsAtTheNextSemicolon) {
+  std::u16string script = u"create procedure p is\r\n";
+  for (int i = 0; i < 1100; ++i) script += u"procedure q is\r\n";
+  script += u"begin null; end;\r\nselect 1 from dual;";
+  SplitRunner runner(DbVOracle);
+  EXPECT_EQ(runner.Split(script), 1);  // the END after the cut starts nothing
+  const TSplit split = runner.Statements();
+  ASSERT_EQ(split.size(), 3u);
+  EXPECT_EQ(split[0].first, sstplsql_createprocedure);
+  EXPECT_EQ(split[0].second.substr(split[0].second.size() - 11), u"begin null;");
+  EXPECT_EQ(split[1], std::make_pair(sstInvalid, std::u16string(u"end;")));
+  EXPECT_EQ(split[2], std::make_pair(sstSelect, std::u16string(u"select 1 from dual;")));
+  ExpectRangesCoverTheScript(runner, "deep nesting");
+}
+
+// ---- generated scripts -----------------------------------------------------------------------
+
+// Scripts glued from pieces of each vendor's syntax, broken blocks included:
+// whatever the splitter makes of them, the statements cover the script.
+TEST(Splitters, StatementsCoverGeneratedScriptsWithoutGapOrOverlap) {
+  const struct {
+    TDbVendor vendor;
+    std::vector<std::u16string_view> pieces;
+  } vendors[] = {
+      {DbVOracle,
+       {u"select 1 from dual", u";", u"\r\n/\r\n", u"\r\n", u" ", u"begin", u"end", u"end if",
+        u"declare x int", u"create or replace package p is", u"package body q is",
+        u"procedure r is", u"function f return int is", u"if x then", u"loop", u"case",
+        u"-- c\r\n", u"/* c */", u"foo", u"\r\n.\r\n", u"create trigger t before insert on x",
+        u"set echo on\r\n", u"(", u")", u"with x as (select 1 from dual) select * from x",
+        u"update t set a = 1", u"<<l>>"}},
+  };
+  std::mt19937 random(12);
+  for (const auto& v : vendors) {
+    std::uniform_int_distribution<size_t> pick(0, v.pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 40);
+    SplitRunner runner(v.vendor);
+    for (int n = 0; n < 300; ++n) {
+      std::u16string script;
+      const int count = length(random);
+      for (int k = 0; k < count; ++k) {
+        script += v.pieces[pick(random)];
+        script += u" ";
+      }
+      EXPECT_GE(runner.Split(script), 0);
+      ExpectRangesCoverTheScript(runner, std::string(EnumName(v.vendor)) + ": " +
+                                             WideToUtf8(script));
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lz
