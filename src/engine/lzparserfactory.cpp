@@ -1,5 +1,6 @@
 #include "engine/lzparserfactory.h"
 
+#include "parse/mssql/lzlexmssql.h"
 #include "parse/oracle/lzlexoracle.h"
 
 namespace lz {
@@ -8,9 +9,9 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
   switch (Vendor) {
     case DbVOracle:
       return new TLzLexerOracle(nullptr);
+    case DbVMssql:
+      return new TLzLexerMssql(nullptr);
     default:
-      // The SQL Server, MySQL, MS Access and DB2 lexers plug in here as
-      // their dialects land.
       return nullptr;
   }
 }

@@ -91,13 +91,6 @@ TEST_F(ComponentTest, FailedRunsAnswerMinusOneWithOneError) {
   oracle.SqlFilename = Utf8ToWide((dir / "missing.sql").string());
   EXPECT_EQ(oracle.Parse(), -1);
   EXPECT_EQ(oracle.SyntaxError(1).Hint, oracle.SqlFilename + u" does not exists!");
-
-  // A dialect whose lexer is not built yet refuses clearly.
-  TZelkorSqlParser mssql(DbVMssql);
-  mssql.SqlText.Add(u"select 1");
-  EXPECT_EQ(mssql.Parse(), -1);
-  EXPECT_EQ(mssql.SyntaxError(1).Hint,
-            u"Tokenlizer error: the MSSQL lexer is not part of this build yet");
 }
 
 TEST_F(ComponentTest, AFailedReadLeavesNothingOfTheEarlierRun) {

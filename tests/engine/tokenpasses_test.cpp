@@ -35,6 +35,41 @@ class PassRunner : public TZelkorSqlParser {
   }
 };
 
+// The passes over the vendor's own lexer.
+class RealPass : public TZelkorSqlParser {
+ public:
+  RealPass(TDbVendor vendor, std::u16string_view text) : TZelkorSqlParser(vendor) {
+    SqlText.SetText(text);
+    EXPECT_EQ(GetRawSqlStatements(), 0) << WideToUtf8(text);
+  }
+  TSourceToken* Token(std::u16string_view text, int n = 0) {
+    TSourceTokenList* list = GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == text && n-- == 0) return list->GetToken(i);
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    static TSourceToken none;
+    return &none;
+  }
+};
+
+TEST(MssqlPass, OnTheSqlServerLexer) {
+  RealPass r(DbVMssql,
+             u"begin try; begin catch;\r\nselect go\r\ngo\r\nlock table t\r\n"
+             u"create table t (a int, constraint pk primary key clustered (a), unique (a))\r\n"
+             u"select * from openrowset('a', 'b;c', x;y);");
+  EXPECT_EQ(r.Token(u";", 0)->TokenCode, 291);
+  EXPECT_EQ(r.Token(u";", 1)->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"go", 0)->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"go", 1)->TokenCode, 463);
+  EXPECT_EQ(r.Token(u"lock")->TokenCode, 296);
+  EXPECT_EQ(r.Token(u"constraint")->TokenCode, 298);
+  EXPECT_EQ(r.Token(u"primary")->TokenCode, 299);
+  EXPECT_EQ(r.Token(u"unique")->TokenCode, 300);
+  EXPECT_EQ(r.Token(u";", 2)->TokenType, ttInnerSemicolon);
+  EXPECT_EQ(r.Token(u";", 3)->TokenType, ttSemicolon);
+}
+
 const std::map<std::u16string, int32_t> kMssqlWords = {
     {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},
     {u"go", 463},      {u"lock", 473},   {u"table", 308},   {u"openrowset", 464},

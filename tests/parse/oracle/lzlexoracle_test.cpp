@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,34 +20,9 @@ struct Expected {
   const char16_t* text;
 };
 
-// The tokens that are not blanks or line breaks, as (code, text).
-std::vector<std::pair<int32_t, std::u16string>> Significant(const std::vector<LexedToken>& all) {
-  std::vector<std::pair<int32_t, std::u16string>> out;
-  for (const LexedToken& t : all) {
-    if (t.type != ttWhiteSpace && t.type != ttLineBreak) out.emplace_back(t.code, t.text);
-  }
-  return out;
-}
-
-// Line, column and offset of the character at Offset, counting a CR, an LF
-// and a CR LF pair each as one line end.
-struct Position {
-  int32_t line, column, offset;
-  bool operator==(const Position&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Position& p) {
-    return out << p.line << ':' << p.column << " @" << p.offset;
-  }
-};
-Position PositionIn(std::u16string_view text, size_t offset) {
-  Position p{1, 1, static_cast<int32_t>(offset)};
-  for (size_t i = 0; i < offset; ++i) {
-    const bool lineEnd =
-        text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'));
-    p.line += lineEnd ? 1 : 0;
-    p.column = lineEnd ? 1 : p.column + 1;
-  }
-  return p;
-}
+using test::Position;
+using test::PositionIn;
+using test::Significant;
 
 class OracleLexerTest : public ::testing::Test {
  protected:
