@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -84,7 +85,8 @@ inline std::u16string OwnText(const TCustomSqlStatement* S) {
 class SplitRunner : public TZelkorSqlParser {
  public:
   explicit SplitRunner(TDbVendor Vendor, bool Replay = false) : TZelkorSqlParser(Vendor) {
-    replay = Replay || Vendor != DbVOracle;
+    std::unique_ptr<TLzCustomLexer> own(TLzParserFactory(GetDbVendor()).CreateLexer());
+    replay = Replay || own == nullptr;
   }
   // The split's error count (or -1).
   int32_t Split(std::u16string_view Script) {
