@@ -249,6 +249,100 @@ TEST(OracleSplitter, NestingDeeperThanFollowedEndsAtTheNextSemicolon) {
   ExpectRangesCoverTheScript(runner, "deep nesting");
 }
 
+// ---- SQL Server, MS Access and the generic vendor ---------------------------------------------
+
+const std::vector<SplitCase>& MssqlCases() {
+  static const std::vector<SplitCase> cases = {
+      {"statements without and with semicolons, stray semicolons",
+       u";select 1\r\nselect 2;\r\n;",
+       {{sstSelect, u"select 1"}, {sstSelect, u"select 2;\r\n;"}}},
+      {"IF with ELSE holds both branches",
+       u"if @a = 1 select 1 else select 2\r\nselect 3",
+       {{sstMssqlIf, u"if @a = 1 select 1 else select 2"}, {sstSelect, u"select 3"}}},
+      {"IF takes one statement", u"if @a = 1 select 1\r\nselect 2",
+       {{sstMssqlIf, u"if @a = 1 select 1"}, {sstSelect, u"select 2"}}},
+      {"IF with a block, a semicolon and ELSE",
+       u"if @a = 1 begin select 1 end; else select 2\r\nselect 3",
+       {{sstMssqlIf, u"if @a = 1 begin select 1 end; else select 2"}, {sstSelect, u"select 3"}}},
+      {"WHILE with a block", u"while @i < 10 begin set @i = @i + 1 end\r\nselect 1",
+       {{sstMssqlWhile, u"while @i < 10 begin set @i = @i + 1 end"}, {sstSelect, u"select 1"}}},
+      {"a procedure without BEGIN runs to GO",
+       u"create procedure p as select 1 insert into t values (1)\r\ngo\r\nselect 2",
+       {{sstMssqlCreateProcedure, u"create procedure p as select 1 insert into t values (1)"},
+        {sstMssqlGo, u"go"},
+        {sstSelect, u"select 2"}}},
+      {"a procedure without BEGIN runs to the next routine",
+       u"create procedure p as\r\nselect 1\r\nalter procedure q as select 2",
+       {{sstMssqlCreateProcedure, u"create procedure p as\r\nselect 1"},
+        {sstMssqlAlterProcedure, u"alter procedure q as select 2"}}},
+      {"a procedure body with nested blocks, CASE and transaction words",
+       u"create procedure p as\r\nbegin\r\n  begin select 1 end\r\n"
+       u"  select case when 1 = 1 then 1 end\r\n  begin tran\r\n"
+       u"  begin distributed transaction\r\n  end conversation @h\r\nend\r\nselect 2",
+       {{sstMssqlCreateProcedure,
+         u"create procedure p as\r\nbegin\r\n  begin select 1 end\r\n"
+         u"  select case when 1 = 1 then 1 end\r\n  begin tran\r\n"
+         u"  begin distributed transaction\r\n  end conversation @h\r\nend"},
+        {sstSelect, u"select 2"}}},
+      {"TRY and CATCH blocks",
+       u"begin try\r\n  select 1\r\nend try\r\nbegin catch\r\n  select 2\r\nend catch\r\nselect 3",
+       {{sstMssqlBeginTry, u"begin try\r\n  select 1\r\nend try"},
+        {sstMssqlBeginCatch, u"begin catch\r\n  select 2\r\nend catch"},
+        {sstSelect, u"select 3"}}},
+      {"a block of its own after DECLARE", u"declare @x int\r\nbegin\r\n select 1\r\nend",
+       {{sstMssqlDeclare, u"declare @x int"}, {sstMssqlBlock, u"begin\r\n select 1\r\nend"}}},
+      {"a procedure called by name opens a batch, not a later statement",
+       u"p1 1, 2\r\nselect 1;\r\np2 3;\r\ngo\r\np3 4",
+       {{sstMssqlExec, u"p1 1, 2"},
+        {sstSelect, u"select 1;"},
+        {sstInvalid, u"p2 3;"},
+        {sstMssqlGo, u"go"},
+        {sstMssqlExec, u"p3 4"}},
+       1},
+      {"CREATE SCHEMA takes the statements after it",
+       u"create schema s create table t (a int) create view v as select 1",
+       {{sstMssqlCreateSchema, u"create schema s create table t (a int) create view v as select 1"}}},
+      {"DML statements one after the other",
+       u"insert into t select 1 from u\r\nupdate t set a = 1 where b = 2\r\ndelete from t",
+       {{sstInsert, u"insert into t select 1 from u"},
+        {sstUpdate, u"update t set a = 1 where b = 2"},
+        {sstDelete, u"delete from t"}}},
+      {"a WITH query and a MERGE",
+       u"with c as (select 1 a) select a from c; merge t using s on t.a = s.a when matched then "
+       u"update set a = 1;",
+       {{sstSelect, u"with c as (select 1 a) select a from c;"},
+        {sstMerge, u"merge t using s on t.a = s.a when matched then update set a = 1;"}}},
+      {"an unknown statement ends at a statement start", u"select 1;\r\nfoo bar select 2",
+       {{sstSelect, u"select 1;"}, {sstInvalid, u"foo bar"}, {sstSelect, u"select 2"}},
+       1},
+      {"a block without its END takes the rest", u"begin\r\n select 1\r\n",
+       {{sstMssqlBlock, u"begin\r\n select 1"}}},
+      {"a procedure without its END takes the rest",
+       u"create procedure p as begin\r\n if 1 = 1 begin select 1 end\r\ngo",
+       {{sstMssqlCreateProcedure, u"create procedure p as begin\r\n if 1 = 1 begin select 1 end"},
+        {sstMssqlGo, u"go"}}},
+  };
+  return cases;
+}
+
+TEST(MssqlSplitter, Scripts) { RunCases(DbVMssql, MssqlCases()); }
+
+// The generic vendor is split as SQL Server.
+TEST(MssqlSplitter, GenericScripts) { RunCases(DbVGeneric, MssqlCases()); }
+
+TEST(MssqlSplitter, AccessScripts) {
+  RunCases(DbVAccess,
+           {
+               {"PARAMETERS and a query", u"parameters x text;\r\nselect * from t where a = x;",
+                {{sstAccessParameters, u"parameters x text;"},
+                 {sstSelect, u"select * from t where a = x;"}}},
+               {"TRANSFORM takes its SELECT",
+                u"transform sum(x) select a from t group by a pivot b;\r\ndelete from t;",
+                {{sstAccessTransform, u"transform sum(x) select a from t group by a pivot b;"},
+                 {sstDelete, u"delete from t;"}}},
+           });
+}
+
 // ---- generated scripts -----------------------------------------------------------------------
 
 // Scripts glued from pieces of each vendor's syntax, broken blocks included:
@@ -265,6 +359,26 @@ TEST(Splitters, StatementsCoverGeneratedScriptsWithoutGapOrOverlap) {
         u"-- c\r\n", u"/* c */", u"foo", u"\r\n.\r\n", u"create trigger t before insert on x",
         u"set echo on\r\n", u"(", u")", u"with x as (select 1 from dual) select * from x",
         u"update t set a = 1", u"<<l>>"}},
+      {DbVMssql,
+       {u"select 1", u";", u"\r\ngo\r\n", u"\r\n", u"begin", u"end", u"if @a = 1", u"else",
+        u"while 1 = 1", u"begin try", u"end try", u"begin catch", u"end catch", u"case", u"p 1",
+        u"create procedure p as", u"alter function f() returns int as", u"declare @x int",
+        u"insert into t", u"values (1)", u"update t", u"set a = 1", u"grant select on t to u",
+        u"exec p", u"with c as (select 1 a)", u"create schema s", u"-- c\r\n", u"/* c */",
+        u"foo", u"(", u")", u"begin tran", u"end conversation @h"}},
+      {DbVAccess,
+       {u"select 1", u";", u"\r\n", u"transform sum(x)", u"parameters x text", u"pivot b",
+        u"insert into t", u"values (1)", u"foo", u"(", u")", u"update t set a = 1"}},
+      {DbVDB2,
+       {u"select 1 from t", u";", u"\r\n@\r\n", u"\r\n", u"begin", u"end", u"end@",
+        u"create procedure p ()", u"create function f () returns int", u"declare c1 cursor for",
+        u"values (1)", u"call p", u"set x = 1", u"echo hi\r\n", u"-- c\r\n", u"foo", u"(",
+        u")", u"if x then", u"end if"}},
+      {DbVMysql,
+       {u"select 1", u";", u"\r\n$\r\n", u"\r\n", u"begin", u"end", u"end$",
+        u"create procedure p ()", u"create trigger t before insert on x for each row",
+        u"set x = case when a then 1 end", u"case", u"end case", u"if x then", u"end if",
+        u"loop", u"end loop", u"-- c\r\n", u"foo", u"(", u")", u"drop table t"}},
   };
   std::mt19937 random(12);
   for (const auto& v : vendors) {
