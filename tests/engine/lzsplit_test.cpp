@@ -343,6 +343,124 @@ TEST(MssqlSplitter, AccessScripts) {
            });
 }
 
+// ---- DB2 and MySQL ---------------------------------------------------------------------------
+
+TEST(Db2Splitter, Scripts) {
+  RunCases(
+      DbVDB2,
+      {
+          {"a procedure ends at the delimiter line",
+           u"create procedure p ()\r\nbegin\r\ndeclare x int;\r\nset x = 1;\r\nend\r\n@\r\n"
+           u"select 1 from t;",
+           {{sstDb2CreateProcedure,
+             u"create procedure p ()\r\nbegin\r\ndeclare x int;\r\nset x = 1;\r\nend\r\n@"},
+            {sstSelect, u"select 1 from t;"}}},
+          {"a function without BEGIN ends at its semicolon",
+           u"create function f () returns int return 1;\r\nselect 1 from t;",
+           {{sstDb2Createfunction, u"create function f () returns int return 1;"},
+            {sstSelect, u"select 1 from t;"}}},
+          {"an echo line", u"echo hello there\r\nselect 1 from t;",
+           {{sstSqlplusCmd, u"echo hello there"}, {sstSelect, u"select 1 from t;"}}},
+          {"plain statements", u"select 1 from t; delete from t;\r\nvalues (1, 2);",
+           {{sstSelect, u"select 1 from t;"},
+            {sstDelete, u"delete from t;"},
+            {sstSelect, u"values (1, 2);"}}},
+          {"a cursor declaration ends at its semicolon",
+           u"declare c1 cursor for select 1 from t;\r\nselect 2 from t;",
+           {{sstDb2DeclareCursorStatement, u"declare c1 cursor for select 1 from t;"},
+            {sstSelect, u"select 2 from t;"}}},
+          {"a routine without its delimiter takes the rest",
+           u"create procedure p () begin select 1 from t; end\r\nselect 2 from t;",
+           {{sstDb2CreateProcedure,
+             u"create procedure p () begin select 1 from t; end\r\nselect 2 from t;"}}},
+          {"a token that starts nothing", u"foo;\r\nselect 1 from t;",
+           {{sstInvalid, u"foo;"}, {sstSelect, u"select 1 from t;"}},
+           1},
+      });
+}
+
+TEST(Db2Splitter, TheRoutineDelimiterIsTheStatementsDelimiterToken) {
+  SplitRunner runner(DbVDB2);
+  runner.Split(u"create procedure p () begin return; end\r\n@\r\nselect 1 from t;");
+  ASSERT_EQ(runner.GetSqlStatements()->GetCount(), 2);
+  const TCustomSqlStatement* routine = runner.GetSqlStatements()->GetStatement(0);
+  ASSERT_NE(routine->DelimiterToken, nullptr);
+  EXPECT_EQ(routine->DelimiterToken->TokenText, u"@");
+  EXPECT_EQ(routine->TerminatorToken, nullptr);
+  EXPECT_EQ(runner.GetSqlStatements()->GetStatement(1)->TerminatorToken->TokenText, u";");
+}
+
+// A routine leaves the delimiter as its terminator; a later script, or a
+// later run of the same script, does not inherit it.
+TEST(Db2Splitter, ASplitDoesNotDependOnEarlierSplits) {
+  const std::u16string_view cursor =
+      u"declare c1 cursor for select 1 from t;\r\nselect 2 from t;\r\nselect 3 from t;";
+  SplitRunner fresh(DbVDB2);
+  fresh.Split(cursor);
+  SplitRunner used(DbVDB2);
+  used.Split(u"create procedure p () begin return; end\r\n@\r\n");
+  used.Split(cursor);
+  EXPECT_EQ(used.Statements(), fresh.Statements());
+  EXPECT_EQ(fresh.Statements().size(), 3u);
+}
+
+TEST(MysqlSplitter, Scripts) {
+  RunCases(
+      DbVMysql,
+      {
+          {"a procedure ends at the delimiter line",
+           u"create procedure p ()\r\nbegin\r\ndeclare x int;\r\nset x = 1;\r\nend\r\n$\r\n"
+           u"select 1;",
+           {{sstMySQLCreateProcedure,
+             u"create procedure p ()\r\nbegin\r\ndeclare x int;\r\nset x = 1;\r\nend\r\n$"},
+            {sstSelect, u"select 1;"}}},
+          {"END IF, END LOOP and inner blocks do not end a routine; its own END does",
+           u"create procedure p () begin if x then select 1; end if; loop leave l; end loop; "
+           u"begin select 2; end; select 3; end; select 4;",
+           {{sstMySQLCreateProcedure,
+             u"create procedure p () begin if x then select 1; end if; loop leave l; end loop; "
+             u"begin select 2; end; select 3; end;"},
+            {sstSelect, u"select 4;"}}},
+          {"the END of a CASE expression does not end a routine",
+           u"create procedure p () begin set x = case when a then 1 else 2 end; select 1; end;\r\n"
+           u"select 2;",
+           {{sstMySQLCreateProcedure,
+             u"create procedure p () begin set x = case when a then 1 else 2 end; select 1; end;"},
+            {sstSelect, u"select 2;"}}},
+          {"a CASE statement inside a routine",
+           u"create function f () returns int begin case x when 1 then return 1; else return 2; "
+           u"end case; end;\r\nselect 2;",
+           {{sstMySQLCreateFunction,
+             u"create function f () returns int begin case x when 1 then return 1; else return 2; "
+             u"end case; end;"},
+            {sstSelect, u"select 2;"}}},
+          {"a trigger without BEGIN ends at its semicolon",
+           u"create trigger t before insert on x for each row set new.a = 1; select 1;",
+           {{sstMySQLCreateTrigger,
+             u"create trigger t before insert on x for each row set new.a = 1;"},
+            {sstSelect, u"select 1;"}}},
+          {"plain statements", u"select 1; delete from t; drop table t;",
+           {{sstSelect, u"select 1;"}, {sstDelete, u"delete from t;"}, {sstDropTable, u"drop table t;"}}},
+          {"a routine without its END takes the rest",
+           u"create procedure p () begin select 1;\r\nselect 2;",
+           {{sstMySQLCreateProcedure, u"create procedure p () begin select 1;\r\nselect 2;"}}},
+          {"WITH starts nothing in MySQL", u"with x as (select 1) select * from x;",
+           {{sstInvalid, u"with x as (select 1) select * from x;"}},
+           1},
+      });
+}
+
+TEST(MysqlSplitter, TheDelimiterIsPassedOver) {
+  SplitRunner runner(DbVMysql);
+  runner.Split(u"create procedure p () begin select 1; end\r\n$\r\nselect 2;");
+  ASSERT_EQ(runner.GetSqlStatements()->GetCount(), 2);
+  const TSourceTokenList* own = runner.GetSqlStatements()->GetStatement(0)->SourceTokens;
+  const TSourceToken* dollar = own->GetToken(own->Count() - 2);  // a line break follows
+  EXPECT_EQ(dollar->TokenText, u"$");
+  EXPECT_EQ(dollar->TokenStatus, kTokenSkipped);
+  EXPECT_EQ(dollar->TokenType, ttLineComment);
+}
+
 // ---- generated scripts -----------------------------------------------------------------------
 
 // Scripts glued from pieces of each vendor's syntax, broken blocks included:
