@@ -172,10 +172,21 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
   const bool inside = SplitState != kBetweenStatements;
   TCustomSqlStatement* current = CurrentStatement;
   const TSqlStatementType curType = current ? current->SqlStatementType : sstUnknown;
-  const TSourceToken* prev = PrevSolid(Token);
-  const TSourceToken* next = NextSolidToken(Token);
-  const int32_t prevCode = CodeOf(prev);
-  const bool prevIsComma = IsType(prev, ttComma);
+  if (found == sstInvalid) {
+    return Token->TokenCode == kLabel ? Make<TMssqlLabel>(Vendor) : nullptr;
+  }
+  // Most statement words are judged without their neighbours: look only
+  // once a rule asks.
+  const TSourceToken* prev = nullptr;
+  const TSourceToken* next = nullptr;
+  int32_t prevCode = 0;
+  bool prevIsComma = false;
+  if (inside) {
+    prev = PrevSolid(Token);
+    next = NextSolidToken(Token);
+    prevCode = CodeOf(prev);
+    prevIsComma = IsType(prev, ttComma);
+  }
 
   // A DML word that is part of the statement being collected: the action of
   // a MERGE branch, a privilege of GRANT or DENY, an event of a trigger.
@@ -197,10 +208,6 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
   };
 
   switch (found) {
-    case sstInvalid:
-      if (Token->TokenCode == kLabel) return Make<TMssqlLabel>(Vendor);
-      return nullptr;
-
     case sstSelect:
       if (inside) {
         if (IsType(prev, ttLeftParen) ||

@@ -1,0 +1,68 @@
+// Reading, tokenizing and splitting a script through the parser component,
+// in characters of source text per second.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "platform/tntstringlist.h"
+
+namespace {
+
+// The shared benchmark script beside the source tree; a generated one when
+// it is not at hand.
+lz::WideString LoadScript() {
+  const std::filesystem::path candidates[] = {
+      std::filesystem::path(LZ_SOURCE_DIR) / ".." / "shared" / "bench" / "bench10k.sql",
+      "/work/shared/bench/bench10k.sql",
+  };
+  for (const auto& path : candidates) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) continue;
+    lz::TTntStringList lines;
+    lines.LoadFromFile(path);
+    return lines.Text();
+  }
+  lz::WideString script;
+  while (script.size() < (1u << 20)) {
+    script +=
+        u"INSERT INTO tbl_customers (discount_pct, price) VALUES (96530, 97080);\r\n"
+        u"UPDATE tbl_orders SET qty = 3 WHERE price > 'gamma47' AND region_code = 89593;\r\n"
+        u"SELECT last_nm, price FROM tbl_staff WHERE first_nm = 'beta70' AND price IS NOT NULL;\r\n";
+  }
+  return script;
+}
+
+class Splitter : public lz::TZelkorSqlParser {
+ public:
+  using lz::TZelkorSqlParser::TZelkorSqlParser;
+  int32_t Run() { return GetRawSqlStatements(); }
+};
+
+void BM_TokenizeAndSplit(benchmark::State& state) {
+  static const lz::WideString script = LoadScript();
+  const auto vendor = static_cast<lz::TDbVendor>(state.range(0));
+  Splitter component(vendor);
+  component.SqlText.SetText(script);
+  int64_t statements = 0;
+  for (auto _ : state) {
+    if (component.Run() < 0) {
+      state.SkipWithError("the script could not be split");
+      break;
+    }
+    statements += component.GetSqlStatements()->GetCount();
+  }
+  state.SetLabel(std::string(lz::EnumName(vendor)));
+  state.counters["chars/s"] = benchmark::Counter(
+      static_cast<double>(script.size()) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+  state.counters["statements"] = benchmark::Counter(
+      static_cast<double>(statements) / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
+}
+BENCHMARK(BM_TokenizeAndSplit)
+    ->Arg(lz::DbVOracle)
+    ->Arg(lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
