@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,46 @@ TEST(MysqlSplitter, TheDelimiterIsPassedOver) {
   EXPECT_EQ(dollar->TokenText, u"$");
   EXPECT_EQ(dollar->TokenStatus, kTokenSkipped);
   EXPECT_EQ(dollar->TokenType, ttLineComment);
+}
+
+// ---- failures ------------------------------------------------------------------------------
+
+// A handler that fails in the middle of a split fails the run; the statement
+// being collected is freed and no token names a freed statement.
+TEST(Splitters, AFailingReportHandlerLeavesNoStatementBehind) {
+  const struct {
+    TDbVendor vendor;
+    std::u16string_view script;
+  } cases[] = {
+      {DbVOracle, u"select 1 from dual;\r\nbegin null; end;\r\n/\r\nselect 2 from dual;"},
+      {DbVMssql, u"select 1; if 1 = 1 select 2 else select 3 select 4"},
+      {DbVDB2, u"select 1 from t; create procedure p () begin return; end @ select 2 from t;"},
+      {DbVMysql, u"select 1; create procedure p () begin select 2; end; select 3;"},
+  };
+  for (const auto& c : cases) {
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+      SplitRunner runner(c.vendor);
+      int reports = 0;
+      runner.OnGetRawSqlStatement = [&](TCustomZelkorSqlParser*, TSqlStatementType, int32_t,
+                                        int32_t) {
+        if (++reports == failAt) throw std::runtime_error("handler failed");
+      };
+      EXPECT_EQ(runner.Split(c.script), -1) << EnumName(c.vendor) << " " << failAt;
+      EXPECT_EQ(runner.SyntaxError(1).Hint, u"Fatal error(123):handler failed");
+      TLzStatementList* statements = runner.GetSqlStatements();
+      EXPECT_EQ(statements->GetCount(), failAt - 1);
+      TSourceTokenList* list = runner.GetSourceTokenList();
+      for (int32_t i = 0; i < list->Count(); ++i) {
+        const TCustomSqlStatement* owner = list->GetToken(i)->Statement;
+        if (owner == nullptr) continue;
+        bool listed = false;
+        for (int32_t k = 0; k < statements->GetCount(); ++k) {
+          listed |= statements->GetStatement(k) == owner;
+        }
+        EXPECT_TRUE(listed) << EnumName(c.vendor) << ": token " << i << " names a freed statement";
+      }
+    }
+  }
 }
 
 // ---- generated scripts -----------------------------------------------------------------------
