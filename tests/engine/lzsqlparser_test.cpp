@@ -444,5 +444,18 @@ TEST_F(ComponentTest, RawStatementsAreReportedBeforeTheyAreListed) {
   EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->ParserComponent, &c);
 }
 
+// The input stream holds the last script only until it is cleared; the next
+// run writes it afresh.
+TEST_F(ComponentTest, ClearingTheInputStreamLeavesTheNextRunWhole) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select 1 from dual;\r\nselect 2 from dual;");
+  c.Parse();
+  const int32_t tokens = c.GetSourceTokenList()->Count();
+  c.ClearInputStream();
+  c.Parse();
+  EXPECT_EQ(c.GetSourceTokenList()->Count(), tokens);
+  EXPECT_EQ(c.GetSqlStatements()->GetCount(), 2);
+}
+
 }  // namespace
 }  // namespace lz
