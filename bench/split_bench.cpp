@@ -2,6 +2,9 @@
 // in characters of source text per second.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +49,15 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
   Splitter component(vendor);
   component.SqlText.SetText(script);
   int64_t statements = 0;
+  // What the component holds on the heap after a run: the script's lines,
+  // its input stream, the tokens and the statements.
+  component.Run();
+  const size_t withScript = mallinfo2().uordblks;
+  component.SqlText.SetText(u" ");
+  component.Run();
+  const size_t withoutScript = mallinfo2().uordblks;
+  const double held = withScript > withoutScript ? double(withScript - withoutScript) : 0.0;
+  component.SqlText.SetText(script);
   for (auto _ : state) {
     if (component.Run() < 0) {
       state.SkipWithError("the script could not be split");
@@ -57,6 +69,7 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
   state.counters["chars/s"] = benchmark::Counter(
       static_cast<double>(script.size()) * static_cast<double>(state.iterations()),
       benchmark::Counter::kIsRate);
+  state.counters["bytes/char"] = benchmark::Counter(held / static_cast<double>(script.size()));
   state.counters["statements"] = benchmark::Counter(
       static_cast<double>(statements) / static_cast<double>(std::max<int64_t>(state.iterations(), 1)));
 }
