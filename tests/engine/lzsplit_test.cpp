@@ -341,6 +341,15 @@ TEST(MssqlSplitter, AccessScripts) {
                 u"transform sum(x) select a from t group by a pivot b;\r\ndelete from t;",
                 {{sstAccessTransform, u"transform sum(x) select a from t group by a pivot b;"},
                  {sstDelete, u"delete from t;"}}},
+               {"DML and DDL without semicolons",
+                u"insert into t (a) values (1)\r\nupdate t set a = 2\r\ncreate table u (a int)",
+                {{sstInsert, u"insert into t (a) values (1)"},
+                 {sstUpdate, u"update t set a = 2"},
+                 {sstCreateTable, u"create table u (a int)"}}},
+               // PRINT is no statement word in MS Access.
+               {"a token that starts nothing", u"select 1;\r\nprint 'x';\r\nselect 2;",
+                {{sstSelect, u"select 1;"}, {sstInvalid, u"print 'x';"}, {sstSelect, u"select 2;"}},
+                1},
            });
 }
 
