@@ -1,6 +1,7 @@
 #include "engine/lzparserfactory.h"
 
 #include "parse/mssql/lzlexmssql.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 
 namespace lz {
@@ -11,6 +12,8 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
       return new TLzLexerOracle(nullptr);
     case DbVMssql:
       return new TLzLexerMssql(nullptr);
+    case DbVMysql:
+      return new TLzLexerMySQL(nullptr);
     default:
       return nullptr;
   }
