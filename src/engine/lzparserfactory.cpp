@@ -1,5 +1,6 @@
 #include "engine/lzparserfactory.h"
 
+#include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
@@ -14,6 +15,8 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
       return new TLzLexerMssql(nullptr);
     case DbVMysql:
       return new TLzLexerMySQL(nullptr);
+    case DbVDB2:
+      return new TLzLexerdb2(nullptr);
     default:
       return nullptr;
   }

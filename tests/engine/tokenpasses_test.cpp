@@ -98,6 +98,20 @@ TEST(MssqlPass, OnTheSqlServerLexer) {
   EXPECT_EQ(r.Token(u";", 3)->TokenType, ttSemicolon);
 }
 
+TEST(Db2Pass, OnTheDb2Lexer) {
+  RealPass r(DbVDB2,
+             u"select 1 from t with ur@\r\nselect rs from t@\r\necho hello there\r\n"
+             u"-- ScriptOptions a\r\ny");
+  EXPECT_EQ(r.Token(u"with")->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"ur")->TokenCode, 295);
+  EXPECT_EQ(r.Token(u"rs")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"@")->TokenCode, ';');  // the DB2 delimiter
+  EXPECT_EQ(r.Token(u"echo")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_TRUE(r.Token(u"there")->SqlPlusLine);
+  EXPECT_FALSE(r.Token(u"y")->SqlPlusLine);
+  EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, 278);
+}
+
 const std::map<std::u16string, int32_t> kMssqlWords = {
     {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},
     {u"go", 463},      {u"lock", 473},   {u"table", 308},   {u"openrowset", 464},
