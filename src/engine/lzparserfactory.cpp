@@ -1,5 +1,6 @@
 #include "engine/lzparserfactory.h"
 
+#include "parse/access/lzlexaccess.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mysql/lzlexmysql.h"
@@ -17,6 +18,8 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
       return new TLzLexerMySQL(nullptr);
     case DbVDB2:
       return new TLzLexerdb2(nullptr);
+    case DbVAccess:
+      return new TLzLexerMsaccess(nullptr);
     default:
       return nullptr;
   }

@@ -112,6 +112,18 @@ TEST(Db2Pass, OnTheDb2Lexer) {
   EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, 278);
 }
 
+TEST(PlainPass, OnTheMysqlAndAccessLexers) {
+  RealPass mysql(DbVMysql, u"select `a b` from t where x = ?; -- note");
+  EXPECT_EQ(mysql.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(mysql.Token(u"`a b`")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"?")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"-- note")->TokenType, ttLineComment);
+  RealPass access(DbVAccess, u"select [a b] from t where d = #1/2/2000#;");
+  EXPECT_EQ(access.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(access.Token(u"[a b]")->TokenType, ttBracketIdentifier);
+  EXPECT_EQ(access.Token(u"#1/2/2000#")->TokenCode, kTcIdentifier);
+}
+
 const std::map<std::u16string, int32_t> kMssqlWords = {
     {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},
     {u"go", 463},      {u"lock", 473},   {u"table", 308},   {u"openrowset", 464},
