@@ -98,7 +98,7 @@ void TLzDialectLexer::CommentRun(TCommentNesting Nesting, int32_t Code) {
 }
 
 void TLzDialectLexer::OperatorRun(const TOperatorRunRules& Rules) {
-  const std::vector<TRunToken> tokens = SplitOperatorRun(TokenText, Rules);
+  const std::vector<TRunToken> tokens = SplitOperatorRun(TokenText, PeekChar(), Rules);
   Keep(tokens.front().Length);
   for (size_t i = 1; i < tokens.size(); ++i) QueueDecidedToken(tokens[i].Length, tokens[i].Code);
   ReturnToken(tokens.front().Code);

@@ -11,7 +11,8 @@ bool IsSign(WideChar c) { return c == u'+' || c == u'-'; }
 
 }  // namespace
 
-std::vector<TRunToken> SplitOperatorRun(WideStringView Run, const TOperatorRunRules& Rules) {
+std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
+                                        const TOperatorRunRules& Rules) {
   const auto L = static_cast<int32_t>(Run.size());
   std::vector<TRunToken> out;
   if (L == 0) return out;
@@ -35,6 +36,9 @@ std::vector<TRunToken> SplitOperatorRun(WideStringView Run, const TOperatorRunRu
         i > 0 && IsSign(at(i - 1)) ? signStart[static_cast<size_t>(i - 1)] : i;
   }
 
+  const bool wordGoesOn = (After >= u'0' && After <= u'9') || (After >= u'A' && After <= u'Z') ||
+                          (After >= u'a' && After <= u'z') || After == u'_' || After > 0x7F ||
+                          (Rules.BlankGoesOn && (After == u' ' || After == u'\t' || After == u'\f'));
   int32_t p = 0;
   while (p < L) {
     if (p > 0) {
@@ -42,7 +46,10 @@ std::vector<TRunToken> SplitOperatorRun(WideStringView Run, const TOperatorRunRu
       // other rule can match as much (short rests, comment openings and words
       // are left to the scanner).
       if (L - p < 3 || opensComment(p)) break;
-      if (In(Rules.WordStartChars, at(p)) && wordEnd[static_cast<size_t>(p) + 1] >= L) break;
+      if (wordGoesOn && In(Rules.WordStartChars, at(p)) &&
+          wordEnd[static_cast<size_t>(p) + 1] >= L) {
+        break;
+      }
     }
     // A comment opening never becomes part of an operator.
     int32_t n = std::max(nextComment[static_cast<size_t>(p)] - p, 1);

@@ -24,10 +24,13 @@ struct TOperatorRunRules {
   WideStringView OperatorChars;
   // Characters of a run where another rule of the dialect may take a longer
   // text than the rest of the run (a name that starts with "#", a variable
-  // that starts with "@"), as long as the characters after them are among
-  // WordChars: the scanner must decide there.
+  // that starts with "@"): when the characters after them are among
+  // WordChars and the character after the run goes on with the word (a
+  // letter, digit, "_", a character above U+007F, or a blank where
+  // BlankGoesOn), the scanner must decide there.
   WideStringView WordStartChars;
   WideStringView WordChars;
+  bool BlankGoesOn;
   // The token of Kept (the run cut before a comment opening and before
   // trailing signs; never empty): how many of its characters it takes (at
   // least 1) and its code.
@@ -41,9 +44,10 @@ struct TRunToken {
 
 // The tokens that scans from the start of Run (the text a run rule matched
 // outside comments and strings: operator characters up to the first other
-// character) deliver, in order, as far as they are certain. The first is the
-// token of this scan and is always there.
-std::vector<TRunToken> SplitOperatorRun(WideStringView Run, const TOperatorRunRules& Rules);
+// character, After: 0 at the end of the input) deliver, in order, as far as
+// they are certain. The first is the token of this scan and is always there.
+std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
+                                        const TOperatorRunRules& Rules);
 
 // Which comment openings nest inside a block comment.
 enum class TCommentNesting {

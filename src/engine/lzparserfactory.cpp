@@ -1,6 +1,9 @@
 #include "engine/lzparserfactory.h"
 
+#include "parse/access/lzlexaccess.h"
+#include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 
 namespace lz {
@@ -11,6 +14,12 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
       return new TLzLexerOracle(nullptr);
     case DbVMssql:
       return new TLzLexerMssql(nullptr);
+    case DbVMysql:
+      return new TLzLexerMySQL(nullptr);
+    case DbVDB2:
+      return new TLzLexerdb2(nullptr);
+    case DbVAccess:
+      return new TLzLexerMsaccess(nullptr);
     default:
       return nullptr;
   }

@@ -366,13 +366,10 @@ TEST_F(ComponentTest, TokenizingOneText) {
   EXPECT_TRUE(list.GetToken(2)->SkipParserEvent);
   EXPECT_EQ(owner.ChildCount(), 4);  // freed with their owner
   TZelkorSqlParser db2(DbVDB2);
-  try {
-    db2.ParseStrToTokenList(&owner, u"select x", &list, false);
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "In ParseStrToTokenList:the DB2 lexer is not part of this build yet");
-  }
+  TSourceTokenList db2List(false);
+  db2.ParseStrToTokenList(&owner, u"select x@", &db2List, false);
+  ASSERT_EQ(db2List.Count(), 5);
+  EXPECT_EQ(db2List.GetToken(0)->TokenCode, 301);
 }
 
 TEST_F(ComponentTest, OutputFilesAndCheckSyntaxOnly) {

@@ -70,6 +70,32 @@ TEST(MssqlPass, OnTheSqlServerLexer) {
   EXPECT_EQ(r.Token(u";", 3)->TokenType, ttSemicolon);
 }
 
+TEST(Db2Pass, OnTheDb2Lexer) {
+  RealPass r(DbVDB2,
+             u"select 1 from t with ur@\r\nselect rs from t@\r\necho hello there\r\n"
+             u"-- ScriptOptions a\r\ny");
+  EXPECT_EQ(r.Token(u"with")->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"ur")->TokenCode, 295);
+  EXPECT_EQ(r.Token(u"rs")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"@")->TokenCode, ';');  // the DB2 delimiter
+  EXPECT_EQ(r.Token(u"echo")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_TRUE(r.Token(u"there")->SqlPlusLine);
+  EXPECT_FALSE(r.Token(u"y")->SqlPlusLine);
+  EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, 278);
+}
+
+TEST(PlainPass, OnTheMysqlAndAccessLexers) {
+  RealPass mysql(DbVMysql, u"select `a b` from t where x = ?; -- note");
+  EXPECT_EQ(mysql.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(mysql.Token(u"`a b`")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"?")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"-- note")->TokenType, ttLineComment);
+  RealPass access(DbVAccess, u"select [a b] from t where d = #1/2/2000#;");
+  EXPECT_EQ(access.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(access.Token(u"[a b]")->TokenType, ttBracketIdentifier);
+  EXPECT_EQ(access.Token(u"#1/2/2000#")->TokenCode, kTcIdentifier);
+}
+
 const std::map<std::u16string, int32_t> kMssqlWords = {
     {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},
     {u"go", 463},      {u"lock", 473},   {u"table", 308},   {u"openrowset", 464},

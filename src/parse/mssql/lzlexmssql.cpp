@@ -69,6 +69,7 @@ const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
     u"~!@#^&|`?$%",
     u"#$@",
     u"#$@:",
+    false,
     DecideOperator,
 };
 
