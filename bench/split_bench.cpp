@@ -76,6 +76,9 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
 BENCHMARK(BM_TokenizeAndSplit)
     ->Arg(lz::DbVOracle)
     ->Arg(lz::DbVMssql)
+    ->Arg(lz::DbVDB2)
+    ->Arg(lz::DbVMysql)
+    ->Arg(lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

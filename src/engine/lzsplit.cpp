@@ -7,6 +7,8 @@
 
 #include "engine/lzsqlparser.h"
 #include "parse/mssql/mssqlstatements.h"
+#include "parse/db2/lzlexdb2.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 
 namespace lz {
@@ -90,6 +92,10 @@ bool TCustomZelkorSqlParser::LookupVendorKeyword(WideStringView Text, int32_t& P
   switch (DbVendor) {
     case DbVOracle:
       return TLzLexerOracle::LookupKeyword(Text, Packed);
+    case DbVDB2:
+      return TLzLexerdb2::LookupKeyword(Text, Packed);
+    case DbVMysql:
+      return TLzLexerMySQL::LookupKeyword(Text, Packed);
     default:
       return false;
   }

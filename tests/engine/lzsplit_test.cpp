@@ -365,6 +365,10 @@ TEST(Db2Splitter, Scripts) {
            {{sstDb2CreateProcedure,
              u"create procedure p ()\r\nbegin\r\ndeclare x int;\r\nset x = 1;\r\nend\r\n@"},
             {sstSelect, u"select 1 from t;"}}},
+          {"the delimiter right after END",
+           u"create procedure p () begin return; end@\r\nselect 1 from t;",
+           {{sstDb2CreateProcedure, u"create procedure p () begin return; end@"},
+            {sstSelect, u"select 1 from t;"}}},
           {"a function without BEGIN ends at its semicolon",
            u"create function f () returns int return 1;\r\nselect 1 from t;",
            {{sstDb2Createfunction, u"create function f () returns int return 1;"},
@@ -458,6 +462,20 @@ TEST(MysqlSplitter, Scripts) {
            {{sstInvalid, u"with x as (select 1) select * from x;"}},
            1},
       });
+}
+
+// The delimiter glued to the last word: the word keeps its text and gets
+// its keyword's code.
+TEST(MysqlSplitter, TheDelimiterGluedToEnd) {
+  SplitRunner runner(DbVMysql);
+  runner.Split(u"create procedure p () begin select 1; end$ select 2;");
+  EXPECT_EQ(runner.Statements(),
+            (TSplit{{sstMySQLCreateProcedure, u"create procedure p () begin select 1; end$"},
+                    {sstSelect, u"select 2;"}}));
+  const TSourceToken* end = runner.GetSqlStatements()->GetStatement(0)->SourceTokens->GetToken(
+      runner.GetSqlStatements()->GetStatement(0)->SourceTokens->Count() - 2);
+  EXPECT_EQ(end->TokenText, u"end$");
+  EXPECT_EQ(end->TokenCode, 313);
 }
 
 TEST(MysqlSplitter, TheDelimiterIsPassedOver) {
