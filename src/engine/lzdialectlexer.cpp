@@ -86,7 +86,7 @@ void TLzDialectLexer::StringRun(bool EscapesQuote) {
 }
 
 void TLzDialectLexer::CommentRun(TCommentNesting Nesting, int32_t Code) {
-  const TCommentRun run = ScanCommentRun(TokenText, CommentDepth, Nesting);
+  const TCommentRun run = ScanCommentRun(TokenText, CommentDepth, Nesting, !SplitRunsAtOnce);
   Keep(run.Consumed);
   AppendLiteral(TokenText);
   if (run.Ends) {
@@ -98,7 +98,8 @@ void TLzDialectLexer::CommentRun(TCommentNesting Nesting, int32_t Code) {
 }
 
 void TLzDialectLexer::OperatorRun(const TOperatorRunRules& Rules) {
-  const std::vector<TRunToken> tokens = SplitOperatorRun(TokenText, PeekChar(), Rules);
+  const std::vector<TRunToken> tokens =
+      SplitOperatorRun(TokenText, PeekChar(), Rules, !SplitRunsAtOnce);
   Keep(tokens.front().Length);
   for (size_t i = 1; i < tokens.size(); ++i) QueueDecidedToken(tokens[i].Length, tokens[i].Code);
   ReturnToken(tokens.front().Code);

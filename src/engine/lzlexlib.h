@@ -71,6 +71,9 @@ class TLzCustomLexer : public TLzComponent {
   int32_t StartState = 0;
   uint8_t QuestionMarkAsIdentifier = 1;
   WideChar DelimiterChar = u';';
+  // Off, runs of operator characters are split one token per scan, as the
+  // rules are written, instead of all at once (tests compare the two).
+  bool SplitRunsAtOnce = true;
 
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;

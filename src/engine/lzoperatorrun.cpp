@@ -12,22 +12,23 @@ bool IsSign(WideChar c) { return c == u'+' || c == u'-'; }
 }  // namespace
 
 std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
-                                        const TOperatorRunRules& Rules) {
+                                        const TOperatorRunRules& Rules, bool OneStep) {
   const auto L = static_cast<int32_t>(Run.size());
   std::vector<TRunToken> out;
   if (L == 0) return out;
   const auto at = [&](int32_t i) { return Run[static_cast<size_t>(i)]; };
-  const auto opensComment = [&](int32_t i) {
-    return i + 1 < L && ((at(i) == u'/' && at(i + 1) == u'*') || (at(i) == u'-' && at(i + 1) == u'-'));
-  };
+  const auto opensBlock = [&](int32_t i) { return i + 1 < L && at(i) == u'/' && at(i + 1) == u'*'; };
+  const auto opensLine = [&](int32_t i) { return i + 1 < L && at(i) == u'-' && at(i + 1) == u'-'; };
+  const auto opensComment = [&](int32_t i) { return opensBlock(i) || opensLine(i); };
   // From the right: where the next comment opening, the next operator
   // character and the next character outside WordChars stand; from the left:
   // where each run of signs starts.
-  std::vector<int32_t> nextComment(static_cast<size_t>(L) + 1, L), firstOp(nextComment),
-      wordEnd(nextComment), signStart(static_cast<size_t>(L), 0);
+  std::vector<int32_t> nextBlock(static_cast<size_t>(L) + 1, L), nextLine(nextBlock),
+      firstOp(nextBlock), wordEnd(nextBlock), signStart(static_cast<size_t>(L), 0);
   for (int32_t i = L - 1; i >= 0; --i) {
     const auto u = static_cast<size_t>(i);
-    nextComment[u] = opensComment(i) ? i : nextComment[u + 1];
+    nextBlock[u] = opensBlock(i) ? i : nextBlock[u + 1];
+    nextLine[u] = opensLine(i) ? i : nextLine[u + 1];
     firstOp[u] = In(Rules.OperatorChars, at(i)) ? i : firstOp[u + 1];
     wordEnd[u] = In(Rules.WordChars, at(i)) ? wordEnd[u + 1] : i;
   }
@@ -37,8 +38,8 @@ std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
   }
 
   const bool wordGoesOn = (After >= u'0' && After <= u'9') || (After >= u'A' && After <= u'Z') ||
-                          (After >= u'a' && After <= u'z') || After == u'_' || After > 0x7F ||
-                          (Rules.BlankGoesOn && (After == u' ' || After == u'\t' || After == u'\f'));
+                          (After >= u'a' && After <= u'z') || After == u'_' || After > 0x7F;
+  const bool blankGoesOn = After == u' ' || After == u'\t' || After == u'\f';
   int32_t p = 0;
   while (p < L) {
     if (p > 0) {
@@ -46,13 +47,16 @@ std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
       // other rule can match as much (short rests, comment openings and words
       // are left to the scanner).
       if (L - p < 3 || opensComment(p)) break;
-      if (wordGoesOn && In(Rules.WordStartChars, at(p)) &&
-          wordEnd[static_cast<size_t>(p) + 1] >= L) {
+      const bool goesOn = wordGoesOn || (blankGoesOn && In(Rules.BlankWordStartChars, at(p)));
+      if (goesOn && In(Rules.WordStartChars, at(p)) && wordEnd[static_cast<size_t>(p) + 1] >= L) {
         break;
       }
     }
     // A comment opening never becomes part of an operator.
-    int32_t n = std::max(nextComment[static_cast<size_t>(p)] - p, 1);
+    const auto u = static_cast<size_t>(p);
+    int32_t cut = L;
+    if (Rules.LineCommentEndsRun || nextBlock[u] < L) cut = std::min(nextBlock[u], nextLine[u]);
+    int32_t n = std::max(cut - p, 1);
     // Trailing signs are split off (=- gives = and then -) as long as no
     // operator character stands before them.
     const int32_t last = p + n - 1;
@@ -64,11 +68,13 @@ std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
     keep = std::clamp(keep, 1, n);
     out.push_back({keep, code});
     p += keep;
+    if (OneStep) break;
   }
   return out;
 }
 
-TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting Nesting) {
+TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting Nesting,
+                           bool OneStep) {
   const auto L = static_cast<int32_t>(Run.size());
   const auto at = [&](int32_t i) { return Run[static_cast<size_t>(i)]; };
   // From the right: the next "*/" and the next "*" or "/".
@@ -79,7 +85,7 @@ TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting N
     nextStarOrSlash[u] = at(i) == u'*' || at(i) == u'/' ? i : nextStarOrSlash[u + 1];
   }
   int32_t p = 0;
-  while (p < L) {
+  while (p < L && !(OneStep && p > 0)) {
     const auto u = static_cast<size_t>(p);
     if (p + 1 < L && at(p) == u'/' && at(p + 1) == u'*') {
       // The nesting rule takes the opening.

@@ -26,11 +26,14 @@ struct TOperatorRunRules {
   // text than the rest of the run (a name that starts with "#", a variable
   // that starts with "@"): when the characters after them are among
   // WordChars and the character after the run goes on with the word (a
-  // letter, digit, "_", a character above U+007F, or a blank where
-  // BlankGoesOn), the scanner must decide there.
+  // letter, digit, "_", a character above U+007F, or a blank after one of
+  // BlankWordStartChars), the scanner must decide there.
   WideStringView WordStartChars;
   WideStringView WordChars;
-  bool BlankGoesOn;
+  WideStringView BlankWordStartChars;
+  // The run ends before a "--" it holds; otherwise only when it also holds a
+  // "/*" (then before whichever comes first).
+  bool LineCommentEndsRun;
   // The token of Kept (the run cut before a comment opening and before
   // trailing signs; never empty): how many of its characters it takes (at
   // least 1) and its code.
@@ -46,8 +49,10 @@ struct TRunToken {
 // outside comments and strings: operator characters up to the first other
 // character, After: 0 at the end of the input) deliver, in order, as far as
 // they are certain. The first is the token of this scan and is always there.
+// OneStep: only the token of this scan, as the rules are written (tests
+// compare the two).
 std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
-                                        const TOperatorRunRules& Rules);
+                                        const TOperatorRunRules& Rules, bool OneStep = false);
 
 // Which comment openings nest inside a block comment.
 enum class TCommentNesting {
@@ -66,7 +71,9 @@ struct TCommentRun {
 // openings nest (Depth + 1); a run holding "*/" belongs to the comment up to
 // the first "*/", which closes a level (Depth - 1) or, at depth 0, the
 // comment. Stops after the comment ends or at the end of the run.
-TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting Nesting);
+// OneStep: only what the rule that won does, as the rules are written.
+TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting Nesting,
+                           bool OneStep = false);
 
 // Inside a string, a run of operator characters wins over the string's text
 // only because it holds a backslash. The string takes at once what the

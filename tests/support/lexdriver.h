@@ -120,4 +120,47 @@ inline void ExpectTokensCoverRandomTexts(TLzCustomLexer& lexer, std::u16string_v
   }
 }
 
+// Runs of operator characters split all at once give the tokens that one
+// scan per token gives (OneByOne has SplitRunsAtOnce off), on random texts
+// made mostly of operator characters, comment openings and closings.
+inline void ExpectRunsSplitAsOneByOne(TLzCustomLexer& AtOnce, TLzCustomLexer& OneByOne,
+                                      std::u16string_view alphabet, int rounds, uint32_t seed) {
+  OneByOne.SplitRunsAtOnce = false;
+  const std::u16string pieces[] = {u"/*", u"*/", u"--", u"/*+", u"||", u"@@", u"#", u"'", u"\\"};
+  // Short runs between words, where a name, variable or number may start
+  // inside a run: every second text.
+  const std::u16string_view runChars = u"#$@:&?+-|=.*/<>!~%^`\\";
+  const std::u16string_view wordChars = u"#$@:&?-/";
+  const std::u16string_view ends[] = {u"a", u" a", u"1", u" ", u"", u"\n", u"'x'"};
+  std::mt19937 rng(seed);
+  for (int round = 0; round < rounds; ++round) {
+    std::u16string input;
+    if (round % 2 == 1) {
+      for (int words = 0; words < 4; ++words) {
+        input += words % 2 == 0 ? u"x" : u"(";
+        const size_t length = 1 + rng() % 4, word = rng() % 5;
+        for (size_t i = 0; i < length; ++i) input += runChars[rng() % runChars.size()];
+        for (size_t i = 0; i < word; ++i) input += wordChars[rng() % wordChars.size()];
+        input += ends[rng() % std::size(ends)];
+      }
+    }
+    const size_t length = round % 2 == 1 ? 0 : rng() % 120;
+    while (input.size() < length) {
+      if (rng() % 5 == 0) {
+        input += pieces[rng() % std::size(pieces)];
+      } else {
+        input += alphabet[rng() % alphabet.size()];
+      }
+    }
+    const auto a = Lex(AtOnce, input), b = Lex(OneByOne, input);
+    ASSERT_EQ(a.size(), b.size()) << "round " << round << ": " << WideToUtf8(input);
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_TRUE(a[i].code == b[i].code && a[i].type == b[i].type && a[i].text == b[i].text &&
+                  a[i].offset == b[i].offset)
+          << "round " << round << ": " << WideToUtf8(input) << ", token " << i << ": "
+          << WideToUtf8(a[i].text) << " / " << WideToUtf8(b[i].text);
+    }
+  }
+}
+
 }  // namespace lz::test

@@ -49,6 +49,7 @@ const TOperatorRunRules TLzLexerMsaccess::kOperatorRules = {
     u"~!@#^&|`?$%",
     u"#$@:",
     u"#$@-/:",
+    u"#",
     true,
     DecideOperator,
 };

@@ -49,7 +49,8 @@ const TOperatorRunRules TLzLexerdb2::kOperatorRules = {
     u"~!@#^&|?$%`",
     u"#$:&",
     u"#$-:",
-    false,
+    u"",
+    true,
     DecideOperator,
 };
 

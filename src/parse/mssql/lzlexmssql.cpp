@@ -69,7 +69,8 @@ const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
     u"~!@#^&|`?$%",
     u"#$@",
     u"#$@:",
-    false,
+    u"",
+    true,
     DecideOperator,
 };
 

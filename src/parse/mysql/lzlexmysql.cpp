@@ -48,7 +48,8 @@ const TOperatorRunRules TLzLexerMySQL::kOperatorRules = {
     u"~!@#^&|?$%`",
     u"#$@?",
     u"#$@:",
-    false,
+    u"",
+    true,
     DecideOperator,
 };
 

@@ -176,5 +176,13 @@ TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
   }
 }
 
+// The tokens of operator runs and of comment runs are the same whether the
+// rest of a run is decided at once or scanned again for every token.
+TEST(Db2LexerRuns, SplitAtOnceAsOneTokenPerScan) {
+  TLzLexerdb2 atOnce, oneByOne;
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
+                                  20261216);
+}
+
 }  // namespace
 }  // namespace lz

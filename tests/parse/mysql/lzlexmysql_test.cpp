@@ -161,5 +161,13 @@ TEST_F(MysqlLexerTest, LongRunsSplitIntoTheirTokens) {
   }
 }
 
+// The tokens of operator runs and of comment runs are the same whether the
+// rest of a run is decided at once or scanned again for every token.
+TEST(MysqlLexerRuns, SplitAtOnceAsOneTokenPerScan) {
+  TLzLexerMySQL atOnce, oneByOne;
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
+                                  20261216);
+}
+
 }  // namespace
 }  // namespace lz

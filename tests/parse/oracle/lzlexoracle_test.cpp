@@ -320,5 +320,39 @@ TEST_F(OracleLexerTest, LongRunsScanWithoutReadingTheLineAgainAndAgain) {
   }
 }
 
+// A long run of one operator character after a name splits into its tokens
+// from one reading of the run.
+TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
+  std::u16string plusMinus, inComment;
+  for (int i = 0; i < 40000; ++i) plusMinus += u"+-";
+  for (int i = 0; i < 20000; ++i) inComment += u"=/*";
+  const struct {
+    const char* what;
+    std::u16string input;
+    size_t tokens;
+  } cases[] = {
+      {"plus signs", u"x" + std::u16string(80000, u'+'), 80001},
+      {"at signs", u"x" + std::u16string(80000, u'@'), 80001},
+      {"bars", u"x" + std::u16string(80000, u'|'), 40001},
+      {"signs in turn", u"x" + plusMinus, 80001},
+      {"openings in a comment", u"/*" + inComment + u"*/", 1},
+  };
+  for (const auto& c : cases) {
+    const auto tokens = Tokens(c.input);
+    EXPECT_EQ(tokens.size(), c.tokens) << c.what;
+    std::u16string joined;
+    for (const LexedToken& t : tokens) joined += t.text;
+    EXPECT_EQ(joined, c.input) << c.what;
+  }
+}
+
+// The tokens of operator runs and of comment runs are the same whether the
+// rest of a run is decided at once or scanned again for every token.
+TEST(OracleLexerRuns, SplitAtOnceAsOneTokenPerScan) {
+  TLzLexerOracle atOnce, oneByOne;
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
+                                  20261216);
+}
+
 }  // namespace
 }  // namespace lz
