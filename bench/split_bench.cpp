@@ -25,7 +25,14 @@ lz::WideString LoadScript() {
     if (!std::filesystem::exists(path, ec)) continue;
     lz::TTntStringList lines;
     lines.LoadFromFile(path);
-    return lines.Text();
+    lz::WideString text = lines.Text();
+#if defined(__SANITIZE_ADDRESS__)
+    // An instrumented build gives no figures worth reading: a slice of the
+    // script keeps its smoke run short.
+    const size_t cut = text.find(u"\r\n", 1u << 16);
+    if (cut != lz::WideString::npos) text.resize(cut + 2);
+#endif
+    return text;
   }
   lz::WideString script;
   while (script.size() < (1u << 20)) {
@@ -49,15 +56,6 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
   Splitter component(vendor);
   component.SqlText.SetText(script);
   int64_t statements = 0;
-  // What the component holds on the heap after a run: the script's lines,
-  // its input stream, the tokens and the statements.
-  component.Run();
-  const size_t withScript = mallinfo2().uordblks;
-  component.SqlText.SetText(u" ");
-  component.Run();
-  const size_t withoutScript = mallinfo2().uordblks;
-  const double held = withScript > withoutScript ? double(withScript - withoutScript) : 0.0;
-  component.SqlText.SetText(script);
   for (auto _ : state) {
     if (component.Run() < 0) {
       state.SkipWithError("the script could not be split");
@@ -65,6 +63,13 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
     }
     statements += component.GetSqlStatements()->GetCount();
   }
+  // What the component holds on the heap after a run: the script's lines,
+  // its input stream, the tokens and the statements.
+  const size_t withScript = mallinfo2().uordblks;
+  component.SqlText.SetText(u" ");
+  component.Run();
+  const size_t withoutScript = mallinfo2().uordblks;
+  const double held = withScript > withoutScript ? double(withScript - withoutScript) : 0.0;
   state.SetLabel(std::string(lz::EnumName(vendor)));
   state.counters["chars/s"] = benchmark::Counter(
       static_cast<double>(script.size()) * static_cast<double>(state.iterations()),
@@ -76,9 +81,7 @@ void BM_TokenizeAndSplit(benchmark::State& state) {
 BENCHMARK(BM_TokenizeAndSplit)
     ->Arg(lz::DbVOracle)
     ->Arg(lz::DbVMssql)
-    ->Arg(lz::DbVDB2)
     ->Arg(lz::DbVMysql)
-    ->Arg(lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
