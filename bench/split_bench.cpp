@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,13 +14,11 @@
 
 namespace {
 
-// The shared benchmark script beside the source tree; a generated one when
-// it is not at hand.
+// The shared benchmark script (LZ_BENCH_SCRIPT in the environment names
+// another place for it); a generated one when it is not at hand.
 lz::WideString LoadScript() {
-  const std::filesystem::path candidates[] = {
-      std::filesystem::path(LZ_SOURCE_DIR) / ".." / "shared" / "bench" / "bench10k.sql",
-      "/work/shared/bench/bench10k.sql",
-  };
+  const char* env = std::getenv("LZ_BENCH_SCRIPT");
+  const std::filesystem::path candidates[] = {env != nullptr ? env : LZ_BENCH_SCRIPT};
   for (const auto& path : candidates) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) continue;
