@@ -47,7 +47,8 @@ inline const char* CheckLexer(const uint8_t* Data, size_t Size) {
 }
 
 // The statements hold the script's tokens in the script's order, each at most
-// once, and leave no significant token out.
+// once, and leave no significant token out but the stray statement ends and
+// SQL*Plus run lines that belong to no statement.
 inline const char* CheckStatementsCoverTheScript(TZelkorSqlParser& Component) {
   TSourceTokenList* script = Component.GetSourceTokenList();
   TLzStatementList* statements = Component.GetSqlStatements();
@@ -69,7 +70,9 @@ inline const char* CheckStatementsCoverTheScript(TZelkorSqlParser& Component) {
   if (statements->GetCount() == 0) return nullptr;
   for (int32_t i = 0; i < script->Count(); ++i) {
     const TSourceToken* t = script->GetToken(i);
-    if (!seen[static_cast<size_t>(i)] && t->IsSolid() && t->TokenType != ttSqlPlusCommand) {
+    const bool statementEnd = t->TokenType == ttSemicolon || t->TokenType == ttSlash ||
+                              t->TokenType == ttSlashCommand || t->TokenType == ttSqlPlusCommand;
+    if (!seen[static_cast<size_t>(i)] && t->IsSolid() && !statementEnd) {
       return "a significant token is in no statement";
     }
   }

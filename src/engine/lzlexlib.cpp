@@ -50,6 +50,7 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 
 void TLzCustomLexer::Reset() {
   FPushback.clear();
+  FDecided.clear();
   StartState = 0;
   FAtLineStart = 1;
   FLastChar = 0;
@@ -270,8 +271,33 @@ bool TLzCustomLexer::DefaultAction() {
   return true;
 }
 
+void TLzCustomLexer::QueueDecidedToken(int32_t Length, int32_t Code) {
+  if (Length > 0) FDecided.push_back({Length, Code});
+}
+
+bool TLzCustomLexer::TakeDecidedToken() {
+  const TDecidedToken d = FDecided.front();
+  FDecided.pop_front();
+  BeginToken();
+  for (int32_t i = 0; i < d.Length; ++i) {
+    ScanChar();
+    if (FCurChar == 0 && FHitEnd) {
+      // Cannot happen while the queued characters are given back; should it,
+      // the automaton takes over again.
+      FDecided.clear();
+      yyless(0);
+      return false;
+    }
+  }
+  FLastChar = FTextBuffer.back();
+  TokenText = GetTokenText();
+  ReturnToken(d.Code);
+  return true;
+}
+
 int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
   while (true) {
+    if (!FDecided.empty() && TakeDecidedToken()) return FReturnValue;
     BeginToken();
     while (true) {
       const auto s = static_cast<size_t>(FDfaState);

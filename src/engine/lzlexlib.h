@@ -60,12 +60,20 @@ class TLzCustomLexer : public TLzComponent {
   int32_t GetStartState() const { return StartState; }
   WideString GetTokenText() const;
   bool AtEndOfInput() const;
+  // Tokens already decided by an action, delivered by the next scans without
+  // running the automaton again: Length characters each, from the characters
+  // that the action gave back. An action that found how the rest of a long
+  // run splits queues them, so that the run is not read again for each token.
+  void QueueDecidedToken(int32_t Length, int32_t Code);
 
   uint8_t InSqlPlusCmd = 0;
   WideString TokenText;
   int32_t StartState = 0;
   uint8_t QuestionMarkAsIdentifier = 1;
   WideChar DelimiterChar = u';';
+  // Off, runs of operator characters are split one token per scan, as the
+  // rules are written, instead of all at once (tests compare the two).
+  bool SplitRunsAtOnce = true;
 
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;
@@ -120,6 +128,11 @@ class TLzCustomLexer : public TLzComponent {
   bool FDone = false;
   int32_t FReturnValue = 0;
   std::vector<WideChar> FPushback;  // the top is the next character
+  struct TDecidedToken {
+    int32_t Length, Code;
+  };
+  std::deque<TDecidedToken> FDecided;
+  bool TakeDecidedToken();
   WideChar FCurChar = 0;
   // The last GetChar found the end of the input (its 0 is no character), and
   // how many such reads have not been given back: giving back their 0 does

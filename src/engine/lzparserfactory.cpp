@@ -1,5 +1,9 @@
 #include "engine/lzparserfactory.h"
 
+#include "parse/access/lzlexaccess.h"
+#include "parse/db2/lzlexdb2.h"
+#include "parse/mssql/lzlexmssql.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/lzparseroraclesql.h"
 
@@ -9,9 +13,15 @@ TLzCustomLexer* TLzParserFactory::CreateLexer() const {
   switch (Vendor) {
     case DbVOracle:
       return new TLzLexerOracle(nullptr);
+    case DbVMssql:
+      return new TLzLexerMssql(nullptr);
+    case DbVMysql:
+      return new TLzLexerMySQL(nullptr);
+    case DbVDB2:
+      return new TLzLexerdb2(nullptr);
+    case DbVAccess:
+      return new TLzLexerMsaccess(nullptr);
     default:
-      // The SQL Server, MySQL, MS Access and DB2 lexers plug in here as
-      // their dialects land.
       return nullptr;
   }
 }

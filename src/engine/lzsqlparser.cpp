@@ -55,11 +55,6 @@ constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
 
 WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor]); }
 
-bool IsTrivia(const TSourceToken* t) {
-  return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace ||
-         t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
-}
-
 }  // namespace
 
 bool IsSqlPlusCommandWord(WideStringView Text) {
@@ -118,6 +113,8 @@ TCustomZelkorSqlParser::~TCustomZelkorSqlParser() {
   FreeStatements();
   SourceTokenList->Clear();
 }
+
+void TCustomZelkorSqlParser::ClearInputStream() { InputStream.Clear(); }
 
 void TCustomZelkorSqlParser::FreeStatements() {
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);
@@ -607,16 +604,22 @@ void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideString
 // ---- splitting -----------------------------------------------------------------------------
 
 int32_t TCustomZelkorSqlParser::SplitSqlStatements() {
-  // Until the statement-start tables and the vendors' splitters are in, the
-  // whole script is one statement.
-  TSourceTokenList& list = *SourceTokenList;
-  bool anySolid = false;
-  for (int32_t i = 0; i < list.Count() && !anySolid; ++i) anySolid = !IsTrivia(list.GetToken(i));
-  if (!anySolid) return ErrorCount;
-  auto statement = std::make_unique<TCustomSqlStatement>(DbVendor);
-  for (int32_t i = 0; i < list.Count(); ++i) statement->AddToken(list.GetToken(i));
-  AddRawStatement(statement.release());
-  return ErrorCount;
+  SqlStatements->Clear();
+  try {
+    switch (DbVendor) {
+      case DbVOracle:
+        return SplitOracle();
+      case DbVMysql:
+        return SplitMysql();
+      case DbVDB2:
+        return SplitDb2();
+      default:
+        return SplitMssql();
+    }
+  } catch (...) {
+    DiscardCurrent();
+    throw;
+  }
 }
 
 void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
@@ -645,6 +648,8 @@ void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
   Statement->SetOnBindVariable(OnBindVariable);
   Statement->SetOnSqlVariable(OnSqlVariable);
   Statement->SetOnParserTokenError(OnParserTokenError);
+  Statement->SetOnStatementField(OnStatementField);
+  Statement->SetOnStatementTable(OnStatementTable);
   Statement->SetOnTableToken(OnTableToken);
   Statement->SetOnField(OnField);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/lzlexlib.h"
 #include "engine/lzparserfactory.h"
+#include "engine/lzsqlcmds.h"
 #include "parse/lzbasetype.h"
 #include "parse/lzsubstitution.h"
 #include "parse/lzyacclib.h"
@@ -104,6 +105,9 @@ class TCustomZelkorSqlParser {
   void AlignComments(bool KeepCommentLayout = false);
   void TrimSpacesAtLineEnds();
   void RestoreNoFormatRegions();
+  // Empties the lexer's input stream (the script of the last run).
+  virtual void ClearInputStream();
+  TLzSqlCmds* GetSqlCmds() { return &SqlCmds; }
 
   // Tokenizes one text into List with a fresh lexer of the vendor; the tokens
   // get Owner as their owner.
@@ -169,6 +173,11 @@ class TCustomZelkorSqlParser {
   int32_t GetRawSqlStatements();
   void Tokenize();
   int32_t SplitSqlStatements();
+  // The vendors' splitters: each answers the error count.
+  int32_t SplitMssql();
+  int32_t SplitOracle();
+  int32_t SplitDb2();
+  int32_t SplitMysql();
   // Takes a finished statement over, hands it its events and adds it to
   // SqlStatements; when OnGetRawSqlStatement raises, the statement is freed
   // and the error passes on.
@@ -180,6 +189,21 @@ class TCustomZelkorSqlParser {
   // An error of kind 7 for a formatting step that failed.
   void RecordFormatFailure(WideStringView Hint);
   void FreeStatements();
+  // ---- split steps shared by the splitters ----
+  // Takes T into CurrentStatement (linked to it, or only listed in it).
+  void TakeToken(TSourceToken* T);
+  void TakeTokenUnlinked(TSourceToken* T);
+  // Hands CurrentStatement over to SqlStatements.
+  void DeliverCurrent();
+  // A solid token where a statement should start but none does.
+  void UnknownStatementStart(TSourceToken* T);
+  // State 4: the unrecognised statement runs to its ";".
+  void ContinueUnknownStatement(TSourceToken* T);
+  // Frees an undelivered CurrentStatement after a failed split.
+  void DiscardCurrent();
+  // Whether Text is a keyword of the vendor's lexer, with its packed code.
+  bool LookupVendorKeyword(WideStringView Text, int32_t& Packed) const;
+  int32_t SplitDb2OrMysql(bool Db2);
   // Fills Token with the next token of the script, merging line breaks with
   // the blanks around them.
   void GetRawToken(TSourceToken* Token);
@@ -201,6 +225,7 @@ class TCustomZelkorSqlParser {
   TMemoryStream InputStream;
   std::unique_ptr<TLzStatementList> SqlStatements;
   std::unique_ptr<TSourceTokenList> SourceTokenList;
+  TLzSqlCmds SqlCmds;
 };
 
 class TZelkorSqlParser : public TCustomZelkorSqlParser {

@@ -21,6 +21,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TSelectSqlStatement* RightStmt = nullptr;
   // The query of a WITH clause item: names in it are not looked up outside it.
   bool IsWithItemQuery = false;
+  // Set when the statement follows a WITH clause.
+  uint8_t IsWithQuery = 0;
 };
 
 }  // namespace lz

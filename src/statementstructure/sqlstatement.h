@@ -24,6 +24,9 @@ class TLzCTE;
 // Events the analyses fire for each column and table-like token.
 using TLzTokenStatementEvent =
     std::function<void(TLzComponent*, TSourceToken*, TCustomSqlStatement*)>;
+// Events the analyses fire when they add a field or make a table.
+using TLzStatementNodeEvent =
+    std::function<void(TLzComponent*, TCustomSqlStatement*, TLz_Node*)>;
 
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
@@ -160,6 +163,8 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnSqlVariable(TLzVariableEvent e);
   void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
   void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
+  void SetOnStatementField(TLzStatementNodeEvent e) { OnStatementField = std::move(e); }
+  void SetOnStatementTable(TLzStatementNodeEvent e) { OnStatementTable = std::move(e); }
   // The override text when set, else the condition's text ("current of"
   // before a WHERE CURRENT OF cursor).
   WideString GetWhereClauseText();
@@ -185,6 +190,8 @@ class TCustomSqlStatement : public TLz_Node {
   TLzVariableEvent OnBindVariable;
   TLzTokenStatementEvent OnField;
   TLzTokenStatementEvent OnTableToken;
+  TLzStatementNodeEvent OnStatementField;
+  TLzStatementNodeEvent OnStatementTable;
   TLzVariableEvent OnSqlVariable;
   WideString OracleHint;
   WideString RebuiltText;
@@ -194,6 +201,10 @@ class TCustomSqlStatement : public TLz_Node {
   bool Parsed = false;
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
+  // 1 while the statement still takes one dependent part that begins with a
+  // statement word (the SET of an UPDATE, the EXEC of an INSERT, the body or
+  // ELSE branch of an IF or WHILE); the statement splitters keep it.
+  int32_t Mark = 0;
   TSourceToken* CurrentKeywordToken = nullptr;
   TSourceToken* OfKeywordToken = nullptr;
   // The statement's own tokens in script order (not owning them).

@@ -14,6 +14,13 @@
 namespace lz {
 namespace {
 
+// Opens the component's read, tokenize and split run to the tests.
+class TTokenizingComponent : public TZelkorSqlParser {
+ public:
+  using TZelkorSqlParser::TZelkorSqlParser;
+  using TCustomZelkorSqlParser::GetRawSqlStatements;
+};
+
 std::string Utf16Le(std::u16string_view text) {
   std::string bytes;
   for (char16_t c : text) {
@@ -91,13 +98,6 @@ TEST_F(ComponentTest, FailedRunsAnswerMinusOneWithOneError) {
   oracle.SqlFilename = Utf8ToWide((dir / "missing.sql").string());
   EXPECT_EQ(oracle.Parse(), -1);
   EXPECT_EQ(oracle.SyntaxError(1).Hint, oracle.SqlFilename + u" does not exists!");
-
-  // A dialect whose lexer is not built yet refuses clearly.
-  TZelkorSqlParser mssql(DbVMssql);
-  mssql.SqlText.Add(u"select 1");
-  EXPECT_EQ(mssql.Parse(), -1);
-  EXPECT_EQ(mssql.SyntaxError(1).Hint,
-            u"Tokenlizer error: the MSSQL lexer is not part of this build yet");
 }
 
 TEST_F(ComponentTest, AFailedReadLeavesNothingOfTheEarlierRun) {
@@ -174,7 +174,7 @@ TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
   TZelkorSqlParser c(DbVOracle);
   WideString script;
   for (int i = 0; i < 20; ++i) script += u"-- note\r\n";
-  c.SqlText.SetText(script + u"x");
+  c.SqlText.SetText(script + u"select");
   c.OnAfterTokenize = [](TCustomZelkorSqlParser*, TSourceTokenList* list) {
     while (!list->GetToken(0)->IsSolid()) list->Delete(0);
     auto* comment = new TSourceToken;
@@ -191,11 +191,12 @@ TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
   c.Parse();
   TSourceTokenList* list = c.GetSourceTokenList();
   ASSERT_EQ(list->Count(), 3);
-  EXPECT_EQ(first, 0);
+  // The comment in front of the first statement belongs to no statement.
+  EXPECT_EQ(first, 1);
   EXPECT_EQ(last, 2);
   EXPECT_EQ(list->GetToken(0)->OwnerList, list);
   ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
-  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */x\r\n");
+  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */select\r\n");
 }
 
 TEST_F(ComponentTest, BlankScriptsHaveNoStatements) {
@@ -228,7 +229,9 @@ TEST_F(ComponentTest, FilesAreReadByTheirByteOrderMark) {
 }
 
 TEST_F(ComponentTest, OracleScriptLinesAndSlash) {
-  TZelkorSqlParser c(DbVOracle);
+  // Read, tokenized and split only: the parse would read keywords it cannot
+  // take as names.
+  TTokenizingComponent c(DbVOracle);
   c.SqlText.SetText(
       u"select 1 from dual;\r\n"
       u"SET serveroutput ON\r\n"
@@ -239,7 +242,7 @@ TEST_F(ComponentTest, OracleScriptLinesAndSlash) {
       u"REM a remark -\r\n"
       u"  still the remark\r\n"
       u"select 1 from t1 inner join t2 on 1 = 1 where x not deferrable and y inner");
-  c.Parse();
+  c.GetRawSqlStatements();
   TSourceTokenList* list = c.GetSourceTokenList();
   auto token = [&](std::u16string_view text, int n = 0) {
     for (int32_t i = 0; i < list->Count(); ++i) {
@@ -325,12 +328,12 @@ TEST_F(ComponentTest, ScriptXml) {
   c.SqlText.Add(u"");
   EXPECT_EQ(c.ToXML(),
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n</sqlscript>");
-  // A statement that does not parse: its error is the script's XML, escaped.
+  // A script that starts nothing: its error is the script's XML, escaped.
   c.SqlText.SetText(u"< b from t");
   const WideString xml = c.ToXML();
   EXPECT_EQ(xml,
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n<SyntaxError>\r\n"
-            u"&lt;(1,1) expected token:Unknown\r\n"
+            u"&lt;(1,1) expected token:Error when tokenlize\r\n"
             u"</SyntaxError>\r\n</sqlscript>");
   TZelkorSqlParser generic(DbVGeneric);
   generic.SqlText.Add(u"");
@@ -371,13 +374,10 @@ TEST_F(ComponentTest, TokenizingOneText) {
   EXPECT_TRUE(list.GetToken(2)->SkipParserEvent);
   EXPECT_EQ(owner.ChildCount(), 4);  // freed with their owner
   TZelkorSqlParser db2(DbVDB2);
-  try {
-    db2.ParseStrToTokenList(&owner, u"select x", &list, false);
-    ADD_FAILURE();
-  } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "In ParseStrToTokenList:the DB2 lexer is not part of this build yet");
-  }
+  TSourceTokenList db2List(false);
+  db2.ParseStrToTokenList(&owner, u"select x@", &db2List, false);
+  ASSERT_EQ(db2List.Count(), 5);
+  EXPECT_EQ(db2List.GetToken(0)->TokenCode, 301);
 }
 
 TEST_F(ComponentTest, OutputFilesAndCheckSyntaxOnly) {
@@ -451,6 +451,19 @@ TEST_F(ComponentTest, RawStatementsAreReportedBeforeTheyAreListed) {
   EXPECT_EQ(reported, 1);
   ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
   EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->ParserComponent, &c);
+}
+
+// The input stream holds the last script only until it is cleared; the next
+// run writes it afresh.
+TEST_F(ComponentTest, ClearingTheInputStreamLeavesTheNextRunWhole) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select 1 from dual;\r\nselect 2 from dual;");
+  c.Parse();
+  const int32_t tokens = c.GetSourceTokenList()->Count();
+  c.ClearInputStream();
+  c.Parse();
+  EXPECT_EQ(c.GetSourceTokenList()->Count(), tokens);
+  EXPECT_EQ(c.GetSqlStatements()->GetCount(), 2);
 }
 
 }  // namespace

@@ -7,40 +7,12 @@
 #include <vector>
 
 #include "engine/lzsqlparser.h"
-#include "support/minitokenizer.h"
+#include "support/replaylexer.h"
 
 namespace lz {
 namespace {
 
-class ReplayLexer : public TLzCustomLexer {
- public:
-  ReplayLexer(std::u16string_view text, const std::map<std::u16string, int32_t>& keywords)
-      : script(text), keywords(keywords) {}
-
-  int32_t GetNextToken(TSourceToken* Token) override {
-    if (next >= script.Count()) return 0;
-    const TSourceToken* t = script[next++];
-    Token->TokenText = t->TokenText;
-    Token->TokenType = t->TokenType;
-    Token->LineNo = t->LineNo;
-    Token->ColumnNo = t->ColumnNo;
-    Token->TokenCode = t->TokenCode;
-    const auto k = keywords.find(WideLowerCase(t->TokenText));
-    if (k != keywords.end()) {
-      Token->TokenCode = k->second;
-      Token->TokenType = ttKeyword;
-    }
-    return Token->TokenCode;
-  }
-
- protected:
-  void RuleAction(int32_t) override {}
-
- private:
-  test::MiniScript script;
-  std::map<std::u16string, int32_t> keywords;
-  int32_t next = 0;
-};
+using test::ReplayLexer;
 
 class PassRunner : public TZelkorSqlParser {
  public:
@@ -62,6 +34,67 @@ class PassRunner : public TZelkorSqlParser {
     return &none;
   }
 };
+
+// The passes over the vendor's own lexer.
+class RealPass : public TZelkorSqlParser {
+ public:
+  RealPass(TDbVendor vendor, std::u16string_view text) : TZelkorSqlParser(vendor) {
+    SqlText.SetText(text);
+    EXPECT_EQ(GetRawSqlStatements(), 0) << WideToUtf8(text);
+  }
+  TSourceToken* Token(std::u16string_view text, int n = 0) {
+    TSourceTokenList* list = GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == text && n-- == 0) return list->GetToken(i);
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    static TSourceToken none;
+    return &none;
+  }
+};
+
+TEST(MssqlPass, OnTheSqlServerLexer) {
+  RealPass r(DbVMssql,
+             u"begin try; begin catch;\r\nselect go\r\ngo\r\nlock table t\r\n"
+             u"create table t (a int, constraint pk primary key clustered (a), unique (a))\r\n"
+             u"select * from openrowset('a', 'b;c', x;y);");
+  EXPECT_EQ(r.Token(u";", 0)->TokenCode, 291);
+  EXPECT_EQ(r.Token(u";", 1)->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"go", 0)->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"go", 1)->TokenCode, 463);
+  EXPECT_EQ(r.Token(u"lock")->TokenCode, 296);
+  EXPECT_EQ(r.Token(u"constraint")->TokenCode, 298);
+  EXPECT_EQ(r.Token(u"primary")->TokenCode, 299);
+  EXPECT_EQ(r.Token(u"unique")->TokenCode, 300);
+  EXPECT_EQ(r.Token(u";", 2)->TokenType, ttInnerSemicolon);
+  EXPECT_EQ(r.Token(u";", 3)->TokenType, ttSemicolon);
+}
+
+TEST(Db2Pass, OnTheDb2Lexer) {
+  RealPass r(DbVDB2,
+             u"select 1 from t with ur@\r\nselect rs from t@\r\necho hello there\r\n"
+             u"-- ScriptOptions a\r\ny");
+  EXPECT_EQ(r.Token(u"with")->TokenCode, 291);
+  EXPECT_EQ(r.Token(u"ur")->TokenCode, 295);
+  EXPECT_EQ(r.Token(u"rs")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(r.Token(u"@")->TokenCode, ';');  // the DB2 delimiter
+  EXPECT_EQ(r.Token(u"echo")->TokenCode, kTcSqlPlusCommand);
+  EXPECT_TRUE(r.Token(u"there")->SqlPlusLine);
+  EXPECT_FALSE(r.Token(u"y")->SqlPlusLine);
+  EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, 278);
+}
+
+TEST(PlainPass, OnTheMysqlAndAccessLexers) {
+  RealPass mysql(DbVMysql, u"select `a b` from t where x = ?; -- note");
+  EXPECT_EQ(mysql.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(mysql.Token(u"`a b`")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"?")->TokenCode, kTcIdentifier);
+  EXPECT_EQ(mysql.Token(u"-- note")->TokenType, ttLineComment);
+  RealPass access(DbVAccess, u"select [a b] from t where d = #1/2/2000#;");
+  EXPECT_EQ(access.Token(u"select")->TokenCode, 301);
+  EXPECT_EQ(access.Token(u"[a b]")->TokenType, ttBracketIdentifier);
+  EXPECT_EQ(access.Token(u"#1/2/2000#")->TokenCode, kTcIdentifier);
+}
 
 const std::map<std::u16string, int32_t> kMssqlWords = {
     {u"begin", 351},   {u"try", 456},    {u"catch", 462},   {u"tran", 900},

@@ -20,7 +20,41 @@ static_assert(std::size(kKeywords) == 544);
 
 using namespace OracleLexConditions;
 
+void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
+  const auto n = static_cast<int32_t>(t.size());
+  keep = n;
+  code = kTcOperator;
+  if (n == 1 && (TLzLexerOracle::IsSeparatorChar(t[0]) || t[0] == u'@')) {
+    code = t[0];
+    return;
+  }
+  if (n >= 2) {
+    const WideChar a = t[static_cast<size_t>(n - 2)], b = t[static_cast<size_t>(n - 1)];
+    if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
+        (b == u'.' || b == u':' || b == u'&')) {
+      keep = n - 1;
+      code = keep == 1 ? t[0] : kTcOperator;
+      return;
+    }
+  }
+  if (t == u".*") {
+    keep = 1;
+    code = u'.';
+  } else if (n > 1 && t[0] == u'@') {
+    keep = 1;
+    code = u'@';
+  } else if (t.starts_with(u"||")) {
+    keep = 2;
+    code = kTcConcat;
+  }
+}
+
 }  // namespace
+
+// Names (#x, $x) and bind variables (: x, :#x) may start inside a run.
+const TOperatorRunRules TLzLexerOracle::kOperatorRules = {
+    u"~!@#^&|?$%`", u"#$:&", u"#$", u":", false, DecideOperator,
+};
 
 std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
 
@@ -108,90 +142,34 @@ void TLzLexerOracle::LiteralRun(int32_t CodeInSqlPlus) {
   AppendLiteral(WideString(1, GetChar()));  // the line feed
 }
 
+void TLzLexerOracle::CommentRun() {
+  const TCommentRun run =
+      ScanCommentRun(TokenText, CommentDepth, TCommentNesting::HintOpening, !SplitRunsAtOnce);
+  Keep(run.Consumed);
+  AppendLiteral(TokenText);
+  if (run.Ends) {
+    SetStartState(XDONE);
+    TokenText = GetLiteral();
+    ReturnToken(kTcBlockComment);
+  }
+}
+
 void TLzLexerOracle::OperatorRun() {
   const int32_t state = GetStartState();
   if (state == XCOMMENT) {
-    const size_t end = TokenText.find(u"*/");
-    if (end != WideString::npos) {
-      Keep(static_cast<int32_t>(end) + 2);
-      AppendLiteral(TokenText);
-      SetStartState(XDONE);
-      TokenText = GetLiteral();
-      ReturnToken(kTcBlockComment);
-    } else {
-      // Up to a comment opening the run holds nothing that ends or nests
-      // the comment: it goes on at once instead of a character per scan.
-      const size_t open = std::min(TokenText.find(u"/*"), TokenText.size());
-      Keep(static_cast<int32_t>(std::max<size_t>(open, 1)));
-      AppendLiteral(TokenText);
-    }
+    CommentRun();
     return;
   }
   if (state == XSTRING) {
-    // The run won over the string's text because it holds a backslash; up
-    // to that, a comment opening or a line comment it would win again at
-    // every character, so those characters go on at once.
-    const size_t plain = std::min(
-        {TokenText.find(u"/*"), TokenText.find(u"--"), TokenText.find(u'\\'), TokenText.size()});
-    Keep(static_cast<int32_t>(std::max<size_t>(plain, 1)));
+    Keep(StringRunKeep(TokenText));
     AppendLiteral(TokenText);
     return;
   }
-
-  // A comment start never becomes part of an operator.
-  auto cut = static_cast<int32_t>(TokenText.size());
-  const size_t block = TokenText.find(u"/*");
-  if (block != WideString::npos) {
-    const size_t line = TokenText.find(u"--");
-    cut = static_cast<int32_t>(line != WideString::npos && line < block ? line : block);
-  }
-  // Trailing signs are split off (=- gives = and then -) as long as no
-  // operator character stands before them. Where the first one stands is
-  // found once: a long run of signs is cut down one sign per token.
-  const auto firstOperatorChar = static_cast<int32_t>(
-      std::find_if(TokenText.begin(), TokenText.end(), IsOperatorChar) - TokenText.begin());
-  while (cut > 1 &&
-         (TokenText[static_cast<size_t>(cut - 1)] == u'+' ||
-          TokenText[static_cast<size_t>(cut - 1)] == u'-') &&
-         firstOperatorChar >= cut - 1) {
-    --cut;
-  }
-  Keep(std::max(cut, 1));
-
-  const WideString& t = TokenText;
-  if (t.size() == 1 && (IsSeparatorChar(t[0]) || t[0] == u'@')) {
-    ReturnChar(t[0]);
-    return;
-  }
-  if (t.size() >= 2) {
-    const WideChar a = t[t.size() - 2], b = t[t.size() - 1];
-    if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
-        (b == u'.' || b == u':' || b == u'&')) {
-      Keep(static_cast<int32_t>(t.size()) - 1);
-      if (TokenText.size() == 1) {
-        ReturnChar(TokenText[0]);
-      } else {
-        ReturnToken(kTcOperator);
-      }
-      return;
-    }
-  }
-  if (t == u".*") {
-    Keep(1);
-    ReturnChar(u'.');
-    return;
-  }
-  if (t.size() > 1 && t[0] == u'@') {
-    Keep(1);
-    ReturnChar(u'@');
-    return;
-  }
-  if (t.starts_with(u"||")) {
-    Keep(2);
-    ReturnToken(kTcConcat);
-    return;
-  }
-  ReturnToken(kTcOperator);
+  const std::vector<TRunToken> tokens =
+      SplitOperatorRun(TokenText, PeekChar(), kOperatorRules, !SplitRunsAtOnce);
+  Keep(tokens.front().Length);
+  for (size_t i = 1; i < tokens.size(); ++i) QueueDecidedToken(tokens[i].Length, tokens[i].Code);
+  ReturnToken(tokens.front().Code);
 }
 
 bool TLzLexerOracle::FlushOpenConstruct() {

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/lzlexlib.h"
+#include "engine/lzoperatorrun.h"
 #include "parse/lzbasetype.h"
 
 namespace lz {
@@ -58,11 +59,14 @@ class TLzLexerOracle : public TLzCustomLexer {
   // The next character without taking it (0 at the end of the input).
   WideChar PeekChar();
   void OperatorRun();
+  // A nested opening or a run of operator characters inside a comment.
+  void CommentRun();
   // Ends a string or quoted name at a line end inside a SQL*Plus command line.
   void EndLiteralAtLineEnd(int32_t Code);
   // The run of text inside a string or quoted name (rules 11 and 17).
   void LiteralRun(int32_t CodeInSqlPlus);
 
+  static const TOperatorRunRules kOperatorRules;
   int32_t CommentDepth = 0;
   WideString LiteralBuffer;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,34 +20,9 @@ struct Expected {
   const char16_t* text;
 };
 
-// The tokens that are not blanks or line breaks, as (code, text).
-std::vector<std::pair<int32_t, std::u16string>> Significant(const std::vector<LexedToken>& all) {
-  std::vector<std::pair<int32_t, std::u16string>> out;
-  for (const LexedToken& t : all) {
-    if (t.type != ttWhiteSpace && t.type != ttLineBreak) out.emplace_back(t.code, t.text);
-  }
-  return out;
-}
-
-// Line, column and offset of the character at Offset, counting a CR, an LF
-// and a CR LF pair each as one line end.
-struct Position {
-  int32_t line, column, offset;
-  bool operator==(const Position&) const = default;
-  friend std::ostream& operator<<(std::ostream& out, const Position& p) {
-    return out << p.line << ':' << p.column << " @" << p.offset;
-  }
-};
-Position PositionIn(std::u16string_view text, size_t offset) {
-  Position p{1, 1, static_cast<int32_t>(offset)};
-  for (size_t i = 0; i < offset; ++i) {
-    const bool lineEnd =
-        text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'));
-    p.line += lineEnd ? 1 : 0;
-    p.column = lineEnd ? 1 : p.column + 1;
-  }
-  return p;
-}
+using test::Position;
+using test::PositionIn;
+using test::Significant;
 
 class OracleLexerTest : public ::testing::Test {
  protected:
@@ -344,6 +318,40 @@ TEST_F(OracleLexerTest, LongRunsScanWithoutReadingTheLineAgainAndAgain) {
       EXPECT_EQ(tokens.back().code, c.input.back()) << c.what;
     }
   }
+}
+
+// A long run of one operator character after a name splits into its tokens
+// from one reading of the run.
+TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
+  std::u16string plusMinus, inComment;
+  for (int i = 0; i < 40000; ++i) plusMinus += u"+-";
+  for (int i = 0; i < 20000; ++i) inComment += u"=/*";
+  const struct {
+    const char* what;
+    std::u16string input;
+    size_t tokens;
+  } cases[] = {
+      {"plus signs", u"x" + std::u16string(80000, u'+'), 80001},
+      {"at signs", u"x" + std::u16string(80000, u'@'), 80001},
+      {"bars", u"x" + std::u16string(80000, u'|'), 40001},
+      {"signs in turn", u"x" + plusMinus, 80001},
+      {"openings in a comment", u"/*" + inComment + u"*/", 1},
+  };
+  for (const auto& c : cases) {
+    const auto tokens = Tokens(c.input);
+    EXPECT_EQ(tokens.size(), c.tokens) << c.what;
+    std::u16string joined;
+    for (const LexedToken& t : tokens) joined += t.text;
+    EXPECT_EQ(joined, c.input) << c.what;
+  }
+}
+
+// The tokens of operator runs and of comment runs are the same whether the
+// rest of a run is decided at once or scanned again for every token.
+TEST(OracleLexerRuns, SplitAtOnceAsOneTokenPerScan) {
+  TLzLexerOracle atOnce, oneByOne;
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
+                                  20261216);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// What the SQL Server, MySQL, DB2 and MS Access lexers share on top of the
+// runtime: the literal buffer in which a comment, string or quoted name is
+// assembled over several scans, the depth of nested block comments, the
+// handing on of text to an open literal, runs of operator characters, and
+// the end of the input inside an open literal.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/lzlexlib.h"
+#include "engine/lzoperatorrun.h"
+
+namespace lz {
+
+// One entry of a dialect's keyword table.
+struct TLexKeyword {
+  WideStringView Word;
+  uint16_t Code;
+  uint8_t Kind;  // 11 non-reserved, 12 reserved, 13 reserved but an identifier to the grammar
+};
+
+// Halving search of a keyword table sorted by CompareTextInvariant, with that
+// same comparison; Index := the entry found.
+bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text, size_t& Index);
+
+class TLzDialectLexer : public TLzCustomLexer {
+  LZ_CLASS(TLzDialectLexer)
+ public:
+  explicit TLzDialectLexer(TLzComponent* AOwner = nullptr) : TLzCustomLexer(AOwner) {}
+
+ protected:
+  // The code an open literal of this start condition is delivered with at the
+  // end of the input; 0 for the conditions that hold no literal.
+  virtual int32_t OpenLiteralCode(int32_t State) const = 0;
+  // The condition a literal returns to when it ends.
+  virtual int32_t DoneState() const = 0;
+  bool InLiteral() const { return OpenLiteralCode(GetStartState()) != 0; }
+
+  void ClearLiteral() { LiteralBuffer.clear(); }
+  void AppendLiteral(WideStringView Text) { LiteralBuffer.append(Text); }
+  const WideString& GetLiteral() const { return LiteralBuffer; }
+  // Keeps the first N characters of the token and sets TokenText to them.
+  void Keep(int32_t N);
+  // The next character without taking it (0 at the end of the input).
+  WideChar PeekChar();
+
+  // Starts a literal in State with the token's text.
+  void OpenLiteral(int32_t State);
+  // Appends the token's text, ends the literal and delivers it with Code.
+  void CloseLiteral(int32_t Code);
+  // Inside a literal, a rule shared by all conditions that ran past what the
+  // literal's own rules take: its first character joins the literal and the
+  // rest is scanned again (answers false outside literals). A run of dashes
+  // goes on but for its last dash: the line comment would win again at each
+  // of them, reading to the line end every time.
+  bool HandOnToLiteral();
+  // Text of a quoted name or string up to a line feed: a line feed that
+  // follows is taken into the literal too.
+  void LiteralRun();
+  // Text of a string up to a backslash or a line feed. A backslash that
+  // follows is taken with the character after it; when EscapesQuote is false
+  // a quote after the backslash is left to end the string.
+  void StringRun(bool EscapesQuote);
+  // A nested opening or a run of operator characters inside a block comment.
+  void CommentRun(TCommentNesting Nesting, int32_t Code = kTcBlockComment);
+  // A run of operator characters outside comments and literals: the token of
+  // this scan, and the tokens of the rest of the run that are certain.
+  void OperatorRun(const TOperatorRunRules& Rules);
+
+  bool FlushOpenConstruct() override;
+  bool AbsorbStrayChar(WideChar Ch) override;
+
+  // The token type of a one-character token.
+  static TTokenType CharTokenType(WideChar Ch);
+
+  int32_t CommentDepth = 0;
+  WideString LiteralBuffer;
+};
+
+}  // namespace lz

@@ -1,0 +1,382 @@
+// The statement splitters: the steps they share, and the SQL Server splitter
+// (also MS Access and the generic vendor). A splitter walks the script's
+// tokens once, asks the statement factories where statements start, follows
+// the block structure around them and hands every statement it completes to
+// AddRawStatement.
+#include <memory>
+
+#include "engine/lzsqlparser.h"
+#include "parse/mssql/mssqlstatements.h"
+#include "parse/db2/lzlexdb2.h"
+#include "parse/mysql/lzlexmysql.h"
+#include "parse/oracle/lzlexoracle.h"
+
+namespace lz {
+
+namespace {
+
+constexpr int32_t kCreate = 307, kEnd = 313, kCase = 316, kElse = 349, kBegin = 351, kAlter = 426,
+                  kTry = 456, kCatch = 462, kGo = 463, kConversation = 1049;
+
+bool IsBlankOrComment(const TSourceToken* T) {
+  return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
+         T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
+}
+
+bool IsSemicolon(const TSourceToken* T) { return T != nullptr && T->TokenType == ttSemicolon; }
+
+bool IsRoutine(TSqlStatementType Type) {
+  return Type >= sstMssqlCreateProcedure && Type <= sstMssqlAlterFunction;
+}
+
+bool IsIfOrWhile(const TCustomSqlStatement* S) {
+  return S != nullptr && (S->SqlStatementType == sstMssqlIf || S->SqlStatementType == sstMssqlWhile);
+}
+
+bool IsTryOrCatch(TSqlStatementType Type) {
+  return Type == sstMssqlBeginTry || Type == sstMssqlBeginCatch;
+}
+
+TSourceToken* NextSolid(const TSourceToken* T) { return TLzSqlCmds::NextSolidToken(T); }
+
+}  // namespace
+
+// ---- steps every splitter shares -----------------------------------------------------------
+
+void TCustomZelkorSqlParser::TakeToken(TSourceToken* T) {
+  if (CurrentStatement != nullptr) CurrentStatement->AddToken(T);
+}
+
+void TCustomZelkorSqlParser::TakeTokenUnlinked(TSourceToken* T) {
+  if (CurrentStatement != nullptr) CurrentStatement->SourceTokens->Add(T);
+}
+
+void TCustomZelkorSqlParser::DeliverCurrent() {
+  if (CurrentStatement != nullptr) AddRawStatement(CurrentStatement);
+}
+
+void TCustomZelkorSqlParser::UnknownStatementStart(TSourceToken* T) {
+  if (OnUnknownStatementToken) OnUnknownStatementToken(this, T);
+  HandleParserError(kSyntaxErrorSplit, u"Error when tokenlize", T->TokenText, T->LineNo,
+                    T->ColumnNo);
+  T->TokenType = ttErrorToken;
+  SplitState = 4;
+  auto* unknown = new TUnknownSqlStatement(DbVendor);
+  unknown->SqlStatementType = sstInvalid;
+  CurrentStatement = unknown;
+  TakeToken(T);
+}
+
+void TCustomZelkorSqlParser::ContinueUnknownStatement(TSourceToken* T) {
+  TakeTokenUnlinked(T);
+  if (IsSemicolon(T)) {
+    DeliverCurrent();
+    SplitState = 0;
+  }
+}
+
+void TCustomZelkorSqlParser::DiscardCurrent() {
+  TCustomSqlStatement* s = CurrentStatement;
+  if (s == nullptr) return;
+  const int32_t n = SqlStatements->GetCount();
+  if (n > 0 && SqlStatements->GetStatement(n - 1) == s) return;  // delivered: the list owns it
+  for (int32_t i = 0; i < s->SourceTokens->Count(); ++i) {
+    TSourceToken* t = s->SourceTokens->GetToken(i);
+    if (t->Statement == s) t->Statement = nullptr;
+  }
+  CurrentStatement = nullptr;
+  delete s;
+}
+
+bool TCustomZelkorSqlParser::LookupVendorKeyword(WideStringView Text, int32_t& Packed) const {
+  switch (DbVendor) {
+    case DbVOracle:
+      return TLzLexerOracle::LookupKeyword(Text, Packed);
+    case DbVDB2:
+      return TLzLexerdb2::LookupKeyword(Text, Packed);
+    case DbVMysql:
+      return TLzLexerMySQL::LookupKeyword(Text, Packed);
+    default:
+      return false;
+  }
+}
+
+// ---- SQL Server ------------------------------------------------------------------------------
+
+int32_t TCustomZelkorSqlParser::SplitMssql() {
+  TSourceTokenList& list = *SourceTokenList;
+  CurrentStatement = nullptr;
+  SplitState = 0;
+  TSourceToken* lastSolid = nullptr;
+  int32_t blockDepth = 0, caseDepth = 0, tryDepth = 0;
+
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* T = list.GetToken(i);
+    list.Cursor = i;
+    if (i > 0 && list.GetToken(i - 1)->IsSolid()) lastSolid = list.GetToken(i - 1);
+
+    // Tokens a factory has already given to the statement it created.
+    if (T->TokenStatus == kTokenInNewStatement) {
+      TakeTokenUnlinked(T);
+      continue;
+    }
+    // A routine body of one statement runs to the next GO or routine.
+    if (SplitState == 7 && T->TokenCode != kGo && T->TokenCode != kCreate &&
+        T->TokenCode != kAlter) {
+      TakeTokenUnlinked(T);
+      continue;
+    }
+    std::unique_ptr<TCustomSqlStatement> N(
+        SqlCmds.NewSqlStatement(T, DbVendor, SplitState, CurrentStatement));
+    const TSqlStatementType nType = N ? N->SqlStatementType : sstUnknown;
+
+    auto switchTo = [&]() {
+      DeliverCurrent();
+      CurrentStatement = N.release();
+      TakeToken(T);
+      if (IsRoutine(nType)) {
+        SplitState = 3;
+      } else if (nType == sstMssqlGo) {
+        SplitState = 0;
+      } else if (IsTryOrCatch(nType)) {
+        SplitState = 6;
+        tryDepth = 0;
+      } else {
+        SplitState = 2;
+      }
+    };
+    auto goEndsAll = [&]() {
+      DeliverCurrent();
+      CurrentStatement = N.release();
+      TakeToken(T);
+      DeliverCurrent();
+      SplitState = 0;
+    };
+
+    switch (SplitState) {
+      case 0:
+        if (IsBlankOrComment(T) || IsSemicolon(T)) {
+          if (IsSemicolon(T) && (lastSolid == nullptr || IsSemicolon(lastSolid))) {
+            // A stray ";" is a comment of the statement before it.
+            T->TokenType = ttLineComment;
+            T->TokenCode = kTcLineComment;
+          }
+          TakeToken(T);
+        } else if (N) {
+          CurrentStatement = N.release();
+          TakeToken(T);
+          if (IsRoutine(nType)) {
+            SplitState = 3;
+          } else if (nType == sstMssqlGo) {
+            DeliverCurrent();
+          } else if (IsTryOrCatch(nType)) {
+            SplitState = 6;
+            tryDepth = 0;
+          } else {
+            SplitState = 2;
+          }
+        } else if (T->TokenCode == kBegin) {
+          CurrentStatement = new TMssqlBlock(DbVendor);
+          CurrentStatement->SqlStatementType = sstMssqlBlock;
+          TakeToken(T);
+          SplitState = 5;
+        } else if (SqlStatements->GetCount() == 0 ||
+                   SqlStatements->GetStatement(SqlStatements->GetCount() - 1)
+                           ->SqlStatementType == sstMssqlGo) {
+          // A procedure called by name opens a batch.
+          auto* exec = new TMssqlExecute(DbVendor);
+          exec->ExecKind = 3;
+          CurrentStatement = exec;
+          SplitState = 2;
+          TakeToken(T);
+        } else {
+          UnknownStatementStart(T);
+        }
+        break;
+
+      case 2:
+        if (IsSemicolon(T)) {
+          const TSourceToken* next = NextSolid(T);
+          if (IsIfOrWhile(CurrentStatement) && next != nullptr && next->TokenCode == kElse) {
+            TakeToken(T);
+          } else {
+            SplitState = 0;
+            TakeToken(T);
+            CurrentStatement->TerminatorToken = T;
+            DeliverCurrent();
+          }
+        } else if (N) {
+          if (nType == sstMssqlGo) {
+            goEndsAll();
+          } else if (IsIfOrWhile(CurrentStatement)) {
+            if (IsTryOrCatch(nType)) {
+              TakeToken(T);
+              SplitState = 5;
+              blockDepth = 1;
+            } else if (CurrentStatement->Mark == 1) {
+              // The body, or the ELSE branch, of the IF or WHILE.
+              TakeToken(T);
+              CurrentStatement->Mark = (nType == sstMssqlIf || nType == sstMssqlWhile) ? 1 : 0;
+            } else {
+              switchTo();
+            }
+          } else if (CurrentStatement->SqlStatementType == sstMssqlAlterQueue &&
+                     nType == sstMssqlExec) {
+            TakeToken(T);
+          } else if (CurrentStatement->SqlStatementType == sstMssqlCreateSchema) {
+            // A CREATE SCHEMA takes the statements that follow it.
+            TakeToken(T);
+          } else {
+            switchTo();
+          }
+        } else {
+          switch (T->TokenCode) {
+            case kBegin:
+              if (IsIfOrWhile(CurrentStatement)) {
+                SplitState = 5;
+                blockDepth = 0;
+                TakeToken(T);
+              } else if (CurrentStatement->SqlStatementType == sstMssqlDeclare) {
+                DeliverCurrent();
+                CurrentStatement = new TMssqlBlock(DbVendor);
+                CurrentStatement->SqlStatementType = sstMssqlBlock;
+                TakeToken(T);
+                SplitState = 5;
+              } else {
+                TakeToken(T);
+              }
+              break;
+            case kCase:
+              ++caseDepth;
+              TakeToken(T);
+              break;
+            case kEnd:
+              if (caseDepth > 0) --caseDepth;
+              TakeToken(T);
+              break;
+            case kElse:
+              TakeToken(T);
+              if (IsIfOrWhile(CurrentStatement) && caseDepth == 0) CurrentStatement->Mark = 1;
+              break;
+            default:
+              TakeToken(T);
+              break;
+          }
+        }
+        break;
+
+      case 3:
+        if (N) {
+          if (nType == sstMssqlGo) {
+            goEndsAll();
+          } else {
+            // A body of one statement without BEGIN.
+            SplitState = 7;
+            TakeToken(T);
+          }
+        }
+        if (SplitState == 3) {
+          TakeToken(T);
+          if (T->TokenCode == kBegin) SplitState = 5;
+        }
+        break;
+
+      case 5:
+        if (N && nType == sstMssqlGo) goEndsAll();
+        if (SplitState == 5) {
+          TakeToken(T);
+          const TSourceToken* next = NextSolid(T);
+          switch (T->TokenCode) {
+            case kBegin: {
+              // BEGIN TRAN, BEGIN DISTRIBUTED, BEGIN DIALOG and BEGIN
+              // CONVERSATION open no block.
+              const bool opensNothing =
+                  next != nullptr && (SameTextInvariant(next->TokenText, u"tran") ||
+                                      SameTextInvariant(next->TokenText, u"transaction") ||
+                                      SameTextInvariant(next->TokenText, u"distributed") ||
+                                      SameTextInvariant(next->TokenText, u"dialog") ||
+                                      SameTextInvariant(next->TokenText, u"conversation"));
+              if (!opensNothing) ++blockDepth;
+              break;
+            }
+            case kCase:
+              ++blockDepth;
+              break;
+            case kEnd:
+              if (next != nullptr && next->TokenCode == kConversation) break;
+              if (blockDepth != 0) {
+                --blockDepth;
+              } else {
+                const TSourceToken* afterNext = next ? NextSolid(next) : nullptr;
+                const bool elseFollows =
+                    next != nullptr &&
+                    (next->TokenCode == kElse ||
+                     (IsSemicolon(next) && afterNext != nullptr && afterNext->TokenCode == kElse));
+                if (IsIfOrWhile(CurrentStatement) && elseFollows) {
+                  SplitState = 2;
+                } else {
+                  DeliverCurrent();
+                  SplitState = 0;
+                }
+              }
+              break;
+            default:
+              break;
+          }
+        }
+        break;
+
+      case 6:
+        if (N) {
+          if (nType == sstMssqlGo) {
+            goEndsAll();
+          } else if (IsTryOrCatch(nType)) {
+            ++tryDepth;
+          }
+        }
+        if (SplitState == 6) {
+          TakeToken(T);
+          if ((T->TokenCode == kTry || T->TokenCode == kCatch) && lastSolid != nullptr &&
+              lastSolid->TokenCode == kEnd) {
+            if (tryDepth == 0) {
+              DeliverCurrent();
+              SplitState = 0;
+            } else {
+              --tryDepth;
+            }
+          }
+        }
+        break;
+
+      case 7:
+        if (N) {
+          if (IsRoutine(nType)) {
+            switchTo();
+          } else if (nType == sstMssqlGo) {
+            goEndsAll();
+          }
+        }
+        if (SplitState == 7) TakeToken(T);
+        break;
+
+      case 4:
+        if (N) {
+          DeliverCurrent();
+          CurrentStatement = N.release();
+          TakeTokenUnlinked(T);
+          SplitState = 2;
+        } else {
+          ContinueUnknownStatement(T);
+        }
+        break;
+
+      default:
+        TakeToken(T);
+        break;
+    }
+  }
+  if (SplitState != 0) DeliverCurrent();
+  return ErrorCount;
+}
+
+}  // namespace lz

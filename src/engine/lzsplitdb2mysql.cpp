@@ -1,0 +1,185 @@
+// The DB2 and MySQL statement splitters. A plain statement ends at ";"; a
+// routine (procedure, function, trigger) holds ";" freely once its BEGIN has
+// been seen, and ends at the script's delimiter ("@" for DB2, "$" for MySQL),
+// alone or glued to the end of the last word.
+#include "engine/lzsqlparser.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+
+namespace {
+
+constexpr int32_t kIf = 305, kEnd = 313, kCase = 316, kBegin = 351, kLoop = 490, kWhile = 460,
+                  kRepeat = 494;
+
+bool IsBlankOrComment(const TSourceToken* T) {
+  return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
+         T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
+}
+
+bool IsTerminator(const TSourceToken* T) { return T->TokenType == ttSemicolon; }
+
+bool IsRoutine(TSqlStatementType Type, bool Db2) {
+  if (Db2) {
+    return Type == sstDb2Declarecursor || Type == sstDb2CreateProcedure ||
+           Type == sstDb2Createfunction || Type == sstDb2CreateTrigger;
+  }
+  return Type == sstMySQLCreateProcedure || Type == sstMySQLCreateFunction ||
+         Type == sstMySQLCreateTrigger;
+}
+
+WideChar LastChar(const TSourceToken* T) {
+  return T->TokenText.empty() ? u' ' : T->TokenText.back();
+}
+
+}  // namespace
+
+int32_t TCustomZelkorSqlParser::SplitDb2() { return SplitDb2OrMysql(true); }
+
+int32_t TCustomZelkorSqlParser::SplitMysql() { return SplitDb2OrMysql(false); }
+
+int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
+  TSourceTokenList& list = *SourceTokenList;
+  CurrentStatement = nullptr;
+  SplitState = 0;
+  // Each split starts afresh: a terminator left by an earlier script would
+  // make the same script split differently.
+  RoutineTerminator = 0;
+  // MySQL: the BEGIN ... END blocks open in the routine, the CASE constructs
+  // open inside them, and whether the last END closed the routine's body.
+  int32_t blockDepth = 0, caseDepth = 0;
+  bool bodyClosed = false;
+
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* T = list.GetToken(i);
+    list.Cursor = i;
+
+    switch (SplitState) {
+      case 0: {
+        if (IsBlankOrComment(T) || IsTerminator(T)) {
+          TakeToken(T);
+          break;
+        }
+        if (Db2 && T->TokenCode == kTcSqlPlusCommand) {
+          SplitState = 1;
+          CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+          TakeToken(T);
+          break;
+        }
+        TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
+        if (n == nullptr) {
+          UnknownStatementStart(T);
+          break;
+        }
+        CurrentStatement = n;
+        TakeToken(T);
+        if (IsRoutine(n->SqlStatementType, Db2)) {
+          SplitState = 3;
+          // Until its BEGIN a routine ends at ";" (a DB2 DECLARE CURSOR
+          // always does).
+          RoutineTerminator = u';';
+          blockDepth = caseDepth = 0;
+          bodyClosed = false;
+        } else {
+          SplitState = 2;
+        }
+        break;
+      }
+
+      case 1:
+        TakeToken(T);
+        if (!T->SqlPlusLine) {
+          SplitState = 0;
+          DeliverCurrent();
+        }
+        break;
+
+      case 2:
+        TakeToken(T);
+        if (IsTerminator(T)) {
+          SplitState = 0;
+          CurrentStatement->TerminatorToken = T;
+          DeliverCurrent();
+        }
+        break;
+
+      case 3: {
+        if (RoutineTerminator != DelimiterChar && T->TokenCode == kBegin) {
+          RoutineTerminator = DelimiterChar;
+        }
+        if (!Db2 && T->IsSolid()) {
+          const TSourceToken* before = list.GetSolidToken(i, -1, false);
+          const bool afterEnd = before != nullptr && before->TokenCode == kEnd;
+          if (T->TokenCode == kBegin) {
+            ++blockDepth;
+          } else if (T->TokenCode == kCase && !afterEnd) {
+            ++caseDepth;
+          } else if (T->TokenCode == kEnd) {
+            const TSourceToken* next = list.GetSolidToken(i, 1, false);
+            const int32_t closes = next ? next->TokenCode : 0;
+            if (closes == kIf || closes == kLoop || closes == kWhile || closes == kRepeat) {
+              // END IF, END LOOP, END WHILE, END REPEAT.
+            } else if (closes == kCase || caseDepth > 0) {
+              if (caseDepth > 0) --caseDepth;
+            } else if (blockDepth > 0) {
+              bodyClosed = --blockDepth == 0;
+            }
+          }
+        }
+        if (RoutineTerminator == u';') {
+          TakeToken(T);
+          if (IsTerminator(T)) {
+            SplitState = 0;
+            if (Db2) {
+              CurrentStatement->DelimiterToken = T;
+            } else {
+              CurrentStatement->TerminatorToken = T;
+            }
+            DeliverCurrent();
+          }
+        } else if (RoutineTerminator != 0 && LastChar(T) == RoutineTerminator) {
+          if (T->TokenText.size() <= 1) {
+            if (Db2) {
+              CurrentStatement->DelimiterToken = T;
+            } else {
+              // The parser passes over MySQL's delimiter.
+              T->TokenStatus = kTokenSkipped;
+              T->TokenType = ttLineComment;
+            }
+          } else {
+            // The delimiter glued to a word: the word keeps its keyword code.
+            int32_t packed = 0;
+            const WideStringView word(T->TokenText.data(), T->TokenText.size() - 1);
+            if (LookupVendorKeyword(word, packed)) T->TokenCode = UnpackTokenCode(packed);
+          }
+          TakeToken(T);
+          SplitState = 0;
+          DeliverCurrent();
+        } else if (!Db2 && IsTerminator(T) && bodyClosed &&
+                   list.GetSolidToken(i, -1, false) != nullptr &&
+                   list.GetSolidToken(i, -1, false)->TokenCode == kEnd) {
+          // The END that closes the routine's body, with ";" after it.
+          SplitState = 0;
+          CurrentStatement->TerminatorToken = T;
+          TakeToken(T);
+          DeliverCurrent();
+        } else {
+          TakeToken(T);
+        }
+        break;
+      }
+
+      case 4:
+        ContinueUnknownStatement(T);
+        break;
+
+      default:
+        TakeToken(T);
+        break;
+    }
+  }
+  if (SplitState != 0) DeliverCurrent();
+  return ErrorCount;
+}
+
+}  // namespace lz

@@ -1,0 +1,283 @@
+// The Oracle statement splitter: SQL*Plus command lines, plain statements
+// ended by ";", and PL/SQL units that hold ";" everywhere and end at their
+// final END, delivered at a "/" line, a lone "." line, or where the next
+// unit begins.
+#include <array>
+#include <memory>
+
+#include "engine/lzsqlparser.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+
+namespace {
+
+constexpr int32_t kIf = 305, kEnd = 313, kCase = 316, kAs = 341, kBegin = 351, kProcedure = 477,
+                  kFunction = 478, kPackage = 479, kLoop = 490, kIs = 526, kBody = 527;
+
+// How deep units may nest inside a unit before the structure is no longer
+// followed.
+constexpr int32_t kMaxUnitLevel = 1024;
+
+enum TUnitKind : uint8_t {
+  ukFunction = 0,
+  ukProcedure = 1,
+  ukPackageSpec = 2,
+  ukPackageBody = 3,
+  ukBlock = 4,
+  ukBlockWithDeclarations = 5,
+  ukOther = 6,
+};
+
+// Where a unit level stands.
+enum TBlockState : uint8_t { bsHeader = 0, bsDeclarations = 1, bsBody = 2, bsEnded = 3 };
+
+bool IsBlankOrComment(const TSourceToken* T) {
+  return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
+         T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
+}
+
+bool IsSemicolon(const TSourceToken* T) { return T != nullptr && T->TokenType == ttSemicolon; }
+
+bool IsPlsqlUnit(TSqlStatementType Type) {
+  switch (Type) {
+    case sstplsql_createfunction:
+    case sstplsql_createprocedure:
+    case sstplsql_createpackage:
+    case sstplsql_block:
+    case sstOracleCreatePackageBody:
+    case sstplsql_createtrigger:
+    case sstplsql_createtype:
+    case sstOracleCreateTypeBody:
+    case sstPlsql_TableTypeDef:
+    case sstPlsql_VarrayTypeDef:
+    case sstOracleExecuteImmediate:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+int32_t TCustomZelkorSqlParser::SplitOracle() {
+  TSourceTokenList& list = *SourceTokenList;
+  CurrentStatement = nullptr;
+  SplitState = 0;
+  TSourceToken* lastSolid = nullptr;
+  int32_t level = 0;
+  // The stack lives on the heap: a split must not need 5 KB of stack per
+  // level of recursion of its caller.
+  auto blockState = std::make_unique<std::array<uint8_t, kMaxUnitLevel>>();
+  auto beginCount = std::make_unique<std::array<int32_t, kMaxUnitLevel>>();
+  auto& bs = *blockState;
+  auto& bc = *beginCount;
+  uint8_t unitKind = ukOther;
+  bool isOtherUnit = true;
+  auto isPackage = [&]() { return unitKind == ukPackageSpec || unitKind == ukPackageBody; };
+
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* T = list.GetToken(i);
+    list.Cursor = i;
+    if (i > 0 && list.GetToken(i - 1)->IsSolid()) lastSolid = list.GetToken(i - 1);
+    const int32_t code = T->TokenCode;
+
+    switch (SplitState) {
+      case 0:
+        if (IsBlankOrComment(T) || IsSemicolon(T)) {
+          if (IsSemicolon(T) && IsSemicolon(lastSolid)) {
+            T->TokenType = ttLineComment;
+            T->TokenCode = kTcLineComment;
+          }
+          TakeToken(T);
+        } else if (code == kTcSqlPlusCommand) {
+          SplitState = 1;
+          CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+          TakeToken(T);
+        } else {
+          TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
+          if (n == nullptr) {
+            UnknownStatementStart(T);
+            break;
+          }
+          CurrentStatement = n;
+          TakeToken(T);
+          const TSqlStatementType type = n->SqlStatementType;
+          if (!IsPlsqlUnit(type)) {
+            SplitState = 2;
+            break;
+          }
+          SplitState = 3;
+          level = 0;
+          isOtherUnit = false;
+          if (type == sstplsql_createfunction) {
+            unitKind = ukFunction;
+            bs[0] = bsHeader;
+            bc[0] = 0;
+          } else if (type == sstplsql_createprocedure) {
+            unitKind = ukProcedure;
+            bs[0] = bsHeader;
+            bc[0] = 0;
+          } else if (type == sstplsql_createpackage) {
+            unitKind = T->FindTokenCodeNearby(kBody, 5) != nullptr ? ukPackageBody : ukPackageSpec;
+            bs[0] = bsHeader;
+            // The package's own END.
+            bc[0] = 1;
+          } else if (type == sstplsql_block && code == kBegin) {
+            unitKind = ukBlock;
+            bs[0] = bsBody;
+            bc[0] = 1;
+          } else if (type == sstplsql_block) {
+            unitKind = ukBlockWithDeclarations;
+            bs[0] = bsDeclarations;
+            bc[0] = 0;
+          } else {
+            // Triggers and types end only at a "/" or "." line.
+            unitKind = ukOther;
+            bs[0] = bsEnded;
+            bc[0] = 0;
+            isOtherUnit = true;
+          }
+        }
+        break;
+
+      case 1:
+        TakeToken(T);
+        if (!T->SqlPlusLine) {
+          SplitState = 0;
+          DeliverCurrent();
+        }
+        break;
+
+      case 2:
+        if (IsSemicolon(T)) {
+          SplitState = 0;
+          TakeToken(T);
+          CurrentStatement->TerminatorToken = T;
+          DeliverCurrent();
+        } else if (list.IsSqlPlusCmdAhead()) {
+          // A statement without ";" ends before a "/" or SQL*Plus line.
+          SplitState = 0;
+          TakeToken(T);
+          DeliverCurrent();
+        } else {
+          TakeToken(T);
+        }
+        break;
+
+      case 3: {
+        if (bs[level] != bsEnded) TakeToken(T);
+        switch (bs[level]) {
+          case bsHeader:
+            if (code == kAs || code == kIs) {
+              // A member of a package specification has no declarations.
+              if (!(unitKind == ukPackageSpec && level > 0)) bs[level] = bsDeclarations;
+            } else if (code == kBegin) {
+              if (level > 0) --level;
+              bs[level] = bsBody;
+            } else if (code == kEnd) {
+              // The package's own END after a member declared without a body.
+              if (level == 1 && isPackage() && bc[0] == 1) {
+                level = 0;
+                bs[0] = bsEnded;
+              }
+            } else if (code == kProcedure || code == kFunction) {
+              // A forward declaration or a specification member: the next
+              // header takes its level.
+              if (level > 0 && bc[level] == 0 && bs[level - 1] == bsDeclarations) {
+                bc[level] = 0;
+                bs[level] = bsHeader;
+              }
+            }
+            break;
+          case bsDeclarations:
+            if (code == kProcedure || code == kFunction) {
+              if (level == kMaxUnitLevel - 1) {
+                // Too deep to follow: the rest runs to the next ";".
+                SplitState = 4;
+              } else {
+                ++level;
+                bc[level] = 0;
+                bs[level] = bsHeader;
+              }
+            } else if (code == kBegin) {
+              if (!(level == 0 && isPackage())) ++bc[level];
+              bs[level] = bsBody;
+            } else if (code == kEnd) {
+              if (level == 0 && isPackage() && bc[0] == 1) {
+                bs[0] = bsEnded;
+                --bc[0];
+              }
+            }
+            break;
+          case bsBody:
+            if (code == kBegin) {
+              ++bc[level];
+            } else if (code == kIf || code == kCase || code == kLoop) {
+              // END IF, END CASE and END LOOP open nothing.
+              const TSourceToken* before = list.GetSolidToken(i, -1, false);
+              if (before == nullptr || before->TokenCode != kEnd) ++bc[level];
+            } else if (code == kEnd) {
+              if (--bc[level] == 0) {
+                if (level == 0) {
+                  bs[0] = bsEnded;
+                } else {
+                  --level;
+                  bs[level] = bsDeclarations;
+                }
+              }
+            }
+            break;
+          case bsEnded:
+            if (code == kTcSqlPlusCommand && T->TokenText == u"/") {
+              T->TokenStatus = kTokenSkipped;
+              SplitState = 0;
+              DeliverCurrent();
+              CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+              TakeToken(T);
+              T->TokenType = ttSlashCommand;
+              DeliverCurrent();
+            } else if (T->TokenText == u"." && list.IsAtLineStart() && list.IsLineEndAhead(false)) {
+              T->TokenStatus = kTokenSkipped;
+              SplitState = 0;
+              DeliverCurrent();
+              CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+              TakeToken(T);
+              DeliverCurrent();
+            } else {
+              const TSourceToken* next = list.GetSolidToken(i, 1, false);
+              TakeToken(T);
+              if (!isOtherUnit && next != nullptr &&
+                  (next->TokenCode == kPackage || next->TokenCode == kProcedure ||
+                   next->TokenCode == kFunction)) {
+                SplitState = 0;
+                DeliverCurrent();
+              }
+            }
+            break;
+          default:
+            break;
+        }
+        // A SQL*Plus word that starts a line inside a unit is PL/SQL text.
+        if (T->TokenCode == kTcSqlPlusCommand) {
+          int32_t packed = 0;
+          T->TokenCode =
+              LookupVendorKeyword(T->TokenText, packed) ? UnpackTokenCode(packed) : kTcIdentifier;
+        }
+        break;
+      }
+
+      case 4:
+        ContinueUnknownStatement(T);
+        break;
+
+      default:
+        TakeToken(T);
+        break;
+    }
+  }
+  if (SplitState != 0) DeliverCurrent();
+  return ErrorCount;
+}
+
+}  // namespace lz

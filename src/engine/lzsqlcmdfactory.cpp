@@ -1,0 +1,680 @@
+// The statement factories: the command tables' answer for a token, judged by
+// its neighbours and by the statement being collected.
+#include <initializer_list>
+
+#include "engine/lzsqlcmds.h"
+#include "parse/access/accessstatements.h"
+#include "parse/db2/db2statements.h"
+#include "parse/mssql/mssqlstatements.h"
+#include "parse/mysql/mysqlstatements.h"
+#include "parse/oracle/oraclesqlstatement.h"
+#include "statementstructure/stdstatements.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+
+namespace {
+
+// Statement keywords shared by every lexer.
+constexpr int32_t kSelect = 301, kInsert = 302, kDelete = 303, kUpdate = 304, kFor = 306,
+                  kWith = 311, kDeclare = 315, kOn = 323, kJoin = 324, kValues = 326, kAll = 339,
+                  kAs = 341, kUnion = 342, kThen = 348, kBegin = 351, kExcept = 352,
+                  kMinus = 353, kIntersect = 354, kGrant = 423, kReturn = 427;
+// SQL Server keywords and tokens.
+constexpr int32_t kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440, kGo = 463, kTo = 512,
+                  kLabel = 276;
+// Oracle keywords.
+constexpr int32_t kProcedure = 477, kFunction = 478, kPackage = 479;
+// The DB2 comment that holds script options.
+constexpr int32_t kScriptOptions = 278;
+
+template <class T>
+T* Make(TDbVendor Vendor) {
+  return new T(Vendor);
+}
+
+template <class T>
+T* MakeTyped(TDbVendor Vendor, TSqlStatementType Type) {
+  T* s = new T(Vendor);
+  s->SqlStatementType = Type;
+  return s;
+}
+
+TSourceToken* PrevSolid(const TSourceToken* Token) {
+  if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
+  return Token->OwnerList->GetSolidToken(Token->PosInList, -1, false);
+}
+
+int32_t CodeOf(const TSourceToken* Token) { return Token ? Token->TokenCode : 0; }
+
+bool IsOneOf(int32_t Value, std::initializer_list<int32_t> Values) {
+  for (int32_t v : Values) {
+    if (v == Value) return true;
+  }
+  return false;
+}
+
+bool IsType(const TSourceToken* Token, TTokenType Type) {
+  return Token != nullptr && Token->TokenType == Type;
+}
+
+// The first solid token after Token, passing over "(" tokens, is a SELECT.
+bool SelectFollowsParen(const TSourceToken* Token) {
+  if (Token == nullptr || Token->OwnerList == nullptr) return false;
+  return FindTokenCodeAhead(Token->OwnerList, Token->PosInList, kSelect, 1, u"(") > 0;
+}
+
+// Marks every token after Token up to and including the first solid VALUES,
+// GO, SELECT, EXECUTE, EXEC or ";" (the rest of the script when none): the
+// target of an INSERT belongs to it.
+void MarkInsertTarget(const TSourceToken* Token) {
+  TSourceTokenList* list = Token->OwnerList;
+  if (list == nullptr || Token->PosInList < 0) return;
+  for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    t->TokenStatus = kTokenInNewStatement;
+    if (t->IsSolid() && (IsOneOf(t->TokenCode, {kValues, kGo, kSelect, kExecute, kExec}) ||
+                         t->TokenType == ttSemicolon)) {
+      return;
+    }
+  }
+}
+
+// Marks the solid tokens after a GRANT up to its TO (or GO, or ";"): the
+// privileges named there are no statement starts.
+void MarkGrantPrivileges(const TSourceToken* Token) {
+  TSourceTokenList* list = Token->OwnerList;
+  if (list == nullptr || Token->PosInList < 0) return;
+  for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (!t->IsSolid()) continue;
+    if (t->TokenCode == kGo || t->TokenCode == kTo || t->TokenType == ttSemicolon) return;
+    t->TokenStatus = kTokenInNewStatement;
+  }
+}
+
+bool IsRoutineType(TSqlStatementType Type) {
+  return Type == sstMssqlCreateProcedure || Type == sstMssqlCreateTrigger ||
+         Type == sstMssqlCreateFunction || Type == sstMssqlAlterProcedure ||
+         Type == sstMssqlAlterTrigger || Type == sstMssqlAlterFunction;
+}
+
+bool IsMssqlDropObjectType(TSqlStatementType Type) {
+  return Type >= sstMssqlDropAggregate && Type <= sstMssqlDropXmlSchemaCollection &&
+         Type != sstMssqlDropindex && Type != sstMssqlDropProcedure &&
+         Type != sstMssqlDropTable && Type != sstMssqlDropView;
+}
+
+}  // namespace
+
+// ---- the dispatcher and the shared prelude ------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewSqlStatement(TSourceToken* Token, TDbVendor Vendor,
+                                                 uint8_t SplitState,
+                                                 TCustomSqlStatement* CurrentStatement) {
+  switch (Vendor) {
+    case DbVMssql:
+      return NewMssqlStatement(Token, Vendor, SplitState, CurrentStatement);
+    case DbVMysql:
+      return NewMysqlStatement(Token, Vendor, SplitState, CurrentStatement);
+    case DbVAccess:
+      return NewAccessStatement(Token, Vendor, SplitState, CurrentStatement);
+    case DbVDB2:
+      return NewDb2Statement(Token, Vendor, SplitState, CurrentStatement);
+    default:
+      return NewOracleStatement(Token, Vendor, SplitState, CurrentStatement);
+  }
+}
+
+bool TLzSqlCmds::Prelude(TSourceToken* Token, TDbVendor Vendor, uint8_t SplitState, bool Cte,
+                         TCustomSqlStatement*& Result) {
+  FoundStatementType = sstInvalid;
+  Result = nullptr;
+  if (Token == nullptr) return true;
+  if (IsOneOf(Token->TokenCode, {kTcLineComment, kTcBlockComment, kTcWhiteSpace, kTcLineBreak}) ||
+      Token->TokenType == ttSemicolon) {
+    return true;
+  }
+  if (SplitState == kBetweenStatements && Token->TokenType == ttLeftParen) {
+    if (SelectFollowsParen(Token)) Result = Make<TSelectSqlStatement>(Vendor);
+    return true;
+  }
+  if (Cte && SplitState == kBetweenStatements && Token->TokenCode == kWith) {
+    Result = NewCteStatement(Token, Vendor);
+    return Result != nullptr;
+  }
+  return false;
+}
+
+// ---- SQL Server and MS Access ---------------------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewMssqlStatement(TSourceToken* Token, TDbVendor Vendor,
+                                                   uint8_t SplitState,
+                                                   TCustomSqlStatement* CurrentStatement) {
+  return NewMssqlOrAccess(Token, Vendor, SplitState, CurrentStatement, false);
+}
+
+TCustomSqlStatement* TLzSqlCmds::NewAccessStatement(TSourceToken* Token, TDbVendor Vendor,
+                                                    uint8_t SplitState,
+                                                    TCustomSqlStatement* CurrentStatement) {
+  return NewMssqlOrAccess(Token, Vendor, SplitState, CurrentStatement, true);
+}
+
+TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor Vendor,
+                                                  uint8_t SplitState,
+                                                  TCustomSqlStatement* CurrentStatement,
+                                                  bool Access) {
+  TCustomSqlStatement* result = nullptr;
+  if (Prelude(Token, Vendor, SplitState, true, result)) return result;
+  const TSqlStatementType found = Access ? FindAccessCmd(Token) : FindMssqlCmd(Token);
+  FoundStatementType = found;
+
+  const bool inside = SplitState != kBetweenStatements;
+  TCustomSqlStatement* current = CurrentStatement;
+  const TSqlStatementType curType = current ? current->SqlStatementType : sstUnknown;
+  if (found == sstInvalid) {
+    return Token->TokenCode == kLabel ? Make<TMssqlLabel>(Vendor) : nullptr;
+  }
+  // Most statement words are judged without their neighbours: look only
+  // once a rule asks.
+  const TSourceToken* prev = nullptr;
+  const TSourceToken* next = nullptr;
+  int32_t prevCode = 0;
+  bool prevIsComma = false;
+  if (inside) {
+    prev = PrevSolid(Token);
+    next = NextSolidToken(Token);
+    prevCode = CodeOf(prev);
+    prevIsComma = IsType(prev, ttComma);
+  }
+
+  // A DML word that is part of the statement being collected: the action of
+  // a MERGE branch, a privilege of GRANT or DENY, an event of a trigger.
+  auto partOfCurrent = [&]() {
+    if (current == nullptr) return false;
+    if (curType == sstMerge && prevCode == kThen) return true;
+    if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return true;
+    if (!Access && curType == sstMssqlDeny && (prevCode == kDeny || prevIsComma)) return true;
+    if ((curType == sstMssqlCreateTrigger || curType == sstMssqlAlterTrigger) &&
+        (prevCode == kFor || prevIsComma ||
+         (prev != nullptr && (SameTextInvariant(prev->TokenText, u"after") ||
+                              SameTextInvariant(prev->TokenText, u"of"))))) {
+      return true;
+    }
+    return false;
+  };
+  auto routineOptionContext = [&]() {
+    return IsRoutineType(curType) && (prevCode == kWith || prevIsComma);
+  };
+
+  switch (found) {
+    case sstSelect:
+      if (inside) {
+        if (IsType(prev, ttLeftParen) ||
+            IsOneOf(prevCode, {kUnion, kIntersect, kMinus, kExcept, kReturn})) {
+          return nullptr;
+        }
+        if (prevCode == kAs && (curType == sstCreateTable || curType == sstCreateView)) {
+          return nullptr;
+        }
+        if (prevCode == kFor && (curType == sstMssqlSet || curType == sstMssqlDeclare)) {
+          return nullptr;
+        }
+        if (prevCode == kAll && CodeOf(PrevSolid(prev)) == kUnion) return nullptr;
+        if (curType != sstInsert) {
+          if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return nullptr;
+          if (curType == sstCreateView) return nullptr;
+          if (Access) {
+            if (curType == sstAccessTransform) return nullptr;
+          } else {
+            if (curType == sstMssqlAlterView) return nullptr;
+            if (curType == sstMssqlDeny && (prevCode == kDeny || prevIsComma)) return nullptr;
+          }
+        }
+      }
+      return Make<TSelectSqlStatement>(Vendor);
+
+    case sstDelete:
+      if (inside && (prevCode == kOn || partOfCurrent())) return nullptr;
+      return Make<TDeleteSqlStatement>(Vendor);
+
+    case sstUpdate: {
+      if (inside) {
+        if (prevCode == kOn || prevCode == kFor) return nullptr;
+        if (IsType(next, ttLeftParen) && !SelectFollowsParen(next)) return nullptr;
+        if (partOfCurrent()) return nullptr;
+      }
+      auto* s = Make<TUpdateSqlStatement>(Vendor);
+      s->Mark = 1;
+      return s;
+    }
+
+    case sstInsert: {
+      if (inside && current != nullptr &&
+          (partOfCurrent() || (curType == sstMssqlBulkInsert && prevCode == kBulk))) {
+        return nullptr;
+      }
+      auto* s = Make<TInsertSqlStatement>(Vendor);
+      s->Mark = 1;
+      MarkInsertTarget(Token);
+      return s;
+    }
+
+    case sstMerge:
+      if (inside && curType == sstSelect && IsOneOf(CodeOf(next), {kUnion, kJoin})) {
+        return nullptr;
+      }
+      return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
+
+    case sstMssqlGrant: {
+      if (inside && prevCode == kWith) return nullptr;
+      auto* s = MakeTyped<TMssqlGrant>(Vendor, sstMssqlGrant);
+      MarkGrantPrivileges(Token);
+      return s;
+    }
+
+    case sstMssqlExecuteAs:
+      if (inside && routineOptionContext()) return nullptr;
+      return MakeTyped<TMssqlExecuteAs>(Vendor, sstMssqlExecuteAs);
+
+    case sstMssqlSet:
+      if (inside) {
+        if (curType == sstMerge && prevCode == kUpdate) return nullptr;
+        if (curType == sstUpdate && current->Mark == 1) {
+          // The SET of the UPDATE itself.
+          current->Mark = 0;
+          return nullptr;
+        }
+        if (next != nullptr && (SameTextInvariant(next->TokenText, u"null") ||
+                                SameTextInvariant(next->TokenText, u"default"))) {
+          return nullptr;
+        }
+      }
+      return Make<TMssqlSet>(Vendor);
+
+    case sstMssqlExec:
+      if (inside && current != nullptr) {
+        if (curType == sstInsert && current->Mark == 1) {
+          // INSERT ... EXEC: the procedure fills the table.
+          current->Mark = 0;
+          return nullptr;
+        }
+        if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return nullptr;
+        if (routineOptionContext()) return nullptr;
+      }
+      return Make<TMssqlExecute>(Vendor);
+
+    case sstMssqlDisableTrigger:
+    case sstMssqlEnableTrigger:
+      if (inside && curType == sstAlterTable) return nullptr;
+      return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+
+    case sstCreateTable:
+      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstCreateView:
+      return Make<TCreateViewSqlStatement>(Vendor);
+    case sstMssqlAlterView:
+      if (Access) return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+      return Make<TCreateViewSqlStatement>(Vendor);
+    case sstCreateIndex:
+      return Make<TCreateIndexSqlStatement>(Vendor);
+    case sstAlterTable:
+      return Make<TAlterTableStatement>(Vendor);
+    case sstMssqlCreateProcedure:
+    case sstMssqlAlterProcedure:
+      return MakeTyped<TMssqlCreateProcedure>(Vendor, found);
+    case sstMssqlCreateTrigger:
+    case sstMssqlAlterTrigger:
+      return MakeTyped<TMssqlCreateTrigger>(Vendor, found);
+    case sstMssqlCreateFunction:
+    case sstMssqlAlterFunction:
+      return MakeTyped<TMssqlCreateFunction>(Vendor, found);
+    case sstMssqlIf:
+    case sstMssqlWhile: {
+      auto* s = MakeTyped<TMssqlIfElse>(Vendor, found);
+      s->Mark = 1;
+      return s;
+    }
+    case sstMssqlGo:
+      return Make<TMssqlGo>(Vendor);
+    case sstMssqlDBCC:
+    case sstMssqlRevoke:
+    case sstMssqlReadtext:
+      return MakeTyped<TMssqlDummyStmt>(Vendor, found);
+    case sstMssqlTruncateTable:
+      return Make<TMssqlTruncateTable>(Vendor);
+    case sstMssqlBeginDialog:
+      return Make<TMssqlBeginDialog>(Vendor);
+    case sstMssqlBeginTran:
+      return Make<TMssqlBeginTran>(Vendor);
+    case sstMssqlBreak:
+      return Make<TMssqlBreak>(Vendor);
+    case sstMssqlBulkInsert:
+      return Make<TMssqlBulkInsert>(Vendor);
+    case sstMssqlClose:
+      return Make<TMssqlClose>(Vendor);
+    case sstMssqlContinue:
+      return Make<TMssqlContinue>(Vendor);
+    case sstMssqlDeallocate:
+      return Make<TMssqlDeallocate>(Vendor);
+    case sstMssqlDeclare:
+      return Make<TMssqlDeclare>(Vendor);
+    case sstMssqlDropindex:
+      return Make<TMssqlDropIndex>(Vendor);
+    case sstMssqlDropProcedure:
+      return Make<TMssqlDropProcedure>(Vendor);
+    case sstMssqlDropTable:
+      return Make<TMssqlDropTable>(Vendor);
+    case sstMssqlDropView:
+      return Make<TMssqlDropView>(Vendor);
+    case sstMssqlEndConversation:
+      return Make<TMssqlEndConversation>(Vendor);
+    case sstMssqlFetch:
+      return Make<TMssqlFetch>(Vendor);
+    case sstMssqlGoto:
+      return Make<TMssqlGoTo>(Vendor);
+    case sstMssqlOpen:
+      return Make<TMssqlOpen>(Vendor);
+    case sstMssqlPrint:
+      return Make<TMssqlPrint>(Vendor);
+    case sstMssqlRaiserror:
+      return Make<TMssqlRaiserror>(Vendor);
+    case sstMssqlRevert:
+      return Make<TMssqlRevert>(Vendor);
+    case sstMssqlReturn:
+      return Make<TMssqlReturn>(Vendor);
+    case sstMssqlSaveTran:
+      return Make<TMssqlSaveTran>(Vendor);
+    case sstMssqlSendOnConversation:
+      return Make<TMssqlSendOnConversation>(Vendor);
+    case sstMssqlBeginTry:
+    case sstMssqlBeginCatch:
+      return MakeTyped<TMssqlBlock>(Vendor, found);
+    case sstMssqlUpdatetext:
+      return Make<TMssqlUpdateText>(Vendor);
+    case sstMssqlUse:
+      return Make<TMssqlUse>(Vendor);
+    case sstMssqlWaitfor:
+      return Make<TMssqlWaitFor>(Vendor);
+    case sstMssqlCommit:
+      return Make<TMssqlCommit>(Vendor);
+    case sstMssqlRollback:
+      return Make<TMssqlRollback>(Vendor);
+    case sstAccessTransform:
+      if (Access) return Make<TAccessTransform>(Vendor);
+      break;
+    case sstAccessParameters:
+      if (Access) return Make<TAccessParameters>(Vendor);
+      break;
+    default:
+      if (IsMssqlDropObjectType(found)) return MakeTyped<TMssqlDropDbObject>(Vendor, found);
+      break;
+  }
+  return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+}
+
+TSqlStatementType TLzSqlCmds::GetMssqlStatementType(TSourceToken* Token, TDbVendor /*Vendor*/) {
+  if (Token == nullptr) return sstInvalid;
+  if (Token->TokenType == ttLeftParen) return SelectFollowsParen(Token) ? sstSelect : sstInvalid;
+  const TSqlStatementType found = FindMssqlCmd(Token);
+  return found == sstMssqlExec ? sstInvalid : found;
+}
+
+// ---- Oracle ----------------------------------------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVendor Vendor,
+                                                    uint8_t SplitState,
+                                                    TCustomSqlStatement* /*CurrentStatement*/) {
+  TCustomSqlStatement* result = nullptr;
+  if (Prelude(Token, Vendor, SplitState, true, result)) return result;
+  const TSqlStatementType found = FindOracleCmd(Token);
+  FoundStatementType = found;
+  switch (found) {
+    case sstInvalid: {
+      TSqlStatementType unit;
+      switch (Token->TokenCode) {
+        case kTcShiftLeft:  // a block label
+        case kDeclare:
+        case kBegin:
+          unit = sstplsql_block;
+          break;
+        case kProcedure:
+          unit = sstplsql_createprocedure;
+          break;
+        case kFunction:
+          unit = sstplsql_createfunction;
+          break;
+        case kPackage:
+          unit = sstplsql_createpackage;
+          break;
+        default:
+          return nullptr;
+      }
+      FoundStatementType = unit;
+      return MakeTyped<TPlsqlStatement>(Vendor, unit);
+    }
+    case sstSelect:
+      return Make<TSelectSqlStatement>(Vendor);
+    case sstDelete:
+      return Make<TDeleteSqlStatement>(Vendor);
+    case sstUpdate: {
+      auto* s = Make<TUpdateSqlStatement>(Vendor);
+      s->Mark = 1;
+      return s;
+    }
+    case sstInsert:
+      return Make<TInsertSqlStatement>(Vendor);
+    case sstCreateTable:
+      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstplsql_createprocedure:
+    case sstplsql_createfunction:
+    case sstplsql_createpackage:
+    case sstplsql_createtrigger:
+    case sstplsql_createtype:
+    case sstOracleExecuteImmediate:
+      return MakeTyped<TPlsqlStatement>(Vendor, found);
+    case sstOracleCreatePackageBody:
+      return MakeTyped<TPlsqlStatement>(Vendor, sstplsql_createpackage);
+    case sstOracleCreateTypeBody:
+      return MakeTyped<TPlsqlStatement>(Vendor, sstplsql_createtype);
+    case sstMerge:
+      return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
+    case sstAlterTable:
+      return Make<TAlterTableStatement>(Vendor);
+    case sstOracleAlterSession:
+      return Make<TAlterSessionStatement>(Vendor);
+    case sstOracleComment:
+      return Make<TOracleCommentOnSqlStmt>(Vendor);
+    case sstOracleCreateDatabase:
+      return Make<TCreateDatabaseSqlStatement>(Vendor);
+    case sstOracleCreateIndex:
+      return Make<TCreateIndexSqlStatement>(Vendor);
+    case sstOracleCreateMaterializedView:
+      return Make<TOracleCreateMaterializedViewStmt>(Vendor);
+    case sstOracleCreateMaterializedViewLog:
+      return Make<TOracleCreateMaterializedViewLogStmt>(Vendor);
+    case sstOracleCreateSequence:
+      return Make<TOracleCreateSequenceStmt>(Vendor);
+    case sstOracleCreateSynonym:
+      return Make<TOracleCreateSynonymStmt>(Vendor);
+    case sstOracleCreateView:
+      return Make<TCreateViewSqlStatement>(Vendor);
+    case sstOracleDropIndex:
+      return Make<TDropIndexSqlStatement>(Vendor);
+    case sstOracleDropTable:
+      return Make<TDropTableSqlStatement>(Vendor);
+    case sstOracleDropView:
+      return Make<TDropViewSqlStatement>(Vendor);
+    default:
+      return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+  }
+}
+
+// ---- DB2 -------------------------------------------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, TDbVendor Vendor,
+                                                 uint8_t SplitState,
+                                                 TCustomSqlStatement* /*CurrentStatement*/) {
+  TCustomSqlStatement* result = nullptr;
+  if (Prelude(Token, Vendor, SplitState, true, result)) return result;
+  if (Token->TokenCode == kValues) return Make<TSelectSqlStatement>(Vendor);
+  if (Token->TokenCode == kScriptOptions) return Make<TDb2DummyStmt>(Vendor);
+  const TSqlStatementType found = FindDb2Cmd(Token);
+  FoundStatementType = found;
+  switch (found) {
+    case sstInvalid:
+      return nullptr;
+    case sstSelect:
+      return Make<TSelectSqlStatement>(Vendor);
+    case sstDelete:
+      return Make<TDeleteSqlStatement>(Vendor);
+    case sstInsert:
+      return Make<TInsertSqlStatement>(Vendor);
+    case sstCreateTable:
+      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstCreateView:
+      return Make<TCreateViewSqlStatement>(Vendor);
+    case sstCreateIndex:
+      return Make<TCreateIndexSqlStatement>(Vendor);
+    case sstDropTable:
+      return Make<TDropTableSqlStatement>(Vendor);
+    case sstAlterTable:
+      return Make<TAlterTableStatement>(Vendor);
+    case sstUpdate: {
+      auto* s = Make<TUpdateSqlStatement>(Vendor);
+      s->Mark = 1;
+      return s;
+    }
+    case sstMerge:
+      return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
+    case sstDb2Call:
+      return Make<TDb2CallStmt>(Vendor);
+    case sstDb2Connect:
+    case sstDb2Execute:
+    case sstDb2Refreshtable:
+    case sstDB2Terminate:
+      return Make<TDb2DummyStmt>(Vendor);
+    case sstDb2Createfunction:
+      return Make<TDb2CreateFunction>(Vendor);
+    case sstDb2CreateProcedure:
+      return Make<TDb2CreateProcedure>(Vendor);
+    case sstDb2CreateTrigger:
+      return Make<TDb2CreateTrigger>(Vendor);
+    case sstDb2Declarecursor:
+      return Make<TDb2DeclareCursorStatement>(Vendor);
+    case sstDb2Return:
+      return Make<TDb2ReturnStmt>(Vendor);
+    case sstDb2Set:
+      return Make<TDb2SetVariableStatement>(Vendor);
+    case sstDb2StatementDeclaration:
+      return Make<TDb2StatementDeclaration>(Vendor);
+    default:
+      return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+  }
+}
+
+// ---- MySQL -----------------------------------------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendor Vendor,
+                                                   uint8_t SplitState,
+                                                   TCustomSqlStatement* /*CurrentStatement*/) {
+  TCustomSqlStatement* result = nullptr;
+  if (Prelude(Token, Vendor, SplitState, false, result)) return result;
+  const TSqlStatementType found = FindMysqlCmd(Token);
+  FoundStatementType = found;
+  switch (found) {
+    case sstInvalid:
+      return nullptr;
+    case sstSelect:
+      return Make<TSelectSqlStatement>(Vendor);
+    case sstDelete:
+      return Make<TDeleteSqlStatement>(Vendor);
+    case sstInsert:
+      return Make<TInsertSqlStatement>(Vendor);
+    case sstCreateTable:
+      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstAlterTable:
+      return Make<TAlterTableStatement>(Vendor);
+    case sstUpdate: {
+      auto* s = Make<TUpdateSqlStatement>(Vendor);
+      s->Mark = 1;
+      return s;
+    }
+    case sstMySQLCreateFunction:
+      return Make<TMySQLCreateFunction>(Vendor);
+    case sstMySQLCreateProcedure:
+      return Make<TMySQLCreateProcedure>(Vendor);
+    case sstMySQLCreateTrigger:
+      return Make<TMySQLCreateTrigger>(Vendor);
+    case sstMySQLDropTable:
+      return Make<TDropTableSqlStatement>(Vendor);
+    case sstMySQLSet:
+      return Make<TMySQLSet>(Vendor);
+    default:
+      return MakeTyped<TUnknownSqlStatement>(Vendor, found);
+  }
+}
+
+// ---- the WITH look-ahead -------------------------------------------------------------------
+
+TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor Vendor) {
+  TSourceTokenList* list = Token->OwnerList;
+  if (list == nullptr || Token->PosInList < 0) return nullptr;
+  const int32_t count = list->Count();
+  for (int32_t as = Token->PosInList + 1; as < count; ++as) {
+    if (list->GetToken(as)->TokenCode != kAs) continue;
+    int32_t depth = 0;
+    for (int32_t i = as + 1; i < count; ++i) {
+      TSourceToken* t = list->GetToken(i);
+      if (!t->IsSolid()) continue;
+      if (t->TokenType == ttLeftParen) ++depth;
+      if (t->TokenType == ttRightParen) --depth;
+      if (depth != 0) continue;
+      TCustomSqlStatement* s = nullptr;
+      switch (t->TokenCode) {
+        case kDelete: {
+          auto* d = Make<TDeleteSqlStatement>(Vendor);
+          d->IsWithQuery = 1;
+          s = d;
+          FoundStatementType = sstDelete;
+          break;
+        }
+        case kInsert: {
+          auto* n = Make<TInsertSqlStatement>(Vendor);
+          n->IsWithQuery = 1;
+          n->Mark = 1;
+          s = n;
+          FoundStatementType = sstInsert;
+          MarkInsertTarget(t);
+          break;
+        }
+        case kSelect: {
+          auto* q = Make<TSelectSqlStatement>(Vendor);
+          q->IsWithQuery = 1;
+          s = q;
+          FoundStatementType = sstSelect;
+          break;
+        }
+        case kUpdate: {
+          auto* u = Make<TUpdateSqlStatement>(Vendor);
+          u->IsWithQuery = 1;
+          u->Mark = 1;
+          s = u;
+          FoundStatementType = sstUpdate;
+          break;
+        }
+        default:
+          break;
+      }
+      if (s != nullptr) {
+        for (int32_t k = Token->PosInList + 1; k <= i; ++k) {
+          list->GetToken(k)->TokenStatus = kTokenInNewStatement;
+        }
+        return s;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace lz

@@ -1,0 +1,208 @@
+#include "engine/lzsqlcmds.h"
+
+#include <algorithm>
+
+namespace lz {
+
+namespace {
+
+constexpr WideStringView kOpenWord = u" ";
+constexpr WideStringView kAnyWord = u"*";
+
+// The statement keywords the MS Access lexer has: its table is the SQL Server
+// rows that begin with them.
+constexpr std::array<int32_t, 11> kAccessFirstCodes = {
+    428,  // ADD
+    426,  // ALTER
+    307,  // CREATE
+    303,  // DELETE
+    314,  // DROP
+    313,  // END
+    302,  // INSERT
+    301,  // SELECT
+    325,  // SET
+    304,  // UPDATE
+    311,  // WITH
+};
+
+}  // namespace
+
+TSourceToken* TLzSqlCmds::NextSolidToken(const TSourceToken* Token) {
+  if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
+  return Token->OwnerList->GetSolidToken(Token->PosInList, 1, false);
+}
+
+TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCmd* Rows,
+                                       int32_t Count) {
+  TSqlStatementType result = sstInvalid;
+  if (Token == nullptr || Token->TokenCode == kTcIdentifier) return result;
+  const int32_t code = Token->TokenCode;
+  // The deepest place any row has matched in this scan: 1 the first keyword,
+  // k + 1 the word k.
+  int32_t reached = 0;
+  for (int32_t r = 0; r < Count; ++r) {
+    const TLzSqlCmd& row = Rows[r];
+    if (row.TokenCode != code) {
+      if (reached > 0) return result;  // the group is over
+      continue;
+    }
+    reached = std::max(reached, 1);
+    const TSourceToken* previous = Token;
+    bool rowFailed = false;
+    for (int32_t k = 1; k <= 6; ++k) {
+      const WideStringView word = row.Words[static_cast<size_t>(k - 1)];
+      if (word.empty() || word == kOpenWord) {
+        result = row.SqlStatementType;
+        if (word.empty()) return result;
+      }
+      const TSourceToken* next = NextSolidToken(previous);
+      if (next == nullptr) return result;
+      const bool matches = (word == kAnyWord && reached == k) ||
+                           (word != kOpenWord && SameTextInvariant(next->TokenText, word));
+      if (!matches) {
+        if (reached > k) return result;
+        rowFailed = true;
+        break;
+      }
+      reached = std::max(reached, k + 1);
+      previous = next;
+    }
+    if (!rowFailed) return row.SqlStatementType;  // all six words matched
+  }
+  return result;
+}
+
+// ---- the tables ---------------------------------------------------------------------------
+
+void TLzSqlCmds::Add(TTable& Table, TSqlStatementType Type, int32_t TokenCode,
+                     std::array<WideStringView, 6> Words) {
+  Table.Rows.push_back(TLzSqlCmd{TokenCode, Words, Type});
+  Table.GroupStart.clear();
+}
+
+void TLzSqlCmds::Indexed(TTable& Table) {
+  ++FFills;
+  int32_t maxCode = 0;
+  for (const TLzSqlCmd& row : Table.Rows) maxCode = std::max(maxCode, row.TokenCode);
+  Table.GroupStart.assign(static_cast<size_t>(maxCode) + 1, -1);
+  for (size_t i = 0; i < Table.Rows.size(); ++i) {
+    int32_t& start = Table.GroupStart[static_cast<size_t>(Table.Rows[i].TokenCode)];
+    if (start < 0) start = static_cast<int32_t>(i);
+  }
+}
+
+TSqlStatementType TLzSqlCmds::Find(const TTable& Table, const TSourceToken* Token) {
+  if (Token == nullptr) return sstInvalid;
+  const int32_t code = Token->TokenCode;
+  // Rows before the first row of the token's code cannot change the answer.
+  if (code < 0 || static_cast<size_t>(code) >= Table.GroupStart.size()) return sstInvalid;
+  const int32_t start = Table.GroupStart[static_cast<size_t>(code)];
+  if (start < 0) return sstInvalid;
+  return MatchCmd(Token, Table.Rows.data() + start,
+                  static_cast<int32_t>(Table.Rows.size()) - start);
+}
+
+TSqlStatementType TLzSqlCmds::FindMssqlCmd(const TSourceToken* Token) {
+  if (FMssql.Rows.empty()) InitMssqlCmds();
+  return Find(FMssql, Token);
+}
+
+TSqlStatementType TLzSqlCmds::FindOracleCmd(const TSourceToken* Token) {
+  if (FOracle.Rows.empty()) InitOracleCmds();
+  return Find(FOracle, Token);
+}
+
+TSqlStatementType TLzSqlCmds::FindDb2Cmd(const TSourceToken* Token) {
+  if (FDb2.Rows.empty()) InitDb2Cmds();
+  return Find(FDb2, Token);
+}
+
+TSqlStatementType TLzSqlCmds::FindMysqlCmd(const TSourceToken* Token) {
+  if (FMysql.Rows.empty()) InitMysqlCmds();
+  return Find(FMysql, Token);
+}
+
+TSqlStatementType TLzSqlCmds::FindAccessCmd(const TSourceToken* Token) {
+  if (FAccess.Rows.empty()) InitAccessCmds();
+  return Find(FAccess, Token);
+}
+
+void TLzSqlCmds::InitMssqlCmds() {
+  FMssql.Rows.clear();
+#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMssqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#include "engine/mssqlcmds.def"
+  Indexed(FMssql);
+}
+
+void TLzSqlCmds::InitOracleCmds() {
+  FOracle.Rows.clear();
+#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddOracleCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#include "engine/oraclecmds.def"
+  Indexed(FOracle);
+}
+
+void TLzSqlCmds::InitDb2Cmds() {
+  FDb2.Rows.clear();
+#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddDb2Cmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#include "engine/db2cmds.def"
+  Indexed(FDb2);
+}
+
+void TLzSqlCmds::InitMysqlCmds() {
+  FMysql.Rows.clear();
+#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMysqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#include "engine/mysqlcmds.def"
+  Indexed(FMysql);
+}
+
+void TLzSqlCmds::InitAccessCmds() {
+  FAccess.Rows.clear();
+  // The SQL Server rows of the keywords the MS Access lexer has, without
+  // JOIN INDEX, and two rows of its own.
+  TLzSqlCmds source;
+  source.InitMssqlCmds();
+  for (const TLzSqlCmd& row : source.FMssql.Rows) {
+    if (std::find(kAccessFirstCodes.begin(), kAccessFirstCodes.end(), row.TokenCode) ==
+        kAccessFirstCodes.end()) {
+      continue;
+    }
+    if (row.Words[0] == u"join" && row.Words[1] == u"index") continue;
+    Add(FAccess, row.SqlStatementType, row.TokenCode, row.Words);
+    if (row.SqlStatementType == sstInsert && row.TokenCode == 302) {
+      AddAccessCmd(sstAccessParameters, 530);
+    }
+    if (row.SqlStatementType == sstMssqlSet && row.TokenCode == 325) {
+      AddAccessCmd(sstAccessTransform, 529);
+    }
+  }
+  Indexed(FAccess);
+}
+
+void TLzSqlCmds::AddMssqlCmd(TSqlStatementType Type, int32_t TokenCode, WideStringView W1,
+                             WideStringView W2, WideStringView W3, WideStringView W4) {
+  Add(FMssql, Type, TokenCode, {W1, W2, W3, W4, {}, {}});
+}
+
+void TLzSqlCmds::AddAccessCmd(TSqlStatementType Type, int32_t TokenCode, WideStringView W1,
+                              WideStringView W2, WideStringView W3, WideStringView W4) {
+  Add(FAccess, Type, TokenCode, {W1, W2, W3, W4, {}, {}});
+}
+
+void TLzSqlCmds::AddDb2Cmd(TSqlStatementType Type, int32_t TokenCode, WideStringView W1,
+                           WideStringView W2, WideStringView W3, WideStringView W4) {
+  Add(FDb2, Type, TokenCode, {W1, W2, W3, W4, {}, {}});
+}
+
+void TLzSqlCmds::AddOracleCmd(TSqlStatementType Type, int32_t TokenCode, WideStringView W1,
+                              WideStringView W2, WideStringView W3, WideStringView W4,
+                              WideStringView W5, WideStringView W6) {
+  Add(FOracle, Type, TokenCode, {W1, W2, W3, W4, W5, W6});
+}
+
+void TLzSqlCmds::AddMysqlCmd(TSqlStatementType Type, int32_t TokenCode, WideStringView W1,
+                             WideStringView W2, WideStringView W3, WideStringView W4,
+                             WideStringView W5, WideStringView W6) {
+  Add(FMysql, Type, TokenCode, {W1, W2, W3, W4, W5, W6});
+}
+
+}  // namespace lz

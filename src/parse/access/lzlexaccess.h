@@ -1,0 +1,41 @@
+// The MS Access lexer: its keyword table, the rule actions of lzlexaccess.l, and
+// the turning of a scan result into a source token.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/lzdialectlexer.h"
+#include "parse/lzbasetype.h"
+
+namespace lz {
+
+// The keyword table, sorted for the halving search.
+std::span<const TLexKeyword> AccessKeywords();
+
+class TLzLexerMsaccess : public TLzDialectLexer {
+  LZ_CLASS(TLzLexerMsaccess)
+ public:
+  explicit TLzLexerMsaccess(TLzComponent* AOwner = nullptr);
+
+  int32_t yylex() override;
+  int32_t GetNextToken(TSourceToken* Token) override;
+
+  // True when Text is a keyword; Packed := code * 1000 + kind.
+  static bool LookupKeyword(WideStringView Text, int32_t& Packed);
+  static bool IsOperatorChar(WideChar Ch);
+  static bool IsSeparatorChar(WideChar Ch);
+
+  // The rule actions (generated from lzlexaccess.l).
+  void yyaction(int32_t yyrule);
+
+ protected:
+  void RuleAction(int32_t Rule) override { yyaction(Rule); }
+  int32_t OpenLiteralCode(int32_t State) const override;
+  int32_t DoneState() const override;
+
+ private:
+  static const TOperatorRunRules kOperatorRules;
+};
+
+}  // namespace lz

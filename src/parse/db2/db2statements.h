@@ -1,0 +1,19 @@
+// The DB2 statements. For now each holds its tokens and its type: the
+// statement splitter creates them, and their models come with the grammar.
+#pragma once
+
+#include "statementstructure/stdstatements.h"
+
+namespace lz {
+
+LZ_PLAIN_STATEMENT(TDb2DummyStmt, TCustomSqlStatement, sstDb2DummyStmt)
+LZ_PLAIN_STATEMENT(TDb2CallStmt, TCustomSqlStatement, sstDb2CallStmt)
+LZ_PLAIN_STATEMENT(TDb2CreateFunction, TCustomSqlStatement, sstDb2Createfunction)
+LZ_PLAIN_STATEMENT(TDb2CreateProcedure, TCustomSqlStatement, sstDb2CreateProcedure)
+LZ_PLAIN_STATEMENT(TDb2CreateTrigger, TCustomSqlStatement, sstDb2CreateTrigger)
+LZ_PLAIN_STATEMENT(TDb2DeclareCursorStatement, TCustomSqlStatement, sstDb2DeclareCursorStatement)
+LZ_PLAIN_STATEMENT(TDb2ReturnStmt, TCustomSqlStatement, sstDb2ReturnStmt)
+LZ_PLAIN_STATEMENT(TDb2SetVariableStatement, TCustomSqlStatement, sstDb2Set)
+LZ_PLAIN_STATEMENT(TDb2StatementDeclaration, TCustomSqlStatement, sstDb2StatementDeclaration)
+
+}  // namespace lz

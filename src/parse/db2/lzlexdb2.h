@@ -1,0 +1,42 @@
+// The DB2 lexer: its keyword table, the rule actions of lzlexdb2.l, and
+// the turning of a scan result into a source token.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/lzdialectlexer.h"
+#include "parse/lzbasetype.h"
+
+namespace lz {
+
+// The keyword table, sorted for the halving search.
+std::span<const TLexKeyword> Db2Keywords();
+
+class TLzLexerdb2 : public TLzDialectLexer {
+  LZ_CLASS(TLzLexerdb2)
+ public:
+  explicit TLzLexerdb2(TLzComponent* AOwner = nullptr);
+
+  int32_t yylex() override;
+  int32_t GetNextToken(TSourceToken* Token) override;
+
+  // True when Text is a keyword; Packed := code * 1000 + kind. The DB2
+  // statement splitter asks it too.
+  static bool LookupKeyword(WideStringView Text, int32_t& Packed);
+  static bool IsOperatorChar(WideChar Ch);
+  static bool IsSeparatorChar(WideChar Ch);
+
+  // The rule actions (generated from lzlexdb2.l).
+  void yyaction(int32_t yyrule);
+
+ protected:
+  void RuleAction(int32_t Rule) override { yyaction(Rule); }
+  int32_t OpenLiteralCode(int32_t State) const override;
+  int32_t DoneState() const override;
+
+ private:
+  static const TOperatorRunRules kOperatorRules;
+};
+
+}  // namespace lz

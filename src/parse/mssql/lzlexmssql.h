@@ -1,0 +1,47 @@
+// The SQL Server lexer (also the generic vendor's): its keyword and
+// system-variable tables, the rule actions of lzlexmssql.l, and the turning
+// of a scan result into a source token.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/lzdialectlexer.h"
+#include "parse/lzbasetype.h"
+
+namespace lz {
+
+// The tables, sorted for the halving search.
+std::span<const TLexKeyword> MssqlKeywords();
+std::span<const TLexKeyword> MssqlSystemVariables();
+
+class TLzLexerMssql : public TLzDialectLexer {
+  LZ_CLASS(TLzLexerMssql)
+ public:
+  explicit TLzLexerMssql(TLzComponent* AOwner = nullptr);
+
+  int32_t yylex() override;
+  int32_t GetNextToken(TSourceToken* Token) override;
+
+  // True when Text is a keyword; Packed := code * 1000 + kind.
+  static bool LookupKeyword(WideStringView Text, int32_t& Packed);
+  // True when Text is @@ and the name of a system variable; Code := its code.
+  static bool LookupSystemVariable(WideStringView Text, int32_t& Code);
+  static bool IsOperatorChar(WideChar Ch);
+  static bool IsSeparatorChar(WideChar Ch);
+
+  // The rule actions (generated from lzlexmssql.l).
+  void yyaction(int32_t yyrule);
+
+ protected:
+  void RuleAction(int32_t Rule) override { yyaction(Rule); }
+  int32_t OpenLiteralCode(int32_t State) const override;
+  int32_t DoneState() const override;
+
+ private:
+  static const TOperatorRunRules kOperatorRules;
+  // A name: its keyword code or an identifier.
+  void Word();
+};
+
+}  // namespace lz

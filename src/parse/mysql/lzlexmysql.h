@@ -1,0 +1,42 @@
+// The MySQL lexer: its keyword table, the rule actions of lzlexmysql.l, and
+// the turning of a scan result into a source token.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/lzdialectlexer.h"
+#include "parse/lzbasetype.h"
+
+namespace lz {
+
+// The keyword table, sorted for the halving search.
+std::span<const TLexKeyword> MysqlKeywords();
+
+class TLzLexerMySQL : public TLzDialectLexer {
+  LZ_CLASS(TLzLexerMySQL)
+ public:
+  explicit TLzLexerMySQL(TLzComponent* AOwner = nullptr);
+
+  int32_t yylex() override;
+  int32_t GetNextToken(TSourceToken* Token) override;
+
+  // True when Text is a keyword; Packed := code * 1000 + kind. The MySQL
+  // statement splitter asks it too.
+  static bool LookupKeyword(WideStringView Text, int32_t& Packed);
+  static bool IsOperatorChar(WideChar Ch);
+  static bool IsSeparatorChar(WideChar Ch);
+
+  // The rule actions (generated from lzlexmysql.l).
+  void yyaction(int32_t yyrule);
+
+ protected:
+  void RuleAction(int32_t Rule) override { yyaction(Rule); }
+  int32_t OpenLiteralCode(int32_t State) const override;
+  int32_t DoneState() const override;
+
+ private:
+  static const TOperatorRunRules kOperatorRules;
+};
+
+}  // namespace lz

@@ -1,0 +1,47 @@
+// The standard statements (queries, DML and common DDL). For now each holds
+// its tokens and its type: the statement splitters create them, and their
+// models come with the grammars that build them.
+#pragma once
+
+#include "statementstructure/selectstatement.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+// A statement class that says nothing beyond its name and its type: created
+// for a vendor, it starts with Type.
+#define LZ_PLAIN_STATEMENT(Name, Base, Type)                        \
+  class Name : public Base {                                        \
+    LZ_CLASS(Name)                                                  \
+   public:                                                          \
+    explicit Name(TDbVendor Vendor) : Base(Vendor) { SqlStatementType = Type; } \
+  };
+
+// The statements that can be the query of a WITH clause.
+#define LZ_WITH_QUERY_STATEMENT(Name, Type)                         \
+  class Name : public TCustomSqlStatement {                         \
+    LZ_CLASS(Name)                                                  \
+   public:                                                          \
+    explicit Name(TDbVendor Vendor) : TCustomSqlStatement(Vendor) { \
+      SqlStatementType = Type;                                      \
+    }                                                               \
+    /* Set when the statement follows a WITH clause. */             \
+    uint8_t IsWithQuery = 0;                                        \
+  };
+
+LZ_WITH_QUERY_STATEMENT(TInsertSqlStatement, sstInsert)
+LZ_WITH_QUERY_STATEMENT(TUpdateSqlStatement, sstUpdate)
+LZ_WITH_QUERY_STATEMENT(TDeleteSqlStatement, sstDelete)
+LZ_PLAIN_STATEMENT(TMergeSqlStatement, TCustomSqlStatement, sstMerge)
+LZ_PLAIN_STATEMENT(TCreateTableSqlStatement, TCustomSqlStatement, sstCreateTable)
+LZ_PLAIN_STATEMENT(TCreateViewSqlStatement, TCustomSqlStatement, sstCreateView)
+LZ_PLAIN_STATEMENT(TCreateIndexSqlStatement, TCustomSqlStatement, sstCreateIndex)
+LZ_PLAIN_STATEMENT(TDropIndexSqlStatement, TCustomSqlStatement, sstDropIndex)
+LZ_PLAIN_STATEMENT(TDropViewSqlStatement, TCustomSqlStatement, sstDropView)
+LZ_PLAIN_STATEMENT(TDropTableSqlStatement, TCustomSqlStatement, sstDropTable)
+LZ_PLAIN_STATEMENT(TAlterTableStatement, TCustomSqlStatement, sstAlterTable)
+LZ_PLAIN_STATEMENT(TCreateDatabaseSqlStatement, TCustomSqlStatement, sstCreateDatabase)
+
+#undef LZ_WITH_QUERY_STATEMENT
+
+}  // namespace lz
