@@ -51,6 +51,7 @@ const TOperatorRunRules TLzLexerMsaccess::kOperatorRules = {
     u"#$@-/:",
     u"#",
     true,
+    TCommentNesting::EveryOpening,
     DecideOperator,
 };
 

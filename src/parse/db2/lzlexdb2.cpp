@@ -51,6 +51,7 @@ const TOperatorRunRules TLzLexerdb2::kOperatorRules = {
     u"#$-:",
     u"",
     true,
+    TCommentNesting::EveryOpening,
     DecideOperator,
 };
 

@@ -71,6 +71,7 @@ const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
     u"#$@:",
     u"",
     true,
+    TCommentNesting::EveryOpening,
     DecideOperator,
 };
 

@@ -50,6 +50,7 @@ const TOperatorRunRules TLzLexerMySQL::kOperatorRules = {
     u"#$@:",
     u"",
     true,
+    TCommentNesting::EveryOpening,
     DecideOperator,
 };
 

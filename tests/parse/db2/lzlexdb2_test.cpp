@@ -156,6 +156,9 @@ TEST_F(Db2LexerTest, TokensCoverTheInputExactly) {
 TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
   std::u16string inComment;
   for (int i = 0; i < 20000; ++i) inComment += u"=/*";
+  std::u16string lineComments, comments;
+  for (int i = 0; i < 20000; ++i) lineComments += u"--=";
+  for (int i = 0; i < 20000; ++i) comments += u"=/**/";
   const struct {
     const char* what;
     std::u16string input;
@@ -166,6 +169,8 @@ TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
       {"bars", u"1" + std::u16string(80000, u'|'), 40001},
       {"nested openings", u"/*" + inComment + std::u16string(20000, u' ') + u"*/", 1},
       {"operators in a string", u"'" + std::u16string(80000, u'=') + u"\\'", 1},
+      {"line comments in a string", u"'" + lineComments + u"\\'", 1},
+      {"comments in a run", comments, 40000},
   };
   for (const auto& c : cases) {
     const auto tokens = Tokens(c.input);
