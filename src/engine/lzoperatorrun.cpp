@@ -141,8 +141,7 @@ class TRunScanner {
   WideStringView run;
   int32_t L;
   const TOperatorRunRules& rules;
-  std::vector<int32_t> nextBlock, nextLine, firstOp, wordEnd, nextClose, nextStarOrSlash,
-      signStart;
+  std::vector<int32_t> nextBlock, nextLine, firstOp, wordEnd, nextClose, nextStarOrSlash, signStart;
   bool wordGoesOn = false, blankGoesOn = false;
 };
 
@@ -176,7 +175,8 @@ int32_t StringRunKeep(WideStringView Run, bool OneStep) {
   if (OneStep) return std::min(L, 1);
   std::vector<int32_t> nextBackslash(static_cast<size_t>(L) + 1, L);
   for (int32_t i = L - 1; i >= 0; --i) {
-    nextBackslash[static_cast<size_t>(i)] = at(i) == u'\\' ? i : nextBackslash[static_cast<size_t>(i) + 1];
+    nextBackslash[static_cast<size_t>(i)] =
+        at(i) == u'\\' ? i : nextBackslash[static_cast<size_t>(i) + 1];
   }
   int32_t p = 0;
   // The first scan is the run rule's; later ones go as the string's rules

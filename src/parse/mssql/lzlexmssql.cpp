@@ -66,13 +66,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 }  // namespace
 
 const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
-    u"~!@#^&|`?$%",
-    u"#$@",
-    u"#$@:",
-    u"",
-    true,
-    TCommentNesting::EveryOpening,
-    DecideOperator,
+    u"~!@#^&|`?$%", u"#$@", u"#$@:", u"", true, TCommentNesting::EveryOpening, DecideOperator,
 };
 
 std::span<const TLexKeyword> MssqlKeywords() { return kKeywords; }
@@ -213,8 +207,7 @@ int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
       if (code < 255) {
         const WideChar c = TokenText.empty() ? 0 : TokenText[0];
         Token->TokenText = TokenText.substr(0, 1);
-        Token->TokenType =
-            c == u'~' || c == u'&' || c == u'|' ? ttBitOperator : CharTokenType(c);
+        Token->TokenType = c == u'~' || c == u'&' || c == u'|' ? ttBitOperator : CharTokenType(c);
         Token->LexClass = 6;
         break;
       }

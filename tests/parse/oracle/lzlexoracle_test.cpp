@@ -355,8 +355,8 @@ TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
 // rest of a run is decided at once or scanned again for every token.
 TEST(OracleLexerRuns, SplitAtOnceAsOneTokenPerScan) {
   TLzLexerOracle atOnce, oneByOne;
-  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
-                                  20261216);
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n",
+                                  5000, 20261216);
 }
 
 }  // namespace
