@@ -71,9 +71,9 @@ void Run(benchmark::State& state, const std::u16string& text) {
   Lexer lexer;
   int64_t tokens = 0;
   for (auto _ : state) tokens += LexAll(lexer, bytes);
-  state.counters["chars/s"] = benchmark::Counter(
-      static_cast<double>(text.size()) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["chars/s"] =
+      benchmark::Counter(static_cast<double>(text.size()) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["tokens"] =
       benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
@@ -97,8 +97,8 @@ void BM_LexCommentRun(benchmark::State& state) {
   Run<Lexer>(state, text + u"*/\n");
 }
 
-#define LZ_LEXER_BENCHMARKS(Lexer)                                                        \
-  BENCHMARK_TEMPLATE(BM_LexScript, Lexer)->Unit(benchmark::kMillisecond);                 \
+#define LZ_LEXER_BENCHMARKS(Lexer)                                                                 \
+  BENCHMARK_TEMPLATE(BM_LexScript, Lexer)->Unit(benchmark::kMillisecond);                          \
   BENCHMARK_TEMPLATE(BM_LexLongRun, Lexer)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond); \
   BENCHMARK_TEMPLATE(BM_LexCommentRun, Lexer)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)
 

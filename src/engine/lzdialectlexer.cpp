@@ -85,15 +85,17 @@ void TLzDialectLexer::StringRun(bool EscapesQuote) {
   }
 }
 
-void TLzDialectLexer::CommentRun(TCommentNesting Nesting, int32_t Code) {
-  const TCommentRun run = ScanCommentRun(TokenText, CommentDepth, Nesting, !SplitRunsAtOnce);
+void TLzDialectLexer::CommentRun(const TOperatorRunRules& Rules) {
+  const TCommentRun run =
+      ScanCommentRun(TokenText, PeekChar(), Rules, CommentDepth, !SplitRunsAtOnce);
   Keep(run.Consumed);
   AppendLiteral(TokenText);
   if (run.Ends) {
     SetStartState(DoneState());
     TokenText = GetLiteral();
     ClearLiteral();
-    ReturnToken(Code);
+    for (const TRunToken& t : run.Rest) QueueDecidedToken(t.Length, t.Code);
+    ReturnToken(kTcBlockComment);
   }
 }
 

@@ -63,7 +63,7 @@ class TLzDialectLexer : public TLzCustomLexer {
   // a quote after the backslash is left to end the string.
   void StringRun(bool EscapesQuote);
   // A nested opening or a run of operator characters inside a block comment.
-  void CommentRun(TCommentNesting Nesting, int32_t Code = kTcBlockComment);
+  void CommentRun(const TOperatorRunRules& Rules);
   // A run of operator characters outside comments and literals: the token of
   // this scan, and the tokens of the rest of the run that are certain.
   void OperatorRun(const TOperatorRunRules& Rules);

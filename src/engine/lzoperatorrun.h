@@ -18,6 +18,12 @@
 
 namespace lz {
 
+// Which comment openings nest inside a block comment.
+enum class TCommentNesting {
+  EveryOpening,  // every "/*"
+  HintOpening,   // only "/*+"; a plain "/*" is text
+};
+
 struct TOperatorRunRules {
   // A trailing "+" or "-" is split off the run unless one of these stands
   // before it.
@@ -34,6 +40,7 @@ struct TOperatorRunRules {
   // The run ends before a "--" it holds; otherwise only when it also holds a
   // "/*" (then before whichever comes first).
   bool LineCommentEndsRun;
+  TCommentNesting Nesting;
   // The token of Kept (the run cut before a comment opening and before
   // trailing signs; never empty): how many of its characters it takes (at
   // least 1) and its code.
@@ -54,32 +61,30 @@ struct TRunToken {
 std::vector<TRunToken> SplitOperatorRun(WideStringView Run, WideChar After,
                                         const TOperatorRunRules& Rules, bool OneStep = false);
 
-// Which comment openings nest inside a block comment.
-enum class TCommentNesting {
-  EveryOpening,  // every "/*"
-  HintOpening,   // only "/*+"; a plain "/*" is text
-};
-
 struct TCommentRun {
   int32_t Consumed;  // characters of the run that belong to the comment now
   bool Ends;         // the comment ended with the last of them
+  // When it ended: the tokens of the rest of the run that are certain (the
+  // run's operators and comments that open and close in it).
+  std::vector<TRunToken> Rest;
 };
 
 // Inside a block comment, Run is the text of the rule that won there (a
-// nested opening or a run of operator characters, to the end of the run).
-// Goes through the run as the comment's rules would, one scan after another:
-// openings nest (Depth + 1); a run holding "*/" belongs to the comment up to
-// the first "*/", which closes a level (Depth - 1) or, at depth 0, the
-// comment. Stops after the comment ends or at the end of the run.
-// OneStep: only what the rule that won does, as the rules are written.
-TCommentRun ScanCommentRun(WideStringView Run, int32_t& Depth, TCommentNesting Nesting,
-                           bool OneStep = false);
+// nested opening or a run of operator characters, to the end of the run;
+// After is the character after the run). Goes through the run as the
+// comment's rules would, one scan after another: openings nest (Depth + 1);
+// a run holding "*/" belongs to the comment up to the first "*/", which
+// closes a level (Depth - 1) or, at depth 0, the comment. Stops at the end of
+// the run, or where the comment ends (then goes on with the rest as
+// SplitOperatorRun does). OneStep: only what the rule that won does.
+TCommentRun ScanCommentRun(WideStringView Run, WideChar After, const TOperatorRunRules& Rules,
+                           int32_t& Depth, bool OneStep = false);
 
 // Inside a string, a run of operator characters wins over the string's text
 // only because it holds a backslash. The string takes at once what the
-// following scans would hand on one character at a time: everything before
-// the first comment opening, line comment or backslash (at least one
-// character).
-int32_t StringRunKeep(WideStringView Run);
+// following scans would hand on to it: everything before the backslash (line
+// comments inside hand on their dashes but the last, a comment opening all
+// but the run's last character). OneStep: the first character only.
+int32_t StringRunKeep(WideStringView Run, bool OneStep = false);
 
 }  // namespace lz

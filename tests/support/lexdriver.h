@@ -113,7 +113,8 @@ inline void ExpectTokensCoverRandomTexts(TLzCustomLexer& lexer, std::u16string_v
     for (const LexedToken& t : Lex(lexer, input)) {
       ASSERT_EQ((Position{t.line, t.column, t.offset}), PositionIn(input, joined.size()))
           << "round " << round << ": " << WideToUtf8(input) << ", token " << WideToUtf8(t.text);
-      ASSERT_FALSE(t.text.empty() && t.raw.empty()) << "round " << round << ": " << WideToUtf8(input);
+      ASSERT_FALSE(t.text.empty() && t.raw.empty())
+          << "round " << round << ": " << WideToUtf8(input);
       joined += t.raw.empty() ? t.text : t.raw;
     }
     ASSERT_EQ(joined, input) << "round " << round << ": " << WideToUtf8(input);

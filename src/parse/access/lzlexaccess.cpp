@@ -46,12 +46,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 
 // Names and date literals (#1/2/2000#) may start inside a run.
 const TOperatorRunRules TLzLexerMsaccess::kOperatorRules = {
-    u"~!@#^&|`?$%",
-    u"#$@:",
-    u"#$@-/:",
-    u"#",
-    true,
-    DecideOperator,
+    u"~!@#^&|`?$%", u"#$@:", u"#$@-/:", u"#", true, TCommentNesting::EveryOpening, DecideOperator,
 };
 
 std::span<const TLexKeyword> AccessKeywords() { return kKeywords; }

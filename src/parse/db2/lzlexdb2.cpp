@@ -46,12 +46,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 }  // namespace
 
 const TOperatorRunRules TLzLexerdb2::kOperatorRules = {
-    u"~!@#^&|?$%`",
-    u"#$:&",
-    u"#$-:",
-    u"",
-    true,
-    DecideOperator,
+    u"~!@#^&|?$%`", u"#$:&", u"#$-:", u"", true, TCommentNesting::EveryOpening, DecideOperator,
 };
 
 std::span<const TLexKeyword> Db2Keywords() { return kKeywords; }

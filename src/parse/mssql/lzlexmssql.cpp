@@ -66,12 +66,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 }  // namespace
 
 const TOperatorRunRules TLzLexerMssql::kOperatorRules = {
-    u"~!@#^&|`?$%",
-    u"#$@",
-    u"#$@:",
-    u"",
-    true,
-    DecideOperator,
+    u"~!@#^&|`?$%", u"#$@", u"#$@:", u"", true, TCommentNesting::EveryOpening, DecideOperator,
 };
 
 std::span<const TLexKeyword> MssqlKeywords() { return kKeywords; }

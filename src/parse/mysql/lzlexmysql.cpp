@@ -45,12 +45,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 }  // namespace
 
 const TOperatorRunRules TLzLexerMySQL::kOperatorRules = {
-    u"~!@#^&|?$%`",
-    u"#$@?",
-    u"#$@:",
-    u"",
-    true,
-    DecideOperator,
+    u"~!@#^&|?$%`", u"#$@?", u"#$@:", u"", true, TCommentNesting::EveryOpening, DecideOperator,
 };
 
 std::span<const TLexKeyword> MysqlKeywords() { return kKeywords; }

@@ -53,7 +53,7 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
 
 // Names (#x, $x) and bind variables (: x, :#x) may start inside a run.
 const TOperatorRunRules TLzLexerOracle::kOperatorRules = {
-    u"~!@#^&|?$%`", u"#$:&", u"#$", u":", false, DecideOperator,
+    u"~!@#^&|?$%`", u"#$:&", u"#$", u":", false, TCommentNesting::HintOpening, DecideOperator,
 };
 
 std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
@@ -144,12 +144,13 @@ void TLzLexerOracle::LiteralRun(int32_t CodeInSqlPlus) {
 
 void TLzLexerOracle::CommentRun() {
   const TCommentRun run =
-      ScanCommentRun(TokenText, CommentDepth, TCommentNesting::HintOpening, !SplitRunsAtOnce);
+      ScanCommentRun(TokenText, PeekChar(), kOperatorRules, CommentDepth, !SplitRunsAtOnce);
   Keep(run.Consumed);
   AppendLiteral(TokenText);
   if (run.Ends) {
     SetStartState(XDONE);
     TokenText = GetLiteral();
+    for (const TRunToken& t : run.Rest) QueueDecidedToken(t.Length, t.Code);
     ReturnToken(kTcBlockComment);
   }
 }
@@ -161,7 +162,7 @@ void TLzLexerOracle::OperatorRun() {
     return;
   }
   if (state == XSTRING) {
-    Keep(StringRunKeep(TokenText));
+    Keep(StringRunKeep(TokenText, !SplitRunsAtOnce));
     AppendLiteral(TokenText);
     return;
   }

@@ -31,11 +31,29 @@ TEST_F(Db2LexerTest, TokensOfTheDialect) {
     std::vector<Expected> expected;
   } cases[] = {
       {u"K M", {{264, u"K"}, {264, u"M"}}},
-      {u"t.c( + ) t.c(+)", {{264, u"t"}, {'.', u"."}, {264, u"c"}, {289, u"( + )"}, {264, u"t"}, {'.', u"."}, {264, u"c"}, {289, u"(+)"}}},
+      {u"t.c( + ) t.c(+)",
+       {{264, u"t"},
+        {'.', u"."},
+        {264, u"c"},
+        {289, u"( + )"},
+        {264, u"t"},
+        {'.', u"."},
+        {264, u"c"},
+        {289, u"(+)"}}},
       {u"a < = b", {{264, u"a"}, {266, u"< ="}, {264, u"b"}}},
-      {u"a-b a-1 x=-1", {{264, u"a-b"}, {264, u"a"}, {'-', u"-"}, {263, u"1"}, {264, u"x"}, {'=', u"="}, {'-', u"-"}, {263, u"1"}}},
-      {u"1..5 1.e5 0x1F", {{263, u"1"}, {269, u".."}, {263, u"5"}, {261, u"1.e5"}, {261, u"0x1"}, {264, u"F"}}},
-      {u"lbl: :hv:ind &name &&name", {{279, u"lbl:"}, {267, u":hv"}, {267, u":ind"}, {264, u"&name"}, {264, u"&&name"}}},
+      {u"a-b a-1 x=-1",
+       {{264, u"a-b"},
+        {264, u"a"},
+        {'-', u"-"},
+        {263, u"1"},
+        {264, u"x"},
+        {'=', u"="},
+        {'-', u"-"},
+        {263, u"1"}}},
+      {u"1..5 1.e5 0x1F",
+       {{263, u"1"}, {269, u".."}, {263, u"5"}, {261, u"1.e5"}, {261, u"0x1"}, {264, u"F"}}},
+      {u"lbl: :hv:ind &name &&name",
+       {{279, u"lbl:"}, {267, u":hv"}, {267, u":ind"}, {264, u"&name"}, {264, u"&&name"}}},
       {u"'it''s' 'a\\'b'", {{262, u"'it''s'"}, {262, u"'a\\'b'"}}},
       {u"'\\''", {{262, u"'\\'"}, {262, u"'"}}},
       {u"N'abc' X'0A' G 'x'", {{262, u"N'abc'"}, {262, u"X'0A'"}, {262, u"G 'x'"}}},
@@ -43,11 +61,26 @@ TEST_F(Db2LexerTest, TokensOfTheDialect) {
       {u"/* a /* b */+ c */ d", {{257, u"/* a /* b */+ c */"}, {264, u"d"}}},
       {u"x=/*c*/1", {{264, u"x"}, {'=', u"="}, {257, u"/*c*/"}, {263, u"1"}}},
       {u"!=--c", {{265, u"!="}, {258, u"--c"}}},
-      {u"\"a\"\"b\" \"/*\" \"'\" \"N'\"", {{264, u"\"a\"\"b\""}, {264, u"\"/*\""}, {264, u"\"'\""}, {264, u"\"N'\""}}},
-      {u"? -> t.* ||-", {{264, u"?"}, {280, u"->"}, {264, u"t"}, {'.', u"."}, {'*', u"*"}, {265, u"||"}, {'-', u"-"}}},
+      {u"\"a\"\"b\" \"/*\" \"'\" \"N'\"",
+       {{264, u"\"a\"\"b\""}, {264, u"\"/*\""}, {264, u"\"'\""}, {264, u"\"N'\""}}},
+      {u"? -> t.* ||-",
+       {{264, u"?"},
+        {280, u"->"},
+        {264, u"t"},
+        {'.', u"."},
+        {'*', u"*"},
+        {265, u"||"},
+        {'-', u"-"}}},
       {u"=:hv", {{'=', u"="}, {267, u":hv"}}},
       {u"{", {{274, u"{"}}},
-      {u"CS RR rs ur ALIAS ABS select", {{294, u"CS"}, {292, u"RR"}, {293, u"rs"}, {295, u"ur"}, {264, u"ALIAS"}, {264, u"ABS"}, {301, u"select"}}},
+      {u"CS RR rs ur ALIAS ABS select",
+       {{294, u"CS"},
+        {292, u"RR"},
+        {293, u"rs"},
+        {295, u"ur"},
+        {264, u"ALIAS"},
+        {264, u"ABS"},
+        {301, u"select"}}},
       {u"'a\r\nb' \"c\r\nd\"", {{262, u"'a\r\nb'"}, {264, u"\"c\r\nd\""}}},
   };
   for (const auto& c : cases) {
@@ -156,6 +189,9 @@ TEST_F(Db2LexerTest, TokensCoverTheInputExactly) {
 TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
   std::u16string inComment;
   for (int i = 0; i < 20000; ++i) inComment += u"=/*";
+  std::u16string lineComments, comments;
+  for (int i = 0; i < 20000; ++i) lineComments += u"--=";
+  for (int i = 0; i < 20000; ++i) comments += u"=/**/";
   const struct {
     const char* what;
     std::u16string input;
@@ -166,6 +202,8 @@ TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
       {"bars", u"1" + std::u16string(80000, u'|'), 40001},
       {"nested openings", u"/*" + inComment + std::u16string(20000, u' ') + u"*/", 1},
       {"operators in a string", u"'" + std::u16string(80000, u'=') + u"\\'", 1},
+      {"line comments in a string", u"'" + lineComments + u"\\'", 1},
+      {"comments in a run", comments, 40000},
   };
   for (const auto& c : cases) {
     const auto tokens = Tokens(c.input);
@@ -180,8 +218,8 @@ TEST_F(Db2LexerTest, LongRunsSplitIntoTheirTokens) {
 // rest of a run is decided at once or scanned again for every token.
 TEST(Db2LexerRuns, SplitAtOnceAsOneTokenPerScan) {
   TLzLexerdb2 atOnce, oneByOne;
-  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
-                                  20261216);
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n",
+                                  5000, 20261216);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(MssqlLexerTest, TokensOfTheDialect) {
       {u"x!--y", {{264, u"x"}, {265, u"!"}, {258, u"--y"}}},
       {u"a*-1", {{264, u"a"}, {'*', u"*"}, {'-', u"-"}, {263, u"1"}}},
       {u"a<>-1", {{264, u"a"}, {265, u"<>"}, {'-', u"-"}, {263, u"1"}}},
-      {u"a<>1 a< >1", {{264, u"a"}, {266, u"<>"}, {263, u"1"}, {264, u"a"}, {266, u"< >"}, {263, u"1"}}},
+      {u"a<>1 a< >1",
+       {{264, u"a"}, {266, u"<>"}, {263, u"1"}, {264, u"a"}, {266, u"< >"}, {263, u"1"}}},
       {u"t.*", {{264, u"t"}, {'.', u"."}, {'*', u"*"}}},
       {u"1..2", {{263, u"1"}, {'.', u"."}, {261, u".2"}}},
       {u"/* a /* b */ c */", {{257, u"/* a /* b */ c */"}}},
@@ -56,12 +57,21 @@ TEST_F(MssqlLexerTest, TokensOfTheDialect) {
       {u"@@rowcount @x @", {{1144, u"@@rowcount"}, {275, u"@x"}, {'@', u"@"}}},
       {u"@@ @@rowcountx", {{'@', u"@"}, {'@', u"@"}, {275, u"@@rowcountx"}}},
       {u"lbl: a::b", {{276, u"lbl:"}, {264, u"a"}, {290, u"::"}, {264, u"b"}}},
-      {u"sp_who;2 $12 $1.5 0x1F", {{264, u"sp_who;2"}, {263, u"$12"}, {261, u"$1.5"}, {261, u"0x1F"}}},
+      {u"sp_who;2 $12 $1.5 0x1F",
+       {{264, u"sp_who;2"}, {263, u"$12"}, {261, u"$1.5"}, {261, u"0x1F"}}},
       {u"1.5e+3 .5e2 1e", {{261, u"1.5e+3"}, {261, u".5e2"}, {263, u"1"}, {264, u"e"}}},
       {u"? K M", {{264, u"?"}, {264, u"K"}, {264, u"M"}}},
       {u":b a:=1", {{267, u":b"}, {276, u"a:"}, {'=', u"="}, {263, u"1"}}},
       {u"x*=y=*z", {{264, u"x"}, {277, u"*="}, {264, u"y"}, {278, u"=*"}, {264, u"z"}}},
-      {u"<< >> ||| x=-1", {{270, u"<<"}, {271, u">>"}, {265, u"||"}, {'|', u"|"}, {264, u"x"}, {'=', u"="}, {'-', u"-"}, {263, u"1"}}},
+      {u"<< >> ||| x=-1",
+       {{270, u"<<"},
+        {271, u">>"},
+        {265, u"||"},
+        {'|', u"|"},
+        {264, u"x"},
+        {'=', u"="},
+        {'-', u"-"},
+        {263, u"1"}}},
       {u"=:x =@v", {{'=', u"="}, {267, u":x"}, {'=', u"="}, {275, u"@v"}}},
       {u"select COALESCE absent", {{301, u"select"}, {264, u"COALESCE"}, {1033, u"absent"}}},
       {u"error @@ERROR textsize", {{1128, u"error"}, {1128, u"@@ERROR"}, {1148, u"textsize"}}},
@@ -81,14 +91,30 @@ TEST_F(MssqlLexerTest, TokenTypes) {
     const char16_t* input;
     TTokenType type;
   } cases[] = {
-      {u"select", ttKeyword},        {u"absent", ttIdentifier},     {u"coalesce", ttKeyword},
-      {u"x", ttIdentifier},          {u"\"x\"", ttQuotedIdentifier}, {u"[x]", ttBracketIdentifier},
-      {u"{x}", ttBraceIdentifier},   {u"@@rowcount", ttKeyword},    {u"@x", ttSqlVar},
-      {u"@", ttAt},                  {u"lbl:", ttKeyword},          {u":b", ttBindVar},
-      {u"'s'", ttString},            {u"12", ttNumber},             {u"<=", ttOperator},
-      {u"<<", ttShiftLeft},          {u">>", ttShiftRight},         {u"(", ttLeftParen},
-      {u"~", ttBitOperator},         {u"$", ttDollar},              {u"\\", ttKeyword},
-      {u"/* c */", ttBlockComment},  {u"-- c", ttLineComment},      {u"?", ttOperator},
+      {u"select", ttKeyword},
+      {u"absent", ttIdentifier},
+      {u"coalesce", ttKeyword},
+      {u"x", ttIdentifier},
+      {u"\"x\"", ttQuotedIdentifier},
+      {u"[x]", ttBracketIdentifier},
+      {u"{x}", ttBraceIdentifier},
+      {u"@@rowcount", ttKeyword},
+      {u"@x", ttSqlVar},
+      {u"@", ttAt},
+      {u"lbl:", ttKeyword},
+      {u":b", ttBindVar},
+      {u"'s'", ttString},
+      {u"12", ttNumber},
+      {u"<=", ttOperator},
+      {u"<<", ttShiftLeft},
+      {u">>", ttShiftRight},
+      {u"(", ttLeftParen},
+      {u"~", ttBitOperator},
+      {u"$", ttDollar},
+      {u"\\", ttKeyword},
+      {u"/* c */", ttBlockComment},
+      {u"-- c", ttLineComment},
+      {u"?", ttOperator},
   };
   for (const auto& c : cases) {
     const auto tokens = Tokens(c.input);
@@ -127,8 +153,8 @@ TEST_F(MssqlLexerTest, NothingOfTheTextIsLostOrCut) {
 }
 
 TEST(MssqlKeywords, EveryWordIsFoundInAnyCase) {
-  for (const auto& [table, count] : {std::pair{MssqlKeywords(), size_t{398}},
-                                     std::pair{MssqlSystemVariables(), size_t{32}}}) {
+  for (const auto& [table, count] :
+       {std::pair{MssqlKeywords(), size_t{398}}, std::pair{MssqlSystemVariables(), size_t{32}}}) {
     ASSERT_EQ(table.size(), count);
     for (size_t i = 1; i < table.size(); ++i) {
       ASSERT_LT(CompareTextInvariant(table[i - 1].Word, table[i].Word), 0)
@@ -145,7 +171,8 @@ TEST(MssqlKeywords, EveryWordIsFoundInAnyCase) {
     }
   }
   for (const TLexKeyword& v : MssqlSystemVariables()) {
-    for (const std::u16string& form : {u"@@" + std::u16string(v.Word), u"@@" + WideLowerCase(v.Word)}) {
+    for (const std::u16string& form :
+         {u"@@" + std::u16string(v.Word), u"@@" + WideLowerCase(v.Word)}) {
       int32_t code = 0;
       ASSERT_TRUE(TLzLexerMssql::LookupSystemVariable(form, code)) << WideToUtf8(form);
       EXPECT_EQ(code, v.Code);
@@ -167,8 +194,8 @@ TEST(MssqlKeywords, EveryWordIsFoundInAnyCase) {
 TEST_F(MssqlLexerTest, TokensCoverTheInputExactly) {
   test::ExpectTokensCoverRandomTexts(
       lexer, u"abcXYZ_#$019 \t\r\n'\"/*-+=<>!|:;.,()&?@%^~`[]{}\\NnSsPpeE\u00e9\u20ac",
-      {u"/*", u"*/", u"--", u"''", u"'\\'", u"\"\"", u"]]", u"}}", u"@@", u"::", u"\r\n",
-       u"=*/", u"sp_x;1", u"-----", u"+++++", u"|||"},
+      {u"/*", u"*/", u"--", u"''", u"'\\'", u"\"\"", u"]]", u"}}", u"@@", u"::", u"\r\n", u"=*/",
+       u"sp_x;1", u"-----", u"+++++", u"|||"},
       6000, 20261212);
 }
 
@@ -201,8 +228,8 @@ TEST_F(MssqlLexerTest, LongRunsSplitIntoTheirTokens) {
 // rest of a run is decided at once or scanned again for every token.
 TEST(MssqlLexerRuns, SplitAtOnceAsOneTokenPerScan) {
   TLzLexerMssql atOnce, oneByOne;
-  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
-                                  20261216);
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n",
+                                  5000, 20261216);
 }
 
 }  // namespace

@@ -41,14 +41,24 @@ TEST_F(MysqlLexerTest, TokensOfTheDialect) {
       {u":p ? ?p", {{267, u":p"}, {264, u"?"}, {275, u"?p"}}},
       {u"@ @@", {{'@', u"@"}, {'@', u"@"}, {'@', u"@"}}},
       {u"@@global.x", {{275, u"@@global"}, {'.', u"."}, {264, u"x"}}},
-      {u"t.* 1..5", {{264, u"t"}, {'.', u"."}, {'*', u"*"}, {263, u"1"}, {269, u".."}, {263, u"5"}}},
-      {u"1.5e-3 .5 1. 1e 0x1F", {{261, u"1.5e-3"}, {261, u".5"}, {261, u"1."}, {263, u"1"}, {264, u"e"}, {263, u"0x1"}, {264, u"F"}}},
-      {u"'it''s' 'a\\'b' '\\'x", {{262, u"'it''s'"}, {262, u"'a\\'b'"}, {262, u"'\\'"}, {264, u"x"}}},
+      {u"t.* 1..5",
+       {{264, u"t"}, {'.', u"."}, {'*', u"*"}, {263, u"1"}, {269, u".."}, {263, u"5"}}},
+      {u"1.5e-3 .5 1. 1e 0x1F",
+       {{261, u"1.5e-3"},
+        {261, u".5"},
+        {261, u"1."},
+        {263, u"1"},
+        {264, u"e"},
+        {263, u"0x1"},
+        {264, u"F"}}},
+      {u"'it''s' 'a\\'b' '\\'x",
+       {{262, u"'it''s'"}, {262, u"'a\\'b'"}, {262, u"'\\'"}, {264, u"x"}}},
       {u"N'abc' x'0f'", {{262, u"N'abc'"}, {262, u"x'0f'"}}},
       {u"# note\n#x a--b", {{258, u"# note"}, {264, u"#x"}, {264, u"a"}, {258, u"--b"}}},
       {u"#\n", {{265, u"#"}}},
       {u"<= < = ! = <=>", {{266, u"<="}, {266, u"< ="}, {266, u"! ="}, {265, u"<=>"}}},
-      {u"/* a /* b */ c */ /**/ /*/ x */", {{257, u"/* a /* b */ c */"}, {257, u"/**/"}, {257, u"/*/ x */"}}},
+      {u"/* a /* b */ c */ /**/ /*/ x */",
+       {{257, u"/* a /* b */ c */"}, {257, u"/**/"}, {257, u"/*/ x */"}}},
       {u"END$ $", {{264, u"END$"}, {'$', u"$"}}},
       {u"\\ { }", {{274, u"\\"}, {274, u"{"}, {274, u"}"}}},
       {u"analyze ACTION select", {{264, u"analyze"}, {871, u"ACTION"}, {301, u"select"}}},
@@ -67,11 +77,21 @@ TEST_F(MysqlLexerTest, TokenTypes) {
     const char16_t* input;
     TTokenType type;
   } cases[] = {
-      {u"`a`", ttIdentifier},       {u"\"a\"", ttQuotedIdentifier}, {u"[a]", ttBracketIdentifier},
-      {u":p", ttBindVar},           {u"?", ttOperator},             {u"@v", ttSqlVar},
-      {u"analyze", ttKeyword},      {u"action", ttIdentifier},      {u"select", ttKeyword},
-      {u"$", ttDollar},             {u"{", ttKeyword},              {u"x:", ttKeyword},
-      {u"%", ttSymbol},             {u"]", ttRightBracket},         {u"||", ttOperator},
+      {u"`a`", ttIdentifier},
+      {u"\"a\"", ttQuotedIdentifier},
+      {u"[a]", ttBracketIdentifier},
+      {u":p", ttBindVar},
+      {u"?", ttOperator},
+      {u"@v", ttSqlVar},
+      {u"analyze", ttKeyword},
+      {u"action", ttIdentifier},
+      {u"select", ttKeyword},
+      {u"$", ttDollar},
+      {u"{", ttKeyword},
+      {u"x:", ttKeyword},
+      {u"%", ttSymbol},
+      {u"]", ttRightBracket},
+      {u"||", ttOperator},
   };
   for (const auto& c : cases) {
     const auto tokens = Tokens(c.input);
@@ -121,7 +141,8 @@ TEST(MysqlKeywords, EveryWordIsFoundInAnyCase) {
     }
   }
   int32_t value = 0;
-  for (const char16_t* miss : {u"INT5", u"END$", u"SQL_", u"DAYHOUR", u"TRUNCATE", u"AAA", u"ZZZ", u""}) {
+  for (const char16_t* miss :
+       {u"INT5", u"END$", u"SQL_", u"DAYHOUR", u"TRUNCATE", u"AAA", u"ZZZ", u""}) {
     EXPECT_FALSE(TLzLexerMySQL::LookupKeyword(miss, value)) << WideToUtf8(miss);
   }
   int kinds[3] = {0, 0, 0};
@@ -165,8 +186,8 @@ TEST_F(MysqlLexerTest, LongRunsSplitIntoTheirTokens) {
 // rest of a run is decided at once or scanned again for every token.
 TEST(MysqlLexerRuns, SplitAtOnceAsOneTokenPerScan) {
   TLzLexerMySQL atOnce, oneByOne;
-  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
-                                  20261216);
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n",
+                                  5000, 20261216);
 }
 
 }  // namespace

@@ -326,6 +326,9 @@ TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
   std::u16string plusMinus, inComment;
   for (int i = 0; i < 40000; ++i) plusMinus += u"+-";
   for (int i = 0; i < 20000; ++i) inComment += u"=/*";
+  std::u16string lineComments, comments;
+  for (int i = 0; i < 20000; ++i) lineComments += u"--=";
+  for (int i = 0; i < 20000; ++i) comments += u"=/**/";
   const struct {
     const char* what;
     std::u16string input;
@@ -336,6 +339,8 @@ TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
       {"bars", u"x" + std::u16string(80000, u'|'), 40001},
       {"signs in turn", u"x" + plusMinus, 80001},
       {"openings in a comment", u"/*" + inComment + u"*/", 1},
+      {"line comments in a string", u"'" + lineComments + u"\\'", 1},
+      {"comments in a run", comments, 40000},
   };
   for (const auto& c : cases) {
     const auto tokens = Tokens(c.input);
@@ -350,8 +355,8 @@ TEST_F(OracleLexerTest, LongRunsOfOneOperatorSplitIntoTheirTokens) {
 // rest of a run is decided at once or scanned again for every token.
 TEST(OracleLexerRuns, SplitAtOnceAsOneTokenPerScan) {
   TLzLexerOracle atOnce, oneByOne;
-  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n", 5000,
-                                  20261216);
+  test::ExpectRunsSplitAsOneByOne(atOnce, oneByOne, u"!#$%&*+-./:<=>?@^|~`*/-+=@|# ax1:'\"\\r\\n",
+                                  5000, 20261216);
 }
 
 }  // namespace
