@@ -11,6 +11,7 @@ namespace lz {
 
 struct TLzCustomExpression::TState {
   std::vector<TLz_Node*> TermList;
+  std::vector<TLzOpType> TermOperators{Expr_Unknown};
   std::unique_ptr<TLz_List> OperandList;
   std::unique_ptr<TSourceTokenList> TableTokens;
   std::unique_ptr<TSourceTokenList> FieldTokens;

@@ -32,6 +32,8 @@ TLzCustomExpression::TState& TLzCustomExpression::State() {
 
 std::vector<TLz_Node*>& TLzCustomExpression::GetTermList() { return State().TermList; }
 
+std::vector<TLzOpType>& TLzCustomExpression::GetTermOperators() { return State().TermOperators; }
+
 TLz_List* TLzCustomExpression::GetOperandList() {
   TState& s = State();
   if (!s.OperandList) s.OperandList = std::make_unique<TLz_List>(nullptr);

@@ -84,14 +84,15 @@ class TLzCustomExpression : public TLz_Node {
   // Left subtree, right subtree, node.
   void PostOrderTraverse(const TLzExprWalkCallback& Callback);
   // The terms of the AND/OR chain into GetTermList and the operators between
-  // them into TermOperators (one fewer than terms; a single term leaves the
-  // one Expr_Unknown entry). Each run starts afresh.
+  // them into GetTermOperators (one fewer than terms; a single term leaves
+  // the one Expr_Unknown entry). Each run starts afresh.
   void FlattenLogicalTerms();
   // The operands of the expression's own operator level into
   // GetOperandList, each marked with the operator after it (OperandOperator).
   void BuildOperandList();
 
   std::vector<TLz_Node*>& GetTermList();
+  std::vector<TLzOpType>& GetTermOperators();
   TLz_List* GetOperandList();
   TSourceTokenList* GetTableTokens();
   TSourceTokenList* GetFieldTokens();
@@ -119,7 +120,6 @@ class TLzCustomExpression : public TLz_Node {
   TSourceToken* LeftParenToken = nullptr;
   TSourceToken* RightParenToken = nullptr;
   TLzCustomExpression* ParentExpression = nullptr;
-  std::vector<TLzOpType> TermOperators{Expr_Unknown};
 
   struct TState;
 

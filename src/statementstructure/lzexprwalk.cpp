@@ -116,7 +116,8 @@ void TLzCustomExpression::PostOrderTraverse(const TLzExprWalkCallback& Callback)
 void TLzCustomExpression::FlattenLogicalTerms() {
   std::vector<TLz_Node*>& terms = GetTermList();
   terms.clear();
-  TermOperators.assign(1, Expr_Unknown);
+  std::vector<TLzOpType>& operators = GetTermOperators();
+  operators.assign(1, Expr_Unknown);
   // In order over the AND/OR nodes: left side, the operator, right side.
   std::vector<TLzCustomExpression*> stack;
   TLz_Node* current = this;
@@ -132,8 +133,8 @@ void TLzCustomExpression::FlattenLogicalTerms() {
     if (stack.empty()) break;
     TLzCustomExpression* joint = stack.back();
     stack.pop_back();
-    TermOperators.resize(terms.size());
-    TermOperators.back() = joint->OpType;
+    operators.resize(terms.size());
+    operators.back() = joint->OpType;
     current = joint->RightOperand;
   }
 }

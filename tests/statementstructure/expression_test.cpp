@@ -163,7 +163,7 @@ TEST(ExpressionWalks, AndChainOrdersAndTerms) {
     e->FlattenLogicalTerms();
     ASSERT_EQ(e->GetTermList().size(), 3u);
     EXPECT_EQ(Label(e->GetTermList()[2]), "c");
-    EXPECT_EQ(e->TermOperators, (std::vector<TLzOpType>{Expr_AND, Expr_AND}));
+    EXPECT_EQ(e->GetTermOperators(), (std::vector<TLzOpType>{Expr_AND, Expr_AND}));
   }
 
   e->BuildOperandList();
