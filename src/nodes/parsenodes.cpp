@@ -11,14 +11,6 @@ void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
 }
 }  // namespace
 
-void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    Walk(ValueToken, Visitor);
-    Visitor->PostVisit(this);
-  });
-}
-
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);

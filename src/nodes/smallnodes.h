@@ -5,50 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "nodes/dummynode.h"
 #include "nodes/u_nodes.h"
 
 namespace lz {
-
-// The grammars' node for small constructs: what each slot means is decided
-// by the rule that builds it and read by position by the rule that takes it.
-class TLz_DummyNode : public TLz_Node {
-  LZ_CLASS(TLz_DummyNode)
- public:
-  explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 52; }
-
-  // Slot1, else the first keyword token, else Node1's start token.
-  TSourceToken* StartToken() override;
-  // The last keyword token.
-  TSourceToken* EndToken() override;
-
-  void SetSlots(TLzVisitedAbs* S1, TLzVisitedAbs* S2 = nullptr, TLzVisitedAbs* S3 = nullptr,
-                TLzVisitedAbs* S4 = nullptr, TLzVisitedAbs* S5 = nullptr,
-                TLzVisitedAbs* S6 = nullptr, TLzVisitedAbs* S7 = nullptr,
-                TLzVisitedAbs* S8 = nullptr);
-  // Slot N (1..8).
-  TLzVisitedAbs* Slot(int32_t N) const;
-  // The set slots with comments, each after the first one blank apart.
-  WideString GetSlotsText();
-  // The node and its set slots in order.
-  void IterateSlots(TLzVisitorAbs* Visitor);
-
-  int32_t IntValue1 = kNoValue, IntValue2 = kNoValue, IntValue3 = kNoValue, IntValue4 = kNoValue;
-  WideString Text1, Text2;
-  TLz_Node* Node1 = nullptr;
-  TLz_Node* Node2 = nullptr;
-  TLz_Node* Node3 = nullptr;
-  TLz_Node* Node4 = nullptr;
-  TLz_Node* Node5 = nullptr;
-  TLz_Node* Node6 = nullptr;
-  TLzVisitedAbs* Slot1 = nullptr;
-  TLzVisitedAbs* Slot2 = nullptr;
-  TLzVisitedAbs* Slot3 = nullptr;
-  TLzVisitedAbs* Slot4 = nullptr;
-  TLzVisitedAbs* Slot5 = nullptr;
-  TLzVisitedAbs* Slot6 = nullptr;
-  TLzVisitedAbs* Slot7 = nullptr;
-  TLzVisitedAbs* Slot8 = nullptr;
-};
 
 // Type codes of TLz_TypeName that select a layout other than the general one.
 inline constexpr uint8_t kTypeCodeEnum = 57;
@@ -81,10 +41,9 @@ class TLz_TypeName : public TLz_Node {
   TSourceToken* TypeWord2 = nullptr;
   TSourceToken* TypeWord1 = nullptr;
   int32_t Int1 = 0, Int2 = 0;
-  TLz_Node* RefNode = nullptr;     // codes 91, 92, 100
-  TLz_List* ValueList = nullptr;   // codes 57, 90
-  int32_t Size1 = kNoValue, Size2 = kNoValue, Size3 = kNoValue, Size4 = kNoValue,
-          Size5 = kNoValue;
+  TLz_Node* RefNode = nullptr;    // codes 91, 92, 100
+  TLz_List* ValueList = nullptr;  // codes 57, 90
+  int32_t Size1 = kNoValue, Size2 = kNoValue, Size3 = kNoValue, Size4 = kNoValue, Size5 = kNoValue;
   WideString SizeText1, SizeText2;
   uint8_t TypeCode = 0;
   int32_t Int3 = kNoValue, Int4 = kNoValue, Int5 = kNoValue;
@@ -123,9 +82,7 @@ class TLz_TypeName : public TLz_Node {
 class TLz_SelectDistinct : public TLz_Node {
   LZ_CLASS(TLz_SelectDistinct)
  public:
-  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 289;
-  }
+  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 289; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -178,7 +135,7 @@ class TLz_JoinExpr : public TLz_Node {
   explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 76; }
 
   uint8_t JoinType = 0;
-  TLz_Node* LeftItem = nullptr;   // a table reference or a nested join
+  TLz_Node* LeftItem = nullptr;  // a table reference or a nested join
   TLz_Node* RightItem = nullptr;
   TLz_Node* Item3 = nullptr;
   TLz_Node* Qualifier = nullptr;  // ON condition or USING list

@@ -1,0 +1,450 @@
+// Raw grammar nodes of SQL Server table sources and clauses, VALUES rows and
+// the XMLQUERY argument part.
+#include "nodes/rawmssqlnodes.h"
+
+#include "nodes/rawnodetext.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+using raw::AsNode;
+using raw::ItemXml;
+using raw::TPartSeq;
+using raw::TPartText;
+using raw::Walk;
+
+namespace {
+TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*>(item); }
+TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
+  TLz_Node* node = AsNode(item);
+  return node ? node->SeparatorToken : nullptr;
+}
+int32_t CountOf(TLz_List* list) { return list ? list->Count() : 0; }
+}  // namespace
+
+// ---- TLz_MsSQLContainFreeTableRef ----------------------------------------------------
+
+namespace {
+TPartSeq FullTextParts(TLz_MsSQLContainFreeTableRef& r) {
+  TPartSeq parts;
+  parts.Add(r.FunctionToken).Add(r.LeftParen).Add(r.TableName).Add(r.Comma1).Add(r.ColumnPart);
+  parts.Add(r.Comma2).Add(r.SearchCondition);
+  if (r.LanguagePart != nullptr) {
+    parts.Add(r.Comma3).Add(r.LanguagePart->Slot1).Add(r.LanguagePart->Slot2);
+  }
+  if (r.TopNToken != nullptr) parts.Add(r.Comma4).Add(r.TopNToken);
+  return parts.Add(r.RightParen);
+}
+}  // namespace
+
+WideString TLz_MsSQLContainFreeTableRef::GetAsText() { return FullTextParts(*this).Text(false); }
+WideString TLz_MsSQLContainFreeTableRef::GetPrettyText() { return FullTextParts(*this).Text(true); }
+
+void TLz_MsSQLContainFreeTableRef::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    FullTextParts(*this).Walk(Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_MssqlPivotClause ------------------------------------------------------------
+
+WideString TLz_MssqlPivotClause::Text(bool Pretty) {
+  TPartText text(Pretty);
+  text.Glue(BodyLeftParen);
+  for (TLz_Node* head : {AggregateFunction, ValueColumn}) {
+    if (head == nullptr) continue;
+    if (!Pretty) text.Lit(u" ");
+    text.Glue(head);
+  }
+  // FOR starts a line of its own.
+  text.NewLine();
+  if (Pretty) text.Lit(u" ");
+  text.Glue(ForToken);
+  text.Lit(u" ").Glue(PivotColumn).Lit(u" ").Glue(InToken).Lit(u" ").Glue(ListLeftParen);
+  text.Lit(u" ").Lit(GetTokenOrNodeListPrettyText(InList, false));
+  text.Lit(u" ").Glue(ListRightParen).Lit(u" ").Glue(BodyRightParen);
+  return text.Text;
+}
+
+WideString TLz_MssqlPivotClause::GetAsXml() {
+  WideString xml = u"<pivotclause>";
+  if (AggregateFunction) xml += u" " + AggregateFunction->GetAsXml();
+  if (ValueColumn) xml += u" " + ValueColumn->GetAsXml();
+  xml += u" " + ItemXml(PivotColumn);
+  xml += u" <sourcetokenlist>" + GetTokenOrNodeListXml(InList) + u"</sourcetokenlist>";
+  return xml + u" </pivotclause>";
+}
+
+void TLz_MssqlPivotClause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(BodyLeftParen, Visitor);
+    Walk(AggregateFunction, Visitor);
+    Walk(ValueColumn, Visitor);
+    Walk(ForToken, Visitor);
+    Walk(PivotColumn, Visitor);
+    Walk(InToken, Visitor);
+    Walk(ListLeftParen, Visitor);
+    IterateTokenOrNodeList(InList, Visitor);
+    Walk(ListRightParen, Visitor);
+    Walk(BodyRightParen, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_MssqlPivotTable -------------------------------------------------------------
+
+WideString TLz_MssqlPivotTable::Text(bool Pretty) {
+  TPartText text(Pretty);
+  text.Glue(PivotToken).NewLine().Glue(PivotClause).Part(AliasClause);
+  return text.Text;
+}
+
+WideString TLz_MssqlPivotTable::GetAsXml() {
+  const WideString kind = PivotToken ? WideString(PivotToken->GetTokenText().View()) : WideString();
+  WideString xml = u"<pivottable pivottype=\"" + XmlEscape(kind) + u"\">";
+  xml = EnsureLineBreak(xml) + ItemXml(PivotClause);
+  if (AliasClause) xml += AliasClause->GetAsXml();
+  return xml + u"</pivottable>";
+}
+
+void TLz_MssqlPivotTable::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(PivotToken, Visitor);
+    Walk(PivotClause, Visitor);
+    Walk(AliasClause, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CreateIndexOption -----------------------------------------------------------
+
+namespace {
+// The parts that are set, each after the first on a line of its own.
+template <class PartText>
+WideString IndexOptionText(TLz_CreateIndexOption& o, PartText partText) {
+  WideString text;
+  bool first = true;
+  for (TLz_Node* part : {static_cast<TLz_Node*>(o.IncludePart), static_cast<TLz_Node*>(o.WithPart),
+                         static_cast<TLz_Node*>(o.OnPart)}) {
+    if (part == nullptr) continue;
+    if (!first) text = EnsureLineBreak(text);
+    text += partText(part);
+    first = false;
+  }
+  return text;
+}
+}  // namespace
+
+WideString TLz_CreateIndexOption::GetAsText() {
+  return IndexOptionText(*this, [](TLz_Node* p) { return p->GetAsText(); });
+}
+WideString TLz_CreateIndexOption::GetPrettyText() {
+  return IndexOptionText(*this, [](TLz_Node* p) { return p->GetPrettyText(); });
+}
+WideString TLz_CreateIndexOption::GetAsXml() {
+  return IndexOptionText(*this, [](TLz_Node* p) { return p->GetAsXml(); });
+}
+
+void TLz_CreateIndexOption::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(IncludePart, Visitor);
+    Walk(WithPart, Visitor);
+    Walk(OnPart, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CreateIndexOption_On --------------------------------------------------------
+
+WideString TLz_CreateIndexOption_On::Text(bool Pretty) {
+  TPartText text(Pretty);
+  text.Glue(OnToken).Lit(u" ");
+  if (FilegroupName != nullptr) {
+    text.Glue(FilegroupName);
+  } else if (KeywordToken != nullptr) {
+    text.Glue(KeywordToken);
+  } else {
+    text.Glue(SchemeName).Glue(LeftParen);
+    text.Lit(Pretty ? GetExprListPrettyText(ColumnList) : GetListCommaText(ColumnList));
+    text.Glue(RightParen);
+  }
+  return text.Text;
+}
+
+WideString TLz_CreateIndexOption_On::GetAsXml() {
+  WideString xml = ItemXml(OnToken) + u" ";
+  if (FilegroupName != nullptr) {
+    xml += FilegroupName->GetAsXml();
+  } else if (KeywordToken != nullptr) {
+    xml += KeywordToken->GetAsXml();
+  } else {
+    xml += ItemXml(SchemeName) + ItemXml(LeftParen) + GetTokenOrNodeListXml(ColumnList) +
+           ItemXml(RightParen);
+  }
+  return xml;
+}
+
+void TLz_CreateIndexOption_On::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(OnToken, Visitor);
+    if (FilegroupName != nullptr) {
+      Walk(FilegroupName, Visitor);
+    } else if (KeywordToken != nullptr) {
+      Walk(KeywordToken, Visitor);
+    } else {
+      Walk(SchemeName, Visitor);
+      Walk(LeftParen, Visitor);
+      iterateexprlist(ColumnList, Visitor);
+      Walk(RightParen, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CreateIndexOption_With ------------------------------------------------------
+
+namespace {
+// The options, each after the first on a line after the separator; an
+// option's slots with or without blanks between them.
+WideString WithOptionsText(TLz_List* options, bool pretty) {
+  WideString text;
+  for (int32_t i = 0; i < CountOf(options); ++i) {
+    TLzVisitedAbs* item = options->GetItem(i);
+    if (i > 0) {
+      TSourceToken* separator = SeparatorOf(item);
+      text = EnsureLineBreak(text + (separator ? raw::ItemText(separator, pretty) : u","));
+    }
+    if (TLz_DummyNode* option = AsDummy(item)) {
+      TPartSeq slots;
+      if (pretty) {
+        slots.Add(option->Slot1).Add(option->Slot2).Add(option->Slot3);
+      } else {
+        slots.Glue(option->Slot1).Glue(option->Slot2).Glue(option->Slot3);
+      }
+      text += slots.Text(pretty);
+    }
+  }
+  return text;
+}
+}  // namespace
+
+WideString TLz_CreateIndexOption_With::GetAsText() {
+  TPartText text(false);
+  text.Glue(WithToken).Lit(u" ").Glue(LeftParen).Lit(WithOptionsText(OptionList, false));
+  if (RightParen != nullptr) text.Lit(u" ").Glue(RightParen);
+  return text.Text;
+}
+
+WideString TLz_CreateIndexOption_With::GetPrettyText() {
+  TPartText text(true);
+  text.Glue(WithToken).Lit(u" ").Glue(LeftParen);
+  text.Indented(WithOptionsText(OptionList, true), 0);
+  return text.Glue(RightParen).Text;
+}
+
+WideString TLz_CreateIndexOption_With::GetAsXml() {
+  WideString xml = ItemXml(WithToken) + u" " + ItemXml(LeftParen);
+  for (int32_t i = 0; i < CountOf(OptionList); ++i) {
+    TLzVisitedAbs* item = OptionList->GetItem(i);
+    if (i > 0) xml += ItemXml(SeparatorOf(item));
+    if (TLz_DummyNode* option = AsDummy(item)) {
+      xml += ItemXml(option->Slot1) + ItemXml(option->Slot2) + ItemXml(option->Slot3);
+    }
+  }
+  if (RightParen != nullptr) xml += u" " + RightParen->GetAsXml();
+  return xml;
+}
+
+void TLz_CreateIndexOption_With::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(WithToken, Visitor);
+    Walk(LeftParen, Visitor);
+    for (int32_t i = 0; i < CountOf(OptionList); ++i) {
+      TLzVisitedAbs* item = OptionList->GetItem(i);
+      if (i > 0) Walk(SeparatorOf(item), Visitor);
+      if (TLz_DummyNode* option = AsDummy(item)) {
+        Walk(option->Slot1, Visitor);
+        Walk(option->Slot2, Visitor);
+        Walk(option->Slot3, Visitor);
+      }
+    }
+    Walk(RightParen, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CreateIndexOption_Include ---------------------------------------------------
+
+WideString TLz_CreateIndexOption_Include::Text(bool Pretty) {
+  TPartText text(Pretty);
+  text.Glue(IncludeToken).Lit(u" ").Glue(LeftParen);
+  text.Lit(Pretty ? GetExprListPrettyText(ColumnList) : GetExprListText(ColumnList));
+  return text.Glue(RightParen).Text;
+}
+
+WideString TLz_CreateIndexOption_Include::GetAsXml() {
+  return ItemXml(IncludeToken) + u" " + ItemXml(LeftParen) + GetTokenOrNodeListXml(ColumnList) +
+         ItemXml(RightParen);
+}
+
+void TLz_CreateIndexOption_Include::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(IncludeToken, Visitor);
+    Walk(LeftParen, Visitor);
+    iterateexprlist(ColumnList, Visitor);
+    Walk(RightParen, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CreateViewAttribute ---------------------------------------------------------
+
+WideString TLz_CreateViewAttribute::GetAsText() {
+  return raw::ItemText(WithToken, false) + u" " + GetNameListText(AttributeList);
+}
+
+WideString TLz_CreateViewAttribute::GetPrettyText() {
+  return raw::ItemText(WithToken, true) + u" " + GetTokenOrNodeListPrettyText(AttributeList, false);
+}
+
+WideString TLz_CreateViewAttribute::GetAsXml() {
+  return ItemXml(WithToken) + u" " + GetTokenOrNodeListXml(AttributeList);
+}
+
+void TLz_CreateViewAttribute::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(WithToken, Visitor);
+    iteratenamelist(AttributeList, Visitor, true);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_MssqlOnFileGroupClause ------------------------------------------------------
+
+namespace {
+TPartSeq FileGroupParts(TLz_MssqlOnFileGroupClause& c) {
+  TPartSeq parts;
+  switch (c.Form) {
+    case 1:
+      parts.Add(c.OnToken).Add(c.FilegroupNode);
+      break;
+    case 2:
+      parts.Add(c.OnToken).Add(c.FilegroupToken);
+      break;
+    case 3:
+      parts.Add(c.OnToken).Add(c.SchemeNode).Glue(c.LeftParen).Glue(c.ColumnNode);
+      parts.Glue(c.RightParen);
+      break;
+    case 4:
+      parts.Add(c.Form4Keyword).Add(c.Form4Value);
+      break;
+    default:
+      break;
+  }
+  return parts;
+}
+}  // namespace
+
+WideString TLz_MssqlOnFileGroupClause::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  return FileGroupParts(*this).Text(false);
+}
+
+WideString TLz_MssqlOnFileGroupClause::GetPrettyText() { return FileGroupParts(*this).Text(true); }
+
+void TLz_MssqlOnFileGroupClause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    FileGroupParts(*this).Walk(Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_MssqlExecParam --------------------------------------------------------------
+
+WideString TLz_MssqlExecParam::Text(bool Pretty) {
+  TPartText text(Pretty);
+  if (NameToken != nullptr) text.Glue(NameToken).Lit(u" ").Glue(EqualToken);
+  if (!text.Text.empty()) text.Lit(u" ");
+  if (Value != nullptr) {
+    if (Pretty) {
+      text.Indented(Value->GetPrettyText(), 0);
+    } else {
+      text.Glue(Value);
+    }
+  }
+  return text.Part(OutputToken).Text;
+}
+
+void TLz_MssqlExecParam::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (NameToken != nullptr) {
+      Walk(NameToken, Visitor);
+      Walk(EqualToken, Visitor);
+    }
+    Walk(Value, Visitor);
+    Walk(OutputToken, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_MssqlExecParam::AfterLayout() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.ExecParamListOption == 1 || EqualToken == nullptr || !opt.AlignExecParams) return;
+  const TLzNodeFormat* format = FormatIfMade();
+  TLz_Node* parent = format ? format->LayoutParent : nullptr;
+  if (parent != nullptr) parent->GetAlignTokens()->Add(EqualToken);
+}
+
+// ---- TLz_TableValueConstructor -------------------------------------------------------
+
+TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner)
+    : TLz_Node(AOwner), FieldLists(new TLz_List(this)) {
+  NodeKind = 292;
+}
+
+TLz_TableValueConstructor::~TLz_TableValueConstructor() {
+  if (FieldLists == nullptr) return;
+  for (int32_t i = 0; i < FieldLists->Count(); ++i) delete FieldLists->GetItem(i);
+  FieldLists->Clear();
+}
+
+// ---- TLz_XmlQueryParam ---------------------------------------------------------------
+
+namespace {
+TPartSeq XmlQueryParts(TLz_XmlQueryParam& p) {
+  TPartSeq parts;
+  parts.Add(p.XQueryString);
+  if (p.PassingToken != nullptr) {
+    parts.Add(p.PassingToken);
+    if (p.ByToken != nullptr) parts.Add(p.ByToken).Add(p.ValueToken);
+    parts.Add(p.PassedExpr);
+  }
+  return parts.Add(p.ReturningToken).Add(p.ContentToken);
+}
+}  // namespace
+
+WideString TLz_XmlQueryParam::GetAsText() { return XmlQueryParts(*this).Text(false); }
+WideString TLz_XmlQueryParam::GetPrettyText() { return XmlQueryParts(*this).Text(true); }
+
+void TLz_XmlQueryParam::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    XmlQueryParts(*this).Walk(Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+}  // namespace lz

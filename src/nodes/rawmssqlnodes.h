@@ -1,0 +1,282 @@
+// Raw grammar nodes of SQL Server table sources and clauses (CONTAINSTABLE
+// and FREETEXTTABLE, PIVOT and UNPIVOT, CREATE INDEX and CREATE VIEW
+// options, the ON filegroup clause, EXECUTE parameters), the VALUES rows
+// and table constructor, and the Oracle XMLQUERY argument part.
+#pragma once
+
+#include <cstdint>
+
+#include "nodes/dummynode.h"
+#include "nodes/rawnodes.h"
+
+namespace lz {
+
+// CONTAINSTABLE|FREETEXTTABLE ( table , columns , condition
+// [, LANGUAGE term] [, top_n] )
+class TLz_MsSQLContainFreeTableRef : public TLz_Node {
+  LZ_CLASS(TLz_MsSQLContainFreeTableRef)
+ public:
+  explicit TLz_MsSQLContainFreeTableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 318;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+
+  TSourceToken* FunctionToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_Attr* TableName = nullptr;
+  // A name expression, or a parenthesised list of name expressions.
+  TLz_Node* ColumnPart = nullptr;
+  TLz_Node* SearchCondition = nullptr;
+  TLz_DummyNode* LanguagePart = nullptr;  // Slot1 LANGUAGE, Slot2 the term
+  TSourceToken* TopNToken = nullptr;
+  TSourceToken* Comma1 = nullptr;
+  TSourceToken* Comma2 = nullptr;
+  TSourceToken* Comma3 = nullptr;
+  TSourceToken* Comma4 = nullptr;
+};
+
+// The parenthesised body of PIVOT or UNPIVOT.
+class TLz_MssqlPivotClause : public TLz_Node {
+  LZ_CLASS(TLz_MssqlPivotClause)
+ public:
+  explicit TLz_MssqlPivotClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 91;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  WideString GetAsXml() override;
+
+  TLz_Node* AggregateFunction = nullptr;  // PIVOT
+  TSourceToken* ForToken = nullptr;
+  TSourceToken* InToken = nullptr;
+  TSourceToken* BodyLeftParen = nullptr;
+  TSourceToken* ListLeftParen = nullptr;
+  TSourceToken* BodyRightParen = nullptr;
+  TSourceToken* ListRightParen = nullptr;
+  TLz_List* InList = nullptr;
+  TLz_Node* PivotColumn = nullptr;
+  TLz_Node* ValueColumn = nullptr;  // UNPIVOT
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// PIVOT or UNPIVOT after a table reference, with its alias.
+class TLz_MssqlPivotTable : public TLz_Node {
+  LZ_CLASS(TLz_MssqlPivotTable)
+ public:
+  explicit TLz_MssqlPivotTable(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 94; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  WideString GetAsXml() override;
+
+  TLz_Node* AliasClause = nullptr;
+  TSourceToken* PivotToken = nullptr;  // PIVOT or UNPIVOT
+  TLz_MssqlPivotClause* PivotClause = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+class TLz_CreateIndexOption_Include;
+class TLz_CreateIndexOption_With;
+class TLz_CreateIndexOption_On;
+
+// The option tail of CREATE INDEX: INCLUDE, WITH and ON parts, each on a line.
+class TLz_CreateIndexOption : public TLz_Node {
+  LZ_CLASS(TLz_CreateIndexOption)
+ public:
+  explicit TLz_CreateIndexOption(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 29;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+
+  TLz_CreateIndexOption_Include* IncludePart = nullptr;
+  TLz_CreateIndexOption_With* WithPart = nullptr;
+  TLz_CreateIndexOption_On* OnPart = nullptr;
+};
+
+// ON filegroup, ON keyword, or ON scheme ( columns ).
+class TLz_CreateIndexOption_On : public TLz_Node {
+  LZ_CLASS(TLz_CreateIndexOption_On)
+ public:
+  explicit TLz_CreateIndexOption_On(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 26;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  WideString GetAsXml() override;
+
+  TSourceToken* OnToken = nullptr;
+  TSourceToken* FilegroupName = nullptr;
+  TSourceToken* SchemeName = nullptr;
+  TSourceToken* KeywordToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_List* ColumnList = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// WITH [(] name [= value], ... [)]: each option's Slot1, Slot2 and Slot3 are
+// its name, "=" and value.
+class TLz_CreateIndexOption_With : public TLz_Node {
+  LZ_CLASS(TLz_CreateIndexOption_With)
+ public:
+  explicit TLz_CreateIndexOption_With(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 27;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+
+  TSourceToken* WithToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_List* OptionList = nullptr;
+};
+
+// INCLUDE ( columns )
+class TLz_CreateIndexOption_Include : public TLz_Node {
+  LZ_CLASS(TLz_CreateIndexOption_Include)
+ public:
+  explicit TLz_CreateIndexOption_Include(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 28;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  WideString GetAsXml() override;
+
+  TSourceToken* IncludeToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_List* ColumnList = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// WITH attributes of CREATE VIEW.
+class TLz_CreateViewAttribute : public TLz_Node {
+  LZ_CLASS(TLz_CreateViewAttribute)
+ public:
+  explicit TLz_CreateViewAttribute(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 20;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+
+  TSourceToken* WithToken = nullptr;
+  TLz_List* AttributeList = nullptr;  // of tokens
+};
+
+// The ON part of CREATE TABLE, constraints and indexes: 1 ON filegroup node,
+// 2 ON filegroup token, 3 ON scheme ( column ), 4 keyword value.
+class TLz_MssqlOnFileGroupClause : public TLz_Node {
+  LZ_CLASS(TLz_MssqlOnFileGroupClause)
+ public:
+  explicit TLz_MssqlOnFileGroupClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 92;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+
+  TSourceToken* OnToken = nullptr;
+  int32_t Form = 0;
+  TLz_Node* SchemeNode = nullptr;
+  TLz_Node* ColumnNode = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_Node* FilegroupNode = nullptr;
+  TSourceToken* FilegroupToken = nullptr;
+  TSourceToken* Form4Keyword = nullptr;
+  TSourceToken* Form4Value = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// One parameter of EXECUTE: [@name =] value [OUTPUT].
+class TLz_MssqlExecParam : public TLz_Node {
+  LZ_CLASS(TLz_MssqlExecParam)
+ public:
+  explicit TLz_MssqlExecParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 93; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  // After layout: with stacked parameters, hands its "=" to its layout
+  // parent, which lines up the "=" signs of its parameters.
+  void AfterLayout();
+
+  TSourceToken* NameToken = nullptr;
+  TSourceToken* EqualToken = nullptr;
+  TLz_Node* Value = nullptr;
+  TSourceToken* OutputToken = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// One row of a VALUES constructor; rows after the first carry their comma.
+class TLz_RowValueExpressionListNode : public TLz_Node {
+  LZ_CLASS(TLz_RowValueExpressionListNode)
+ public:
+  explicit TLz_RowValueExpressionListNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 291;
+  }
+
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_List* ValueList = nullptr;  // of TLz_ResTarget
+};
+
+// VALUES rows used as a table source. The field-list list is its own; the
+// statement model fills it with one field list per row.
+class TLz_TableValueConstructor : public TLz_Node {
+  LZ_CLASS(TLz_TableValueConstructor)
+ public:
+  explicit TLz_TableValueConstructor(TLzComponent* AOwner = nullptr);
+  // Frees the field lists it holds.
+  ~TLz_TableValueConstructor() override;
+
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSourceToken* ValuesToken = nullptr;
+  TLz_List* RowList = nullptr;  // of TLz_RowValueExpressionListNode
+  TLz_List* FieldLists;
+};
+
+// The argument part of Oracle XMLQUERY ( ... ).
+class TLz_XmlQueryParam : public TLz_Node {
+  LZ_CLASS(TLz_XmlQueryParam)
+ public:
+  explicit TLz_XmlQueryParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 406; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+
+  TSourceToken* XQueryString = nullptr;
+  TSourceToken* ReturningToken = nullptr;
+  TSourceToken* ContentToken = nullptr;
+  TSourceToken* PassingToken = nullptr;
+  TSourceToken* ByToken = nullptr;
+  TSourceToken* ValueToken = nullptr;
+  TLz_Node* PassedExpr = nullptr;
+};
+
+}  // namespace lz

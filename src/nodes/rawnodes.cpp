@@ -1,0 +1,354 @@
+// Raw grammar nodes of statements and of the select level.
+#include "nodes/rawnodes.h"
+
+#include "nodes/rawnodetext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+using raw::KeywordAt;
+using raw::KeywordCount;
+using raw::TPartText;
+using raw::Walk;
+
+// ---- TLz_Const -----------------------------------------------------------------------
+
+namespace {
+enum class ConstShape { OneToken, AllKeywords, Enclosed };
+
+ConstShape ShapeOf(uint16_t kind) {
+  switch (kind) {
+    case 10:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166:
+    case 167:
+    case 168:
+    case 357:
+    case 358:
+    case 363:
+      return ConstShape::AllKeywords;
+    case 356:
+      return ConstShape::Enclosed;
+    default:
+      return ConstShape::OneToken;
+  }
+}
+
+// A constant's words: its keyword tokens; a constant built with its token
+// alone (in code, not by a grammar) has that one.
+int32_t WordCount(TLz_Const* c) {
+  const int32_t count = KeywordCount(c);
+  return count > 0 ? count : (c->ValueToken != nullptr ? 1 : 0);
+}
+TSourceToken* Word(TLz_Const* c, int32_t i) {
+  return KeywordCount(c) > 0 ? KeywordAt(c, i) : c->ValueToken;
+}
+
+// The words a constant's XML and walk take: the first alone, except for the
+// several-word kinds (but kind 10, whose first word stands for it).
+int32_t XmlWordCount(TLz_Const* c) {
+  const int32_t count = WordCount(c);
+  if (ShapeOf(c->ConstKind) == ConstShape::AllKeywords && c->ConstKind != 10) return count;
+  return count > 0 ? 1 : 0;
+}
+}  // namespace
+
+TLz_Const::TRareParts& TLz_Const::Parts() {
+  if (!FParts) FParts = std::make_unique<TRareParts>();
+  return *FParts;
+}
+
+WideString TLz_Const::Text(bool Pretty) {
+  TPartText text(Pretty);
+  switch (ShapeOf(ConstKind)) {
+    case ConstShape::AllKeywords:
+      for (int32_t i = 0; i < WordCount(this); ++i) text.Part(Word(this, i));
+      break;
+    case ConstShape::Enclosed:
+      if (const TRareParts* p = PartsIfMade())
+        text.Part(p->FirstToken).Part(p->Operand).Part(p->LastToken);
+      break;
+    case ConstShape::OneToken:
+      text.Glue(Word(this, 0));
+      break;
+  }
+  return text.Text;
+}
+
+WideString TLz_Const::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  return Text(false);
+}
+
+WideString TLz_Const::GetPrettyText() { return Text(true); }
+
+WideString TLz_Const::GetAsXml() {
+  WideString xml = u"<const>";
+  auto add = [&](const WideString& part) {
+    xml = EnsureLineBreak(xml);
+    xml += part;
+  };
+  if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
+    if (const TRareParts* p = PartsIfMade()) {
+      if (p->FirstToken) add(p->FirstToken->GetAsXml());
+      if (p->Operand) add(p->Operand->GetAsXml());
+      if (p->LastToken) add(p->LastToken->GetAsXml());
+    }
+  } else {
+    for (int32_t i = 0; i < XmlWordCount(this); ++i) add(Word(this, i)->GetAsXml());
+  }
+  xml = EnsureLineBreak(xml);
+  return xml + u"</const>";
+}
+
+void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
+      if (const TRareParts* p = PartsIfMade()) {
+        Walk(p->FirstToken, Visitor);
+        Walk(p->Operand, Visitor);
+        Walk(p->LastToken, Visitor);
+      }
+    } else {
+      for (int32_t i = 0; i < XmlWordCount(this); ++i) Walk(Word(this, i), Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_SelectStmt ------------------------------------------------------------------
+
+void TLz_SelectStmt::EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen) {
+  const int32_t n = ParenthesisCount();
+  TSourceTokenList* keywords = GetKeywordTokens();
+  LZ_ASSERT(keywords->Count() >= 2 * n, "parentheses of a query out of step");
+  keywords->Insert(2 * n, RightParen);
+  keywords->Insert(0, LeftParen);
+  ++OuterParenCount;
+}
+
+void TLz_SelectStmt::MoveOuterParenthesesInside() {
+  InnerParenCount += OuterParenCount;
+  OuterParenCount = 0;
+}
+
+TSourceToken* TLz_SelectStmt::SelectKeyword() { return KeywordAt(this, 2 * ParenthesisCount()); }
+
+// ---- TLz_SortGroupBy -----------------------------------------------------------------
+
+WideString TLz_SortGroupBy::Text(bool Pretty) {
+  TPartText text(Pretty);
+  switch (Form) {
+    case 1:
+      if (!SortKeyIsQuery()) text.Glue(SortKey);
+      // Blanks are written whatever came before: a query key leaves the blank.
+      if (DirectionToken) text.Lit(u" ").Glue(DirectionToken);
+      if (HasNullsPart()) {
+        text.Lit(u" ").Glue(KeywordAt(NullsNode, 0)).Lit(u" ").Glue(KeywordAt(NullsNode, 1));
+      }
+      break;
+    case 2:
+      text.Part(Form2Token1).Part(Form2Token2).Part(Designator);
+      break;
+    case 3:
+      text.Part(Form3Token1).Part(Form3Token2);
+      break;
+    default:
+      break;
+  }
+  return text.Text;
+}
+
+void TLz_SortGroupBy::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    switch (Form) {
+      case 1:
+        if (!SortKeyIsQuery()) Walk(SortKey, Visitor);
+        Walk(DirectionToken, Visitor);
+        if (HasNullsPart()) {
+          Walk(KeywordAt(NullsNode, 0), Visitor);
+          Walk(KeywordAt(NullsNode, 1), Visitor);
+        }
+        break;
+      case 2:
+        Walk(Form2Token1, Visitor);
+        Walk(Form2Token2, Visitor);
+        Walk(Designator, Visitor);
+        break;
+      case 3:
+        Walk(Form3Token1, Visitor);
+        Walk(Form3Token2, Visitor);
+        break;
+      default:
+        break;
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_hierarchial_query_clause ----------------------------------------------------
+
+void TLz_hierarchial_query_clause::SetParts(TSourceToken* AStartToken, TSourceToken* AWithToken,
+                                            TSourceToken* AConnectToken, TSourceToken* AByToken,
+                                            TSourceToken* ANocycleToken,
+                                            TLz_Node* AConnectByCondition,
+                                            TLz_Node* AStartWithCondition, bool AStartWithFirst) {
+  StartKeyword = AStartToken;
+  WithToken = AWithToken;
+  ConnectToken = AConnectToken;
+  ByToken = AByToken;
+  NocycleToken = ANocycleToken;
+  ConnectByCondition = AConnectByCondition;
+  StartWithCondition = AStartWithCondition;
+  StartWithFirst = AStartWithFirst;
+}
+
+WideString TLz_hierarchial_query_clause::Text(bool Pretty) {
+  TPartText text(Pretty);
+  auto condition = [&](TLz_Node* c) {
+    if (c == nullptr) return;
+    if (!text.Text.empty()) text.Lit(u" ");
+    if (Pretty) {
+      text.Indented(c->GetPrettyText(), 0);
+    } else {
+      text.Glue(c);
+    }
+  };
+  auto startWith = [&] {
+    text.Part(StartKeyword).Part(WithToken);
+    condition(StartWithCondition);
+  };
+  auto connectBy = [&] {
+    text.Part(ConnectToken).Part(ByToken).Part(NocycleToken);
+    condition(ConnectByCondition);
+  };
+  if (StartWithFirst) {
+    startWith();
+    connectBy();
+  } else {
+    connectBy();
+    if (StartWithCondition) startWith();
+  }
+  return text.Text;
+}
+
+void TLz_hierarchial_query_clause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    auto startWith = [&] {
+      Walk(StartKeyword, Visitor);
+      Walk(WithToken, Visitor);
+      Walk(StartWithCondition, Visitor);
+    };
+    auto connectBy = [&] {
+      Walk(ConnectToken, Visitor);
+      Walk(ByToken, Visitor);
+      Walk(NocycleToken, Visitor);
+      Walk(ConnectByCondition, Visitor);
+    };
+    if (StartWithFirst) {
+      startWith();
+      connectBy();
+    } else {
+      connectBy();
+      if (StartWithCondition) startWith();
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_hierarchial_query_clause::AppendIndentedText(TLz_Node* Target) {
+  const TLzNodeFormat* format = FormatIfMade();
+  if (format == nullptr || Target == nullptr) return;
+  Target->Format().ComposedText += format->ComposedText;
+}
+
+// ---- TLz_CreateViewSqlStatement ------------------------------------------------------
+
+void TLz_CreateViewSqlStatement::SetViewClause(TLz_Node* Clause) {
+  ViewClause23 = ViewClause24 = ViewClause25 = nullptr;
+  if (Clause == nullptr) return;
+  switch (Clause->NodeKind) {
+    case 23:
+      ViewClause23 = Clause;
+      break;
+    case 24:
+      ViewClause24 = Clause;
+      break;
+    case 25:
+      ViewClause25 = Clause;
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- grammar-action routines ---------------------------------------------------------
+
+void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node* ForClause,
+                         TLz_Node* Limit, TLz_Node* /*Extra*/) {
+  if (Select == nullptr) return;
+  if (OrderByList != nullptr) {
+    if (Select->OrderByList != nullptr) throw Exception("Multiple ORDER BY clauses not allowed");
+    Select->OrderByList = OrderByList;
+  }
+  if (ForClause != nullptr) {
+    // Only a locking clause already there is a second one; a second SQL
+    // Server FOR clause replaces the first.
+    if (Select->ForUpdateClause != nullptr) {
+      throw Exception("Multiple FOR UPDATE clauses not allowed");
+    }
+    if (ForClause->NodeKind == 61) {
+      Select->ForUpdateClause = ForClause;
+    } else if (ForClause->NodeKind == 140) {
+      Select->ForClause = ForClause;
+    }
+  }
+  if (Limit != nullptr) Select->LimitClause = Limit;
+}
+
+void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
+  if (Select == nullptr) return;
+  Select->Db2OptionList = OptionList;
+  if (OptionList == nullptr) return;
+  // The code the DB2 tokenizing gives a WITH that an isolation level follows.
+  constexpr int32_t kIsolationWith = 291;
+  for (int32_t i = 0; i < OptionList->Count(); ++i) {
+    TLz_Node* item = raw::AsNode(OptionList->GetItem(i));
+    if (item == nullptr) continue;
+    item->Tag = i + 1;
+    switch (item->NodeKind) {
+      case 61:
+        Select->ForUpdateClause = item;
+        break;
+      case 140:
+        Select->ForClause = item;
+        break;
+      case 52: {
+        auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
+        TSourceToken* with = dummy ? raw::AsToken(dummy->Slot1) : nullptr;
+        if (with != nullptr && with->TokenCode == kIsolationWith) {
+          Select->IsolationClause = item;
+        } else {
+          Select->OptimizeForClause = item;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+bool NodeTokenIsField(TLz_Node* Node) {
+  auto* attr = dynamic_cast<TLz_Attr*>(Node);
+  return attr != nullptr && attr->relname != nullptr && attr->relname->DbObjType == dotField;
+}
+
+}  // namespace lz
