@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "nodes/names.h"
+#include "nodes/smallnodes.h"
 #include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
@@ -93,6 +94,29 @@ TEST(ExpressionText, ByOperatorKind) {
     }
     EXPECT_EQ(Utf8(e->GetAsText()), c.text);
   }
+}
+
+TEST(ExpressionText, TypeListOfIsOf) {
+  ExprTree tree;
+  auto* shape = tree.Node<TLz_DummyNode>();
+  shape->Slot1 = tree.Token(u"(");
+  TLz_List* items = tree.List();
+  for (const char16_t* name : {u"t1", u"t2"}) {
+    auto* item = tree.Node<TLz_DummyNode>();
+    if (items->Count() > 0) {
+      item->SeparatorToken = tree.Op(u",");
+      item->Slot1 = tree.Token(u"only", ttKeyword);
+    }
+    item->Node1 = tree.Name(name);
+    items->Add(item);
+  }
+  shape->Node5 = items;
+  shape->Slot2 = tree.Token(u")");
+  TLzCustomExpression* e = tree.Expr(Expr_isoftype_list, shape, nullptr, nullptr);
+  EXPECT_EQ(Utf8(e->GetAsText()), "( t1, only t2 )");
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.tokens, "(t1,onlyt2)");
 }
 
 TEST(ExpressionText, CommaChainJoinsElementsWithTheirCommas) {
