@@ -253,26 +253,21 @@ TEST(ExpressionXml, ComparisonHoldsItsOperands) {
 
 // ---- layout --------------------------------------------------------------------------------
 
-class LayoutLog : public TLzChildLayout {
- public:
-  void Layout(TLz_Node* child, TLz_Node*, bool newLine, int32_t, int32_t, TSourceToken*,
-              int32_t) override {
-    texts.push_back(Utf8(child->GetAsText()));
-    breaks.push_back(newLine);
-  }
-  std::vector<std::string> texts;
-  std::vector<bool> breaks;
-};
-
 TEST(ExpressionLayout, LongCommaChainWrapsBeforeEveryFourthElement) {
+  FmtOpt()->SetDefaults();
   for (int count : {9, 10}) {
     ExprTree tree;
-    LayoutLog log;
-    tree.CommaChain(count)->LayoutChildren(log);
-    ASSERT_EQ(log.texts.size(), static_cast<size_t>(count));
+    TLzCustomExpression* chain = tree.CommaChain(count);
+    chain->LayoutChildren();
+    chain->BuildOperandList();
     std::string wrapped;
-    for (size_t i = 0; i < log.breaks.size(); ++i) {
-      if (log.breaks[i]) wrapped += log.texts[i] + " ";
+    TLz_List* elements = chain->GetOperandList();
+    ASSERT_EQ(elements->Count(), count);
+    for (int32_t i = 0; i < elements->Count(); ++i) {
+      auto* element = static_cast<TLz_Node*>(elements->GetItem(i));
+      if (element->StartToken()->Extra().pp_linebreakbefore > 0) {
+        wrapped += Utf8(element->GetAsText()) + " ";
+      }
     }
     EXPECT_EQ(wrapped, count == 10 ? "x5 x9 " : "x5 ") << count;
   }
