@@ -302,17 +302,54 @@ void TLz_FuncCall::MarkLineBreaks() {
 
 void TLz_FuncCall::LayoutChildren() {
   TSourceToken* nameStart = NameAttr != nullptr ? NameAttr->StartToken() : nullptr;
+  const bool decode =
+      NameAttr != nullptr && SameTextInvariant(Trimmed(NameAttr->GetAsText()), u"decode");
+  if (decode && Args != nullptr) {
+    // Every further search/result pair lines up under the first search value.
+    for (int32_t i = 0; i < Args->Count(); ++i) {
+      auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
+      if (node == nullptr) continue;
+      bool newLine = false;
+      int32_t indent = 0;
+      if (i >= 3 && i % 2 == 1) {
+        auto* under = dynamic_cast<TLz_Node*>(Args->GetItem(i - 2));
+        const int32_t column = under != nullptr ? TokenColumn(under->StartToken(), true) : 0;
+        if (column > 0) {
+          newLine = true;
+          indent = column;
+        }
+      }
+      node->Layout(this, newLine, indent, 0, nameStart, 0);
+    }
+    return;
+  }
   if (CallForm == kCallFormOperands) {
     if (ArgsOperand != nullptr) ArgsOperand->Layout(this, false, 0, 0, nameStart, 0);
     return;
   }
   if (Args == nullptr) return;
+  TLzFmtOpt* opt = FmtOpt();
+  const bool stacked = opt->FunctionArgListOption == 0;
+  int32_t firstColumn = 0;
   for (int32_t i = 0; i < Args->Count(); ++i) {
     auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
-    if (node == nullptr) continue;
+    if (node == nullptr) continue;  // a bare token has no layout of its own
     const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr || node->NodeKind == 353 ||
                      node->ClassName() == "TLz_MySQLGroupConcat";
     node->Layout(this, false, 0, 0, own ? nullptr : nameStart, 0);
+    TSourceToken* first = node->StartToken();
+    TSourceToken* last = node->EndToken();
+    if (i == 0) firstColumn = TokenColumn(first, false);
+    if (!stacked || i == 0) {
+      IndentTokens(first, last, false, 0, 0, true);
+    } else {
+      TSourceToken* from = first;
+      if ((opt->FunctionArgLfComma == 1 || opt->FunctionArgLfComma == 2) &&
+          node->SeparatorToken != nullptr) {
+        from = node->SeparatorToken;
+      }
+      IndentTokens(from, last, true, firstColumn, 0, true);
+    }
   }
 }
 

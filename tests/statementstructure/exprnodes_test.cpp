@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
+#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
@@ -95,6 +97,37 @@ TEST(FunctionCall, AnalyticPartTextAndAnalysis) {
   // Without OVER only the part before it is written, and nothing is analysed.
   over->OverToken = nullptr;
   EXPECT_EQ(Utf8(over->GetAsText()), "");
+}
+
+TEST(FunctionCall, DecodePairsLineUpUnderTheFirstSearchValue) {
+  FmtOpt()->SetDefaults();
+  ExprTree tree;
+  auto* call = tree.Node<TLz_FuncCall>();
+  call->SetFuncNameAttr(tree.Name(u"DECODE"));
+  call->LeftParen = tree.Token(u"(");
+  call->Args = tree.List();
+  const char16_t* args[] = {u"a", u"1", u"'x'", u"2", u"'y'", u"'z'"};
+  std::vector<TLzCustomExpression*> made;
+  for (const char16_t* arg : args) {
+    TSourceToken* comma = made.empty() ? nullptr : tree.Op(u",");
+    TLzCustomExpression* e = arg[0] == u'a' ? tree.Col(arg) : tree.Num(arg);
+    e->SeparatorToken = comma;
+    call->Args->Add(e);
+    made.push_back(e);
+  }
+  call->RightParen = tree.Token(u")");
+  call->MarkLineBreaks();
+  call->LayoutChildren();
+  std::string wrapped;
+  for (size_t i = 0; i < made.size(); ++i) {
+    if (made[i]->StartToken()->Extra().pp_linebreakbefore > 0) wrapped += std::to_string(i) + " ";
+    if (made[i]->SeparatorToken != nullptr) {
+      EXPECT_EQ(made[i]->SeparatorToken->Extra().pp_linebreakbefore, 0);
+    }
+  }
+  EXPECT_EQ(wrapped, "3 5 ");
+  EXPECT_EQ(made[3]->StartToken()->Extra().pp_spacebefore,
+            call->TokenColumn(made[1]->StartToken(), true));
 }
 
 // ---- CASE ----------------------------------------------------------------------------------
