@@ -141,6 +141,12 @@ TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List)
 // By the class of the first item: tokens, names or expressions; nil otherwise.
 TLzCustomExpression* MakeCommaExpr(TLzComponent* Owner, TLz_List* List);
 
+// Moves the lines of a laid-out condition that start at its least indented
+// AND/OR keyword, and every line after it, left by Count columns (not below
+// column 0). Nothing moves unless AND/OR start lines (LfAndOr 0) and the
+// least indented line is such a line.
+void OutdentAndOr(TLz_Node* Node, int32_t Count);
+
 // ---- list routines that analyse --------------------------------------------------------
 // Every item, an expression, analysed for Statement as a top-level
 // expression at Location. Node is not read.

@@ -1,5 +1,7 @@
 // The layout steps of expressions: line breaks and blanks on the
 // expression's own tokens, and the layout calls for its operands.
+#include <algorithm>
+
 #include "parse/lzfmtopt.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
@@ -214,6 +216,43 @@ void TLzCustomExpression::LayoutChildren() {
       plain(RightOperand, StartToken());
       return;
   }
+}
+
+void OutdentAndOr(TLz_Node* Node, int32_t Count) {
+  constexpr int32_t kAndCode = 319;
+  constexpr int32_t kOrCode = 320;
+  if (Node == nullptr || FmtOpt()->LfAndOr() != 0) return;
+  TSourceToken* start = Node->StartToken();
+  TSourceToken* end = Node->EndToken();
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
+  TSourceTokenList* list = start->OwnerList;
+  const int32_t last = std::min(end->PosInList, list->Count() - 1);
+  // Calls Step with every token that starts a line, in order.
+  auto scan = [&](auto&& Step) {
+    const TSourceToken* previous = start;
+    for (int32_t i = start->PosInList + 1; i <= last; ++i) {
+      TSourceToken* t = list->GetToken(i);
+      if (t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace) continue;
+      const bool lineStart =
+          previous->Extra().pp_linebreakafter > 0 || t->Extra().pp_linebreakbefore > 0;
+      previous = t;
+      if (lineStart) Step(t);
+    }
+  };
+  int32_t least = 99999;
+  TSourceToken* candidate = nullptr;
+  scan([&](TSourceToken* t) {
+    const int32_t indent = t->Extra().pp_spacebefore;
+    if (indent >= least) return;
+    least = indent;
+    candidate = t->TokenCode == kAndCode || t->TokenCode == kOrCode ? t : nullptr;
+  });
+  if (candidate == nullptr) return;
+  bool moving = false;
+  scan([&](TSourceToken* t) {
+    if (t == candidate) moving = true;
+    if (moving) t->SetSpaceBefore(std::max(0, t->Extra().pp_spacebefore - Count));
+  });
 }
 
 }  // namespace lz

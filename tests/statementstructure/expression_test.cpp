@@ -291,6 +291,28 @@ TEST(ExpressionLayout, AndOrLineBreaksAndOperatorSpacing) {
   opt->SetDefaults();
 }
 
+TEST(ExpressionLayout, OutdentAndOrMovesTheLeastIndentedAndOrLines) {
+  FmtOpt()->SetDefaults();
+  for (bool columnFirst : {false, true}) {
+    ExprTree tree;
+    TLzCustomExpression* e = tree.AndChain({u"a", u"b", u"c"});
+    auto* inner = static_cast<TLzCustomExpression*>(e->LeftOperand);
+    for (TSourceToken* op : {inner->OperatorToken, e->OperatorToken}) {
+      op->TokenCode = 319;
+      op->SetLineBreakBefore(1);
+      op->SetSpaceBefore(4);
+    }
+    TSourceToken* b = static_cast<TLz_Attr*>(AsExpression(inner->RightOperand)->LeftOperand)->relname;
+    if (columnFirst) {
+      b->SetLineBreakBefore(1);
+      b->SetSpaceBefore(2);
+    }
+    OutdentAndOr(e, 3);
+    EXPECT_EQ(inner->OperatorToken->Extra().pp_spacebefore, columnFirst ? 4 : 1);
+    EXPECT_EQ(e->OperatorToken->Extra().pp_spacebefore, columnFirst ? 4 : 1);
+  }
+}
+
 // ---- re-parse ------------------------------------------------------------------------------
 
 TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
