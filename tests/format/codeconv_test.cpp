@@ -19,7 +19,7 @@ namespace lz {
 namespace {
 
 const WideString kNasty =
-    u"-- it's a \"quoted\" \\comment with $var, {$x} and ??= \t tab\r\n"
+    u"-- it's a \"quoted\" \\comment with $var, {$x} and ?\?= \t tab\r\n"
     u"select 'a\\b', \"Q\"\"x\", '$x \\' \\\\n' from t /* \"c\" \\ */;\r\n"
     u"update t set c = 'it''s' where d = \"x\\\"; -- end \\\r\n";
 
@@ -100,7 +100,9 @@ TEST_F(CodeOutputTest, EveryLiteralHoldsItsLineUnchanged) {
       if (k.format == ofphp) {
         // Nothing in the literal may interpolate.
         for (size_t p = prefix.size(); p < pos; ++p) {
-          if (line[p] == u'$') EXPECT_EQ(line[p - 1], u'\\') << WideToUtf8(line);
+          if (line[p] == u'$') {
+            EXPECT_EQ(line[p - 1], u'\\') << WideToUtf8(line);
+          }
         }
       }
     }
@@ -116,11 +118,11 @@ TEST_F(CodeOutputTest, EveryLiteralHoldsItsLineUnchanged) {
 }
 
 TEST(CodeLineEscapeTest, PerLanguage) {
-  const WideString line = u"a\\b \"c\" 'd' $e ??= \tf";
-  EXPECT_EQ(EscapeCodeLine(ofCsharp, line), u"a\\\\b \\\"c\\\" 'd' $e ??= \\tf");
-  EXPECT_EQ(EscapeCodeLine(ofvb, line), u"a\\b \"\"c\"\" 'd' $e ??= \tf");
-  EXPECT_EQ(EscapeCodeLine(ofpascal, line), u"a\\b \"c\" ''d'' $e ??= \tf");
-  EXPECT_EQ(EscapeCodeLine(ofphp, line), u"a\\\\b \\\"c\\\" 'd' \\$e ??= \tf");
+  const WideString line = u"a\\b \"c\" 'd' $e ?\?= \tf";
+  EXPECT_EQ(EscapeCodeLine(ofCsharp, line), u"a\\\\b \\\"c\\\" 'd' $e ?\?= \\tf");
+  EXPECT_EQ(EscapeCodeLine(ofvb, line), u"a\\b \"\"c\"\" 'd' $e ?\?= \tf");
+  EXPECT_EQ(EscapeCodeLine(ofpascal, line), u"a\\b \"c\" ''d'' $e ?\?= \tf");
+  EXPECT_EQ(EscapeCodeLine(ofphp, line), u"a\\\\b \\\"c\\\" 'd' \\$e ?\?= \tf");
   EXPECT_EQ(EscapeCodeLine(ofvc, line), u"a\\\\b \\\"c\\\" 'd' $e ?\\?= \\tf");
   EXPECT_EQ(EscapeCodeLine(ofproc, line), line);
 }

@@ -87,7 +87,9 @@ TEST_F(PassTest, StatementsAreSeparated) {
   TSourceToken* first = statements->GetStatement(0)->SourceTokens->GetToken(0);
   EXPECT_EQ(LineBreaksBefore(first), 0);
   TSourceToken* end = statements->GetStatement(statements->GetCount() - 1)->EndToken();
-  if (end != nullptr) EXPECT_EQ(LineBreaksAfter(end), 0);
+  if (end != nullptr) {
+    EXPECT_EQ(LineBreaksAfter(end), 0);
+  }
 }
 
 TEST(StatementPrinterTest, SqlPlusLineAsWritten) {
