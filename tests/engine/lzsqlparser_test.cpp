@@ -330,7 +330,7 @@ TEST_F(ComponentTest, ScriptXml) {
   const WideString xml = c.ToXML();
   EXPECT_EQ(xml,
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n<SyntaxError>\r\n"
-            u"&lt;(1,1) expected token:Unknown\r\n"
+            u"&lt;(1,1) expected token:; ( SELECT \r\n"
             u"</SyntaxError>\r\n</sqlscript>");
   TZelkorSqlParser generic(DbVGeneric);
   generic.SqlText.Add(u"");

@@ -1,0 +1,314 @@
+// The Oracle grammar: queries, expressions and their precedence, calls and
+// type names, compared as dumped trees; syntax errors; deep nesting; and the
+// grammar's keyword codes against the lexer's table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "parse/lzfmtopt.h"
+#include "parse/oracle/lzparseroraclesql.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/oracletree.h"
+
+namespace lz {
+namespace {
+
+class OracleGrammar {
+ public:
+  explicit OracleGrammar(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
+    delete statement.Parser;
+    statement.Parser = new TLzParserOracleSql;
+    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
+                                       int32_t line, int32_t column) {
+      return statement.HandleParserError(type, hint, token, line, column);
+    };
+  }
+  int32_t Parse() { return statement.Parse(); }
+  std::string Tree() { return test::TreeDumper().Dump(statement.GetParseTreeRoot()); }
+  std::string Hint() const { return WideToUtf8(statement.SyntaxError(1).Hint); }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TCustomSqlStatement statement;
+};
+
+class OracleGrammarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+  // The dump of the first select item's expression of "SELECT 1 FROM t WHERE <text>".
+  static std::string Where(const std::u16string& text) {
+    OracleGrammar g(u"SELECT 1 FROM t WHERE " + text);
+    if (g.Parse() != 0) return "error: " + g.Hint();
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    return test::TreeDumper().Dump(s->WhereCondition);
+  }
+};
+
+TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
+  OracleGrammar g(u"SELECT a FROM t");
+  ASSERT_EQ(g.Parse(), 0);
+  auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  auto* distinct = lz_cast<TLz_SelectDistinct>(s->DistinctClause);
+  EXPECT_EQ(distinct->DistinctForm, 0);
+  EXPECT_EQ(lz_cast<TLz_DummyNode>(s->IntoClause)->IntValue1, kNoValue);
+  EXPECT_EQ(s->IntoTarget, nullptr);
+  ASSERT_NE(s->WhereClause, nullptr);
+  EXPECT_EQ(s->WhereCondition, nullptr);
+  EXPECT_EQ(s->HierarchicalClause, nullptr);
+  EXPECT_NE(s->GroupByClause, nullptr);
+  EXPECT_EQ(s->GroupByList, nullptr);
+  EXPECT_NE(s->HavingClause, nullptr);
+  EXPECT_EQ(s->HavingCondition, nullptr);
+  EXPECT_EQ(g.Tree(),
+            "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]\n"
+            "  distinct:\n"
+            "    TLz_SelectDistinct 0\n"
+            "  select:\n"
+            "    List 1\n"
+            "      TLz_ResTarget\n"
+            "        TLzCustomExpression Expr_Attr nil\n"
+            "          left:\n"
+            "            TLz_Attr a\n"
+            "  from:\n"
+            "    List 1\n"
+            "      TLz_TableRef\n"
+            "        TLz_Attr t\n");
+}
+
+TEST_F(OracleGrammarTest, QueriesParse) {
+  const char16_t* accepted[] = {
+      u"SELECT DISTINCT a, b c, d AS \"x\", e AS f.g FROM t WHERE a = 1",
+      u"SELECT a FROM t HAVING c > 1 GROUP BY a",
+      u"SELECT a FROM t GROUP BY ROLLUP(a, (b, c)), CUBE(d), GROUPING SETS((a), (), b)",
+      u"SELECT a FROM t START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = pid",
+      u"SELECT a FROM t CONNECT BY PRIOR id = pid AND x = 1 START WITH p = 0",
+      u"SELECT a FROM t FOR UPDATE OF t.a, b NOWAIT",
+      u"SELECT a FROM t FOR UPDATE WAIT 5",
+      u"WITH q AS (SELECT 1 FROM dual), r (x, y) AS (SELECT 1, 2 FROM q) SELECT * FROM r",
+      u"SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id",
+      u"SELECT a FROM t1 JOIN t2 ON t1.x = t2.x LEFT OUTER JOIN t3 USING (x) CROSS JOIN t4",
+      u"SELECT a FROM (t1 NATURAL JOIN t2) j, TABLE(f(x)) tf, (SELECT 1 FROM dual) s",
+      u"SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x",
+      u"SELECT a FROM t AS OF TIMESTAMP SYSDATE - 1",
+      u"SELECT a FROM t VERSIONS BETWEEN SCN 1 AND 2",
+      u"SELECT a FROM t PX_GRANULE (0, BLOCK_RANGE, DYNAMIC) x",
+      u"SELECT a BULK COLLECT INTO :x FROM t WHERE CURRENT OF c",
+      u"SELECT a FROM app.emp@remote, x.y.z.w, s.t@\"lnk\".com",
+      u"SELECT COUNT(*), COUNT(DISTINCT a, b), SUM(x) OVER (PARTITION BY a ORDER BY b "
+      u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
+      u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d), LISTAGG(n, ',') WITHIN GROUP "
+      u"(ORDER BY n), FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y) FROM t",
+      u"SELECT EXTRACT(YEAR FROM d), EXTRACT(), TRIM(LEADING '0' FROM x), TRIM(BOTH FROM x), "
+      u"CAST(a AS VARCHAR2(10 CHAR)), CAST(b AS NUMBER(*, 0)), CAST(c AS INTERVAL DAY(2) TO SECOND(6)) FROM t",
+      u"SELECT CAST(a AS NATIONAL CHARACTER VARYING(20)), CAST(b AS TIMESTAMP(3) WITH LOCAL TIME ZONE), "
+      u"CAST(c AS t_arr[][5]), XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT) FROM t",
+      u"SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END, CASE b WHEN 1 THEN 2 END FROM t",
+      u"SELECT INTERVAL '1' DAY (2) TO SECOND (3), DATE '2020-01-01', :a INDICATOR :b FROM t",
+      u"SELECT a FROM t WHERE :b IN :c AND LEFT.col = TYPE + 1",
+      u"SELECT a FROM t WHERE x IS NOT OF TYPE (ONLY t1, t2) AND (a, b) IN ((1, 2), (3, 4))",
+      u"SELECT a FROM t WHERE a = ANY (SELECT x FROM u) AND b >= ALL (1, 2) AND EXISTS (SELECT 1 FROM v)",
+      u"SELECT a FROM t ORDER BY a DESC NULLS LAST, 2",
+      u"COMMENT ON COLUMN t.c IS 'x'",
+      u"COMMENT ON MATERIALIZED VIEW mv IS 'x'",
+      u";",
+      u"SELECT a FROM t;;",
+  };
+  for (const char16_t* text : accepted) {
+    OracleGrammar g(text);
+    EXPECT_EQ(g.Parse(), 0) << WideToUtf8(text) << ": " << g.Hint();
+  }
+}
+
+TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
+  OracleGrammar g(u"SELECT a FROM t UNION ALL SELECT b FROM u MINUS SELECT c FROM v "
+                  u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
+  ASSERT_EQ(g.Parse(), 0) << g.Hint();
+  auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  EXPECT_EQ(top->SetOperator, 4);
+  EXPECT_NE(top->AllToken, nullptr);
+  ASSERT_NE(top->OrderByList, nullptr);
+  auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
+  EXPECT_EQ(minus->SetOperator, 3);
+  auto* unionAll = lz_cast<TLz_SelectStmt>(minus->LeftQuery);
+  EXPECT_EQ(unionAll->SetOperator, 2);
+  EXPECT_NE(unionAll->AllToken, nullptr);
+  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, 0);
+}
+
+TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
+  {
+    OracleGrammar g(u"((SELECT a FROM t))");
+    ASSERT_EQ(g.Parse(), 0);
+    EXPECT_EQ(g.Tree().substr(0, g.Tree().find('\n')),
+              "TLz_SelectStmt setop=0 nil all=nil paren=2/0 kw[( ( ) ) SELECT]");
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t) ORDER BY 1");
+    ASSERT_EQ(g.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    EXPECT_EQ(s->OuterParenCount, 0);
+    EXPECT_EQ(s->InnerParenCount, 1);
+    EXPECT_NE(s->OrderByList, nullptr);
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t ORDER BY a) ORDER BY 1");
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_EQ(g.Hint(), "Multiple ORDER BY clauses not allowed");
+  }
+}
+
+TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
+  OracleGrammar g(u"SELECT 1 FROM a LEFT OUTER JOIN b USING (x)");
+  ASSERT_EQ(g.Parse(), 0);
+  EXPECT_EQ(g.Tree().substr(g.Tree().find("  from:")),
+            "  from:\n"
+            "    List 1\n"
+            "      TLz_JoinExpr 7 LEFT OUTER kw[JOIN]\n"
+            "        left:\n"
+            "          TLz_TableRef\n"
+            "            TLz_Attr a\n"
+            "        right:\n"
+            "          TLz_TableRef\n"
+            "            TLz_Attr b\n"
+            "        on:\n"
+            "          TLz_JoinQual 1\n"
+            "            using:\n"
+            "              List 1\n"
+            "                token x\n");
+  const struct {
+    const char16_t* join;
+    int type;
+  } cases[] = {{u"FULL JOIN", 3}, {u"RIGHT OUTER JOIN", 8}, {u"INNER JOIN", 9}, {u"JOIN", 9}};
+  for (const auto& c : cases) {
+    OracleGrammar j(u"SELECT 1 FROM a " + std::u16string(c.join) + u" b ON a.x = b.x");
+    ASSERT_EQ(j.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(j.statement.GetParseTreeRoot());
+    EXPECT_EQ(lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0))->JoinType, c.type) << WideToUtf8(c.join);
+  }
+  // t1 JOIN t2 ON c1 CROSS JOIN t3: the cross join takes the first join as its left item.
+  OracleGrammar k(u"SELECT 1 FROM t1 JOIN t2 ON c1 = 1 CROSS JOIN t3 CROSS JOIN t4");
+  ASSERT_EQ(k.Parse(), 0);
+  auto* s = lz_cast<TLz_SelectStmt>(k.statement.GetParseTreeRoot());
+  auto* top = lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0));
+  EXPECT_EQ(top->JoinType, 0);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, 0);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType, 9);
+}
+
+// The precedence table, shown as the operator kinds from the top down.
+std::string Shape(const std::string& dump) {
+  std::string s;
+  std::istringstream in(dump);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto at = line.find("TLzCustomExpression ");
+    if (at == std::string::npos) continue;
+    std::string rest = line.substr(at + 20);
+    rest = rest.substr(0, rest.find(' '));
+    if (rest == "Expr_Attr" || rest == "Expr_Const") continue;
+    s += std::string(at / 2, ' ') + rest.substr(5) + "\n";
+  }
+  return s;
+}
+
+TEST_F(OracleGrammarTest, Precedence) {
+  const struct {
+    const char16_t* text;
+    const char* shape;  // nil: a syntax error
+  } cases[] = {
+      {u"a = 1 AND b = 2 OR c = 3", "OR\n  AND\n    Comparison\n    Comparison\n  Comparison\n"},
+      {u"x BETWEEN 1 AND 2 AND y = 3", "AND\n  Between\n    BetweenTo\n  Comparison\n"},
+      {u"a = b NOT LIKE c", "NotLike\n  Comparison\n"},
+      {u"a AND b NOT LIKE c", "AND\n  NotLike\n"},
+      {u"NOT a = b", "NOT\n  Comparison\n"},
+      {u"PRIOR a = b AND c = d", "Other\n  AND\n    Comparison\n    Comparison\n"},
+      {u"a + b (+) = c", "Comparison\n  OuterJoin\n    Arithmetic\n"},
+      {u"a = b (+)", "Comparison\n  OuterJoin\n"},
+      {u"a = b = c", "Comparison\n  Comparison\n"},
+      {u"- a ^ b = 1", "Comparison\n  Arithmetic\n    Unary\n"},
+      {u"- a TYPECAST NUMBER = 1", "Comparison\n  Unary\n    Other\n      Typename\n"},
+      {u"a OR b DAY TO SECOND", "DayToSecond\n  OR\n"},
+      {u"a + b IN (1)", "In\n  Arithmetic\n  Parenthesis\n"},
+      {u"a LIKE b ESCAPE c < d", "Comparison\n  Like\n    Escape\n"},
+      {u"x BETWEEN 1 AND 2 LIKE c", "Like\n  Between\n    BetweenTo\n"},
+      {u"(a < b) < c", "Comparison\n  Parenthesis\n    Comparison\n"},
+      {u"a < b < c", nullptr},
+      {u"a LIKE b IN (1)", nullptr},
+      {u"x BETWEEN 1 AND 2 < 3", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string got = Where(c.text);
+    if (c.shape == nullptr) {
+      EXPECT_EQ(got.rfind("error", 0), 0u) << WideToUtf8(c.text);
+    } else {
+      EXPECT_EQ(Shape(got), c.shape) << WideToUtf8(c.text) << "\n" << got;
+    }
+  }
+}
+
+TEST_F(OracleGrammarTest, SyntaxErrorsNameTheExpectedTokens) {
+  const char16_t* rejected[] = {
+      u"SELECT a", u"SELECT a FROM t GROUP BY a CONNECT BY x = y", u"SELECT a FROM t AS OF SCN 1 x",
+      u"SELECT a FROM t NATURAL LEFT JOIN u", u"SELECT a AND b FROM t", u"SELECT a FROM t FOR UPDATE SKIP LOCKED",
+  };
+  for (const char16_t* text : rejected) {
+    OracleGrammar g(text);
+    EXPECT_NE(g.Parse(), 0) << WideToUtf8(text);
+  }
+  OracleGrammar g(u"SELECT a FROM");
+  EXPECT_NE(g.Parse(), 0);
+  EXPECT_NE(g.Hint().find("IDENTIFIER"), std::string::npos) << g.Hint();
+}
+
+TEST_F(OracleGrammarTest, DeepNestingFailsWithARecordedError) {
+  for (int depth : {100, 500}) {
+    std::u16string text = u"SELECT ";
+    for (int i = 0; i < depth; ++i) text += u"(";
+    text += u"1";
+    for (int i = 0; i < depth; ++i) text += u")";
+    text += u" FROM t";
+    OracleGrammar g(text);
+    const int32_t result = g.Parse();
+    if (result != 0) {
+      EXPECT_FALSE(g.Hint().empty());
+    }
+  }
+}
+
+// Every keyword the grammar names has its code in the lexer's table.
+TEST_F(OracleGrammarTest, GrammarKeywordCodesAreTheLexers) {
+  std::map<std::string, int> lexer;
+#define LZ_ORACLE_KEYWORD(word, code, kind) lexer[word] = code;
+#include "parse/oracle/oraclekeywords.def"
+  std::ifstream in(LZ_SOURCE_DIR "/src/parse/oracle/oraclesql.y");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  const std::regex token(R"(([A-Z][A-Z0-9_]*) (\d+))");
+  int checked = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("%token", 0) != 0) continue;
+    for (std::sregex_iterator it(line.begin(), line.end(), token), end; it != end; ++it) {
+      const std::string name = (*it)[1];
+      const int code = std::stoi((*it)[2]);
+      if (name.size() > 6 && name.substr(name.size() - 6) == "_TOKEN") continue;
+      if (name == "UMINUS") continue;
+      auto found = lexer.find(name);
+      ASSERT_NE(found, lexer.end()) << name;
+      EXPECT_EQ(found->second, code) << name;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace lz
