@@ -126,6 +126,7 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/oracle/oracleelement.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
 
@@ -308,14 +309,38 @@ TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   d->IntValue1 = Code;
   return d;
 }
-TLz_Node* Flashback(P_* P, TSourceToken* T1, TSourceToken* T2, TSourceToken* Kind,
-                    TLz_Node* First, TSourceToken* And, TLz_Node* Second, int32_t Form) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Form;
-  d->SetSlots(T1, T2, Kind, And);
-  d->Node1 = First;
-  d->Node2 = Second;
-  return d;
+TLz_Node* Flashback(P_* P, TSourceToken* As, TSourceToken* Of, TSourceToken* Scn,
+                    TSourceToken* Timestamp, TLz_Node* Value) {
+  auto* c = P->NewNode<TLz_FlashbackClause>();
+  c->AsToken = As;
+  c->OfToken = Of;
+  c->ScnToken = Scn;
+  c->TimestampToken = Timestamp;
+  c->FirstExpression = Value;
+  return c;
+}
+TLz_Node* Versions(P_* P, TSourceToken* Versions, TSourceToken* Between, TSourceToken* Scn,
+                   TSourceToken* Timestamp, TLz_Node* Low, TSourceToken* And, TLz_Node* High) {
+  auto* c = P->NewNode<TLz_FlashbackClause>();
+  c->VersionsToken = Versions;
+  c->BetweenToken = Between;
+  c->ScnToken = Scn;
+  c->TimestampToken = Timestamp;
+  c->FirstExpression = Low;
+  c->AndToken = And;
+  c->SecondExpression = High;
+  return c;
+}
+TLz_Node* Keep(P_* P, TSourceToken* KeepWord, TSourceToken* L, TSourceToken* DenseRank,
+               TSourceToken* FirstLast, TLz_Node* OrderBy, TSourceToken* R) {
+  auto* c = P->NewNode<TLz_KeepDenseRankClause>();
+  c->KeepToken = KeepWord;
+  c->LeftParenToken = L;
+  c->DenseRankToken = DenseRank;
+  c->FirstLastToken = FirstLast;
+  c->OrderBy = lz_cast<TLz_DummyNode>(OrderBy);
+  c->RightParenToken = R;
+  return c;
 }
 TLz_TableSample* Sample(P_* P, TSourceToken* SampleWord, TSourceToken* Block, TSourceToken* L1,
                         TLz_Node* Expr, TSourceToken* R1, TSourceToken* Seed, TSourceToken* L2,
@@ -937,26 +962,24 @@ alias_clause : AS string_literal  { $$.node = Alias(this, $2.token, $1.token, nu
              | string_literal     { $$.node = Alias(this, $1.token, nullptr, nullptr); }
              | AS UNION           { $$.node = Alias(this, $2.token, $1.token, nullptr); }
              ;
-// Flashback: the general-purpose node; slots 1-4 AS/VERSIONS, OF/BETWEEN,
-// SCN or TIMESTAMP, AND; node fields 1-2 the expressions.
 flashback_query_clause
     : AS OF SCN expression
-        { $$.node = Flashback(this, $1.token, $2.token, $3.token, $4.node, nullptr, nullptr, 1); }
+        { $$.node = Flashback(this, $1.token, $2.token, $3.token, nullptr, $4.node); }
     | AS OF TIMESTAMP expression
-        { $$.node = Flashback(this, $1.token, $2.token, $3.token, $4.node, nullptr, nullptr, 2); }
+        { $$.node = Flashback(this, $1.token, $2.token, nullptr, $3.token, $4.node); }
     | VERSIONS BETWEEN SCN expression AND expression
-        { $$.node = Flashback(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.node, 3); }
+        { $$.node = Versions(this, $1.token, $2.token, $3.token, nullptr, $4.node, $5.token, $6.node); }
     | VERSIONS BETWEEN TIMESTAMP expression AND expression
-        { $$.node = Flashback(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.node, 4); }
+        { $$.node = Versions(this, $1.token, $2.token, nullptr, $3.token, $4.node, $5.token, $6.node); }
     ;
-// PX_GRANULE: the general-purpose node, slots 1-8 in source order, node
-// field 1 the expression.
 px_granule_clause : PX_GRANULE '(' expression ',' IDENT_TOKEN ',' IDENT_TOKEN ')'
                       {
-                        auto* d = NewNode<TLz_DummyNode>();
-                        d->Node1 = $3.node;
-                        d->SetSlots($1.token, $2.token, $4.token, $5.token, $6.token, $7.token, $8.token);
-                        $$.node = d;
+                        auto* c = NewNode<TLz_PxGranuleClause>();
+                        c->PxGranuleToken = $1.token; c->LeftParenToken = $2.token; c->Expression = $3.node;
+                        c->FirstCommaToken = $4.token; c->FirstNameToken = $5.token;
+                        c->SecondCommaToken = $6.token; c->SecondNameToken = $7.token;
+                        c->RightParenToken = $8.token;
+                        $$.node = c;
                       }
                   ;
 partition_or_sample_clause
@@ -1487,12 +1510,10 @@ over_clause
           $$.node = a;
         }
     ;
-// KEEP: the general-purpose node; slots 1-5 KEEP, "(", DENSE_RANK, FIRST or
-// LAST, ")"; node field 1 the ORDER BY clause.
 keep_clause : KEEP '(' DENSE_RANK FIRST order_by_clause ')'
-                { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token, $4.token, $6.token); d->Node1 = $5.option; $$.node = d; }
+                { $$.node = Keep(this, $1.token, $2.token, $3.token, $4.token, $5.option, $6.token); }
             | KEEP '(' DENSE_RANK LAST order_by_clause ')'
-                { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token, $4.token, $6.token); d->Node1 = $5.option; $$.node = d; }
+                { $$.node = Keep(this, $1.token, $2.token, $3.token, $4.token, $5.option, $6.token); }
             ;
 window_clause_opt : ROWS window_frame   { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
                   | RANGE window_frame  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
