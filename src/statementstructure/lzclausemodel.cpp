@@ -8,7 +8,9 @@ TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }
 
-WideString TLzTable::GetObjectName() { return NameAttr ? NameAttr->GetLastPartText() : WideString(); }
+WideString TLzTable::GetObjectName() {
+  return NameAttr ? NameAttr->GetLastPartText() : WideString();
+}
 
 WideString TLzTable::GetPrefix() {
   if (!PrefixText.empty()) return PrefixText;

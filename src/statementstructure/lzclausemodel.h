@@ -52,6 +52,7 @@ class TLzTable : public TLz_Node {
   TLz_Attr* NameAttr = nullptr;
   TSelectSqlStatement* Subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
+  TLz_Node* ContainFreeRef = nullptr;  // kind 7: the CONTAINSTABLE / FREETEXTTABLE call
 };
 
 // The tables of a statement, in order.
@@ -84,6 +85,11 @@ class TCommonTableExpression : public TLz_Node {
   TSourceToken* GetNameToken();
 
   TLz_Attr* Name = nullptr;
+  TLz_List* ColumnList = nullptr;
+  TSourceToken* AsToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSelectSqlStatement* Query = nullptr;  // owned by the statement's children
 };
 
 // A WITH clause: its items in order.

@@ -125,6 +125,10 @@ class TCustomSqlStatement : public TLz_Node {
   // Whether Token names an item of the top-level statement's WITH clause;
   // links it to that item's name when it does.
   bool IsCteReference(TSourceToken* Token);
+  // Builds WithClause from the raw WITH items: records each item's name and
+  // columns and analyses each item's query as a child statement.
+  void AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
+                         TSourceToken* SemicolonToken);
   // The table references the analysis found, in order (not owning them).
   TLzTableList* GetTables();
   // The table a trigger statement is defined on; nil for other statements.
