@@ -12,6 +12,8 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz::test {
@@ -84,8 +86,38 @@ class TreeDumper {
       return;
     }
     std::string head(node->ClassName());
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(node)) {
-      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + Keywords(e));
+    if (auto* ce = dynamic_cast<TLzCaseExpression*>(node)) {
+      Line(Depth, head + Keywords(ce));
+      Field("input", ce->InputExpr, Depth + 1);
+      Field("when", ce->WhenList, Depth + 1);
+      Field("else", ce->DefaultClause, Depth + 1);
+    } else if (auto* w = dynamic_cast<TLzCaseWhen*>(node)) {
+      Line(Depth, head + Keywords(w));
+      Field("condition", w->ConditionExpr, Depth + 1);
+      Field("result", w->ResultExpr, Depth + 1);
+    } else if (auto* fc = dynamic_cast<TLz_FuncCall*>(node)) {
+      Line(Depth, head + " form=" + std::to_string(fc->CallForm) + " side=" + std::to_string(fc->CallForm2) +
+                      " star=" + std::to_string(fc->StarFlag) + " distinct=" + std::to_string(fc->QuantifierFlag1) +
+                      " all=" + std::to_string(fc->QuantifierFlag2) + " modifier=" + Text(fc->QuantifierToken) +
+                      (fc->TailToken1 != nullptr ? " " + Text(fc->TailToken1) + " " + Text(fc->TailToken2) : std::string()));
+      Node(fc->NameAttr, Depth + 1);
+      Field("args", fc->Args, Depth + 1);
+      Field("argsnode", fc->ArgsNode, Depth + 1);
+      Field("analytic", fc->AnalyticPart, Depth + 1);
+    } else if (auto* an = dynamic_cast<TLz_AnalyticFunction*>(node)) {
+      Line(Depth, head + " over=" + Text(an->OverToken) + " partition=" + Text(an->PartitionToken) + " " +
+                      Text(an->ByToken) + " within=" + Text(an->LeadToken1));
+      Field("partition", an->PartitionList, Depth + 1);
+      Field("orderby", an->OrderByNode, Depth + 1);
+      Field("window", an->WindowNode, Depth + 1);
+      Field("keep", an->PrefixNode, Depth + 1);
+      Field("withinorderby", an->LeadOrderByNode, Depth + 1);
+    } else if (auto* e = dynamic_cast<TLzCustomExpression*>(node)) {
+      std::string extra;
+      if (e->LeftParenToken != nullptr) extra += " parens";
+      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken);
+      if (e->SecondOperatorToken != nullptr) extra += " second=" + Text(e->SecondOperatorToken);
+      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
       Field("left", e->LeftOperand, Depth + 1);
       Field("right", e->RightOperand, Depth + 1);
     } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {

@@ -129,6 +129,8 @@
 #include "parse/oracle/oracleelement.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
 
 // Builders the actions share. The actions stay short and cheap: they link
 // nodes and tokens and copy no text.
@@ -174,11 +176,11 @@ TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
 TLzCustomExpression* E(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
   return P->NewExpression(Op, Token, Left, Right);
 }
-// Parentheses around an expression or a list: the parenthesis expression
-// keeps its two tokens as keyword tokens.
+// Parentheses around an expression or a list.
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  Kws(e, Left, Right);
+  e->LeftParenToken = Left;
+  e->RightParenToken = Right;
   return e;
 }
 TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right) {
@@ -386,11 +388,14 @@ TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
   d->Slot1 = Word;
   return d;
 }
-// A comparison with ANY, SOME or ALL: the quantifier's word is a keyword
-// token of the comparison and its node the comparison's fifth node.
+// A comparison, with ANY (1), SOME (2) or ALL (3) when a quantifier is given.
 TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
   auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
-  if (Quant != nullptr) Kw(e, static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Quant)->Slot1));
+  if (Quant != nullptr) {
+    auto* q = lz_cast<TLz_DummyNode>(Quant);
+    e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
+    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot1);
+  }
   return e;
 }
 TLz_Node* IsOfType(P_* P, TLz_Node* Left, TSourceToken* LParen, TLz_List* Types,
@@ -461,41 +466,32 @@ TLz_Attr* DbLink(P_*, TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
   return Name;
 }
 
-// A function call as the general-purpose node: IntValue1 the call form (0
-// general, 1 TRIM, 2 CAST, 4 EXTRACT, 6 XMLQUERY), IntValue2 the flags,
-// IntValue3 the TRIM side flag; Node1 the name, Node2 the analytic part,
-// Node3/Node4 the CAST expression and type, list field 1 the arguments;
-// slots 1-3 "(", ")", the function word, slot 4 the modifier, slots 5-6
-// IGNORE NULLS; Node6 is free for a further part (XMLQUERY).
-constexpr int32_t kCallStar = 1;
-constexpr int32_t kCallDistinct = 2;
-constexpr int32_t kCallAll = 4;
-TLz_DummyNode* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R,
-                    TLz_Node* Analytic, int32_t Flags, TSourceToken* Modifier) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = 0;
-  d->IntValue2 = Flags;
-  d->Node1 = Name;
-  Name->IsFunctionName = true;
-  d->Node2 = Analytic;
-  SetList1(d, Args);
-  d->Slot1 = L;
-  d->Slot2 = R;
-  d->Slot4 = Modifier;
-  return d;
+// A call of the general form: the name, the parentheses, the arguments and
+// the analytic part.
+TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R,
+                   TLz_Node* Analytic) {
+  auto* c = P->NewNode<TLz_FuncCall>();
+  c->SetFuncNameAttr(Name);
+  c->LeftParen = L;
+  c->Args = Args;
+  c->RightParen = R;
+  c->AnalyticPart = static_cast<TLz_AnalyticFunction*>(Analytic);
+  return c;
 }
-TLz_DummyNode* Special(P_* P, int32_t Form, TSourceToken* Word, TSourceToken* L,
-                       TSourceToken* R, TLz_Node* Arg) {
-  TLz_DummyNode* d = Call(P, P->NewAttr(Word), L, nullptr, R, nullptr, 0, nullptr);
-  d->IntValue1 = Form;
-  d->Slot3 = Word;
-  if (Arg != nullptr) SetList1(d, P->NewList(Arg, true));
-  return d;
+// TRIM, CAST, EXTRACT and XMLQUERY: the keyword is the name and the name
+// token; CallForm tells the form (1 TRIM, 2 CAST, 4 EXTRACT, 6 XMLQUERY).
+TLz_FuncCall* Special(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L, TSourceToken* R,
+                      TLz_Node* Arg) {
+  TLz_FuncCall* c = Call(P, P->NewAttr(Word), L, nullptr, R, nullptr);
+  c->CallForm = Form;
+  c->NameToken = Word;
+  if (Arg != nullptr) c->Args = P->NewList(Arg, true);
+  return c;
 }
 TLz_Node* XmlQuery(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* R, TSourceToken* Query,
                    TSourceToken* Passing, TSourceToken* By, TSourceToken* Value, TLz_Node* Passed,
                    TSourceToken* Returning, TSourceToken* Option) {
-  TLz_DummyNode* d = Special(P, 6, Word, L, R, nullptr);
+  TLz_FuncCall* c = Special(P, kCallFormArgsNode, Word, L, R, nullptr);
   auto* x = P->NewNode<TLz_XmlQueryParam>();
   x->XQueryString = Query;
   x->PassingToken = Passing;
@@ -504,26 +500,32 @@ TLz_Node* XmlQuery(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* R, 
   x->PassedExpr = Passed;
   x->ReturningToken = Returning;
   x->ContentToken = Option;
-  d->Node6 = x;
-  return d;
+  c->ArgsNode = x;
+  return c;
 }
-// The analytic part as the general-purpose node: slots 1-5 OVER, "(", ")",
-// PARTITION, BY; list field 1 the PARTITION BY list; Node1 the ORDER BY
-// clause, Node2 the window, Node3 the KEEP clause, Node4 the WITHIN GROUP
-// ORDER BY clause, slots 6-8 WITHIN, GROUP, "(" and list field 2 its ")".
-TLz_DummyNode* Analytic(P_* P, TSourceToken* Over, TLz_Node* Keep) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = Over;
-  d->Node3 = Keep;
-  return d;
+// OVER ( ... ): the script's tokens in place of the node's own.
+TLz_AnalyticFunction* Over(P_* P, TSourceToken* OverWord, TSourceToken* L, TSourceToken* R) {
+  auto* a = P->NewNode<TLz_AnalyticFunction>();
+  a->OverToken = OverWord;
+  a->LeftParen = L;
+  a->RightParen = R;
+  return a;
 }
-TLz_Node* Within(P_*, TLz_DummyNode* A, TSourceToken* Within, TSourceToken* Group,
-                 TSourceToken* L, TLz_Node* OrderBy, TSourceToken* R) {
-  A->Slot6 = Within;
-  A->Slot7 = Group;
-  A->Slot8 = L;
-  A->Node4 = OrderBy;
-  Kw(A, R);
+void Partition(TLz_AnalyticFunction* A, TSourceToken* PartitionWord, TSourceToken* By,
+               TLz_List* List) {
+  A->PartitionToken = PartitionWord;
+  A->ByToken = By;
+  A->PartitionList = List;
+}
+// WITHIN GROUP ( ORDER BY ... ) in the lead part.
+TLz_AnalyticFunction* Within(P_*, TLz_AnalyticFunction* A, TSourceToken* WithinWord,
+                             TSourceToken* Group, TSourceToken* L, TLz_Node* OrderBy,
+                             TSourceToken* R) {
+  A->LeadToken1 = WithinWord;
+  A->LeadToken2 = Group;
+  A->LeadToken3 = L;
+  A->LeadOrderByNode = OrderBy;
+  A->LeadCloseToken = R;
   return A;
 }
 TLz_Node* Frame(P_* P, TSourceToken* T1, TSourceToken* T2) {
@@ -812,7 +814,7 @@ rollup_cube_clause : ROLLUP '(' grouping_element_list ')'
 grouping_sets_clause : GROUPING SETS '(' grouping_element_list ')'
                          {
                            auto* e = NewExpression(Expr_GroupingSets, $1.token, Paren(this, $4.list, $3.token, $5.token), nullptr);
-                           Kw(e, $2.token);
+                           e->SecondOperatorToken = $2.token;
                            $$.node = e;
                          }
                      ;
@@ -1250,16 +1252,14 @@ primary_expression
 keyword_as_name : DEFERRABLE { $$ = $1; } | MAXVALUE { $$ = $1; } | MINVALUE { $$ = $1; }
                 | LEFT { $$ = $1; } | FULL { $$ = $1; } | TYPE { $$ = $1; }
                 ;
-// CASE: the general-purpose node. Node field 1 the input, node field 2 the
-// ELSE part, list field 1 the WHEN parts; each WHEN part a general-purpose
-// node with the condition and the result in node fields 1 and 2.
 case_expression : CASE case_input_opt when_list else_clause_opt END
                     {
-                      auto* d = NewNode<TLz_DummyNode>();
-                      d->IntValue1 = Expr_Case;
-                      d->Node1 = $2.node; SetList1(d, $3.list); d->Node2 = $4.option;
-                      Kws(d, $1.token, $5.token);
-                      $$.node = NewExpression(Expr_Case, nullptr, d, nullptr);
+                      auto* c = NewNode<TLzCaseExpression>();
+                      if ($2.node != nullptr) c->SetInputExpr(lz_cast<TLzCustomExpression>($2.node));
+                      c->WhenList = $3.list;
+                      c->SetDefaultClause($4.option != nullptr ? lz_cast<TLz_DummyNode>($4.option) : nullptr);
+                      Kws(c, $1.token, $5.token);
+                      $$.node = c;
                     }
                 ;
 case_input_opt : expression  { $$.node = $1.node; }
@@ -1270,10 +1270,11 @@ when_list : when_clause            { $$.list = NewList($1.node, true); }
           ;
 when_clause : WHEN expression THEN expression
                 {
-                  auto* d = NewNode<TLz_DummyNode>();
-                  d->Node1 = $2.node; d->Node2 = $4.node;
-                  Kws(d, $1.token, $3.token);
-                  $$.node = d;
+                  auto* w = NewNode<TLzCaseWhen>();
+                  w->SetConditionExpr(lz_cast<TLzCustomExpression>($2.node));
+                  w->SetResultExpr(lz_cast<TLzCustomExpression>($4.node));
+                  Kws(w, $1.token, $3.token);
+                  $$.node = w;
                 }
             ;
 else_clause_opt : ELSE expression  { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $2.node; d->Slot1 = $1.token; $$.option = d; }
@@ -1413,21 +1414,22 @@ identifier_keyword : nonreserved_keyword  { $$ = $1; }
                    ;
 
 // ---- function calls -----------------------------------------------------------------------
-// A call: the general-purpose node (see FuncCall in the prologue for its fields).
 function_call
     : special_function                                            { $$.node = $1.node; }
-    | function_name '(' ')' analytic_clause_opt                   { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token, $4.node, 0, nullptr); }
-    | function_name '(' argument_list ')' analytic_clause_opt     { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token, $5.node, 0, nullptr); }
-    | function_name '(' ALL argument_list ')' analytic_clause_opt { $$.node = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node, kCallAll, $3.token); }
+    | function_name '(' ')' analytic_clause_opt                   { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token, $4.node); }
+    | function_name '(' argument_list ')' analytic_clause_opt     { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token, $5.node); }
+    | function_name '(' ALL argument_list ')' analytic_clause_opt
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node); c->QuantifierFlag2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | function_name '(' DISTINCT argument_list ')' analytic_clause_opt
-        { $$.node = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node, kCallDistinct, $3.token); }
-    | function_name '(' '*' ')' analytic_clause_opt               { $$.node = Call(this, $1.name, $2.token, nullptr, $4.token, $5.node, kCallStar, $3.token); }
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node); c->QuantifierFlag1 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | function_name '(' '*' ')' analytic_clause_opt
+        { auto* c = Call(this, $1.name, $2.token, nullptr, $4.token, $5.node); c->StarFlag = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | first_last_value '(' expression ')' analytic_clause_opt
-        { $$.node = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $4.token, $5.node, 0, nullptr); }
+        { $$.node = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $4.token, $5.node); }
     | first_last_value '(' expression IGNORE NULLS ')' analytic_clause_opt
         {
-          auto* c = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $6.token, $7.node, 0, nullptr);
-          c->Slot5 = $4.token; c->Slot6 = $5.token;
+          auto* c = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $6.token, $7.node);
+          c->TailToken1 = $4.token; c->TailToken2 = $5.token;
           $$.node = c;
         }
     ;
@@ -1436,19 +1438,17 @@ special_function
     : EXTRACT '(' extract_source_opt ')'
         { $$.node = Special(this, 4, $1.token, $2.token, $4.token, $3.node); }
     | TRIM '(' BOTH trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->IntValue3 = 1; c->Slot4 = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | TRIM '(' LEADING trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->IntValue3 = 1; c->Slot4 = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | TRIM '(' TRAILING trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->IntValue3 = 1; c->Slot4 = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | TRIM '(' trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $4.token, $3.node); c->IntValue3 = 0; $$.node = c; }
+        { $$.node = Special(this, 1, $1.token, $2.token, $4.token, $3.node); }
     | CAST '(' expression AS type_name ')'
         {
           auto* arg = E(this, Expr_Other, $4.token, $3.node, NewExpression(Expr_Typename, nullptr, $5.type, nullptr));
-          auto* c = Special(this, 2, $1.token, $2.token, $6.token, arg);
-          c->Node3 = $3.node; c->Node4 = $5.type;
-          $$.node = c;
+          $$.node = Special(this, 2, $1.token, $2.token, $6.token, arg);
         }
     | XMLQUERY '(' string_literal RETURNING identifier ')'
         { $$.node = XmlQuery(this, $1.token, $2.token, $6.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.token, $5.token); }
@@ -1470,43 +1470,43 @@ trim_source : expression FROM expression  { $$.node = E(this, Expr_Other, $2.tok
             ;
 
 // ---- analytic clauses ---------------------------------------------------------------------
-// The general-purpose node (see Analytic in the prologue for its fields).
 analytic_clause_opt
     : over_clause                        { $$.node = $1.node; }
-    | keep_clause                        { $$.node = Analytic(this, nullptr, $1.node); }
-    | keep_clause over_clause            { auto* a = lz_cast<TLz_DummyNode>($2.node); a->Node3 = $1.node; $$.node = a; }
+    | keep_clause
+        { auto* a = NewNode<TLz_AnalyticFunction>(); a->PrefixNode = $1.node; a->OverToken = nullptr; $$.node = a; }
+    | keep_clause over_clause            { auto* a = lz_cast<TLz_AnalyticFunction>($2.node); a->PrefixNode = $1.node; $$.node = a; }
     | WITHIN GROUP '(' order_by_clause ')'
-        { $$.node = Within(this, Analytic(this, nullptr, nullptr), $1.token, $2.token, $3.token, $4.option, $5.token); }
+        {
+          auto* a = Within(this, NewNode<TLz_AnalyticFunction>(), $1.token, $2.token, $3.token, $4.option, $5.token);
+          a->OverToken = nullptr;
+          $$.node = a;
+        }
     | WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expression_list ')'
         {
-          auto* a = Analytic(this, $6.token, nullptr);
-          a->Slot2 = $7.token; a->Slot3 = $11.token; a->Slot4 = $8.token; a->Slot5 = $9.token;
-          SetList1(a, $10.list);
+          auto* a = Over(this, $6.token, $7.token, $11.token);
+          Partition(a, $8.token, $9.token, $10.list);
           $$.node = Within(this, a, $1.token, $2.token, $3.token, $4.option, $5.token);
         }
     | %empty                             { $$.node = nullptr; }
     ;
 over_clause
     : OVER '(' ')'
-        { auto* a = Analytic(this, $1.token, nullptr); a->Slot2 = $2.token; a->Slot3 = $3.token; $$.node = a; }
+        { $$.node = Over(this, $1.token, $2.token, $3.token); }
     | OVER '(' PARTITION BY expression_list ')'
-        {
-          auto* a = Analytic(this, $1.token, nullptr);
-          a->Slot2 = $2.token; a->Slot3 = $6.token; a->Slot4 = $3.token; a->Slot5 = $4.token;
-          SetList1(a, $5.list);
-          $$.node = a;
-        }
+        { auto* a = Over(this, $1.token, $2.token, $6.token); Partition(a, $3.token, $4.token, $5.list); $$.node = a; }
     | OVER '(' PARTITION BY expression_list order_by_clause window_clause_opt ')'
         {
-          auto* a = Analytic(this, $1.token, nullptr);
-          a->Slot2 = $2.token; a->Slot3 = $8.token; a->Slot4 = $3.token; a->Slot5 = $4.token;
-          SetList1(a, $5.list); a->Node1 = $6.option; a->Node2 = $7.node;
+          auto* a = Over(this, $1.token, $2.token, $8.token);
+          Partition(a, $3.token, $4.token, $5.list);
+          a->OrderByNode = $6.option;
+          a->WindowNode = static_cast<TLz_DummyNode*>($7.node);
           $$.node = a;
         }
     | OVER '(' order_by_clause window_clause_opt ')'
         {
-          auto* a = Analytic(this, $1.token, nullptr);
-          a->Slot2 = $2.token; a->Slot3 = $5.token; a->Node1 = $3.option; a->Node2 = $4.node;
+          auto* a = Over(this, $1.token, $2.token, $5.token);
+          a->OrderByNode = $3.option;
+          a->WindowNode = static_cast<TLz_DummyNode*>($4.node);
           $$.node = a;
         }
     ;

@@ -15,6 +15,7 @@
 #include "platform/widestr.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
@@ -113,11 +114,11 @@ TEST_F(OracleElementTest, PxGranuleWritesNoBlankInsideItsParentheses) {
 TEST_F(OracleElementTest, KeepWritesBlanksAroundItsParentheses) {
   Parsed p(u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY x DESC, y) FROM t");
   ASSERT_TRUE(p.ok);
-  // The call is the general-purpose node; its analytic part holds the KEEP clause.
   auto* call = lz_cast<TLzCustomExpression>(
       lz_cast<TLz_ResTarget>(p.Select()->SelectList->GetItem(0))->Value);
-  auto* analytic = lz_cast<TLz_DummyNode>(lz_cast<TLz_DummyNode>(call->LeftOperand)->Node2);
-  auto* keep = lz_cast<TLz_KeepDenseRankClause>(analytic->Node3);
+  TLz_AnalyticFunction* analytic = lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart;
+  EXPECT_EQ(analytic->OverToken, nullptr);
+  auto* keep = lz_cast<TLz_KeepDenseRankClause>(analytic->PrefixNode);
   EXPECT_EQ(keep->NodeKind, 361);
   EXPECT_EQ(Plain(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC, y )");
   EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC , y )");

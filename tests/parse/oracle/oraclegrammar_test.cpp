@@ -255,6 +255,91 @@ TEST_F(OracleGrammarTest, Precedence) {
   }
 }
 
+// The first select item's expression of "SELECT <item> FROM t", dumped.
+std::string Item(const std::u16string& item) {
+  OracleGrammar g(u"SELECT " + item + u" FROM t");
+  if (g.Parse() != 0) return "error: " + g.Hint();
+  auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  return test::TreeDumper().Dump(lz_cast<TLz_ResTarget>(s->SelectList->GetItem(0))->Value);
+}
+
+std::string FirstLine(const std::string& dump, const std::string& of) {
+  auto at = dump.find(of);
+  if (at == std::string::npos) return "<" + of + " missing>";
+  auto start = dump.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string line = dump.substr(start, dump.find('\n', at) - start);
+  return line.substr(line.find_first_not_of(' '));
+}
+
+TEST_F(OracleGrammarTest, FunctionCallForms) {
+  const struct {
+    const char16_t* item;
+    const char* of;    // the class whose line is compared
+    const char* line;  // its first line
+  } cases[] = {
+      {u"COUNT(*)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=1 distinct=0 all=0 modifier=*"},
+      {u"COUNT(DISTINCT a, b)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=0 distinct=1 all=0 modifier=DISTINCT"},
+      {u"COUNT(ALL *)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=0 distinct=0 all=1 modifier=ALL"},
+      {u"TRIM(BOTH FROM x)", "TLz_FuncCall", "TLz_FuncCall form=1 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"TRIM(BOTH FROM x)", "Expr_Other", "TLzCustomExpression Expr_Other FROM"},
+      {u"TRIM(LEADING '0' FROM x)", "TLz_FuncCall", "TLz_FuncCall form=1 side=1 star=0 distinct=0 all=0 modifier=LEADING"},
+      {u"EXTRACT(YEAR FROM d)", "TLz_Const", "TLz_Const 70 kw[YEAR]"},
+      {u"EXTRACT()", "TLz_FuncCall", "TLz_FuncCall form=4 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"CAST(a AS VARCHAR2(10 CHAR))", "TLz_TypeName", "TLz_TypeName 48 VARCHAR2 nil len=10 scale=nil unit=CHAR"},
+      {u"CAST(a AS NUMBER(10, 2))", "TLz_TypeName", "TLz_TypeName 11 NUMBER nil len=10 scale=2 unit=nil"},
+      {u"CAST(a AS NUMBER(*, 0))", "TLz_TypeName", "TLz_TypeName 11 NUMBER nil len=* scale=0 unit=nil"},
+      {u"CAST(a AS NATIONAL CHARACTER VARYING(20))", "TLz_TypeName", "TLz_TypeName 50 CHARACTER nil len=20 scale=nil unit=nil"},
+      {u"CAST(a AS INTERVAL DAY(2) TO SECOND(6))", "TLz_TypeName", "TLz_TypeName 71 nil nil len=2 scale=6 unit=nil"},
+      {u"CAST(a AS DOUBLE PRECISION)", "TLz_TypeName", "TLz_TypeName 7 DOUBLE PRECISION len=nil scale=nil unit=nil"},
+      {u"CAST(a AS xmltype)", "TLz_TypeName", "TLz_TypeName 2 xmltype nil len=nil scale=nil unit=nil"},
+      {u"RANK() OVER (ORDER BY x)", "TLz_AnalyticFunction", "TLz_AnalyticFunction over=OVER partition=partition by within=nil"},
+      {u"SUM(x) OVER (PARTITION BY a ORDER BY b ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)",
+       "TLz_AnalyticFunction", "TLz_AnalyticFunction over=OVER partition=PARTITION BY within=nil"},
+      {u"SUM(x) OVER (PARTITION BY a ORDER BY b ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)",
+       "kw[BETWEEN", "TLz_DummyNode kw[BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW]"},
+      {u"LISTAGG(n, ',') WITHIN GROUP (ORDER BY n)", "TLz_AnalyticFunction", "TLz_AnalyticFunction over=nil partition=partition by within=WITHIN"},
+      {u"FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y)", "TLz_FuncCall",
+       "TLz_FuncCall form=0 side=0 star=0 distinct=0 all=0 modifier=nil IGNORE NULLS"},
+      {u"XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT)", "TLz_FuncCall", "TLz_FuncCall form=6 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"CASE WHEN a = 1 THEN 'x' ELSE 'y' END", "TLzCaseExpression", "TLzCaseExpression kw[CASE END]"},
+      {u"INTERVAL '1' DAY (2) TO SECOND (3)", "TLz_Const", "TLz_Const 165 kw[INTERVAL '1' DAY ( 2 ) TO SECOND ( 3 )]"},
+      {u":a INDICATOR :b", "TLz_Const", "TLz_Const 10 kw[:a INDICATOR :b]"},
+      {u"t.*", "TLz_Attr", "TLz_Attr t.*"},
+      {u"app.emp@remote", "TLz_Attr", "TLz_Attr app.emp@"},
+      {u"a = b", "Expr_Assign", "TLzCustomExpression Expr_Assign ="},
+      {u"GREATEST(a, RIGHT)", "Expr_Attr", "TLzCustomExpression Expr_Attr nil"},
+  };
+  for (const auto& c : cases) {
+    const std::string dump = Item(c.item);
+    EXPECT_EQ(FirstLine(dump, c.of), c.line) << WideToUtf8(c.item) << "\n" << dump;
+  }
+}
+
+TEST_F(OracleGrammarTest, ConditionForms) {
+  const struct {
+    const char16_t* where;
+    const char* of;
+    const char* line;
+  } cases[] = {
+      {u"a NOT IN (1, 2)", "Expr_NotIn", "TLzCustomExpression Expr_NotIn NOT kw[NOT IN]"},
+      {u"a NOT IN (1, 2)", "Expr_Parenthesis", "TLzCustomExpression Expr_Parenthesis nil parens"},
+      {u"a = ANY (SELECT x FROM u)", "Expr_Comparison", "TLzCustomExpression Expr_Comparison = quantifier=1 ANY"},
+      {u"a >= ALL (1, 2)", "Expr_Comparison", "TLzCustomExpression Expr_Comparison >= quantifier=3 ALL"},
+      {u"x IS NOT OF TYPE (ONLY t1, t2)", "Expr_isoftype ", "TLzCustomExpression Expr_isoftype nil kw[IS NOT OF TYPE]"},
+      {u"x IS NOT OF TYPE (ONLY t1, t2)", "s1=ONLY", "TLz_DummyNode s1=ONLY"},
+      {u"d AT TIME ZONE 'UTC' IS NULL", "Expr_IsNull", "TLzCustomExpression Expr_IsNull nil kw[IS NULL]"},
+      {u"(a, b) IN ((1, 2), (3, 4))", "Expr_In", "TLzCustomExpression Expr_In IN"},
+  };
+  for (const auto& c : cases) {
+    const std::string dump = Where(c.where);
+    EXPECT_EQ(FirstLine(dump, c.of), c.line) << WideToUtf8(c.where) << "\n" << dump;
+  }
+  OracleGrammar g(u"SELECT a FROM t GROUP BY GROUPING SETS ((a), ())");
+  ASSERT_EQ(g.Parse(), 0);
+  EXPECT_EQ(FirstLine(g.Tree(), "Expr_GroupingSets"), "TLzCustomExpression Expr_GroupingSets GROUPING second=SETS");
+}
+
 TEST_F(OracleGrammarTest, SyntaxErrorsNameTheExpectedTokens) {
   const char16_t* rejected[] = {
       u"SELECT a", u"SELECT a FROM t GROUP BY a CONNECT BY x = y", u"SELECT a FROM t AS OF SCN 1 x",
