@@ -354,18 +354,26 @@ TEST_F(OracleGrammarTest, SyntaxErrorsNameTheExpectedTokens) {
   EXPECT_NE(g.Hint().find("IDENTIFIER"), std::string::npos) << g.Hint();
 }
 
-TEST_F(OracleGrammarTest, DeepNestingFailsWithARecordedError) {
-  for (int depth : {100, 500}) {
-    std::u16string text = u"SELECT ";
-    for (int i = 0; i < depth; ++i) text += u"(";
-    text += u"1";
-    for (int i = 0; i < depth; ++i) text += u")";
-    text += u" FROM t";
+TEST_F(OracleGrammarTest, DeepNestingParsesOrFailsWithARecordedError) {
+  auto nested = [](const std::u16string& open, const std::u16string& inner,
+                   const std::u16string& close, int depth) {
+    std::u16string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  // Parenthesised expressions 500 deep fit the parse stacks.
+  OracleGrammar parens(u"SELECT " + nested(u"(", u"1", u")", 500) + u" FROM t");
+  EXPECT_EQ(parens.Parse(), 0) << parens.Hint();
+  // Subqueries 500 deep (and expressions 2,000 deep) do not: a recorded error.
+  for (const std::u16string& text :
+       {nested(u"SELECT a FROM (", u"SELECT a FROM t", u")", 500),
+        u"SELECT " + nested(u"(", u"1", u")", 2000) + u" FROM t"}) {
     OracleGrammar g(text);
-    const int32_t result = g.Parse();
-    if (result != 0) {
-      EXPECT_FALSE(g.Hint().empty());
-    }
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_GT(g.statement.GetErrorCount(), 0);
+    EXPECT_FALSE(g.Hint().empty());
   }
 }
 
