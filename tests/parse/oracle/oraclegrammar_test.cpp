@@ -164,6 +164,26 @@ TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
     EXPECT_NE(g.Parse(), 0);
     EXPECT_EQ(g.Hint(), "Multiple ORDER BY clauses not allowed");
   }
+  {
+    OracleGrammar g(u"(SELECT a FROM t FOR UPDATE) FOR UPDATE");
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_EQ(g.Hint(), "Multiple FOR UPDATE clauses not allowed");
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t) FOR UPDATE");
+    ASSERT_EQ(g.Parse(), 0);
+    EXPECT_EQ(g.Tree().substr(0, g.Tree().find('\n')),
+              "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[( ) SELECT]");
+  }
+  {
+    // A WITH query's root is its main query.
+    OracleGrammar g(u"WITH q (x) AS (SELECT 1 FROM dual) SELECT x FROM q");
+    ASSERT_EQ(g.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    ASSERT_NE(s->WithList, nullptr);
+    EXPECT_EQ(s->WithList->Count(), 1);
+    EXPECT_NE(s->WithToken, nullptr);
+  }
 }
 
 TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
