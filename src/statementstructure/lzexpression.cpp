@@ -184,6 +184,12 @@ bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
 
 namespace {
 
+WideString ItemText(TLzVisitedAbs* Item) {
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return WideString(token->GetTokenText());
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsText();
+  return {};
+}
+
 // The nodes whose texts an expression's own text is made of, in order; nil
 // stands for an absent operand (an empty text).
 void TextParts(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
@@ -433,10 +439,31 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       t += v[1];
       return t;
     }
-    case Expr_isoftype_list:
-      // The type list is read through the grammar's general node, whose
-      // text is the list as written.
-      return e->LeftOperand != nullptr ? e->LeftOperand->GetAsText() : WideString();
+    case Expr_isoftype_list: {
+      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      if (shape == nullptr) return {};
+      WideString t = ItemText(shape->Slot1);
+      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      const int32_t count = items != nullptr ? items->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        if (item == nullptr) continue;
+        if (item->Slot1 != nullptr) {
+          t += u' ';
+          t += ItemText(item->Slot1);
+        }
+        t += u' ';
+        t += ItemText(item->Node1);
+        if (i + 1 < count) {
+          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+            t += TokenTextOf(next->SeparatorToken);
+          }
+        }
+      }
+      t += u' ';
+      t += ItemText(shape->Slot2);
+      return t;
+    }
     case Expr_NotSupported:
       return {};
     default: {
@@ -534,9 +561,28 @@ void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& steps) {
     case Expr_Const:
     case Expr_ObjectAccess:
     case Expr_ArrayAccess:
-    case Expr_isoftype_list:
       steps.push_back(e->LeftOperand);
       break;
+    case Expr_isoftype_list: {
+      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      if (shape == nullptr) break;
+      steps.push_back(shape->Slot1);
+      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      const int32_t count = items != nullptr ? items->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        if (item == nullptr) continue;
+        steps.push_back(item->Slot1);
+        steps.push_back(item->Node1);
+        if (i + 1 < count) {
+          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+            steps.push_back(next->SeparatorToken);
+          }
+        }
+      }
+      steps.push_back(shape->Slot2);
+      break;
+    }
     case Expr_FuncCall:
       steps.push_back(e->LeftOperand);
       if (e->OperatorToken != nullptr) {

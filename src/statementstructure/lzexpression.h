@@ -26,16 +26,6 @@ class TLz_AttrList;
 // traversal at once.
 using TLzExprWalkCallback = std::function<bool(TLz_Node*, bool)>;
 
-// The layout pass's step for one child node: the child, its layout parent,
-// whether it starts a new line, its indent and shift, the token it is laid
-// out against (or nil) and the context flag. The layout engine supplies it.
-class TLzChildLayout {
- public:
-  virtual ~TLzChildLayout() = default;
-  virtual void Layout(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent,
-                      int32_t Shift, TSourceToken* OffsetToken, int32_t Context) = 0;
-};
-
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
  public:
@@ -51,8 +41,8 @@ class TLzCustomExpression : public TLz_Node {
 
   // ---- layout ------------------------------------------------------------------------
   void MarkLineBreaks() override;
-  void MarkSpacing();
-  void LayoutChildren(TLzChildLayout& Pass);
+  void MarkSpacing() override;
+  void LayoutChildren() override;
 
   // ---- analysis ----------------------------------------------------------------------
   // Binds the names below the expression to Statement. Callers that start an

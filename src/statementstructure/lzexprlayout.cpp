@@ -35,13 +35,6 @@ bool IsOperatorType(TTokenType t) {
          t == ttGreater || t == ttLess || t == ttOperator;
 }
 
-// Pads a token to Width characters with blanks before it.
-void PadToWidth(TSourceToken* Token, int32_t Width) {
-  if (Token == nullptr) return;
-  const int32_t missing = Width - static_cast<int32_t>(Token->GetTokenText().size());
-  if (missing > 0) Token->SetSpaceBefore(Token->Extra().pp_spacebefore + missing);
-}
-
 }  // namespace
 
 void TLzCustomExpression::MarkLineBreaks() {
@@ -127,10 +120,10 @@ void TLzCustomExpression::MarkSpacing() {
   }
 }
 
-void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
+void TLzCustomExpression::LayoutChildren() {
   TLzFmtOpt* opt = FmtOpt();
   auto plain = [&](TLz_Node* child, TSourceToken* offset = nullptr) {
-    if (child != nullptr) Pass.Layout(child, this, false, 0, 0, offset, 0);
+    if (child != nullptr) child->Layout(this, false, 0, 0, offset, 0);
   };
   auto breakParens = [&](TLz_Node* operand) {
     if (opt->ParenthesizedOperandInNewLine == 0) return;
@@ -147,7 +140,7 @@ void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
     case Expr_AND:
     case Expr_OR:
       // OR lines up under AND.
-      PadToWidth(OperatorToken, 3);
+      PadToWidth(OperatorToken, 3, false);
       breakParens(LeftOperand);
       breakParens(RightOperand);
       plain(LeftOperand);
@@ -160,7 +153,7 @@ void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
     case Expr_Parenthesis:
       if (LeftOperand == nullptr) return;
       if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
-        Pass.Layout(LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken, 0);
+        LeftOperand->Layout(this, true, opt->IndentSize(), 0, LeftParenToken, 0);
       } else {
         plain(LeftOperand, LeftParenToken);
       }
@@ -191,7 +184,7 @@ void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
         if (c->OpType != Expr_Comma) break;
         ++count;
         if (c->LeftOperand != nullptr) {
-          Pass.Layout(c->LeftOperand, this, count % 4 == 0, 0, 0, nullptr, 0);
+          c->LeftOperand->Layout(this, count % 4 == 0, 0, 0, nullptr, 0);
         }
         link = c->RightOperand;
       }

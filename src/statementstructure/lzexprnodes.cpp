@@ -152,19 +152,19 @@ void TLzCaseExpression::MarkLineBreaks() {
   if (TSourceToken* end = Keyword(this, 1)) end->SetLineBreakBefore(1);
 }
 
-void TLzCaseExpression::LayoutChildren(TLzChildLayout& Pass) {
+void TLzCaseExpression::LayoutChildren() {
   TLzFmtOpt* opt = FmtOpt();
-  if (InputExpr != nullptr) Pass.Layout(InputExpr, this, false, 0, 0, Keyword(this, 0), 0);
+  if (InputExpr != nullptr) InputExpr->Layout(this, false, 0, 0, Keyword(this, 0), 0);
   if (WhenList != nullptr) {
     for (int32_t i = 0; i < WhenList->Count(); ++i) {
-      Pass.Layout(WhenItem(WhenList, i), this, false, 0, 0, nullptr, 0);
+      WhenItem(WhenList, i)->Layout(this, false, 0, 0, nullptr, 0);
     }
   }
   if (TLz_Node* fallback = DefaultNode()) {
     if (dynamic_cast<TLzCaseExpression*>(fallback) != nullptr) {
-      Pass.Layout(fallback, this, true, opt->IndentSize() + opt->CaseWhenIndent, 0, nullptr, 0);
+      fallback->Layout(this, true, opt->IndentSize() + opt->CaseWhenIndent, 0, nullptr, 0);
     } else {
-      Pass.Layout(fallback, this, false, 0, 0, ElseToken(), 0);
+      fallback->Layout(this, false, 0, 0, ElseToken(), 0);
     }
   }
 }
@@ -244,15 +244,15 @@ void TLzCaseWhen::MarkLineBreaks() {
   }
 }
 
-void TLzCaseWhen::LayoutChildren(TLzChildLayout& Pass) {
+void TLzCaseWhen::LayoutChildren() {
   if (ConditionExpr == nullptr || ResultExpr == nullptr) return;
   TLzFmtOpt* opt = FmtOpt();
   TSourceToken* start = StartToken();
-  Pass.Layout(ConditionExpr, this, false, 0, 0, start, 0);
+  ConditionExpr->Layout(this, false, 0, 0, start, 0);
   if (dynamic_cast<TLzCaseExpression*>(ResultExpr) != nullptr) {
-    Pass.Layout(ResultExpr, this, true, opt->IndentSize() + opt->CaseWhenIndent, 0, nullptr, 0);
+    ResultExpr->Layout(this, true, opt->IndentSize() + opt->CaseWhenIndent, 0, nullptr, 0);
   } else {
-    Pass.Layout(ResultExpr, this, false, 0, 0, start, 0);
+    ResultExpr->Layout(this, false, 0, 0, start, 0);
   }
 }
 
@@ -336,12 +336,12 @@ void TLzExpressionList::MarkLineBreaks() {
   }
 }
 
-void TLzExpressionList::LayoutChildren(TLzChildLayout& Pass) {
-  // The shift of the later items follows the list options; the layout
-  // engine reads them from the context it hands down.
+void TLzExpressionList::LayoutChildren() {
+  TLzFmtOpt* opt = FmtOpt();
+  const int32_t shift = ListItemShift(opt->ItemListOption() != 0, opt->ItemListLfComma);
   for (int32_t i = 0; i < Count(); ++i) {
     if (auto* node = dynamic_cast<TLz_Node*>(Items->GetItem(i))) {
-      Pass.Layout(node, this, false, 0, 0, nullptr, 0);
+      node->Layout(this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
     }
   }
 }
@@ -387,8 +387,8 @@ WideString TLzObjectAccess::GetAsText() {
   return t;
 }
 
-void TLzObjectAccess::LayoutChildren(TLzChildLayout& Pass) {
-  if (ObjectExpr != nullptr) Pass.Layout(ObjectExpr, this, false, 0, 0, nullptr, 0);
+void TLzObjectAccess::LayoutChildren() {
+  if (ObjectExpr != nullptr) ObjectExpr->Layout(this, false, 0, 0, nullptr, 0);
 }
 
 void TLzObjectAccess::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* /*Expression*/,

@@ -30,7 +30,7 @@ class TLzCaseExpression : public TLzCustomExpression {
   // Holds the ELSE part once the expression was analysed.
   WideString GetAsXml() override;
   void MarkLineBreaks() override;
-  void LayoutChildren(TLzChildLayout& Pass);
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* Statement, uint8_t ALocation, bool ATopLevel,
                TLzCustomExpression* Parent) override;
 
@@ -60,7 +60,7 @@ class TLzCaseWhen : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   void MarkLineBreaks() override;
-  void LayoutChildren(TLzChildLayout& Pass);
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* Statement, uint8_t ALocation);
 
   void SetConditionExpr(TLzCustomExpression* e) { ConditionExpr = e; }
@@ -106,7 +106,7 @@ class TLzExpressionList : public TLz_Node {
   TLzCustomExpression* GetExpression(int32_t Index) const;
   void Iterate(TLzVisitorAbs* Visitor) override;
   void MarkLineBreaks() override;
-  void LayoutChildren(TLzChildLayout& Pass);
+  void LayoutChildren() override;
 
   TLz_List* Items;
 };
@@ -119,7 +119,7 @@ class TLzObjectAccess : public TLz_Node {
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
-  void LayoutChildren(TLzChildLayout& Pass);
+  void LayoutChildren() override;
   void Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* Expression, uint8_t ALocation);
 
   TLzCustomExpression* ObjectExpr = nullptr;

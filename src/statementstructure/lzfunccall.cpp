@@ -300,10 +300,10 @@ void TLz_FuncCall::MarkLineBreaks() {
   }
 }
 
-void TLz_FuncCall::LayoutChildren(TLzChildLayout& Pass) {
+void TLz_FuncCall::LayoutChildren() {
   TSourceToken* nameStart = NameAttr != nullptr ? NameAttr->StartToken() : nullptr;
   if (CallForm == kCallFormOperands) {
-    if (ArgsOperand != nullptr) Pass.Layout(ArgsOperand, this, false, 0, 0, nameStart, 0);
+    if (ArgsOperand != nullptr) ArgsOperand->Layout(this, false, 0, 0, nameStart, 0);
     return;
   }
   if (Args == nullptr) return;
@@ -312,7 +312,7 @@ void TLz_FuncCall::LayoutChildren(TLzChildLayout& Pass) {
     if (node == nullptr) continue;
     const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr || node->NodeKind == 353 ||
                      node->ClassName() == "TLz_MySQLGroupConcat";
-    Pass.Layout(node, this, false, 0, 0, own ? nullptr : nameStart, 0);
+    node->Layout(this, false, 0, 0, own ? nullptr : nameStart, 0);
   }
 }
 

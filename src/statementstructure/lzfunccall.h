@@ -32,9 +32,9 @@ class TLz_FuncCall : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
-  void MarkSpacing();
+  void MarkSpacing() override;
   void MarkLineBreaks() override;
-  void LayoutChildren(TLzChildLayout& Pass);
+  void LayoutChildren() override;
 
   // Stores the name and types its last word as a function.
   void SetFuncNameAttr(TLz_Attr* Attr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "nodes/names.h"
+#include "nodes/smallnodes.h"
 #include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
@@ -93,6 +94,29 @@ TEST(ExpressionText, ByOperatorKind) {
     }
     EXPECT_EQ(Utf8(e->GetAsText()), c.text);
   }
+}
+
+TEST(ExpressionText, TypeListOfIsOf) {
+  ExprTree tree;
+  auto* shape = tree.Node<TLz_DummyNode>();
+  shape->Slot1 = tree.Token(u"(");
+  TLz_List* items = tree.List();
+  for (const char16_t* name : {u"t1", u"t2"}) {
+    auto* item = tree.Node<TLz_DummyNode>();
+    if (items->Count() > 0) {
+      item->SeparatorToken = tree.Op(u",");
+      item->Slot1 = tree.Token(u"only", ttKeyword);
+    }
+    item->Node1 = tree.Name(name);
+    items->Add(item);
+  }
+  shape->Node5 = items;
+  shape->Slot2 = tree.Token(u")");
+  TLzCustomExpression* e = tree.Expr(Expr_isoftype_list, shape, nullptr, nullptr);
+  EXPECT_EQ(Utf8(e->GetAsText()), "( t1, only t2 )");
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.tokens, "(t1,onlyt2)");
 }
 
 TEST(ExpressionText, CommaChainJoinsElementsWithTheirCommas) {
@@ -229,26 +253,21 @@ TEST(ExpressionXml, ComparisonHoldsItsOperands) {
 
 // ---- layout --------------------------------------------------------------------------------
 
-class LayoutLog : public TLzChildLayout {
- public:
-  void Layout(TLz_Node* child, TLz_Node*, bool newLine, int32_t, int32_t, TSourceToken*,
-              int32_t) override {
-    texts.push_back(Utf8(child->GetAsText()));
-    breaks.push_back(newLine);
-  }
-  std::vector<std::string> texts;
-  std::vector<bool> breaks;
-};
-
 TEST(ExpressionLayout, LongCommaChainWrapsBeforeEveryFourthElement) {
+  FmtOpt()->SetDefaults();
   for (int count : {9, 10}) {
     ExprTree tree;
-    LayoutLog log;
-    tree.CommaChain(count)->LayoutChildren(log);
-    ASSERT_EQ(log.texts.size(), static_cast<size_t>(count));
+    TLzCustomExpression* chain = tree.CommaChain(count);
+    chain->LayoutChildren();
+    chain->BuildOperandList();
     std::string wrapped;
-    for (size_t i = 0; i < log.breaks.size(); ++i) {
-      if (log.breaks[i]) wrapped += log.texts[i] + " ";
+    TLz_List* elements = chain->GetOperandList();
+    ASSERT_EQ(elements->Count(), count);
+    for (int32_t i = 0; i < elements->Count(); ++i) {
+      auto* element = static_cast<TLz_Node*>(elements->GetItem(i));
+      if (element->StartToken()->Extra().pp_linebreakbefore > 0) {
+        wrapped += Utf8(element->GetAsText()) + " ";
+      }
     }
     EXPECT_EQ(wrapped, count == 10 ? "x5 x9 " : "x5 ") << count;
   }

@@ -74,6 +74,29 @@ TEST(FunctionCall, DatePartOfDateaddIsAConstant) {
   EXPECT_EQ(OwnerOf(d), "t");
 }
 
+TEST(FunctionCall, AnalyticPartTextAndAnalysis) {
+  ExprTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t");
+  auto* call = tree.Node<TLz_FuncCall>();
+  call->SetFuncNameAttr(tree.Name(u"sum"));
+  call->LeftParen = tree.Token(u"(");
+  call->Args = tree.List();
+  call->Args->Add(tree.Col(u"x"));
+  call->RightParen = tree.Token(u")");
+  auto* over = tree.Node<TLz_AnalyticFunction>();
+  over->PartitionList = tree.List();
+  TLzCustomExpression* key = tree.Col(u"a");
+  over->PartitionList->Add(key);
+  call->AnalyticPart = over;
+  EXPECT_EQ(Utf8(call->GetAsText()), "sum(x) over(partition by a )");
+  call->Analyze(&stmt, nullptr, 23);
+  EXPECT_EQ(OwnerOf(static_cast<TLz_Attr*>(key->LeftOperand)->relname), "t");
+  // Without OVER only the part before it is written, and nothing is analysed.
+  over->OverToken = nullptr;
+  EXPECT_EQ(Utf8(over->GetAsText()), "");
+}
+
 // ---- CASE ----------------------------------------------------------------------------------
 
 struct CaseTree {
