@@ -336,6 +336,15 @@ TEST_F(OracleGrammarTest, FunctionCallForms) {
   }
 }
 
+// CONNECT_BY_ROOT takes the infix operators to its right but not DAY TO
+// SECOND; PRIOR takes both.
+TEST_F(OracleGrammarTest, SelectItemPrefixOperators) {
+  EXPECT_EQ(Shape(Item(u"CONNECT_BY_ROOT a || b DAY TO SECOND")),
+            "DayToSecond\n  Other\n    ConcatenationOP\n");
+  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "Other\n  DayToSecond\n    ConcatenationOP\n");
+  EXPECT_EQ(Item(u"a AND b").rfind("error", 0), 0u);
+}
+
 TEST_F(OracleGrammarTest, ConditionForms) {
   const struct {
     const char16_t* where;
