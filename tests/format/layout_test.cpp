@@ -225,8 +225,7 @@ TEST_F(LayoutTest, RenderingPerFormat) {
   Tok(u"from")->SetLineBreakBefore(1);
   Tok(u"from")->SetSpaceBefore(2);
   const WideString plain = Render(node);
-  // The script's first word was read again as a name by the failed parse.
-  EXPECT_EQ(plain, u"select a, 'x<y&z' \r\n  FROM t WHERE b < 1 -- note\r\n");
+  EXPECT_EQ(plain, u"SELECT a, 'x<y&z' \r\n  FROM t WHERE b < 1 -- note\r\n");
 
   const WideString html = Render(node, ofhtml);
   EXPECT_NE(html.find(u"'x&#60;y&#38;z'"), WideString::npos) << WideToUtf8(html);
@@ -255,9 +254,9 @@ TEST_F(LayoutTest, OneLineModeAndTabs) {
   First()->SetLineBreakBefore(1);
   FmtOpt()->SetOneLineMode(1);
   // The first line break stays; every later one is one blank.
-  EXPECT_EQ(Render(node), u"\r\nselect a /* -- c */ FROM t ");
+  EXPECT_EQ(Render(node), u"\r\nSELECT a /* -- c */ FROM t ");
   FmtOpt()->MaxLineWidth = 12;
-  EXPECT_EQ(Render(node), u"\r\nselect a \r\n/* -- c */ FROM t ");
+  EXPECT_EQ(Render(node), u"\r\nSELECT a \r\n/* -- c */ FROM t ");
   FmtOpt()->SetOneLineMode(0);
   FmtOpt()->MaxLineWidth = 999;
 
@@ -266,7 +265,7 @@ TEST_F(LayoutTest, OneLineModeAndTabs) {
   Tok(u"from")->SetLineBreakBefore(1);
   Tok(u"from")->SetSpaceBefore(5);
   FmtOpt()->UseTab = 1;
-  EXPECT_EQ(Render(tabbed), u"select a \r\n\t\t FROM t ");
+  EXPECT_EQ(Render(tabbed), u"SELECT a \r\n\t\t FROM t ");
   EXPECT_EQ(Render(tabbed, ofhtml).find(u"\t"), WideString::npos);
 }
 

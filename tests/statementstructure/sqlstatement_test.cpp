@@ -105,12 +105,12 @@ TEST_F(StatementTest, ParsingWithoutAGrammarIsAFatalErrorNotASuccess) {
 // take is a syntax error, counted, with the tokens of its own text there.
 TEST_F(StatementTest, AnOracleStatementRunsTheOracleParseLoop) {
   TCustomSqlStatement s(DbVOracle);
-  s.SetSqlText(u"select 1 from dual");
+  s.SetSqlText(u"from dual");
   EXPECT_EQ(s.Parse(), 1);
   EXPECT_FALSE(s.Parsed);
   ASSERT_EQ(s.GetErrorCount(), 1);
   EXPECT_EQ(s.SyntaxError(1).ErrorType, kSyntaxErrorExpected);
-  EXPECT_EQ(s.SyntaxError(1).TokenText, u"select");
+  EXPECT_EQ(s.SyntaxError(1).TokenText, u"from");
   EXPECT_EQ(s.SyntaxError(1).Line, 1);
   EXPECT_EQ(s.SyntaxError(1).Column, 1);
   EXPECT_GT(s.GetTextTokens()->Count(), 0);

@@ -2,14 +2,1699 @@
 // over the tables lalrgen makes of it at build time. Rules are numbered in
 // file order: the first two are the statement list, whose second rule sets
 // the parser's root node.
+//
+// Token codes are those of the Oracle lexer (oraclekeywords.def) and the
+// shared token classes (parse/lzbasetype.h); a test checks that every
+// keyword named here has its code in the lexer's table.
+//
+// Three expression forms share one precedence table: `expression`
+// (conditions and most values), `default_expression` (no conditions; BETWEEN
+// bounds, grouping elements, DEFAULT values) and `value_expression` (select
+// items and index columns; "=" there is an assignment).
 %name OracleSql
 %class lz::TLzParserOracleSql
 %include "parse/oracle/lzparseroraclesql.h"
+%token NUM_TOKEN 261 STR_TOKEN 262 INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266
+%token BIND_TOKEN 267 CONCAT_TOKEN 283 OUTERJOIN_TOKEN 289 SELECT 301 INSERT 302 UPDATE 304 IF 305
+%token FOR 306 TABLE 308 VIEW 310 WITH 311 START 312 END 313 DECLARE 315 CASE 316 WHERE 317
+%token HAVING 318 AND 319 OR 320 NOT 321 WHEN 322 ON 323 JOIN 324 SET 325 VALUES 326 OBJECT 327
+%token RECORD 328 FROM 329 GROUP 330 INTO 332 ORDER 333 FETCH 334 OVER 336 EXTRACT 337
+%token DISTINCT 338 ALL 339 BY 340 AS 341 UNION 342 LEFT 343 RIGHT 344 INNER 345 FULL 346
+%token OUTER 347 THEN 348 ELSE 349 BETWEEN 350 BEGIN 351 EXCEPT 352 MINUS 353 INTERSECT 354
+%token SMALLINT 357 INT 360 INTEGER 361 FLOAT 368 NUMERIC 372 NUMBER 373 REAL 374 DECIMAL 375
+%token DEC 376 DOUBLE 377 PRECISION 378 CHAR 379 NCHAR 380 CHARACTER 381 VARCHAR 382 VARCHAR2 383
+%token NATIONAL 384 NVARCHAR2 386 VARYING 388 TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 LOCAL 397
+%token ZONE 398 LONG 399 RAW 400 BLOB 401 CLOB 405 NCLOB 406 BFILE 408 INTERVAL 416 UROWID 417
+%token MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 REVOKE 422 TRUNCATE 424 DATABASE 425
+%token RETURN 427 CLOSE 429 CONTINUE 430 BULK 433 EXEC 439 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444
+%token USE 458 WHILE 460 GO 463 ASSOCIATE 466 CALL 468 COMMENT 469 DISASSOCIATE 470 LOCK 473
+%token PURGE 475 FUNCTION 478 PACKAGE 479 CONNECT 481 LOOP 490 REFRESH 492 CACHE 497 CHECK 499
+%token REPLACE 505 TO 512 PRIMARY 513 UNIQUE 514 CONSTRAINT 515 CHECKPOINT 518 DIRECT_LOAD 525
+%token IS 526 BODY 527 ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536
+%token BULK_EXCEPTIONS 538 BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 ARRAY 543
+%token ASSIGN 544 AT 545 BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551
+%token EXCEPTION_INIT 552 EXIT 553 INDICATOR 554 LIMITED 556 MAX 557 MIN 558 MOD 559 NATURAL 560
+%token NATURALN 561 NEW 562 OTHERS 563 OUT 564 PARTITION 565 PLS_INTEGER 566 POSITIVE 567
+%token POSITIVEN 568 PRAGMA 569 RANGE 570 REF 571 REVERSE 572 ROWTYPE 573 SCHEMA 574 SQL 578
+%token SUBTYPE 579 TYPE 580 WORK 581 WRITE 582 ACCESS 583 ANY 584 ASC 585 CLUSTER 586 COLUMN 587
+%token CURRENT 589 DESC 591 EXCLUSIVE 592 EXISTS 593 FILE 594 IMMEDIATE 595 IN 596 INCREMENT 597
+%token INITIAL 598 LEVEL 599 LIKE 600 MODE 602 NOWAIT 606 NULL 607 OF 608 OPTION 609 PCTFREE 610
+%token PRIOR 611 ROW 614 ROWS 616 SESSION 617 SHARE 618 TRIGGER 622 AFTER 628 BEFORE 633
+%token BITMAP 634 BLOCK 635 CASCADE 637 CAST 638 CHUNK 642 COLUMNS 647 COMPLETE 650
+%token CONSTRAINTS 654 CYCLE 660 DEFERRABLE 665 DEFERRED 666 EACH 672 ESCAPE 674 EXCLUDING 678
+%token EXTENT 681 FAST 684 FORCE 687 FREELIST 688 FREELISTS 689 GLOBAL 690 GROUPS 691 HEAP 695
+%token INCLUDING 697 INITRANS 701 INSTEAD 703 ISOLATION 705 KEEP 707 KEY 708 LIMIT 709 LOB 711
+%token MASTER 715 MAXTRANS 718 MAXVALUE 719 MEMBER 720 MINVALUE 723 NESTED 728 NEXT 729
+%token NOCACHE 739 NOCYCLE 740 NOFORCE 741 NOMAXVALUE 743 NOORDER 744 OFF 751 OID 752 OLD 754
+%token ONLY 755 ORGANIZATION 759 OWN 760 PCTTHRESHOLD 769 PCTUSED 770 PCTVERSION 771 PRESERVE 775
+%token READ 781 REFERENCING 786 RETURNING 788 SAMPLE 790 SCN 792 SEQUENCE 799 SERIALIZABLE 800
+%token SOME 806 STATISTICS 812 STORAGE 813 STORE 814 SYSTEM 819 TEMPORARY 823 TRANSACTION 827
+%token TRIGGERS 829 UNDER 833 UNLIMITED 835 USING 840 VALUE 842 VARRAY 843 TEMP 845 WAIT 846
+%token CROSS 847 COLLECT 848 MATCH 849 PARTIAL 850 NO 851 ACTION 852 RESTRICT 853 OVERLAPS 854
+%token TYPECAST 855 BYTE 857 SECOND 859 MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 BOTH 865
+%token LEADING 866 TRAILING 867 COMMITTED 868 NOMINVALUE 869 MAP 870 LAST 871 FIRST 872
+%token MATCHED 874 MONITORING 875 NOMONITORING 876 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881
+%token NAME 882 SERIALLY_REUSABLE 883 AUTONOMOUS_TRANSACTION 884 RESTRICT_REFERENCES 885
+%token DETERMINISTIC 886 PARALLEL_ENABLE 887 NULLS 888 BUFFER_POOL 889 RECYCLE 890 ROLLUP 891
+%token CUBE 892 SETS 893 GROUPING 894 INVALIDATE 895 DDL 896 AUTHID 898 NOCOPY 899
+%token SUBPARTITION 900 VERSIONS 901 SEED 902 PARENT 903 PX_GRANULE 904 DENSE_RANK 905
+%token UNBOUNDED 906 PRECEDING 907 FOLLOWING 908 WITHIN 909 OPERATOR 910 INDEXTYPE 911
+%token MATERIALIZED 912 MINING 913 MODEL 914 ENCRYPT 915 OPERATIONS 924 LESS 927 THAN 928
+%token PARTITIONS 929 EXTERNAL 930 REJECT 931 MAPPING 932 NOMAPPING 933 PARAMETERS 934
+%token BINARY_FLOAT 936 BINARY_DOUBLE 937 ARROW 943 FINAL 951 INSTANTIABLE 952 CONSTRUCTOR 953
+%token SELF 954 OVERRIDING 960 PREBUILT 961 REDUCED 962 NEVER 963 DEMAND 964 ENFORCED 965
+%token TRUSTED 966 QUERY 967 REWRITE 968 BUILD 969 WITHOUT 971 ID 972 PIPELINED 973 PIPE 974
+%token FREEPOOLS 975 IGNORE 976 LAST_VALUE 977 FIRST_VALUE 978 CONNECT_BY_ROOT 979 XMLQUERY 980
+%token LANGUAGE 1012 LISTS 1015 TABLES 1028 RUN 1054 SPACE 1056 STATEMENT 1058 FALSE 1063
+// UMINUS is a code no lexer hands out: the precedence of prefix signs.
+%token UMINUS 1095
+
+// Precedence, loosest first.
+// Join words: a join without a condition (CROSS, NATURAL) ends before the
+// next join word, so joins group to the left.
+%left JOIN CROSS NATURAL INNER LEFT RIGHT FULL
+// Set operators share one level and group to the left.
+%left UNION INTERSECT MINUS
+// PRIOR takes everything to its right into its operand, AND and OR and a
+// trailing DAY TO SECOND included.
+%right PRIOR
+// DAY TO SECOND and YEAR TO MONTH apply to the whole expression on their left.
+%left DAY YEAR
+// CONNECT_BY_ROOT takes every infix operator, but not DAY TO SECOND.
+%right CONNECT_BY_ROOT
+%left OR
+%left AND
+// NOT, and the NOT of NOT LIKE / NOT BETWEEN / NOT IN seen from the left.
+%right NOT
+%right '='
+// Two of these in a row without parentheses are a syntax error. A complete
+// BETWEEN ... AND ... (its rule has this level) is the left operand of a
+// following LIKE, BETWEEN, IN, IS or "=", and "<" or ">" after it is an error.
+%nonassoc '<' '>' LIKE BETWEEN IN
+// LIKE ... ESCAPE is the left operand of a following operator of the level above.
+%left ESCAPE
+%left CMP_TOKEN OP_TOKEN
+%left IS OUTERJOIN_TOKEN
+%left '+' '-' CONCAT_TOKEN
+%left '*' '/' '%'
+%left '^'
+%left AT
+%right UMINUS
+%left TYPECAST
 %start statement_list
+// The shift/reduce conflicts that stay, all settled by the shift, which is
+// the intended reading in each:
+// - a non-reserved word that also starts a special form (TRIM, EXTRACT,
+//   ROLLUP, CUBE, INTERVAL in a type, the TRIM side words BOTH, LEADING,
+//   TRAILING before an operand) is read as that form;
+// - a trailing OP_TOKEN, and the postfix "%" and "^" of default_expression,
+//   are postfix only when the next token cannot start an operand;
+// - an alias word that is also a clause word (SAMPLE, SEED after PARTITION
+//   or SAMPLE) starts the clause; TIMESTAMP before WITH takes WITH TIME ZONE;
+// - "(" "(" query ")" ")" is one query in two pairs of parentheses, and
+//   "(" expression ")" is a parenthesised expression, not a one-item list;
+// - COUNT(*) is the star form, a bind variable before INDICATOR or another
+//   bind variable is the bind constant, and name@link@link nests to the right.
+%expect 83
+%expect-rr 0
+
+%{
+#include <cstdint>
+
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
+#include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/oracle/oracleelement.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
+
+// Builders the actions share. The actions stay short and cheap: they link
+// nodes and tokens and copy no text.
+namespace {
+using namespace lz;
+using P_ = TLzParserOracleSql;
+
+void Kw(TLz_Node* Node, TSourceToken* Token) {
+  if (Token != nullptr) Node->GetKeywordTokens()->Add(Token);
+}
+template <class... T>
+void Kws(TLz_Node* Node, T*... Tokens) {
+  (Kw(Node, Tokens), ...);
+}
+void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
+// The general-purpose node has no list fields: list field 1 is node field
+// 5, list field 2 node field 6.
+void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->Node5 = List; }
+TLz_List* List1(TLz_Node* Node) {
+  return Node == nullptr ? nullptr : static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Node)->Node5);
+}
+void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
+void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
+// A number token's value; 0 when its text is not a plain number.
+int32_t TokenInt(TSourceToken* Token) {
+  if (Token == nullptr) return 0;
+  int64_t value = 0;
+  const WideStringView text = Token->GetTokenText().View();
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(value);
+}
+
+template <class T>
+TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
+  SetSep(Item, Sep);
+  return P->AppendToList(List, Item, true);
+}
+TLzCustomExpression* E(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
+  return P->NewExpression(Op, Token, Left, Right);
+}
+// Parentheses around an expression or a list.
+TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
+  auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
+  e->LeftParenToken = Left;
+  e->RightParenToken = Right;
+  return e;
+}
+TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right) {
+  lz_cast<TLz_SelectStmt>(Query)->EncloseInParentheses(Left, Right);
+  return Query;
+}
+TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_List* List,
+                        TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* Hierarchy,
+                        TLz_Node* GroupHaving) {
+  auto* s = P->NewNode<TLz_SelectStmt>();
+  s->SelectToken = Select;
+  s->DistinctClause = Distinct;
+  s->SelectList = List;
+  auto* into = lz_cast<TLz_DummyNode>(Into);
+  s->IntoTarget = List1(into);
+  s->IntoClause = into;
+  s->BulkCollect = into->IntValue1 == 2;
+  s->FromList = List1(From);
+  s->FromClause = From;
+  s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+  s->WhereClause = Where;
+  s->HierarchicalClause = Hierarchy;
+  auto* g = lz_cast<TLz_DummyNode>(GroupHaving);
+  if (g->Node1 != nullptr) {
+    s->GroupByClause = g->Node1;
+    s->GroupByList = List1(g->Node1);
+  }
+  if (g->Node2 != nullptr) {
+    s->HavingClause = g->Node2;
+    s->HavingCondition = lz_cast<TLz_DummyNode>(g->Node2)->Node1;
+  }
+  Kw(s, Select);
+  return s;
+}
+TLz_Node* SetOp(P_* P, uint8_t Code, TSourceToken* Op, TSourceToken* All, TLz_Node* Left,
+                TLz_Node* Right) {
+  TLz_SelectStmt* s = P->NewSetOpSelect(Code, Op, Left, Right);
+  s->AllToken = All;
+  return s;
+}
+TLz_SelectDistinct* Distinct(P_* P, uint8_t Kind, TSourceToken* Word) {
+  auto* d = P->NewNode<TLz_SelectDistinct>();
+  d->DistinctForm = Kind;
+  Kw(d, Word);
+  return d;
+}
+TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_List* Parts) {
+  auto* a = P->NewNode<TLz_AliasClause>();
+  a->AliasToken = Name;
+  a->AsToken = As;
+  a->AliasNameParts = Parts;
+  a->WithAs = As != nullptr;
+  return a;
+}
+TLz_Node* Hierarchy(P_* P, TSourceToken* Start, TSourceToken* With, TSourceToken* Connect,
+                    TSourceToken* By, TSourceToken* Nocycle, TLz_Node* ConnectBy,
+                    TLz_Node* StartWith, bool StartFirst) {
+  auto* h = P->NewNode<TLz_hierarchial_query_clause>();
+  h->SetParts(Start, With, Connect, By, Nocycle, ConnectBy, StartWith, StartFirst);
+  return h;
+}
+TLz_DummyNode* GroupBy(P_* P, TSourceToken* Group, TSourceToken* By, TLz_List* List) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  SetList1(d, List);
+  Kws(d, Group, By);
+  return d;
+}
+TLz_DummyNode* Having(P_* P, TSourceToken* Having, TLz_Node* Condition) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Condition;
+  Kw(d, Having);
+  return d;
+}
+TLz_Node* GroupHaving(P_* P, TLz_Node* Group, TLz_Node* Having) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Group;
+  d->Node2 = Having;
+  return d;
+}
+TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Expr;
+  return d;
+}
+TLz_Node* ForUpdate(P_* P, int32_t Kind, TLz_List* Columns, TLz_Node* Wait, TSourceToken* T1,
+                    TSourceToken* T2, TSourceToken* T3) {
+  auto* f = P->NewNode<TLz_for_update_clause>();
+  f->Form = Kind;
+  f->OfList = Columns;
+  if (Wait != nullptr) f->WaitNode = lz_cast<TLz_DummyNode>(Wait);
+  Kws(f, T1, T2, T3);
+  return f;
+}
+TLz_TableRef* TableRef(P_* P, TLz_Node* Source, TLz_Node* PxGranule, TLz_Node* Partition,
+                       TLz_Node* Alias) {
+  auto* t = P->NewNode<TLz_TableRef>();
+  t->ReferencedNode = Source;
+  t->OracleClause = PxGranule;
+  if (Partition != nullptr) t->SampleClause = lz_cast<TLz_TableSample>(Partition);
+  t->AliasClause = Alias;
+  return t;
+}
+TLz_Node* TableCollection(P_* P, TSourceToken* Word, TSourceToken* Left, TLz_Node* Source,
+                          TSourceToken* Right, TLz_Node* Alias) {
+  auto* t = TableRef(P, Source, nullptr, nullptr, Alias);
+  t->TableFlag = true;
+  t->TableToken = Word;
+  t->LeftParen = Left;
+  t->RightParen = Right;
+  return t;
+}
+TLz_JoinExpr* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition) {
+  auto* j = P->NewNode<TLz_JoinExpr>();
+  j->JoinType = Type;
+  j->LeftItem = Left;
+  j->RightItem = Right;
+  j->Qualifier = Condition;
+  return j;
+}
+TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Slot1 = Word;
+  if (Outer != nullptr) {
+    auto* o = lz_cast<TLz_DummyNode>(Outer);
+    d->Slot2 = o->Slot1;
+    if (o->IntValue1 == 1) Code += 3;
+  }
+  d->IntValue1 = Code;
+  return d;
+}
+TLz_Node* Flashback(P_* P, TSourceToken* As, TSourceToken* Of, TSourceToken* Scn,
+                    TSourceToken* Timestamp, TLz_Node* Value) {
+  auto* c = P->NewNode<TLz_FlashbackClause>();
+  c->AsToken = As;
+  c->OfToken = Of;
+  c->ScnToken = Scn;
+  c->TimestampToken = Timestamp;
+  c->FirstExpression = Value;
+  return c;
+}
+TLz_Node* Versions(P_* P, TSourceToken* Versions, TSourceToken* Between, TSourceToken* Scn,
+                   TSourceToken* Timestamp, TLz_Node* Low, TSourceToken* And, TLz_Node* High) {
+  auto* c = P->NewNode<TLz_FlashbackClause>();
+  c->VersionsToken = Versions;
+  c->BetweenToken = Between;
+  c->ScnToken = Scn;
+  c->TimestampToken = Timestamp;
+  c->FirstExpression = Low;
+  c->AndToken = And;
+  c->SecondExpression = High;
+  return c;
+}
+TLz_Node* Keep(P_* P, TSourceToken* KeepWord, TSourceToken* L, TSourceToken* DenseRank,
+               TSourceToken* FirstLast, TLz_Node* OrderBy, TSourceToken* R) {
+  auto* c = P->NewNode<TLz_KeepDenseRankClause>();
+  c->KeepToken = KeepWord;
+  c->LeftParenToken = L;
+  c->DenseRankToken = DenseRank;
+  c->FirstLastToken = FirstLast;
+  c->OrderBy = lz_cast<TLz_DummyNode>(OrderBy);
+  c->RightParenToken = R;
+  return c;
+}
+TLz_TableSample* Sample(P_* P, TSourceToken* SampleWord, TSourceToken* Block, TSourceToken* L1,
+                        TLz_Node* Expr, TSourceToken* R1, TSourceToken* Seed, TSourceToken* L2,
+                        TLz_Node* SeedExpr, TSourceToken* R2) {
+  auto* s = P->NewNode<TLz_TableSample>();
+  s->DbVendor = DbVOracle;
+  s->OracleSampleKeyword = SampleWord;
+  s->OracleBlockKeyword = Block;
+  s->LeftParen1 = L1;
+  s->SampleExpr = Expr;
+  s->RightParen1 = R1;
+  s->SeedToken = Seed;
+  s->LeftParen2 = L2;
+  s->SecondExpr = SeedExpr;
+  s->RightParen2 = R2;
+  return s;
+}
+// PARTITION or SUBPARTITION [BY] ( expression ), on the sample node when
+// one follows.
+TLz_Node* PartitionPart(P_* P, TLz_Node* SampleNode, TSourceToken* Word, TSourceToken* By,
+                        TSourceToken* Left, TLz_Node* Expr, TSourceToken* Right) {
+  auto* s = SampleNode != nullptr ? lz_cast<TLz_TableSample>(SampleNode) : P->NewNode<TLz_TableSample>();
+  s->DbVendor = DbVOracle;
+  s->SecondPartKeyword = Word;
+  s->SecondPartKeyword2 = By;
+  s->TrailingKeyword1 = Left;
+  s->ThirdExpr = Expr;
+  s->TrailingCloseKeyword = Right;
+  return s;
+}
+TLz_Node* CommentOn(P_* P, int32_t Kind, TSourceToken* Comment, TSourceToken* On,
+                    TSourceToken* Word1, TSourceToken* Word2, TLz_Attr* Name, TSourceToken* Is,
+                    TSourceToken* Text) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  d->Node1 = Name;
+  d->SetSlots(Comment, On, Is, Text, Word1, Word2);
+  return d;
+}
+TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  d->Slot1 = Word;
+  return d;
+}
+// A comparison, with ANY (1), SOME (2) or ALL (3) when a quantifier is given.
+TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
+  auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
+  if (Quant != nullptr) {
+    auto* q = lz_cast<TLz_DummyNode>(Quant);
+    e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
+    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot1);
+  }
+  return e;
+}
+TLz_Node* IsOfType(P_* P, TLz_Node* Left, TSourceToken* LParen, TLz_List* Types,
+                   TSourceToken* RParen, TSourceToken* Is, TSourceToken* Not, TSourceToken* Of,
+                   TSourceToken* Type) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Slot1 = LParen;
+  SetList1(d, Types);
+  d->Slot2 = RParen;
+  auto* e = P->NewExpression(Expr_isoftype, nullptr, Left,
+                             P->NewExpression(Expr_isoftype_list, nullptr, d, nullptr));
+  Kws(e, Is, Not, Of, Type);
+  return e;
+}
+TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
+  auto* c = P->NewNode<TLz_Const>();
+  c->ConstKind = Kind;
+  c->ValueToken = Value;
+  Kw(c, Value);
+  return c;
+}
+void KwsOf(TLz_Node* Into, TLz_Node* From) {
+  if (From == nullptr || From->KeywordTokens == nullptr) return;
+  TSourceTokenList* list = From->KeywordTokens;
+  for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
+}
+TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,
+                   TSourceToken* Unit, TLz_Node* Precision, TLz_Node* End) {
+  auto* c = P->NewNode<TLz_Const>();
+  c->ConstKind = Kind;
+  if (Precision != nullptr) c->Parts().QualifierNode1 = Precision;
+  if (End != nullptr) c->Parts().QualifierNode2 = End;
+  Kws(c, Word, Value, Unit);
+  KwsOf(c, Precision);
+  KwsOf(c, End);
+  return c;
+}
+TLz_DummyNode* Precision(P_* P, TSourceToken* L, TSourceToken* N1, TSourceToken* Comma,
+                         TSourceToken* N2, TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = TokenInt(N1);
+  if (N2 != nullptr) d->IntValue2 = TokenInt(N2);
+  Kws(d, L, N1, Comma, N2, R);
+  return d;
+}
+TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit, TSourceToken* L,
+                      TSourceToken* N, TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Code;
+  if (N != nullptr) d->IntValue2 = TokenInt(N);
+  Kws(d, To, Unit, L, N, R);
+  return d;
+}
+TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts) {
+  TLz_Attr* a = P->NewAttr(First);
+  a->FirstSeparator = Dot;
+  a->NameParts = Parts;
+  return a;
+}
+TLz_List* JoinParts(P_* P, TSourceToken* Part, TSourceToken* Dot, TLz_List* Rest) {
+  if (Rest->Count() > 0) SetSep(static_cast<TSourceToken*>(Rest->GetItem(0)), Dot);
+  return P->MergeLists(P->NewList(Part, true), Rest);
+}
+// A database link: the "@" in TrailingToken, the link's name in TrailingNode.
+TLz_Attr* DbLink(P_*, TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
+  Name->TrailingToken = At;
+  Name->TrailingNode = Link;
+  return Name;
+}
+
+// A call of the general form: the name, the parentheses, the arguments and
+// the analytic part.
+TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R,
+                   TLz_Node* Analytic) {
+  auto* c = P->NewNode<TLz_FuncCall>();
+  c->SetFuncNameAttr(Name);
+  c->LeftParen = L;
+  c->Args = Args;
+  c->RightParen = R;
+  c->AnalyticPart = static_cast<TLz_AnalyticFunction*>(Analytic);
+  return c;
+}
+// TRIM, CAST, EXTRACT and XMLQUERY: the keyword is the name and the name
+// token; CallForm tells the form (1 TRIM, 2 CAST, 4 EXTRACT, 6 XMLQUERY).
+TLz_FuncCall* Special(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L, TSourceToken* R,
+                      TLz_Node* Arg) {
+  TLz_FuncCall* c = Call(P, P->NewAttr(Word), L, nullptr, R, nullptr);
+  c->CallForm = Form;
+  c->NameToken = Word;
+  if (Arg != nullptr) c->Args = P->NewList(Arg, true);
+  return c;
+}
+TLz_Node* XmlQuery(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* R, TSourceToken* Query,
+                   TSourceToken* Passing, TSourceToken* By, TSourceToken* Value, TLz_Node* Passed,
+                   TSourceToken* Returning, TSourceToken* Option) {
+  TLz_FuncCall* c = Special(P, kCallFormArgsNode, Word, L, R, nullptr);
+  auto* x = P->NewNode<TLz_XmlQueryParam>();
+  x->XQueryString = Query;
+  x->PassingToken = Passing;
+  x->ByToken = By;
+  x->ValueToken = Value;
+  x->PassedExpr = Passed;
+  x->ReturningToken = Returning;
+  x->ContentToken = Option;
+  c->ArgsNode = x;
+  return c;
+}
+// OVER ( ... ): the script's tokens in place of the node's own.
+TLz_AnalyticFunction* Over(P_* P, TSourceToken* OverWord, TSourceToken* L, TSourceToken* R) {
+  auto* a = P->NewNode<TLz_AnalyticFunction>();
+  a->OverToken = OverWord;
+  a->LeftParen = L;
+  a->RightParen = R;
+  return a;
+}
+void Partition(TLz_AnalyticFunction* A, TSourceToken* PartitionWord, TSourceToken* By,
+               TLz_List* List) {
+  A->PartitionToken = PartitionWord;
+  A->ByToken = By;
+  A->PartitionList = List;
+}
+// WITHIN GROUP ( ORDER BY ... ) in the lead part.
+TLz_AnalyticFunction* Within(P_*, TLz_AnalyticFunction* A, TSourceToken* WithinWord,
+                             TSourceToken* Group, TSourceToken* L, TLz_Node* OrderBy,
+                             TSourceToken* R) {
+  A->LeadToken1 = WithinWord;
+  A->LeadToken2 = Group;
+  A->LeadToken3 = L;
+  A->LeadOrderByNode = OrderBy;
+  A->LeadCloseToken = R;
+  return A;
+}
+TLz_Node* Frame(P_* P, TSourceToken* T1, TSourceToken* T2) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  Kws(d, T1, T2);
+  return d;
+}
+TLz_Node* Bound(P_* P, TSourceToken* T1, TSourceToken* T2) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Slot1 = T1;
+  d->Slot2 = T2;
+  return d;
+}
+TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1, TSourceToken* Word2) {
+  auto* t = P->NewNode<TLz_TypeName>();
+  t->TypeCode = Code;
+  if (Word1 != nullptr) t->SetTypeNameToken(Word1);
+  if (Word2 != nullptr) t->SetTypeNameToken2(Word2);
+  return t;
+}
+TLz_DummyNode* Tokens5(P_* P, TSourceToken* T1, TSourceToken* T2, TSourceToken* T3,
+                       TSourceToken* T4, TSourceToken* T5) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSlots(T1, T2, T3, T4, T5);
+  return d;
+}
+TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
+  return static_cast<TSourceToken*>(Node->Slot(N));
+}
+TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
+  if (Option == nullptr) return T;
+  auto* d = lz_cast<TLz_DummyNode>(Option);
+  T->LeftParen = SlotToken(d, 1);
+  T->LengthToken = SlotToken(d, 2);
+  if (d->Slot4 == nullptr) {
+    T->RightParen = SlotToken(d, 3);
+  } else {
+    T->SetAltSeparatorToken(SlotToken(d, 3));
+    T->ScaleToken = SlotToken(d, 4);
+    T->RightParen = SlotToken(d, 5);
+  }
+  return T;
+}
+TLz_TypeName* Length(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
+  T->LeftParen = L;
+  T->LengthToken = N;
+  T->RightParen = R;
+  return T;
+}
+TLz_TypeName* Scale(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
+  T->LeftParen2 = L;
+  T->ScaleToken = N;
+  T->RightParen2 = R;
+  return T;
+}
+// WITH [LOCAL] TIME ZONE in the trailing words 1-4.
+TLz_TypeName* Zone(TLz_TypeName* T, TSourceToken* With, TSourceToken* Local, TSourceToken* Time,
+                   TSourceToken* ZoneWord) {
+  T->TrailWord1 = With;
+  T->TrailWord2 = Local;
+  T->TrailWord3 = Time;
+  T->TrailWord4 = ZoneWord;
+  return T;
+}
+TLz_TypeName* IntervalType(P_* P, uint8_t Code, TSourceToken* Interval, TSourceToken* Field,
+                           TSourceToken* To, TSourceToken* End) {
+  TLz_TypeName* t = TypeName(P, Code, nullptr, nullptr);
+  t->IntervalWord1 = Interval;
+  t->IntervalWord2 = Field;
+  t->IntervalWord3 = To;
+  t->IntervalWord4 = End;
+  return t;
+}
+TLz_Node* CharWord(P_* P, int32_t Code, TSourceToken* Word, TSourceToken* Varying,
+                   TSourceToken* National) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Code;
+  d->SetSlots(Word, Varying, National);
+  return d;
+}
+TLz_TypeName* CharType(P_* P, TLz_Node* Word, TLz_Node* CharSet) {
+  auto* w = lz_cast<TLz_DummyNode>(Word);
+  TLz_TypeName* t = TypeName(P, static_cast<uint8_t>(w->IntValue1), SlotToken(w, 1), nullptr);
+  t->MidWord = SlotToken(w, 2);
+  t->LeadWord1 = SlotToken(w, 3);
+  t->CharsetNode = lz_cast<TLz_DummyNode>(CharSet);
+  return t;
+}
+// An array bound: a value node (kind 71) registered like every other node,
+// so that the statement frees it.
+TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
+  auto* value = P->NewNode<TLzValue>();
+  value->NodeKind = 71;
+  value->SetToken(Token);
+  return value;
+}
+}  // namespace
+%}
+
 %%
 statement_list : statement_list ';'  { $$ = $1; }
                | statement           { RootNode = $1.node; }
                ;
-// The statements of the dialect go here as alternatives.
-statement : %empty                   { $$.node = nullptr; }
+statement : select_statement         { $$.node = $1.node; }
+          | with_select_statement    { $$ = $1; }
+          | comment_on_stmt          { $$ = $1; }
+          | %empty                   { $$.node = nullptr; }
           ;
+
+// ---- queries ------------------------------------------------------------------------------
+select_statement : query_with_clauses    { $$.node = $1.node; }
+                 | parenthesized_query   { $$.node = $1.node; }
+                 ;
+with_select_statement : WITH cte_list select_statement
+      {
+        auto* s = lz_cast<TLz_SelectStmt>($3.node);
+        s->WithToken = $1.token;
+        s->WithList = $2.list;
+        $$.node = s;
+      }
+    ;
+view_query : with_select_statement  { $$ = $1; }
+           | select_statement       { $$ = $1; }
+           ;
+cte_list : cte                 { $$.list = NewList($1.node, true); }
+         | cte_list ',' cte    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+         ;
+cte : qualified_name AS parenthesized_query
+        {
+          auto* c = NewNode<TLz_Common_table_expression>();
+          c->Name = $1.name; c->AsToken = $2.token;
+          c->Query = lz_cast<TLz_SelectStmt>($3.node);
+          $$.node = c;
+        }
+    | qualified_name '(' name_list ')' AS parenthesized_query
+        {
+          auto* c = NewNode<TLz_Common_table_expression>();
+          c->Name = $1.name; c->LeftParen = $2.token; c->ColumnList = $3.list;
+          c->RightParen = $4.token; c->AsToken = $5.token;
+          c->Query = lz_cast<TLz_SelectStmt>($6.node);
+          $$.node = c;
+        }
+    ;
+parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
+                    | '(' query_with_clauses subquery_restriction ')'
+                        {
+                          lz_cast<TLz_SelectStmt>($2.node)->SubqueryRestriction = $3.option;
+                          $$.node = Enclose(this, $2.node, $1.token, $4.token);
+                        }
+                    | '(' parenthesized_query ')'    { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
+                    ;
+// WITH READ ONLY / WITH CHECK OPTION; the DDL rules name it too.
+subquery_restriction : WITH READ ONLY
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     | WITH CHECK OPTION
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     ;
+query_with_clauses : query_specification  { $$.node = $1.node; }
+                   | query_operand order_by_clause for_update_clause_opt
+                       {
+                         auto* s = lz_cast<TLz_SelectStmt>($1.node);
+                         AttachSelectOptions(s, List1($2.option), $3.node, nullptr, nullptr);
+                         s->InnerParenCount = s->OuterParenCount;
+                         s->OuterParenCount = 0;
+                         s->OrderByClause = $2.option;
+                         $$.node = s;
+                       }
+                   | query_operand for_update_clause
+                       {
+                         auto* s = lz_cast<TLz_SelectStmt>($1.node);
+                         AttachSelectOptions(s, nullptr, $2.node, nullptr, nullptr);
+                         s->OuterParenCount = 0;
+                         $$.node = s;
+                       }
+                   ;
+query_operand : query_specification  { $$.node = $1.node; }
+              | parenthesized_query  { $$.node = $1.node; }
+              ;
+query_specification
+    : SELECT distinct_clause_opt select_list into_clause_opt from_clause where_clause_opt
+      hierarchical_clause_opt group_by_having_opt
+        { $$.node = NewQueryBlock(this, $1.token, $2.node, $3.list, $4.option, $5.option, $6.option, $7.node, $8.node); }
+    | query_operand UNION all_opt query_operand
+        { $$.node = SetOp(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
+    | query_operand INTERSECT all_opt query_operand
+        { $$.node = SetOp(this, 4, $2.token, $3.token, $1.node, $4.node); }
+    | query_operand MINUS all_opt query_operand
+        { $$.node = SetOp(this, 3, $2.token, $3.token, $1.node, $4.node); }
+    ;
+all_opt : ALL      { $$ = $1; }
+        | %empty   { $$.token = nullptr; }
+        ;
+distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, 1, $1.token); }
+                    | DISTINCT ON '(' expression_list ')'
+                        {
+                          auto* d = Distinct(this, 2, $1.token);
+                          Kws(d, $2.token, $3.token, $5.token);
+                          d->OnList = $4.list;
+                          $$.node = d;
+                        }
+                    | ALL                 { $$.node = Distinct(this, 3, $1.token); }
+                    | UNIQUE              { $$.node = Distinct(this, 4, $1.token); }
+                    | %empty              { $$.node = Distinct(this, 0, nullptr); }
+                    ;
+select_list : select_item                   { $$.list = NewList($1.node, true); }
+            | select_list ',' select_item   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+            ;
+select_item : value_expression select_alias
+                {
+                  auto* r = NewNode<TLz_ResTarget>();
+                  r->Value = $1.node; r->AliasClause = $2.node; r->AliasFlag = true;
+                  $$.node = r;
+                }
+            | value_expression
+                {
+                  auto* r = NewNode<TLz_ResTarget>();
+                  r->Value = $1.node;
+                  $$.node = r;
+                }
+            ;
+select_alias : AS string_literal   { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+             | AS alias_name       { $$.node = Alias(this, nullptr, $1.token, $2.list); }
+             | alias_name          { $$.node = Alias(this, nullptr, nullptr, $1.list); }
+             ;
+alias_name : alias_identifier                 { $$.list = NewList($1.token, true); }
+           | alias_name '.' alias_identifier  { $$.list = Append(this, $1.list, $2.token, $3.token); }
+           ;
+into_clause_opt : INTO expression_list
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
+                | BULK COLLECT INTO expression_list
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                | %empty
+                    { $$.option = NewNode<TLz_DummyNode>(); }
+                ;
+from_clause : FROM table_reference_list
+                { auto* d = NewNode<TLz_DummyNode>(); SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
+            ;
+table_reference_list : table_reference                            { $$.list = NewList($1.node, true); }
+                     | table_reference_list ',' table_reference   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                     ;
+where_clause_opt : WHERE expression
+                     { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $2.node; Kw(d, $1.token); $$.option = d; }
+                 | WHERE CURRENT OF expression
+                     { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $4.node; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                 | %empty
+                     { $$.option = NewNode<TLz_DummyNode>(); }
+                 ;
+hierarchical_clause_opt
+    : CONNECT BY nocycle_opt expression START WITH expression
+        { $$.node = Hierarchy(this, $5.token, $6.token, $1.token, $2.token, $3.token, $4.node, $7.node, false); }
+    | START WITH expression CONNECT BY nocycle_opt expression
+        { $$.node = Hierarchy(this, $1.token, $2.token, $4.token, $5.token, $6.token, $7.node, $3.node, true); }
+    | CONNECT BY nocycle_opt expression
+        { $$.node = Hierarchy(this, nullptr, nullptr, $1.token, $2.token, $3.token, $4.node, nullptr, false); }
+    | %empty
+        { $$.node = nullptr; }
+    ;
+nocycle_opt : NOCYCLE  { $$ = $1; }
+            | %empty   { $$.token = nullptr; }
+            ;
+group_by_having_opt
+    : GROUP BY group_by_list
+        { $$.node = GroupHaving(this, GroupBy(this, $1.token, $2.token, $3.list), Having(this, nullptr, nullptr)); }
+    | GROUP BY group_by_list HAVING expression
+        { $$.node = GroupHaving(this, GroupBy(this, $1.token, $2.token, $3.list), Having(this, $4.token, $5.node)); }
+    | HAVING expression GROUP BY group_by_list
+        { $$.node = GroupHaving(this, GroupBy(this, $3.token, $4.token, $5.list), Having(this, $1.token, $2.node)); }
+    | HAVING expression
+        { $$.node = GroupHaving(this, nullptr, Having(this, $1.token, $2.node)); }
+    | %empty
+        { $$.node = GroupHaving(this, GroupBy(this, nullptr, nullptr, nullptr), Having(this, nullptr, nullptr)); }
+    ;
+group_by_list : group_by_item                    { $$.list = NewList($1.node, true); }
+              | group_by_list ',' group_by_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+              ;
+// A grouping item: the general-purpose node, node field 1 the expression.
+group_by_item : expression             { $$.node = GroupItem(this, $1.node); }
+              | rollup_cube_clause     { $$.node = GroupItem(this, $1.node); }
+              | grouping_sets_clause   { $$.node = GroupItem(this, $1.node); }
+              ;
+rollup_cube_clause : ROLLUP '(' grouping_element_list ')'
+                       { $$.node = NewExpression(Expr_Rollup, $1.token, Paren(this, $3.list, $2.token, $4.token), nullptr); }
+                   | CUBE '(' grouping_element_list ')'
+                       { $$.node = NewExpression(Expr_Cube, $1.token, Paren(this, $3.list, $2.token, $4.token), nullptr); }
+                   ;
+grouping_sets_clause : GROUPING SETS '(' grouping_element_list ')'
+                         {
+                           auto* e = NewExpression(Expr_GroupingSets, $1.token, Paren(this, $4.list, $3.token, $5.token), nullptr);
+                           e->SecondOperatorToken = $2.token;
+                           $$.node = e;
+                         }
+                     ;
+grouping_element_list : grouping_element                            { $$.list = NewList($1.node, true); }
+                      | grouping_element_list ',' grouping_element  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                      ;
+grouping_element : default_expression       { $$ = $1; }
+                 | rollup_cube_clause       { $$ = $1; }
+                 | '(' expression_list ')'  { $$.node = Paren(this, $2.list, $1.token, $3.token); }
+                 | '(' ')'                  { $$.node = Paren(this, nullptr, $1.token, $2.token); }
+                 ;
+order_by_clause : ORDER BY order_by_list
+                    { auto* d = NewNode<TLz_DummyNode>(); SetList1(d, $3.list); Kws(d, $1.token, $2.token); $$.option = d; }
+                ;
+order_by_list : order_by_item                    { $$.list = NewList($1.node, true); }
+              | order_by_list ',' order_by_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+              ;
+order_by_item : expression sort_direction_opt nulls_order_opt
+                  {
+                    auto* s = NewNode<TLz_SortGroupBy>();
+                    s->SortKey = $1.node;
+                    s->DirectionToken = $2.token;
+                    auto* n = lz_cast<TLz_DummyNode>($3.option);
+                    s->NullsOrder = n->IntValue1;
+                    s->NullsNode = n;
+                    $$.node = s;
+                  }
+              ;
+sort_direction_opt : USING comparison_operator  { $$.token = $1.token; }
+                   | ASC                        { $$ = $1; }
+                   | DESC                       { $$ = $1; }
+                   | %empty                     { $$.token = nullptr; }
+                   ;
+nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token); $$.option = d; }
+                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token); $$.option = d; }
+                | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+                ;
+for_update_clause_opt : for_update_clause  { $$.node = $1.node; }
+                      | %empty             { $$.node = nullptr; }
+                      ;
+for_update_clause : FOR UPDATE OF for_update_column_list wait_option_opt
+                      { $$.node = ForUpdate(this, 1, $4.list, $5.option, $1.token, $2.token, $3.token); }
+                  | FOR READ ONLY
+                      { $$.node = ForUpdate(this, 2, nullptr, nullptr, $1.token, $2.token, $3.token); }
+                  | FOR UPDATE wait_option_opt
+                      { $$.node = ForUpdate(this, 3, nullptr, $3.option, $1.token, $2.token, nullptr); }
+                  ;
+for_update_column_list : qualified_name                             { $$.list = NewList($1.name, true); }
+                       | for_update_column_list ',' qualified_name  { $$.list = Append(this, $1.list, $2.token, $3.name); }
+                       ;
+wait_option_opt : NOWAIT
+                    { auto* d = NewNode<TLz_DummyNode>(); d->Text1 = WideString($1.token->GetTokenText().View()); Kw(d, $1.token); $$.option = d; }
+                | WAIT integer_literal
+                    {
+                      auto* d = NewNode<TLz_DummyNode>();
+                      d->Text1 = WideString($1.token->GetTokenText().View());
+                      d->IntValue1 = TokenInt($2.token);
+                      Kws(d, $1.token, $2.token);
+                      $$.option = d;
+                    }
+                | %empty  { $$.option = nullptr; }
+                ;
+
+// ---- table references and joins ----------------------------------------------------------
+table_reference
+    : qualified_name                                   { $$.node = TableRef(this, $1.name, nullptr, nullptr, nullptr); }
+    | qualified_name alias_clause                      { $$.node = TableRef(this, $1.name, nullptr, nullptr, $2.node); }
+    | qualified_name px_granule_clause                 { $$.node = TableRef(this, $1.name, $2.node, nullptr, nullptr); }
+    | qualified_name px_granule_clause alias_clause    { $$.node = TableRef(this, $1.name, $2.node, nullptr, $3.node); }
+    | qualified_name px_granule_clause partition_or_sample_clause
+                                                       { $$.node = TableRef(this, $1.name, $2.node, $3.node, nullptr); }
+    | qualified_name px_granule_clause partition_or_sample_clause alias_clause
+                                                       { $$.node = TableRef(this, $1.name, $2.node, $3.node, $4.node); }
+    | qualified_name partition_or_sample_clause        { $$.node = TableRef(this, $1.name, nullptr, $2.node, nullptr); }
+    | qualified_name partition_or_sample_clause alias_clause
+                                                       { $$.node = TableRef(this, $1.name, nullptr, $2.node, $3.node); }
+    | qualified_name flashback_query_clause
+        {
+          auto* t = TableRef(this, $1.name, nullptr, nullptr, nullptr);
+          t->FlashbackClause = $2.node;
+          $$.node = t;
+        }
+    | parenthesized_query                              { $$.node = TableRef(this, $1.node, nullptr, nullptr, nullptr); }
+    | parenthesized_query alias_clause                 { $$.node = TableRef(this, $1.node, nullptr, nullptr, $2.node); }
+    | joined_table                                     { $$.node = $1.node; }
+    | '(' joined_table ')' alias_clause
+        {
+          auto* j = Join(this, 10, $2.node, nullptr, nullptr);
+          Kws(j, $1.token, $3.token);
+          j->DialectPart1 = $4.node;
+          $$.node = j;
+        }
+    | table_collection_keyword '(' query_with_clauses ')'              { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | table_collection_keyword '(' expression ')'                      { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | table_collection_keyword '(' query_with_clauses ')' alias_clause { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    | table_collection_keyword '(' expression ')' alias_clause         { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+table_collection_keyword : TABLE  { $$ = $1; }
+                         | ONLY   { $$ = $1; }
+                         ;
+// The join words carry a precedence so that a join without a condition
+// (CROSS, NATURAL) ends before the next join word: joins group to the left.
+joined_table
+    : '(' joined_table ')'
+        { auto* j = Join(this, 10, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
+    | table_reference CROSS JOIN table_reference
+        { auto* j = Join(this, 0, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+    | table_reference NATURAL JOIN table_reference
+        { auto* j = Join(this, 1, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+    | table_reference JOIN table_reference join_condition
+        { auto* j = Join(this, 9, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
+    | table_reference join_type JOIN table_reference join_condition
+        {
+          auto* t = lz_cast<TLz_DummyNode>($2.option);
+          auto* j = Join(this, static_cast<uint8_t>(t->IntValue1), $1.node, $4.node, $5.node);
+          Kw(j, $3.token);
+          j->JoinTypeNode = t;
+          $$.node = j;
+        }
+    ;
+join_type : FULL outer_opt   { $$.option = JoinType(this, 3, $1.token, $2.option); }
+          | LEFT outer_opt   { $$.option = JoinType(this, 4, $1.token, $2.option); }
+          | RIGHT outer_opt  { $$.option = JoinType(this, 5, $1.token, $2.option); }
+          | INNER            { $$.option = JoinType(this, 9, $1.token, nullptr); }
+          ;
+outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; d->Slot1 = $1.token; $$.option = d; }
+          | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+          ;
+join_condition : USING '(' name_list ')'
+                   {
+                     auto* q = NewNode<TLz_JoinQual>();
+                     q->QualKind = 1; q->UsingList = $3.list;
+                     Kws(q, $1.token, $2.token, $4.token);
+                     $$.node = q;
+                   }
+               | ON expression
+                   {
+                     auto* q = NewNode<TLz_JoinQual>();
+                     q->QualKind = 2; q->OnCondition = $2.node;
+                     Kw(q, $1.token);
+                     $$.node = q;
+                   }
+               ;
+alias_clause : AS string_literal  { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+             | AS alias_name      { $$.node = Alias(this, nullptr, $1.token, $2.list); }
+             | identifier         { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+             | string_literal     { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+             | AS UNION           { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+             ;
+flashback_query_clause
+    : AS OF SCN expression
+        { $$.node = Flashback(this, $1.token, $2.token, $3.token, nullptr, $4.node); }
+    | AS OF TIMESTAMP expression
+        { $$.node = Flashback(this, $1.token, $2.token, nullptr, $3.token, $4.node); }
+    | VERSIONS BETWEEN SCN expression AND expression
+        { $$.node = Versions(this, $1.token, $2.token, $3.token, nullptr, $4.node, $5.token, $6.node); }
+    | VERSIONS BETWEEN TIMESTAMP expression AND expression
+        { $$.node = Versions(this, $1.token, $2.token, nullptr, $3.token, $4.node, $5.token, $6.node); }
+    ;
+px_granule_clause : PX_GRANULE '(' expression ',' IDENT_TOKEN ',' IDENT_TOKEN ')'
+                      {
+                        auto* c = NewNode<TLz_PxGranuleClause>();
+                        c->PxGranuleToken = $1.token; c->LeftParenToken = $2.token; c->Expression = $3.node;
+                        c->FirstCommaToken = $4.token; c->FirstNameToken = $5.token;
+                        c->SecondCommaToken = $6.token; c->SecondNameToken = $7.token;
+                        c->RightParenToken = $8.token;
+                        $$.node = c;
+                      }
+                  ;
+partition_or_sample_clause
+    : sample_clause                                        { $$.node = $1.node; }
+    | PARTITION '(' expression ')'                         { $$.node = PartitionPart(this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | PARTITION BY '(' expression ')'                      { $$.node = PartitionPart(this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | SUBPARTITION '(' expression ')'                      { $$.node = PartitionPart(this, nullptr, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | SUBPARTITION BY '(' expression ')'                   { $$.node = PartitionPart(this, nullptr, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | PARTITION '(' expression ')' sample_clause           { $$.node = PartitionPart(this, $5.node, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | PARTITION BY '(' expression ')' sample_clause        { $$.node = PartitionPart(this, $6.node, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    | SUBPARTITION '(' expression ')' sample_clause        { $$.node = PartitionPart(this, $5.node, $1.token, nullptr, $2.token, $3.node, $4.token); }
+    | SUBPARTITION BY '(' expression ')' sample_clause     { $$.node = PartitionPart(this, $6.node, $1.token, $2.token, $3.token, $4.node, $5.token); }
+    ;
+sample_clause
+    : SAMPLE '(' expression ')'
+        { $$.node = Sample(this, $1.token, nullptr, $2.token, $3.node, $4.token, nullptr, nullptr, nullptr, nullptr); }
+    | SAMPLE BLOCK '(' expression ')'
+        { $$.node = Sample(this, $1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr, nullptr, nullptr); }
+    | SAMPLE '(' expression ')' SEED '(' expression ')'
+        { $$.node = Sample(this, $1.token, nullptr, $2.token, $3.node, $4.token, $5.token, $6.token, $7.node, $8.token); }
+    | SAMPLE BLOCK '(' expression ')' SEED '(' expression ')'
+        { $$.node = Sample(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.token, $8.node, $9.token); }
+    ;
+
+// ---- COMMENT ON ---------------------------------------------------------------------------
+// The general-purpose node: integer field 1 the object kind, node field 1
+// the name, slots 1-4 COMMENT, ON, IS and the text, slots 5-6 the object words.
+comment_on_stmt
+    : COMMENT ON TABLE qualified_name IS string_literal
+        { $$.node = CommentOn(this, 1, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+    | COMMENT ON COLUMN qualified_name IS string_literal
+        { $$.node = CommentOn(this, 6, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+    | COMMENT ON OPERATOR qualified_name IS string_literal
+        { $$.node = CommentOn(this, 32, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+    | COMMENT ON INDEXTYPE qualified_name IS string_literal
+        { $$.node = CommentOn(this, 31, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+    | COMMENT ON MATERIALIZED VIEW qualified_name IS string_literal
+        { $$.node = CommentOn(this, 29, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+    | COMMENT ON MINING MODEL qualified_name IS string_literal
+        { $$.node = CommentOn(this, 30, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+    ;
+
+// ---- expressions --------------------------------------------------------------------------
+// The full form: conditions and most values.
+expression
+    : primary_expression                  { $$.node = $1.node; }
+    | expression TYPECAST type_name       { $$.node = E(this, Expr_Other, $2.token, $1.node, NewExpression(Expr_Typename, nullptr, $3.type, nullptr)); }
+    | '+' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | PRIOR expression                    { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | expression '+' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression '-' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression '*' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression '/' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression '%' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression '^' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | expression CONCAT_TOKEN expression  { $$.node = E(this, Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | expression '<' expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expression '>' expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expression '=' expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expression CMP_TOKEN expression     { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | expression OP_TOKEN expression      { $$.node = E(this, Expr_OP, $2.token, $1.node, $3.node); }
+    | OP_TOKEN expression                 { $$.node = E(this, Expr_OP, $1.token, nullptr, $2.node); }
+    | expression OP_TOKEN                 { $$.node = E(this, Expr_OP, $2.token, $1.node, nullptr); }
+    | expression AND expression           { $$.node = E(this, Expr_AND, $2.token, $1.node, $3.node); }
+    | expression OR expression            { $$.node = E(this, Expr_OR, $2.token, $1.node, $3.node); }
+    | NOT expression                      { $$.node = E(this, Expr_NOT, $1.token, nullptr, $2.node); }
+    | expression LIKE expression          { $$.node = E(this, Expr_Like, $2.token, $1.node, $3.node); }
+    | expression LIKE expression ESCAPE expression
+        { $$.node = E(this, Expr_Like, $2.token, $1.node, E(this, Expr_Escape, $4.token, $3.node, $5.node)); }
+    | expression NOT LIKE expression %prec LIKE
+        { auto* e = E(this, Expr_NotLike, $2.token, $1.node, $4.node); Kws(e, $2.token, $3.token); $$.node = e; }
+    | expression NOT LIKE expression ESCAPE expression
+        {
+          auto* e = E(this, Expr_NotLike, $2.token, $1.node, E(this, Expr_Escape, $5.token, $4.node, $6.node));
+          Kws(e, $2.token, $3.token);
+          $$.node = e;
+        }
+    | expression IS NULL
+        { auto* e = E(this, Expr_IsNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+    | expression IS NOT NULL %prec IS
+        { auto* e = E(this, Expr_IsNotNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | expression BETWEEN default_expression AND default_expression %prec BETWEEN
+        { $$.node = E(this, Expr_Between, $2.token, $1.node, E(this, Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | expression NOT BETWEEN default_expression AND default_expression %prec BETWEEN
+        {
+          auto* e = E(this, Expr_NotBetween, $2.token, $1.node, E(this, Expr_BetweenTo, $5.token, $4.node, $6.node));
+          Kws(e, $2.token, $3.token);
+          $$.node = e;
+        }
+    | expression IN in_source             { $$.node = E(this, Expr_In, $2.token, $1.node, $3.node); }
+    | expression NOT IN in_source %prec IN
+        { auto* e = E(this, Expr_NotIn, $2.token, $1.node, $4.node); Kws(e, $2.token, $3.token); $$.node = e; }
+    | expression comparison_operator quantifier parenthesized_query
+        { $$.node = Quantified(this, $2.token, $1.node, NewExpression(Expr_subquery, nullptr, $4.node, nullptr), $3.option); }
+    | expression comparison_operator quantifier '(' row_value_list ')'
+        { $$.node = Quantified(this, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token), $3.option); }
+    | expression comparison_operator quantifier '(' expression ')'
+        { $$.node = Quantified(this, $2.token, $1.node, Paren(this, $5.node, $4.token, $6.token), $3.option); }
+    | row_comparison                      { $$.node = $1.node; }
+    | expression OUTERJOIN_TOKEN          { $$.node = E(this, Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | expression IS OF '(' type_list ')'
+        { $$.node = IsOfType(this, $1.node, $4.token, $5.list, $6.token, $2.token, nullptr, $3.token, nullptr); }
+    | expression IS OF TYPE '(' type_list ')'
+        { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, nullptr, $3.token, $4.token); }
+    | expression IS NOT OF '(' type_list ')' %prec IS
+        { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, $3.token, $4.token, nullptr); }
+    | expression IS NOT OF TYPE '(' type_list ')' %prec IS
+        { $$.node = IsOfType(this, $1.node, $6.token, $7.list, $8.token, $2.token, $3.token, $4.token, $5.token); }
+    | expression AT TIME ZONE primary_expression
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | expression AT LOCAL
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+    | expression DAY TO SECOND %prec DAY
+        { auto* e = E(this, Expr_DayToSecond, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | expression YEAR TO MONTH %prec DAY
+        { auto* e = E(this, Expr_YearToMonth, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    ;
+type_list : type_list_item                { $$.list = NewList($1.node, true); }
+          | type_list ',' type_list_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+          ;
+type_list_item : qualified_name       { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.name; $$.node = d; }
+               | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.name; $$.node = d; }
+               ;
+quantifier : ANY   { $$.option = Quantifier(this, 1, $1.token); }
+           | SOME  { $$.option = Quantifier(this, 2, $1.token); }
+           | ALL   { $$.option = Quantifier(this, 3, $1.token); }
+           ;
+comparison_operator : OP_TOKEN  { $$ = $1; }
+                    | CMP_TOKEN { $$ = $1; }
+                    | '+'       { $$ = $1; }
+                    | '-'       { $$ = $1; }
+                    | '*'       { $$ = $1; }
+                    | '/'       { $$ = $1; }
+                    | '%'       { $$ = $1; }
+                    | '^'       { $$ = $1; }
+                    | '<'       { $$ = $1; }
+                    | '>'       { $$ = $1; }
+                    | '='       { $$ = $1; }
+                    ;
+in_source : parenthesized_query       { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+          | '(' in_item_list ')'      { $$.node = Paren(this, $2.list, $1.token, $3.token); }
+          | BIND_TOKEN                { $$.node = NewAttrExpr($1.token); }
+          ;
+in_item_list : in_item                   { $$.list = NewList($1.node, true); }
+             | in_item_list ',' in_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+             ;
+in_item : expression                { $$ = $1; }
+        | '(' row_value_list ')'    { $$.node = Paren(this, $2.list, $1.token, $3.token); }
+        ;
+row_value_list : expression_list ',' expression  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+               ;
+row_comparison
+    : '(' row_value_list ')' IN in_source
+        { $$.node = E(this, Expr_In, $4.token, Paren(this, $2.list, $1.token, $3.token), $5.node); }
+    | '(' row_value_list ')' NOT IN in_source
+        {
+          auto* e = E(this, Expr_NotIn, $4.token, Paren(this, $2.list, $1.token, $3.token), $6.node);
+          Kws(e, $4.token, $5.token);
+          $$.node = e;
+        }
+    | '(' row_value_list ')' comparison_operator quantifier parenthesized_query
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $6.node, nullptr), $5.option); }
+    | '(' row_value_list ')' comparison_operator parenthesized_query
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $5.node, nullptr), nullptr); }
+    | '(' row_value_list ')' comparison_operator '(' row_value_list ')'
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $6.list, $5.token, $7.token), nullptr); }
+    | '(' row_value_list ')' comparison_operator quantifier '(' row_value_list ')'
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $7.list, $6.token, $8.token), $5.option); }
+    | '(' row_value_list ')' OVERLAPS '(' row_value_list ')'
+        { $$.node = E(this, Expr_Other, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $6.list, $5.token, $7.token)); }
+    ;
+expression_list : expression                      { $$.list = NewList($1.node, true); }
+                | expression_list ',' expression  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                ;
+argument_list : argument_item                    { $$.list = NewList($1.node, true); }
+              | argument_list ',' argument_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+              ;
+argument_item : expression  { $$.node = $1.node; }
+              | RIGHT       { $$.node = NewAttrExpr($1.token); }
+              ;
+
+// The restricted form after DEFAULT, in BETWEEN bounds and grouping elements.
+default_expression
+    : primary_expression                                  { $$ = $1; }
+    | default_expression TYPECAST type_name               { $$.node = E(this, Expr_Other, $2.token, $1.node, NewExpression(Expr_Typename, nullptr, $3.type, nullptr)); }
+    | '+' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | PRIOR expression                                    { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | default_expression '+' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '-' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '*' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '/' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '%' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '^' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | default_expression '%'                              { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | default_expression '^'                              { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | default_expression CONCAT_TOKEN default_expression  { $$.node = E(this, Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | default_expression '<' default_expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | default_expression '>' default_expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | default_expression '=' default_expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | default_expression CMP_TOKEN default_expression     { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | default_expression OP_TOKEN default_expression      { $$.node = E(this, Expr_OP, $2.token, $1.node, $3.node); }
+    | OP_TOKEN default_expression                         { $$.node = E(this, Expr_OP, $1.token, nullptr, $2.node); }
+    | default_expression OP_TOKEN                         { $$.node = E(this, Expr_OP, $2.token, $1.node, nullptr); }
+    | default_expression OUTERJOIN_TOKEN                  { $$.node = E(this, Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | default_expression AT TIME ZONE primary_expression
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | default_expression AT LOCAL
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+    ;
+
+// The form of select items and index columns: no conditions.
+value_expression
+    : primary_expression                              { $$.node = $1.node; }
+    | '+' value_expression %prec UMINUS               { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | '-' value_expression %prec UMINUS               { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
+    | PRIOR value_expression                          { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | CONNECT_BY_ROOT value_expression                { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | value_expression CONCAT_TOKEN value_expression  { $$.node = E(this, Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | value_expression '+' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expression '-' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expression '*' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expression '/' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | value_expression '<' value_expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expression '>' value_expression           { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expression CMP_TOKEN value_expression     { $$.node = E(this, Expr_Comparison, $2.token, $1.node, $3.node); }
+    | value_expression '=' value_expression           { $$.node = E(this, Expr_Assign, $2.token, $1.node, $3.node); }
+    | value_expression OP_TOKEN value_expression      { $$.node = E(this, Expr_OP, $2.token, $1.node, $3.node); }
+    | OP_TOKEN value_expression                       { $$.node = E(this, Expr_OP, $1.token, nullptr, $2.node); }
+    | value_expression AT TIME ZONE primary_expression
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | value_expression AT LOCAL
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+    | value_expression DAY TO SECOND %prec DAY
+        { auto* e = E(this, Expr_DayToSecond, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | value_expression YEAR TO MONTH %prec DAY
+        { auto* e = E(this, Expr_YearToMonth, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    ;
+
+primary_expression
+    : qualified_name              { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    | keyword_as_name             { $$.node = NewAttrExpr($1.token); }
+    | identifier '.' '*'
+        {
+          auto* a = NewAttr($1.token);
+          a->FirstSeparator = $2.token;
+          a->NameParts = NewList($3.token, true);
+          $$.node = NewExpression(Expr_Attr, nullptr, a, nullptr);
+        }
+    | constant                    { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | function_call               { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | '(' expression ')'          { $$.node = Paren(this, $2.node, $1.token, $3.token); }
+    | CURSOR parenthesized_query  { $$.node = E(this, Expr_Cursor, $1.token, nullptr, $2.node); }
+    | case_expression             { $$.node = $1.node; }
+    | parenthesized_query         { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+    | EXISTS parenthesized_query  { $$.node = E(this, Expr_Exists, $1.token, nullptr, $2.node); }
+    | function_call '.' identifier
+        {
+          $3.token->MutableExtra().SeparatorToken = $2.token;
+          $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr);
+        }
+    ;
+keyword_as_name : DEFERRABLE { $$ = $1; } | MAXVALUE { $$ = $1; } | MINVALUE { $$ = $1; }
+                | LEFT { $$ = $1; } | FULL { $$ = $1; } | TYPE { $$ = $1; }
+                ;
+case_expression : CASE case_input_opt when_list else_clause_opt END
+                    {
+                      auto* c = NewNode<TLzCaseExpression>();
+                      if ($2.node != nullptr) c->SetInputExpr(lz_cast<TLzCustomExpression>($2.node));
+                      c->WhenList = $3.list;
+                      c->SetDefaultClause($4.option != nullptr ? lz_cast<TLz_DummyNode>($4.option) : nullptr);
+                      Kws(c, $1.token, $5.token);
+                      $$.node = c;
+                    }
+                ;
+case_input_opt : expression  { $$.node = $1.node; }
+               | %empty      { $$.node = nullptr; }
+               ;
+when_list : when_clause            { $$.list = NewList($1.node, true); }
+          | when_list when_clause  { $$.list = AppendToList($1.list, $2.node, true); }
+          ;
+when_clause : WHEN expression THEN expression
+                {
+                  auto* w = NewNode<TLzCaseWhen>();
+                  w->SetConditionExpr(lz_cast<TLzCustomExpression>($2.node));
+                  w->SetResultExpr(lz_cast<TLzCustomExpression>($4.node));
+                  Kws(w, $1.token, $3.token);
+                  $$.node = w;
+                }
+            ;
+else_clause_opt : ELSE expression  { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $2.node; d->Slot1 = $1.token; $$.option = d; }
+                | %empty           { $$.option = nullptr; }
+                ;
+
+// ---- constants ----------------------------------------------------------------------------
+constant
+    : integer_literal     { $$.node = Const(this, 71, $1.token); }
+    | number_literal      { $$.node = Const(this, 62, $1.token); }
+    | string_literal      { $$.node = Const(this, 302, $1.token); }
+    | NULL                { $$.node = Const(this, 81, $1.token); }
+    | DATE string_literal       { auto* c = Const(this, 162, $2.token); PrependKw(c, $1.token); $$.node = c; }
+    | TIMESTAMP string_literal  { auto* c = Const(this, 363, $2.token); PrependKw(c, $1.token); $$.node = c; }
+    | INTERVAL interval_value YEAR interval_precision_opt year_month_end_opt
+        { $$.node = Interval(this, 163, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value MONTH interval_precision_opt year_month_end_opt
+        { $$.node = Interval(this, 164, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value DAY interval_precision_opt day_second_end_opt
+        { $$.node = Interval(this, 165, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value HOUR interval_precision_opt day_second_end_opt
+        { $$.node = Interval(this, 166, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value MINUTE interval_precision_opt day_second_end_opt
+        { $$.node = Interval(this, 167, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value SECOND seconds_precision_opt day_second_end_opt
+        { $$.node = Interval(this, 168, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | BIND_TOKEN INDICATOR BIND_TOKEN
+        { auto* c = NewNode<TLz_Const>(); c->ConstKind = 10; Kws(c, $1.token, $2.token, $3.token); $$.node = c; }
+    | BIND_TOKEN BIND_TOKEN
+        { auto* c = NewNode<TLz_Const>(); c->ConstKind = 10; Kws(c, $1.token, $2.token); $$.node = c; }
+    ;
+interval_value : string_literal   { $$ = $1; }
+               | integer_literal  { $$ = $1; }
+               ;
+integer_literal : INT_TOKEN  { $$ = $1; } ;
+string_literal : STR_TOKEN   { $$ = $1; } ;
+number_literal : NUM_TOKEN   { $$ = $1; } ;
+interval_precision_opt : '(' integer_literal ')'  { $$.option = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); }
+                       | %empty                   { $$.option = nullptr; }
+                       ;
+seconds_precision_opt : '(' integer_literal ')'
+                          { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->IntValue2 = kNoValue; $$.option = d; }
+                      | '(' integer_literal ',' integer_literal ')'
+                          { $$.option = Precision(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                      | %empty  { $$.option = nullptr; }
+                      ;
+year_month_end_opt : TO YEAR   { $$.option = IntervalEnd(this, 1, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | TO MONTH  { $$.option = IntervalEnd(this, 2, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | %empty    { $$.option = nullptr; }
+                   ;
+day_second_end_opt : TO DAY     { $$.option = IntervalEnd(this, 3, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | TO HOUR    { $$.option = IntervalEnd(this, 4, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | TO MINUTE  { $$.option = IntervalEnd(this, 5, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | TO SECOND  { $$.option = IntervalEnd(this, 6, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                   | TO SECOND '(' integer_literal ')'
+                       { $$.option = IntervalEnd(this, 6, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                   | %empty     { $$.option = nullptr; }
+                   ;
+partition_bound_list : constant                           { $$.list = NewList($1.node, true); }
+                     | partition_bound_list ',' constant  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                     ;
+
+// ---- names --------------------------------------------------------------------------------
+qualified_name
+    : identifier                        { $$.name = NewAttr($1.token); }
+    | '*'                               { $$.name = NewAttr($1.token); }
+    | identifier '.' name_part          { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
+    | reserved_name_part '.' name_part  { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
+    | identifier '.' name_part '.' '*'
+        { $$.name = Dotted(this, $1.token, $2.token, Append(this, NewList($3.token, true), $4.token, $5.token)); }
+    | identifier '.' name_part '.' dotted_name
+        { $$.name = Dotted(this, $1.token, $2.token, JoinParts(this, $3.token, $4.token, $5.list)); }
+    | reserved_name_part '.' name_part '.' dotted_name
+        { $$.name = Dotted(this, $1.token, $2.token, JoinParts(this, $3.token, $4.token, $5.list)); }
+    | qualified_name '@' qualified_name  { $$.name = DbLink(this, $1.name, $2.token, $3.name); }
+    | qualified_name '@' '!'             { $$.name = DbLink(this, $1.name, $2.token, NewAttr($3.token)); }
+    ;
+qualified_name_list : qualified_name                          { $$.list = NewList($1.name, true); }
+                    | qualified_name_list ',' qualified_name  { $$.list = Append(this, $1.list, $2.token, $3.name); }
+                    ;
+name_list : simple_name                { $$.list = NewList($1.token, true); }
+          | name_list ',' simple_name  { $$.list = Append(this, $1.list, $2.token, $3.token); }
+          ;
+referenced_columns_opt : '(' qualified_name_list ')'
+                           { auto* d = NewNode<TLz_DummyNode>(); SetList1(d, $2.list); Kws(d, $1.token, $3.token); $$.option = d; }
+                       | %empty
+                           { $$.option = NewNode<TLz_DummyNode>(); }
+                       ;
+name_part : identifier          { $$ = $1; }
+          | reserved_name_part  { $$ = $1; }
+          ;
+reserved_name_part : FULL { $$ = $1; } | LEFT { $$ = $1; } | UNION { $$ = $1; } | TYPE { $$ = $1; } | RIGHT { $$ = $1; } ;
+dotted_name : identifier              { $$.list = NewList($1.token, true); }
+            | reserved_name_part      { $$.list = NewList($1.token, true); }
+            | dotted_name '.' identifier  { $$.list = Append(this, $1.list, $2.token, $3.token); }
+            | dotted_name '.' '*'         { $$.list = Append(this, $1.list, $2.token, $3.token); }
+            ;
+function_name
+    : function_identifier
+        { auto* a = NewAttr($1.token); Kw(a, $1.token); $$.name = a; }
+    | identifier '.' function_identifier
+        { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
+    | identifier '.' name_part '.' function_identifier
+        { $$.name = Dotted(this, $1.token, $2.token, Append(this, NewList($3.token, true), $4.token, $5.token)); }
+    | qualified_name '@' qualified_name  { $$.name = DbLink(this, $1.name, $2.token, $3.name); }
+    ;
+identifier : IDENT_TOKEN         { $$ = $1; }
+           | identifier_keyword  { $$ = $1; }
+           | type_keyword        { $$ = $1; }
+           | INT                 { $$ = $1; }
+           | DATE                { $$ = $1; }
+           | BIND_TOKEN          { $$ = $1; }
+           ;
+type_identifier : IDENT_TOKEN         { $$ = $1; }
+                | identifier_keyword  { $$ = $1; }
+                | BIND_TOKEN          { $$ = $1; }
+                ;
+function_identifier : IDENT_TOKEN          { $$ = $1; }
+                    | nonreserved_keyword  { $$ = $1; }
+                    | operator_keyword     { $$ = $1; }
+                    | BIND_TOKEN           { $$ = $1; }
+                    ;
+alias_identifier : IDENT_TOKEN         { $$ = $1; }
+                 | identifier_keyword  { $$ = $1; }
+                 | type_keyword        { $$ = $1; }
+                 | operator_keyword    { $$ = $1; }
+                 | alias_keyword       { $$ = $1; }
+                 | BIND_TOKEN          { $$ = $1; }
+                 ;
+simple_name : identifier  { $$ = $1; } ;
+partition_name_opt : identifier  { $$ = $1; }
+                   | %empty      { $$.token = nullptr; }
+                   ;
+identifier_keyword : nonreserved_keyword  { $$ = $1; }
+                   | LAST_VALUE           { $$ = $1; }
+                   | FIRST_VALUE          { $$ = $1; }
+                   ;
+
+// ---- function calls -----------------------------------------------------------------------
+function_call
+    : special_function                                            { $$.node = $1.node; }
+    | function_name '(' ')' analytic_clause_opt                   { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token, $4.node); }
+    | function_name '(' argument_list ')' analytic_clause_opt     { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token, $5.node); }
+    | function_name '(' ALL argument_list ')' analytic_clause_opt
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node); c->QuantifierFlag2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | function_name '(' DISTINCT argument_list ')' analytic_clause_opt
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token, $6.node); c->QuantifierFlag1 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | function_name '(' '*' ')' analytic_clause_opt
+        { auto* c = Call(this, $1.name, $2.token, nullptr, $4.token, $5.node); c->StarFlag = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | first_last_value '(' expression ')' analytic_clause_opt
+        { $$.node = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $4.token, $5.node); }
+    | first_last_value '(' expression IGNORE NULLS ')' analytic_clause_opt
+        {
+          auto* c = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $6.token, $7.node);
+          c->TailToken1 = $4.token; c->TailToken2 = $5.token;
+          $$.node = c;
+        }
+    ;
+first_last_value : FIRST_VALUE { $$ = $1; } | LAST_VALUE { $$ = $1; } ;
+special_function
+    : EXTRACT '(' extract_source_opt ')'
+        { $$.node = Special(this, 4, $1.token, $2.token, $4.token, $3.node); }
+    | TRIM '(' BOTH trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' LEADING trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' TRAILING trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' trim_source ')'
+        { $$.node = Special(this, 1, $1.token, $2.token, $4.token, $3.node); }
+    | CAST '(' expression AS type_name ')'
+        {
+          auto* arg = E(this, Expr_Other, $4.token, $3.node, NewExpression(Expr_Typename, nullptr, $5.type, nullptr));
+          $$.node = Special(this, 2, $1.token, $2.token, $6.token, arg);
+        }
+    | XMLQUERY '(' string_literal RETURNING identifier ')'
+        { $$.node = XmlQuery(this, $1.token, $2.token, $6.token, $3.token, nullptr, nullptr, nullptr, nullptr, $4.token, $5.token); }
+    | XMLQUERY '(' string_literal identifier expression RETURNING identifier ')'
+        { $$.node = XmlQuery(this, $1.token, $2.token, $8.token, $3.token, $4.token, nullptr, nullptr, $5.node, $6.token, $7.token); }
+    | XMLQUERY '(' string_literal identifier BY VALUE expression RETURNING identifier ')'
+        { $$.node = XmlQuery(this, $1.token, $2.token, $10.token, $3.token, $4.token, $5.token, $6.token, $7.node, $8.token, $9.token); }
+    ;
+extract_source_opt : datetime_field FROM expression
+                       { $$.node = E(this, Expr_Other, $2.token, NewConstExpr($1.token, 70), $3.node); }
+                   | %empty  { $$.node = nullptr; }
+                   ;
+datetime_field : IDENT_TOKEN { $$ = $1; } | YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; }
+               | HOUR { $$ = $1; } | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | string_literal { $$ = $1; }
+               | BIND_TOKEN { $$ = $1; }
+               ;
+trim_source : expression FROM expression  { $$.node = E(this, Expr_Other, $2.token, $1.node, $3.node); }
+            | expression                  { $$.node = $1.node; }
+            ;
+
+// ---- analytic clauses ---------------------------------------------------------------------
+analytic_clause_opt
+    : over_clause                        { $$.node = $1.node; }
+    | keep_clause
+        { auto* a = NewNode<TLz_AnalyticFunction>(); a->PrefixNode = $1.node; a->OverToken = nullptr; $$.node = a; }
+    | keep_clause over_clause            { auto* a = lz_cast<TLz_AnalyticFunction>($2.node); a->PrefixNode = $1.node; $$.node = a; }
+    | WITHIN GROUP '(' order_by_clause ')'
+        {
+          auto* a = Within(this, NewNode<TLz_AnalyticFunction>(), $1.token, $2.token, $3.token, $4.option, $5.token);
+          a->OverToken = nullptr;
+          $$.node = a;
+        }
+    | WITHIN GROUP '(' order_by_clause ')' OVER '(' PARTITION BY expression_list ')'
+        {
+          auto* a = Over(this, $6.token, $7.token, $11.token);
+          Partition(a, $8.token, $9.token, $10.list);
+          $$.node = Within(this, a, $1.token, $2.token, $3.token, $4.option, $5.token);
+        }
+    | %empty                             { $$.node = nullptr; }
+    ;
+over_clause
+    : OVER '(' ')'
+        { $$.node = Over(this, $1.token, $2.token, $3.token); }
+    | OVER '(' PARTITION BY expression_list ')'
+        { auto* a = Over(this, $1.token, $2.token, $6.token); Partition(a, $3.token, $4.token, $5.list); $$.node = a; }
+    | OVER '(' PARTITION BY expression_list order_by_clause window_clause_opt ')'
+        {
+          auto* a = Over(this, $1.token, $2.token, $8.token);
+          Partition(a, $3.token, $4.token, $5.list);
+          a->OrderByNode = $6.option;
+          a->WindowNode = static_cast<TLz_DummyNode*>($7.node);
+          $$.node = a;
+        }
+    | OVER '(' order_by_clause window_clause_opt ')'
+        {
+          auto* a = Over(this, $1.token, $2.token, $5.token);
+          a->OrderByNode = $3.option;
+          a->WindowNode = static_cast<TLz_DummyNode*>($4.node);
+          $$.node = a;
+        }
+    ;
+keep_clause : KEEP '(' DENSE_RANK FIRST order_by_clause ')'
+                { $$.node = Keep(this, $1.token, $2.token, $3.token, $4.token, $5.option, $6.token); }
+            | KEEP '(' DENSE_RANK LAST order_by_clause ')'
+                { $$.node = Keep(this, $1.token, $2.token, $3.token, $4.token, $5.option, $6.token); }
+            ;
+window_clause_opt : ROWS window_frame   { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
+                  | RANGE window_frame  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
+                  | %empty              { $$.node = nullptr; }
+                  ;
+window_frame : window_start      { $$.node = $1.node; }
+             | window_between    { $$.node = $1.node; }
+             | window_following  { $$.node = $1.node; }
+             ;
+window_start : UNBOUNDED PRECEDING        { $$.node = Frame(this, $1.token, $2.token); }
+             | integer_literal PRECEDING  { $$.node = Frame(this, $1.token, $2.token); }
+             | CURRENT ROW                { $$.node = Frame(this, $1.token, $2.token); }
+             ;
+window_following : UNBOUNDED FOLLOWING        { $$.node = Frame(this, $1.token, $2.token); }
+                 | integer_literal FOLLOWING  { $$.node = Frame(this, $1.token, $2.token); }
+                 ;
+window_between : BETWEEN window_bound AND window_bound
+                   {
+                     auto* d = NewNode<TLz_DummyNode>();
+                     auto* low = lz_cast<TLz_DummyNode>($2.node);
+                     auto* high = lz_cast<TLz_DummyNode>($4.node);
+                     Kws(d, $1.token, static_cast<TSourceToken*>(low->Slot1), static_cast<TSourceToken*>(low->Slot2),
+                         $3.token, static_cast<TSourceToken*>(high->Slot1), static_cast<TSourceToken*>(high->Slot2));
+                     $$.node = d;
+                   }
+               ;
+// The two bounds share one construct; which bound may be UNBOUNDED
+// PRECEDING or FOLLOWING is not checked here.
+window_bound : UNBOUNDED PRECEDING        { $$.node = Bound(this, $1.token, $2.token); }
+             | UNBOUNDED FOLLOWING        { $$.node = Bound(this, $1.token, $2.token); }
+             | integer_literal PRECEDING  { $$.node = Bound(this, $1.token, $2.token); }
+             | integer_literal FOLLOWING  { $$.node = Bound(this, $1.token, $2.token); }
+             | CURRENT ROW                { $$.node = Bound(this, $1.token, $2.token); }
+             ;
+
+// ---- type names ---------------------------------------------------------------------------
+type_name : builtin_or_user_type array_bounds_opt
+              { auto* t = lz_cast<TLz_TypeName>($1.type); t->ModifierList = $2.list; $$.type = t; }
+          ;
+array_bounds_opt : %empty                                 { $$.list = nullptr; }
+                 | array_bounds_opt '[' ']'               { $$.list = AppendToList($1.list, ArrayBound(this, nullptr), true); }
+                 | array_bounds_opt '[' integer_literal ']' { $$.list = AppendToList($1.list, ArrayBound(this, $3.token), true); }
+                 ;
+builtin_or_user_type : user_type       { $$ = $1; }
+                     | numeric_type    { $$ = $1; }
+                     | character_type  { $$ = $1; }
+                     | datetime_type   { $$ = $1; }
+                     | other_type      { $$ = $1; }
+                     ;
+user_type : type_identifier  { $$.type = TypeName(this, 2, $1.token, nullptr); } ;
+numeric_type : NUMBER numeric_precision_opt    { $$.type = WithPrecision(TypeName(this, 11, $1.token, nullptr), $2.option); }
+             | BINARY_FLOAT                    { $$.type = TypeName(this, 11, $1.token, nullptr); }
+             | BINARY_DOUBLE                   { $$.type = TypeName(this, 11, $1.token, nullptr); }
+             | NUMERIC numeric_precision_opt   { $$.type = WithPrecision(TypeName(this, 10, $1.token, nullptr), $2.option); }
+             | DECIMAL decimal_precision_opt   { $$.type = WithPrecision(TypeName(this, 8, $1.token, nullptr), $2.option); }
+             | DEC decimal_precision_opt       { $$.type = WithPrecision(TypeName(this, 9, $1.token, nullptr), $2.option); }
+             | INTEGER                         { $$.type = TypeName(this, 13, $1.token, nullptr); }
+             | INT                             { $$.type = TypeName(this, 39, $1.token, nullptr); }
+             | SMALLINT                        { $$.type = TypeName(this, 40, $1.token, nullptr); }
+             | FLOAT float_precision_opt       { $$.type = WithPrecision(TypeName(this, 3, $1.token, nullptr), $2.option); }
+             | DOUBLE PRECISION                { $$.type = TypeName(this, 7, $1.token, $2.token); }
+             | REAL numeric_precision_opt      { $$.type = WithPrecision(TypeName(this, 41, $1.token, nullptr), $2.option); }
+             ;
+numeric_precision_opt : '(' integer_literal ',' integer_literal ')'  { $$.option = Tokens5(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                      | '(' '*' ',' integer_literal ')'              { $$.option = Tokens5(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                      | '(' integer_literal ')'                      { $$.option = Tokens5(this, $1.token, $2.token, $3.token, nullptr, nullptr); }
+                      | %empty                                       { $$.option = nullptr; }
+                      ;
+decimal_precision_opt : '(' integer_literal ',' integer_literal ')'  { $$.option = Tokens5(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                      | '(' integer_literal ')'                      { $$.option = Tokens5(this, $1.token, $2.token, $3.token, nullptr, nullptr); }
+                      | %empty                                       { $$.option = nullptr; }
+                      ;
+float_precision_opt : '(' integer_literal ')'  { $$.option = Tokens5(this, $1.token, $2.token, $3.token, nullptr, nullptr); }
+                    | %empty                   { $$.option = nullptr; }
+                    ;
+character_type
+    : character_type_word '(' integer_literal length_semantics_opt ')' character_set_opt
+        {
+          auto* t = CharType(this, $1.option, $6.option);
+          t->LeftParen = $2.token; t->LengthToken = $3.token; t->LengthUnitToken = $4.token; t->RightParen = $5.token;
+          $$.type = t;
+        }
+    | character_type_word character_set_opt  { $$.type = CharType(this, $1.option, $2.option); }
+    ;
+character_type_word : CHAR varying_opt                { $$.option = CharWord(this, 46, $1.token, $2.token, nullptr); }
+                    | NCHAR varying_opt               { $$.option = CharWord(this, 61, $1.token, $2.token, nullptr); }
+                    | NVARCHAR2                       { $$.option = CharWord(this, 49, $1.token, nullptr, nullptr); }
+                    | VARCHAR2                        { $$.option = CharWord(this, 48, $1.token, nullptr, nullptr); }
+                    | VARCHAR                         { $$.option = CharWord(this, 47, $1.token, nullptr, nullptr); }
+                    | CHARACTER varying_opt           { $$.option = CharWord(this, 45, $1.token, $2.token, nullptr); }
+                    | NATIONAL CHARACTER varying_opt  { $$.option = CharWord(this, 50, $2.token, $3.token, $1.token); }
+                    | NATIONAL CHAR varying_opt       { $$.option = CharWord(this, 60, $2.token, $3.token, $1.token); }
+                    ;
+varying_opt : VARYING  { $$ = $1; }
+            | %empty   { $$.token = nullptr; }
+            ;
+length_semantics_opt : BYTE    { $$ = $1; }
+                     | CHAR    { $$ = $1; }
+                     | %empty  { $$.token = nullptr; }
+                     ;
+character_set_opt : CHARACTER SET identifier  { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token); $$.option = d; }
+                  | %empty                    { $$.option = NewNode<TLz_DummyNode>(); }
+                  ;
+datetime_type
+    : DATE                                  { $$.type = TypeName(this, 62, $1.token, nullptr); }
+    | TIMESTAMP                             { $$.type = TypeName(this, 63, $1.token, nullptr); }
+    | TIMESTAMP '(' integer_literal ')'     { $$.type = Length(TypeName(this, 63, $1.token, nullptr), $2.token, $3.token, $4.token); }
+    | TIMESTAMP WITH TIME ZONE              { $$.type = Zone(TypeName(this, 64, $1.token, nullptr), $2.token, nullptr, $3.token, $4.token); }
+    | TIMESTAMP WITH LOCAL TIME ZONE        { $$.type = Zone(TypeName(this, 65, $1.token, nullptr), $2.token, $3.token, $4.token, $5.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH TIME ZONE
+        { $$.type = Zone(Length(TypeName(this, 64, $1.token, nullptr), $2.token, $3.token, $4.token), $5.token, nullptr, $6.token, $7.token); }
+    | TIMESTAMP '(' integer_literal ')' WITH LOCAL TIME ZONE
+        { $$.type = Zone(Length(TypeName(this, 65, $1.token, nullptr), $2.token, $3.token, $4.token), $5.token, $6.token, $7.token, $8.token); }
+    | INTERVAL YEAR TO MONTH
+        { $$.type = IntervalType(this, 70, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL YEAR '(' integer_literal ')' TO MONTH
+        { $$.type = Length(IntervalType(this, 70, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND
+        { $$.type = IntervalType(this, 71, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND
+        { $$.type = Length(IntervalType(this, 71, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND '(' integer_literal ')'
+        { $$.type = Scale(IntervalType(this, 71, $1.token, $2.token, $3.token, $4.token), $5.token, $6.token, $7.token); }
+    | INTERVAL DAY '(' integer_literal ')' TO SECOND '(' integer_literal ')'
+        {
+          $$.type = Scale(Length(IntervalType(this, 71, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token),
+                          $8.token, $9.token, $10.token);
+        }
+    ;
+other_type : LONG                           { $$.type = TypeName(this, 72, $1.token, nullptr); }
+           | RAW                            { $$.type = TypeName(this, 73, $1.token, nullptr); }
+           | LONG RAW                       { $$.type = TypeName(this, 74, $1.token, $2.token); }
+           | RAW '(' integer_literal ')'    { $$.type = Length(TypeName(this, 73, $1.token, nullptr), $2.token, $3.token, $4.token); }
+           | BLOB                           { $$.type = TypeName(this, 75, $1.token, nullptr); }
+           | CLOB                           { $$.type = TypeName(this, 76, $1.token, nullptr); }
+           | NCLOB                          { $$.type = TypeName(this, 77, $1.token, nullptr); }
+           | BFILE                          { $$.type = TypeName(this, 78, $1.token, nullptr); }
+           | UROWID                         { $$.type = TypeName(this, 89, $1.token, nullptr); }
+           | UROWID '(' integer_literal ')' { $$.type = Length(TypeName(this, 89, $1.token, nullptr), $2.token, $3.token, $4.token); }
+           ;
+
+// ---- keyword lists: one rule per word; no actions, the token slot still holds
+// the keyword just shifted --------------------------------------------------------------
+type_keyword : CHAR | CHARACTER | DEC | DECIMAL | FLOAT | INTEGER | NCHAR | NUMERIC | REAL | ROW
+    | SMALLINT | TIME | TIMESTAMP | VARCHAR | VARCHAR2 | EXCEPTION
+   ;
+operator_keyword : BETWEEN | FULL | IS | LIKE | JOIN | LEFT | RIGHT
+   ;
+alias_keyword : AS | CASCADE | CURSOR | GLOBAL | INNER | INT | ARRAY | BEGIN | BFILE | BITMAP
+    | BLOB | CAST | CLOB | COMMITTED | CONSTRAINT | DEFERRABLE | END | LOB | NCLOB | NOCACHE
+    | NOCYCLE | NOFORCE | NOMAXVALUE | NOMINVALUE | NOORDER | NVARCHAR2 | ONLY | OPEN
+    | PLS_INTEGER | POSITIVE | POSITIVEN | PRIMARY | PURGE | RETURN | RETURNING | REVERSE
+    | SAVEPOINT | SOME | UROWID | USING | VARRAY | WHEN | WHILE | PRIOR | EXISTS | TYPE | VALUES
+    | MAXVALUE | MINVALUE | AT
+   ;
+nonreserved_keyword : ACCESS | ACTION | AFTER | BEFORE | BOTH | BY | BYTE | CACHE | CHECKPOINT
+    | CLOSE | COMMENT | CONSTRAINTS | COUNT | CYCLE | DATABASE | DEFERRED | DOUBLE | EACH | ESCAPE
+    | EXECUTE | EXCEPT | EXTRACT | FORCE | FETCH | HOUR | IMMEDIATE | INCREMENT | INSERT | INSTEAD
+    | ISOLATION | KEY | LEADING | LOCK | MATCH | MATCHED | MAX | MIN | MINUTE | MODE | MONITORING
+    | MONTH | NATIONAL | NO | NOMONITORING | OBJECT | OF | OPTION | OTHERS | OUT | OUTER
+    | OVERLAPS | PACKAGE | PARTIAL | PRECISION | READ | REF | RECORD | REPLACE | RESTRICT
+    | RESTRICT_REFERENCES | REVOKE | SCHEMA | SECOND | SERIALLY_REUSABLE | AUTONOMOUS_TRANSACTION
+    | SEQUENCE | SERIALIZABLE | SHARE | STATISTICS | STORE | TRAILING | TRIGGER | TRIM
+    | TRANSACTION | TRIGGERS | TRUNCATE | TYPECAST | VALUE | VARYING | VIEW | WAIT | WRITE | WORK
+    | FILE | FIRST | LEVEL | ZONE | ROWTYPE | ROWCOUNT | ISOPEN | NOTFOUND | FOUND
+    | EXCEPTION_INIT | PRAGMA | SQL | BINARY_INTEGER | SESSION | MEMBER | INTERVAL | CURRENT
+    | CONSTANT | EXIT | ROLLBACK | COMMIT | MERGE | COLLECT | HEAP | INDICATOR | BLOCK | YEAR
+    | THEN | NAME | FUNCTION | SUBTYPE | USE | IF | LAST | MAP | NESTED | TEMPORARY | BODY
+    | DETERMINISTIC | PARALLEL_ENABLE | NULLS | TEMP | INITIAL | ROLLUP | CUBE | SETS | GROUPING
+    | INVALIDATE | ASSOCIATE | DISASSOCIATE | DDL | NEXT | FREELIST | FREELISTS | GROUPS
+    | BUFFER_POOL | RECYCLE | AUTHID | ROWS | PRESERVE | LIMIT | SAMPLE | SUBPARTITION | SEED
+    | COLUMNS | COLUMN | OLD | PARENT | NEW | PX_GRANULE | DENSE_RANK | RANGE | UNBOUNDED
+    | PRECEDING | FOLLOWING | SAVE | INDICES | BULK_EXCEPTIONS | BULK_ROWCOUNT | ERROR_INDEX
+    | ERROR_CODE | OPERATOR | INDEXTYPE | MATERIALIZED | MINING | MODEL | ENCRYPT | OPERATIONS
+    | DIRECT_LOAD | LESS | THAN | PARTITIONS | PARTITION | EXTERNAL | UNLIMITED | REJECT
+    | PCTTHRESHOLD | MAPPING | NOMAPPING | INCLUDING | PARAMETERS | EXCLUSIVE | DAY | PREBUILT
+    | REDUCED | REFRESH | NEVER | FAST | COMPLETE | DEMAND | ENFORCED | TRUSTED | QUERY | REWRITE
+    | BUILD | EXCLUDING | WITHOUT | ID | CLUSTER | ORGANIZATION | PCTFREE | PCTUSED | MAXTRANS
+    | INITRANS | STORAGE | PIPELINED | PIPE | FREEPOOLS | CHUNK | PCTVERSION | IGNORE | MOD
+    | CONTINUE | EXEC | EXTENT | GO | LANGUAGE | LISTS | SYSTEM | TABLES | OFF | OWN | ASSIGN
+    | LIMITED | RUN | SPACE | STATEMENT | FALSE | SYSDATE | NEXTVAL | CURRVAL | DECLARE | GOTO
+    | CALL | LOOP | ELSIF | NATURALN | REFERENCING | NOCOPY | ROWID | ARROW | OID | FINAL
+    | INSTANTIABLE | UNDER | CONSTRUCTOR | SELF | OVERRIDING | MASTER
+   ;

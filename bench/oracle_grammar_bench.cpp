@@ -1,0 +1,79 @@
+// Speed and memory of the Oracle grammar over the queries of the workload:
+// each SELECT statement over its own tokens, parsed into its raw tree. The
+// other statements of the workload wait for their grammar rules.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "benchsupport.h"
+#include "engine/lzsqlparser.h"
+#include "parse/oracle/lzparseroraclesql.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace {
+
+using namespace lz;
+
+// The SELECT lines of the workload, one statement a line.
+WideString Queries() {
+  const std::u16string& all = bench::Workload().Text;
+  WideString out;
+  size_t at = 0;
+  while (at < all.size()) {
+    size_t end = all.find(u'\n', at);
+    if (end == std::u16string::npos) end = all.size();
+    if (all.compare(at, 6, u"SELECT") == 0) out.append(all, at, end - at + 1);
+    at = end + 1;
+  }
+  return out;
+}
+
+struct TQueries {
+  TQueries() : Text(Queries()), Component(DbVOracle) {
+    Component.ParseStrToTokenList(&Owner, Text, &Tokens, false);
+    std::unique_ptr<TCustomSqlStatement> current;
+    for (int32_t i = 0; i < Tokens.Count(); ++i) {
+      if (!current) {
+        current = std::make_unique<TCustomSqlStatement>(DbVOracle);
+        delete current->Parser;
+        current->Parser = new TLzParserOracleSql;
+      }
+      current->AddToken(Tokens[i]);
+      if (Tokens[i]->TokenCode == ';') Statements.push_back(std::move(current));
+    }
+  }
+  int64_t Nodes() const {
+    int64_t nodes = 0;
+    for (const auto& s : Statements) nodes += s->GetNodeArena().Count();
+    return nodes;
+  }
+
+  WideString Text;
+  TZelkorSqlParser Component;
+  TLzComponent Owner;
+  TSourceTokenList Tokens{false};
+  std::vector<std::unique_ptr<TCustomSqlStatement>> Statements;
+};
+
+void BM_OracleGrammarQueries(benchmark::State& state) {
+  TQueries q;
+  const size_t heapBefore = bench::HeapInUse();
+  int64_t errors = 0;
+  for (const auto& s : q.Statements) errors += s->Parse() != 0;
+  const size_t treeHeap = bench::HeapInUse() - heapBefore;
+  for (auto _ : state) {
+    for (const auto& s : q.Statements) errors += s->Parse() != 0;
+  }
+  if (errors != 0) state.SkipWithError("a query of the workload did not parse");
+  const auto chars = static_cast<double>(q.Text.size());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(q.Text.size()));
+  state.counters["chars"] = chars;
+  state.counters["statements"] = static_cast<double>(q.Statements.size());
+  state.counters["tree_heap_B_per_char"] = static_cast<double>(treeHeap) / chars;
+  state.counters["nodes_per_char"] = static_cast<double>(q.Nodes()) / chars;
+}
+BENCHMARK(BM_OracleGrammarQueries)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The Oracle-only query clause nodes as the grammar builds them: their plain
+// texts, their walks in text order, and the REFERENCING clause built by hand.
+#include "parse/oracle/oracleelement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "nodes/rawnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/oracle/lzparseroraclesql.h"
+#include "platform/widestr.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+namespace {
+
+class Parsed {
+ public:
+  explicit Parsed(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
+    delete statement.Parser;
+    statement.Parser = new TLzParserOracleSql;
+    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
+                                       int32_t line, int32_t column) {
+      return statement.HandleParserError(type, hint, token, line, column);
+    };
+    ok = statement.Parse() == 0;
+  }
+  TLz_SelectStmt* Select() { return lz_cast<TLz_SelectStmt>(statement.GetParseTreeRoot()); }
+  TLz_TableRef* Table(int i = 0) { return lz_cast<TLz_TableRef>(Select()->FromList->GetItem(i)); }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TCustomSqlStatement statement;
+  bool ok = false;
+};
+
+// The tokens a walk passes to Visit, in order.
+class TokenRecorder : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Item) override {
+    if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
+      if (!text.empty()) text += " ";
+      text += WideToUtf8(WideString(token->GetTokenText().View()));
+    }
+  }
+  std::string text;
+};
+
+// The plain text with white-space runs made one blank and no blank at the
+// end: the expressions inside bring the white space that follows them.
+std::string Plain(TLz_Node* Node) {
+  std::string in = WideToUtf8(Node->GetAsText()), out;
+  for (char c : in) {
+    const bool space = c == ' ' || c == '\r' || c == '\n';
+    if (space && (out.empty() || out.back() == ' ')) continue;
+    out += space ? ' ' : c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+std::string Walked(TLz_Node* Node) {
+  TokenRecorder r;
+  Node->Iterate(&r);
+  return r.text;
+}
+
+class OracleElementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+TEST_F(OracleElementTest, FlashbackClauses) {
+  const struct {
+    const char16_t* text;
+    const char* plain;
+  } cases[] = {
+      {u"SELECT a FROM t AS OF TIMESTAMP x", "AS OF TIMESTAMP x"},
+      {u"SELECT a FROM t as of scn 5", "as of scn 5"},
+      {u"SELECT a FROM t VERSIONS BETWEEN SCN a AND b", "VERSIONS BETWEEN SCN a AND b"},
+  };
+  for (const auto& c : cases) {
+    Parsed p(c.text);
+    ASSERT_TRUE(p.ok) << WideToUtf8(c.text);
+    auto* f = lz_cast<TLz_FlashbackClause>(p.Table()->FlashbackClause);
+    EXPECT_EQ(f->NodeKind, 360);
+    EXPECT_EQ(Plain(f), c.plain);
+    EXPECT_EQ(Walked(f), c.plain);
+  }
+}
+
+TEST_F(OracleElementTest, PxGranuleWritesNoBlankInsideItsParentheses) {
+  Parsed p(u"SELECT a FROM t PX_GRANULE ( 0 , BLOCK_RANGE , DYNAMIC ) x");
+  ASSERT_TRUE(p.ok);
+  auto* g = lz_cast<TLz_PxGranuleClause>(p.Table()->OracleClause);
+  EXPECT_EQ(g->NodeKind, 362);
+  // The expression's own text may carry the blank that followed it.
+  const std::string text = Plain(g);
+  EXPECT_EQ(text.rfind("PX_GRANULE(0", 0), 0u) << text;
+  EXPECT_EQ(text.substr(text.find(',')), ", BLOCK_RANGE, DYNAMIC)") << text;
+  EXPECT_EQ(Walked(g), "PX_GRANULE ( 0 , BLOCK_RANGE , DYNAMIC )");
+}
+
+TEST_F(OracleElementTest, KeepWritesBlanksAroundItsParentheses) {
+  Parsed p(u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY x DESC, y) FROM t");
+  ASSERT_TRUE(p.ok);
+  auto* call = lz_cast<TLzCustomExpression>(
+      lz_cast<TLz_ResTarget>(p.Select()->SelectList->GetItem(0))->Value);
+  TLz_AnalyticFunction* analytic = lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart;
+  EXPECT_EQ(analytic->OverToken, nullptr);
+  auto* keep = lz_cast<TLz_KeepDenseRankClause>(analytic->PrefixNode);
+  EXPECT_EQ(keep->NodeKind, 361);
+  EXPECT_EQ(Plain(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC, y )");
+  EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC , y )");
+  // A later item without its comma still gets one in the text, none in the walk.
+  auto* items = static_cast<TLz_List*>(keep->OrderBy->Node5);
+  lz_cast<TLz_Node>(items->GetItem(1))->SeparatorToken = nullptr;
+  EXPECT_EQ(Plain(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC, y )");
+  EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC y )");
+}
+
+TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
+  Parsed p(u"REFERENCING OLD AS o NEW n");
+  TSourceTokenList& t = p.tokens;
+  std::vector<TSourceToken*> words;
+  for (int32_t i = 0; i < t.Count(); ++i) {
+    if (!t[i]->GetTokenText().View().empty() && t[i]->GetTokenText().View() != u" ") words.push_back(t[i]);
+  }
+  ASSERT_GE(words.size(), 6u);
+  TLzComponent owner;
+  auto* clause = new TLz_OracleReferencingClause(&owner);
+  auto* items = new TLz_List(&owner);
+  auto* name1 = new TLz_Attr(&owner);
+  name1->relname = words[3];
+  auto* name2 = new TLz_Attr(&owner);
+  name2->relname = words[5];
+  auto* item1 = new TLz_DummyNode(&owner);
+  item1->Slot1 = words[1];
+  item1->Slot2 = words[2];
+  item1->Node1 = name1;
+  auto* item2 = new TLz_DummyNode(&owner);
+  item2->Slot1 = words[4];
+  item2->Node1 = name2;
+  items->Add(item1);
+  items->Add(item2);
+  clause->ReferencingToken = words[0];
+  clause->Items = items;
+  EXPECT_EQ(clause->NodeKind, 298);
+  EXPECT_EQ(Plain(clause), "REFERENCING OLD AS o NEW n");
+  EXPECT_EQ(Walked(clause), "REFERENCING OLD AS o NEW n");
+  EXPECT_EQ(clause->ClearReferences(), 0);
+  EXPECT_EQ(clause->Analyze(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace lz

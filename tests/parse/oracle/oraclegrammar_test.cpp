@@ -1,0 +1,436 @@
+// The Oracle grammar: queries, expressions and their precedence, calls and
+// type names, compared as dumped trees; syntax errors; deep nesting; and the
+// grammar's keyword codes against the lexer's table.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "parse/lzfmtopt.h"
+#include "parse/oracle/lzparseroraclesql.h"
+#include "statementstructure/sqlstatement.h"
+#include "support/oracletree.h"
+
+namespace lz {
+namespace {
+
+class OracleGrammar {
+ public:
+  explicit OracleGrammar(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
+    delete statement.Parser;
+    statement.Parser = new TLzParserOracleSql;
+    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
+                                       int32_t line, int32_t column) {
+      return statement.HandleParserError(type, hint, token, line, column);
+    };
+  }
+  int32_t Parse() { return statement.Parse(); }
+  std::string Tree() { return test::TreeDumper().Dump(statement.GetParseTreeRoot()); }
+  std::string Hint() const { return WideToUtf8(statement.SyntaxError(1).Hint); }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TCustomSqlStatement statement;
+};
+
+class OracleGrammarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+  // The dump of the first select item's expression of "SELECT 1 FROM t WHERE <text>".
+  static std::string Where(const std::u16string& text) {
+    OracleGrammar g(u"SELECT 1 FROM t WHERE " + text);
+    if (g.Parse() != 0) return "error: " + g.Hint();
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    return test::TreeDumper().Dump(s->WhereCondition);
+  }
+};
+
+TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
+  OracleGrammar g(u"SELECT a FROM t");
+  ASSERT_EQ(g.Parse(), 0);
+  auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  auto* distinct = lz_cast<TLz_SelectDistinct>(s->DistinctClause);
+  EXPECT_EQ(distinct->DistinctForm, 0);
+  EXPECT_EQ(lz_cast<TLz_DummyNode>(s->IntoClause)->IntValue1, kNoValue);
+  EXPECT_EQ(s->IntoTarget, nullptr);
+  ASSERT_NE(s->WhereClause, nullptr);
+  EXPECT_EQ(s->WhereCondition, nullptr);
+  EXPECT_EQ(s->HierarchicalClause, nullptr);
+  EXPECT_NE(s->GroupByClause, nullptr);
+  EXPECT_EQ(s->GroupByList, nullptr);
+  EXPECT_NE(s->HavingClause, nullptr);
+  EXPECT_EQ(s->HavingCondition, nullptr);
+  EXPECT_EQ(g.Tree(),
+            "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]\n"
+            "  distinct:\n"
+            "    TLz_SelectDistinct 0\n"
+            "  select:\n"
+            "    List 1\n"
+            "      TLz_ResTarget\n"
+            "        TLzCustomExpression Expr_Attr nil\n"
+            "          left:\n"
+            "            TLz_Attr a\n"
+            "  from:\n"
+            "    List 1\n"
+            "      TLz_TableRef\n"
+            "        TLz_Attr t\n");
+}
+
+TEST_F(OracleGrammarTest, QueriesParse) {
+  const char16_t* accepted[] = {
+      u"SELECT DISTINCT a, b c, d AS \"x\", e AS f.g FROM t WHERE a = 1",
+      u"SELECT a FROM t HAVING c > 1 GROUP BY a",
+      u"SELECT a FROM t GROUP BY ROLLUP(a, (b, c)), CUBE(d), GROUPING SETS((a), (), b)",
+      u"SELECT a FROM t START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = pid",
+      u"SELECT a FROM t CONNECT BY PRIOR id = pid AND x = 1 START WITH p = 0",
+      u"SELECT a FROM t FOR UPDATE OF t.a, b NOWAIT",
+      u"SELECT a FROM t FOR UPDATE WAIT 5",
+      u"WITH q AS (SELECT 1 FROM dual), r (x, y) AS (SELECT 1, 2 FROM q) SELECT * FROM r",
+      u"SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id",
+      u"SELECT a FROM t1 JOIN t2 ON t1.x = t2.x LEFT OUTER JOIN t3 USING (x) CROSS JOIN t4",
+      u"SELECT a FROM (t1 NATURAL JOIN t2) j, TABLE(f(x)) tf, (SELECT 1 FROM dual) s",
+      u"SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x",
+      u"SELECT a FROM t AS OF TIMESTAMP SYSDATE - 1",
+      u"SELECT a FROM t VERSIONS BETWEEN SCN 1 AND 2",
+      u"SELECT a FROM t PX_GRANULE (0, BLOCK_RANGE, DYNAMIC) x",
+      u"SELECT a BULK COLLECT INTO :x FROM t WHERE CURRENT OF c",
+      u"SELECT a FROM app.emp@remote, x.y.z.w, s.t@\"lnk\".com",
+      u"SELECT COUNT(*), COUNT(DISTINCT a, b), SUM(x) OVER (PARTITION BY a ORDER BY b "
+      u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
+      u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d), LISTAGG(n, ',') WITHIN GROUP "
+      u"(ORDER BY n), FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y) FROM t",
+      u"SELECT EXTRACT(YEAR FROM d), EXTRACT(), TRIM(LEADING '0' FROM x), TRIM(BOTH FROM x), "
+      u"CAST(a AS VARCHAR2(10 CHAR)), CAST(b AS NUMBER(*, 0)), CAST(c AS INTERVAL DAY(2) TO SECOND(6)) FROM t",
+      u"SELECT CAST(a AS NATIONAL CHARACTER VARYING(20)), CAST(b AS TIMESTAMP(3) WITH LOCAL TIME ZONE), "
+      u"CAST(c AS t_arr[][5]), XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT) FROM t",
+      u"SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END, CASE b WHEN 1 THEN 2 END FROM t",
+      u"SELECT INTERVAL '1' DAY (2) TO SECOND (3), DATE '2020-01-01', :a INDICATOR :b FROM t",
+      u"SELECT a FROM t WHERE :b IN :c AND LEFT.col = TYPE + 1",
+      u"SELECT a FROM t WHERE x IS NOT OF TYPE (ONLY t1, t2) AND (a, b) IN ((1, 2), (3, 4))",
+      u"SELECT a FROM t WHERE a = ANY (SELECT x FROM u) AND b >= ALL (1, 2) AND EXISTS (SELECT 1 FROM v)",
+      u"SELECT a FROM t ORDER BY a DESC NULLS LAST, 2",
+      u"COMMENT ON COLUMN t.c IS 'x'",
+      u"COMMENT ON MATERIALIZED VIEW mv IS 'x'",
+      u";",
+      u"SELECT a FROM t;;",
+  };
+  for (const char16_t* text : accepted) {
+    OracleGrammar g(text);
+    EXPECT_EQ(g.Parse(), 0) << WideToUtf8(text) << ": " << g.Hint();
+  }
+}
+
+TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
+  OracleGrammar g(u"SELECT a FROM t UNION ALL SELECT b FROM u MINUS SELECT c FROM v "
+                  u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
+  ASSERT_EQ(g.Parse(), 0) << g.Hint();
+  auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  EXPECT_EQ(top->SetOperator, 4);
+  EXPECT_NE(top->AllToken, nullptr);
+  ASSERT_NE(top->OrderByList, nullptr);
+  auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
+  EXPECT_EQ(minus->SetOperator, 3);
+  auto* unionAll = lz_cast<TLz_SelectStmt>(minus->LeftQuery);
+  EXPECT_EQ(unionAll->SetOperator, 2);
+  EXPECT_NE(unionAll->AllToken, nullptr);
+  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, 0);
+}
+
+TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
+  {
+    OracleGrammar g(u"((SELECT a FROM t))");
+    ASSERT_EQ(g.Parse(), 0);
+    EXPECT_EQ(g.Tree().substr(0, g.Tree().find('\n')),
+              "TLz_SelectStmt setop=0 nil all=nil paren=2/0 kw[( ( ) ) SELECT]");
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t) ORDER BY 1");
+    ASSERT_EQ(g.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    EXPECT_EQ(s->OuterParenCount, 0);
+    EXPECT_EQ(s->InnerParenCount, 1);
+    EXPECT_NE(s->OrderByList, nullptr);
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t ORDER BY a) ORDER BY 1");
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_EQ(g.Hint(), "Multiple ORDER BY clauses not allowed");
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t FOR UPDATE) FOR UPDATE");
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_EQ(g.Hint(), "Multiple FOR UPDATE clauses not allowed");
+  }
+  {
+    OracleGrammar g(u"(SELECT a FROM t) FOR UPDATE");
+    ASSERT_EQ(g.Parse(), 0);
+    EXPECT_EQ(g.Tree().substr(0, g.Tree().find('\n')),
+              "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[( ) SELECT]");
+  }
+  {
+    // A WITH query's root is its main query.
+    OracleGrammar g(u"WITH q (x) AS (SELECT 1 FROM dual) SELECT x FROM q");
+    ASSERT_EQ(g.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    ASSERT_NE(s->WithList, nullptr);
+    EXPECT_EQ(s->WithList->Count(), 1);
+    EXPECT_NE(s->WithToken, nullptr);
+  }
+}
+
+TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
+  OracleGrammar g(u"SELECT 1 FROM a LEFT OUTER JOIN b USING (x)");
+  ASSERT_EQ(g.Parse(), 0);
+  EXPECT_EQ(g.Tree().substr(g.Tree().find("  from:")),
+            "  from:\n"
+            "    List 1\n"
+            "      TLz_JoinExpr 7 LEFT OUTER kw[JOIN]\n"
+            "        left:\n"
+            "          TLz_TableRef\n"
+            "            TLz_Attr a\n"
+            "        right:\n"
+            "          TLz_TableRef\n"
+            "            TLz_Attr b\n"
+            "        on:\n"
+            "          TLz_JoinQual 1\n"
+            "            using:\n"
+            "              List 1\n"
+            "                token x\n");
+  const struct {
+    const char16_t* join;
+    int type;
+  } cases[] = {{u"FULL JOIN", 3}, {u"RIGHT OUTER JOIN", 8}, {u"INNER JOIN", 9}, {u"JOIN", 9}};
+  for (const auto& c : cases) {
+    OracleGrammar j(u"SELECT 1 FROM a " + std::u16string(c.join) + u" b ON a.x = b.x");
+    ASSERT_EQ(j.Parse(), 0);
+    auto* s = lz_cast<TLz_SelectStmt>(j.statement.GetParseTreeRoot());
+    EXPECT_EQ(lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0))->JoinType, c.type) << WideToUtf8(c.join);
+  }
+  // t1 JOIN t2 ON c1 CROSS JOIN t3: the cross join takes the first join as its left item.
+  OracleGrammar k(u"SELECT 1 FROM t1 JOIN t2 ON c1 = 1 CROSS JOIN t3 CROSS JOIN t4");
+  ASSERT_EQ(k.Parse(), 0);
+  auto* s = lz_cast<TLz_SelectStmt>(k.statement.GetParseTreeRoot());
+  auto* top = lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0));
+  EXPECT_EQ(top->JoinType, 0);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, 0);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType, 9);
+}
+
+// The precedence table, shown as the operator kinds from the top down.
+std::string Shape(const std::string& dump) {
+  std::string s;
+  std::istringstream in(dump);
+  std::string line;
+  while (std::getline(in, line)) {
+    auto at = line.find("TLzCustomExpression ");
+    if (at == std::string::npos) continue;
+    std::string rest = line.substr(at + 20);
+    rest = rest.substr(0, rest.find(' '));
+    if (rest == "Expr_Attr" || rest == "Expr_Const") continue;
+    s += std::string(at / 2, ' ') + rest.substr(5) + "\n";
+  }
+  return s;
+}
+
+TEST_F(OracleGrammarTest, Precedence) {
+  const struct {
+    const char16_t* text;
+    const char* shape;  // nil: a syntax error
+  } cases[] = {
+      {u"a = 1 AND b = 2 OR c = 3", "OR\n  AND\n    Comparison\n    Comparison\n  Comparison\n"},
+      {u"x BETWEEN 1 AND 2 AND y = 3", "AND\n  Between\n    BetweenTo\n  Comparison\n"},
+      {u"a = b NOT LIKE c", "NotLike\n  Comparison\n"},
+      {u"a AND b NOT LIKE c", "AND\n  NotLike\n"},
+      {u"NOT a = b", "NOT\n  Comparison\n"},
+      {u"PRIOR a = b AND c = d", "Other\n  AND\n    Comparison\n    Comparison\n"},
+      {u"a + b (+) = c", "Comparison\n  OuterJoin\n    Arithmetic\n"},
+      {u"a = b (+)", "Comparison\n  OuterJoin\n"},
+      {u"a = b = c", "Comparison\n  Comparison\n"},
+      {u"- a ^ b = 1", "Comparison\n  Arithmetic\n    Unary\n"},
+      {u"- a TYPECAST NUMBER = 1", "Comparison\n  Unary\n    Other\n      Typename\n"},
+      {u"a OR b DAY TO SECOND", "DayToSecond\n  OR\n"},
+      {u"a + b IN (1)", "In\n  Arithmetic\n  Parenthesis\n"},
+      {u"a LIKE b ESCAPE c < d", "Comparison\n  Like\n    Escape\n"},
+      {u"x BETWEEN 1 AND 2 LIKE c", "Like\n  Between\n    BetweenTo\n"},
+      {u"(a < b) < c", "Comparison\n  Parenthesis\n    Comparison\n"},
+      {u"a < b < c", nullptr},
+      {u"a LIKE b IN (1)", nullptr},
+      {u"x BETWEEN 1 AND 2 < 3", nullptr},
+  };
+  for (const auto& c : cases) {
+    std::string got = Where(c.text);
+    if (c.shape == nullptr) {
+      EXPECT_EQ(got.rfind("error", 0), 0u) << WideToUtf8(c.text);
+    } else {
+      EXPECT_EQ(Shape(got), c.shape) << WideToUtf8(c.text) << "\n" << got;
+    }
+  }
+}
+
+// The first select item's expression of "SELECT <item> FROM t", dumped.
+std::string Item(const std::u16string& item) {
+  OracleGrammar g(u"SELECT " + item + u" FROM t");
+  if (g.Parse() != 0) return "error: " + g.Hint();
+  auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+  return test::TreeDumper().Dump(lz_cast<TLz_ResTarget>(s->SelectList->GetItem(0))->Value);
+}
+
+std::string FirstLine(const std::string& dump, const std::string& of) {
+  auto at = dump.find(of);
+  if (at == std::string::npos) return "<" + of + " missing>";
+  auto start = dump.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  std::string line = dump.substr(start, dump.find('\n', at) - start);
+  return line.substr(line.find_first_not_of(' '));
+}
+
+TEST_F(OracleGrammarTest, FunctionCallForms) {
+  const struct {
+    const char16_t* item;
+    const char* of;    // the class whose line is compared
+    const char* line;  // its first line
+  } cases[] = {
+      {u"COUNT(*)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=1 distinct=0 all=0 modifier=*"},
+      {u"COUNT(DISTINCT a, b)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=0 distinct=1 all=0 modifier=DISTINCT"},
+      {u"COUNT(ALL *)", "TLz_FuncCall", "TLz_FuncCall form=0 side=0 star=0 distinct=0 all=1 modifier=ALL"},
+      {u"TRIM(BOTH FROM x)", "TLz_FuncCall", "TLz_FuncCall form=1 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"TRIM(BOTH FROM x)", "Expr_Other", "TLzCustomExpression Expr_Other FROM"},
+      {u"TRIM(LEADING '0' FROM x)", "TLz_FuncCall", "TLz_FuncCall form=1 side=1 star=0 distinct=0 all=0 modifier=LEADING"},
+      {u"EXTRACT(YEAR FROM d)", "TLz_Const", "TLz_Const 70 kw[YEAR]"},
+      {u"EXTRACT()", "TLz_FuncCall", "TLz_FuncCall form=4 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"CAST(a AS VARCHAR2(10 CHAR))", "TLz_TypeName", "TLz_TypeName 48 VARCHAR2 nil len=10 scale=nil unit=CHAR"},
+      {u"CAST(a AS NUMBER(10, 2))", "TLz_TypeName", "TLz_TypeName 11 NUMBER nil len=10 scale=2 unit=nil"},
+      {u"CAST(a AS NUMBER(*, 0))", "TLz_TypeName", "TLz_TypeName 11 NUMBER nil len=* scale=0 unit=nil"},
+      {u"CAST(a AS NATIONAL CHARACTER VARYING(20))", "TLz_TypeName", "TLz_TypeName 50 CHARACTER nil len=20 scale=nil unit=nil"},
+      {u"CAST(a AS INTERVAL DAY(2) TO SECOND(6))", "TLz_TypeName", "TLz_TypeName 71 nil nil len=2 scale=6 unit=nil"},
+      {u"CAST(a AS DOUBLE PRECISION)", "TLz_TypeName", "TLz_TypeName 7 DOUBLE PRECISION len=nil scale=nil unit=nil"},
+      {u"CAST(a AS xmltype)", "TLz_TypeName", "TLz_TypeName 2 xmltype nil len=nil scale=nil unit=nil"},
+      {u"RANK() OVER (ORDER BY x)", "TLz_AnalyticFunction", "TLz_AnalyticFunction over=OVER partition=partition by within=nil"},
+      {u"SUM(x) OVER (PARTITION BY a ORDER BY b ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)",
+       "TLz_AnalyticFunction", "TLz_AnalyticFunction over=OVER partition=PARTITION BY within=nil"},
+      {u"SUM(x) OVER (PARTITION BY a ORDER BY b ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)",
+       "kw[BETWEEN", "TLz_DummyNode kw[BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW]"},
+      {u"LISTAGG(n, ',') WITHIN GROUP (ORDER BY n)", "TLz_AnalyticFunction", "TLz_AnalyticFunction over=nil partition=partition by within=WITHIN"},
+      {u"FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y)", "TLz_FuncCall",
+       "TLz_FuncCall form=0 side=0 star=0 distinct=0 all=0 modifier=nil IGNORE NULLS"},
+      {u"XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT)", "TLz_FuncCall", "TLz_FuncCall form=6 side=0 star=0 distinct=0 all=0 modifier=nil"},
+      {u"CASE WHEN a = 1 THEN 'x' ELSE 'y' END", "TLzCaseExpression", "TLzCaseExpression kw[CASE END]"},
+      {u"INTERVAL '1' DAY (2) TO SECOND (3)", "TLz_Const", "TLz_Const 165 kw[INTERVAL '1' DAY ( 2 ) TO SECOND ( 3 )]"},
+      {u":a INDICATOR :b", "TLz_Const", "TLz_Const 10 kw[:a INDICATOR :b]"},
+      {u"t.*", "TLz_Attr", "TLz_Attr t.*"},
+      {u"app.emp@remote", "TLz_Attr", "TLz_Attr app.emp@"},
+      {u"a = b", "Expr_Assign", "TLzCustomExpression Expr_Assign ="},
+      {u"GREATEST(a, RIGHT)", "Expr_Attr", "TLzCustomExpression Expr_Attr nil"},
+  };
+  for (const auto& c : cases) {
+    const std::string dump = Item(c.item);
+    EXPECT_EQ(FirstLine(dump, c.of), c.line) << WideToUtf8(c.item) << "\n" << dump;
+  }
+}
+
+// CONNECT_BY_ROOT takes the infix operators to its right but not DAY TO
+// SECOND; PRIOR takes both.
+TEST_F(OracleGrammarTest, SelectItemPrefixOperators) {
+  EXPECT_EQ(Shape(Item(u"CONNECT_BY_ROOT a || b DAY TO SECOND")),
+            "DayToSecond\n  Other\n    ConcatenationOP\n");
+  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "Other\n  DayToSecond\n    ConcatenationOP\n");
+  EXPECT_EQ(Item(u"a AND b").rfind("error", 0), 0u);
+}
+
+TEST_F(OracleGrammarTest, ConditionForms) {
+  const struct {
+    const char16_t* where;
+    const char* of;
+    const char* line;
+  } cases[] = {
+      {u"a NOT IN (1, 2)", "Expr_NotIn", "TLzCustomExpression Expr_NotIn NOT kw[NOT IN]"},
+      {u"a NOT IN (1, 2)", "Expr_Parenthesis", "TLzCustomExpression Expr_Parenthesis nil parens"},
+      {u"a = ANY (SELECT x FROM u)", "Expr_Comparison", "TLzCustomExpression Expr_Comparison = quantifier=1 ANY"},
+      {u"a >= ALL (1, 2)", "Expr_Comparison", "TLzCustomExpression Expr_Comparison >= quantifier=3 ALL"},
+      {u"x IS NOT OF TYPE (ONLY t1, t2)", "Expr_isoftype ", "TLzCustomExpression Expr_isoftype nil kw[IS NOT OF TYPE]"},
+      {u"x IS NOT OF TYPE (ONLY t1, t2)", "s1=ONLY", "TLz_DummyNode s1=ONLY"},
+      {u"d AT TIME ZONE 'UTC' IS NULL", "Expr_IsNull", "TLzCustomExpression Expr_IsNull nil kw[IS NULL]"},
+      {u"(a, b) IN ((1, 2), (3, 4))", "Expr_In", "TLzCustomExpression Expr_In IN"},
+  };
+  for (const auto& c : cases) {
+    const std::string dump = Where(c.where);
+    EXPECT_EQ(FirstLine(dump, c.of), c.line) << WideToUtf8(c.where) << "\n" << dump;
+  }
+  OracleGrammar g(u"SELECT a FROM t GROUP BY GROUPING SETS ((a), ())");
+  ASSERT_EQ(g.Parse(), 0);
+  EXPECT_EQ(FirstLine(g.Tree(), "Expr_GroupingSets"), "TLzCustomExpression Expr_GroupingSets GROUPING second=SETS");
+}
+
+TEST_F(OracleGrammarTest, SyntaxErrorsNameTheExpectedTokens) {
+  const char16_t* rejected[] = {
+      u"SELECT a", u"SELECT a FROM t GROUP BY a CONNECT BY x = y", u"SELECT a FROM t AS OF SCN 1 x",
+      u"SELECT a FROM t NATURAL LEFT JOIN u", u"SELECT a AND b FROM t", u"SELECT a FROM t FOR UPDATE SKIP LOCKED",
+  };
+  for (const char16_t* text : rejected) {
+    OracleGrammar g(text);
+    EXPECT_NE(g.Parse(), 0) << WideToUtf8(text);
+  }
+  OracleGrammar g(u"SELECT a FROM");
+  EXPECT_NE(g.Parse(), 0);
+  EXPECT_NE(g.Hint().find("IDENTIFIER"), std::string::npos) << g.Hint();
+}
+
+TEST_F(OracleGrammarTest, DeepNestingParsesOrFailsWithARecordedError) {
+  auto nested = [](const std::u16string& open, const std::u16string& inner,
+                   const std::u16string& close, int depth) {
+    std::u16string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  // Parenthesised expressions 500 deep fit the parse stacks.
+  OracleGrammar parens(u"SELECT " + nested(u"(", u"1", u")", 500) + u" FROM t");
+  EXPECT_EQ(parens.Parse(), 0) << parens.Hint();
+  // Subqueries 500 deep (and expressions 2,000 deep) do not: a recorded error.
+  for (const std::u16string& text :
+       {nested(u"SELECT a FROM (", u"SELECT a FROM t", u")", 500),
+        u"SELECT " + nested(u"(", u"1", u")", 2000) + u" FROM t"}) {
+    OracleGrammar g(text);
+    EXPECT_NE(g.Parse(), 0);
+    EXPECT_GT(g.statement.GetErrorCount(), 0);
+    EXPECT_FALSE(g.Hint().empty());
+  }
+}
+
+// Every keyword the grammar names has its code in the lexer's table.
+TEST_F(OracleGrammarTest, GrammarKeywordCodesAreTheLexers) {
+  std::map<std::string, int> lexer;
+#define LZ_ORACLE_KEYWORD(word, code, kind) lexer[word] = code;
+#include "parse/oracle/oraclekeywords.def"
+  std::ifstream in(LZ_SOURCE_DIR "/src/parse/oracle/oraclesql.y");
+  ASSERT_TRUE(in.good());
+  std::string line;
+  const std::regex token(R"(([A-Z][A-Z0-9_]*) (\d+))");
+  int checked = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("%token", 0) != 0) continue;
+    for (std::sregex_iterator it(line.begin(), line.end(), token), end; it != end; ++it) {
+      const std::string name = (*it)[1];
+      const int code = std::stoi((*it)[2]);
+      if (name.size() > 6 && name.substr(name.size() - 6) == "_TOKEN") continue;
+      if (name == "UMINUS") continue;
+      auto found = lexer.find(name);
+      ASSERT_NE(found, lexer.end()) << name;
+      EXPECT_EQ(found->second, code) << name;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace lz

@@ -1,0 +1,228 @@
+// A readable dump of a raw parse tree for grammar tests: one node a line,
+// children indented by two blanks; each line the node's class and the
+// fields that tell it apart (operator kind and token, name parts, constant
+// kind, join type, counts), and tokens as their text.
+#pragma once
+
+#include <string>
+
+#include "nodes/rawclauses.h"
+#include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/widestr.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz::test {
+
+inline const char* OpTypeName(TLzOpType Op) {
+  switch (Op) {
+#define LZ_OP_TYPE(name, value) \
+  case name:                    \
+    return #name;
+#include "parse/optypes.def"
+    default:
+      return "?";
+  }
+}
+
+class TreeDumper {
+ public:
+  std::string Dump(TLzVisitedAbs* Item) {
+    out.clear();
+    Node(Item, 0);
+    return out;
+  }
+
+ private:
+  static std::string Text(TSourceToken* Token) {
+    return Token == nullptr ? "nil" : WideToUtf8(WideString(Token->GetTokenText().View()));
+  }
+  static std::string Text(TLzVisitedAbs* Item) {
+    auto* token = dynamic_cast<TSourceToken*>(Item);
+    return token != nullptr ? Text(token) : (Item == nullptr ? "nil" : "<node>");
+  }
+  static std::string Keywords(TLz_Node* Node) {
+    std::string s;
+    if (Node->KeywordTokens == nullptr) return s;
+    for (int32_t i = 0; i < Node->KeywordTokens->Count(); ++i) {
+      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens)[i]);
+    }
+    return s.empty() ? s : s + "]";
+  }
+  void Line(int Depth, const std::string& Text) {
+    out += std::string(2 * Depth, ' ') + Text + "\n";
+  }
+  void Field(const char* Name, TLzVisitedAbs* Item, int Depth) {
+    if (Item == nullptr) return;
+    Line(Depth, std::string(Name) + ":");
+    Node(Item, Depth + 1);
+  }
+  void Node(TLzVisitedAbs* Item, int Depth) {
+    if (Item == nullptr) {
+      Line(Depth, "nil");
+      return;
+    }
+    if (auto* token = dynamic_cast<TSourceToken*>(Item)) {
+      Line(Depth, "token " + Text(token));
+      return;
+    }
+    if (auto* list = dynamic_cast<TLz_List*>(Item)) {
+      Line(Depth, "List " + std::to_string(list->Count()));
+      for (int32_t i = 0; i < list->Count(); ++i) Node(list->GetItem(i), Depth + 1);
+      return;
+    }
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Item)) {
+      Line(Depth, "Statement");
+      Node(statement->GetParseTreeRoot(), Depth + 1);
+      return;
+    }
+    auto* node = dynamic_cast<TLz_Node*>(Item);
+    if (node == nullptr) {
+      Line(Depth, "?");
+      return;
+    }
+    std::string head(node->ClassName());
+    if (auto* ce = dynamic_cast<TLzCaseExpression*>(node)) {
+      Line(Depth, head + Keywords(ce));
+      Field("input", ce->InputExpr, Depth + 1);
+      Field("when", ce->WhenList, Depth + 1);
+      Field("else", ce->DefaultClause, Depth + 1);
+    } else if (auto* w = dynamic_cast<TLzCaseWhen*>(node)) {
+      Line(Depth, head + Keywords(w));
+      Field("condition", w->ConditionExpr, Depth + 1);
+      Field("result", w->ResultExpr, Depth + 1);
+    } else if (auto* fc = dynamic_cast<TLz_FuncCall*>(node)) {
+      Line(Depth, head + " form=" + std::to_string(fc->CallForm) + " side=" + std::to_string(fc->CallForm2) +
+                      " star=" + std::to_string(fc->StarFlag) + " distinct=" + std::to_string(fc->QuantifierFlag1) +
+                      " all=" + std::to_string(fc->QuantifierFlag2) + " modifier=" + Text(fc->QuantifierToken) +
+                      (fc->TailToken1 != nullptr ? " " + Text(fc->TailToken1) + " " + Text(fc->TailToken2) : std::string()));
+      Node(fc->NameAttr, Depth + 1);
+      Field("args", fc->Args, Depth + 1);
+      Field("argsnode", fc->ArgsNode, Depth + 1);
+      Field("analytic", fc->AnalyticPart, Depth + 1);
+    } else if (auto* an = dynamic_cast<TLz_AnalyticFunction*>(node)) {
+      Line(Depth, head + " over=" + Text(an->OverToken) + " partition=" + Text(an->PartitionToken) + " " +
+                      Text(an->ByToken) + " within=" + Text(an->LeadToken1));
+      Field("partition", an->PartitionList, Depth + 1);
+      Field("orderby", an->OrderByNode, Depth + 1);
+      Field("window", an->WindowNode, Depth + 1);
+      Field("keep", an->PrefixNode, Depth + 1);
+      Field("withinorderby", an->LeadOrderByNode, Depth + 1);
+    } else if (auto* e = dynamic_cast<TLzCustomExpression*>(node)) {
+      std::string extra;
+      if (e->LeftParenToken != nullptr) extra += " parens";
+      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken);
+      if (e->SecondOperatorToken != nullptr) extra += " second=" + Text(e->SecondOperatorToken);
+      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
+      Field("left", e->LeftOperand, Depth + 1);
+      Field("right", e->RightOperand, Depth + 1);
+    } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {
+      std::string name = Text(a->relname);
+      for (int32_t i = 0; i < a->PartCount(); ++i) name += "." + Text(a->Part(i));
+      if (a->TrailingToken != nullptr) name += Text(a->TrailingToken);
+      Line(Depth, head + " " + name);
+      Field("link", a->TrailingNode, Depth + 1);
+    } else if (auto* c = dynamic_cast<TLz_Const*>(node)) {
+      Line(Depth, head + " " + std::to_string(c->ConstKind) + Keywords(c));
+    } else if (auto* s = dynamic_cast<TLz_SelectStmt*>(node)) {
+      Line(Depth, head + " setop=" + std::to_string(s->SetOperator) + " " + Text(s->SetOperatorToken) +
+                      " all=" + Text(s->AllToken) + " paren=" + std::to_string(s->OuterParenCount) +
+                      "/" + std::to_string(s->InnerParenCount) + Keywords(s));
+      Field("left", s->LeftQuery, Depth + 1);
+      Field("right", s->RightQuery, Depth + 1);
+      Field("with", s->WithList, Depth + 1);
+      Field("distinct", s->DistinctClause, Depth + 1);
+      Field("select", s->SelectList, Depth + 1);
+      Field("into", s->IntoTarget, Depth + 1);
+      Field("from", s->FromList, Depth + 1);
+      Field("where", s->WhereCondition, Depth + 1);
+      Field("hierarchy", s->HierarchicalClause, Depth + 1);
+      Field("groupby", s->GroupByList, Depth + 1);
+      Field("having", s->HavingCondition, Depth + 1);
+      Field("orderby", s->OrderByList, Depth + 1);
+      Field("forupdate", s->ForUpdateClause, Depth + 1);
+    } else if (auto* r = dynamic_cast<TLz_ResTarget*>(node)) {
+      Line(Depth, head);
+      Node(r->Value, Depth + 1);
+      Field("alias", r->AliasClause, Depth + 1);
+    } else if (auto* al = dynamic_cast<TLz_AliasClause*>(node)) {
+      std::string name = Text(al->AliasToken);
+      if (al->AliasNameParts != nullptr) {
+        name.clear();
+        for (int32_t i = 0; i < al->AliasNameParts->Count(); ++i)
+          name += (i ? "." : "") + Text(al->AliasNameParts->GetItem(i));
+      }
+      Line(Depth, head + " " + name + (al->WithAs ? " as" : ""));
+    } else if (auto* t = dynamic_cast<TLz_TableRef*>(node)) {
+      Line(Depth, head + (t->TableFlag ? " table=" + Text(t->TableToken) : std::string()));
+      Node(t->ReferencedNode, Depth + 1);
+      Field("alias", t->AliasClause, Depth + 1);
+      Field("partition", t->SampleClause, Depth + 1);
+      Field("flashback", t->FlashbackClause, Depth + 1);
+      Field("pxgranule", t->OracleClause, Depth + 1);
+    } else if (auto* j = dynamic_cast<TLz_JoinExpr*>(node)) {
+      std::string type;
+      if (j->JoinTypeNode != nullptr) type = " " + Text(j->JoinTypeNode->Slot1) + " " + Text(j->JoinTypeNode->Slot2);
+      Line(Depth, head + " " + std::to_string(j->JoinType) + type + Keywords(j));
+      Field("left", j->LeftItem, Depth + 1);
+      Field("right", j->RightItem, Depth + 1);
+      Field("on", j->Qualifier, Depth + 1);
+      Field("alias", j->DialectPart1, Depth + 1);
+    } else if (auto* q = dynamic_cast<TLz_JoinQual*>(node)) {
+      Line(Depth, head + " " + std::to_string(q->QualKind));
+      Field("using", q->UsingList, Depth + 1);
+      Field("on", q->OnCondition, Depth + 1);
+    } else if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(node)) {
+      Line(Depth, head + " startfirst=" + std::to_string(h->StartWithFirst) + " nocycle=" + Text(h->NocycleToken));
+      Field("connectby", h->ConnectByCondition, Depth + 1);
+      Field("startwith", h->StartWithCondition, Depth + 1);
+    } else if (auto* o = dynamic_cast<TLz_SortGroupBy*>(node)) {
+      Line(Depth, head + " " + Text(o->DirectionToken) + " nulls=" + std::to_string(o->NullsOrder));
+      Node(o->SortKey, Depth + 1);
+    } else if (auto* f = dynamic_cast<TLz_for_update_clause*>(node)) {
+      Line(Depth, head + " " + std::to_string(f->Form) + Keywords(f));
+      Field("of", f->OfList, Depth + 1);
+      Field("wait", f->WaitNode, Depth + 1);
+    } else if (auto* ts = dynamic_cast<TLz_TableSample*>(node)) {
+      Line(Depth, head + " " + Text(ts->SecondPartKeyword) + " " + Text(ts->SecondPartKeyword2) + " " +
+                      Text(ts->OracleSampleKeyword) + " " + Text(ts->OracleBlockKeyword) + " " +
+                      Text(ts->SeedToken));
+      Field("partition", ts->ThirdExpr, Depth + 1);
+      Field("sample", ts->SampleExpr, Depth + 1);
+      Field("seed", ts->SecondExpr, Depth + 1);
+    } else if (auto* d = dynamic_cast<TLz_SelectDistinct*>(node)) {
+      Line(Depth, head + " " + std::to_string(d->DistinctForm) + Keywords(d));
+      Field("on", d->OnList, Depth + 1);
+    } else if (auto* ty = dynamic_cast<TLz_TypeName*>(node)) {
+      Line(Depth, head + " " + std::to_string(ty->TypeCode) + " " + Text(ty->TypeWord1) + " " +
+                      Text(ty->TypeWord2) + " len=" + Text(ty->LengthToken) + " scale=" +
+                      Text(ty->ScaleToken) + " unit=" + Text(ty->LengthUnitToken));
+      Field("bounds", ty->ModifierList, Depth + 1);
+    } else if (auto* cte = dynamic_cast<TLz_Common_table_expression*>(node)) {
+      Line(Depth, head);
+      Node(cte->Name, Depth + 1);
+      Field("columns", cte->ColumnList, Depth + 1);
+      Node(cte->Query, Depth + 1);
+    } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
+      std::string s = head;
+      const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};
+      for (int i = 0; i < 4; ++i)
+        if (ints[i] != kNoValue) s += " i" + std::to_string(i + 1) + "=" + std::to_string(ints[i]);
+      for (int i = 1; i <= 8; ++i)
+        if (dn->Slot(i) != nullptr) s += " s" + std::to_string(i) + "=" + Text(dn->Slot(i));
+      Line(Depth, s + Keywords(dn));
+      TLz_Node* nodes[] = {dn->Node1, dn->Node2, dn->Node3, dn->Node4, dn->Node5, dn->Node6};
+      for (int i = 0; i < 6; ++i) Field(("n" + std::to_string(i + 1)).c_str(), nodes[i], Depth + 1);
+    } else {
+      Line(Depth, head + Keywords(node));
+    }
+  }
+
+  std::string out;
+};
+
+}  // namespace lz::test
