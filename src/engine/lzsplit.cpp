@@ -109,6 +109,9 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
   SplitState = 0;
   TSourceToken* lastSolid = nullptr;
   int32_t blockDepth = 0, caseDepth = 0, tryDepth = 0;
+  // The body of the IF or WHILE is a TRY ... CATCH pair: its END TRY at the
+  // body's own level does not end the statement, its END CATCH does.
+  bool bodyIsTry = false, catchEndPending = false;
 
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
@@ -212,7 +215,9 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
             if (IsTryOrCatch(nType)) {
               TakeToken(T);
               SplitState = 5;
-              blockDepth = 1;
+              blockDepth = 0;
+              bodyIsTry = true;
+              catchEndPending = false;
             } else if (CurrentStatement->Mark == 1) {
               // The body, or the ELSE branch, of the IF or WHILE.
               TakeToken(T);
@@ -235,6 +240,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
               if (IsIfOrWhile(CurrentStatement)) {
                 SplitState = 5;
                 blockDepth = 0;
+                bodyIsTry = catchEndPending = false;
                 TakeToken(T);
               } else if (CurrentStatement->SqlStatementType == sstMssqlDeclare) {
                 DeliverCurrent();
@@ -286,6 +292,18 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         if (SplitState == 5) {
           TakeToken(T);
           const TSourceToken* next = NextSolid(T);
+          if (catchEndPending && T->TokenCode == kCatch) {
+            // END CATCH of the body: the IF or WHILE ends here, or goes on
+            // with its ELSE.
+            catchEndPending = bodyIsTry = false;
+            if (next != nullptr && next->TokenCode == kElse) {
+              SplitState = 2;
+            } else {
+              DeliverCurrent();
+              SplitState = 0;
+            }
+            break;
+          }
           switch (T->TokenCode) {
             case kBegin: {
               // BEGIN TRAN, BEGIN DISTRIBUTED, BEGIN DIALOG and BEGIN
@@ -296,7 +314,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                                       SameTextInvariant(next->TokenText, u"distributed") ||
                                       SameTextInvariant(next->TokenText, u"dialog") ||
                                       SameTextInvariant(next->TokenText, u"conversation"));
-              if (!opensNothing) ++blockDepth;
+              // The CATCH half of a TRY ... CATCH body stands at the body's level.
+              const bool catchOfBody =
+                  bodyIsTry && blockDepth == 0 && next != nullptr && next->TokenCode == kCatch;
+              if (!opensNothing && !catchOfBody) ++blockDepth;
               break;
             }
             case kCase:
@@ -306,7 +327,12 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
               if (next != nullptr && next->TokenCode == kConversation) break;
               if (blockDepth != 0) {
                 --blockDepth;
+              } else if (bodyIsTry && next != nullptr && next->TokenCode == kTry) {
+                // The TRY half of the body ended; its CATCH half follows.
+              } else if (bodyIsTry && next != nullptr && next->TokenCode == kCatch) {
+                catchEndPending = true;
               } else {
+                bodyIsTry = false;
                 const TSourceToken* afterNext = next ? NextSolid(next) : nullptr;
                 const bool elseFollows =
                     next != nullptr &&
@@ -360,7 +386,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         break;
 
       case 4:
-        if (N) {
+        if (N && nType == sstMssqlGo) {
+          // GO ends the unknown statement and the batch.
+          goEndsAll();
+        } else if (N) {
           DeliverCurrent();
           CurrentStatement = N.release();
           TakeTokenUnlinked(T);

@@ -258,8 +258,9 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           default:
             break;
         }
-        // A SQL*Plus word that starts a line inside a unit is PL/SQL text.
-        if (T->TokenCode == kTcSqlPlusCommand) {
+        // A SQL*Plus word that starts a line inside a unit is PL/SQL text;
+        // the "/" that ended the unit stays what it is.
+        if (T->TokenCode == kTcSqlPlusCommand && T->TokenType != ttSlashCommand) {
           int32_t packed = 0;
           T->TokenCode =
               LookupVendorKeyword(T->TokenText, packed) ? UnpackTokenCode(packed) : kTcIdentifier;

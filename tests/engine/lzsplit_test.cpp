@@ -186,6 +186,7 @@ TEST(OracleSplitter, SqlPlusWordsInsideAUnitAreCodeAgain) {
     if (t->TokenText == u"/") {
       EXPECT_EQ(t->TokenStatus, kTokenSkipped);
       EXPECT_EQ(t->TokenType, ttSlashCommand);
+      EXPECT_EQ(t->TokenCode, kTcSqlPlusCommand);
     }
   }
   ASSERT_EQ(runner.GetSqlStatements()->GetCount(), 2);
@@ -303,6 +304,22 @@ const std::vector<SplitCase>& MssqlCases() {
        {{sstMssqlBeginTry, u"begin try\r\n  select 1\r\nend try"},
         {sstMssqlBeginCatch, u"begin catch\r\n  select 2\r\nend catch"},
         {sstSelect, u"select 3"}}},
+      {"IF and WHILE with a TRY ... CATCH body",
+       u"if @a = 1 begin try select 1 end try begin catch select 2 end catch\r\n"
+       u"while @i < 2 begin try begin select 3 end end try begin catch select 4 end catch\r\n"
+       u"if @b = 1 begin try select 6 end try begin catch select 7 end catch else select 8\r\n"
+       u"select 5",
+       {{sstMssqlIf, u"if @a = 1 begin try select 1 end try begin catch select 2 end catch"},
+        {sstMssqlWhile,
+         u"while @i < 2 begin try begin select 3 end end try begin catch select 4 end catch"},
+        {sstMssqlIf,
+         u"if @b = 1 begin try select 6 end try begin catch select 7 end catch else select 8"},
+        {sstSelect, u"select 5"}}},
+      {"GO ends an unknown statement and its batch",
+       u"select 1;\r\nfoo bar\r\ngo\r\np1 1",
+       {{sstSelect, u"select 1;"}, {sstInvalid, u"foo bar"}, {sstMssqlGo, u"go"},
+        {sstMssqlExec, u"p1 1"}},
+       1},
       {"a block of its own after DECLARE",
        u"declare @x int\r\nbegin\r\n select 1\r\nend",
        {{sstMssqlDeclare, u"declare @x int"}, {sstMssqlBlock, u"begin\r\n select 1\r\nend"}}},
