@@ -15,6 +15,22 @@ class TLz_DummyNode : public TLz_Node {
  public:
   explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 52; }
 
+  // Slot1, else the first keyword token, else Node1's start token.
+  TSourceToken* StartToken() override;
+  // The last keyword token.
+  TSourceToken* EndToken() override;
+
+  void SetSlots(TLzVisitedAbs* S1, TLzVisitedAbs* S2 = nullptr, TLzVisitedAbs* S3 = nullptr,
+                TLzVisitedAbs* S4 = nullptr, TLzVisitedAbs* S5 = nullptr,
+                TLzVisitedAbs* S6 = nullptr, TLzVisitedAbs* S7 = nullptr,
+                TLzVisitedAbs* S8 = nullptr);
+  // Slot N (1..8).
+  TLzVisitedAbs* Slot(int32_t N) const;
+  // The set slots with comments, each after the first one blank apart.
+  WideString GetSlotsText();
+  // The node and its set slots in order.
+  void IterateSlots(TLzVisitorAbs* Visitor);
+
   int32_t IntValue1 = kNoValue;
   int32_t IntValue2 = kNoValue;
   int32_t IntValue3 = kNoValue;

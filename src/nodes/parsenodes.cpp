@@ -11,16 +11,6 @@ void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
 }
 }  // namespace
 
-void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    Walk(relname, Visitor);
-    Walk(FirstSeparator, Visitor);
-    iteratenamelist(NameParts, Visitor, true);
-    Visitor->PostVisit(this);
-  });
-}
-
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);

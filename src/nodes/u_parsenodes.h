@@ -5,22 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "nodes/names.h"
 #include "nodes/u_nodes.h"
 
 namespace lz {
-
-// A dotted name: relname, then the further words in NameParts.
-class TLz_Attr : public TLz_Node {
-  LZ_CLASS(TLz_Attr)
- public:
-  explicit TLz_Attr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 2; }
-  void Iterate(TLzVisitorAbs* Visitor) override;
-
-  TSourceToken* relname = nullptr;
-  TSourceToken* FirstSeparator = nullptr;
-  TLz_List* NameParts = nullptr;  // of tokens; not owned
-  int32_t SyntaxForm = -1;
-};
 
 // A constant: a number, string, NULL, a date or interval literal and the like.
 // Its kind, chosen by the grammar, decides which tokens its text writes: one

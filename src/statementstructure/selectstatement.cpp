@@ -7,4 +7,9 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
   SqlStatementType = sstSelect;
 }
 
+TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView /*Name*/,
+                                                    bool /*MatchAliases*/) {
+  return nullptr;
+}
+
 }  // namespace lz

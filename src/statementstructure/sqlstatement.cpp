@@ -8,6 +8,7 @@
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
+#include "statementstructure/lzclausemodel.h"
 
 namespace lz {
 
@@ -150,6 +151,7 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 
 void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
+  GetTables()->Clear();
   GetTableTokens()->Clear();
 }
 

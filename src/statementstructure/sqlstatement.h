@@ -17,6 +17,9 @@ namespace lz {
 
 class TLzParserFactory;
 class TCustomZelkorSqlParser;
+class TLzTable;
+class TLzTableList;
+class TLzCTE;
 
 // Events the analyses fire for each column and table-like token.
 using TLzTokenStatementEvent =
@@ -105,6 +108,34 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* GetSequenceTokens();
   TSourceTokenList* GetPackageTokens();
 
+  // ---- object tokens and tables (objtokens.cpp) ----------------------------------------
+  // Records a table-like token on TableTokens (by its kind, the node that met
+  // it and Flag) and fires OnTableToken.
+  void AddTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  // These append to the lists of the top-level statement; Flag is not read.
+  void AddIndexToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddFunctionToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddDatabaseToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddSchemaToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddServerToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddTriggerToken(TLz_Node* Node, TSourceToken* Token, bool Flag);
+  void AddViewToken(TLz_Node* Node, TSourceToken* Token);
+  void AddSequenceToken(TLz_Node* Node, TSourceToken* Token);
+  void AddPackageToken(TLz_Node* Node, TSourceToken* Token);
+  // Whether Token names an item of the top-level statement's WITH clause;
+  // links it to that item's name when it does.
+  bool IsCteReference(TSourceToken* Token);
+  // The table references the analysis found, in order (not owning them).
+  TLzTableList* GetTables();
+  // The table a trigger statement is defined on; nil for other statements.
+  virtual TSourceToken* GetTriggerTableToken() { return nullptr; }
+  // Whether Token names the PL/SQL block or subprogram that encloses this
+  // statement; statements outside PL/SQL answer false.
+  virtual bool IsEnclosingPlsqlName(const TSourceToken* /*Token*/) { return false; }
+
+  TLzTable* TargetTable = nullptr;  // DDL and DML target; owned as a component
+  TLzCTE* WithClause = nullptr;     // owned as a component
+
   // ---- events (handed over by the parser component) ----------------------------------------
   void SetParserComponent(TCustomZelkorSqlParser* Component) { ParserComponent = Component; }
   void SetOnParserToken(TLzParserTokenEvent e);
@@ -161,6 +192,7 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
 
   std::unique_ptr<TLz_List> FChildNodes;
+  std::unique_ptr<TLzTableList> FTables;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;

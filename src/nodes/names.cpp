@@ -1,0 +1,452 @@
+// Dotted names: shape, setters, text, XML and walk. The analysis is in
+// statementstructure/nameanalysis.cpp, beside the statement it records on.
+#include "nodes/names.h"
+
+#include "nodes/smallnodes.h"
+#include "parse/lztext.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+namespace {
+
+WideString PlainText(const TSourceToken* Token) {
+  return Token ? WideString(Token->GetTokenText()) : WideString();
+}
+
+WideString TextOf(TSourceToken* Token, bool Pretty) {
+  if (Token == nullptr) return {};
+  return Pretty ? Token->GetTextWithComments() : WideString(Token->GetTokenText());
+}
+
+void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+
+// A walk that meets a missing word ends, as a failure inside it does.
+void WalkRequired(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  LZ_ASSERT(Item != nullptr, "name token is null");
+  Item->Iterate(Visitor);
+}
+
+TSourceToken* PrefixToken(TLz_DummyNode* Prefix, int32_t N) {
+  return Prefix ? dynamic_cast<TSourceToken*>(Prefix->Slot(N)) : nullptr;
+}
+
+void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
+  if (Token == nullptr) return;
+  if (Typed) Token->DbObjType = Type;
+  Token->MutableExtra().OwnerAttr = Attr;
+}
+
+}  // namespace
+
+TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 2; }
+
+TLz_Attr::~TLz_Attr() = default;
+
+TSourceToken* TLz_Attr::Part(int32_t Index) const {
+  if (NameParts == nullptr || Index < 0 || Index >= NameParts->Count()) return nullptr;
+  return dynamic_cast<TSourceToken*>(NameParts->GetItem(Index));
+}
+
+void TLz_Attr::InitSyntaxForm() {
+  if (SyntaxForm != kAttrFormUnset) return;
+  LZ_ASSERT(relname != nullptr, "relname is null");
+  SyntaxForm = NameParts == nullptr ? kAttrFormOneWord : kAttrFormDotted;
+}
+
+TSourceToken* TLz_Attr::GetLastToken() {
+  TSourceToken* last = nullptr;
+  if (NameParts != nullptr) {
+    if (NameParts->Count() > 0) last = Part(NameParts->Count() - 1);
+  } else {
+    last = relname;
+  }
+  LZ_ASSERT(last != nullptr, "last token of attr is null!");
+  last->MutableExtra().OwnerAttr = this;
+  return last;
+}
+
+WideString TLz_Attr::GetFirstPartText() {
+  if (PrefixNode != nullptr) {
+    WideString text;
+    for (int32_t n = 1; n <= 6; ++n) text += TextOf(PrefixToken(PrefixNode, n), true);
+    return text;
+  }
+  return TextOf(relname, true);
+}
+
+WideString TLz_Attr::GetLastPartText() {
+  TSourceToken* last = relname;
+  if (NameParts != nullptr) {
+    if (NameParts->Count() == 0) return {};
+    last = Part(NameParts->Count() - 1);
+  }
+  const TLzNodeFormat* format = FormatIfMade();
+  return TextOf(last, format != nullptr && format->WithComments);
+}
+
+WideString TLz_Attr::GetQualifierText() {
+  const WideString text = GetAsText();
+  if (text.size() < 2) return {};
+  const size_t dot = text.rfind(u'.');
+  if (dot == WideString::npos || dot == 0) return {};
+  return text.substr(0, dot);
+}
+
+bool TLz_Attr::HasFieldPart() const {
+  if (relname != nullptr && relname->DbObjType == dotField) return true;
+  for (int32_t i = 0; i < PartCount(); ++i) {
+    const TSourceToken* part = Part(i);
+    if (part != nullptr && part->DbObjType == dotField) return true;
+  }
+  return false;
+}
+
+TSourceToken* TLz_Attr::MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbObjType Type) {
+  if (!Slot) {
+    Slot = std::make_unique<TSourceToken>(nullptr);
+    InitToken(Slot.get(), u"", ttIdentifier, 0, 0, -1, -1);
+    Slot->DbObjType = Type;
+  }
+  return Slot.get();
+}
+
+TSourceToken* TLz_Attr::GetImplicitSchemaToken() { return MakeImplicit(FImplicitSchema, dotSchema); }
+TSourceToken* TLz_Attr::GetImplicitDatabaseToken() {
+  return MakeImplicit(FImplicitDatabase, dotDatabase);
+}
+TSourceToken* TLz_Attr::GetImplicitServerToken() { return MakeImplicit(FImplicitServer, dotServer); }
+
+void TLz_Attr::SetTableToken(TSourceToken* Token) {
+  TableToken = Token;
+  Stamp(Token, this, dotUnknown, false);
+}
+void TLz_Attr::SetSchemaToken(TSourceToken* Token) {
+  SchemaToken = Token;
+  Stamp(Token, this, dotSchema, true);
+}
+void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
+  DatabaseToken = Token;
+  Stamp(Token, this, dotDatabase, true);
+}
+void TLz_Attr::SetServerToken(TSourceToken* Token) {
+  ServerToken = Token;
+  Stamp(Token, this, dotServer, true);
+}
+void TLz_Attr::SetColumnToken(TSourceToken* Token) {
+  ColumnToken = Token;
+  Stamp(Token, this, dotField, true);
+}
+void TLz_Attr::SetPropertyToken(TSourceToken* Token) {
+  PropertyToken = Token;
+  Stamp(Token, this, dotObjectProperty, true);
+}
+void TLz_Attr::SetMethodToken(TSourceToken* Token) {
+  MethodToken = Token;
+  Stamp(Token, this, dotObjectMethod, true);
+}
+void TLz_Attr::SetPlainToken(TSourceToken* Token) {
+  PlainToken = Token;
+  Stamp(Token, this, dotUnknown, false);
+}
+
+// ---- text ---------------------------------------------------------------------------
+
+void TLz_Attr::CheckPartLimit() const {
+  const int32_t n = PartCount();
+  switch (SyntaxForm) {
+    case kAttrFormLeadDotMany:
+      LZ_ASSERT(n <= 4, ".database.schema.table.col.property is longest name!!!");
+      break;
+    case kAttrFormLeadTwoDots:
+      LZ_ASSERT(n <= 4, "..schema.table.col.property is longest name!!!");
+      break;
+    case kAttrFormTwoDots:
+    case kAttrFormTwoDotsAlt:
+      LZ_ASSERT(n <= 4, "schema.table.col.property is longest name!!!");
+      break;
+    case kAttrFormThreeDots:
+    case kAttrFormServerDb:
+      LZ_ASSERT(n <= 3, "table.col.property is longest name!!!");
+      break;
+    default:
+      break;
+  }
+}
+
+WideString TLz_Attr::PartsText(bool Pretty) {
+  WideString text;
+  for (int32_t i = 0; i < PartCount(); ++i) {
+    TSourceToken* part = Part(i);
+    if (part == nullptr) continue;
+    if (i > 0) {
+      TSourceToken* sep = part->Extra().SeparatorToken;
+      // A part without a separator of its own takes the name's; a "." part
+      // needs none.
+      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
+      text += TextOf(sep, Pretty);
+    }
+    text += TextOf(part, Pretty);
+  }
+  return text;
+}
+
+WideString TLz_Attr::ShapeText(bool Pretty) {
+  auto t = [Pretty](TSourceToken* token) { return TextOf(token, Pretty); };
+  switch (SyntaxForm) {
+    case kAttrFormUnset:
+    case kAttrFormDotted:
+      return t(relname) + t(FirstSeparator) + PartsText(Pretty);
+    case kAttrFormOneWord:
+      return t(relname);
+    case kAttrFormLeadDot:
+      return t(Dot1Token) + t(relname);
+    case kAttrFormLeadDotMany:
+      CheckPartLimit();
+      return t(Dot1Token) + t(relname) + t(Dot2Token) + PartsText(Pretty);
+    case kAttrFormLeadTwoDots:
+      CheckPartLimit();
+      return t(Dot1Token) + t(Dot2Token) + PartsText(Pretty);
+    case kAttrFormTwoDots:
+    case kAttrFormTwoDotsAlt:
+      CheckPartLimit();
+      return t(relname) + t(Dot1Token) + t(Dot2Token) + PartsText(Pretty);
+    case kAttrFormThreeDots:
+      CheckPartLimit();
+      return t(relname) + t(Dot1Token) + t(Dot2Token) + t(Dot3Token) + PartsText(Pretty);
+    case kAttrFormServerDb:
+      CheckPartLimit();
+      return t(relname) + t(Dot1Token) + t(DatabaseNameToken) + t(Dot2Token) + t(Dot3Token) +
+             PartsText(Pretty);
+    case kAttrFormPrefix: {
+      WideString text;
+      if (PrefixNode != nullptr) {
+        for (int32_t n = 1; n <= 6; ++n) text += t(PrefixToken(PrefixNode, n));
+      }
+      return text + t(Dot1Token) + t(Dot2Token) + t(Dot3Token) + t(relname);
+    }
+    default:
+      return {};
+  }
+}
+
+WideString TLz_Attr::GetShapeText() { return ShapeText(false); }
+
+WideString TLz_Attr::GetResolvedText() {
+  const WideString sep = FirstSeparator ? PlainText(FirstSeparator) : WideString(u".");
+  WideString text;
+  if (ColumnToken != nullptr) {
+    text = PlainText(ColumnToken);
+    if (PropertyToken != nullptr) {
+      text += sep + PlainText(PropertyToken);
+      if (SubPropertyToken != nullptr) text += sep + PlainText(SubPropertyToken);
+      if (PropertyMethodToken != nullptr) text += sep + PlainText(PropertyMethodToken);
+    } else if (MethodToken != nullptr) {
+      text += sep + PlainText(MethodToken);
+    }
+  } else if (PlainToken != nullptr) {
+    text = PlainText(PlainToken);
+  }
+  if (TableToken != nullptr) {
+    text = ColumnToken != nullptr ? PlainText(TableToken) + u"." + text : PlainText(TableToken);
+  }
+  if (SchemaToken != nullptr) {
+    text = PlainText(SchemaToken) + sep + text;
+    if (DatabaseToken != nullptr) {
+      text = PlainText(DatabaseToken) + u"." + text;
+      if (ServerToken != nullptr) text = PlainText(ServerToken) + u"." + text;
+    }
+  }
+  if (PrefixNode != nullptr) {
+    WideString prefix;
+    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode, n));
+    text = prefix + u"..." + text;
+  }
+  return text;
+}
+
+WideString TLz_Attr::TrailingText(bool Pretty) {
+  WideString text = TextOf(TrailingToken, Pretty);
+  if (TrailingNode != nullptr) {
+    text += Pretty ? TrailingNode->GetPrettyText() : TrailingNode->GetAsText();
+  }
+  if (SuffixToken != nullptr) text += u" " + TextOf(SuffixToken, Pretty);
+  return text;
+}
+
+WideString TLz_Attr::GetAsText() {
+  const WideString& replacement = GetReplacementText();
+  if (!replacement.empty()) return replacement;
+  WideString base;
+  if (ResolveState >= kAttrResolved) base = GetResolvedText();
+  // A name whose analysis bound nothing keeps its words as written rather
+  // than vanishing from the regenerated text.
+  if (ResolveState < kAttrResolved || base.empty()) base = ShapeText(false);
+  return base + TrailingText(false);
+}
+
+WideString TLz_Attr::GetPrettyText() { return ShapeText(true) + TrailingText(true); }
+
+WideString TLz_Attr::GetAsXml() {
+  WideString xml = u"<attr>";
+  auto add = [&xml](const WideString& piece) { xml = EnsureLineBreak(xml) + piece; };
+  if (relname != nullptr) add(relname->GetAsXml());
+  if (PrefixNode != nullptr) {
+    WideString prefix;
+    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode, n));
+    add(XmlEscape(prefix));
+  }
+  if (FirstSeparator != nullptr) add(FirstSeparator->GetAsXml());
+  for (int32_t i = 0; i < PartCount(); ++i) {
+    TSourceToken* part = Part(i);
+    if (part == nullptr) continue;
+    if (i > 0) {
+      TSourceToken* sep = part->Extra().SeparatorToken;
+      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
+      if (sep != nullptr) add(sep->GetAsXml());
+    }
+    add(part->GetAsXml());
+  }
+  if (TrailingToken != nullptr) add(TrailingToken->GetAsXml());
+  if (TrailingNode != nullptr) add(TrailingNode->GetAsXml());
+  return EnsureLineBreak(xml) + u"</attr>";
+}
+
+// ---- walk ---------------------------------------------------------------------------
+
+void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
+  const int32_t n = PartCount();
+  if (IsFunctionName && n > 0) {
+    if (TSourceToken* last = Part(n - 1)) last->DbObjType = dotFunction;
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* part = Part(i);
+    if (part == nullptr) continue;
+    if (i > 0) {
+      TSourceToken* sep = part->Extra().SeparatorToken;
+      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
+      Walk(sep, Visitor);
+    }
+    part->Iterate(Visitor);
+  }
+}
+
+void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    switch (SyntaxForm) {
+      case kAttrFormUnset:
+      case kAttrFormDotted:
+        if (IsFunctionName && NameParts == nullptr && relname != nullptr) {
+          relname->DbObjType = dotFunction;
+        }
+        Walk(relname, Visitor);
+        Walk(FirstSeparator, Visitor);
+        IterateNameParts(Visitor);
+        Walk(SuffixToken, Visitor);
+        break;
+      case kAttrFormOneWord:
+        Walk(relname, Visitor);
+        Walk(SuffixToken, Visitor);
+        break;
+      case kAttrFormLeadDot:
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(relname, Visitor);
+        break;
+      case kAttrFormLeadDotMany:
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(relname, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        CheckPartLimit();
+        IterateNameParts(Visitor);
+        break;
+      case kAttrFormLeadTwoDots:
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        CheckPartLimit();
+        IterateNameParts(Visitor);
+        break;
+      case kAttrFormTwoDots:
+      case kAttrFormTwoDotsAlt:
+        WalkRequired(relname, Visitor);
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        CheckPartLimit();
+        IterateNameParts(Visitor);
+        break;
+      case kAttrFormThreeDots:
+        WalkRequired(relname, Visitor);
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot3Token, Visitor);
+        CheckPartLimit();
+        IterateNameParts(Visitor);
+        break;
+      case kAttrFormServerDb:
+        WalkRequired(relname, Visitor);
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(DatabaseNameToken, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot3Token, Visitor);
+        CheckPartLimit();
+        IterateNameParts(Visitor);
+        break;
+      case kAttrFormPrefix:
+        for (int32_t n = 1; n <= 6; ++n) WalkRequired(PrefixToken(PrefixNode, n), Visitor);
+        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot3Token, Visitor);
+        WalkRequired(relname, Visitor);
+        break;
+      default:
+        break;
+    }
+    Walk(TrailingToken, Visitor);
+    Walk(TrailingNode, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_AttrList -------------------------------------------------------------------
+
+void TLz_AttrList::SetObjectType(TLzDbObjType Kind) {
+  for (int32_t i = 0; i < Count(); ++i) GetItem(i)->GetLastToken()->DbObjType = Kind;
+}
+
+WideString TLz_AttrList::GetAsText() {
+  const WideString& replacement = GetReplacementText();
+  if (!replacement.empty()) return replacement;
+  WideString text;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLz_Attr* item = GetItem(i);
+    if (i > 0 && item->SeparatorToken != nullptr) text += item->SeparatorToken->GetTokenText();
+    text += item->GetAsText();
+  }
+  return text;
+}
+
+WideString TLz_AttrList::GetPrettyText() {
+  WideString text;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLz_Attr* item = GetItem(i);
+    if (i > 0 && item->SeparatorToken != nullptr) text += item->SeparatorToken->GetTextWithComments();
+    text += item->GetPrettyText();
+  }
+  return text;
+}
+
+void TLz_AttrList::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    for (int32_t i = 0; i < Count(); ++i) {
+      TLz_Attr* item = GetItem(i);
+      if (i > 0) Walk(item->SeparatorToken, Visitor);
+      item->Iterate(Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+}  // namespace lz

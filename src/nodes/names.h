@@ -1,0 +1,174 @@
+// Dotted object names and lists of them.
+//
+// A name is written as one word or as a chain of up to six words
+// (server.database.schema.table.column.property), in the SQL Server shapes
+// with empty parts (db..t, srv...t, a leading "." or ".."), and with the DB2
+// member separators "->" and "..". The grammars fill the shape; the analysis
+// (statementstructure/nameanalysis.cpp) decides which word is which object,
+// types and links the word tokens and records them on the statement. After
+// analysis the name writes its text from the resolved parts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "nodes/u_nodes.h"
+
+namespace lz {
+
+class TLz_DummyNode;
+
+// Shapes of a name (TLz_Attr::SyntaxForm).
+inline constexpr int32_t kAttrFormUnset = -1;
+inline constexpr int32_t kAttrFormDotted = 0;      // a.b.c
+inline constexpr int32_t kAttrFormOneWord = 1;     // a
+inline constexpr int32_t kAttrFormLeadDot = 2;     // .t
+inline constexpr int32_t kAttrFormLeadDotMany = 3; // .a.b...
+inline constexpr int32_t kAttrFormLeadTwoDots = 4; // ..a...
+inline constexpr int32_t kAttrFormTwoDots = 5;     // a..b...
+inline constexpr int32_t kAttrFormThreeDots = 6;   // a...b...
+inline constexpr int32_t kAttrFormTwoDotsAlt = 7;  // as 5
+inline constexpr int32_t kAttrFormServerDb = 8;    // a.d..b...
+inline constexpr int32_t kAttrFormPrefix = 9;      // prefix...t
+
+// Analysis states (TLz_Attr::ResolveState).
+inline constexpr int32_t kAttrNotAnalysed = -2;
+inline constexpr int32_t kAttrShapeUnsupported = -1;
+inline constexpr int32_t kAttrResolved = 0;
+inline constexpr int32_t kAttrQualifierNotFound = 1;
+
+class TLz_Attr : public TLz_Node {
+  LZ_CLASS(TLz_Attr)
+ public:
+  explicit TLz_Attr(TLzComponent* AOwner = nullptr);
+  ~TLz_Attr() override;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+
+  // Decides what each word names, types and links the words and records them
+  // on Statement. Raises EAssertionFailed for names it cannot resolve.
+  void Analyze(TCustomSqlStatement* Statement, TLz_Node* ParentNode, uint8_t Location);
+  void InitSyntaxForm();
+  // The last word; stamps its OwnerAttr with this name.
+  TSourceToken* GetLastToken();
+  WideString GetFirstPartText();
+  WideString GetLastPartText();
+  // The text before the last "."; empty when there is none after the first character.
+  WideString GetQualifierText();
+  bool HasFieldPart() const;
+  // Empty-text tokens that stand for a part the name leaves empty; made on
+  // first use and owned by the name.
+  TSourceToken* GetImplicitSchemaToken();
+  TSourceToken* GetImplicitDatabaseToken();
+  TSourceToken* GetImplicitServerToken();
+  // The tokens as written, and the text made from the resolved parts.
+  WideString GetShapeText();
+  WideString GetResolvedText();
+  int32_t PartCount() const { return NameParts ? NameParts->Count() : 0; }
+  TSourceToken* Part(int32_t Index) const;
+
+  void SetSuffixToken(TSourceToken* Token) { SuffixToken = Token; }
+  void SetTableToken(TSourceToken* Token);
+  void SetSchemaToken(TSourceToken* Token);
+  void SetDatabaseToken(TSourceToken* Token);
+  void SetServerToken(TSourceToken* Token);
+  void SetColumnToken(TSourceToken* Token);
+  void SetPropertyToken(TSourceToken* Token);
+  void SetMethodToken(TSourceToken* Token);
+  void SetPlainToken(TSourceToken* Token);
+  void SetPropertyMethodToken(TSourceToken* Token) { PropertyMethodToken = Token; }
+  void SetSubPropertyToken(TSourceToken* Token) { SubPropertyToken = Token; }
+
+  // Resolved parts.
+  TSourceToken* TableToken = nullptr;
+  TSourceToken* SchemaToken = nullptr;
+  TSourceToken* DatabaseToken = nullptr;
+  TSourceToken* ServerToken = nullptr;
+  TSourceToken* ColumnToken = nullptr;
+  TSourceToken* PropertyToken = nullptr;
+  TSourceToken* MethodToken = nullptr;
+  TSourceToken* PlainToken = nullptr;
+  TSourceToken* PropertyMethodToken = nullptr;
+  TSourceToken* SubPropertyToken = nullptr;
+  TSourceToken* SuffixToken = nullptr;
+  TCustomSqlStatement* Statement = nullptr;  // given to Analyze
+  // Written by the grammars.
+  TSourceToken* relname = nullptr;
+  TLz_DummyNode* PrefixNode = nullptr;  // form 9: slots 1..6 hold the prefix tokens
+  TLz_List* NameParts = nullptr;        // of tokens; each after the first with its SeparatorToken
+  TSourceToken* FirstSeparator = nullptr;
+  TLz_Node* TrailingNode = nullptr;
+  TSourceToken* TrailingToken = nullptr;
+  TSourceToken* Dot1Token = nullptr;
+  TSourceToken* Dot2Token = nullptr;
+  TSourceToken* Dot3Token = nullptr;
+  TSourceToken* DatabaseNameToken = nullptr;
+  int32_t SyntaxForm = kAttrFormUnset;
+  int32_t ResolveState = kAttrNotAnalysed;
+  int8_t ResolveKind = -1;  // 1 column, 2 object
+  uint8_t Location = 0;
+  bool IsFunctionName = false;
+
+ private:
+  // The analysis, by kind of name (nameanalysis.cpp).
+  void AnalyzeAsObject(TLzDbObjType Kind);
+  void AnalyzeAsColumn();
+  void AnalyzeOneWordObject(TLzDbObjType Kind);
+  void AnalyzeDottedColumn();
+  void AnalyzeSpecialShapeColumn();
+  TLz_Node* ObjectNode();
+  TLz_Node* FieldNode();
+  bool Qualifies(TSourceToken* Qualifier);
+  bool QualifiesAsRealTable(TSourceToken* Qualifier);
+  void BindTable(TSourceToken* Table);
+  void BindColumn(TSourceToken* Column);
+  void LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable);
+  void ServerStep(TSourceToken* Server, TSourceToken* Database);
+  void DatabaseStep(TSourceToken* Database, TSourceToken* Schema);
+  void BindSchemaObject(TSourceToken* Schema, TLzDbObjType Kind, TSourceToken* Object);
+  void BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                       TLzDbObjType Kind, TSourceToken* Object);
+  void BindTableColumn(TSourceToken* Table, TSourceToken* Column);
+  void BindSchemaTableColumn(TSourceToken* Schema, TSourceToken* Table, TSourceToken* Column);
+  void BindMember(TSourceToken* Member);
+  // Server, database and schema may be nil (the steps before them are then
+  // left out); Member may be nil.
+  void BindColumnChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                       TSourceToken* Table, TSourceToken* Column, TSourceToken* Member);
+  void BindDatabaseSchemaFunction(TSourceToken* Database, TSourceToken* Schema,
+                                  TSourceToken* Function);
+
+  WideString ShapeText(bool Pretty);
+  WideString PartsText(bool Pretty);
+  void CheckPartLimit() const;
+  void IterateNameParts(TLzVisitorAbs* Visitor);
+  WideString TrailingText(bool Pretty);
+  TSourceToken* MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbObjType Type);
+
+  std::unique_ptr<TSourceToken> FImplicitSchema, FImplicitDatabase, FImplicitServer;
+};
+
+// A list of names.
+class TLz_AttrList : public TLz_Node {
+  LZ_CLASS(TLz_AttrList)
+ public:
+  explicit TLz_AttrList(bool OwnsItems = false) : TLz_Node(nullptr), Items(OwnsItems) {}
+
+  int32_t Add(TLz_Attr* Attr) { return Items.Add(Attr); }
+  void Clear() { Items.Clear(); }
+  int32_t Count() const { return Items.Count(); }
+  TLz_Attr* GetItem(int32_t Index) const { return Items.Get(Index); }
+  // Types the last word of every item.
+  void SetObjectType(TLzDbObjType Kind);
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+
+  TLzObjectList<TLz_Attr> Items;
+};
+
+}  // namespace lz

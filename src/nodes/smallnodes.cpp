@@ -1,0 +1,405 @@
+// Type names, DISTINCT, the general-purpose node, alias clauses and joins.
+#include "nodes/smallnodes.h"
+
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "process/lzbasevisitor.h"
+
+namespace lz {
+
+namespace {
+
+TSourceToken* AsTokenItem(TLzVisitedAbs* Item) { return dynamic_cast<TSourceToken*>(Item); }
+TLz_Node* AsNodeItem(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
+
+WideString TokenText(TSourceToken* Token, bool Pretty) {
+  if (Token == nullptr) return {};
+  return Pretty ? Token->GetTextWithComments() : WideString(Token->GetTokenText());
+}
+
+// A slot holds a token or a node.
+WideString ItemText(TLzVisitedAbs* Item, bool Pretty) {
+  if (auto* token = AsTokenItem(Item)) return TokenText(token, Pretty);
+  if (auto* node = AsNodeItem(Item)) return Pretty ? node->GetPrettyText() : node->GetAsText();
+  return {};
+}
+
+void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+
+// " " + the text, only for a set item.
+void AddWord(WideString& Text, TLzVisitedAbs* Item, bool Pretty) {
+  if (Item != nullptr) Text += u" " + ItemText(Item, Pretty);
+}
+
+}  // namespace
+
+// ---- TLz_TypeName ---------------------------------------------------------------------
+
+void TLz_TypeName::SetTypeNameToken(TSourceToken* Token) {
+  TypeWord1 = Token;
+  if (Token != nullptr) Token->DbObjType = dotDatatype;
+}
+
+void TLz_TypeName::SetTypeNameToken2(TSourceToken* Token) {
+  TypeWord2 = Token;
+  if (Token != nullptr) Token->DbObjType = dotDatatype;
+}
+
+void TLz_TypeName::SetTypeNameToken3(TSourceToken* Token) {
+  TypeWord3 = Token;
+  if (Token != nullptr) Token->DbObjType = dotDatatype;
+}
+
+WideString TLz_TypeName::Text(bool Pretty) {
+  auto t = [Pretty](TLzVisitedAbs* item) { return ItemText(item, Pretty); };
+  WideString text;
+  switch (TypeCode) {
+    case kTypeCodeEnum:
+    case kTypeCodeSet:
+      text = t(TypeWord1) + t(LeftParen) + GetListPrettyText(ValueList) + t(RightParen);
+      if (CharsetNode != nullptr) {
+        text += u" " + t(CharsetNode->Slot1);
+        AddWord(text, CharsetNode->Slot2, Pretty);
+        AddWord(text, CharsetNode->Slot3, Pretty);
+      }
+      return text;
+    case kTypeCodeInterval:
+    case kTypeCodeInterval2:
+      text = t(IntervalWord1);
+      AddWord(text, IntervalWord2, Pretty);
+      if (LengthToken != nullptr) text += t(LeftParen) + t(LengthToken) + t(RightParen);
+      AddWord(text, IntervalWord3, Pretty);
+      AddWord(text, IntervalWord4, Pretty);
+      if (ScaleToken != nullptr) text += t(LeftParen2) + t(ScaleToken) + t(RightParen2);
+      return text;
+    case kTypeCodePercentType:
+    case kTypeCodePercentRowType:
+      return t(RefNode) + t(TypeWord1) + t(TypeWord2);
+    case kTypeCodeDottedName:
+      return t(RefNode);
+    default:
+      break;
+  }
+  if (LeadWord1 != nullptr) text += t(LeadWord1) + u" ";
+  if (LeadWord2 != nullptr) text += t(LeadWord2) + u" ";
+  text += t(TypeWord1);
+  if (ModifierList != nullptr) {
+    for (int32_t i = 0; i < ModifierList->Count(); ++i) {
+      auto* item = dynamic_cast<TLz_DummyNode*>(ModifierList->GetItem(i));
+      if (item == nullptr) continue;
+      AddWord(text, item->Slot1, Pretty);
+      AddWord(text, item->Slot2, Pretty);
+      if (item->Slot3 != nullptr) {
+        auto* token = AsTokenItem(item->Slot3);
+        if (token == nullptr || token->GetTokenText() != u"(") text += u' ';
+        text += t(item->Slot3);
+      }
+      text += t(item->Slot4) + t(item->Slot5);
+    }
+  }
+  AddWord(text, MidWord, Pretty);
+  AddWord(text, TypeWord2, Pretty);
+  AddWord(text, TypeWord3, Pretty);
+  text += t(LeftParen);
+  if (LengthToken != nullptr) text += t(LengthToken) + t(LengthUnitToken);
+  AddWord(text, SizeWord, Pretty);
+  if (ScaleToken != nullptr) text += t(GetAltSeparatorToken()) + t(ScaleToken);
+  text += t(RightParen);
+  AddWord(text, AfterWord1, Pretty);
+  AddWord(text, AfterWord2, Pretty);
+  if (CharsetNode != nullptr) {
+    text += u" " + t(CharsetNode->Slot1);
+    for (int32_t n = 2; n <= 5; ++n) AddWord(text, CharsetNode->Slot(n), Pretty);
+  }
+  if (TrailGroup1 != nullptr) {
+    AddWord(text, TrailGroup1, Pretty);
+    AddWord(text, TrailGroup2, Pretty);
+    AddWord(text, TrailGroup3, Pretty);
+  }
+  AddWord(text, TrailWord1, Pretty);
+  AddWord(text, TrailWord2, Pretty);
+  AddWord(text, TrailWord3, Pretty);
+  AddWord(text, TrailWord4, Pretty);
+  return text;
+}
+
+WideString TLz_TypeName::GetAsText() {
+  const WideString& replacement = GetReplacementText();
+  if (!replacement.empty()) return replacement;
+  return Text(false);
+}
+
+WideString TLz_TypeName::GetPrettyText() {
+  if (TypeWord1 != nullptr) TypeWord1->DbObjType = dotDatatype;
+  if (TypeWord2 != nullptr) TypeWord2->DbObjType = dotDatatype;
+  return Text(true);
+}
+
+// The text goes through the escaper: a type name may hold quoted words.
+WideString TLz_TypeName::GetAsXml() { return u"<typename>" + XmlEscape(GetAsText()) + u"</typename>"; }
+
+void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    auto must = [&](TLzVisitedAbs* item) {
+      // The mandatory words are visited without a test: a missing one ends
+      // this walk, as any failure inside it does.
+      LZ_ASSERT(item != nullptr, "type name word is null");
+      item->Iterate(Visitor);
+    };
+    switch (TypeCode) {
+      case kTypeCodeEnum:
+      case kTypeCodeSet:
+        must(TypeWord1);
+        must(LeftParen);
+        IterateNodesWithSeparators(ValueList, Visitor);
+        must(RightParen);
+        if (CharsetNode != nullptr) {
+          must(CharsetNode->Slot1);
+          Walk(CharsetNode->Slot2, Visitor);
+          Walk(CharsetNode->Slot3, Visitor);
+        }
+        break;
+      case kTypeCodeInterval:
+      case kTypeCodeInterval2:
+        must(IntervalWord1);
+        Walk(IntervalWord2, Visitor);
+        if (LengthToken != nullptr) {
+          Walk(LeftParen, Visitor);
+          Walk(LengthToken, Visitor);
+          Walk(RightParen, Visitor);
+        }
+        Walk(IntervalWord3, Visitor);
+        Walk(IntervalWord4, Visitor);
+        if (ScaleToken != nullptr) {
+          Walk(LeftParen2, Visitor);
+          Walk(ScaleToken, Visitor);
+          Walk(RightParen2, Visitor);
+        }
+        break;
+      case kTypeCodePercentType:
+      case kTypeCodePercentRowType:
+        must(RefNode);
+        must(TypeWord1);
+        Walk(TypeWord2, Visitor);
+        break;
+      case kTypeCodeDottedName:
+        must(RefNode);
+        break;
+      default:
+        Walk(LeadWord1, Visitor);
+        Walk(LeadWord2, Visitor);
+        must(TypeWord1);
+        if (ModifierList != nullptr) {
+          for (int32_t i = 0; i < ModifierList->Count(); ++i) {
+            auto* item = dynamic_cast<TLz_DummyNode*>(ModifierList->GetItem(i));
+            if (item == nullptr) continue;
+            for (int32_t n = 1; n <= 5; ++n) Walk(item->Slot(n), Visitor);
+          }
+        }
+        Walk(MidWord, Visitor);
+        Walk(TypeWord2, Visitor);
+        Walk(TypeWord3, Visitor);
+        Walk(LeftParen, Visitor);
+        Walk(LengthToken, Visitor);
+        Walk(LengthUnitToken, Visitor);
+        Walk(SizeWord, Visitor);
+        if (ScaleToken != nullptr) {
+          Walk(GetAltSeparatorToken(), Visitor);
+          Walk(ScaleToken, Visitor);
+        }
+        Walk(RightParen, Visitor);
+        Walk(AfterWord1, Visitor);
+        Walk(AfterWord2, Visitor);
+        if (CharsetNode != nullptr) {
+          must(CharsetNode->Slot1);
+          for (int32_t n = 2; n <= 5; ++n) Walk(CharsetNode->Slot(n), Visitor);
+        }
+        if (TrailGroup1 != nullptr) {
+          Walk(TrailGroup1, Visitor);
+          Walk(TrailGroup2, Visitor);
+          Walk(TrailGroup3, Visitor);
+        }
+        Walk(TrailWord1, Visitor);
+        Walk(TrailWord2, Visitor);
+        Walk(TrailWord3, Visitor);
+        Walk(TrailWord4, Visitor);
+        break;
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_TypeName::MarkSpacing() {
+  const int32_t inside = FmtOpt()->SpaceInsideDatatypeParentheses != 0 ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpaceAfter(inside);
+  if (RightParen != nullptr) {
+    RightParen->RequestSpaceBefore(inside);
+    RightParen->SetSpaceAfter(1);
+    TSourceToken* next = RightParen->GetSolidNeighbour(1, false);
+    if (next != nullptr && (next->GetTokenText() == u"," || next->GetTokenText() == u")")) {
+      RightParen->SetSpaceAfter(0);
+    }
+  }
+}
+
+// ---- TLz_SelectDistinct ---------------------------------------------------------------
+
+TSourceToken* TLz_SelectDistinct::Keyword(int32_t Index) {
+  if (KeywordTokens == nullptr || Index >= KeywordTokens->Count()) return nullptr;
+  return KeywordTokens->GetToken(Index);
+}
+
+WideString TLz_SelectDistinct::Text(bool Pretty) {
+  switch (DistinctForm) {
+    case 2:
+      return TokenText(Keyword(0), Pretty) + u" " + TokenText(Keyword(1), Pretty) +
+             TokenText(Keyword(2), Pretty) + GetListPrettyText(OnList) +
+             TokenText(Keyword(3), Pretty);
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+      return TokenText(Keyword(0), Pretty);
+    default:
+      return {};
+  }
+}
+
+void TLz_SelectDistinct::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (DistinctForm == 2) {
+      Walk(Keyword(0), Visitor);
+      Walk(Keyword(1), Visitor);
+      Walk(Keyword(2), Visitor);
+      IterateNodesWithSeparators(OnList, Visitor);
+      Walk(Keyword(3), Visitor);
+    } else if (DistinctForm == 1 || (DistinctForm >= 3 && DistinctForm <= 5)) {
+      Walk(Keyword(0), Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_AliasClause ------------------------------------------------------------------
+
+TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 5; }
+
+TLz_AliasClause::~TLz_AliasClause() = default;
+
+TSourceToken* TLz_AliasClause::GetAsToken() {
+  if (AsToken != nullptr) return AsToken;
+  if (!FOwnAsToken) {
+    FOwnAsToken = std::make_unique<TSourceToken>(nullptr);
+    InitToken(FOwnAsToken.get(), u"as", ttKeyword, 0, 0, -1, -1);
+  }
+  return FOwnAsToken.get();
+}
+
+TSourceToken* TLz_AliasClause::GetAliasToken() const {
+  if (AliasToken != nullptr) return AliasToken;
+  if (AliasNameParts != nullptr && AliasNameParts->Count() > 0) {
+    return AsTokenItem(AliasNameParts->GetItem(AliasNameParts->Count() - 1));
+  }
+  return nullptr;
+}
+
+WideString TLz_AliasClause::GetAliasText() {
+  WideString text;
+  if (AliasToken != nullptr) {
+    text = AliasToken->GetTokenText();
+  } else if (AliasNameParts != nullptr) {
+    for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
+      if (i > 0) text += u'.';
+      text += ItemText(AliasNameParts->GetItem(i), false);
+    }
+  }
+  if (ColumnAliasList != nullptr) {
+    text += u" " + TokenText(LeftParen, true) +
+            GetTokenOrNodeListPrettyText(ColumnAliasList, false) + TokenText(RightParen, true);
+  }
+  if (ListKeywordToken != nullptr) {
+    text += u" " + TokenText(LeftParen, false) + TokenText(ListKeywordToken, false) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList, false) + TokenText(RightParen, false);
+  }
+  return text;
+}
+
+WideString TLz_AliasClause::GetPrettyText() {
+  WideString text;
+  if (WithAs) text = TokenText(GetAsToken(), true);
+  WideString alias;
+  if (AliasToken != nullptr) {
+    alias = TokenText(AliasToken, true);
+  } else if (AliasNameParts != nullptr) {
+    for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
+      TSourceToken* part = AsTokenItem(AliasNameParts->GetItem(i));
+      if (i > 0 && part != nullptr) alias += TokenText(part->Extra().SeparatorToken, true);
+      alias += ItemText(AliasNameParts->GetItem(i), true);
+    }
+  }
+  if (!text.empty() && !alias.empty()) text += u' ';
+  text += alias;
+  if (ColumnAliasList != nullptr) {
+    text += TokenText(LeftParen, true) + GetTokenOrNodeListPrettyText(ColumnAliasList, false) +
+            TokenText(RightParen, true);
+  }
+  if (ListKeywordToken != nullptr) {
+    text += TokenText(LeftParen, true) + TokenText(ListKeywordToken, true) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList, false) + TokenText(RightParen, true);
+  }
+  return text;
+}
+
+WideString TLz_AliasClause::GetAsXml() {
+  WideString xml = u"<aliasclause withas=\"";
+  xml += WithAs ? u"true" : u"false";
+  xml += u"\">";
+  if (AliasToken != nullptr) {
+    xml += AliasToken->GetAsXml();
+  } else if (AliasNameParts != nullptr) {
+    for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
+      if (auto* part = AsTokenItem(AliasNameParts->GetItem(i))) xml += part->GetAsXml();
+    }
+  }
+  if (ColumnAliasList != nullptr) {
+    if (LeftParen != nullptr) xml += LeftParen->GetAsXml();
+    xml += GetTokenOrNodeListXml(ColumnAliasList);
+    if (RightParen != nullptr) xml += RightParen->GetAsXml();
+  }
+  return xml + u"</aliasclause>";
+}
+
+void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (WithAs) Walk(GetAsToken(), Visitor);
+    if (AliasToken != nullptr) {
+      Walk(AliasToken, Visitor);
+    } else if (AliasNameParts != nullptr) {
+      for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
+        TLzVisitedAbs* item = AliasNameParts->GetItem(i);
+        TSourceToken* part = AsTokenItem(item);
+        if (i > 0 && part != nullptr) Walk(part->Extra().SeparatorToken, Visitor);
+        Walk(item, Visitor);
+      }
+    }
+    if (ColumnAliasList != nullptr) {
+      Walk(LeftParen, Visitor);
+      iteratenamelist(ColumnAliasList, Visitor, true);
+      Walk(RightParen, Visitor);
+    }
+    if (ListKeywordToken != nullptr) {
+      Walk(LeftParen, Visitor);
+      Walk(ListKeywordToken, Visitor);
+      iteratenamelist(SecondList, Visitor, true);
+      Walk(RightParen, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+}  // namespace lz

@@ -1,0 +1,154 @@
+// Small nodes every dialect grammar builds: type names, the DISTINCT part of
+// a select list, the general-purpose node, alias clauses and joins.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "nodes/dummynode.h"
+#include "nodes/u_nodes.h"
+
+namespace lz {
+
+// Type codes of TLz_TypeName that select a layout other than the general one.
+inline constexpr uint8_t kTypeCodeEnum = 57;
+inline constexpr uint8_t kTypeCodeSet = 90;
+inline constexpr uint8_t kTypeCodeInterval = 70;
+inline constexpr uint8_t kTypeCodeInterval2 = 71;
+inline constexpr uint8_t kTypeCodePercentType = 91;
+inline constexpr uint8_t kTypeCodePercentRowType = 92;
+inline constexpr uint8_t kTypeCodeDottedName = 100;
+
+// A data type as written.
+class TLz_TypeName : public TLz_Node {
+  LZ_CLASS(TLz_TypeName)
+ public:
+  explicit TLz_TypeName(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 322; }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  // The spacing step of the layout pass.
+  void MarkSpacing();
+
+  // Store the word and type it as a data type.
+  void SetTypeNameToken(TSourceToken* Token);
+  void SetTypeNameToken2(TSourceToken* Token);
+  void SetTypeNameToken3(TSourceToken* Token);
+
+  TSourceToken* TypeWord3 = nullptr;
+  TSourceToken* TypeWord2 = nullptr;
+  TSourceToken* TypeWord1 = nullptr;
+  int32_t Int1 = 0, Int2 = 0;
+  TLz_Node* RefNode = nullptr;     // codes 91, 92, 100
+  TLz_List* ValueList = nullptr;   // codes 57, 90
+  int32_t Size1 = kNoValue, Size2 = kNoValue, Size3 = kNoValue, Size4 = kNoValue,
+          Size5 = kNoValue;
+  WideString SizeText1, SizeText2;
+  uint8_t TypeCode = 0;
+  int32_t Int3 = kNoValue, Int4 = kNoValue, Int5 = kNoValue;
+  TSourceToken* LengthToken = nullptr;
+  TSourceToken* ScaleToken = nullptr;  // after the AltSeparatorToken ","
+  TSourceToken* LengthUnitToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSourceToken* LeftParen2 = nullptr;
+  TSourceToken* RightParen2 = nullptr;
+  TSourceToken* LeadWord1 = nullptr;
+  TSourceToken* MidWord = nullptr;
+  TSourceToken* TrailWord1 = nullptr;
+  TSourceToken* TrailWord2 = nullptr;
+  TSourceToken* TrailWord3 = nullptr;
+  TSourceToken* TrailWord4 = nullptr;
+  TSourceToken* TrailGroup1 = nullptr;
+  TSourceToken* TrailGroup2 = nullptr;
+  TSourceToken* TrailGroup3 = nullptr;
+  TSourceToken* SizeWord = nullptr;
+  TSourceToken* IntervalWord1 = nullptr;
+  TSourceToken* IntervalWord2 = nullptr;
+  TSourceToken* IntervalWord3 = nullptr;
+  TSourceToken* IntervalWord4 = nullptr;
+  TLz_List* ModifierList = nullptr;  // of TLz_DummyNode, slots 1..5
+  TSourceToken* AfterWord1 = nullptr;
+  TSourceToken* AfterWord2 = nullptr;
+  TLz_DummyNode* CharsetNode = nullptr;  // slots 1..5
+  TSourceToken* LeadWord2 = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+};
+
+// DISTINCT, ALL, DISTINCT ON (list). The keywords stand in KeywordTokens.
+class TLz_SelectDistinct : public TLz_Node {
+  LZ_CLASS(TLz_SelectDistinct)
+ public:
+  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = 289;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+
+  uint8_t DistinctForm = 0;  // 2 DISTINCT ON (list); 1, 3..5 one keyword
+  int32_t Int1 = 0;
+  TLz_List* OnList = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
+  TSourceToken* Keyword(int32_t Index);
+};
+
+// The alias of a table or select item.
+class TLz_AliasClause : public TLz_Node {
+  LZ_CLASS(TLz_AliasClause)
+ public:
+  explicit TLz_AliasClause(TLzComponent* AOwner = nullptr);
+  ~TLz_AliasClause() override;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  // The alias without AS, the dotted parts joined by ".".
+  WideString GetAliasText();
+  // AliasToken, else the last dotted part.
+  TSourceToken* GetAliasToken() const;
+  // AsToken, else the clause's own "as" (made on first use: most aliases
+  // never write it).
+  TSourceToken* GetAsToken();
+
+  TSourceToken* AliasToken = nullptr;
+  TSourceToken* AsToken = nullptr;  // the source token; nil without one
+  TLz_List* AliasNameParts = nullptr;
+  bool WithAs = false;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TLz_List* ColumnAliasList = nullptr;
+  TSourceToken* ListKeywordToken = nullptr;
+  TLz_List* SecondList = nullptr;
+
+ private:
+  std::unique_ptr<TSourceToken> FOwnAsToken;
+};
+
+// A join of a FROM list as the grammar builds it.
+class TLz_JoinExpr : public TLz_Node {
+  LZ_CLASS(TLz_JoinExpr)
+ public:
+  explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 76; }
+
+  uint8_t JoinType = 0;
+  TLz_Node* LeftItem = nullptr;   // a table reference or a nested join
+  TLz_Node* RightItem = nullptr;
+  TLz_Node* Item3 = nullptr;
+  TLz_Node* Qualifier = nullptr;  // ON condition or USING list
+  TLz_Node* DialectPart1 = nullptr;
+  TLz_Node* DialectPart2 = nullptr;
+  TLz_Node* DialectPart3 = nullptr;
+  TLz_Node* DialectPart4 = nullptr;
+  TLz_Node* DialectPart5 = nullptr;
+  TLz_DummyNode* JoinTypeNode = nullptr;  // slots 1 and 2: the join-type words
+  TSourceToken* HintToken = nullptr;
+};
+
+}  // namespace lz

@@ -1,0 +1,49 @@
+#include "statementstructure/lzclausemodel.h"
+
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
+  OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+}
+
+WideString TLzTable::GetObjectName() { return NameAttr ? NameAttr->GetLastPartText() : WideString(); }
+
+WideString TLzTable::GetPrefix() {
+  if (!PrefixText.empty()) return PrefixText;
+  return NameAttr ? NameAttr->GetQualifierText() : WideString();
+}
+
+WideString TLzTable::GetTableName() {
+  if (!NameText.empty()) return NameText;
+  switch (Kind) {
+    case kTableName:
+      return GetObjectName();
+    case kTableSubquery:
+      return Subquery ? Subquery->GetAsText() : WideString();
+    default:
+      return {};
+  }
+}
+
+WideString TLzTable::GetFullName() {
+  const WideString prefix = GetPrefix();
+  return prefix.empty() ? GetTableName() : prefix + u"." + GetTableName();
+}
+
+WideString TLzTable::GetAliasName() {
+  if (AliasText == u" ") return {};
+  if (!AliasText.empty()) return AliasText;
+  return AliasClause ? AliasClause->GetAliasText() : WideString();
+}
+
+TSourceToken* TLzTable::GetNameToken() const {
+  return Kind == kTableName && NameAttr != nullptr ? NameAttr->TableToken : nullptr;
+}
+
+TSourceToken* TCommonTableExpression::GetNameToken() {
+  return Name ? Name->GetLastToken() : nullptr;
+}
+
+}  // namespace lz

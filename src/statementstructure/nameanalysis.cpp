@@ -1,0 +1,578 @@
+// The analysis of dotted names: which word is which database object. It
+// lives beside the statement it records on, above the node layer.
+#include <string>
+
+#include "nodes/names.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/objtokens.h"
+
+namespace lz {
+
+namespace {
+
+constexpr int32_t kTcOracleNextval = 530;
+constexpr int32_t kTcOracleCurrval = 532;
+
+bool IsFunction(const TSourceToken* Token) {
+  return Token != nullptr && Token->DbObjType == dotFunction;
+}
+
+bool IsSequenceValue(const TSourceToken* Token) {
+  return Token->TokenCode == kTcOracleNextval || Token->TokenCode == kTcOracleCurrval;
+}
+
+[[noreturn]] void NotFound(const TSourceToken* Qualifier) {
+  AssertFailed("table: " + WideToUtf8(Qualifier ? Qualifier->GetTokenText() : WideStringView()) +
+                   " not found!",
+               __FILE__, __LINE__);
+}
+
+void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
+  Parent->GetSubTokens()->Add(Child);
+  Child->MutableExtra().QualifierToken = Parent;
+}
+
+bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
+  return Separator != nullptr && Separator->GetTokenText() == Text;
+}
+
+}  // namespace
+
+void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, uint8_t ALocation) {
+  LZ_ASSERT(AStatement != nullptr, "attr must belong to a sql statement");
+  Statement = AStatement;
+  ParentNode = AParentNode;
+  Location = ALocation;
+  InitSyntaxForm();
+  const bool function = IsFunction(GetLastToken());
+  switch (ALocation) {
+    case 8:
+    case 18:
+    case 19:
+    case 40:
+    case 44:
+    case 47:
+    case 60:
+    case 67:
+      AnalyzeAsObject(function ? dotFunction : dotTable);
+      return;
+    case 41:
+    case 43:
+      AnalyzeAsObject(dotView);
+      return;
+    case 42:
+      AnalyzeAsObject(dotIndex);
+      return;
+    case 45:
+      AnalyzeAsObject(dotTrigger);
+      return;
+    case 26:
+      AnalyzeAsObject(dotMaterializedView);
+      return;
+    case 65:
+      AnalyzeAsColumn();
+      return;
+    case 15:
+      if (AStatement->DbVendor == DbVMssql) {
+        AnalyzeAsObject(dotTable);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  if (function) {
+    AnalyzeAsObject(dotFunction);
+  } else {
+    AnalyzeAsColumn();
+  }
+}
+
+// ---- registration nodes and single bindings ---------------------------------------------
+
+TLz_Node* TLz_Attr::ObjectNode() {
+  return dynamic_cast<TLzTable*>(ParentNode) != nullptr ? ParentNode : this;
+}
+
+TLz_Node* TLz_Attr::FieldNode() {
+  return dynamic_cast<TLzField*>(ParentNode) != nullptr ? ParentNode : this;
+}
+
+bool TLz_Attr::Qualifies(TSourceToken* Qualifier) {
+  return Qualifier != nullptr && ResolveTableQualifier(Statement, Qualifier, Location, this);
+}
+
+// Names of the SQL Server shapes with empty parts qualify only by a real
+// table: an alias or a WITH item there is an error.
+bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
+  if (!Qualifies(Qualifier)) return false;
+  if (Qualifier->DbObjType != dotTable) {
+    AssertFailed(WideToUtf8(Qualifier->GetTokenText()) + " should be table name!", __FILE__,
+                 __LINE__);
+  }
+  return true;
+}
+
+void TLz_Attr::BindTable(TSourceToken* Table) {
+  SetTableToken(Table);
+  Table->MutableExtra().Location = Location;
+}
+
+void TLz_Attr::BindColumn(TSourceToken* Column) {
+  SetColumnToken(Column);
+  Column->MutableExtra().Location = Location;
+}
+
+void TLz_Attr::LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable) {
+  LinkFieldToken(Statement, FieldNode(), Column, Qualifier, AddUnderTable);
+}
+
+// ---- binding chains ----------------------------------------------------------------------
+
+void TLz_Attr::ServerStep(TSourceToken* Server, TSourceToken* Database) {
+  SetServerToken(Server);
+  Database->DbObjType = dotDatabase;
+  FileUnder(Server, Database);
+  Statement->AddServerToken(this, Server, false);
+}
+
+void TLz_Attr::DatabaseStep(TSourceToken* Database, TSourceToken* Schema) {
+  SetDatabaseToken(Database);
+  Schema->DbObjType = dotSchema;
+  FileUnder(Database, Schema);
+  Statement->AddDatabaseToken(this, Database, false);
+}
+
+void TLz_Attr::BindSchemaObject(TSourceToken* Schema, TLzDbObjType Kind, TSourceToken* Object) {
+  SetSchemaToken(Schema);
+  const bool function = IsFunction(Object);
+  if (!function) Object->DbObjType = Kind;
+  FileUnder(Schema, Object);
+  Statement->AddSchemaToken(this, Schema, false);
+  if (function) {
+    SetTableToken(Object);
+    Statement->AddFunctionToken(this, Object, false);
+    return;
+  }
+  BindTable(Object);
+  switch (Kind) {
+    case dotTable:
+      Statement->AddTableToken(ObjectNode(), Object, false);
+      break;
+    case dotTrigger:
+      Statement->AddTriggerToken(this, Object, false);
+      break;
+    case dotView:
+      Statement->AddViewToken(this, Object);
+      break;
+    case dotSequence:
+      Statement->AddSequenceToken(this, Object);
+      break;
+    case dotPackage:
+      Statement->AddPackageToken(this, Object);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                               TLzDbObjType Kind, TSourceToken* Object) {
+  if (Server != nullptr) ServerStep(Server, Database);
+  if (Database != nullptr) DatabaseStep(Database, Schema);
+  BindSchemaObject(Schema, Kind, Object);
+}
+
+void TLz_Attr::BindTableColumn(TSourceToken* Table, TSourceToken* Column) {
+  BindTable(Table);
+  Statement->AddTableToken(this, Table, false);
+  BindColumn(Column);
+  LinkColumn(Column, Table, false);
+}
+
+void TLz_Attr::BindSchemaTableColumn(TSourceToken* Schema, TSourceToken* Table,
+                                     TSourceToken* Column) {
+  SetSchemaToken(Schema);
+  FileUnder(Schema, Table);
+  Statement->AddSchemaToken(this, Schema, false);
+  BindTableColumn(Table, Column);
+}
+
+void TLz_Attr::BindMember(TSourceToken* Member) {
+  if (IsFunction(Member)) {
+    SetMethodToken(Member);
+    Statement->AddFunctionToken(this, Member, false);
+  } else {
+    SetPropertyToken(Member);
+  }
+}
+
+void TLz_Attr::BindColumnChain(TSourceToken* Server, TSourceToken* Database, TSourceToken* Schema,
+                               TSourceToken* Table, TSourceToken* Column, TSourceToken* Member) {
+  if (Server != nullptr) ServerStep(Server, Database);
+  if (Database != nullptr) DatabaseStep(Database, Schema);
+  if (Schema != nullptr) {
+    BindSchemaTableColumn(Schema, Table, Column);
+  } else {
+    BindTableColumn(Table, Column);
+  }
+  if (Member != nullptr) BindMember(Member);
+}
+
+void TLz_Attr::BindDatabaseSchemaFunction(TSourceToken* Database, TSourceToken* Schema,
+                                          TSourceToken* Function) {
+  SetDatabaseToken(Database);
+  SetSchemaToken(Schema);
+  SetTableToken(Function);
+  Function->DbObjType = dotFunction;
+  FileUnder(Database, Schema);
+  FileUnder(Schema, Function);
+  Statement->AddDatabaseToken(this, Database, false);
+  Statement->AddSchemaToken(this, Schema, false);
+  Statement->AddFunctionToken(this, Function, false);
+}
+
+// ---- objects -------------------------------------------------------------------------------
+
+void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
+  ResolveKind = 2;
+  ResolveState = kAttrResolved;
+  const int32_t n = PartCount();
+  TSourceToken* r = relname;
+  TSourceToken* p0 = Part(0);
+  TSourceToken* p1 = Part(1);
+  switch (SyntaxForm) {
+    case kAttrFormDotted:
+      if (n == 1) {
+        if (DbVendor == DbVDB2 && IsFunction(p0) &&
+            (SeparatorIs(FirstSeparator, u"->") || SeparatorIs(FirstSeparator, u".."))) {
+          BindColumn(r);
+          LinkColumn(r, nullptr, false);
+          SetMethodToken(p0);
+          Statement->AddFunctionToken(this, p0, false);
+        } else {
+          BindSchemaObject(r, Kind, p0);
+        }
+      } else if (n == 2) {
+        if (DbVendor == DbVDB2 && IsFunction(p1) && SeparatorIs(FirstSeparator, u"..")) {
+          BindColumn(r);
+          LinkColumn(r, nullptr, false);
+          SetPropertyToken(p0);
+          SetPropertyMethodToken(p1);
+          Statement->AddFunctionToken(this, p1, false);
+        } else {
+          BindObjectChain(nullptr, r, p0, Kind, p1);
+        }
+      } else if (n == 3) {
+        BindObjectChain(r, p0, p1, Kind, Part(2));
+      }
+      return;
+    case kAttrFormOneWord:
+      AnalyzeOneWordObject(Kind);
+      return;
+    case kAttrFormLeadDot: {
+      TSourceToken* schema = GetImplicitSchemaToken();
+      SetSchemaToken(schema);
+      Statement->AddSchemaToken(this, schema, false);
+      r->DbObjType = dotTable;
+      BindTable(r);
+      Statement->AddTableToken(ObjectNode(), r, false);
+      return;
+    }
+    case kAttrFormPrefix:
+      r->DbObjType = dotTable;
+      BindTable(r);
+      Statement->AddTableToken(ObjectNode(), r, false);
+      return;
+    default:
+      break;
+  }
+  // The SQL Server shapes with empty parts.
+  const bool two = n == 2, one = n == 1;
+  switch (SyntaxForm) {
+    case kAttrFormLeadDotMany:
+      if (one) return BindObjectChain(nullptr, GetImplicitDatabaseToken(), r, Kind, p0);
+      if (two) return BindObjectChain(GetImplicitServerToken(), r, p0, Kind, p1);
+      break;
+    case kAttrFormLeadTwoDots:
+      if (one) {
+        return BindObjectChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), Kind,
+                               p0);
+      }
+      if (two) {
+        return BindObjectChain(GetImplicitServerToken(), GetImplicitDatabaseToken(), p0, Kind, p1);
+      }
+      break;
+    case kAttrFormTwoDots:
+    case kAttrFormTwoDotsAlt:
+      if (one) return BindObjectChain(nullptr, r, GetImplicitSchemaToken(), Kind, p0);
+      if (two) return BindObjectChain(r, GetImplicitDatabaseToken(), p0, Kind, p1);
+      break;
+    case kAttrFormThreeDots:
+      if (one) {
+        return BindObjectChain(r, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), Kind, p0);
+      }
+      break;
+    case kAttrFormServerDb:
+      if (one) return BindObjectChain(r, DatabaseNameToken, GetImplicitSchemaToken(), Kind, p0);
+      break;
+    default:
+      return;
+  }
+  ResolveState = kAttrShapeUnsupported;
+}
+
+void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
+  TSourceToken* r = relname;
+  const bool mssql = Statement->DbVendor == DbVMssql;
+  const bool sqlVar = r->TokenType == ttSqlVar;
+  if ((dynamic_cast<TLzTable*>(ParentNode) != nullptr || Location == 15) && sqlVar && mssql) {
+    r->DbObjType = dotTableVar;
+    BindTable(r);
+    Statement->AddTableToken(ObjectNode(), r, false);
+  } else if (IsFunction(r)) {
+    SetTableToken(r);
+    Statement->AddFunctionToken(this, r, false);
+  } else if (r->DbObjType == dotUnknown && !sqlVar) {
+    r->DbObjType = mssql && !r->GetTokenText().empty() && r->GetTokenText()[0] == u'#'
+                       ? dotTableTemp
+                       : Kind;
+    BindTable(r);
+    if (r->DbObjType == dotTable || r->DbObjType == dotTableTemp) {
+      Statement->AddTableToken(ObjectNode(), r, false);
+    } else if (r->DbObjType == dotView) {
+      Statement->AddViewToken(this, r);
+    } else if (Kind == dotTrigger) {
+      Statement->AddTriggerToken(this, r, false);
+    }
+  }
+}
+
+// ---- columns -------------------------------------------------------------------------------
+
+void TLz_Attr::AnalyzeAsColumn() {
+  ResolveKind = 1;
+  ResolveState = kAttrResolved;
+  TSourceToken* r = relname;
+  switch (SyntaxForm) {
+    case kAttrFormOneWord:
+      if (r->DbObjType == dotUnknown && r->TokenType != ttBindVar && r->TokenType != ttSqlVar &&
+          r->TokenType != ttParameterMarker) {
+        BindColumn(r);
+        LinkColumn(r, nullptr, false);
+      } else {
+        SetPlainToken(r);
+      }
+      return;
+    case kAttrFormPrefix:
+      return;
+    case kAttrFormLeadDot:
+      ResolveState = kAttrShapeUnsupported;
+      LZ_FAIL(".ColId, No such syntax for column !");
+    case kAttrFormDotted:
+      AnalyzeDottedColumn();
+      return;
+    default:
+      AnalyzeSpecialShapeColumn();
+      return;
+  }
+}
+
+void TLz_Attr::AnalyzeDottedColumn() {
+  TSourceToken* r = relname;
+  TSourceToken* p[5] = {Part(0), Part(1), Part(2), Part(3), Part(4)};
+  const int32_t n = PartCount();
+  const bool oracle = DbVendor == DbVOracle;
+  const bool db2 = DbVendor == DbVDB2;
+  if (n == 1) {
+    if (Qualifies(r)) return BindTableColumn(r, p[0]);
+    if (IsFunction(p[0]) && Location != 65) {
+      SetSchemaToken(r);
+      Statement->AddSchemaToken(this, r, false);
+      SetTableToken(p[0]);
+      p[0]->DbObjType = dotFunction;
+      Statement->AddFunctionToken(this, p[0], false);
+      return;
+    }
+    if (Location == 48 || Location == 25) {
+      r->DbObjType = dotTable;
+      BindTable(r);
+      Statement->AddTableToken(this, r, true);
+      BindColumn(p[0]);
+      LinkColumn(p[0], r, true);
+      return;
+    }
+    TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+    const WideStringView word = r->GetTokenText();
+    if (oracle && r->TokenType == ttBindVar &&
+        (SameWideText(word, u":new") || SameWideText(word, u":old")) &&
+        top->GetTriggerTableToken() != nullptr) {
+      BindTable(r);
+      BindColumn(p[0]);
+      LinkColumn(p[0], top->GetTriggerTableToken(), true);
+      return;
+    }
+    if (oracle && Statement->IsEnclosingPlsqlName(r)) {
+      r->DbObjType = dotFunction;
+      BindTable(r);
+      BindColumn(p[0]);
+      p[0]->DbObjType = dotProcedureParameter;
+      return;
+    }
+    if (oracle && IsSequenceValue(p[0])) {
+      r->DbObjType = dotSequence;
+      BindTable(r);
+      BindColumn(p[0]);
+      p[0]->DbObjType = dotSequenceValue;
+      Statement->AddSequenceToken(this, r);
+      return;
+    }
+    BindColumn(r);
+    LinkColumn(r, nullptr, false);
+    if (db2 && (SeparatorIs(FirstSeparator, u"->") || SeparatorIs(FirstSeparator, u".."))) {
+      SetPropertyToken(p[0]);
+    } else {
+      BindMember(p[0]);
+    }
+    return;
+  }
+  if (n == 2) {
+    if (db2 && SeparatorIs(FirstSeparator, u"..")) {
+      BindColumn(r);
+      LinkColumn(r, nullptr, false);
+      SetPropertyToken(p[0]);
+      SetSubPropertyToken(p[1]);
+      return;
+    }
+    if (Qualifies(p[0])) return BindSchemaTableColumn(r, p[0], p[1]);
+    if (Qualifies(r)) return BindColumnChain(nullptr, nullptr, nullptr, r, p[0], p[1]);
+    if (IsFunction(p[1])) return BindDatabaseSchemaFunction(r, p[0], p[1]);
+    if (oracle && IsSequenceValue(p[1])) {
+      BindColumn(p[1]);
+      BindSchemaObject(r, dotSequence, p[0]);
+      return;
+    }
+    if (Location == 25) {
+      p[0]->DbObjType = dotTable;
+    } else {
+      ResolveState = kAttrQualifierNotFound;
+    }
+    return BindSchemaTableColumn(r, p[0], p[1]);
+  }
+  if (n == 3) {
+    if (Qualifies(p[1])) return BindColumnChain(nullptr, r, p[0], p[1], p[2], nullptr);
+    if (Qualifies(p[0])) return BindColumnChain(nullptr, nullptr, r, p[0], p[1], p[2]);
+    if (IsFunction(p[2])) {
+      ServerStep(r, p[0]);
+      return BindDatabaseSchemaFunction(p[0], p[1], p[2]);
+    }
+    LZ_FAIL("unknown syntax for relname.colid1.colid2.colid3 when parsing field!");
+  }
+  if (n == 4) {
+    if (Qualifies(p[2])) return BindColumnChain(r, p[0], p[1], p[2], p[3], nullptr);
+    if (Qualifies(p[1])) return BindColumnChain(nullptr, r, p[0], p[1], p[2], p[3]);
+    LZ_FAIL("unknown syntax for relname.colid1.colid2.colid3.colid4 when parsing field!");
+  }
+  if (n == 5) {
+    if (Qualifies(p[2])) return BindColumnChain(r, p[0], p[1], p[2], p[3], p[4]);
+    LZ_FAIL("unknown syntax for relname.colid1.colid2.colid3.colid4.colid5 when parsing field!");
+  }
+}
+
+void TLz_Attr::AnalyzeSpecialShapeColumn() {
+  TSourceToken* r = relname;
+  TSourceToken* p[4] = {Part(0), Part(1), Part(2), Part(3)};
+  const int32_t n = PartCount();
+  auto q = [this](TSourceToken* t) { return QualifiesAsRealTable(t); };
+  auto unsupported = [this](const char* text) {
+    ResolveState = kAttrShapeUnsupported;
+    LZ_FAIL(text);
+  };
+  switch (SyntaxForm) {
+    case kAttrFormLeadDotMany:
+      if (n == 1) {
+        if (q(r)) return BindColumnChain(nullptr, nullptr, GetImplicitSchemaToken(), r, p[0], nullptr);
+        NotFound(r);
+      }
+      if (n == 2) {
+        if (q(p[0])) return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], nullptr);
+        if (q(r)) return BindColumnChain(nullptr, nullptr, GetImplicitSchemaToken(), r, p[0], p[1]);
+        LZ_FAIL("unknown syntax for .relname.colid1.colid2 when parsing field!");
+      }
+      if (n == 3) {
+        if (q(p[1])) return BindColumnChain(GetImplicitServerToken(), r, p[0], p[1], p[2], nullptr);
+        if (q(p[0])) return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], p[2]);
+        LZ_FAIL("unknown syntax for .relname.colid1.colid2.colid3 when parsing field!");
+      }
+      if (n == 4) {
+        if (q(p[1])) return BindColumnChain(GetImplicitServerToken(), r, p[0], p[1], p[2], p[3]);
+        LZ_FAIL("unknown syntax for .relname.colid1.colid2.colid3.colid4 when parsing field!");
+      }
+      return;
+    case kAttrFormLeadTwoDots:
+      if (n == 1) unsupported("..column is not valid");
+      if (n == 2) {
+        if (q(p[0])) {
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), p[0],
+                                 p[1], nullptr);
+        }
+        ResolveState = kAttrShapeUnsupported;
+        NotFound(p[0]);
+      }
+      if (n == 3) {
+        if (q(p[1])) {
+          return BindColumnChain(GetImplicitServerToken(), GetImplicitDatabaseToken(), p[0], p[1],
+                                 p[2], nullptr);
+        }
+        if (q(p[0])) {
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), p[0],
+                                 p[1], p[2]);
+        }
+        unsupported("unknown syntax for ..relname.colid1.colid2 when parsing field!");
+      }
+      if (n == 4) {
+        if (q(p[1])) {
+          return BindColumnChain(GetImplicitServerToken(), GetImplicitDatabaseToken(), p[0], p[1],
+                                 p[2], p[3]);
+        }
+        unsupported("unknown syntax for ..colid1.colid2.colid3.colid4 when parsing field!");
+      }
+      return;
+    case kAttrFormTwoDots:
+    case kAttrFormTwoDotsAlt:
+      if (n == 1) LZ_FAIL("database..column is not valid");
+      if (n == 2) {
+        if (q(p[0])) return BindColumnChain(nullptr, r, GetImplicitSchemaToken(), p[0], p[1], nullptr);
+        NotFound(p[0]);
+      }
+      if (n == 3) {
+        if (q(p[0])) return BindColumnChain(nullptr, r, GetImplicitSchemaToken(), p[0], p[1], p[2]);
+        if (q(p[1])) return BindColumnChain(r, GetImplicitDatabaseToken(), p[0], p[1], p[2], nullptr);
+        LZ_FAIL("unknown syntax for relname..colid1.colid2.colid3 when parsing field!");
+      }
+      if (n == 4) {
+        if (q(p[1])) return BindColumnChain(r, GetImplicitDatabaseToken(), p[0], p[1], p[2], p[3]);
+        NotFound(p[1]);
+      }
+      return;
+    case kAttrFormThreeDots:
+    case kAttrFormServerDb: {
+      const bool threeDots = SyntaxForm == kAttrFormThreeDots;
+      if (n == 1) unsupported(threeDots ? "server...column is not valid" : "server.db..column is not valid");
+      if (n == 2 || n == 3) {
+        if (q(p[0])) {
+          return BindColumnChain(r, threeDots ? GetImplicitDatabaseToken() : DatabaseNameToken,
+                                 GetImplicitSchemaToken(), p[0], p[1], n == 3 ? p[2] : nullptr);
+        }
+        NotFound(p[0]);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,336 @@
+// Object-token recording and the linking of columns and qualifiers to tables.
+#include "statementstructure/objtokens.h"
+
+#include "parse/lztext.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+namespace {
+
+// Token codes of words the lexers single out.
+constexpr int32_t kTcOracleRowid = 529;
+constexpr int32_t kTcOracleNextval = 530;
+constexpr int32_t kTcOracleSysdate = 531;
+constexpr int32_t kTcMssqlInserted = 533;
+constexpr int32_t kTcMssqlDeleted = 534;
+constexpr int32_t kTcMssqlRank = 535;
+constexpr int32_t kTcMssqlSystemUser = 536;
+constexpr int32_t kTcMssqlKey = 537;
+
+bool IsInsertedOrDeleted(const TSourceToken* Token) {
+  return Token->TokenCode == kTcMssqlInserted || Token->TokenCode == kTcMssqlDeleted;
+}
+
+uint8_t LocationOf(const TSourceToken* Token) { return Token->Extra().Location; }
+
+// Files Child under Parent: Parent lists it, Child points back.
+void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
+  Parent->GetSubTokens()->Add(Child);
+  Child->MutableExtra().QualifierToken = Parent;
+}
+
+void Pair(TSourceToken* A, TSourceToken* B) {
+  A->MutableExtra().PairedToken = B;
+  B->MutableExtra().PairedToken = A;
+}
+
+// Trimmed, enclosing double quotes or square brackets removed, repeatedly;
+// as StripQuotes, without copying: every column and qualifier of a script
+// is compared with the tables of its statement.
+WideStringView Unquoted(WideStringView s) {
+  for (;;) {
+    while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
+    if (s.size() > 1 && ((s.front() == u'"' && s.back() == u'"') ||
+                         (s.front() == u'[' && s.back() == u']'))) {
+      s = s.substr(1, s.size() - 2);
+    } else {
+      return s;
+    }
+  }
+}
+
+bool SameName(WideStringView A, WideStringView B) { return SameWideText(Unquoted(A), Unquoted(B)); }
+
+// The table's name as GetTableName gives it for a kind-1 table, a view of the
+// name's token where that is the whole of it.
+WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
+  if (Table->NameText.empty() && Table->NameAttr != nullptr &&
+      Table->NameAttr->FormatIfMade() == nullptr) {
+    TLz_Attr* name = Table->NameAttr;
+    if (name->NameParts == nullptr) return name->relname ? name->relname->GetTokenText().View() : u"";
+    if (name->NameParts->Count() == 0) return u"";
+    TSourceToken* last = name->Part(name->NameParts->Count() - 1);
+    return last ? last->GetTokenText().View() : u"";
+  }
+  Buffer = Table->GetTableName();
+  return Buffer;
+}
+
+// The table's GetAliasName, a view where no text must be made.
+WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
+  if (Table->AliasText == u" ") return u"";
+  if (!Table->AliasText.empty()) return Table->AliasText;
+  const TLz_AliasClause* clause = Table->AliasClause;
+  if (clause == nullptr) return u"";
+  if (clause->AliasToken != nullptr && clause->ColumnAliasList == nullptr &&
+      clause->ListKeywordToken == nullptr) {
+    return clause->AliasToken->GetTokenText();
+  }
+  Buffer = Table->GetAliasName();
+  return Buffer;
+}
+
+bool IsTableLike(TLzDbObjType Type) {
+  return Type == dotTable || Type == dotTableCte || Type == dotTableTemp || Type == dotTableVar;
+}
+
+}  // namespace
+
+// ---- recording -----------------------------------------------------------------------
+
+void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
+  if (Token == nullptr) return;
+  if (DbVendor == DbVMssql && IsInsertedOrDeleted(Token)) return;
+  auto* table = dynamic_cast<TLzTable*>(Node);
+  if (Token->DbObjType == dotTableAlias && table != nullptr) {
+    if (table->Kind == kTableName) {
+      if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);
+    } else if (table->Kind == kTableSubquery) {
+      Token->MutableExtra().SubqueryStatement = table->Subquery;
+    }
+  }
+  if (Token->DbObjType == dotTable) {
+    if (table != nullptr) {
+      if (IsCteReference(Token)) {
+        Token->DbObjType = dotTableCte;
+      } else {
+        GetTableTokens()->Add(Token);
+      }
+    } else if (dynamic_cast<TLz_Attr*>(Node) != nullptr) {
+      const uint8_t loc = LocationOf(Token);
+      if (Flag || loc == 15 || loc == 40 || loc == 44 || loc == 47 || loc == 60) {
+        GetTableTokens()->Add(Token);
+      }
+    }
+  }
+  if (Token->DbObjType == dotTableTemp || Token->DbObjType == dotTableVar ||
+      (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
+    GetTableTokens()->Add(Token);
+  }
+  TCustomSqlStatement* top = GetTopLevelStatement();
+  if (top->OnTableToken) top->OnTableToken(Node, Token, this);
+}
+
+void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetIndexTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetFunctionTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddDatabaseToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetDatabaseTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddSchemaToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetSchemaTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddServerToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetServerTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddTriggerToken(TLz_Node*, TSourceToken* Token, bool) {
+  GetTopLevelStatement()->GetTriggerTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddViewToken(TLz_Node*, TSourceToken* Token) {
+  GetTopLevelStatement()->GetViewTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddSequenceToken(TLz_Node*, TSourceToken* Token) {
+  GetTopLevelStatement()->GetSequenceTokens()->Add(Token);
+}
+void TCustomSqlStatement::AddPackageToken(TLz_Node*, TSourceToken* Token) {
+  GetTopLevelStatement()->GetPackageTokens()->Add(Token);
+}
+
+bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
+  TCustomSqlStatement* top = GetTopLevelStatement();
+  if (top->WithClause == nullptr) return false;
+  const WideString text = LowerCaseW(Token->GetTokenText());
+  for (int32_t i = 0; i < top->WithClause->Items.Count(); ++i) {
+    TSourceToken* name = top->WithClause->Items.Get(i)->GetNameToken();
+    if (name == nullptr || !SameWideText(text, LowerCaseW(name->GetTokenText()))) continue;
+    FileUnder(name, Token);
+    return true;
+  }
+  return false;
+}
+
+TLzTableList* TCustomSqlStatement::GetTables() {
+  if (!FTables) FTables = std::make_unique<TLzTableList>(false);
+  return FTables.get();
+}
+
+// ---- linking ---------------------------------------------------------------------------
+
+namespace {
+
+// The trigger's table for a column of INSERTED or DELETED inside a SQL
+// Server trigger; otherwise the table is only a candidate.
+bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table,
+                              TSourceToken*& Owner, TSourceToken* Column) {
+  TSourceToken* name = Table->GetNameToken();
+  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  if (name != nullptr && IsInsertedOrDeleted(name) &&
+      (top->SqlStatementType == sstMssqlCreateTrigger ||
+       top->SqlStatementType == sstMssqlAlterTrigger)) {
+    Owner = top->GetTriggerTableToken();
+    return true;
+  }
+  Owner = nullptr;
+  if (name != nullptr) Column->GetSubTokens()->Add(name);
+  return false;
+}
+
+// The last word of a DDL statement's target table.
+TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
+  TLzTable* target = Statement->TargetTable;
+  if (target == nullptr || target->NameAttr == nullptr) return nullptr;
+  return target->NameAttr->GetLastToken();
+}
+
+}  // namespace
+
+bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
+                     TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
+  TLzTableList* tables = Statement->GetTables();
+  for (int32_t i = 0; i < tables->Count(); ++i) {
+    TLzTable* table = tables->GetItem(i);
+    if (table->Kind == kTableName) {
+      if (MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken)) return true;
+    } else if (table->Kind == kTableSubquery && table->Subquery != nullptr) {
+      if (TSourceToken* found =
+              table->Subquery->FindResultColumn(ColumnToken->GetTokenText(), true)) {
+        Owner = found->Extra().QualifierToken;
+        return true;
+      }
+    }
+  }
+  if (Statement->SqlStatementType == sstCreateTable ||
+      Statement->SqlStatementType == sstAlterTable) {
+    Owner = TargetNameToken(Statement);
+    return true;
+  }
+  // A FROM subquery does not see the tables of the query around it.
+  if (SearchParents && Statement->Ownstmt != nullptr && Statement->ParentLocation != 8) {
+    if (FindColumnOwner(Statement->Ownstmt, Owner, ColumnToken, true, Location)) return true;
+  }
+  if (Location == 5) {
+    auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
+    if (select != nullptr && select->SetOperator >= 1 && select->SetOperator <= 7) {
+      if (select->LeftStmt != nullptr &&
+          FindColumnOwner(select->LeftStmt, Owner, ColumnToken, false, Location)) {
+        return true;
+      }
+      if (select->RightStmt != nullptr &&
+          FindColumnOwner(select->RightStmt, Owner, ColumnToken, false, Location)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceToken* ColumnToken,
+                    TSourceToken* QualifierToken, bool AddUnderTable) {
+  if (ColumnToken == nullptr || ColumnToken->DbObjType == dotConstant) return;
+  const int32_t code = ColumnToken->TokenCode;
+  if (Statement->DbVendor == DbVMssql &&
+      (code == kTcMssqlRank || code == kTcMssqlSystemUser || code == kTcMssqlKey)) {
+    return;
+  }
+  if (Statement->DbVendor == DbVOracle &&
+      (code == kTcOracleRowid || code == kTcOracleNextval || code == kTcOracleSysdate)) {
+    return;
+  }
+  if (ColumnToken->DbObjType != dotFieldAlias) {
+    if (QualifierToken != nullptr) {
+      if (IsTableLike(QualifierToken->DbObjType)) {
+        if (AddUnderTable) {
+          QualifierToken->GetSubTokens()->Add(ColumnToken);
+        } else {
+          QualifierToken->MutableExtra().LinkedToken = ColumnToken;
+        }
+        ColumnToken->MutableExtra().QualifierToken = QualifierToken;
+      } else if (QualifierToken->DbObjType == dotTableAlias) {
+        QualifierToken->MutableExtra().LinkedToken = ColumnToken;
+        ColumnToken->MutableExtra().QualifierToken = QualifierToken;
+        TSourceToken* paired = QualifierToken->Extra().PairedToken;
+        auto* subquery = dynamic_cast<TSelectSqlStatement*>(
+            paired != nullptr ? paired->Extra().SubqueryStatement : nullptr);
+        if (subquery != nullptr) {
+          TSourceToken* found = subquery->FindResultColumn(ColumnToken->GetTokenText(), false);
+          if (found != nullptr && found->Extra().QualifierToken != nullptr) {
+            FileUnder(found->Extra().QualifierToken, ColumnToken);
+          }
+        }
+      }
+    } else {
+      TSourceToken* owner = nullptr;
+      if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
+        if (owner != nullptr) FileUnder(owner, ColumnToken);
+      } else if (ColumnToken->Extra().SubTokens != nullptr &&
+                 ColumnToken->Extra().SubTokens->Count() > 0) {
+        TSourceToken* first = ColumnToken->Extra().SubTokens->GetToken(0);
+        if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
+          FileUnder(first, ColumnToken);
+        }
+      }
+    }
+  }
+  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  if (top->OnField) top->OnField(Sender, ColumnToken, Statement);
+}
+
+bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
+                           uint8_t Location, TLz_Node* Attr) {
+  const WideStringView text = Qualifier->GetTokenText();
+  TLzTableList* tables = Statement->GetTables();
+  WideString buffer;
+  for (int32_t i = 0; i < tables->Count(); ++i) {
+    TLzTable* table = tables->GetItem(i);
+    if (table->Kind == kTableName && SameName(TableNameOf(table, buffer), text)) {
+      if (TSourceToken* name = table->GetNameToken()) {
+        Qualifier->MutableExtra().PairedToken = name;
+        name->GetSubTokens()->Add(Qualifier);
+      }
+      Qualifier->DbObjType = dotTable;
+      return true;
+    }
+    const WideStringView alias = AliasNameOf(table, buffer);
+    if (!alias.empty() && SameName(alias, text)) {
+      if (table->AliasToken != nullptr) {
+        Qualifier->MutableExtra().PairedToken = table->AliasToken;
+        table->AliasToken->GetSubTokens()->Add(Qualifier);
+      }
+      Qualifier->DbObjType = dotTableAlias;
+      return true;
+    }
+  }
+  if (Statement->WithClause != nullptr) {
+    for (int32_t i = 0; i < Statement->WithClause->Items.Count(); ++i) {
+      TSourceToken* name = Statement->WithClause->Items.Get(i)->GetNameToken();
+      if (name == nullptr || !SameName(name->GetTokenText(), text)) continue;
+      Qualifier->MutableExtra().PairedToken = name;
+      name->GetSubTokens()->Add(Qualifier);
+      Qualifier->DbObjType = dotTableCte;
+      return true;
+    }
+  }
+  auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
+  if (Statement->Ownstmt != nullptr && (select == nullptr || !select->IsWithItemQuery)) {
+    return ResolveTableQualifier(Statement->Ownstmt, Qualifier, Location, Attr);
+  }
+  return false;
+}
+
+}  // namespace lz

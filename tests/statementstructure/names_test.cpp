@@ -1,0 +1,490 @@
+// Name resolution over hand-built trees: what each word of a dotted name
+// becomes, which table a column is filed under, and the text afterwards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nodes/names.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/objtokens.h"
+#include "statementstructure/selectstatement.h"
+#include "support/nametree.h"
+
+namespace lz {
+namespace {
+
+using test::NameTree;
+using test::TokenTextCollector;
+
+// A trigger statement: names inside it may refer to the trigger's table.
+class TestTrigger : public TCustomSqlStatement {
+ public:
+  TestTrigger(TDbVendor vendor, TSourceToken* table) : TCustomSqlStatement(vendor), table(table) {}
+  TSourceToken* GetTriggerTableToken() override { return table; }
+  TSourceToken* table;
+};
+
+// The token of the name whose text is Word.
+TSourceToken* WordOf(TLz_Attr* attr, std::u16string_view word) {
+  if (attr->relname && attr->relname->GetTokenText() == word) return attr->relname;
+  if (attr->DatabaseNameToken && attr->DatabaseNameToken->GetTokenText() == word) {
+    return attr->DatabaseNameToken;
+  }
+  for (int32_t i = 0; i < attr->PartCount(); ++i) {
+    if (attr->Part(i)->GetTokenText() == word) return attr->Part(i);
+  }
+  return nullptr;
+}
+
+std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
+
+struct NameCase {
+  const char* label;
+  TDbVendor vendor;
+  std::u16string_view tables;     // FROM items "t1 alias, t2"
+  std::u16string_view name;
+  uint8_t location;
+  std::u16string_view functions;  // words the function-call code typed as functions
+  std::u16string_view types;      // "word=kind ..." after analysis
+  std::u16string_view owner;      // "column>table": the table token the column is filed under
+  std::u16string_view text;       // GetAsText after analysis
+  const char* error = nullptr;    // the failure instead
+  bool db2Separators = false;
+  bool inTrigger = false;
+};
+
+const NameCase kNames[] = {
+    {"qualified column", DbVMssql, u"t", u"t.c", 22, u"", u"t=1 c=6", u"c>t", u"t.c"},
+    {"column under an alias", DbVMssql, u"emp e", u"e.c", 22, u"", u"e=7 c=6", u"c>e", u"e.c"},
+    {"unknown qualifier is a member", DbVMssql, u"", u"x.y", 22, u"", u"x=6 y=27", u"x>", u"x.y"},
+    {"schema.table.column of no table", DbVMssql, u"t", u"s.t2.c", 22, u"", u"s=18 t2=0 c=6",
+     u"c>", u"s.t2.c"},
+    {"four words, none a table", DbVMssql, u"t", u"a.b.c.d", 22, u"", u"", u"", u"",
+     "unknown syntax for relname.colid1.colid2.colid3 when parsing field!"},
+    {"database..table", DbVMssql, u"", u"db..t", 8, u"", u"db=19 t=1", u"", u"db..t"},
+    {"server...table", DbVMssql, u"", u"srv...t", 8, u"", u"srv=20 t=1", u"", u"srv...t"},
+    {"server.database..table", DbVMssql, u"", u"srv.db..t", 8, u"", u"srv=20 db=19 t=1", u"",
+     u"srv.db..t"},
+    {"database..table.column", DbVMssql, u"t", u"db..t.c", 22, u"", u"db=19 t=1 c=6", u"c>t",
+     u"db..t.c"},
+    {"database..alias.column", DbVMssql, u"emp e", u"db..e.c", 22, u"", u"", u"", u"",
+     "e should be table name!"},
+    {"..table.column", DbVMssql, u"t", u"..t.c", 22, u"", u"t=1 c=6", u"c>t", u"..t.c"},
+    {".column", DbVMssql, u"", u".c", 22, u"", u"", u"", u"",
+     ".ColId, No such syntax for column !"},
+    {"temporary table", DbVMssql, u"", u"#tmp", 8, u"", u"#tmp=3", u"", u"#tmp"},
+    {"temporary-looking word in Oracle", DbVOracle, u"", u"#tmp", 8, u"", u"#tmp=1", u"",
+     u"#tmp"},
+    {"table variable", DbVMssql, u"", u"@v", 15, u"", u"@v=5", u"", u"@v"},
+    // Nothing binds a SQL variable outside a table position: it keeps its word.
+    {"variable bound to nothing", DbVMssql, u"", u"@v", 8, u"", u"@v=0", u"", u"@v"},
+    {"sequence value", DbVOracle, u"", u"seq.NEXTVAL", 22, u"", u"seq=21 NEXTVAL=22", u"",
+     u"seq.NEXTVAL"},
+    {"schema.sequence.CURRVAL", DbVOracle, u"", u"s.seq.CURRVAL", 22, u"",
+     u"s=18 seq=21 CURRVAL=6", u"CURRVAL>", u"s.seq.CURRVAL"},
+    {":new in a trigger", DbVOracle, u"", u":new.sal", 22, u"", u"sal=6", u"sal>emp", u":new.sal",
+     nullptr, false, true},
+    {":new outside a trigger", DbVOracle, u"", u":new.sal", 22, u"", u":new=6 sal=27", u":new>",
+     u":new.sal"},
+    {"DB2 method of a column", DbVDB2, u"", u"c->m", 22, u"m", u"c=6 m=28", u"c>", u"c->m",
+     nullptr, true},
+    {"DB2 property of a column", DbVDB2, u"", u"c..p", 22, u"", u"c=6 p=27", u"c>", u"c..p",
+     nullptr, true},
+    {"schema-qualified function", DbVMssql, u"", u"s.f", 22, u"f", u"s=18 f=11", u"", u"s.f"},
+    {"assignment target t.f, t a table", DbVMssql, u"t", u"t.f", 65, u"f", u"t=1 f=6", u"f>t",
+     u"t.f"},
+    {"assignment target t.f, t no table", DbVMssql, u"x", u"t.f", 65, u"f", u"t=6 f=28", u"t>x",
+     u"t.f"},
+    {"one column of two tables", DbVMssql, u"t1, t2", u"a", 22, u"", u"a=6", u"a>t1", u"a"},
+    {"view name", DbVMssql, u"", u"s.v", 43, u"", u"s=18 v=14", u"", u"s.v"},
+    {"column of a COMMENT ON COLUMN", DbVMssql, u"", u"t.c", 25, u"", u"t=1 c=6", u"c>t", u"t.c"},
+    {".table.column", DbVMssql, u"t", u".t.c", 22, u"", u"t=1 c=6", u"c>t", u".t.c"},
+    {".schema.table.column", DbVMssql, u"t", u".s.t.c", 22, u"", u"s=18 t=1 c=6", u"c>t",
+     u".s.t.c"},
+    {"server...table.column", DbVMssql, u"t", u"srv...t.c", 22, u"", u"srv=20 t=1 c=6", u"c>t",
+     u"srv...t.c"},
+    {"server.database..table.column", DbVMssql, u"t", u"srv.db..t.c", 22, u"",
+     u"srv=20 db=19 t=1 c=6", u"c>t", u"srv.db..t.c"},
+    {"database..table.column.member", DbVMssql, u"t", u"db..t.c.p", 22, u"", u"t=1 c=6 p=27",
+     u"c>t", u"db..t.c.p"},
+    {"server...column", DbVMssql, u"", u"srv...c", 22, u"", u"", u"", u"",
+     "server...column is not valid"},
+    {"..column", DbVMssql, u"", u"..c", 22, u"", u"", u"", u"", "..column is not valid"},
+    {"database..unknown.column", DbVMssql, u"t", u"db..nope.c", 22, u"", u"", u"", u"",
+     "table: nope not found!"},
+    // Seven words bind nothing: the name keeps its words.
+    {"seven words", DbVMssql, u"", u"a.b.c.d.e.f.g", 22, u"", u"a=0 g=0", u"", u"a.b.c.d.e.f.g"},
+};
+
+TEST(NameResolution, TableOfNames) {
+  for (const NameCase& c : kNames) {
+    SCOPED_TRACE(c.label);
+    NameTree tree;
+    TSourceToken* triggerTable = c.inTrigger ? tree.Token(u"emp") : nullptr;
+    if (triggerTable != nullptr) triggerTable->DbObjType = dotTable;
+    TestTrigger stmt(c.vendor, triggerTable);
+    tree.AddTables(&stmt, c.tables);
+    TLz_Attr* attr = tree.Name(c.name, c.db2Separators, c.vendor);
+    for (const WideString& f : SplitText(c.functions, u" ", false)) {
+      WordOf(attr, f)->DbObjType = dotFunction;
+    }
+    if (c.error != nullptr) {
+      try {
+        attr->Analyze(&stmt, nullptr, c.location);
+        ADD_FAILURE() << "no failure";
+      } catch (const EAssertionFailed& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with(c.error)) << e.what();
+      }
+      // What was written stays in the text.
+      EXPECT_EQ(Utf8(attr->GetAsText()), Utf8(c.name));
+      continue;
+    }
+    attr->Analyze(&stmt, nullptr, c.location);
+    for (const WideString& pair : SplitText(c.types, u" ", false)) {
+      const size_t eq = pair.find(u'=');
+      TSourceToken* word = WordOf(attr, pair.substr(0, eq));
+      ASSERT_NE(word, nullptr) << Utf8(pair);
+      EXPECT_EQ(std::to_string(word->DbObjType), Utf8(pair.substr(eq + 1))) << Utf8(pair);
+    }
+    if (!c.owner.empty()) {
+      const size_t gt = c.owner.find(u'>');
+      TSourceToken* column = WordOf(attr, c.owner.substr(0, gt));
+      ASSERT_NE(column, nullptr);
+      TSourceToken* owner = column->Extra().QualifierToken;
+      EXPECT_EQ(owner ? Utf8(owner->GetTokenText()) : "", Utf8(c.owner.substr(gt + 1)));
+    }
+    EXPECT_EQ(Utf8(attr->GetAsText()), Utf8(c.text));
+  }
+}
+
+TEST(NameResolution, DatabaseDotDotTableRegistersEveryPart) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  TLz_Attr* attr = tree.Name(u"db..t");
+  attr->Analyze(&stmt, nullptr, 8);
+  ASSERT_EQ(stmt.GetDatabaseTokens()->Count(), 1);
+  ASSERT_EQ(stmt.GetSchemaTokens()->Count(), 1);
+  TSourceToken* schema = stmt.GetSchemaTokens()->GetToken(0);
+  EXPECT_EQ(schema, attr->SchemaToken);
+  EXPECT_EQ(schema->DbObjType, dotSchema);
+  EXPECT_TRUE(schema->GetTokenText().empty());
+  EXPECT_EQ(schema->Extra().QualifierToken, attr->relname);
+  EXPECT_EQ(attr->Part(0)->Extra().QualifierToken, schema);
+  // A table named by a name of its own (not by a FROM item) is recorded only
+  // in the positions that ask for it; a FROM item is recorded through its table.
+  EXPECT_EQ(stmt.GetTableTokens()->Count(), 0);
+
+  NameTree tree2;
+  TCustomSqlStatement stmt2(DbVMssql);
+  tree2.AddTable(&stmt2, u"db..t");
+  EXPECT_EQ(stmt2.GetTableTokens()->Count(), 1);
+}
+
+TEST(NameResolution, AliasAndTableTokensArePaired) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  TLzTable* table = tree.AddTable(&stmt, u"emp", u"e");
+  TSourceToken* name = table->GetNameToken();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->Extra().PairedToken, table->AliasToken);
+  EXPECT_EQ(table->AliasToken->Extra().PairedToken, name);
+  EXPECT_EQ(name->Extra().Location, 8);
+  EXPECT_EQ(stmt.GetTableTokens()->Count(), 1);
+  EXPECT_EQ(Utf8(table->GetAliasName()), "e");
+  table->AliasText = u" ";
+  EXPECT_EQ(Utf8(table->GetAliasName()), "");
+
+  TLzTable* qualified = tree.AddTable(&stmt, u"hr.dept");
+  EXPECT_EQ(Utf8(qualified->GetName()), "hr.dept");
+  EXPECT_EQ(Utf8(qualified->GetTableName()), "dept");
+  qualified->PrefixText = u"sales";
+  EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
+}
+
+TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
+  NameTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t1, t2");
+  TLz_Attr* a = tree.Name(u"a");
+  std::vector<TSourceToken*> fields;
+  stmt.SetOnField([&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
+  a->Analyze(&stmt, nullptr, 22);
+  TSourceTokenList* candidates = a->relname->Extra().SubTokens;
+  ASSERT_NE(candidates, nullptr);
+  ASSERT_EQ(candidates->Count(), 2);
+  EXPECT_EQ(candidates->GetToken(0)->GetTokenText(), u"t1");
+  EXPECT_EQ(candidates->GetToken(1)->GetTokenText(), u"t2");
+  TSourceToken* t1 = stmt.GetTables()->GetItem(0)->GetNameToken();
+  EXPECT_EQ(a->relname->Extra().QualifierToken, t1);
+  ASSERT_EQ(t1->Extra().SubTokens->Count(), 1);
+  EXPECT_EQ(t1->Extra().SubTokens->GetToken(0), a->relname);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0], a->relname);
+}
+
+TEST(NameResolution, ThreeWordsWithoutTableResolveButAreMarked) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  TLz_Attr* attr = tree.Name(u"s.t.c");
+  attr->Analyze(&stmt, nullptr, 22);
+  EXPECT_EQ(attr->ResolveState, kAttrQualifierNotFound);
+  EXPECT_EQ(attr->ResolveKind, 1);
+  EXPECT_EQ(attr->SchemaToken->GetTokenText(), u"s");
+}
+
+TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVDB2);
+  TLz_Attr* attr = tree.Name(u"c->m", true, DbVDB2);
+  attr->Part(0)->DbObjType = dotFunction;
+  attr->Analyze(&stmt, nullptr, 22);
+  ASSERT_EQ(stmt.GetFunctionTokens()->Count(), 1);
+  EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken);
+  EXPECT_EQ(attr->ColumnToken, attr->relname);
+}
+
+TEST(NameResolution, SequenceIsRegistered) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVOracle);
+  TLz_Attr* attr = tree.Name(u"seq.NEXTVAL", false, DbVOracle);
+  std::vector<TSourceToken*> fields;
+  stmt.SetOnField([&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
+  attr->Analyze(&stmt, nullptr, 22);
+  ASSERT_EQ(stmt.GetSequenceTokens()->Count(), 1);
+  EXPECT_EQ(stmt.GetSequenceTokens()->GetToken(0), attr->relname);
+  EXPECT_TRUE(fields.empty());
+}
+
+TEST(NameResolution, SecondAnalysisKeepsTheImplicitTokens) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  TLz_Attr* attr = tree.Name(u"srv...t");
+  attr->Analyze(&stmt, nullptr, 8);
+  TSourceToken* db = attr->GetImplicitDatabaseToken();
+  attr->Analyze(&stmt, nullptr, 8);
+  EXPECT_EQ(attr->GetImplicitDatabaseToken(), db);
+  EXPECT_EQ(Utf8(attr->GetAsText()), "srv...t");
+}
+
+TEST(NameResolution, NilStatementFails) {
+  NameTree tree;
+  TLz_Attr* attr = tree.Name(u"a");
+  EXPECT_THROW(attr->Analyze(nullptr, nullptr, 22), EAssertionFailed);
+}
+
+// ---- text, XML, walk --------------------------------------------------------------
+
+TEST(NameText, QualifierText) {
+  const struct {
+    std::u16string_view name, qualifier;
+  } cases[] = {{u"a.b.c", u"a.b"}, {u"abc", u""}, {u".a", u""}, {u"a", u""}};
+  for (const auto& c : cases) {
+    NameTree tree;
+    TLz_Attr* attr = tree.Name(c.name);
+    EXPECT_EQ(Utf8(attr->GetQualifierText()), Utf8(c.qualifier)) << Utf8(c.name);
+  }
+}
+
+TEST(NameText, ReplacementTrailingAndSuffix) {
+  NameTree tree;
+  TLz_Attr* attr = tree.Name(u"t.c");
+  attr->TrailingToken = tree.Token(u"(+)");
+  attr->SetSuffixToken(tree.Token(u"desc"));
+  EXPECT_EQ(Utf8(attr->GetAsText()), "t.c(+) desc");
+  EXPECT_EQ(Utf8(attr->GetPrettyText()), "t.c(+) desc");
+  attr->SetAsText(u"x.y");
+  EXPECT_EQ(Utf8(attr->GetAsText()), "x.y");
+  EXPECT_EQ(Utf8(attr->GetPrettyText()), "t.c(+) desc");
+}
+
+TEST(NameText, PartLimitOfAShape) {
+  NameTree tree;
+  TLz_Attr* attr = tree.Name(u"srv...a.b.c.d");
+  EXPECT_THROW(attr->GetAsText(), EAssertionFailed);
+  TLz_Attr* ok = tree.Name(u"srv...a.b.c");
+  EXPECT_EQ(Utf8(ok->GetAsText()), "srv...a.b.c");
+}
+
+TEST(NameText, FirstPartOfAPrefixedName) {
+  NameTree tree;
+  auto* attr = tree.Node<TLz_Attr>();
+  auto* prefix = tree.Node<TLz_DummyNode>();
+  prefix->SetSlots(tree.Token(u"p1"), tree.Token(u"."), tree.Token(u"p2"), tree.Token(u"."),
+                   tree.Token(u"p3"), tree.Token(u"x"));
+  attr->PrefixNode = prefix;
+  attr->SyntaxForm = kAttrFormPrefix;
+  attr->Dot1Token = tree.Token(u".");
+  attr->Dot2Token = tree.Token(u".");
+  attr->Dot3Token = tree.Token(u".");
+  attr->relname = tree.Token(u"t");
+  EXPECT_EQ(Utf8(attr->GetFirstPartText()), "p1.p2.p3x");
+  EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
+  TCustomSqlStatement stmt(DbVMssql);
+  attr->Analyze(&stmt, nullptr, 8);
+  EXPECT_EQ(attr->TableToken, attr->relname);
+  EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
+}
+
+TEST(NameText, Xml) {
+  NameTree tree;
+  TLz_Attr* attr = tree.Name(u"s.t");
+  EXPECT_EQ(Utf8(attr->GetAsXml()),
+            "<attr>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">s</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">.</sourcetoken>\r\n"
+            "<sourcetoken toketype=\"\" dbobjtype=\"unknown\">t</sourcetoken>\r\n"
+            "</attr>");
+}
+
+TEST(NameWalk, VisitsTheWordsInOrderAndTypesAFunctionName) {
+  NameTree tree;
+  TLz_Attr* attr = tree.Name(u"a.b.f");
+  attr->IsFunctionName = true;
+  TokenTextCollector v;
+  attr->Iterate(&v);
+  EXPECT_EQ(Utf8(v.texts), "a . b . f");
+  EXPECT_EQ(attr->Part(1)->DbObjType, dotFunction);
+
+  TLz_Attr* shaped = tree.Name(u"db..t");
+  TokenTextCollector v2;
+  shaped->Iterate(&v2);
+  EXPECT_EQ(Utf8(v2.texts), "db . . t");
+}
+
+TEST(NameList, TextAndObjectType) {
+  NameTree tree;
+  TLz_AttrList list;
+  list.Add(tree.Name(u"a.x"));
+  list.Add(tree.Name(u"b"));
+  EXPECT_EQ(Utf8(list.GetAsText()), "a.xb");
+  list.GetItem(1)->SeparatorToken = tree.Token(u",");
+  EXPECT_EQ(Utf8(list.GetAsText()), "a.x,b");
+  list.SetObjectType(dotIndex);
+  EXPECT_EQ(list.GetItem(0)->Part(0)->DbObjType, dotIndex);
+  EXPECT_EQ(list.GetItem(0)->Part(0)->Extra().OwnerAttr, list.GetItem(0));
+  EXPECT_EQ(list.GetItem(1)->relname->DbObjType, dotIndex);
+  TokenTextCollector v;
+  list.Iterate(&v);
+  EXPECT_EQ(Utf8(v.texts), "a . x , b");
+}
+
+// ---- recording and linking ---------------------------------------------------------
+
+TEST(ObjectTokens, InsertedInSqlServerTriggerBelongsToTheTriggerTable) {
+  NameTree tree;
+  TSourceToken* target = tree.Token(u"orders");
+  TestTrigger trigger(DbVMssql, target);
+  trigger.SqlStatementType = sstMssqlCreateTrigger;
+  tree.AddTables(&trigger, u"inserted");
+  // INSERTED is never recorded as a table.
+  EXPECT_EQ(trigger.GetTableTokens()->Count(), 0);
+  TLz_Attr* col = tree.Name(u"qty");
+  col->Analyze(&trigger, nullptr, 22);
+  EXPECT_EQ(col->relname->Extra().QualifierToken, target);
+}
+
+TEST(ObjectTokens, OracleRowidAndSysdateStayUnlinkedWithoutEvent) {
+  for (std::u16string_view word : {u"ROWID", u"SYSDATE"}) {
+    NameTree tree;
+    TCustomSqlStatement stmt(DbVOracle);
+    tree.AddTables(&stmt, u"t");
+    int events = 0;
+    stmt.SetOnField([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++events; });
+    TLz_Attr* attr = tree.Name(word, false, DbVOracle);
+    attr->Analyze(&stmt, nullptr, 22);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(attr->relname->Extra().QualifierToken, nullptr);
+  }
+}
+
+TEST(ObjectTokens, SubqueriesSeeOuterTablesOnlyOutsideFrom) {
+  for (uint8_t where : {uint8_t{4}, uint8_t{8}}) {
+    NameTree tree;
+    TSelectSqlStatement outer(DbVMssql);
+    tree.AddTables(&outer, u"t");
+    auto* inner = new TSelectSqlStatement(DbVMssql);
+    outer.AddChildStatement(inner);
+    inner->SetOwnstmt(&outer);
+    inner->ParentLocation = where;
+    TLz_Attr* col = tree.Name(u"c");
+    col->Analyze(inner, nullptr, 22);
+    TSourceToken* owner = col->relname->Extra().QualifierToken;
+    if (where == 8) {
+      EXPECT_EQ(owner, nullptr);
+    } else {
+      ASSERT_NE(owner, nullptr);
+      EXPECT_EQ(owner->GetTokenText(), u"t");
+    }
+  }
+}
+
+TEST(ObjectTokens, OrderByOfAUnionLooksIntoTheOperands) {
+  NameTree tree;
+  TSelectSqlStatement u(DbVMssql);
+  u.SetOperator = 1;
+  auto* left = new TSelectSqlStatement(DbVMssql);
+  u.AddChildStatement(left);
+  tree.AddTables(left, u"t1");
+  u.LeftStmt = left;
+  TLz_Attr* key = tree.Name(u"a");
+  key->Analyze(&u, nullptr, 5);
+  ASSERT_NE(key->relname->Extra().QualifierToken, nullptr);
+  EXPECT_EQ(key->relname->Extra().QualifierToken->GetTokenText(), u"t1");
+}
+
+TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
+  NameTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  auto* with = new TLzCTE(&stmt);
+  stmt.WithClause = with;
+  auto* item = new TCommonTableExpression(&stmt);
+  item->Name = tree.Name(u"recent");
+  with->Items.Add(item);
+
+  TLz_Attr* col = tree.Name(u"recent.id");
+  col->Analyze(&stmt, nullptr, 22);
+  EXPECT_EQ(col->relname->DbObjType, dotTableCte);
+  EXPECT_EQ(col->relname->Extra().PairedToken, item->GetNameToken());
+
+  // A table named like the item is a reference to it, not a table.
+  tree.AddTables(&stmt, u"recent");
+  EXPECT_EQ(stmt.GetTables()->GetItem(0)->GetNameToken()->DbObjType, dotTableCte);
+  EXPECT_EQ(stmt.GetTableTokens()->Count(), 0);
+
+  // Inside the item's own query the name is not looked up further out.
+  auto* query = new TSelectSqlStatement(DbVMssql);
+  stmt.AddChildStatement(query);
+  query->SetOwnstmt(&stmt);
+  query->IsWithItemQuery = true;
+  TLz_Attr* inner = tree.Name(u"recent.id");
+  inner->Analyze(query, nullptr, 22);
+  EXPECT_EQ(inner->relname->DbObjType, dotField);
+}
+
+TEST(ObjectTokens, EventsCarryNodeAndStatement) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  std::vector<std::u16string> seen;
+  stmt.SetOnTableToken([&](TLzComponent* sender, TSourceToken* t, TCustomSqlStatement* s) {
+    EXPECT_EQ(s, &stmt);
+    seen.push_back(std::u16string(sender->ClassName().begin(), sender->ClassName().end()) +
+                   u":" + WideString(t->GetTokenText()));
+  });
+  tree.AddTable(&stmt, u"emp", u"e");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(Utf8(seen[0]), "TLzTable:emp");
+  EXPECT_EQ(Utf8(seen[1]), "TLzTable:e");
+
+  // A column of a select-list field is reported with the field as sender.
+  auto* field = new TLzField(&stmt);
+  TLzComponent* sender = nullptr;
+  stmt.SetOnField([&](TLzComponent* s, TSourceToken*, TCustomSqlStatement*) { sender = s; });
+  tree.Name(u"e.sal")->Analyze(&stmt, field, 22);
+  EXPECT_EQ(sender, field);
+}
+
+}  // namespace
+}  // namespace lz
