@@ -1,5 +1,6 @@
 #include "statementstructure/lzclausemodel.h"
 
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -9,6 +10,7 @@ TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
 }
 
 WideString TLzTable::GetObjectName() { return NameAttr ? NameAttr->GetLastPartText() : WideString(); }
+// (A call's name is the function-call model's; a table function has none here.)
 
 WideString TLzTable::GetPrefix() {
   if (!PrefixText.empty()) return PrefixText;
@@ -21,7 +23,14 @@ WideString TLzTable::GetTableName() {
     case kTableName:
       return GetObjectName();
     case kTableSubquery:
-      return Subquery ? Subquery->GetAsText() : WideString();
+    case kTableExpression:
+    case kTableFunction:
+    case kTableDataChange:
+    case kTableFullText:
+    case kTableOpenRowset:
+    case kTableOpenXml:
+    case kTableValues:
+      return CoreText(false);
     default:
       return {};
   }

@@ -19,11 +19,19 @@ class TLzParserFactory;
 class TCustomZelkorSqlParser;
 class TLzTable;
 class TLzTableList;
+class TLzField;
+class TLzFieldList;
 class TLzCTE;
 
 // Events the analyses fire for each column and table-like token.
 using TLzTokenStatementEvent =
     std::function<void(TLzComponent*, TSourceToken*, TCustomSqlStatement*)>;
+// Events an analysis fires for each field it adds and each table it makes
+// (Sender the statement).
+using TLzStatementFieldEvent =
+    std::function<void(TLzComponent*, TCustomSqlStatement*, TLzField*)>;
+using TLzStatementTableEvent =
+    std::function<void(TLzComponent*, TCustomSqlStatement*, TLzTable*)>;
 
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
@@ -127,6 +135,10 @@ class TCustomSqlStatement : public TLz_Node {
   bool IsCteReference(TSourceToken* Token);
   // The table references the analysis found, in order (not owning them).
   TLzTableList* GetTables();
+  // The fields the analysis found, in order (not owning them).
+  TLzFieldList* GetFields();
+  // Appends the field to Fields and fires OnStatementField.
+  void AddField(TLzField* Field);
   // The table a trigger statement is defined on; nil for other statements.
   virtual TSourceToken* GetTriggerTableToken() { return nullptr; }
   // Whether Token names the PL/SQL block or subprogram that encloses this
@@ -144,6 +156,8 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnSqlVariable(TLzVariableEvent e);
   void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
   void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
+  void SetOnStatementField(TLzStatementFieldEvent e) { OnStatementField = std::move(e); }
+  void SetOnStatementTable(TLzStatementTableEvent e) { OnStatementTable = std::move(e); }
   // The override text when set, else the condition's text ("current of"
   // before a WHERE CURRENT OF cursor).
   WideString GetWhereClauseText();
@@ -169,6 +183,8 @@ class TCustomSqlStatement : public TLz_Node {
   TLzVariableEvent OnBindVariable;
   TLzTokenStatementEvent OnField;
   TLzTokenStatementEvent OnTableToken;
+  TLzStatementFieldEvent OnStatementField;
+  TLzStatementTableEvent OnStatementTable;
   TLzVariableEvent OnSqlVariable;
   WideString OracleHint;
   WideString RebuiltText;
@@ -193,6 +209,7 @@ class TCustomSqlStatement : public TLz_Node {
 
   std::unique_ptr<TLz_List> FChildNodes;
   std::unique_ptr<TLzTableList> FTables;
+  std::unique_ptr<TLzFieldList> FFields;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;
