@@ -254,7 +254,12 @@ class TCommonTableExpression : public TLz_Node {
 class TLzCTE : public TLz_Node {
   LZ_CLASS(TLzCTE)
  public:
-  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) {}
+  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) { NodeKind = 74; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The items one a line, continued under the first: "with " or ";with ".
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;
