@@ -15,10 +15,9 @@ namespace {
 using namespace lz;
 
 constexpr std::u16string_view kNames[] = {
-    u"e.empno", u"e.ename", u"d.dname",   u"sal",       u"hr.emp.comm", u"deptno",
-    u"e.mgr",   u"d.loc",   u"job",       u"hiredate",  u"x.y",         u"e.deptno",
-    u"d.deptno", u"ename",  u"e.sal",     u"comm",      u"loc",         u"dname",
-    u"mgr",     u"empno"};
+    u"e.empno", u"e.ename", u"d.dname",  u"sal",   u"hr.emp.comm", u"deptno",   u"e.mgr",
+    u"d.loc",   u"job",     u"hiredate", u"x.y",   u"e.deptno",    u"d.deptno", u"ename",
+    u"e.sal",   u"comm",    u"loc",      u"dname", u"mgr",         u"empno"};
 
 struct TBatch {
   TBatch() {

@@ -771,8 +771,12 @@ int32_t TCustomZelkorSqlParser::SaveOutputFile(bool Header) {
       if (!out) throw EWriteError("Error writing file \"" + file.string() + "\"");
     }
   } catch (const std::exception& e) {
-    FormattedSqlText.Clear();
-    FormattedSqlText.Add(Utf8ToWide(e.what()));
+    // The formatted text stays: the failure is an error of the run.
+    const int32_t k = AllocSyntaxError();
+    TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
+    slot = TSyntaxError{};
+    slot.Hint = u"output file error:" + Utf8ToWide(e.what());
+    slot.ErrorType = kSyntaxErrorPrettyPrint;
     return 1;
   }
   return 0;

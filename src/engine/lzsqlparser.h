@@ -65,6 +65,46 @@ class TCustomZelkorSqlParser {
   // writing failed (the message is then the formatted text).
   int32_t SaveOutputFile(bool Header);
 
+  // ---- formatting (src/format) -----------------------------------------------------------
+  // Parses and formats the script into FormattedSqlText (and the output
+  // file when one is named); the error count, never negative. A statement
+  // that cannot be formatted is written in its input layout.
+  int32_t PrettyPrint() { return DoPrettyPrint(ofSql); }
+  int32_t DoPrettyPrint(TOutputFormat Format);
+  // The passes over the whole token list and the layout of every statement.
+  void PreFormat(TOutputFormat Format);
+  // Rendering, output check, line numbers and the HTML frame.
+  void RenderStatements(TOutputFormat Format);
+  // The whole RTF output (ofrtf for a format that is not RTF).
+  WideString ToRtf(TOutputFormat Format);
+  // The script as code of a language: the output of the format with the
+  // code variable name set to VarName for the run.
+  WideString ToLanguage(WideStringView VarName, TOutputFormat Format);
+  WideString ToCsharp(WideStringView VarName);
+  WideString ToCsharpSbd(WideStringView VarName);
+  WideString ToVb(WideStringView VarName);
+  WideString ToVbSbd(WideStringView VarName);
+  WideString ToJava(WideStringView VarName);
+  WideString ToJavaSbf(WideStringView VarName);
+  WideString ToVc(WideStringView VarName);
+  WideString ToPascal(WideStringView VarName);
+  WideString ToPhp(WideStringView VarName);
+  WideString ToProC();
+  WideString ToProCobol();
+  // 0 when the plain output holds the input's tokens (or no check applies),
+  // -1 with Message on the first difference.
+  int32_t VerifyFormattedSql(WideString& Message);
+  bool OptionsChangeTokens() const;
+  void AddLineNumbers(TOutputFormat Format);
+  void InitTokenSpacing();
+  void GroupMssqlSetDeclare();
+  void SeparateStatements(TOutputFormat Format);
+  void ApplyBlankLinePolicy();
+  // KeepCommentLayout: the comments' texts are written as the input holds them.
+  void AlignComments(bool KeepCommentLayout = false);
+  void TrimSpacesAtLineEnds();
+  void RestoreNoFormatRegions();
+
   // Tokenizes one text into List with a fresh lexer of the vendor; the tokens
   // get Owner as their owner.
   void ParseStrToTokenList(TLzComponent* Owner, WideStringView Text, TSourceTokenList* List,
@@ -137,6 +177,8 @@ class TCustomZelkorSqlParser {
  private:
   // A slot for a failure of the run itself: only its hint says what failed.
   void RecordRunFailure(WideStringView Hint);
+  // An error of kind 7 for a formatting step that failed.
+  void RecordFormatFailure(WideStringView Hint);
   void FreeStatements();
   // Fills Token with the next token of the script, merging line breaks with
   // the blanks around them.

@@ -20,15 +20,24 @@ WideString ItemPrettyText(TLzVisitedAbs* Item) {
 
 TLzVisitedAbs* TLz_DummyNode::Slot(int32_t N) const {
   switch (N) {
-    case 1: return Slot1;
-    case 2: return Slot2;
-    case 3: return Slot3;
-    case 4: return Slot4;
-    case 5: return Slot5;
-    case 6: return Slot6;
-    case 7: return Slot7;
-    case 8: return Slot8;
-    default: return nullptr;
+    case 1:
+      return Slot1;
+    case 2:
+      return Slot2;
+    case 3:
+      return Slot3;
+    case 4:
+      return Slot4;
+    case 5:
+      return Slot5;
+    case 6:
+      return Slot6;
+    case 7:
+      return Slot7;
+    case 8:
+      return Slot8;
+    default:
+      return nullptr;
   }
 }
 

@@ -45,6 +45,11 @@ TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 2; }
 
 TLz_Attr::~TLz_Attr() = default;
 
+TLzAttrShapeParts& TLz_Attr::Shape() {
+  if (!FShape) FShape = std::make_unique<TLzAttrShapeParts>();
+  return *FShape;
+}
+
 TSourceToken* TLz_Attr::Part(int32_t Index) const {
   if (NameParts == nullptr || Index < 0 || Index >= NameParts->Count()) return nullptr;
   return dynamic_cast<TSourceToken*>(NameParts->GetItem(Index));
@@ -69,9 +74,9 @@ TSourceToken* TLz_Attr::GetLastToken() {
 }
 
 WideString TLz_Attr::GetFirstPartText() {
-  if (PrefixNode != nullptr) {
+  if (PrefixNode() != nullptr) {
     WideString text;
-    for (int32_t n = 1; n <= 6; ++n) text += TextOf(PrefixToken(PrefixNode, n), true);
+    for (int32_t n = 1; n <= 6; ++n) text += TextOf(PrefixToken(PrefixNode(), n), true);
     return text;
   }
   return TextOf(relname, true);
@@ -113,11 +118,15 @@ TSourceToken* TLz_Attr::MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbO
   return Slot.get();
 }
 
-TSourceToken* TLz_Attr::GetImplicitSchemaToken() { return MakeImplicit(FImplicitSchema, dotSchema); }
-TSourceToken* TLz_Attr::GetImplicitDatabaseToken() {
-  return MakeImplicit(FImplicitDatabase, dotDatabase);
+TSourceToken* TLz_Attr::GetImplicitSchemaToken() {
+  return MakeImplicit(Shape().ImplicitSchema, dotSchema);
 }
-TSourceToken* TLz_Attr::GetImplicitServerToken() { return MakeImplicit(FImplicitServer, dotServer); }
+TSourceToken* TLz_Attr::GetImplicitDatabaseToken() {
+  return MakeImplicit(Shape().ImplicitDatabase, dotDatabase);
+}
+TSourceToken* TLz_Attr::GetImplicitServerToken() {
+  return MakeImplicit(Shape().ImplicitServer, dotServer);
+}
 
 void TLz_Attr::SetTableToken(TSourceToken* Token) {
   TableToken = Token;
@@ -202,30 +211,30 @@ WideString TLz_Attr::ShapeText(bool Pretty) {
     case kAttrFormOneWord:
       return t(relname);
     case kAttrFormLeadDot:
-      return t(Dot1Token) + t(relname);
+      return t(Dot1Token()) + t(relname);
     case kAttrFormLeadDotMany:
       CheckPartLimit();
-      return t(Dot1Token) + t(relname) + t(Dot2Token) + PartsText(Pretty);
+      return t(Dot1Token()) + t(relname) + t(Dot2Token()) + PartsText(Pretty);
     case kAttrFormLeadTwoDots:
       CheckPartLimit();
-      return t(Dot1Token) + t(Dot2Token) + PartsText(Pretty);
+      return t(Dot1Token()) + t(Dot2Token()) + PartsText(Pretty);
     case kAttrFormTwoDots:
     case kAttrFormTwoDotsAlt:
       CheckPartLimit();
-      return t(relname) + t(Dot1Token) + t(Dot2Token) + PartsText(Pretty);
+      return t(relname) + t(Dot1Token()) + t(Dot2Token()) + PartsText(Pretty);
     case kAttrFormThreeDots:
       CheckPartLimit();
-      return t(relname) + t(Dot1Token) + t(Dot2Token) + t(Dot3Token) + PartsText(Pretty);
+      return t(relname) + t(Dot1Token()) + t(Dot2Token()) + t(Dot3Token()) + PartsText(Pretty);
     case kAttrFormServerDb:
       CheckPartLimit();
-      return t(relname) + t(Dot1Token) + t(DatabaseNameToken) + t(Dot2Token) + t(Dot3Token) +
-             PartsText(Pretty);
+      return t(relname) + t(Dot1Token()) + t(DatabaseNameToken()) + t(Dot2Token()) +
+             t(Dot3Token()) + PartsText(Pretty);
     case kAttrFormPrefix: {
       WideString text;
-      if (PrefixNode != nullptr) {
-        for (int32_t n = 1; n <= 6; ++n) text += t(PrefixToken(PrefixNode, n));
+      if (PrefixNode() != nullptr) {
+        for (int32_t n = 1; n <= 6; ++n) text += t(PrefixToken(PrefixNode(), n));
       }
-      return text + t(Dot1Token) + t(Dot2Token) + t(Dot3Token) + t(relname);
+      return text + t(Dot1Token()) + t(Dot2Token()) + t(Dot3Token()) + t(relname);
     }
     default:
       return {};
@@ -259,9 +268,9 @@ WideString TLz_Attr::GetResolvedText() {
       if (ServerToken != nullptr) text = PlainText(ServerToken) + u"." + text;
     }
   }
-  if (PrefixNode != nullptr) {
+  if (PrefixNode() != nullptr) {
     WideString prefix;
-    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode, n));
+    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode(), n));
     text = prefix + u"..." + text;
   }
   return text;
@@ -293,9 +302,9 @@ WideString TLz_Attr::GetAsXml() {
   WideString xml = u"<attr>";
   auto add = [&xml](const WideString& piece) { xml = EnsureLineBreak(xml) + piece; };
   if (relname != nullptr) add(relname->GetAsXml());
-  if (PrefixNode != nullptr) {
+  if (PrefixNode() != nullptr) {
     WideString prefix;
-    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode, n));
+    for (int32_t n = 1; n <= 6; ++n) prefix += PlainText(PrefixToken(PrefixNode(), n));
     add(XmlEscape(prefix));
   }
   if (FirstSeparator != nullptr) add(FirstSeparator->GetAsXml());
@@ -352,52 +361,52 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
         Walk(SuffixToken, Visitor);
         break;
       case kAttrFormLeadDot:
-        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
         WalkRequired(relname, Visitor);
         break;
       case kAttrFormLeadDotMany:
-        WalkRequired(Dot1Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
         WalkRequired(relname, Visitor);
-        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot2Token(), Visitor);
         CheckPartLimit();
         IterateNameParts(Visitor);
         break;
       case kAttrFormLeadTwoDots:
-        WalkRequired(Dot1Token, Visitor);
-        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
+        WalkRequired(Dot2Token(), Visitor);
         CheckPartLimit();
         IterateNameParts(Visitor);
         break;
       case kAttrFormTwoDots:
       case kAttrFormTwoDotsAlt:
         WalkRequired(relname, Visitor);
-        WalkRequired(Dot1Token, Visitor);
-        WalkRequired(Dot2Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
+        WalkRequired(Dot2Token(), Visitor);
         CheckPartLimit();
         IterateNameParts(Visitor);
         break;
       case kAttrFormThreeDots:
         WalkRequired(relname, Visitor);
-        WalkRequired(Dot1Token, Visitor);
-        WalkRequired(Dot2Token, Visitor);
-        WalkRequired(Dot3Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
+        WalkRequired(Dot2Token(), Visitor);
+        WalkRequired(Dot3Token(), Visitor);
         CheckPartLimit();
         IterateNameParts(Visitor);
         break;
       case kAttrFormServerDb:
         WalkRequired(relname, Visitor);
-        WalkRequired(Dot1Token, Visitor);
-        WalkRequired(DatabaseNameToken, Visitor);
-        WalkRequired(Dot2Token, Visitor);
-        WalkRequired(Dot3Token, Visitor);
+        WalkRequired(Dot1Token(), Visitor);
+        WalkRequired(DatabaseNameToken(), Visitor);
+        WalkRequired(Dot2Token(), Visitor);
+        WalkRequired(Dot3Token(), Visitor);
         CheckPartLimit();
         IterateNameParts(Visitor);
         break;
       case kAttrFormPrefix:
-        for (int32_t n = 1; n <= 6; ++n) WalkRequired(PrefixToken(PrefixNode, n), Visitor);
-        WalkRequired(Dot1Token, Visitor);
-        WalkRequired(Dot2Token, Visitor);
-        WalkRequired(Dot3Token, Visitor);
+        for (int32_t n = 1; n <= 6; ++n) WalkRequired(PrefixToken(PrefixNode(), n), Visitor);
+        WalkRequired(Dot1Token(), Visitor);
+        WalkRequired(Dot2Token(), Visitor);
+        WalkRequired(Dot3Token(), Visitor);
         WalkRequired(relname, Visitor);
         break;
       default:
@@ -431,7 +440,8 @@ WideString TLz_AttrList::GetPrettyText() {
   WideString text;
   for (int32_t i = 0; i < Count(); ++i) {
     TLz_Attr* item = GetItem(i);
-    if (i > 0 && item->SeparatorToken != nullptr) text += item->SeparatorToken->GetTextWithComments();
+    if (i > 0 && item->SeparatorToken != nullptr)
+      text += item->SeparatorToken->GetTextWithComments();
     text += item->GetPrettyText();
   }
   return text;

@@ -18,18 +18,30 @@ namespace lz {
 
 class TLz_DummyNode;
 
+// What only prefixed names and the SQL Server shapes with empty parts have,
+// and the stand-ins for empty parts: most names have none of it, so it lives
+// apart from the name and is made when first written.
+struct TLzAttrShapeParts {
+  TLz_DummyNode* PrefixNode = nullptr;  // form 9: slots 1..6 hold the prefix tokens
+  TSourceToken* Dot1Token = nullptr;
+  TSourceToken* Dot2Token = nullptr;
+  TSourceToken* Dot3Token = nullptr;
+  TSourceToken* DatabaseNameToken = nullptr;  // form 8
+  std::unique_ptr<TSourceToken> ImplicitSchema, ImplicitDatabase, ImplicitServer;
+};
+
 // Shapes of a name (TLz_Attr::SyntaxForm).
 inline constexpr int32_t kAttrFormUnset = -1;
-inline constexpr int32_t kAttrFormDotted = 0;      // a.b.c
-inline constexpr int32_t kAttrFormOneWord = 1;     // a
-inline constexpr int32_t kAttrFormLeadDot = 2;     // .t
-inline constexpr int32_t kAttrFormLeadDotMany = 3; // .a.b...
-inline constexpr int32_t kAttrFormLeadTwoDots = 4; // ..a...
-inline constexpr int32_t kAttrFormTwoDots = 5;     // a..b...
-inline constexpr int32_t kAttrFormThreeDots = 6;   // a...b...
-inline constexpr int32_t kAttrFormTwoDotsAlt = 7;  // as 5
-inline constexpr int32_t kAttrFormServerDb = 8;    // a.d..b...
-inline constexpr int32_t kAttrFormPrefix = 9;      // prefix...t
+inline constexpr int32_t kAttrFormDotted = 0;       // a.b.c
+inline constexpr int32_t kAttrFormOneWord = 1;      // a
+inline constexpr int32_t kAttrFormLeadDot = 2;      // .t
+inline constexpr int32_t kAttrFormLeadDotMany = 3;  // .a.b...
+inline constexpr int32_t kAttrFormLeadTwoDots = 4;  // ..a...
+inline constexpr int32_t kAttrFormTwoDots = 5;      // a..b...
+inline constexpr int32_t kAttrFormThreeDots = 6;    // a...b...
+inline constexpr int32_t kAttrFormTwoDotsAlt = 7;   // as 5
+inline constexpr int32_t kAttrFormServerDb = 8;     // a.d..b...
+inline constexpr int32_t kAttrFormPrefix = 9;       // prefix...t
 
 // Analysis states (TLz_Attr::ResolveState).
 inline constexpr int32_t kAttrNotAnalysed = -2;
@@ -70,6 +82,14 @@ class TLz_Attr : public TLz_Node {
   int32_t PartCount() const { return NameParts ? NameParts->Count() : 0; }
   TSourceToken* Part(int32_t Index) const;
 
+  // The shape parts, made on first use for writing.
+  TLzAttrShapeParts& Shape();
+  TLz_DummyNode* PrefixNode() const { return FShape ? FShape->PrefixNode : nullptr; }
+  TSourceToken* Dot1Token() const { return FShape ? FShape->Dot1Token : nullptr; }
+  TSourceToken* Dot2Token() const { return FShape ? FShape->Dot2Token : nullptr; }
+  TSourceToken* Dot3Token() const { return FShape ? FShape->Dot3Token : nullptr; }
+  TSourceToken* DatabaseNameToken() const { return FShape ? FShape->DatabaseNameToken : nullptr; }
+
   void SetSuffixToken(TSourceToken* Token) { SuffixToken = Token; }
   void SetTableToken(TSourceToken* Token);
   void SetSchemaToken(TSourceToken* Token);
@@ -97,17 +117,12 @@ class TLz_Attr : public TLz_Node {
   TCustomSqlStatement* Statement = nullptr;  // given to Analyze
   // Written by the grammars.
   TSourceToken* relname = nullptr;
-  TLz_DummyNode* PrefixNode = nullptr;  // form 9: slots 1..6 hold the prefix tokens
-  TLz_List* NameParts = nullptr;        // of tokens; each after the first with its SeparatorToken
+  TLz_List* NameParts = nullptr;  // of tokens; each after the first with its SeparatorToken
   TSourceToken* FirstSeparator = nullptr;
   TLz_Node* TrailingNode = nullptr;
   TSourceToken* TrailingToken = nullptr;
-  TSourceToken* Dot1Token = nullptr;
-  TSourceToken* Dot2Token = nullptr;
-  TSourceToken* Dot3Token = nullptr;
-  TSourceToken* DatabaseNameToken = nullptr;
-  int32_t SyntaxForm = kAttrFormUnset;
-  int32_t ResolveState = kAttrNotAnalysed;
+  int8_t SyntaxForm = kAttrFormUnset;
+  int8_t ResolveState = kAttrNotAnalysed;
   int8_t ResolveKind = -1;  // 1 column, 2 object
   uint8_t Location = 0;
   bool IsFunctionName = false;
@@ -148,7 +163,7 @@ class TLz_Attr : public TLz_Node {
   WideString TrailingText(bool Pretty);
   TSourceToken* MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbObjType Type);
 
-  std::unique_ptr<TSourceToken> FImplicitSchema, FImplicitDatabase, FImplicitServer;
+  std::unique_ptr<TLzAttrShapeParts> FShape;
 };
 
 // A list of names.

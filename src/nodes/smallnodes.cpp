@@ -138,7 +138,9 @@ WideString TLz_TypeName::GetPrettyText() {
 }
 
 // The text goes through the escaper: a type name may hold quoted words.
-WideString TLz_TypeName::GetAsXml() { return u"<typename>" + XmlEscape(GetAsText()) + u"</typename>"; }
+WideString TLz_TypeName::GetAsXml() {
+  return u"<typename>" + XmlEscape(GetAsText()) + u"</typename>";
+}
 
 void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {

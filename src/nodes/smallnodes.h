@@ -41,10 +41,9 @@ class TLz_TypeName : public TLz_Node {
   TSourceToken* TypeWord2 = nullptr;
   TSourceToken* TypeWord1 = nullptr;
   int32_t Int1 = 0, Int2 = 0;
-  TLz_Node* RefNode = nullptr;     // codes 91, 92, 100
-  TLz_List* ValueList = nullptr;   // codes 57, 90
-  int32_t Size1 = kNoValue, Size2 = kNoValue, Size3 = kNoValue, Size4 = kNoValue,
-          Size5 = kNoValue;
+  TLz_Node* RefNode = nullptr;    // codes 91, 92, 100
+  TLz_List* ValueList = nullptr;  // codes 57, 90
+  int32_t Size1 = kNoValue, Size2 = kNoValue, Size3 = kNoValue, Size4 = kNoValue, Size5 = kNoValue;
   WideString SizeText1, SizeText2;
   uint8_t TypeCode = 0;
   int32_t Int3 = kNoValue, Int4 = kNoValue, Int5 = kNoValue;
@@ -83,9 +82,7 @@ class TLz_TypeName : public TLz_Node {
 class TLz_SelectDistinct : public TLz_Node {
   LZ_CLASS(TLz_SelectDistinct)
  public:
-  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 289;
-  }
+  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 289; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -138,7 +135,7 @@ class TLz_JoinExpr : public TLz_Node {
   explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 76; }
 
   uint8_t JoinType = 0;
-  TLz_Node* LeftItem = nullptr;   // a table reference or a nested join
+  TLz_Node* LeftItem = nullptr;  // a table reference or a nested join
   TLz_Node* RightItem = nullptr;
   TLz_Node* Item3 = nullptr;
   TLz_Node* Qualifier = nullptr;  // ON condition or USING list

@@ -368,8 +368,56 @@ class TLz_Node : public TLzVisitedAbs {
   // Appends this node's ComposedText to Target's, continuing under the column
   // where Target's last line ends.
   virtual void AppendIndentedText(TLz_Node* Target);
-  // Layout: line breaks of the node's own tokens (the layout engine calls it).
+  // ---- layout and rendering (src/format) ---------------------------------------------
+  // The hooks Layout runs in this order; every node class lays out its own
+  // tokens and calls Layout on its children.
+  virtual void BeforeLayout() {}
+  // Line breaks of the node's own keywords and separators.
   virtual void MarkLineBreaks() {}
+  // Blanks around the node's own tokens.
+  virtual void MarkSpacing() {}
+  virtual void AlignKeywords() {}
+  virtual void LayoutChildren() {}
+  // Lines up the tokens collected in the align tokens, then empties the list.
+  virtual void AlignColumns();
+  virtual void AfterLayout() {}
+  // Writes the node's tokens with their spacing into its output text.
+  virtual void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t Index);
+  // 0 stacked, otherwise wrapped.
+  virtual uint8_t GetListOption();
+  // 0 break after the comma, 1 before, 2 before with a blank after, 3 none.
+  virtual uint8_t GetLfComma();
+  virtual void Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
+                      TSourceToken* OffsetToken, int32_t ContextFlag);
+  // The text of a list so far joined with the separator of the next item.
+  virtual WideString JoinText(WideStringView Text, WideStringView Separator, uint8_t ListOption,
+                              uint8_t LfComma);
+
+  static int32_t ListItemShift(bool Wrapped, uint8_t LfComma);
+  static void PadToWidth(TSourceToken* Token, int32_t Width, bool PadAfter);
+  // The column the token's text starts at as laid out so far.
+  int32_t TokenColumn(const TSourceToken* Token, bool StopAtNodeStart);
+  static void IndentTokens(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
+                           int32_t Indent, int32_t Shift, bool Add);
+  static void IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
+                               int32_t Indent, int32_t Shift, bool Add, TLz_Node* ClaimNode);
+  void IndentNode(bool NewLine, int32_t Indent, int32_t Shift);
+  void IndentFromOffset(bool NewLine, int32_t Indent, TSourceToken* OffsetToken);
+  TSourceToken* FindAnchorToken(TSourceToken* Token);
+  int32_t ColumnDistance(const TSourceToken* TokenA, const TSourceToken* TokenB);
+  void WrapLongLines();
+  TLz_Node* GetLayoutParent() const { return FFormat ? FFormat->LayoutParent : nullptr; }
+  int32_t GetLayoutDepth() const { return FFormat ? FFormat->LayoutDepth : 0; }
+
+  const WideString& GetOutputText() const;
+  void EmitLineBreaks(int32_t Count, TOutputFormat Format);
+  void EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart);
+  void EmitToken(TSourceToken* Token, TOutputFormat Format);
+  void EmitHtmlToken(TSourceToken* Token, TOutputFormat Format);
+  void EmitRtfToken(TSourceToken* Token, TOutputFormat Format);
+  void AppendOutput(WideStringView Text, int32_t Width, bool IsLineBreak, TOutputFormat Format,
+                    bool CanWrap);
+  static bool CanWrapBefore(const TSourceToken* Token);
 
   // Nodes that write their own text in place of their tokens when an
   // enclosing node's text is regenerated (tables, fields, queries).

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "platform/codepage.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
@@ -83,12 +84,14 @@ char WideToCp1252(char32_t cp) {
 }
 
 void CheckCodePage(int codePage) {
-  if (codePage == kCodePage1252 || codePage == kCodePageUtf8) return;
-  throw EConvertError("Code page " + std::to_string(codePage) +
-                      " is not supported (supported: 1252 and 65001)");
+  if (codePage == kCodePage1252 || codePage == kCodePageUtf8 || CodePageAvailable(codePage)) return;
+  throw EConvertError("Code page " + std::to_string(codePage) + " is not supported");
 }
 
 int g_defaultCodePage = kCodePage1252;
+
+// Page 0 names the system's ANSI code page.
+int ResolveCodePage(int codePage) { return codePage == 0 ? g_defaultCodePage : codePage; }
 
 // ---- case mapping --------------------------------------------------------------
 // A run of case pairs: the upper-case units first, first+stride, ... last, and
@@ -382,8 +385,9 @@ void SetDefaultCodePage(int codePage) {
 
 // A character outside the page is one '?', also when it takes a surrogate pair.
 std::string WideToAnsi(WideStringView text, int codePage) {
-  CheckCodePage(codePage);
+  codePage = ResolveCodePage(codePage);
   if (codePage == kCodePageUtf8) return WideToUtf8(text);
+  if (codePage != kCodePage1252) return WideToCodePage(text, codePage);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) out.push_back(WideToCp1252(NextCodePoint(text, i)));
@@ -391,8 +395,9 @@ std::string WideToAnsi(WideStringView text, int codePage) {
 }
 
 WideString AnsiToWide(std::string_view text, int codePage) {
-  CheckCodePage(codePage);
+  codePage = ResolveCodePage(codePage);
   if (codePage == kCodePageUtf8) return Utf8ToWide(text);
+  if (codePage != kCodePage1252) return CodePageToWide(text, codePage);
   WideString out;
   out.reserve(text.size());
   for (char ch : text) out.push_back(Cp1252ToWide(static_cast<unsigned char>(ch)));

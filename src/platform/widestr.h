@@ -24,8 +24,10 @@ std::string WideToUtf8(WideStringView text);
 std::string WideToUtf16LeWithBom(WideStringView text);
 
 // ---- 8-bit text --------------------------------------------------------------
-// Code pages understood: 1252 (Windows Western, the default ANSI code page)
-// and 65001 (UTF-8). Any other raises EConvertError.
+// Code pages: 1252 (Windows Western, the default ANSI code page), 65001
+// (UTF-8), and the other Windows pages the C library's converter knows
+// (platform/codepage.h); 0 is the default page. An unknown page raises
+// EConvertError.
 inline constexpr int kCodePage1252 = 1252;
 inline constexpr int kCodePageUtf8 = 65001;
 int DefaultCodePage();

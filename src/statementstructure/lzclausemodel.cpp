@@ -9,8 +9,9 @@ TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }
 
-WideString TLzTable::GetObjectName() { return NameAttr ? NameAttr->GetLastPartText() : WideString(); }
-// (A call's name is the function-call model's; a table function has none here.)
+WideString TLzTable::GetObjectName() {
+  return NameAttr ? NameAttr->GetLastPartText() : WideString();
+}
 
 WideString TLzTable::GetPrefix() {
   if (!PrefixText.empty()) return PrefixText;

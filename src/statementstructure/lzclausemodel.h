@@ -248,6 +248,11 @@ class TCommonTableExpression : public TLz_Node {
   TSourceToken* GetNameToken();
 
   TLz_Attr* Name = nullptr;
+  TLz_List* ColumnList = nullptr;
+  TSourceToken* AsToken = nullptr;
+  TSourceToken* LeftParen = nullptr;
+  TSourceToken* RightParen = nullptr;
+  TSelectSqlStatement* Query = nullptr;  // owned by the statement's children
 };
 
 // A WITH clause: its items in order.

@@ -316,7 +316,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
       }
       break;
     case kAttrFormServerDb:
-      if (one) return BindObjectChain(r, DatabaseNameToken, GetImplicitSchemaToken(), Kind, p0);
+      if (one) return BindObjectChain(r, DatabaseNameToken(), GetImplicitSchemaToken(), Kind, p0);
       break;
     default:
       return;
@@ -336,9 +336,8 @@ void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
     SetTableToken(r);
     Statement->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
-    r->DbObjType = mssql && !r->GetTokenText().empty() && r->GetTokenText()[0] == u'#'
-                       ? dotTableTemp
-                       : Kind;
+    r->DbObjType =
+        mssql && !r->GetTokenText().empty() && r->GetTokenText()[0] == u'#' ? dotTableTemp : Kind;
     BindTable(r);
     if (r->DbObjType == dotTable || r->DbObjType == dotTableTemp) {
       Statement->AddTableToken(ObjectNode(), r, false);
@@ -493,17 +492,20 @@ void TLz_Attr::AnalyzeSpecialShapeColumn() {
   switch (SyntaxForm) {
     case kAttrFormLeadDotMany:
       if (n == 1) {
-        if (q(r)) return BindColumnChain(nullptr, nullptr, GetImplicitSchemaToken(), r, p[0], nullptr);
+        if (q(r))
+          return BindColumnChain(nullptr, nullptr, GetImplicitSchemaToken(), r, p[0], nullptr);
         NotFound(r);
       }
       if (n == 2) {
-        if (q(p[0])) return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], nullptr);
+        if (q(p[0]))
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], nullptr);
         if (q(r)) return BindColumnChain(nullptr, nullptr, GetImplicitSchemaToken(), r, p[0], p[1]);
         LZ_FAIL("unknown syntax for .relname.colid1.colid2 when parsing field!");
       }
       if (n == 3) {
         if (q(p[1])) return BindColumnChain(GetImplicitServerToken(), r, p[0], p[1], p[2], nullptr);
-        if (q(p[0])) return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], p[2]);
+        if (q(p[0]))
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), r, p[0], p[1], p[2]);
         LZ_FAIL("unknown syntax for .relname.colid1.colid2.colid3 when parsing field!");
       }
       if (n == 4) {
@@ -515,8 +517,8 @@ void TLz_Attr::AnalyzeSpecialShapeColumn() {
       if (n == 1) unsupported("..column is not valid");
       if (n == 2) {
         if (q(p[0])) {
-          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), p[0],
-                                 p[1], nullptr);
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(),
+                                 p[0], p[1], nullptr);
         }
         ResolveState = kAttrShapeUnsupported;
         NotFound(p[0]);
@@ -527,8 +529,8 @@ void TLz_Attr::AnalyzeSpecialShapeColumn() {
                                  p[2], nullptr);
         }
         if (q(p[0])) {
-          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(), p[0],
-                                 p[1], p[2]);
+          return BindColumnChain(nullptr, GetImplicitDatabaseToken(), GetImplicitSchemaToken(),
+                                 p[0], p[1], p[2]);
         }
         unsupported("unknown syntax for ..relname.colid1.colid2 when parsing field!");
       }
@@ -544,12 +546,14 @@ void TLz_Attr::AnalyzeSpecialShapeColumn() {
     case kAttrFormTwoDotsAlt:
       if (n == 1) LZ_FAIL("database..column is not valid");
       if (n == 2) {
-        if (q(p[0])) return BindColumnChain(nullptr, r, GetImplicitSchemaToken(), p[0], p[1], nullptr);
+        if (q(p[0]))
+          return BindColumnChain(nullptr, r, GetImplicitSchemaToken(), p[0], p[1], nullptr);
         NotFound(p[0]);
       }
       if (n == 3) {
         if (q(p[0])) return BindColumnChain(nullptr, r, GetImplicitSchemaToken(), p[0], p[1], p[2]);
-        if (q(p[1])) return BindColumnChain(r, GetImplicitDatabaseToken(), p[0], p[1], p[2], nullptr);
+        if (q(p[1]))
+          return BindColumnChain(r, GetImplicitDatabaseToken(), p[0], p[1], p[2], nullptr);
         LZ_FAIL("unknown syntax for relname..colid1.colid2.colid3 when parsing field!");
       }
       if (n == 4) {
@@ -560,10 +564,11 @@ void TLz_Attr::AnalyzeSpecialShapeColumn() {
     case kAttrFormThreeDots:
     case kAttrFormServerDb: {
       const bool threeDots = SyntaxForm == kAttrFormThreeDots;
-      if (n == 1) unsupported(threeDots ? "server...column is not valid" : "server.db..column is not valid");
+      if (n == 1)
+        unsupported(threeDots ? "server...column is not valid" : "server.db..column is not valid");
       if (n == 2 || n == 3) {
         if (q(p[0])) {
-          return BindColumnChain(r, threeDots ? GetImplicitDatabaseToken() : DatabaseNameToken,
+          return BindColumnChain(r, threeDots ? GetImplicitDatabaseToken() : DatabaseNameToken(),
                                  GetImplicitSchemaToken(), p[0], p[1], n == 3 ? p[2] : nullptr);
         }
         NotFound(p[0]);

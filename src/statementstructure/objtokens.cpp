@@ -1,6 +1,8 @@
 // Object-token recording and the linking of columns and qualifiers to tables.
 #include "statementstructure/objtokens.h"
 
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
 #include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
@@ -43,8 +45,8 @@ WideStringView Unquoted(WideStringView s) {
   for (;;) {
     while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
     while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
-    if (s.size() > 1 && ((s.front() == u'"' && s.back() == u'"') ||
-                         (s.front() == u'[' && s.back() == u']'))) {
+    if (s.size() > 1 &&
+        ((s.front() == u'"' && s.back() == u'"') || (s.front() == u'[' && s.back() == u']'))) {
       s = s.substr(1, s.size() - 2);
     } else {
       return s;
@@ -60,7 +62,8 @@ WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
   if (Table->NameText.empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
     TLz_Attr* name = Table->NameAttr;
-    if (name->NameParts == nullptr) return name->relname ? name->relname->GetTokenText().View() : u"";
+    if (name->NameParts == nullptr)
+      return name->relname ? name->relname->GetTokenText().View() : u"";
     if (name->NameParts->Count() == 0) return u"";
     TSourceToken* last = name->Part(name->NameParts->Count() - 1);
     return last ? last->GetTokenText().View() : u"";
@@ -100,6 +103,11 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
       if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);
     } else if (table->Kind == kTableSubquery) {
       Token->MutableExtra().SubqueryStatement = table->Subquery;
+    } else if (table->Kind == kTableFullText) {
+      auto* call = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeRef);
+      if (call != nullptr && call->TableName != nullptr) {
+        Pair(call->TableName->GetLastToken(), Token);
+      }
     }
   }
   if (Token->DbObjType == dotTable) {
@@ -165,6 +173,49 @@ bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
   return false;
 }
 
+void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
+                                            TSourceToken* SemicolonToken) {
+  WithClause = new TLzCTE(this);
+  WithClause->WithToken = WithToken;
+  WithClause->SemicolonToken = SemicolonToken;
+  if (ItemList == nullptr) return;
+  for (int32_t i = 0; i < ItemList->Count(); ++i) {
+    auto* item = dynamic_cast<TLz_Common_table_expression*>(ItemList->GetItem(i));
+    if (item == nullptr) continue;
+    auto* cte = new TCommonTableExpression(this);
+    cte->Name = item->Name;
+    TSourceToken* name = cte->GetNameToken();
+    if (name != nullptr) {
+      name->DbObjType = dotTableCte;
+      name->MutableExtra().Location = 27;
+      AddTableToken(item->Name, name, false);
+    }
+    cte->ColumnList = item->ColumnList;
+    if (item->ColumnList != nullptr) {
+      for (int32_t k = 0; k < item->ColumnList->Count(); ++k) {
+        TLzVisitedAbs* entry = item->ColumnList->GetItem(k);
+        TSourceToken* column = dynamic_cast<TSourceToken*>(entry);
+        if (auto* attr = dynamic_cast<TLz_Attr*>(entry)) column = attr->GetLastToken();
+        if (column == nullptr) continue;
+        column->DbObjType = dotField;
+        column->MutableExtra().Location = 27;
+        LinkFieldToken(this, item->Name, column, name, true);
+      }
+    }
+    cte->AsToken = item->AsToken;
+    cte->LeftParen = item->LeftParen;
+    cte->RightParen = item->RightParen;
+    auto* query = new TSelectSqlStatement(DbVendor);
+    query->ParseTreeRoot = item->Query;
+    query->IsWithItemQuery = true;
+    cte->Query = query;
+    WithClause->Items.Add(cte);
+    // Owned first, so that a failing analysis leaves nothing behind.
+    AddChildStatement(query);
+    query->Analyze(this);
+  }
+}
+
 TLzTableList* TCustomSqlStatement::GetTables() {
   if (!FTables) FTables = std::make_unique<TLzTableList>(false);
   return FTables.get();
@@ -176,8 +227,8 @@ namespace {
 
 // The trigger's table for a column of INSERTED or DELETED inside a SQL
 // Server trigger; otherwise the table is only a candidate.
-bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table,
-                              TSourceToken*& Owner, TSourceToken* Column) {
+bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken*& Owner,
+                              TSourceToken* Column) {
   TSourceToken* name = Table->GetNameToken();
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
   if (name != nullptr && IsInsertedOrDeleted(name) &&

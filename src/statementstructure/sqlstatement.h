@@ -84,6 +84,18 @@ class TCustomSqlStatement : public TLz_Node {
   // The own tokens with the comments above the first statement of a script.
   virtual WideString GetRawTextWithComments();
 
+  // ---- layout and rendering (src/format/stmtrender.cpp) -----------------------------------
+  void BeforeLayout() override;
+  // A statement that cannot be formatted keeps the spacing it has.
+  void Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
+              TSourceToken* OffsetToken, int32_t ContextFlag) override;
+  // The own tokens (and for the first statement what comes before them) in
+  // the format; the code formats are wrapped in the language's templates.
+  void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t StatementIndex) override;
+  void ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex);
+  void WriteRtfHeader();
+  void WriteRtfFooter();
+
   // ---- tokens and nodes -----------------------------------------------------------------
   int32_t AddToken(TSourceToken* Token);
   TSourceToken* GetFirstToken() const;
@@ -133,6 +145,10 @@ class TCustomSqlStatement : public TLz_Node {
   // Whether Token names an item of the top-level statement's WITH clause;
   // links it to that item's name when it does.
   bool IsCteReference(TSourceToken* Token);
+  // Builds WithClause from the raw WITH items: records each item's name and
+  // columns and analyses each item's query as a child statement.
+  void AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
+                         TSourceToken* SemicolonToken);
   // The table references the analysis found, in order (not owning them).
   TLzTableList* GetTables();
   // The fields the analysis found, in order (not owning them).

@@ -42,6 +42,8 @@ class TSqlplusCmdStatement : public TCustomSqlStatement {
   LZ_CLASS(TSqlplusCmdStatement)
  public:
   explicit TSqlplusCmdStatement(TDbVendor Vendor);
+  // Attaches a TSqlplusCmdStatementPP (src/format/stmtprinters.cpp).
+  void InitPrettyPrinter() override;
   int32_t DoParse() override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void RebuildText() override;
@@ -54,6 +56,8 @@ class TAlterSessionStatement : public TCustomSqlStatement {
   LZ_CLASS(TAlterSessionStatement)
  public:
   explicit TAlterSessionStatement(TDbVendor Vendor);
+  // Attaches a TAlterSessionStatementPP (src/format/stmtprinters.cpp).
+  void InitPrettyPrinter() override;
   int32_t DoParse() override;
   void RebuildText() override { RebuiltText = GetRawText(); }
 };

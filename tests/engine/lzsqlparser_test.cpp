@@ -395,9 +395,13 @@ TEST_F(ComponentTest, OutputFilesAndCheckSyntaxOnly) {
   EXPECT_EQ(back[2], u"select '\u20ac'");
 
   c.OutputSqlFilename = Utf8ToWide(dir.string());  // a folder cannot be written
+  // A failed write is an error of the run; the formatted text is kept.
+  const int32_t errorsBefore = c.GetErrorCount();
   EXPECT_EQ(c.SaveOutputFile(false), 1);
-  EXPECT_EQ(c.FormattedSqlText.Count(), 1);
-  EXPECT_NE(c.FormattedSqlText[0].find(u"Cannot create file"), WideString::npos);
+  ASSERT_EQ(c.GetErrorCount(), errorsBefore + 1);
+  EXPECT_EQ(c.SyntaxError(c.GetErrorCount()).ErrorType, kSyntaxErrorPrettyPrint);
+  EXPECT_NE(c.GetErrorMessages().find(u"Cannot create file"), WideString::npos);
+  EXPECT_EQ(c.FormattedSqlText[2], u"select '\u20ac'");
 
   c.CheckSyntaxOnly = 1;
   ASSERT_EQ(c.GetFormattedSqlText().Count(), 1);

@@ -147,7 +147,8 @@ TEST(SelectDistinct, Forms) {
   NameTree t;
   auto* on = t.Node<TLz_SelectDistinct>();
   on->DistinctForm = 2;
-  for (const char16_t* w : {u"distinct", u"on", u"(", u")"}) on->GetKeywordTokens()->Add(t.Token(w));
+  for (const char16_t* w : {u"distinct", u"on", u"(", u")"})
+    on->GetKeywordTokens()->Add(t.Token(w));
   on->OnList = t.List();
   EXPECT_EQ(Utf8(on->GetAsText()), "distinct on()");
   on->OnList->Add(t.Name(u"a"));

@@ -104,14 +104,43 @@ TEST_F(CodePageTest, DefaultIs1252AndOnlyKnownPagesAreAccepted) {
   EXPECT_EQ(WideToAnsi(u"café"), "caf\xC3\xA9");
 
   try {
-    SetDefaultCodePage(850);
-    FAIL() << "code page 850 accepted";
+    SetDefaultCodePage(12345);
+    FAIL() << "code page 12345 accepted";
   } catch (const EConvertError& e) {
-    EXPECT_NE(std::string(e.what()).find("850"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("12345"), std::string::npos) << e.what();
   }
   EXPECT_EQ(DefaultCodePage(), kCodePageUtf8);
-  EXPECT_THROW(WideToAnsi(u"a", 437), EConvertError);
-  EXPECT_THROW(AnsiToWide("a", 0), EConvertError);
+  EXPECT_THROW(WideToAnsi(u"a", 12345), EConvertError);
+  // Page 0 is the default page.
+  EXPECT_EQ(AnsiToWide("caf\xC3\xA9", 0), u"café");
+}
+
+// The other Windows pages, single-byte and double-byte, both ways; what a
+// page cannot hold becomes '?'.
+TEST_F(CodePageTest, OtherWindowsPagesConvertBothWays) {
+  struct Case {
+    int page;
+    WideString text;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {1251, u"Привет", "\xCF\xF0\xE8\xE2\xE5\xF2"},
+      {437, u"é│", "\x82\xB3"},
+      {936, u"中文", "\xD6\xD0\xCE\xC4"},
+      {932, u"日本", "\x93\xFA\x96\x7B"},
+      {949, u"한", "\xC7\xD1"},
+      {950, u"中", "\xA4\xA4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    EXPECT_EQ(WideToAnsi(u"a " + c.text, c.page), "a " + c.bytes);
+    EXPECT_EQ(AnsiToWide("a " + c.bytes, c.page), u"a " + c.text);
+  }
+  EXPECT_EQ(WideToAnsi(u"x\u4E2Dy\U0001F600z", 1251), "x?y?z");
+  EXPECT_EQ(WideToAnsi(u"\u0416", 936), "\xA7\xA8");  // Cyrillic exists in GBK
+  EXPECT_EQ(AnsiToWide("a\xFF\xFF" "b", 936), u"a??b");
+  SetDefaultCodePage(1251);
+  EXPECT_EQ(WideToAnsi(u"Я"), "\xDF");
 }
 
 TEST_F(CodePageTest, Cp1252TypographicRow) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "nodes/names.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -30,8 +32,8 @@ class TestTrigger : public TCustomSqlStatement {
 // The token of the name whose text is Word.
 TSourceToken* WordOf(TLz_Attr* attr, std::u16string_view word) {
   if (attr->relname && attr->relname->GetTokenText() == word) return attr->relname;
-  if (attr->DatabaseNameToken && attr->DatabaseNameToken->GetTokenText() == word) {
-    return attr->DatabaseNameToken;
+  if (attr->DatabaseNameToken() && attr->DatabaseNameToken()->GetTokenText() == word) {
+    return attr->DatabaseNameToken();
   }
   for (int32_t i = 0; i < attr->PartCount(); ++i) {
     if (attr->Part(i)->GetTokenText() == word) return attr->Part(i);
@@ -44,7 +46,7 @@ std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
 struct NameCase {
   const char* label;
   TDbVendor vendor;
-  std::u16string_view tables;     // FROM items "t1 alias, t2"
+  std::u16string_view tables;  // FROM items "t1 alias, t2"
   std::u16string_view name;
   uint8_t location;
   std::u16string_view functions;  // words the function-call code typed as functions
@@ -60,8 +62,8 @@ const NameCase kNames[] = {
     {"qualified column", DbVMssql, u"t", u"t.c", 22, u"", u"t=1 c=6", u"c>t", u"t.c"},
     {"column under an alias", DbVMssql, u"emp e", u"e.c", 22, u"", u"e=7 c=6", u"c>e", u"e.c"},
     {"unknown qualifier is a member", DbVMssql, u"", u"x.y", 22, u"", u"x=6 y=27", u"x>", u"x.y"},
-    {"schema.table.column of no table", DbVMssql, u"t", u"s.t2.c", 22, u"", u"s=18 t2=0 c=6",
-     u"c>", u"s.t2.c"},
+    {"schema.table.column of no table", DbVMssql, u"t", u"s.t2.c", 22, u"", u"s=18 t2=0 c=6", u"c>",
+     u"s.t2.c"},
     {"four words, none a table", DbVMssql, u"t", u"a.b.c.d", 22, u"", u"", u"", u"",
      "unknown syntax for relname.colid1.colid2.colid3 when parsing field!"},
     {"database..table", DbVMssql, u"", u"db..t", 8, u"", u"db=19 t=1", u"", u"db..t"},
@@ -76,21 +78,20 @@ const NameCase kNames[] = {
     {".column", DbVMssql, u"", u".c", 22, u"", u"", u"", u"",
      ".ColId, No such syntax for column !"},
     {"temporary table", DbVMssql, u"", u"#tmp", 8, u"", u"#tmp=3", u"", u"#tmp"},
-    {"temporary-looking word in Oracle", DbVOracle, u"", u"#tmp", 8, u"", u"#tmp=1", u"",
-     u"#tmp"},
+    {"temporary-looking word in Oracle", DbVOracle, u"", u"#tmp", 8, u"", u"#tmp=1", u"", u"#tmp"},
     {"table variable", DbVMssql, u"", u"@v", 15, u"", u"@v=5", u"", u"@v"},
     // Nothing binds a SQL variable outside a table position: it keeps its word.
     {"variable bound to nothing", DbVMssql, u"", u"@v", 8, u"", u"@v=0", u"", u"@v"},
     {"sequence value", DbVOracle, u"", u"seq.NEXTVAL", 22, u"", u"seq=21 NEXTVAL=22", u"",
      u"seq.NEXTVAL"},
-    {"schema.sequence.CURRVAL", DbVOracle, u"", u"s.seq.CURRVAL", 22, u"",
-     u"s=18 seq=21 CURRVAL=6", u"CURRVAL>", u"s.seq.CURRVAL"},
+    {"schema.sequence.CURRVAL", DbVOracle, u"", u"s.seq.CURRVAL", 22, u"", u"s=18 seq=21 CURRVAL=6",
+     u"CURRVAL>", u"s.seq.CURRVAL"},
     {":new in a trigger", DbVOracle, u"", u":new.sal", 22, u"", u"sal=6", u"sal>emp", u":new.sal",
      nullptr, false, true},
     {":new outside a trigger", DbVOracle, u"", u":new.sal", 22, u"", u":new=6 sal=27", u":new>",
      u":new.sal"},
-    {"DB2 method of a column", DbVDB2, u"", u"c->m", 22, u"m", u"c=6 m=28", u"c>", u"c->m",
-     nullptr, true},
+    {"DB2 method of a column", DbVDB2, u"", u"c->m", 22, u"m", u"c=6 m=28", u"c>", u"c->m", nullptr,
+     true},
     {"DB2 property of a column", DbVDB2, u"", u"c..p", 22, u"", u"c=6 p=27", u"c>", u"c..p",
      nullptr, true},
     {"schema-qualified function", DbVMssql, u"", u"s.f", 22, u"f", u"s=18 f=11", u"", u"s.f"},
@@ -204,13 +205,29 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   EXPECT_EQ(Utf8(qualified->GetName()), "sales.dept");
 }
 
+TEST(NameResolution, FullTextTableAliasIsPairedWithTheSearchedTable) {
+  NameTree tree;
+  TCustomSqlStatement stmt(DbVMssql);
+  auto* call = tree.Node<TLz_MsSQLContainFreeTableRef>();
+  call->TableName = tree.Name(u"dbo.docs");
+  auto* table = new TLzTable(&stmt);
+  table->Kind = kTableFullText;
+  table->ContainFreeRef = call;
+  TSourceToken* alias = tree.Token(u"ft");
+  alias->DbObjType = dotTableAlias;
+  stmt.AddTableToken(table, alias, false);
+  EXPECT_EQ(alias->Extra().PairedToken, call->TableName->Part(0));
+  EXPECT_EQ(call->TableName->Part(0)->Extra().PairedToken, alias);
+}
+
 TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
   NameTree tree;
   TSelectSqlStatement stmt(DbVMssql);
   tree.AddTables(&stmt, u"t1, t2");
   TLz_Attr* a = tree.Name(u"a");
   std::vector<TSourceToken*> fields;
-  stmt.SetOnField([&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
+  stmt.SetOnField(
+      [&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
   a->Analyze(&stmt, nullptr, 22);
   TSourceTokenList* candidates = a->relname->Extra().SubTokens;
   ASSERT_NE(candidates, nullptr);
@@ -251,7 +268,8 @@ TEST(NameResolution, SequenceIsRegistered) {
   TCustomSqlStatement stmt(DbVOracle);
   TLz_Attr* attr = tree.Name(u"seq.NEXTVAL", false, DbVOracle);
   std::vector<TSourceToken*> fields;
-  stmt.SetOnField([&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
+  stmt.SetOnField(
+      [&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
   attr->Analyze(&stmt, nullptr, 22);
   ASSERT_EQ(stmt.GetSequenceTokens()->Count(), 1);
   EXPECT_EQ(stmt.GetSequenceTokens()->GetToken(0), attr->relname);
@@ -314,11 +332,11 @@ TEST(NameText, FirstPartOfAPrefixedName) {
   auto* prefix = tree.Node<TLz_DummyNode>();
   prefix->SetSlots(tree.Token(u"p1"), tree.Token(u"."), tree.Token(u"p2"), tree.Token(u"."),
                    tree.Token(u"p3"), tree.Token(u"x"));
-  attr->PrefixNode = prefix;
+  attr->Shape().PrefixNode = prefix;
   attr->SyntaxForm = kAttrFormPrefix;
-  attr->Dot1Token = tree.Token(u".");
-  attr->Dot2Token = tree.Token(u".");
-  attr->Dot3Token = tree.Token(u".");
+  attr->Shape().Dot1Token = tree.Token(u".");
+  attr->Shape().Dot2Token = tree.Token(u".");
+  attr->Shape().Dot3Token = tree.Token(u".");
   attr->relname = tree.Token(u"t");
   EXPECT_EQ(Utf8(attr->GetFirstPartText()), "p1.p2.p3x");
   EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
@@ -464,14 +482,53 @@ TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
   EXPECT_EQ(inner->relname->DbObjType, dotField);
 }
 
+TEST(ObjectTokens, WithClauseFromRawItems) {
+  NameTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  int tableEvents = 0;
+  stmt.SetOnTableToken([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++tableEvents; });
+  TLz_List* items = tree.List();
+  auto* item = tree.Node<TLz_Common_table_expression>();
+  item->Name = tree.Name(u"recent");
+  item->ColumnList = tree.List();
+  item->ColumnList->Add(tree.Token(u"id"));
+  item->Query = tree.Node<TLz_SelectStmt>();
+  items->Add(item);
+  TSourceToken* with = tree.Token(u"with");
+  stmt.AnalyzeWithClause(items, with, nullptr);
+
+  ASSERT_NE(stmt.WithClause, nullptr);
+  EXPECT_EQ(stmt.WithClause->WithToken, with);
+  ASSERT_EQ(stmt.WithClause->Items.Count(), 1);
+  TCommonTableExpression* cte = stmt.WithClause->Items.Get(0);
+  TSourceToken* name = item->Name->relname;
+  EXPECT_EQ(name->DbObjType, dotTableCte);
+  EXPECT_EQ(name->Extra().Location, 27);
+  ASSERT_EQ(stmt.GetTableTokens()->Count(), 1);
+  EXPECT_EQ(stmt.GetTableTokens()->GetToken(0), name);
+  EXPECT_EQ(tableEvents, 1);
+  TSourceToken* id = dynamic_cast<TSourceToken*>(item->ColumnList->GetItem(0));
+  EXPECT_EQ(id->DbObjType, dotField);
+  EXPECT_EQ(id->Extra().QualifierToken, name);
+  ASSERT_NE(cte->Query, nullptr);
+  EXPECT_TRUE(cte->Query->IsWithItemQuery);
+  EXPECT_EQ(cte->Query->Ownstmt, &stmt);
+  EXPECT_EQ(cte->Query->GetParseTreeRoot(), item->Query);
+
+  // Later names of the statement refer to the item.
+  TLz_Attr* col = tree.Name(u"recent.id");
+  col->Analyze(&stmt, nullptr, 22);
+  EXPECT_EQ(col->relname->DbObjType, dotTableCte);
+}
+
 TEST(ObjectTokens, EventsCarryNodeAndStatement) {
   NameTree tree;
   TCustomSqlStatement stmt(DbVMssql);
   std::vector<std::u16string> seen;
   stmt.SetOnTableToken([&](TLzComponent* sender, TSourceToken* t, TCustomSqlStatement* s) {
     EXPECT_EQ(s, &stmt);
-    seen.push_back(std::u16string(sender->ClassName().begin(), sender->ClassName().end()) +
-                   u":" + WideString(t->GetTokenText()));
+    seen.push_back(std::u16string(sender->ClassName().begin(), sender->ClassName().end()) + u":" +
+                   WideString(t->GetTokenText()));
   });
   tree.AddTable(&stmt, u"emp", u"e");
   ASSERT_EQ(seen.size(), 2u);

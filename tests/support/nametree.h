@@ -40,10 +40,10 @@ class NameTree {
                                       : ttIdentifier;
     }
     InitToken(token, text, type, 0, 0, 1, tokens->Count() + 1);
-    token->TokenCode = SameTextInvariant(text, u"NEXTVAL")   ? 530
-                       : SameTextInvariant(text, u"CURRVAL") ? 532
-                       : SameTextInvariant(text, u"ROWID")   ? 529
-                       : SameTextInvariant(text, u"SYSDATE") ? 531
+    token->TokenCode = SameTextInvariant(text, u"NEXTVAL")    ? 530
+                       : SameTextInvariant(text, u"CURRVAL")  ? 532
+                       : SameTextInvariant(text, u"ROWID")    ? 529
+                       : SameTextInvariant(text, u"SYSDATE")  ? 531
                        : SameTextInvariant(text, u"inserted") ? 533
                        : SameTextInvariant(text, u"deleted")  ? 534
                                                               : kTcIdentifier;
@@ -128,39 +128,39 @@ class NameTree {
     };
     if (dots[0] == 1 && words.size() == 1) {
       attr->SyntaxForm = kAttrFormLeadDot;
-      attr->Dot1Token = dot();
+      attr->Shape().Dot1Token = dot();
       attr->relname = Token(words[0]);
     } else if (dots[0] == 1) {
       attr->SyntaxForm = kAttrFormLeadDotMany;
-      attr->Dot1Token = dot();
+      attr->Shape().Dot1Token = dot();
       attr->relname = Token(words[0]);
-      attr->Dot2Token = dot();
+      attr->Shape().Dot2Token = dot();
       parts(1);
     } else if (dots[0] == 2) {
       attr->SyntaxForm = kAttrFormLeadTwoDots;
-      attr->Dot1Token = dot();
-      attr->Dot2Token = dot();
+      attr->Shape().Dot1Token = dot();
+      attr->Shape().Dot2Token = dot();
       parts(0);
     } else if (dots[1] == 2) {
       attr->SyntaxForm = kAttrFormTwoDots;
       attr->relname = Token(words[0]);
-      attr->Dot1Token = dot();
-      attr->Dot2Token = dot();
+      attr->Shape().Dot1Token = dot();
+      attr->Shape().Dot2Token = dot();
       parts(1);
     } else if (dots[1] == 3) {
       attr->SyntaxForm = kAttrFormThreeDots;
       attr->relname = Token(words[0]);
-      attr->Dot1Token = dot();
-      attr->Dot2Token = dot();
-      attr->Dot3Token = dot();
+      attr->Shape().Dot1Token = dot();
+      attr->Shape().Dot2Token = dot();
+      attr->Shape().Dot3Token = dot();
       parts(1);
     } else {  // srv.db..t
       attr->SyntaxForm = kAttrFormServerDb;
       attr->relname = Token(words[0]);
-      attr->Dot1Token = dot();
-      attr->DatabaseNameToken = Token(words[1]);
-      attr->Dot2Token = dot();
-      attr->Dot3Token = dot();
+      attr->Shape().Dot1Token = dot();
+      attr->Shape().DatabaseNameToken = Token(words[1]);
+      attr->Shape().Dot2Token = dot();
+      attr->Shape().Dot3Token = dot();
       parts(2);
     }
     return attr;

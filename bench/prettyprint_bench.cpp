@@ -1,0 +1,43 @@
+// The component's pretty print of the workload: plain SQL (with the output
+// check, which reads the output again), HTML and C#; characters of script
+// per second and peak heap per character.
+#include <benchmark/benchmark.h>
+
+#include "benchsupport.h"
+#include "engine/lzsqlparser.h"
+
+namespace {
+
+using lz::bench::Workload;
+
+void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
+  const std::u16string& text = Workload().Text;
+  lz::TZelkorSqlParser component(lz::DbVOracle);
+  const size_t heapBefore = lz::bench::HeapInUse();
+  lz::bench::ResetHeapPeak();
+  size_t outputChars = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    component.SqlText.SetText(text);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(component.DoPrettyPrint(format));
+    outputChars = component.FormattedSqlText.Text().size();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.counters["chars"] = static_cast<double>(text.size());
+  state.counters["output_chars"] = static_cast<double>(outputChars);
+  state.counters["heap_B_per_char"] =
+      static_cast<double>(lz::bench::HeapPeak() - heapBefore) / static_cast<double>(text.size());
+  state.SetLabel(Workload().Name);
+}
+
+void BM_WorkloadPrettyPrintSql(benchmark::State& state) { RunPrettyPrint(state, lz::ofSql); }
+BENCHMARK(BM_WorkloadPrettyPrintSql)->Unit(benchmark::kMillisecond);
+
+void BM_WorkloadPrettyPrintHtml(benchmark::State& state) { RunPrettyPrint(state, lz::ofhtml); }
+BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
+
+void BM_WorkloadPrettyPrintCsharp(benchmark::State& state) { RunPrettyPrint(state, lz::ofCsharp); }
+BENCHMARK(BM_WorkloadPrettyPrintCsharp)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "format/codeconv.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+WideString EscapeCodeLine(TOutputFormat Format, WideStringView Line) {
+  WideString out;
+  out.reserve(Line.size() + 8);
+  switch (Format) {
+    case ofvb:
+    case ofvbsbd:
+      // VB has no escape character: a quote is doubled, a backslash is text.
+      for (WideChar c : Line) {
+        if (c == u'"') out += u'"';
+        out += c;
+      }
+      return out;
+    case ofpascal:
+      for (WideChar c : Line) {
+        if (c == u'\'') out += u'\'';
+        out += c;
+      }
+      return out;
+    case ofCsharp:
+    case ofCsharpsbd:
+    case ofjava:
+    case ofjavasbf:
+    case ofvc:
+    case ofphp:
+      for (size_t i = 0; i < Line.size(); ++i) {
+        const WideChar c = Line[i];
+        if (c == u'\\' || c == u'"' || (c == u'$' && Format == ofphp)) {
+          out += u'\\';
+        } else if (c == u'?' && Format == ofvc && i + 1 < Line.size() && Line[i + 1] == u'?') {
+          // "??" would start a trigraph.
+          out += u"?\\";
+          continue;
+        } else if (c == u'\t' && Format != ofphp) {
+          out += u"\\t";
+          continue;
+        }
+        out += c;
+      }
+      return out;
+    default:
+      return WideString(Line);
+  }
+}
+
+WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideStringView VarName,
+                               bool PlsqlBlock) {
+  WideString declaration, prefix, suffix, lastSuffix;
+  if (Format >= ofCsharp && Format <= ofphp) {
+    const TLzFmtOpt& opt = *FmtOpt();
+    declaration = ExpandCodeTemplate(opt.CodeTemplate(Format, ctrDeclaration), VarName);
+    prefix = ExpandCodeTemplate(opt.CodeTemplate(Format, ctrLinePrefix), VarName);
+    suffix = ExpandCodeTemplate(opt.CodeTemplate(Format, ctrLineSuffix), VarName);
+    lastSuffix = ExpandCodeTemplate(opt.CodeTemplate(Format, ctrLastLineSuffix), VarName);
+  } else if (Format == ofproc) {
+    declaration = PlsqlBlock ? u"EXEC SQL EXECUTE " + WideString(LineBreak) : u"EXEC SQL ";
+    if (PlsqlBlock) lastSuffix = WideString(LineBreak) + u"END-EXEC;";
+  } else if (Format == ofprocobol) {
+    declaration = u"EXEC SQL " + WideString(LineBreak);
+    lastSuffix = WideString(LineBreak) + u"END-EXEC.";
+  } else {
+    return WideString(Text);
+  }
+  TTntStringList lines;
+  lines.SetText(Text);
+  if (lines.Count() == 0) return WideString();
+  WideString out = declaration;
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    out += prefix;
+    out += EscapeCodeLine(Format, lines[i]);
+    out += i + 1 == lines.Count() ? lastSuffix : suffix;
+    out += LineBreak;
+  }
+  return out;
+}
+
+// ---- the component's entries -----------------------------------------------------------
+
+WideString TCustomZelkorSqlParser::ToLanguage(WideStringView VarName, TOutputFormat Format) {
+  TLzFmtOpt& opt = *FmtOpt();
+  const WideString kept = opt.CodeVariableName();
+  opt.SetCodeVariableName(WideString(VarName));
+  try {
+    DoPrettyPrint(Format);
+  } catch (...) {
+    opt.SetCodeVariableName(kept);
+    throw;
+  }
+  opt.SetCodeVariableName(kept);
+  return FormattedSqlText.Text();
+}
+
+WideString TCustomZelkorSqlParser::ToCsharp(WideStringView v) { return ToLanguage(v, ofCsharp); }
+WideString TCustomZelkorSqlParser::ToCsharpSbd(WideStringView v) { return ToLanguage(v, ofCsharpsbd); }
+WideString TCustomZelkorSqlParser::ToVb(WideStringView v) { return ToLanguage(v, ofvb); }
+WideString TCustomZelkorSqlParser::ToVbSbd(WideStringView v) { return ToLanguage(v, ofvbsbd); }
+WideString TCustomZelkorSqlParser::ToJava(WideStringView v) { return ToLanguage(v, ofjava); }
+WideString TCustomZelkorSqlParser::ToJavaSbf(WideStringView v) { return ToLanguage(v, ofjavasbf); }
+WideString TCustomZelkorSqlParser::ToVc(WideStringView v) { return ToLanguage(v, ofvc); }
+WideString TCustomZelkorSqlParser::ToPascal(WideStringView v) { return ToLanguage(v, ofpascal); }
+WideString TCustomZelkorSqlParser::ToPhp(WideStringView v) { return ToLanguage(v, ofphp); }
+WideString TCustomZelkorSqlParser::ToProC() { return ToLanguage(u"", ofproc); }
+WideString TCustomZelkorSqlParser::ToProCobol() { return ToLanguage(u"", ofprocobol); }
+
+// ---- converter -------------------------------------------------------------------------
+
+WideString TLzLangConverter::ToCsharp(WideStringView v) { return FParser->ToCsharp(v); }
+WideString TLzLangConverter::ToCsharpSbd(WideStringView v) { return FParser->ToCsharpSbd(v); }
+WideString TLzLangConverter::ToVb(WideStringView v) { return FParser->ToVb(v); }
+WideString TLzLangConverter::ToVbSbd(WideStringView v) { return FParser->ToVbSbd(v); }
+WideString TLzLangConverter::ToJava(WideStringView v) { return FParser->ToJava(v); }
+WideString TLzLangConverter::ToJavaSbf(WideStringView v) { return FParser->ToJavaSbf(v); }
+WideString TLzLangConverter::ToVc(WideStringView v) { return FParser->ToVc(v); }
+WideString TLzLangConverter::ToPascal(WideStringView v) { return FParser->ToPascal(v); }
+WideString TLzLangConverter::ToPhp(WideStringView v) { return FParser->ToPhp(v); }
+WideString TLzLangConverter::ToProC(WideStringView) { return FParser->ToProC(); }
+WideString TLzLangConverter::ToProCobol(WideStringView) { return FParser->ToProCobol(); }
+
+std::string TLzLangConverter::ToRtf(TOutputFormat Format) {
+  // The RTF text is ASCII: every other character is escaped in it already.
+  return WideToAnsi(FParser->ToRtf(Format), DefaultCodePage());
+}
+
+WideString TLzLangConverter::ToTextModifyCase() {
+  TSourceTokenList* list = FParser->GetSourceTokenList();
+  WideString result;
+  if (list == nullptr || list->Count() == 0) return result;
+  int32_t last = 0;
+  for (int32_t i = list->Count() - 1; i >= 0; --i) {
+    const int32_t code = list->GetToken(i)->TokenCode;
+    if (code != kTcWhiteSpace && code != kTcLineBreak && code != 0) {
+      last = i;
+      break;
+    }
+  }
+  for (int32_t i = 0; i <= last; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    ApplyCaseOption(t);
+    result += t->TokenText.View();
+  }
+  return result;
+}
+
+}  // namespace lz

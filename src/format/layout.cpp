@@ -1,0 +1,324 @@
+// The layout driver of every node and the column arithmetic the node
+// classes of every dialect lay out their tokens with.
+#include <algorithm>
+
+#include "format/lzformat.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/lzexpression.h"
+
+namespace lz {
+
+namespace {
+
+void Claim(TSourceToken* t, TLz_Node* node) {
+  if (node != nullptr && t->Extra().LayoutNode == nullptr) t->MutableExtra().LayoutNode = node;
+}
+
+void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
+  const int32_t v = add ? SpacesBefore(t) + n : SpacesBefore(t) - n;
+  t->SetSpaceBefore(std::max(0, v));
+}
+
+bool SpansLines(const TSourceToken* t) {
+  return t->TokenText.View().find_first_of(u"\r\n") != WideStringView::npos;
+}
+
+// Width of the tokens before position From back to the line start, down to
+// position Stop: a token that ends a line stops the walk before it, one that
+// starts a line or spans lines after it.
+int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t stop) {
+  int32_t width = 0;
+  for (int32_t i = from; i >= stop && i >= 0; --i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (LineBreaksAfter(t) > 0) break;
+    width += t->GetLayoutWidth();
+    if (LineBreaksBefore(t) > 0 || SpansLines(t)) break;
+  }
+  return width;
+}
+
+}  // namespace
+
+// ---- driver -------------------------------------------------------------------------
+
+void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
+                      TSourceToken* OffsetToken, int32_t ContextFlag) {
+  TLzNodeFormat& f = Format();
+  f.LayoutParent = ALayoutParent;
+  if (ALayoutParent != nullptr) {
+    f.LayoutDepth = ALayoutParent->GetLayoutDepth() + 1;
+    if (const TLzNodeFormat* pf = ALayoutParent->FormatIfMade()) f.LayoutFlags = pf->LayoutFlags;
+    if (ContextFlag > 0 && ContextFlag <= 79) f.LayoutFlags.set(static_cast<size_t>(ContextFlag));
+  } else {
+    f.LayoutDepth = 1;
+  }
+  BeforeLayout();
+  MarkLineBreaks();
+  MarkSpacing();
+  AlignKeywords();
+  LayoutChildren();
+  AlignColumns();
+  if (OffsetToken != nullptr) {
+    IndentFromOffset(NewLine, Indent, OffsetToken);
+  } else {
+    IndentNode(NewLine, Indent, Shift);
+  }
+  AfterLayout();
+  WrapLongLines();
+}
+
+uint8_t TLz_Node::GetListOption() { return FmtOpt()->DefaultListOption; }
+
+uint8_t TLz_Node::GetLfComma() { return FmtOpt()->DefaultLfComma; }
+
+WideString TLz_Node::JoinText(WideStringView Text, WideStringView Separator, uint8_t ListOption,
+                              uint8_t LfComma) {
+  WideString joined(Text);
+  if (ListOption == 1) return joined.append(Separator);
+  if (ListOption != 0) return joined;
+  switch (LfComma) {
+    case 0:
+      return EnsureLineBreak(joined.append(Separator));
+    case 1:
+      return EnsureLineBreak(Text).append(Separator);
+    case 2:
+      return EnsureLineBreak(Text).append(Separator).append(u" ");
+    case 3:
+      return joined.append(Separator);
+    default:
+      return joined;
+  }
+}
+
+// ---- support ------------------------------------------------------------------------
+
+int32_t TLz_Node::ListItemShift(bool Wrapped, uint8_t LfComma) {
+  if (Wrapped) return 0;
+  return LfComma == 1 ? 1 : LfComma == 2 ? 2 : 0;
+}
+
+void TLz_Node::PadToWidth(TSourceToken* Token, int32_t Width, bool PadAfter) {
+  if (Token == nullptr) return;
+  const int32_t len = static_cast<int32_t>(Token->TokenText.size());
+  if (len >= Width) return;
+  if (PadAfter) {
+    Token->SetSpaceAfter(SpacesAfter(Token) + Width - len);
+  } else {
+    Token->SetSpaceBefore(SpacesBefore(Token) + Width - len);
+  }
+}
+
+int32_t TLz_Node::TokenColumn(const TSourceToken* Token, bool StopAtNodeStart) {
+  if (Token == nullptr) return 0;
+  int32_t column = SpacesBefore(Token);
+  if (LineBreaksBefore(Token) > 0 || Token->OwnerList == nullptr) return column;
+  int32_t stop = 0;
+  if (StopAtNodeStart) {
+    if (const TSourceToken* start = StartToken()) stop = start->PosInList;
+  }
+  return column + WidthBackToLineStart(Token->OwnerList, Token->PosInList - 1, stop);
+}
+
+int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken* TokenB) {
+  if (TokenA == nullptr || TokenB == nullptr || TokenA->PosInList == TokenB->PosInList) return 0;
+  return TokenColumn(TokenB, false) - TokenColumn(TokenA, false);
+}
+
+void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
+                                int32_t Indent, int32_t Shift, bool Add, TLz_Node* ClaimNode) {
+  if (StartToken == nullptr || EndToken == nullptr) return;
+  Claim(StartToken, ClaimNode);
+  int32_t shift = Shift;
+  if (NewLine || LineBreaksBefore(StartToken) > 0) {
+    StartToken->SetLineBreakBefore(1);
+    AddSpacesBefore(StartToken, Indent, Add);
+    shift = Indent;
+  }
+  const TSourceTokenList* list = StartToken->OwnerList;
+  if (shift == 0 || list == nullptr) return;
+  const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
+  for (int32_t i = StartToken->PosInList + 1; i <= last; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    Claim(t, ClaimNode);
+    if (IsBlankOrBreak(t)) continue;
+    if (LineBreaksBefore(t) > 0) AddSpacesBefore(t, shift, Add);
+    if (LineBreaksAfter(t) > 0) {
+      TSourceToken* next = list->GetSolidToken(i, 1, true);
+      if (next != nullptr && next->PosInList <= last && LineBreaksBefore(next) == 0) {
+        AddSpacesBefore(next, shift, Add);
+      }
+    }
+  }
+}
+
+void TLz_Node::IndentTokens(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
+                            int32_t Indent, int32_t Shift, bool Add) {
+  IndentTokenRange(StartToken, EndToken, NewLine, Indent, Shift, Add, nullptr);
+}
+
+void TLz_Node::IndentNode(bool NewLine, int32_t Indent, int32_t Shift) {
+  IndentTokenRange(StartToken(), EndToken(), NewLine, Indent, Shift, true, this);
+}
+
+void TLz_Node::IndentFromOffset(bool NewLine, int32_t Indent, TSourceToken* OffsetToken) {
+  TSourceToken* start = StartToken();
+  if (start == nullptr) return;
+  int32_t shift = SpacesBefore(start);
+  if (LineBreaksBefore(start) == 0 && start->OwnerList != nullptr && OffsetToken != nullptr) {
+    shift += WidthBackToLineStart(start->OwnerList, start->PosInList - 1, OffsetToken->PosInList);
+  }
+  IndentTokenRange(start, EndToken(), NewLine, Indent, shift, true, this);
+}
+
+void TLz_Node::AlignColumns() {
+  if (FFormat == nullptr || FFormat->AlignTokens == nullptr) return;
+  TSourceTokenList& tokens = *FFormat->AlignTokens;
+  if (tokens.Count() > 1) {
+    int32_t widest = 0;
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+      TSourceToken* t = tokens.GetToken(i);
+      const int32_t column = TokenColumn(t, true);
+      t->MutableExtra().LayoutColumn = column;
+      widest = std::max(widest, column);
+    }
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+      TSourceToken* t = tokens.GetToken(i);
+      const int32_t column = t->Extra().LayoutColumn;
+      if (column < widest) t->SetSpaceBefore(widest - column);
+    }
+  }
+  tokens.Clear();
+}
+
+// ---- wrapping -----------------------------------------------------------------------
+
+TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
+  if (Token == nullptr) return nullptr;
+  TSourceToken* last = nullptr;
+  for (TLz_Node* n = Token->Extra().LayoutNode; n != nullptr; n = n->GetLayoutParent()) {
+    TSourceToken* start = n->StartToken();
+    if (start == nullptr || start == Token) continue;
+    last = start;
+    if (ColumnDistance(start, Token) >= 10) return start;
+  }
+  return last;
+}
+
+bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
+  Alternative = Token;
+  const TSourceTokenList* list = Token ? Token->OwnerList : nullptr;
+  if (list == nullptr) return true;
+  const int32_t pos = Token->PosInList;
+  if (pos > 0) {
+    TSourceToken* before = list->GetSolidToken(pos, -1, false);
+    if (before != nullptr && before->TokenType == ttMinus) {
+      Alternative = before;
+      return false;
+    }
+  }
+  bool result = true;
+  TSourceToken* candidate = Token;
+  for (int32_t i = pos - 1; i >= 0; --i) {
+    TSourceToken* t = list->GetToken(i);
+    if (t->TokenType == ttPeriod) {
+      candidate = nullptr;
+      result = false;
+    } else if (IsBlankOrBreak(t)) {
+      if (candidate != nullptr) break;
+    } else {
+      candidate = t;
+    }
+  }
+  Alternative = candidate;
+  return result;
+}
+
+void TLz_Node::WrapLongLines() {
+  TSourceToken* start = StartToken();
+  TSourceToken* end = EndToken();
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
+  const TSourceTokenList* list = start->OwnerList;
+  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  const int32_t last = std::min(end->PosInList, list->Count() - 1);
+  int32_t column = 0;
+  for (int32_t i = start->PosInList; i <= last; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (t->TokenType == ttPeriod) {
+      ++column;
+      continue;
+    }
+    if (LineBreaksBefore(t) > 0) column = 0;
+    const int32_t length = LastLineLength(t->TokenText);
+    if (length + column + SpacesBefore(t) <= maxWidth) {
+      column = LineBreaksAfter(t) > 0 ? 0 : column + length + SpacesBefore(t) + SpacesAfter(t);
+      continue;
+    }
+    TSourceToken* anchor = FindAnchorToken(t);
+    if (IsCommentToken(t)) {
+      if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
+      if (anchor != nullptr) {
+        const int32_t anchorColumn = TokenColumn(anchor, false);
+        if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
+      }
+      column = 0;
+      continue;
+    }
+    TSourceToken* wrap = t;
+    if (TLz_Node* owner = t->Extra().LayoutNode) {
+      auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
+      if ((expr != nullptr && expr->OpType == Expr_Unary) ||
+          dynamic_cast<TLz_Attr*>(owner) != nullptr) {
+        if (TSourceToken* own = owner->StartToken()) wrap = own;
+      }
+    }
+    TSourceToken* alternative = nullptr;
+    if (!FindWrapToken(wrap, alternative) && alternative != nullptr) wrap = alternative;
+
+    TSourceToken* breakToken = nullptr;
+    int32_t shift = 0;
+    if (anchor != nullptr) {
+      if (TSourceToken* anchor2 = FindAnchorToken(anchor)) {
+        const int32_t d1 = TokenColumn(anchor, false) - TokenColumn(anchor2, false);
+        const int32_t d2 = TokenColumn(wrap, false) - TokenColumn(anchor, false);
+        if (d1 > d2) {
+          breakToken = anchor;
+          shift = d1;
+        } else {
+          breakToken = wrap;
+          shift = d2;
+        }
+        if (LastLineLength(wrap->TokenText) + column + SpacesBefore(wrap) - shift > maxWidth) {
+          breakToken = nullptr;
+        }
+      }
+    }
+    if (breakToken == nullptr) {
+      breakToken = wrap;
+      shift = TokenColumn(wrap, false);
+      wrap->SetSpaceBefore(0);
+    }
+    const int32_t target = TokenColumn(breakToken, false);
+    TSourceToken* blockEnd = end;
+    const TSourceToken* previous = breakToken;
+    for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
+      TSourceToken* u = list->GetToken(j);
+      if (IsBlankOrBreak(u)) continue;
+      const bool startsLine = LineBreaksBefore(u) > 0 || LineBreaksAfter(previous) > 0;
+      if (startsLine && TokenColumn(u, true) < target) {
+        blockEnd = const_cast<TSourceToken*>(previous);
+        break;
+      }
+      previous = u;
+    }
+    breakToken->SetLineBreakBefore(1);
+    if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
+    IndentTokens(breakToken, blockEnd, true, shift, 0, false);
+    column = TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,71 @@
+// What the formatting steps share: the sets of output formats and the
+// token-list helpers of the layout and the passes.
+#pragma once
+
+#include <cstdint>
+
+#include "nodes/u_nodes.h"
+#include "parse/lzbasetype.h"
+
+namespace lz {
+
+// Source code in another language.
+constexpr bool IsCodeOutputFormat(int32_t f) { return f >= ofCsharp && f <= ofprocobol; }
+constexpr bool IsHtmlSpanOutputFormat(int32_t f) {
+  return f == ofhtml || f == ofhtmlkeeplayout || f == ofhtmlkeeplayoutmodifycase;
+}
+constexpr bool IsHtmlFontOutputFormat(int32_t f) {
+  return f == ofhtml2 || f == ofhtmlkeeplayout2 || f == ofhtmlkeeplayout2modifycase;
+}
+constexpr bool IsHtmlOutputFormat(int32_t f) { return f >= ofhtml && f <= ofhtmlkeeplayout2modifycase; }
+constexpr bool IsRtfOutputFormat(int32_t f) { return f >= ofrtf && f <= ofrtfkeeplayoutmodifycase; }
+// The tokens are written with their input spacing.
+constexpr bool IsKeepLayoutOutputFormat(int32_t f) {
+  return (f >= ofhtmlkeeplayout && f <= oftxtmodifycase) || f == ofrtfkeeplayout ||
+         f == ofrtfkeeplayoutmodifycase;
+}
+// The tokens are written in their input letter case.
+constexpr bool IsKeepCaseOutputFormat(int32_t f) {
+  return f == ofhtmlkeeplayout || f == ofhtmlkeeplayout2 || f == ofrtfkeeplayout;
+}
+
+// The paragraph marker that ends the RTF header.
+inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
+
+// Spacing of a token, read without making its extra part.
+inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }
+inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Extra().pp_linebreakafter; }
+inline int32_t SpacesBefore(const TSourceToken* t) { return t->Extra().pp_spacebefore; }
+inline int32_t SpacesAfter(const TSourceToken* t) { return t->Extra().pp_spaceafter; }
+inline bool IsBlankOrBreak(const TSourceToken* t) {
+  return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
+}
+inline bool IsCommentToken(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
+
+// Where a long line is broken before Token: false with Alternative set when a
+// dotted name or a negative number must be broken before its start.
+bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative);
+// The token that starts the line of the token before Position in List.
+TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position);
+
+// While one lives, the HTML markup of every highlight element for the format
+// is made once instead of per token (the options do not change during a
+// render). Scopes nest; the outermost one decides.
+class THtmlMarkupScope {
+ public:
+  explicit THtmlMarkupScope(TOutputFormat Format);
+  ~THtmlMarkupScope();
+  THtmlMarkupScope(const THtmlMarkupScope&) = delete;
+  THtmlMarkupScope& operator=(const THtmlMarkupScope&) = delete;
+
+ private:
+  bool FOwner;
+};
+
+bool IsHtmlBreakLine(WideStringView Line);
+bool IsRtfParagraphLine(WideStringView Line);
+bool IsRtfLineBreakLine(WideStringView Line);
+
+}  // namespace lz

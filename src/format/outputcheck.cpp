@@ -1,0 +1,152 @@
+// The check that formatted plain SQL holds the input's tokens, and the line
+// numbers of the output in plain, HTML and RTF form.
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+namespace {
+
+bool IsIgnoredByCheck(const TSourceToken* t) {
+  return IsBlankOrBreak(t) || t->TokenType == ttBracketIdentifier ||
+         t->TokenType == ttBraceIdentifier;
+}
+
+WideString Position(const TSourceToken* t) {
+  return u"(" + Utf8ToWide(std::to_string(t->LineNo)) + u"," +
+         Utf8ToWide(std::to_string(t->ColumnNo)) + u")" + t->TokenText.str();
+}
+
+int32_t NumberWidth(int32_t lines) {
+  if (lines < 10) return 1;
+  if (lines < 100) return 2;
+  if (lines < 1000) return 3;
+  if (lines < 10000) return 4;
+  if (lines < 100000) return 5;
+  if (lines < 1000000) return 6;
+  if (lines < 10000000) return 7;
+  return 10;
+}
+
+WideString Digits(int32_t value, int32_t width) {
+  std::string s = std::to_string(value);
+  if (static_cast<int32_t>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
+  return Utf8ToWide(s);
+}
+
+}  // namespace
+
+bool IsHtmlBreakLine(WideStringView Line) { return Line.starts_with(u"<br/>"); }
+
+bool IsRtfParagraphLine(WideStringView Line) {
+  return Line.size() >= kRtfParagraphMarker.size() &&
+         Line.find(kRtfParagraphMarker) != WideStringView::npos;
+}
+
+bool IsRtfLineBreakLine(WideStringView Line) { return Line.starts_with(u"\\line "); }
+
+bool TCustomZelkorSqlParser::OptionsChangeTokens() const {
+  const TLzFmtOpt& opt = *FmtOpt();
+  return opt.SortDeclareVars != 0 || opt.RemoveRedundantParentheses != 0;
+}
+
+int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
+  if (OptionsChangeTokens() || TrimChar(SqlText.Text(), u' ').empty()) return 0;
+  const WideString text = GetFormattedSqlText().Text();
+  if (text.empty()) {
+    Message = u"formatted sql text is empty";
+    return -1;
+  }
+  // The output read again by a fresh component of the vendor, with the
+  // same SQL*Plus rules as the input.
+  TCustomZelkorSqlParser checker(DbVendor);
+  checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
+  checker.DelimiterChar = DelimiterChar;
+  checker.SqlText.SetText(text);
+  try {
+    if (checker.ReadInput() == 0) checker.Tokenize();
+  } catch (...) {
+    // What was read so far is compared.
+  }
+  const TSourceTokenList& input = *SourceTokenList;
+  const TSourceTokenList& output = *checker.SourceTokenList;
+  const bool removeComments = FmtOpt()->RemoveComments != 0;
+  int32_t j = 0;
+  const auto nextOutput = [&]() -> const TSourceToken* {
+    while (j < output.Count()) {
+      const TSourceToken* t = output.GetToken(j++);
+      if (!IsIgnoredByCheck(t)) return t;
+    }
+    return nullptr;
+  };
+  for (int32_t i = 0; i < input.Count(); ++i) {
+    const TSourceToken* t = input.GetToken(i);
+    if (IsIgnoredByCheck(t)) continue;
+    if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
+    const TSourceToken* o = nextOutput();
+    const WideStringView got = o != nullptr ? o->TokenText.View() : WideStringView();
+    if (!SameTextIgnoringBlanks(t->TokenText, got, true)) {
+      Message = Position(t);
+      return -1;
+    }
+  }
+  int32_t result = 0;
+  while (const TSourceToken* o = nextOutput()) {
+    Message = Position(o);
+    result = -1;
+  }
+  return result;
+}
+
+void TCustomZelkorSqlParser::AddLineNumbers(TOutputFormat Format) {
+  const int32_t n = FormattedSqlText.Count();
+  if (IsCodeOutputFormat(Format) || n == 0) return;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const int32_t width = NumberWidth(n);
+  const WideString left = MakeIndentBlanks(opt.LineNumberLeftMargin, Format);
+  const WideString right = MakeIndentBlanks(opt.LineNumberRightMargin, Format);
+  const int32_t first = opt.LineNumberFromZero ? 0 : 1;
+  const TLzHighlighterAttributes& attr = opt.HighlighterAttributes(sfkNumber);
+  if (IsHtmlOutputFormat(Format)) {
+    for (int32_t i = 0; i < n; ++i) {
+      const WideString number =
+          left + attr.GetHtmlStart(Format) + Digits(first + i, width) + attr.GetHtmlEnd(Format) + right;
+      const WideString line = FormattedSqlText[i];
+      if (i == 0) {
+        FormattedSqlText[i] = number + line;
+      } else if (IsHtmlBreakLine(line)) {
+        FormattedSqlText[i] = u"<br/>" + number + line.substr(5);
+      }
+    }
+    return;
+  }
+  if (IsRtfOutputFormat(Format)) {
+    int32_t next = first;
+    for (int32_t i = 0; i < n; ++i) {
+      const WideString line = FormattedSqlText[i];
+      size_t keep = 0;
+      if (IsRtfParagraphLine(line)) {
+        keep = kRtfParagraphMarker.size();
+      } else if (IsRtfLineBreakLine(line)) {
+        keep = 6;
+      } else {
+        continue;
+      }
+      const WideString number =
+          left + attr.GetRtfStart(Format) +
+          Utf8ToWide(EscapeRtfText(WideToUtf8(Digits(next++, width)), false, true)) +
+          attr.GetRtfEnd(Format) + right;
+      FormattedSqlText[i] = line.substr(0, keep) + number + line.substr(keep);
+    }
+    return;
+  }
+  for (int32_t i = 0; i < n; ++i) {
+    FormattedSqlText[i] = left + Digits(first + i, width) + right + FormattedSqlText[i];
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,126 @@
+// The component's pretty print: parse, lay out, render every statement in
+// one output format, check plain output against the input, number the
+// lines, frame HTML and save.
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
+  const bool read = DoParse() >= 0;
+  PreFormat(Format);
+  if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
+  RenderStatements(Format);
+  // A script that could not be read gives no output, and an output file
+  // the user named is not emptied for it.
+  if (read) SaveOutputFile(false);
+  return ErrorCount;
+}
+
+void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
+  InitTokenSpacing();
+  if (SqlStatements) {
+    for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
+      // Formatting never raises: a layout that fails is an error of the run.
+      try {
+        SqlStatements->GetStatement(i)->Layout(nullptr, true, 0, 0, nullptr, 0);
+      } catch (const std::exception& e) {
+        RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));
+      }
+    }
+  }
+  GroupMssqlSetDeclare();
+  SeparateStatements(Format);
+  ApplyBlankLinePolicy();
+  AlignComments(IsKeepLayoutOutputFormat(Format));
+  TrimSpacesAtLineEnds();
+  RestoreNoFormatRegions();
+}
+
+void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
+  FormattedSqlText.Clear();
+  WideString text;
+  const THtmlMarkupScope markup(Format);
+  const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
+  const TSourceToken* previousLast = nullptr;
+  for (int32_t i = 0; i < n; ++i) {
+    TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+    const int32_t own = statement->SourceTokens->Count();
+    // A statement written as the input holds it takes along what stands
+    // between it and the statement before (blanks, line breaks, comments
+    // no statement took), so that nothing of the script is lost.
+    if (previousLast != nullptr && own > 0 && !IsCodeOutputFormat(Format) &&
+        (IsKeepLayoutOutputFormat(Format) || statement->CannotFormat())) {
+      const TSourceToken* first = statement->SourceTokens->GetToken(0);
+      const TSourceTokenList* list = first->OwnerList;
+      if (list != nullptr && previousLast->OwnerList == list &&
+          previousLast->PosInList + 1 < first->PosInList) {
+        TLz_Node gap;
+        gap.DbVendor = DbVendor;
+        for (int32_t k = previousLast->PosInList + 1; k < first->PosInList; ++k) {
+          TSourceToken* t = list->GetToken(k);
+          if (t->TokenCode == 0) break;
+          gap.EmitToken(t, Format);
+        }
+        text += gap.GetOutputText();
+      }
+    }
+    try {
+      statement->Render(Format, i == 0, i == n - 1, i);
+      text += statement->GetOutputText();
+    } catch (const std::exception& e) {
+      // The statement's text as read, so that nothing of it is lost.
+      RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
+      for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
+    }
+    if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
+    if (IsCodeOutputFormat(Format) && i < n - 1) {
+      text += LineBreak;
+      text += LineBreak;
+    }
+  }
+  FormattedSqlText.SetText(text);
+
+  if (Format == ofSql) {
+    WideString message;
+    if (VerifyFormattedSql(message) != 0) {
+      const int32_t k = AllocSyntaxError();
+      TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
+      slot.Hint = u"pp check error:" + message;
+      slot.ErrorType = kSyntaxErrorOutputCheck;
+    }
+  }
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.ShowLineNumber()) AddLineNumbers(Format);
+
+  if (IsHtmlSpanOutputFormat(Format)) {
+    const WideString head = u"<div><span style=\"font-family: " + Utf8ToWide(opt.FontName()) +
+                            u"; font-size: " + Utf8ToWide(std::to_string(opt.FontSize())) +
+                            u"pt;\">";
+    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() +
+                             u"</span></div>");
+  } else if (IsHtmlFontOutputFormat(Format)) {
+    const WideString head = u"<font face=\"" + Utf8ToWide(opt.FontName()) + u"\" size=\"" +
+                            Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
+    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
+  }
+}
+
+void TCustomZelkorSqlParser::RecordFormatFailure(WideStringView Hint) {
+  const int32_t k = AllocSyntaxError();
+  TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
+  slot = TSyntaxError{};
+  slot.Hint = WideString(Hint);
+  slot.ErrorType = kSyntaxErrorPrettyPrint;
+}
+
+WideString TCustomZelkorSqlParser::ToRtf(TOutputFormat Format) {
+  DoPrettyPrint(IsRtfOutputFormat(Format) ? Format : ofrtf);
+  return FormattedSqlText.Text();
+}
+
+}  // namespace lz

@@ -1,0 +1,317 @@
+// The passes over the whole token list around the layout of the statements:
+// first spacing from the input, statement separation, blank lines, comment
+// placement, trimming, and the regions the user keeps unformatted.
+#include <algorithm>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+
+namespace lz {
+
+namespace {
+
+void SetNoFormat(TSourceToken* t, bool in, bool begin, bool end) {
+  if (!in && !begin && !end && !t->HasExtra()) return;
+  TSourceTokenExtra& x = t->MutableExtra();
+  x.InNoFormat = in;
+  if (begin) x.NoFormatBegin = true;
+  if (end) x.NoFormatEnd = true;
+}
+
+TSourceToken* FirstTokenOf(TCustomSqlStatement* s) {
+  if (s->SourceTokens->Count() > 0) return s->SourceTokens->GetToken(0);
+  return s->StartToken();
+}
+
+}  // namespace
+
+void TCustomZelkorSqlParser::InitTokenSpacing() {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  TSourceToken* previous = nullptr;
+  bool atLineStart = true;
+  bool inRegion = false;
+  // A statement written in its input layout needs no spacing: its tokens
+  // get none, which keeps a script that does not parse lean.
+  const TCustomSqlStatement* lastStatement = nullptr;
+  bool lastVerbatim = false;
+  const auto verbatim = [&](const TSourceToken* t) {
+    if (t->Statement == nullptr) return false;
+    if (t->Statement != lastStatement) {
+      lastStatement = t->Statement;
+      lastVerbatim = lastStatement->CannotFormat();
+    }
+    return lastVerbatim;
+  };
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
+      // Only the region state and the line position are followed.
+      if (t->TokenType == ttLineBreak) atLineStart = true;
+      if (t->TokenType == ttLineComment) {
+        if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
+          inRegion = true;
+        } else if (inRegion && IsNoFormatMarker(t->TokenText, true, false)) {
+          inRegion = false;
+        }
+      }
+      if (!IsBlankOrBreak(t)) {
+        previous = t;
+        atLineStart = false;
+      }
+      continue;
+    }
+    SetNoFormat(t, inRegion, false, false);
+    switch (t->TokenType) {
+      case ttWhiteSpace:
+        if (previous != nullptr) previous->SetSpaceAfter(1);
+        break;
+      case ttLineBreak:
+        atLineStart = true;
+        if (previous != nullptr) {
+          if (IsCommentToken(previous)) {
+            previous->SetLineBreakAfter(t->GetLineBreakCount());
+          } else {
+            previous->SetSpaceAfter(1);
+          }
+        }
+        break;
+      case ttSemicolon:
+      case ttComma:
+        if (previous != nullptr) previous->SetSpaceAfter(0);
+        t->SetSpaceAfter(1);
+        break;
+      case ttConcat:
+        if (previous != nullptr) previous->SetSpaceAfter(0);
+        break;
+      case ttBlockComment:
+        if (atLineStart) t->SetLineBreakBefore(1);
+        break;
+      case ttLineComment:
+        if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
+          SetNoFormat(t, true, true, false);
+          inRegion = true;
+        } else if (inRegion && IsNoFormatMarker(t->TokenText, true, false)) {
+          SetNoFormat(t, true, false, true);
+          inRegion = false;
+        }
+        if (atLineStart) t->SetLineBreakBefore(1);
+        break;
+      default:
+        break;
+    }
+    if (!IsBlankOrBreak(t)) {
+      previous = t;
+      atLineStart = false;
+    }
+  }
+}
+
+void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {
+  if (DbVendor != DbVMssql || !FmtOpt()->GroupSetDeclare || !SqlStatements) return;
+  const auto grouped = [](const TCustomSqlStatement* s) {
+    return s->SqlStatementType == sstMssqlSet || s->SqlStatementType == sstMssqlDeclare;
+  };
+  TCustomSqlStatement* before = nullptr;
+  for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
+    TCustomSqlStatement* s = SqlStatements->GetStatement(i);
+    if (!grouped(s)) {
+      before = nullptr;
+      continue;
+    }
+    if (before != nullptr && before->SqlStatementType == s->SqlStatementType) {
+      if (TSourceToken* end = before->EndToken()) end->SetLineBreakAfter(1);
+    }
+    before = s;
+  }
+}
+
+void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
+  if (!SqlStatements) return;
+  const int32_t n = SqlStatements->GetCount();
+  for (int32_t i = 0; i < n; ++i) {
+    TCustomSqlStatement* s = SqlStatements->GetStatement(i);
+    TSourceToken* first = FirstTokenOf(s);
+    if (first == nullptr) continue;
+    if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
+    if (i > 0 && first->OwnerList != nullptr && first->PosInList > 0) {
+      const TSourceToken* before = first->OwnerList->GetSolidToken(first->PosInList, -1, true);
+      if (before != nullptr && LineBreaksAfter(before) == 0) first->SetLineBreakBefore(1);
+    }
+    TSourceToken* end = s->EndToken();
+    if (end == nullptr || !(IsCodeOutputFormat(Format) || i == n - 1)) continue;
+    if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
+    // A comment on the end token's line took its breaks over.
+    if (end->OwnerList != nullptr) {
+      TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
+      if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
+          LineBreaksAfter(next) != 0) {
+        next->MutableExtra().pp_linebreakafter = 0;
+      }
+    }
+  }
+}
+
+void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  const uint8_t option = FmtOpt()->BlankLineOption;
+  if (option > 2) return;
+  TSourceToken* previous = nullptr;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (!IsBlankOrBreak(t)) {
+      previous = t;
+      continue;
+    }
+    if (t->TokenType != ttLineBreak || previous == nullptr) continue;
+    const int32_t feeds = t->GetLineBreakCount();
+    if (feeds < 2) continue;
+    const bool marked = previous->Extra().pp_blanklineafter;
+    if (LineBreaksAfter(previous) > 0) {
+      const bool keep = marked || IsCommentToken(previous);
+      if (option == 0) {
+        if (IsCommentToken(previous)) previous->SetLineBreakAfter(1);
+      } else if (keep && LineBreaksAfter(previous) != 1) {
+        previous->SetLineBreakAfter(option == 1 ? 2 : feeds);
+      }
+      continue;
+    }
+    TSourceToken* next = list->GetSolidToken(i, 1, true);
+    if (next == nullptr || LineBreaksBefore(next) == 0) continue;
+    if (option == 0) {
+      next->SetLineBreakBefore(1);
+    } else if (marked) {
+      next->SetLineBreakBefore(option == 1 ? 2 : feeds);
+    }
+  }
+}
+
+void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  const int32_t n = list->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (!IsCommentToken(t)) continue;
+    if (LineBreaksBefore(t) > 0 && LineBreaksAfter(t) > 0) {
+      // The comments on lines of their own take the indentation of the code
+      // that follows them.
+      int32_t j = i + 1;
+      TSourceToken* code = nullptr;
+      for (; j < n; ++j) {
+        TSourceToken* u = list->GetToken(j);
+        if (IsBlankOrBreak(u) || IsCommentToken(u)) continue;
+        code = u;
+        break;
+      }
+      if (code != nullptr) {
+        const int32_t indent = SpacesBefore(code);
+        for (int32_t k = i; k < j; ++k) {
+          TSourceToken* c = list->GetToken(k);
+          if (IsCommentToken(c) && LineBreaksBefore(c) > 0 && LineBreaksAfter(c) > 0 &&
+              SpacesBefore(c) != indent) {
+            c->SetSpaceBefore(indent);
+          }
+        }
+      }
+    }
+    // Text written as the input holds it keeps its continuation lines.
+    if (t->TokenType == ttBlockComment && !KeepCommentLayout &&
+        t->TokenText.find_first_of(u"\r\n") != WideString::npos && t->Statement != nullptr &&
+        !t->Statement->CannotFormat()) {
+      // The continuation lines lose the comment's input column, so that
+      // the renderer can put them under its new one; formatting the output
+      // again then gives the same text.
+      t->SetTokenText(t->ColumnNo >= 1 ? OutdentLines(t->TokenText, t->ColumnNo - 1)
+                                       : OutdentTokenText(t));
+    }
+  }
+}
+
+void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  TSourceToken* previous = nullptr;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (LineBreaksAfter(t) > 0 && SpacesAfter(t) != 0) t->SetSpaceAfter(0);
+    if (LineBreaksBefore(t) > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
+      previous->SetSpaceAfter(0);
+    }
+    previous = t;
+  }
+}
+
+TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {
+  if (List == nullptr) return nullptr;
+  TSourceToken* seen = nullptr;
+  for (int32_t i = std::min(Position, List->Count()) - 1; i >= 0; --i) {
+    TSourceToken* t = List->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (LineBreaksBefore(t) > 0) return t;
+    if (LineBreaksAfter(t) > 0) {
+      if (seen != nullptr) return seen;
+    }
+    seen = t;
+  }
+  return nullptr;
+}
+
+void TCustomZelkorSqlParser::RestoreNoFormatRegions() {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  TSourceToken* previous = nullptr;
+  TSourceToken* lineBreak = nullptr;
+  TSourceToken* begin = nullptr;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    const TSourceTokenExtra& x = t->Extra();
+    if (!x.InNoFormat) {
+      previous = lineBreak = begin = nullptr;
+      continue;
+    }
+    const bool isBegin = x.NoFormatBegin;
+    const bool isEnd = x.NoFormatEnd;
+    t->SetLineBreakBefore(0);
+    t->SetSpaceBefore(0);
+    t->SetSpaceAfter(0);
+    t->SetLineBreakAfter(0);
+    if (t->TokenType == ttWhiteSpace) {
+      if (previous != nullptr) previous->SetSpaceAfter(static_cast<int32_t>(t->TokenText.size()));
+      continue;
+    }
+    if (t->TokenType == ttLineBreak) {
+      lineBreak = t;
+      continue;
+    }
+    if (isBegin) {
+      begin = t;
+      const TSourceToken* before =
+          t->PosInList > 0 ? list->GetSolidToken(t->PosInList, -1, true) : nullptr;
+      t->SetLineBreakBefore(before == nullptr || LineBreaksAfter(before) > 0 ? 0 : 2);
+      const TSourceToken* lineStart = FindLineStartToken(list, t->PosInList);
+      t->SetSpaceBefore(lineStart != nullptr ? SpacesBefore(lineStart) : 0);
+    } else if (isEnd) {
+      t->SetLineBreakAfter(2);
+      // Lines of the region start at the marker's column.
+      if (lineBreak != nullptr) {
+        t->SetLineBreakBefore(TrailingLineBreakCount(lineBreak->TokenText));
+        t->SetSpaceBefore(begin != nullptr ? SpacesBefore(begin)
+                                           : TrailingSpaceCount(lineBreak->TokenText));
+      }
+      begin = nullptr;
+    } else if (lineBreak != nullptr) {
+      t->SetLineBreakBefore(TrailingLineBreakCount(lineBreak->TokenText));
+      t->SetSpaceBefore(begin != nullptr ? SpacesBefore(begin)
+                                         : TrailingSpaceCount(lineBreak->TokenText));
+    }
+    previous = t;
+    lineBreak = nullptr;
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,507 @@
+// Writing tokens with their layout into a node's output text: plain SQL,
+// SQL for the code templates, HTML with highlight markup and RTF runs, and
+// the one-line mode that folds every line break into a blank.
+#include <algorithm>
+
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+namespace {
+
+bool SpansLines(WideStringView text) { return text.find_first_of(u"\r\n") != WideStringView::npos; }
+
+void ReplaceAll(WideString& text, WideStringView from, WideStringView to) {
+  if (from.empty()) return;
+  size_t pos = 0;
+  while ((pos = text.find(from, pos)) != WideString::npos) {
+    text.replace(pos, from.size(), to);
+    pos += to.size();
+  }
+}
+
+// Lines of a text split at CR LF, lone CR and lone LF.
+std::vector<WideString> TextLines(WideStringView text) {
+  std::vector<WideString> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const WideChar c = text[i];
+    if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back().push_back(c);
+    }
+  }
+  return lines;
+}
+
+// The token is written as the input holds it: its statement is written in
+// its input layout, or the format keeps the layout.
+bool WrittenVerbatim(const TSourceToken* t, TOutputFormat format) {
+  if (IsKeepLayoutOutputFormat(format)) return true;
+  return t->Statement == nullptr || t->Statement->CannotFormat();
+}
+
+// Markup outside the tags of the highlight elements must not open any.
+void EscapeMarkup(WideString& text) {
+  ReplaceAll(text, u"&", u"&amp;");
+  ReplaceAll(text, u"<", u"&lt;");
+  ReplaceAll(text, u">", u"&gt;");
+}
+
+TLzHighlightingElement ElementByObjectKind(const TSourceToken* t, TDbVendor vendor) {
+  switch (t->DbObjType) {
+    case dotDatatype:
+      return sfkDatatype;
+    case dotFunction:
+      return IsBuiltinFunction(t->TokenText, vendor) ? sfkBuiltInFunction : sfkFunction;
+    case dotOracleExceptionName:
+      return sfkOracleexception;
+    default:
+      return IsMssqlSystemProcName(t->TokenText) ? sfkMssqlst1 : sfkIdentifer;
+  }
+}
+
+TLzHighlightingElement KeywordElement(const TSourceToken* t, TDbVendor vendor) {
+  if (t->DbObjType == dotDatatype) return sfkDatatype;
+  if (t->DbObjType == dotFunction) return ElementByObjectKind(t, vendor);
+  if (vendor == DbVMssql && IsMssqlGlobalVariable(t->TokenText)) return sfkMssqlsystemvar;
+  return sfkStandardkeyword;
+}
+
+bool IsSymbolType(TTokenType type) {
+  switch (type) {
+    case ttSemicolon:
+    case ttInnerSemicolon:
+    case ttBeginSemicolon:
+    case ttColon:
+    case ttComma:
+    case ttPeriod:
+    case ttParameterMarker:
+    case ttPlus:
+    case ttMinus:
+    case ttAsterisk:
+    case ttSlash:
+    case ttEqual:
+    case ttSymbol:
+    case ttLeftBracket:
+    case ttRightBracket:
+    case ttAt:
+    case ttCaret:
+    case ttDollar:
+    case ttBitOperator:
+    case ttSlashCommand:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const TLzHighlighterAttributes& Attributes(TLzHighlightingElement e) {
+  return FmtOpt()->HighlighterAttributes(e);
+}
+
+struct THtmlMarkup {
+  bool Active = false;
+  TOutputFormat Format = ofSql;
+  WideString Start[kHighlightingElementCount];
+  WideString End[kHighlightingElementCount];
+  WideString Tab;
+};
+thread_local THtmlMarkup gMarkup;
+
+}  // namespace
+
+THtmlMarkupScope::THtmlMarkupScope(TOutputFormat Format) : FOwner(!gMarkup.Active) {
+  if (!FOwner || !IsHtmlOutputFormat(Format)) {
+    FOwner = false;
+    return;
+  }
+  for (size_t e = 0; e < kHighlightingElementCount; ++e) {
+    const TLzHighlighterAttributes& a = Attributes(static_cast<TLzHighlightingElement>(e));
+    gMarkup.Start[e] = a.GetHtmlStart(Format);
+    gMarkup.End[e] = a.GetHtmlEnd(Format);
+  }
+  gMarkup.Tab = FmtOpt()->GetHtmlTab();
+  gMarkup.Format = Format;
+  gMarkup.Active = true;
+}
+
+THtmlMarkupScope::~THtmlMarkupScope() {
+  if (FOwner) gMarkup.Active = false;
+}
+
+const WideString& TLz_Node::GetOutputText() const {
+  static const WideString kEmpty;
+  return FFormat ? FFormat->OutputText : kEmpty;
+}
+
+void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {
+  TSourceToken* start = StartToken();
+  TSourceToken* end = EndToken();
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
+  TLzNodeFormat& f = this->Format();
+  f.OutputText.clear();
+  f.OutputColumn = 0;
+  const THtmlMarkupScope markup(Format);
+  const TSourceTokenList* list = start->OwnerList;
+  const int32_t last = std::min(end->PosInList, list->Count() - 1);
+  bool previousBrokeLine = false;
+  for (int32_t i = start->PosInList; i <= last; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (IsBlankOrBreak(t)) continue;
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakbefore > 0 && !previousBrokeLine) EmitLineBreaks(x.pp_linebreakbefore, Format);
+    if (x.pp_spacebefore > 0) {
+      EmitSpaces(x.pp_spacebefore, Format, x.pp_linebreakbefore > 0 || previousBrokeLine);
+    }
+    EmitToken(t, Format);
+    const TSourceTokenExtra& y = t->Extra();
+    if (y.pp_spaceafter > 0) EmitSpaces(y.pp_spaceafter, Format, false);
+    previousBrokeLine = y.pp_linebreakafter > 0;
+    if (previousBrokeLine) EmitLineBreaks(y.pp_linebreakafter, Format);
+  }
+}
+
+void TLz_Node::EmitLineBreaks(int32_t Count, TOutputFormat Format) {
+  if (Count <= 0) return;
+  WideString one(LineBreak);
+  if (IsHtmlOutputFormat(Format)) {
+    one += u"<br/>";
+  } else if (IsRtfOutputFormat(Format)) {
+    one += u"\\line ";
+  }
+  WideString text;
+  text.reserve(one.size() * static_cast<size_t>(Count));
+  for (int32_t i = 0; i < Count; ++i) text += one;
+  AppendOutput(text, Count, true, Format, true);
+}
+
+void TLz_Node::EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.OneLineMode() == 1) {
+    AppendOutput(u" ", 1, false, Format, true);
+    return;
+  }
+  if (Count <= 0) return;
+  if (AtLineStart && opt.UseTab && opt.TabSize > 0 &&
+      (Format == ofSql || IsCodeOutputFormat(Format))) {
+    const int32_t tabs = Count / opt.TabSize;
+    if (tabs > 0) AppendOutput(WideString(static_cast<size_t>(tabs), u'\t'), Count, false, Format, true);
+    EmitSpaces(Count % opt.TabSize, Format, false);
+    return;
+  }
+  AppendOutput(MakeIndentBlanks(Count, Format), Count, false, Format, true);
+}
+
+void TLz_Node::AppendOutput(WideStringView Text, int32_t Width, bool IsLineBreak,
+                            TOutputFormat Format, bool CanWrap) {
+  TLzNodeFormat& f = this->Format();
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.OneLineMode() != 1 || IsKeepLayoutOutputFormat(Format)) {
+    f.OutputText.append(Text);
+    return;
+  }
+  const auto appendOne = [&f](WideStringView text) {
+    if (text == u" " && !f.OutputText.empty() && f.OutputText.back() == u' ') return;
+    f.OutputText.append(text);
+  };
+  if (!IsLineBreak) {
+    if (f.OutputColumn + Width > opt.MaxLineWidth && CanWrap) {
+      f.OutputColumn = 0;
+      EmitLineBreaks(1, Format);
+      f.OutputColumn = Width;
+    } else {
+      f.OutputColumn += Width;
+    }
+    appendOne(Text);
+    return;
+  }
+  if (f.OutputColumn == 0) {
+    appendOne(Text);
+  } else {
+    EmitSpaces(1, Format, false);
+  }
+}
+
+bool TLz_Node::CanWrapBefore(const TSourceToken* Token) {
+  if (Token == nullptr || IsBlankOrBreak(Token) || IsCommentToken(Token)) return true;
+  const TSourceTokenList* list = Token->OwnerList;
+  if (list == nullptr || Token->PosInList <= 0) return true;
+  const TSourceToken* before = list->GetSolidToken(Token->PosInList, -1, false);
+  if (before != nullptr && before->TokenType == ttMinus) return false;
+  for (int32_t i = Token->PosInList - 1; i >= 0; --i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) break;
+    if (t->TokenType == ttPeriod) return false;
+  }
+  return true;
+}
+
+void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
+  if (!IsKeepCaseOutputFormat(Format)) ApplyCaseOption(Token);
+  const bool html = IsHtmlOutputFormat(Format);
+  const bool rtf = IsRtfOutputFormat(Format);
+  // Continuation lines of a comment or a rebuilt string start under its
+  // first line; text written as the input holds it stays as it is.
+  const bool reindent =
+      SpansLines(Token->TokenText) &&
+      (Token->TokenType == ttBlockComment ||
+       (Token->TokenType == ttString && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0)) &&
+      !WrittenVerbatim(Token, Format);
+  if (html || rtf) {
+    if (reindent && Token->TokenType == ttBlockComment) {
+      Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
+    }
+    if (html) {
+      EmitHtmlToken(Token, Format);
+    } else {
+      EmitRtfToken(Token, Format);
+    }
+    return;
+  }
+  if (FmtOpt()->OneLineMode() == 1) {
+    const int32_t width = LastLineLength(Token->TokenText);
+    if (Token->TokenType == ttLineComment) {
+      AppendOutput(u"/* " + WideString(Token->TokenText.View()) + u" */", width, false, Format, true);
+    } else {
+      AppendOutput(Token->TokenText, width, false, Format, CanWrapBefore(Token));
+    }
+    return;
+  }
+  if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
+  AppendOutput(Token->TokenText, 0, false, Format, false);
+}
+
+void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool cached = gMarkup.Active && gMarkup.Format == Format;
+  WideString ownTab;
+  if (!cached) ownTab = opt.GetHtmlTab();
+  const WideString& tab = cached ? gMarkup.Tab : ownTab;
+  const bool oneLine = opt.OneLineMode() == 1;
+  WideString text(Token->TokenText.View());
+  const int32_t width = oneLine ? LastLineLength(text) : 0;
+  const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
+  const WideString breakHtml = WideString(LineBreak) + u"<br/>";
+  bool marked = true;
+  TLzHighlightingElement element = sfkIdentifer;
+  switch (Token->TokenType) {
+    case ttLineBreak:
+      ReplaceAll(text, LineBreak, breakHtml);
+      ReplaceAll(text, u" ", u"&nbsp;");
+      ReplaceAll(text, u"\t", tab);
+      AppendOutput(text, width, true, Format, canWrap);
+      return;
+    case ttWhiteSpace:
+      ReplaceAll(text, u" ", u"&nbsp;");
+      ReplaceAll(text, u"\t", tab);
+      marked = false;
+      break;
+    case ttBlockComment:
+      EscapeMarkup(text);
+      ReplaceAll(text, u" ", u"&nbsp;");
+      ReplaceAll(text, u"\t", tab);
+      ReplaceAll(text, LineBreak, breakHtml);
+      element = sfkComment_dh;
+      break;
+    case ttLineComment:
+      EscapeMarkup(text);
+      ReplaceAll(text, u" ", u"&nbsp;");
+      ReplaceAll(text, u"--", u"&#45;&#45;");
+      ReplaceAll(text, u"\t", tab);
+      if (oneLine) text = u"/* " + text + u"*/";
+      element = sfkComment_dh;
+      break;
+    case ttNumber:
+      element = sfkNumber;
+      break;
+    case ttString:
+      if (SpansLines(text) && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 &&
+          !WrittenVerbatim(Token, Format)) {
+        text = IndentText(text, TokenColumn(Token, true));
+      }
+      ReplaceAll(text, u"&", u"&#38;");
+      ReplaceAll(text, u"\"", u"&quot;");
+      ReplaceAll(text, u" ", u"&nbsp;");
+      ReplaceAll(text, u"<", u"&#60;");
+      ReplaceAll(text, LineBreak, breakHtml);
+      element = sfkSQString;
+      break;
+    case ttQuotedIdentifier:
+    case ttBracketIdentifier:
+      ReplaceAll(text, u"&", u"&amp;");
+      ReplaceAll(text, u"<", u"&lt;");
+      ReplaceAll(text, u"\"", u"&quot;");
+      ReplaceAll(text, u" ", u"&nbsp;");
+      element = ElementByObjectKind(Token, DbVendor);
+      break;
+    case ttBraceIdentifier:
+    case ttIdentifier:
+      element = ElementByObjectKind(Token, DbVendor);
+      break;
+    case ttKeyword:
+      element = KeywordElement(Token, DbVendor);
+      break;
+    case ttBindVar:
+      element = sfkbindvar;
+      break;
+    case ttSqlVar:
+      element = sfksqlvar;
+      break;
+    case ttGreater:
+      text = u"&gt;";
+      element = sfkSymbol;
+      break;
+    case ttLess:
+      text = u"&lt;";
+      element = sfkSymbol;
+      break;
+    case ttOperator:
+      ReplaceAll(text, u"<", u"&lt;");
+      ReplaceAll(text, u">", u"&gt;");
+      element = sfkSymbol;
+      break;
+    case ttLeftParen:
+      element = sfkopenbracket;
+      break;
+    case ttRightParen:
+      element = sfkclosebracket;
+      break;
+    case ttSqlPlusCommand:
+      EscapeMarkup(text);
+      element = sfkOraclesqlplus;
+      break;
+    case ttUserCustomized:
+      element = sfkUserCustomized;
+      break;
+    default:
+      if (IsSymbolType(Token->TokenType)) {
+        element = sfkSymbol;
+      } else {
+        // No highlight of its own: written as text, so that nothing is lost.
+        EscapeMarkup(text);
+        marked = false;
+      }
+      break;
+  }
+  if (marked) {
+    if (cached) {
+      text = gMarkup.Start[element] + text + gMarkup.End[element];
+    } else {
+      const TLzHighlighterAttributes& a = Attributes(element);
+      text = a.GetHtmlStart(Format) + text + a.GetHtmlEnd(Format);
+    }
+  }
+  AppendOutput(text, width, false, Format, canWrap);
+}
+
+void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  const WideString tab = opt.GetRtfTab();
+  const bool oneLine = opt.OneLineMode() == 1;
+  const int32_t width = oneLine ? LastLineLength(Token->TokenText) : 0;
+  const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
+  const auto run = [&](TLzHighlightingElement e, WideStringView text, bool escape) {
+    const TLzHighlighterAttributes& a = Attributes(e);
+    WideString out = a.GetRtfStart(Format);
+    if (escape) {
+      WideString t(text);
+      ReplaceAll(t, u"\t", tab);
+      // Characters outside the code page go out as Unicode escapes.
+      out += Utf8ToWide(EscapeRtfWideText(t, false, true));
+    } else {
+      out += text;
+    }
+    out += a.GetRtfEnd(Format);
+    AppendOutput(out, width, false, Format, canWrap);
+  };
+  const auto lineByLine = [&](TLzHighlightingElement e, WideStringView text) {
+    const std::vector<WideString> lines = TextLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (i > 0) AppendOutput(WideString(LineBreak) + u"\\line ", 1, true, Format, true);
+      run(e, lines[i], true);
+    }
+  };
+  WideString text(Token->TokenText.View());
+  switch (Token->TokenType) {
+    case ttLineBreak: {
+      ReplaceAll(text, LineBreak, WideString(LineBreak) + u"\\line ");
+      ReplaceAll(text, u"\t", tab);
+      AppendOutput(text, width, true, Format, canWrap);
+      return;
+    }
+    case ttWhiteSpace: {
+      ReplaceAll(text, u"\t", tab);
+      const int32_t size = Attributes(sfkComment_dh).Size;
+      AppendOutput(Utf8ToWide("\\plain\\f0\\fs" + std::to_string(2 * size) + " ") + text, width,
+                   false, Format, canWrap);
+      return;
+    }
+    case ttBlockComment:
+      lineByLine(sfkComment_ss, text);
+      return;
+    case ttLineComment:
+      run(sfkComment_dh, text, true);
+      return;
+    case ttNumber:
+      run(sfkNumber, text, true);
+      return;
+    case ttString:
+      if (SpansLines(text)) {
+        if ((Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 && !WrittenVerbatim(Token, Format)) {
+          text = IndentText(text, TokenColumn(Token, true));
+        }
+        lineByLine(sfkSQString, text);
+      } else {
+        run(sfkSQString, text, true);
+      }
+      return;
+    case ttQuotedIdentifier:
+    case ttBracketIdentifier:
+    case ttBraceIdentifier:
+    case ttIdentifier:
+      run(ElementByObjectKind(Token, DbVendor), text, true);
+      return;
+    case ttKeyword:
+      run(KeywordElement(Token, DbVendor), text, true);
+      return;
+    case ttBindVar:
+      run(sfkbindvar, text, true);
+      return;
+    case ttSqlVar:
+      run(sfksqlvar, text, true);
+      return;
+    case ttLeftParen:
+      run(sfkopenbracket, text, false);
+      return;
+    case ttRightParen:
+      run(sfkclosebracket, text, false);
+      return;
+    case ttSqlPlusCommand:
+      run(sfkOraclesqlplus, text, true);
+      return;
+    case ttUserCustomized:
+      run(sfkUserCustomized, text, true);
+      return;
+    case ttGreater:
+    case ttLess:
+    case ttOperator:
+    case ttShiftLeft:
+    case ttShiftRight:
+    case ttArrow:
+    case ttConcat:
+      run(sfkSymbol, text, true);
+      return;
+    default:
+      // Types without a highlight of their own still keep their text.
+      run(IsSymbolType(Token->TokenType) ? sfkSymbol : sfkIdentifer, text, true);
+      return;
+  }
+}
+
+}  // namespace lz

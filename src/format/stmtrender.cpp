@@ -1,0 +1,157 @@
+// A statement's part in formatting: its layout entry, the writing of its own
+// tokens in an output format, the source-code templates around them and the
+// RTF document header and end.
+#include <string>
+
+#include "format/codeconv.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/tntstringlist.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+void TCustomSqlStatement::BeforeLayout() {
+  TSourceToken* end = EndToken();
+  if (end == nullptr) return;
+  end->SetBlankLineAfter(true);
+  if (GetLayoutParent() == nullptr && FmtOpt()->BlankLineAfterStatement != 0 &&
+      SqlStatementType != sstSqlplusCmd) {
+    end->SetLineBreakAfter(2);
+  }
+}
+
+void TCustomSqlStatement::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent,
+                                 int32_t Shift, TSourceToken* OffsetToken, int32_t ContextFlag) {
+  if (CannotFormat()) return;
+  TLz_Node::Layout(ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag);
+}
+
+void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast,
+                                 int32_t StatementIndex) {
+  const int32_t count = SourceTokens->Count();
+  if (count == 0) return;
+  TLzNodeFormat& f = this->Format();
+  f.OutputText.clear();
+  f.OutputColumn = 0;
+  const THtmlMarkupScope markup(Format);
+  if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
+
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool removeComments = opt.RemoveComments != 0;
+  const bool verbatim = IsKeepLayoutOutputFormat(Format) || CannotFormat();
+  int32_t pending = 0;
+
+  // A formatted token: its line breaks and blanks from the layout.
+  const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore, bool writeText) {
+    const int32_t before = LineBreaksBefore(t);
+    if (before > 0 && breaksBefore) {
+      if (pending == 0) {
+        EmitLineBreaks(before, Format);
+      } else if (IsCommentToken(t) && before - pending > 0) {
+        EmitLineBreaks(before - pending, Format);
+      }
+    }
+    if (SpacesBefore(t) > 0) EmitSpaces(SpacesBefore(t), Format, before > 0 || pending > 0);
+    if (writeText) EmitToken(t, Format);
+    if (SpacesAfter(t) > 0) EmitSpaces(SpacesAfter(t), Format, false);
+    pending = LineBreaksAfter(t);
+    if (pending > 0) EmitLineBreaks(pending, Format);
+  };
+
+  TSourceToken* first = SourceTokens->GetToken(0);
+  TSourceTokenList* script = first->OwnerList;
+  if (IsFirst && !removeComments && script != nullptr) {
+    int32_t start = verbatim ? 0 : script->GetLeadingCommentIndex(first);
+    if (start >= 0) {
+      bool firstOfRun = true;
+      for (int32_t i = start; i < first->PosInList && i < script->Count(); ++i) {
+        TSourceToken* t = script->GetToken(i);
+        if (t->TokenCode == 0) break;
+        if (verbatim) {
+          EmitToken(t, Format);
+        } else if (IsCommentToken(t)) {
+          writeLaidOut(t, !firstOfRun && pending == 0, true);
+          firstOfRun = false;
+        }
+      }
+    }
+  }
+
+  bool skipNextBreak = false;
+  for (int32_t k = 0; k < count; ++k) {
+    TSourceToken* t = SourceTokens->GetToken(k);
+    if (t->TokenCode == 0) break;
+    const bool comment = IsCommentToken(t);
+    const bool dropComment = removeComments && comment && t->DbObjType != dotOracleHint;
+    // In VB a line comment must start a line of the generated code.
+    if (Format == ofvb && t->TokenType == ttLineComment && !dropComment && k > 0 &&
+        SourceTokens->GetToken(k - 1)->TokenType != ttLineBreak) {
+      AppendOutput(LineBreak, 0, false, Format, false);
+    }
+    if (verbatim) {
+      if (!removeComments) {
+        EmitToken(t, Format);
+        continue;
+      }
+      if (dropComment) {
+        skipNextBreak = pending > 0 && k + 1 < count &&
+                        SourceTokens->GetToken(k + 1)->TokenType == ttLineBreak;
+        continue;
+      }
+      if (t->TokenType == ttLineBreak) {
+        if (skipNextBreak) {
+          skipNextBreak = false;
+          continue;
+        }
+        pending = t->GetLineBreakCount();
+      } else if (t->TokenType != ttWhiteSpace) {
+        pending = 0;
+      }
+      skipNextBreak = false;
+      EmitToken(t, Format);
+      continue;
+    }
+    if (IsBlankOrBreak(t)) continue;
+    if (dropComment) {
+      if (LineBreaksAfter(t) > 0 && pending == 0) {
+        pending = LineBreaksAfter(t);
+        EmitLineBreaks(pending, Format);
+      }
+      continue;
+    }
+    // Code leaves the terminator out; its spacing stays, so that what
+    // follows it is not joined to what precedes it.
+    writeLaidOut(t, true, !(IsCodeOutputFormat(Format) && t->TokenType == ttSemicolon));
+  }
+  ApplyCodeTemplate(Format, StatementIndex);
+  if (IsRtfOutputFormat(Format) && IsLast) WriteRtfFooter();
+}
+
+void TCustomSqlStatement::ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex) {
+  if (!IsCodeOutputFormat(Format)) return;
+  WideString var = FmtOpt()->CodeVariableName();
+  if (StatementIndex > 0) var += Utf8ToWide(std::to_string(StatementIndex));
+  WideString& out = this->Format().OutputText;
+  out = WrapInCodeTemplates(Format, out, var, SqlStatementType == sstplsql_block);
+}
+
+void TCustomSqlStatement::WriteRtfHeader() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  std::string h = "{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl";
+  h += "{\\f0\\fnil\\fcharset1 " + opt.FontName() + ";}";
+  h += "{\\f1\\fnil\\fcharset1 Times New Roman;}}{\\colortbl;";
+  for (size_t e = 0; e < kHighlightingElementCount; ++e) {
+    const TColor c =
+        ColorToRGB(opt.HighlighterAttributes(static_cast<TLzHighlightingElement>(e)).Foreground());
+    h += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) +
+         "\\blue" + std::to_string(GetBValue(c)) + ";";
+  }
+  h += "}";
+  this->Format().OutputText += Utf8ToWide(h) + WideString(LineBreak) + WideString(kRtfParagraphMarker);
+}
+
+void TCustomSqlStatement::WriteRtfFooter() { this->Format().OutputText += u"}"; }
+
+}  // namespace lz

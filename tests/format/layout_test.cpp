@@ -1,0 +1,311 @@
+// The layout driver, the column arithmetic, wrapping and token rendering on
+// tokens of a real script under hand-made nodes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+namespace {
+
+// A node over a range of tokens, with children laid out in order.
+class TRangeNode : public TLz_Node {
+ public:
+  TRangeNode(TSourceToken* s, TSourceToken* e) : S(s), E(e) {}
+  TSourceToken* StartToken() override { return S; }
+  TSourceToken* EndToken() override { return E; }
+  void LayoutChildren() override {
+    for (TRangeNode* child : Children) child->Layout(this, false, 0, 0, nullptr, ChildFlag);
+  }
+  void MarkLineBreaks() override {
+    for (TSourceToken* t : BreakBefore) t->SetLineBreakBefore(1);
+  }
+  TSourceToken* S;
+  TSourceToken* E;
+  std::vector<TRangeNode*> Children;
+  std::vector<TSourceToken*> BreakBefore;
+  int32_t ChildFlag = 0;
+};
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  // Tokenizes the text and derives the first spacing from it.
+  void Load(WideStringView text) {
+    c.SqlText.SetText(text);
+    c.Parse();
+    // The tokens stand alone under the test's own nodes: no statement that
+    // failed to parse keeps them in their input layout.
+    for (int32_t i = 0; i < List().Count(); ++i) List()[i]->Statement = nullptr;
+    c.InitTokenSpacing();
+  }
+  TSourceTokenList& List() { return *c.GetSourceTokenList(); }
+  // The n-th token (0-based) with that text.
+  TSourceToken* Tok(WideStringView text, int n = 0) {
+    for (int32_t i = 0; i < List().Count(); ++i) {
+      if (List()[i]->TokenText == text && n-- == 0) return List()[i];
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    return nullptr;
+  }
+  TSourceToken* First() { return List()[0]; }
+  TSourceToken* LastSolid() { return GetLastSolidToken(&List(), true); }
+  WideString Render(TLz_Node& node, TOutputFormat format = ofSql) {
+    node.Render(format, true, true, 0);
+    return node.GetOutputText();
+  }
+
+  TZelkorSqlParser c{DbVOracle};
+};
+
+TEST_F(LayoutTest, DepthAndContextFlagsFollowTheLayoutParents) {
+  Load(u"a b c");
+  TRangeNode root(Tok(u"a"), Tok(u"c")), child(Tok(u"b"), Tok(u"b")), grandchild(Tok(u"c"), Tok(u"c"));
+  root.Children = {&child};
+  root.ChildFlag = 2;
+  child.Children = {&grandchild};
+  child.ChildFlag = 80;  // out of range: adds nothing
+  root.Layout(nullptr, false, 0, 0, nullptr, 5);
+  EXPECT_EQ(root.GetLayoutDepth(), 1);
+  EXPECT_TRUE(root.FormatIfMade()->LayoutFlags.none());  // a top-level context flag is ignored
+  EXPECT_EQ(child.GetLayoutDepth(), 2);
+  EXPECT_EQ(child.GetLayoutParent(), &root);
+  EXPECT_TRUE(child.FormatIfMade()->LayoutFlags.test(2));
+  EXPECT_EQ(grandchild.GetLayoutDepth(), 3);
+  EXPECT_EQ(grandchild.FormatIfMade()->LayoutFlags.count(), 1u);
+  EXPECT_TRUE(grandchild.FormatIfMade()->LayoutFlags.test(2));
+  // The innermost node claims first.
+  EXPECT_EQ(Tok(u"c")->Extra().LayoutNode, &grandchild);
+}
+
+TEST_F(LayoutTest, IndentingARange) {
+  Load(u"a b\r\nc d");
+  TRangeNode node(Tok(u"a"), Tok(u"d"));
+  // A continuing start token and no shift: nothing moves, only the start is claimed.
+  TLz_Node::IndentTokenRange(Tok(u"a"), Tok(u"d"), false, 4, 0, true, &node);
+  EXPECT_EQ(SpacesBefore(Tok(u"a")), 0);
+  EXPECT_EQ(LineBreaksBefore(Tok(u"a")), 0);
+  EXPECT_EQ(Tok(u"a")->Extra().LayoutNode, &node);
+  EXPECT_EQ(Tok(u"b")->Extra().LayoutNode, nullptr);
+
+  node.BreakBefore = {Tok(u"c")};
+  node.Layout(nullptr, true, 4, 0, nullptr, 0);
+  EXPECT_EQ(LineBreaksBefore(Tok(u"a")), 1);
+  EXPECT_EQ(SpacesBefore(Tok(u"a")), 4);
+  EXPECT_EQ(SpacesBefore(Tok(u"c")), 4);
+  EXPECT_EQ(node.TokenColumn(Tok(u"d"), false), 6);
+  EXPECT_EQ(Render(node), u"\r\n    a b \r\n    c d ");
+  // Outdenting never goes below 0.
+  TLz_Node::IndentTokens(Tok(u"a"), Tok(u"d"), true, 9, 0, false);
+  EXPECT_EQ(SpacesBefore(Tok(u"a")), 0);
+  EXPECT_EQ(SpacesBefore(Tok(u"c")), 0);
+}
+
+TEST_F(LayoutTest, ContinuationLinesKeepTheirPlaceUnderAnOffsetToken) {
+  Load(u"select f(x,\r\ny)");
+  TRangeNode call(Tok(u"f"), Tok(u")"));
+  call.BreakBefore = {Tok(u"y")};
+  call.Layout(nullptr, false, 0, 0, Tok(u"select"), 0);
+  // "select " is 7 wide: the continuation line moves under "f".
+  EXPECT_EQ(SpacesBefore(Tok(u"y")), 7);
+}
+
+TEST_F(LayoutTest, ColumnsAndAlignment) {
+  Load(u"select aa, bbb from t");
+  TRangeNode node(First(), LastSolid());
+  EXPECT_EQ(node.TokenColumn(Tok(u"from"), false), 15);
+  EXPECT_EQ(node.TokenColumn(Tok(u"from"), true), 15);
+  EXPECT_EQ(node.TokenColumn(nullptr, false), 0);
+  EXPECT_EQ(node.ColumnDistance(Tok(u"aa"), Tok(u"from")), 8);
+
+  Load(u"x = 1\r\nlonger = 2");
+  TRangeNode assign(First(), LastSolid());
+  assign.BreakBefore = {Tok(u"longer")};
+  assign.GetAlignTokens()->Add(Tok(u"="));
+  assign.GetAlignTokens()->Add(Tok(u"=", 1));
+  assign.Layout(nullptr, false, 0, 0, nullptr, 0);
+  EXPECT_EQ(assign.GetAlignTokens()->Count(), 0);
+  EXPECT_EQ(Render(assign), u"x      = 1 \r\nlonger = 2 ");
+
+  // One token: nothing to line up, but the list is emptied.
+  assign.GetAlignTokens()->Add(Tok(u"="));
+  const int32_t before = SpacesBefore(Tok(u"="));
+  assign.AlignColumns();
+  EXPECT_EQ(SpacesBefore(Tok(u"=")), before);
+  EXPECT_EQ(assign.GetAlignTokens()->Count(), 0);
+}
+
+TEST_F(LayoutTest, ListSupport) {
+  TLz_Node node;
+  struct JoinCase {
+    uint8_t listOption, lfComma;
+    WideString expected;
+  };
+  const JoinCase joins[] = {
+      {1, 0, u"a,"},       {0, 0, u"a,\r\n"},  {0, 1, u"a\r\n,"}, {0, 2, u"a\r\n, "},
+      {0, 3, u"a,"},       {2, 0, u"a"},
+  };
+  for (const JoinCase& j : joins) {
+    EXPECT_EQ(node.JoinText(u"a", u",", j.listOption, j.lfComma), j.expected)
+        << int(j.listOption) << "/" << int(j.lfComma);
+  }
+  EXPECT_EQ(TLz_Node::ListItemShift(true, 2), 0);
+  EXPECT_EQ(TLz_Node::ListItemShift(false, 1), 1);
+  EXPECT_EQ(TLz_Node::ListItemShift(false, 2), 2);
+  EXPECT_EQ(TLz_Node::ListItemShift(false, 0), 0);
+
+  Load(u"a , b");
+  TSourceToken* comma = Tok(u",");
+  comma->SetLineBreakBefore(1);
+  comma->SetLineBreakAfter(1);
+  TLz_Node::SetSeparatorLineBreak(comma, 1, 0, 4);  // wrapped: only cleared
+  EXPECT_EQ(LineBreaksBefore(comma), 0);
+  EXPECT_EQ(LineBreaksAfter(comma), 0);
+  EXPECT_EQ(SpacesAfter(comma), 0);
+
+  TSourceToken* a = Tok(u"a");
+  TLz_Node::PadToWidth(a, 4, true);
+  EXPECT_EQ(SpacesAfter(a), 3);
+  TLz_Node::PadToWidth(a, 3, false);
+  EXPECT_EQ(SpacesBefore(a), 2);
+}
+
+TEST_F(LayoutTest, LongLinesWrap) {
+  FmtOpt()->MaxLineWidth = 10;
+  struct Case {
+    WideString text;
+    WideString breakBefore;  // empty: no wrap
+  };
+  const Case cases[] = {
+      {u"select abc", u""},        // ends exactly at the width
+      {u"select abcd", u"abcd"},   // one column more
+      {u"select s.tabl", u"s"},    // a dotted name breaks before its first part
+      {u"select x -55", u"-"},     // a negative number before its minus sign
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.text));
+    Load(k.text);
+    TRangeNode node(First(), LastSolid());
+    node.Layout(nullptr, false, 0, 0, nullptr, 0);
+    for (int32_t i = 1; i < List().Count(); ++i) {
+      TSourceToken* t = List()[i];
+      if (IsBlankOrBreak(t)) continue;
+      EXPECT_EQ(LineBreaksBefore(t), t->TokenText == k.breakBefore ? 1 : 0) << WideToUtf8(t->TokenText.str());
+    }
+  }
+}
+
+TEST_F(LayoutTest, WrapTokenAndLineStartSearches) {
+  Load(u"select a.b.c from t");
+  TSourceToken* alternative = nullptr;
+  EXPECT_FALSE(FindWrapToken(Tok(u"c"), alternative));
+  EXPECT_EQ(alternative, Tok(u"a"));
+  EXPECT_TRUE(FindWrapToken(Tok(u"from"), alternative));
+  EXPECT_EQ(alternative, Tok(u"from"));
+
+  Load(u"a b\r\nc d");
+  Tok(u"c")->SetLineBreakBefore(1);
+  EXPECT_EQ(FindLineStartToken(&List(), Tok(u"d")->PosInList), Tok(u"c"));
+  EXPECT_EQ(FindLineStartToken(&List(), Tok(u"b")->PosInList), nullptr);
+  Tok(u"a")->SetLineBreakAfter(1);
+  EXPECT_EQ(FindLineStartToken(&List(), Tok(u"b")->PosInList + 1), Tok(u"b"));
+}
+
+TEST_F(LayoutTest, RenderingPerFormat) {
+  Load(u"select a, 'x<y&z' from t where b < 1 -- note");
+  TRangeNode node(First(), LastSolid());
+  Tok(u"from")->SetLineBreakBefore(1);
+  Tok(u"from")->SetSpaceBefore(2);
+  const WideString plain = Render(node);
+  // The script's first word was read again as a name by the failed parse.
+  EXPECT_EQ(plain, u"select a, 'x<y&z' \r\n  FROM t WHERE b < 1 -- note\r\n");
+
+  const WideString html = Render(node, ofhtml);
+  EXPECT_NE(html.find(u"'x&#60;y&#38;z'"), WideString::npos) << WideToUtf8(html);
+  EXPECT_NE(html.find(u">&lt;</span>"), WideString::npos) << WideToUtf8(html);
+  EXPECT_NE(html.find(u"\r\n<br/>&nbsp;&nbsp;<span"), WideString::npos) << WideToUtf8(html);
+  EXPECT_NE(html.find(u"&#45;&#45;&nbsp;note"), WideString::npos) << WideToUtf8(html);
+  EXPECT_EQ(html.find(u"<font"), WideString::npos);
+  const WideString font = Render(node, ofhtml2);
+  EXPECT_NE(font.find(u"<font"), WideString::npos);
+  EXPECT_EQ(font.find(u"<span"), WideString::npos);
+
+  const WideString rtf = Render(node, ofrtf);
+  EXPECT_NE(rtf.find(u"\\plain \\f0\\fs20\\cf9 FROM"), WideString::npos) << WideToUtf8(rtf);
+  EXPECT_NE(rtf.find(u"\r\n\\line \\plain\\f0\\fs20   "), WideString::npos) << WideToUtf8(rtf);
+
+  // Keep-case formats write the input case.
+  Load(u"select a from t");
+  TRangeNode kept(First(), LastSolid());
+  EXPECT_NE(Render(kept, ofhtmlkeeplayout).find(u"select"), WideString::npos);
+}
+
+TEST_F(LayoutTest, OneLineModeAndTabs) {
+  Load(u"select a -- c\r\nfrom t");
+  TRangeNode node(First(), LastSolid());
+  Tok(u"from")->SetLineBreakBefore(1);
+  First()->SetLineBreakBefore(1);
+  FmtOpt()->SetOneLineMode(1);
+  // The first line break stays; every later one is one blank.
+  EXPECT_EQ(Render(node), u"\r\nselect a /* -- c */ FROM t ");
+  FmtOpt()->MaxLineWidth = 12;
+  EXPECT_EQ(Render(node), u"\r\nselect a \r\n/* -- c */ FROM t ");
+  FmtOpt()->SetOneLineMode(0);
+  FmtOpt()->MaxLineWidth = 999;
+
+  Load(u"select a\r\nfrom t");
+  TRangeNode tabbed(First(), LastSolid());
+  Tok(u"from")->SetLineBreakBefore(1);
+  Tok(u"from")->SetSpaceBefore(5);
+  FmtOpt()->UseTab = 1;
+  EXPECT_EQ(Render(tabbed), u"select a \r\n\t\t FROM t ");
+  EXPECT_EQ(Render(tabbed, ofhtml).find(u"\t"), WideString::npos);
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// A statement class whose layout fails: the run reports it and goes on.
+class TFailingStatement : public TUnknownSqlStatement {
+ public:
+  using TUnknownSqlStatement::TUnknownSqlStatement;
+  void MarkLineBreaks() override { throw Exception("broken layout"); }
+};
+
+TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
+  FmtOpt()->SetDefaults();
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"select 1 from dual;");
+  c.Parse();
+  TCustomSqlStatement* parsed = c.GetSqlStatements()->GetStatement(0);
+  auto* failing = new TFailingStatement(DbVOracle);
+  for (int32_t i = 0; i < parsed->SourceTokens->Count(); ++i) failing->AddToken(parsed->SourceTokens->GetToken(i));
+  failing->Parsed = true;
+  parsed->SourceTokens->Clear();
+  c.GetSqlStatements()->Add(failing);
+  c.PreFormat(ofSql);
+  c.RenderStatements(ofSql);
+  ASSERT_GE(c.GetErrorCount(), 1);
+  bool reported = false;
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    reported |= c.SyntaxError(k).ErrorType == kSyntaxErrorPrettyPrint &&
+                c.SyntaxError(k).Hint == u"layout: broken layout";
+  }
+  EXPECT_TRUE(reported) << WideToUtf8(c.GetErrorMessages());
+  EXPECT_TRUE(SameTextIgnoringBlanks(c.FormattedSqlText.Text(), u"select 1 from dual;", true))
+      << WideToUtf8(c.FormattedSqlText.Text());
+}
+
+}  // namespace
+}  // namespace lz

@@ -1,0 +1,440 @@
+// The component's pretty print end to end: every output format over a small
+// Oracle script, the output check, line numbers, the output file and
+// idempotence.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "format/codeconv.h"
+#include "format/lzformat.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+namespace {
+
+const WideString kScript =
+    u"-- the report\r\n"
+    u"select e.ename, d.dname\r\n"
+    u"  from emp e, dept d\r\n"
+    u" where e.deptno = d.deptno;\r\n"
+    u"\r\n"
+    u"update emp set sal = sal * 1.1 where ename = 'O''Brien';\r\n"
+    u"/* done */\r\n"
+    u"delete from bonus where comm < 0;\r\n";
+
+TTntStringList Lines(WideStringView text) {
+  TTntStringList l;
+  l.SetText(text);
+  return l;
+}
+
+size_t Occurrences(WideStringView text, WideStringView what) {
+  size_t n = 0;
+  for (size_t pos = text.find(what); pos != WideStringView::npos; pos = text.find(what, pos + 1)) ++n;
+  return n;
+}
+
+class PrettyPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  WideString Run(TOutputFormat format, WideStringView script = kScript) {
+    c.SqlText.SetText(script);
+    c.DoPrettyPrint(format);
+    return c.FormattedSqlText.Text();
+  }
+
+  TZelkorSqlParser c{DbVOracle};
+};
+
+TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
+  const WideString out = Run(ofSql);
+  // Nothing of the script is lost; the case options still apply.
+  EXPECT_TRUE(SameTextIgnoringBlanks(out, kScript, true)) << WideToUtf8(out);
+  EXPECT_EQ(Lines(out).Count(), Lines(kScript).Count());
+  EXPECT_NE(out.find(u"  FROM emp e, dept d\r\n WHERE"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"'O''Brien'"), WideString::npos);
+  EXPECT_GT(c.GetErrorCount(), 0);  // no grammar parses these yet
+  // Tokens written as the input holds them were given no layout: they hold
+  // no more than the parse gave them.
+  const auto extras = [this] {
+    int32_t n = 0;
+    for (int32_t i = 0; i < c.GetSourceTokenList()->Count(); ++i) {
+      n += c.GetSourceTokenList()->GetToken(i)->HasExtra();
+    }
+    return n;
+  };
+  const int32_t laidOut = extras();
+  c.Parse();
+  EXPECT_EQ(laidOut, extras());
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+  }
+}
+
+TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
+  const WideString span = Run(ofhtml);
+  EXPECT_TRUE(span.starts_with(
+      u"<div><span style=\"font-family: Courier New; font-size: 10pt;\">\r\n"))
+      << WideToUtf8(span);
+  EXPECT_TRUE(span.ends_with(u"\r\n</span></div>\r\n")) << WideToUtf8(span);
+  EXPECT_NE(span.find(u"<br/>"), WideString::npos);
+  EXPECT_NE(span.find(u"&lt;"), WideString::npos);  // the less-than of "comm < 0"
+  EXPECT_EQ(span.find(u" < "), WideString::npos);
+  EXPECT_NE(span.find(u"<span"), WideString::npos);
+
+  // A style changed between two runs shows in the next one.
+  FmtOpt()->HighlighterAttributes(sfkStandardkeyword).SetForeground(clFuchsia);
+  EXPECT_NE(Run(ofhtml).find(u"fuchsia"), WideString::npos);
+
+  const WideString font = Run(ofhtml2);
+  EXPECT_TRUE(font.starts_with(u"<font face=\"Courier New\" size=\"2\">\r\n")) << WideToUtf8(font);
+  EXPECT_TRUE(font.ends_with(u"\r\n</font>\r\n")) << WideToUtf8(font);
+  EXPECT_EQ(Occurrences(font, u"<span"), 0u);
+}
+
+TEST_F(PrettyPrintTest, RtfHasOneHeaderAndOneClosingBrace) {
+  c.SqlText.SetText(kScript);
+  const WideString out = c.ToRtf(ofSql);
+  EXPECT_TRUE(out.starts_with(u"{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl"))
+      << WideToUtf8(out);
+  EXPECT_EQ(Occurrences(out, u"{\\rtf1"), 1u);
+  EXPECT_EQ(Occurrences(out, u"{\\colortbl;"), 1u);
+  EXPECT_EQ(Occurrences(out, u"\\red"), kHighlightingElementCount);
+  EXPECT_EQ(Occurrences(out, kRtfParagraphMarker), 1u);
+  EXPECT_TRUE(out.ends_with(u"}\r\n")) << WideToUtf8(out);
+  // The braces of the document balance: one group opens it, one closes it.
+  int depth = 0, closedAtEnd = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == u'\\') {
+      ++i;
+      continue;
+    }
+    if (out[i] == u'{') ++depth;
+    if (out[i] == u'}' && --depth == 0) ++closedAtEnd;
+  }
+  EXPECT_EQ(depth, 0);
+  EXPECT_EQ(closedAtEnd, 1);
+  EXPECT_NE(out.find(u"\\line "), WideString::npos);
+}
+
+TEST_F(PrettyPrintTest, RtfWritesCharactersOutsideTheCodePageAsUnicodeEscapes) {
+  c.SqlText.SetText(u"select '\u4E2D\u20AC' from dual;");
+  const WideString out = c.ToRtf(ofrtf);
+  EXPECT_NE(out.find(u"\\u20013?"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"\\'80"), WideString::npos) << WideToUtf8(out);  // the euro is in 1252
+  TLzLangConverter converter(&c);
+  const std::string bytes = converter.ToRtf(ofrtf);
+  EXPECT_NE(bytes.find("\\u20013?"), std::string::npos);
+}
+
+TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
+  c.SqlText.SetText(kScript);
+  const WideString out = c.ToCsharp(u"sql1");
+  EXPECT_TRUE(out.starts_with(u"String sql1 = \"\";\r\nsql1 = sql1 +\"-- the report \"+\"\\n\";\r\n"))
+      << WideToUtf8(out);
+  EXPECT_NE(out.find(u"sql1 = sql1 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"),
+            WideString::npos)
+      << WideToUtf8(out);
+  EXPECT_TRUE(out.ends_with(u"\";\r\n")) << WideToUtf8(out);
+  EXPECT_EQ(FmtOpt()->CodeVariableName(), u"varname1");
+
+  const WideString proc = c.ToProC();
+  EXPECT_TRUE(proc.starts_with(u"EXEC SQL -- the report\r\n")) << WideToUtf8(proc);
+  EXPECT_EQ(proc.find(u"END-EXEC"), WideString::npos);
+  TLzLangConverter converter(&c);
+  EXPECT_EQ(converter.ToProC(u"anything"), proc);
+  const WideString cobol = c.ToProCobol();
+  EXPECT_TRUE(cobol.starts_with(u"EXEC SQL \r\n")) << WideToUtf8(cobol);
+  EXPECT_TRUE(cobol.ends_with(u"\r\nEND-EXEC.\r\n")) << WideToUtf8(cobol);
+}
+
+TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
+  c.SqlText.SetText(kScript);
+  c.OnBeforeFormatOutput = [](TCustomZelkorSqlParser* p) {
+    TSourceTokenList* list = p->GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == u"dept") {
+        // A token that would be read back as two.
+        list->GetToken(i)->SetTokenText(u"de pt");
+        return;
+      }
+    }
+  };
+  const int32_t errors = c.DoPrettyPrint(ofSql);
+  ASSERT_EQ(errors, c.GetErrorCount());
+  const TSyntaxError& last = c.SyntaxError(c.GetErrorCount());
+  EXPECT_EQ(last.ErrorType, kSyntaxErrorOutputCheck);
+  EXPECT_EQ(last.Hint, u"pp check error:(3,15)de pt") << WideToUtf8(last.Hint);
+  EXPECT_NE(c.GetErrorMessages().find(u"pretty print error(pp check error:(3,15)de pt)"),
+            WideString::npos);
+}
+
+TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
+  c.SqlText.SetText(u"select a from t;");
+  WideString message;
+  c.DoPrettyPrint(ofSql);
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0);
+
+  // A keyword the output lost, and a token the output added.
+  c.FormattedSqlText.SetText(u"SELECT a t;");
+  EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+  EXPECT_EQ(message, u"(1,10)FROM");  // the input token in its output case
+  c.FormattedSqlText.SetText(u"select\r\n  a from t; x");
+  EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+  EXPECT_EQ(message, u"(2,13)x");
+  c.FormattedSqlText.Clear();
+  EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+  EXPECT_EQ(message, u"formatted sql text is empty");
+
+  FmtOpt()->SortDeclareVars = 1;
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0);
+  FmtOpt()->SortDeclareVars = 0;
+  c.SqlText.SetText(u"   ");
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0);
+}
+
+TEST_F(PrettyPrintTest, LineNumbers) {
+  FmtOpt()->SetShowLineNumber(1);
+  WideString nine;
+  for (int i = 0; i < 9; ++i) nine += u"select 1 from dual;\r\n";
+  TTntStringList lines = Lines(Run(ofSql, nine));
+  ASSERT_EQ(lines.Count(), 9);
+  EXPECT_EQ(lines[0], u"1  select 1 FROM dual;");
+  EXPECT_EQ(lines[8], u"9  SELECT 1 FROM dual;");
+
+  lines = Lines(Run(ofSql, nine + u"select 2 from dual;"));
+  ASSERT_EQ(lines.Count(), 10);
+  EXPECT_EQ(lines[0], u"01  select 1 FROM dual;");
+  EXPECT_EQ(lines[9], u"10  SELECT 2 FROM dual;");
+  FmtOpt()->LineNumberFromZero = 1;
+  lines = Lines(Run(ofSql, nine + u"select 2 from dual;"));
+  EXPECT_EQ(lines[0], u"00  select 1 FROM dual;");
+  EXPECT_EQ(lines[9], u"09  SELECT 2 FROM dual;");
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck);
+  }
+  FmtOpt()->LineNumberFromZero = 0;
+
+  // HTML: the first line at its start, every later one after its break tag;
+  // the frame carries no number.
+  lines = Lines(Run(ofhtml, u"select 1\r\nfrom dual;"));
+  ASSERT_EQ(lines.Count(), 5);  // the script's last line break is a line of its own
+  EXPECT_EQ(lines[4], u"</span></div>");
+  EXPECT_TRUE(lines[0].starts_with(u"<div>"));
+  EXPECT_TRUE(lines[1].starts_with(u"<span style=\"color:")) << WideToUtf8(lines[1]);
+  EXPECT_NE(lines[1].find(u">1</span>&nbsp;&nbsp;"), WideString::npos) << WideToUtf8(lines[1]);
+  EXPECT_TRUE(lines[2].starts_with(u"<br/><span")) << WideToUtf8(lines[2]);
+  EXPECT_NE(lines[2].find(u">2</span>"), WideString::npos);
+
+  // RTF: the header lines carry none; the first content line gets 1.
+  lines = Lines(Run(ofrtf, u"select 1\r\nfrom dual;"));
+  ASSERT_EQ(lines.Count(), 4);
+  EXPECT_TRUE(lines[3].starts_with(u"\\line \\plain \\f0\\fs20\\cf2 3")) << WideToUtf8(lines[3]);
+  EXPECT_EQ(lines[0].find(u"\\cf2 1"), WideString::npos);
+  EXPECT_TRUE(lines[1].starts_with(WideString(kRtfParagraphMarker) + u"\\plain \\f0\\fs20\\cf2 1"))
+      << WideToUtf8(lines[1]);
+  EXPECT_TRUE(lines[2].starts_with(u"\\line \\plain \\f0\\fs20\\cf2 2")) << WideToUtf8(lines[2]);
+}
+
+TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
+  const WideString scripts[] = {
+      kScript,
+      u"select 1 from dual",
+      u"  /* lead\r\n     comment */\r\nselect a,\r\n       b\r\n  from t;\r\n\r\n\r\nexit\r\n",
+      u"begin\r\n  -- begin_no_format\r\n  x :=   1;\r\n  -- end_no_format\r\nend;\r\n/\r\n",
+      u"select 'a\\b' \"q\"\"x\", q'[$y]' from t where c <> 'x''y'; -- tail\r\n",
+  };
+  for (TOutputFormat format : {ofSql, oftxtmodifycase}) {
+    for (const WideString& script : scripts) {
+      SCOPED_TRACE(WideToUtf8(script));
+      const WideString once = Run(format, script);
+      const WideString twice = Run(format, once);
+      EXPECT_EQ(twice, once);
+      EXPECT_TRUE(SameTextIgnoringBlanks(once, script, true)) << WideToUtf8(once);
+    }
+  }
+}
+
+TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
+  const auto dir = std::filesystem::temp_directory_path() / "lz_pp_test";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "out.sql";
+  c.SqlText.SetText(u"select '\u4E2D\u6587' from dual;");
+  c.OutputSqlFilename = Utf8ToWide(file.string());
+  c.OutputCodePage = 936;
+  const int32_t errors = c.PrettyPrint();
+  for (int32_t k = 1; k <= errors; ++k) EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorPrettyPrint);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes, "select '\xD6\xD0\xCE\xC4' FROM dual;\r\n");
+
+  // A folder cannot be written: the run reports it and keeps the output.
+  c.OutputSqlFilename = Utf8ToWide(dir.string());
+  const int32_t failed = c.PrettyPrint();
+  ASSERT_GT(failed, 0);
+  EXPECT_EQ(c.SyntaxError(failed).ErrorType, kSyntaxErrorPrettyPrint);
+  EXPECT_EQ(c.FormattedSqlText[0], u"select '\u4E2D\u6587' FROM dual;");
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(PrettyPrintTest, AMissingInputGivesNoOutputAndNoNegativeCount) {
+  c.SqlFilename = u"/nonexistent/absent.sql";
+  EXPECT_EQ(c.DoPrettyPrint(ofSql), 1);
+  EXPECT_EQ(c.FormattedSqlText.Count(), 0);
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// A statement taken as parsed: its tokens are laid out and written from
+// their spacing rather than as the input holds them.
+class FormattedStatementTest : public PrettyPrintTest {
+ protected:
+  WideString Format(WideStringView script, TOutputFormat format) {
+    c.SqlText.SetText(script);
+    c.Parse();
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+      s->ErrorCount = 0;
+      s->Parsed = true;
+      s->SqlStatementType = sstUnknown;
+      EXPECT_FALSE(s->CannotFormat());
+    }
+    c.PreFormat(format);
+    c.RenderStatements(format);
+    return c.FormattedSqlText.Text();
+  }
+};
+
+TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
+  const WideString script = u"-- lead\r\nselect   a ,b\r\n   from t ;   -- tail\r\n";
+  const WideString out = Format(script, ofSql);
+  // (The first word was read again as a name by the failed parse.)
+  EXPECT_EQ(out, u"-- lead\r\nselect a, b FROM t; -- tail\r\n") << WideToUtf8(out);
+  EXPECT_EQ(Format(out, ofSql), out);
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+  }
+
+  FmtOpt()->RemoveComments = 1;
+  const WideString bare = Format(script, ofSql);
+  EXPECT_EQ(bare.find(u"--"), WideString::npos) << WideToUtf8(bare);
+  EXPECT_TRUE(SameTextIgnoringBlanks(bare, u"select a, b from t;", true)) << WideToUtf8(bare);
+  FmtOpt()->RemoveComments = 0;
+
+  // Code formats leave the terminator out.
+  const WideString cs = Format(script, ofCsharp);
+  EXPECT_NE(cs.find(u"select a, b FROM t -- tail"), WideString::npos) << WideToUtf8(cs);
+  EXPECT_EQ(cs.find(u";\""), WideString::npos) << WideToUtf8(cs);
+
+  // Formatting the output again changes nothing, and the check passes.
+  const WideString scripts[] = {
+      kScript,
+      u"select a -- one\r\n  -- two\r\n, b /* x\r\n     y */ from t\r\n\r\n\r\nwhere c = 'a\r\nb';",
+      u"begin\r\n  -- begin_no_format\r\n  x :=   1;\r\n  -- end_no_format\r\nend;\r\n/\r\n",
+  };
+  for (const WideString& one : scripts) {
+    SCOPED_TRACE(WideToUtf8(one));
+    const WideString once = Format(one, ofSql);
+    EXPECT_EQ(Format(once, ofSql), once);
+    EXPECT_TRUE(SameTextIgnoringBlanks(once, one, true)) << WideToUtf8(once);
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+    }
+  }
+
+  // Keep-layout formats write the input spacing.
+  const WideString kept = Format(script, oftxtmodifycase);
+  EXPECT_NE(kept.find(u"select   a ,b\r\n   FROM t ;"), WideString::npos) << WideToUtf8(kept);
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// The script split by hand into three statements that leave the blanks and
+// comments between them to none: written in their input layout, the
+// statements take what stands between them along.
+TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
+  c.SqlText.SetText(kScript);
+  c.Parse();
+  TLzStatementList& statements = *c.GetSqlStatements();
+  ASSERT_EQ(statements.GetCount(), 1);
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  TCustomSqlStatement* first = statements.GetStatement(0);
+  first->SourceTokens->Clear();
+  TCustomSqlStatement* current = first;
+  int32_t made = 1;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* t = list[i];
+    if (t->TokenText == u"update" || t->TokenText == u"delete") {
+      current = new TUnknownSqlStatement(DbVOracle);
+      statements.Add(current);
+      ++made;
+    }
+    // Line breaks and comments after a ";" belong to no statement.
+    const bool between = current->SourceTokens->Count() > 0 &&
+                         current->SourceTokens->GetToken(current->SourceTokens->Count() - 1)
+                                 ->TokenType == ttSemicolon;
+    if (between) continue;
+    current->AddToken(t);
+  }
+  ASSERT_EQ(made, 3);
+  for (TOutputFormat format : {ofSql, ofhtml, ofrtf}) {
+    c.PreFormat(format);
+    c.RenderStatements(format);
+    const WideString out = c.FormattedSqlText.Text();
+    EXPECT_NE(out.find(u"done"), WideString::npos) << WideToUtf8(out);
+    if (format == ofSql) {
+      EXPECT_TRUE(SameTextIgnoringBlanks(out, kScript, true)) << WideToUtf8(out);
+      EXPECT_EQ(Lines(out).Count(), Lines(kScript).Count()) << WideToUtf8(out);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+TEST_F(PrettyPrintTest, RemovedCommentsAreNotMissedButHintsAre) {
+  c.SqlText.SetText(u"select /*+ full(t) */ a -- c\r\nfrom t;");
+  c.Parse();
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    if (list[i]->TokenText == u"/*+ full(t) */") list[i]->DbObjType = dotOracleHint;
+  }
+  FmtOpt()->RemoveComments = 1;
+  WideString message;
+  c.FormattedSqlText.SetText(u"select /*+ full(t) */ a\r\nfrom t;");
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0) << WideToUtf8(message);
+  c.FormattedSqlText.SetText(u"select a\r\nfrom t;");
+  EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+  EXPECT_EQ(message, u"(1,8)/*+ full(t) */");
+}
+
+TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
+  c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
+  c.Parse();
+  TLzLangConverter converter(&c);
+  EXPECT_EQ(converter.ToTextModifyCase(), u"select a -- Note\r\n  FROM t;");
+  TZelkorSqlParser empty(DbVOracle);
+  EXPECT_EQ(TLzLangConverter(&empty).ToTextModifyCase(), u"");
+}
+
+}  // namespace
+}  // namespace lz

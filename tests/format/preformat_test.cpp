@@ -1,0 +1,142 @@
+// The passes over the whole token list, and the printers of the statements
+// kept as raw lines.
+#include <gtest/gtest.h>
+
+#include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
+#include "format/stmtprinters.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+namespace {
+
+class PassTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+  void Load(WideStringView text) {
+    c.SqlText.SetText(text);
+    c.Parse();
+    // The tokens stand alone under the test's own nodes: no statement that
+    // failed to parse keeps them in their input layout.
+    for (int32_t i = 0; i < List().Count(); ++i) List()[i]->Statement = nullptr;
+  }
+  TSourceTokenList& List() { return *c.GetSourceTokenList(); }
+  TSourceToken* Tok(WideStringView text, int n = 0) {
+    for (int32_t i = 0; i < List().Count(); ++i) {
+      if (List()[i]->TokenText == text && n-- == 0) return List()[i];
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(text);
+    return nullptr;
+  }
+  TZelkorSqlParser c{DbVOracle};
+};
+
+TEST_F(PassTest, FirstSpacingFromTheInput) {
+  Load(u"a ,b || c\r\n-- note\r\n\r\nd /* x */");
+  c.InitTokenSpacing();
+  EXPECT_EQ(SpacesAfter(Tok(u"a")), 0);  // the comma takes the blank
+  EXPECT_EQ(SpacesAfter(Tok(u",")), 1);
+  EXPECT_EQ(SpacesAfter(Tok(u"b")), 0);  // before ||
+  EXPECT_EQ(SpacesAfter(Tok(u"c")), 1);  // a line break between code is a blank
+  EXPECT_EQ(LineBreaksBefore(Tok(u"-- note")), 1);
+  EXPECT_EQ(LineBreaksAfter(Tok(u"-- note")), 2);
+  EXPECT_EQ(LineBreaksBefore(Tok(u"/* x */")), 0);
+  // Reading the spacing of a token made nothing for it.
+  EXPECT_FALSE(Tok(u"d")->HasExtra() && Tok(u"d")->Extra().pp_spacebefore != 0);
+
+  // Under blank-line option 0 a comment before an empty line keeps one break.
+  c.ApplyBlankLinePolicy();
+  EXPECT_EQ(LineBreaksAfter(Tok(u"-- note")), 1);
+}
+
+TEST_F(PassTest, NoFormatRegionsComeBackAsWritten) {
+  const WideString script =
+      u"select a,\r\n"
+      u"    -- begin_no_format\r\n"
+      u"    b   ,  c,\r\n"
+      u"       d\r\n"
+      u"    -- END_NO_FORMAT\r\n"
+      u"  /* begin_no_format */ e  ,  f from t";
+  Load(script);
+  c.InitTokenSpacing();
+  EXPECT_TRUE(Tok(u"-- begin_no_format")->Extra().NoFormatBegin);
+  EXPECT_TRUE(Tok(u"-- END_NO_FORMAT")->Extra().NoFormatEnd);
+  EXPECT_TRUE(Tok(u"c")->Extra().InNoFormat);
+  EXPECT_FALSE(Tok(u"e")->Extra().InNoFormat);  // a block comment opens nothing
+  Tok(u"-- begin_no_format")->SetLineBreakBefore(1);
+  Tok(u"a")->SetLineBreakAfter(1);
+  c.RestoreNoFormatRegions();
+  EXPECT_EQ(SpacesAfter(Tok(u"b")), 3);
+  EXPECT_EQ(SpacesAfter(Tok(u",")), 1);  // the first comma is before the region
+  EXPECT_EQ(SpacesAfter(Tok(u",", 1)), 2);
+  EXPECT_EQ(LineBreaksBefore(Tok(u"d")), 1);
+  EXPECT_EQ(LineBreaksAfter(Tok(u"-- END_NO_FORMAT")), 2);
+  // Every line of the region starts at the marker's column.
+  EXPECT_EQ(SpacesBefore(Tok(u"d")), SpacesBefore(Tok(u"-- begin_no_format")));
+}
+
+TEST_F(PassTest, StatementsAreSeparated) {
+  Load(u"select 1 from dual;\r\nselect 2 from dual;");
+  c.InitTokenSpacing();
+  c.SeparateStatements(ofSql);
+  TLzStatementList* statements = c.GetSqlStatements();
+  ASSERT_GE(statements->GetCount(), 1);
+  TSourceToken* first = statements->GetStatement(0)->SourceTokens->GetToken(0);
+  EXPECT_EQ(LineBreaksBefore(first), 0);
+  TSourceToken* end = statements->GetStatement(statements->GetCount() - 1)->EndToken();
+  if (end != nullptr) {
+    EXPECT_EQ(LineBreaksAfter(end), 0);
+  }
+}
+
+TEST(StatementPrinterTest, SqlPlusLineAsWritten) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"set serveroutput on /* kept */\r\n-- next line\r\n");
+  c.Parse();
+  TSqlplusCmdStatement cmd(DbVOracle);
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TSourceToken* t = list[i];
+    if (t->TokenType == ttLineBreak) break;
+    if (t->TokenType != ttLineBreak) t->SqlPlusLine = true;
+    cmd.AddToken(t);
+  }
+  cmd.InitPrettyPrinter();
+  ASSERT_NE(cmd.GetPrettyPrinter(), nullptr);
+  TCustomPP* printer = cmd.GetPrettyPrinter();
+  cmd.InitPrettyPrinter();  // a printer is attached once
+  EXPECT_EQ(cmd.GetPrettyPrinter(), printer);
+  EXPECT_EQ(cmd.GetPrettyText(), u"set serveroutput on /* kept */");
+  EXPECT_TRUE(cmd.FormatIfMade()->WithComments);
+
+  TSqlplusCmdStatement slash(DbVOracle);
+  c.SqlText.SetText(u"/");
+  c.Parse();
+  slash.AddToken(c.GetSourceTokenList()->GetToken(0));
+  slash.InitPrettyPrinter();
+  EXPECT_EQ(slash.GetPrettyText(), u"/");
+
+  // A printer on a statement of another class says so.
+  TAlterSessionStatement other(DbVOracle);
+  TSqlplusCmdStatementPP wrong(&other);
+  EXPECT_EQ(wrong.GetPrettyText(),
+            u"Owner class should be TSqlplusCmdStatement, error classtype:TAlterSessionStatement");
+}
+
+TEST(StatementPrinterTest, AlterSessionAsWritten) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"alter  session set nls_date_format = 'YYYY';");
+  c.Parse();
+  TAlterSessionStatement s(DbVOracle);
+  TSourceTokenList& list = *c.GetSourceTokenList();
+  for (int32_t i = 0; i < list.Count(); ++i) s.AddToken(list[i]);
+  s.InitPrettyPrinter();
+  EXPECT_EQ(s.GetPrettyText(), s.GetRawText());
+  EXPECT_NE(s.GetPrettyText().find(u"alter  session"), WideString::npos);
+}
+
+}  // namespace
+}  // namespace lz
