@@ -490,7 +490,9 @@ class TLzNodeArena {
   template <class T, class... Args>
   T* Make(Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
-    FObjects.reserve(FObjects.size() + 1);
+    // Room first, so that the push below cannot fail after the object is
+    // made; grown geometrically (reserve alone grows by exactly one).
+    if (FObjects.size() == FObjects.capacity()) FObjects.reserve(FObjects.capacity() * 2 + 16);
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     static_cast<TLz_Node*>(made)->MarkInPool();

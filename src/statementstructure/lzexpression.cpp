@@ -1,44 +1,1023 @@
+// Expressions: text, visitor walk, re-parse, analysis and the comma-chain
+// builders. The traversals, flattening and XML are in lzexprwalk.cpp, the
+// layout steps in lzexprlayout.cpp.
 #include "statementstructure/lzexpression.h"
 
+#include <string>
+
+#include "engine/lzsqlparser.h"
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
+#include "statementstructure/exprstate.h"
+#include "statementstructure/selectstatement.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 
-void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    if (LeftOperand != nullptr) LeftOperand->Iterate(Visitor);
-    if (OperatorToken != nullptr) OperatorToken->Iterate(Visitor);
-    if (RightOperand != nullptr) RightOperand->Iterate(Visitor);
-    Visitor->PostVisit(this);
-  });
+TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner) {
+  NodeKind = 56;
 }
 
-TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List) {
-  if (List == nullptr || List->Count() == 0) return nullptr;
-  auto item = [&](int32_t i) { return lz_cast<TLz_Node>(List->GetItem(i)); };
-  if (List->Count() == 1) return lz_cast<TLzCustomExpression>(List->GetItem(0));
+TLzCustomExpression::~TLzCustomExpression() = default;
+
+TLzCustomExpression::TState& TLzCustomExpression::State() {
+  if (!FState) FState = std::make_unique<TState>();
+  return *FState;
+}
+
+std::vector<TLz_Node*>& TLzCustomExpression::GetTermList() { return State().TermList; }
+
+std::vector<TLzOpType>& TLzCustomExpression::GetTermOperators() { return State().TermOperators; }
+
+TLz_List* TLzCustomExpression::GetOperandList() {
+  TState& s = State();
+  if (!s.OperandList) s.OperandList = std::make_unique<TLz_List>(nullptr);
+  return s.OperandList.get();
+}
+
+TSourceTokenList* TLzCustomExpression::GetTableTokens() {
+  TState& s = State();
+  if (!s.TableTokens) s.TableTokens = std::make_unique<TSourceTokenList>(false);
+  return s.TableTokens.get();
+}
+
+TSourceTokenList* TLzCustomExpression::GetFieldTokens() {
+  TState& s = State();
+  if (!s.FieldTokens) s.FieldTokens = std::make_unique<TSourceTokenList>(false);
+  return s.FieldTokens.get();
+}
+
+TLzCustomExpression* AsExpression(TLz_Node* Node) {
+  if (Node == nullptr || Node->NodeKind != 56) return nullptr;
+  return dynamic_cast<TLzCustomExpression*>(Node);
+}
+
+TLzCustomExpression* AsPlainExpression(TLz_Node* Node) {
+  TLzCustomExpression* e = AsExpression(Node);
+  return e != nullptr && !e->HasOwnForm() ? e : nullptr;
+}
+
+namespace expr_detail {
+
+WideStringView Trimmed(WideStringView s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
+
+void TrimInPlace(WideString& s) {
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] <= u' ') --e;
+  s.resize(e);
+  size_t b = 0;
+  while (b < s.size() && s[b] <= u' ') ++b;
+  if (b > 0) s.erase(0, b);
+}
+
+WideStringView TokenTextOf(const TSourceToken* Token) {
+  return Token != nullptr ? Token->GetTokenText() : WideStringView();
+}
+
+WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
+  const TSourceTokenList* kw = Node->KeywordTokens;
+  if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
+  return TokenTextOf(kw->GetToken(Index));
+}
+
+int32_t KeywordCount(const TLz_Node* Node) {
+  return Node->KeywordTokens != nullptr ? Node->KeywordTokens->Count() : 0;
+}
+
+namespace {
+
+// Records the first and last token a walk reaches.
+class TSpanVisitor : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Obj) override {
+    Current = Obj;
+    if (auto* token = dynamic_cast<TSourceToken*>(Obj)) {
+      if (First == nullptr) First = token;
+      Last = token;
+      Tokens.push_back(token);
+    }
+  }
+
+  TSourceToken* First = nullptr;
+  TSourceToken* Last = nullptr;
+  std::vector<TSourceToken*> Tokens;
+};
+
+}  // namespace
+
+WideString SourceText(TLz_Node* Node) {
+  // A subquery is read through its wrapper down to its parse tree, which
+  // holds the tokens when the statement itself has none of its own.
+  while (Node != nullptr) {
+    TLzCustomExpression* e = AsPlainExpression(Node);
+    if (e != nullptr && e->OpType == Expr_subquery) {
+      Node = e->LeftOperand;
+      continue;
+    }
+    auto* statement = dynamic_cast<TCustomSqlStatement*>(Node);
+    if (statement != nullptr && statement->GetParseTreeRoot() != nullptr &&
+        (statement->SourceTokens == nullptr || statement->SourceTokens->Count() == 0)) {
+      Node = statement->GetParseTreeRoot();
+      continue;
+    }
+    break;
+  }
+  if (Node == nullptr) return {};
+  TSpanVisitor visitor;
+  try {
+    Node->Iterate(&visitor);
+  } catch (...) {
+    return {};
+  }
+  if (visitor.First == nullptr) return {};
+  WideString text;
+  TSourceTokenList* list = visitor.First->OwnerList;
+  const int32_t from = visitor.First->PosInList;
+  const int32_t to = visitor.Last->PosInList;
+  if (list != nullptr && list == visitor.Last->OwnerList && from >= 0 && from <= to &&
+      to < list->Count()) {
+    for (int32_t i = from; i <= to; ++i) text += list->GetToken(i)->GetTokenText();
+  } else {
+    for (TSourceToken* token : visitor.Tokens) {
+      if (!text.empty()) text += u' ';
+      text += token->GetTokenText();
+    }
+  }
+  TrimInPlace(text);
+  return text;
+}
+
+// A side's text: a side that writes nothing although nobody removed it (a
+// subquery that could not be analysed, say) is written as its source text,
+// so that a rebuilt condition never silently loses a part.
+void SideText(TLz_Node* Node, WideString& Text) {
+  TrimInPlace(Text);
+  if (!Text.empty() || Node == nullptr || TLzCustomExpression::RemovedByCaller(Node)) return;
+  Text = SourceText(Node);
+}
+
+}  // namespace expr_detail
+
+using namespace expr_detail;
+
+bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
+  if (Node == nullptr) return false;
+  if (TLzCustomExpression* e = AsExpression(Node)) {
+    if (e->FTextRemoved) return true;
+  }
+  const WideString& replacement = Node->GetReplacementText();
+  return !replacement.empty() && Trimmed(replacement).empty();
+}
+
+// ---- text ----------------------------------------------------------------------------------
+
+namespace {
+
+WideString ItemText(TLzVisitedAbs* Item) {
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return WideString(token->GetTokenText());
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsText();
+  return {};
+}
+
+// The nodes whose texts an expression's own text is made of, in order; nil
+// stands for an absent operand (an empty text).
+void TextParts(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
+  switch (e->OpType) {
+    case Expr_Exists:
+    case Expr_NOT:
+    case Expr_func_exprs:
+      parts.push_back(e->RightOperand);
+      break;
+    case Expr_Parenthesis:
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+      parts.push_back(e->LeftOperand);
+      break;
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_isoftype_list:
+    case Expr_NotSupported:
+      break;
+    case Expr_Comma: {
+      parts.push_back(e->LeftOperand);
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        parts.push_back(c->LeftOperand);
+        link = c->RightOperand;
+      }
+      if (link != nullptr) parts.push_back(link);
+      break;
+    }
+    default:
+      parts.push_back(e->LeftOperand);
+      parts.push_back(e->RightOperand);
+      break;
+  }
+}
+
+// Lt op Rt, empty when a side is.
+WideString JoinBinary(WideString l, WideStringView op, WideString r, bool blanks) {
+  if (l.empty() || r.empty()) return {};
+  l.reserve(l.size() + op.size() + r.size() + 2);
+  if (blanks) l += u' ';
+  l += op;
+  if (blanks) l += u' ';
+  l += r;
+  return l;
+}
+
+WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
+  auto part = [&](size_t i) -> WideString& {
+    static thread_local WideString none;
+    none.clear();
+    return i < n ? v[i] : none;
+  };
+  const WideStringView op = TokenTextOf(e->OperatorToken);
+  switch (e->OpType) {
+    case Expr_Arithmetic:
+    case Expr_Between:
+    case Expr_BetweenTo:
+    case Expr_In:
+    case Expr_Like:
+    case Expr_Assign:
+    case Expr_BitWise:
+      SideText(e->LeftOperand, part(0));
+      SideText(e->RightOperand, part(1));
+      return JoinBinary(std::move(v[0]), op, std::move(v[1]), op != u"%");
+    case Expr_Comparison: {
+      SideText(e->LeftOperand, v[0]);
+      SideText(e->RightOperand, v[1]);
+      if (v[0].empty() || v[1].empty()) return {};
+      WideString t = std::move(v[0]);
+      t += u' ';
+      t += op;
+      if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3) {
+        t += u' ';
+        t += TokenTextOf(e->QuantifierToken);
+      }
+      t += u' ';
+      t += v[1];
+      return t;
+    }
+    case Expr_NotBetween:
+    case Expr_NotIn:
+    case Expr_NotLike: {
+      SideText(e->LeftOperand, v[0]);
+      SideText(e->RightOperand, v[1]);
+      WideString middle(KeywordText(e, 0));
+      middle += u' ';
+      middle += KeywordText(e, 1);
+      return JoinBinary(std::move(v[0]), middle, std::move(v[1]), true);
+    }
+    case Expr_Exists:
+    case Expr_NOT: {
+      // A subquery with syntax errors writes nothing of its own: its source
+      // text stands in, so the condition keeps its meaning.
+      auto* query = dynamic_cast<TSelectSqlStatement*>(e->RightOperand);
+      if (query != nullptr && query->GetErrorCount() > 0) {
+        v[0] = TLzCustomExpression::RemovedByCaller(query) ? WideString() : SourceText(query);
+      } else {
+        SideText(e->RightOperand, v[0]);
+      }
+      if (v[0].empty()) return {};
+      WideString t(op);
+      t += u' ';
+      t += v[0];
+      return t;
+    }
+    case Expr_AND:
+    case Expr_OR: {
+      SideText(e->LeftOperand, v[0]);
+      SideText(e->RightOperand, v[1]);
+      if (v[0].empty()) return std::move(v[1]);
+      if (v[1].empty()) return std::move(v[0]);
+      WideString t = std::move(v[0]);
+      t.reserve(t.size() + v[1].size() + 5);
+      t += e->OpType == Expr_AND ? u" and " : u" or ";
+      t += v[1];
+      return t;
+    }
+    case Expr_Parenthesis: {
+      if (e->LeftOperand != nullptr) {
+        SideText(e->LeftOperand, v[0]);
+        if (v[0].empty()) return {};
+      }
+      WideString t;
+      t.reserve(v[0].size() + 2);
+      t += u'(';
+      t += v[0];
+      t += u')';
+      return t;
+    }
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      return std::move(v[0]);
+    case Expr_FuncCall: {
+      WideString t = std::move(v[0]);
+      if (e->OperatorToken != nullptr) {
+        t += u'.';
+        t += op;
+      }
+      return t;
+    }
+    case Expr_Rollup:
+    case Expr_Cube:
+      return WideString(op) + v[0];
+    case Expr_GroupingSets:
+      return WideString(op) + u" " + WideString(TokenTextOf(e->SecondOperatorToken)) + v[0];
+    case Expr_Comma: {
+      WideString left = std::move(v[0]);
+      TrimInPlace(left);
+      WideString right;
+      size_t i = 1;
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        right += part(i++);
+        right += TokenTextOf(c->OperatorToken);
+        link = c->RightOperand;
+      }
+      if (link != nullptr) right += part(i);
+      if (left.empty()) return right;
+      if (right.empty()) return left;
+      left.reserve(left.size() + op.size() + right.size());
+      left += op;
+      left += right;
+      return left;
+    }
+    case Expr_func_exprs: {
+      WideString t;
+      auto* list = dynamic_cast<TLz_List*>(e->LeftOperand);
+      const int32_t count = list != nullptr ? list->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        TLzVisitedAbs* item = list->GetItem(i);
+        t += u' ';
+        if (auto* node = dynamic_cast<TLz_Node*>(item)) {
+          t += node->GetAsText();
+        } else if (auto* token = dynamic_cast<TSourceToken*>(item)) {
+          t += token->GetTokenText();
+        }
+        if (i + 1 < count) {
+          if (auto* next = dynamic_cast<TLz_Node*>(list->GetItem(i + 1))) {
+            t += TokenTextOf(next->SeparatorToken);
+          }
+        }
+      }
+      if (KeywordCount(e) == 2) {
+        t += u' ';
+        t += KeywordText(e, 0);
+        t += u' ';
+        t += v[0];
+        t += u' ';
+        t += KeywordText(e, 1);
+      } else {
+        if (e->OperatorToken != nullptr) {
+          t += u' ';
+          t += op;
+        }
+        if (e->RightOperand != nullptr) {
+          t += u' ';
+          t += v[0];
+        }
+      }
+      return t;
+    }
+    case Expr_Plsql_sql_condition: {
+      WideString t;
+      for (int32_t i = 0; i < KeywordCount(e); ++i) t += KeywordText(e, i);
+      return t;
+    }
+    case Expr_Mssql_timestamp_literal: {
+      WideString t(KeywordText(e, 0));
+      for (int32_t i = 1; i < 4; ++i) {
+        t += u' ';
+        t += KeywordText(e, i);
+      }
+      return t;
+    }
+    case Expr_DeterminedBy: {
+      WideString t = std::move(v[0]);
+      t += u' ';
+      t += op;
+      t += u' ';
+      t += TokenTextOf(e->SecondOperatorToken);
+      t += u' ';
+      t += v[1];
+      return t;
+    }
+    case Expr_isoftype: {
+      WideString t = std::move(v[0]);
+      for (int32_t i = 0; i < KeywordCount(e); ++i) {
+        t += u' ';
+        t += KeywordText(e, i);
+      }
+      t += u' ';
+      t += v[1];
+      return t;
+    }
+    case Expr_isoftype_list: {
+      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      if (shape == nullptr) return {};
+      WideString t = ItemText(shape->Slot1);
+      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      const int32_t count = items != nullptr ? items->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        if (item == nullptr) continue;
+        if (item->Slot1 != nullptr) {
+          t += u' ';
+          t += ItemText(item->Slot1);
+        }
+        t += u' ';
+        t += ItemText(item->Node1);
+        if (i + 1 < count) {
+          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+            t += TokenTextOf(next->SeparatorToken);
+          }
+        }
+      }
+      t += u' ';
+      t += ItemText(shape->Slot2);
+      return t;
+    }
+    case Expr_NotSupported:
+      return {};
+    default: {
+      // The general form: every part after one blank, operands untrimmed.
+      const TLzOpType k = e->OpType;
+      WideString t;
+      if (e->LeftOperand != nullptr) {
+        t = u" ";
+        t += v[0];
+      }
+      if ((k >= Expr_AtTimeZone && k <= Expr_YearToMonth) || k == Expr_DoubleStar) {
+        for (int32_t i = 0; i < KeywordCount(e); ++i) {
+          t += u' ';
+          t += KeywordText(e, i);
+        }
+      } else if (e->OperatorToken != nullptr) {
+        t += u' ';
+        t += op;
+      }
+      if (e->RightOperand != nullptr) {
+        if (k != Expr_Unary) t += u' ';
+        t += v[1];
+      }
+      if (k == Expr_IsNull || k == Expr_IsNotNull) {
+        for (int32_t i = 0; i < KeywordCount(e); ++i) {
+          t += u' ';
+          t += KeywordText(e, i);
+        }
+      }
+      return t;
+    }
+  }
+}
+
+}  // namespace
+
+WideString TLzCustomExpression::GetAsText() {
+  if (!GetReplacementText().empty() || FTextRemoved) return GetReplacementText();
+  // Post-order over the plain expressions below, on explicit stacks: each
+  // frame's parts are a range of `parts`, their texts the top of `values`.
+  struct Frame {
+    TLzCustomExpression* e;
+    size_t first, next, end, base;
+  };
+  std::vector<Frame> frames;
+  std::vector<TLz_Node*> parts;
+  std::vector<WideString> values;
+  auto open = [&](TLzCustomExpression* e) {
+    const size_t first = parts.size();
+    TextParts(e, parts);
+    frames.push_back({e, first, first, parts.size(), values.size()});
+  };
+  open(this);
+  while (true) {
+    Frame& f = frames.back();
+    if (f.next < f.end) {
+      TLz_Node* node = parts[f.next++];
+      TLzCustomExpression* child = AsPlainExpression(node);
+      if (child != nullptr && child->GetReplacementText().empty() && !child->FTextRemoved) {
+        open(child);
+      } else {
+        values.push_back(node != nullptr ? node->GetAsText() : WideString());
+      }
+      continue;
+    }
+    const Frame done = f;
+    frames.pop_back();
+    WideString text = ComposeText(done.e, values.data() + done.base, values.size() - done.base);
+    values.resize(done.base);
+    parts.resize(done.first);
+    if (frames.empty()) return text;
+    values.push_back(std::move(text));
+  }
+}
+
+// ---- visitor walk ------------------------------------------------------------------------
+
+namespace {
+
+void AddKeywords(const TLz_Node* e, std::vector<TLzVisitedAbs*>& steps) {
+  for (int32_t i = 0; i < KeywordCount(e); ++i) steps.push_back(e->KeywordTokens->GetToken(i));
+}
+
+// The children an expression's walk visits, in order (nil entries skipped).
+void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& steps) {
+  switch (e->OpType) {
+    case Expr_Parenthesis:
+      steps.push_back(e->LeftParenToken);
+      steps.push_back(e->LeftOperand);
+      steps.push_back(e->RightParenToken);
+      break;
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      steps.push_back(e->LeftOperand);
+      break;
+    case Expr_isoftype_list: {
+      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      if (shape == nullptr) break;
+      steps.push_back(shape->Slot1);
+      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      const int32_t count = items != nullptr ? items->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        if (item == nullptr) continue;
+        steps.push_back(item->Slot1);
+        steps.push_back(item->Node1);
+        if (i + 1 < count) {
+          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+            steps.push_back(next->SeparatorToken);
+          }
+        }
+      }
+      steps.push_back(shape->Slot2);
+      break;
+    }
+    case Expr_FuncCall:
+      steps.push_back(e->LeftOperand);
+      if (e->OperatorToken != nullptr) {
+        steps.push_back(e->OperatorToken->Extra().SeparatorToken);
+        steps.push_back(e->OperatorToken);
+      }
+      break;
+    case Expr_Rollup:
+    case Expr_Cube:
+      steps.push_back(e->OperatorToken);
+      steps.push_back(e->LeftOperand);
+      break;
+    case Expr_GroupingSets:
+      steps.push_back(e->OperatorToken);
+      steps.push_back(e->SecondOperatorToken);
+      steps.push_back(e->LeftOperand);
+      break;
+    case Expr_Comma: {
+      steps.push_back(e->LeftOperand);
+      steps.push_back(e->OperatorToken);
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        steps.push_back(c->LeftOperand);
+        steps.push_back(c->OperatorToken);
+        link = c->RightOperand;
+      }
+      steps.push_back(link);
+      break;
+    }
+    case Expr_func_exprs: {
+      if (auto* list = dynamic_cast<TLz_List*>(e->LeftOperand)) {
+        for (int32_t i = 0; i < list->Count(); ++i) {
+          steps.push_back(list->GetItem(i));
+          if (i + 1 < list->Count()) {
+            if (auto* next = dynamic_cast<TLz_Node*>(list->GetItem(i + 1))) {
+              steps.push_back(next->SeparatorToken);
+            }
+          }
+        }
+      }
+      if (KeywordCount(e) == 2) {
+        steps.push_back(e->KeywordTokens->GetToken(0));
+        steps.push_back(e->RightOperand);
+        steps.push_back(e->KeywordTokens->GetToken(1));
+      } else {
+        steps.push_back(e->OperatorToken);
+        steps.push_back(e->RightOperand);
+      }
+      break;
+    }
+    case Expr_Plsql_sql_condition:
+      AddKeywords(e, steps);
+      break;
+    case Expr_Mssql_timestamp_literal:
+      for (int32_t i = 0; i < 4 && i < KeywordCount(e); ++i) {
+        steps.push_back(e->KeywordTokens->GetToken(i));
+      }
+      break;
+    case Expr_DeterminedBy:
+      steps.push_back(e->LeftOperand);
+      steps.push_back(e->OperatorToken);
+      steps.push_back(e->SecondOperatorToken);
+      steps.push_back(e->RightOperand);
+      break;
+    case Expr_isoftype:
+      steps.push_back(e->LeftOperand);
+      AddKeywords(e, steps);
+      steps.push_back(e->RightOperand);
+      break;
+    case Expr_NotSupported:
+      break;
+    default: {
+      const TLzOpType k = e->OpType;
+      steps.push_back(e->LeftOperand);
+      if (k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike ||
+          (k >= Expr_AtTimeZone && k <= Expr_YearToMonth) || k == Expr_DoubleStar) {
+        AddKeywords(e, steps);
+      } else {
+        steps.push_back(e->OperatorToken);
+      }
+      if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3) steps.push_back(e->QuantifierToken);
+      steps.push_back(e->RightOperand);
+      if (k == Expr_IsNull || k == Expr_IsNotNull) AddKeywords(e, steps);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
+  // The walk convention of every object, kept per expression on an
+  // explicit stack of frames: a failure inside one expression's walk
+  // abandons that expression only.
+  struct Frame {
+    TLzCustomExpression* e;
+    size_t first, next, end;
+  };
+  std::vector<Frame> frames;
+  std::vector<TLzVisitedAbs*> steps;
+  auto open = [&](TLzCustomExpression* e) {
+    if (!e->EnterWalk(Visitor)) return;
+    const size_t first = steps.size();
+    try {
+      Visitor->PreVisit(e);
+      WalkParts(e, steps);
+    } catch (...) {
+      steps.resize(first);
+      e->LeaveWalk(Visitor);
+      return;
+    }
+    frames.push_back({e, first, first, steps.size()});
+  };
+  open(this);
+  while (!frames.empty()) {
+    Frame& f = frames.back();
+    if (f.next < f.end) {
+      TLzVisitedAbs* item = steps[f.next++];
+      if (item == nullptr) continue;
+      if (TLzCustomExpression* child = AsPlainExpression(dynamic_cast<TLz_Node*>(item))) {
+        open(child);
+      } else {
+        item->Iterate(Visitor);
+      }
+      continue;
+    }
+    TLzCustomExpression* e = f.e;
+    steps.resize(f.first);
+    frames.pop_back();
+    try {
+      Visitor->PostVisit(e);
+    } catch (...) {
+    }
+    e->LeaveWalk(Visitor);
+  }
+}
+
+// ---- re-parse ------------------------------------------------------------------------------
+
+void TLzCustomExpression::SetAsText(WideStringView Text) {
+  if (!ReparseOnSetText) {
+    TLz_Node::SetAsText(Text);
+    FTextRemoved = Trimmed(Text).empty();
+    return;
+  }
+  ParseNewText(Text);
+}
+
+bool TLzCustomExpression::ParseNewText(WideStringView Text) {
+  // Parse into a component of its own: the operands this expression holds
+  // belong to the component of the previous re-parse (or to the statement),
+  // which must stay alive unless the new text really replaces them.
+  auto fail = [&] {
+    TLz_Node::SetAsText(Text);
+    FTextRemoved = Trimmed(Text).empty();
+    return false;
+  };
+  TDbVendor vendor = DbVendor;
+  if (vendor == DbVGeneric) vendor = DbVMssql;
+  std::unique_ptr<TZelkorSqlParser> fresh;
+  try {
+    fresh = std::make_unique<TZelkorSqlParser>(vendor);
+    fresh->SqlText.Add(WideString(u"select a from c where ") + WideString(Text));
+    if (fresh->Parse() != 0) return fail();
+  } catch (const std::exception&) {
+    return fail();
+  }
+  TLzStatementList* statements = fresh->GetSqlStatements();
+  if (statements == nullptr || statements->GetCount() == 0) return fail();
+  TCustomSqlStatement* statement = statements->GetStatement(0);
+  TLzCustomExpression* w = AsExpression(statement->WhereCondition);
+  if (w == nullptr) return fail();
+
+  OpType = w->OpType;
+  QuantifierKind = w->QuantifierKind;
+  OperatorToken = w->OperatorToken;
+  SecondOperatorToken = w->SecondOperatorToken;
+  LeftOperand = w->LeftOperand;
+  RightOperand = w->RightOperand;
+  QuantifierToken = w->QuantifierToken;
+  LeftParenToken = w->LeftParenToken;
+  RightParenToken = w->RightParenToken;
+  TSourceTokenList* keywords = GetKeywordTokens();
+  keywords->Clear();
+  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
+  CachedStartToken = nullptr;
+  CachedEndToken = nullptr;
+  // The new condition is the text now; a replacement left by an earlier
+  // failing text would hide it.
+  if (FormatIfMade() != nullptr) Format().ReplacementText.clear();
+  FTextRemoved = false;
+  FReparseParser = std::move(fresh);
+  return true;
+}
+
+// ---- analysis ------------------------------------------------------------------------------
+
+namespace {
+
+// One operand of an analysed expression, by its class.
+void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatement* Statement) {
+  const uint8_t location = Owner->Location;
+  if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) {
+    attr->Analyze(Statement, Owner, location);
+  } else if (AnalyzeExprOperand(Node, Owner, Statement)) {
+  } else if (auto* query = dynamic_cast<TSelectSqlStatement*>(Node)) {
+    query->ParentLocation = location;
+    query->ParentNode = Owner;
+    if (query->GetParseTreeRoot() != nullptr) {
+      query->Analyze(Statement);
+    } else {
+      ParseStatement(query, Statement, false);
+    }
+    --FmtOpt()->SubqueryCounter;
+  } else if (TLzCustomExpression* e = AsExpression(Node)) {
+    e->Analyze(Statement, location, false, Owner);
+  } else if (Node->NodeKind == 32 || dynamic_cast<TLz_TypeName*>(Node) != nullptr) {
+  } else {
+    LZ_FAIL("child node of expression not supported: " + std::string(Node->ClassName()));
+  }
+}
+
+// The operands an expression's analysis reads, in order.
+void AnalysisParts(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
+  switch (e->OpType) {
+    case Expr_Exists:
+    case Expr_Cursor:
+      parts.push_back(e->RightOperand);
+      break;
+    case Expr_Const:
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_isoftype_list:
+    case Expr_NotSupported:
+      break;
+    case Expr_Parenthesis:
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      parts.push_back(e->LeftOperand);
+      break;
+    case Expr_Comma: {
+      parts.push_back(e->LeftOperand);
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        parts.push_back(c->LeftOperand);
+        link = c->RightOperand;
+      }
+      parts.push_back(link);
+      break;
+    }
+    case Expr_func_exprs:
+      if (auto* list = dynamic_cast<TLz_List*>(e->LeftOperand)) {
+        for (int32_t i = 0; i < list->Count(); ++i) {
+          parts.push_back(dynamic_cast<TLz_Node*>(list->GetItem(i)));
+        }
+      }
+      parts.push_back(e->RightOperand);
+      break;
+    default:
+      parts.push_back(e->LeftOperand);
+      parts.push_back(e->RightOperand);
+      break;
+  }
+}
+
+}  // namespace
+
+void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocation,
+                                  bool ATopLevel, TLzCustomExpression* Parent) {
+  LZ_ASSERT(Statement != nullptr, "Expr must belonged to a sql statement");
+  // Depth first in operand order, on an explicit stack: an entry is an
+  // operand and the expression it belongs to (nil for this expression).
+  struct Entry {
+    TLz_Node* Node;
+    TLzCustomExpression* Owner;
+  };
+  std::vector<Entry> stack{{this, nullptr}};
+  std::vector<TLz_Node*> parts;
+  while (!stack.empty()) {
+    const Entry entry = stack.back();
+    stack.pop_back();
+    if (entry.Node == nullptr) continue;
+    TLzCustomExpression* e =
+        entry.Owner == nullptr ? this : AsPlainExpression(entry.Node);
+    if (e == nullptr) {
+      AnalyzeOperand(entry.Node, entry.Owner, Statement);
+      continue;
+    }
+    e->SetOwnstmt(Statement);
+    e->Location = ALocation;
+    e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
+    e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
+    parts.clear();
+    AnalysisParts(e, parts);
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back({*it, e});
+  }
+}
+
+// ---- objects -----------------------------------------------------------------------------
+
+namespace {
+
+class TDbObjectsVisitor : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* Obj) override {
+    Current = Obj;
+    auto* token = dynamic_cast<TSourceToken*>(Obj);
+    if (token == nullptr) return;
+    if (token->DbObjType == dotTable || token->DbObjType == dotTableAlias) {
+      Tables->Add(token);
+    } else if (token->DbObjType == dotField) {
+      Fields->Add(token);
+    }
+  }
+  TSourceTokenList* Tables = nullptr;
+  TSourceTokenList* Fields = nullptr;
+};
+
+}  // namespace
+
+void TLzCustomExpression::CollectDbObjects() {
+  TDbObjectsVisitor visitor;
+  visitor.Tables = GetTableTokens();
+  visitor.Fields = GetFieldTokens();
+  Iterate(&visitor);
+}
+
+// ---- comma chains --------------------------------------------------------------------------
+
+namespace {
+
+TLz_Node* NodeItem(TLz_List* List, int32_t i) { return lz_cast<TLz_Node>(List->GetItem(i)); }
+
+// Chains Elements[0..n) with the given separators; Elements are the link
+// operands as they stand.
+TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_Node*>& Elements,
+                                   const std::vector<TSourceToken*>& Separators) {
+  const size_t n = Elements.size();
   auto* head = new TLzCustomExpression(Owner);
   head->OpType = Expr_Comma;
-  head->LeftOperand = item(0);
-  head->OperatorToken = item(1)->SeparatorToken;
+  head->LeftOperand = Elements[0];
+  head->OperatorToken = Separators[1];
   TLzCustomExpression* link = head;
-  for (int32_t i = 1; i < List->Count(); ++i) {
-    TLz_Node* node = item(i);
-    if (i == List->Count() - 1) {
-      link->RightOperand = node;
-      link->OperatorToken = node->SeparatorToken;
+  for (size_t i = 1; i < n; ++i) {
+    if (i == n - 1) {
+      link->RightOperand = Elements[i];
+      link->OperatorToken = Separators[i];
     } else {
       auto* next = new TLzCustomExpression(Owner);
       next->OpType = Expr_Comma;
-      next->LeftOperand = node;
-      next->OperatorToken = item(i + 1)->SeparatorToken;
+      next->LeftOperand = Elements[i];
+      next->OperatorToken = Separators[i + 1];
       link->RightOperand = next;
       link = next;
     }
   }
   return head;
+}
+
+TLzCustomExpression* WrapAttr(TLzComponent* Owner, TLz_Node* Attr) {
+  auto* e = new TLzCustomExpression(Owner);
+  e->OpType = Expr_Attr;
+  e->LeftOperand = Attr;
+  return e;
+}
+
+TLzCustomExpression* ChainOfAttrs(TLzComponent* Owner, const std::vector<TLz_Node*>& Attrs,
+                                  const std::vector<TSourceToken*>& Separators) {
+  if (Attrs.size() == 1) return WrapAttr(Owner, Attrs[0]);
+  std::vector<TLz_Node*> elements;
+  elements.reserve(Attrs.size());
+  elements.push_back(Attrs[0]);
+  for (size_t i = 1; i < Attrs.size(); ++i) elements.push_back(WrapAttr(Owner, Attrs[i]));
+  return ChainElements(Owner, elements, Separators);
+}
+
+}  // namespace
+
+TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Count() == 0) return nullptr;
+  if (List->Count() == 1) return lz_cast<TLzCustomExpression>(List->GetItem(0));
+  std::vector<TLz_Node*> elements;
+  std::vector<TSourceToken*> separators;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLz_Node* node = NodeItem(List, i);
+    elements.push_back(node);
+    separators.push_back(node->SeparatorToken);
+  }
+  return ChainElements(Owner, elements, separators);
+}
+
+TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Count() == 0) return nullptr;
+  std::vector<TLz_Node*> attrs;
+  std::vector<TSourceToken*> separators;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    auto* token = lz_cast<TSourceToken>(List->GetItem(i));
+    auto* attr = new TLz_Attr(Owner);
+    attr->relname = token;
+    attrs.push_back(attr);
+    separators.push_back(token->Extra().SeparatorToken);
+  }
+  return ChainOfAttrs(Owner, attrs, separators);
+}
+
+TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Count() == 0) return nullptr;
+  std::vector<TLz_Node*> attrs;
+  std::vector<TSourceToken*> separators;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    auto* attr = lz_cast<TLz_Attr>(List->GetItem(i));
+    attrs.push_back(attr);
+    separators.push_back(attr->SeparatorToken);
+  }
+  return ChainOfAttrs(Owner, attrs, separators);
+}
+
+TLzCustomExpression* MakeCommaExpr(TLzComponent* Owner, TLz_List* List) {
+  if (List == nullptr || List->Count() == 0) return nullptr;
+  TLzVisitedAbs* first = List->GetItem(0);
+  if (dynamic_cast<TSourceToken*>(first) != nullptr) return MakeCommaExprFromTokens(Owner, List);
+  if (dynamic_cast<TLz_Attr*>(first) != nullptr) return MakeCommaExprFromAttrs(Owner, List);
+  if (dynamic_cast<TLzCustomExpression*>(first) != nullptr) {
+    return MakeCommaExprFromExprs(Owner, List);
+  }
+  return nullptr;
 }
 
 }  // namespace lz

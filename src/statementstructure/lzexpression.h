@@ -1,26 +1,165 @@
-// Expressions: an operator kind with its token and up to two operands.
+// Expressions: one node class for every expression and condition of every
+// dialect, a binary tree whose inner nodes carry an operator kind and whose
+// leaves wrap the primary nodes (names, constants, calls, subqueries).
+//
+// Expressions nest very deeply (generated AND/OR chains of tens of thousands
+// of terms, long comma lists), so nothing here recurses per level of
+// expression nesting: the text, the visitor walk, the three traversals, the
+// flattening, the XML and the analysis keep their own stacks.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "nodes/u_nodes.h"
 
 namespace lz {
 
+class TZelkorSqlParser;
+class TCustomSqlStatement;
+class TLz_Attr;
+class TLz_AttrList;
+
+// A traversal callback: the node and whether it is a leaf; false stops the
+// traversal at once.
+using TLzExprWalkCallback = std::function<bool(TLz_Node*, bool)>;
+
+// The layout pass's step for one child node: the child, its layout parent,
+// whether it starts a new line, its indent and shift, the token it is laid
+// out against (or nil) and the context flag. The layout engine supplies it.
+class TLzChildLayout {
+ public:
+  virtual ~TLzChildLayout() = default;
+  virtual void Layout(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent,
+                      int32_t Shift, TSourceToken* OffsetToken, int32_t Context) = 0;
+};
+
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
  public:
-  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 56; }
-  // Left operand, operator token, right operand.
+  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr);
+  ~TLzCustomExpression() override;
+
   void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  // Re-parses the text as a condition (see ParseNewText); a text that does
+  // not parse becomes the replacement text.
+  void SetAsText(WideStringView Text) override;
+  WideString GetAsXml() override;
+
+  // ---- layout ------------------------------------------------------------------------
+  void MarkLineBreaks() override;
+  void MarkSpacing();
+  void LayoutChildren(TLzChildLayout& Pass);
+
+  // ---- analysis ----------------------------------------------------------------------
+  // Binds the names below the expression to Statement. Callers that start an
+  // analysis pass TopLevel true and no parent.
+  virtual void Analyze(TCustomSqlStatement* Statement, uint8_t ALocation, bool ATopLevel,
+                       TLzCustomExpression* Parent);
+
+  // Parses Text as a condition with a fresh component of the expression's
+  // vendor and takes over the parts of the result. The new component
+  // replaces the one of an earlier re-parse only when the parse succeeded:
+  // a failing text leaves the operands as they were (and becomes the
+  // replacement text). False when the text did not parse as a condition.
+  bool ParseNewText(WideStringView Text);
+  // Appends the table and table-alias tokens below the expression to
+  // GetTableTokens, the column tokens to GetFieldTokens.
+  void CollectDbObjects();
+
+  // ---- the expression as a binary tree -------------------------------------------------------
+  // Nil, a node that is not an expression, a CASE expression and an
+  // expression without expression operands are leaves.
+  static bool IsLeafNode(TLz_Node* Node);
+  bool IsLeaf() { return IsLeafNode(this); }
+  // Exactly one operand present.
+  bool IsUnary() const { return (LeftOperand == nullptr) != (RightOperand == nullptr); }
+  // Node, left subtree, right subtree.
+  void PreOrderTraverse(const TLzExprWalkCallback& Callback);
+  // Left subtree, node, right subtree.
+  void InOrderTraverse(const TLzExprWalkCallback& Callback);
+  // Left subtree, right subtree, node.
+  void PostOrderTraverse(const TLzExprWalkCallback& Callback);
+  // The terms of the AND/OR chain into GetTermList and the operators between
+  // them into GetTermOperators (one fewer than terms; a single term leaves
+  // the one Expr_Unknown entry). Each run starts afresh.
+  void FlattenLogicalTerms();
+  // The operands of the expression's own operator level into
+  // GetOperandList, each marked with the operator after it (OperandOperator).
+  void BuildOperandList();
+
+  std::vector<TLz_Node*>& GetTermList();
+  std::vector<TLzOpType>& GetTermOperators();
+  TLz_List* GetOperandList();
+  TSourceTokenList* GetTableTokens();
+  TSourceTokenList* GetFieldTokens();
+  TZelkorSqlParser* GetReparseParser() const { return FReparseParser.get(); }
+
+  // Whether a side of this expression was blanked on purpose by the caller
+  // (SetAsText with a blank text): such a side disappears from the rebuilt
+  // text, any other side that writes nothing falls back to its source text.
+  static bool RemovedByCaller(TLz_Node* Node);
+  // Classes that write and walk their own shape (CASE) are asked for their
+  // text and walk as a whole.
+  virtual bool HasOwnForm() const { return false; }
 
   TLzOpType OpType = Expr_Unknown;
+  uint8_t QuantifierKind = 0;  // 1..3: ALL, ANY, SOME as the grammar tells them
+  bool ReparseOnSetText = true;
+  uint8_t Location = 0;
+  bool TopLevel = true;
+  bool WalkChildren = true;
   TSourceToken* OperatorToken = nullptr;
+  TSourceToken* SecondOperatorToken = nullptr;
   TLz_Node* LeftOperand = nullptr;
   TLz_Node* RightOperand = nullptr;
+  TSourceToken* QuantifierToken = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TLzCustomExpression* ParentExpression = nullptr;
+
+  struct TState;
+
+ private:
+  // What only the walks, the term and operand lists and the object
+  // collection use: made on first use.
+  TState& State();
+
+  std::unique_ptr<TState> FState;
+  std::unique_ptr<TZelkorSqlParser> FReparseParser;
+  bool FTextRemoved = false;
 };
 
-// An Expr_Comma chain over a list of expressions, each link's operator token
-// the separator of the item after it; one item gives that item, an empty or
-// nil list nil. The links are made with Owner as their owner.
+// The plain expression (not a CASE) behind a node, or nil.
+TLzCustomExpression* AsPlainExpression(TLz_Node* Node);
+// The expression behind a node of kind 56, or nil.
+TLzCustomExpression* AsExpression(TLz_Node* Node);
+
+// ---- comma chains ------------------------------------------------------------------------
+// A right-nested Expr_Comma chain over the items of a list, each link's
+// operator token the separator of the item after it; one item gives that
+// item (as an expression), an empty or nil list nil. New nodes are made with
+// Owner as their owner.
 TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List);
+// The same over name tokens: each becomes a name.
+TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List);
+// The same over names.
+TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List);
+// By the class of the first item: tokens, names or expressions; nil otherwise.
+TLzCustomExpression* MakeCommaExpr(TLzComponent* Owner, TLz_List* List);
+
+// ---- list routines that analyse --------------------------------------------------------
+// Every item, an expression, analysed for Statement as a top-level
+// expression at Location. Node is not read.
+void AnalyzeListItems(TLz_List* List, TCustomSqlStatement* Statement, TLz_Node* Node,
+                      uint8_t Location);
+void AnalyzeExprList(TLz_List* List, TCustomSqlStatement* Statement, uint8_t Location);
+// Appends every item of List (names) to AttrList in order.
+void CopyNodeListToAttrList(TLz_List* List, TLz_AttrList* AttrList);
+// Types the last word of a dotted name, when it has one.
+void SetAttrDbObjType(TLz_Attr* Attr, TLzDbObjType ObjType);
 
 }  // namespace lz

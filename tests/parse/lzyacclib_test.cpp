@@ -179,7 +179,8 @@ TEST_F(NodeFactoryTest, AParenthesisedListBecomesACommaChain) {
   auto* chain = dynamic_cast<TLzCustomExpression*>(e->LeftOperand);
   ASSERT_NE(chain, nullptr);
   EXPECT_EQ(chain->OpType, Expr_Comma);
-  EXPECT_EQ(chain->GetAsText(), u"a , b , c");
+  // A comma chain joins its elements with their commas, adding no blanks.
+  EXPECT_EQ(chain->GetAsText(), u"a,b,c");
   // On the right, or under another operator, the list stays a list.
   EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand, list);
 }

@@ -1,0 +1,40 @@
+// Inside the expression units: the expression's rarely used state and the
+// small text helpers the units share.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "statementstructure/lzexpression.h"
+
+namespace lz {
+
+struct TLzCustomExpression::TState {
+  std::vector<TLz_Node*> TermList;
+  std::vector<TLzOpType> TermOperators{Expr_Unknown};
+  std::unique_ptr<TLz_List> OperandList;
+  std::unique_ptr<TSourceTokenList> TableTokens;
+  std::unique_ptr<TSourceTokenList> FieldTokens;
+};
+
+namespace expr_detail {
+
+// Without blanks and control characters at both ends.
+WideStringView Trimmed(WideStringView s);
+void TrimInPlace(WideString& s);
+WideStringView TokenTextOf(const TSourceToken* Token);
+WideStringView KeywordText(const TLz_Node* Node, int32_t Index);
+int32_t KeywordCount(const TLz_Node* Node);
+// The text of the tokens a node spans, as written.
+WideString SourceText(TLz_Node* Node);
+void SideText(TLz_Node* Node, WideString& Text);
+
+}  // namespace expr_detail
+}  // namespace lz
+
+namespace lz::expr_detail {
+// The analysis of the operand classes that live beside expressions (calls,
+// object and array access); false for any other class.
+bool AnalyzeExprOperand(TLz_Node* Node, TLzCustomExpression* Owner,
+                        TCustomSqlStatement* Statement);
+}  // namespace lz::expr_detail

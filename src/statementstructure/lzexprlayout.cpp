@@ -1,0 +1,226 @@
+// The layout steps of expressions: line breaks and blanks on the
+// expression's own tokens, and the layout calls for its operands.
+#include "parse/lzfmtopt.h"
+#include "statementstructure/exprstate.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+using namespace expr_detail;
+
+namespace {
+
+TLzCustomExpression* OfKind(TLz_Node* Node, TLzOpType Kind) {
+  TLzCustomExpression* e = AsExpression(Node);
+  return e != nullptr && e->OpType == Kind ? e : nullptr;
+}
+
+void BreakBefore(TSourceToken* Token) {
+  if (Token != nullptr) Token->SetLineBreakBefore(1);
+}
+
+void BreakAround(TSourceToken* Token) {
+  if (Token == nullptr) return;
+  Token->SetLineBreakBefore(1);
+  Token->SetLineBreakAfter(1);
+}
+
+TSourceToken* SubqueryStart(TLzCustomExpression* Subquery) {
+  return Subquery->LeftOperand != nullptr ? Subquery->LeftOperand->StartToken() : nullptr;
+}
+
+bool IsOperatorType(TTokenType t) {
+  return t == ttPlus || t == ttMinus || t == ttAsterisk || t == ttSlash || t == ttEqual ||
+         t == ttGreater || t == ttLess || t == ttOperator;
+}
+
+// Pads a token to Width characters with blanks before it.
+void PadToWidth(TSourceToken* Token, int32_t Width) {
+  if (Token == nullptr) return;
+  const int32_t missing = Width - static_cast<int32_t>(Token->GetTokenText().size());
+  if (missing > 0) Token->SetSpaceBefore(Token->Extra().pp_spacebefore + missing);
+}
+
+}  // namespace
+
+void TLzCustomExpression::MarkLineBreaks() {
+  TLzFmtOpt* opt = FmtOpt();
+  switch (OpType) {
+    case Expr_Comparison:
+      if (TLzCustomExpression* sub = OfKind(RightOperand, Expr_subquery)) {
+        if (opt->ComparisonSubqueryInNewLine != 0) BreakBefore(SubqueryStart(sub));
+      } else if (OfKind(LeftOperand, Expr_subquery) != nullptr && OperatorToken != nullptr &&
+                 opt->OperatorAfterSubqueryInNewLine != 0) {
+        BreakBefore(OperatorToken);
+      }
+      break;
+    case Expr_In:
+      if (TLzCustomExpression* sub = OfKind(RightOperand, Expr_subquery)) {
+        if (opt->InSubqueryInNewLine != 0) BreakBefore(SubqueryStart(sub));
+      }
+      break;
+    case Expr_Exists:
+      if (auto* query = dynamic_cast<TSelectSqlStatement*>(RightOperand)) {
+        if (opt->ExistsSubqueryInNewLine != 0) BreakBefore(query->StartToken());
+      }
+      break;
+    case Expr_AND:
+    case Expr_OR:
+      if (OperatorToken != nullptr) {
+        if (opt->LfAndOr() == 0) {
+          OperatorToken->SetLineBreakBefore(1);
+        } else if (opt->LfAndOr() == 1) {
+          OperatorToken->SetLineBreakAfter(1);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  if (OperatorToken != nullptr && OperatorToken->GetTokenText() == u"||") {
+    OperatorToken->SetLineBreakBefore(1);
+  }
+}
+
+void TLzCustomExpression::MarkSpacing() {
+  TLzFmtOpt* opt = FmtOpt();
+  switch (OpType) {
+    case Expr_AND:
+    case Expr_OR:
+      if (OperatorToken != nullptr) OperatorToken->SetSpaceAfter(1);
+      return;
+    case Expr_Unary:
+      if (OperatorToken != nullptr) OperatorToken->SetSpaceAfter(0);
+      return;
+    case Expr_Parenthesis: {
+      const bool inner = OfKind(LeftOperand, Expr_Parenthesis) == nullptr &&
+                         OfKind(LeftOperand, Expr_subquery) == nullptr;
+      if (LeftOperand != nullptr) {
+        if (TSourceToken* end = LeftOperand->EndToken()) end->SetSpaceAfter(0);
+      }
+      const int32_t blanks = inner && opt->SpaceInsideParentheses != 0 ? 1 : 0;
+      if (LeftParenToken != nullptr) LeftParenToken->SetSpaceAfter(blanks);
+      if (RightParenToken != nullptr) RightParenToken->RequestSpaceBefore(blanks);
+      if (opt->RemoveRedundantParentheses != 0 && AsExpression(LeftOperand) != nullptr) {
+        for (TLzCustomExpression* p = OfKind(LeftOperand, Expr_Parenthesis); p != nullptr;
+             p = OfKind(p->LeftOperand, Expr_Parenthesis)) {
+          if (p->LeftParenToken != nullptr) p->LeftParenToken->SetTokenText(u"");
+          if (p->RightParenToken != nullptr) p->RightParenToken->SetTokenText(u"");
+        }
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  if (OperatorToken != nullptr && IsOperatorType(OperatorToken->TokenType)) {
+    const int32_t blanks = opt->SpaceAroundOperator != 0 ? 1 : 0;
+    OperatorToken->SetSpaceBefore(blanks);
+    OperatorToken->SetSpaceAfter(blanks);
+    if (TSourceToken* prev = OperatorToken->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
+    if (TSourceToken* next = OperatorToken->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
+  }
+  if (OpType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
+      QuantifierToken != nullptr) {
+    QuantifierToken->SetSpaceAfter(1);
+  }
+}
+
+void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
+  TLzFmtOpt* opt = FmtOpt();
+  auto plain = [&](TLz_Node* child, TSourceToken* offset = nullptr) {
+    if (child != nullptr) Pass.Layout(child, this, false, 0, 0, offset, 0);
+  };
+  auto breakParens = [&](TLz_Node* operand) {
+    if (opt->ParenthesizedOperandInNewLine == 0) return;
+    if (TLzCustomExpression* p = OfKind(operand, Expr_Parenthesis)) {
+      BreakAround(p->LeftParenToken);
+      BreakAround(p->RightParenToken);
+    }
+  };
+  switch (OpType) {
+    case Expr_Exists:
+    case Expr_Cursor:
+      plain(RightOperand, OperatorToken);
+      return;
+    case Expr_AND:
+    case Expr_OR:
+      // OR lines up under AND.
+      PadToWidth(OperatorToken, 3);
+      breakParens(LeftOperand);
+      breakParens(RightOperand);
+      plain(LeftOperand);
+      plain(RightOperand, OperatorToken);
+      return;
+    case Expr_NOT:
+      breakParens(RightOperand);
+      plain(RightOperand, StartToken());
+      return;
+    case Expr_Parenthesis:
+      if (LeftOperand == nullptr) return;
+      if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
+        Pass.Layout(LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken, 0);
+      } else {
+        plain(LeftOperand, LeftParenToken);
+      }
+      return;
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      plain(LeftOperand);
+      return;
+    case Expr_Const:
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_isoftype_list:
+    case Expr_NotSupported:
+      return;
+    case Expr_Comma: {
+      // A long list wraps before every fourth element after the first.
+      plain(LeftOperand);
+      TLz_Node* link = RightOperand;
+      int32_t count = 0;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        ++count;
+        if (c->LeftOperand != nullptr) {
+          Pass.Layout(c->LeftOperand, this, count % 4 == 0, 0, 0, nullptr, 0);
+        }
+        link = c->RightOperand;
+      }
+      if (link == nullptr) return;
+      if (AsExpression(link) != nullptr) {
+        plain(link, LeftOperand != nullptr ? LeftOperand->StartToken() : nullptr);
+      } else {
+        plain(link);
+      }
+      return;
+    }
+    case Expr_func_exprs:
+      if (auto* list = dynamic_cast<TLz_List*>(LeftOperand)) {
+        for (int32_t i = 0; i < list->Count(); ++i) {
+          plain(dynamic_cast<TLz_Node*>(list->GetItem(i)));
+        }
+      }
+      plain(RightOperand);
+      return;
+    case Expr_DeterminedBy:
+    case Expr_isoftype:
+      plain(LeftOperand);
+      plain(RightOperand);
+      return;
+    default:
+      plain(LeftOperand);
+      plain(RightOperand, StartToken());
+      return;
+  }
+}
+
+}  // namespace lz

@@ -1,0 +1,452 @@
+#include "statementstructure/lzfunccall.h"
+
+#include <string>
+
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/exprstate.h"
+#include "statementstructure/objtokens.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+using namespace expr_detail;
+
+namespace {
+
+void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+
+WideString TextOf(TLzVisitedAbs* Item) {
+  if (Item == nullptr) return {};
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return WideString(token->GetTokenText());
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsText();
+  return {};
+}
+
+WideString XmlOf(TLzVisitedAbs* Item) {
+  if (Item == nullptr) return {};
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->GetAsXml();
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsXml();
+  return {};
+}
+
+TSourceToken* SeparatorOf(TLzVisitedAbs* Item) {
+  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->Extra().SeparatorToken;
+  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
+  return nullptr;
+}
+
+TLz_DummyNode* ShapedArg(TLzVisitedAbs* Item, uint16_t Kind) {
+  auto* node = dynamic_cast<TLz_DummyNode*>(Item);
+  return node != nullptr && node->NodeKind == Kind ? node : nullptr;
+}
+
+void AppendLine(WideString& Text, WideStringView Piece) {
+  Text = EnsureLineBreak(Text);
+  Text += Piece;
+}
+
+TSourceToken* MakeOwnToken(TLzComponent* Owner, WideStringView Text) {
+  auto* token = new TSourceToken(Owner);
+  token->SetTokenText(Text);
+  return token;
+}
+
+}  // namespace
+
+// ---- TLz_FuncCall --------------------------------------------------------------------------
+
+TLz_FuncCall::TLz_FuncCall(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 64; }
+
+bool TLz_FuncCall::UsesOperandForm() const {
+  return CallForm == kCallFormOperands && DbVendor == DbVMssql;
+}
+
+void TLz_FuncCall::SetFuncNameAttr(TLz_Attr* Attr) {
+  NameAttr = Attr;
+  if (Attr != nullptr) {
+    if (TSourceToken* last = Attr->GetLastToken()) last->DbObjType = dotFunction;
+  }
+}
+
+WideString TLz_FuncCall::GetFuncName() const {
+  if (!NameOverride.empty()) return NameOverride;
+  if (NameAttr != nullptr) return NameAttr->GetLastPartText();
+  if (NameToken != nullptr) return WideString(NameToken->GetTokenText());
+  return {};
+}
+
+WideString TLz_FuncCall::GetFuncQualifier() const {
+  if (!QualifierOverride.empty()) return QualifierOverride;
+  if (NameAttr != nullptr) return NameAttr->GetQualifierText();
+  return {};
+}
+
+WideString TLz_FuncCall::GetName() const {
+  const WideString qualifier = GetFuncQualifier();
+  return qualifier.empty() ? GetFuncName() : qualifier + u"." + GetFuncName();
+}
+
+void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* /*Expression*/,
+                           uint8_t ALocation) {
+  LZ_ASSERT(Statement != nullptr, "func call must belong to a sql statement");
+  if (NameAttr != nullptr) NameAttr->Analyze(Statement, this, ALocation);
+  TSourceToken* last = NameAttr != nullptr ? NameAttr->GetLastToken() : nullptr;
+  const bool dateFunction = DbVendor == DbVMssql && last != nullptr && last->TokenCode >= 529 &&
+                            last->TokenCode <= 532;
+  // A call used as a table reference reads its arguments as columns of the
+  // statement around it.
+  const uint8_t location = ALocation == 8 ? 74 : ALocation;
+  auto column = [&](TSourceToken* token) {
+    token->DbObjType = dotField;
+    token->MutableExtra().Location = location;
+    LinkFieldToken(Statement, this, token, nullptr, false);
+  };
+  if (QuantifierToken != nullptr && QuantifierToken->GetTokenText() == u"*") {
+    column(QuantifierToken);
+  }
+  if (CallForm != kCallFormArgsNode) {
+    if (UsesOperandForm()) {
+      if (TLzCustomExpression* e = AsExpression(Operand2)) e->Analyze(Statement, location, false, nullptr);
+      if (TLzCustomExpression* e = AsExpression(Operand3)) e->Analyze(Statement, location, false, nullptr);
+    } else if (Args != nullptr) {
+      if (dateFunction && Args->Count() > 0) {
+        // The date part (dd, month ...) is a word of the function, not a column.
+        TLzCustomExpression* first = AsExpression(dynamic_cast<TLz_Node*>(Args->GetItem(0)));
+        if (first != nullptr) {
+          if (auto* attr = dynamic_cast<TLz_Attr*>(first->LeftOperand)) {
+            if (TSourceToken* word = attr->GetLastToken()) word->DbObjType = dotConstant;
+          }
+        }
+      }
+      for (int32_t i = 0; i < Args->Count(); ++i) {
+        TLzVisitedAbs* item = Args->GetItem(i);
+        if (auto* token = dynamic_cast<TSourceToken*>(item)) {
+          column(token);
+        } else if (TLzCustomExpression* e = AsExpression(dynamic_cast<TLz_Node*>(item))) {
+          e->Analyze(Statement, location, false, nullptr);
+        }
+      }
+    }
+  }
+  if (AnalyticPart != nullptr) AnalyticPart->Analyze(Statement, this, location);
+}
+
+WideString TLz_FuncCall::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  WideString t = NameAttr != nullptr ? NameAttr->GetAsText() : WideString();
+  if (LeftParen != nullptr) t += LeftParen->GetTokenText();
+  if (QuantifierToken != nullptr) {
+    t += QuantifierToken->GetTokenText();
+    t += u' ';
+  }
+  if (CallForm == kCallFormArgsNode) {
+    if (ArgsNode != nullptr) t += ArgsNode->GetAsText();
+  } else if (UsesOperandForm()) {
+    t += TextOf(Operand1);
+    if (Operand1Token1 != nullptr) {
+      if (Operand1Token2 != nullptr) {
+        t += u' ';
+        t += Operand1Token2->GetTokenText();
+      }
+      t += u' ';
+      t += Operand1Token1->GetTokenText();
+    }
+    if (Operand2 != nullptr) {
+      t += TokenTextOf(Operand2->SeparatorToken);
+      t += Operand2->GetAsText();
+    }
+    if (Operand3 != nullptr) {
+      t += TokenTextOf(Operand3->SeparatorToken);
+      t += Operand3->GetAsText();
+    }
+  } else if (Args != nullptr) {
+    for (int32_t i = 0; i < Args->Count(); ++i) {
+      TLzVisitedAbs* item = Args->GetItem(i);
+      if (i > 0) {
+        TSourceToken* separator = SeparatorOf(item);
+        t += separator != nullptr ? separator->GetTokenText() : WideStringView(u",");
+      }
+      if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+        t += TextOf(two->Slot1) + u" " + TextOf(two->Slot2);
+      } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+        t += TextOf(three->Slot1) + u" " + TextOf(three->Node1) + u" " + TextOf(three->Slot2);
+      } else {
+        t += TextOf(item);
+      }
+    }
+  }
+  if (TailToken1 != nullptr) {
+    t += u' ';
+    t += TailToken1->GetTokenText();
+    t += u' ';
+    t += TokenTextOf(TailToken2);
+  }
+  if (RightParen != nullptr) t += RightParen->GetTokenText();
+  if (AnalyticPart != nullptr) {
+    t += u' ';
+    t += AnalyticPart->GetAsText();
+  }
+  return t;
+}
+
+WideString TLz_FuncCall::GetAsXml() {
+  WideString x(u"<funccall>");
+  if (NameAttr != nullptr) AppendLine(x, NameAttr->GetAsXml());
+  if (LeftParen != nullptr) AppendLine(x, LeftParen->GetAsXml());
+  if (QuantifierToken != nullptr) AppendLine(x, QuantifierToken->GetAsXml());
+  if (Args != nullptr) {
+    AppendLine(x, u"<funcargs>");
+    for (int32_t i = 0; i < Args->Count(); ++i) {
+      TLzVisitedAbs* item = Args->GetItem(i);
+      AppendLine(x, u"<funcarg>");
+      if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+        AppendLine(x, XmlOf(two->Slot1) + XmlOf(two->Slot2));
+      } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+        AppendLine(x, XmlOf(three->Slot1) + XmlOf(three->Node1) + XmlOf(three->Slot2));
+      } else {
+        AppendLine(x, XmlOf(item));
+      }
+      AppendLine(x, u"</funcarg>");
+    }
+    AppendLine(x, u"</funcargs>");
+  }
+  if (RightParen != nullptr) AppendLine(x, RightParen->GetAsXml());
+  AppendLine(x, u"</funccall>");
+  return x;
+}
+
+void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (NameAttr != nullptr) {
+      NameAttr->IsFunctionName = true;
+      NameAttr->Iterate(Visitor);
+    }
+    Walk(LeftParen, Visitor);
+    Walk(QuantifierToken, Visitor);
+    if (CallForm == kCallFormArgsNode) {
+      Walk(ArgsNode, Visitor);
+    } else if (UsesOperandForm()) {
+      Walk(Operand1, Visitor);
+      if (Operand1Token1 != nullptr) {
+        Walk(Operand1Token2, Visitor);
+        Walk(Operand1Token1, Visitor);
+      }
+      if (Operand2 != nullptr) {
+        Walk(Operand2->SeparatorToken, Visitor);
+        Walk(Operand2, Visitor);
+      }
+      if (Operand3 != nullptr) {
+        Walk(Operand3->SeparatorToken, Visitor);
+        Walk(Operand3, Visitor);
+      }
+    } else if (Args != nullptr) {
+      for (int32_t i = 0; i < Args->Count(); ++i) {
+        TLzVisitedAbs* item = Args->GetItem(i);
+        if (i > 0) {
+          TSourceToken* separator = SeparatorOf(item);
+          if (separator == nullptr) {
+            if (auto* node = dynamic_cast<TLz_Node*>(item)) separator = node->GetAltSeparatorToken();
+          }
+          Walk(separator, Visitor);
+        }
+        if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+          Walk(two->Slot1, Visitor);
+          Walk(two->Slot2, Visitor);
+        } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+          Walk(three->Slot1, Visitor);
+          Walk(three->Node1, Visitor);
+          Walk(three->Slot2, Visitor);
+        } else {
+          Walk(item, Visitor);
+        }
+      }
+    }
+    if (TailToken1 != nullptr) {
+      Walk(TailToken1, Visitor);
+      Walk(TailToken2, Visitor);
+    }
+    Walk(RightParen, Visitor);
+    Walk(AnalyticPart, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_FuncCall::MarkSpacing() {
+  const int32_t blanks = FmtOpt()->SpaceInsideFunctionParentheses != 0 ? 1 : 0;
+  if (LeftParen != nullptr) LeftParen->SetSpaceAfter(blanks);
+  if (RightParen != nullptr) {
+    if (TSourceToken* before = RightParen->GetSolidNeighbour(-1, true)) before->SetSpaceAfter(blanks);
+    RightParen->SetSpaceBefore(0);
+  }
+}
+
+void TLz_FuncCall::MarkLineBreaks() {
+  if (Args == nullptr || Args->Count() == 0) return;
+  if (NameAttr != nullptr && SameTextInvariant(Trimmed(NameAttr->GetAsText()), u"decode")) return;
+  TLzFmtOpt* opt = FmtOpt();
+  if (opt->FunctionArgListOption == 1) return;
+  for (int32_t i = 1; i < Args->Count(); ++i) {
+    if (TSourceToken* separator = SeparatorOf(Args->GetItem(i))) {
+      SetSeparatorLineBreak(separator, opt->FunctionArgListOption, opt->FunctionArgLfComma, 0);
+    }
+  }
+}
+
+void TLz_FuncCall::LayoutChildren(TLzChildLayout& Pass) {
+  TSourceToken* nameStart = NameAttr != nullptr ? NameAttr->StartToken() : nullptr;
+  if (CallForm == kCallFormOperands) {
+    if (ArgsOperand != nullptr) Pass.Layout(ArgsOperand, this, false, 0, 0, nameStart, 0);
+    return;
+  }
+  if (Args == nullptr) return;
+  for (int32_t i = 0; i < Args->Count(); ++i) {
+    auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
+    if (node == nullptr) continue;
+    const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr || node->NodeKind == 353 ||
+                     node->ClassName() == "TLz_MySQLGroupConcat";
+    Pass.Layout(node, this, false, 0, 0, own ? nullptr : nameStart, 0);
+  }
+}
+
+// ---- TLz_AnalyticFunction ------------------------------------------------------------------
+
+TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner)
+    : TLz_Node(AOwner),
+      PartitionToken(MakeOwnToken(this, u"partition")),
+      ByToken(MakeOwnToken(this, u"by")),
+      OverToken(MakeOwnToken(this, u"over")),
+      LeftParen(MakeOwnToken(this, u"(")),
+      RightParen(MakeOwnToken(this, u")")) {
+  NodeKind = 7;
+}
+
+void TLz_AnalyticFunction::Analyze(TCustomSqlStatement* Statement, TLz_Node* Node,
+                                   uint8_t ALocation) {
+  if (OverToken == nullptr) return;
+  AnalyzeListItems(PartitionList, Statement, Node, ALocation);
+  // The ORDER BY keys: the outermost expressions below the clause.
+  if (OrderByNode != nullptr) {
+    struct TKeyFinder : TLzVisitorAbs {
+      void PreVisit(TLzVisitedAbs* Obj) override {
+        TLzCustomExpression* e = AsExpression(dynamic_cast<TLz_Node*>(Obj));
+        if (e == nullptr) return;
+        if (Inside++ == 0) Keys.push_back(e);
+      }
+      void PostVisit(TLzVisitedAbs* Obj) override {
+        if (AsExpression(dynamic_cast<TLz_Node*>(Obj)) != nullptr) --Inside;
+      }
+      std::vector<TLzCustomExpression*> Keys;
+      int32_t Inside = 0;
+    } finder;
+    OrderByNode->Iterate(&finder);
+    for (TLzCustomExpression* key : finder.Keys) key->Analyze(Statement, ALocation, false, nullptr);
+  }
+}
+
+WideString TLz_AnalyticFunction::Compose(bool Pretty) {
+  auto tok = [&](TSourceToken* t) -> WideString {
+    if (t == nullptr) return {};
+    return Pretty ? t->GetTextWithComments() : WideString(t->GetTokenText());
+  };
+  auto node = [&](TLz_Node* n) -> WideString {
+    if (n == nullptr) return {};
+    return Pretty ? n->GetPrettyText() : n->GetAsText();
+  };
+  WideString t;
+  if (LeadToken1 != nullptr) {
+    t = tok(LeadToken1) + u" " + tok(LeadToken2) + u" " + tok(LeadToken3);
+    if (LeadOrderByNode != nullptr) {
+      t += u" ";
+      t += Trimmed(node(LeadOrderByNode));
+    }
+    t += u" " + tok(LeadCloseToken);
+  }
+  if (PrefixNode != nullptr) {
+    WideString prefix = node(PrefixNode);
+    t = t.empty() ? prefix : EnsureLineBreak(prefix) + t;
+  }
+  if (OverToken == nullptr) return t;
+  if (!t.empty()) t += u' ';
+  t += tok(OverToken);
+  t += tok(LeftParen);
+  if (PartitionList != nullptr) {
+    t += tok(PartitionToken) + u" " + tok(ByToken) + u" " + GetListPrettyText(PartitionList) +
+         u" ";
+  }
+  if (OrderByNode != nullptr) t += Trimmed(node(OrderByNode));
+  if (WindowNode != nullptr) {
+    t += u" ";
+    t += TextOf(WindowNode->Slot1);
+    if (WindowNode->Node1 != nullptr) {
+      for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
+        t += u' ';
+        t += KeywordText(WindowNode->Node1, i);
+      }
+    }
+  }
+  t += tok(RightParen);
+  return t;
+}
+
+WideString TLz_AnalyticFunction::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  return Compose(false);
+}
+
+WideString TLz_AnalyticFunction::GetPrettyText() { return Compose(true); }
+
+void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (LeadToken1 != nullptr) {
+      Walk(LeadToken1, Visitor);
+      Walk(LeadToken2, Visitor);
+      Walk(LeadToken3, Visitor);
+      Walk(LeadOrderByNode, Visitor);
+      Walk(LeadCloseToken, Visitor);
+    }
+    Walk(PrefixNode, Visitor);
+    if (OverToken != nullptr) {
+      Walk(OverToken, Visitor);
+      Walk(LeftParen, Visitor);
+      if (PartitionList != nullptr) {
+        Walk(PartitionToken, Visitor);
+        Walk(ByToken, Visitor);
+        IterateNodesWithSeparators(PartitionList, Visitor);
+      }
+      Walk(OrderByNode, Visitor);
+      if (WindowNode != nullptr) {
+        Walk(WindowNode->Slot1, Visitor);
+        if (WindowNode->Node1 != nullptr) {
+          for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
+            Walk(WindowNode->Node1->KeywordTokens->GetToken(i), Visitor);
+          }
+        }
+      }
+      Walk(RightParen, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_CastArg ---------------------------------------------------------------------------
+
+void TLz_CastArg::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(ExprPart, Visitor);
+    Walk(AsPart, Visitor);
+    Walk(TypePart, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+}  // namespace lz

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
+#include "support/exprtree.h"
+
+namespace lz {
+namespace {
+
+using test::ExprTree;
+
+std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
+
+bool IsLeafNode(TLz_Node* n) { return TLzCustomExpression::IsLeafNode(n); }
+
+// The texts of the nodes a traversal reports, an operator by its token.
+std::string Label(TLz_Node* node) {
+  if (auto* e = AsExpression(node)) {
+    if (e->OperatorToken != nullptr && !IsLeafNode(e)) return Utf8(e->OperatorToken->GetTokenText());
+  }
+  return Utf8(node->GetAsText());
+}
+
+// Records every PreVisit of an expression and every token visited.
+class Recorder : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* obj) override {
+    if (dynamic_cast<TLzCustomExpression*>(obj) != nullptr) ++expressions;
+  }
+  void Visit(TLzVisitedAbs* obj) override {
+    Current = obj;
+    if (auto* t = dynamic_cast<TSourceToken*>(obj)) tokens += Utf8(t->GetTokenText());
+  }
+  int expressions = 0;
+  std::string tokens;
+};
+
+// ---- text by operator kind -----------------------------------------------------------------
+
+struct TextCase {
+  const char* label;
+  TLzOpType kind;
+  const char16_t* left;   // nullptr: no operand
+  const char16_t* op;     // nullptr: no operator token
+  const char16_t* right;
+  std::vector<std::u16string> keywords;
+  uint8_t quantifier;
+  const char* text;
+};
+
+const TextCase kTexts[] = {
+    {"arithmetic", Expr_Arithmetic, u"a", u"+", u"1", {}, 0, "a + 1"},
+    {"modulo without blanks", Expr_Arithmetic, u"a", u"%", u"2", {}, 0, "a%2"},
+    {"comparison", Expr_Comparison, u"a", u"=", u"1", {}, 0, "a = 1"},
+    {"quantified comparison", Expr_Comparison, u"a", u">", u"b", {u"all"}, 1, "a > all b"},
+    {"not in", Expr_NotIn, u"a", nullptr, u"b", {u"not", u"in"}, 0, "a not in b"},
+    {"and writes its own word", Expr_AND, u"a", u"AND", u"b", {}, 0, "a and b"},
+    {"or", Expr_OR, u"a", u"OR", u"b", {}, 0, "a or b"},
+    {"exists", Expr_Exists, nullptr, u"exists", u"q", {}, 0, "exists q"},
+    {"parenthesis", Expr_Parenthesis, u"a", nullptr, nullptr, {}, 0, "(a)"},
+    {"empty parenthesis", Expr_Parenthesis, nullptr, nullptr, nullptr, {}, 0, "()"},
+    {"unary minus", Expr_Unary, nullptr, u"-", u"a", {}, 0, " -a"},
+    {"is null", Expr_IsNull, u"a", nullptr, nullptr, {u"is", u"null"}, 0, " a is null"},
+    {"rollup", Expr_Rollup, u"a", u"rollup", nullptr, {}, 0, "rollupa"},
+    {"timestamp literal", Expr_Mssql_timestamp_literal, nullptr, nullptr, nullptr,
+     {u"{", u"ts", u"'x'", u"}"}, 0, "{ ts 'x' }"},
+    {"at time zone", Expr_AtTimeZone, u"d", nullptr, u"z", {u"at", u"time", u"zone"}, 0,
+     " d at time zone z"},
+    {"not supported", Expr_NotSupported, u"a", u"+", u"b", {}, 0, ""},
+    {"comparison with a missing side", Expr_Comparison, u"a", u"=", nullptr, {}, 0, ""},
+};
+
+TEST(ExpressionText, ByOperatorKind) {
+  for (const TextCase& c : kTexts) {
+    SCOPED_TRACE(c.label);
+    ExprTree tree;
+    TLz_Node* left = c.left ? static_cast<TLz_Node*>(tree.Col(c.left)) : nullptr;
+    TSourceToken* op = c.op ? tree.Op(c.op) : nullptr;
+    TLz_Node* right = c.right ? static_cast<TLz_Node*>(tree.Col(c.right)) : nullptr;
+    TLzCustomExpression* e = tree.Expr(c.kind, left, op, right);
+    for (const auto& k : c.keywords) e->GetKeywordTokens()->Add(tree.Token(k, ttKeyword));
+    if (c.quantifier != 0) {
+      e->QuantifierKind = c.quantifier;
+      e->QuantifierToken = e->KeywordTokens->GetToken(0);
+    }
+    EXPECT_EQ(Utf8(e->GetAsText()), c.text);
+  }
+}
+
+TEST(ExpressionText, TypeListOfIsOf) {
+  ExprTree tree;
+  auto* shape = tree.Node<TLz_DummyNode>();
+  shape->Slot1 = tree.Token(u"(");
+  TLz_List* items = tree.List();
+  for (const char16_t* name : {u"t1", u"t2"}) {
+    auto* item = tree.Node<TLz_DummyNode>();
+    if (items->Count() > 0) {
+      item->SeparatorToken = tree.Op(u",");
+      item->Slot1 = tree.Token(u"only", ttKeyword);
+    }
+    item->Node1 = tree.Name(name);
+    items->Add(item);
+  }
+  shape->Node5 = items;
+  shape->Slot2 = tree.Token(u")");
+  TLzCustomExpression* e = tree.Expr(Expr_isoftype_list, shape, nullptr, nullptr);
+  EXPECT_EQ(Utf8(e->GetAsText()), "( t1, only t2 )");
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.tokens, "(t1,onlyt2)");
+}
+
+TEST(ExpressionText, CommaChainJoinsElementsWithTheirCommas) {
+  ExprTree tree;
+  TLzCustomExpression* chain = tree.CommaChain(10);
+  EXPECT_EQ(Utf8(chain->GetAsText()), "x1,x2,x3,x4,x5,x6,x7,x8,x9,x0");
+  Recorder walk;
+  chain->Iterate(&walk);
+  // Ten elements and nine commas; only the top link and the ten element
+  // wrappers are entered as expressions.
+  EXPECT_EQ(walk.tokens, "x1,x2,x3,x4,x5,x6,x7,x8,x9,x0");
+  EXPECT_EQ(walk.expressions, 11);
+}
+
+TEST(ExpressionText, ASideTheCallerBlankedDisappears) {
+  ExprTree tree;
+  TLzCustomExpression* a = tree.Col(u"a");
+  TLzCustomExpression* b = tree.Col(u"b");
+  TLzCustomExpression* both = tree.Expr(Expr_AND, a, tree.Op(u"AND"), b);
+  b->ReparseOnSetText = false;
+  b->SetAsText(u"");
+  EXPECT_EQ(Utf8(both->GetAsText()), "a");
+  a->ReparseOnSetText = false;
+  a->SetAsText(u" ");
+  EXPECT_EQ(Utf8(both->GetAsText()), "");
+}
+
+// A subquery that cannot be rebuilt (its parse failed) keeps its source text
+// in the condition, so a rebuilt DELETE or UPDATE keeps its whole WHERE.
+TEST(ExpressionText, ASideThatCannotBeRebuiltKeepsItsSourceText) {
+  ExprTree tree;
+  TSelectSqlStatement query(DbVMssql);
+  TLzCustomExpression* id = tree.Col(u"id");
+  tree.Blank();
+  TSourceToken* in = tree.Op(u"IN");
+  tree.Blank();
+  TLzCustomExpression* source = tree.Bin(
+      Expr_Comparison, [&] { return tree.Col(u"x"); }, u"=", [&] { return tree.Num(u"1"); });
+  query.ParseTreeRoot = source;
+  query.AddSyntaxError(3, u"", u"x", 1, 1);
+  TLzCustomExpression* sub = tree.Expr(Expr_subquery, &query, nullptr, nullptr);
+  TLzCustomExpression* cond = tree.Expr(Expr_In, id, in, sub);
+  EXPECT_EQ(Utf8(cond->GetAsText()), "id IN x = 1");
+
+  TLzCustomExpression* exists = tree.Expr(Expr_Exists, nullptr, tree.Op(u"exists"), &query);
+  TLzCustomExpression* both = tree.Expr(Expr_AND, tree.Col(u"a"), tree.Op(u"AND"), exists);
+  EXPECT_EQ(Utf8(both->GetAsText()), "a and exists x = 1");
+}
+
+// ---- traversals, flattening, operand list --------------------------------------------------
+
+TEST(ExpressionWalks, AndChainOrdersAndTerms) {
+  ExprTree tree;
+  TLzCustomExpression* e = tree.AndChain({u"a", u"b", u"c"});
+  auto run = [&](auto traverse) {
+    std::string seen;
+    (e->*traverse)([&](TLz_Node* n, bool) {
+      seen += Label(n) + " ";
+      return true;
+    });
+    return seen;
+  };
+  EXPECT_EQ(run(&TLzCustomExpression::PreOrderTraverse), "AND AND a b c ");
+  EXPECT_EQ(run(&TLzCustomExpression::InOrderTraverse), "a AND b AND c ");
+  EXPECT_EQ(run(&TLzCustomExpression::PostOrderTraverse), "a b AND c AND ");
+
+  for (int pass = 0; pass < 2; ++pass) {
+    e->FlattenLogicalTerms();
+    ASSERT_EQ(e->GetTermList().size(), 3u);
+    EXPECT_EQ(Label(e->GetTermList()[2]), "c");
+    EXPECT_EQ(e->GetTermOperators(), (std::vector<TLzOpType>{Expr_AND, Expr_AND}));
+  }
+
+  e->BuildOperandList();
+  TLz_List* operands = e->GetOperandList();
+  ASSERT_EQ(operands->Count(), 3);
+  EXPECT_EQ(static_cast<TLz_Node*>(operands->GetItem(0))->OperandOperator, Expr_AND);
+  EXPECT_EQ(static_cast<TLz_Node*>(operands->GetItem(1))->OperandOperator, Expr_AND);
+  // A traversal after the operand list reads nothing it left behind.
+  EXPECT_EQ(run(&TLzCustomExpression::PostOrderTraverse), "a b AND c AND ");
+}
+
+TEST(ExpressionWalks, StopsWhenTheCallbackSaysSo) {
+  ExprTree tree;
+  TLzCustomExpression* e = tree.AndChain({u"a", u"b", u"c"});
+  int calls = 0;
+  e->PreOrderTraverse([&](TLz_Node*, bool) { return ++calls < 2; });
+  EXPECT_EQ(calls, 2);
+  calls = 0;
+  // The next traversal starts clean.
+  e->PostOrderTraverse([&](TLz_Node*, bool) { return ++calls > 0; });
+  EXPECT_EQ(calls, 5);
+}
+
+TEST(ExpressionWalks, OperandListsByShape) {
+  ExprTree tree;
+  TLzCustomExpression* leaf = tree.Col(u"a");
+  leaf->BuildOperandList();
+  EXPECT_EQ(leaf->GetOperandList()->Count(), 0);
+
+  TLzCustomExpression* cmp = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  cmp->BuildOperandList();
+  EXPECT_EQ(cmp->GetOperandList()->Count(), 2);
+
+  TLzCustomExpression* neg = tree.Expr(Expr_NOT, nullptr, tree.Op(u"NOT"), tree.Col(u"x"));
+  neg->BuildOperandList();
+  ASSERT_EQ(neg->GetOperandList()->Count(), 1);
+
+  TLzCustomExpression* chain = tree.CommaChain(3);
+  chain->BuildOperandList();
+  chain->BuildOperandList();
+  EXPECT_EQ(chain->GetOperandList()->Count(), 3);
+
+  TLz_List list;
+  EXPECT_THROW(TLzCustomExpression::IsLeafNode(&list), EAssertionFailed);
+}
+
+// ---- XML -----------------------------------------------------------------------------------
+
+TEST(ExpressionXml, ComparisonHoldsItsOperands) {
+  ExprTree tree;
+  TLzCustomExpression* a = tree.Col(u"a");
+  TLzCustomExpression* one = tree.Num(u"1");
+  TLzCustomExpression* e = tree.Expr(Expr_Comparison, a, tree.Op(u"="), one);
+  const WideString expected = u"<expression exprtype=\"Expr_Comparison\" exproop=\"=\">" +
+                              a->LeftOperand->GetAsXml() + one->LeftOperand->GetAsXml() +
+                              u"</expression>\r\n";
+  EXPECT_EQ(Utf8(e->GetAsXml()), Utf8(expected));
+  // Walk state from another operation does not change it.
+  e->BuildOperandList();
+  EXPECT_EQ(Utf8(e->GetAsXml()), Utf8(expected));
+  EXPECT_EQ(Utf8(a->GetAsXml()), Utf8(a->LeftOperand->GetAsXml()));
+}
+
+// ---- layout --------------------------------------------------------------------------------
+
+class LayoutLog : public TLzChildLayout {
+ public:
+  void Layout(TLz_Node* child, TLz_Node*, bool newLine, int32_t, int32_t, TSourceToken*,
+              int32_t) override {
+    texts.push_back(Utf8(child->GetAsText()));
+    breaks.push_back(newLine);
+  }
+  std::vector<std::string> texts;
+  std::vector<bool> breaks;
+};
+
+TEST(ExpressionLayout, LongCommaChainWrapsBeforeEveryFourthElement) {
+  for (int count : {9, 10}) {
+    ExprTree tree;
+    LayoutLog log;
+    tree.CommaChain(count)->LayoutChildren(log);
+    ASSERT_EQ(log.texts.size(), static_cast<size_t>(count));
+    std::string wrapped;
+    for (size_t i = 0; i < log.breaks.size(); ++i) {
+      if (log.breaks[i]) wrapped += log.texts[i] + " ";
+    }
+    EXPECT_EQ(wrapped, count == 10 ? "x5 x9 " : "x5 ") << count;
+  }
+}
+
+TEST(ExpressionLayout, AndOrLineBreaksAndOperatorSpacing) {
+  TLzFmtOpt* opt = FmtOpt();
+  opt->SetDefaults();
+  ExprTree tree;
+  TLzCustomExpression* e = tree.AndChain({u"a", u"b"});
+  e->MarkLineBreaks();
+  EXPECT_EQ(e->OperatorToken->Extra().pp_linebreakbefore, 1);
+  TLzCustomExpression* sum = tree.Bin(
+      Expr_Arithmetic, [&] { return tree.Col(u"a"); }, u"+", [&] { return tree.Col(u"b"); });
+  opt->SpaceAroundOperator = 0;
+  sum->MarkSpacing();
+  EXPECT_EQ(sum->OperatorToken->Extra().pp_spaceafter, 0);
+  opt->SpaceAroundOperator = 1;
+  sum->MarkSpacing();
+  EXPECT_EQ(sum->OperatorToken->Extra().pp_spaceafter, 1);
+  opt->SetDefaults();
+}
+
+// ---- re-parse ------------------------------------------------------------------------------
+
+TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
+  ExprTree tree;
+  TLzCustomExpression* e = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  TLz_Node* left = e->LeftOperand;
+  // No dialect grammar parses conditions yet, so every text fails here.
+  EXPECT_FALSE(e->ParseNewText(u"b = 2"));
+  EXPECT_EQ(Utf8(e->GetAsText()), "b = 2");
+  EXPECT_EQ(e->LeftOperand, left);
+  EXPECT_EQ(e->GetReparseParser(), nullptr);
+  e->SetAsText(u"c = 3");
+  EXPECT_EQ(Utf8(e->GetAsText()), "c = 3");
+  // The operands still walk: nothing they point to was freed.
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.tokens, "a=1");
+}
+
+TEST(ExpressionReparse, TextThatParsesReplacesTheParts) {
+  GTEST_SKIP() << "waits for a dialect grammar that parses a WHERE condition";
+}
+
+// ---- deep nesting --------------------------------------------------------------------------
+
+TEST(ExpressionDepth, FiftyThousandTermAndChain) {
+  constexpr int kTerms = 50000;
+  auto owned = std::make_unique<ExprTree>();
+  ExprTree& tree = *owned;
+
+  std::vector<std::u16string> names;
+  names.reserve(kTerms);
+  for (int i = 0; i < kTerms; ++i) names.push_back(i % 2 ? u"a" : u"b");
+  TLzCustomExpression* e = tree.AndChain(names);
+
+  const WideString text = e->GetAsText();
+  EXPECT_EQ(text.size(), static_cast<size_t>(kTerms) + (kTerms - 1) * 5);
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.expressions, 2 * kTerms - 1);
+  EXPECT_EQ(walk.Depth, 0);
+  int nodes = 0;
+  e->PostOrderTraverse([&](TLz_Node*, bool) { return ++nodes > 0; });
+  EXPECT_EQ(nodes, 2 * kTerms - 1);
+  e->PreOrderTraverse([&](TLz_Node*, bool) { return --nodes >= 0; });
+  e->InOrderTraverse([&](TLz_Node*, bool) { return true; });
+  e->FlattenLogicalTerms();
+  EXPECT_EQ(e->GetTermList().size(), static_cast<size_t>(kTerms));
+  e->BuildOperandList();
+  EXPECT_EQ(e->GetOperandList()->Count(), kTerms);
+  const WideString xml = e->GetAsXml();
+  EXPECT_NE(xml.find(u"</expression>"), WideString::npos);
+  TSelectSqlStatement statement(DbVMssql);
+  e->Analyze(&statement, 15, true, nullptr);
+  EXPECT_EQ(e->Location, 15);
+  // Freed with the tree: no walk of the nesting.
+  owned.reset();
+}
+
+TEST(ExpressionDepth, DeepParentheses) {
+  constexpr int kDepth = 20000;
+  ExprTree tree;
+  TLzCustomExpression* e = tree.Col(u"a");
+  for (int i = 0; i < kDepth; ++i) e = tree.Expr(Expr_Parenthesis, e, nullptr, nullptr);
+  const WideString text = e->GetAsText();
+  EXPECT_EQ(text.size(), static_cast<size_t>(2 * kDepth + 1));
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.expressions, kDepth + 1);
+}
+
+}  // namespace
+}  // namespace lz

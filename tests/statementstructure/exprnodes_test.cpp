@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/selectstatement.h"
+#include "support/exprtree.h"
+
+namespace lz {
+namespace {
+
+using test::ExprTree;
+
+std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
+
+std::string OwnerOf(TSourceToken* column) {
+  TSourceToken* owner = column->Extra().QualifierToken;
+  return owner != nullptr ? Utf8(owner->GetTokenText()) : "";
+}
+
+// ---- function calls ------------------------------------------------------------------------
+
+TEST(FunctionCall, StarCallIsAColumnWithoutQualifier) {
+  ExprTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t");
+  auto* call = tree.Node<TLz_FuncCall>();
+  call->SetFuncNameAttr(tree.Name(u"count"));
+  call->LeftParen = tree.Token(u"(");
+  call->QuantifierToken = tree.Token(u"*", ttAsterisk);
+  call->RightParen = tree.Token(u")");
+  EXPECT_EQ(call->NameAttr->relname->DbObjType, dotFunction);
+  EXPECT_EQ(Utf8(call->GetAsText()), "count(* )");
+  EXPECT_EQ(Utf8(call->GetName()), "count");
+  call->Analyze(&stmt, nullptr, 23);
+  EXPECT_EQ(call->QuantifierToken->DbObjType, dotField);
+  EXPECT_EQ(OwnerOf(call->QuantifierToken), "t");
+  EXPECT_THROW(call->Analyze(nullptr, nullptr, 23), EAssertionFailed);
+  // No argument list: no argument element.
+  EXPECT_EQ(call->GetAsXml().find(u"<funcargs>"), WideString::npos);
+}
+
+TEST(FunctionCall, DatePartOfDateaddIsAConstant) {
+  ExprTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t");
+  auto* call = tree.Node<TLz_FuncCall>();
+  call->SetFuncNameAttr(tree.Name(u"DATEADD"));
+  call->NameAttr->relname->TokenCode = 529;
+  call->LeftParen = tree.Token(u"(");
+  call->Args = tree.List();
+  TLzCustomExpression* part = tree.Col(u"dd");
+  TLzCustomExpression* one = tree.Num(u"1");
+  one->SeparatorToken = tree.Op(u",");
+  TLzCustomExpression* date = tree.Col(u"d");
+  date->SeparatorToken = tree.Op(u",");
+  for (TLz_Node* arg : {static_cast<TLz_Node*>(part), static_cast<TLz_Node*>(one),
+                        static_cast<TLz_Node*>(date)}) {
+    call->Args->Add(arg);
+  }
+  call->RightParen = tree.Token(u")");
+  EXPECT_EQ(Utf8(call->GetAsText()), "DATEADD(dd,1,d)");
+  call->Analyze(&stmt, nullptr, 23);
+  TSourceToken* dd = static_cast<TLz_Attr*>(part->LeftOperand)->relname;
+  TSourceToken* d = static_cast<TLz_Attr*>(date->LeftOperand)->relname;
+  EXPECT_EQ(dd->DbObjType, dotConstant);
+  EXPECT_EQ(OwnerOf(dd), "");
+  EXPECT_EQ(d->DbObjType, dotField);
+  EXPECT_EQ(OwnerOf(d), "t");
+}
+
+TEST(FunctionCall, AnalyticPartTextAndAnalysis) {
+  ExprTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t");
+  auto* call = tree.Node<TLz_FuncCall>();
+  call->SetFuncNameAttr(tree.Name(u"sum"));
+  call->LeftParen = tree.Token(u"(");
+  call->Args = tree.List();
+  call->Args->Add(tree.Col(u"x"));
+  call->RightParen = tree.Token(u")");
+  auto* over = tree.Node<TLz_AnalyticFunction>();
+  over->PartitionList = tree.List();
+  TLzCustomExpression* key = tree.Col(u"a");
+  over->PartitionList->Add(key);
+  call->AnalyticPart = over;
+  EXPECT_EQ(Utf8(call->GetAsText()), "sum(x) over(partition by a )");
+  call->Analyze(&stmt, nullptr, 23);
+  EXPECT_EQ(OwnerOf(static_cast<TLz_Attr*>(key->LeftOperand)->relname), "t");
+  // Without OVER only the part before it is written, and nothing is analysed.
+  over->OverToken = nullptr;
+  EXPECT_EQ(Utf8(over->GetAsText()), "");
+}
+
+// ---- CASE ----------------------------------------------------------------------------------
+
+struct CaseTree {
+  ExprTree tree;
+  TLzCaseExpression* expr;
+
+  CaseTree() {
+    expr = tree.Node<TLzCaseExpression>();
+    expr->GetKeywordTokens()->Add(tree.Token(u"CASE", ttKeyword));
+    tree.Blank();
+    auto* when = tree.Node<TLzCaseWhen>();
+    when->GetKeywordTokens()->Add(tree.Token(u"WHEN", ttKeyword));
+    tree.Blank();
+    when->SetConditionExpr(tree.Bin(
+        Expr_Comparison, [&] { return tree.Col(u"a"); }, u"=", [&] { return tree.Num(u"1"); }));
+    tree.Blank();
+    when->GetKeywordTokens()->Add(tree.Token(u"THEN", ttKeyword));
+    tree.Blank();
+    when->SetResultExpr(tree.Num(u"'x'"));
+    expr->WhenList = tree.List();
+    expr->WhenList->Add(when);
+    tree.Blank();
+    auto* fallback = tree.Node<TLz_DummyNode>();
+    fallback->Slot1 = tree.Token(u"ELSE", ttKeyword);
+    tree.Blank();
+    fallback->Node1 = tree.Num(u"'y'");
+    expr->SetDefaultClause(fallback);
+    tree.Blank();
+    expr->GetKeywordTokens()->Add(tree.Token(u"END", ttKeyword));
+  }
+};
+
+TEST(CaseExpression, SearchedCaseOnFourLines) {
+  CaseTree c;
+  EXPECT_EQ(Utf8(c.expr->GetAsText()), "CASE \r\n  WHEN a = 1 THEN 'x'\r\n  ELSE 'y'\r\nEND");
+  // Within an expression it is a leaf, written as a whole.
+  TLzCustomExpression* cmp = c.tree.Expr(Expr_Comparison, c.tree.Col(u"b"), c.tree.Op(u"="), c.expr);
+  EXPECT_EQ(Utf8(cmp->GetAsText()), "b = CASE \r\n  WHEN a = 1 THEN 'x'\r\n  ELSE 'y'\r\nEND");
+  EXPECT_TRUE(TLzCustomExpression::IsLeafNode(c.expr));
+}
+
+TEST(CaseExpression, TextWithoutWhenListAndWithoutResult) {
+  CaseTree c;
+  auto* when = static_cast<TLzCaseWhen*>(c.expr->WhenList->GetItem(0));
+  when->ResultExpr = nullptr;
+  EXPECT_EQ(Utf8(when->GetAsText()), "");
+  c.expr->WhenList = nullptr;
+  EXPECT_EQ(Utf8(c.expr->GetAsText()), "");
+}
+
+TEST(CaseExpression, XmlHoldsTheElsePartOnceAnalysed) {
+  CaseTree c;
+  TSelectSqlStatement stmt(DbVMssql);
+  c.tree.AddTables(&stmt, u"t");
+  EXPECT_EQ(c.expr->GetAsXml().find(u"<caseexpr_default>"), WideString::npos);
+  c.expr->Analyze(&stmt, 15, true, nullptr);
+  EXPECT_NE(c.expr->GetAsXml().find(u"<caseexpr_default>"), WideString::npos);
+  EXPECT_NE(c.expr->GetAsXml().find(u"<caseexpr_whenclauseitemresult>"), WideString::npos);
+}
+
+// ---- RETURNING and comma chains ------------------------------------------------------------
+
+TEST(ReturningClause, IntoForms) {
+  ExprTree tree;
+  auto* clause = tree.Node<TLzReturningClause>();
+  clause->ReturnedList = tree.List();
+  clause->ReturnedList->Add(tree.Col(u"a"));
+  clause->TargetList = tree.List();
+  clause->TargetList->Add(tree.Col(u"b"));
+  EXPECT_EQ(Utf8(clause->GetAsText()), "returning  a into  b");
+  clause->IntoForm = 2;
+  EXPECT_EQ(Utf8(clause->GetAsText()), "returning  a bulk collect into  b");
+}
+
+TEST(CommaChain, BuiltFromListsOfEachKind) {
+  ExprTree tree;
+  TLz_List* empty = tree.List();
+  EXPECT_EQ(MakeCommaExpr(nullptr, empty), nullptr);
+  EXPECT_EQ(MakeCommaExpr(nullptr, nullptr), nullptr);
+
+  TLzComponent owner;
+  TLz_List* tokens = tree.List();
+  tokens->Add(tree.Token(u"x"));
+  TLzCustomExpression* single = MakeCommaExpr(&owner, tokens);
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->OpType, Expr_Attr);
+
+  TLz_List* exprs = tree.List();
+  TSourceToken* commas[3] = {nullptr, nullptr, nullptr};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) commas[i] = tree.Op(u",");
+    TLzCustomExpression* item = tree.Col(i == 0 ? u"a" : i == 1 ? u"b" : u"c");
+    item->SeparatorToken = commas[i];
+    exprs->Add(item);
+  }
+  TLzCustomExpression* chain = MakeCommaExpr(&owner, exprs);
+  ASSERT_NE(chain, nullptr);
+  EXPECT_EQ(chain->OperatorToken, commas[1]);
+  auto* link = AsExpression(chain->RightOperand);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->OpType, Expr_Comma);
+  EXPECT_EQ(link->OperatorToken, commas[2]);
+  EXPECT_EQ(AsExpression(link->RightOperand)->OpType, Expr_Attr);
+  EXPECT_EQ(Utf8(chain->GetAsText()), "a,b,c");
+
+  TLz_List* mixed = tree.List();
+  mixed->Add(tree.Col(u"a"));
+  mixed->Add(tree.Num(u"1"));
+  mixed->Add(tree.Token(u"x"));
+  EXPECT_THROW(MakeCommaExprFromExprs(&owner, mixed), EInvalidCast);
+}
+
+TEST(ExpressionList, AnalysesEveryItem) {
+  ExprTree tree;
+  TSelectSqlStatement stmt(DbVMssql);
+  tree.AddTables(&stmt, u"t");
+  TLz_List* list = tree.List();
+  list->Add(tree.Col(u"a"));
+  list->Add(tree.Col(u"b"));
+  AnalyzeExprList(list, &stmt, 23);
+  for (int i = 0; i < 2; ++i) {
+    auto* e = static_cast<TLzCustomExpression*>(list->GetItem(i));
+    EXPECT_EQ(e->Location, 23);
+    EXPECT_EQ(OwnerOf(static_cast<TLz_Attr*>(e->LeftOperand)->relname), "t");
+  }
+  TLz_AttrList names;
+  TLz_List* attrs = tree.List();
+  attrs->Add(tree.Name(u"s.c"));
+  CopyNodeListToAttrList(attrs, &names);
+  ASSERT_EQ(names.Count(), 1);
+  SetAttrDbObjType(names.GetItem(0), dotField);
+  EXPECT_EQ(names.GetItem(0)->GetLastToken()->DbObjType, dotField);
+}
+
+}  // namespace
+}  // namespace lz
