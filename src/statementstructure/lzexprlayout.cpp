@@ -147,7 +147,7 @@ void TLzCustomExpression::LayoutChildren(TLzChildLayout& Pass) {
     case Expr_AND:
     case Expr_OR:
       // OR lines up under AND.
-      PadToWidth(OperatorToken, 3);
+      lz::PadToWidth(OperatorToken, 3);
       breakParens(LeftOperand);
       breakParens(RightOperand);
       plain(LeftOperand);
