@@ -115,18 +115,6 @@ class TLzTable : public TLz_Node {
   std::unique_ptr<TLzConstraintList> FTableConstraints;
 };
 
-// The parts of a function call (node kind 64) a FROM item needs. The
-// function-call model installs the reader; without one a call in FROM is
-// always a table function.
-struct TLzCallParts {
-  TLz_Attr* Name = nullptr;
-  TLz_List* Args = nullptr;
-  TSourceToken* LeftParen = nullptr;
-  TSourceToken* RightParen = nullptr;
-};
-using TLzCallPartsReader = bool (*)(TLz_Node* Call, TLzCallParts& Parts);
-void SetCallPartsReader(TLzCallPartsReader Reader);
-
 // A nested SELECT over a raw query node, analysed with Statement as parent
 // and owned by it.
 TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* Root,

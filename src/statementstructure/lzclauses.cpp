@@ -7,6 +7,7 @@
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -154,7 +155,9 @@ WideString TLzOrderByList::GetAsXml() {
 
 // ---- GROUP BY -----------------------------------------------------------------------------------
 
-void TLzGroupByItem::AnalyzeExpression(TCustomSqlStatement* /*Statement*/) {}
+void TLzGroupByItem::AnalyzeExpression(TCustomSqlStatement* Statement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression)) e->Analyze(Statement, 7, true, nullptr);
+}
 
 WideString TLzGroupByItem::GetAsText() {
   TLzEmitter e(TLzEmitter::Plain);
@@ -334,6 +337,10 @@ void TLzForUpdate::Compose(TLzEmitter& E) {
   }
 }
 
+void TLzForUpdate::AnalyzeColumns(TCustomSqlStatement* Statement) {
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Columns)) e->Analyze(Statement, 10, true, nullptr);
+}
+
 WideString TLzForUpdate::GetPrettyText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   if (SourceNode == nullptr) return {};
@@ -391,7 +398,11 @@ void TLzTopClause::Iterate(TLzVisitorAbs* Visitor) {
 }
 
 void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
-  if (CountExpression || CountQuery == nullptr) return;
+  if (CountExpression) {
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(CountExpression)) e->Analyze(Statement, 12, true, nullptr);
+    return;
+  }
+  if (CountQuery == nullptr) return;
   CountSubquery = std::make_unique<TSelectSqlStatement>(DbVendor);
   CountSubquery->ParseTreeRoot = CountQuery;
   if (Statement) {

@@ -75,7 +75,6 @@ class TLzGroupByItem : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
-  // The expression's analysis belongs to the expression model.
   void AnalyzeExpression(TCustomSqlStatement* Statement);
 
   TSourceToken* TrailingToken = nullptr;
@@ -117,6 +116,7 @@ class TLzForUpdate : public TLz_Node {
   void SetColumns(TLz_Node* Value) { Columns = Value; }
   void SetWaitValue(int32_t Value) { WaitValue = Value; }
   void SetWaitMode(uint8_t Value) { WaitMode = Value; }
+  void AnalyzeColumns(TCustomSqlStatement* Statement);
 
   int32_t WaitValue = 0;
   TLz_Node* Columns = nullptr;

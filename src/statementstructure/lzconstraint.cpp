@@ -4,6 +4,7 @@
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -490,8 +491,11 @@ void TLzConstraint::Analyze(TLz_Node* Node, TCustomSqlStatement* Statement, uint
     case 16:
       if (CollationNameToken) CollationNameToken->DbObjType = dotField;
       break;
+    case 6:
+    case 7:
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression)) e->Analyze(Statement, 49, true, nullptr);
+      break;
     default:
-      // CHECK and DEFAULT analyse their expression with the expression model.
       break;
   }
 }

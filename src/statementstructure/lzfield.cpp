@@ -282,6 +282,7 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
   } else {
     Field->Kind = kFieldExpression;
     Field->Expression = Node;
+    if (e) e->Analyze(Statement, 23, true, nullptr);
   }
 }
 

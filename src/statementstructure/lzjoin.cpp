@@ -201,10 +201,12 @@ TLzTable* TLzJoinItem::GetFirstTable() {
 
 void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* Statement) {
   if (Kind == 2 && NestedJoin) NestedJoin->AnalyzeConditions(Statement);
-  // The condition's analysis belongs to the expression model; names in it
-  // are resolved here.
   if (Condition && ((Kind == 1 && Table) || (Kind == 2 && NestedJoin))) {
-    if (auto* attr = dynamic_cast<TLz_Attr*>(Condition)) attr->Analyze(Statement, this, 14);
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Condition)) {
+      e->Analyze(Statement, 14, true, nullptr);
+    } else if (auto* attr = dynamic_cast<TLz_Attr*>(Condition)) {
+      attr->Analyze(Statement, this, 14);
+    }
   }
 }
 
@@ -263,11 +265,7 @@ void TLzJoinItem::Compose(TLzEmitter& E) {
     if (QualifierType == 1) {
       E.Blank().Tok(QualifierWord(0)).Blank().Tok(QualifierWord(1)).Blank();
       if (E.Walking()) {
-        if (auto* list = dynamic_cast<TLz_List*>(Condition)) {
-          IterateNodeList(list, E.Visitor, true);
-        } else {
-          E.Node(Condition);
-        }
+        E.Node(Condition);
       } else {
         E.Node(Condition);
       }
@@ -431,7 +429,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
   if (auto* q = dynamic_cast<TLz_JoinQual*>(expr->Qualifier)) {
     item->QualifierType = static_cast<uint8_t>(q->QualKind);
     if (q->QualKind == 1) {
-      item->Condition = q->UsingList;
+      item->Condition = MakeCommaExprFromTokens(Statement, q->UsingList);
     } else if (q->QualKind == 2) {
       item->Condition = q->OnCondition;
     }

@@ -10,6 +10,8 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -307,18 +309,20 @@ TSelectSqlStatement* NewSubquery(TCustomSqlStatement* Statement, TLz_Node* Root,
   return sub;
 }
 
-TLzCallPartsReader& CallReader() {
-  static TLzCallPartsReader reader = nullptr;
-  return reader;
-}
-
 // A call in FROM: SQL Server's t (nolock) names a table with hints, an
 // INSERT target t (a, b) a table with a column list; anything else is a table
 // function.
 void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_TableRef* Ref,
                         TLz_Node* Call) {
-  TLzCallParts parts;
-  const bool read = CallReader() != nullptr && CallReader()(Call, parts) && parts.Name != nullptr;
+  auto* call = dynamic_cast<TLz_FuncCall*>(Call);
+  struct {
+    TLz_Attr* Name;
+    TLz_List* Args;
+    TSourceToken* LeftParen;
+    TSourceToken* RightParen;
+  } parts{call ? call->NameAttr : nullptr, call ? call->Args : nullptr,
+          call ? call->LeftParen : nullptr, call ? call->RightParen : nullptr};
+  const bool read = parts.Name != nullptr;
   auto asName = [&] {
     Table->Kind = kTableName;
     if (TSourceToken* last = parts.Name->GetLastToken()) last->DbObjType = dotUnknown;
@@ -356,12 +360,11 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
   if (!done) {
     Table->Kind = kTableFunction;
     Table->FunctionCall = Call;
+    if (call) call->Analyze(Statement, nullptr, 8);
   }
 }
 
 }  // namespace
-
-void SetCallPartsReader(TLzCallPartsReader Reader) { CallReader() = Reader; }
 
 TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* Root,
                                      TLz_Node* Parent, uint8_t Location) {
@@ -399,6 +402,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case 56:
       table->Kind = kTableExpression;
       table->Expression = item;
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(item)) e->Analyze(Statement, 8, true, nullptr);
       break;
     case 64:
       BuildTableFromCall(Statement, table, ref, item);

@@ -9,6 +9,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
 #include "statementstructure/lzjoin.h"
 #include "statementstructure/selectstatement.h"
 #include "support/nametree.h"
@@ -264,37 +265,32 @@ TEST(Constraint, ListSeparatesTableConstraintsByTheirComma) {
 
 // ---- tables ----------------------------------------------------------------------------------
 
-// The call parts of the test's call node: a general-purpose node whose
-// Node1 is the name, Node5 the arguments, slots 1 and 2 the parentheses.
-bool ReadTestCall(TLz_Node* Call, TLzCallParts& Parts) {
-  auto* d = dynamic_cast<TLz_DummyNode*>(Call);
-  if (d == nullptr) return false;
-  Parts.Name = dynamic_cast<TLz_Attr*>(d->Node1);
-  Parts.Args = dynamic_cast<TLz_List*>(d->Node5);
-  Parts.LeftParen = dynamic_cast<TSourceToken*>(d->Slot1);
-  Parts.RightParen = dynamic_cast<TSourceToken*>(d->Slot2);
-  return true;
-}
-
 TEST(Table, NolockCallIsANamedTableWithHints) {
-  SetCallPartsReader(&ReadTestCall);
   Fixture f;
-  auto* call = f.tree.Node<TLz_DummyNode>();
-  call->NodeKind = 64;
-  call->Node1 = f.tree.Name(u"t");
-  call->Node5 = f.tree.List();
-  static_cast<TLz_List*>(call->Node5)->Add(f.tree.Name(u"nolock"));
-  call->SetSlots(f.T(u"("), f.T(u")"));
+  auto* call = f.tree.Node<TLz_FuncCall>();
+  call->NameAttr = f.tree.Name(u"t");
+  call->Args = f.tree.List();
+  call->Args->Add(f.tree.Name(u"nolock"));
+  call->LeftParen = f.T(u"(");
+  call->RightParen = f.T(u")");
   auto* ref = f.tree.Node<TLz_TableRef>();
   ref->ReferencedNode = call;
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
-  SetCallPartsReader(nullptr);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->Kind, kTableName);
   EXPECT_EQ(N(table->GetAsText()), "t (nolock)");
   EXPECT_EQ(N(table->GetTableName()), "t");
   EXPECT_EQ(N(Walk(table)), "t ( nolock )");
   EXPECT_EQ(f.stmt.GetTables()->Count(), 1);
+
+  // Not a hint word: a table function.
+  auto* fn = f.tree.Node<TLz_FuncCall>();
+  fn->NameAttr = f.tree.Name(u"fn");
+  fn->Args = f.tree.List();
+  fn->Args->Add(f.tree.Name(u"x"));
+  auto* ref2 = f.tree.Node<TLz_TableRef>();
+  ref2->ReferencedNode = fn;
+  EXPECT_EQ(BuildTableFromReference(&f.stmt, ref2)->Kind, kTableFunction);
 }
 
 TEST(Table, HintsWithKeywordAndOverrides) {
@@ -482,6 +478,25 @@ TEST(Join, LeftOuterHashJoinRoundTrips) {
   EXPECT_NE(N(xml).find("<WhatsJoin>LEFT OUTER hash join</WhatsJoin>"), std::string::npos);
   EXPECT_NE(N(xml).find("<joinqualtype>on</joinqualtype>"), std::string::npos);
   EXPECT_EQ(f.stmt.GetTables()->Count(), 2);
+}
+
+TEST(Join, UsingWritesTheSourceWords) {
+  JoinFixture f;
+  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9);
+  auto* q = f.tree.Node<TLz_JoinQual>();
+  q->QualKind = 1;
+  q->UsingList = f.tree.List();
+  q->UsingList->Add(f.T(u"x"));
+  TSourceToken* y = f.T(u"y");
+  y->MutableExtra().SeparatorToken = f.T(u",");
+  q->UsingList->Add(y);
+  for (const char16_t* w : {u"USING", u"(", u")"}) q->GetKeywordTokens()->Add(f.T(w));
+  raw->Qualifier = q;
+  TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
+  TLzJoinItem* item = join->JoinItems.GetJoinItem(0);
+  EXPECT_EQ(item->QualifierType, 1);
+  EXPECT_EQ(N(item->GetAsText()), "join b USING ( x,y )");
+  EXPECT_EQ(N(Walk(item)), "join b USING ( x , y )");
 }
 
 TEST(Join, InnerWordOnlyWhenWritten) {
