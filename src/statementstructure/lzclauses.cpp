@@ -113,8 +113,8 @@ WideString TLzOrderBy::GetAsXml() {
   if (source && (SortOrder == 1 || SortOrder == 2)) sortOrder = SortOrder == 1 ? u"asc" : u"desc";
   if (source && source->NullsOrder > 0 && source->NullsOrder != kNoValue && source->NullsNode)
     sortNull = Plain(KeywordAt(source->NullsNode, 1));
-  WideString xml = u"<orderbyitem sortorder=\"" + sortOrder + u"\" sortnull=\"" +
-                   XmlEscape(sortNull) + u"\">";
+  WideString xml =
+      u"<orderbyitem sortorder=\"" + sortOrder + u"\" sortnull=\"" + XmlEscape(sortNull) + u"\">";
   xml = EnsureLineBreak(xml);
   if (Form == 1) {
     if (KeyKind == 1 && Expression) xml += Expression->GetAsXml();
@@ -138,7 +138,8 @@ void TLzOrderByList::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < GetCount(); ++i) {
       TLzOrderBy* item = GetOrderBy(i);
       if (i > 0) {
-        TSourceToken* sep = item->SeparatorToken ? item->SeparatorToken : item->GetAltSeparatorToken();
+        TSourceToken* sep =
+            item->SeparatorToken ? item->SeparatorToken : item->GetAltSeparatorToken();
         if (sep) sep->Iterate(Visitor);
       }
       item->Iterate(Visitor);
@@ -156,7 +157,8 @@ WideString TLzOrderByList::GetAsXml() {
 // ---- GROUP BY -----------------------------------------------------------------------------------
 
 void TLzGroupByItem::AnalyzeExpression(TCustomSqlStatement* Statement) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression)) e->Analyze(Statement, 7, true, nullptr);
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+    e->Analyze(Statement, 7, true, nullptr);
 }
 
 WideString TLzGroupByItem::GetAsText() {
@@ -205,10 +207,18 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
         text += sep;
       } else if (listOption == 0) {
         switch (FmtOpt()->LfComma) {
-          case 0: text = EnsureLineBreak(text + sep); break;
-          case 1: text = EnsureLineBreak(text) + sep; break;
-          case 2: text = EnsureLineBreak(text) + sep + u" "; break;
-          default: text += sep; break;
+          case 0:
+            text = EnsureLineBreak(text + sep);
+            break;
+          case 1:
+            text = EnsureLineBreak(text) + sep;
+            break;
+          case 2:
+            text = EnsureLineBreak(text) + sep + u" ";
+            break;
+          default:
+            text += sep;
+            break;
         }
       } else {
         text += sep;
@@ -250,7 +260,8 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
         e.Item(Items->GetItem(i));
         if (i + 1 < Items->Count()) {
-          if (auto* next = dynamic_cast<TLz_Node*>(Items->GetItem(i + 1))) e.Tok(next->SeparatorToken);
+          if (auto* next = dynamic_cast<TLz_Node*>(Items->GetItem(i + 1)))
+            e.Tok(next->SeparatorToken);
         }
       }
     }
@@ -259,7 +270,8 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
-// ---- WITH ----------------------------------------------------------------------------------------
+// ---- WITH
+// ----------------------------------------------------------------------------------------
 
 WideString TLzCTE::GetAsText() {
   WideString items;
@@ -307,7 +319,8 @@ void TLzCTE::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
-// ---- FOR UPDATE ------------------------------------------------------------------------------------
+// ---- FOR UPDATE
+// ------------------------------------------------------------------------------------
 
 void TLzForUpdate::Compose(TLzEmitter& E) {
   TLz_Node* source = SourceNode;
@@ -338,7 +351,8 @@ void TLzForUpdate::Compose(TLzEmitter& E) {
 }
 
 void TLzForUpdate::AnalyzeColumns(TCustomSqlStatement* Statement) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Columns)) e->Analyze(Statement, 10, true, nullptr);
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Columns))
+    e->Analyze(Statement, 10, true, nullptr);
 }
 
 WideString TLzForUpdate::GetPrettyText() {
@@ -360,7 +374,8 @@ void TLzForUpdate::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
-// ---- TOP ----------------------------------------------------------------------------------------------
+// ---- TOP
+// ----------------------------------------------------------------------------------------------
 
 TLzTopClause::TLzTopClause(TLzComponent* AOwner) : TLz_Node(AOwner) {}
 
@@ -399,7 +414,8 @@ void TLzTopClause::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
   if (CountExpression) {
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(CountExpression)) e->Analyze(Statement, 12, true, nullptr);
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(CountExpression))
+      e->Analyze(Statement, 12, true, nullptr);
     return;
   }
   if (CountQuery == nullptr) return;

@@ -195,24 +195,42 @@ TLzConstraint::~TLzConstraint() = default;
 
 TSourceToken*& TLzConstraint::WordField(TWord Word) {
   switch (Word) {
-    case wConstraint: return ConstraintToken;
-    case wName: return NameToken;
-    case wNot: return NotToken;
-    case wNull: return NullToken;
-    case wUnique: return UniqueToken;
-    case wPrimary: return PrimaryToken;
-    case wKey: return KeyToken;
-    case wCheck: return CheckToken;
-    case wLeftParen: return LeftParenToken;
-    case wRightParen: return RightParenToken;
-    case wDefault: return DefaultToken;
-    case wReferences: return ReferencesToken;
-    case wIdentity: return IdentityToken;
-    case wCollate: return CollateToken;
-    case wIndex: return IndexToken;
-    case wAutoIncrement: return AutoIncrementToken;
-    case wForeign: return ForeignToken;
-    default: break;
+    case wConstraint:
+      return ConstraintToken;
+    case wName:
+      return NameToken;
+    case wNot:
+      return NotToken;
+    case wNull:
+      return NullToken;
+    case wUnique:
+      return UniqueToken;
+    case wPrimary:
+      return PrimaryToken;
+    case wKey:
+      return KeyToken;
+    case wCheck:
+      return CheckToken;
+    case wLeftParen:
+      return LeftParenToken;
+    case wRightParen:
+      return RightParenToken;
+    case wDefault:
+      return DefaultToken;
+    case wReferences:
+      return ReferencesToken;
+    case wIdentity:
+      return IdentityToken;
+    case wCollate:
+      return CollateToken;
+    case wIndex:
+      return IndexToken;
+    case wAutoIncrement:
+      return AutoIncrementToken;
+    case wForeign:
+      return ForeignToken;
+    default:
+      break;
   }
   throw EAssertionFailed("constraint word out of range");
 }
@@ -221,9 +239,11 @@ TSourceToken* TLzConstraint::GetWord(TWord Word) {
   TSourceToken* field = WordField(Word);
   if (field) return field;
   static constexpr const char16_t* kTexts[wWordCount] = {
-      u"",        u"",      u"not",      u"null",    u"unique", u"primary",
-      u"key",     u"check", u"(",        u")",       u"default ", u"references",
-      u"identity", u"collate", u"index", u"auto_increment", u"foreign"};
+      u"",         u"",        u"not",      u"null",
+      u"unique",   u"primary", u"key",      u"check",
+      u"(",        u")",       u"default ", u"references",
+      u"identity", u"collate", u"index",    u"auto_increment",
+      u"foreign"};
   auto& own = FOwnWords[Word];
   if (!own) {
     own = std::make_unique<TSourceToken>(nullptr);
@@ -337,8 +357,14 @@ void TLzConstraint::Compose(TLzEmitter& E) {
       break;
     }
     case 6:
-      E.Tok(GetWord(wCheck)).Blank().Tok(GetWord(wLeftParen)).Blank().Node(Expression).Blank()
-          .Tok(GetWord(wRightParen)).BNode(AttributesNode);
+      E.Tok(GetWord(wCheck))
+          .Blank()
+          .Tok(GetWord(wLeftParen))
+          .Blank()
+          .Node(Expression)
+          .Blank()
+          .Tok(GetWord(wRightParen))
+          .BNode(AttributesNode);
       break;
     case 7:
       E.Tok(GetWord(wDefault)).Blank().Node(Expression);
@@ -493,7 +519,8 @@ void TLzConstraint::Analyze(TLz_Node* Node, TCustomSqlStatement* Statement, uint
       break;
     case 6:
     case 7:
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression)) e->Analyze(Statement, 49, true, nullptr);
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+        e->Analyze(Statement, 49, true, nullptr);
       break;
     default:
       break;

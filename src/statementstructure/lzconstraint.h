@@ -19,9 +19,7 @@ class TLzEmitter;
 class TLzConstraintColumn : public TLz_Node {
   LZ_CLASS(TLzConstraintColumn)
  public:
-  explicit TLzConstraintColumn(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 65;
-  }
+  explicit TLzConstraintColumn(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 65; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
@@ -122,8 +120,24 @@ class TLzConstraint : public TLz_Node {
 
   // The words with a default of their own.
   enum TWord : uint8_t {
-    wConstraint, wName, wNot, wNull, wUnique, wPrimary, wKey, wCheck, wLeftParen, wRightParen,
-    wDefault, wReferences, wIdentity, wCollate, wIndex, wAutoIncrement, wForeign, wWordCount
+    wConstraint,
+    wName,
+    wNot,
+    wNull,
+    wUnique,
+    wPrimary,
+    wKey,
+    wCheck,
+    wLeftParen,
+    wRightParen,
+    wDefault,
+    wReferences,
+    wIdentity,
+    wCollate,
+    wIndex,
+    wAutoIncrement,
+    wForeign,
+    wWordCount
   };
   // The word's field when set, else the own token (made on first use).
   TSourceToken* GetWord(TWord Word);

@@ -130,11 +130,20 @@ WideString TLzField::GetPrettyText() {
   TLzEmitter e(TLzEmitter::Pretty);
   if (AssignAliasToken) e.Tok(AssignAliasToken).Blank().Tok(AssignOperatorToken).Blank();
   switch (Kind) {
-    case kFieldName: e.Indented(Attr); break;
-    case kFieldExpression: e.Indented(Expression); break;
-    case kFieldSubquery: e.Indented(Subquery); break;
-    case kFieldColumnDef: ComposeColumnDef(e); break;
-    default: break;
+    case kFieldName:
+      e.Indented(Attr);
+      break;
+    case kFieldExpression:
+      e.Indented(Expression);
+      break;
+    case kFieldSubquery:
+      e.Indented(Subquery);
+      break;
+    case kFieldColumnDef:
+      ComposeColumnDef(e);
+      break;
+    default:
+      break;
   }
   if (AliasClause) {
     if (FmtOpt()->AlignAliasInSelectList() && Kind != kFieldSubquery)
@@ -206,7 +215,8 @@ WideString TLzFieldList::GetAsText() {
 }
 
 WideString TLzFieldList::GetPrettyText() {
-  const uint8_t listOption = ParentLocation == 70 ? FmtOpt()->ValuesListOption() : FmtOpt()->ItemListOption();
+  const uint8_t listOption =
+      ParentLocation == 70 ? FmtOpt()->ValuesListOption() : FmtOpt()->ItemListOption();
   const uint8_t lfComma = FmtOpt()->ItemListLfComma;
   if (listOption == 0 && Count() > 0) {
     const int32_t shift = lfComma == 1 ? 1 : (lfComma == 2 ? 2 : 0);
@@ -227,7 +237,8 @@ WideString TLzFieldList::GetPrettyText() {
     const WideString sep = SeparatorText(GetField(i + 1), true);
     if (listOption == 1) {
       text += sep;
-      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40) text = EnsureLineBreak(text);
+      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40)
+        text = EnsureLineBreak(text);
     } else {
       WideString joined;
       JoinByListOption(text, sep, listOption, lfComma, joined);
@@ -251,7 +262,8 @@ void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
       GetField(i)->Iterate(Visitor);
       if (i + 1 < Count()) {
         TLzField* next = GetField(i + 1);
-        TSourceToken* sep = next->SeparatorToken ? next->SeparatorToken : next->GetAltSeparatorToken();
+        TSourceToken* sep =
+            next->SeparatorToken ? next->SeparatorToken : next->GetAltSeparatorToken();
         if (sep) sep->Iterate(Visitor);
       }
     }

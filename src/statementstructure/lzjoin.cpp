@@ -214,18 +214,30 @@ WideString TLzJoinItem::GetJoinKeywordText() const {
   const WideString hint =
       HintToken ? WideString(HintToken->GetTokenText().View()) + u" " : WideString();
   switch (JoinType) {
-    case kJoinCross: return u"cross join";
-    case kJoinNatural: return u"natural join";
-    case kJoinInner: return (ExplicitInner ? u"inner " : u"") + hint + u"join";
-    case kJoinFullOuter: return u"full outer " + hint + u"join";
-    case kJoinRightOuter: return u"right outer " + hint + u"join";
-    case kJoinLeftOuter: return u"left outer " + hint + u"join";
-    case kJoinFull: return u"full " + hint + u"join";
-    case kJoinRight: return u"right " + hint + u"join";
-    case kJoinLeft: return u"left " + hint + u"join";
-    case kJoinCrossApply: return u"cross apply";
-    case kJoinOuterApply: return u"outer apply";
-    default: return {};
+    case kJoinCross:
+      return u"cross join";
+    case kJoinNatural:
+      return u"natural join";
+    case kJoinInner:
+      return (ExplicitInner ? u"inner " : u"") + hint + u"join";
+    case kJoinFullOuter:
+      return u"full outer " + hint + u"join";
+    case kJoinRightOuter:
+      return u"right outer " + hint + u"join";
+    case kJoinLeftOuter:
+      return u"left outer " + hint + u"join";
+    case kJoinFull:
+      return u"full " + hint + u"join";
+    case kJoinRight:
+      return u"right " + hint + u"join";
+    case kJoinLeft:
+      return u"left " + hint + u"join";
+    case kJoinCrossApply:
+      return u"cross apply";
+    case kJoinOuterApply:
+      return u"outer apply";
+    default:
+      return {};
   }
 }
 
@@ -335,8 +347,10 @@ void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
 
 void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
   TSourceTokenList* words = Item->GetKeywordTokens();
-  TSourceToken* type1 = Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot1) : nullptr;
-  TSourceToken* type2 = Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot2) : nullptr;
+  TSourceToken* type1 =
+      Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot1) : nullptr;
+  TSourceToken* type2 =
+      Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot2) : nullptr;
   auto add = [&](TSourceToken* t) {
     if (t) words->Add(t);
   };
@@ -351,21 +365,50 @@ void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
     add(KeywordAt(Node, 0));
   };
   switch (Node->JoinType) {
-    case 0: Item->JoinType = kJoinCross; add(KeywordAt(Node, 0)); add(KeywordAt(Node, 1)); break;
-    case 1: Item->JoinType = kJoinNatural; add(KeywordAt(Node, 0)); add(KeywordAt(Node, 1)); break;
-    case 11: Item->JoinType = kJoinCrossApply; add(KeywordAt(Node, 0)); add(KeywordAt(Node, 1)); break;
-    case 12: Item->JoinType = kJoinOuterApply; add(KeywordAt(Node, 0)); add(KeywordAt(Node, 1)); break;
+    case 0:
+      Item->JoinType = kJoinCross;
+      add(KeywordAt(Node, 0));
+      add(KeywordAt(Node, 1));
+      break;
+    case 1:
+      Item->JoinType = kJoinNatural;
+      add(KeywordAt(Node, 0));
+      add(KeywordAt(Node, 1));
+      break;
+    case 11:
+      Item->JoinType = kJoinCrossApply;
+      add(KeywordAt(Node, 0));
+      add(KeywordAt(Node, 1));
+      break;
+    case 12:
+      Item->JoinType = kJoinOuterApply;
+      add(KeywordAt(Node, 0));
+      add(KeywordAt(Node, 1));
+      break;
     case 9:
       if (type1) Item->ExplicitInner = true;
       typed(kJoinInner, false);
       break;
-    case 3: typed(kJoinFull, false); break;
-    case 4: typed(kJoinLeft, false); break;
-    case 5: typed(kJoinRight, false); break;
-    case 6: typed(kJoinFullOuter, true); break;
-    case 7: typed(kJoinLeftOuter, true); break;
-    case 8: typed(kJoinRightOuter, true); break;
-    default: break;
+    case 3:
+      typed(kJoinFull, false);
+      break;
+    case 4:
+      typed(kJoinLeft, false);
+      break;
+    case 5:
+      typed(kJoinRight, false);
+      break;
+    case 6:
+      typed(kJoinFullOuter, true);
+      break;
+    case 7:
+      typed(kJoinLeftOuter, true);
+      break;
+    case 8:
+      typed(kJoinRightOuter, true);
+      break;
+    default:
+      break;
   }
 }
 

@@ -32,13 +32,27 @@ WideString TokText(TSourceToken* Token) {
 }  // namespace
 
 bool IsMssqlTableHintName(WideStringView Text) {
-  static constexpr std::array<std::u16string_view, 21> kHints = {
-      u"FASTFIRSTROW", u"HOLDLOCK",       u"NOLOCK",          u"NOWAIT",
-      u"PAGLOCK",      u"READCOMMITTED",  u"READCOMMITTEDLOCK", u"READPAST",
-      u"READUNCOMMITTED", u"REPEATABLEREAD", u"ROWLOCK",       u"SERIALIZABLE",
-      u"TABLOCK",      u"TABLOCKX",       u"UPDLOCK",         u"XLOCK",
-      u"KEEPIDENTITY", u"KEEPDEFAULTS",   u"IGNORE_CONSTRAINTS", u"IGNORE_TRIGGERS",
-      u"INDEX"};
+  static constexpr std::array<std::u16string_view, 21> kHints = {u"FASTFIRSTROW",
+                                                                 u"HOLDLOCK",
+                                                                 u"NOLOCK",
+                                                                 u"NOWAIT",
+                                                                 u"PAGLOCK",
+                                                                 u"READCOMMITTED",
+                                                                 u"READCOMMITTEDLOCK",
+                                                                 u"READPAST",
+                                                                 u"READUNCOMMITTED",
+                                                                 u"REPEATABLEREAD",
+                                                                 u"ROWLOCK",
+                                                                 u"SERIALIZABLE",
+                                                                 u"TABLOCK",
+                                                                 u"TABLOCKX",
+                                                                 u"UPDLOCK",
+                                                                 u"XLOCK",
+                                                                 u"KEEPIDENTITY",
+                                                                 u"KEEPDEFAULTS",
+                                                                 u"IGNORE_CONSTRAINTS",
+                                                                 u"IGNORE_TRIGGERS",
+                                                                 u"INDEX"};
   const WideString upper = UpperCaseW(Text);
   for (std::u16string_view hint : kHints) {
     if (WideStringView(upper).starts_with(hint)) return true;
@@ -98,8 +112,8 @@ WideString TLzTable::CoreText(bool Pretty) {
     case kTableDataChange: {
       WideString text = TokText(KeywordAt(DataChangeRef, 0)) + u" " +
                         TokText(KeywordAt(DataChangeRef, 1)) + TokText(KeywordAt(DataChangeRef, 2));
-      text += u" " + TextOf(DataChangeStatement, Pretty) + u" " +
-              TokText(KeywordAt(DataChangeRef, 3));
+      text +=
+          u" " + TextOf(DataChangeStatement, Pretty) + u" " + TokText(KeywordAt(DataChangeRef, 3));
       return text;
     }
     case kTableFullText:
@@ -168,8 +182,13 @@ WideString TLzTable::GetPrettyText() {
       e.Indented(Subquery);
       break;
     case kTableDataChange:
-      e.Tok(KeywordAt(DataChangeRef, 0)).Blank().Tok(KeywordAt(DataChangeRef, 1))
-          .Tok(KeywordAt(DataChangeRef, 2)).Blank().Indented(DataChangeStatement, 1).Blank()
+      e.Tok(KeywordAt(DataChangeRef, 0))
+          .Blank()
+          .Tok(KeywordAt(DataChangeRef, 1))
+          .Tok(KeywordAt(DataChangeRef, 2))
+          .Blank()
+          .Indented(DataChangeStatement, 1)
+          .Blank()
           .Tok(KeywordAt(DataChangeRef, 3));
       break;
     default:
@@ -215,7 +234,10 @@ WideString TLzTable::GetAsXml() {
       break;
     case kTableFunction:
       body = XmlOf(FunctionCall);
-      if (AliasClause) { body += LineBreak; body += alias; }
+      if (AliasClause) {
+        body += LineBreak;
+        body += alias;
+      }
       break;
     case kTableSubquery: {
       const char16_t* tag = TableWrapper ? u"tabledtable" : u"subquerytable";
@@ -253,20 +275,39 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     if (OnlyToken) e.Tok(OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
     if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
     switch (Kind) {
-      case kTableName: e.Node(NameAttr); break;
-      case kTableExpression: e.Node(Expression); break;
-      case kTableFunction: e.Node(FunctionCall); break;
-      case kTableSubquery: e.Node(Subquery); break;
+      case kTableName:
+        e.Node(NameAttr);
+        break;
+      case kTableExpression:
+        e.Node(Expression);
+        break;
+      case kTableFunction:
+        e.Node(FunctionCall);
+        break;
+      case kTableSubquery:
+        e.Node(Subquery);
+        break;
       case kTableDataChange:
-        e.Tok(KeywordAt(DataChangeRef, 0)).Tok(KeywordAt(DataChangeRef, 1))
-            .Tok(KeywordAt(DataChangeRef, 2)).Node(DataChangeStatement)
+        e.Tok(KeywordAt(DataChangeRef, 0))
+            .Tok(KeywordAt(DataChangeRef, 1))
+            .Tok(KeywordAt(DataChangeRef, 2))
+            .Node(DataChangeStatement)
             .Tok(KeywordAt(DataChangeRef, 3));
         break;
-      case kTableFullText: e.Node(ContainFreeRef); break;
-      case kTableOpenRowset: e.Node(OpenRowset); break;
-      case kTableOpenXml: e.Node(OpenXml); break;
-      case kTableValues: e.Node(ValuesTable); break;
-      default: break;
+      case kTableFullText:
+        e.Node(ContainFreeRef);
+        break;
+      case kTableOpenRowset:
+        e.Node(OpenRowset);
+        break;
+      case kTableOpenXml:
+        e.Node(OpenXml);
+        break;
+      case kTableValues:
+        e.Node(ValuesTable);
+        break;
+      default:
+        break;
     }
     if (OnlyToken && tref) e.Tok(tref->RightParen);
     if (TableWrapper && tref) e.Tok(tref->TableRightParen);
@@ -402,7 +443,8 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case 56:
       table->Kind = kTableExpression;
       table->Expression = item;
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(item)) e->Analyze(Statement, 8, true, nullptr);
+      if (auto* e = dynamic_cast<TLzCustomExpression*>(item))
+        e->Analyze(Statement, 8, true, nullptr);
       break;
     case 64:
       BuildTableFromCall(Statement, table, ref, item);
