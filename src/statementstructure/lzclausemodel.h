@@ -46,6 +46,8 @@ class TLzTable : public TLz_Node {
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
   bool WritesOwnText() const override { return true; }
+  // Only the core (name, expression, call, query, ...) is laid out.
+  void LayoutChildren() override;
 
   // Back to an empty DDL target before a new analysis.
   void Reset();
@@ -247,7 +249,9 @@ class TCommonTableExpression : public TLz_Node {
 class TLzCTE : public TLz_Node {
   LZ_CLASS(TLzCTE)
  public:
-  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) { NodeKind = 74; }
+  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) {
+    NodeKind = 74;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   // The items one a line, continued under the first: "with " or ";with ".
   WideString GetAsText() override;

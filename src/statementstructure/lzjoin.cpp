@@ -6,6 +6,7 @@
 
 #include "nodes/names.h"
 #include "nodes/rawnodes.h"
+#include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "platform/widestr.h"
 #include "process/lzbasevisitor.h"
@@ -322,6 +323,77 @@ WideString TLzJoinItem::GetAsXml() {
     xml += Condition->GetAsXml();
   }
   return xml + u"</joinitem>";
+}
+
+// ---- layout ---------------------------------------------------------------------------------
+
+namespace {
+// A FROM list is laid out under context flag 3.
+bool InFromList(const TLz_Node* Node) {
+  const TLzNodeFormat* f = Node->FormatIfMade();
+  return f != nullptr && f->LayoutFlags.test(3);
+}
+}  // namespace
+
+void TLzJoinItemList::LayoutChildren() {
+  for (int32_t i = 0; i < GetCount(); ++i) GetJoinItem(i)->Layout(this, false, 0, 0, nullptr, 0);
+}
+
+void TLzJoin::LayoutChildren() {
+  int32_t shift = 0;
+  if (KeywordCount(this) > 0) {
+    for (int32_t i = 0; i < NestLevel; ++i) {
+      if (TSourceToken* t = KeywordAt(this, i)) shift += t->GetLayoutWidth();
+    }
+  }
+  if (Kind == 2 && NestedJoin) {
+    NestedJoin->Layout(this, false, 0, shift, nullptr, 0);
+  } else if (Table) {
+    Table->Layout(this, false, 0, 0, nullptr, 0);
+  }
+  for (int32_t i = 0; i < JoinItems.GetCount(); ++i)
+    JoinItems.GetJoinItem(i)->Layout(this, true, shift, 0, nullptr, 0);
+}
+
+void TLzJoinItem::MarkLineBreaks() {
+  if (QualifierType != 2 || Condition == nullptr || !FmtOpt()->JoinOnInNewLine) return;
+  QualifierWord(3)->SetLineBreakBefore(1);
+}
+
+void TLzJoinItem::MarkSpacing() {
+  if (QualifierType != 2 || Condition == nullptr || !FmtOpt()->JoinOnInNewLine) return;
+  QualifierWord(3)->SetSpaceBefore(FmtOpt()->IndentSize());
+}
+
+void TLzJoinItem::LayoutChildren() {
+  TSourceToken* first = KeywordAt(this, 0);
+  if (Kind == 1 && Table) Table->Layout(this, false, 0, 0, first, 0);
+  if (Kind == 2 && NestedJoin) NestedJoin->Layout(this, false, 0, 0, first, 0);
+  if (Condition == nullptr) return;
+  if (QualifierType == 2 && FmtOpt()->JoinOnInNewLine) {
+    Condition->Layout(this, false, 0, 0, QualifierWord(3), 0);
+  } else {
+    Condition->Layout(this, false, 0, 0, first, 0);
+  }
+}
+
+uint8_t TLzJoinList::GetListOption() {
+  return InFromList(this) ? FmtOpt()->FromListOption() : TLz_Node::GetListOption();
+}
+
+uint8_t TLzJoinList::GetLfComma() {
+  return InFromList(this) ? FmtOpt()->FromListLfComma : TLz_Node::GetLfComma();
+}
+
+void TLzJoinList::MarkLineBreaks() {
+  for (int32_t i = 1; i < GetCount(); ++i)
+    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+}
+
+void TLzJoinList::LayoutChildren() {
+  const int32_t shift = ListItemShift(GetListOption() != 0, GetLfComma());
+  for (int32_t i = 0; i < GetCount(); ++i)
+    GetJoin(i)->Layout(this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
 }
 
 // ---- building ---------------------------------------------------------------------------------

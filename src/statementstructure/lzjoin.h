@@ -26,6 +26,7 @@ class TLzJoinItemList : public TLz_Node {
   TLzJoinItem* GetJoinItem(int32_t Index) const;
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
 
  private:
   TLzObjectList<TLzJoinItem> FItems;
@@ -39,6 +40,7 @@ class TLzJoin : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
 
   void SetTable(TLzTable* Value) { Table = Value; }
   void SetNestedJoin(TLzJoin* Value) { NestedJoin = Value; }
@@ -89,6 +91,10 @@ class TLzJoinItem : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetAsXml() override;
+  // The ON word on a line of its own when the options ask for it.
+  void MarkLineBreaks() override;
+  void MarkSpacing() override;
+  void LayoutChildren() override;
 
   void SetKind(uint8_t Value) { Kind = Value; }
   void SetTable(TLzTable* Value) { Table = Value; }
@@ -132,6 +138,10 @@ class TLzJoinList : public TLz_Node {
   TLzJoin* GetJoin(int32_t Index) const;
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsXml() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  uint8_t GetListOption() override;
+  uint8_t GetLfComma() override;
 
  private:
   TLzObjectList<TLzJoin> FItems;

@@ -331,6 +331,42 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLzTable::LayoutChildren() {
+  TLz_Node* core = nullptr;
+  switch (Kind) {
+    case kTableName:
+      core = NameAttr;
+      break;
+    case kTableExpression:
+      core = Expression;
+      break;
+    case kTableFunction:
+      core = FunctionCall;
+      break;
+    case kTableSubquery:
+      core = Subquery;
+      break;
+    case kTableDataChange:
+      core = DataChangeStatement;
+      break;
+    case kTableFullText:
+      core = ContainFreeRef;
+      break;
+    case kTableOpenRowset:
+      core = OpenRowset;
+      break;
+    case kTableOpenXml:
+      core = OpenXml;
+      break;
+    case kTableValues:
+      core = ValuesTable;
+      break;
+    default:
+      break;
+  }
+  if (core) core->Layout(this, false, 0, 0, nullptr, 0);
+}
+
 // ---- building ------------------------------------------------------------------------------
 
 namespace {

@@ -499,6 +499,20 @@ TEST(Join, UsingWritesTheSourceWords) {
   EXPECT_EQ(N(Walk(item)), "join b USING ( x , y )");
 }
 
+TEST(Join, LayoutPutsOnOnANewLine) {
+  JoinFixture f;
+  FmtOpt()->SetDefaults();
+  FmtOpt()->JoinOnInNewLine = 1;
+  auto* on = f.Bin(f.tree.Name(u"a.x"), u"=", f.tree.Name(u"b.x"), Expr_Comparison);
+  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9, {}, on);
+  TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
+  join->Layout(nullptr, false, 0, 0, nullptr, 0);
+  TSourceToken* onWord = raw->Qualifier->KeywordTokens->GetToken(0);
+  EXPECT_EQ(onWord->Extra().pp_linebreakbefore, 1);
+  EXPECT_EQ(onWord->Extra().pp_spacebefore, FmtOpt()->IndentSize());
+  FmtOpt()->SetDefaults();
+}
+
 TEST(Join, InnerWordOnlyWhenWritten) {
   JoinFixture f;
   auto* plain = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9);
