@@ -163,6 +163,10 @@ class TLzField : public TLz_Node {
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
   bool WritesOwnText() const override { return true; }
+  void LayoutChildren() override;
+  // Lines up aliases and data types through the layout parent.
+  void AfterLayout() override;
+  uint8_t GetListOption() override;
 
   void SetAliasName(WideStringView Text) { AliasText = WideString(Text); }
   void SetPrefix(WideStringView Text) { PrefixText = WideString(Text); }
@@ -215,6 +219,10 @@ class TLzFieldList : public TLz_Node {
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  uint8_t GetListOption() override;
+  uint8_t GetLfComma() override;
 
   TSourceToken* TrailingToken = nullptr;
   // Filled by the row value constructor; the list itself never reads them.
@@ -257,6 +265,7 @@ class TLzCTE : public TLz_Node {
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
+  void LayoutChildren() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;

@@ -319,6 +319,16 @@ void TLzCTE::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLzCTE::LayoutChildren() {
+  for (int32_t i = 0; i < Items.Count(); ++i) {
+    if (i == 0) {
+      Items.Get(i)->Layout(this, false, 0, 0, WithToken, 0);
+    } else {
+      Items.Get(i)->Layout(this, true, 5, 0, nullptr, 0);
+    }
+  }
+}
+
 // ---- FOR UPDATE
 // ------------------------------------------------------------------------------------
 

@@ -272,6 +272,83 @@ void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+// ---- layout -----------------------------------------------------------------------------------
+
+namespace {
+bool HasFlag(const TLz_Node* Node, size_t Flag) {
+  const TLzNodeFormat* f = Node->FormatIfMade();
+  return f != nullptr && f->LayoutFlags.test(Flag);
+}
+}  // namespace
+
+void TLzField::LayoutChildren() {
+  switch (Kind) {
+    case kFieldName:
+      if (Attr) Attr->Layout(this, false, 0, 0, nullptr, 0);
+      break;
+    case kFieldExpression:
+      if (Expression) Expression->Layout(this, false, 0, 0, StartToken(), 0);
+      break;
+    case kFieldSubquery:
+      if (Subquery) Subquery->Layout(this, false, 0, 0, StartToken(), 0);
+      break;
+    case kFieldColumnDef:
+      if (ComputedExpression)
+        ComputedExpression->Layout(this, false, 0, 0, ComputedKeywordToken, 0);
+      if (DataType) DataType->Layout(this, false, 0, 0, nullptr, 0);
+      if (ConstraintCount() > 0) FConstraints->Layout(this, false, 0, 0, nullptr, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLzField::AfterLayout() {
+  if (GetListOption() == 1) return;
+  TLz_Node* parent = GetLayoutParent();
+  if (parent == nullptr) return;
+  if (FmtOpt()->AlignAliasInSelectList() && AliasClause) {
+    if (TSourceToken* t = AliasClause->StartToken()) parent->GetAlignTokens()->Add(t);
+  }
+  if (Kind == kFieldColumnDef && DataType) {
+    if (TSourceToken* t = DataType->StartToken()) parent->GetAlignTokens()->Add(t);
+  }
+}
+
+uint8_t TLzField::GetListOption() {
+  return HasFlag(this, 2) ? FmtOpt()->SelectColumnListOption() : TLz_Node::GetListOption();
+}
+
+void TLzFieldList::MarkLineBreaks() {
+  for (int32_t i = 1; i < Count(); ++i)
+    SetSeparatorLineBreak(GetField(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+}
+
+void TLzFieldList::LayoutChildren() {
+  const bool wrapped = GetListOption() == 1;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLzField* field = GetField(i);
+    int32_t shift = 0;
+    if (i > 0) {
+      shift =
+          wrapped ? TokenColumn(field->StartToken(), false) : ListItemShift(false, GetLfComma());
+    }
+    field->Layout(this, false, 0, shift, nullptr, 0);
+  }
+}
+
+uint8_t TLzFieldList::GetListOption() {
+  if (HasFlag(this, 2)) return FmtOpt()->SelectColumnListOption();
+  if (HasFlag(this, 69)) return FmtOpt()->InsertColumnListOption();
+  if (HasFlag(this, 70)) return FmtOpt()->ValuesListOption();
+  if (HasFlag(this, 73)) return FmtOpt()->AssignmentListOption();
+  return TLz_Node::GetListOption();
+}
+
+uint8_t TLzFieldList::GetLfComma() {
+  return HasFlag(this, 2) ? FmtOpt()->ColumnListLfComma : TLz_Node::GetLfComma();
+}
+
 // ---- building ------------------------------------------------------------------------------
 
 namespace {

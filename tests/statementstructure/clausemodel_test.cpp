@@ -419,6 +419,26 @@ TEST(FieldList, StackedColumnDefinitionWidths) {
   opt->ItemListLfComma = saved;
 }
 
+TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
+  Fixture f;
+  FmtOpt()->SetDefaults();
+  FmtOpt()->DefaultListOption = 0;
+  FmtOpt()->DefaultLfComma = 0;
+  TLzFieldList list(false);
+  for (const char16_t* name : {u"id", u"name"}) {
+    auto* field = new TLzField(&f.stmt);
+    field->Kind = kFieldColumnDef;
+    field->ColumnNameToken = f.T(name);
+    field->DataType = f.tree.Name(u"int");
+    if (list.Count() > 0) field->SeparatorToken = f.T(u",");
+    list.Add(field);
+  }
+  list.Layout(nullptr, false, 0, 0, nullptr, 0);
+  const TSourceToken* comma = list.GetField(1)->SeparatorToken;
+  EXPECT_GT(comma->Extra().pp_linebreakafter + comma->Extra().pp_linebreakbefore, 0);
+  FmtOpt()->SetDefaults();
+}
+
 TEST(FieldList, EmptyXml) {
   TLzFieldList list(false);
   EXPECT_EQ(N(list.GetAsXml()), "<fieldlist>\r\n</fieldlist>");
