@@ -9,7 +9,6 @@
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
-#include "statementstructure/lzclausemodel.h"
 
 namespace lz {
 
@@ -646,18 +645,8 @@ void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
   Statement->SetOnBindVariable(OnBindVariable);
   Statement->SetOnSqlVariable(OnSqlVariable);
   Statement->SetOnParserTokenError(OnParserTokenError);
-  if (OnStatementField) {
-    Statement->SetOnStatementField(
-        [h = OnStatementField](TLzComponent* Sender, TCustomSqlStatement* S, TLzField* F) {
-          h(Sender, S, F);
-        });
-  }
-  if (OnStatementTable) {
-    Statement->SetOnStatementTable(
-        [h = OnStatementTable](TLzComponent* Sender, TCustomSqlStatement* S, TLzTable* T) {
-          h(Sender, S, T);
-        });
-  }
+  Statement->SetOnStatementField(OnStatementField);
+  Statement->SetOnStatementTable(OnStatementTable);
   Statement->SetOnTableToken(OnTableToken);
   Statement->SetOnField(OnField);
 }

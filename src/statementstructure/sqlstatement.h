@@ -26,12 +26,9 @@ class TLzCTE;
 // Events the analyses fire for each column and table-like token.
 using TLzTokenStatementEvent =
     std::function<void(TLzComponent*, TSourceToken*, TCustomSqlStatement*)>;
-// Events an analysis fires for each field it adds and each table it makes
-// (Sender the statement).
-using TLzStatementFieldEvent =
-    std::function<void(TLzComponent*, TCustomSqlStatement*, TLzField*)>;
-using TLzStatementTableEvent =
-    std::function<void(TLzComponent*, TCustomSqlStatement*, TLzTable*)>;
+// Events the analyses fire when they add a field or make a table.
+using TLzStatementNodeEvent =
+    std::function<void(TLzComponent*, TCustomSqlStatement*, TLz_Node*)>;
 
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
@@ -172,8 +169,8 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnSqlVariable(TLzVariableEvent e);
   void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
   void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
-  void SetOnStatementField(TLzStatementFieldEvent e) { OnStatementField = std::move(e); }
-  void SetOnStatementTable(TLzStatementTableEvent e) { OnStatementTable = std::move(e); }
+  void SetOnStatementField(TLzStatementNodeEvent e) { OnStatementField = std::move(e); }
+  void SetOnStatementTable(TLzStatementNodeEvent e) { OnStatementTable = std::move(e); }
   // The override text when set, else the condition's text ("current of"
   // before a WHERE CURRENT OF cursor).
   WideString GetWhereClauseText();
@@ -199,8 +196,8 @@ class TCustomSqlStatement : public TLz_Node {
   TLzVariableEvent OnBindVariable;
   TLzTokenStatementEvent OnField;
   TLzTokenStatementEvent OnTableToken;
-  TLzStatementFieldEvent OnStatementField;
-  TLzStatementTableEvent OnStatementTable;
+  TLzStatementNodeEvent OnStatementField;
+  TLzStatementNodeEvent OnStatementTable;
   TLzVariableEvent OnSqlVariable;
   WideString OracleHint;
   WideString RebuiltText;

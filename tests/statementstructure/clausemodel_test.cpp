@@ -317,8 +317,9 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
   ref->ReferencedNode = query;
   ref->AliasClause = f.Alias(u"d");
   std::vector<TLzTable*> fired;
-  f.stmt.SetOnStatementTable(
-      [&](TLzComponent*, TCustomSqlStatement*, TLzTable* t) { fired.push_back(t); });
+  f.stmt.SetOnStatementTable([&](TLzComponent*, TCustomSqlStatement*, TLz_Node* t) {
+    fired.push_back(static_cast<TLzTable*>(t));
+  });
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   ASSERT_EQ(table->Kind, kTableSubquery);
   ASSERT_NE(table->Subquery, nullptr);
