@@ -1,5 +1,6 @@
 #include "statementstructure/lzclausemodel.h"
 
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -23,7 +24,14 @@ WideString TLzTable::GetTableName() {
     case kTableName:
       return GetObjectName();
     case kTableSubquery:
-      return Subquery ? Subquery->GetAsText() : WideString();
+    case kTableExpression:
+    case kTableFunction:
+    case kTableDataChange:
+    case kTableFullText:
+    case kTableOpenRowset:
+    case kTableOpenXml:
+    case kTableValues:
+      return CoreText(false);
     default:
       return {};
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
@@ -13,6 +14,11 @@
 namespace lz {
 
 class TSelectSqlStatement;
+class TLzJoin;
+class TLzJoinItem;
+class TLzFieldList;
+class TLzConstraintList;
+class TLzEmitter;
 
 // Kinds of TLzTable.
 inline constexpr uint8_t kTableName = 1;
@@ -21,14 +27,34 @@ inline constexpr uint8_t kTableFunction = 3;
 inline constexpr uint8_t kTableSubquery = 4;
 inline constexpr uint8_t kTableDataChange = 6;
 inline constexpr uint8_t kTableFullText = 7;
+inline constexpr uint8_t kTableOpenRowset = 8;
+inline constexpr uint8_t kTableOpenXml = 9;
+inline constexpr uint8_t kTableValues = 10;
 
 // One table reference of a statement.
 class TLzTable : public TLz_Node {
   LZ_CLASS(TLzTable)
  public:
   explicit TLzTable(TLzComponent* AOwner = nullptr);
+  ~TLzTable() override;
   // The full name (prefix and table name).
   WideString GetName() const override { return const_cast<TLzTable*>(this)->GetFullName(); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  bool WritesOwnText() const override { return true; }
+  // Only the core (name, expression, call, query, ...) is laid out.
+  void LayoutChildren() override;
+
+  // Back to an empty DDL target before a new analysis.
+  void Reset();
+  void SetAliasWithAs(bool WithAs);
+  void SetJoin(TLzJoin* Value) { Join = Value; }
+  void SetJoinItem(TLzJoinItem* Value) { JoinItem = Value; }
+  bool IsSimpleTable() const { return Kind == kTableName; }
 
   // The last part of the name.
   WideString GetObjectName();
@@ -39,21 +65,68 @@ class TLzTable : public TLz_Node {
   WideString GetFullName();
   // Empty when AliasText is " "; AliasText; else the alias clause's alias.
   WideString GetAliasName();
+  // Empty when AliasText is " "; AliasText; else the alias clause's text.
+  WideString GetAliasText();
   // The resolved table token of a kind-1 name.
   TSourceToken* GetNameToken() const;
   void SetAliasToken(TSourceToken* Token) { AliasToken = Token; }
+  // Column definitions and table constraints of a CREATE TABLE target, made
+  // on first use (most tables are FROM items and never have them).
+  TLzFieldList* GetColumnDefinitions();
+  TLzConstraintList* GetTableConstraints();
+  // The SQL Server hints' plain text; empty without hints.
+  WideString GetHintsText();
 
   WideString NameText;
+  TLzJoin* Join = nullptr;
+  TLzJoinItem* JoinItem = nullptr;
   WideString PrefixText;
   WideString AliasText;  // " ": no alias is written
   TSourceToken* AliasToken = nullptr;
+  bool TableWrapper = false;
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t Kind = 0;
+  // SQL Server hints: the list as parsed (nil without hints), and whether it
+  // came as the arguments of t (nolock) (form 2).
+  TLz_List* HintList = nullptr;
+  uint8_t HintForm = 0;
+  bool HintsWithKeyword = false;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
   TLz_Attr* NameAttr = nullptr;
+  TLz_Node* FunctionCall = nullptr;
+  TLz_Node* Expression = nullptr;
   TSelectSqlStatement* Subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
-  TLz_Node* ContainFreeRef = nullptr;  // kind 7: the CONTAINSTABLE / FREETEXTTABLE call
+  TCustomSqlStatement* DataChangeStatement = nullptr;
+  TLz_Node* DataChangeRef = nullptr;
+  TLz_Node* ContainFreeRef = nullptr;
+  TLz_Node* PivotTable = nullptr;
+  TLz_Node* OpenRowset = nullptr;
+  TLz_Node* OpenXml = nullptr;
+  TLz_Node* ValuesTable = nullptr;
+  TLz_Node* SampleClause = nullptr;
+  TLz_Node* OracleClause = nullptr;
+  TLz_Node* FlashbackClause = nullptr;
+  TSourceToken* OnlyToken = nullptr;
+  TLz_List* ExtraClauses = nullptr;
+
+ private:
+  WideString CoreText(bool Pretty);
+  std::unique_ptr<TLzFieldList> FColumnDefinitions;
+  std::unique_ptr<TLzConstraintList> FTableConstraints;
 };
+
+// A nested SELECT over a raw query node, analysed with Statement as parent
+// and owned by it.
+TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* Root,
+                                     TLz_Node* Parent, uint8_t Location);
+
+// A new table for a raw table reference (node kind 304), owned by the
+// statement and listed in its Tables; nil for any other node.
+TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node);
+// Whether the text begins with a SQL Server table-hint word.
+bool IsMssqlTableHintName(WideStringView Text);
 
 // The tables of a statement, in order.
 class TLzTableList : public TLz_Node {
@@ -69,12 +142,100 @@ class TLzTableList : public TLz_Node {
   TLzObjectList<TLzTable> FItems;
 };
 
-// One column reference or select-list item of a statement.
+// Kinds of TLzField.
+inline constexpr uint8_t kFieldName = 1;
+inline constexpr uint8_t kFieldExpression = 2;
+inline constexpr uint8_t kFieldSubquery = 3;
+inline constexpr uint8_t kFieldColumnDef = 4;
+
+// One column reference or select-list item of a statement, or a column
+// definition.
 class TLzField : public TLz_Node {
   LZ_CLASS(TLzField)
  public:
-  explicit TLzField(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {}
+  explicit TLzField(TLzComponent* AOwner = nullptr);
+  ~TLzField() override;
+  WideString GetName() const override { return const_cast<TLzField*>(this)->GetFullName(); }
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  bool WritesOwnText() const override { return true; }
+  void LayoutChildren() override;
+  // Lines up aliases and data types through the layout parent.
+  void AfterLayout() override;
+  uint8_t GetListOption() override;
+
+  void SetAliasName(WideStringView Text) { AliasText = WideString(Text); }
+  void SetPrefix(WideStringView Text) { PrefixText = WideString(Text); }
+  void SetAliasWithAs(bool WithAs);
+  WideString GetFieldName();
+  WideString GetPrefix();
+  WideString GetFullName();
+  WideString GetAliasName();
+  int32_t GetExpressionTextLength();
+  // The column constraints of a column definition, made on first use.
+  TLzConstraintList* GetConstraints();
+  int32_t ConstraintCount() const;
+
+  WideString NameText;
+  WideString PrefixText;
+  WideString AliasText;  // " ": no alias name is reported
+  TLz_AliasClause* AliasClause = nullptr;
+  uint8_t Kind = 0;
+  TLz_Attr* Attr = nullptr;
+  TLz_Node* Expression = nullptr;
+  TSelectSqlStatement* Subquery = nullptr;
+  int32_t ExpressionWidth = 0;
+  TSourceToken* ColumnNameToken = nullptr;
+  TLz_Node* DataType = nullptr;
+  int32_t AliasColumn = 0;
+  TSourceToken* AssignAliasToken = nullptr;
+  TSourceToken* AssignOperatorToken = nullptr;
+  TLz_Node* ComputedExpression = nullptr;
+  TSourceToken* ComputedKeywordToken = nullptr;
+  TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};
+  TSourceToken* ColumnOptionToken = nullptr;
+
+ private:
+  void ComposeColumnDef(TLzEmitter& E);
+  std::unique_ptr<TLzConstraintList> FConstraints;
 };
+
+// The fields of one clause, written as a comma list.
+class TLzFieldList : public TLz_Node {
+  LZ_CLASS(TLzFieldList)
+ public:
+  explicit TLzFieldList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
+  int32_t Add(TLzField* Field) { return FItems.Add(Field); }
+  void Clear() { FItems.Clear(); }
+  int32_t GetCount() const { return FItems.Count(); }
+  int32_t Count() const { return FItems.Count(); }
+  TLzField* GetField(int32_t Index) const;
+
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  uint8_t GetListOption() override;
+  uint8_t GetLfComma() override;
+
+  TSourceToken* TrailingToken = nullptr;
+  // Filled by the row value constructor; the list itself never reads them.
+  TSourceToken* RowToken1 = nullptr;
+  TSourceToken* RowToken2 = nullptr;
+
+ private:
+  TLzObjectList<TLzField> FItems;
+};
+
+// Fills Field from a select-list expression (node kind 56) or a query (300);
+// any other node leaves it unchanged.
+void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field);
 
 // One item of a WITH clause.
 class TCommonTableExpression : public TLz_Node {
@@ -96,7 +257,15 @@ class TCommonTableExpression : public TLz_Node {
 class TLzCTE : public TLz_Node {
   LZ_CLASS(TLzCTE)
  public:
-  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) {}
+  explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) {
+    NodeKind = 74;
+  }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The items one a line, continued under the first: "with " or ";with ".
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  WideString GetAsXml() override;
+  void LayoutChildren() override;
 
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;

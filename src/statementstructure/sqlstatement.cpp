@@ -152,7 +152,18 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
   GetTables()->Clear();
+  if (FFields) FFields->Clear();
   GetTableTokens()->Clear();
+}
+
+TLzFieldList* TCustomSqlStatement::GetFields() {
+  if (!FFields) FFields = std::make_unique<TLzFieldList>(false);
+  return FFields.get();
+}
+
+void TCustomSqlStatement::AddField(TLzField* Field) {
+  GetFields()->Add(Field);
+  if (OnStatementField) OnStatementField(this, this, Field);
 }
 
 void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }

@@ -19,6 +19,8 @@ class TLzParserFactory;
 class TCustomZelkorSqlParser;
 class TLzTable;
 class TLzTableList;
+class TLzField;
+class TLzFieldList;
 class TLzCTE;
 
 // Events the analyses fire for each column and table-like token.
@@ -146,6 +148,10 @@ class TCustomSqlStatement : public TLz_Node {
                          TSourceToken* SemicolonToken);
   // The table references the analysis found, in order (not owning them).
   TLzTableList* GetTables();
+  // The fields the analysis found, in order (not owning them).
+  TLzFieldList* GetFields();
+  // Appends the field to Fields and fires OnStatementField.
+  void AddField(TLzField* Field);
   // The table a trigger statement is defined on; nil for other statements.
   virtual TSourceToken* GetTriggerTableToken() { return nullptr; }
   // Whether Token names the PL/SQL block or subprogram that encloses this
@@ -220,6 +226,7 @@ class TCustomSqlStatement : public TLz_Node {
 
   std::unique_ptr<TLz_List> FChildNodes;
   std::unique_ptr<TLzTableList> FTables;
+  std::unique_ptr<TLzFieldList> FFields;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;

@@ -1,0 +1,415 @@
+// Fields and field lists: building from select items, texts under the list
+// options, XML and walk.
+#include <algorithm>
+
+#include "nodes/rawnodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzconstraint.h"
+#include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/objtokens.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) {}
+
+TLzField::~TLzField() = default;
+
+TLzConstraintList* TLzField::GetConstraints() {
+  if (!FConstraints) FConstraints = std::make_unique<TLzConstraintList>(false);
+  return FConstraints.get();
+}
+
+int32_t TLzField::ConstraintCount() const { return FConstraints ? FConstraints->Count() : 0; }
+
+void TLzField::SetAliasWithAs(bool WithAs) {
+  if (AliasClause) AliasClause->WithAs = WithAs;
+}
+
+WideString TLzField::GetFieldName() {
+  if (!NameText.empty()) return NameText;
+  switch (Kind) {
+    case kFieldName: {
+      if (Attr == nullptr) return {};
+      TSourceToken* t = Attr->ColumnToken ? Attr->ColumnToken : Attr->GetLastToken();
+      return t ? WideString(t->GetTokenText().View()) : WideString();
+    }
+    case kFieldExpression:
+      return Expression ? Expression->GetAsText() : WideString();
+    case kFieldSubquery:
+      return Subquery ? Subquery->GetAsText() : WideString();
+    case kFieldColumnDef:
+      return ColumnNameToken ? WideString(ColumnNameToken->GetTokenText().View()) : WideString();
+    default:
+      return {};
+  }
+}
+
+WideString TLzField::GetPrefix() {
+  if (!PrefixText.empty()) return PrefixText;
+  return Attr ? Attr->GetQualifierText() : WideString();
+}
+
+WideString TLzField::GetFullName() {
+  const WideString prefix = GetPrefix();
+  return prefix.empty() ? GetFieldName() : prefix + u"." + GetFieldName();
+}
+
+WideString TLzField::GetAliasName() {
+  if (AliasText == u" ") return {};
+  if (!AliasText.empty()) return AliasText;
+  return AliasClause ? AliasClause->GetAliasText() : WideString();
+}
+
+int32_t TLzField::GetExpressionTextLength() {
+  if (Kind == kFieldSubquery) return 0;
+  if (Expression == nullptr) return Attr ? LastLineLength(Attr->GetAsText()) : 0;
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression); e && e->OpType == Expr_subquery)
+    return 0;
+  return LastLineLength(Expression->GetPrettyText());
+}
+
+// Name, computed part, data type, option word and constraints.
+void TLzField::ComposeColumnDef(TLzEmitter& E) {
+  if (E.IsPretty()) {
+    WideString name = ColumnNameToken ? ColumnNameToken->GetTextWithComments() : WideString();
+    if (FmtOpt()->ItemListOption() == 0 && ExpressionWidth > 0)
+      name = PadText(ExpressionWidth, name, FmtOpt()->AlignListItems == 0);
+    E.Lit(name);
+  } else {
+    E.Tok(ColumnNameToken);
+  }
+  if (ComputedExpression) {
+    E.BTok(ComputedKeywordToken);
+    if (E.IsPretty()) {
+      E.Blank().Lit(ComputedExpression->GetAsText());
+    } else {
+      E.BNode(ComputedExpression);
+    }
+    if (ComputedTokens[0]) {
+      E.BTok(ComputedTokens[0]);
+      if (ComputedTokens[1]) E.BTok(ComputedTokens[1]).BTok(ComputedTokens[2]);
+    }
+  }
+  E.BNode(DataType).BTok(ColumnOptionToken);
+  for (int32_t i = 0; i < ConstraintCount(); ++i) {
+    if (E.Walking()) {
+      E.Node(FConstraints->GetItem(i));
+    } else {
+      E.Blank().Node(FConstraints->GetItem(i));
+    }
+  }
+}
+
+WideString TLzField::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  TLzEmitter e(TLzEmitter::Plain);
+  if (Kind == kFieldColumnDef) {
+    ComposeColumnDef(e);
+    return e.Text;
+  }
+  if (NameText.empty()) {
+    if (AssignAliasToken) e.Tok(AssignAliasToken).Blank().Tok(AssignOperatorToken).Blank();
+    if (Kind == kFieldName) e.Node(Attr);
+    if (Kind == kFieldExpression) e.Node(Expression);
+    if (Kind == kFieldSubquery) e.Indented(Subquery);
+  } else {
+    if (!PrefixText.empty() && !TrimText(NameText).empty()) e.Lit(PrefixText).Lit(u".");
+    e.Lit(NameText);
+  }
+  if (AliasClause) e.Blank().Lit(TrimText(AliasClause->GetAsText()));
+  return e.Text;
+}
+
+WideString TLzField::GetPrettyText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  TLzEmitter e(TLzEmitter::Pretty);
+  if (AssignAliasToken) e.Tok(AssignAliasToken).Blank().Tok(AssignOperatorToken).Blank();
+  switch (Kind) {
+    case kFieldName:
+      e.Indented(Attr);
+      break;
+    case kFieldExpression:
+      e.Indented(Expression);
+      break;
+    case kFieldSubquery:
+      e.Indented(Subquery);
+      break;
+    case kFieldColumnDef:
+      ComposeColumnDef(e);
+      break;
+    default:
+      break;
+  }
+  if (AliasClause) {
+    if (FmtOpt()->AlignAliasInSelectList() && Kind != kFieldSubquery)
+      e.Text = PadText(AliasColumn, e.Text, true);
+    e.Blank().Node(AliasClause);
+  }
+  return e.Text;
+}
+
+WideString TLzField::GetAsXml() {
+  WideString xml = u"<field><fieldname>";
+  TLz_Node* body = nullptr;
+  if (Kind == kFieldSubquery) {
+    body = Subquery;
+  } else if (Expression) {
+    body = Expression;
+  } else if (Attr) {
+    body = Attr;
+  }
+  if (body) xml = EnsureLineBreak(xml) + body->GetAsXml();
+  xml = EnsureLineBreak(xml) + u"</fieldname>";
+  if (AliasClause) xml = EnsureLineBreak(xml) + AliasClause->GetAsXml();
+  return EnsureLineBreak(xml) + u"</field>";
+}
+
+void TLzField::Iterate(TLzVisitorAbs* Visitor) {
+  if (SourceNode == nullptr && Kind != kFieldColumnDef) return;
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (Kind == kFieldColumnDef) {
+      TLzEmitter e(TLzEmitter::Walk, Visitor);
+      ComposeColumnDef(e);
+    } else if (auto* target = dynamic_cast<TLz_ResTarget*>(SourceNode)) {
+      if (target->Value) target->Value->Iterate(Visitor);
+      if (target->AliasClause) target->AliasClause->Iterate(Visitor);
+    } else {
+      SourceNode->Iterate(Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- field list -------------------------------------------------------------------------------
+
+TLzField* TLzFieldList::GetField(int32_t Index) const {
+  return lz_cast<TLzField>(static_cast<TLz_Node*>(FItems.Get(Index)));
+}
+
+namespace {
+
+// The separator before a field: its own token, else "," (fields built in
+// code have none).
+WideString SeparatorText(TLzField* Field, bool Pretty) {
+  if (Field->SeparatorToken == nullptr) return u",";
+  return Pretty ? Field->SeparatorToken->GetTextWithComments()
+                : WideString(Field->SeparatorToken->GetTokenText().View());
+}
+
+}  // namespace
+
+WideString TLzFieldList::GetAsText() {
+  WideString text;
+  for (int32_t i = 0; i < Count(); ++i) {
+    if (i > 0) text += SeparatorText(GetField(i), false);
+    text += GetField(i)->GetAsText();
+  }
+  if (TrailingToken) text += TrailingToken->GetTokenText().View();
+  return text;
+}
+
+WideString TLzFieldList::GetPrettyText() {
+  const uint8_t listOption =
+      ParentLocation == 70 ? FmtOpt()->ValuesListOption() : FmtOpt()->ItemListOption();
+  const uint8_t lfComma = FmtOpt()->ItemListLfComma;
+  if (listOption == 0 && Count() > 0) {
+    const int32_t shift = lfComma == 1 ? 1 : (lfComma == 2 ? 2 : 0);
+    int32_t width = LastLineLength(GetField(0)->GetFieldName());
+    for (int32_t i = 1; i < Count(); ++i)
+      width = std::max(width, LastLineLength(GetField(i)->GetFieldName()) + shift);
+    GetField(0)->ExpressionWidth = width;
+    for (int32_t i = 1; i < Count(); ++i) GetField(i)->ExpressionWidth = width - shift;
+  } else {
+    for (int32_t i = 0; i < Count(); ++i) GetField(i)->ExpressionWidth = 0;
+  }
+  WideString text;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLzField* field = GetField(i);
+    const WideString fieldText = field->GetPrettyText();
+    text += IndentText(fieldText, LastLineLength(text));
+    if (i + 1 == Count()) break;
+    const WideString sep = SeparatorText(GetField(i + 1), true);
+    if (listOption == 1) {
+      text += sep;
+      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40)
+        text = EnsureLineBreak(text);
+    } else {
+      WideString joined;
+      JoinByListOption(text, sep, listOption, lfComma, joined);
+      text = joined.empty() ? text + sep : joined;
+    }
+  }
+  if (TrailingToken) text += TrailingToken->GetTextWithComments();
+  return text;
+}
+
+WideString TLzFieldList::GetAsXml() {
+  WideString xml = u"<fieldlist>";
+  for (int32_t i = 0; i < Count(); ++i) xml = EnsureLineBreak(xml) + GetField(i)->GetAsXml();
+  return EnsureLineBreak(xml) + u"</fieldlist>";
+}
+
+void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    for (int32_t i = 0; i < Count(); ++i) {
+      GetField(i)->Iterate(Visitor);
+      if (i + 1 < Count()) {
+        TLzField* next = GetField(i + 1);
+        TSourceToken* sep =
+            next->SeparatorToken ? next->SeparatorToken : next->GetAltSeparatorToken();
+        if (sep) sep->Iterate(Visitor);
+      }
+    }
+    if (TrailingToken) TrailingToken->Iterate(Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- layout -----------------------------------------------------------------------------------
+
+namespace {
+bool HasFlag(const TLz_Node* Node, size_t Flag) {
+  const TLzNodeFormat* f = Node->FormatIfMade();
+  return f != nullptr && f->LayoutFlags.test(Flag);
+}
+}  // namespace
+
+void TLzField::LayoutChildren() {
+  switch (Kind) {
+    case kFieldName:
+      if (Attr) Attr->Layout(this, false, 0, 0, nullptr, 0);
+      break;
+    case kFieldExpression:
+      if (Expression) Expression->Layout(this, false, 0, 0, StartToken(), 0);
+      break;
+    case kFieldSubquery:
+      if (Subquery) Subquery->Layout(this, false, 0, 0, StartToken(), 0);
+      break;
+    case kFieldColumnDef:
+      if (ComputedExpression)
+        ComputedExpression->Layout(this, false, 0, 0, ComputedKeywordToken, 0);
+      if (DataType) DataType->Layout(this, false, 0, 0, nullptr, 0);
+      if (ConstraintCount() > 0) FConstraints->Layout(this, false, 0, 0, nullptr, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLzField::AfterLayout() {
+  if (GetListOption() == 1) return;
+  TLz_Node* parent = GetLayoutParent();
+  if (parent == nullptr) return;
+  if (FmtOpt()->AlignAliasInSelectList() && AliasClause) {
+    if (TSourceToken* t = AliasClause->StartToken()) parent->GetAlignTokens()->Add(t);
+  }
+  if (Kind == kFieldColumnDef && DataType) {
+    if (TSourceToken* t = DataType->StartToken()) parent->GetAlignTokens()->Add(t);
+  }
+}
+
+uint8_t TLzField::GetListOption() {
+  return HasFlag(this, 2) ? FmtOpt()->SelectColumnListOption() : TLz_Node::GetListOption();
+}
+
+void TLzFieldList::MarkLineBreaks() {
+  for (int32_t i = 1; i < Count(); ++i)
+    SetSeparatorLineBreak(GetField(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+}
+
+void TLzFieldList::LayoutChildren() {
+  const bool wrapped = GetListOption() == 1;
+  for (int32_t i = 0; i < Count(); ++i) {
+    TLzField* field = GetField(i);
+    int32_t shift = 0;
+    if (i > 0) {
+      shift =
+          wrapped ? TokenColumn(field->StartToken(), false) : ListItemShift(false, GetLfComma());
+    }
+    field->Layout(this, false, 0, shift, nullptr, 0);
+  }
+}
+
+uint8_t TLzFieldList::GetListOption() {
+  if (HasFlag(this, 2)) return FmtOpt()->SelectColumnListOption();
+  if (HasFlag(this, 69)) return FmtOpt()->InsertColumnListOption();
+  if (HasFlag(this, 70)) return FmtOpt()->ValuesListOption();
+  if (HasFlag(this, 73)) return FmtOpt()->AssignmentListOption();
+  return TLz_Node::GetListOption();
+}
+
+uint8_t TLzFieldList::GetLfComma() {
+  return HasFlag(this, 2) ? FmtOpt()->ColumnListLfComma : TLz_Node::GetLfComma();
+}
+
+// ---- building ------------------------------------------------------------------------------
+
+namespace {
+
+// Name, subquery or expression.
+void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e && e->OpType == Expr_Attr && dynamic_cast<TLz_Attr*>(e->LeftOperand)) {
+    Field->Kind = kFieldName;
+    Field->Attr = static_cast<TLz_Attr*>(e->LeftOperand);
+    Field->Attr->Analyze(Statement, Field, 22);
+  } else if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) {
+    Field->Kind = kFieldName;
+    Field->Attr = attr;
+    attr->Analyze(Statement, Field, 22);
+  } else if (e && e->OpType == Expr_subquery && e->LeftOperand && e->LeftOperand->NodeKind == 300) {
+    Field->Kind = kFieldSubquery;
+    Field->Subquery = NewNestedSelect(Statement, e->LeftOperand, Field, 20);
+    --FmtOpt()->SubqueryCounter;
+  } else {
+    Field->Kind = kFieldExpression;
+    Field->Expression = Node;
+    if (e) e->Analyze(Statement, 23, true, nullptr);
+  }
+}
+
+TSourceToken* LastNameToken(TLz_Node* Node) {
+  if (auto* a = dynamic_cast<TLz_Attr*>(Node)) return a->GetLastToken();
+  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
+    if (e->OpType == Expr_Attr) return LastNameToken(e->LeftOperand);
+    if (e->OpType == Expr_Const) return e->OperatorToken ? e->OperatorToken : Node->EndToken();
+  }
+  return Node ? Node->EndToken() : nullptr;
+}
+
+}  // namespace
+
+void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
+  if (Statement == nullptr || Node == nullptr || Field == nullptr) return;
+  if (Node->NodeKind != 56 && Node->NodeKind != 300) return;
+  Field->DbVendor = Statement->DbVendor;
+  if (Node->NodeKind == 300) {
+    Field->Kind = kFieldSubquery;
+    Field->Subquery = NewNestedSelect(Statement, Node, Field, 20);
+    return;
+  }
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  if (e && Statement->DbVendor == DbVMssql && Statement->SqlStatementType == sstSelect &&
+      e->OpType == Expr_Assign) {
+    TSourceToken* alias = LastNameToken(e->LeftOperand);
+    if (alias && alias->TokenType != ttSqlVar) {
+      alias->DbObjType = dotFieldAlias;
+      alias->MutableExtra().Location = 21;
+      Field->AssignAliasToken = alias;
+      Field->AssignOperatorToken = e->OperatorToken;
+      TakeItem(Statement, e->RightOperand, Field);
+      LinkFieldToken(Statement, Field, alias, nullptr, false);
+      return;
+    }
+  }
+  TakeItem(Statement, Node, Field);
+}
+
+}  // namespace lz

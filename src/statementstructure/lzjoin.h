@@ -1,0 +1,155 @@
+// The FROM clause as join trees: a first table or parenthesised join, and
+// the items joined to it with their join type and ON or USING condition.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "nodes/smallnodes.h"
+#include "nodes/u_nodes.h"
+
+namespace lz {
+
+class TLzTable;
+class TLzJoinItem;
+class TLzEmitter;
+
+// Join items in source order.
+class TLzJoinItemList : public TLz_Node {
+  LZ_CLASS(TLzJoinItemList)
+ public:
+  explicit TLzJoinItemList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {
+    NodeKind = 410;
+  }
+  int32_t Add(TLzJoinItem* Item) { return FItems.Add(Item); }
+  int32_t GetCount() const { return FItems.Count(); }
+  TLzJoinItem* GetJoinItem(int32_t Index) const;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsXml() override;
+  void LayoutChildren() override;
+
+ private:
+  TLzObjectList<TLzJoinItem> FItems;
+};
+
+class TLzJoin : public TLz_Node {
+  LZ_CLASS(TLzJoin)
+ public:
+  explicit TLzJoin(TLzComponent* AOwner = nullptr);
+  ~TLzJoin() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  void LayoutChildren() override;
+
+  void SetTable(TLzTable* Value) { Table = Value; }
+  void SetNestedJoin(TLzJoin* Value) { NestedJoin = Value; }
+  void SetKind(uint8_t Value) { Kind = Value; }
+  TLzTable* GetFirstTable();
+  void AnalyzeConditions(TCustomSqlStatement* Statement);
+  // Whether Node (a column or an expression over columns) names Table by its
+  // name or alias, OtherTable's name and alias excepted.
+  static bool ConditionRefersToTable(TLzTable* Table, TLzTable* OtherTable, TLz_Node* Node);
+  // Which earlier table each item's condition depends on; answers 0.
+  int32_t AssignJoinItemOrder();
+  // The join's own "(" and ")" (made on first use).
+  TSourceToken* GetLeftParenToken();
+  TSourceToken* GetRightParenToken();
+
+  uint8_t Kind = 0;  // 1 starts with a table, 2 with a nested join
+  TLzJoin* NestedJoin = nullptr;
+  TLzJoinItemList JoinItems{false};
+  TLzTable* Table = nullptr;
+  int32_t NestLevel = 0;
+  WideString AliasName;
+  bool AliasWithAs = false;
+  TLz_AliasClause* AliasClause = nullptr;
+
+ private:
+  void Compose(TLzEmitter& E);
+  std::unique_ptr<TSourceToken> FLeftParen, FRightParen;
+};
+
+// Join types of TLzJoinItem.
+inline constexpr uint8_t kJoinCross = 1;
+inline constexpr uint8_t kJoinNatural = 2;
+inline constexpr uint8_t kJoinInner = 3;
+inline constexpr uint8_t kJoinFullOuter = 4;
+inline constexpr uint8_t kJoinRightOuter = 5;
+inline constexpr uint8_t kJoinLeftOuter = 6;
+inline constexpr uint8_t kJoinFull = 7;
+inline constexpr uint8_t kJoinRight = 8;
+inline constexpr uint8_t kJoinLeft = 9;
+inline constexpr uint8_t kJoinCrossApply = 11;
+inline constexpr uint8_t kJoinOuterApply = 12;
+
+class TLzJoinItem : public TLz_Node {
+  LZ_CLASS(TLzJoinItem)
+ public:
+  explicit TLzJoinItem(TLzComponent* AOwner = nullptr);
+  ~TLzJoinItem() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetAsXml() override;
+  // The ON word on a line of its own when the options ask for it.
+  void MarkLineBreaks() override;
+  void MarkSpacing() override;
+  void LayoutChildren() override;
+
+  void SetKind(uint8_t Value) { Kind = Value; }
+  void SetTable(TLzTable* Value) { Table = Value; }
+  void SetNestedJoin(TLzJoin* Value) { NestedJoin = Value; }
+  void SetCondition(TLz_Node* Value) { Condition = Value; }
+  void SetQualifierType(uint8_t Value) { QualifierType = Value; }
+  void SetJoinType(uint8_t Value) { JoinType = Value; }
+  void SetOrderIndex(int32_t Value) { OrderIndex = Value; }
+  TLzTable* GetFirstTable();
+  void AnalyzeCondition(TCustomSqlStatement* Statement);
+  WideString GetJoinKeywordText() const;
+  int32_t GetJoinKeywordWidth() const;
+
+  uint8_t Kind = 0;  // 1 a table, 2 a nested join
+  TLz_Node* Condition = nullptr;
+  TLzJoin* NestedJoin = nullptr;
+  TLzTable* Table = nullptr;
+  uint8_t QualifierType = 0;  // 0 none, 1 USING, 2 ON
+  uint8_t JoinType = 0;
+  int32_t OrderIndex = -1;
+  TSourceToken* HintToken = nullptr;
+  bool ExplicitInner = false;
+
+ private:
+  // USING, "(", ")" or ON: the qualifier node's words when the condition
+  // came from the source, else the item's own.
+  TSourceToken* QualifierWord(int32_t Index);
+  void Compose(TLzEmitter& E);
+  std::unique_ptr<TSourceToken> FOwnWords[4];  // using, on, (, )
+};
+
+class TLzJoinList : public TLz_Node {
+  LZ_CLASS(TLzJoinList)
+ public:
+  explicit TLzJoinList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {
+    NodeKind = 407;
+  }
+  int32_t Add(TLzJoin* Join) { return FItems.Add(Join); }
+  void Clear() { FItems.Clear(); }
+  int32_t GetCount() const { return FItems.Count(); }
+  TLzJoin* GetJoin(int32_t Index) const;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsXml() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  uint8_t GetListOption() override;
+  uint8_t GetLfComma() override;
+
+ private:
+  TLzObjectList<TLzJoin> FItems;
+};
+
+// The join that holds a FROM item's join expression (Nested: a parenthesised
+// join becomes a join of its own).
+TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join,
+                               bool Nested);
+
+}  // namespace lz
