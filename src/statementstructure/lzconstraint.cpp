@@ -12,9 +12,6 @@ namespace lz {
 
 namespace {
 
-TSourceToken* SlotToken(TLz_DummyNode* D, int32_t N) {
-  return D ? dynamic_cast<TSourceToken*>(D->Slot(N)) : nullptr;
-}
 TLzVisitedAbs* SlotOf(TLz_DummyNode* D, int32_t N) { return D ? D->Slot(N) : nullptr; }
 
 // Slot1 + " " + Slot2 + " " + Slot3 of a dummy node.
