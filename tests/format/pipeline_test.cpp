@@ -189,6 +189,15 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   EXPECT_TRUE(out.ends_with(u"\";\r\n")) << WideToUtf8(out);
   EXPECT_EQ(FmtOpt()->CodeVariableName(), u"varname1");
 
+  // The blank line after a statement written as the input holds it is not
+  // written into its template.
+  c.SqlText.SetText(u"delete from t\r\n  where x = ;\r\n\r\nselect 1 from dual;");
+  const WideString two = c.ToCsharp(u"v");
+  EXPECT_NE(two.find(u"v = v +\"  WHERE x = ;\";\r\n\r\n\r\nString v1 = \"\";\r\nv1 = v1 +\"SELECT 1 FROM dual\";"),
+            WideString::npos)
+      << WideToUtf8(two);
+  c.SqlText.SetText(kScript);
+
   const WideString proc = c.ToProC();
   EXPECT_TRUE(proc.starts_with(u"EXEC SQL -- the report\r\n")) << WideToUtf8(proc);
   EXPECT_EQ(proc.find(u"END-EXEC"), WideString::npos);
