@@ -130,18 +130,49 @@ void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {
 
 void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
   if (!SqlStatements) return;
+  // Every statement is written as the input holds it: what stands between
+  // the statements is written with them, and nothing is to separate.
+  if (IsKeepLayoutOutputFormat(Format)) return;
+  const bool code = IsCodeOutputFormat(Format);
   const int32_t n = SqlStatements->GetCount();
   for (int32_t i = 0; i < n; ++i) {
     TCustomSqlStatement* s = SqlStatements->GetStatement(i);
     TSourceToken* first = FirstTokenOf(s);
     if (first == nullptr) continue;
     if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
-    if (i > 0 && first->OwnerList != nullptr && first->PosInList > 0) {
-      const TSourceToken* before = first->OwnerList->GetSolidToken(first->PosInList, -1, true);
-      if (before != nullptr && LineBreaksAfter(before) == 0) first->SetLineBreakBefore(1);
+    // Source code wraps each statement in templates of its own.
+    if (i > 0 && !code && first->OwnerList != nullptr && first->PosInList > 0) {
+      const TSourceTokenList* list = first->OwnerList;
+      TSourceToken* before = list->GetSolidToken(first->PosInList, -1, true);
+      const bool beforeVerbatim =
+          before != nullptr && (before->Statement == nullptr || before->Statement->CannotFormat());
+      if (before == nullptr) {
+        // Nothing written before the statement.
+      } else if (beforeVerbatim) {
+        // What follows the statement before is written as the input holds
+        // it; its line breaks already end the line.
+        if (!s->CannotFormat()) {
+          bool broken = false;
+          for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
+            broken = list->GetToken(k)->TokenType == ttLineBreak;
+          }
+          if (!broken) first->SetLineBreakBefore(1);
+        }
+      } else if (s->CannotFormat()) {
+        // A statement written as the input holds it writes no line break
+        // of its own before it: the statement before ends the line.
+        if (LineBreaksAfter(before) == 0) before->SetLineBreakAfter(1);
+      } else if (LineBreaksAfter(before) == 0) {
+        first->SetLineBreakBefore(1);
+      }
+    }
+    if (code && !s->CannotFormat()) {
+      // The statement's text ends its template's last line.
+      TSourceToken* last = GetLastSolidToken(s->SourceTokens, true);
+      if (last != nullptr && SpacesAfter(last) != 0) last->SetSpaceAfter(0);
     }
     TSourceToken* end = s->EndToken();
-    if (end == nullptr || !(IsCodeOutputFormat(Format) || i == n - 1)) continue;
+    if (end == nullptr || !(code || i == n - 1)) continue;
     if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
     // A comment on the end token's line took its breaks over.
     if (end->OwnerList != nullptr) {
@@ -173,7 +204,8 @@ void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
     if (LineBreaksAfter(previous) > 0) {
       const bool keep = marked || IsCommentToken(previous);
       if (option == 0) {
-        if (IsCommentToken(previous)) previous->SetLineBreakAfter(1);
+        // A comment that ends a statement carries the statement's blank line.
+        if (IsCommentToken(previous) && !marked) previous->SetLineBreakAfter(1);
       } else if (keep && LineBreaksAfter(previous) != 1) {
         previous->SetLineBreakAfter(option == 1 ? 2 : feeds);
       }
@@ -244,6 +276,8 @@ void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
     }
     previous = t;
   }
+  // Nor does the script end in blanks.
+  if (previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
 }
 
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {

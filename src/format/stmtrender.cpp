@@ -79,8 +79,26 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     }
   }
 
+  // Blanks that end the statement end a line of the output when nothing
+  // follows or the statement after it starts a line of its own: they are
+  // left out, so that no line ends in blanks. In source code the statement
+  // ends its template, which takes no empty lines after it either.
+  int32_t written = count;
+  if (verbatim && IsCodeOutputFormat(Format)) {
+    while (written > 0 && IsBlankOrBreak(SourceTokens->GetToken(written - 1))) --written;
+  } else if (verbatim && script != nullptr) {
+    const TSourceToken* last = SourceTokens->GetToken(count - 1);
+    const TSourceToken* next =
+        last->PosInList + 1 < script->Count() ? script->GetToken(last->PosInList + 1) : nullptr;
+    if (next == nullptr || next->TokenCode == 0 ||
+        (!IsKeepLayoutOutputFormat(Format) && next->Statement != nullptr &&
+         !next->Statement->CannotFormat())) {
+      while (written > 0 && SourceTokens->GetToken(written - 1)->TokenType == ttWhiteSpace) --written;
+    }
+  }
+
   bool skipNextBreak = false;
-  for (int32_t k = 0; k < count; ++k) {
+  for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = SourceTokens->GetToken(k);
     if (t->TokenCode == 0) break;
     const bool comment = IsCommentToken(t);

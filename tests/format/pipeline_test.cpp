@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
@@ -55,13 +56,27 @@ class PrettyPrintTest : public ::testing::Test {
 };
 
 TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
-  const WideString out = Run(ofSql);
-  // Nothing of the script is lost; the case options still apply.
-  EXPECT_TRUE(SameTextIgnoringBlanks(out, kScript, true)) << WideToUtf8(out);
-  EXPECT_EQ(Lines(out).Count(), Lines(kScript).Count());
-  EXPECT_NE(out.find(u"  FROM emp e, dept d\r\n WHERE"), WideString::npos) << WideToUtf8(out);
-  EXPECT_NE(out.find(u"'O''Brien'"), WideString::npos);
-  EXPECT_GT(c.GetErrorCount(), 0);  // no grammar parses these yet
+  // Statements with syntax errors, one of them with a comment after it.
+  const WideString broken =
+      u"select e.ename\r\n"
+      u"  from emp e\r\n"
+      u" where e.deptno = ;\r\n"
+      u"/* done */\r\n"
+      u"\r\n"
+      u"select   sal\r\n"
+      u"    from bonus where comm < ) ;\r\n";
+  const WideString out = Run(ofSql, broken);
+  // Nothing of the script is lost, its lines stay as they are, and the case
+  // options still apply.
+  EXPECT_EQ(out,
+            u"SELECT e.ename\r\n"
+            u"  FROM emp e\r\n"
+            u" WHERE e.deptno = ;\r\n"
+            u"/* done */\r\n"
+            u"\r\n"
+            u"SELECT   sal\r\n"
+            u"    FROM bonus WHERE comm < ) ;\r\n");
+  EXPECT_GT(c.GetErrorCount(), 0);
   // Tokens written as the input holds them were given no layout: they hold
   // no more than the parse gave them.
   const auto extras = [this] {
@@ -74,6 +89,22 @@ TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
   const int32_t laidOut = extras();
   c.Parse();
   EXPECT_EQ(laidOut, extras());
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+  }
+
+  // Beside a parsed query, which is laid out, the others keep their lines.
+  const WideString mixed = Run(ofSql, broken + kScript);
+  EXPECT_TRUE(SameTextIgnoringBlanks(mixed, broken + kScript, true)) << WideToUtf8(mixed);
+  EXPECT_NE(mixed.find(u"  FROM emp e\r\n WHERE e.deptno = ;\r\n/* done */\r\n\r\nSELECT   sal\r\n"),
+            WideString::npos)
+      << WideToUtf8(mixed);
+  EXPECT_NE(mixed.find(u"\r\nSELECT e.ename, d.dname FROM emp e, dept d WHERE e.deptno = d.deptno;\r\n"),
+            WideString::npos)
+      << WideToUtf8(mixed);
+  EXPECT_NE(mixed.find(u" SET sal = sal * 1.1 WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
+            WideString::npos)
+      << WideToUtf8(mixed);
   for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
     EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
   }
@@ -140,13 +171,32 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   const WideString out = c.ToCsharp(u"sql1");
   EXPECT_TRUE(out.starts_with(u"String sql1 = \"\";\r\nsql1 = sql1 +\"-- the report \"+\"\\n\";\r\n"))
       << WideToUtf8(out);
-  // Until the script is split into statements it is one, and the first word
-  // its grammar cannot take (update) is read again as a name.
-  EXPECT_NE(out.find(u"sql1 = sql1 +\"update emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"),
+  // Every statement has templates of its own, under a name of its own;
+  // the parsed query leaves its terminator out, a statement written as the
+  // input holds it keeps it.
+  EXPECT_EQ(Occurrences(out, u"String sql1"), 3u) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"sql1 = sql1 +\"SELECT e.ename, d.dname FROM emp e, dept d WHERE e.deptno = d.deptno\";\r\n"),
+            WideString::npos)
+      << WideToUtf8(out);
+  EXPECT_NE(out.find(u"String sql11 = \"\";\r\n"
+                     u"sql11 = sql11 +\"update emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"
+                     u"sql11 = sql11 +\"/* done */\";\r\n"),
+            WideString::npos)
+      << WideToUtf8(out);
+  EXPECT_NE(out.find(u"String sql12 = \"\";\r\nsql12 = sql12 +\"delete FROM bonus WHERE comm < 0;\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_TRUE(out.ends_with(u"\";\r\n")) << WideToUtf8(out);
   EXPECT_EQ(FmtOpt()->CodeVariableName(), u"varname1");
+
+  // The blank line after a statement written as the input holds it is not
+  // written into its template.
+  c.SqlText.SetText(u"delete from t\r\n  where x = ;\r\n\r\nselect 1 from dual;");
+  const WideString two = c.ToCsharp(u"v");
+  EXPECT_NE(two.find(u"v = v +\"  WHERE x = ;\";\r\n\r\n\r\nString v1 = \"\";\r\nv1 = v1 +\"SELECT 1 FROM dual\";"),
+            WideString::npos)
+      << WideToUtf8(two);
+  c.SqlText.SetText(kScript);
 
   const WideString proc = c.ToProC();
   EXPECT_TRUE(proc.starts_with(u"EXEC SQL -- the report\r\n")) << WideToUtf8(proc);
@@ -205,6 +255,8 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
 
 TEST_F(PrettyPrintTest, LineNumbers) {
   FmtOpt()->SetShowLineNumber(1);
+  // One parsed statement a line, with no blank line between them.
+  FmtOpt()->BlankLineAfterStatement = 0;
   WideString nine;
   for (int i = 0; i < 9; ++i) nine += u"select 1 from dual;\r\n";
   TTntStringList lines = Lines(Run(ofSql, nine));
@@ -251,7 +303,11 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
   const WideString scripts[] = {
       kScript,
       u"select 1 from dual",
-      u"  /* lead\r\n     comment */\r\ndelete a,\r\n       b\r\n  from t;\r\n\r\n\r\nexit\r\n",
+      u"  /* lead\r\n     comment */\r\nselect a,\r\n       b\r\n  from t;\r\n\r\n\r\nexit\r\n",
+      u"select 1 from dual; select 2 from dual;",
+      u"select a from t;\r\n\r\n\r\nselect b from u; -- two\r\n/* three */\r\nselect c from v;\r\n",
+      u"update t set a = 1; select 1 from dual;\r\ndelete from t\r\n  where x = 1;\r\n\r\nselect 2 from dual delete from u;",
+      u"select a from t where;   \r\n\r\nselect b from u;  select c from v where ;",
       u"begin\r\n  -- begin_no_format\r\n  x :=   1;\r\n  -- end_no_format\r\nend;\r\n/\r\n",
       u"select 'a\\b' \"q\"\"x\", q'[$y]' from t where c <> 'x''y'; -- tail\r\n",
   };
@@ -262,6 +318,9 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
       const WideString twice = Run(format, once);
       EXPECT_EQ(twice, once);
       EXPECT_TRUE(SameTextIgnoringBlanks(once, script, true)) << WideToUtf8(once);
+      // No line ends in blanks the input did not end it in.
+      EXPECT_LE(Occurrences(once + u"\r\n", u" \r\n"), Occurrences(script + u"\r\n", u" \r\n"))
+          << WideToUtf8(once);
     }
   }
 }
@@ -367,42 +426,68 @@ TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
 namespace lz {
 namespace {
 
-// The script split by hand into three statements that leave the blanks and
-// comments between them to none: written in their input layout, the
-// statements take what stands between them along.
+// Statements written in their input layout take what stands between them
+// along: the blanks, comments and blank lines the splitter leaves with the
+// statement before, and tokens no statement took at all.
 TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
-  c.SqlText.SetText(kScript);
+  const WideString script =
+      u"-- the report\r\n"
+      u"select e.ename from emp e;  -- first\r\n"
+      u"\r\n"
+      u"update emp set sal =\r\n where ename = 'O''Brien';\r\n"
+      u"/* done */\r\n"
+      u"delete from bonus where comm < ;\r\n";
+  const auto check = [&](const WideString& out, TOutputFormat format) {
+    EXPECT_NE(out.find(u"done"), WideString::npos) << WideToUtf8(out);
+    EXPECT_NE(out.find(u"first"), WideString::npos) << WideToUtf8(out);
+    if (format != ofSql) return;
+    EXPECT_TRUE(SameTextIgnoringBlanks(out, script, true)) << WideToUtf8(out);
+    EXPECT_EQ(Lines(out).Count(), Lines(script).Count()) << WideToUtf8(out);
+    // The blank line after the parsed query, and the lines of the others.
+    EXPECT_NE(out.find(u"-- first\r\n\r\nupdate emp SET sal =\r\n WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
+              WideString::npos)
+        << WideToUtf8(out);
+  };
+  c.SqlText.SetText(script);
   c.Parse();
   TLzStatementList& statements = *c.GetSqlStatements();
-  ASSERT_EQ(statements.GetCount(), 1);
-  TSourceTokenList& list = *c.GetSourceTokenList();
-  TCustomSqlStatement* first = statements.GetStatement(0);
-  first->SourceTokens->Clear();
-  TCustomSqlStatement* current = first;
-  int32_t made = 1;
-  for (int32_t i = 0; i < list.Count(); ++i) {
-    TSourceToken* t = list[i];
-    if (t->TokenText == u"update" || t->TokenText == u"delete") {
-      current = new TUnknownSqlStatement(DbVOracle);
-      statements.Add(current);
-      ++made;
-    }
-    // Line breaks and comments after a ";" belong to no statement.
-    const bool between = current->SourceTokens->Count() > 0 &&
-                         current->SourceTokens->GetToken(current->SourceTokens->Count() - 1)
-                                 ->TokenType == ttSemicolon;
-    if (between) continue;
-    current->AddToken(t);
-  }
-  ASSERT_EQ(made, 3);
+  ASSERT_EQ(statements.GetCount(), 3);
+  EXPECT_FALSE(statements.GetStatement(0)->CannotFormat());
+  EXPECT_TRUE(statements.GetStatement(1)->CannotFormat());
+  EXPECT_TRUE(statements.GetStatement(2)->CannotFormat());
   for (TOutputFormat format : {ofSql, ofhtml, ofrtf}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    c.PreFormat(format);
+    c.RenderStatements(format);
+    check(c.FormattedSqlText.Text(), format);
+  }
+
+  // Statements that end at their terminator leave what follows it to none.
+  for (int32_t i = 0; i < statements.GetCount(); ++i) {
+    TCustomSqlStatement* s = statements.GetStatement(i);
+    std::vector<TSourceToken*> own;
+    for (int32_t k = 0; k < s->SourceTokens->Count(); ++k) own.push_back(s->SourceTokens->GetToken(k));
+    s->SourceTokens->Clear();
+    for (TSourceToken* t : own) {
+      s->SourceTokens->Add(t);
+      if (t->TokenType == ttSemicolon) break;
+    }
+    for (TSourceToken* t : own) {
+      if (t->PosInList > s->SourceTokens->GetToken(s->SourceTokens->Count() - 1)->PosInList) {
+        t->Statement = nullptr;
+      }
+    }
+  }
+  for (TOutputFormat format : {ofSql, ofhtml, ofrtf}) {
+    SCOPED_TRACE(static_cast<int>(format));
     c.PreFormat(format);
     c.RenderStatements(format);
     const WideString out = c.FormattedSqlText.Text();
     EXPECT_NE(out.find(u"done"), WideString::npos) << WideToUtf8(out);
+    EXPECT_NE(out.find(u"first"), WideString::npos) << WideToUtf8(out);
     if (format == ofSql) {
-      EXPECT_TRUE(SameTextIgnoringBlanks(out, kScript, true)) << WideToUtf8(out);
-      EXPECT_EQ(Lines(out).Count(), Lines(kScript).Count()) << WideToUtf8(out);
+      EXPECT_TRUE(SameTextIgnoringBlanks(out, script, true)) << WideToUtf8(out);
+      EXPECT_EQ(Lines(out).Count(), Lines(script).Count()) << WideToUtf8(out);
     }
   }
 }
