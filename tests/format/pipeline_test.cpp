@@ -179,11 +179,11 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_NE(out.find(u"String sql11 = \"\";\r\n"
-                     u"sql11 = sql11 +\"update emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"
+                     u"sql11 = sql11 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"
                      u"sql11 = sql11 +\"/* done */\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
-  EXPECT_NE(out.find(u"String sql12 = \"\";\r\nsql12 = sql12 +\"delete FROM bonus WHERE comm < 0;\";\r\n"),
+  EXPECT_NE(out.find(u"String sql12 = \"\";\r\nsql12 = sql12 +\"DELETE FROM bonus WHERE comm < 0;\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_TRUE(out.ends_with(u"\";\r\n")) << WideToUtf8(out);
@@ -336,14 +336,14 @@ TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
   for (int32_t k = 1; k <= errors; ++k) EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorPrettyPrint);
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(bytes, "delete '\xD6\xD0\xCE\xC4' FROM dual;\r\n");
+  EXPECT_EQ(bytes, "DELETE '\xD6\xD0\xCE\xC4' FROM dual;\r\n");
 
   // A folder cannot be written: the run reports it and keeps the output.
   c.OutputSqlFilename = Utf8ToWide(dir.string());
   const int32_t failed = c.PrettyPrint();
   ASSERT_GT(failed, 0);
   EXPECT_EQ(c.SyntaxError(failed).ErrorType, kSyntaxErrorPrettyPrint);
-  EXPECT_EQ(c.FormattedSqlText[0], u"delete '\u4E2D\u6587' FROM dual;");
+  EXPECT_EQ(c.FormattedSqlText[0], u"DELETE '\u4E2D\u6587' FROM dual;");
   std::filesystem::remove_all(dir);
 }
 
@@ -444,7 +444,7 @@ TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
     EXPECT_TRUE(SameTextIgnoringBlanks(out, script, true)) << WideToUtf8(out);
     EXPECT_EQ(Lines(out).Count(), Lines(script).Count()) << WideToUtf8(out);
     // The blank line after the parsed query, and the lines of the others.
-    EXPECT_NE(out.find(u"-- first\r\n\r\nupdate emp SET sal =\r\n WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
+    EXPECT_NE(out.find(u"-- first\r\n\r\nUPDATE emp SET sal =\r\n WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
               WideString::npos)
         << WideToUtf8(out);
   };

@@ -186,6 +186,14 @@ int32_t TLzParserOracleSql::yyparse() {
   yyval = oracleYYSType{};
   yylval = oracleYYSType{};
   int32_t hookCount = 0;
+  // The token the hook changed for a retry, as it was: when the retry fails
+  // on it again before anything is shifted, it gets back what it was, so
+  // that a keyword the grammar could not take either way stays a keyword.
+  struct {
+    TSourceToken* Token = nullptr;
+    int32_t Code = 0, Saved = 0;
+    TTokenType Type = ttUnknown;
+  } retried;
   TLastAction lastAction = TLastAction::None;
   // Before the first shift an undo returns to the start.
   int32_t savedState = 0;
@@ -229,6 +237,9 @@ int32_t TLzParserOracleSql::yyparse() {
           PushedBackToken = nullptr;
           ++hookCount;
           const WideString expected = ExpectedTokensText(state, Lookahead);
+          if (TSourceToken* token = yylval.token) {
+            retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
+          }
           try {
             OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
                                backToPrevState);
@@ -256,6 +267,12 @@ int32_t TLzParserOracleSql::yyparse() {
           push = false;
           continue;
         }
+        if (retried.Token != nullptr && retried.Token == yylval.token) {
+          retried.Token->TokenCode = retried.Code;
+          retried.Token->SetSavedTokenCode(retried.Saved);
+          retried.Token->TokenType = retried.Type;
+          Lookahead = retried.Code;
+        }
         ReportSyntaxError(state, Lookahead);
         return 1;
       }
@@ -268,6 +285,7 @@ int32_t TLzParserOracleSql::yyparse() {
         state = action;
         Lookahead = -1;
         yyval = yylval;
+        retried.Token = nullptr;
         if (hookCount > 0) --hookCount;
         if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
         continue;

@@ -121,6 +121,42 @@ TEST_F(OracleDriverTest, StatementsAndTheirErrors) {
   }
 }
 
+// A keyword is read as a name only where the name is taken: when the name
+// fails too, the token is the keyword it was (its case, its XML, its code).
+TEST_F(OracleDriverTest, AKeywordThatFailsAsANameStaysAKeyword) {
+  const struct {
+    const char16_t* text;
+    const char16_t* word;
+    bool readAsName;
+  } cases[] = {
+      {u"SELECT from FROM t", u"from", true},
+      {u"SELECT a WHERE b", u"WHERE", false},
+      {u"update t set a = 1", u"update", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Driver d(c.text);
+    d.UseDefaultHook();
+    TSourceToken* word = nullptr;
+    for (int32_t i = 0; i < d.Tokens()->Count(); ++i) {
+      if (d.Tokens()->GetToken(i)->TokenText == c.word) word = d.Tokens()->GetToken(i);
+    }
+    ASSERT_NE(word, nullptr);
+    const int32_t code = word->TokenCode;
+    const TTokenType type = word->TokenType;
+    d.Parse();
+    EXPECT_EQ(d.hookCalls, 1);
+    if (c.readAsName) {
+      EXPECT_EQ(word->TokenCode, kTcIdentifier);
+      EXPECT_EQ(word->SavedTokenCode(), code);
+    } else {
+      EXPECT_EQ(word->TokenCode, code);
+      EXPECT_EQ(word->TokenType, type);
+      EXPECT_EQ(word->SavedTokenCode(), 0);
+    }
+  }
+}
+
 TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
   Driver d(u"SELECT a + 1, b FROM t, u WHERE c");
   ASSERT_EQ(d.Parse(), 0);
