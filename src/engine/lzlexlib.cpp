@@ -180,6 +180,16 @@ WideString TLzCustomLexer::GetTokenText() const {
   return WideString(FTextBuffer.data(), static_cast<size_t>(FTextLength));
 }
 
+int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
+  const int32_t raw = yylex();
+  const int32_t code = UnpackTokenCode(raw);
+  Kind = UnpackTokenSubCode(raw);
+  Token->TokenCode = code;
+  StampPosition(Token);
+  if (code != 0) Token->SetTokenText(TokenText);
+  return code;
+}
+
 void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   Token->LineNo = TokenStartLine;
   Token->ColumnNo = TokenStartCol;

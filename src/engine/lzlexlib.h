@@ -42,6 +42,10 @@ class TLzCustomLexer : public TLzComponent {
   virtual int32_t yylex();
   // Fills Token from one scan and answers its code; 0 at the end of input.
   virtual int32_t GetNextToken(TSourceToken* Token);
+  // The first half of every dialect's GetNextToken: one scan, its code in
+  // Token with the position and the text; Kind gets the keyword kind packed
+  // with the code. Answers the code, 0 at the end of input.
+  int32_t ScanInto(TSourceToken* Token, int32_t& Kind);
 
   bool InWordList1(WideStringView Text);
   bool InWordList2(WideStringView Text);

@@ -86,14 +86,9 @@ int32_t TLzLexerdb2::OpenLiteralCode(int32_t State) const {
 int32_t TLzLexerdb2::DoneState() const { return XCODE; }
 
 int32_t TLzLexerdb2::GetNextToken(TSourceToken* Token) {
-  const int32_t raw = yylex();
-  int32_t code = UnpackTokenCode(raw);
-  const int32_t kind = UnpackTokenSubCode(raw);
-  Token->TokenCode = code;
-  StampPosition(Token);
+  int32_t kind = 0;
+  int32_t code = ScanInto(Token, kind);
   if (code == 0) return 0;
-
-  Token->SetTokenText(TokenText);
   switch (code) {
     case kTcLineComment:
       Token->TokenType = ttLineComment;

@@ -122,14 +122,9 @@ void TLzLexerMssql::Word() {
 }
 
 int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
-  const int32_t raw = yylex();
-  int32_t code = UnpackTokenCode(raw);
-  const int32_t kind = UnpackTokenSubCode(raw);
-  Token->TokenCode = code;
-  StampPosition(Token);
+  int32_t kind = 0;
+  int32_t code = ScanInto(Token, kind);
   if (code == 0) return 0;
-
-  Token->SetTokenText(TokenText);
   switch (code) {
     case kTcBlockComment:
       Token->TokenType = ttBlockComment;

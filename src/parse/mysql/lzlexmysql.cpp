@@ -87,14 +87,9 @@ int32_t TLzLexerMySQL::OpenLiteralCode(int32_t State) const {
 int32_t TLzLexerMySQL::DoneState() const { return INITIAL; }
 
 int32_t TLzLexerMySQL::GetNextToken(TSourceToken* Token) {
-  const int32_t raw = yylex();
-  int32_t code = UnpackTokenCode(raw);
-  const int32_t kind = UnpackTokenSubCode(raw);
-  Token->TokenCode = code;
-  StampPosition(Token);
+  int32_t kind = 0;
+  int32_t code = ScanInto(Token, kind);
   if (code == 0) return 0;
-
-  Token->SetTokenText(TokenText);
   switch (code) {
     case kTcLineComment:
       Token->TokenType = ttLineComment;
