@@ -221,7 +221,7 @@ class TLz_MssqlExecParam : public TLz_Node {
   WideString GetPrettyText() override { return Text(true); }
   // After layout: with stacked parameters, hands its "=" to its layout
   // parent, which lines up the "=" signs of its parameters.
-  void AfterLayout();
+  void AfterLayout() override;
 
   TSourceToken* NameToken = nullptr;
   TSourceToken* EqualToken = nullptr;

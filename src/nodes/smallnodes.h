@@ -30,7 +30,7 @@ class TLz_TypeName : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   // The spacing step of the layout pass.
-  void MarkSpacing();
+  void MarkSpacing() override;
 
   // Store the word and type it as a data type.
   void SetTypeNameToken(TSourceToken* Token);
