@@ -11,8 +11,8 @@
 
 #include "platform/widestr.h"
 
-#ifndef LZ_BENCH_DATA_DIR
-#define LZ_BENCH_DATA_DIR ""
+#ifndef LZ_BENCH_SCRIPT
+#define LZ_BENCH_SCRIPT ""
 #endif
 
 namespace lz::bench {
@@ -44,10 +44,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 TWorkload LoadWorkload() {
-  std::string dir;
-  if (const char* env = std::getenv("LZ_BENCH_DIR")) dir = env;
-  if (dir.empty()) dir = LZ_BENCH_DATA_DIR;
-  const std::string bytes = dir.empty() ? std::string() : ReadFile(dir + "/bench10k.sql");
+  const char* env = std::getenv("LZ_BENCH_SCRIPT");
+  const std::string bytes = ReadFile(env != nullptr ? env : LZ_BENCH_SCRIPT);
   if (!bytes.empty()) return {Utf8ToWide(bytes), "bench10k.sql"};
   // Statements of the workload's kinds, for machines without the shared file.
   const std::u16string statements =

@@ -6,8 +6,9 @@
 
 namespace lz::bench {
 
-// The shared workload (bench10k.sql) as UTF-16, or, where it is not at hand,
-// a generated script of the same shape; Name says which one it is.
+// The shared workload (bench10k.sql, or the file LZ_BENCH_SCRIPT names) as
+// UTF-16, or, where it is not at hand, a generated script of the same shape;
+// Name says which one it is. LZ_BENCH_SMOKE cuts it short.
 struct TWorkload {
   std::u16string Text;
   std::string Name;

@@ -4,6 +4,8 @@
 // is linear in its input takes four times as long for four times the text.
 #include <benchmark/benchmark.h>
 
+#include "benchsupport.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -30,25 +32,8 @@ std::string Utf16LeWithMark(std::u16string_view text) {
   return out;
 }
 
-// The shared script of about 1.5 MB of plain SQL, which every dialect reads
-// (LZ_BENCH_SCRIPT in the environment names another place for it).
-const std::u16string& Script() {
-  static const std::u16string script = [] {
-    const char* path = std::getenv("LZ_BENCH_SCRIPT");
-    std::ifstream in(path != nullptr ? path : LZ_BENCH_SCRIPT, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::u16string text = lz::Utf8ToWide(bytes.str());
-    if (text.empty()) {
-      const std::u16string statement =
-          u"SELECT last_nm, price FROM tbl_staff WHERE first_nm = 'o''brien' AND price >= 10.5;\n"
-          u"UPDATE tbl_orders SET qty = qty + 4 /* more */ WHERE region_code <> 89593; -- done\n";
-      while (text.size() < (1u << 20)) text += statement;
-    }
-    return text;
-  }();
-  return script;
-}
+// The shared workload, which every dialect reads.
+const std::u16string& Script() { return lz::bench::Workload().Text; }
 
 template <class Lexer>
 int64_t LexAll(Lexer& lexer, const std::string& bytes) {

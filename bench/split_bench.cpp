@@ -2,6 +2,8 @@
 // in characters of source text per second.
 #include <benchmark/benchmark.h>
 
+#include "benchsupport.h"
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -14,35 +16,6 @@
 
 namespace {
 
-// The shared benchmark script (LZ_BENCH_SCRIPT in the environment names
-// another place for it); a generated one when it is not at hand.
-lz::WideString LoadScript() {
-  const char* env = std::getenv("LZ_BENCH_SCRIPT");
-  const std::filesystem::path candidates[] = {env != nullptr ? env : LZ_BENCH_SCRIPT};
-  for (const auto& path : candidates) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) continue;
-    lz::TTntStringList lines;
-    lines.LoadFromFile(path);
-    lz::WideString text = lines.Text();
-#if defined(__SANITIZE_ADDRESS__)
-    // An instrumented build gives no figures worth reading: a slice of the
-    // script keeps its smoke run short.
-    const size_t cut = text.find(u"\r\n", 1u << 16);
-    if (cut != lz::WideString::npos) text.resize(cut + 2);
-#endif
-    return text;
-  }
-  lz::WideString script;
-  while (script.size() < (1u << 20)) {
-    script +=
-        u"INSERT INTO tbl_customers (discount_pct, price) VALUES (96530, 97080);\r\n"
-        u"UPDATE tbl_orders SET qty = 3 WHERE price > 'gamma47' AND region_code = 89593;\r\n"
-        u"SELECT last_nm, price FROM tbl_staff WHERE first_nm = 'beta70' AND price IS NOT NULL;\r\n";
-  }
-  return script;
-}
-
 class Splitter : public lz::TZelkorSqlParser {
  public:
   using lz::TZelkorSqlParser::TZelkorSqlParser;
@@ -50,7 +23,7 @@ class Splitter : public lz::TZelkorSqlParser {
 };
 
 void BM_TokenizeAndSplit(benchmark::State& state) {
-  static const lz::WideString script = LoadScript();
+  const lz::WideString& script = lz::bench::Workload().Text;
   const auto vendor = static_cast<lz::TDbVendor>(state.range(0));
   Splitter component(vendor);
   component.SqlText.SetText(script);

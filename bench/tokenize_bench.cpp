@@ -1,6 +1,6 @@
-// The component's tokenizing of the workload beside the bare lexer's scan of
-// the same text: characters per second, and the peak heap per character of
-// script while the tokens are held.
+// The component's tokenizing of the workload (the bare lexers' scan of the
+// same text is in dialect_lexer_bench.cpp): characters per second, and the
+// peak heap per character of script while the tokens are held.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -34,25 +34,6 @@ void ReportMemory(benchmark::State& state, size_t chars, size_t heapBefore) {
   state.counters["rss_B_per_char"] =
       static_cast<double>(lz::bench::RssPeak()) / static_cast<double>(chars);
 }
-
-void BM_WorkloadOracleLexer(benchmark::State& state) {
-  const std::u16string& text = Workload().Text;
-  const std::string bytes = lz::WideToUtf16LeWithBom(text);
-  lz::TLzLexerOracle lexer;
-  for (auto _ : state) {
-    lz::TMemoryStream stream(bytes);
-    lexer.SetInputStream(&stream);
-    lexer.Reset();
-    lz::TSourceToken token;
-    while (lexer.GetNextToken(&token) != 0) {
-      lz::InitToken(&token, u"", lz::ttUnknown, 0, 0, -1, -1);
-    }
-    lexer.SetInputStream(nullptr);
-  }
-  ReportChars(state, text.size());
-  state.SetLabel(Workload().Name);
-}
-BENCHMARK(BM_WorkloadOracleLexer)->Unit(benchmark::kMillisecond);
 
 // Reads, tokenizes and splits a script of the workload's statements through
 // the component; the memory is that of the tokenized script.
