@@ -650,7 +650,7 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
         }
         case kSelect: {
           auto* q = Make<TSelectSqlStatement>(Vendor);
-          q->IsWithQuery = 1;
+          q->IsCteQuery = true;
           s = q;
           FoundStatementType = sstSelect;
           break;

@@ -207,7 +207,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
     cte->RightParen = item->RightParen;
     auto* query = new TSelectSqlStatement(DbVendor);
     query->ParseTreeRoot = item->Query;
-    query->IsWithItemQuery = true;
+    query->IsCteQuery = true;
     cte->Query = query;
     WithClause->Items.Add(cte);
     // Owned first, so that a failing analysis leaves nothing behind.
@@ -378,7 +378,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     }
   }
   auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
-  if (Statement->Ownstmt != nullptr && (select == nullptr || !select->IsWithItemQuery)) {
+  if (Statement->Ownstmt != nullptr && (select == nullptr || !select->IsCteQuery)) {
     return ResolveTableQualifier(Statement->Ownstmt, Qualifier, Location, Attr);
   }
   return false;

@@ -1,15 +1,22 @@
 #include "statementstructure/selectstatement.h"
 
+#include "nodes/u_parsenodes.h"
+#include "statementstructure/lzjoin.h"
+
 namespace lz {
 
-TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor)
+    : TCustomSqlStatement(Vendor), FromJoins(new TLzJoinList(false)) {
   NodeKind = 326;
   SqlStatementType = sstSelect;
 }
 
-TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView /*Name*/,
-                                                    bool /*MatchAliases*/) {
-  return nullptr;
+TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
+
+TLz_SelectStmt* TSelectSqlStatement::RawSelect() const {
+  return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == 300
+             ? static_cast<TLz_SelectStmt*>(ParseTreeRoot)
+             : nullptr;
 }
 
 }  // namespace lz

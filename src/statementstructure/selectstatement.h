@@ -1,28 +1,153 @@
-// The SELECT statement. For now the statement a query operand of an
-// expression stands in: its parse-tree root is the raw query node.
+// The SELECT statement: the one model of a query for every vendor. It stands
+// for a top-level query, every subquery, each operand of a set operation and
+// the query of a WITH item. Analyze reads a raw query node (TLz_SelectStmt)
+// into the clause objects; the text, XML, walk and layout are written from
+// those objects, so a caller's edits of the model show in the output.
+//
+// Each clause has an override text a caller may set: a getter answers it when
+// it is not empty, else the text made from the clause object. One blank drops
+// the clause from the rebuilt text.
 #pragma once
 
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
+class TLzCustomExpression;
+class TLzGroupBy;
+class TLzOrderByList;
+class TLzForUpdate;
+class TLz_SelectDistinct;
+class TLzTopClause;
+class TLzJoinList;
+class TLz_SelectLimitClause;
+class TLz_MssqlOptionClause;
+class TLz_DummyNode;
+class TLz_ValueClause;
+class TLz_SelectStmt;
+
 class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_CLASS(TSelectSqlStatement)
  public:
   explicit TSelectSqlStatement(TDbVendor Vendor);
+  ~TSelectSqlStatement() override;
 
-  // The select-list column named Name: its column token, nil when there is
-  // none (aliases are matched only with MatchAliases). The select-list model
-  // answers it; a query without one has no columns to offer.
+  // ---- analysis (selectanalysis.cpp) ------------------------------------------------
+  // 0 when the raw query node was read; -1 without one, or when reading it
+  // failed (what was read so far stays attached).
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  // The result column of this query a name refers to: the column's last
+  // name token, or with MatchAliases the alias token; nil when none.
   virtual TSourceToken* FindResultColumn(WideStringView Name, bool MatchAliases);
 
-  uint8_t SetOperator = 0;  // 0 none, 1 UNION ... 7 EXCEPT ALL
-  TSelectSqlStatement* LeftStmt = nullptr;
+  // ---- text, XML, walk and layout (selecttext.cpp) ----------------------------------------
+  void RebuildText() override;
+  WideString GetAsXml() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void InitPrettyPrinter() override;
+  void AppendIndentedText(TLz_Node* Target) override;
+  void MarkLineBreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
+
+  // The clause getters.
+  WideString GetSelectListText();
+  WideString GetSelectListPrettyText();
+  WideString GetFromText();
+  WideString GetFromPrettyText();
+  WideString GetIntoText();
+  WideString GetIntoPrettyText();
+  WideString GetStartWithText();
+  WideString GetConnectByText();
+  WideString GetGroupByText();
+  WideString GetHavingText();
+  WideString GetOrderByText();
+  WideString GetOrderByPrettyText();
+  WideString GetForUpdateText();
+  WideString GetDistinctText();
+  WideString GetTopText();
+  WideString GetLimitText();
+  WideString GetComputeText();
+  WideString GetComputePrettyText();
+  WideString GetOptionClauseText();
+  WideString GetForClauseText();
+  WideString GetFetchFirstText();
+  WideString GetOptimizeForText();
+  WideString GetIsolationClauseText();
+  WideString GetSubqueryRestrictionText();
+
+  // Setters keep the reference only.
+  void SetGroupBy(TLzGroupBy* Value) { GroupBy = Value; }
+  void SetHavingCondition(TLzCustomExpression* Value) { HavingCondition = Value; }
+  void SetLeftStmt(TSelectSqlStatement* Value) { LeftStmt = Value; }
+  void SetRightStmt(TSelectSqlStatement* Value) { RightStmt = Value; }
+  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
+  void SetForUpdate(TLzForUpdate* Value) { ForUpdate = Value; }
+  void SetDistinct(TLz_SelectDistinct* Value) { Distinct = Value; }
+  void SetTop(TLzTopClause* Value) { TopClause = Value; }
+  void SetFromJoins(TLzJoinList* Value) { FromJoins = Value; }
+  void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
+  void SetValueClause(TLz_ValueClause* Value) { ValueClause = Value; }
+  void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
+
+  // The raw query node, nil when the root is something else.
+  TLz_SelectStmt* RawSelect() const;
+
+  WideString SelectListText;
+  WideString FromClauseText;
+  WideString IntoPrettyText;
+  TLzCustomExpression* IntoExpression = nullptr;
+  WideString ConnectByText;
+  WideString StartWithText;
+  TLzCustomExpression* StartWithCondition = nullptr;
+  TLzCustomExpression* ConnectByCondition = nullptr;
+  WideString GroupByText;
+  TLzGroupBy* GroupBy = nullptr;
+  TLzCustomExpression* HavingCondition = nullptr;
+  WideString HavingText;
   TSelectSqlStatement* RightStmt = nullptr;
-  // The query of a WITH clause item: names in it are not looked up outside it.
-  bool IsWithItemQuery = false;
-  // Set when the statement follows a WITH clause.
-  uint8_t IsWithQuery = 0;
+  TSelectSqlStatement* LeftStmt = nullptr;
+  TLzOrderByList* OrderByList = nullptr;
+  WideString ForUpdateText;
+  TLzForUpdate* ForUpdate = nullptr;
+  TLz_SelectDistinct* Distinct = nullptr;
+  WideString DistinctText;
+  WideString TopText;
+  WideString LimitText;
+  WideString OrderByText;
+  TLzTopClause* TopClause = nullptr;
+  TLzJoinList* FromJoins = nullptr;  // owned; does not own its joins
+  TLz_Node* ComputeClause = nullptr;
+  WideString ComputeText;
+  TLz_SelectLimitClause* LimitClause = nullptr;
+  TLz_MssqlOptionClause* OptionClause = nullptr;
+  WideString OptionClauseText;
+  TLz_DummyNode* FetchFirstClause = nullptr;
+  WideString FetchFirstText;
+  WideString IntoText;
+  WideString OptimizeForText;
+  TLz_DummyNode* OptimizeForClause = nullptr;
+  WideString IsolationClauseText;
+  TLz_DummyNode* IsolationClause = nullptr;
+  TLz_ValueClause* ValueClause = nullptr;
+  TLz_Node* SubqueryRestriction = nullptr;
+  WideString SubqueryRestrictionText;
+  TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, node kind 140
+  WideString ForClauseText;
+  TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
+  bool GroupByBeforeHaving = true;
+  // 0 a plain query, 1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT,
+  // 5 INTERSECT ALL, 6 EXCEPT, 7 EXCEPT ALL.
+  uint8_t SetOperator = 0;
+  // Parentheses around the whole statement, its ORDER BY included, and
+  // those around the query body only.
+  int32_t ParenCount = 0;
+  int32_t InnerParenCount = 0;
+  bool BulkCollect = false;
+  // The query of a WITH item, or a top-level query that starts with WITH:
+  // names in it are not looked up in an enclosing statement.
+  bool IsCteQuery = false;
 };
 
 }  // namespace lz

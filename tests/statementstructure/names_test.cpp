@@ -476,7 +476,7 @@ TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
   auto* query = new TSelectSqlStatement(DbVMssql);
   stmt.AddChildStatement(query);
   query->SetOwnstmt(&stmt);
-  query->IsWithItemQuery = true;
+  query->IsCteQuery = true;
   TLz_Attr* inner = tree.Name(u"recent.id");
   inner->Analyze(query, nullptr, 22);
   EXPECT_EQ(inner->relname->DbObjType, dotField);
@@ -511,7 +511,7 @@ TEST(ObjectTokens, WithClauseFromRawItems) {
   EXPECT_EQ(id->DbObjType, dotField);
   EXPECT_EQ(id->Extra().QualifierToken, name);
   ASSERT_NE(cte->Query, nullptr);
-  EXPECT_TRUE(cte->Query->IsWithItemQuery);
+  EXPECT_TRUE(cte->Query->IsCteQuery);
   EXPECT_EQ(cte->Query->Ownstmt, &stmt);
   EXPECT_EQ(cte->Query->GetParseTreeRoot(), item->Query);
 
