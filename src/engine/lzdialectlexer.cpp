@@ -1,6 +1,7 @@
 #include "engine/lzdialectlexer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lz {
 
@@ -167,6 +168,148 @@ TTokenType TLzDialectLexer::CharTokenType(WideChar Ch) {
     default:
       return ttSymbol;
   }
+}
+
+bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text,
+                         int32_t& Packed) {
+  size_t i = 0;
+  if (!SearchKeywordTable(Table, Text, i)) return false;
+  Packed = Table[i].Code * 1000 + Table[i].Kind;
+  return true;
+}
+
+void DecideOperatorBySigns(WideStringView Run, int32_t& Keep, int32_t& Code,
+                           WideStringView NextStarts) {
+  const auto n = static_cast<int32_t>(Run.size());
+  Keep = n;
+  Code = kTcOperator;
+  if (n == 1) {
+    if (TLzDialectLexer::IsSeparatorChar(Run[0]) || Run[0] == u'@') Code = Run[0];
+    return;
+  }
+  const WideChar a = Run[static_cast<size_t>(n - 2)], b = Run[static_cast<size_t>(n - 1)];
+  if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
+      NextStarts.find(b) != WideStringView::npos) {
+    // =:x is "=" and a variable.
+    Keep = n - 1;
+    Code = n == 2 ? Run[0] : kTcOperator;
+  } else if (Run == u".*") {
+    Keep = 1;
+    Code = u'.';
+  } else if (Run[0] == u'@') {
+    Keep = 1;
+    Code = u'@';
+  } else if (n > 2 && Run[0] == u'|' && Run[1] == u'|') {
+    Keep = 2;
+  }
+}
+
+int32_t TLzDialectLexer::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
+  Token->TokenType = CharTokenType(Ch);
+  return Code;
+}
+
+int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
+                                            const TDialectTokenRules& Rules) {
+  int32_t kind = 0;
+  int32_t code = ScanInto(Token, kind);
+  if (code == 0) return 0;
+  uint8_t lexClass = 0;
+  switch (code) {
+    case kTcBlockComment:
+      Token->TokenType = ttBlockComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 5;
+      break;
+    case kTcLineComment:
+      Token->TokenType = ttLineComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 6;
+      break;
+    case kTcWhiteSpace:
+      Token->TokenType = ttWhiteSpace;
+      lexClass = 2;
+      break;
+    case kTcLineBreak:
+      Token->TokenType = ttLineBreak;
+      lexClass = 2;
+      break;
+    case kTcBindVar:
+      Token->TokenType = ttBindVar;
+      lexClass = 2;
+      break;
+    case kTcSqlVar:
+      Token->TokenType = ttSqlVar;
+      lexClass = 2;
+      break;
+    case kTcNumber:
+    case kTcInteger:
+      Token->TokenType = ttNumber;
+      lexClass = 3;
+      break;
+    case kTcString:
+      Token->TokenType = ttString;
+      lexClass = 3;
+      break;
+    case kTcIdentifier: {
+      static constexpr TTokenType kNameTypes[] = {ttQuotedIdentifier, ttBracketIdentifier,
+                                                  ttBraceIdentifier};
+      const size_t opener =
+          TokenText.empty() ? WideStringView::npos : Rules.NameOpeners.find(TokenText[0]);
+      if (opener != WideStringView::npos && opener < std::size(kNameTypes)) {
+        Token->TokenType = kNameTypes[opener];
+      } else if (Rules.WordLists && InWordList1(TokenText)) {
+        Token->TokenType = ttKeyword;
+      } else {
+        Token->TokenType = ttIdentifier;
+      }
+      lexClass = 5;
+      break;
+    }
+    case kTcOperator:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
+        code = kTcIdentifier;
+        Token->TokenType = Rules.QuestionMarkType;
+        break;
+      }
+      for (const TOperatorCode& op : Rules.Operators) {
+        if (TokenText == op.Text) {
+          code = op.Code;
+          Token->TokenType = op.Type;
+          break;
+        }
+      }
+      break;
+    case kTcComparison:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      break;
+    default:
+      if (code < 255) {
+        const WideChar c = TokenText.empty() ? 0 : TokenText[0];
+        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
+        lexClass = 6;
+        code = ClassifyChar(Token, c, code);
+        break;
+      }
+      // Keywords, system variables, labels and stray characters.
+      Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
+      if (kind == 13) code = kTcIdentifier;
+      if (Rules.WordLists) {
+        if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
+          Token->TokenType = ttIdentifier;
+        } else if (kind == 11 && InWordList1(TokenText)) {
+          Token->TokenType = ttKeyword;
+        }
+      }
+      lexClass = 1;
+      break;
+  }
+  if (Rules.LexClasses) Token->LexClass = lexClass;
+  Token->TokenCode = code;
+  return code;
 }
 
 }  // namespace lz

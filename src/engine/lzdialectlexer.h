@@ -24,10 +24,50 @@ struct TLexKeyword {
 // same comparison; Index := the entry found.
 bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text, size_t& Index);
 
+// An operator text a dialect delivers with a code and type of its own.
+struct TOperatorCode {
+  WideStringView Text;
+  int32_t Code;
+  TTokenType Type;  // ttOperator keeps the operator type
+};
+
+// How a dialect turns the scanner's codes into token codes and types.
+struct TDialectTokenRules {
+  // Each token gets its lexical class (and a comment its comment kind).
+  bool LexClasses;
+  // The dialect's word lists retype identifiers and keywords.
+  bool WordLists;
+  // The first characters of delimited names, in the order quoted, bracket,
+  // brace: each gives its token type.
+  WideStringView NameOpeners;
+  // The type of a "?" read as an identifier.
+  TTokenType QuestionMarkType;
+  std::span<const TOperatorCode> Operators;
+};
+
+// Packed := code * 1000 + kind of Text's entry in Table; false when absent.
+bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text,
+                         int32_t& Packed);
+
+// How the MySQL, DB2 and MS Access lexers cut a run of operator characters:
+// a single separator (or "@") is its own code; after an arithmetic or
+// comparison sign, a last character of NextStarts starts the next token;
+// ".*" and a leading "@" give one character; "||" comes off a longer run.
+void DecideOperatorBySigns(WideStringView Run, int32_t& Keep, int32_t& Code,
+                           WideStringView NextStarts);
+
 class TLzDialectLexer : public TLzCustomLexer {
   LZ_CLASS(TLzDialectLexer)
  public:
   explicit TLzDialectLexer(TLzComponent* AOwner = nullptr) : TLzCustomLexer(AOwner) {}
+
+ public:
+  static bool IsOperatorChar(WideChar Ch) {
+    return WideStringView(u"~!@#^&|?$%`").find(Ch) != WideStringView::npos;
+  }
+  static bool IsSeparatorChar(WideChar Ch) {
+    return WideStringView(u",()[].;$:+-*/%^<>=").find(Ch) != WideStringView::npos;
+  }
 
  protected:
   // The code an open literal of this start condition is delivered with at the
@@ -73,6 +113,12 @@ class TLzDialectLexer : public TLzCustomLexer {
 
   // The token type of a one-character token.
   static TTokenType CharTokenType(WideChar Ch);
+  // The shared body of GetNextToken: scans the next token into Token and
+  // gives it its code and type by Rules; 0 at the end of the input.
+  int32_t NextClassifiedToken(TSourceToken* Token, const TDialectTokenRules& Rules);
+  // A one-character token (its text already cut to that character): sets its
+  // type and answers its code. Dialects with characters of their own override.
+  virtual int32_t ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code);
 
   int32_t CommentDepth = 0;
   WideString LiteralBuffer;

@@ -23,8 +23,6 @@ class TLzLexerMsaccess : public TLzDialectLexer {
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
-  static bool IsOperatorChar(WideChar Ch);
-  static bool IsSeparatorChar(WideChar Ch);
 
   // The rule actions (generated from lzlexaccess.l).
   void yyaction(int32_t yyrule);

@@ -24,8 +24,6 @@ class TLzLexerdb2 : public TLzDialectLexer {
   // True when Text is a keyword; Packed := code * 1000 + kind. The DB2
   // statement splitter asks it too.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
-  static bool IsOperatorChar(WideChar Ch);
-  static bool IsSeparatorChar(WideChar Ch);
 
   // The rule actions (generated from lzlexdb2.l).
   void yyaction(int32_t yyrule);
@@ -34,6 +32,7 @@ class TLzLexerdb2 : public TLzDialectLexer {
   void RuleAction(int32_t Rule) override { yyaction(Rule); }
   int32_t OpenLiteralCode(int32_t State) const override;
   int32_t DoneState() const override;
+  int32_t ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) override;
 
  private:
   static const TOperatorRunRules kOperatorRules;

@@ -77,10 +77,7 @@ TLzLexerMssql::TLzLexerMssql(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 int32_t TLzLexerMssql::yylex() { return ScanWith(MssqlLexTables()); }
 
 bool TLzLexerMssql::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  size_t i = 0;
-  if (!SearchKeywordTable(kKeywords, Text, i)) return false;
-  Packed = kKeywords[i].Code * 1000 + kKeywords[i].Kind;
-  return true;
+  return LookupPackedKeyword(kKeywords, Text, Packed);
 }
 
 bool TLzLexerMssql::LookupSystemVariable(WideStringView Text, int32_t& Code) {
@@ -89,14 +86,6 @@ bool TLzLexerMssql::LookupSystemVariable(WideStringView Text, int32_t& Code) {
   if (!SearchKeywordTable(kSystemVariables, Text.substr(2), i)) return false;
   Code = kSystemVariables[i].Code;
   return true;
-}
-
-bool TLzLexerMssql::IsOperatorChar(WideChar Ch) {
-  return WideStringView(u"~!@#^&|`?$%").find(Ch) != WideStringView::npos;
-}
-
-bool TLzLexerMssql::IsSeparatorChar(WideChar Ch) {
-  return WideStringView(u",()[].;$:+-*/%^<>=").find(Ch) != WideStringView::npos;
 }
 
 int32_t TLzLexerMssql::OpenLiteralCode(int32_t State) const {
@@ -122,104 +111,23 @@ void TLzLexerMssql::Word() {
 }
 
 int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
-  int32_t kind = 0;
-  int32_t code = ScanInto(Token, kind);
-  if (code == 0) return 0;
-  switch (code) {
-    case kTcBlockComment:
-      Token->TokenType = ttBlockComment;
-      Token->LexClass = 3;
-      Token->CommentKind = 5;
-      break;
-    case kTcLineComment:
-      Token->TokenType = ttLineComment;
-      Token->LexClass = 3;
-      Token->CommentKind = 6;
-      break;
-    case kTcWhiteSpace:
-      Token->TokenType = ttWhiteSpace;
-      Token->LexClass = 2;
-      break;
-    case kTcLineBreak:
-      Token->TokenType = ttLineBreak;
-      Token->LexClass = 2;
-      break;
-    case kTcBindVar:
-      Token->TokenType = ttBindVar;
-      Token->LexClass = 2;
-      break;
-    case kTcSqlVar:
-      Token->TokenType = ttSqlVar;
-      Token->LexClass = 2;
-      break;
-    case kTcNumber:
-    case kTcInteger:
-      Token->TokenType = ttNumber;
-      Token->LexClass = 3;
-      break;
-    case kTcString:
-      Token->TokenType = ttString;
-      Token->LexClass = 3;
-      break;
-    case kTcIdentifier:
-      if (TokenText.starts_with(u"\"")) {
-        Token->TokenType = ttQuotedIdentifier;
-      } else if (TokenText.starts_with(u"[")) {
-        Token->TokenType = ttBracketIdentifier;
-      } else if (TokenText.starts_with(u"{")) {
-        Token->TokenType = ttBraceIdentifier;
-      } else if (InWordList1(TokenText)) {
-        Token->TokenType = ttKeyword;
-      } else {
-        Token->TokenType = ttIdentifier;
-      }
-      Token->LexClass = 5;
-      break;
-    case kTcOperator:
-      Token->TokenType = ttOperator;
-      Token->LexClass = 6;
-      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
-        code = kTcIdentifier;
-      } else if (TokenText == u"<<") {
-        code = kTcShiftLeft;
-        Token->TokenType = ttShiftLeft;
-      } else if (TokenText == u">>") {
-        code = kTcShiftRight;
-        Token->TokenType = ttShiftRight;
-      } else if (TokenText == u":=") {
-        code = 268;
-      } else if (TokenText == u"*=") {
-        code = 277;
-      } else if (TokenText == u"=*") {
-        code = 278;
-      }
-      break;
-    case kTcComparison:
-      Token->TokenType = ttOperator;
-      Token->LexClass = 6;
-      break;
-    default:
-      if (code < 255) {
-        const WideChar c = TokenText.empty() ? 0 : TokenText[0];
-        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
-        Token->TokenType =
-            c == u'~' || c == u'&' || c == u'|' ? ttBitOperator : CharTokenType(c);
-        Token->LexClass = 6;
-        break;
-      }
-      // Keywords, system variables, labels and stray characters.
-      Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
-      if (kind == 13) code = kTcIdentifier;
-      if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
-        Token->TokenType = ttIdentifier;
-      } else if (kind == 11 && InWordList1(TokenText)) {
-        Token->TokenType = ttKeyword;
-      }
-      Token->LexClass = 1;
-      break;
+  static constexpr TOperatorCode kOperators[] = {
+      {u"<<", kTcShiftLeft, ttShiftLeft},
+      {u">>", kTcShiftRight, ttShiftRight},
+      {u":=", 268, ttOperator},
+      {u"*=", 277, ttOperator},
+      {u"=*", 278, ttOperator},
+  };
+  static constexpr TDialectTokenRules kRules = {true, true, u"\"[{", ttOperator, kOperators};
+  return NextClassifiedToken(Token, kRules);
+}
+
+int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
+  if (Ch == u'~' || Ch == u'&' || Ch == u'|') {
+    Token->TokenType = ttBitOperator;
+    return Code;
   }
-  Token->TokenCode = code;
-  return code;
+  return TLzDialectLexer::ClassifyChar(Token, Ch, Code);
 }
 
 }  // namespace lz

@@ -27,8 +27,6 @@ class TLzLexerMssql : public TLzDialectLexer {
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
   // True when Text is @@ and the name of a system variable; Code := its code.
   static bool LookupSystemVariable(WideStringView Text, int32_t& Code);
-  static bool IsOperatorChar(WideChar Ch);
-  static bool IsSeparatorChar(WideChar Ch);
 
   // The rule actions (generated from lzlexmssql.l).
   void yyaction(int32_t yyrule);
@@ -37,6 +35,7 @@ class TLzLexerMssql : public TLzDialectLexer {
   void RuleAction(int32_t Rule) override { yyaction(Rule); }
   int32_t OpenLiteralCode(int32_t State) const override;
   int32_t DoneState() const override;
+  int32_t ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) override;
 
  private:
   static const TOperatorRunRules kOperatorRules;

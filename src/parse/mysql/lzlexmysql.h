@@ -24,8 +24,6 @@ class TLzLexerMySQL : public TLzDialectLexer {
   // True when Text is a keyword; Packed := code * 1000 + kind. The MySQL
   // statement splitter asks it too.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
-  static bool IsOperatorChar(WideChar Ch);
-  static bool IsSeparatorChar(WideChar Ch);
 
   // The rule actions (generated from lzlexmysql.l).
   void yyaction(int32_t yyrule);
