@@ -163,5 +163,15 @@ TEST_F(ValuesLayoutTest, RowsStackUnderTheFirstRow) {
   }
 }
 
+TEST_F(ValuesLayoutTest, ATableOfValuesLaysOutItsRows) {
+  FmtOpt()->DefaultListOption = 1;
+  TLz_TableValueConstructor* tvc = Build();
+  auto* ref = Make<TLz_TableRef>();
+  ref->ReferencedNode = tvc;
+  TLzTable* table = BuildTableFromReference(&statement, ref);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(LaidOut(table), "(VALUES (1,2), \r\n        (3,4))");
+}
+
 }  // namespace
 }  // namespace lz

@@ -247,13 +247,21 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   EXPECT_EQ(f.events.back().first, f.yr);
 }
 
-TEST(RawNodeBinding, UnpivotBindsNothing) {
+TEST(RawNodeBinding, UnpivotBindsNothingAndAnEmptyAggregateOnlyThePivotColumn) {
   PivotFixture f;
   TLz_Attr* name = f.tree.Name(u"sales");
   BuildTableFromReference(&f.stmt, f.PivotRef(name, true));
   EXPECT_EQ(f.yr->GetLastToken()->DbObjType, dotUnknown);
   EXPECT_EQ(f.amount->GetLastToken()->DbObjType, dotUnknown);
   EXPECT_EQ(f.EventsFor(f.yr->GetLastToken()), 0);
+
+  // An aggregate without arguments binds the pivot column alone.
+  PivotFixture g;
+  TLz_TableRef* ref = g.PivotRef(g.tree.Name(u"sales"));
+  lz_cast<TLz_FuncCall>(ref->PivotTable->PivotClause->AggregateFunction)->Args->Clear();
+  BuildTableFromReference(&g.stmt, ref);
+  EXPECT_EQ(g.amount->GetLastToken()->DbObjType, dotUnknown);
+  EXPECT_EQ(g.yr->GetLastToken()->DbObjType, dotField);
 }
 
 // ---- VALUES table constructor ---------------------------------------------------------------
