@@ -99,6 +99,18 @@ TEST_F(RawNodeLayoutTest, SortItemLaysOutItsKeyOnly) {
   form2.Designator =
       lz_cast<TLz_SortGroupBy>(dynamic_cast<TLz_Node*>(s->OrderByList->GetItem(0)))->SortKey;
   EXPECT_EQ(LaidOut(&form2), "ORDER BY x|| y");
+
+  // A query as sort key is the statement model's to lay out.
+  for (uint16_t kind : {56, 300}) {
+    SCOPED_TRACE(kind);
+    TLz_Node key(nullptr);
+    key.NodeKind = kind;
+    TLz_SortGroupBy item(nullptr);
+    item.SortKey = &key;
+    item.DirectionToken = Tok(u"y");
+    item.Layout(nullptr, false, 0, 0, nullptr, 0);
+    EXPECT_EQ(key.GetLayoutParent(), kind == 300 ? nullptr : &item);
+  }
 }
 
 // (VALUES (1, 2), (3, 4)) with its rows built for a statement.
