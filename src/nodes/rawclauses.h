@@ -203,6 +203,9 @@ class TLz_ValueClause : public TLz_Node {
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
+  // Binds the names in every row to Statement (location 11). Defined with
+  // the statement model (statementstructure/rawnodemodel.cpp).
+  void AnalyzeRows(TCustomSqlStatement* Statement);
 
   TSourceToken* ValuesToken = nullptr;
   TSourceToken* IntoToken = nullptr;

@@ -11,6 +11,8 @@
 
 namespace lz {
 
+class TLzTable;
+
 // CONTAINSTABLE|FREETEXTTABLE ( table , columns , condition
 // [, LANGUAGE term] [, top_n] )
 class TLz_MsSQLContainFreeTableRef : public TLz_Node {
@@ -22,6 +24,10 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
+  // Binds the table name and files the named columns under it, for the
+  // table built from this reference. The binding operations of this file
+  // are defined with the statement model (statementstructure/rawnodemodel.cpp).
+  void BindTableAndColumns(TCustomSqlStatement* Statement, TLzTable* Table);
 
   TSourceToken* FunctionToken = nullptr;
   TSourceToken* LeftParen = nullptr;
@@ -74,6 +80,9 @@ class TLz_MssqlPivotTable : public TLz_Node {
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
   WideString GetAsXml() override;
+  // Binds the aggregated column and the pivot column to the table the pivot
+  // follows; UNPIVOT (no aggregate) binds nothing.
+  void BindPivotColumns(TCustomSqlStatement* Statement, TLzTable* Table);
 
   TLz_Node* AliasClause = nullptr;
   TSourceToken* PivotToken = nullptr;  // PIVOT or UNPIVOT
@@ -246,13 +255,30 @@ class TLz_RowValueExpressionListNode : public TLz_Node {
 };
 
 // VALUES rows used as a table source. The field-list list is its own; the
-// statement model fills it with one field list per row.
+// statement model fills it with one field list per row, and the text, walk
+// and layout are those of the field lists (so they are defined with the
+// statement model, statementstructure/rawnodemodel.cpp): before the rows are
+// built the node writes only its parentheses and VALUES.
 class TLz_TableValueConstructor : public TLz_Node {
   LZ_CLASS(TLz_TableValueConstructor)
  public:
   explicit TLz_TableValueConstructor(TLzComponent* AOwner = nullptr);
   // Frees the field lists it holds.
   ~TLz_TableValueConstructor() override;
+  // Like the LIMIT clause, the walk has no frame of its own: the visitor
+  // meets the tokens and the field lists, never the constructor.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // No blanks anywhere: (VALUES(1,2),(3,4)).
+  WideString GetAsText() override;
+  // Stacks the rows under the first one.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // One field list per row (fields owned by this node); a new build
+  // replaces the lists of an earlier one.
+  void BuildRowFieldLists(TCustomSqlStatement* Statement);
+  // Frees the field lists and their fields.
+  void ClearFieldLists();
 
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;

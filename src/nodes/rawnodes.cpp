@@ -192,6 +192,12 @@ void TLz_SortGroupBy::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_SortGroupBy::LayoutChildren() {
+  if (Form == 1 && SortKey != nullptr && !SortKeyIsQuery()) {
+    SortKey->Layout(this, false, 0, 0, nullptr, 0);
+  }
+}
+
 // ---- TLz_hierarchial_query_clause ----------------------------------------------------
 
 void TLz_hierarchial_query_clause::SetParts(TSourceToken* AStartToken, TSourceToken* AWithToken,
@@ -261,6 +267,22 @@ void TLz_hierarchial_query_clause::Iterate(TLzVisitorAbs* Visitor) {
     }
     Visitor->PostVisit(this);
   });
+}
+
+void TLz_hierarchial_query_clause::LayoutChildren() {
+  // Each condition keeps the lines it continues on under the keyword that
+  // opens the clause: START when START WITH comes first, else CONNECT.
+  TSourceToken* offset = StartWithFirst ? StartKeyword : ConnectToken;
+  auto layout = [&](TLz_Node* condition) {
+    if (condition != nullptr) condition->Layout(this, false, 0, 0, offset, 0);
+  };
+  if (StartWithFirst) {
+    layout(StartWithCondition);
+    layout(ConnectByCondition);
+  } else {
+    layout(ConnectByCondition);
+    layout(StartWithCondition);
+  }
 }
 
 void TLz_hierarchial_query_clause::AppendIndentedText(TLz_Node* Target) {

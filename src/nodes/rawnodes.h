@@ -35,6 +35,12 @@ class TLz_SortGroupBy : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // Lays out the sort key, unless it is a query (the statement model lays
+  // those out).
+  void LayoutChildren() override;
+  // Binds the names of a sort key to Statement; the other forms have none.
+  // Defined with the statement model (statementstructure/rawnodemodel.cpp).
+  void AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location);
 
   TSourceToken* DirectionToken = nullptr;  // ASC or DESC
   int32_t NullsOrder = kNoValue;           // 1 NULLS FIRST, 2 NULLS LAST, 0 none
@@ -122,6 +128,8 @@ class TLz_hierarchial_query_clause : public TLz_Node {
   WideString GetPrettyText() override { return Text(true); }
   // The composed text goes on unchanged: the clause indents itself.
   void AppendIndentedText(TLz_Node* Target) override;
+  // The conditions continue under the keyword that starts their part.
+  void LayoutChildren() override;
 
   void SetParts(TSourceToken* AStartToken, TSourceToken* AWithToken, TSourceToken* AConnectToken,
                 TSourceToken* AByToken, TSourceToken* ANocycleToken, TLz_Node* AConnectByCondition,

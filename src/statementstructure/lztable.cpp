@@ -488,6 +488,8 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case 292:
       table->Kind = kTableValues;
       table->ValuesTable = item;
+      if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(item))
+        values->BuildRowFieldLists(Statement);
       break;
     case 300:
       table->Kind = kTableSubquery;
@@ -500,6 +502,8 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case 318:
       table->Kind = kTableFullText;
       table->ContainFreeRef = item;
+      if (auto* fullText = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(item))
+        fullText->BindTableAndColumns(Statement, table);
       break;
     case 319:
       table->Kind = kTableOpenRowset;
@@ -513,6 +517,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
       break;
   }
   table->PivotTable = ref->PivotTable;
+  if (ref->PivotTable) ref->PivotTable->BindPivotColumns(Statement, table);
   if (Statement->OnStatementTable) Statement->OnStatementTable(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {

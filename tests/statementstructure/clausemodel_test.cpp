@@ -338,7 +338,20 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
 TEST(Table, ValuesRowsAreATable) {
   Fixture f;
   auto* values = f.tree.Node<TLz_TableValueConstructor>();
-  values->SetAsText(u"(VALUES(1,2),(3,4))");
+  values->LeftParen = f.T(u"(");
+  values->ValuesToken = f.T(u"VALUES");
+  values->RightParen = f.T(u")");
+  values->RowList = f.tree.List();
+  for (auto row : {std::pair{u"1", u"2"}, std::pair{u"3", u"4"}}) {
+    auto* r = f.tree.Node<TLz_RowValueExpressionListNode>();
+    r->ValueList = f.tree.List();
+    for (const char16_t* v : {row.first, row.second}) {
+      auto* item = f.tree.Node<TLz_ResTarget>();
+      item->Value = f.Const(v);
+      r->ValueList->Add(item);
+    }
+    values->RowList->Add(r);
+  }
   auto* ref = f.tree.Node<TLz_TableRef>();
   ref->ReferencedNode = values;
   ref->AliasClause = f.Alias(u"v");

@@ -1,0 +1,242 @@
+// The operations of raw grammar nodes that need the statement model: the
+// analyses that bind a node's names to a statement, the bindings a table
+// built from a reference asks of its full-text, pivot and VALUES parts, and
+// the table value constructor, whose text, walk and layout are those of the
+// field lists it builds. They are declared with the nodes; the node layer's
+// headers never include a statement header.
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
+#include "nodes/rawnodes.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/objtokens.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+// ---- analyses -------------------------------------------------------------------------
+
+void TLz_SortGroupBy::AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location) {
+  if (Form != 1) return;
+  if (auto* key = dynamic_cast<TLzCustomExpression*>(SortKey)) {
+    key->Analyze(Statement, Location, true, nullptr);
+  }
+}
+
+void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
+  if (RowList == nullptr) return;
+  for (int32_t i = 0; i < RowList->Count(); ++i) {
+    if (auto* row = dynamic_cast<TLzCustomExpression*>(RowList->GetItem(i))) {
+      row->Analyze(Statement, 11, true, nullptr);
+    }
+  }
+}
+
+// ---- full-text table ------------------------------------------------------------------
+
+namespace {
+
+// The name of a column expression (Expr_Attr over a name), or nil.
+TLz_Attr* ColumnName(TLzVisitedAbs* Item) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Item);
+  if (e == nullptr || e->OpType != Expr_Attr) return nullptr;
+  return dynamic_cast<TLz_Attr*>(e->LeftOperand);
+}
+
+}  // namespace
+
+void TLz_MsSQLContainFreeTableRef::BindTableAndColumns(TCustomSqlStatement* Statement,
+                                                       TLzTable* Table) {
+  if (Statement == nullptr || TableName == nullptr) return;
+  TableName->Analyze(Statement, Table, 8);
+  TSourceToken* tableToken = TableName->GetLastToken();
+  auto link = [&](TLz_Attr* column) {
+    if (column == nullptr) return;
+    TSourceToken* token = column->GetLastToken();
+    if (token == nullptr) return;
+    token->DbObjType = dotField;
+    column->InitSyntaxForm();
+    token->MutableExtra().Location = 13;
+    LinkFieldToken(Statement, column, token, tableToken, true);
+  };
+  auto* columns = dynamic_cast<TLzCustomExpression*>(ColumnPart);
+  if (columns == nullptr) return;
+  if (columns->OpType == Expr_Attr) {
+    link(ColumnName(columns));
+  } else if (columns->OpType == Expr_Parenthesis) {
+    if (auto* list = dynamic_cast<TLz_List*>(columns->LeftOperand)) {
+      for (int32_t i = 0; i < list->Count(); ++i) link(ColumnName(list->GetItem(i)));
+    }
+  }
+}
+
+// ---- pivot ------------------------------------------------------------------------------
+
+namespace {
+
+// The name a pivot part names: a name node, or an expression over one.
+TLz_Attr* PivotName(TLz_Node* Node) {
+  if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) return attr;
+  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  return e != nullptr ? dynamic_cast<TLz_Attr*>(e->LeftOperand) : nullptr;
+}
+
+// Types the name's last token as a column of the table the pivot follows
+// and reports it once through the top-level statement's OnField.
+void BindPivotName(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Attr* Name) {
+  TSourceToken* token = Name != nullptr ? Name->GetLastToken() : nullptr;
+  if (token == nullptr) return;
+  token->DbObjType = dotField;
+  bool linked = false;
+  if (Table != nullptr && Table->Kind == kTableSubquery && Table->Subquery != nullptr) {
+    TSourceToken* column = Table->Subquery->FindResultColumn(token->GetTokenText(), false);
+    TSourceToken* qualifier = column != nullptr ? column->Extra().QualifierToken : nullptr;
+    if (qualifier != nullptr) {
+      token->MutableExtra().Location = 8;
+      LinkFieldToken(Statement, Table, token, qualifier, true);
+      linked = true;
+    }
+  } else if (Table != nullptr && Table->Kind == kTableName) {
+    token->MutableExtra().Location = 8;
+    TSourceToken* tableToken = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
+    LinkFieldToken(Statement, Table, token, tableToken, false);
+    linked = true;
+  }
+  // Linking has reported the column already.
+  if (linked) return;
+  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  if (top != nullptr && top->OnField) top->OnField(Name, token, Statement);
+}
+
+}  // namespace
+
+void TLz_MssqlPivotTable::BindPivotColumns(TCustomSqlStatement* Statement, TLzTable* Table) {
+  if (Statement == nullptr || PivotClause == nullptr) return;
+  auto* call = dynamic_cast<TLz_FuncCall*>(PivotClause->AggregateFunction);
+  if (call == nullptr) return;
+  call->Analyze(Statement, nullptr, 36);
+  if (call->Args != nullptr && call->Args->Count() > 0) {
+    BindPivotName(Statement, Table, PivotName(dynamic_cast<TLz_Node*>(call->Args->GetItem(0))));
+  }
+  BindPivotName(Statement, Table, PivotName(PivotClause->PivotColumn));
+}
+
+// ---- table value constructor --------------------------------------------------------
+
+namespace {
+
+TLzFieldList* FieldListAt(TLz_List* Lists, int32_t Index) {
+  return lz_cast<TLzFieldList>(dynamic_cast<TLz_Node*>(Lists->GetItem(Index)));
+}
+
+WideString Plain(const TSourceToken* Token) {
+  return Token != nullptr ? WideString(Token->GetTokenText().View()) : WideString();
+}
+
+}  // namespace
+
+void TLz_TableValueConstructor::ClearFieldLists() {
+  if (FieldLists == nullptr) return;
+  for (int32_t i = 0; i < FieldLists->Count(); ++i) {
+    TLzFieldList* list = FieldListAt(FieldLists, i);
+    // The fields are this node's; the lists only refer to them.
+    for (int32_t k = 0; k < list->Count(); ++k) delete list->GetField(k);
+    delete list;
+  }
+  FieldLists->Clear();
+}
+
+void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statement) {
+  // A statement analysed again over the same tree builds the rows again:
+  // they replace the earlier ones instead of being written twice.
+  ClearFieldLists();
+  if (Statement == nullptr || RowList == nullptr) return;
+  for (int32_t r = 0; r < RowList->Count(); ++r) {
+    auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(RowList->GetItem(r));
+    if (row == nullptr) continue;
+    auto* fields = new TLzFieldList(false);
+    if (TLz_List* values = row->ValueList) {
+      for (int32_t i = 0; i < values->Count(); ++i) {
+        auto* item = dynamic_cast<TLz_ResTarget*>(values->GetItem(i));
+        if (item == nullptr) continue;
+        auto* field = new TLzField(this);
+        field->SourceNode = item;
+        field->SeparatorToken = item->SeparatorToken;
+        if (item->AliasFlag) field->SetAliasWithAs(true);
+        BuildFieldFromSelectItem(Statement, item->Value, field);
+        fields->Add(field);
+      }
+      if (Statement->DbVendor == DbVMssql && values->GetKeywordTokens()->Count() == 1) {
+        fields->TrailingToken = values->GetKeywordTokens()->GetToken(0);
+      }
+    }
+    fields->SeparatorToken = row->SeparatorToken;
+    fields->RowToken1 = row->LeftParen;
+    fields->RowToken2 = row->RightParen;
+    FieldLists->Add(fields);
+  }
+}
+
+WideString TLz_TableValueConstructor::GetAsText() {
+  // DB2 rows may stand without parentheses; the other dialects always have them.
+  const bool parenthesise = DbVendor != DbVDB2;
+  WideString text = Plain(LeftParen) + Plain(ValuesToken);
+  for (int32_t r = 0; r < FieldLists->Count(); ++r) {
+    TLzFieldList* fields = FieldListAt(FieldLists, r);
+    if (r > 0) text += u',';
+    if (fields->RowToken1 != nullptr) {
+      text += Plain(fields->RowToken1);
+    } else if (parenthesise) {
+      text += u'(';
+    }
+    for (int32_t i = 0; i < fields->Count(); ++i) {
+      if (i > 0) text += u',';
+      text += fields->GetField(i)->GetAsText();
+    }
+    if (fields->RowToken2 != nullptr) {
+      text += Plain(fields->RowToken2);
+    } else if (parenthesise) {
+      text += u')';
+    }
+  }
+  return text + Plain(RightParen);
+}
+
+void TLz_TableValueConstructor::Iterate(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr) return;
+  auto walk = [&](TLzVisitedAbs* item) {
+    if (item != nullptr) item->Iterate(Visitor);
+  };
+  walk(LeftParen);
+  walk(ValuesToken);
+  for (int32_t r = 0; r < FieldLists->Count(); ++r) {
+    TLzFieldList* fields = FieldListAt(FieldLists, r);
+    if (r > 0) walk(fields->SeparatorToken);
+    walk(fields->RowToken1);
+    fields->Iterate(Visitor);
+    walk(fields->RowToken2);
+  }
+  walk(RightParen);
+}
+
+void TLz_TableValueConstructor::MarkLineBreaks() {
+  if (FieldLists->Count() < 2) return;
+  const int32_t column = TokenColumn(FieldListAt(FieldLists, 0)->RowToken1, false);
+  for (int32_t r = 1; r < FieldLists->Count(); ++r) {
+    TSourceToken* paren = FieldListAt(FieldLists, r)->RowToken1;
+    if (paren == nullptr) continue;
+    paren->SetLineBreakBefore(1);
+    paren->SetSpaceBefore(column);
+  }
+}
+
+void TLz_TableValueConstructor::LayoutChildren() {
+  for (int32_t r = 0; r < FieldLists->Count(); ++r) {
+    FieldListAt(FieldLists, r)->Layout(this, false, 0, 0, nullptr, 72);
+  }
+}
+
+}  // namespace lz
