@@ -440,9 +440,9 @@ void CheckDataType(TCustomSqlStatement* Statement, TLzColumnDef* Definition) {
                                first ? first->LineNo : -1, first ? first->ColumnNo : -1);
 }
 
-TLzField* NewColumnField(TLzTable* Table, TSourceToken* NameToken) {
+TLzField* NewColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken* NameToken) {
   auto* field = new TLzField(Table);
-  field->DbVendor = Table->DbVendor;
+  field->DbVendor = Statement->DbVendor;
   field->Kind = kFieldColumnDef;
   field->ColumnNameToken = NameToken;
   if (NameToken != nullptr) NameToken->DbObjType = dotField;
@@ -465,7 +465,7 @@ void FileColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TLzField* 
 TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Table,
                                    TLzColumnDef* Definition) {
   if (Statement == nullptr || Table == nullptr || Definition == nullptr) return nullptr;
-  TLzField* field = NewColumnField(Table, Definition->ColumnNameToken);
+  TLzField* field = NewColumnField(Statement, Table, Definition->ColumnNameToken);
   field->ColumnOptionToken = Definition->ColumnOptionToken;
   CheckDataType(Statement, Definition);
   field->DataType = Definition->DataType;
@@ -494,7 +494,7 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
 TLzField* AddColumnNameField(TCustomSqlStatement* Statement, TLzTable* Table,
                              TSourceToken* NameToken) {
   if (Statement == nullptr || Table == nullptr || NameToken == nullptr) return nullptr;
-  TLzField* field = NewColumnField(Table, NameToken);
+  TLzField* field = NewColumnField(Statement, Table, NameToken);
   field->SeparatorToken = NameToken->Extra().SeparatorToken;
   FileColumnField(Statement, Table, field);
   return field;
