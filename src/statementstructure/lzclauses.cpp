@@ -176,9 +176,10 @@ int32_t LaterItemShift(uint8_t ListOption) {
 }  // namespace
 
 void TLzOrderByList::MarkLineBreaks() {
-  const uint8_t listOption = FmtOpt()->OrderByListOption();
+  const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < GetCount(); ++i)
-    SetSeparatorLineBreak(GetOrderBy(i)->SeparatorToken, listOption, FmtOpt()->ColumnListLfComma, 0);
+    SetSeparatorLineBreak(GetOrderBy(i)->SeparatorToken, opt.OrderByListOption(),
+                          opt.ColumnListLfComma, 0);
 }
 
 void TLzOrderByList::LayoutChildren() {
@@ -309,10 +310,10 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLzGroupBy::MarkLineBreaks() {
   if (Items == nullptr) return;
-  const uint8_t listOption = FmtOpt()->GroupByListOption();
+  const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < Items->Count(); ++i) {
     if (auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i)))
-      SetSeparatorLineBreak(item->SeparatorToken, listOption, FmtOpt()->ColumnListLfComma, 0);
+      SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma, 0);
   }
 }
 

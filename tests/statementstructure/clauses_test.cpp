@@ -119,7 +119,6 @@ TEST(TopClause, ParenthesesPercentAndTies) {
   EXPECT_EQ(N(Walk(&top)), "TOP ( 10 ) PERCENT WITH TIES");
 }
 
-
 // ---- layout ----------------------------------------------------------------------------------
 
 // A stand-in expression that, when laid out, starts a new line before the

@@ -129,7 +129,8 @@ void TLz_KeepDenseRankClause::LayoutChildren() {
   TLz_List* items = SortItems();
   if (items == nullptr) return;
   for (int32_t i = 0; i < items->Count(); ++i) {
-    if (TLz_Node* item = raw::AsNode(items->GetItem(i))) item->Layout(this, false, 0, 0, KeepToken, 0);
+    if (TLz_Node* item = raw::AsNode(items->GetItem(i)))
+      item->Layout(this, false, 0, 0, KeepToken, 0);
   }
 }
 
@@ -167,7 +168,8 @@ void TLz_OracleReferencingClause::LayoutChildren() {
   if (Items == nullptr) return;
   for (int32_t i = 0; i < Items->Count(); ++i) {
     auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
-    if (item != nullptr && item->Node1 != nullptr) item->Node1->Layout(this, false, 0, 0, nullptr, 0);
+    if (item != nullptr && item->Node1 != nullptr)
+      item->Node1->Layout(this, false, 0, 0, nullptr, 0);
   }
 }
 

@@ -164,7 +164,6 @@ TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
   EXPECT_EQ(clause->Analyze(nullptr), 0);
 }
 
-
 // ---- layout ----------------------------------------------------------------------------------
 
 // A script parsed by the component, with the first spacing derived from it
@@ -229,8 +228,8 @@ TEST_F(OracleElementTest, LayoutKeepsContinuationLinesUnderThePart) {
     ASSERT_NE(p.Select(), nullptr);
     auto* call = lz_cast<TLzCustomExpression>(
         lz_cast<TLz_ResTarget>(p.Select()->SelectList->GetItem(0))->Value);
-    auto* keep =
-        lz_cast<TLz_KeepDenseRankClause>(lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart->PrefixNode);
+    auto* keep = lz_cast<TLz_KeepDenseRankClause>(
+        lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart->PrefixNode);
     p.Tok(u"+")->SetLineBreakBefore(1);
     keep->Layout(nullptr, false, 0, 0, nullptr, 0);
     EXPECT_EQ(p.Rendered(keep),
