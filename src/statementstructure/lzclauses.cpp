@@ -313,7 +313,8 @@ void TLzGroupBy::MarkLineBreaks() {
   const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < Items->Count(); ++i) {
     if (auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i)))
-      SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma, 0);
+      SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma,
+                            0);
   }
 }
 
