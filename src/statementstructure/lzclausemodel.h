@@ -18,6 +18,7 @@ class TLzJoin;
 class TLzJoinItem;
 class TLzFieldList;
 class TLzConstraintList;
+class TLzColumnDef;
 class TLzEmitter;
 
 // Kinds of TLzTable.
@@ -236,6 +237,21 @@ class TLzFieldList : public TLz_Node {
 // Fills Field from a select-list expression (node kind 56) or a query (300);
 // any other node leaves it unchanged.
 void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field);
+
+// One column of a table definition, registered on Table (the statement's
+// target): a column-definition field owned by the table, its name token
+// typed as a field and filed under the table's last name token, the field
+// appended to the table's column definitions. Definition (node kind 33)
+// also gives the data type, checked (a type written "null" or "default",
+// or none in Oracle, is an error of type 4 on the statement), the
+// constraints, analysed for the table, and the computed part. OnField fires
+// exactly once per column, after the column is filed.
+TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Table,
+                                   TLzColumnDef* Definition);
+// A bare column name of a table definition, as in CREATE TABLE t (a, b) AS
+// query: the same without data type or constraints.
+TLzField* AddColumnNameField(TCustomSqlStatement* Statement, TLzTable* Table,
+                             TSourceToken* NameToken);
 
 // One item of a WITH clause.
 class TCommonTableExpression : public TLz_Node {

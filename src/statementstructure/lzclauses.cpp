@@ -128,6 +128,17 @@ WideString TLzOrderBy::GetAsXml() {
   return xml + u"</orderbyitem>";
 }
 
+void TLzOrderBy::LayoutChildren() {
+  TLz_Node* key = nullptr;
+  if (Form == 1) {
+    if (KeyKind == 1) key = Expression;
+    if (KeyKind == 2) key = Subquery;
+  } else if (Form == 2) {
+    key = Designator;
+  }
+  if (key != nullptr) key->Layout(this, false, 0, 0, nullptr, 0);
+}
+
 TLzOrderBy* TLzOrderByList::GetOrderBy(int32_t Index) const {
   return lz_cast<TLzOrderBy>(static_cast<TLz_Node*>(FItems.Get(Index)));
 }
@@ -152,6 +163,29 @@ WideString TLzOrderByList::GetAsXml() {
   WideString xml = u"<orderbyclause>";
   for (int32_t i = 0; i < GetCount(); ++i) xml = EnsureLineBreak(xml) + GetOrderBy(i)->GetAsXml();
   return xml + u"</orderbyclause>";
+}
+
+namespace {
+
+// A stacked list with the comma at the start of a line moves the items after
+// the first right by the width the comma takes there.
+int32_t LaterItemShift(uint8_t ListOption) {
+  return TLz_Node::ListItemShift(ListOption != 0, FmtOpt()->ColumnListLfComma);
+}
+
+}  // namespace
+
+void TLzOrderByList::MarkLineBreaks() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  for (int32_t i = 1; i < GetCount(); ++i)
+    SetSeparatorLineBreak(GetOrderBy(i)->SeparatorToken, opt.OrderByListOption(),
+                          opt.ColumnListLfComma, 0);
+}
+
+void TLzOrderByList::LayoutChildren() {
+  const int32_t shift = LaterItemShift(FmtOpt()->OrderByListOption());
+  for (int32_t i = 0; i < GetCount(); ++i)
+    GetOrderBy(i)->Layout(this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
 }
 
 // ---- GROUP BY -----------------------------------------------------------------------------------
@@ -180,6 +214,10 @@ void TLzGroupByItem::Iterate(TLzVisitorAbs* Visitor) {
     e.Node(Expression).Node(SecondNode).Tok(TrailingToken);
     Visitor->PostVisit(this);
   });
+}
+
+void TLzGroupByItem::LayoutChildren() {
+  if (Expression != nullptr) Expression->Layout(this, false, 0, 0, nullptr, 0);
 }
 
 void TLzGroupBy::AnalyzeItems(TCustomSqlStatement* Statement) {
@@ -268,6 +306,38 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
     if (SuffixToken1) e.Tok(SuffixToken1).Tok(SuffixToken2);
     Visitor->PostVisit(this);
   });
+}
+
+void TLzGroupBy::MarkLineBreaks() {
+  if (Items == nullptr) return;
+  const TLzFmtOpt& opt = *FmtOpt();
+  for (int32_t i = 1; i < Items->Count(); ++i) {
+    if (auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i)))
+      SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma,
+                            0);
+  }
+}
+
+void TLzGroupBy::LayoutChildren() {
+  if (Items == nullptr) return;
+  const int32_t shift = LaterItemShift(FmtOpt()->GroupByListOption());
+  TLz_Node* first = nullptr;
+  TLz_Node* last = nullptr;
+  for (int32_t i = 0; i < Items->Count(); ++i) {
+    auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i));
+    if (item == nullptr) continue;
+    item->Layout(this, false, 0, first == nullptr ? 0 : shift, nullptr, 0);
+    if (first == nullptr) first = item;
+    last = item;
+  }
+  if (first == nullptr) return;
+  TSourceToken* start = first->StartToken();
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (opt.GroupByClauseInNewLine != 0) {
+    IndentTokens(start, last->EndToken(), true, opt.IndentSize(), 0, true);
+  } else {
+    IndentTokens(start, last->EndToken(), false, 0, TokenColumn(start, false), true);
+  }
 }
 
 // ---- WITH

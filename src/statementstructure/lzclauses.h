@@ -25,6 +25,8 @@ class TLzOrderBy : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The sort key (or the ORDER OF designator), on the item's line.
+  void LayoutChildren() override;
 
   void SetExpression(TLz_Node* Value) { Expression = Value; }
   void SetKeyKind(uint8_t Value) { KeyKind = Value; }
@@ -63,6 +65,9 @@ class TLzOrderByList : public TLz_Node {
   TLzOrderBy* GetOrderBy(int32_t Index) const;
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsXml() override;
+  // The separators and the items by the ORDER BY list options.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 
  private:
   TLzObjectList<TLzOrderBy> FItems;
@@ -75,6 +80,7 @@ class TLzGroupByItem : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
+  void LayoutChildren() override;
   void AnalyzeExpression(TCustomSqlStatement* Statement);
 
   TSourceToken* TrailingToken = nullptr;
@@ -90,6 +96,11 @@ class TLzGroupBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The separators and the items by the GROUP BY list options; the items'
+  // later lines then follow the first item, or start one indent in on a new
+  // line when the items go on a line of their own.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   void AnalyzeItems(TCustomSqlStatement* Statement);
   WideString GetItemsText();
   WideString GetItemsPrettyText();

@@ -412,4 +412,92 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
   TakeItem(Statement, Node, Field);
 }
 
+// ---- column definitions of a table definition ---------------------------------------------
+
+namespace {
+
+// The data types that are not data types, reported and kept as written.
+void CheckDataType(TCustomSqlStatement* Statement, TLzColumnDef* Definition) {
+  TLz_Node* type = Definition->DataType;
+  if (type == nullptr) {
+    TSourceToken* name = Definition->ColumnNameToken;
+    if (Statement->DbVendor == DbVOracle && name != nullptr) {
+      Statement->HandleParserError(4, u"no datatype found", u"no datatype found", name->LineNo,
+                                   name->ColumnNo);
+    }
+    return;
+  }
+  const WideString written = type->GetAsText();
+  WideStringView text(written);
+  while (!text.empty() && text.front() <= u' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() <= u' ') text.remove_suffix(1);
+  const char16_t* word = SameTextInvariant(text, u"null")      ? u"null"
+                         : SameTextInvariant(text, u"default") ? u"default"
+                                                               : nullptr;
+  if (word == nullptr) return;
+  const TSourceToken* first = type->StartToken();
+  Statement->HandleParserError(4, WideString(word) + u" is not a valid datatype", word,
+                               first ? first->LineNo : -1, first ? first->ColumnNo : -1);
+}
+
+TLzField* NewColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken* NameToken) {
+  auto* field = new TLzField(Table);
+  field->DbVendor = Statement->DbVendor;
+  field->Kind = kFieldColumnDef;
+  field->ColumnNameToken = NameToken;
+  if (NameToken != nullptr) NameToken->DbObjType = dotField;
+  return field;
+}
+
+// Files the column under the table's name and lists it. The column's one
+// OnField comes here, after the filing, so that a handler sees the link;
+// it comes even for a name the linking passes over.
+void FileColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TLzField* Field) {
+  TSourceToken* tableName = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
+  LinkFieldToken(Statement, Field, Field->ColumnNameToken, tableName, true, false);
+  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  if (top->OnField) top->OnField(Field, Field->ColumnNameToken, Statement);
+  Table->GetColumnDefinitions()->Add(Field);
+}
+
+}  // namespace
+
+TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Table,
+                                   TLzColumnDef* Definition) {
+  if (Statement == nullptr || Table == nullptr || Definition == nullptr) return nullptr;
+  TLzField* field = NewColumnField(Statement, Table, Definition->ColumnNameToken);
+  field->ColumnOptionToken = Definition->ColumnOptionToken;
+  CheckDataType(Statement, Definition);
+  field->DataType = Definition->DataType;
+  if (TLz_List* constraints = Definition->Constraints) {
+    for (int32_t i = 0; i < constraints->Count(); ++i) {
+      auto* constraint = dynamic_cast<TLzConstraint*>(constraints->GetItem(i));
+      if (constraint == nullptr) continue;
+      constraint->Analyze(Table, Statement, 19);
+      field->GetConstraints()->Add(constraint);
+    }
+  }
+  field->SourceNode = Definition;
+  field->SeparatorToken = Definition->SeparatorToken;
+  if (Definition->ComputedExpression != nullptr) {
+    field->ComputedExpression = Definition->ComputedExpression;
+    if (auto* e = dynamic_cast<TLzCustomExpression*>(Definition->ComputedExpression))
+      e->Analyze(Statement, 62, true, nullptr);
+    field->ComputedKeywordToken = Definition->ComputedKeywordToken;
+    std::copy(std::begin(Definition->ComputedTokens), std::end(Definition->ComputedTokens),
+              std::begin(field->ComputedTokens));
+  }
+  FileColumnField(Statement, Table, field);
+  return field;
+}
+
+TLzField* AddColumnNameField(TCustomSqlStatement* Statement, TLzTable* Table,
+                             TSourceToken* NameToken) {
+  if (Statement == nullptr || Table == nullptr || NameToken == nullptr) return nullptr;
+  TLzField* field = NewColumnField(Statement, Table, NameToken);
+  field->SeparatorToken = NameToken->Extra().SeparatorToken;
+  FileColumnField(Statement, Table, field);
+  return field;
+}
+
 }  // namespace lz

@@ -292,7 +292,7 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
 }
 
 void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceToken* ColumnToken,
-                    TSourceToken* QualifierToken, bool AddUnderTable) {
+                    TSourceToken* QualifierToken, bool AddUnderTable, bool FireOnField) {
   if (ColumnToken == nullptr || ColumnToken->DbObjType == dotConstant) return;
   const int32_t code = ColumnToken->TokenCode;
   if (Statement->DbVendor == DbVMssql &&
@@ -338,6 +338,7 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
       }
     }
   }
+  if (!FireOnField) return;
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
   if (top->OnField) top->OnField(Sender, ColumnToken, Statement);
 }

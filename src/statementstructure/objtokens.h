@@ -9,9 +9,10 @@ namespace lz {
 
 // Files a column token under its table: under Qualifier when given (a table
 // alias also asks the subquery it stands for), else under the table that
-// FindColumnOwner decides; then fires the top-level statement's OnField.
+// FindColumnOwner decides; then fires the top-level statement's OnField,
+// unless the caller fires it itself (FireOnField false).
 void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceToken* ColumnToken,
-                    TSourceToken* QualifierToken, bool AddUnderTable);
+                    TSourceToken* QualifierToken, bool AddUnderTable, bool FireOnField = true);
 
 // Decides the table token a column without qualifier belongs to; Owner may
 // stay nil when the decision is "no table". Tables that do not decide are

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
@@ -12,6 +13,7 @@
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/lzjoin.h"
 #include "statementstructure/selectstatement.h"
+#include "statementstructure/stdstatements.h"
 #include "support/nametree.h"
 #include "support/xmlcheck.h"
 
@@ -456,6 +458,118 @@ TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
 TEST(FieldList, EmptyXml) {
   TLzFieldList list(false);
   EXPECT_EQ(N(list.GetAsXml()), "<fieldlist>\r\n</fieldlist>");
+}
+
+// ---- column definitions of a table definition -----------------------------------------------
+
+// A CREATE TABLE target "t" and the column definitions a grammar would
+// build for it, each after the first with its comma.
+struct TableDefFixture {
+  NameTree tree;
+  TCreateTableSqlStatement stmt;
+  TLzTable* table = nullptr;
+  TSourceToken* tableName = nullptr;
+
+  explicit TableDefFixture(TDbVendor vendor) : stmt(vendor) {
+    table = new TLzTable(&stmt);
+    table->Kind = kTableName;
+    table->NameAttr = tree.Name(u"t");
+    tableName = table->NameAttr->GetLastToken();
+    tableName->DbObjType = dotTable;  // as the analysis of the table name leaves it
+    stmt.TargetTable = table;
+  }
+  // A definition "name type", without a type when type is empty.
+  TLzColumnDef* Def(std::u16string_view name, std::u16string_view type) {
+    auto* def = tree.Node<TLzColumnDef>();
+    def->ColumnNameToken = tree.Token(name);
+    if (!type.empty()) def->DataType = tree.Name(type);
+    if (++count > 1) def->SeparatorToken = tree.Token(u",");
+    return def;
+  }
+  int count = 0;
+};
+
+TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
+  TableDefFixture f(DbVOracle);
+  struct Fired {
+    TLzComponent* sender;
+    std::string column;
+    bool filed;
+  };
+  std::vector<Fired> fired;
+  f.stmt.SetOnField([&](TLzComponent* sender, TSourceToken* token, TCustomSqlStatement* stmt) {
+    EXPECT_EQ(stmt, &f.stmt);
+    fired.push_back({sender, N(WideString(token->GetTokenText().View())),
+                     token->Extra().QualifierToken == f.tableName});
+  });
+  TLzColumnDef* a = f.Def(u"a", u"int");
+  auto* notNull = f.tree.Node<TLzConstraint>();
+  notNull->ConstraintKind = 1;
+  a->Constraints = f.tree.List();
+  a->Constraints->Add(notNull);
+  // NEXTVAL is a word the column linking passes over; as a column name it
+  // is still a column.
+  TLzField* fa = AddColumnDefinitionField(&f.stmt, f.table, a);
+  TLzColumnDef* n = f.Def(u"nextval", u"number");
+  TLzField* fn = AddColumnDefinitionField(&f.stmt, f.table, n);
+  TLzField* fb = AddColumnNameField(&f.stmt, f.table, f.tree.Token(u"b"));
+
+  ASSERT_EQ(fired.size(), 3u);
+  EXPECT_EQ(fired[0].sender, fa);
+  EXPECT_EQ(fired[0].column, "a");
+  EXPECT_TRUE(fired[0].filed);
+  EXPECT_EQ(fired[1].sender, fn);
+  EXPECT_EQ(fired[1].column, "nextval");
+  EXPECT_EQ(fired[2].sender, fb);
+  EXPECT_TRUE(fired[2].filed);
+
+  TLzFieldList* columns = f.table->GetColumnDefinitions();
+  ASSERT_EQ(columns->Count(), 3);
+  EXPECT_EQ(columns->GetField(0), fa);
+  EXPECT_EQ(fa->Kind, kFieldColumnDef);
+  EXPECT_EQ(fa->Owner(), f.table);
+  EXPECT_EQ(fa->ColumnNameToken->DbObjType, dotField);
+  EXPECT_EQ(fa->SourceNode, a);
+  EXPECT_EQ(fa->ConstraintCount(), 1);
+  ASSERT_NE(n->SeparatorToken, nullptr);
+  EXPECT_EQ(fn->SeparatorToken, n->SeparatorToken);
+  ASSERT_NE(f.tableName->Extra().SubTokens, nullptr);
+  EXPECT_EQ(f.tableName->Extra().SubTokens->Count(), 2);  // a and b; NEXTVAL stays unlinked
+}
+
+TEST(ColumnDefinition, DataTypesThatAreNot) {
+  const struct {
+    TDbVendor vendor;
+    const char16_t* type;
+    const char* hint;  // nullptr: no error
+  } cases[] = {
+      {DbVOracle, u"NULL", "null is not a valid datatype"},
+      {DbVMssql, u"Default", "default is not a valid datatype"},
+      {DbVOracle, u"", "no datatype found"},
+      {DbVMssql, u"", nullptr},
+      {DbVOracle, u"nullable", nullptr},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(N(k.type));
+    TableDefFixture f(k.vendor);
+    int events = 0;
+    f.stmt.SetOnField([&](TLzComponent*, TSourceToken*, TCustomSqlStatement*) { ++events; });
+    TLzColumnDef* def = f.Def(u"a", k.type);
+    TLzField* field = AddColumnDefinitionField(&f.stmt, f.table, def);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(field->DataType, def->DataType);  // kept, reported or not
+    if (k.hint == nullptr) {
+      EXPECT_EQ(f.stmt.GetErrorCount(), 0);
+      continue;
+    }
+    ASSERT_EQ(f.stmt.GetErrorCount(), 1);
+    const TSyntaxError& e = f.stmt.SyntaxError(1);
+    EXPECT_EQ(e.ErrorType, 4);
+    EXPECT_EQ(N(e.Hint), k.hint);
+    const TSourceToken* at = def->DataType ? def->DataType->StartToken() : def->ColumnNameToken;
+    EXPECT_EQ(e.Line, at->LineNo);
+    EXPECT_EQ(e.Column, at->ColumnNo);
+  }
 }
 
 // ---- joins -----------------------------------------------------------------------------------

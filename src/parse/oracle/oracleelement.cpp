@@ -71,6 +71,10 @@ void TLz_PxGranuleClause::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_PxGranuleClause::LayoutChildren() {
+  if (Expression != nullptr) Expression->Layout(this, false, 0, 0, PxGranuleToken, 0);
+}
+
 TLz_List* TLz_KeepDenseRankClause::SortItems() const {
   return OrderBy == nullptr ? nullptr : static_cast<TLz_List*>(OrderBy->Node5);
 }
@@ -121,6 +125,15 @@ void TLz_KeepDenseRankClause::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+void TLz_KeepDenseRankClause::LayoutChildren() {
+  TLz_List* items = SortItems();
+  if (items == nullptr) return;
+  for (int32_t i = 0; i < items->Count(); ++i) {
+    if (TLz_Node* item = raw::AsNode(items->GetItem(i)))
+      item->Layout(this, false, 0, 0, KeepToken, 0);
+  }
+}
+
 WideString TLz_OracleReferencingClause::Text(bool Pretty) {
   raw::TPartText text(Pretty);
   text.Part(ReferencingToken);
@@ -149,6 +162,15 @@ void TLz_OracleReferencingClause::Iterate(TLzVisitorAbs* Visitor) {
     }
     Visitor->PostVisit(this);
   });
+}
+
+void TLz_OracleReferencingClause::LayoutChildren() {
+  if (Items == nullptr) return;
+  for (int32_t i = 0; i < Items->Count(); ++i) {
+    auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
+    if (item != nullptr && item->Node1 != nullptr)
+      item->Node1->Layout(this, false, 0, 0, nullptr, 0);
+  }
 }
 
 }  // namespace lz

@@ -67,6 +67,8 @@ class TLz_PxGranuleClause : public _TOracleElement {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // The first argument, its later lines kept under its first character.
+  void LayoutChildren() override;
 
   TSourceToken* PxGranuleToken = nullptr;
   TSourceToken* FirstNameToken = nullptr;
@@ -92,6 +94,8 @@ class TLz_KeepDenseRankClause : public _TOracleElement {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // Each sort item, its later lines kept under its first character.
+  void LayoutChildren() override;
 
   TSourceToken* KeepToken = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -116,6 +120,8 @@ class TLz_OracleReferencingClause : public _TOracleElement {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // The correlation names, each where it stands.
+  void LayoutChildren() override;
 
   TSourceToken* ReferencingToken = nullptr;
   TLz_List* Items = nullptr;

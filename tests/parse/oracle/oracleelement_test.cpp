@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/lzsqlparser.h"
+#include "format/lzformat.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/lzfmtopt.h"
@@ -17,6 +18,7 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 namespace {
@@ -160,6 +162,113 @@ TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
   EXPECT_EQ(Walked(clause), "REFERENCING OLD AS o NEW n");
   EXPECT_EQ(clause->ClearReferences(), 0);
   EXPECT_EQ(clause->Analyze(nullptr), 0);
+}
+
+// ---- layout ----------------------------------------------------------------------------------
+
+// A script parsed by the component, with the first spacing derived from it
+// (all on one line), ready for a clause node to be laid out by hand: the
+// statements' own layout does not reach these clauses.
+class LaidOut {
+ public:
+  explicit LaidOut(std::u16string_view text) {
+    c.SqlText.SetText(text);
+    c.Parse();
+    TSourceTokenList& list = *c.GetSourceTokenList();
+    // The tokens stand alone under the clause: a statement whose analysis is
+    // not there yet must not keep them in their input layout.
+    for (int32_t i = 0; i < list.Count(); ++i) list[i]->Statement = nullptr;
+    c.InitTokenSpacing();
+  }
+  TLz_SelectStmt* Select() {
+    return lz_cast<TLz_SelectStmt>(c.GetSqlStatements()->GetStatement(0)->GetParseTreeRoot());
+  }
+  TSourceToken* Tok(std::u16string_view text) {
+    TSourceTokenList& list = *c.GetSourceTokenList();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      if (SameTextInvariant(list[i]->GetTokenText().View(), text)) return list[i];
+    }
+    ADD_FAILURE() << "no token " << WideToUtf8(WideString(text));
+    return nullptr;
+  }
+  // The node's tokens as laid out, without the blanks that end a line or the text.
+  std::string Rendered(TLz_Node* Node) {
+    Node->Render(ofSql, true, true, 0);
+    std::string out;
+    for (char ch : WideToUtf8(Node->GetOutputText())) {
+      if (ch == '\r') {
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        continue;
+      }
+      out += ch;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+  }
+
+  TZelkorSqlParser c{DbVOracle};
+};
+
+// Each clause keeps the later lines of its parts under their first
+// character: a line break inside a part stands for what a deeper layout
+// would put there.
+TEST_F(OracleElementTest, LayoutKeepsContinuationLinesUnderThePart) {
+  {
+    LaidOut p(u"SELECT a FROM t PX_GRANULE(x + y, BLOCK_RANGE, DYNAMIC)");
+    ASSERT_NE(p.Select(), nullptr);
+    auto* g = lz_cast<TLz_PxGranuleClause>(
+        lz_cast<TLz_TableRef>(p.Select()->FromList->GetItem(0))->OracleClause);
+    p.Tok(u"y")->SetLineBreakBefore(1);
+    g->Layout(nullptr, false, 0, 0, nullptr, 0);
+    EXPECT_EQ(p.Rendered(g), "PX_GRANULE(x +\n           y, BLOCK_RANGE, DYNAMIC)");
+    EXPECT_EQ(g->Expression->GetLayoutParent(), g);
+  }
+  {
+    LaidOut p(u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY x DESC, y + z) FROM t");
+    ASSERT_NE(p.Select(), nullptr);
+    auto* call = lz_cast<TLzCustomExpression>(
+        lz_cast<TLz_ResTarget>(p.Select()->SelectList->GetItem(0))->Value);
+    auto* keep = lz_cast<TLz_KeepDenseRankClause>(
+        lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart->PrefixNode);
+    p.Tok(u"+")->SetLineBreakBefore(1);
+    keep->Layout(nullptr, false, 0, 0, nullptr, 0);
+    EXPECT_EQ(p.Rendered(keep),
+              "KEEP (DENSE_RANK LAST ORDER BY x DESC, y\n"
+              "                                       + z)");
+    auto* items = static_cast<TLz_List*>(keep->OrderBy->Node5);
+    for (int32_t i = 0; i < items->Count(); ++i)
+      EXPECT_EQ(lz_cast<TLz_Node>(items->GetItem(i))->GetLayoutParent(), keep);
+  }
+}
+
+TEST_F(OracleElementTest, ReferencingLaysOutEachCorrelationName) {
+  LaidOut p(u"REFERENCING OLD AS o NEW n");
+  TLzComponent owner;
+  auto* clause = new TLz_OracleReferencingClause(&owner);
+  auto* items = new TLz_List(&owner);
+  clause->ReferencingToken = p.Tok(u"REFERENCING");
+  clause->Items = items;
+  const struct {
+    const char16_t *word, *as, *name;
+  } parts[] = {{u"OLD", u"AS", u"o"}, {u"NEW", nullptr, u"n"}};
+  std::vector<TLz_Attr*> names;
+  for (const auto& part : parts) {
+    auto* name = new TLz_Attr(&owner);
+    name->relname = p.Tok(part.name);
+    auto* item = new TLz_DummyNode(&owner);
+    item->Slot1 = p.Tok(part.word);
+    if (part.as != nullptr) item->Slot2 = p.Tok(part.as);
+    item->Node1 = name;
+    items->Add(item);
+    names.push_back(name);
+  }
+  clause->Layout(nullptr, false, 0, 0, nullptr, 0);
+  for (TLz_Attr* name : names) {
+    EXPECT_EQ(name->GetLayoutParent(), clause);
+    // The name claims its token, so a long line wraps before the whole name.
+    EXPECT_EQ(name->relname->Extra().LayoutNode, name);
+  }
+  EXPECT_EQ(p.Rendered(clause), "REFERENCING OLD AS o NEW n");
 }
 
 }  // namespace
