@@ -347,7 +347,7 @@ int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     SetOwnstmt(Parent);
     if (raw->ValueClause != nullptr) {
       ValueClause = dynamic_cast<TLz_ValueClause*>(raw->ValueClause);
-      if (ValueClause != nullptr) AnalyzeExprList(ValueClause->RowList, this, 11);
+      if (ValueClause != nullptr) ValueClause->AnalyzeRows(this);
       Parsed = true;
       return 0;
     }
