@@ -53,12 +53,17 @@ void BM_ComponentParse(benchmark::State& state) {
 
   lz::TLzStatementList& statements = *component->GetSqlStatements();
   int64_t withErrors = 0;
+  size_t arenas = 0;
   for (int32_t i = 0; i < statements.GetCount(); ++i) {
-    withErrors += statements.GetStatement(i)->GetErrorCount() > 0;
+    lz::TCustomSqlStatement* statement = statements.GetStatement(i);
+    withErrors += statement->GetErrorCount() > 0;
+    arenas += statement->GetNodeArena().Capacity();
   }
   ReportRate(state, text.size());
   state.counters["statements"] = static_cast<double>(statements.GetCount());
   state.counters["statements_with_errors"] = static_cast<double>(withErrors);
+  // The part of the memory the parse trees' node blocks take.
+  state.counters["arena_B_per_char"] = static_cast<double>(arenas) / chars;
 }
 BENCHMARK(BM_ComponentParse)->Unit(benchmark::kMillisecond);
 

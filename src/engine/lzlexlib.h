@@ -128,6 +128,9 @@ class TLzCustomLexer : public TLzComponent {
   std::vector<WideChar> FTextBuffer;
   int32_t FTextLength = 0;
   int32_t FDfaState = 0;
+  // The transitions of the tables last scanned with, by state and class.
+  const TLexTables* FDenseFor = nullptr;
+  const int16_t* FDense = nullptr;
   WideChar FLastChar = 0;
   bool FDone = false;
   int32_t FReturnValue = 0;

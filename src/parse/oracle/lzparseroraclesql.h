@@ -12,6 +12,7 @@
 namespace lz {
 
 using oracleYYSType = TLzYYSType;
+struct TDenseParseTables;
 
 class TLzParserOracleSql : public TLzCustomParser {
   LZ_CLASS(TLzParserOracleSql)
@@ -69,6 +70,8 @@ class TLzParserOracleSql : public TLzCustomParser {
   int32_t Fail(WideStringView Message);
 
   const TParseTables& FTables;
+  // The tables as matrices by state and symbol (shared).
+  const TDenseParseTables* FDense = nullptr;
 };
 
 }  // namespace lz
