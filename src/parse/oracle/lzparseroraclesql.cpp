@@ -187,13 +187,22 @@ bool TLzParserOracleSql::FindGoto(int32_t State, int32_t Nonterminal, int32_t& N
 }
 
 bool TLzParserOracleSql::GetTokenName(int32_t Code, WideString& Name) {
-  for (const TRWord& w : kTokenNames) {
-    if (w.Code == Code) {
-      Name = w.Word;
-      return true;
+  // An error report asks for every symbol of its state: the first name of
+  // each code, looked up by the code.
+  static const std::vector<int16_t> kFirstName = [] {
+    int32_t highest = 0;
+    for (const TRWord& w : kTokenNames) highest = std::max<int32_t>(highest, w.Code);
+    std::vector<int16_t> first(static_cast<size_t>(highest) + 1, -1);
+    for (size_t i = std::size(kTokenNames); i-- > 0;) {
+      first[static_cast<size_t>(kTokenNames[i].Code)] = static_cast<int16_t>(i);
     }
-  }
-  return false;
+    return first;
+  }();
+  if (Code < 0 || Code >= static_cast<int32_t>(kFirstName.size())) return false;
+  const int16_t i = kFirstName[static_cast<size_t>(Code)];
+  if (i < 0) return false;
+  Name = kTokenNames[static_cast<size_t>(i)].Word;
+  return true;
 }
 
 bool TLzParserOracleSql::GetSecondaryTokenName(int32_t /*Code*/, WideString& /*Name*/) {
@@ -230,14 +239,16 @@ WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Looka
   return text;
 }
 
-void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
+void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead,
+                                           const WideString* Expected) {
   if (!OnError) return;
   const WideStringView text = Lookahead == 0            ? WideStringView(u"end of input")
                               : CurrentToken != nullptr ? CurrentToken->GetTokenText()
                                                         : WideStringView();
   const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
   const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
-  OnError(kSyntaxErrorExpected, ExpectedTokensText(State, Lookahead), text, line, column);
+  OnError(kSyntaxErrorExpected, Expected != nullptr ? *Expected : ExpectedTokensText(State, Lookahead),
+          text, line, column);
 }
 
 int32_t TLzParserOracleSql::Fail(WideStringView Message) {
@@ -337,10 +348,15 @@ int32_t TLzParserOracleSql::yyparse() {
         uint8_t retry = 0;
         int32_t stepBack = 0;
         uint8_t backToPrevState = 0;
+        // The expected tokens depend on the state alone: the report below
+        // reuses what the hook was given.
+        WideString expected;
+        bool haveExpected = false;
         if (OnParserTokenError && hookCount < 1) {
           PushedBackToken = nullptr;
           ++hookCount;
-          const WideString expected = ExpectedTokensText(state, Lookahead);
+          expected = ExpectedTokensText(state, Lookahead);
+          haveExpected = true;
           if (TSourceToken* token = yylval.token) {
             retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
           }
@@ -377,7 +393,7 @@ int32_t TLzParserOracleSql::yyparse() {
           retried.Token->TokenType = retried.Type;
           Lookahead = retried.Code;
         }
-        ReportSyntaxError(state, Lookahead);
+        ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
         return 1;
       }
       if (action == 0) return 0;  // accepted
