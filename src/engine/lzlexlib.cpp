@@ -178,16 +178,20 @@ bool TLzCustomLexer::ReadLine() {
   return !FLineText.empty();
 }
 
+bool TLzCustomLexer::RefillLine() {
+  if (AtEndOfInput() || !ReadLine()) return false;
+  ++LineNo;
+  ColNo = 1;
+  FPushback.assign(FLineText.rbegin(), FLineText.rend());
+  FLineStarts.push_back(CharPos + 1);
+  FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
+  FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
+  return true;
+}
+
 WideChar TLzCustomLexer::GetChar() {
-  if (FPushback.empty() && !AtEndOfInput() && ReadLine()) {
-    ++LineNo;
-    ColNo = 1;
-    FPushback.assign(FLineText.rbegin(), FLineText.rend());
-    FLineStarts.push_back(CharPos + 1);
-    FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
-    FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
-  }
-  if (FPushback.empty()) {
+  // The line in hand is the common case, kept small for the scanning loop.
+  if (FPushback.empty() && !RefillLine()) {
     FHitEnd = true;
     ++FEndReads;
     return 0;
@@ -252,8 +256,11 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
     TokenStartCol = 1;
     return;
   }
-  const auto after = std::upper_bound(FLineStarts.begin(), FLineStarts.end(), next);
-  const auto line = std::max<std::ptrdiff_t>(after - FLineStarts.begin(), 1) - 1;
+  // The last line that starts at or before next (the first when none does).
+  // Only the lines of the token just scanned are kept: it is nearly always
+  // the last one.
+  size_t line = FLineStarts.size() - 1;
+  while (line > 0 && FLineStarts[line] > next) --line;
   TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
   TokenStartCol = next - FLineStarts[static_cast<size_t>(line)] + 1;
   // Everything read so far is taken and the last line ended: the next

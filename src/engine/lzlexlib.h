@@ -110,6 +110,8 @@ class TLzCustomLexer : public TLzComponent {
 
  private:
   bool ReadLine();
+  // Reads the next line into the pushback buffer; false at the end of input.
+  bool RefillLine();
   void ScanChar();
   void BeginToken();
   bool FindMatch(int32_t& Rule);
