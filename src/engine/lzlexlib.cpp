@@ -14,8 +14,10 @@ namespace {
 
 // Every state's next state by character class (-1: none), made once per table
 // set from its transition lists, the first set that takes a class winning as
-// in the lists; shared by every lexer over those tables. Tables with more
-// states than the entries can number get none, and are scanned list by list.
+// in the lists; shared by every lexer over those tables, and found by their
+// address: tables must stay for the rest of the run, as the generated (static)
+// ones do. Tables with more states than the entries can number get none, and
+// are scanned list by list.
 const int16_t* DenseTransitions(const TLexTables& T) {
   if (T.StateCount <= 0 || T.StateCount > INT16_MAX) return nullptr;
   static std::mutex lock;

@@ -47,7 +47,8 @@ constexpr int32_t kMaxExpectedNames = 20;
 // column per terminal (by a map from token codes) or nonterminal, so that the
 // parse loop reads each in one step; the tables keep their records for the
 // error report. Each state holds a symbol at most once. Made once per table
-// set (the generated tables are static) and shared by every parser over it.
+// set and shared by every parser over it, found by the tables' address: tables
+// must stay for the rest of the run, as the generated (static) ones do.
 struct TDenseParseTables {
   static constexpr int16_t kNone = INT16_MIN;
   std::vector<int16_t> TerminalColumn;  // by token code; -1: no action takes it
