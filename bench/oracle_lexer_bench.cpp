@@ -9,7 +9,7 @@
 
 namespace {
 
-// A script of about `bytes` UTF-16 bytes mixing the token kinds of real SQL.
+// A script of about `bytes` bytes of UTF-16 (behind its mark) mixing the token kinds of real SQL.
 std::string MakeScript(size_t bytes) {
   const std::u16string statement =
       u"SELECT e.employee_id, e.last_name AS \"Name\", d.department_name, -- who\r\n"
@@ -41,8 +41,10 @@ void BM_OracleLexer(benchmark::State& state) {
       ++tokens;
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(script.size()));
+  // Characters of source text (UTF-16 units), as every benchmark counts.
+  const auto chars = static_cast<double>((script.size() - 2) / 2);
+  state.counters["chars/s"] = benchmark::Counter(chars * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
   state.counters["tokens"] =
       benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }

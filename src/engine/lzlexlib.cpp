@@ -1,10 +1,44 @@
 #include "engine/lzlexlib.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 namespace lz {
 
 namespace {
+
+// Every state's next state by character class (-1: none), made once per table
+// set from its transition lists, the first set that takes a class winning as
+// in the lists; shared by every lexer over those tables, and found by their
+// address: tables must stay for the rest of the run, as the generated (static)
+// ones do. Tables with more states than the entries can number get none, and
+// are scanned list by list.
+const int16_t* DenseTransitions(const TLexTables& T) {
+  if (T.StateCount <= 0 || T.StateCount > INT16_MAX) return nullptr;
+  static std::mutex lock;
+  static std::unordered_map<const void*, std::unique_ptr<std::vector<int16_t>>> made;
+  const std::lock_guard<std::mutex> guard(lock);
+  std::unique_ptr<std::vector<int16_t>>& slot = made[T.Transitions.data()];
+  if (!slot) {
+    auto dense = std::make_unique<std::vector<int16_t>>(static_cast<size_t>(T.StateCount) * 256, -1);
+    for (int32_t s = 0; s < T.StateCount; ++s) {
+      int16_t* row = dense->data() + static_cast<size_t>(s) * 256;
+      for (int32_t i = T.TransitionHigh[s]; i >= T.TransitionLow[s]; --i) {
+        const TLexTransition& tr = T.Transitions[static_cast<size_t>(i)];
+        for (int cls = 0; cls < 256; ++cls) {
+          if (tr.Has(static_cast<uint8_t>(cls))) row[cls] = static_cast<int16_t>(tr.NextState);
+        }
+      }
+    }
+    slot = std::move(dense);
+  }
+  return slot->data();
+}
 
 // Limits that only absurd input reaches: a single token of tens of millions
 // of characters. Buffers grow as needed below them.
@@ -100,43 +134,66 @@ bool TLzCustomLexer::InWordList2(WideStringView Text) {
 
 bool TLzCustomLexer::ReadLine() {
   FLineText.clear();
-  auto readUnit = [&](WideChar& c) {
-    unsigned char b[2];
-    if (FInput->Read(b, 2) < 2) return false;  // a lone last byte is no character
-    c = static_cast<WideChar>(b[0] | (b[1] << 8));
-    return true;
+  if (FInput == nullptr) return false;
+  // Straight from the stream's bytes, two to a character: a unit at or past
+  // the input's size is not read, and a lone last byte is no character (it is
+  // passed over).
+  const std::string_view bytes = FInput->Bytes();
+  const auto limit = static_cast<size_t>(std::max<int64_t>(FInputSize, 0));
+  auto pos = static_cast<size_t>(FInput->Position());
+  auto readable = [&](size_t p) { return p < limit && p + 2 <= bytes.size(); };
+  auto loneByte = [&](size_t p) { return p < limit && p + 2 > bytes.size(); };
+  auto unitAt = [&](size_t p) {
+    return static_cast<WideChar>(static_cast<unsigned char>(bytes[p]) |
+                                 (static_cast<unsigned char>(bytes[p + 1]) << 8));
   };
-  WideChar c;
-  while (!AtEndOfInput() && readUnit(c)) {
-    // The first character of the stream is the byte-order mark.
-    if (FInput->Position() == 2) continue;
-    FLineText.push_back(c);
+  // The first character of the stream is the byte-order mark.
+  if (pos == 0 && readable(0)) pos = 2;
+  const size_t first = pos;
+  bool lone = false;
+  while (true) {
+    if (!readable(pos)) {
+      lone = loneByte(pos);
+      break;
+    }
+    const WideChar c = unitAt(pos);
+    pos += 2;
     if (c == u'\n') break;
     if (c == u'\r') {
-      WideChar next;
-      if (!AtEndOfInput() && readUnit(next)) {
-        if (next == u'\n') {
-          FLineText.push_back(next);
-        } else {
-          FInput->Seek(FInput->Position() - 2);
-        }
+      if (readable(pos)) {
+        if (unitAt(pos) == u'\n') pos += 2;
+      } else {
+        lone = loneByte(pos);
       }
       break;
     }
   }
+  const size_t units = (pos - first) / 2;
+  FLineText.resize(units);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(FLineText.data(), bytes.data() + first, units * 2);
+  } else {
+    for (size_t i = 0; i < units; ++i) FLineText[i] = unitAt(first + 2 * i);
+  }
+  if (lone) pos = std::max(pos, bytes.size());
+  FInput->Seek(static_cast<int64_t>(pos));
   return !FLineText.empty();
 }
 
+bool TLzCustomLexer::RefillLine() {
+  if (AtEndOfInput() || !ReadLine()) return false;
+  ++LineNo;
+  ColNo = 1;
+  FPushback.assign(FLineText.rbegin(), FLineText.rend());
+  FLineStarts.push_back(CharPos + 1);
+  FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
+  FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
+  return true;
+}
+
 WideChar TLzCustomLexer::GetChar() {
-  if (FPushback.empty() && !AtEndOfInput() && ReadLine()) {
-    ++LineNo;
-    ColNo = 1;
-    FPushback.assign(FLineText.rbegin(), FLineText.rend());
-    FLineStarts.push_back(CharPos + 1);
-    FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
-    FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
-  }
-  if (FPushback.empty()) {
+  // The line in hand is the common case, kept small for the scanning loop.
+  if (FPushback.empty() && !RefillLine()) {
     FHitEnd = true;
     ++FEndReads;
     return 0;
@@ -201,8 +258,11 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
     TokenStartCol = 1;
     return;
   }
-  const auto after = std::upper_bound(FLineStarts.begin(), FLineStarts.end(), next);
-  const auto line = std::max<std::ptrdiff_t>(after - FLineStarts.begin(), 1) - 1;
+  // The last line that starts at or before next (the first when none does).
+  // Only the lines of the token just scanned are kept: it is nearly always
+  // the last one.
+  size_t line = FLineStarts.size() - 1;
+  while (line > 0 && FLineStarts[line] > next) --line;
   TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
   TokenStartCol = next - FLineStarts[static_cast<size_t>(line)] + 1;
   // Everything read so far is taken and the last line ended: the next
@@ -306,6 +366,10 @@ bool TLzCustomLexer::TakeDecidedToken() {
 }
 
 int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
+  if (FDenseFor != &T) {
+    FDense = DenseTransitions(T);
+    FDenseFor = &T;
+  }
   while (true) {
     if (!FDecided.empty() && TakeDecidedToken()) return FReturnValue;
     BeginToken();
@@ -322,7 +386,9 @@ int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
       const uint8_t cls = CharClass(FCurChar);
       int32_t next = -1;
       // Class 0 is the end of the input: no transition takes it.
-      if (cls != 0 || !FHitEnd) {
+      if (FDense != nullptr) {
+        if (cls != 0 || !FHitEnd) next = FDense[s * 256 + cls];
+      } else if (cls != 0 || !FHitEnd) {
         for (int32_t i = T.TransitionLow[s]; i <= T.TransitionHigh[s]; ++i) {
           const TLexTransition& tr = T.Transitions[static_cast<size_t>(i)];
           if (tr.Has(cls)) {

@@ -110,6 +110,8 @@ class TLzCustomLexer : public TLzComponent {
 
  private:
   bool ReadLine();
+  // Reads the next line into the pushback buffer; false at the end of input.
+  bool RefillLine();
   void ScanChar();
   void BeginToken();
   bool FindMatch(int32_t& Rule);
@@ -128,6 +130,9 @@ class TLzCustomLexer : public TLzComponent {
   std::vector<WideChar> FTextBuffer;
   int32_t FTextLength = 0;
   int32_t FDfaState = 0;
+  // The transitions of the tables last scanned with, by state and class.
+  const TLexTables* FDenseFor = nullptr;
+  const int16_t* FDense = nullptr;
   WideChar FLastChar = 0;
   bool FDone = false;
   int32_t FReturnValue = 0;

@@ -1,5 +1,6 @@
 #include "engine/lzsqlparser.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <filesystem>
@@ -52,15 +53,20 @@ constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
     u"START",    u"STORE",     u"TIMI",     u"TIMING",    u"TTI",       u"TTITLE",     u"UNDEF",
     u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@",
 };
+static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
 
 WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor]); }
 
 }  // namespace
 
 bool IsSqlPlusCommandWord(WideStringView Text) {
+  // Every line start asks: a text no word is as long as is no command word,
+  // and case mapping keeps the length.
+  constexpr size_t kLongestWord = 10;
+  if (Text.empty() || Text.size() > kLongestWord) return false;
   const WideString upper = UpperCaseW(Text);
   for (WideStringView word : kSqlPlusCommandWords) {
-    if (CompareTextInvariant(upper, word) == 0) return true;
+    if (word.size() == upper.size() && CompareTextInvariant(upper, word) == 0) return true;
   }
   return false;
 }

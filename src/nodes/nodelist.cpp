@@ -103,6 +103,9 @@ void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOptio
 TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 80; }
 
 int32_t TLz_List::Add(TLzVisitedAbs* Item) {
+  // The allocator hands out no less than room for three pointers: a list
+  // starts with that, not with one, then two, then four.
+  if (FItems.capacity() == 0) FItems.reserve(3);
   FItems.push_back(Item);
   return Count() - 1;
 }

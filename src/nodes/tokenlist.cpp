@@ -250,6 +250,8 @@ int32_t TSourceTokenList::Add(TSourceToken* Token) {
   } else {
     MakeIndexed();
   }
+  // The allocator hands out no less than room for three pointers.
+  if (FItems.capacity() == 0) FItems.reserve(3);
   FItems.push_back(Token);
   return Count() - 1;
 }

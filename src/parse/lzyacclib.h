@@ -31,6 +31,23 @@ struct TLzYYSType {
   TLz_List* list = nullptr;
   TSourceToken* token = nullptr;
   WideString text;
+
+  TLzYYSType() = default;
+  TLzYYSType(const TLzYYSType&) = default;
+  TLzYYSType(TLzYYSType&&) noexcept = default;
+  TLzYYSType& operator=(TLzYYSType&&) noexcept = default;
+  // The parse loop copies values at every step, and their text is nearly
+  // always empty on both sides.
+  TLzYYSType& operator=(const TLzYYSType& Other) {
+    name = Other.name;
+    option = Other.option;
+    node = Other.node;
+    type = Other.type;
+    list = Other.list;
+    token = Other.token;
+    if (!text.empty() || !Other.text.empty()) text = Other.text;
+    return *this;
+  }
 };
 
 // The error callback: error type, hint, token text, line, column.

@@ -22,19 +22,14 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
     : TLz_Node(nullptr), SourceTokens(new TSourceTokenList(false)) {
   // A statement of the generic vendor is a SQL Server statement in every respect.
   DbVendor = Vendor == DbVGeneric ? DbVMssql : Vendor;
-  ParserFactory = new TLzParserFactory(DbVendor);
-  Parser = ParserFactory->CreateParser();
-  BindParser(Parser);
   IsOracle = DbVendor == DbVOracle;
-  if (IsOracle) {
-    PlsqlParser = ParserFactory->CreatePlsqlParser();
-    BindParser(PlsqlParser);
-  }
+  // The dialect parser is made at the first parse: a script holds one
+  // statement object per statement, and the analysis makes statements of its
+  // own that never parse.
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
   ClearChildStatements();
-  delete ParserFactory;
   delete Parser;
   delete PlsqlParser;
   delete SourceTokens;
@@ -44,6 +39,18 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
   if (P == nullptr) return;
   P->OnError = [this](uint8_t type, WideStringView hint, WideStringView text, int32_t line,
                       int32_t column) { return HandleParserError(type, hint, text, line, column); };
+}
+
+TLzCustomParser* TCustomSqlStatement::MakeParser() {
+  if (Parser != nullptr) return Parser;
+  Parser = TLzParserFactory(DbVendor).CreateParser();
+  if (Parser == nullptr) return nullptr;
+  BindParser(Parser);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (OnBindVariable) Parser->SetOnBindVariable(OnBindVariable);
+  if (OnSqlVariable) Parser->SetOnSqlVariable(OnSqlVariable);
+  return Parser;
 }
 
 void TCustomSqlStatement::ClearChildStatements() {
@@ -87,6 +94,7 @@ int32_t TCustomSqlStatement::DoParse() {
   ResetAnalysis();
   int32_t result = -1;
   try {
+    MakeParser();
     if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
       // A statement given text makes its own tokens.
       if (IsOracle && OnSubstitutionVariable) {

@@ -15,7 +15,6 @@
 
 namespace lz {
 
-class TLzParserFactory;
 class TCustomZelkorSqlParser;
 class TLzTable;
 class TLzTableList;
@@ -179,12 +178,13 @@ class TCustomSqlStatement : public TLz_Node {
   bool HasWhereCondition() const { return WhereCondition != nullptr; }
   void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }
 
+  // Made at the first parse (MakeParser); a parser put here before is used
+  // as it is.
   TLzCustomParser* Parser = nullptr;  // owned
   // Slots 1..ErrorCount, made as errors come: most statements have none, and
   // a script holds one statement object per statement.
   std::vector<TSyntaxError> SyntaxErrors;
   int32_t ErrorCount = 0;
-  TLzParserFactory* ParserFactory = nullptr;  // owned
   bool IsOracle = false;
   TSubstitutionVarEvent OnSubstitutionVariable;
   TCustomZelkorSqlParser* ParserComponent = nullptr;
@@ -219,6 +219,9 @@ class TCustomSqlStatement : public TLz_Node {
  protected:
   // Binds a parser's events and error callback to this statement.
   void BindParser(TLzCustomParser* P);
+  // Parser, made with the statement's events bound when there is none yet;
+  // nil for a vendor whose grammar is not in the build.
+  TLzCustomParser* MakeParser();
   void ClearChildStatements();
 
  private:

@@ -77,5 +77,38 @@ TEST(LexerRuntime, CharactersNoRuleTakesAreTokensOfTheirOwn) {
   EXPECT_EQ(scans[1].text, u"?");
 }
 
+// Lines are read up to LF, CR LF or a CR alone; a lone byte after the last
+// character is no character. Every character reaches a token; a line-start
+// rule applies after a line feed.
+TEST(LexerRuntime, LinesEndAtEveryKindOfBreakAndALoneLastByteIsDropped) {
+  const struct {
+    std::string bytes;
+    std::u16string text;  // what the tokens hold, put together
+    int32_t lineStarts;   // tokens of the line-start rule
+  } cases[] = {
+      {Utf16LeWithMark(u"#a\n#b\r\n#c\r#d\r"), u"#a\n#b\r\n#c\r#d\r", 3},
+      {Utf16LeWithMark(u"\r\n\r#a"), u"\r\n\r#a", 0},
+      {Utf16LeWithMark(u"\r\n\r\n#a"), u"\r\n\r\n#a", 1},
+      {Utf16LeWithMark(u"ab\r") + "x", u"ab\r", 0},
+      {Utf16LeWithMark(u"ab") + "x", u"ab", 0},
+      {"\xFF", u"", 0},
+  };
+  for (const auto& c : cases) {
+    TRuntimeTestLexer lexer;
+    TMemoryStream stream(c.bytes);
+    lexer.SetInputStream(&stream);
+    lexer.Reset();
+    std::u16string text;
+    int32_t lineStarts = 0;
+    for (int32_t v = lexer.yylex(); v != 0; v = lexer.yylex()) {
+      text += lexer.TokenText;
+      lineStarts += v == 401;
+    }
+    lexer.SetInputStream(nullptr);
+    EXPECT_EQ(text, c.text) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(lineStarts, c.lineStarts) << testing::PrintToString(c.bytes);
+  }
+}
+
 }  // namespace
 }  // namespace lz::test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
@@ -142,6 +143,30 @@ class OneNodeParser : public TLzCustomParser {
   // The text of the tokens the last parse was given.
   WideString seen;
 };
+
+// A statement makes its parser at its first parse: the handlers it was given
+// before that are the ones the parse fires.
+TEST_F(StatementTest, HandlersGivenBeforeTheFirstParseReachTheParser) {
+  TCustomSqlStatement s(DbVOracle);
+  std::vector<WideString> tokens;
+  WideString bound;
+  int hookCalls = 0;
+  s.SetOnParserToken([&](TLzComponent*, TSourceToken*& t, TDbVendor) {
+    tokens.emplace_back(t->GetTokenText());
+  });
+  s.SetOnBindVariable([&](TLzComponent*, WideStringView name, WideString&) { bound = name; });
+  s.SetOnParserTokenError([&](TLzComponent*, TSourceToken*&, TDbVendor, WideStringView,
+                              uint8_t&, int32_t&, uint8_t&) { ++hookCalls; });
+  s.SetSqlText(u"select :b from dual");
+  EXPECT_EQ(s.Parse(), 0);
+  EXPECT_EQ(bound, u"b");
+  ASSERT_FALSE(tokens.empty());
+  EXPECT_EQ(tokens.front(), u"select");
+  EXPECT_EQ(hookCalls, 0);
+  s.SetSqlText(u"select , from dual");
+  EXPECT_NE(s.Parse(), 0);
+  EXPECT_EQ(hookCalls, 1);
+}
 
 TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   MiniScript script(u"select 1");

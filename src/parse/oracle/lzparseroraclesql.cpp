@@ -1,6 +1,9 @@
 #include "parse/oracle/lzparseroraclesql.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "oraclesqlparsetables.h"
@@ -38,6 +41,100 @@ const TRWord kTokenNames[] = {
 
 constexpr int32_t kMaxExpectedNames = 20;
 
+}  // namespace
+
+// The actions and gotos of a table set as two matrices, a row per state and a
+// column per terminal (by a map from token codes) or nonterminal, so that the
+// parse loop reads each in one step; the tables keep their records for the
+// error report. Each state holds a symbol at most once. Made once per table
+// set and shared by every parser over it, found by the tables' address: tables
+// must stay for the rest of the run, as the generated (static) ones do.
+struct TDenseParseTables {
+  static constexpr int16_t kNone = INT16_MIN;
+  std::vector<int16_t> TerminalColumn;  // by token code; -1: no action takes it
+  int32_t TerminalColumns = 0;
+  std::vector<int16_t> Actions;  // kNone: a syntax error
+  int32_t NonterminalColumns = 0;
+  std::vector<int16_t> Gotos;  // by state and -nonterminal - 1; -1: none
+};
+
+static const TDenseParseTables& DenseTables(const TParseTables& t) {
+  static std::mutex lock;
+  static std::unordered_map<const void*, std::unique_ptr<TDenseParseTables>> made;
+  const std::lock_guard<std::mutex> guard(lock);
+  std::unique_ptr<TDenseParseTables>& slot = made[t.Actions.data()];
+  if (slot) return *slot;
+  auto d = std::make_unique<TDenseParseTables>();
+  int32_t highestCode = 0, deepest = 0;
+  for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
+  for (const TParseGoto& g : t.Gotos) deepest = std::max(deepest, -g.Nonterminal);
+  d->TerminalColumn.assign(static_cast<size_t>(highestCode) + 1, -1);
+  for (const TParseAction& a : t.Actions) {
+    if (a.Symbol < 0) continue;
+    int16_t& column = d->TerminalColumn[static_cast<size_t>(a.Symbol)];
+    if (column < 0) column = static_cast<int16_t>(d->TerminalColumns++);
+  }
+  d->NonterminalColumns = deepest;
+  const auto states = static_cast<size_t>(t.StateCount);
+  d->Actions.assign(states * static_cast<size_t>(d->TerminalColumns), TDenseParseTables::kNone);
+  d->Gotos.assign(states * static_cast<size_t>(d->NonterminalColumns), -1);
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    // From the last record down, so that the first of a symbol's records
+    // stands, as a search through the records finds it.
+    for (int32_t i = t.ActionHigh[s]; i >= t.ActionLow[s]; --i) {
+      const TParseAction& a = t.Actions[static_cast<size_t>(i)];
+      if (a.Symbol < 0) continue;
+      d->Actions[static_cast<size_t>(s) * static_cast<size_t>(d->TerminalColumns) +
+                 static_cast<size_t>(d->TerminalColumn[static_cast<size_t>(a.Symbol)])] = a.Action;
+    }
+    for (int32_t i = t.GotoHigh[s]; i >= t.GotoLow[s]; --i) {
+      const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
+      if (g.Nonterminal >= 0) continue;
+      d->Gotos[static_cast<size_t>(s) * static_cast<size_t>(d->NonterminalColumns) +
+               static_cast<size_t>(-g.Nonterminal - 1)] = g.NextState;
+    }
+  }
+  slot = std::move(d);
+  return *slot;
+}
+
+namespace {
+
+// The parse stacks, lent from parse to parse on a thread: every statement of a
+// script parses once with a parser of its own, and stacks made afresh for each
+// cost more than its parse. A parse that starts inside another (an action that
+// parses) gets stacks of its own.
+struct TParseStacks {
+  std::vector<int32_t> States = std::vector<int32_t>(64);
+  std::vector<oracleYYSType> Values = std::vector<oracleYYSType>(64);
+};
+
+class TStacksLease {
+ public:
+  TStacksLease() {
+    if (FFree.empty()) {
+      FStacks = std::make_unique<TParseStacks>();
+    } else {
+      FStacks = std::move(FFree.back());
+      FFree.pop_back();
+    }
+  }
+  ~TStacksLease() {
+    // Stacks grown by a deep parse are not kept.
+    if (FStacks->States.size() <= kKeptDepth) FFree.push_back(std::move(FStacks));
+  }
+  TStacksLease(const TStacksLease&) = delete;
+  TStacksLease& operator=(const TStacksLease&) = delete;
+  TParseStacks& operator*() { return *FStacks; }
+
+ private:
+  static constexpr size_t kKeptDepth = 256;
+  static thread_local std::vector<std::unique_ptr<TParseStacks>> FFree;
+  std::unique_ptr<TParseStacks> FStacks;
+};
+
+thread_local std::vector<std::unique_ptr<TParseStacks>> TStacksLease::FFree;
+
 bool IsSkippedByTheGrammar(int32_t Code) {
   return Code == kTcBlockComment || Code == kTcLineComment || Code == kTcWhiteSpace ||
          Code == kTcLineBreak || Code == kTcSqlPlusCommand;
@@ -51,6 +148,7 @@ TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
 TLzParserOracleSql::TLzParserOracleSql(const TParseTables& Tables, TLzComponent* AOwner)
     : TLzCustomParser(AOwner), FTables(Tables) {
   GrammarCode = 1;
+  FDense = &DenseTables(Tables);
 }
 
 int32_t TLzParserOracleSql::yylex(bool SkipTrivia) {
@@ -62,35 +160,50 @@ int32_t TLzParserOracleSql::yylex(bool SkipTrivia) {
 }
 
 bool TLzParserOracleSql::FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
-  if (State < 0 || State >= FTables.StateCount) return false;
-  for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
-    if (FTables.Actions[i].Symbol == Symbol) {
-      Action = FTables.Actions[i].Action;
-      return true;
-    }
+  if (State < 0 || State >= FTables.StateCount || Symbol < 0 ||
+      Symbol >= static_cast<int32_t>(FDense->TerminalColumn.size())) {
+    return false;
   }
-  return false;
+  const int16_t column = FDense->TerminalColumn[static_cast<size_t>(Symbol)];
+  if (column < 0) return false;
+  const int16_t action =
+      FDense->Actions[static_cast<size_t>(State) * static_cast<size_t>(FDense->TerminalColumns) +
+                      static_cast<size_t>(column)];
+  if (action == TDenseParseTables::kNone) return false;
+  Action = action;
+  return true;
 }
 
 bool TLzParserOracleSql::FindGoto(int32_t State, int32_t Nonterminal, int32_t& NextState) const {
-  if (State < 0 || State >= FTables.StateCount) return false;
-  for (int32_t i = FTables.GotoLow[State]; i <= FTables.GotoHigh[State]; ++i) {
-    if (FTables.Gotos[i].Nonterminal == Nonterminal) {
-      NextState = FTables.Gotos[i].NextState;
-      return true;
-    }
+  if (State < 0 || State >= FTables.StateCount || Nonterminal >= 0 ||
+      -Nonterminal > FDense->NonterminalColumns) {
+    return false;
   }
-  return false;
+  const int16_t next =
+      FDense->Gotos[static_cast<size_t>(State) * static_cast<size_t>(FDense->NonterminalColumns) +
+                    static_cast<size_t>(-Nonterminal - 1)];
+  if (next < 0) return false;
+  NextState = next;
+  return true;
 }
 
 bool TLzParserOracleSql::GetTokenName(int32_t Code, WideString& Name) {
-  for (const TRWord& w : kTokenNames) {
-    if (w.Code == Code) {
-      Name = w.Word;
-      return true;
+  // An error report asks for every symbol of its state: the first name of
+  // each code, looked up by the code.
+  static const std::vector<int16_t> kFirstName = [] {
+    int32_t highest = 0;
+    for (const TRWord& w : kTokenNames) highest = std::max<int32_t>(highest, w.Code);
+    std::vector<int16_t> first(static_cast<size_t>(highest) + 1, -1);
+    for (size_t i = std::size(kTokenNames); i-- > 0;) {
+      first[static_cast<size_t>(kTokenNames[i].Code)] = static_cast<int16_t>(i);
     }
-  }
-  return false;
+    return first;
+  }();
+  if (Code < 0 || Code >= static_cast<int32_t>(kFirstName.size())) return false;
+  const int16_t i = kFirstName[static_cast<size_t>(Code)];
+  if (i < 0) return false;
+  Name = kTokenNames[static_cast<size_t>(i)].Word;
+  return true;
 }
 
 bool TLzParserOracleSql::GetSecondaryTokenName(int32_t /*Code*/, WideString& /*Name*/) {
@@ -127,14 +240,16 @@ WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Looka
   return text;
 }
 
-void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead) {
+void TLzParserOracleSql::ReportSyntaxError(int32_t State, int32_t Lookahead,
+                                           const WideString* Expected) {
   if (!OnError) return;
   const WideStringView text = Lookahead == 0            ? WideStringView(u"end of input")
                               : CurrentToken != nullptr ? CurrentToken->GetTokenText()
                                                         : WideStringView();
   const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
   const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
-  OnError(kSyntaxErrorExpected, ExpectedTokensText(State, Lookahead), text, line, column);
+  OnError(kSyntaxErrorExpected, Expected != nullptr ? *Expected : ExpectedTokensText(State, Lookahead),
+          text, line, column);
 }
 
 int32_t TLzParserOracleSql::Fail(WideStringView Message) {
@@ -174,8 +289,9 @@ int32_t TLzParserOracleSql::yyparse() {
 
   // The stacks, used from index 1 and grown with the nesting; the actions
   // reach the values through yyvs, which must not outlive them.
-  std::vector<int32_t> states(64);
-  std::vector<oracleYYSType> values(64);
+  TStacksLease lease;
+  std::vector<int32_t>& states = (*lease).States;
+  std::vector<oracleYYSType>& values = (*lease).Values;
   struct TValueStackGuard {
     oracleYYSType*& Stack;
     ~TValueStackGuard() { Stack = nullptr; }
@@ -233,10 +349,15 @@ int32_t TLzParserOracleSql::yyparse() {
         uint8_t retry = 0;
         int32_t stepBack = 0;
         uint8_t backToPrevState = 0;
+        // The expected tokens depend on the state alone: the report below
+        // reuses what the hook was given.
+        WideString expected;
+        bool haveExpected = false;
         if (OnParserTokenError && hookCount < 1) {
           PushedBackToken = nullptr;
           ++hookCount;
-          const WideString expected = ExpectedTokensText(state, Lookahead);
+          expected = ExpectedTokensText(state, Lookahead);
+          haveExpected = true;
           if (TSourceToken* token = yylval.token) {
             retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
           }
@@ -273,7 +394,7 @@ int32_t TLzParserOracleSql::yyparse() {
           retried.Token->TokenType = retried.Type;
           Lookahead = retried.Code;
         }
-        ReportSyntaxError(state, Lookahead);
+        ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
         return 1;
       }
       if (action == 0) return 0;  // accepted

@@ -12,6 +12,7 @@
 namespace lz {
 
 using oracleYYSType = TLzYYSType;
+struct TDenseParseTables;
 
 class TLzParserOracleSql : public TLzCustomParser {
   LZ_CLASS(TLzParserOracleSql)
@@ -34,7 +35,8 @@ class TLzParserOracleSql : public TLzCustomParser {
   // in table order, each followed by a blank, "..." when more were left
   // out; "Unknown" when the state expects nothing that has a name.
   WideString ExpectedTokensText(int32_t State, int32_t Lookahead);
-  void ReportSyntaxError(int32_t State, int32_t Lookahead);
+  // Expected: the text of ExpectedTokensText for State, when it is at hand.
+  void ReportSyntaxError(int32_t State, int32_t Lookahead, const WideString* Expected = nullptr);
   void yyerror(WideStringView Message) { ErrorMessage = WideString(Message); }
   // Takes the significant tokens that follow into Into, up to and with a
   // ";", or up to (without) the ")" that closes more than was opened, which
@@ -69,6 +71,8 @@ class TLzParserOracleSql : public TLzCustomParser {
   int32_t Fail(WideStringView Message);
 
   const TParseTables& FTables;
+  // The tables as matrices by state and symbol (shared).
+  const TDenseParseTables* FDense = nullptr;
 };
 
 }  // namespace lz

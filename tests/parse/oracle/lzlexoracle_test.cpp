@@ -246,6 +246,20 @@ TEST(OracleKeywords, EveryWordIsFoundInAnyCase) {
   int32_t packed = 0;
   EXPECT_FALSE(TLzLexerOracle::LookupKeyword(u"selectx", packed));
   EXPECT_FALSE(TLzLexerOracle::LookupKeyword(u"", packed));
+  // Texts that are not plain ASCII, or longer than any keyword, answer as the
+  // case-folding comparison says: dotless i and long s fold to I and S.
+  const struct {
+    std::u16string text;
+    bool found;
+  } others[] = {
+      {u"d\u0131stinct", true},
+      {u"\u017Felect", true},
+      {u"s\u00E9lect", false},
+      {std::u16string(40, u'a'), false},
+  };
+  for (const auto& c : others) {
+    EXPECT_EQ(TLzLexerOracle::LookupKeyword(c.text, packed), c.found) << WideToUtf8(c.text);
+  }
   // Counts by kind, as the table was given.
   int kinds[3] = {0, 0, 0};
   for (const TOracleKeyword& k : keywords) ++kinds[k.Kind - 11];

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/lzsqlparser.h"
 #include "nodes/u_parsenodes.h"
+#include "oraclesqlparsetables.h"
 #include "parse/lzfmtopt.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/drivertestparser.h"
@@ -384,6 +387,56 @@ TEST_F(OracleDriverTest, TokenNames) {
   TLzParserOracleSql parser;
   EXPECT_EQ(parser.GrammarCode, 1);
   EXPECT_FALSE(parser.GetSecondaryTokenName(264, name));
+}
+
+// The parse loop reads actions and gotos from matrices made from the tables'
+// records: in every state a symbol answers the first record that names it,
+// and a symbol no record of the state names answers nothing.
+class TTablesParser : public TLzParserOracleSql {
+ public:
+  explicit TTablesParser(const TParseTables& Tables) : TLzParserOracleSql(Tables, nullptr) {}
+};
+
+TEST(ParseTableLookup, AnswersWhatTheRecordsSay) {
+  for (const TParseTables* t : {&OracleSqlParseTables(), &DriverTestParseTables()}) {
+    const TTablesParser parser(*t);
+    std::set<int32_t> terminals = {-1, 99999}, nonterminals = {0, 1, -99999};
+    for (const TParseAction& a : t->Actions) terminals.insert(a.Symbol);
+    for (const TParseGoto& g : t->Gotos) nonterminals.insert(g.Nonterminal);
+    for (int32_t s = 0; s < t->StateCount; ++s) {
+      std::map<int32_t, int32_t> actions, gotos;
+      for (int32_t i = t->ActionLow[s]; i <= t->ActionHigh[s]; ++i) {
+        actions.emplace(t->Actions[static_cast<size_t>(i)].Symbol,
+                        t->Actions[static_cast<size_t>(i)].Action);
+      }
+      for (int32_t i = t->GotoLow[s]; i <= t->GotoHigh[s]; ++i) {
+        gotos.emplace(t->Gotos[static_cast<size_t>(i)].Nonterminal,
+                      t->Gotos[static_cast<size_t>(i)].NextState);
+      }
+      for (int32_t symbol : terminals) {
+        int32_t action = 12345;
+        const auto record = actions.find(symbol);
+        ASSERT_EQ(parser.FindAction(s, symbol, action), record != actions.end())
+            << "state " << s << ", symbol " << symbol;
+        if (record != actions.end()) {
+          ASSERT_EQ(action, record->second);
+        }
+      }
+      for (int32_t symbol : nonterminals) {
+        int32_t next = 12345;
+        const auto record = gotos.find(symbol);
+        ASSERT_EQ(parser.FindGoto(s, symbol, next), record != gotos.end())
+            << "state " << s << ", nonterminal " << symbol;
+        if (record != gotos.end()) {
+          ASSERT_EQ(next, record->second);
+        }
+      }
+    }
+    int32_t out = 0;
+    EXPECT_FALSE(parser.FindAction(-1, 0, out));
+    EXPECT_FALSE(parser.FindAction(t->StateCount, 0, out));
+    EXPECT_FALSE(parser.FindGoto(t->StateCount, -1, out));
+  }
 }
 
 }  // namespace
