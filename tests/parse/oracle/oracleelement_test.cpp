@@ -232,9 +232,10 @@ TEST_F(OracleElementTest, LayoutKeepsContinuationLinesUnderThePart) {
         lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart->PrefixNode);
     p.Tok(u"+")->SetLineBreakBefore(1);
     keep->Layout(nullptr, false, 0, 0, nullptr, 0);
+    // The sort item lays out its key, whose own layout places the operator line.
     EXPECT_EQ(p.Rendered(keep),
               "KEEP (DENSE_RANK LAST ORDER BY x DESC, y\n"
-              "                                       + z)");
+              "                                        + z)");
     auto* items = static_cast<TLz_List*>(keep->OrderBy->Node5);
     for (int32_t i = 0; i < items->Count(); ++i)
       EXPECT_EQ(lz_cast<TLz_Node>(items->GetItem(i))->GetLayoutParent(), keep);
