@@ -1,0 +1,277 @@
+// The text, XML and walk a query writes from its model: statements whose
+// clauses are given as override texts or hand-made fields, and real Oracle
+// queries parsed and analysed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/selectstatement.h"
+#include "statementstructure/stmtlist.h"
+#include "support/rawtree.h"
+#include "support/xmlcheck.h"
+
+namespace lz {
+namespace {
+
+using test::XmlChecker;
+
+std::string U8(WideStringView s) { return WideToUtf8(s); }
+
+class SelectTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  // A read query whose select list and FROM list are override texts.
+  TSelectSqlStatement* Query(WideStringView select, WideStringView from,
+                             TDbVendor vendor = DbVOracle) {
+    auto* s = new TSelectSqlStatement(vendor);
+    owned.emplace_back(s);
+    s->Parsed = true;
+    s->SelectListText = WideString(select);
+    s->FromClauseText = WideString(from);
+    return s;
+  }
+  // A set operation over two such queries (owned by it).
+  TSelectSqlStatement* SetOp(uint8_t code, WideStringView left, WideStringView right) {
+    TSelectSqlStatement* s = Query(u"", u"");
+    auto* l = new TSelectSqlStatement(DbVOracle);
+    auto* r = new TSelectSqlStatement(DbVOracle);
+    s->AddChildStatement(l);
+    s->AddChildStatement(r);
+    for (auto [q, text] : {std::pair{l, left}, std::pair{r, right}}) {
+      q->Parsed = true;
+      q->SelectListText = WideString(text);
+      q->FromClauseText = u"t";
+    }
+    s->SetOperator = code;
+    s->LeftStmt = l;
+    s->RightStmt = r;
+    return s;
+  }
+  // A field whose expression writes the text.
+  TLzField* Field(TSelectSqlStatement* s, WideStringView text) {
+    auto* f = new TLzField(s);
+    test::FixedText* e = nodes.Fixed(text);
+    f->Kind = kFieldExpression;
+    f->Expression = e;
+    s->GetFields()->Add(f);
+    return f;
+  }
+
+  std::vector<std::unique_ptr<TSelectSqlStatement>> owned;
+  test::RawTree nodes{u""};
+};
+
+TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
+  const struct {
+    const char* name;
+    std::function<void(TSelectSqlStatement*)> edit;
+    const char16_t* expected;
+  } cases[] = {
+      {"select list and FROM only", [](TSelectSqlStatement*) {}, u"Select a\r\nFrom t"},
+      {"WHERE", [](auto* s) { s->WhereClauseText = u"x = 1"; },
+       u"Select a\r\nFrom t\r\nWhere x = 1"},
+      {"GROUP BY before HAVING",
+       [](auto* s) {
+         s->GroupByText = u"group by a";
+         s->HavingText = u"count(*) > 1";
+       },
+       u"Select a\r\nFrom t\r\ngroup by a\r\nHaving count(*) > 1"},
+      {"HAVING written first stays first",
+       [](auto* s) {
+         s->GroupByText = u"group by a";
+         s->HavingText = u"count(*) > 1";
+         s->GroupByBeforeHaving = false;
+       },
+       u"Select a\r\nFrom t\r\nHaving count(*) > 1\r\ngroup by a"},
+      {"HAVING alone, whatever the order flag",
+       [](auto* s) {
+         s->HavingText = u"count(*) > 1";
+         s->GroupByBeforeHaving = false;
+       },
+       u"Select a\r\nFrom t\r\nHaving count(*) > 1"},
+      {"DISTINCT, TOP and INTO",
+       [](auto* s) {
+         s->DistinctText = u"distinct";
+         s->TopText = u"top 5";
+         s->IntoText = u"x, y";
+       },
+       u"Select distinct top 5 a\r\ninto x, y\r\nFrom t"},
+      {"BULK COLLECT INTO",
+       [](auto* s) {
+         s->IntoText = u"x";
+         s->BulkCollect = true;
+       },
+       u"Select a\r\nbulk collect into x\r\nFrom t"},
+      {"hierarchy, ORDER BY, LIMIT, trailing clauses",
+       [](auto* s) {
+         s->StartWithText = u"p is null";
+         s->ConnectByText = u"prior id = p";
+         s->OrderByText = u"a";
+         s->LimitText = u"10";
+         s->ForUpdateText = u"for update";
+         s->SubqueryRestrictionText = u"with read only";
+       },
+       u"Select a\r\nFrom t\r\nstart with p is null\r\nconnect by prior id = p\r\nOrder by a\r\n"
+       u"limit 10\r\nfor update\r\nwith read only"},
+      {"one blank drops a clause",
+       [](auto* s) {
+         for (WideString* t : {&s->WhereClauseText, &s->IntoText, &s->TopText, &s->GroupByText,
+                               &s->HavingText, &s->OrderByText, &s->StartWithText,
+                               &s->ConnectByText, &s->LimitText, &s->ForUpdateText,
+                               &s->ForClauseText, &s->OptionClauseText, &s->ComputeText,
+                               &s->FetchFirstText, &s->SubqueryRestrictionText})
+           *t = u" ";
+       },
+       u"Select a\r\nFrom t"},
+      {"one blank is written for DISTINCT and FROM",
+       [](auto* s) {
+         s->DistinctText = u" ";
+         s->FromClauseText = u" ";
+       },
+       u"Select   a\r\nFrom  "},
+      {"body in parentheses, ORDER BY and OPTION inside the outer pair only",
+       [](auto* s) {
+         s->ParenCount = 1;
+         s->InnerParenCount = 1;
+         s->OrderByText = u"a";
+         s->OptionClauseText = u"option (fast 1)";
+       },
+       u"((Select a\r\nFrom t)\r\nOrder by a\r\noption (fast 1))"},
+  };
+  for (const auto& c : cases) {
+    TSelectSqlStatement* s = Query(u"a", u"t");
+    c.edit(s);
+    EXPECT_EQ(s->GetText(), c.expected) << c.name;
+  }
+}
+
+TEST_F(SelectTextTest, SetOperationsKeywordOnALineOfItsOwn) {
+  const struct {
+    uint8_t code;
+    const char16_t* word;
+  } cases[] = {{1, u"union"},     {2, u"union all"},     {3, u"minus"}, {4, u"intersect"},
+               {5, u"intersect all"}, {6, u"except"}, {7, u"except all"}};
+  for (const auto& c : cases) {
+    TSelectSqlStatement* s = SetOp(c.code, u"a", u"b");
+    EXPECT_EQ(s->GetText(), u"Select a\r\nFrom t\r\n" + WideString(c.word) + u"\r\nSelect b\r\nFrom t")
+        << U8(c.word);
+  }
+  TSelectSqlStatement* s = SetOp(2, u"a", u"b");
+  s->ParenCount = 1;
+  s->InnerParenCount = 1;
+  s->OrderByText = u"1";
+  s->RightStmt->WhereClauseText = u" ";
+  EXPECT_EQ(s->GetText(), u"((Select a\r\nFrom t\r\nunion all\r\nSelect b\r\nFrom t)\r\nOrder by 1)");
+}
+
+TEST_F(SelectTextTest, OracleHintBeforeTheSelectList) {
+  const struct {
+    TDbVendor vendor;
+    const char16_t* hint;
+    const char16_t* expected;
+  } cases[] = {
+      {DbVOracle, u"/*+ rule */", u"Select /*+ rule */ a\r\nFrom t"},
+      {DbVOracle, u"--+ rule", u"Select --+ rule \r\na\r\nFrom t"},
+      // A line hint after a block hint would comment out the select list.
+      {DbVOracle, u"/*+ rule */ --+ first_rows", u"Select /*+ rule */ --+ first_rows \r\na\r\nFrom t"},
+      {DbVOracle, u"/*+ a -- b */", u"Select /*+ a -- b */ a\r\nFrom t"},
+      {DbVMssql, u"/*+ rule */", u"Select a\r\nFrom t"},
+  };
+  for (const auto& c : cases) {
+    TSelectSqlStatement* s = Query(u"a", u"t", c.vendor);
+    s->OracleHint = c.hint;
+    EXPECT_EQ(s->GetText(), c.expected) << U8(c.hint);
+  }
+}
+
+TEST_F(SelectTextTest, SelectListByListAndCommaOptions) {
+  const struct {
+    uint8_t listOption;
+    uint8_t lfComma;
+    const char16_t* expected;
+  } cases[] = {
+      {1, 0, u"Select a,b\r\n  + 1,c\r\nFrom t"},
+      {0, 0, u"Select a,\r\nb\r\n+ 1,\r\nc\r\nFrom t"},
+      {0, 1, u"Select a\r\n,b\r\n + 1\r\n,c\r\nFrom t"},
+      {0, 2, u"Select a\r\n, b\r\n  + 1\r\n, c\r\nFrom t"},
+      {0, 3, u"Select a,b\r\n  + 1,c\r\nFrom t"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->SetSelectColumnListOption(c.listOption);
+    FmtOpt()->LfComma = c.lfComma;
+    TSelectSqlStatement* s = Query(u"", u"t");
+    Field(s, u"a");
+    // A field of two lines continues under the column where it starts.
+    Field(s, u"b\r\n+ 1");
+    Field(s, u"c");
+    EXPECT_EQ(s->GetText(), c.expected) << int(c.listOption) << "/" << int(c.lfComma);
+  }
+}
+
+TEST_F(SelectTextTest, SqlServerTrailingCommaOfTheSelectList) {
+  test::RawTree script(u"select a, from t");
+  for (TDbVendor vendor : {DbVMssql, DbVOracle}) {
+    TSelectSqlStatement* s = Query(u"", u"t", vendor);
+    Field(s, u"a");
+    s->GetFields()->TrailingToken = script.T(u",");
+    EXPECT_EQ(s->GetText(), vendor == DbVMssql ? u"Select a,\r\nFrom t" : u"Select a\r\nFrom t");
+    EXPECT_EQ(s->GetSelectListPrettyText(), vendor == DbVMssql ? u"a," : u"a");
+  }
+}
+
+TEST_F(SelectTextTest, XmlShapes) {
+  TSelectSqlStatement* plain = Query(u"a", u"t");
+  const WideString plainXml = plain->GetAsXml();
+  EXPECT_EQ(plainXml.rfind(u"<fullselectstmt nestlevel=\"0\">\r\n<subselectstmt>", 0), 0u)
+      << U8(plainXml);
+  EXPECT_EQ(plainXml.find(u"<selectstmt>"), WideString::npos);
+  EXPECT_NE(plainXml.find(u"</subselectstmt></fullselectstmt>"), WideString::npos);
+
+  TSelectSqlStatement* union_ = SetOp(2, u"a", u"b");
+  const WideString unionXml = union_->GetAsXml();
+  EXPECT_EQ(unionXml.rfind(u"<selectstmt><fullselectstmt nestlevel=\"0\">\r\n", 0), 0u)
+      << U8(unionXml);
+  EXPECT_NE(unionXml.find(u"\r\n<setopclause>union all</setopclause>\r\n"), WideString::npos);
+  EXPECT_NE(unionXml.find(u"</fullselectstmt>\r\n</selectstmt>"), WideString::npos);
+
+  // Trailing clauses put a plain query in a selectstmt element too.
+  TSelectSqlStatement* locked = Query(u"a", u"t");
+  locked->ForUpdateText = u"for update";
+  locked->ParenCount = 2;
+  const WideString lockedXml = locked->GetAsXml();
+  EXPECT_EQ(lockedXml.rfind(u"<selectstmt><fullselectstmt nestlevel=\"2\">", 0), 0u)
+      << U8(lockedXml);
+  EXPECT_NE(lockedXml.find(u"<forupdateclause>for update</forupdateclause>"), WideString::npos);
+
+  for (const WideString& xml : {plainXml, unionXml, lockedXml}) {
+    EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(xml);
+  }
+}
+
+TEST_F(SelectTextTest, XmlStaysWellFormedWhateverTheClauseTexts) {
+  TSelectSqlStatement* s = Query(u"a", u"t");
+  s->TopText = u"top (a < b)";
+  s->DistinctText = u"distinct \"&";
+  s->IntoText = u"x]]>";
+  s->StartWithText = u"a < 1";
+  s->LimitText = u"1 & 2";
+  s->FetchFirstText = u"<fetch>";
+  s->ComputeText = u"compute <x>";
+  s->OptionClauseText = u"option ('<')";
+  const WideString xml = s->GetAsXml();
+  EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(xml);
+  EXPECT_NE(xml.find(u"<topclause>top (a &lt; b)</topclause>"), WideString::npos) << U8(xml);
+}
+
+}  // namespace
+}  // namespace lz
