@@ -475,6 +475,19 @@ void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
 // the caller did not remove vanishes from a rebuilt statement.
 WideString SourceTextOf(TSelectSqlStatement* S) {
   if (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) return S->GetRawText();
+  // A nested query in parentheses spans its first to its last parenthesis.
+  TLz_SelectStmt* raw = S->RawSelect();
+  const int32_t parens = raw != nullptr ? raw->ParenthesisCount() : 0;
+  TSourceToken* first = parens > 0 ? KeywordAt(raw, 0) : nullptr;
+  TSourceToken* last = parens > 0 ? KeywordAt(raw, 2 * parens - 1) : nullptr;
+  if (first != nullptr && last != nullptr && first->OwnerList != nullptr &&
+      first->OwnerList == last->OwnerList && first->PosInList <= last->PosInList) {
+    WideString text;
+    for (int32_t i = first->PosInList; i <= last->PosInList; ++i) {
+      text += first->OwnerList->GetToken(i)->GetTokenText().View();
+    }
+    return text;
+  }
   return expr_detail::SourceText(S->GetParseTreeRoot());
 }
 

@@ -13,6 +13,7 @@
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzjoin.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/rawtree.h"
@@ -271,6 +272,119 @@ TEST_F(SelectTextTest, XmlStaysWellFormedWhateverTheClauseTexts) {
   const WideString xml = s->GetAsXml();
   EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(xml);
   EXPECT_NE(xml.find(u"<topclause>top (a &lt; b)</topclause>"), WideString::npos) << U8(xml);
+}
+
+
+// ---- parsed Oracle queries ---------------------------------------------------------------
+
+class ParsedQueryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  // The one statement of the script, a query.
+  static TSelectSqlStatement* ParseOne(TZelkorSqlParser& c, WideStringView sql) {
+    c.SqlText.SetText(sql);
+    c.Parse();
+    if (c.GetSqlStatements()->GetCount() != 1) {
+      ADD_FAILURE() << "not one statement: " << U8(sql);
+      return nullptr;
+    }
+    auto* s = dynamic_cast<TSelectSqlStatement*>(c.GetSqlStatements()->GetStatement(0));
+    if (s == nullptr) ADD_FAILURE() << "not a query: " << U8(sql);
+    return s;
+  }
+};
+
+// Queries of every clause the Oracle grammar knows, one or two at a time.
+const char16_t* const kQueries[] = {
+    u"select a, b from t",
+    u"select distinct a from t where a > 1 and b < 2",
+    u"select t.a, u.b x from t, u where t.id = u.id",
+    u"select a from t join u on t.id = u.id left outer join v on v.id = u.id",
+    u"select a, count(*) from t group by a having count(*) > 1",
+    u"select a from t having count(*) > 1 group by a",
+    u"select a from t order by a desc, b",
+    u"select a from t union all select b from u",
+    u"select a from t union select b from u minus select c from v",
+    u"(select a from t) union (select b from u) order by 1",
+    u"((select a from t) order by a)",
+    u"select /*+ first_rows */ a from t",
+    u"select --+ rule\r\n a from t",
+    u"select a into x from t",
+    u"select empno, mgr from emp start with mgr is null connect by prior empno = mgr",
+    u"select a from (select a from t) s where s.a = 1",
+    u"select (select max(b) from u) m from t",
+    u"with c as (select a from t) select a from c",
+    u"select a from t where exists (select 1 from u where u.id = t.id)",
+    u"select a from t where a in (select b from u) order by a",
+    u"select a from t for update of a nowait",
+    u"select case when a = 1 then 'x' else 'y' end c from t",
+    u"select a from t intersect select b from u",
+};
+
+struct Shape {
+  int32_t fields, tables, joins, setOperator, childStatements;
+  bool operator==(const Shape&) const = default;
+};
+Shape ShapeOf(TSelectSqlStatement* s) {
+  return {s->GetFields()->Count(), s->GetTables()->Count(),
+          s->FromJoins != nullptr ? s->FromJoins->GetCount() : 0, s->SetOperator,
+          s->ChildStatementCount() > 0 ? 1 : 0};
+}
+
+TEST_F(ParsedQueryTest, DISABLED_RebuiltTextParsesToTheSameModel) {
+  for (const char16_t* sql : kQueries) {
+    TZelkorSqlParser first(DbVOracle), second(DbVOracle);
+    TSelectSqlStatement* s1 = ParseOne(first, sql);
+    if (s1 == nullptr) continue;
+    EXPECT_TRUE(s1->Parsed) << U8(sql);
+    const WideString text = s1->GetText();
+    TSelectSqlStatement* s2 = ParseOne(second, text);
+    if (s2 == nullptr) continue;
+    EXPECT_TRUE(s2->Parsed) << U8(text);
+    EXPECT_EQ(s2->GetText(), text) << U8(sql);
+    EXPECT_EQ(ShapeOf(s2), ShapeOf(s1)) << U8(sql) << "\n" << U8(text);
+  }
+}
+
+// The walk meets the statement's own tokens, each once, in source order
+// (comments and the terminator are no part of the tree).
+TEST_F(ParsedQueryTest, DISABLED_WalkMeetsEveryTokenInSourceOrder) {
+  for (const char16_t* sql : kQueries) {
+    TZelkorSqlParser c(DbVOracle);
+    TSelectSqlStatement* s = ParseOne(c, sql);
+    if (s == nullptr) continue;
+    WideString expected;
+    for (int32_t i = 0; i < s->SourceTokens->Count(); ++i) {
+      TSourceToken* t = s->SourceTokens->GetToken(i);
+      if (t->TokenCode == 0 || !t->IsSolid() || t == s->TerminatorToken) continue;
+      if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) continue;
+      if (!expected.empty()) expected += u' ';
+      expected += t->GetTokenText().View();
+    }
+    EXPECT_EQ(test::WalkTokens(s), expected) << U8(sql);
+  }
+}
+
+TEST_F(ParsedQueryTest, XmlIsWellFormed) {
+  for (const char16_t* sql : kQueries) {
+    TZelkorSqlParser c(DbVOracle);
+    TSelectSqlStatement* s = ParseOne(c, sql);
+    if (s == nullptr) continue;
+    const WideString xml = s->GetAsXml();
+    EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(sql) << "\n" << U8(xml);
+  }
+}
+
+// A query that cannot be read is written as its source: nothing the caller
+// did not remove vanishes.
+TEST_F(ParsedQueryTest, UnreadQueryKeepsItsSourceText) {
+  TZelkorSqlParser c(DbVOracle);
+  TSelectSqlStatement* s = ParseOne(c, u"select a, from t where a = = 1");
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Parsed);
+  EXPECT_EQ(s->GetText(), u"select a, from t where a = = 1");
 }
 
 }  // namespace
