@@ -501,9 +501,13 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   Text += u"Select ";
   if (S->DbVendor == DbVOracle && !S->OracleHint.empty()) {
     Text += S->OracleHint;
-    Text += u' ';
-    // A line comment hint would swallow the select list.
-    if (EndsInLineComment(S->OracleHint)) Text += LineBreak;
+    // A line comment hint would swallow the select list, and a blank after
+    // it would join the comment and grow with every rebuild.
+    if (EndsInLineComment(S->OracleHint)) {
+      Text += LineBreak;
+    } else {
+      Text += u' ';
+    }
   }
   const WideString distinct = S->GetDistinctText();
   if (!distinct.empty()) {
@@ -975,7 +979,7 @@ TSourceToken* ParenToken(TSelectSqlStatement* S, int32_t Index) {
 int32_t ColumnAfterParen(TSelectSqlStatement* S, int32_t Index) {
   TSourceToken* paren = Index >= 0 ? ParenToken(S, Index) : nullptr;
   if (paren == nullptr) return 0;
-  return S->TokenColumn(paren, false) + SpacesAfter(paren) + 1;
+  return S->TokenColumn(paren, true) + SpacesAfter(paren) + 1;
 }
 
 // Where the clauses of the body start (after every opening parenthesis),
@@ -1158,7 +1162,7 @@ void TSelectSqlStatement::LayoutChildren() {
   LayoutChild(SelectOptions, this, false, 0, nullptr);
   TLzFieldList* fields = GetFields();
   if (Distinct != nullptr && modifierInNewLine) {
-    LayoutChild(fields, this, true, TokenColumn(Distinct->StartToken(), false), KeywordAt(raw, 0), 2);
+    LayoutChild(fields, this, true, TokenColumn(Distinct->StartToken(), true), KeywordAt(raw, 0), 2);
   } else {
     LayoutChild(fields, this, itemsInNewLine, a + indent, KeywordAt(raw, 0), 2);
   }

@@ -182,9 +182,9 @@ TEST_F(SelectTextTest, OracleHintBeforeTheSelectList) {
     const char16_t* expected;
   } cases[] = {
       {DbVOracle, u"/*+ rule */", u"Select /*+ rule */ a\r\nFrom t"},
-      {DbVOracle, u"--+ rule", u"Select --+ rule \r\na\r\nFrom t"},
+      {DbVOracle, u"--+ rule", u"Select --+ rule\r\na\r\nFrom t"},
       // A line hint after a block hint would comment out the select list.
-      {DbVOracle, u"/*+ rule */ --+ first_rows", u"Select /*+ rule */ --+ first_rows \r\na\r\nFrom t"},
+      {DbVOracle, u"/*+ rule */ --+ first_rows", u"Select /*+ rule */ --+ first_rows\r\na\r\nFrom t"},
       {DbVOracle, u"/*+ a -- b */", u"Select /*+ a -- b */ a\r\nFrom t"},
       {DbVMssql, u"/*+ rule */", u"Select a\r\nFrom t"},
   };
@@ -333,7 +333,7 @@ Shape ShapeOf(TSelectSqlStatement* s) {
           s->ChildStatementCount() > 0 ? 1 : 0};
 }
 
-TEST_F(ParsedQueryTest, DISABLED_RebuiltTextParsesToTheSameModel) {
+TEST_F(ParsedQueryTest, RebuiltTextParsesToTheSameModel) {
   for (const char16_t* sql : kQueries) {
     TZelkorSqlParser first(DbVOracle), second(DbVOracle);
     TSelectSqlStatement* s1 = ParseOne(first, sql);
@@ -350,7 +350,7 @@ TEST_F(ParsedQueryTest, DISABLED_RebuiltTextParsesToTheSameModel) {
 
 // The walk meets the statement's own tokens, each once, in source order
 // (comments and the terminator are no part of the tree).
-TEST_F(ParsedQueryTest, DISABLED_WalkMeetsEveryTokenInSourceOrder) {
+TEST_F(ParsedQueryTest, WalkMeetsEveryTokenInSourceOrder) {
   for (const char16_t* sql : kQueries) {
     TZelkorSqlParser c(DbVOracle);
     TSelectSqlStatement* s = ParseOne(c, sql);
@@ -385,6 +385,61 @@ TEST_F(ParsedQueryTest, UnreadQueryKeepsItsSourceText) {
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->Parsed);
   EXPECT_EQ(s->GetText(), u"select a, from t where a = = 1");
+}
+
+// The layout steps through the component's pretty print: keywords padded to
+// one width, clauses one a line, nested queries under their own parenthesis.
+TEST_F(ParsedQueryTest, LayoutOfClausesAndNestedQueries) {
+  const struct {
+    const char* name;
+    std::function<void()> options;
+    const char16_t* sql;
+    const char16_t* expected;
+  } cases[] = {
+      {"clauses", [] {}, u"select a, b from t where a = 1 group by a, b having count(*) > 1 order by a",
+       u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  a = 1\r\nGROUP  BY a, b\r\nHAVING COUNT(*) > 1\r\n"
+       u"ORDER  BY a"},
+      {"union all", [] {}, u"select a from t union all select b from u",
+       u"SELECT a\r\nFROM   t\r\nUNION ALL\r\nSELECT b\r\nFROM   u"},
+      {"operands in parentheses", [] {}, u"(select a from t) union (select b from u) order by 1",
+       u"(SELECT a\r\n FROM   t)\r\nUNION\r\n(SELECT b\r\n FROM   u)\r\nORDER  BY 1"},
+      {"blanks inside the parentheses", [] { FmtOpt()->SpaceInsideSetOperandParentheses = 1; },
+       u"(select a from t) union (select b from u)",
+       u"( SELECT a\r\n  FROM   t )\r\nUNION\r\n( SELECT b\r\n  FROM   u )"},
+      {"body and ORDER BY in two pairs", [] {}, u"((select a from t) order by a)",
+       u"((SELECT a\r\n  FROM   t)\r\n ORDER  BY a)"},
+      {"subqueries under their parenthesis", [] {},
+       u"select (select max(b) from u) m from (select a from t) s where a in (select c from v)",
+       u"SELECT (SELECT MAX(b)\r\n        FROM   u) m\r\nFROM   (SELECT a\r\n        FROM   t) s\r\n"
+       u"WHERE  a IN (SELECT c\r\n             FROM   v)"},
+      {"keywords right-aligned", [] { FmtOpt()->SetKeywordAlign(1); },
+       u"select a from t where a = 1 order by a",
+       u"SELECT a\r\n  FROM t\r\n WHERE a = 1\r\n ORDER BY a"},
+      {"AND under WHERE", [] { FmtOpt()->AndOrUnderWhere = 1; },
+       u"select a from t where a = 1 and b = 2",
+       u"SELECT a\r\nFROM   t\r\nWHERE  a = 1\r\n   AND b = 2"},
+      {"WHERE condition on a new line", [] { FmtOpt()->WhereClauseInNewLine = 1; },
+       u"select a from t where a = 1", u"SELECT a\r\nFROM   t\r\nWHERE\r\n  a = 1"},
+      {"select items on new lines", [] { FmtOpt()->SetSelectItemInNewLine(1); },
+       u"select distinct a, b from t", u"SELECT DISTINCT\r\n  a,\r\n  b\r\nFROM   t"},
+      {"WITH body on a new line", [] {}, u"with c as (select a from t) select a from c",
+       u"WITH c\r\n     AS (SELECT a\r\n         FROM   t)\r\nSELECT a\r\nFROM   c"},
+      {"WITH body on the same line", [] { FmtOpt()->CteBodyInNewLine = 0; },
+       u"with c as (select a from t) select a from c",
+       u"WITH c AS (SELECT a\r\n           FROM   t)\r\nSELECT a\r\nFROM   c"},
+      {"comment before the select list", [] {}, u"select /* c */\r\na from t",
+       u"SELECT /* c */ a\r\nFROM   t"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->SetDefaults();
+    c.options();
+    TZelkorSqlParser p(DbVOracle);
+    p.SqlText.SetText(c.sql);
+    EXPECT_EQ(p.PrettyPrint(), 0) << c.name;
+    WideString text = p.GetFormattedSqlText().Text();
+    while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
+    EXPECT_EQ(text, c.expected) << c.name << "\n" << U8(text);
+  }
 }
 
 }  // namespace
