@@ -316,6 +316,7 @@ const char16_t* const kQueries[] = {
     u"select a from (select a from t) s where s.a = 1",
     u"select (select max(b) from u) m from t",
     u"with c as (select a from t) select a from c",
+    u"with c (x, y) as (select a, b from t), d as (select 1 from dual) select x from c",
     u"select a from t where exists (select 1 from u where u.id = t.id)",
     u"select a from t where a in (select b from u) order by a",
     u"select a from t for update of a nowait",
@@ -440,6 +441,22 @@ TEST_F(ParsedQueryTest, LayoutOfClausesAndNestedQueries) {
     while (!text.empty() && (text.back() == u'\n' || text.back() == u'\r')) text.pop_back();
     EXPECT_EQ(text, c.expected) << c.name << "\n" << U8(text);
   }
+}
+
+TEST_F(ParsedQueryTest, WithItemTexts) {
+  TZelkorSqlParser c(DbVOracle);
+  TSelectSqlStatement* s = ParseOne(c, u"with c (x, y) as (select a, b from t) select x from c");
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->WithClause, nullptr);
+  ASSERT_EQ(s->WithClause->Items.Count(), 1);
+  TCommonTableExpression* item = s->WithClause->Items.Get(0);
+  EXPECT_EQ(test::WalkTokens(item), u"c ( x , y ) as ( select a , b from t )");
+  EXPECT_EQ(item->GetAsText(), u"c(x,y) as (Select a,\r\nb\r\nFrom t)");
+  // AS starts a line (its case by the options); the query continues under
+  // its first line.
+  EXPECT_EQ(item->GetPrettyText(), u"c(x,y)\r\nAS (Select a,\r\n   b\r\n   From t)");
+  item->SetAsText(u"c as (select 1 from dual)");
+  EXPECT_EQ(s->GetText(), u"with c as (select 1 from dual)\r\nSelect x\r\nFrom c");
 }
 
 }  // namespace
