@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/lzsqlparser.h"
+#include "nodes/rawnodes.h"
+#include "nodes/u_parsenodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
@@ -227,6 +229,32 @@ TEST_F(SelectTextTest, SqlServerTrailingCommaOfTheSelectList) {
     s->GetFields()->TrailingToken = script.T(u",");
     EXPECT_EQ(s->GetText(), vendor == DbVMssql ? u"Select a,\r\nFrom t" : u"Select a\r\nFrom t");
     EXPECT_EQ(s->GetSelectListPrettyText(), vendor == DbVMssql ? u"a," : u"a");
+  }
+}
+
+// DB2 writes its locking and isolation clauses in the order of the source;
+// the other vendors in a fixed order.
+TEST_F(SelectTextTest, LockingClausesInSourceOrderForDb2) {
+  test::RawTree raw(u"select a from t with ur for update optimize for 1 row");
+  TSourceToken* with = raw.T(u"with");
+  with->TokenCode = 291;
+  auto* isolation = raw.Slots(with, raw.T(u"ur"));
+  auto* optimize = raw.Make<TLz_DummyNode>();
+  optimize->SetSlots(raw.T(u"optimize"), raw.T(u"for", 1), raw.T(u"1"), raw.T(u"row"));
+  auto* forUpdate = raw.Make<TLz_for_update_clause>();
+  auto* select = raw.Make<TLz_SelectStmt>();
+  select->Db2OptionList = raw.List({isolation, forUpdate, optimize});
+  for (TDbVendor vendor : {DbVDB2, DbVOracle}) {
+    TSelectSqlStatement* s = Query(u"a", u"t", vendor);
+    s->ParseTreeRoot = select;
+    s->IsolationClause = isolation;
+    s->OptimizeForClause = optimize;
+    s->ForUpdateText = u"for update";
+    EXPECT_EQ(s->GetText(), vendor == DbVDB2
+                                ? u"Select a\r\nFrom t\r\nwith ur\r\nfor update\r\noptimize for 1 row"
+                                : u"Select a\r\nFrom t\r\nfor update\r\noptimize for 1 row\r\nwith ur");
+    EXPECT_EQ(test::WalkTokens(s), vendor == DbVDB2 ? u"with ur optimize for 1 row"
+                                                    : u"optimize for 1 row with ur");
   }
 }
 
