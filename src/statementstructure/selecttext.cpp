@@ -7,6 +7,8 @@
 #include "statementstructure/selectstatement.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "format/lzformat.h"
@@ -494,7 +496,7 @@ WideString SourceTextOf(TSelectSqlStatement* S) {
 
 void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   if (S->WithClause != nullptr) {
-    Text = S->WithClause->GetAsText();
+    Text += S->WithClause->GetAsText();
     BreakLine(Text);
   }
   Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
@@ -614,66 +616,87 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   Repeat(Text, u')', S->ParenCount);
 }
 
+void ComposeText(TSelectSqlStatement* S, WideString& Text);
+
+// An operand's text, written straight into the set operation's: a chain of
+// set operations costs its length, not its length times its depth.
+void AppendOperandText(TSelectSqlStatement* Operand, WideString& Text) {
+  if (Operand == nullptr) return;
+  // What GetText answers for a text not parsed yet.
+  if (!Operand->SqlText.empty() && !Operand->Parsed) {
+    Text += Operand->SqlText;
+    return;
+  }
+  ComposeText(Operand, Text);
+}
+
+void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
+  if (S->WithClause != nullptr) {
+    Text += S->WithClause->GetAsText();
+    BreakLine(Text);
+  }
+  Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
+  const size_t before = Text.size();
+  AppendOperandText(S->LeftStmt, Text);
+  if (Text.size() > before) BreakLine(Text);
+  Text += SetOperatorWord(S->SetOperator);
+  Text += LineBreak;
+  AppendOperandText(S->RightStmt, Text);
+  Repeat(Text, u')', S->InnerParenCount);
+  const WideString orderBy = S->GetOrderByText();
+  if (Present(orderBy)) {
+    Text += LineBreak;
+    Text += u"Order by ";
+    Text += orderBy;
+  }
+  const WideString fetchFirst = S->GetFetchFirstText();
+  if (Present(fetchFirst)) {
+    BreakLine(Text);
+    Text += fetchFirst;
+  }
+  Repeat(Text, u')', S->ParenCount);
+  const WideString compute = S->GetComputeText();
+  if (Present(compute)) {
+    Text += LineBreak;
+    Text += compute;
+  }
+  AppendLockingClauses(S, Text);
+  for (const WideString& clause : {S->GetForClauseText(), S->GetOptionClauseText()}) {
+    if (!Present(clause)) continue;
+    Text += LineBreak;
+    Text += clause;
+  }
+}
+
+// Appends the query's rebuilt text. Every form starts with text of its own,
+// so the line-break tests on the buffer see only the query's own text.
+void ComposeText(TSelectSqlStatement* S, WideString& Text) {
+  // A statement with neither tokens nor text of its own (a nested query) has
+  // nothing to parse: parsing would only reset what its analysis read.
+  const bool canParse = (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) ||
+                        !TrimChar(S->SqlText, u' ').empty();
+  if (!S->Parsed && canParse) ParseStatement(S, nullptr, false);
+  if (!S->Parsed) {
+    Text += SourceTextOf(S);
+    return;
+  }
+  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+    ComposeSetOperationText(S, Text);
+  } else if (S->ValueClause != nullptr) {
+    Repeat(Text, u'(', S->ParenCount);
+    Text += S->ValueClause->GetAsText();
+    Repeat(Text, u')', S->ParenCount);
+  } else {
+    ComposePlainText(S, Text);
+  }
+  if (S->DelimiterToken != nullptr) Text += PlainTextOf(S->DelimiterToken);
+}
+
 }  // namespace
 
 void TSelectSqlStatement::RebuildText() {
-  // A statement with neither tokens nor text of its own (a nested query) has
-  // nothing to parse: parsing would only reset what its analysis read.
-  const bool canParse = (SourceTokens != nullptr && SourceTokens->Count() > 0) ||
-                        !TrimChar(SqlText, u' ').empty();
-  if (!Parsed && canParse) ParseStatement(this, nullptr, false);
-  if (!Parsed) {
-    RebuiltText = SourceTextOf(this);
-    return;
-  }
-
   WideString text;
-  if (SetOperator >= 1 && SetOperator <= 7) {
-    if (WithClause != nullptr) {
-      text = WithClause->GetAsText();
-      BreakLine(text);
-    }
-    Repeat(text, u'(', ParenCount + InnerParenCount);
-    const WideString left = LeftStmt != nullptr ? LeftStmt->GetText() : WideString();
-    if (!left.empty()) {
-      text += left;
-      BreakLine(text);
-    }
-    text += SetOperatorWord(SetOperator);
-    text += LineBreak;
-    if (RightStmt != nullptr) text += RightStmt->GetText();
-    Repeat(text, u')', InnerParenCount);
-    const WideString orderBy = GetOrderByText();
-    if (Present(orderBy)) {
-      text += LineBreak;
-      text += u"Order by ";
-      text += orderBy;
-    }
-    const WideString fetchFirst = GetFetchFirstText();
-    if (Present(fetchFirst)) {
-      BreakLine(text);
-      text += fetchFirst;
-    }
-    Repeat(text, u')', ParenCount);
-    const WideString compute = GetComputeText();
-    if (Present(compute)) {
-      text += LineBreak;
-      text += compute;
-    }
-    AppendLockingClauses(this, text);
-    for (const WideString& clause : {GetForClauseText(), GetOptionClauseText()}) {
-      if (!Present(clause)) continue;
-      text += LineBreak;
-      text += clause;
-    }
-  } else if (ValueClause != nullptr) {
-    Repeat(text, u'(', ParenCount);
-    text += ValueClause->GetAsText();
-    Repeat(text, u')', ParenCount);
-  } else {
-    ComposePlainText(this, text);
-  }
-  if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
+  ComposeText(this, text);
   RebuiltText = std::move(text);
 }
 
@@ -681,165 +704,166 @@ void TSelectSqlStatement::RebuildText() {
 
 namespace {
 
-WideString SetOperationXml(TSelectSqlStatement* S) {
-  WideString operands;
-  if (S->LeftStmt != nullptr) operands = S->LeftStmt->GetAsXml();
-  BreakLine(operands);
-  AppendElement(operands, u"setopclause", SetOperatorWord(S->SetOperator));
-  operands += LineBreak;
-  if (S->RightStmt != nullptr) operands += S->RightStmt->GetAsXml();
+void AppendXml(TSelectSqlStatement* S, WideString& Xml);
 
-  WideString body;
-  if (S->InnerParenCount > 0) {
-    body = FullSelectOpen(S->InnerParenCount);
-    body += LineBreak;
-    body += LineBreak;
-    body += operands;
-    body += u"</fullselectstmt>";
-  } else {
-    body = std::move(operands);
+// The trailing clauses as elements, each on a line of its own.
+void AppendClauseElements(WideString& Xml,
+                          std::initializer_list<std::pair<const char16_t*, WideString>> Clauses) {
+  for (const auto& [tag, text] : Clauses) {
+    if (!Present(text)) continue;
+    BreakLine(Xml);
+    AppendElement(Xml, tag, text);
   }
+}
+
+void AppendSetOperationXml(TSelectSqlStatement* S, WideString& Xml) {
+  Xml += u"<selectstmt>";
+  if (S->WithClause != nullptr) {
+    Xml += S->WithClause->GetAsXml();
+    BreakLine(Xml);
+  }
+  Xml += FullSelectOpen(S->ParenCount);
+  Xml += LineBreak;
+  if (S->InnerParenCount > 0) {
+    Xml += FullSelectOpen(S->InnerParenCount);
+    Xml += LineBreak;
+    Xml += LineBreak;
+  }
+  const size_t before = Xml.size();
+  if (S->LeftStmt != nullptr) AppendXml(S->LeftStmt, Xml);
+  if (Xml.size() > before) BreakLine(Xml);
+  AppendElement(Xml, u"setopclause", SetOperatorWord(S->SetOperator));
+  Xml += LineBreak;
+  if (S->RightStmt != nullptr) AppendXml(S->RightStmt, Xml);
+  if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
   if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
-    BreakLine(body);
-    body += S->OrderByList->GetAsXml();
+    BreakLine(Xml);
+    Xml += S->OrderByList->GetAsXml();
   }
   const WideString fetchFirst = S->GetFetchFirstText();
   if (Present(fetchFirst)) {
-    BreakLine(body);
-    AppendElement(body, u"fetchfirstclause", fetchFirst);
+    BreakLine(Xml);
+    AppendElement(Xml, u"fetchfirstclause", fetchFirst);
   }
-
-  WideString xml;
-  if (S->WithClause != nullptr) {
-    xml = S->WithClause->GetAsXml();
-    BreakLine(xml);
-  }
-  xml += FullSelectOpen(S->ParenCount);
-  xml += LineBreak;
-  xml += body;
-  xml += u"</fullselectstmt>";
-  const std::pair<const char16_t*, WideString> trailing[] = {
-      {u"computeclause", S->GetComputeText()},
-      {u"forupdateclause", S->GetForUpdateText()},
-      {u"mssqlforclause", S->GetForClauseText()},
-      {u"mssqloptionclause", S->GetOptionClauseText()}};
-  for (const auto& [tag, text] : trailing) {
-    if (!Present(text)) continue;
-    BreakLine(xml);
-    AppendElement(xml, tag, text);
-  }
-  BreakLine(xml);
-  return u"<selectstmt>" + xml + u"</selectstmt>";
+  Xml += u"</fullselectstmt>";
+  AppendClauseElements(Xml, {{u"computeclause", S->GetComputeText()},
+                             {u"forupdateclause", S->GetForUpdateText()},
+                             {u"mssqlforclause", S->GetForClauseText()},
+                             {u"mssqloptionclause", S->GetOptionClauseText()}});
+  BreakLine(Xml);
+  Xml += u"</selectstmt>";
 }
 
-WideString PlainXml(TSelectSqlStatement* S) {
-  WideString s;
+void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
+  // The clauses after the query proper; with them or a WITH clause the query
+  // is wrapped in a selectstmt element.
+  WideString trailing;
+  AppendClauseElements(trailing, {{u"computeclause", S->GetComputeText()},
+                                  {u"forupdateclause", S->GetForUpdateText()},
+                                  {u"mssqlforclause", S->GetForClauseText()},
+                                  {u"mssqloptionclause", S->GetOptionClauseText()},
+                                  {u"optimizeforclause", S->GetOptimizeForText()},
+                                  {u"isolationclause", S->GetIsolationClauseText()},
+                                  {u"subqueryrestriction", S->GetSubqueryRestrictionText()}});
+  const bool wrapped = !trailing.empty() || S->WithClause != nullptr;
+  if (wrapped) {
+    Xml += u"<selectstmt>";
+    if (S->WithClause != nullptr) {
+      Xml += S->WithClause->GetAsXml();
+      BreakLine(Xml);
+    }
+  }
+  Xml += FullSelectOpen(S->ParenCount);
+  Xml += LineBreak;
+  if (S->InnerParenCount > 0) {
+    Xml += FullSelectOpen(S->InnerParenCount);
+    Xml += LineBreak;
+  }
+  Xml += u"<subselectstmt>";
+  const size_t start = Xml.size();
   const WideString distinct = S->GetDistinctText();
-  if (!distinct.empty()) AppendElement(s, u"distinctclause", distinct);
+  if (!distinct.empty()) AppendElement(Xml, u"distinctclause", distinct);
   const WideString top = S->GetTopText();
-  if (Present(top)) AppendElement(s, u"topclause", top);
-  if (!s.empty()) s += LineBreak;
-  AppendNodeElement(s, u"selectclause", S->GetFields());
+  if (Present(top)) AppendElement(Xml, u"topclause", top);
+  if (Xml.size() > start) Xml += LineBreak;
+  AppendNodeElement(Xml, u"selectclause", S->GetFields());
   const WideString into = S->GetIntoText();
   if (Present(into)) {
-    s += LineBreak;
-    AppendElement(s, u"intoclause", (S->BulkCollect ? u"bulk collect into " : u"into ") + into);
+    Xml += LineBreak;
+    AppendElement(Xml, u"intoclause", (S->BulkCollect ? u"bulk collect into " : u"into ") + into);
   }
   if (!S->GetFromText().empty()) {
-    BreakLine(s);
-    AppendNodeElement(s, u"fromclause", S->FromJoins);
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"fromclause", S->FromJoins);
   }
   if (!TrimChar(S->GetWhereClauseText(), u' ').empty()) {
-    BreakLine(s);
-    AppendNodeElement(s, u"whereclause", S->WhereCondition);
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"whereclause", S->WhereCondition);
   }
   const WideString startWith = S->GetStartWithText();
   if (Present(startWith)) {
-    BreakLine(s);
-    AppendElement(s, u"startwithclause", startWith);
+    BreakLine(Xml);
+    AppendElement(Xml, u"startwithclause", startWith);
   }
   if (Present(S->GetConnectByText())) {
-    BreakLine(s);
-    AppendNodeElement(s, u"connectbyclause", S->ConnectByCondition);
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"connectbyclause", S->ConnectByCondition);
   }
   if (Present(S->GetGroupByText())) {
-    BreakLine(s);
-    AppendNodeElement(s, u"groupbyclause", S->GroupBy);
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"groupbyclause", S->GroupBy);
   }
   if (Present(S->GetHavingText())) {
-    BreakLine(s);
-    AppendNodeElement(s, u"havingclause", S->HavingCondition);
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"havingclause", S->HavingCondition);
   }
-
-  WideString body = u"<subselectstmt>" + s + u"</subselectstmt>";
-  if (S->InnerParenCount > 0) {
-    WideString inner = FullSelectOpen(S->InnerParenCount);
-    inner += LineBreak;
-    inner += body;
-    inner += u"</fullselectstmt>";
-    body = std::move(inner);
-  }
+  Xml += u"</subselectstmt>";
+  if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
   if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
-    BreakLine(body);
-    body += S->OrderByList->GetAsXml();
+    BreakLine(Xml);
+    Xml += S->OrderByList->GetAsXml();
   }
   const WideString limit = S->GetLimitText();
   if (Present(limit)) {
-    BreakLine(body);
-    body += u' ';
-    body += XmlEscape(limit);
+    BreakLine(Xml);
+    Xml += u' ';
+    Xml += XmlEscape(limit);
   }
   const WideString fetchFirst = S->GetFetchFirstText();
   if (Present(fetchFirst)) {
-    BreakLine(body);
-    AppendElement(body, u"fetchfirstclause", fetchFirst);
+    BreakLine(Xml);
+    AppendElement(Xml, u"fetchfirstclause", fetchFirst);
   }
-  WideString full = FullSelectOpen(S->ParenCount);
-  full += LineBreak;
-  full += body;
-  full += u"</fullselectstmt>";
-
-  WideString trailing;
-  const std::pair<const char16_t*, WideString> clauses[] = {
-      {u"computeclause", S->GetComputeText()},
-      {u"forupdateclause", S->GetForUpdateText()},
-      {u"mssqlforclause", S->GetForClauseText()},
-      {u"mssqloptionclause", S->GetOptionClauseText()},
-      {u"optimizeforclause", S->GetOptimizeForText()},
-      {u"isolationclause", S->GetIsolationClauseText()},
-      {u"subqueryrestriction", S->GetSubqueryRestrictionText()}};
-  for (const auto& [tag, text] : clauses) {
-    if (!Present(text)) continue;
-    BreakLine(trailing);
-    AppendElement(trailing, tag, text);
-  }
-  if (trailing.empty() && S->WithClause == nullptr) return full;
+  Xml += u"</fullselectstmt>";
+  if (!wrapped) return;
   if (!trailing.empty()) {
-    BreakLine(full);
-    full += trailing;
+    BreakLine(Xml);
+    Xml += trailing;
   }
-  WideString xml;
-  if (S->WithClause != nullptr) {
-    xml = S->WithClause->GetAsXml();
-    BreakLine(xml);
+  BreakLine(Xml);
+  Xml += u"</selectstmt>";
+}
+
+// Appends the query's XML; operands write into their set operation's buffer.
+void AppendXml(TSelectSqlStatement* S, WideString& Xml) {
+  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+    AppendSetOperationXml(S, Xml);
+  } else if (S->ValueClause != nullptr) {
+    Xml += FullSelectOpen(S->ParenCount);
+    Xml += LineBreak;
+    Xml += S->ValueClause->GetAsXml();
+    Xml += u"</fullselectstmt>";
+  } else {
+    AppendPlainXml(S, Xml);
   }
-  xml += full;
-  BreakLine(xml);
-  return u"<selectstmt>" + xml + u"</selectstmt>";
 }
 
 }  // namespace
 
 WideString TSelectSqlStatement::GetAsXml() {
-  if (SetOperator >= 1 && SetOperator <= 7) return SetOperationXml(this);
-  if (ValueClause != nullptr) {
-    WideString xml = FullSelectOpen(ParenCount);
-    xml += LineBreak;
-    xml += ValueClause->GetAsXml();
-    xml += u"</fullselectstmt>";
-    return xml;
-  }
-  return PlainXml(this);
+  WideString xml;
+  AppendXml(this, xml);
+  return xml;
 }
 
 // ---- walk ----------------------------------------------------------------------------------
