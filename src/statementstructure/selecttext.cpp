@@ -86,7 +86,14 @@ void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOptio
 
 // Text continued under the column where the buffer's last line ends.
 void AppendIndented(WideString& Text, WideStringView Part) {
-  Text += IndentText(Part, LastLineLength(Text));
+  if (Part.find_first_of(u"\r\n") != WideStringView::npos || FmtOpt()->UseTab) {
+    Text += IndentText(Part, LastLineLength(Text));
+    return;
+  }
+  // One line: only its trailing blanks go, as IndentText does.
+  size_t end = Part.size();
+  while (end > 0 && (Part[end - 1] == u' ' || Part[end - 1] < 10)) --end;
+  Text.append(Part.substr(0, end));
 }
 
 WideStringView PlainTextOf(const TSourceToken* Token) {
