@@ -258,6 +258,21 @@ TEST_F(SelectTextTest, LockingClausesInSourceOrderForDb2) {
   }
 }
 
+// A nested query's composed text continues under the column where the
+// enclosing text ends; a query in parentheses keeps a blank after it.
+TEST_F(SelectTextTest, ComposedTextAppendedIndented) {
+  for (int32_t parens : {0, 1}) {
+    TSelectSqlStatement* s = Query(u"a", u"t");
+    s->ParenCount = parens;
+    s->Format().ComposedText = u"Select a\r\nFrom t";
+    test::FixedText* target = nodes.Fixed(u"");
+    target->Format().ComposedText = u"x in ";
+    s->AppendIndentedText(target);
+    EXPECT_EQ(target->Format().ComposedText,
+              parens > 0 ? u"x in Select a\r\n     From t " : u"x in Select a\r\n     From t");
+  }
+}
+
 TEST_F(SelectTextTest, XmlShapes) {
   TSelectSqlStatement* plain = Query(u"a", u"t");
   const WideString plainXml = plain->GetAsXml();
