@@ -1,7 +1,7 @@
 // Speed and memory of the SELECT statement's analysis: the queries of the
-// workload, each a SELECT statement over its own tokens, parsed and read
-// into its model. Set beside BM_OracleGrammarQueries (the same queries
-// parsed only), the difference is the cost of the analysis.
+// workload, each a fresh SELECT statement over its own tokens, parsed and
+// read into its model. The same statements parsed only (the statement base
+// reads nothing) give the cost of the analysis by difference.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,11 +34,12 @@ struct TSelectScript {
   }
   // Fresh statements: the model objects of an analysis live as long as
   // their statement.
-  std::vector<std::unique_ptr<TSelectSqlStatement>> Split() {
-    std::vector<std::unique_ptr<TSelectSqlStatement>> statements;
-    std::unique_ptr<TSelectSqlStatement> current;
+  template <class Statement>
+  std::vector<std::unique_ptr<Statement>> Split() {
+    std::vector<std::unique_ptr<Statement>> statements;
+    std::unique_ptr<Statement> current;
     for (int32_t i = 0; i < Tokens.Count(); ++i) {
-      if (!current) current = std::make_unique<TSelectSqlStatement>(DbVOracle);
+      if (!current) current = std::make_unique<Statement>(DbVOracle);
       current->AddToken(Tokens[i]);
       if (Tokens[i]->TokenCode == ';') statements.push_back(std::move(current));
     }
@@ -51,14 +52,15 @@ struct TSelectScript {
   TSourceTokenList Tokens{false};
 };
 
-void BM_OracleSelectAnalysis(benchmark::State& state) {
+template <class Statement>
+void ParseFresh(benchmark::State& state) {
   TSelectScript script;
   int64_t failures = 0;
   size_t modelHeap = 0;
   size_t statementCount = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto statements = script.Split();
+    auto statements = script.template Split<Statement>();
     statementCount = statements.size();
     const size_t heapBefore = bench::HeapInUse();
     state.ResumeTiming();
@@ -74,9 +76,12 @@ void BM_OracleSelectAnalysis(benchmark::State& state) {
                           static_cast<int64_t>(script.Text.size()));
   state.counters["chars"] = chars;
   state.counters["statements"] = static_cast<double>(statementCount);
-  // The parse trees and the models the analysis made, per character.
+  // The parse trees (and the models an analysis made), per character.
   state.counters["tree_and_model_heap_B_per_char"] = static_cast<double>(modelHeap) / chars;
 }
+void BM_OracleSelectAnalysis(benchmark::State& state) { ParseFresh<TSelectSqlStatement>(state); }
+void BM_OracleSelectParseOnly(benchmark::State& state) { ParseFresh<TCustomSqlStatement>(state); }
 BENCHMARK(BM_OracleSelectAnalysis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OracleSelectParseOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -275,6 +275,11 @@ TEST(SelectAnalysis, OracleHintsAfterSelectAreCaptured) {
   PARSE_QUERY(line, u"SELECT --+ INDEX(t i)\r\n a FROM t");
   EXPECT_EQ(Utf8(line->OracleHint).rfind("--+ INDEX(t i)", 0), 0u) << Utf8(line->OracleHint);
 
+  // The locking clause takes the parentheses' count, not their tokens: the
+  // SELECT keyword is still found.
+  PARSE_QUERY(locked, u"(SELECT /*+ FULL(t) */ a FROM t) FOR UPDATE");
+  EXPECT_EQ(Utf8(locked->OracleHint), "/*+ FULL(t) */");
+
   PARSE_QUERY(inner, u"SELECT a FROM (SELECT /*+ NO_MERGE */ b FROM u) x");
   EXPECT_TRUE(inner->OracleHint.empty());
   EXPECT_EQ(Utf8(FromSubquery(inner)->OracleHint), "/*+ NO_MERGE */");
