@@ -429,6 +429,18 @@ TEST_F(ParsedQueryTest, UnreadQueryKeepsItsSourceText) {
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->Parsed);
   EXPECT_EQ(s->GetText(), u"select a, from t where a = = 1");
+
+  // A nested query whose analysis failed keeps its text from parenthesis
+  // to parenthesis inside the rebuilt statement.
+  TZelkorSqlParser nested(DbVOracle);
+  s = ParseOne(nested, u"select x from ((select a from t union select b from u) order by 1) s");
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(s->GetTables()->Count(), 1);
+  TSelectSqlStatement* subquery = s->GetTables()->GetItem(0)->Subquery;
+  ASSERT_NE(subquery, nullptr);
+  subquery->Parsed = false;
+  EXPECT_EQ(s->GetText(),
+            u"Select x\r\nFrom ((select a from t union select b from u) order by 1) s");
 }
 
 // The layout steps through the component's pretty print: keywords padded to
