@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "format/lzformat.h"
 #include "nodes/dummynode.h"
