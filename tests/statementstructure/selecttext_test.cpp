@@ -514,5 +514,33 @@ TEST_F(ParsedQueryTest, WithItemTexts) {
   EXPECT_EQ(s->GetText(), u"with c as (select 1 from dual)\r\nSelect x\r\nFrom c");
 }
 
+// The formatted list texts a printer composes from: separators with their
+// comments, by the comma option; aliases lined up, the first item's under
+// the later ones' when the commas lead.
+TEST_F(ParsedQueryTest, FormattedListTexts) {
+  const struct {
+    uint8_t lfComma;
+    const char16_t* select;
+    const char16_t* from;
+    const char16_t* orderBy;
+  } cases[] = {
+      {0, u"a   x,\r\nbbb y, /* c */\r\ncc", u"t,\r\nu", u"a,\r\nb desc"},
+      {1, u"a    x\r\n,bbb y\r\n, /* c */cc", u"t\r\n,u", u"a\r\n,b desc"},
+      {2, u"a     x\r\n, bbb y\r\n, /* c */ cc", u"t\r\n, u", u"a\r\n, b desc"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->SetDefaults();
+    FmtOpt()->SetKeywordCase(kCaseNoChange);
+    FmtOpt()->LfComma = c.lfComma;
+    TZelkorSqlParser p(DbVOracle);
+    TSelectSqlStatement* s =
+        ParseOne(p, u"select a x, bbb y, /* c */ cc from t, u order by a, b desc;");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSelectListPrettyText(), c.select) << int(c.lfComma);
+    EXPECT_EQ(s->GetFromPrettyText(), c.from) << int(c.lfComma);
+    EXPECT_EQ(s->GetOrderByPrettyText(), c.orderBy) << int(c.lfComma);
+  }
+}
+
 }  // namespace
 }  // namespace lz
