@@ -365,6 +365,7 @@ const char16_t* const kQueries[] = {
     u"select a from t for update of a nowait",
     u"select case when a = 1 then 'x' else 'y' end c from t",
     u"select a from t intersect select b from u",
+    u"select a from t where current of c1",
 };
 
 struct Shape {
