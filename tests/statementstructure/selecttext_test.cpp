@@ -454,7 +454,7 @@ TEST_F(ParsedQueryTest, LayoutOfClausesAndNestedQueries) {
     const char16_t* expected;
   } cases[] = {
       {"clauses", [] {}, u"select a, b from t where a = 1 group by a, b having count(*) > 1 order by a",
-       u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  a = 1\r\nGROUP  BY a, b\r\nHAVING COUNT(*) > 1\r\n"
+       u"SELECT a,\r\n       b\r\nFROM   t\r\nWHERE  a = 1\r\nGROUP  BY a,\r\n          b\r\nHAVING COUNT(*) > 1\r\n"
        u"ORDER  BY a"},
       {"union all", [] {}, u"select a from t union all select b from u",
        u"SELECT a\r\nFROM   t\r\nUNION ALL\r\nSELECT b\r\nFROM   u"},
