@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lzsqlparser.h"
 #include "parse/lzfmtopt.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/lzclausemodel.h"
@@ -160,6 +161,19 @@ TEST(TextByVisitor, KeepsTheBlanksLineBreaksAndCommentsAroundTheTokens) {
     stmt.SqlStatementType = c.type;
     EXPECT_EQ(Utf8(stmt.GetTextByVisitor()), Utf8(c.expected));
   }
+}
+
+TEST(TextByVisitor, OfParsedOracleStatements) {
+  TZelkorSqlParser parser(DbVOracle);
+  parser.SqlText.SetText(
+      u"-- first\r\nselect a,  /* b next */ b\r\n  from t;\r\n"
+      u"-- second\r\nselect c from u -- last\r\n");
+  ASSERT_EQ(parser.Parse(), 0);
+  ASSERT_EQ(parser.GetSqlStatements()->GetCount(), 2);
+  EXPECT_EQ(Utf8(parser.GetSqlStatements()->GetStatement(0)->GetTextByVisitor()),
+            "-- first\r\nselect a,  /* b next */ b\r\n  from t;\r\n");
+  EXPECT_EQ(Utf8(parser.GetSqlStatements()->GetStatement(1)->GetTextByVisitor()),
+            "-- second\r\nselect c from u -- last\r\n");
 }
 
 TEST(TextByVisitor, NumbersTheCommentsAndTokensItWrites) {
