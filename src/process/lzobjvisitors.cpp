@@ -102,6 +102,9 @@ void TLzFldInExprVisitor::PostVisit(TLzVisitedAbs* Obj) {
 
 int32_t TLzInspectDBObjVisitor::Run() {
   if (Statement == nullptr || Objects == nullptr) return 0;
+  // Records of an earlier run stay and are found first.
+  FIndex.clear();
+  for (int32_t i = 0; i < Objects->Count(); ++i) Index(Objects->Get(i));
   Statement->Iterate(this);
   return 0;
 }
@@ -176,12 +179,24 @@ void TLzInspectDBObjVisitor::PostVisit(TLzVisitedAbs* Obj) {
   while (!ScopeTables.empty() && ScopeTables.back()->ScopeDepth == Depth) ScopeTables.pop_back();
 }
 
+namespace {
+
+// Names equal under CompareWideText give one key.
+WideString RecordKey(TLzDbObjType Kind, WideStringView Name) {
+  WideString key(1, static_cast<char16_t>(Kind));
+  key += WideUpperCase(Name);
+  return key;
+}
+
+}  // namespace
+
+void TLzInspectDBObjVisitor::Index(TLzInspectDBObj* Record) {
+  FIndex.emplace(RecordKey(Record->ObjKind, Record->Name), Record);
+}
+
 TLzInspectDBObj* TLzInspectDBObjVisitor::FindRecord(TLzDbObjType Kind, WideStringView Name) const {
-  for (int32_t i = 0; i < Objects->Count(); ++i) {
-    TLzInspectDBObj* record = Objects->Get(i);
-    if (record->ObjKind == Kind && CompareWideText(record->Name, Name) == 0) return record;
-  }
-  return nullptr;
+  const auto it = FIndex.find(RecordKey(Kind, Name));
+  return it == FIndex.end() ? nullptr : it->second;
 }
 
 void TLzInspectDBObjVisitor::Visit(TLzVisitedAbs* Obj) {
@@ -209,6 +224,7 @@ void TLzInspectDBObjVisitor::Visit(TLzVisitedAbs* Obj) {
     fresh->Name = name;
     record = fresh.get();
     Objects->Add(fresh.release());
+    Index(record);
   }
   record->Tokens->Add(token);
 }

@@ -5,6 +5,7 @@
 // run (Run answers 0), read and destroyed; missing inputs make Run do nothing.
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -144,7 +145,11 @@ class TLzInspectDBObjVisitor : public TLzVisitorAbs {
   std::vector<TLzTable*> ScopeTables;
 
  private:
+  // The first record of a kind and name (case ignored), as a scan of
+  // Objects in order would find it.
   TLzInspectDBObj* FindRecord(TLzDbObjType Kind, WideStringView Name) const;
+  void Index(TLzInspectDBObj* Record);
+  std::unordered_map<WideString, TLzInspectDBObj*> FIndex;
 };
 
 // Appends the table and table-alias tokens below a node to TableTokens and

@@ -363,6 +363,11 @@ TEST(InspectDBObjects, OneRecordPerKindAndNameInKindOrder) {
   stmt.InspectDBObjects();
   EXPECT_EQ(Records(stmt.GetInspectedObjects()),
             "1:emp[emp E] 1:dept[dept DEPT] 6:sal[sal] 6:dno[dno] 7:e[e e] ");
+  // A second run adds to the records it finds.
+  stmt.InspectDBObjects();
+  EXPECT_EQ(Records(stmt.GetInspectedObjects()),
+            "1:emp[emp E emp E] 1:dept[dept DEPT dept DEPT] 6:sal[sal sal] 6:dno[dno dno] "
+            "7:e[e e e e] ");
 }
 
 TEST(InspectDBObjects, AliasesResolveInTheirOwnQueryOnly) {
