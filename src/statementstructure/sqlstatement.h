@@ -11,8 +11,8 @@
 
 #include "nodes/u_nodes.h"
 #include "parse/lzsubstitution.h"
-#include "platform/lzobjlist.h"
 #include "parse/lzyacclib.h"
+#include "platform/lzobjlist.h"
 
 namespace lz {
 
