@@ -2,6 +2,7 @@
 
 #include "format/lzformat.h"
 #include "parse/lztext.h"
+#include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -35,6 +36,10 @@ WideString TextWithLeadingComments(const TSourceToken* t) {
 
 void TSqlplusCmdStatement::InitPrettyPrinter() {
   if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TSqlplusCmdStatementPP(this);
+}
+
+void TSelectSqlStatement::InitPrettyPrinter() {
+  if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TSelectSqlStatementPP(this);
 }
 
 void TAlterSessionStatement::InitPrettyPrinter() {
@@ -87,6 +92,13 @@ WideString TAlterSessionStatementPP::GetPrettyText() {
   if (!s->Parsed) ParseStatement(s, nullptr, false);
   if (s->Parsed) s->Format().WithComments = true;
   return s->GetRawText();
+}
+
+WideString TSelectSqlStatementPP::GetPrettyText() {
+  auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
+  if (s == nullptr) return WrongOwner(TSelectSqlStatement::StaticClassName(), Owner());
+  // Until the query is composed clause by clause: its rebuilt text.
+  return s->GetText();
 }
 
 }  // namespace lz

@@ -1,5 +1,6 @@
 // Printers of the statements the splitter makes from raw lines: a SQL*Plus
-// command and ALTER SESSION, both written as the input holds them.
+// command and ALTER SESSION, both written as the input holds them; and the
+// printer of a query.
 #pragma once
 
 #include "format/lzcustompp.h"
@@ -17,6 +18,15 @@ class TSqlplusCmdStatementPP : public TCustomPP {
 
 class TAlterSessionStatementPP : public TCustomPP {
   LZ_CLASS(TAlterSessionStatementPP)
+ public:
+  using TCustomPP::TCustomPP;
+  WideString GetPrettyText() override;
+};
+
+// The printer of a query: composes the formatted query from its clause
+// getters; never raises.
+class TSelectSqlStatementPP : public TCustomPP {
+  LZ_CLASS(TSelectSqlStatementPP)
  public:
   using TCustomPP::TCustomPP;
   WideString GetPrettyText() override;
