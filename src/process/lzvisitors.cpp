@@ -101,6 +101,10 @@ void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Obj) {
   auto* node = dynamic_cast<TLz_Node*>(Obj);
   if (node != nullptr && node->HasOwnXml()) {
     Xml += WideString(LineBreak) + node->GetAsXml();
+    // Its children would repeat what its XML holds; they are passed over
+    // until its PostVisit, which the walk still makes.
+    FOwnXmlObject = Obj;
+    Continue = false;
   } else {
     Xml += WideString(LineBreak) + u"<" + ElementName(Obj, Depth) + u">";
   }
@@ -112,6 +116,11 @@ void TLzParseTree2XMLVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzParseTree2XMLVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (Obj == FOwnXmlObject) {
+    FOwnXmlObject = nullptr;
+    Continue = true;
+    return;
+  }
   auto* node = dynamic_cast<TLz_Node*>(Obj);
   if (node != nullptr && node->HasOwnXml()) return;
   Xml += WideString(LineBreak) + u"</" + ElementName(Obj, Depth) + u">";

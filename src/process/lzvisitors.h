@@ -74,6 +74,11 @@ class TLzParseTree2XMLVisitor : public TLzVisitorAbs {
 
   TLz_Node* Root = nullptr;
   WideString Xml;
+
+ private:
+  // The object below the root whose own XML was written: its parts are in
+  // that XML already and are not walked again.
+  TLzVisitedAbs* FOwnXmlObject = nullptr;
 };
 
 // The text of a statement as written: its tokens with the blanks, line

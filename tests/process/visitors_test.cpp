@@ -530,3 +530,98 @@ TEST(WhereClauseVariables, AVeryLongConditionIsRewrittenOnce) {
 
 }  // namespace
 }  // namespace lz
+
+namespace lz {
+namespace {
+
+// Two analysed Oracle queries, the second with a correlated subquery.
+class OracleQueries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    parser.SqlText.SetText(
+        u"select e.sal, d.dname from emp e, dept d\r\n"
+        u"  where e.deptno = d.deptno and upper(e.ename) = 'X';\r\n"
+        u"select a from t where b in (select c from u x where x.c > t.a)");
+    ASSERT_EQ(parser.Parse(), 0);
+    q1 = parser.GetSqlStatements()->GetStatement(0);
+    q2 = parser.GetSqlStatements()->GetStatement(1);
+    ASSERT_NE(q2->WhereCondition, nullptr);
+    auto* in = AsExpression(q2->WhereCondition);
+    sub = dynamic_cast<TSelectSqlStatement*>(AsExpression(in->RightOperand)->LeftOperand);
+    ASSERT_NE(sub, nullptr);
+  }
+  TZelkorSqlParser parser{DbVOracle};
+  TCustomSqlStatement* q1 = nullptr;
+  TCustomSqlStatement* q2 = nullptr;
+  TSelectSqlStatement* sub = nullptr;
+};
+
+TEST_F(OracleQueries, InspectedObjects) {
+  q1->InspectDBObjects();
+  EXPECT_EQ(Records(q1->GetInspectedObjects()),
+            "1:emp[emp] 1:dept[dept] 6:sal[sal] 6:dname[dname] 6:deptno[deptno deptno] "
+            "6:ename[ename] 7:e[e e e e] 7:d[d d d] 11:upper[upper] ");
+  q2->InspectDBObjects();
+  EXPECT_EQ(Records(q2->GetInspectedObjects()), "1:t[t t] 1:u[u] 6:a[a a] 6:b[b] 6:c[c c] 7:x[x x] ");
+}
+
+TEST_F(OracleQueries, ColumnNamesOfTheWhereCondition) {
+  TTntStringList names;
+  q1->CheckFieldInExpression(&names, q1->WhereCondition);
+  EXPECT_EQ(Utf8(names.Text()), "e.deptno\r\nd.deptno\r\ne.ename\r\n");
+}
+
+TEST_F(OracleQueries, ColumnAndTableEventsNameTheirQuery) {
+  std::vector<std::string> seen;
+  auto record = [&](const char* what) {
+    return [&seen, what, this](TLzComponent* sender, TSourceToken* token,
+                               TCustomSqlStatement* s) {
+      seen.push_back(std::string(what) + " " + Utf8(token->GetTokenText().View()) + " by " +
+                     std::string(sender->ClassName()) + (s == q2 ? "" : " inner"));
+    };
+  };
+  q2->SetOnField(record("field"));
+  q2->SetOnTableToken(record("table"));
+  TLzFldInExprVisitor visitor;
+  visitor.Root = q2;
+  visitor.Statement = q2;
+  visitor.Run();
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "field a by TLz_Attr", "table t by TLzTable", "field b by TLz_Attr",
+                      "field c by TLz_Attr inner", "table u by TLzTable inner",
+                      "table x by TLzTable inner", "table x by TLz_Attr inner",
+                      "field c by TLz_Attr inner", "table t by TLz_Attr inner",
+                      "field a by TLz_Attr inner"}));
+  // The walk started at the statement itself, which does not become its own
+  // parent.
+  EXPECT_EQ(q2->Ownstmt, nullptr);
+  EXPECT_EQ(sub->GetTopLevelStatement(), q2);
+}
+
+TEST_F(OracleQueries, ParseTreeXml) {
+  // A query is its own XML.
+  TLzParseTree2XMLVisitor whole;
+  whole.Root = q1;
+  whole.Run();
+  EXPECT_EQ(whole.Xml, q1->GetAsXml());
+  // Inside a tree its XML stands for it: its parts are not dumped again.
+  TLzParseTree2XMLVisitor condition;
+  condition.Root = q2->WhereCondition;
+  condition.Run();
+  const WideString own = sub->GetAsXml();
+  const size_t at = condition.Xml.find(own);
+  ASSERT_NE(at, WideString::npos);
+  EXPECT_EQ(Utf8(condition.Xml.substr(at + own.size())),
+            "\r\n</TLzCustomExpression_2>\r\n</TLzCustomExpression_1>");
+}
+
+TEST_F(OracleQueries, TextAsWritten) {
+  EXPECT_EQ(Utf8(q1->GetTextByVisitor()),
+            "select e.sal, d.dname from emp e, dept d\r\n"
+            "  where e.deptno = d.deptno and upper(e.ename) = 'X';\r\n");
+  EXPECT_EQ(Utf8(q2->GetTextByVisitor()),
+            "select a from t where b in (select c from u x where x.c > t.a)\r\n");
+}
+
+}  // namespace
+}  // namespace lz
