@@ -2,6 +2,7 @@
 // construction: the lists of values, statements and variables of the library.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,11 @@ class TLzObjectList {
     return FItems[static_cast<size_t>(Index)];
   }
   bool OwnsItems() const { return FOwnsItems; }
+  // Orders the items by Less, keeping the order of equal ones.
+  template <class Less>
+  void StableSort(Less less) {
+    std::stable_sort(FItems.begin(), FItems.end(), less);
+  }
 
  private:
   std::vector<T*> FItems;

@@ -111,6 +111,8 @@ class TLzTable : public TLz_Node {
   TLz_Node* FlashbackClause = nullptr;
   TSourceToken* OnlyToken = nullptr;
   TLz_List* ExtraClauses = nullptr;
+  // The walk depth at which the object inspection put the table in scope.
+  int32_t ScopeDepth = 0;
 
  private:
   WideString CoreText(bool Pretty);

@@ -12,6 +12,7 @@
 #include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
+#include "process/lzvisitors.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
@@ -892,31 +893,12 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
 
 // ---- objects -----------------------------------------------------------------------------
 
-namespace {
-
-class TDbObjectsVisitor : public TLzVisitorAbs {
- public:
-  void Visit(TLzVisitedAbs* Obj) override {
-    Current = Obj;
-    auto* token = dynamic_cast<TSourceToken*>(Obj);
-    if (token == nullptr) return;
-    if (token->DbObjType == dotTable || token->DbObjType == dotTableAlias) {
-      Tables->Add(token);
-    } else if (token->DbObjType == dotField) {
-      Fields->Add(token);
-    }
-  }
-  TSourceTokenList* Tables = nullptr;
-  TSourceTokenList* Fields = nullptr;
-};
-
-}  // namespace
-
 void TLzCustomExpression::CollectDbObjects() {
-  TDbObjectsVisitor visitor;
-  visitor.Tables = GetTableTokens();
-  visitor.Fields = GetFieldTokens();
-  Iterate(&visitor);
+  TLzGetDbObjectsVisitor visitor;
+  visitor.Root = this;
+  visitor.TableTokens = GetTableTokens();
+  visitor.FieldTokens = GetFieldTokens();
+  visitor.Run();
 }
 
 // ---- comma chains --------------------------------------------------------------------------

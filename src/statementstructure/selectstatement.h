@@ -44,6 +44,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // ---- text, XML, walk and layout (selecttext.cpp) ----------------------------------------
   void RebuildText() override;
   WideString GetAsXml() override;
+  // Its XML stands for it in a parse-tree dump.
+  bool HasOwnXml() const override { return true; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   void InitPrettyPrinter() override;
   void AppendIndentedText(TLz_Node* Target) override;

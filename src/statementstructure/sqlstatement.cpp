@@ -8,6 +8,7 @@
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
+#include "process/lzvisitors.h"
 #include "statementstructure/lzclausemodel.h"
 
 namespace lz {
@@ -259,6 +260,39 @@ WideString TCustomSqlStatement::GetText() {
   if (!SqlText.empty() && !Parsed) return SqlText;
   RebuildText();
   return RebuiltText;
+}
+
+// ---- through visitors -------------------------------------------------------------------
+
+WideString TCustomSqlStatement::GetTextByVisitor() {
+  if (!Parsed) return {};
+  TLzGetTextVisitor visitor;
+  visitor.Statement = this;
+  visitor.Run();
+  return visitor.Text;
+}
+
+void TCustomSqlStatement::CheckFieldInExpression(TTntStringList* Names, TLz_Node* Node) {
+  TLzFldInExprVisitor visitor;
+  visitor.Root = Node;
+  visitor.Names = Names;
+  visitor.Statement = this;
+  visitor.Mode = 2;
+  visitor.Run();
+}
+
+void TCustomSqlStatement::InspectDBObjects() {
+  TLzInspectDBObjVisitor visitor;
+  visitor.Statement = this;
+  visitor.Objects = GetInspectedObjects();
+  visitor.Run();
+  visitor.Objects->StableSort(
+      [](const TLzInspectDBObj* a, const TLzInspectDBObj* b) { return a->ObjKind < b->ObjKind; });
+}
+
+TLzObjectList<TLzInspectDBObj>* TCustomSqlStatement::GetInspectedObjects() {
+  if (!FInspectedObjects) FInspectedObjects = std::make_unique<TLzObjectList<TLzInspectDBObj>>(true);
+  return FInspectedObjects.get();
 }
 
 WideString TCustomSqlStatement::GetRawText() {

@@ -12,6 +12,7 @@
 #include "nodes/u_nodes.h"
 #include "parse/lzsubstitution.h"
 #include "parse/lzyacclib.h"
+#include "platform/lzobjlist.h"
 
 namespace lz {
 
@@ -21,6 +22,7 @@ class TLzTableList;
 class TLzField;
 class TLzFieldList;
 class TLzCTE;
+class TTntStringList;
 
 // Events the analyses fire for each column and table-like token.
 using TLzTokenStatementEvent =
@@ -91,6 +93,18 @@ class TCustomSqlStatement : public TLz_Node {
   void ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex);
   void WriteRtfHeader();
   void WriteRtfFooter();
+
+  // ---- through visitors ----------------------------------------------------------------
+  // The text as written in the source, blanks, line breaks and comments
+  // included; empty unless the statement is parsed.
+  virtual WideString GetTextByVisitor();
+  // Fills Names (emptied first) with the texts of the names below Node that
+  // hold a column.
+  virtual void CheckFieldInExpression(TTntStringList* Names, TLz_Node* Node);
+  // Appends to InspectedObjects one record per table, column, table alias
+  // and function the statement names, then orders the records by kind.
+  virtual void InspectDBObjects();
+  TLzObjectList<TLzInspectDBObj>* GetInspectedObjects();
 
   // ---- tokens and nodes -----------------------------------------------------------------
   int32_t AddToken(TSourceToken* Token);
@@ -235,6 +249,7 @@ class TCustomSqlStatement : public TLz_Node {
   std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;
   std::unique_ptr<TSourceTokenList> FTextTokens, FAuxTokenList;
   std::unique_ptr<TSourceTokenList> FObjectTokens[10];
+  std::unique_ptr<TLzObjectList<TLzInspectDBObj>> FInspectedObjects;
 };
 
 // Parses (unless AnalyzeOnly) and analyses a statement; nested statements

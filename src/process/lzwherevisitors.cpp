@@ -1,0 +1,181 @@
+// Removing the conditions that use given SQL variables from the WHERE
+// clauses of a statement.
+#include "process/lzvisitors.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+namespace {
+
+// A removed part: rebuilt text leaves out a node whose text is blank.
+constexpr WideStringView kBlankText = u"  ";
+
+bool IsAndOr(const TLzCustomExpression* e) {
+  return e->OpType == Expr_AND || e->OpType == Expr_OR;
+}
+
+// Nothing but blanks and control characters.
+bool IsBlankText(WideStringView Text) {
+  for (const char16_t c : Text) {
+    if (c > u' ') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- TLzWhereClauseVisitor -------------------------------------------------------------
+
+int32_t TLzWhereClauseVisitor::Run() {
+  if (Statement == nullptr) return 0;
+  FCondition = nullptr;
+  Statement->Iterate(this);
+  return 0;
+}
+
+void TLzWhereClauseVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  // A condition whose walk failed is left without its PostVisit.
+  if (FCondition != nullptr && Depth <= FConditionDepth) FCondition = nullptr;
+  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  if (e == nullptr || e->Location != 4 || FCondition != nullptr) return;
+  // One rewrite per condition, from its outermost expression: the rewrite
+  // walks everything inside it, nested queries' conditions included.
+  TLzModifyVar2Visitor modify;
+  modify.Root = e;
+  modify.VarNames = VarNames;
+  modify.Run();
+  FCondition = e;
+  FConditionDepth = Depth;
+}
+
+void TLzWhereClauseVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (Obj == FCondition) FCondition = nullptr;
+}
+
+// ---- TLzModifyVar2Visitor --------------------------------------------------------------
+
+int32_t TLzModifyVar2Visitor::Run() {
+  auto* root = dynamic_cast<TLzCustomExpression*>(Root);
+  if (root == nullptr) return 0;
+  NameList.clear();
+  WideString piece;
+  for (const char16_t c : VarNames) {
+    if (c == u',') {
+      NameList.push_back(piece);
+      piece.clear();
+    } else {
+      piece += c;
+    }
+  }
+  if (!piece.empty()) NameList.push_back(piece);
+  ExprStack.clear();
+  FBlank.clear();
+  // Marked here, pushed by its own PreVisit.
+  root->Tag = 1;
+  root->Iterate(this);
+  return 0;
+}
+
+bool TLzModifyVar2Visitor::Accepts() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+
+bool TLzModifyVar2Visitor::Listed(WideStringView Text) const {
+  for (const WideString& name : NameList) {
+    if (CompareWideText(name, Text) == 0) return true;
+  }
+  return false;
+}
+
+void TLzModifyVar2Visitor::PreVisit(TLzVisitedAbs* Obj) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  if (e == nullptr) return;
+  e->Tag = 1;
+  ExprStack.push_back(e);
+}
+
+bool TLzModifyVar2Visitor::OnPath(TLz_Node* Node, size_t Above) const {
+  if (Node == nullptr || Node->Tag != 1) return false;
+  for (size_t i = Above + 1; i < ExprStack.size(); ++i) {
+    if (ExprStack[i] == Node) return true;
+  }
+  return false;
+}
+
+void TLzModifyVar2Visitor::Blank(TLz_Node* Node) {
+  // Blanking twice changes nothing, and an expression's SetAsText is costly.
+  if (Node == nullptr || TLzCustomExpression::RemovedByCaller(Node)) return;
+  Node->SetAsText(kBlankText);
+}
+
+void TLzModifyVar2Visitor::CutAndOr(size_t Index) {
+  TLzCustomExpression* e = ExprStack[Index];
+  if (OnPath(e->LeftOperand, Index)) Blank(e->LeftOperand);
+  if (OnPath(e->RightOperand, Index)) Blank(e->RightOperand);
+  if (e->OperatorToken != nullptr) e->OperatorToken->SetTokenText(u"");
+  if (Index > 0 && ExprStack[Index - 1]->OpType == Expr_Between) Blank(ExprStack[Index - 1]);
+}
+
+void TLzModifyVar2Visitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  if (!Accepts()) return;
+  auto* token = static_cast<TSourceToken*>(Obj);
+  if (token->TokenType != ttSqlVar) return;
+  if (token->TokenStatus != kTokenDeleted && !Listed(token->GetTokenText().View())) return;
+  for (size_t i = ExprStack.size(); i-- > 0;) {
+    if (IsAndOr(ExprStack[i])) {
+      CutAndOr(i);
+      return;
+    }
+  }
+  Blank(Root);
+}
+
+bool TLzModifyVar2Visitor::TextBlank(TLz_Node* Node) const {
+  TLzCustomExpression* e = AsExpression(Node);
+  if (e == nullptr) return IsBlankText(Node->GetAsText());
+  if (TLzCustomExpression::RemovedByCaller(e) || FBlank.count(e) != 0) return true;
+  if (!TLzCustomExpression::IsLeafNode(e)) {
+    // An expression's text holds the text of every operand it does not
+    // leave out, so it can only be blank when all of them are: that spares
+    // composing the text of every level of a long condition.
+    for (TLz_Node* operand : {e->LeftOperand, e->RightOperand}) {
+      if (operand == nullptr) continue;
+      TLzCustomExpression* o = AsExpression(operand);
+      if (o != nullptr ? !(TLzCustomExpression::RemovedByCaller(o) || FBlank.count(o) != 0)
+                       : !IsBlankText(operand->GetAsText())) {
+        return false;
+      }
+    }
+  }
+  return IsBlankText(e->GetAsText());
+}
+
+void TLzModifyVar2Visitor::PostVisit(TLzVisitedAbs* Obj) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  if (e == nullptr || ExprStack.empty()) return;
+  // Entries above this one were left without their PostVisit (their walk
+  // failed): take them off first.
+  if (ExprStack.back() != e) {
+    size_t at = ExprStack.size();
+    while (at > 0 && ExprStack[at - 1] != e) --at;
+    if (at == 0) return;
+    while (ExprStack.size() > at) {
+      ExprStack.back()->Tag = 0;
+      ExprStack.pop_back();
+    }
+  }
+  if (ExprStack.size() > 1 && TextBlank(e)) {
+    FBlank.insert(e);
+    const size_t below = ExprStack.size() - 2;
+    TLzCustomExpression* b = ExprStack[below];
+    if (b->OpType == Expr_Parenthesis) {
+      Blank(b);
+    } else if (IsAndOr(b)) {
+      CutAndOr(below);
+    }
+  }
+  e->Tag = 0;
+  ExprStack.pop_back();
+}
+
+}  // namespace lz
