@@ -8,11 +8,6 @@ namespace lz {
 
 namespace {
 
-WideString WrongOwner(std::string_view expected, const TLzComponent* owner) {
-  return Utf8ToWide("Owner class should be " + std::string(expected) + ", error classtype:" +
-                    std::string(owner != nullptr ? owner->ClassName() : "nil"));
-}
-
 // A stop token ends the command line.
 bool IsStopToken(const TSourceToken* t) {
   if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) return true;
@@ -43,7 +38,7 @@ void TAlterSessionStatement::InitPrettyPrinter() {
 
 WideString TSqlplusCmdStatementPP::GetPrettyText() {
   auto* s = dynamic_cast<TSqlplusCmdStatement*>(Owner());
-  if (s == nullptr) return WrongOwner(TSqlplusCmdStatement::StaticClassName(), Owner());
+  if (s == nullptr) return WrongOwnerText(TSqlplusCmdStatement::StaticClassName(), Owner());
   if (!s->Parsed) ParseStatement(s, nullptr, false);
   if (!s->Parsed) return WideString();
   s->Format().WithComments = true;
@@ -83,7 +78,7 @@ WideString TSqlplusCmdStatementPP::GetPrettyText() {
 
 WideString TAlterSessionStatementPP::GetPrettyText() {
   auto* s = dynamic_cast<TAlterSessionStatement*>(Owner());
-  if (s == nullptr) return WrongOwner(TAlterSessionStatement::StaticClassName(), Owner());
+  if (s == nullptr) return WrongOwnerText(TAlterSessionStatement::StaticClassName(), Owner());
   if (!s->Parsed) ParseStatement(s, nullptr, false);
   if (s->Parsed) s->Format().WithComments = true;
   return s->GetRawText();

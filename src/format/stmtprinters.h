@@ -1,5 +1,6 @@
-// Printers of the statements the splitter makes from raw lines: a SQL*Plus
-// command and ALTER SESSION, both written as the input holds them.
+// Printers of statements: SELECT; and those the splitter makes from raw
+// lines, a SQL*Plus command and ALTER SESSION, both written as the input
+// holds them.
 #pragma once
 
 #include "format/lzcustompp.h"
@@ -17,6 +18,17 @@ class TSqlplusCmdStatementPP : public TCustomPP {
 
 class TAlterSessionStatementPP : public TCustomPP {
   LZ_CLASS(TAlterSessionStatementPP)
+ public:
+  using TCustomPP::TCustomPP;
+  WideString GetPrettyText() override;
+};
+
+// A SELECT statement: a set operation of two queries, a VALUES row list, or
+// a query with its clauses, each clause keyword padded to a keyword column
+// and the clause bodies lined up after it. A statement that cannot be parsed
+// gives an empty text.
+class TSelectSqlStatementPP : public TCustomPP {
+  LZ_CLASS(TSelectSqlStatementPP)
  public:
   using TCustomPP::TCustomPP;
   WideString GetPrettyText() override;
