@@ -84,10 +84,11 @@ bool IsQuery(const TLz_Node* n) { return n != nullptr && (n->NodeKind == 300 || 
 // compose itself.
 WideString OperandText(TLz_Node* n) {
   if (n == nullptr) return {};
-  // A query writes the comments around its names while it is an operand.
-  if (IsQuery(n)) n->Format().WithComments = true;
-  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n)) return StatementPrettyText(statement);
-  if (n->ClassName() == TLz_List::StaticClassName()) {
+  if (IsQuery(n)) {
+    // A query writes the comments around its names while it is an operand.
+    n->Format().WithComments = true;
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n)) return StatementPrettyText(statement);
+  } else if (n->NodeKind == 80 && n->ClassName() == TLz_List::StaticClassName()) {
     return GetExprListPrettyText(static_cast<TLz_List*>(n));
   }
   return n->GetPrettyText();
