@@ -10,6 +10,7 @@
 
 #include "format/exprprinters.h"
 #include "format/joinprinters.h"
+#include "format/pptext.h"
 #include "format/stmtprinters.h"
 #include "printerfixture.h"
 #include "statementstructure/lzconstraint.h"
@@ -253,6 +254,48 @@ TEST_F(TreePrinterTest, AJoinWithoutATableWritesNothing) {
   item.InitPrettyPrinter();
   EXPECT_EQ(join.GetPrettyText(), u"");
   EXPECT_EQ(item.GetPrettyText(), u"");
+}
+
+}  // namespace
+}  // namespace lz
+
+namespace lz {
+namespace {
+
+// ---- the composing buffer -------------------------------------------------------------------
+
+TEST_F(PrinterBaseTest, TheComposingBufferBreaksAndShiftsAsTheTextOperationsDo) {
+  const struct {
+    const char* name;
+    WideString (*compose)();
+    const char* expected;
+  } cases[] = {
+      {"break of an empty text", [] { return TPPText().Break().Text; }, ""},
+      {"break of a line", [] { return TPPText().Add(u"a ").Break().Text; }, "a \r\n"},
+      {"break after a line break drops the blanks after it",
+       [] { return TPPText().Add(u"a\r\n  ").Break().Text; }, "a\r\n"},
+      {"fix shifts the later lines and drops trailing blanks",
+       [] { return TPPText().Add(u"x ").Fix(u"a\r\nb\r\nc  ", 2).Text; }, "x a\r\n  b\r\n  c"},
+      {"fix by a negative count shifts nothing",
+       [] { return TPPText().Fix(u"a\r\nb", -3).Text; }, "a\r\nb"},
+      {"hang starts the later lines under the first",
+       [] { return TPPText().Add(u"abc ").Hang(u"x\r\ny").Text; }, "abc x\r\n    y"},
+      {"fix with tabs", [] {
+         FmtOpt()->UseTab = 1;
+         FmtOpt()->TabSize = 2;
+         return TPPText().Fix(u"a\r\nb", 5).Text;
+       }, "a\r\n\t\t b"},
+      {"indent with tabs", [] {
+         FmtOpt()->UseTab = 1;
+         FmtOpt()->TabSize = 2;
+         FmtOpt()->SetIndentSize(5);
+         return TPPText().Indent().Text;
+       }, "\t\t "},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->SetDefaults();
+    EXPECT_EQ(U8(c.compose()), c.expected) << c.name;
+  }
 }
 
 }  // namespace
