@@ -123,7 +123,11 @@ WideString TSelectComposer::SetOperation() {
   } else {
     t.Add(SetOperatorWord(s->SetOperator));
   }
-  if (raw != nullptr && raw->AllToken != nullptr) t.Blank().Add(Tok(raw->AllToken));
+  if (raw != nullptr && raw->AllToken != nullptr) {
+    t.Blank().Add(Tok(raw->AllToken));
+  } else if (raw == nullptr && (s->SetOperator == 2 || s->SetOperator == 5 || s->SetOperator == 7)) {
+    t.Add(u" all");
+  }
   t.Break().Blanks(M).Fix(StatementPrettyText(s->RightStmt), M);
   InnerClosingParens();
   // The keywords of a removed ORDER BY go with it: alone they would not parse.
