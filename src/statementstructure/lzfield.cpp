@@ -364,6 +364,18 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
     Field->Kind = kFieldName;
     Field->Attr = attr;
     attr->Analyze(Statement, Field, 22);
+  } else if (auto* query = e && e->OpType == Expr_subquery
+                              ? dynamic_cast<TSelectSqlStatement*>(e->LeftOperand)
+                              : nullptr) {
+    // The grammar's expression builder made the query's statement.
+    Field->Kind = kFieldSubquery;
+    Field->Subquery = query;
+    query->ParentLocation = 20;
+    query->ParentNode = Field;
+    query->SetOnTableToken(Statement->OnTableToken);
+    query->SetOnField(Statement->OnField);
+    query->Analyze(Statement);
+    --FmtOpt()->SubqueryCounter;
   } else if (e && e->OpType == Expr_subquery && e->LeftOperand && e->LeftOperand->NodeKind == 300) {
     Field->Kind = kFieldSubquery;
     Field->Subquery = NewNestedSelect(Statement, e->LeftOperand, Field, 20);

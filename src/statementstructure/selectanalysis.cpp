@@ -1,16 +1,443 @@
 // Reading a raw query node into the SELECT statement's clause model.
+//
+// A set operation reads its two operands into statements of their own and
+// keeps only what follows the whole operation (ORDER BY, COMPUTE, the
+// locking and trailing clauses); a plain query reads every clause. The FROM
+// list is read before the select list, so that the columns of the select
+// list resolve against the FROM tables.
+#include <exception>
+
+#include "nodes/dummynode.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawnodes.h"
+#include "nodes/rawnodetext.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/lzerrors.h"
+#include "platform/widestr.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzclauses.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzjoin.h"
+#include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
 
-int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
-  return TCustomSqlStatement::Analyze(Parent);
+namespace {
+
+using raw::AsNode;
+using raw::AsToken;
+using raw::KeywordAt;
+using raw::KeywordCount;
+
+// The FROM keyword; a select list that begins with it lost its items.
+constexpr int32_t kTcFrom = 329;
+
+bool IsQueryNode(const TLz_Node* Node) { return Node != nullptr && Node->NodeKind == 300; }
+
+bool IsComment(const TSourceToken* Token) {
+  return Token->TokenType == ttBlockComment || Token->TokenType == ttLineComment;
 }
 
-void TSelectSqlStatement::ResetAnalysis() { TCustomSqlStatement::ResetAnalysis(); }
+bool StartsWith(WideStringView Text, WideStringView Prefix) {
+  return Text.size() >= Prefix.size() && Text.substr(0, Prefix.size()) == Prefix;
+}
 
-TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView /*Name*/,
-                                                    bool /*MatchAliases*/) {
+// Whether A stands before B in the source. Both come from one token list
+// whenever both were parsed together: their places in it answer at once.
+bool StandsBefore(const TSourceToken* A, const TSourceToken* B) {
+  if (A->OwnerList != nullptr && A->OwnerList == B->OwnerList && A->PosInList >= 0 &&
+      B->PosInList >= 0) {
+    return A->PosInList < B->PosInList;
+  }
+  if (A->LineNo != B->LineNo) return A->LineNo < B->LineNo;
+  return A->ColumnNo < B->ColumnNo;
+}
+
+// The alias name a field answers to, without making a text where the alias
+// is one word of the source.
+WideStringView AliasNameOf(TLzField* Field, WideString& Buffer) {
+  if (Field->AliasText == u" ") return {};
+  if (!Field->AliasText.empty()) return Field->AliasText;
+  const TLz_AliasClause* clause = Field->AliasClause;
+  if (clause == nullptr) return {};
+  if (clause->ColumnAliasList == nullptr && clause->ListKeywordToken == nullptr) {
+    if (clause->AliasToken != nullptr) return clause->AliasToken->GetTokenText();
+    if (clause->AliasNameParts != nullptr && clause->AliasNameParts->Count() == 1) {
+      if (TSourceToken* part = AsToken(clause->AliasNameParts->GetItem(0)))
+        return part->GetTokenText();
+    }
+  }
+  Buffer = Field->GetAliasName();
+  return Buffer;
+}
+
+// A query nested in Statement (an operand, a sort key): owned by Statement
+// before it is read, so that a failing read leaves nothing behind.
+TSelectSqlStatement* NewOperand(TSelectSqlStatement* Statement, TLz_Node* Root,
+                                TCustomSqlStatement* Parent) {
+  auto* query = new TSelectSqlStatement(Statement->DbVendor);
+  Statement->AddChildStatement(query);
+  query->ParseTreeRoot = Root;
+  query->SetOnTableToken(Statement->OnTableToken);
+  query->SetOnField(Statement->OnField);
+  query->Analyze(Parent);
+  return query;
+}
+
+// The ORDER BY items. In a set operation (Scope is then the statement the
+// operands were read for) a query as sort key cannot be read: it would have
+// to be one of the operands' result columns.
+void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope,
+                 bool SetOperation) {
+  S->OrderByList = nullptr;
+  if (Raw->OrderByList == nullptr) return;
+  auto* list = new TLzOrderByList(false);
+  S->AddChildStatement(list);
+  S->OrderByList = list;
+  for (int32_t i = 0; i < Raw->OrderByList->Count(); ++i) {
+    auto* source = dynamic_cast<TLz_SortGroupBy*>(Raw->OrderByList->GetItem(i));
+    if (source == nullptr) continue;
+    auto* item = new TLzOrderBy(S);
+    item->SourceNode = source;
+    item->SeparatorToken = source->SeparatorToken;
+    item->Form = source->Form;
+    if (source->Form == 1) {
+      TLz_Node* key = source->SortKey;
+      if (IsQueryNode(key)) {
+        if (SetOperation) LZ_FAIL("select stmt in order by clause");
+        item->SetSubquery(NewNestedSelect(S, key, item, 5));
+        item->SetKeyKind(2);
+      } else if (key != nullptr) {
+        item->SetExpression(key);
+        item->SetKeyKind(1);
+        if (auto* e = dynamic_cast<TLzCustomExpression*>(key)) e->Analyze(Scope, 5, true, nullptr);
+      }
+      if (TSourceToken* direction = source->DirectionToken) {
+        const WideStringView word = direction->GetTokenText();
+        if (SameTextInvariant(word, u"asc")) item->SetSortOrder(1);
+        if (SameTextInvariant(word, u"desc")) item->SetSortOrder(2);
+      }
+    } else if (source->Form == 2) {
+      item->OrderToken = source->Form2Token1;
+      item->OfToken = source->Form2Token2;
+      item->Designator = source->Designator;
+    } else if (source->Form == 3) {
+      item->InputToken = source->Form3Token1;
+      item->SequenceToken = source->Form3Token2;
+    }
+    list->Add(item);
+  }
+}
+
+void ReadWaitPart(TLzForUpdate* Clause, TLz_DummyNode* Wait) {
+  if (Wait == nullptr) return;
+  if (SameTextInvariant(Wait->Text1, u"nowait")) {
+    Clause->SetWaitMode(1);
+  } else {
+    Clause->SetWaitMode(2);
+    Clause->SetWaitValue(Wait->IntValue1);
+  }
+}
+
+// The locking clause. The raw forms count from 1 in the order of the
+// grammar; the model's from 0: OF columns, the three-word and the plain
+// FOR UPDATE forms, the four-word form.
+void ReadForUpdate(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope) {
+  S->ForUpdate = nullptr;
+  auto* source = dynamic_cast<TLz_for_update_clause*>(Raw->ForUpdateClause);
+  if (source == nullptr) return;
+  TLzForUpdate* clause = nullptr;
+  switch (source->Form) {
+    case 1:
+      clause = new TLzForUpdate(S);
+      clause->SetForm(0);
+      ReadWaitPart(clause, source->WaitNode);
+      clause->SetColumns(MakeCommaExprFromAttrs(S, source->OfList));
+      clause->AnalyzeColumns(Scope);
+      break;
+    case 2:
+      clause = new TLzForUpdate(S);
+      clause->SetForm(1);
+      break;
+    case 3:
+      clause = new TLzForUpdate(S);
+      clause->SetForm(2);
+      ReadWaitPart(clause, source->WaitNode);
+      break;
+    case 4:
+      clause = new TLzForUpdate(S);
+      clause->SetForm(3);
+      break;
+    default:
+      return;
+  }
+  clause->SourceNode = source;
+  S->ForUpdate = clause;
+}
+
+void ReadWithClause(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  if (Raw->WithList != nullptr) S->AnalyzeWithClause(Raw->WithList, Raw->WithToken, Raw->WithToken2);
+}
+
+// Optimizer hints are the comments right after SELECT that begin with a plus.
+void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  TSourceToken* select = Raw->SelectToken != nullptr ? Raw->SelectToken : Raw->SelectKeyword();
+  if (select == nullptr) return;
+  WideString hint;
+  for (TSourceToken* t = select->GetSolidNeighbour(1, true); t != nullptr && IsComment(t);
+       t = t->GetSolidNeighbour(1, true)) {
+    const WideStringView text = t->GetTokenText();
+    const bool isHint = t->TokenType == ttBlockComment ? StartsWith(text, u"/*+")
+                                                       : StartsWith(text, u"--+");
+    if (!isHint) continue;
+    t->DbObjType = dotOracleHint;
+    if (!hint.empty()) hint += u' ';
+    hint += text;
+  }
+  S->SetOracleHint(hint);
+}
+
+void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  if (Raw->FromList == nullptr) return;
+  for (int32_t i = 0; i < Raw->FromList->Count(); ++i) {
+    TLz_Node* item = AsNode(Raw->FromList->GetItem(i));
+    if (item == nullptr) continue;
+    TLzJoin* join = nullptr;
+    if (item->NodeKind == 76) {
+      join = BuildJoinFromFromItem(S, item, nullptr, false);
+      if (join != nullptr) join->AnalyzeConditions(S);
+    } else if (item->NodeKind == 304) {
+      TLzTable* table = BuildTableFromReference(S, item);
+      join = new TLzJoin(S);
+      join->SetTable(table);
+      if (table != nullptr) table->SetJoin(join);
+    }
+    if (join == nullptr) continue;
+    join->SeparatorToken = item->SeparatorToken;
+    S->FromJoins->Add(join);
+  }
+}
+
+void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  TLz_List* items = Raw->SelectList;
+  if (items == nullptr) return;
+  if (Raw->DbVendor == DbVMssql && KeywordCount(items) == 1)
+    S->GetFields()->TrailingToken = KeywordAt(items, 0);
+  for (int32_t i = 0; i < items->Count(); ++i) {
+    auto* target = dynamic_cast<TLz_ResTarget*>(items->GetItem(i));
+    if (target == nullptr) continue;
+    auto* field = new TLzField(S);
+    field->SeparatorToken = target->SeparatorToken;
+    field->SourceNode = target;
+    field->AliasClause = dynamic_cast<TLz_AliasClause*>(target->AliasClause);
+    BuildFieldFromSelectItem(S, target->Value, field);
+    S->AddField(field);
+    if (field->AliasClause == nullptr) continue;
+    if (TSourceToken* alias = field->AliasClause->GetAliasToken()) {
+      alias->DbObjType = dotFieldAlias;
+      alias->MutableExtra().Location = 21;
+      LinkFieldToken(S, field, alias, nullptr, false);
+    }
+  }
+}
+
+void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  S->CurrentKeywordToken = nullptr;
+  S->OfKeywordToken = nullptr;
+  S->WhereCondition = Raw->WhereCondition;
+  if (Raw->WhereCondition == nullptr) return;
+  auto* condition = dynamic_cast<TLzCustomExpression*>(Raw->WhereCondition);
+  if (condition != nullptr) condition->Location = 4;
+  if (KeywordCount(Raw->WhereClause) == 3) {
+    // WHERE CURRENT OF: the condition is a cursor name, no column.
+    S->CurrentKeywordToken = KeywordAt(Raw->WhereClause, 1);
+    S->OfKeywordToken = KeywordAt(Raw->WhereClause, 2);
+  } else if (condition != nullptr) {
+    condition->Analyze(S, 4, true, nullptr);
+  }
+}
+
+void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  S->ConnectByCondition = nullptr;
+  S->StartWithCondition = nullptr;
+  auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Raw->HierarchicalClause);
+  if (h == nullptr) return;
+  S->ConnectByCondition = dynamic_cast<TLzCustomExpression*>(h->ConnectByCondition);
+  if (S->ConnectByCondition != nullptr) S->ConnectByCondition->Analyze(S, 16, true, nullptr);
+  S->StartWithCondition = dynamic_cast<TLzCustomExpression*>(h->StartWithCondition);
+  if (S->StartWithCondition != nullptr) S->StartWithCondition->Analyze(S, 17, true, nullptr);
+}
+
+// The GROUP BY clause node keeps GROUP and BY as its keywords, a modifier
+// word (ALL) in slot 3 and a trailing pair (WITH ROLLUP) in slots 4 and 5.
+void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  S->GroupBy = nullptr;
+  if (Raw->GroupByList == nullptr) return;
+  auto* group = new TLzGroupBy(S);
+  group->SourceNode = Raw->GroupByClause;
+  group->GroupToken = KeywordAt(Raw->GroupByClause, 0);
+  group->ByToken = KeywordAt(Raw->GroupByClause, 1);
+  if (auto* clause = dynamic_cast<TLz_DummyNode*>(Raw->GroupByClause)) {
+    group->ModifierToken = AsToken(clause->Slot3);
+    if (TSourceToken* first = AsToken(clause->Slot4)) {
+      group->SuffixToken1 = first;
+      group->SuffixToken2 = AsToken(clause->Slot5);
+    }
+  }
+  group->Items = Raw->GroupByList;
+  S->GroupBy = group;
+  group->AnalyzeItems(S);
+}
+
+void ReadHaving(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  S->HavingCondition = dynamic_cast<TLzCustomExpression*>(Raw->HavingCondition);
+  if (S->HavingCondition == nullptr) return;
+  S->HavingCondition->Analyze(S, 6, true, nullptr);
+  TSourceToken* group = S->GroupBy != nullptr ? S->GroupBy->GroupToken : nullptr;
+  TSourceToken* having = KeywordAt(Raw->HavingClause, 0);
+  S->GroupByBeforeHaving = group != nullptr && having != nullptr && StandsBefore(group, having);
+}
+
+// A select list that begins with FROM: the grammar's keyword retry read the
+// FROM keyword as a column name.
+void CheckMissingSelectList(TSelectSqlStatement* S) {
+  TLzFieldList* fields = S->GetFields();
+  if (fields->Count() == 0) return;
+  TLzField* first = fields->GetField(0);
+  if (first->Kind != kFieldName || first->Attr == nullptr) return;
+  TSourceToken* last = first->Attr->GetLastToken();
+  if (last == nullptr || last->SavedTokenCode() != kTcFrom) return;
+  S->HandleParserError(kSyntaxErrorAnalysis, u"", last->GetTokenText(), last->LineNo,
+                       last->ColumnNo);
+}
+
+}  // namespace
+
+int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr) return -1;
+  SetOperator = raw->SetOperator;
+  try {
+    // A statement read again starts from an empty model.
+    FromJoins->Clear();
+    GetFields()->Clear();
+    GetTables()->Clear();
+    if (ParenCount == 0) ParenCount = raw->OuterParenCount;
+    if (InnerParenCount == 0) InnerParenCount = raw->InnerParenCount;
+
+    if (SetOperator >= 1 && SetOperator <= 7) {
+      TCustomSqlStatement* scope = Parent != nullptr ? Parent : this;
+      SetOwnstmt(Parent);
+      ReadWithClause(this, raw);
+      LeftStmt = NewOperand(this, raw->LeftQuery, scope);
+      RightStmt = NewOperand(this, raw->RightQuery, scope);
+      ReadOrderBy(this, raw, scope, true);
+      ComputeClause = raw->ComputeClause;
+      ReadForUpdate(this, raw, scope);
+      ForClause = raw->ForClause;
+      FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
+      LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
+      OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
+      Parsed = true;
+      return 0;
+    }
+
+    SetOwnstmt(Parent);
+    if (raw->ValueClause != nullptr) {
+      ValueClause = dynamic_cast<TLz_ValueClause*>(raw->ValueClause);
+      if (ValueClause != nullptr) AnalyzeExprList(ValueClause->RowList, this, 11);
+      Parsed = true;
+      return 0;
+    }
+    ReadWithClause(this, raw);
+    if (raw->DbVendor == DbVOracle) ReadOracleHint(this, raw);
+    // The grammars make an empty DISTINCT part for a query without one.
+    auto* distinct = dynamic_cast<TLz_SelectDistinct*>(raw->DistinctClause);
+    Distinct = KeywordCount(distinct) > 0 ? distinct : nullptr;
+    SelectOptions = raw->MySQLSelectOptions;
+    ReadFromList(this, raw);
+    TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause);
+    if (TopClause != nullptr) TopClause->Analyze(this);
+    ReadSelectList(this, raw);
+
+    IntoExpression = nullptr;
+    if (auto* into = dynamic_cast<TLz_List*>(raw->IntoTarget)) {
+      IntoExpression = MakeCommaExprFromExprs(this, into);
+      // Oracle's INTO names PL/SQL variables, no columns.
+      if (IntoExpression != nullptr && raw->DbVendor != DbVOracle)
+        IntoExpression->Analyze(this, 15, true, nullptr);
+      BulkCollect = raw->BulkCollect;
+    }
+    ReadWhere(this, raw);
+    ReadHierarchy(this, raw);
+    ReadGroupBy(this, raw);
+    ReadHaving(this, raw);
+    LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
+    ReadOrderBy(this, raw, this, false);
+    ComputeClause = raw->ComputeClause;
+    ReadForUpdate(this, raw, this);
+    ForClause = raw->ForClause;
+    OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
+    FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
+    OptimizeForClause = dynamic_cast<TLz_DummyNode*>(raw->OptimizeForClause);
+    IsolationClause = dynamic_cast<TLz_DummyNode*>(raw->IsolationClause);
+    SubqueryRestriction = raw->SubqueryRestriction;
+    CheckMissingSelectList(this);
+
+    ForUpdateText.clear();
+    FromClauseText.clear();
+    GroupByText.clear();
+    HavingText.clear();
+    IntoText.clear();
+    SelectListText.clear();
+    OrderByText.clear();
+    StartWithText.clear();
+    ConnectByText.clear();
+    TopText.clear();
+    LimitText.clear();
+    Parsed = true;
+    return 0;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void TSelectSqlStatement::ResetAnalysis() {
+  SetOperator = 0;
+  ParenCount = 0;
+  InnerParenCount = 0;
+  WithClause = nullptr;
+  FromJoins->Clear();
+  BulkCollect = false;
+  TCustomSqlStatement::ResetAnalysis();
+}
+
+TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView Name, bool MatchAliases) {
+  if (SetOperator >= 1 && SetOperator <= 7) {
+    TSourceToken* found = LeftStmt != nullptr ? LeftStmt->FindResultColumn(Name, MatchAliases)
+                                              : nullptr;
+    if (found == nullptr && RightStmt != nullptr)
+      found = RightStmt->FindResultColumn(Name, MatchAliases);
+    return found;
+  }
+  TLzFieldList* fields = GetFields();
+  WideString buffer;
+  for (int32_t i = 0; i < fields->Count(); ++i) {
+    TLzField* field = fields->GetField(i);
+    if (field->Kind == kFieldName) {
+      TSourceToken* last = field->Attr != nullptr ? field->Attr->GetLastToken() : nullptr;
+      if (last != nullptr && SameWideText(Name, last->GetTokenText())) return last;
+    } else if (field->Kind != kFieldExpression && field->Kind != kFieldSubquery) {
+      continue;
+    }
+    if (!MatchAliases || field->AliasClause == nullptr) continue;
+    const WideStringView alias = AliasNameOf(field, buffer);
+    if (!alias.empty() && SameWideText(Name, alias)) {
+      if (TSourceToken* token = field->AliasClause->GetAliasToken()) return token;
+    }
+  }
   return nullptr;
 }
 

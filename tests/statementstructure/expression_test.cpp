@@ -319,7 +319,7 @@ TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
   ExprTree tree;
   TLzCustomExpression* e = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
   TLz_Node* left = e->LeftOperand;
-  // No dialect grammar parses conditions yet, so every text fails here.
+  // The tree is a SQL Server one, whose grammar is not there yet: every text fails.
   EXPECT_FALSE(e->ParseNewText(u"b = 2"));
   EXPECT_EQ(Utf8(e->GetAsText()), "b = 2");
   EXPECT_EQ(e->LeftOperand, left);
@@ -333,7 +333,29 @@ TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
 }
 
 TEST(ExpressionReparse, TextThatParsesReplacesTheParts) {
-  GTEST_SKIP() << "waits for a dialect grammar that parses a WHERE condition";
+  ExprTree tree;
+  TLzCustomExpression* e = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  e->DbVendor = DbVOracle;
+  TLz_Node* left = e->LeftOperand;
+  ASSERT_TRUE(e->ParseNewText(u"b > 2 AND c = 3"));
+  EXPECT_EQ(e->OpType, Expr_AND);
+  EXPECT_NE(e->LeftOperand, left);
+  EXPECT_NE(e->GetReparseParser(), nullptr);
+  EXPECT_EQ(Utf8(e->GetAsText()), "b > 2 and c = 3");
+  Recorder walk;
+  e->Iterate(&walk);
+  EXPECT_EQ(walk.tokens, "b>2ANDc=3");
+
+  // A text that does not parse keeps the parts of the last one that did.
+  TLz_Node* kept = e->LeftOperand;
+  TZelkorSqlParser* parser = e->GetReparseParser();
+  EXPECT_FALSE(e->ParseNewText(u"d = = 4"));
+  EXPECT_EQ(e->LeftOperand, kept);
+  EXPECT_EQ(e->GetReparseParser(), parser);
+  // A text that parses again replaces the parts and the replacement text.
+  ASSERT_TRUE(e->ParseNewText(u"x = 5"));
+  EXPECT_EQ(e->OpType, Expr_Comparison);
+  EXPECT_EQ(Utf8(e->GetAsText()), "x = 5");
 }
 
 // ---- deep nesting --------------------------------------------------------------------------

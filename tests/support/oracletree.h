@@ -11,6 +11,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/widestr.h"
+#include "statementstructure/lzclauses.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
@@ -207,6 +208,9 @@ class TreeDumper {
       Node(cte->Name, Depth + 1);
       Field("columns", cte->ColumnList, Depth + 1);
       Node(cte->Query, Depth + 1);
+    } else if (auto* gi = dynamic_cast<TLzGroupByItem*>(node)) {
+      Line(Depth, head);
+      Node(gi->Expression, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};

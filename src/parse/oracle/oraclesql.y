@@ -128,6 +128,7 @@
 #include "nodes/u_parsenodes.h"
 #include "parse/oracle/oracleelement.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/lzclauses.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
@@ -261,9 +262,9 @@ TLz_Node* GroupHaving(P_* P, TLz_Node* Group, TLz_Node* Having) {
   return d;
 }
 TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->Node1 = Expr;
-  return d;
+  auto* item = P->NewNode<TLzGroupByItem>();
+  item->Expression = Expr;
+  return item;
 }
 TLz_Node* ForUpdate(P_* P, int32_t Kind, TLz_List* Columns, TLz_Node* Wait, TSourceToken* T1,
                     TSourceToken* T2, TSourceToken* T3) {
@@ -801,7 +802,7 @@ group_by_having_opt
 group_by_list : group_by_item                    { $$.list = NewList($1.node, true); }
               | group_by_list ',' group_by_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
               ;
-// A grouping item: the general-purpose node, node field 1 the expression.
+// A grouping item: the expression, a ROLLUP, CUBE or GROUPING SETS.
 group_by_item : expression             { $$.node = GroupItem(this, $1.node); }
               | rollup_cube_clause     { $$.node = GroupItem(this, $1.node); }
               | grouping_sets_clause   { $$.node = GroupItem(this, $1.node); }
