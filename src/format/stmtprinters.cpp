@@ -2,6 +2,7 @@
 
 #include "format/lzformat.h"
 #include "parse/lztext.h"
+#include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -30,6 +31,10 @@ WideString TextWithLeadingComments(const TSourceToken* t) {
 
 void TSqlplusCmdStatement::InitPrettyPrinter() {
   if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TSqlplusCmdStatementPP(this);
+}
+
+void TSelectSqlStatement::InitPrettyPrinter() {
+  if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TSelectSqlStatementPP(this);
 }
 
 void TAlterSessionStatement::InitPrettyPrinter() {

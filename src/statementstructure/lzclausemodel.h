@@ -244,6 +244,12 @@ class TCommonTableExpression : public TLz_Node {
   explicit TCommonTableExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {}
   // The last token of the item's name; nil without a name.
   TSourceToken* GetNameToken();
+  // Texts, walk and layout are in selecttext.cpp.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 
   TLz_Attr* Name = nullptr;
   TLz_List* ColumnList = nullptr;

@@ -205,6 +205,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
     cte->AsToken = item->AsToken;
     cte->LeftParen = item->LeftParen;
     cte->RightParen = item->RightParen;
+    cte->SeparatorToken = item->SeparatorToken;
     auto* query = new TSelectSqlStatement(DbVendor);
     query->ParseTreeRoot = item->Query;
     query->IsCteQuery = true;

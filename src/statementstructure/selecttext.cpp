@@ -1,43 +1,1316 @@
 // What a SELECT statement writes and walks: its rebuilt text, the clause
-// texts, its XML, the visitor walk and its layout steps.
+// texts, its XML, the visitor walk and its layout steps; and the same for an
+// item of a WITH clause.
+//
+// Texts are built by appending to one buffer: a script may hold queries of
+// thousands of lines, and a rebuilt text is asked for often.
 #include "statementstructure/selectstatement.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "format/lzformat.h"
+#include "nodes/dummynode.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "platform/lzerrors.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/exprstate.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzclauses.h"
+#include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzjoin.h"
 
 namespace lz {
 
-void TSelectSqlStatement::RebuildText() { TCustomSqlStatement::RebuildText(); }
-WideString TSelectSqlStatement::GetAsXml() { return TCustomSqlStatement::GetAsXml(); }
-void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) { TCustomSqlStatement::Iterate(Visitor); }
-void TSelectSqlStatement::InitPrettyPrinter() { TCustomSqlStatement::InitPrettyPrinter(); }
+namespace {
+
+// The token code a DB2 WITH gets when an isolation level follows it.
+constexpr int32_t kIsolationWith = 291;
+
+// A clause text that is written: one blank is how a caller drops a clause.
+bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
+
+// EnsureLineBreak in place: the buffer is not copied.
+void BreakLine(WideString& Text) {
+  if (Text.empty()) return;
+  for (size_t i = Text.size(); i > 0; --i) {
+    const WideChar c = Text[i - 1];
+    if (c == u'\n') {
+      // Ends with a line break already: only its trailing blanks go.
+      while (!Text.empty() && (Text.back() == u' ' || Text.back() < 10)) Text.pop_back();
+      return;
+    }
+    if (c != u'\r' && c != u' ') break;
+  }
+  Text += LineBreak;
+}
+
+void Repeat(WideString& Text, WideChar Ch, int32_t Count) {
+  if (Count > 0) Text.append(static_cast<size_t>(Count), Ch);
+}
+
+// The separator between two list items by the list and comma options
+// (wrapped: after the item; stacked: by where the comma goes).
+void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOption,
+                   uint8_t LfComma) {
+  if (ListOption != 0) {
+    Text += Separator;
+    return;
+  }
+  switch (LfComma) {
+    case 0:
+      Text += Separator;
+      BreakLine(Text);
+      break;
+    case 1:
+      BreakLine(Text);
+      Text += Separator;
+      break;
+    case 2:
+      BreakLine(Text);
+      Text += Separator;
+      Text += u' ';
+      break;
+    default:
+      Text += Separator;
+      break;
+  }
+}
+
+// Text continued under the column where the buffer's last line ends.
+void AppendIndented(WideString& Text, WideStringView Part) {
+  if (Part.find_first_of(u"\r\n") != WideStringView::npos || FmtOpt()->UseTab) {
+    Text += IndentText(Part, LastLineLength(Text));
+    return;
+  }
+  // One line: only its trailing blanks go, as IndentText does.
+  size_t end = Part.size();
+  while (end > 0 && (Part[end - 1] == u' ' || Part[end - 1] < 10)) --end;
+  Text.append(Part.substr(0, end));
+}
+
+WideStringView PlainTextOf(const TSourceToken* Token) {
+  return Token != nullptr ? Token->GetTokenText().View() : WideStringView();
+}
+
+// The separator written before an item: its own token (with its comments
+// when asked), else ",".
+WideString SeparatorOf(TLz_Node* Item, bool WithComments) {
+  TSourceToken* s = Item != nullptr ? Item->SeparatorToken : nullptr;
+  if (s == nullptr) return u",";
+  return WithComments ? s->GetTextWithComments() : WideString(s->GetTokenText().View());
+}
+
+// A slot's text: a token's (with its comments when asked), a node's plain text.
+WideString SlotText(TLzVisitedAbs* Item, bool WithComments) {
+  if (auto* t = dynamic_cast<TSourceToken*>(Item)) {
+    return WithComments ? t->GetTextWithComments() : WideString(t->GetTokenText().View());
+  }
+  if (auto* n = dynamic_cast<TLz_Node*>(Item)) return n->GetAsText();
+  return {};
+}
+
+// Slots From..To of a node, the set ones joined by one blank.
+void AppendSlots(WideString& Text, TLz_DummyNode* Node, int32_t From, int32_t To,
+                 bool WithComments) {
+  for (int32_t k = From; k <= To; ++k) {
+    TLzVisitedAbs* item = Node->Slot(k);
+    if (item == nullptr) continue;
+    if (!Text.empty()) Text += u' ';
+    Text += SlotText(item, WithComments);
+  }
+}
+
+void WalkItem(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+
+void WalkSlots(TLz_DummyNode* Node, int32_t From, int32_t To, TLzVisitorAbs* Visitor) {
+  if (Node == nullptr) return;
+  for (int32_t k = From; k <= To; ++k) WalkItem(Node->Slot(k), Visitor);
+}
+
+// The isolation clause's slots: 1 and 2, and 3 to 7 when 3 is set.
+int32_t IsolationLastSlot(TLz_DummyNode* Node) { return Node->Slot(3) != nullptr ? 7 : 2; }
+
+// The DB2 option that stands for an isolation clause.
+bool IsIsolationOption(TLz_Node* Option) {
+  auto* d = dynamic_cast<TLz_DummyNode*>(Option);
+  auto* t = d != nullptr ? dynamic_cast<TSourceToken*>(d->Slot1) : nullptr;
+  return t != nullptr && t->TokenCode == kIsolationWith;
+}
+
+const char16_t* SetOperatorWord(uint8_t Code) {
+  switch (Code) {
+    case 1:
+      return u"union";
+    case 2:
+      return u"union all";
+    case 3:
+      return u"minus";
+    case 4:
+      return u"intersect";
+    case 5:
+      return u"intersect all";
+    case 6:
+      return u"except";
+    case 7:
+      return u"except all";
+    default:
+      return u"";
+  }
+}
+
+WideString FullSelectOpen(int32_t NestLevel) {
+  return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(NestLevel)) + u"\">";
+}
+
+// <tag>text</tag>, the text escaped.
+void AppendElement(WideString& Xml, WideStringView Tag, WideStringView Text) {
+  Xml += u'<';
+  Xml += Tag;
+  Xml += u'>';
+  Xml += XmlEscape(Text);
+  Xml += u"</";
+  Xml += Tag;
+  Xml += u'>';
+}
+
+// <tag>xml</tag>, the XML of a clause object (nothing inside without one).
+void AppendNodeElement(WideString& Xml, WideStringView Tag, TLz_Node* Node) {
+  Xml += u'<';
+  Xml += Tag;
+  Xml += u'>';
+  if (Node != nullptr) Xml += Node->GetAsXml();
+  Xml += u"</";
+  Xml += Tag;
+  Xml += u'>';
+}
+
+bool WithCommentsOf(const TLz_Node* Node) {
+  const TLzNodeFormat* f = Node->FormatIfMade();
+  return f != nullptr && f->WithComments;
+}
+
+// Whether the hint text ends inside a line comment: then what follows it on
+// its line would be commented out.
+bool EndsInLineComment(WideStringView Hint) {
+  bool inBlock = false;
+  for (size_t i = 0; i + 1 < Hint.size(); ++i) {
+    if (inBlock) {
+      if (Hint[i] == u'*' && Hint[i + 1] == u'/') {
+        inBlock = false;
+        ++i;
+      }
+    } else if (Hint[i] == u'/' && Hint[i + 1] == u'*') {
+      inBlock = true;
+      ++i;
+    } else if (Hint[i] == u'-' && Hint[i + 1] == u'-') {
+      return Hint.find_first_of(u"\r\n", i) == WideStringView::npos;
+    }
+  }
+  return false;
+}
+
+// A line break before the token, Indent blanks in front of it.
+void BreakAt(TSourceToken* Token, int32_t Indent) {
+  if (Token == nullptr) return;
+  Token->SetLineBreakBefore(1);
+  Token->SetSpaceBefore(Indent);
+}
+
+TSourceToken* FirstTokenOf(TLz_Node* Node) { return Node != nullptr ? Node->StartToken() : nullptr; }
+
+void LayoutChild(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent,
+                 TSourceToken* Offset, int32_t Context = 0) {
+  if (Child != nullptr) Child->Layout(Parent, NewLine, Indent, 0, Offset, Context);
+}
+
+}  // namespace
+
+// ---- clause getters ------------------------------------------------------------------------
+
+WideString TSelectSqlStatement::GetSelectListText() {
+  if (!SelectListText.empty()) return SelectListText;
+  TLzFieldList* fields = GetFields();
+  const uint8_t listOption = FmtOpt()->SelectColumnListOption();
+  const uint8_t lfComma = FmtOpt()->LfComma;
+  const bool withComments = WithCommentsOf(this);
+  WideString text;
+  for (int32_t i = 0; i < fields->Count(); ++i) {
+    TLzField* field = fields->GetField(i);
+    if (withComments || WithCommentsOf(field)) {
+      field->Format().WithComments = withComments;
+      if (withComments && field->Subquery != nullptr) field->Subquery->Format().WithComments = true;
+    }
+    AppendIndented(text, field->GetAsText());
+    if (i + 1 < fields->Count()) JoinSeparator(text, u",", listOption, lfComma);
+  }
+  // A SQL Server list may end with a comma.
+  if (DbVendor == DbVMssql && fields->TrailingToken != nullptr) text += u',';
+  return text;
+}
+
+WideString TSelectSqlStatement::GetSelectListPrettyText() {
+  TLzFieldList* fields = GetFields();
+  const int32_t count = fields->Count();
+  const uint8_t listOption = FmtOpt()->SelectColumnListOption();
+  const uint8_t lfComma = FmtOpt()->LfComma;
+  if (FmtOpt()->AlignAliasInSelectList() != 0) {
+    int32_t width = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      TLzField* field = fields->GetField(i);
+      if (field->AliasClause != nullptr) width = std::max(width, field->GetExpressionTextLength());
+    }
+    for (int32_t i = 0; i < count; ++i) fields->GetField(i)->AliasColumn = width;
+    // The first item stands where the later ones' commas stand.
+    if (count > 1 && listOption == 0) {
+      if (lfComma == 1) fields->GetField(0)->AliasColumn = width + 1;
+      if (lfComma == 2) fields->GetField(0)->AliasColumn = width + 2;
+    }
+  }
+  WideString text;
+  for (int32_t i = 0; i < count; ++i) {
+    AppendIndented(text, fields->GetField(i)->GetPrettyText());
+    if (i + 1 < count) {
+      JoinSeparator(text, SeparatorOf(fields->GetField(i + 1), true), listOption, lfComma);
+    }
+  }
+  if (DbVendor == DbVMssql && fields->TrailingToken != nullptr) {
+    text += fields->TrailingToken->GetTextWithComments();
+  }
+  return text;
+}
+
+WideString TSelectSqlStatement::GetFromText() {
+  if (!FromClauseText.empty()) return FromClauseText;
+  WideString text;
+  if (FromJoins == nullptr) return text;
+  for (int32_t i = 0; i < FromJoins->GetCount(); ++i) {
+    text += FromJoins->GetJoin(i)->GetAsText();
+    if (i + 1 < FromJoins->GetCount()) text += SeparatorOf(FromJoins->GetJoin(i + 1), false);
+  }
+  return text;
+}
+
+WideString TSelectSqlStatement::GetFromPrettyText() {
+  WideString text;
+  if (FromJoins == nullptr) return text;
+  const uint8_t listOption = FmtOpt()->FromListOption();
+  const uint8_t lfComma = FmtOpt()->LfComma;
+  const int32_t count = FromJoins->GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    text += FromJoins->GetJoin(i)->GetPrettyText();
+    if (i + 1 == count) break;
+    const WideString separator = SeparatorOf(FromJoins->GetJoin(i + 1), true);
+    if (listOption == 0 && lfComma == 0) {
+      text += separator;
+      text += LineBreak;
+    } else {
+      JoinSeparator(text, separator, listOption, lfComma);
+    }
+  }
+  return text;
+}
+
+WideString TSelectSqlStatement::GetIntoText() {
+  if (!IntoText.empty()) return IntoText;
+  return IntoExpression != nullptr ? IntoExpression->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetIntoPrettyText() {
+  if (!IntoPrettyText.empty()) return IntoPrettyText;
+  return IntoExpression != nullptr ? IntoExpression->GetPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetStartWithText() {
+  if (!StartWithText.empty()) return StartWithText;
+  return StartWithCondition != nullptr ? StartWithCondition->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetConnectByText() {
+  if (!ConnectByText.empty()) return ConnectByText;
+  return ConnectByCondition != nullptr ? ConnectByCondition->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetGroupByText() {
+  if (!GroupByText.empty()) return GroupByText;
+  return GroupBy != nullptr ? GroupBy->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetHavingText() {
+  if (!HavingText.empty()) return HavingText;
+  if (HavingCondition == nullptr) return {};
+  return WithCommentsOf(this) ? HavingCondition->GetPrettyText() : HavingCondition->GetAsText();
+}
+
+namespace {
+
+WideString OrderByItemsText(TLzOrderByList* List, bool Pretty) {
+  WideString text;
+  if (List == nullptr) return text;
+  const uint8_t listOption = FmtOpt()->OrderByListOption();
+  const uint8_t lfComma = FmtOpt()->LfComma;
+  for (int32_t i = 0; i < List->GetCount(); ++i) {
+    TLzOrderBy* item = List->GetOrderBy(i);
+    text += Pretty ? item->GetPrettyText() : item->GetAsText();
+    if (i + 1 < List->GetCount()) {
+      JoinSeparator(text, SeparatorOf(List->GetOrderBy(i + 1), true), listOption, lfComma);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+WideString TSelectSqlStatement::GetOrderByText() {
+  if (!OrderByText.empty()) return OrderByText;
+  return OrderByItemsText(OrderByList, false);
+}
+
+WideString TSelectSqlStatement::GetOrderByPrettyText() { return OrderByItemsText(OrderByList, true); }
+
+WideString TSelectSqlStatement::GetForUpdateText() {
+  if (!ForUpdateText.empty()) return ForUpdateText;
+  return ForUpdate != nullptr ? ForUpdate->GetPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetDistinctText() {
+  if (!DistinctText.empty()) return DistinctText;
+  return Distinct != nullptr ? Distinct->GetPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetTopText() {
+  if (!TopText.empty()) return TopText;
+  return TopClause != nullptr ? TopClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetLimitText() {
+  if (!LimitText.empty()) return LimitText;
+  return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetComputeText() {
+  if (!ComputeText.empty()) return ComputeText;
+  return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetComputePrettyText() {
+  return ComputeClause != nullptr ? ComputeClause->GetPrettyText() : ComputeText;
+}
+
+WideString TSelectSqlStatement::GetOptionClauseText() {
+  if (!OptionClauseText.empty()) return OptionClauseText;
+  return OptionClause != nullptr ? OptionClause->GetPrettyText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetForClauseText() {
+  if (!ForClauseText.empty()) return ForClauseText;
+  return ForClause != nullptr ? ForClause->GetAsText() : WideString();
+}
+
+WideString TSelectSqlStatement::GetFetchFirstText() {
+  if (!FetchFirstText.empty()) return FetchFirstText;
+  WideString text;
+  if (FetchFirstClause != nullptr) AppendSlots(text, FetchFirstClause, 1, 5, true);
+  return text;
+}
+
+WideString TSelectSqlStatement::GetOptimizeForText() {
+  if (!OptimizeForText.empty()) return OptimizeForText;
+  WideString text;
+  if (OptimizeForClause != nullptr) AppendSlots(text, OptimizeForClause, 1, 4, false);
+  return text;
+}
+
+WideString TSelectSqlStatement::GetIsolationClauseText() {
+  if (!IsolationClauseText.empty()) return IsolationClauseText;
+  WideString text;
+  if (IsolationClause != nullptr) {
+    AppendSlots(text, IsolationClause, 1, IsolationLastSlot(IsolationClause), false);
+  }
+  return text;
+}
+
+WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
+  if (!SubqueryRestrictionText.empty()) return SubqueryRestrictionText;
+  WideString text;
+  for (int32_t i = 0; i < KeywordCount(SubqueryRestriction); ++i) {
+    if (i > 0) text += u' ';
+    text += KeywordAt(SubqueryRestriction, i)->GetTextWithComments();
+  }
+  return text;
+}
+
+// ---- rebuilt text --------------------------------------------------------------------------
+
+namespace {
+
+// The locking clauses and the DB2 options after a query body: for DB2 in the
+// order the source has them, else FOR UPDATE, OPTIMIZE FOR, isolation.
+void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
+  TLz_SelectStmt* raw = S->RawSelect();
+  if (S->DbVendor == DbVDB2 && raw != nullptr) {
+    const int32_t count = raw->Db2OptionList ? raw->Db2OptionList->Count() : 0;
+    for (int32_t i = 0; i < count; ++i) {
+      auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
+      if (option == nullptr) continue;
+      if (option->NodeKind == 61) {
+        BreakLine(Text);
+        Text += S->GetForUpdateText();
+      } else if (option->NodeKind == 52) {
+        BreakLine(Text);
+        Text += IsIsolationOption(option) ? S->GetIsolationClauseText() : S->GetOptimizeForText();
+      }
+    }
+    return;
+  }
+  for (const WideString& clause :
+       {S->GetForUpdateText(), S->GetOptimizeForText(), S->GetIsolationClauseText()}) {
+    if (!Present(clause)) continue;
+    BreakLine(Text);
+    Text += clause;
+  }
+}
+
+// The text of a query that could not be read: its source, so that nothing
+// the caller did not remove vanishes from a rebuilt statement.
+WideString SourceTextOf(TSelectSqlStatement* S) {
+  if (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) return S->GetRawText();
+  // A nested query in parentheses spans its first to its last parenthesis.
+  TLz_SelectStmt* raw = S->RawSelect();
+  const int32_t parens = raw != nullptr ? raw->ParenthesisCount() : 0;
+  TSourceToken* first = parens > 0 ? KeywordAt(raw, 0) : nullptr;
+  TSourceToken* last = parens > 0 ? KeywordAt(raw, 2 * parens - 1) : nullptr;
+  if (first != nullptr && last != nullptr && first->OwnerList != nullptr &&
+      first->OwnerList == last->OwnerList && first->PosInList <= last->PosInList) {
+    WideString text;
+    for (int32_t i = first->PosInList; i <= last->PosInList; ++i) {
+      text += first->OwnerList->GetToken(i)->GetTokenText().View();
+    }
+    return text;
+  }
+  return expr_detail::SourceText(S->GetParseTreeRoot());
+}
+
+
+void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
+  if (S->WithClause != nullptr) {
+    Text += S->WithClause->GetAsText();
+    BreakLine(Text);
+  }
+  Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
+  Text += u"Select ";
+  if (S->DbVendor == DbVOracle && !S->OracleHint.empty()) {
+    Text += S->OracleHint;
+    // A line comment hint would swallow the select list, and a blank after
+    // it would join the comment and grow with every rebuild.
+    if (EndsInLineComment(S->OracleHint)) {
+      Text += LineBreak;
+    } else {
+      Text += u' ';
+    }
+  }
+  const WideString distinct = S->GetDistinctText();
+  if (!distinct.empty()) {
+    Text += distinct;
+    Text += u' ';
+  }
+  if (S->SelectOptions != nullptr) {
+    BreakLine(Text);
+    Text += S->SelectOptions->GetAsText();
+    Text += u' ';
+  }
+  const WideString top = S->GetTopText();
+  if (Present(top)) {
+    Text += top;
+    Text += u' ';
+  }
+  Text += S->GetSelectListText();
+  const WideString into = S->GetIntoText();
+  if (Present(into)) {
+    Text += LineBreak;
+    Text += S->BulkCollect ? u"bulk collect into " : u"into ";
+    Text += into;
+  }
+  const WideString from = S->GetFromText();
+  if (!from.empty()) {
+    BreakLine(Text);
+    Text += u"From ";
+    Text += from;
+  }
+  const WideString where = S->GetWhereClauseText();
+  if (!TrimChar(where, u' ').empty()) {
+    BreakLine(Text);
+    Text += u"Where ";
+    Text += where;
+  }
+  const WideString startWith = S->GetStartWithText();
+  if (Present(startWith)) {
+    BreakLine(Text);
+    Text += u"start with ";
+    Text += startWith;
+  }
+  const WideString connectBy = S->GetConnectByText();
+  if (Present(connectBy)) {
+    BreakLine(Text);
+    Text += u"connect by ";
+    TLz_SelectStmt* raw = S->RawSelect();
+    auto* hierarchy =
+        raw != nullptr ? dynamic_cast<TLz_hierarchial_query_clause*>(raw->HierarchicalClause)
+                       : nullptr;
+    if (hierarchy != nullptr && hierarchy->NocycleToken != nullptr) Text += u"nocycle ";
+    Text += connectBy;
+  }
+  const WideString groupBy = S->GetGroupByText();
+  const WideString having = S->GetHavingText();
+  const auto appendGroupBy = [&] {
+    if (!Present(groupBy)) return;
+    BreakLine(Text);
+    Text += groupBy;
+  };
+  const auto appendHaving = [&] {
+    if (!Present(having)) return;
+    BreakLine(Text);
+    Text += u"Having ";
+    Text += having;
+  };
+  // Both present: in the order of the source; either alone: as it is.
+  if (S->GroupByBeforeHaving || !Present(groupBy) || !Present(having)) {
+    appendGroupBy();
+    appendHaving();
+  } else {
+    appendHaving();
+    appendGroupBy();
+  }
+  Repeat(Text, u')', S->InnerParenCount);
+  const WideString orderBy = S->GetOrderByText();
+  if (Present(orderBy)) {
+    BreakLine(Text);
+    Text += u"Order by ";
+    Text += orderBy;
+  }
+  const WideString compute = S->GetComputeText();
+  if (Present(compute)) {
+    BreakLine(Text);
+    Text += compute;
+  }
+  const WideString limit = S->GetLimitText();
+  if (Present(limit)) {
+    BreakLine(Text);
+    Text += u"limit ";
+    Text += limit;
+  }
+  const WideString fetchFirst = S->GetFetchFirstText();
+  if (Present(fetchFirst)) {
+    BreakLine(Text);
+    Text += fetchFirst;
+  }
+  AppendLockingClauses(S, Text);
+  for (const WideString& clause :
+       {S->GetForClauseText(), S->GetOptionClauseText(), S->GetSubqueryRestrictionText()}) {
+    if (!Present(clause)) continue;
+    BreakLine(Text);
+    Text += clause;
+  }
+  Repeat(Text, u')', S->ParenCount);
+}
+
+void ComposeText(TSelectSqlStatement* S, WideString& Text);
+
+// An operand's text, written straight into the set operation's: a chain of
+// set operations costs its length, not its length times its depth.
+void AppendOperandText(TSelectSqlStatement* Operand, WideString& Text) {
+  if (Operand == nullptr) return;
+  // What GetText answers for a text not parsed yet.
+  if (!Operand->SqlText.empty() && !Operand->Parsed) {
+    Text += Operand->SqlText;
+    return;
+  }
+  ComposeText(Operand, Text);
+}
+
+void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
+  if (S->WithClause != nullptr) {
+    Text += S->WithClause->GetAsText();
+    BreakLine(Text);
+  }
+  Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
+  const size_t before = Text.size();
+  AppendOperandText(S->LeftStmt, Text);
+  if (Text.size() > before) BreakLine(Text);
+  Text += SetOperatorWord(S->SetOperator);
+  Text += LineBreak;
+  AppendOperandText(S->RightStmt, Text);
+  Repeat(Text, u')', S->InnerParenCount);
+  const WideString orderBy = S->GetOrderByText();
+  if (Present(orderBy)) {
+    Text += LineBreak;
+    Text += u"Order by ";
+    Text += orderBy;
+  }
+  const WideString fetchFirst = S->GetFetchFirstText();
+  if (Present(fetchFirst)) {
+    BreakLine(Text);
+    Text += fetchFirst;
+  }
+  Repeat(Text, u')', S->ParenCount);
+  const WideString compute = S->GetComputeText();
+  if (Present(compute)) {
+    Text += LineBreak;
+    Text += compute;
+  }
+  AppendLockingClauses(S, Text);
+  for (const WideString& clause : {S->GetForClauseText(), S->GetOptionClauseText()}) {
+    if (!Present(clause)) continue;
+    Text += LineBreak;
+    Text += clause;
+  }
+}
+
+// Appends the query's rebuilt text. Every form starts with text of its own,
+// so the line-break tests on the buffer see only the query's own text.
+void ComposeText(TSelectSqlStatement* S, WideString& Text) {
+  // A statement with neither tokens nor text of its own (a nested query) has
+  // nothing to parse: parsing would only reset what its analysis read.
+  const bool canParse = (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) ||
+                        !TrimChar(S->SqlText, u' ').empty();
+  if (!S->Parsed && canParse) ParseStatement(S, nullptr, false);
+  if (!S->Parsed) {
+    Text += SourceTextOf(S);
+    return;
+  }
+  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+    ComposeSetOperationText(S, Text);
+  } else if (S->ValueClause != nullptr) {
+    Repeat(Text, u'(', S->ParenCount);
+    Text += S->ValueClause->GetAsText();
+    Repeat(Text, u')', S->ParenCount);
+  } else {
+    ComposePlainText(S, Text);
+  }
+  if (S->DelimiterToken != nullptr) Text += PlainTextOf(S->DelimiterToken);
+}
+
+}  // namespace
+
+void TSelectSqlStatement::RebuildText() {
+  WideString text;
+  ComposeText(this, text);
+  RebuiltText = std::move(text);
+}
+
+// ---- XML -----------------------------------------------------------------------------------
+
+namespace {
+
+void AppendXml(TSelectSqlStatement* S, WideString& Xml);
+
+// The trailing clauses as elements, each on a line of its own.
+void AppendClauseElements(WideString& Xml,
+                          std::initializer_list<std::pair<const char16_t*, WideString>> Clauses) {
+  for (const auto& [tag, text] : Clauses) {
+    if (!Present(text)) continue;
+    BreakLine(Xml);
+    AppendElement(Xml, tag, text);
+  }
+}
+
+void AppendSetOperationXml(TSelectSqlStatement* S, WideString& Xml) {
+  Xml += u"<selectstmt>";
+  if (S->WithClause != nullptr) {
+    Xml += S->WithClause->GetAsXml();
+    BreakLine(Xml);
+  }
+  Xml += FullSelectOpen(S->ParenCount);
+  Xml += LineBreak;
+  if (S->InnerParenCount > 0) {
+    Xml += FullSelectOpen(S->InnerParenCount);
+    Xml += LineBreak;
+    Xml += LineBreak;
+  }
+  const size_t before = Xml.size();
+  if (S->LeftStmt != nullptr) AppendXml(S->LeftStmt, Xml);
+  if (Xml.size() > before) BreakLine(Xml);
+  AppendElement(Xml, u"setopclause", SetOperatorWord(S->SetOperator));
+  Xml += LineBreak;
+  if (S->RightStmt != nullptr) AppendXml(S->RightStmt, Xml);
+  if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
+  if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
+    BreakLine(Xml);
+    Xml += S->OrderByList->GetAsXml();
+  }
+  const WideString fetchFirst = S->GetFetchFirstText();
+  if (Present(fetchFirst)) {
+    BreakLine(Xml);
+    AppendElement(Xml, u"fetchfirstclause", fetchFirst);
+  }
+  Xml += u"</fullselectstmt>";
+  AppendClauseElements(Xml, {{u"computeclause", S->GetComputeText()},
+                             {u"forupdateclause", S->GetForUpdateText()},
+                             {u"mssqlforclause", S->GetForClauseText()},
+                             {u"mssqloptionclause", S->GetOptionClauseText()}});
+  BreakLine(Xml);
+  Xml += u"</selectstmt>";
+}
+
+void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
+  // The clauses after the query proper; with them or a WITH clause the query
+  // is wrapped in a selectstmt element.
+  WideString trailing;
+  AppendClauseElements(trailing, {{u"computeclause", S->GetComputeText()},
+                                  {u"forupdateclause", S->GetForUpdateText()},
+                                  {u"mssqlforclause", S->GetForClauseText()},
+                                  {u"mssqloptionclause", S->GetOptionClauseText()},
+                                  {u"optimizeforclause", S->GetOptimizeForText()},
+                                  {u"isolationclause", S->GetIsolationClauseText()},
+                                  {u"subqueryrestriction", S->GetSubqueryRestrictionText()}});
+  const bool wrapped = !trailing.empty() || S->WithClause != nullptr;
+  if (wrapped) {
+    Xml += u"<selectstmt>";
+    if (S->WithClause != nullptr) {
+      Xml += S->WithClause->GetAsXml();
+      BreakLine(Xml);
+    }
+  }
+  Xml += FullSelectOpen(S->ParenCount);
+  Xml += LineBreak;
+  if (S->InnerParenCount > 0) {
+    Xml += FullSelectOpen(S->InnerParenCount);
+    Xml += LineBreak;
+  }
+  Xml += u"<subselectstmt>";
+  const size_t start = Xml.size();
+  const WideString distinct = S->GetDistinctText();
+  if (!distinct.empty()) AppendElement(Xml, u"distinctclause", distinct);
+  const WideString top = S->GetTopText();
+  if (Present(top)) AppendElement(Xml, u"topclause", top);
+  if (Xml.size() > start) Xml += LineBreak;
+  AppendNodeElement(Xml, u"selectclause", S->GetFields());
+  const WideString into = S->GetIntoText();
+  if (Present(into)) {
+    Xml += LineBreak;
+    AppendElement(Xml, u"intoclause", (S->BulkCollect ? u"bulk collect into " : u"into ") + into);
+  }
+  if (!S->GetFromText().empty()) {
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"fromclause", S->FromJoins);
+  }
+  if (!TrimChar(S->GetWhereClauseText(), u' ').empty()) {
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"whereclause", S->WhereCondition);
+  }
+  const WideString startWith = S->GetStartWithText();
+  if (Present(startWith)) {
+    BreakLine(Xml);
+    AppendElement(Xml, u"startwithclause", startWith);
+  }
+  if (Present(S->GetConnectByText())) {
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"connectbyclause", S->ConnectByCondition);
+  }
+  if (Present(S->GetGroupByText())) {
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"groupbyclause", S->GroupBy);
+  }
+  if (Present(S->GetHavingText())) {
+    BreakLine(Xml);
+    AppendNodeElement(Xml, u"havingclause", S->HavingCondition);
+  }
+  Xml += u"</subselectstmt>";
+  if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
+  if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
+    BreakLine(Xml);
+    Xml += S->OrderByList->GetAsXml();
+  }
+  const WideString limit = S->GetLimitText();
+  if (Present(limit)) {
+    BreakLine(Xml);
+    Xml += u' ';
+    Xml += XmlEscape(limit);
+  }
+  const WideString fetchFirst = S->GetFetchFirstText();
+  if (Present(fetchFirst)) {
+    BreakLine(Xml);
+    AppendElement(Xml, u"fetchfirstclause", fetchFirst);
+  }
+  Xml += u"</fullselectstmt>";
+  if (!wrapped) return;
+  if (!trailing.empty()) {
+    BreakLine(Xml);
+    Xml += trailing;
+  }
+  BreakLine(Xml);
+  Xml += u"</selectstmt>";
+}
+
+// Appends the query's XML; operands write into their set operation's buffer.
+void AppendXml(TSelectSqlStatement* S, WideString& Xml) {
+  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+    AppendSetOperationXml(S, Xml);
+  } else if (S->ValueClause != nullptr) {
+    Xml += FullSelectOpen(S->ParenCount);
+    Xml += LineBreak;
+    Xml += S->ValueClause->GetAsXml();
+    Xml += u"</fullselectstmt>";
+  } else {
+    AppendPlainXml(S, Xml);
+  }
+}
+
+}  // namespace
+
+WideString TSelectSqlStatement::GetAsXml() {
+  WideString xml;
+  AppendXml(this, xml);
+  return xml;
+}
+
+// ---- walk ----------------------------------------------------------------------------------
+
+namespace {
+
+void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
+  TLz_SelectStmt* raw = S->RawSelect();
+  if (S->LimitClause != nullptr) {
+    WalkItem(S->LimitClause->LimitToken != nullptr ? S->LimitClause->LimitToken : KeywordAt(S->LimitClause, 0),
+             Visitor);
+    S->LimitClause->Iterate(Visitor);
+  }
+  WalkItem(S->ComputeClause, Visitor);
+  WalkSlots(S->FetchFirstClause, 1, 5, Visitor);
+  const auto walkIsolation = [&] {
+    if (S->IsolationClause != nullptr) {
+      WalkSlots(S->IsolationClause, 1, IsolationLastSlot(S->IsolationClause), Visitor);
+    }
+  };
+  if (S->DbVendor == DbVDB2 && raw != nullptr && raw->Db2OptionList != nullptr) {
+    for (int32_t i = 0; i < raw->Db2OptionList->Count(); ++i) {
+      auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
+      if (option == nullptr) continue;
+      if (option->NodeKind == 61) {
+        WalkItem(S->ForUpdate, Visitor);
+      } else if (IsIsolationOption(option)) {
+        walkIsolation();
+      } else {
+        WalkSlots(S->OptimizeForClause, 1, 4, Visitor);
+      }
+    }
+  } else {
+    WalkItem(S->ForUpdate, Visitor);
+    WalkSlots(S->OptimizeForClause, 1, 4, Visitor);
+    walkIsolation();
+  }
+  if (raw != nullptr && raw->ForClause != nullptr) WalkItem(S->ForClause, Visitor);
+}
+
+}  // namespace
+
+void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr) return;
+  LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
+  if (!Visitor->Continue) return;
+  if (WithClause != nullptr) WithClause->Iterate(Visitor);
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    const int32_t opening = ParenCount + InnerParenCount;
+    const auto walkKeywords = [&](TLz_Node* Node, int32_t From, int32_t Count) {
+      for (int32_t i = From; i < From + Count; ++i) WalkItem(KeywordAt(Node, i), Visitor);
+    };
+    const auto walkOrderBy = [&] {
+      if (OrderByList == nullptr) return;
+      walkKeywords(raw->OrderByClause, 0, 2);
+      OrderByList->Iterate(Visitor);
+    };
+    if (SetOperator >= 1 && SetOperator <= 7) {
+      walkKeywords(raw, 0, opening);
+      WalkItem(LeftStmt, Visitor);
+      WalkItem(raw->SetOperatorToken, Visitor);
+      WalkItem(raw->AllToken, Visitor);
+      WalkItem(RightStmt, Visitor);
+      walkKeywords(raw, opening, InnerParenCount);
+      walkOrderBy();
+      WalkTrailingClauses(this, Visitor);
+      WalkItem(OptionClause, Visitor);
+      walkKeywords(raw, opening + InnerParenCount, ParenCount);
+    } else if (ValueClause != nullptr) {
+      walkKeywords(raw, 0, ParenCount);
+      ValueClause->Iterate(Visitor);
+      walkKeywords(raw, 2 * ParenCount, ParenCount);
+      WalkItem(DelimiterToken, Visitor);
+    } else {
+      walkKeywords(raw, 0, opening);
+      WalkItem(raw->SelectKeyword() != nullptr ? raw->SelectKeyword() : raw->SelectToken, Visitor);
+      WalkItem(Distinct, Visitor);
+      WalkItem(SelectOptions, Visitor);
+      WalkItem(TopClause, Visitor);
+      GetFields()->Iterate(Visitor);
+      if (IntoExpression != nullptr) {
+        walkKeywords(raw->IntoClause, 0, BulkCollect ? 3 : 1);
+        IntoExpression->Iterate(Visitor);
+      }
+      if (FromJoins != nullptr && FromJoins->GetCount() > 0) {
+        walkKeywords(raw->FromClause, 0, 1);
+        FromJoins->Iterate(Visitor);
+      }
+      if (WhereCondition != nullptr) {
+        // WHERE, or WHERE CURRENT OF: the cursor's words are part of the text.
+        walkKeywords(raw->WhereClause, 0, KeywordCount(raw->WhereClause));
+        WhereCondition->Iterate(Visitor);
+      }
+      WalkItem(raw->HierarchicalClause, Visitor);
+      const auto walkHaving = [&] {
+        if (HavingCondition == nullptr) return;
+        walkKeywords(raw->HavingClause, 0, 1);
+        HavingCondition->Iterate(Visitor);
+      };
+      if (GroupBy != nullptr && HavingCondition != nullptr && !GroupByBeforeHaving) {
+        walkHaving();
+        GroupBy->Iterate(Visitor);
+      } else {
+        WalkItem(GroupBy, Visitor);
+        walkHaving();
+      }
+      walkKeywords(raw, opening, InnerParenCount);
+      walkOrderBy();
+      WalkTrailingClauses(this, Visitor);
+      WalkItem(OptionClause, Visitor);
+      walkKeywords(SubqueryRestriction, 0, KeywordCount(SubqueryRestriction));
+      walkKeywords(raw, opening + InnerParenCount, ParenCount);
+      WalkItem(DelimiterToken, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- layout --------------------------------------------------------------------------------
+
 void TSelectSqlStatement::AppendIndentedText(TLz_Node* Target) {
   TCustomSqlStatement::AppendIndentedText(Target);
+  if (ParenCount > 0) Target->Format().ComposedText += u' ';
 }
-void TSelectSqlStatement::MarkLineBreaks() {}
-void TSelectSqlStatement::AlignKeywords() {}
-void TSelectSqlStatement::LayoutChildren() {}
 
-WideString TSelectSqlStatement::GetSelectListText() { return SelectListText; }
-WideString TSelectSqlStatement::GetSelectListPrettyText() { return {}; }
-WideString TSelectSqlStatement::GetFromText() { return FromClauseText; }
-WideString TSelectSqlStatement::GetFromPrettyText() { return {}; }
-WideString TSelectSqlStatement::GetIntoText() { return IntoText; }
-WideString TSelectSqlStatement::GetIntoPrettyText() { return IntoPrettyText; }
-WideString TSelectSqlStatement::GetStartWithText() { return StartWithText; }
-WideString TSelectSqlStatement::GetConnectByText() { return ConnectByText; }
-WideString TSelectSqlStatement::GetGroupByText() { return GroupByText; }
-WideString TSelectSqlStatement::GetHavingText() { return HavingText; }
-WideString TSelectSqlStatement::GetOrderByText() { return OrderByText; }
-WideString TSelectSqlStatement::GetOrderByPrettyText() { return {}; }
-WideString TSelectSqlStatement::GetForUpdateText() { return ForUpdateText; }
-WideString TSelectSqlStatement::GetDistinctText() { return DistinctText; }
-WideString TSelectSqlStatement::GetTopText() { return TopText; }
-WideString TSelectSqlStatement::GetLimitText() { return LimitText; }
-WideString TSelectSqlStatement::GetComputeText() { return ComputeText; }
-WideString TSelectSqlStatement::GetComputePrettyText() { return ComputeText; }
-WideString TSelectSqlStatement::GetOptionClauseText() { return OptionClauseText; }
-WideString TSelectSqlStatement::GetForClauseText() { return ForClauseText; }
-WideString TSelectSqlStatement::GetFetchFirstText() { return FetchFirstText; }
-WideString TSelectSqlStatement::GetOptimizeForText() { return OptimizeForText; }
-WideString TSelectSqlStatement::GetIsolationClauseText() { return IsolationClauseText; }
-WideString TSelectSqlStatement::GetSubqueryRestrictionText() { return SubqueryRestrictionText; }
+namespace {
+
+// The keyword tokens of a query node begin with its parentheses: the
+// openings, the inner closings, the outer closings.
+TSourceToken* ParenToken(TSelectSqlStatement* S, int32_t Index) {
+  return KeywordAt(S->RawSelect(), Index);
+}
+
+// The output column after an opening parenthesis, 0 without one.
+int32_t ColumnAfterParen(TSelectSqlStatement* S, int32_t Index) {
+  TSourceToken* paren = Index >= 0 ? ParenToken(S, Index) : nullptr;
+  if (paren == nullptr) return 0;
+  return S->TokenColumn(paren, true) + SpacesAfter(paren) + 1;
+}
+
+// Where the clauses of the body start (after every opening parenthesis),
+// and where those after the body start (after the outer ones).
+int32_t IndentA(TSelectSqlStatement* S) {
+  return ColumnAfterParen(S, S->ParenCount + S->InnerParenCount - 1);
+}
+int32_t IndentB(TSelectSqlStatement* S) {
+  return S->ParenCount > 0 ? ColumnAfterParen(S, S->ParenCount - 1) : 0;
+}
+
+}  // namespace
+
+void TSelectSqlStatement::MarkLineBreaks() {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr) return;
+  const bool spaceInside = FmtOpt()->SpaceInsideSetOperandParentheses != 0;
+  const int32_t opening = ParenCount + InnerParenCount;
+  for (int32_t i = 0; i < opening; ++i) {
+    if (TSourceToken* paren = ParenToken(this, i))
+      paren->SetSpaceAfter(i + 1 == opening && spaceInside ? 1 : 0);
+  }
+  // The closing groups: inner ones first, then the outer ones.
+  const auto markClosing = [&](int32_t From, int32_t Count) {
+    for (int32_t i = 0; i < Count; ++i) {
+      TSourceToken* paren = ParenToken(this, From + i);
+      if (paren == nullptr) continue;
+      if (i + 1 < Count) paren->SetSpaceAfter(0);
+      if (i == 0 && spaceInside) paren->RequestSpaceBefore(1);
+    }
+  };
+  markClosing(opening, InnerParenCount);
+  markClosing(opening + InnerParenCount, ParenCount);
+
+  const int32_t a = IndentA(this);
+  const int32_t b = IndentB(this);
+  TSourceToken* orderKeyword = OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr;
+  TSourceToken* limitKeyword = LimitClause != nullptr ? LimitClause->LimitToken : nullptr;
+  if (SetOperator >= 1 && SetOperator <= 7) {
+    TSourceToken* op = raw->SetOperatorToken;
+    BreakAt(op, a);
+    if (raw->AllToken != nullptr) {
+      if (op != nullptr) op->SetLineBreakAfter(0);
+      raw->AllToken->SetLineBreakAfter(1);
+    } else if (op != nullptr) {
+      op->SetLineBreakAfter(1);
+    }
+    BreakAt(orderKeyword, b);
+    BreakAt(limitKeyword, b);
+    for (TLz_Node* clause : {ComputeClause, static_cast<TLz_Node*>(ForUpdate), ForClause,
+                             static_cast<TLz_Node*>(FetchFirstClause),
+                             static_cast<TLz_Node*>(OptionClause)}) {
+      BreakAt(FirstTokenOf(clause), b);
+    }
+    return;
+  }
+  if (WithClause != nullptr) {
+    if (TSourceToken* end = WithClause->EndToken()) end->SetLineBreakAfter(1);
+  }
+  TLzFieldList* fields = GetFields();
+  if (FmtOpt()->SelectItemInNewLine() == 0 && fields->Count() > 0) {
+    TSourceToken* first = fields->StartToken();
+    TSourceToken* before =
+        first != nullptr && first->OwnerList != nullptr
+            ? first->OwnerList->GetSolidToken(first->PosInList, -1, true)
+            : nullptr;
+    if (before != nullptr && before->TokenType == ttBlockComment) {
+      before->SetLineBreakAfter(0);
+      if (SpacesAfter(before) == 0) before->SetSpaceAfter(1);
+    }
+  }
+  if (FromJoins != nullptr && FromJoins->GetCount() > 0) BreakAt(KeywordAt(raw->FromClause, 0), a);
+  if (IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause, 0), a);
+  if (WhereCondition != nullptr) BreakAt(KeywordAt(raw->WhereClause, 0), a);
+  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(raw->HierarchicalClause)) {
+    if (h->StartWithFirst) {
+      BreakAt(h->StartKeyword, a);
+      BreakAt(h->ConnectToken, a);
+    } else {
+      BreakAt(h->ConnectToken, a);
+      if (h->StartWithCondition != nullptr) BreakAt(h->StartKeyword, a);
+    }
+  }
+  if (GroupBy != nullptr) BreakAt(GroupBy->GroupToken, a);
+  if (HavingCondition != nullptr) BreakAt(KeywordAt(raw->HavingClause, 0), a);
+  BreakAt(orderKeyword, b);
+  BreakAt(limitKeyword, b);
+  for (TLz_Node* clause :
+       {ComputeClause, static_cast<TLz_Node*>(FetchFirstClause), static_cast<TLz_Node*>(ForUpdate),
+        ForClause, static_cast<TLz_Node*>(OptionClause)}) {
+    BreakAt(FirstTokenOf(clause), b);
+  }
+  if (TSourceToken* t = FirstTokenOf(OptimizeForClause)) t->SetLineBreakBefore(1);
+  BreakAt(FirstTokenOf(IsolationClause), b);
+  BreakAt(FirstTokenOf(SubqueryRestriction), b);
+}
+
+void TSelectSqlStatement::AlignKeywords() {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr) return;
+  const bool padAfter = FmtOpt()->KeywordAlign() == 0;
+  TSourceToken* orderKeyword = OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr;
+  TSourceToken* limitKeyword = LimitClause != nullptr ? LimitClause->LimitToken : nullptr;
+  if (SetOperator >= 1 && SetOperator <= 7) {
+    constexpr int32_t width = 6;
+    PadToWidth(orderKeyword, width, padAfter);
+    PadToWidth(limitKeyword, width, padAfter);
+    for (TLz_Node* clause : {ComputeClause, static_cast<TLz_Node*>(ForUpdate), ForClause,
+                             static_cast<TLz_Node*>(FetchFirstClause),
+                             static_cast<TLz_Node*>(OptionClause)}) {
+      PadToWidth(FirstTokenOf(clause), width, padAfter);
+    }
+    return;
+  }
+  int32_t width = 6;
+  const bool hasFrom = FromJoins != nullptr && FromJoins->GetCount() > 0;
+  if (FmtOpt()->AlignJoinWithFromItem != 0 && hasFrom) {
+    TLzJoin* first = FromJoins->GetJoin(0);
+    for (int32_t i = 0; i < first->JoinItems.GetCount(); ++i)
+      width = std::max(width, first->JoinItems.GetJoinItem(i)->GetJoinKeywordWidth());
+    for (int32_t i = 0; i < first->JoinItems.GetCount(); ++i) {
+      TLzJoinItem* item = first->JoinItems.GetJoinItem(i);
+      TSourceToken* last = KeywordAt(item, KeywordCount(item) - 1);
+      if (last != nullptr) last->SetSpaceAfter(SpacesAfter(last) + width - item->GetJoinKeywordWidth());
+    }
+  }
+  if (KeywordCount(raw) > 2 * (ParenCount + InnerParenCount)) {
+    PadToWidth(raw->SelectKeyword(), width, padAfter);
+  }
+  if (hasFrom) PadToWidth(KeywordAt(raw->FromClause, 0), width, padAfter);
+  if (IntoExpression != nullptr) PadToWidth(KeywordAt(raw->IntoClause, 0), width, padAfter);
+  if (WhereCondition != nullptr) PadToWidth(KeywordAt(raw->WhereClause, 0), width, padAfter);
+  if (GroupBy != nullptr) PadToWidth(GroupBy->GroupToken, width, padAfter);
+  if (HavingCondition != nullptr) PadToWidth(KeywordAt(raw->HavingClause, 0), width, padAfter);
+  PadToWidth(orderKeyword, width, padAfter);
+  PadToWidth(limitKeyword, width, padAfter);
+}
+
+void TSelectSqlStatement::LayoutChildren() {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr) return;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const int32_t a = IndentA(this);
+  const int32_t b = IndentB(this);
+  const int32_t indent = opt.IndentSize();
+  TSourceToken* first = ParenCount + InnerParenCount > 0 ? KeywordAt(raw, 0) : nullptr;
+  TSourceToken* orderKeyword = KeywordAt(raw->OrderByClause, 0);
+  const auto layoutOrderBy = [&] {
+    if (OrderByList == nullptr) return;
+    if (opt.OrderByClauseInNewLine != 0) {
+      LayoutChild(OrderByList, this, true, indent, nullptr);
+    } else {
+      LayoutChild(OrderByList, this, false, 0, orderKeyword);
+    }
+  };
+  if (SetOperator >= 1 && SetOperator <= 7) {
+    LayoutChild(WithClause, this, false, 0, first);
+    LayoutChild(LeftStmt, this, false, 0, first);
+    LayoutChild(RightStmt, this, true, a, nullptr);
+    layoutOrderBy();
+    for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
+                             static_cast<TLz_Node*>(ForUpdate), ForClause,
+                             static_cast<TLz_Node*>(FetchFirstClause),
+                             static_cast<TLz_Node*>(OptionClause)}) {
+      LayoutChild(clause, this, true, b, nullptr);
+    }
+    return;
+  }
+  LayoutChild(WithClause, this, false, 0, nullptr);
+  LayoutChild(ValueClause, this, false, 0, nullptr);
+  const bool itemsInNewLine = opt.SelectItemInNewLine() != 0;
+  const bool modifierInNewLine = opt.SelectModifierInNewLine != 0;
+  for (TLz_Node* modifier : {static_cast<TLz_Node*>(Distinct), static_cast<TLz_Node*>(TopClause)}) {
+    if (modifierInNewLine && itemsInNewLine) {
+      LayoutChild(modifier, this, true, a + indent, nullptr);
+    } else {
+      LayoutChild(modifier, this, false, 0, nullptr);
+    }
+  }
+  LayoutChild(SelectOptions, this, false, 0, nullptr);
+  TLzFieldList* fields = GetFields();
+  if (Distinct != nullptr && modifierInNewLine) {
+    LayoutChild(fields, this, true, TokenColumn(Distinct->StartToken(), true), KeywordAt(raw, 0), 2);
+  } else {
+    LayoutChild(fields, this, itemsInNewLine, a + indent, KeywordAt(raw, 0), 2);
+  }
+  if (opt.IntoClauseInNewLine != 0) {
+    LayoutChild(IntoExpression, this, true, indent, nullptr);
+  } else {
+    LayoutChild(IntoExpression, this, false, 0, nullptr);
+  }
+  TSourceToken* fromKeyword = KeywordAt(raw->FromClause, 0);
+  if (FromJoins != nullptr && FromJoins->GetCount() > 0) {
+    LayoutChild(FromJoins, this, opt.FromClauseInNewLine() != 0, a + indent, fromKeyword, 3);
+    if (opt.AlignJoinWithFromItem != 0 && fromKeyword != nullptr) {
+      for (int32_t j = 0; j < FromJoins->GetCount(); ++j) {
+        TLzJoin* join = FromJoins->GetJoin(j);
+        for (int32_t i = 0; i < join->JoinItems.GetCount(); ++i) {
+          TLzJoinItem* item = join->JoinItems.GetJoinItem(i);
+          TSourceToken* start = item->StartToken();
+          if (start == nullptr) continue;
+          const int32_t shift = SpacesBefore(start) - SpacesBefore(fromKeyword);
+          if (shift > 0) IndentTokens(start, item->EndToken(), false, shift, shift, false);
+        }
+      }
+    }
+  }
+  if (WhereCondition != nullptr) {
+    TSourceToken* whereKeyword = KeywordAt(raw->WhereClause, 0);
+    TSourceToken* next = whereKeyword != nullptr && whereKeyword->OwnerList != nullptr
+                             ? whereKeyword->OwnerList->GetSolidToken(whereKeyword->PosInList, 1, true)
+                             : nullptr;
+    const bool commentAfter = next != nullptr && IsCommentToken(next);
+    if (opt.WhereClauseInNewLine != 0 || commentAfter) {
+      LayoutChild(WhereCondition, this, true, indent, nullptr);
+    } else {
+      LayoutChild(WhereCondition, this, false, 0, whereKeyword);
+    }
+    if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);
+  }
+  if (raw->HierarchicalClause != nullptr) {
+    LayoutChild(raw->HierarchicalClause, this, false, 0, raw->HierarchicalClause->StartToken());
+  }
+  LayoutChild(GroupBy, this, false, 0, nullptr);
+  if (opt.HavingClauseInNewLine != 0) {
+    LayoutChild(HavingCondition, this, true, indent, nullptr);
+  } else {
+    LayoutChild(HavingCondition, this, false, 0, KeywordAt(raw->HavingClause, 0));
+  }
+  layoutOrderBy();
+  if (LimitClause != nullptr) LayoutChild(LimitClause, this, false, 0, LimitClause->LimitToken);
+  for (TLz_Node* clause :
+       {ComputeClause, static_cast<TLz_Node*>(FetchFirstClause), static_cast<TLz_Node*>(ForUpdate),
+        ForClause, static_cast<TLz_Node*>(OptionClause),
+        static_cast<TLz_Node*>(OptimizeForClause), static_cast<TLz_Node*>(IsolationClause),
+        SubqueryRestriction}) {
+    LayoutChild(clause, this, false, 0, nullptr);
+  }
+}
+
+// ---- an item of a WITH clause ------------------------------------------------------------
+
+WideString TCommonTableExpression::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  WideString text;
+  if (Name != nullptr) text += Name->GetAsText();
+  if (ColumnList != nullptr) {
+    text += PlainTextOf(LeftParen);
+    text += GetTokenOrNodeListPrettyText(ColumnList, false);
+    text += PlainTextOf(RightParen);
+  }
+  text += u' ';
+  text += PlainTextOf(AsToken);
+  text += u' ';
+  if (Query != nullptr) text += Query->GetAsText();
+  return text;
+}
+
+WideString TCommonTableExpression::GetPrettyText() {
+  WideString text;
+  if (Name != nullptr) text += Name->GetPrettyText();
+  if (ColumnList != nullptr) {
+    if (LeftParen != nullptr) text += LeftParen->GetTextWithComments();
+    text += GetTokenOrNodeListPrettyText(ColumnList, false);
+    if (RightParen != nullptr) text += RightParen->GetTextWithComments();
+  }
+  BreakLine(text);
+  if (AsToken != nullptr) text += AsToken->GetTextWithComments();
+  text += u' ';
+  if (Query != nullptr) AppendIndented(text, Query->GetPrettyText());
+  return text;
+}
+
+void TCommonTableExpression::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    WalkItem(Name, Visitor);
+    if (ColumnList != nullptr) {
+      WalkItem(LeftParen, Visitor);
+      IterateTokenOrNodeList(ColumnList, Visitor);
+      WalkItem(RightParen, Visitor);
+    }
+    WalkItem(AsToken, Visitor);
+    WalkItem(Query, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TCommonTableExpression::MarkLineBreaks() {
+  if (AsToken == nullptr) return;
+  if (FmtOpt()->CteBodyInNewLine != 0) {
+    AsToken->SetLineBreakBefore(1);
+  } else {
+    AsToken->RequestSpaceBefore(1);
+  }
+  AsToken->SetSpaceAfter(1);
+}
+
+void TCommonTableExpression::LayoutChildren() {
+  LayoutChild(Query, this, false, 0, Name != nullptr ? Name->StartToken() : nullptr);
+}
 
 }  // namespace lz

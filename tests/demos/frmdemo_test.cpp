@@ -327,7 +327,12 @@ TEST_F(DemoWindow, PrettyPrintOracleToAFile) {
   ASSERT_TRUE(std::filesystem::exists(out));
   TTntStringList written;
   written.LoadFromFile(out);
-  EXPECT_NE(WideLowerCase(written.Text()).find(u"select first_name from emp"), WideString::npos);
+  // The query laid out over lines: its words, blanks and line breaks aside.
+  WideString words;
+  for (char16_t ch : WideLowerCase(written.Text())) {
+    if (ch != u' ' && ch != u'\r' && ch != u'\n') words += ch;
+  }
+  EXPECT_NE(words.find(u"selectfirst_namefromemp"), WideString::npos) << WideToUtf8(written.Text());
   if (p.GetErrorCount() == 0) {
     EXPECT_EQ(Output(), u"Formatted SQL were saved to " + Utf8ToWide(out.string()) + u"\r\n");
   } else {

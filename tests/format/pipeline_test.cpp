@@ -99,7 +99,8 @@ TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
   EXPECT_NE(mixed.find(u"  FROM emp e\r\n WHERE e.deptno = ;\r\n/* done */\r\n\r\nSELECT   sal\r\n"),
             WideString::npos)
       << WideToUtf8(mixed);
-  EXPECT_NE(mixed.find(u"\r\nSELECT e.ename, d.dname FROM emp e, dept d WHERE e.deptno = d.deptno;\r\n"),
+  EXPECT_NE(mixed.find(u"\r\nSELECT e.ename,\r\n       d.dname\r\nFROM   emp e,\r\n       dept d\r\n"
+                       u"WHERE  e.deptno = d.deptno;\r\n"),
             WideString::npos)
       << WideToUtf8(mixed);
   EXPECT_NE(mixed.find(u" SET sal = sal * 1.1 WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
@@ -175,7 +176,11 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   // the parsed query leaves its terminator out, a statement written as the
   // input holds it keeps it.
   EXPECT_EQ(Occurrences(out, u"String sql1"), 3u) << WideToUtf8(out);
-  EXPECT_NE(out.find(u"sql1 = sql1 +\"SELECT e.ename, d.dname FROM emp e, dept d WHERE e.deptno = d.deptno\";\r\n"),
+  EXPECT_NE(out.find(u"sql1 = sql1 +\"SELECT e.ename, \"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"       d.dname \"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"FROM   emp e, \"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"       dept d \"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"WHERE  e.deptno = d.deptno\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_NE(out.find(u"String sql11 = \"\";\r\n"
@@ -193,7 +198,8 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   // written into its template.
   c.SqlText.SetText(u"delete from t\r\n  where x = ;\r\n\r\nselect 1 from dual;");
   const WideString two = c.ToCsharp(u"v");
-  EXPECT_NE(two.find(u"v = v +\"  WHERE x = ;\";\r\n\r\n\r\nString v1 = \"\";\r\nv1 = v1 +\"SELECT 1 FROM dual\";"),
+  EXPECT_NE(two.find(u"v = v +\"  WHERE x = ;\";\r\n\r\n\r\nString v1 = \"\";\r\n"
+                     u"v1 = v1 +\"SELECT 1 \"+\"\\n\";\r\nv1 = v1 +\"FROM   dual\";"),
             WideString::npos)
       << WideToUtf8(two);
   c.SqlText.SetText(kScript);
@@ -255,23 +261,24 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
 
 TEST_F(PrettyPrintTest, LineNumbers) {
   FmtOpt()->SetShowLineNumber(1);
-  // One parsed statement a line, with no blank line between them.
+  // Each parsed query on two lines, with no blank line between them.
   FmtOpt()->BlankLineAfterStatement = 0;
-  WideString nine;
-  for (int i = 0; i < 9; ++i) nine += u"select 1 from dual;\r\n";
-  TTntStringList lines = Lines(Run(ofSql, nine));
-  ASSERT_EQ(lines.Count(), 9);
-  EXPECT_EQ(lines[0], u"1  SELECT 1 FROM dual;");
-  EXPECT_EQ(lines[8], u"9  SELECT 1 FROM dual;");
+  WideString four;
+  for (int i = 0; i < 4; ++i) four += u"select 1 from dual;\r\n";
+  TTntStringList lines = Lines(Run(ofSql, four));
+  ASSERT_EQ(lines.Count(), 8);
+  EXPECT_EQ(lines[0], u"1  SELECT 1");
+  EXPECT_EQ(lines[7], u"8  FROM   dual;");
 
-  lines = Lines(Run(ofSql, nine + u"select 2 from dual;"));
+  lines = Lines(Run(ofSql, four + u"select 2 from dual;"));
   ASSERT_EQ(lines.Count(), 10);
-  EXPECT_EQ(lines[0], u"01  SELECT 1 FROM dual;");
-  EXPECT_EQ(lines[9], u"10  SELECT 2 FROM dual;");
+  EXPECT_EQ(lines[0], u"01  SELECT 1");
+  EXPECT_EQ(lines[8], u"09  SELECT 2");
+  EXPECT_EQ(lines[9], u"10  FROM   dual;");
   FmtOpt()->LineNumberFromZero = 1;
-  lines = Lines(Run(ofSql, nine + u"select 2 from dual;"));
-  EXPECT_EQ(lines[0], u"00  SELECT 1 FROM dual;");
-  EXPECT_EQ(lines[9], u"09  SELECT 2 FROM dual;");
+  lines = Lines(Run(ofSql, four + u"select 2 from dual;"));
+  EXPECT_EQ(lines[0], u"00  SELECT 1");
+  EXPECT_EQ(lines[9], u"09  FROM   dual;");
   for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
     EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck);
   }
@@ -382,7 +389,7 @@ class FormattedStatementTest : public PrettyPrintTest {
 TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
   const WideString script = u"-- lead\r\nselect   a ,b\r\n   from t ;   -- tail\r\n";
   const WideString out = Format(script, ofSql);
-  EXPECT_EQ(out, u"-- lead\r\nSELECT a, b FROM t; -- tail\r\n") << WideToUtf8(out);
+  EXPECT_EQ(out, u"-- lead\r\nSELECT a,\r\n       b\r\nFROM   t; -- tail\r\n") << WideToUtf8(out);
   EXPECT_EQ(Format(out, ofSql), out);
   for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
     EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
@@ -396,7 +403,7 @@ TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
 
   // Code formats leave the terminator out.
   const WideString cs = Format(script, ofCsharp);
-  EXPECT_NE(cs.find(u"SELECT a, b FROM t -- tail"), WideString::npos) << WideToUtf8(cs);
+  EXPECT_NE(cs.find(u"+\"FROM   t -- tail\";"), WideString::npos) << WideToUtf8(cs);
   EXPECT_EQ(cs.find(u";\""), WideString::npos) << WideToUtf8(cs);
 
   // Formatting the output again changes nothing, and the check passes.
@@ -432,7 +439,7 @@ namespace {
 TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
   const WideString script =
       u"-- the report\r\n"
-      u"select e.ename from emp e;  -- first\r\n"
+      u"select e.ename\r\n  from emp e;  -- first\r\n"
       u"\r\n"
       u"update emp set sal =\r\n where ename = 'O''Brien';\r\n"
       u"/* done */\r\n"

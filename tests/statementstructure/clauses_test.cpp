@@ -25,11 +25,19 @@ std::u16string Walk(TLzVisitedAbs* obj) {
   return c.texts;
 }
 
+// An item that writes a fixed text, formatted too: the clause's layout of
+// its items is what is tested here.
+class FixedItem : public TCommonTableExpression {
+ public:
+  using TCommonTableExpression::TCommonTableExpression;
+  WideString GetPrettyText() override { return GetAsText(); }
+};
+
 TEST(WithClause, ItemsIndentUnderTheFirst) {
   NameTree tree;
   TLzCTE cte;
   for (const char16_t* text : {u"a as (select 1)", u"b as (select 2)"}) {
-    auto* item = tree.Node<TCommonTableExpression>();
+    auto* item = tree.Node<FixedItem>();
     item->SetAsText(text);
     if (cte.Items.Count() > 0) item->SeparatorToken = tree.Token(u",");
     cte.Items.Add(item);
