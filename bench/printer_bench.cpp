@@ -96,8 +96,8 @@ void BM_PrintWorkload(benchmark::State& state) {
       outputChars += StatementPrettyText(statements->GetStatement(i)).size();
     }
   }
-  state.counters["chars"] = benchmark::Counter(static_cast<double>(text.size() * state.iterations()),
-                                               benchmark::Counter::kIsRate);
+  state.counters["chars"] = benchmark::Counter(
+      static_cast<double>(text.size() * state.iterations()), benchmark::Counter::kIsRate);
   state.counters["output_chars"] = static_cast<double>(outputChars);
   state.counters["printer_B_per_char"] =
       static_cast<double>(printerBytes) / static_cast<double>(text.size());

@@ -78,7 +78,9 @@ WideString SeparatorText(TLzVisitedAbs* item) {
   return s != nullptr ? s->GetTextWithComments() : WideString(u",");
 }
 
-bool IsQuery(const TLz_Node* n) { return n != nullptr && (n->NodeKind == 300 || n->NodeKind == 326); }
+bool IsQuery(const TLz_Node* n) {
+  return n != nullptr && (n->NodeKind == 300 || n->NodeKind == 326);
+}
 
 // The formatted text of an operand that the expression printer does not
 // compose itself.
@@ -87,7 +89,8 @@ WideString OperandText(TLz_Node* n) {
   if (IsQuery(n)) {
     // A query writes the comments around its names while it is an operand.
     n->Format().WithComments = true;
-    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n)) return StatementPrettyText(statement);
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n))
+      return StatementPrettyText(statement);
   } else if (n->NodeKind == 80 && n->ClassName() == TLz_List::StaticClassName()) {
     return GetExprListPrettyText(static_cast<TLz_List*>(n));
   }
@@ -455,7 +458,8 @@ WideString TLzCustomExpressionPP::GetPrettyText() {
     }
     const TFrame done = f;
     frames.pop_back();
-    WideString text = Compose(done.e, *done.pp, values.data() + done.base, values.size() - done.base);
+    WideString text =
+        Compose(done.e, *done.pp, values.data() + done.base, values.size() - done.base);
     values.resize(done.base);
     parts.resize(done.first);
     if (frames.empty()) return text;

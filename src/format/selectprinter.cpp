@@ -123,10 +123,12 @@ WideString TSelectComposer::SetOperation() {
   } else {
     t.Add(SetOperatorWord(s->SetOperator));
   }
+  t.Blank();
   if (raw != nullptr && raw->AllToken != nullptr) {
-    t.Blank().Add(Tok(raw->AllToken));
-  } else if (raw == nullptr && (s->SetOperator == 2 || s->SetOperator == 5 || s->SetOperator == 7)) {
-    t.Add(u" all");
+    t.Add(Tok(raw->AllToken));
+  } else if (raw == nullptr &&
+             (s->SetOperator == 2 || s->SetOperator == 5 || s->SetOperator == 7)) {
+    t.Add(u"all");
   }
   t.Break().Blanks(M).Fix(StatementPrettyText(s->RightStmt), M);
   InnerClosingParens();

@@ -60,7 +60,8 @@ TEST_F(PrinterBaseTest, APrinterOnANodeOfAnotherClassNamesBothClasses) {
        "Owner class should be TLzCustomExpression, error classtype:TLz_FuncCall"},
       {new TLz_FuncCallPP(&expression),
        "Owner class should be TLz_FuncCall, error classtype:TLzCustomExpression"},
-      {new TlzJoinPP(&view), "Owner class should be TLzJoin, error classtype:TCreateViewSqlStatement"},
+      {new TlzJoinPP(&view),
+       "Owner class should be TLzJoin, error classtype:TCreateViewSqlStatement"},
       {new TLzJoinItemPP(&join), "Owner class should be TLzJoinItem, error classtype:TLzJoin"},
       {new TLzConstraintRefClausePP(&node),
        "Owner class should be TLzConstraintRefClause, error classtype:TLz_Node"},
@@ -92,8 +93,7 @@ TEST_F(PrinterBaseTest, OptionsAreFixedAtCreationAndLentForOneComposition) {
 
 // ---- expressions and calls ------------------------------------------------------------------
 
-class ExpressionPrinterTest : public test::PrinterTest,
-                              public ::testing::WithParamInterface<Case> {
+class ExpressionPrinterTest : public test::PrinterTest, public ::testing::WithParamInterface<Case> {
  protected:
   // The condition is not the end of the script, whose last token carries
   // the script's last line break.
@@ -240,8 +240,7 @@ const Case kJoins[] = {
      "t1\njoin t2\n  USING(a,b)\ncross join t3"},
     {"t1 join (t2 join t3 on t2.b = t3.b) on t1.a = t2.a", test::Defaults,
      "t1\njoin (t2\n      join t3\n        ON t2.b = t3.b)\n  ON t1.a = t2.a"},
-    {"((t1 join t2 on t1.a = t2.a))", test::Defaults,
-     "((t1\n  join t2\n    ON t1.a = t2.a))"},
+    {"((t1 join t2 on t1.a = t2.a))", test::Defaults, "((t1\n  join t2\n    ON t1.a = t2.a))"},
 };
 INSTANTIATE_TEST_SUITE_P(Joins, JoinPrinterTest, ::testing::ValuesIn(kJoins));
 
@@ -276,21 +275,25 @@ TEST_F(PrinterBaseTest, TheComposingBufferBreaksAndShiftsAsTheTextOperationsDo) 
        [] { return TPPText().Add(u"a\r\n  ").Break().Text; }, "a\r\n"},
       {"fix shifts the later lines and drops trailing blanks",
        [] { return TPPText().Add(u"x ").Fix(u"a\r\nb\r\nc  ", 2).Text; }, "x a\r\n  b\r\n  c"},
-      {"fix by a negative count shifts nothing",
-       [] { return TPPText().Fix(u"a\r\nb", -3).Text; }, "a\r\nb"},
+      {"fix by a negative count shifts nothing", [] { return TPPText().Fix(u"a\r\nb", -3).Text; },
+       "a\r\nb"},
       {"hang starts the later lines under the first",
        [] { return TPPText().Add(u"abc ").Hang(u"x\r\ny").Text; }, "abc x\r\n    y"},
-      {"fix with tabs", [] {
+      {"fix with tabs",
+       [] {
          FmtOpt()->UseTab = 1;
          FmtOpt()->TabSize = 2;
          return TPPText().Fix(u"a\r\nb", 5).Text;
-       }, "a\r\n\t\t b"},
-      {"indent with tabs", [] {
+       },
+       "a\r\n\t\t b"},
+      {"indent with tabs",
+       [] {
          FmtOpt()->UseTab = 1;
          FmtOpt()->TabSize = 2;
          FmtOpt()->SetIndentSize(5);
          return TPPText().Indent().Text;
-       }, "\t\t "},
+       },
+       "\t\t "},
   };
   for (const auto& c : cases) {
     FmtOpt()->SetDefaults();
