@@ -62,6 +62,18 @@ class TSelectComposer {
     P = raw != nullptr ? raw->OuterParenCount : S->ParenCount;
     I = raw != nullptr ? raw->InnerParenCount : S->InnerParenCount;
     M = P + I;
+    // A locking clause after a parenthesised query leaves its parentheses
+    // in the keywords but out of the counts: they close before the clause,
+    // as the inner ones do.
+    int32_t opening = 0;
+    while (raw != nullptr && opening < KeywordCount(raw) &&
+           KeywordAt(raw, opening)->GetTokenText().View() == u"(") {
+      ++opening;
+    }
+    if (opening > M && KeywordCount(raw) > 2 * opening) {
+      I += opening - M;
+      M = opening;
+    }
   }
 
   WideString SetOperation();

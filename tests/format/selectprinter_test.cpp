@@ -253,6 +253,19 @@ const Case kNested[] = {
      "INTERSECT \n"
      "SELECT a\n"
      "FROM   v"},
+    // The locking clause follows the parentheses: they close before it.
+    {"(select a from t) for update", test::Defaults,
+     "(SELECT a\n"
+     " FROM   t)\n"
+     "FOR UPDATE"},
+    {"select a from t where a in (select b from u union select c from v)", test::Defaults,
+     "SELECT a\n"
+     "FROM   t\n"
+     "WHERE  a IN (SELECT b\n"
+     "             FROM   u\n"
+     "             UNION \n"
+     "             SELECT c\n"
+     "             FROM   v)"},
 };
 INSTANTIATE_TEST_SUITE_P(Nested, SelectPrinterTest, ::testing::ValuesIn(kNested));
 
@@ -288,6 +301,12 @@ const Case kJoinsAndCalls[] = {
      "              1,\n"
      "              2)\n"
      "FROM   t"},
+    {"select a from (t1 join t2 using (x)) j, t3", test::Defaults,
+     "SELECT a\n"
+     "FROM   (t1\n"
+     "        join t2\n"
+     "          USING(x)) j,\n"
+     "       t3"},
 };
 INSTANTIATE_TEST_SUITE_P(JoinsAndCalls, SelectPrinterTest, ::testing::ValuesIn(kJoinsAndCalls));
 
