@@ -253,6 +253,15 @@ const Case kNested[] = {
      "INTERSECT \n"
      "SELECT a\n"
      "FROM   v"},
+    {"select a from t where a > all (select b from u) and (a, b) not in (select c, d from v)",
+     test::Defaults,
+     "SELECT a\n"
+     "FROM   t\n"
+     "WHERE  a > ALL (SELECT b\n"
+     "                FROM   u)\n"
+     "       AND (a,b) NOT IN (SELECT c,\n"
+     "                                d\n"
+     "                         FROM   v)"},
     // The locking clause follows the parentheses: they close before it.
     {"(select a from t) for update", test::Defaults,
      "(SELECT a\n"
