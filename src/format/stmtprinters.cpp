@@ -9,11 +9,6 @@ namespace lz {
 
 namespace {
 
-WideString WrongOwner(std::string_view expected, const TLzComponent* owner) {
-  return Utf8ToWide("Owner class should be " + std::string(expected) + ", error classtype:" +
-                    std::string(owner != nullptr ? owner->ClassName() : "nil"));
-}
-
 // A stop token ends the command line.
 bool IsStopToken(const TSourceToken* t) {
   if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) return true;
@@ -48,7 +43,7 @@ void TAlterSessionStatement::InitPrettyPrinter() {
 
 WideString TSqlplusCmdStatementPP::GetPrettyText() {
   auto* s = dynamic_cast<TSqlplusCmdStatement*>(Owner());
-  if (s == nullptr) return WrongOwner(TSqlplusCmdStatement::StaticClassName(), Owner());
+  if (s == nullptr) return WrongOwnerText(TSqlplusCmdStatement::StaticClassName(), Owner());
   if (!s->Parsed) ParseStatement(s, nullptr, false);
   if (!s->Parsed) return WideString();
   s->Format().WithComments = true;
@@ -88,17 +83,10 @@ WideString TSqlplusCmdStatementPP::GetPrettyText() {
 
 WideString TAlterSessionStatementPP::GetPrettyText() {
   auto* s = dynamic_cast<TAlterSessionStatement*>(Owner());
-  if (s == nullptr) return WrongOwner(TAlterSessionStatement::StaticClassName(), Owner());
+  if (s == nullptr) return WrongOwnerText(TAlterSessionStatement::StaticClassName(), Owner());
   if (!s->Parsed) ParseStatement(s, nullptr, false);
   if (s->Parsed) s->Format().WithComments = true;
   return s->GetRawText();
-}
-
-WideString TSelectSqlStatementPP::GetPrettyText() {
-  auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
-  if (s == nullptr) return WrongOwner(TSelectSqlStatement::StaticClassName(), Owner());
-  // Until the query is composed clause by clause: its rebuilt text.
-  return s->GetText();
 }
 
 }  // namespace lz

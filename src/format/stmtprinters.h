@@ -1,6 +1,6 @@
-// Printers of the statements the splitter makes from raw lines: a SQL*Plus
-// command and ALTER SESSION, both written as the input holds them; and the
-// printer of a query.
+// Printers of statements: SELECT; and those the splitter makes from raw
+// lines, a SQL*Plus command and ALTER SESSION, both written as the input
+// holds them.
 #pragma once
 
 #include "format/lzcustompp.h"
@@ -23,8 +23,10 @@ class TAlterSessionStatementPP : public TCustomPP {
   WideString GetPrettyText() override;
 };
 
-// The printer of a query: composes the formatted query from its clause
-// getters; never raises.
+// A SELECT statement: a set operation of two queries, a VALUES row list, or
+// a query with its clauses, each clause keyword padded to a keyword column
+// and the clause bodies lined up after it. A statement that cannot be parsed
+// gives an empty text.
 class TSelectSqlStatementPP : public TCustomPP {
   LZ_CLASS(TSelectSqlStatementPP)
  public:

@@ -53,6 +53,7 @@ class TLzConstraintRefClause : public TLz_Node {
   ~TLzConstraintRefClause() override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // Resolves the referenced table and builds ConstraintColumns from
   // ColumnList; Node and Location are accepted for symmetry with the

@@ -38,6 +38,7 @@ class TLzCustomExpression : public TLz_Node {
   // not parse becomes the replacement text.
   void SetAsText(WideStringView Text) override;
   WideString GetAsXml() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // ---- layout ------------------------------------------------------------------------
   void MarkLineBreaks() override;

@@ -52,6 +52,24 @@ void AppendLine(WideString& Text, WideStringView Piece) {
   Text += Piece;
 }
 
+// The grammars' ORDER BY: a general node with the ORDER and BY words and its
+// items in list field 1, which the general node neither writes nor walks.
+TLz_List* OrderByItems(TLz_Node* Node) {
+  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  if (d == nullptr || KeywordCount(d) == 0) return nullptr;
+  return dynamic_cast<TLz_List*>(d->Node5);
+}
+
+void WalkOrderBy(TLz_Node* Node, TLzVisitorAbs* Visitor) {
+  TLz_List* items = OrderByItems(Node);
+  if (items == nullptr) {
+    Walk(Node, Visitor);
+    return;
+  }
+  for (int32_t i = 0; i < KeywordCount(Node); ++i) Walk(Node->KeywordTokens->GetToken(i), Visitor);
+  IterateNodesWithSeparators(items, Visitor);
+}
+
 TSourceToken* MakeOwnToken(TLzComponent* Owner, WideStringView Text) {
   auto* token = new TSourceToken(Owner);
   token->SetTokenText(Text);
@@ -395,6 +413,14 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
   };
   auto node = [&](TLz_Node* n) -> WideString {
     if (n == nullptr) return {};
+    if (TLz_List* items = OrderByItems(n)) {
+      WideString words;
+      for (int32_t i = 0; i < KeywordCount(n); ++i) {
+        words += tok(n->KeywordTokens->GetToken(i));
+        words += u' ';
+      }
+      return words + (Pretty ? GetListPrettyText(items) : GetListText(items));
+    }
     return Pretty ? n->GetPrettyText() : n->GetAsText();
   };
   WideString t;
@@ -447,7 +473,7 @@ void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
       Walk(LeadToken1, Visitor);
       Walk(LeadToken2, Visitor);
       Walk(LeadToken3, Visitor);
-      Walk(LeadOrderByNode, Visitor);
+      WalkOrderBy(LeadOrderByNode, Visitor);
       Walk(LeadCloseToken, Visitor);
     }
     Walk(PrefixNode, Visitor);
@@ -459,7 +485,7 @@ void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
         Walk(ByToken, Visitor);
         IterateNodesWithSeparators(PartitionList, Visitor);
       }
-      Walk(OrderByNode, Visitor);
+      WalkOrderBy(OrderByNode, Visitor);
       if (WindowNode != nullptr) {
         Walk(WindowNode->Slot1, Visitor);
         if (WindowNode->Node1 != nullptr) {

@@ -35,6 +35,7 @@ class TLz_FuncCall : public TLz_Node {
   void MarkSpacing() override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // Stores the name and types its last word as a function.
   void SetFuncNameAttr(TLz_Attr* Attr);

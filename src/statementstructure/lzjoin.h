@@ -41,6 +41,7 @@ class TLzJoin : public TLz_Node {
   WideString GetAsText() override;
   WideString GetAsXml() override;
   void LayoutChildren() override;
+  void InitPrettyPrinter() override;  // src/format
 
   void SetTable(TLzTable* Value) { Table = Value; }
   void SetNestedJoin(TLzJoin* Value) { NestedJoin = Value; }
@@ -95,6 +96,7 @@ class TLzJoinItem : public TLz_Node {
   void MarkLineBreaks() override;
   void MarkSpacing() override;
   void LayoutChildren() override;
+  void InitPrettyPrinter() override;  // src/format
 
   void SetKind(uint8_t Value) { Kind = Value; }
   void SetTable(TLzTable* Value) { Table = Value; }
@@ -107,6 +109,9 @@ class TLzJoinItem : public TLz_Node {
   void AnalyzeCondition(TCustomSqlStatement* Statement);
   WideString GetJoinKeywordText() const;
   int32_t GetJoinKeywordWidth() const;
+  // USING (0), "(" (1), ")" (2) or ON (3): the qualifier node's words when
+  // the condition came from the source, else the item's own.
+  TSourceToken* QualifierWord(int32_t Index);
 
   uint8_t Kind = 0;  // 1 a table, 2 a nested join
   TLz_Node* Condition = nullptr;
@@ -119,9 +124,6 @@ class TLzJoinItem : public TLz_Node {
   bool ExplicitInner = false;
 
  private:
-  // USING, "(", ")" or ON: the qualifier node's words when the condition
-  // came from the source, else the item's own.
-  TSourceToken* QualifierWord(int32_t Index);
   void Compose(TLzEmitter& E);
   std::unique_ptr<TSourceToken> FOwnWords[4];  // using, on, (, )
 };

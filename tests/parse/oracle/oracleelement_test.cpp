@@ -131,6 +131,31 @@ TEST_F(OracleElementTest, KeepWritesBlanksAroundItsParentheses) {
   EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC y )");
 }
 
+TEST_F(OracleElementTest, AnalyticPartsWriteAndWalkTheirOrderBy) {
+  const struct {
+    const char16_t* text;
+    const char* plain;
+    const char* walked;
+  } cases[] = {
+      {u"SELECT ROW_NUMBER() OVER (ORDER BY x DESC) FROM t", "OVER(ORDER BY x DESC)",
+       "OVER ( ORDER BY x DESC )"},
+      {u"SELECT SUM(a) OVER (PARTITION BY b ORDER BY x, y ROWS UNBOUNDED PRECEDING) FROM t",
+       "OVER(PARTITION BY b ORDER BY x,y ROWS UNBOUNDED PRECEDING)",
+       "OVER ( PARTITION BY b ORDER BY x , y ROWS UNBOUNDED PRECEDING )"},
+      {u"SELECT LISTAGG(a, ',') WITHIN GROUP (ORDER BY a) FROM t", "WITHIN GROUP ( ORDER BY a )",
+       "WITHIN GROUP ( ORDER BY a )"},
+  };
+  for (const auto& c : cases) {
+    Parsed p(c.text);
+    ASSERT_TRUE(p.ok) << WideToUtf8(c.text);
+    auto* call = lz_cast<TLzCustomExpression>(
+        lz_cast<TLz_ResTarget>(p.Select()->SelectList->GetItem(0))->Value);
+    TLz_AnalyticFunction* analytic = lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart;
+    EXPECT_EQ(Plain(analytic), c.plain);
+    EXPECT_EQ(Walked(analytic), c.walked);
+  }
+}
+
 TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
   Parsed p(u"REFERENCING OLD AS o NEW n");
   TSourceTokenList& t = p.tokens;

@@ -1,0 +1,582 @@
+// The expression and function-call printers.
+#include "format/exprprinters.h"
+
+#include <vector>
+
+#include "format/pptext.h"
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+void TLzCustomExpression::InitPrettyPrinter() {
+  if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TLzCustomExpressionPP(this);
+}
+
+void TLz_FuncCall::InitPrettyPrinter() {
+  if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TLz_FuncCallPP(this);
+}
+
+WideString PrettyTextWithOptionsOf(const TFmtOptPP& Lender, TLz_Node* Node) {
+  if (Node == nullptr) return {};
+  auto* printer = dynamic_cast<TFmtOptPP*>(Node->GetPrettyPrinter());
+  if (printer == nullptr) return Node->GetPrettyText();
+  struct TRestore {
+    TFmtOptPP* Printer;
+    ~TRestore() { Printer->RestoreOptions(); }
+  };
+  printer->SaveOptions();
+  TRestore restore{printer};
+  printer->TakeOptionsOf(Lender);
+  return Node->GetPrettyText();
+}
+
+namespace {
+
+WideStringView Trimmed(WideStringView s) {
+  while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
+  return s;
+}
+
+WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+
+WideStringView Plain(const TSourceToken* t) {
+  return t != nullptr ? t->GetTokenText().View() : WideStringView();
+}
+
+TSourceToken* Keyword(const TLz_Node* n, int32_t i) {
+  const TSourceTokenList* kw = n->KeywordTokens;
+  return kw != nullptr && i >= 0 && i < kw->Count() ? kw->GetToken(i) : nullptr;
+}
+
+int32_t KeywordCountOf(const TLz_Node* n) {
+  return n->KeywordTokens != nullptr ? n->KeywordTokens->Count() : 0;
+}
+
+WideString ItemText(TLzVisitedAbs* item) {
+  if (auto* token = dynamic_cast<TSourceToken*>(item)) return token->GetTextWithComments();
+  if (auto* node = dynamic_cast<TLz_Node*>(item)) return node->GetPrettyText();
+  return {};
+}
+
+TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
+  if (auto* token = dynamic_cast<TSourceToken*>(item)) return token->Extra().SeparatorToken;
+  if (auto* node = dynamic_cast<TLz_Node*>(item)) {
+    return node->SeparatorToken != nullptr ? node->SeparatorToken : node->GetAltSeparatorToken();
+  }
+  return nullptr;
+}
+
+WideString SeparatorText(TLzVisitedAbs* item) {
+  TSourceToken* s = SeparatorOf(item);
+  return s != nullptr ? s->GetTextWithComments() : WideString(u",");
+}
+
+bool IsQuery(const TLz_Node* n) {
+  return n != nullptr && (n->NodeKind == 300 || n->NodeKind == 326);
+}
+
+// The formatted text of an operand that the expression printer does not
+// compose itself.
+WideString OperandText(TLz_Node* n) {
+  if (n == nullptr) return {};
+  if (IsQuery(n)) {
+    // A query writes the comments around its names while it is an operand.
+    n->Format().WithComments = true;
+    if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n))
+      return StatementPrettyText(statement);
+  } else if (n->NodeKind == 80 && n->ClassName() == TLz_List::StaticClassName()) {
+    return GetExprListPrettyText(static_cast<TLz_List*>(n));
+  }
+  return n->GetPrettyText();
+}
+
+TLzCustomExpressionPP* ExpressionPrinterOf(TLz_Node* n) {
+  TLzCustomExpression* e = AsPlainExpression(n);
+  return e != nullptr ? dynamic_cast<TLzCustomExpressionPP*>(e->GetPrettyPrinter()) : nullptr;
+}
+
+// The forms written from their parts; every other kind is an operator form.
+bool IsSpecialForm(TLzOpType k) {
+  switch (k) {
+    case Expr_Parenthesis:
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+    case Expr_Comma:
+    case Expr_func_exprs:
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_DeterminedBy:
+    case Expr_isoftype:
+    case Expr_isoftype_list:
+    case Expr_NotSupported:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The nodes whose formatted texts an expression's text is made of, in
+// order; nil stands for an absent operand.
+void PartsOf(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
+  switch (e->OpType) {
+    case Expr_func_exprs:
+      parts.push_back(e->RightOperand);
+      break;
+    case Expr_Parenthesis:
+    case Expr_subquery:
+    case Expr_FuncCall:
+    case Expr_Rollup:
+    case Expr_Cube:
+    case Expr_GroupingSets:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      parts.push_back(e->LeftOperand);
+      break;
+    case Expr_Plsql_sql_condition:
+    case Expr_Mssql_timestamp_literal:
+    case Expr_isoftype_list:
+    case Expr_NotSupported:
+      break;
+    case Expr_Comma: {
+      parts.push_back(e->LeftOperand);
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        parts.push_back(c->LeftOperand);
+        link = c->RightOperand;
+      }
+      parts.push_back(link);
+      break;
+    }
+    default:
+      parts.push_back(e->LeftOperand);
+      parts.push_back(e->RightOperand);
+      break;
+  }
+}
+
+// A function call as the left operand of an operator, bare or wrapped in
+// the expression that stands for it: its printer composes with the
+// options of the expression's printer.
+bool IsCallOperand(TLz_Node* n) {
+  if (n == nullptr) return false;
+  if (n->NodeKind == 64) return true;
+  TLzCustomExpression* w = AsPlainExpression(n);
+  return w != nullptr && w->OpType == Expr_FuncCall && w->LeftOperand != nullptr &&
+         w->LeftOperand->NodeKind == 64 && ExpressionPrinterOf(w) != nullptr;
+}
+
+WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
+  if (n->NodeKind == 64) return PrettyTextWithOptionsOf(Lender, n);
+  auto* w = static_cast<TLzCustomExpression*>(n);
+  WideString text = PrettyTextWithOptionsOf(Lender, w->LeftOperand);
+  if (w->OperatorToken != nullptr) {
+    text += u'.';
+    text += Plain(w->OperatorToken);
+  }
+  return text;
+}
+
+// The words of a multi-word operator (NOT BETWEEN, IS NOT NULL): the first
+// word's text spans them all, with the comments among them.
+WideString OperatorWords(TLzCustomExpression* e) {
+  const int32_t n = KeywordCountOf(e);
+  TSourceToken* first = Keyword(e, 0);
+  if (first == nullptr) return Tok(e->OperatorToken);
+  if (first->OwnerList == nullptr) {
+    // Words made in code stand in no script: they are joined by blanks.
+    WideString words;
+    for (int32_t i = 0; i < n; ++i) {
+      if (i > 0) words += u' ';
+      words += Plain(Keyword(e, i));
+    }
+    return words;
+  }
+  if (first->Extra().TextSpan != n) first->MutableExtra().TextSpan = n;
+  return first->GetTextWithComments();
+}
+
+WideString OperatorText(TLzCustomExpression* e) {
+  switch (e->OpType) {
+    case Expr_NotBetween:
+    case Expr_NotIn:
+    case Expr_NotLike:
+    case Expr_IsNull:
+    case Expr_IsNotNull:
+      return OperatorWords(e);
+    case Expr_AtTimeZone:
+      return u"at time zone";
+    case Expr_DatetimeAtLocal:
+      return u"at local";
+    case Expr_DayToSecond:
+      return u"day to second";
+    case Expr_YearToMonth:
+      return u"year to month";
+    case Expr_DoubleStar:
+      return u"**";
+    default:
+      return Tok(e->OperatorToken);
+  }
+}
+
+void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, TPPText& t) {
+  const TLzOpType k = e->OpType;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool hasLeft = e->LeftOperand != nullptr;
+  const bool quantified = e->QuantifierKind >= 1 && e->QuantifierKind <= 3;
+  // Blanks are written between parts only: a postfix operator ends the text.
+  const bool follows = quantified || e->RightOperand != nullptr;
+  // Moved, not copied: a left-nested chain would copy its text per level.
+  if (hasLeft) t.Text = std::move(v[0]);
+  const WideString o = OperatorText(e);
+  if (k == Expr_AND || k == Expr_OR) {
+    const WideString a = PadText(3, o, false);
+    // A value out of range keeps the operator on the line: dropping it
+    // would change the condition.
+    switch (pp.LfAndOr) {
+      case 0:
+        t.Break().Add(a).Blank();
+        break;
+      case 1:
+        t.Blank().Add(a).Break();
+        break;
+      default:
+        t.Blank().Add(a).Blank();
+        break;
+    }
+  } else if (o == u"%" || o == u"!") {
+    t.Add(o);
+  } else if (o == u"||") {
+    // The concatenation starts a line of its own, its operand right after it.
+    t.NL().Add(o);
+  } else if (k == Expr_Arithmetic) {
+    // As with AND/OR, a value out of range keeps the operator on the line.
+    const int32_t spacing = opt.ArithmeticOperatorSpacing;
+    switch (spacing) {
+      case 0:
+        t.Break().Blanks(opt.IndentSize()).Add(o);
+        break;
+      case 1:
+        t.Blank().Add(o).Break().Blanks(opt.IndentSize());
+        break;
+      default:
+        if (!t.Empty()) t.Blank();
+        t.Add(o);
+        break;
+    }
+    if (hasLeft && spacing != 1 && follows) t.Blank();
+  } else if (!o.empty()) {
+    if (!t.Empty()) t.Blank();
+    t.Add(o);
+    if (k != Expr_Unary && follows) t.Blank();
+  } else if (!t.Empty() && follows) {
+    t.Blank();
+  }
+  if (quantified) {
+    if (!t.Empty() && t.Text.back() != u' ') t.Blank();
+    t.Add(Tok(e->QuantifierToken));
+    if (e->RightOperand != nullptr) t.Blank();
+  }
+  if (e->RightOperand != nullptr) t.Hang(v[1]);
+}
+
+WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, size_t n) {
+  TPPText t;
+  switch (e->OpType) {
+    case Expr_Parenthesis: {
+      const WideString o = e->LeftParenToken != nullptr ? Tok(e->LeftParenToken) : WideString(u"(");
+      const WideString c =
+          e->RightParenToken != nullptr ? Tok(e->RightParenToken) : WideString(u")");
+      t.Add(o);
+      TLz_Node* inner = e->LeftOperand;
+      if (inner == nullptr) {
+        t.Blank();
+      } else if (inner->NodeKind == 2 || inner->NodeKind == 32 || inner->NodeKind == 64) {
+        t.Add(v[0]);
+      } else {
+        t.Fix(v[0], LastLineLength(o));
+      }
+      t.Add(c);
+      break;
+    }
+    case Expr_subquery:
+    case Expr_Attr:
+    case Expr_Typename:
+    case Expr_Const:
+    case Expr_ObjectAccess:
+    case Expr_ArrayAccess:
+      return std::move(v[0]);
+    case Expr_FuncCall:
+      t.Text = std::move(v[0]);
+      if (e->OperatorToken != nullptr) t.Add(u".").Add(Plain(e->OperatorToken));
+      break;
+    case Expr_Rollup:
+    case Expr_Cube:
+      t.Add(Tok(e->OperatorToken)).Fix(v[0], LastLineLength(Plain(e->OperatorToken)));
+      break;
+    case Expr_GroupingSets: {
+      t.Add(Tok(e->OperatorToken)).Blank().Add(Tok(e->SecondOperatorToken));
+      const int32_t width = LastLineLength(Plain(e->OperatorToken)) + 1 +
+                            LastLineLength(Plain(e->SecondOperatorToken));
+      t.Fix(v[0], width);
+      break;
+    }
+    case Expr_Comma: {
+      // Items joined by their commas, a line break after every fourth comma.
+      // A chain built in code may lack its comma tokens.
+      auto comma = [](TLzCustomExpression* link) {
+        return link->OperatorToken != nullptr ? Tok(link->OperatorToken) : WideString(u",");
+      };
+      t.Text = std::move(v[0]);
+      t.Add(comma(e));
+      size_t i = 1;
+      int32_t count = 1;
+      TLz_Node* link = e->RightOperand;
+      while (TLzCustomExpression* c = AsPlainExpression(link)) {
+        if (c->OpType != Expr_Comma) break;
+        t.Add(v[i++]).Add(comma(c));
+        if (++count % 4 == 0) t.NL();
+        link = c->RightOperand;
+      }
+      if (i < n) t.Add(v[i]);
+      break;
+    }
+    case Expr_func_exprs: {
+      auto* list = dynamic_cast<TLz_List*>(e->LeftOperand);
+      const int32_t count = list != nullptr ? list->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        if (i == 0) {
+          t.Add(ItemText(list->GetItem(i)));
+        } else {
+          const int32_t column = t.Column();
+          t.Add(u".").Fix(ItemText(list->GetItem(i)), column + 1);
+        }
+      }
+      const WideStringView op = Plain(e->OperatorToken);
+      if (op == u".") {
+        t.Add(u".").Add(v[0]);
+      } else if (op == u"(") {
+        t.Add(u"(").Add(v[0]).Add(u")");
+      }
+      break;
+    }
+    case Expr_Plsql_sql_condition:
+      for (int32_t i = 0; i < KeywordCountOf(e); ++i) t.Add(Tok(Keyword(e, i)));
+      break;
+    case Expr_Mssql_timestamp_literal:
+      t.Add(Tok(Keyword(e, 0))).Add(Tok(Keyword(e, 1))).Blank();
+      t.Add(Tok(Keyword(e, 2))).Add(Tok(Keyword(e, 3)));
+      break;
+    case Expr_DeterminedBy:
+      t.Text = std::move(v[0]);
+      t.Blank().Add(Tok(e->OperatorToken)).Blank().Add(Tok(e->SecondOperatorToken));
+      t.Blank().Add(v[1]);
+      break;
+    case Expr_isoftype:
+      t.Text = std::move(v[0]);
+      for (int32_t i = 0; i < KeywordCountOf(e); ++i) t.Blank().Add(Tok(Keyword(e, i)));
+      t.Add(v[1]);
+      break;
+    case Expr_isoftype_list: {
+      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      if (shape == nullptr) break;
+      t.Blank().Add(ItemText(shape->Slot1));
+      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      const int32_t count = items != nullptr ? items->Count() : 0;
+      for (int32_t i = 0; i < count; ++i) {
+        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        if (i > 0) t.Add(SeparatorText(items->GetItem(i)));
+        if (item == nullptr) continue;
+        if (item->Slot1 != nullptr) t.Add(ItemText(item->Slot1)).Blank();
+        t.Add(ItemText(item->Node1));
+      }
+      t.Add(ItemText(shape->Slot2));
+      break;
+    }
+    case Expr_NotSupported:
+      return u"Not supported expression!";
+    default:
+      ComposeOperator(e, pp, v, t);
+      break;
+  }
+  return std::move(t.Text);
+}
+
+}  // namespace
+
+WideString TLzCustomExpressionPP::GetPrettyText() {
+  auto* root = dynamic_cast<TLzCustomExpression*>(Owner());
+  if (root == nullptr) return WrongOwnerText(TLzCustomExpression::StaticClassName(), Owner());
+  // Post-order over the expressions below that have a printer of this
+  // class: each frame's parts are a range of `parts`, their texts the top of
+  // `values`.
+  struct TFrame {
+    TLzCustomExpression* e;
+    TLzCustomExpressionPP* pp;
+    size_t first, next, end, base;
+  };
+  std::vector<TFrame> frames;
+  std::vector<TLz_Node*> parts;
+  std::vector<WideString> values;
+  auto open = [&](TLzCustomExpression* e, TLzCustomExpressionPP* pp) {
+    const size_t first = parts.size();
+    PartsOf(e, parts);
+    frames.push_back({e, pp, first, first, parts.size(), values.size()});
+  };
+  open(root, this);
+  while (true) {
+    TFrame& f = frames.back();
+    if (f.next < f.end) {
+      const size_t index = f.next - f.first;
+      TLz_Node* node = parts[f.next++];
+      if (index == 0 && !IsSpecialForm(f.e->OpType) && IsCallOperand(node)) {
+        values.push_back(CallOperandText(*f.pp, node));
+      } else if (TLzCustomExpressionPP* pp = ExpressionPrinterOf(node)) {
+        open(static_cast<TLzCustomExpression*>(node), pp);
+      } else {
+        values.push_back(OperandText(node));
+      }
+      continue;
+    }
+    const TFrame done = f;
+    frames.pop_back();
+    WideString text =
+        Compose(done.e, *done.pp, values.data() + done.base, values.size() - done.base);
+    values.resize(done.base);
+    parts.resize(done.first);
+    if (frames.empty()) return text;
+    values.push_back(std::move(text));
+  }
+}
+
+// ---- function calls -------------------------------------------------------------------------
+
+WideString TLz_FuncCallPP::GetPrettyText() {
+  auto* c = dynamic_cast<TLz_FuncCall*>(Owner());
+  if (c == nullptr) return WrongOwnerText(TLz_FuncCall::StaticClassName(), Owner());
+  const TLzFmtOpt& opt = *FmtOpt();
+  TPPText t;
+  bool decode = false;
+  if (c->NameAttr != nullptr) {
+    c->NameAttr->IsFunctionName = true;
+    t.Add(c->NameAttr->GetPrettyText());
+    decode = SameTextInvariant(Trimmed(c->NameAttr->GetAsText()), u"decode");
+  } else if (c->NameToken != nullptr) {
+    t.Add(Tok(c->NameToken));
+  }
+  if (c->LeftParen != nullptr) t.Add(Tok(c->LeftParen));
+  if (c->QuantifierToken != nullptr) {
+    t.Add(Tok(c->QuantifierToken));
+    // DISTINCT or ALL precede the arguments; a "*" stands for them.
+    if (c->StarFlag == 0) t.Blank();
+  }
+  TPPText a;
+  if (c->CallForm == kCallFormOperands && c->DbVendor == DbVMssql) {
+    a.Add(c->Operand1 != nullptr ? c->Operand1->GetPrettyText() : WideString());
+    if (c->Operand1Token1 != nullptr) {
+      if (c->Operand1Token2 != nullptr) a.Blank().Add(Tok(c->Operand1Token2));
+      a.Blank().Add(Tok(c->Operand1Token1));
+    }
+    for (TLz_Node* operand : {c->Operand2, c->Operand3}) {
+      if (operand == nullptr) continue;
+      a.Add(Tok(operand->SeparatorToken)).Add(operand->GetPrettyText());
+    }
+  } else if (c->CallForm == kCallFormArgsNode) {
+    // The arguments of this form are one node of their own (XMLQUERY).
+    if (c->ArgsNode != nullptr) a.Add(c->ArgsNode->GetPrettyText());
+  } else if (c->Args != nullptr) {
+    const int32_t count = c->Args->Count();
+    WideString pairIndent;
+    if (decode && count > 0) {
+      pairIndent.assign(static_cast<size_t>(LastLineLength(ItemText(c->Args->GetItem(0)))), u' ');
+    }
+    for (int32_t i = 0; i < count; ++i) {
+      if (!decode && a.Column() > 40) a.Break();
+      TLzVisitedAbs* item = c->Args->GetItem(i);
+      auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
+      auto* node = dynamic_cast<TLz_Node*>(item);
+      if (auto* token = dynamic_cast<TSourceToken*>(item)) {
+        a.Hang(token->GetTextWithComments());
+      } else if (dummy != nullptr && dummy->NodeKind == kArgTwoTokens) {
+        a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Slot2));
+      } else if (dummy != nullptr && dummy->NodeKind == kArgTokenNodeToken) {
+        a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Node1)).Blank();
+        a.Add(ItemText(dummy->Slot2));
+      } else if (node != nullptr && node->NodeKind == 353) {
+        a.Add(node->GetPrettyText());
+      } else {
+        a.Hang(ItemText(item));
+      }
+      if (i + 1 == count) break;
+      const WideString s = SeparatorText(c->Args->GetItem(i + 1));
+      if (decode) {
+        // The search/result pairs after the first start lines of their own.
+        if (i == 0 || i % 2 == 1) {
+          a.Add(s);
+          continue;
+        }
+        switch (LfComma) {
+          case 0:
+            a.Add(s).Break().Add(pairIndent);
+            break;
+          case 1:
+            a.Break().Add(pairIndent).Add(s);
+            break;
+          case 2:
+            a.Break().Add(pairIndent).Add(s).Blank();
+            break;
+          default:
+            a.Add(s);
+            break;
+        }
+        continue;
+      }
+      // With a list option other than stacked the separator goes right
+      // after the argument: leaving it out would change the call.
+      if (opt.FuncCallListOption != 0) a.Add(s);
+      if (a.Column() > 40) a.Break();
+      if (opt.FuncCallListOption != 0) continue;
+      switch (LfComma) {
+        case 0:
+          a.Add(s).Break();
+          break;
+        case 1:
+          a.Break().Add(s);
+          break;
+        case 2:
+          a.Break().Add(s).Blank();
+          break;
+        default:
+          a.Add(s);
+          break;
+      }
+    }
+  }
+  if (!a.Empty()) t.Hang(a.Text);
+  if (c->TailToken1 != nullptr) t.Blank().Add(Tok(c->TailToken1)).Blank().Add(Tok(c->TailToken2));
+  if (c->RightParen != nullptr) t.Add(Tok(c->RightParen));
+  if (c->AnalyticPart != nullptr) {
+    t.Break().Blanks(opt.IndentSize()).Fix(c->AnalyticPart->GetPrettyText(), opt.IndentSize());
+  }
+  return std::move(t.Text);
+}
+
+}  // namespace lz

@@ -1,0 +1,340 @@
+// The SELECT statement printer: a set operation, a VALUES row list, or a
+// query whose clause keywords are padded to a keyword column.
+#include <utility>
+
+#include "format/pptext.h"
+#include "format/stmtprinters.h"
+#include "nodes/rawclauses.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "parse/lztext.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzclauses.h"
+#include "statementstructure/lzemit.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+namespace {
+
+WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+
+// Keyword Index of a clause node, or Fallback when a tree built in code
+// lacks it.
+WideString Word(TLz_Node* Node, int32_t Index, WideStringView Fallback) {
+  TSourceToken* t = KeywordAt(Node, Index);
+  return t != nullptr ? t->GetTextWithComments() : WideString(Fallback);
+}
+
+// Neither empty nor the single blank that removes a clause.
+bool Present(const WideString& Text) { return !Text.empty() && Text != u" "; }
+
+// A statement with something of its own to parse: its tokens or a text. A
+// subquery has neither; parsing it would only drop what its analysis made.
+bool HasInput(TCustomSqlStatement* s) {
+  if (s->SourceTokens != nullptr && s->SourceTokens->Count() > 0) return true;
+  for (char16_t c : s->SqlText) {
+    if (c > u' ') return true;
+  }
+  return false;
+}
+
+WideStringView SetOperatorWord(uint8_t Op) {
+  switch (Op) {
+    case 1:
+    case 2:
+      return u"union";
+    case 3:
+      return u"minus";
+    case 4:
+    case 5:
+      return u"intersect";
+    default:
+      return u"except";
+  }
+}
+
+class TSelectComposer {
+ public:
+  explicit TSelectComposer(TSelectSqlStatement* S) : s(S), raw(S->RawSelect()) {
+    // The parenthesis counts are read where the tokens are: the raw node.
+    P = raw != nullptr ? raw->OuterParenCount : S->ParenCount;
+    I = raw != nullptr ? raw->InnerParenCount : S->InnerParenCount;
+    M = P + I;
+    // A locking clause after a parenthesised query leaves its parentheses
+    // in the keywords but out of the counts: they close before the clause,
+    // as the inner ones do.
+    int32_t opening = 0;
+    while (raw != nullptr && opening < KeywordCount(raw) &&
+           KeywordAt(raw, opening)->GetTokenText().View() == u"(") {
+      ++opening;
+    }
+    if (opening > M && KeywordCount(raw) > 2 * opening) {
+      I += opening - M;
+      M = opening;
+    }
+  }
+
+  WideString SetOperation();
+  WideString Values();
+  WideString Query();
+
+ private:
+  // kw[From] .. kw[From + Count - 1] of the raw node.
+  void Parens(int32_t From, int32_t Count, WideStringView Fallback) {
+    for (int32_t i = 0; i < Count; ++i) t.Add(Word(raw, From + i, Fallback));
+  }
+  void OpeningParens() { Parens(0, M, u"("); }
+  void InnerClosingParens() {
+    if (innerClosed) return;
+    innerClosed = true;
+    Parens(M, I, u")");
+  }
+  void OuterClosingParens() {
+    if (P > 0) Parens(M + I, P, u")");
+  }
+  void Delimiter() {
+    if (s->DelimiterToken != nullptr) t.Add(Tok(s->DelimiterToken));
+  }
+  // The WITH clause on the lines before the query.
+  void WithClause() {
+    if (s->WithClause != nullptr) t.Add(s->WithClause->GetPrettyText()).Break();
+  }
+  // The keyword padded to the keyword column.
+  WideString Pad(const WideString& Keyword) const {
+    return PadText(K, Keyword, FmtOpt()->KeywordAlign() == 0);
+  }
+  // A trailing clause on a line of its own at the parenthesis margin.
+  void Trailing(const WideString& Text, bool Shift) {
+    if (!Present(Text)) return;
+    InnerClosingParens();
+    t.Break().Blanks(P);
+    if (Shift) {
+      t.Fix(Text, P);
+    } else {
+      t.Add(Text);
+    }
+  }
+
+  TSelectSqlStatement* s;
+  TLz_SelectStmt* raw;
+  int32_t P = 0, I = 0, M = 0;
+  int32_t K = 6;
+  bool innerClosed = false;
+  TPPText t;
+};
+
+WideString TSelectComposer::SetOperation() {
+  WithClause();
+  OpeningParens();
+  t.Fix(StatementPrettyText(s->LeftStmt), M);
+  t.Break().Blanks(M);
+  if (raw != nullptr && raw->SetOperatorToken != nullptr) {
+    t.Add(Tok(raw->SetOperatorToken));
+  } else {
+    t.Add(SetOperatorWord(s->SetOperator));
+  }
+  t.Blank();
+  if (raw != nullptr && raw->AllToken != nullptr) {
+    t.Add(Tok(raw->AllToken));
+  } else if (raw == nullptr &&
+             (s->SetOperator == 2 || s->SetOperator == 5 || s->SetOperator == 7)) {
+    t.Add(u"all");
+  }
+  t.Break().Blanks(M).Fix(StatementPrettyText(s->RightStmt), M);
+  InnerClosingParens();
+  // The keywords of a removed ORDER BY go with it: alone they would not parse.
+  const WideString orderBy = s->GetOrderByText();
+  if (Present(orderBy)) {
+    TLz_Node* clause = raw != nullptr ? raw->OrderByClause : nullptr;
+    t.Break().Blanks(P).Add(Word(clause, 0, u"order")).Blank().Add(Word(clause, 1, u"by")).Blank();
+    t.Fix(orderBy, P + 9);
+  }
+  const WideString limit = s->GetLimitText();
+  if (Present(limit)) {
+    const WideString k = Word(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit");
+    t.Break().Blanks(P).Add(k).Blank().Fix(limit, LastLineLength(k) + P + 1);
+  }
+  if (Present(s->GetComputeText())) t.Break().Blanks(P).Fix(s->GetComputePrettyText(), P);
+  Trailing(s->GetForUpdateText(), false);
+  Trailing(s->GetForClauseText(), false);
+  Trailing(s->GetFetchFirstText(), true);
+  Trailing(s->GetOptionClauseText(), false);
+  OuterClosingParens();
+  Delimiter();
+  return std::move(t.Text);
+}
+
+WideString TSelectComposer::Values() {
+  WithClause();
+  s->SetLeftMargin(M);
+  OpeningParens();
+  t.Add(static_cast<TLz_Node*>(s->ValueClause)->GetPrettyText());
+  InnerClosingParens();
+  OuterClosingParens();
+  Delimiter();
+  return std::move(t.Text);
+}
+
+WideString TSelectComposer::Query() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool right = opt.KeywordAlign() == 1;
+  const int32_t indent = opt.IndentSize();
+  // GROUP BY and ORDER BY widen a left-aligned keyword column.
+  TLzGroupBy* groupBy = s->GroupBy;
+  if (groupBy != nullptr && !right) K = groupBy->ModifierToken != nullptr ? 12 : 8;
+  if (s->OrderByList != nullptr && s->OrderByList->GetCount() > 0 && !right) K = 8;
+
+  WithClause();
+  s->SetLeftMargin(M);
+  const int32_t lm = M;
+  OpeningParens();
+  TSourceToken* select = raw != nullptr ? KeywordAt(raw, 2 * M) : nullptr;
+  t.Add(Pad(select != nullptr ? select->GetTextWithComments() : WideString(u"select"))).Blank();
+
+  const WideString distinct = s->GetDistinctText();
+  if (!distinct.empty()) {
+    if (opt.SelectItemInNewLine()) {
+      t.Break().Indent().Fix(distinct, indent);
+    } else {
+      t.Add(distinct).Blank();
+    }
+  }
+  if (s->SelectOptions != nullptr) {
+    // The select options always stand on a line of their own.
+    if (opt.SelectItemInNewLine()) {
+      t.Break().Indent().Fix(s->SelectOptions->GetPrettyText(), indent);
+    } else {
+      t.Break().Blanks(indent).Add(s->SelectOptions->GetPrettyText()).Blank();
+    }
+  }
+  const WideString top = s->GetTopText();
+  if (Present(top)) t.Hang(s->TopClause != nullptr ? s->TopClause->GetPrettyText() : top).Blank();
+  const WideString columns = s->GetSelectListPrettyText();
+  if (opt.SelectItemInNewLine()) {
+    t.Break().Indent().Fix(columns, indent);
+  } else if (!s->OracleHint.empty()) {
+    t.Break().Blanks(7).Fix(columns, 7);
+  } else {
+    t.Hang(columns);
+  }
+
+  const WideString into = s->GetIntoPrettyText();
+  if (Present(into)) {
+    TLz_Node* clause = raw != nullptr ? raw->IntoClause : nullptr;
+    WideString k = Word(clause, 0, u"into");
+    if (s->BulkCollect) {
+      k += u' ';
+      k += Word(clause, 1, u"collect");
+      k += u' ';
+      k += Word(clause, 2, u"into");
+    }
+    t.Break().Blanks(M).Add(Pad(k)).Blank().Fix(into, M + K + 1);
+  }
+  if (Present(s->GetFromText())) {
+    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from")));
+    t.Blank();
+    if (opt.FromClauseInNewLine()) {
+      t.Break().Indent().Fix(s->GetFromPrettyText(), indent);
+    } else {
+      t.Fix(s->GetFromPrettyText(), lm + K + 1);
+    }
+  }
+  if (s->HasWhereCondition()) {
+    int32_t shift = 0;
+    TLzCustomExpression* condition = AsExpression(s->WhereCondition);
+    if (opt.AndOrUnderWhere != 0 && condition != nullptr &&
+        (condition->OpType == Expr_AND || condition->OpType == Expr_OR)) {
+      // The AND and OR lines under the WHERE keyword.
+      shift = right ? 4 : K + 1;
+    }
+    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->WhereClause : nullptr, 0, u"where")));
+    t.Blank().Fix(s->GetWhereClausePrettyText(), lm + K + 1 - shift);
+  }
+  if (raw != nullptr && raw->HierarchicalClause != nullptr) {
+    t.Break().Blanks(lm).Fix(raw->HierarchicalClause->GetPrettyText(), lm);
+  }
+  if (Present(s->GetGroupByText()) && groupBy != nullptr) {
+    const WideString items = groupBy->GetItemsPrettyText();
+    WideString by = Tok(groupBy->ByToken);
+    if (groupBy->ModifierToken != nullptr) {
+      by += u' ';
+      by += Tok(groupBy->ModifierToken);
+    }
+    t.Break().Blanks(lm);
+    if (right) {
+      by += u' ';
+      by += items;
+      t.Add(Pad(Tok(groupBy->GroupToken))).Blank().Fix(by, K + lm + 1);
+    } else {
+      t.Add(Pad(Tok(groupBy->GroupToken) + u" " + by)).Blank().Fix(items, K + lm + 1);
+    }
+    if (groupBy->SuffixToken1 != nullptr) {
+      t.Blank().Add(Tok(groupBy->SuffixToken1)).Blank().Add(Tok(groupBy->SuffixToken2));
+    }
+  }
+  const WideString having = s->GetHavingText();
+  if (Present(having)) {
+    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->HavingClause : nullptr, 0, u"having")));
+    t.Blank().Fix(having, lm + K + 1);
+  }
+  if (Present(s->GetOrderByText())) {
+    InnerClosingParens();
+    TLz_Node* clause = raw != nullptr ? raw->OrderByClause : nullptr;
+    const WideString order = Word(clause, 0, u"order");
+    const WideString by = Word(clause, 1, u"by");
+    const WideString items = s->GetOrderByPrettyText();
+    t.Break().Blanks(P);
+    if (right) {
+      t.Add(Pad(order)).Blank().Fix(by + u" " + items, K + P + 1);
+    } else {
+      t.Add(Pad(order + u" " + by)).Blank().Fix(items, K + P + 1);
+    }
+  }
+  const WideString limit = s->GetLimitText();
+  if (Present(limit)) {
+    InnerClosingParens();
+    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit")));
+    t.Blank().Fix(limit, lm + K + 1);
+  }
+  if (Present(s->GetComputeText())) Trailing(s->GetComputePrettyText(), true);
+  Trailing(s->GetFetchFirstText(), true);
+  Trailing(s->GetForUpdateText(), true);
+  Trailing(s->GetForClauseText(), true);
+  Trailing(s->GetOptionClauseText(), true);
+  Trailing(s->GetOptimizeForText(), true);
+  Trailing(s->GetIsolationClauseText(), true);
+  Trailing(s->GetSubqueryRestrictionText(), true);
+  // Parentheses around the body close where it ends, even without a clause
+  // after them.
+  InnerClosingParens();
+  OuterClosingParens();
+  Delimiter();
+  return std::move(t.Text);
+}
+
+}  // namespace
+
+WideString TSelectSqlStatementPP::GetPrettyText() {
+  auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
+  if (s == nullptr) return WrongOwnerText(TSelectSqlStatement::StaticClassName(), Owner());
+  if (!s->Parsed && HasInput(s)) ParseStatement(s, nullptr, false);
+  if (!s->Parsed) return {};
+  s->Format().WithComments = true;
+  TSelectComposer composer(s);
+  if (s->SetOperator >= 1 && s->SetOperator <= 7) {
+    // The flag stays set after a set operation.
+    return composer.SetOperation();
+  }
+  WideString text;
+  if (s->ValueClause != nullptr) {
+    text = composer.Values();
+  } else {
+    text = composer.Query();
+  }
+  s->Format().WithComments = false;
+  return text;
+}
+
+}  // namespace lz

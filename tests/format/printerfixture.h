@@ -1,0 +1,84 @@
+// Test fixture of the printers: Oracle queries parsed by the component,
+// printers attached to every node of a tree (nothing in the library does
+// that by itself), and the texts compared with expectations written with
+// "\n" for the CR LF line breaks the printers write.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/lzsqlparser.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/lzfmtopt.h"
+#include "platform/widestr.h"
+#include "process/lzbasevisitor.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
+#include "support/oracletree.h"
+
+namespace lz::test {
+
+class TAttachPrinters : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    if (auto* node = dynamic_cast<TLz_Node*>(Obj)) node->InitPrettyPrinter();
+  }
+};
+
+// Printers for the nodes below Root; for a statement also for the nodes of
+// its parse tree, which its model shares.
+inline void AttachPrinters(TLz_Node* Root) {
+  if (Root == nullptr) return;
+  TAttachPrinters visitor;
+  Root->InitPrettyPrinter();
+  Root->Iterate(&visitor);
+  if (auto* s = dynamic_cast<TCustomSqlStatement*>(Root)) {
+    if (s->GetParseTreeRoot() != nullptr) s->GetParseTreeRoot()->Iterate(&visitor);
+  }
+}
+
+inline std::string U8(WideStringView s) { return WideToUtf8(WideString(s)); }
+
+// "\n" becomes CR LF.
+inline std::string Crlf(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// One parsed Oracle script.
+class OracleScript {
+ public:
+  explicit OracleScript(WideStringView text) : c(DbVOracle) {
+    c.SqlText.SetText(text);
+    result = c.Parse();
+  }
+  explicit OracleScript(const std::string& text) : OracleScript(Utf8ToWide(text)) {}
+
+  int32_t Count() { return c.GetSqlStatements()->GetCount(); }
+  TCustomSqlStatement* Statement(int32_t i = 0) { return c.GetSqlStatements()->GetStatement(i); }
+  TLz_SelectStmt* Raw(int32_t i = 0) {
+    return dynamic_cast<TLz_SelectStmt*>(Statement(i)->GetParseTreeRoot());
+  }
+
+  TZelkorSqlParser c;
+  int32_t result = 0;
+};
+
+// Options are set before the printers are made: printers of expressions and
+// calls keep the values they were made with.
+using OptionSetter = void (*)(TLzFmtOpt&);
+inline void Defaults(TLzFmtOpt&) {}
+
+class PrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+}  // namespace lz::test
