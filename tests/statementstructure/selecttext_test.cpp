@@ -363,6 +363,7 @@ const char16_t* const kQueries[] = {
     u"select a from t where exists (select 1 from u where u.id = t.id)",
     u"select a from t where a in (select b from u) order by a",
     u"select a from t for update of a nowait",
+    u"(select a from t) for update",
     u"select case when a = 1 then 'x' else 'y' end c from t",
     u"select a from t intersect select b from u",
     u"select a from t where current of c1",

@@ -698,7 +698,9 @@ query_with_clauses : query_specification  { $$.node = $1.node; }
                        {
                          auto* s = lz_cast<TLz_SelectStmt>($1.node);
                          AttachSelectOptions(s, nullptr, $2.node, nullptr, nullptr);
-                         s->OuterParenCount = 0;
+                         // The parentheses now enclose the body only; their
+                         // tokens stay counted, so none is lost from the text.
+                         s->MoveOuterParenthesesInside();
                          $$.node = s;
                        }
                    ;

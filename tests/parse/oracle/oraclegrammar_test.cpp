@@ -170,10 +170,12 @@ TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
     EXPECT_EQ(g.Hint(), "Multiple FOR UPDATE clauses not allowed");
   }
   {
+    // The parentheses enclose the body only and stay counted, so the text
+    // written from the counts keeps them and the SELECT keyword.
     OracleGrammar g(u"(SELECT a FROM t) FOR UPDATE");
     ASSERT_EQ(g.Parse(), 0);
     EXPECT_EQ(g.Tree().substr(0, g.Tree().find('\n')),
-              "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[( ) SELECT]");
+              "TLz_SelectStmt setop=0 nil all=nil paren=0/1 kw[( ) SELECT]");
   }
   {
     // A WITH query's root is its main query.
