@@ -21,7 +21,13 @@ bool IsComment(const TSourceToken* t) {
 TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() {
-  if (FTokenExtra) delete FTokenExtra->SubTokens;
+  if (!FTokenExtra) return;
+  delete FTokenExtra->SubTokens;
+  if (InPool()) {
+    FTokenExtra->~TSourceTokenExtra();  // the memory goes with the owning list
+  } else {
+    delete FTokenExtra;
+  }
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
@@ -33,7 +39,10 @@ const TSourceTokenExtra& TSourceToken::Extra() const {
 }
 
 TSourceTokenExtra& TSourceToken::MutableExtra() {
-  if (!FTokenExtra) FTokenExtra = std::make_unique<TSourceTokenExtra>();
+  if (!FTokenExtra) {
+    // OwnerList of a pooled token is the list that made it.
+    FTokenExtra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  }
   return *FTokenExtra;
 }
 

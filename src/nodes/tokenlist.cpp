@@ -166,6 +166,18 @@ TSourceToken* TSourceTokenList::NewToken() {
   return token;
 }
 
+TSourceTokenExtra* TSourceTokenList::NewExtra() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its extra");
+  TPool& pool = *FPool;
+  if (pool.ExtrasMade == static_cast<int32_t>(pool.ExtraBlocks.size()) * kBlockExtras) {
+    pool.ExtraBlocks.push_back(::operator new(sizeof(TSourceTokenExtra) * kBlockExtras));
+  }
+  auto* block = static_cast<unsigned char*>(pool.ExtraBlocks.back());
+  const auto slot = static_cast<size_t>(pool.ExtrasMade % kBlockExtras);
+  ++pool.ExtrasMade;
+  return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra();
+}
+
 void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (Token == nullptr) return;
   if (!Token->InPool() || !FPool) {
@@ -198,6 +210,7 @@ size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = FItems.capacity() * sizeof(TSourceToken*);
   if (!FPool) return bytes;
   bytes += FPool->Blocks.size() * sizeof(TSourceToken) * kBlockTokens;
+  bytes += FPool->ExtraBlocks.size() * sizeof(TSourceTokenExtra) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
 }
@@ -216,6 +229,7 @@ void TSourceTokenList::Clear() {
   FItems.clear();
   if (FPool) {
     for (void* block : FPool->Blocks) ::operator delete(block);
+    for (void* block : FPool->ExtraBlocks) ::operator delete(block);
     FPool.reset();
   }
 }
