@@ -216,7 +216,6 @@ size_t TSourceTokenList::PoolBytes() const {
 }
 
 void TSourceTokenList::Clear() {
-  ReleaseDependents();
   Unregister();
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
@@ -226,6 +225,9 @@ void TSourceTokenList::Clear() {
   } else {
     for (TSourceToken* t : FItems) Release(t);
   }
+  // Only now: the lists over this one that the tokens held (their
+  // SubTokens) left with them and need not be indexed first.
+  ReleaseDependents();
   FItems.clear();
   if (FPool) {
     for (void* block : FPool->Blocks) ::operator delete(block);
