@@ -22,10 +22,12 @@ TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() {
   if (!FTokenExtra) return;
-  delete FTokenExtra->SubTokens;
   if (InPool()) {
-    FTokenExtra->~TSourceTokenExtra();  // the memory goes with the owning list
+    // The memory goes with the owning list.
+    if (FTokenExtra->SubTokens != nullptr) FTokenExtra->SubTokens->~TSourceTokenList();
+    FTokenExtra->~TSourceTokenExtra();
   } else {
+    delete FTokenExtra->SubTokens;
     delete FTokenExtra;
   }
 }
@@ -128,7 +130,9 @@ int32_t TSourceToken::GetLayoutWidth() const {
 
 TSourceTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenExtra& extra = MutableExtra();
-  if (extra.SubTokens == nullptr) extra.SubTokens = new TSourceTokenList(false);
+  if (extra.SubTokens == nullptr) {
+    extra.SubTokens = InPool() ? OwnerList->NewSubTokens() : new TSourceTokenList(false);
+  }
   return extra.SubTokens;
 }
 

@@ -178,6 +178,18 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra();
 }
 
+TSourceTokenList* TSourceTokenList::NewSubTokens() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
+  TPool& pool = *FPool;
+  if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras) {
+    pool.SubListBlocks.push_back(::operator new(sizeof(TSourceTokenList) * kBlockExtras));
+  }
+  auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
+  const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
+  ++pool.SubListsMade;
+  return ::new (block + slot * sizeof(TSourceTokenList)) TSourceTokenList(false);
+}
+
 void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (Token == nullptr) return;
   if (!Token->InPool() || !FPool) {
@@ -211,6 +223,7 @@ size_t TSourceTokenList::PoolBytes() const {
   if (!FPool) return bytes;
   bytes += FPool->Blocks.size() * sizeof(TSourceToken) * kBlockTokens;
   bytes += FPool->ExtraBlocks.size() * sizeof(TSourceTokenExtra) * kBlockExtras;
+  bytes += FPool->SubListBlocks.size() * sizeof(TSourceTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
 }
@@ -232,6 +245,7 @@ void TSourceTokenList::Clear() {
   if (FPool) {
     for (void* block : FPool->Blocks) ::operator delete(block);
     for (void* block : FPool->ExtraBlocks) ::operator delete(block);
+    for (void* block : FPool->SubListBlocks) ::operator delete(block);
     FPool.reset();
   }
 }

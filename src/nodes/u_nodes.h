@@ -210,9 +210,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* NewToken();
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
-  // The rarely used fields of a token from NewToken, in the same storage:
-  // the token's destructor ends them, Clear frees the memory.
+  // The rarely used fields of a token from NewToken, and its SubTokens list,
+  // in the same storage: the token's destructor ends them, Clear frees the
+  // memory.
   TSourceTokenExtra* NewExtra();
+  TSourceTokenList* NewSubTokens();
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -279,6 +281,8 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<void*> Blocks;
     std::vector<void*> ExtraBlocks;
     int32_t ExtrasMade = 0;
+    std::vector<void*> SubListBlocks;
+    int32_t SubListsMade = 0;
     int32_t Made = 0;    // tokens made in the blocks
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
