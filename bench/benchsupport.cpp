@@ -21,9 +21,11 @@ namespace {
 
 std::atomic<size_t> gInUse{0};
 std::atomic<size_t> gPeak{0};
+std::atomic<size_t> gAllocations{0};
 
 void Count(void* p) {
   if (p == nullptr) return;
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
   const size_t now =
       gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
   size_t peak = gPeak.load(std::memory_order_relaxed);
@@ -88,6 +90,7 @@ std::u16string RepeatWorkload(size_t Chars) {
 size_t HeapInUse() { return gInUse.load(std::memory_order_relaxed); }
 size_t HeapPeak() { return gPeak.load(std::memory_order_relaxed); }
 void ResetHeapPeak() { gPeak.store(HeapInUse(), std::memory_order_relaxed); }
+size_t HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 size_t RssPeak() {
   std::ifstream status("/proc/self/status");

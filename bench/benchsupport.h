@@ -22,6 +22,8 @@ std::u16string RepeatWorkload(size_t Chars);
 size_t HeapInUse();
 size_t HeapPeak();
 void ResetHeapPeak();
+// Blocks allocated so far by this program's operator new.
+size_t HeapAllocations();
 // The peak resident memory of the process since the last ResetRssPeak.
 size_t RssPeak();
 void ResetRssPeak();

@@ -49,7 +49,12 @@ void BM_ComponentParse(benchmark::State& state) {
       static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
   state.counters["held_B_per_char"] =
       static_cast<double>(lz::bench::HeapInUse() - heapBefore) / chars;
+  const size_t allocationsBefore = lz::bench::HeapAllocations();
   for (auto _ : state) benchmark::DoNotOptimize(component->Parse());
+  // Every run parses the same text: the count of heap blocks per run.
+  const double allocations =
+      static_cast<double>(lz::bench::HeapAllocations() - allocationsBefore) /
+      static_cast<double>(state.iterations());
 
   lz::TLzStatementList& statements = *component->GetSqlStatements();
   int64_t withErrors = 0;
@@ -64,6 +69,7 @@ void BM_ComponentParse(benchmark::State& state) {
   state.counters["statements_with_errors"] = static_cast<double>(withErrors);
   // The part of the memory the parse trees' node blocks take.
   state.counters["arena_B_per_char"] = static_cast<double>(arenas) / chars;
+  state.counters["allocs_per_char"] = allocations / chars;
 }
 BENCHMARK(BM_ComponentParse)->Unit(benchmark::kMillisecond);
 

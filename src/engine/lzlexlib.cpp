@@ -360,7 +360,7 @@ bool TLzCustomLexer::TakeDecidedToken() {
     }
   }
   FLastChar = FTextBuffer.back();
-  TokenText = GetTokenText();
+  TokenText.assign(FTextBuffer.data(), static_cast<size_t>(std::max(FTextLength, 0)));
   ReturnToken(d.Code);
   return true;
 }
@@ -402,7 +402,8 @@ int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
     }
     int32_t rule = 0;
     if (FindMatch(rule)) {
-      TokenText = GetTokenText();
+      // Into the buffer the last token left: most tokens then take no heap.
+      TokenText.assign(FTextBuffer.data(), static_cast<size_t>(std::max(FTextLength, 0)));
       RuleAction(rule);
     } else {
       DefaultAction();

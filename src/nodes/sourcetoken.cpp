@@ -21,7 +21,15 @@ bool IsComment(const TSourceToken* t) {
 TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
 
 TSourceToken::~TSourceToken() {
-  if (FTokenExtra) delete FTokenExtra->SubTokens;
+  if (!FTokenExtra) return;
+  if (InPool()) {
+    // The memory goes with the owning list.
+    if (FTokenExtra->SubTokens != nullptr) FTokenExtra->SubTokens->~TSourceTokenList();
+    FTokenExtra->~TSourceTokenExtra();
+  } else {
+    delete FTokenExtra->SubTokens;
+    delete FTokenExtra;
+  }
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
@@ -33,7 +41,10 @@ const TSourceTokenExtra& TSourceToken::Extra() const {
 }
 
 TSourceTokenExtra& TSourceToken::MutableExtra() {
-  if (!FTokenExtra) FTokenExtra = std::make_unique<TSourceTokenExtra>();
+  if (!FTokenExtra) {
+    // OwnerList of a pooled token is the list that made it.
+    FTokenExtra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  }
   return *FTokenExtra;
 }
 
@@ -119,7 +130,9 @@ int32_t TSourceToken::GetLayoutWidth() const {
 
 TSourceTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenExtra& extra = MutableExtra();
-  if (extra.SubTokens == nullptr) extra.SubTokens = new TSourceTokenList(false);
+  if (extra.SubTokens == nullptr) {
+    extra.SubTokens = InPool() ? OwnerList->NewSubTokens() : new TSourceTokenList(false);
+  }
   return extra.SubTokens;
 }
 

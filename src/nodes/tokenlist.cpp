@@ -166,6 +166,30 @@ TSourceToken* TSourceTokenList::NewToken() {
   return token;
 }
 
+TSourceTokenExtra* TSourceTokenList::NewExtra() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its extra");
+  TPool& pool = *FPool;
+  if (pool.ExtrasMade == static_cast<int32_t>(pool.ExtraBlocks.size()) * kBlockExtras) {
+    pool.ExtraBlocks.push_back(::operator new(sizeof(TSourceTokenExtra) * kBlockExtras));
+  }
+  auto* block = static_cast<unsigned char*>(pool.ExtraBlocks.back());
+  const auto slot = static_cast<size_t>(pool.ExtrasMade % kBlockExtras);
+  ++pool.ExtrasMade;
+  return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra();
+}
+
+TSourceTokenList* TSourceTokenList::NewSubTokens() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
+  TPool& pool = *FPool;
+  if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras) {
+    pool.SubListBlocks.push_back(::operator new(sizeof(TSourceTokenList) * kBlockExtras));
+  }
+  auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
+  const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
+  ++pool.SubListsMade;
+  return ::new (block + slot * sizeof(TSourceTokenList)) TSourceTokenList(false);
+}
+
 void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (Token == nullptr) return;
   if (!Token->InPool() || !FPool) {
@@ -198,12 +222,13 @@ size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = FItems.capacity() * sizeof(TSourceToken*);
   if (!FPool) return bytes;
   bytes += FPool->Blocks.size() * sizeof(TSourceToken) * kBlockTokens;
+  bytes += FPool->ExtraBlocks.size() * sizeof(TSourceTokenExtra) * kBlockExtras;
+  bytes += FPool->SubListBlocks.size() * sizeof(TSourceTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
 }
 
 void TSourceTokenList::Clear() {
-  ReleaseDependents();
   Unregister();
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
@@ -213,9 +238,14 @@ void TSourceTokenList::Clear() {
   } else {
     for (TSourceToken* t : FItems) Release(t);
   }
+  // Only now: the lists over this one that the tokens held (their
+  // SubTokens) left with them and need not be indexed first.
+  ReleaseDependents();
   FItems.clear();
   if (FPool) {
     for (void* block : FPool->Blocks) ::operator delete(block);
+    for (void* block : FPool->ExtraBlocks) ::operator delete(block);
+    for (void* block : FPool->SubListBlocks) ::operator delete(block);
     FPool.reset();
   }
 }

@@ -166,7 +166,9 @@ class TSourceToken : public TLzVisitedAbs {
  private:
   friend class TSourceTokenList;
 
-  std::unique_ptr<TSourceTokenExtra> FTokenExtra;
+  // A pooled token's extra lives in its owning list's storage, as the token
+  // does; any other token's extra is its own.
+  TSourceTokenExtra* FTokenExtra = nullptr;
 };
 
 // Flags of GetRangeTextWithComments.
@@ -208,6 +210,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* NewToken();
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
+  // The rarely used fields of a token from NewToken, and its SubTokens list,
+  // in the same storage: the token's destructor ends them, Clear frees the
+  // memory.
+  TSourceTokenExtra* NewExtra();
+  TSourceTokenList* NewSubTokens();
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -215,7 +222,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   const WideString& AttachSource(WideString Text, int32_t Start = 0);
   // The script text at Offset, Length characters, or less where it ends.
   WideStringView SourceRange(int32_t Offset, size_t Length) const;
-  // Bytes held for tokens and script texts (the tokens' own extras aside).
+  // Bytes held for tokens, the extras made with them and script texts.
   size_t PoolBytes() const;
 
   int32_t LineBreakDistance(int32_t Index, bool CommentsToo) const;
@@ -243,6 +250,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   struct TPool;
   static constexpr int32_t kBlockShift = 10;
   static constexpr int32_t kBlockTokens = 1 << kBlockShift;
+  static constexpr int32_t kBlockExtras = 256;
 
   // A list knows its tokens in one of three ways:
   // - indexed: FItems holds them;
@@ -271,6 +279,10 @@ class TSourceTokenList : public TLzVisitedAbs {
 
   struct TPool {
     std::vector<void*> Blocks;
+    std::vector<void*> ExtraBlocks;
+    int32_t ExtrasMade = 0;
+    std::vector<void*> SubListBlocks;
+    int32_t SubListsMade = 0;
     int32_t Made = 0;    // tokens made in the blocks
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;

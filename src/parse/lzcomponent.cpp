@@ -1,6 +1,9 @@
 #include "parse/lzcomponent.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 
 #include "platform/lzerrors.h"
@@ -112,7 +115,12 @@ void TLzComponent::MarkDestroying() {
     FState |= kDestroying;
     return;
   }
-  std::vector<TLzComponent*> stack{this};
+  // A small tree is marked without a heap block.
+  std::array<std::byte, 512> buffer;
+  std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+  std::pmr::vector<TLzComponent*> stack(&memory);
+  stack.reserve(32);
+  stack.push_back(this);
   while (!stack.empty()) {
     TLzComponent* c = stack.back();
     stack.pop_back();

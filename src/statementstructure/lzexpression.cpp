@@ -3,6 +3,9 @@
 // layout steps in lzexprlayout.cpp.
 #include "statementstructure/lzexpression.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 
 #include "engine/lzsqlparser.h"
@@ -808,7 +811,7 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
 }
 
 // The operands an expression's analysis reads, in order.
-void AnalysisParts(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
+void AnalysisParts(TLzCustomExpression* e, std::pmr::vector<TLz_Node*>& parts) {
   switch (e->OpType) {
     case Expr_Exists:
     case Expr_Cursor:
@@ -869,8 +872,15 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     TLz_Node* Node;
     TLzCustomExpression* Owner;
   };
-  std::vector<Entry> stack{{this, nullptr}};
-  std::vector<TLz_Node*> parts;
+  // Nearly every expression is analysed without a heap block: the walk's
+  // lists start in a buffer on the stack (the walk nests for subqueries).
+  std::array<std::byte, 1024> buffer;
+  std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
+  std::pmr::vector<Entry> stack(&memory);
+  std::pmr::vector<TLz_Node*> parts(&memory);
+  stack.reserve(16);
+  parts.reserve(8);
+  stack.push_back({this, nullptr});
   while (!stack.empty()) {
     const Entry entry = stack.back();
     stack.pop_back();

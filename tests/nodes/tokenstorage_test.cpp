@@ -173,6 +173,34 @@ TEST(TokenPool, ManyBlocks) {
   EXPECT_EQ(list[2500]->TokenText, u" ");
 }
 
+TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
+  // More extras than one block holds; each token's SubTokens list runs over
+  // the script itself, as name analysis makes them.
+  WideString text;
+  for (int i = 0; i < 400; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  for (int32_t i = 0; i + 1 < list.Count(); ++i) {
+    list[i]->MutableExtra().Location = static_cast<uint8_t>(i % 200 + 1);
+    list[i]->GetSubTokens()->Add(list[i + 1]);
+  }
+  list[0]->SetRawText(u"kept");
+  TSourceToken* pending = list.NewToken();
+  pending->SetRawText(u"never added");
+  list.DisposeToken(pending);
+  list.Delete(3);  // gives the list an index; the extras stay with their tokens
+  EXPECT_EQ(list[0]->GetRawText(), u"kept");
+  EXPECT_EQ(list[500]->Extra().Location, 501 % 200 + 1);
+  EXPECT_EQ(list[500]->Extra().SubTokens->GetToken(0), list[501]);
+  // A list over the script that outlives its tokens keeps its count.
+  TSourceTokenList survivor(false);
+  survivor.Add(list[1]);
+  survivor.Add(list[2]);
+  list.Clear();
+  EXPECT_EQ(survivor.Count(), 2);
+  EXPECT_EQ(list.Count(), 0);
+}
+
 // ---- lists over a run of the script's tokens -------------------------------------------
 
 TEST(TokenRange, StatementListsReferToTheScript) {

@@ -211,31 +211,39 @@ bool TLzParserOracleSql::GetSecondaryTokenName(int32_t /*Code*/, WideString& /*N
 }
 
 WideString TLzParserOracleSql::ExpectedTokensText(int32_t State, int32_t /*Lookahead*/) {
-  std::vector<WideString> names;
+  // Most statements of a script in another dialect end in a syntax error:
+  // the names go straight into the text, upper case, each with a blank.
+  WideString text;
+  text.reserve(256);
+  int32_t count = 0;
   bool more = false;
+  const auto append = [&](WideStringView name) {
+    const size_t at = text.size();
+    text += name;
+    for (size_t k = at; k < text.size(); ++k) text[k] = WideCharUpper(text[k]);
+    text += u' ';
+    ++count;
+  };
   int32_t action = 0;
-  if (FindAction(State, ';', action) && action < 0) names.emplace_back(u";");
+  if (FindAction(State, ';', action) && action < 0) append(u";");
   if (State >= 0 && State < FTables.StateCount) {
+    WideString name;
     for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
-      WideString name;
       if (!GetTokenName(FTables.Actions[i].Symbol, name)) continue;
-      if (static_cast<int32_t>(names.size()) >= kMaxExpectedNames) {
+      if (count >= kMaxExpectedNames) {
         more = true;
         break;
       }
-      names.push_back(std::move(name));
+      append(name);
     }
     // A second source of names, which names nothing so far.
     for (int32_t i = FTables.ActionLow[State];
-         i <= FTables.ActionHigh[State] && static_cast<int32_t>(names.size()) < kMaxExpectedNames;
-         ++i) {
-      WideString name;
-      if (GetSecondaryTokenName(FTables.Actions[i].Symbol, name)) names.push_back(std::move(name));
+         i <= FTables.ActionHigh[State] && count < kMaxExpectedNames; ++i) {
+      WideString secondary;
+      if (GetSecondaryTokenName(FTables.Actions[i].Symbol, secondary)) append(secondary);
     }
   }
-  if (names.empty()) return u"Unknown";
-  WideString text;
-  for (const WideString& name : names) text += UpperCaseW(name) + u" ";
+  if (count == 0) return u"Unknown";
   if (more) text += u"...";
   return text;
 }
