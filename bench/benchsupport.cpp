@@ -79,6 +79,19 @@ const TWorkload& Workload() {
   return workload;
 }
 
+std::u16string WorkloadQueries() {
+  const std::u16string& all = Workload().Text;
+  std::u16string out;
+  size_t at = 0;
+  while (at < all.size()) {
+    size_t end = all.find(u'\n', at);
+    if (end == std::u16string::npos) end = all.size();
+    if (all.compare(at, 6, u"SELECT") == 0) out.append(all, at, end - at + 1);
+    at = end + 1;
+  }
+  return out;
+}
+
 std::u16string RepeatWorkload(size_t Chars) {
   const std::u16string& text = Workload().Text;
   std::u16string out;

@@ -16,6 +16,9 @@ struct TWorkload {
 const TWorkload& Workload();
 // A script of about Chars characters made of the workload's statements.
 std::u16string RepeatWorkload(size_t Chars);
+// The workload's SELECT lines, one statement a line: what the query grammar
+// reads while the other statements wait for their grammar rules.
+std::u16string WorkloadQueries();
 
 // Heap bytes allocated now and at most since the last ResetHeapPeak, as
 // counted by this program's operator new.

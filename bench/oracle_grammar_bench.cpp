@@ -15,22 +15,8 @@ namespace {
 
 using namespace lz;
 
-// The SELECT lines of the workload, one statement a line.
-WideString Queries() {
-  const std::u16string& all = bench::Workload().Text;
-  WideString out;
-  size_t at = 0;
-  while (at < all.size()) {
-    size_t end = all.find(u'\n', at);
-    if (end == std::u16string::npos) end = all.size();
-    if (all.compare(at, 6, u"SELECT") == 0) out.append(all, at, end - at + 1);
-    at = end + 1;
-  }
-  return out;
-}
-
 struct TQueries {
-  TQueries() : Text(Queries()), Component(DbVOracle) {
+  TQueries() : Text(bench::WorkloadQueries()), Component(DbVOracle) {
     Component.ParseStrToTokenList(&Owner, Text, &Tokens, false);
     std::unique_ptr<TCustomSqlStatement> current;
     for (int32_t i = 0; i < Tokens.Count(); ++i) {

@@ -15,21 +15,8 @@ namespace {
 
 using namespace lz;
 
-WideString SelectLines() {
-  const std::u16string& all = bench::Workload().Text;
-  WideString out;
-  size_t at = 0;
-  while (at < all.size()) {
-    size_t end = all.find(u'\n', at);
-    if (end == std::u16string::npos) end = all.size();
-    if (all.compare(at, 6, u"SELECT") == 0) out.append(all, at, end - at + 1);
-    at = end + 1;
-  }
-  return out;
-}
-
 struct TSelectScript {
-  TSelectScript() : Text(SelectLines()), Component(DbVOracle) {
+  TSelectScript() : Text(bench::WorkloadQueries()), Component(DbVOracle) {
     Component.ParseStrToTokenList(&Owner, Text, &Tokens, false);
   }
   // Fresh statements: the model objects of an analysis live as long as

@@ -13,22 +13,8 @@ namespace {
 
 using namespace lz;
 
-// The SELECT lines of the workload, one statement a line.
-WideString SelectLines() {
-  const std::u16string& all = bench::Workload().Text;
-  WideString out;
-  size_t at = 0;
-  while (at < all.size()) {
-    size_t end = all.find(u'\n', at);
-    if (end == std::u16string::npos) end = all.size();
-    if (all.compare(at, 6, u"SELECT") == 0) out.append(all, at, end - at + 1);
-    at = end + 1;
-  }
-  return out;
-}
-
 struct TParsedQueries {
-  TParsedQueries() : Text(SelectLines()), Component(DbVOracle) {
+  TParsedQueries() : Text(bench::WorkloadQueries()), Component(DbVOracle) {
     Component.SqlText.SetText(Text);
     Component.Parse();
     TLzStatementList* list = Component.GetSqlStatements();

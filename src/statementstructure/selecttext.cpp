@@ -52,6 +52,15 @@ void BreakLine(WideString& Text) {
   Text += LineBreak;
 }
 
+// A clause on a line of its own, after its keyword; nothing when it is
+// absent or dropped.
+void AppendClause(WideString& Text, WideStringView Keyword, WideStringView Clause) {
+  if (!Present(Clause)) return;
+  BreakLine(Text);
+  Text += Keyword;
+  Text += Clause;
+}
+
 void Repeat(WideString& Text, WideChar Ch, int32_t Count) {
   if (Count > 0) Text.append(static_cast<size_t>(Count), Ch);
 }
@@ -552,12 +561,7 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     Text += u"Where ";
     Text += where;
   }
-  const WideString startWith = S->GetStartWithText();
-  if (Present(startWith)) {
-    BreakLine(Text);
-    Text += u"start with ";
-    Text += startWith;
-  }
+  AppendClause(Text, u"start with ", S->GetStartWithText());
   const WideString connectBy = S->GetConnectByText();
   if (Present(connectBy)) {
     BreakLine(Text);
@@ -591,28 +595,10 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     appendGroupBy();
   }
   Repeat(Text, u')', S->InnerParenCount);
-  const WideString orderBy = S->GetOrderByText();
-  if (Present(orderBy)) {
-    BreakLine(Text);
-    Text += u"Order by ";
-    Text += orderBy;
-  }
-  const WideString compute = S->GetComputeText();
-  if (Present(compute)) {
-    BreakLine(Text);
-    Text += compute;
-  }
-  const WideString limit = S->GetLimitText();
-  if (Present(limit)) {
-    BreakLine(Text);
-    Text += u"limit ";
-    Text += limit;
-  }
-  const WideString fetchFirst = S->GetFetchFirstText();
-  if (Present(fetchFirst)) {
-    BreakLine(Text);
-    Text += fetchFirst;
-  }
+  AppendClause(Text, u"Order by ", S->GetOrderByText());
+  AppendClause(Text, u"", S->GetComputeText());
+  AppendClause(Text, u"limit ", S->GetLimitText());
+  AppendClause(Text, u"", S->GetFetchFirstText());
   AppendLockingClauses(S, Text);
   for (const WideString& clause :
        {S->GetForClauseText(), S->GetOptionClauseText(), S->GetSubqueryRestrictionText()}) {
@@ -656,11 +642,7 @@ void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
     Text += u"Order by ";
     Text += orderBy;
   }
-  const WideString fetchFirst = S->GetFetchFirstText();
-  if (Present(fetchFirst)) {
-    BreakLine(Text);
-    Text += fetchFirst;
-  }
+  AppendClause(Text, u"", S->GetFetchFirstText());
   Repeat(Text, u')', S->ParenCount);
   const WideString compute = S->GetComputeText();
   if (Present(compute)) {
