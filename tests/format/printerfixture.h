@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,15 @@ class OracleScript {
 // Options are set before the printers are made: printers of expressions and
 // calls keep the values they were made with.
 using OptionSetter = void (*)(TLzFmtOpt&);
+
+// One row of a printer table: the SQL, the options it is printed under and
+// the text expected.
+struct PrintCase {
+  const char* input;
+  OptionSetter options;
+  const char* expected;
+};
+inline std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << c.input; }
 inline void Defaults(TLzFmtOpt&) {}
 
 class PrinterTest : public ::testing::Test {

@@ -29,13 +29,7 @@ using test::OptionSetter;
 using test::OracleScript;
 using test::U8;
 
-struct Case {
-  const char* input;
-  OptionSetter options;
-  const char* expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.input; }
+using Case = test::PrintCase;
 
 // ---- the printer base -----------------------------------------------------------------------
 

@@ -19,13 +19,7 @@ using test::OptionSetter;
 using test::OracleScript;
 using test::U8;
 
-struct Case {
-  const char* query;
-  OptionSetter options;
-  const char* expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.query; }
+using Case = test::PrintCase;
 
 // One query printed under the options, and what re-parsing must keep.
 struct Printed {
@@ -58,7 +52,7 @@ class SelectPrinterTest : public test::PrinterTest, public ::testing::WithParamI
 
 TEST_P(SelectPrinterTest, PrintsReparsesAndPrintsTheSameAgain) {
   const Case& c = GetParam();
-  const Printed first = Print(c.query, c.options);
+  const Printed first = Print(c.input, c.options);
   EXPECT_EQ(first.text, Crlf(c.expected));
   const Printed again = Print(first.text, c.options);
   EXPECT_EQ(again.text, first.text);
