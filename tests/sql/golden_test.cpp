@@ -1,0 +1,407 @@
+// SQL scripts beside their expected outputs: every name.sql of a dialect's
+// folder is run through the component and compared, section by section, with
+// name.out. The sections a case holds are the headers of its .out file
+// ("=== tree", "=== format ofhtml", ...); a case without one gets its
+// dialect's defaults. LZ_UPDATE_GOLDEN=1 writes the outputs instead of
+// comparing them. Oracle inputs also go round: every parsed statement's
+// rebuilt text parses again to the same tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "parse/lzbasetype.h"
+#include "parse/lzfmtopt.h"
+#include "platform/widestr.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
+#include "support/oracletree.h"
+
+namespace lz {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoot = LZ_SQL_CASES_DIR;
+
+struct Dialect {
+  const char* folder;
+  TDbVendor vendor;
+  std::vector<std::string> defaults;  // sections of a case without an .out file
+};
+
+const Dialect kOracle{"oracle", DbVOracle, {"statements", "errors", "tree", "text"}};
+const Dialect kMssql{"mssql", DbVMssql, {"tokens", "statements"}};
+const Dialect kMysql{"mysql", DbVMysql, {"tokens", "statements"}};
+const Dialect kDb2{"db2", DbVDB2, {"tokens", "statements"}};
+const Dialect kAccess{"access", DbVAccess, {"tokens", "statements"}};
+
+bool UpdateMode() {
+  const char* v = std::getenv("LZ_UPDATE_GOLDEN");
+  return v != nullptr && *v != '\0' && std::string(v) != "0";
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Line breaks of the library's outputs (CR LF) are written as LF, so that
+// the expected files read and diff as ordinary text.
+std::string Lf(WideStringView text) {
+  std::string s = WideToUtf8(text);
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') continue;
+    out += s[i];
+  }
+  return out;
+}
+
+// A token's text on one line: line breaks, tabs and other control
+// characters escaped.
+std::string OneLine(WideStringView text) {
+  std::string out;
+  for (char c : WideToUtf8(text)) {
+    switch (c) {
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\\': out += "\\\\"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+std::string Indented(const std::string& text, const std::string& prefix) {
+  std::string out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) out += line.empty() ? "\n" : prefix + line + "\n";
+  return out;
+}
+
+// The statement's own tokens, without the blanks and line breaks at its end.
+WideString OwnText(const TCustomSqlStatement* s) {
+  WideString text;
+  for (int32_t i = 0; i < s->SourceTokens->Count(); ++i) {
+    text += s->SourceTokens->GetToken(i)->GetTokenText().View();
+  }
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\r' || text.back() == u'\n')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+// One run of the component over a script.
+class ScriptRun {
+ public:
+  ScriptRun(TDbVendor vendor, WideStringView script) : c(vendor) {
+    FmtOpt()->SetDefaults();
+    c.SqlText.SetText(script);
+    result = c.Parse();
+  }
+  int32_t Count() { return c.GetSqlStatements()->GetCount(); }
+  TCustomSqlStatement* Statement(int32_t i) { return c.GetSqlStatements()->GetStatement(i); }
+
+  TZelkorSqlParser c;
+  int32_t result = 0;
+};
+
+std::string Tokens(ScriptRun& run) {
+  std::string out;
+  TSourceTokenList* list = run.c.GetSourceTokenList();
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    out += std::to_string(t->LineNo) + ":" + std::to_string(t->ColumnNo) + " " +
+           std::string(EnumName(t->TokenType)) + " " + std::to_string(t->TokenCode) + " \"" +
+           OneLine(t->GetTokenText().View()) + "\"\n";
+  }
+  return out;
+}
+
+std::string Statements(ScriptRun& run) {
+  std::string out;
+  for (int32_t i = 0; i < run.Count(); ++i) {
+    TCustomSqlStatement* s = run.Statement(i);
+    out += "[" + std::to_string(i + 1) + "] " + std::string(EnumName(s->SqlStatementType)) + "\n";
+    out += Indented(Lf(OwnText(s)), "    ");
+  }
+  return out;
+}
+
+std::string Errors(ScriptRun& run) {
+  std::string out;
+  for (int32_t k = 1; k <= std::min(run.c.GetErrorCount(), kMaxSyntaxErrors); ++k) {
+    const TSyntaxError& e = run.c.SyntaxError(k);
+    out += std::to_string(e.Line) + ":" + std::to_string(e.Column) + " type " +
+           std::to_string(e.ErrorType) + " at \"" + OneLine(e.TokenText) + "\": " +
+           OneLine(e.Hint) + "\n";
+  }
+  return out;
+}
+
+// Per parsed statement: its number and the section's text of it.
+std::string PerStatement(ScriptRun& run, const std::function<std::string(TCustomSqlStatement*)>& of) {
+  std::string out;
+  for (int32_t i = 0; i < run.Count(); ++i) {
+    TCustomSqlStatement* s = run.Statement(i);
+    out += "[" + std::to_string(i + 1) + "]";
+    if (s->GetParseTreeRoot() == nullptr) {
+      out += " no tree\n";
+      continue;
+    }
+    out += "\n" + Indented(of(s), "    ");
+  }
+  return out;
+}
+
+std::string Tree(TCustomSqlStatement* s) { return test::TreeDumper().Dump(s->GetParseTreeRoot()); }
+
+std::string Formatted(TDbVendor vendor, WideStringView script, TOutputFormat format) {
+  FmtOpt()->SetDefaults();
+  TZelkorSqlParser c(vendor);
+  c.SqlText.SetText(script);
+  c.DoPrettyPrint(format);
+  std::string out = Lf(c.GetFormattedSqlText().Text());
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+// The section's text for the script, or nullopt for a section name that
+// means nothing.
+std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
+                                   WideStringView script) {
+  if (name.rfind("format ", 0) == 0) {
+    const auto format = EnumFromName<TOutputFormat>(name.substr(7));
+    if (!format) return std::nullopt;
+    return Formatted(vendor, script, *format);
+  }
+  ScriptRun run(vendor, script);
+  if (name == "tokens") return Tokens(run);
+  if (name == "statements") return Statements(run);
+  if (name == "errors") return Errors(run);
+  if (name == "tree") return PerStatement(run, Tree);
+  if (name == "text") {
+    return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });
+  }
+  if (name == "treetext") {
+    return PerStatement(run, [](TCustomSqlStatement* s) {
+      return Lf(s->GetParseTreeRoot()->GetAsText()) + "\n";
+    });
+  }
+  return std::nullopt;
+}
+
+const char kHeader[] = "=== ";
+
+// The sections of an expected file, in order.
+std::vector<std::pair<std::string, std::string>> ReadSections(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> sections;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(kHeader, 0) == 0) {
+      sections.emplace_back(line.substr(sizeof kHeader - 1), std::string());
+    } else if (!sections.empty()) {
+      sections.back().second += line + "\n";
+    }
+  }
+  return sections;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// A line diff of expected against actual: " " both, "-" expected only, "+"
+// actual only.
+std::string Diff(const std::string& expected, const std::string& actual) {
+  const auto a = SplitLines(expected), b = SplitLines(actual);
+  const size_t n = a.size(), m = b.size();
+  if (n * m > 4'000'000) return "--- expected\n" + expected + "+++ actual\n" + actual;
+  std::vector<std::vector<uint32_t>> lcs(n + 1, std::vector<uint32_t>(m + 1, 0));
+  for (size_t i = n; i-- > 0;)
+    for (size_t j = m; j-- > 0;)
+      lcs[i][j] = a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+  std::string out;
+  size_t i = 0, j = 0;
+  while (i < n || j < m) {
+    if (i < n && j < m && a[i] == b[j]) {
+      out += "  " + a[i++] + "\n";
+      ++j;
+    } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
+      out += "+ " + b[j++] + "\n";
+    } else {
+      out += "- " + a[i++] + "\n";
+    }
+  }
+  return out;
+}
+
+struct Case {
+  const Dialect* dialect;
+  fs::path sql;
+  std::string name;
+};
+std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.sql.string(); }
+
+std::vector<Case> CasesOf(const Dialect& d) {
+  std::vector<Case> cases;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(kRoot / d.folder, ec)) {
+    if (entry.path().extension() != ".sql") continue;
+    std::string name = entry.path().stem().string();
+    for (char& ch : name)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    cases.push_back({&d, entry.path(), name});
+  }
+  std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.name < b.name; });
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+WideString Script(const Case& c) { return Utf8ToWide(ReadFile(c.sql)); }
+
+class GoldenTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+TEST_P(GoldenTest, OutputsAreTheExpectedOnes) {
+  const Case& c = GetParam();
+  const fs::path out = fs::path(c.sql).replace_extension(".out");
+  const WideString script = Script(c);
+  std::vector<std::pair<std::string, std::string>> expected;
+  if (fs::exists(out)) {
+    expected = ReadSections(ReadFile(out));
+  } else if (!UpdateMode()) {
+    FAIL() << out.string() << " is missing: run with LZ_UPDATE_GOLDEN=1 to write it, then read it";
+  }
+  if (expected.empty()) {
+    for (const std::string& name : c.dialect->defaults) expected.emplace_back(name, std::string());
+  }
+  std::string written;
+  for (const auto& [name, text] : expected) {
+    const std::optional<std::string> actual = Section(name, c.dialect->vendor, script);
+    if (!actual) {
+      ADD_FAILURE() << out.string() << ": unknown section \"" << name << "\"";
+      continue;
+    }
+    written += kHeader + name + "\n" + *actual;
+    if (!UpdateMode() && *actual != text) {
+      ADD_FAILURE() << out.string() << ", section \"" << name
+                    << "\" differs (- expected, + actual):\n"
+                    << Diff(text, *actual);
+    }
+  }
+  if (UpdateMode()) {
+    std::ofstream(out, std::ios::binary) << written;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, GoldenTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Mssql, GoldenTest, ::testing::ValuesIn(CasesOf(kMssql)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Mysql, GoldenTest, ::testing::ValuesIn(CasesOf(kMysql)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Db2, GoldenTest, ::testing::ValuesIn(CasesOf(kDb2)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Access, GoldenTest, ::testing::ValuesIn(CasesOf(kAccess)), CaseName);
+
+// Parse, rebuild the text, parse it again: the same tree. Words may change
+// case in the rebuilt text, so the trees are compared without case; the
+// rebuilt text writes START WITH before CONNECT BY, so their source order is
+// not compared either. A statement whose rebuilt text is known not to go round
+// has a line "-- no round trip: <why>" right above it.
+class RoundTripTest : public GoldenTest {};
+
+std::string Comparable(std::string dump) {
+  for (char& ch : dump) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (size_t at = dump.find("startfirst="); at != std::string::npos;
+       at = dump.find("startfirst=", at + 1)) {
+    dump[at + 11] = '?';
+  }
+  return dump;
+}
+
+// The lines (1-based) that follow a "no round trip" comment.
+std::vector<int32_t> ExemptLines(const std::string& script) {
+  std::vector<int32_t> lines;
+  std::istringstream in(script);
+  std::string line;
+  for (int32_t n = 1; std::getline(in, line); ++n) {
+    if (line.rfind("-- no round trip", 0) == 0) lines.push_back(n + 1);
+  }
+  return lines;
+}
+
+TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
+  const Case& c = GetParam();
+  const std::vector<int32_t> exempt = ExemptLines(ReadFile(c.sql));
+  ScriptRun first(c.dialect->vendor, Script(c));
+  for (int32_t i = 0; i < first.Count(); ++i) {
+    TCustomSqlStatement* s = first.Statement(i);
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
+    const TSourceToken* start = s->GetFirstToken();
+    if (start != nullptr &&
+        std::find(exempt.begin(), exempt.end(), start->LineNo) != exempt.end()) {
+      continue;
+    }
+    const WideString text = s->GetText();
+    SCOPED_TRACE("statement " + std::to_string(i + 1) + ", rebuilt as:\n" + Lf(text));
+    // With its terminator, so that its last token does not end the script
+    // and carry the script's last line break.
+    ScriptRun again(c.dialect->vendor, text + u";");
+    ASSERT_EQ(again.Count(), 1);
+    TCustomSqlStatement* r = again.Statement(0);
+    ASSERT_TRUE(r->Parsed);
+    ASSERT_NE(r->GetParseTreeRoot(), nullptr);
+    const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
+    EXPECT_EQ(before, after) << "tree differs (- first parse, + rebuilt text's parse):\n"
+                             << Diff(before, after);
+    // ...and the rebuilt text is rebuilt the same again.
+    EXPECT_EQ(Lf(r->GetText()), Lf(text));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, RoundTripTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
+
+// Every folder is found and holds cases, and every expected file its input:
+// a case that cannot be found would otherwise pass unseen.
+TEST(GoldenFolders, EveryDialectHasCasesAndEveryOutputItsInput) {
+  for (const Dialect* d : {&kOracle, &kMssql, &kMysql, &kDb2, &kAccess}) {
+    EXPECT_FALSE(CasesOf(*d).empty()) << (kRoot / d->folder).string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(kRoot / d->folder, ec)) {
+      if (entry.path().extension() != ".out") continue;
+      EXPECT_TRUE(fs::exists(fs::path(entry.path()).replace_extension(".sql")))
+          << entry.path().string() << " has no input";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lz

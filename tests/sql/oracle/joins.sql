@@ -1,0 +1,12 @@
+select 1 from a join b on a.x = b.x;
+select 1 from a inner join b on a.x = b.x;
+select 1 from a left join b on a.x = b.x;
+select 1 from a left outer join b using (x);
+select 1 from a right join b on a.x = b.x;
+select 1 from a right outer join b on a.x = b.x;
+select 1 from a full join b on a.x = b.x;
+select 1 from a full outer join b using (x, y);
+select 1 from a cross join b;
+select 1 from a natural join b;
+select 1 from a join b on a.x = b.x cross join c right outer join d on c.z = d.z;
+select 1 from a join (b left join c on b.y = c.y) on a.x = b.x, (d natural join e) f;

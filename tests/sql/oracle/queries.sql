@@ -1,0 +1,56 @@
+select a, b from t;
+select distinct a from t where a > 1 and b < 2;
+select t.a, u.b x from t, u where t.id = u.id;
+select a from t join u on t.id = u.id left outer join v on v.id = u.id;
+select a, count(*) from t group by a having count(*) > 1;
+select a from t having count(*) > 1 group by a;
+select a from t order by a desc, b;
+select a from t union all select b from u;
+select a from t union select b from u minus select c from v;
+(select a from t) union (select b from u) order by 1;
+((select a from t) order by a);
+select /*+ first_rows */ a from t;
+select --+ rule
+ a from t;
+select a into x from t;
+select empno, mgr from emp start with mgr is null connect by prior empno = mgr;
+select a from (select a from t) s where s.a = 1;
+select (select max(b) from u) m from t;
+with c as (select a from t) select a from c;
+with c (x, y) as (select a, b from t), d as (select 1 from dual) select x from c;
+select a from t where exists (select 1 from u where u.id = t.id);
+select a from t where a in (select b from u) order by a;
+select a from t for update of a nowait;
+(select a from t) for update;
+select case when a = 1 then 'x' else 'y' end c from t;
+select a from t intersect select b from u;
+select a from t where current of c1;
+SELECT DISTINCT a, b c, d AS "x", e AS f.g FROM t WHERE a = 1;
+SELECT a FROM t GROUP BY ROLLUP(a, (b, c)), CUBE(d), GROUPING SETS((a), (), b);
+SELECT a FROM t CONNECT BY PRIOR id = pid AND x = 1 START WITH p = 0;
+SELECT a FROM t START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = pid;
+SELECT a FROM t FOR UPDATE WAIT 5;
+WITH q AS (SELECT 1 FROM dual), r (x, y) AS (SELECT 1, 2 FROM q) SELECT * FROM r;
+SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id;
+SELECT a FROM (t1 NATURAL JOIN t2) j, (SELECT 1 FROM dual) s;
+-- no round trip: the rebuilt text writes a table collection inside parentheses, which do not parse
+SELECT a FROM TABLE(f(x)) tf;
+-- no round trip: the rebuilt text mixes up the PARTITION, SAMPLE and SEED parts
+SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x;
+SELECT a FROM t AS OF TIMESTAMP SYSDATE - 1;
+SELECT a FROM t VERSIONS BETWEEN SCN 1 AND 2;
+SELECT a FROM t PX_GRANULE (0, BLOCK_RANGE, DYNAMIC) x;
+SELECT a BULK COLLECT INTO :x FROM t WHERE CURRENT OF c;
+SELECT a FROM app.emp@remote, x.y.z.w, s.t@"lnk".com;
+SELECT COUNT(*), COUNT(DISTINCT a, b), SUM(x) OVER (PARTITION BY a ORDER BY b ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t;
+SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d), LISTAGG(n, ',') WITHIN GROUP (ORDER BY n), FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y) FROM t;
+SELECT EXTRACT(YEAR FROM d), EXTRACT(), TRIM(LEADING '0' FROM x), TRIM(BOTH FROM x), CAST(a AS VARCHAR2(10 CHAR)), CAST(b AS NUMBER(*, 0)), CAST(c AS INTERVAL DAY(2) TO SECOND(6)) FROM t;
+SELECT CAST(a AS NATIONAL CHARACTER VARYING(20)), CAST(b AS TIMESTAMP(3) WITH LOCAL TIME ZONE), XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT) FROM t;
+-- no round trip: the rebuilt text drops the array bounds of a type name
+SELECT CAST(c AS t_arr[][5]) FROM t;
+SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END, CASE b WHEN 1 THEN 2 END FROM t;
+SELECT INTERVAL '1' DAY (2) TO SECOND (3), DATE '2020-01-01', :a INDICATOR :b FROM t;
+SELECT a FROM t WHERE :b IN :c AND LEFT.col = TYPE + 1;
+SELECT a FROM t ORDER BY a DESC NULLS LAST, 2;
+COMMENT ON COLUMN t.c IS 'x';
+COMMENT ON MATERIALIZED VIEW mv IS 'x';
