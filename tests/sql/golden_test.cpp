@@ -205,9 +205,11 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "text") {
     return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });
   }
-  if (name == "treetext") {
+  if (name == "walktext") {
     return PerStatement(run, [](TCustomSqlStatement* s) {
-      return Lf(s->GetParseTreeRoot()->GetAsText()) + "\n";
+      std::string text = Lf(s->GetTextByVisitor());
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      return text + "\n";
     });
   }
   return std::nullopt;
@@ -254,10 +256,10 @@ std::string Diff(const std::string& expected, const std::string& actual) {
     if (i < n && j < m && a[i] == b[j]) {
       out += "  " + a[i++] + "\n";
       ++j;
-    } else if (j < m && (i == n || lcs[i][j + 1] >= lcs[i + 1][j])) {
-      out += "+ " + b[j++] + "\n";
-    } else {
+    } else if (i < n && (j == m || lcs[i + 1][j] >= lcs[i][j + 1])) {
       out += "- " + a[i++] + "\n";
+    } else {
+      out += "+ " + b[j++] + "\n";
     }
   }
   return out;

@@ -339,7 +339,9 @@ class ParsedQueryTest : public ::testing::Test {
   }
 };
 
-// Queries of every clause the Oracle grammar knows, one or two at a time.
+// Queries of every clause the Oracle grammar knows, one or two at a time. Their
+// rebuilt text going round (parse, rebuild, parse again) is checked with the
+// SQL cases in tests/sql/oracle.
 const char16_t* const kQueries[] = {
     u"select a, b from t",
     u"select distinct a from t where a > 1 and b < 2",
@@ -368,31 +370,6 @@ const char16_t* const kQueries[] = {
     u"select a from t intersect select b from u",
     u"select a from t where current of c1",
 };
-
-struct Shape {
-  int32_t fields, tables, joins, setOperator, childStatements;
-  bool operator==(const Shape&) const = default;
-};
-Shape ShapeOf(TSelectSqlStatement* s) {
-  return {s->GetFields()->Count(), s->GetTables()->Count(),
-          s->FromJoins != nullptr ? s->FromJoins->GetCount() : 0, s->SetOperator,
-          s->ChildStatementCount() > 0 ? 1 : 0};
-}
-
-TEST_F(ParsedQueryTest, RebuiltTextParsesToTheSameModel) {
-  for (const char16_t* sql : kQueries) {
-    TZelkorSqlParser first(DbVOracle), second(DbVOracle);
-    TSelectSqlStatement* s1 = ParseOne(first, sql);
-    if (s1 == nullptr) continue;
-    EXPECT_TRUE(s1->Parsed) << U8(sql);
-    const WideString text = s1->GetText();
-    TSelectSqlStatement* s2 = ParseOne(second, text);
-    if (s2 == nullptr) continue;
-    EXPECT_TRUE(s2->Parsed) << U8(text);
-    EXPECT_EQ(s2->GetText(), text) << U8(sql);
-    EXPECT_EQ(ShapeOf(s2), ShapeOf(s1)) << U8(sql) << "\n" << U8(text);
-  }
-}
 
 // The walk meets the statement's own tokens, each once, in source order
 // (comments and the terminator are no part of the tree).

@@ -84,45 +84,10 @@ TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
             "        TLz_Attr t\n");
 }
 
-TEST_F(OracleGrammarTest, QueriesParse) {
-  const char16_t* accepted[] = {
-      u"SELECT DISTINCT a, b c, d AS \"x\", e AS f.g FROM t WHERE a = 1",
-      u"SELECT a FROM t HAVING c > 1 GROUP BY a",
-      u"SELECT a FROM t GROUP BY ROLLUP(a, (b, c)), CUBE(d), GROUPING SETS((a), (), b)",
-      u"SELECT a FROM t START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = pid",
-      u"SELECT a FROM t CONNECT BY PRIOR id = pid AND x = 1 START WITH p = 0",
-      u"SELECT a FROM t FOR UPDATE OF t.a, b NOWAIT",
-      u"SELECT a FROM t FOR UPDATE WAIT 5",
-      u"WITH q AS (SELECT 1 FROM dual), r (x, y) AS (SELECT 1, 2 FROM q) SELECT * FROM r",
-      u"SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id",
-      u"SELECT a FROM t1 JOIN t2 ON t1.x = t2.x LEFT OUTER JOIN t3 USING (x) CROSS JOIN t4",
-      u"SELECT a FROM (t1 NATURAL JOIN t2) j, TABLE(f(x)) tf, (SELECT 1 FROM dual) s",
-      u"SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x",
-      u"SELECT a FROM t AS OF TIMESTAMP SYSDATE - 1",
-      u"SELECT a FROM t VERSIONS BETWEEN SCN 1 AND 2",
-      u"SELECT a FROM t PX_GRANULE (0, BLOCK_RANGE, DYNAMIC) x",
-      u"SELECT a BULK COLLECT INTO :x FROM t WHERE CURRENT OF c",
-      u"SELECT a FROM app.emp@remote, x.y.z.w, s.t@\"lnk\".com",
-      u"SELECT COUNT(*), COUNT(DISTINCT a, b), SUM(x) OVER (PARTITION BY a ORDER BY b "
-      u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM t",
-      u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d), LISTAGG(n, ',') WITHIN GROUP "
-      u"(ORDER BY n), FIRST_VALUE(x IGNORE NULLS) OVER (ORDER BY y) FROM t",
-      u"SELECT EXTRACT(YEAR FROM d), EXTRACT(), TRIM(LEADING '0' FROM x), TRIM(BOTH FROM x), "
-      u"CAST(a AS VARCHAR2(10 CHAR)), CAST(b AS NUMBER(*, 0)), CAST(c AS INTERVAL DAY(2) TO SECOND(6)) FROM t",
-      u"SELECT CAST(a AS NATIONAL CHARACTER VARYING(20)), CAST(b AS TIMESTAMP(3) WITH LOCAL TIME ZONE), "
-      u"CAST(c AS t_arr[][5]), XMLQUERY('/a' PASSING BY VALUE x RETURNING CONTENT) FROM t",
-      u"SELECT CASE WHEN a = 1 THEN 'x' ELSE 'y' END, CASE b WHEN 1 THEN 2 END FROM t",
-      u"SELECT INTERVAL '1' DAY (2) TO SECOND (3), DATE '2020-01-01', :a INDICATOR :b FROM t",
-      u"SELECT a FROM t WHERE :b IN :c AND LEFT.col = TYPE + 1",
-      u"SELECT a FROM t WHERE x IS NOT OF TYPE (ONLY t1, t2) AND (a, b) IN ((1, 2), (3, 4))",
-      u"SELECT a FROM t WHERE a = ANY (SELECT x FROM u) AND b >= ALL (1, 2) AND EXISTS (SELECT 1 FROM v)",
-      u"SELECT a FROM t ORDER BY a DESC NULLS LAST, 2",
-      u"COMMENT ON COLUMN t.c IS 'x'",
-      u"COMMENT ON MATERIALIZED VIEW mv IS 'x'",
-      u";",
-      u"SELECT a FROM t;;",
-  };
-  for (const char16_t* text : accepted) {
+// The query forms the grammar accepts, with their trees and rebuilt texts, are
+// SQL cases in tests/sql/oracle; here what only a statement of its own shows.
+TEST_F(OracleGrammarTest, EmptyStatementsParse) {
+  for (const char16_t* text : {u";", u"SELECT a FROM t;;"}) {
     OracleGrammar g(text);
     EXPECT_EQ(g.Parse(), 0) << WideToUtf8(text) << ": " << g.Hint();
   }
