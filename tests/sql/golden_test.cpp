@@ -4,7 +4,7 @@
 // ("=== tree", "=== format ofhtml", ...); a case without one gets its
 // dialect's defaults. LZ_UPDATE_GOLDEN=1 writes the outputs instead of
 // comparing them. Oracle inputs also go round: every parsed statement's
-// rebuilt text parses again to the same tree.
+// rebuilt text, and the pretty printed script, parse again to the same trees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -386,6 +386,27 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
                              << Diff(before, after);
     // ...and the rebuilt text is rebuilt the same again.
     EXPECT_EQ(Lf(r->GetText()), Lf(text));
+  }
+}
+
+// The pretty printed script parses to the same trees as the script.
+TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
+  const Case& c = GetParam();
+  const WideString script = Script(c);
+  ScriptRun first(c.dialect->vendor, script);
+  const std::string formatted = Formatted(c.dialect->vendor, script, ofSql);
+  ScriptRun again(c.dialect->vendor, Utf8ToWide(formatted));
+  ASSERT_EQ(again.Count(), first.Count()) << formatted;
+  for (int32_t i = 0; i < first.Count(); ++i) {
+    TCustomSqlStatement* s = first.Statement(i);
+    TCustomSqlStatement* r = again.Statement(i);
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
+    SCOPED_TRACE("statement " + std::to_string(i + 1));
+    ASSERT_TRUE(r->Parsed);
+    ASSERT_NE(r->GetParseTreeRoot(), nullptr);
+    const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
+    EXPECT_EQ(before, after) << "tree differs (- script, + formatted script):\n"
+                             << Diff(before, after);
   }
 }
 
