@@ -52,14 +52,14 @@ begin
   end loop outer_loop;
 end;
 /
-create package spec is
+create package api is
   procedure a;
   function f return number;
-end spec;
-create or replace package body spec is
+end api;
+create or replace package body api is
   procedure a is begin loop null; end loop; end;
   function f return number is begin return 1; end;
-end spec;
+end api;
 /
 create function g return number is
 begin
