@@ -3,8 +3,8 @@
 // that dialect part (yet) gets nil.
 #pragma once
 
-#include "engine/lzlexlib.h"
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
+#include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
 
 namespace lz {
