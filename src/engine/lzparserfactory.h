@@ -1,6 +1,6 @@
 // The one place that knows which dialect lexer and parser belong to a vendor.
-// Every request makes a new object that the caller owns; a vendor without
-// that dialect part (yet) gets nil.
+// Every request makes a new object that the caller owns; a vendor whose
+// dialect has no such part in the build gets nil.
 #pragma once
 
 #include "base/lzbasetype.h"
