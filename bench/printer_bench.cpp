@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "base/lzbasevisitor.h"
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzcustompp.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"

@@ -7,7 +7,7 @@
 # to its include path, so that the lexer includes "<name>lextables.h". NAME
 # overrides the rules file's %name: the generated function is <Name>LexTables()
 # and the start conditions live in namespace <Name>LexConditions. The generated
-# header includes "engine/lextables.h", so <target> needs src/ on its include
+# header includes "parse/lextables.h", so <target> needs src/ on its include
 # path (lzsql has it). Nothing generated is committed.
 function(lz_lex_tables target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "RULES;NAME" "")

@@ -11,7 +11,7 @@
 # its %class. With REPORT the conflict report is written beside them as
 # <name>parsetables.report (it is also written when the conflict counts do
 # not match %expect and the generation fails). The generated files include
-# "engine/parsetables.h", so <target> needs src/ on its include path (lzsql
+# "parse/parsetables.h", so <target> needs src/ on its include path (lzsql
 # has it). Nothing generated is committed.
 function(lz_parse_tables target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT" "NAME" "GRAMMAR")

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/lzlexlib.h"
 #include "engine/lzparserfactory.h"
 #include "engine/lzsqlparser.h"
 #include "fuzzinput.h"
+#include "parse/lzlexlib.h"
 #include "platform/lzstream.h"
 #include "platform/widestr.h"
 

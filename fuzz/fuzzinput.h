@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 
 namespace lz::fuzz {
 

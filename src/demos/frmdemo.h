@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "demos/demoservices.h"
 #include "demos/demowidgets.h"
 #include "demos/xmldom.h"
 #include "engine/lzsqlparser.h"
-#include "parse/lzfmtopt.h"
 
 class QAbstractButton;
 class QCheckBox;

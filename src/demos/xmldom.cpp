@@ -2,8 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include "base/lztext.h"
 #include "demos/demotext.h"
-#include "parse/lztext.h"
 
 namespace lz::demo {
 

@@ -1,10 +1,10 @@
 // The one place that knows which dialect lexer and parser belong to a vendor.
-// Every request makes a new object that the caller owns; a vendor without
-// that dialect part (yet) gets nil.
+// Every request makes a new object that the caller owns; a vendor whose
+// dialect has no such part in the build gets nil.
 #pragma once
 
-#include "engine/lzlexlib.h"
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
+#include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
 
 namespace lz {

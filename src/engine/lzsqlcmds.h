@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/lzbasetype.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzbasetype.h"
 
 namespace lz {
 

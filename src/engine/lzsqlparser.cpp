@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
 
 namespace lz {

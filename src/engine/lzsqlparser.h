@@ -10,11 +10,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/lzlexlib.h"
+#include "base/lzbasetype.h"
+#include "base/lzsubstitution.h"
 #include "engine/lzparserfactory.h"
 #include "engine/lzsqlcmds.h"
-#include "parse/lzbasetype.h"
-#include "parse/lzsubstitution.h"
+#include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"

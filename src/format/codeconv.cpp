@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

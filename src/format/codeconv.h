@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 #include "platform/widestr.h"
 
 namespace lz {

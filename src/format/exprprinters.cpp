@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "format/pptext.h"
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"

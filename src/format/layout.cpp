@@ -2,10 +2,10 @@
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "format/lzformat.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/lzbasetype.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzbasetype.h"
 
 namespace lz {
 
@@ -31,18 +31,6 @@ constexpr bool IsKeepCaseOutputFormat(int32_t f) {
 
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
-
-// Spacing of a token, read without making its extra part.
-inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }
-inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Extra().pp_linebreakafter; }
-inline int32_t SpacesBefore(const TSourceToken* t) { return t->Extra().pp_spacebefore; }
-inline int32_t SpacesAfter(const TSourceToken* t) { return t->Extra().pp_spaceafter; }
-inline bool IsBlankOrBreak(const TSourceToken* t) {
-  return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
-}
-inline bool IsCommentToken(const TSourceToken* t) {
-  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
-}
 
 // Where a long line is broken before Token: false with Alternative set when a
 // dotted name or a negative number must be broken before its start.

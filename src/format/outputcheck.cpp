@@ -2,10 +2,10 @@
 // numbers of the output in plain, HTML and RTF form.
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "platform/widestr.h"
 
 namespace lz {

@@ -3,10 +3,10 @@
 // placement, trimming, and the regions the user keeps unformatted.
 #include <algorithm>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

@@ -2,11 +2,16 @@
 
 #include <string>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
+
+WideString TLz_Node::GetPrettyText() {
+  if (TCustomPP* printer = GetPrettyPrinter()) return printer->GetPrettyText();
+  return GetAsText();
+}
 
 WideString TCustomPP::GetPrettyText() {
   return u"Abstract class of Pretty printer can not return pretty text";

@@ -3,9 +3,9 @@
 // the one-line mode that folds every line break into a blank.
 #include <algorithm>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {

@@ -2,12 +2,12 @@
 // query whose clause keywords are padded to a keyword column.
 #include <utility>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "format/pptext.h"
 #include "format/stmtprinters.h"
 #include "nodes/rawclauses.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzemit.h"

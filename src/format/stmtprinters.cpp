@@ -1,7 +1,7 @@
 #include "format/stmtprinters.h"
 
+#include "base/lztext.h"
 #include "format/lzformat.h"
-#include "parse/lztext.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 

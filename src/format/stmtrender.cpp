@@ -3,10 +3,10 @@
 // RTF document header and end.
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "format/codeconv.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/sqlstatement.h"
 

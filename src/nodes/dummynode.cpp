@@ -1,7 +1,7 @@
 // The general-purpose node: its bounds, slot text and slot walk.
 #include "nodes/dummynode.h"
 
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
 
 namespace lz {
 

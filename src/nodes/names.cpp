@@ -2,9 +2,9 @@
 // statementstructure/nameanalysis.cpp, beside the statement it records on.
 #include "nodes/names.h"
 
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/smallnodes.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

@@ -2,12 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "format/lzcustompp.h"
+#include "base/lztext.h"
+#include "nodes/nodevisitors.h"
 #include "nodes/u_nodes.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzvisitors.h"
-#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -44,11 +42,6 @@ WideString TLz_Node::GetAsText() {
   visitor.Root = this;
   visitor.Run();
   return visitor.Text;
-}
-
-WideString TLz_Node::GetPrettyText() {
-  if (TCustomPP* printer = GetPrettyPrinter()) return printer->GetPrettyText();
-  return GetAsText();
 }
 
 WideString TLz_Node::GetAsXml() {
@@ -110,17 +103,6 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
   if (FFormat == nullptr) return;  // nothing composed: nothing to append
   WideString& target = Target->Format().ComposedText;
   target += IndentText(FFormat->ComposedText, LastLineLength(target));
-}
-
-void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
-  if (Statement == nullptr) {
-    Ownstmt = nullptr;
-    return;
-  }
-  auto* stmt = dynamic_cast<TCustomSqlStatement*>(Statement);
-  LZ_ASSERT(stmt != nullptr, "Ownstmt must be type of tcustomsqlstatement");
-  Ownstmt = stmt;
-  stmt->GetChildNodes()->Add(this);
 }
 
 TSourceTokenList* TLz_Node::GetKeywordTokens() {

@@ -1,11 +1,11 @@
 // Node lists, values, name lists and the routines that walk and print lists.
 #include <string>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

@@ -1,7 +1,7 @@
 // Raw grammar nodes.
 #include "nodes/u_parsenodes.h"
 
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
 
 namespace lz {
 

@@ -1,9 +1,9 @@
 // Raw grammar nodes of clauses.
 #include "nodes/rawclauses.h"
 
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/rawnodetext.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

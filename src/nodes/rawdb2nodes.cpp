@@ -1,9 +1,9 @@
 // Raw grammar nodes of the DB2 CREATE TABLE and ALTER TABLE parts.
 #include "nodes/rawdb2nodes.h"
 
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/rawnodetext.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

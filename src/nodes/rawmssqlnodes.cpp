@@ -2,10 +2,10 @@
 // the XMLQUERY argument part.
 #include "nodes/rawmssqlnodes.h"
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/rawnodetext.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

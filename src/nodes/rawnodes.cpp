@@ -1,9 +1,9 @@
 // Raw grammar nodes of statements and of the select level.
 #include "nodes/rawnodes.h"
 
+#include "base/lzbasevisitor.h"
 #include "nodes/rawnodetext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "parse/lztext.h"
 
 namespace lz::raw {
 

@@ -1,9 +1,9 @@
 // Type names, DISTINCT, the general-purpose node, alias clauses and joins.
 #include "nodes/smallnodes.h"
 
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 
 namespace lz {
 

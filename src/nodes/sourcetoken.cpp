@@ -1,10 +1,9 @@
 // Source tokens and the free token routines.
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
-#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -134,11 +133,6 @@ TSourceTokenList* TSourceToken::GetSubTokens() {
     extra.SubTokens = InPool() ? OwnerList->NewSubTokens() : new TSourceTokenList(false);
   }
   return extra.SubTokens;
-}
-
-bool TSourceToken::IsStatementStart() const {
-  if (Statement == nullptr || Statement->SourceTokens->Count() == 0) return false;
-  return Statement->SourceTokens->GetToken(0)->PosInList == PosInList;
 }
 
 bool TSourceToken::IsSolid() const { return IsSolidTokenType(TokenType); }

@@ -4,9 +4,9 @@
 #include <new>
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
 
 namespace lz {

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/lzbasetype.h"
+#include "base/lzcomponent.h"
 #include "nodes/tokentext.h"
-#include "parse/lzbasetype.h"
-#include "parse/lzcomponent.h"
 #include "platform/lzobjlist.h"
 #include "platform/widestr.h"
 
@@ -113,6 +113,8 @@ class TSourceToken : public TLzVisitedAbs {
   bool HasBlankLine() const;
   int32_t GetLayoutWidth() const;
   TSourceTokenList* GetSubTokens();
+  // Whether the token is its statement's first (defined with the statement
+  // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
   bool IsSolid() const;
   TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
@@ -170,6 +172,18 @@ class TSourceToken : public TLzVisitedAbs {
   // does; any other token's extra is its own.
   TSourceTokenExtra* FTokenExtra = nullptr;
 };
+
+// Spacing of a token, read without making its extra part.
+inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }
+inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Extra().pp_linebreakafter; }
+inline int32_t SpacesBefore(const TSourceToken* t) { return t->Extra().pp_spacebefore; }
+inline int32_t SpacesAfter(const TSourceToken* t) { return t->Extra().pp_spaceafter; }
+inline bool IsBlankOrBreak(const TSourceToken* t) {
+  return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
+}
+inline bool IsCommentToken(const TSourceToken* t) {
+  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
+}
 
 // Flags of GetRangeTextWithComments.
 inline constexpr uint32_t kRangeDropComments = 2;
@@ -367,7 +381,8 @@ class TLz_Node : public TLzVisitedAbs {
   // text below standing for its node.
   virtual WideString GetAsText();
   virtual void SetAsText(WideStringView Text);
-  // The printer's formatted text when a printer is attached, else GetAsText.
+  // The printer's formatted text when a printer is attached, else GetAsText
+  // (defined with the printers, format/printerbase.cpp).
   virtual WideString GetPrettyText();
   virtual WideString GetAsXml();
   virtual TSourceToken* EndToken();
@@ -436,7 +451,12 @@ class TLz_Node : public TLzVisitedAbs {
   virtual bool WritesOwnText() const { return false; }
   // Statements with an XML form of their own (the parse-tree dump embeds it).
   virtual bool HasOwnXml() const { return false; }
+  // Whether the tokens below the node may be searched for its first and
+  // last token: a statement that was never parsed has no tree to search.
+  virtual bool HasSearchableTokens() const { return true; }
 
+  // Statement must be a statement (defined with the statement model,
+  // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
   void SetTag(int32_t v) { Tag = v; }
   void SetEndTokenIndex(int32_t v) { EndTokenIndex = v; }

@@ -1,7 +1,7 @@
 #include "parse/lzyacclib.h"
 
+#include "base/lzfmtopt.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"

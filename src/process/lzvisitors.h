@@ -1,7 +1,7 @@
-// The tree visitors: the text regenerators (of a subtree, and of a statement
-// with its comments), the first/last token finder, the parse-tree XML writer,
-// the collectors of column names, object tokens and inspected objects, and
-// the WHERE-clause variable remover. A visitor is created, given its inputs,
+// The visitors over statements: the text regenerator of a statement with its
+// comments, the collectors of column names, object tokens and inspected
+// objects, and the WHERE-clause variable remover (the visitors over a bare
+// subtree are in nodes/nodevisitors.h). A visitor is created, given its inputs,
 // run (Run answers 0), read and destroyed; missing inputs make Run do nothing.
 #pragma once
 
@@ -9,9 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
+#include "nodes/nodevisitors.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzobjlist.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 
@@ -21,65 +22,6 @@ class TSelectSqlStatement;
 class TLzTable;
 class TLz_Attr;
 class TLzCustomExpression;
-
-// Rebuilds the plain text of a subtree from its tokens. A node with a
-// replacement text, and a node that writes its own text, suppress the tokens
-// below them and write their text when they are left.
-class TLzAsTextVisitor : public TLzVisitorAbs {
- public:
-  static constexpr std::string_view StaticClassName() noexcept { return "TLzAsTextVisitor"; }
-  std::string_view ClassName() const noexcept override { return StaticClassName(); }
-
-  int32_t Run();
-  bool Accepts() override;
-  void PreVisit(TLzVisitedAbs* Obj) override;
-  void Visit(TLzVisitedAbs* Obj) override;
-  void PostVisit(TLzVisitedAbs* Obj) override;
-
-  bool Emitting = true;
-  TLz_Node* Root = nullptr;
-  WideString Text;
-
- private:
-  TLz_Node* Top() const { return FStack.empty() ? nullptr : FStack.back(); }
-  std::vector<TLz_Node*> FStack;
-};
-
-// Finds the first token (mode 1) or the last solid token (mode 2) below a node.
-class TLzGetTokenVisitor : public TLzVisitorAbs {
- public:
-  static constexpr std::string_view StaticClassName() noexcept { return "TLzGetTokenVisitor"; }
-  std::string_view ClassName() const noexcept override { return StaticClassName(); }
-
-  int32_t Run();
-  bool Accepts() override;
-  void Visit(TLzVisitedAbs* Obj) override;
-
-  TLz_Node* Node = nullptr;
-  int32_t Mode = 1;
-  TSourceToken* Token = nullptr;
-};
-
-// An XML dump of a parse tree: an element per object named after its class
-// and depth, the escaped token texts inside.
-class TLzParseTree2XMLVisitor : public TLzVisitorAbs {
- public:
-  static constexpr std::string_view StaticClassName() noexcept { return "TLzParseTree2XMLVisitor"; }
-  std::string_view ClassName() const noexcept override { return StaticClassName(); }
-
-  int32_t Run();
-  void PreVisit(TLzVisitedAbs* Obj) override;
-  void Visit(TLzVisitedAbs* Obj) override;
-  void PostVisit(TLzVisitedAbs* Obj) override;
-
-  TLz_Node* Root = nullptr;
-  WideString Xml;
-
- private:
-  // The object below the root whose own XML was written: its parts are in
-  // that XML already and are not walked again.
-  TLzVisitedAbs* FOwnXmlObject = nullptr;
-};
 
 // The text of a statement as written: its tokens with the blanks, line
 // breaks and comments around them. Each comment and token written is

@@ -1,8 +1,8 @@
 #include "statementstructure/lzconstraint.h"
 
-#include "parse/lztext.h"
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"

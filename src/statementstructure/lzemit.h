@@ -3,8 +3,8 @@
 // list, so the three cannot drift apart.
 #pragma once
 
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

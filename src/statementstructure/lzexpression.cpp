@@ -8,14 +8,12 @@
 #include <memory_resource>
 #include <string>
 
-#include "engine/lzsqlparser.h"
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
-#include "process/lzvisitors.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
@@ -725,64 +723,6 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   }
 }
 
-// ---- re-parse ------------------------------------------------------------------------------
-
-void TLzCustomExpression::SetAsText(WideStringView Text) {
-  if (!ReparseOnSetText) {
-    TLz_Node::SetAsText(Text);
-    FTextRemoved = Trimmed(Text).empty();
-    return;
-  }
-  ParseNewText(Text);
-}
-
-bool TLzCustomExpression::ParseNewText(WideStringView Text) {
-  // Parse into a component of its own: the operands this expression holds
-  // belong to the component of the previous re-parse (or to the statement),
-  // which must stay alive unless the new text really replaces them.
-  auto fail = [&] {
-    TLz_Node::SetAsText(Text);
-    FTextRemoved = Trimmed(Text).empty();
-    return false;
-  };
-  TDbVendor vendor = DbVendor;
-  if (vendor == DbVGeneric) vendor = DbVMssql;
-  std::unique_ptr<TZelkorSqlParser> fresh;
-  try {
-    fresh = std::make_unique<TZelkorSqlParser>(vendor);
-    fresh->SqlText.Add(WideString(u"select a from c where ") + WideString(Text));
-    if (fresh->Parse() != 0) return fail();
-  } catch (const std::exception&) {
-    return fail();
-  }
-  TLzStatementList* statements = fresh->GetSqlStatements();
-  if (statements == nullptr || statements->GetCount() == 0) return fail();
-  TCustomSqlStatement* statement = statements->GetStatement(0);
-  TLzCustomExpression* w = AsExpression(statement->WhereCondition);
-  if (w == nullptr) return fail();
-
-  OpType = w->OpType;
-  QuantifierKind = w->QuantifierKind;
-  OperatorToken = w->OperatorToken;
-  SecondOperatorToken = w->SecondOperatorToken;
-  LeftOperand = w->LeftOperand;
-  RightOperand = w->RightOperand;
-  QuantifierToken = w->QuantifierToken;
-  LeftParenToken = w->LeftParenToken;
-  RightParenToken = w->RightParenToken;
-  TSourceTokenList* keywords = GetKeywordTokens();
-  keywords->Clear();
-  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
-  CachedStartToken = nullptr;
-  CachedEndToken = nullptr;
-  // The new condition is the text now; a replacement left by an earlier
-  // failing text would hide it.
-  if (FormatIfMade() != nullptr) Format().ReplacementText.clear();
-  FTextRemoved = false;
-  FReparseParser = std::move(fresh);
-  return true;
-}
-
 // ---- analysis ------------------------------------------------------------------------------
 
 namespace {
@@ -899,16 +839,6 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     AnalysisParts(e, parts);
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back({*it, e});
   }
-}
-
-// ---- objects -----------------------------------------------------------------------------
-
-void TLzCustomExpression::CollectDbObjects() {
-  TLzGetDbObjectsVisitor visitor;
-  visitor.Root = this;
-  visitor.TableTokens = GetTableTokens();
-  visitor.FieldTokens = GetFieldTokens();
-  visitor.Run();
 }
 
 // ---- comma chains --------------------------------------------------------------------------

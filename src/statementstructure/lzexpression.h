@@ -35,7 +35,7 @@ class TLzCustomExpression : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   // Re-parses the text as a condition (see ParseNewText); a text that does
-  // not parse becomes the replacement text.
+  // not parse becomes the replacement text. Defined with ParseNewText.
   void SetAsText(WideStringView Text) override;
   WideString GetAsXml() override;
   void InitPrettyPrinter() override;  // src/format
@@ -56,9 +56,11 @@ class TLzCustomExpression : public TLz_Node {
   // replaces the one of an earlier re-parse only when the parse succeeded:
   // a failing text leaves the operands as they were (and becomes the
   // replacement text). False when the text did not parse as a condition.
+  // Defined above the parser component, in src/engine/exprreparse.cpp.
   bool ParseNewText(WideStringView Text);
   // Appends the table and table-alias tokens below the expression to
-  // GetTableTokens, the column tokens to GetFieldTokens.
+  // GetTableTokens, the column tokens to GetFieldTokens (with the visitors,
+  // src/process/statementvisits.cpp).
   void CollectDbObjects();
 
   // ---- the expression as a binary tree -------------------------------------------------------
@@ -120,7 +122,12 @@ class TLzCustomExpression : public TLz_Node {
   TState& State();
 
   std::unique_ptr<TState> FState;
-  std::unique_ptr<TZelkorSqlParser> FReparseParser;
+  // Frees a re-parse's component; defined with the re-parse, which knows the
+  // component's class.
+  struct TReparseParserDeleter {
+    void operator()(TZelkorSqlParser* Parser) const;
+  };
+  std::unique_ptr<TZelkorSqlParser, TReparseParserDeleter> FReparseParser;
   bool FTextRemoved = false;
 };
 

@@ -2,7 +2,7 @@
 // expression's own tokens, and the layout calls for its operands.
 #include <algorithm>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"

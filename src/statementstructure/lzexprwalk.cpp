@@ -7,7 +7,7 @@
 // running an operation twice gives the same result twice.
 #include <cstdint>
 
-#include "parse/lztext.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"

@@ -2,10 +2,10 @@
 // options, XML and walk.
 #include <algorithm>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzemit.h"

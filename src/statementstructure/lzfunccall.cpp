@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/sqlstatement.h"

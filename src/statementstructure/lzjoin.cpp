@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/widestr.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"

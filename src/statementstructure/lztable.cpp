@@ -1,12 +1,12 @@
 // Tables: building from raw table references, texts, XML and walk.
 #include <array>
 
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
-#include "parse/lztext.h"
 #include "platform/widestr.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzemit.h"

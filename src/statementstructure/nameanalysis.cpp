@@ -2,8 +2,8 @@
 // lives beside the statement it records on, above the node layer.
 #include <string>
 
+#include "base/lztext.h"
 #include "nodes/names.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/objtokens.h"

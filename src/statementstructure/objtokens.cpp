@@ -1,9 +1,9 @@
 // Object-token recording and the linking of columns and qualifiers to tables.
 #include "statementstructure/objtokens.h"
 
+#include "base/lztext.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
-#include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
 

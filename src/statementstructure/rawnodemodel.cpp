@@ -4,11 +4,11 @@
 // the table value constructor, whose text, walk and layout are those of the
 // field lists it builds. They are declared with the nodes; the node layer's
 // headers never include a statement header.
+#include "base/lzbasevisitor.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"

@@ -11,15 +11,14 @@
 #include <string>
 #include <utility>
 
-#include "format/lzformat.h"
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/dummynode.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"

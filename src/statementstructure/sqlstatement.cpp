@@ -2,13 +2,9 @@
 
 #include <string>
 
-#include "engine/lzparserfactory.h"
-#include "engine/lzsqlparser.h"
-#include "parse/lzsubstitution.h"
-#include "parse/lztext.h"
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
-#include "process/lzvisitors.h"
 #include "statementstructure/lzclausemodel.h"
 
 namespace lz {
@@ -31,27 +27,8 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
 
 TCustomSqlStatement::~TCustomSqlStatement() {
   ClearChildStatements();
-  delete Parser;
-  delete PlsqlParser;
+  ReleaseParsers();
   delete SourceTokens;
-}
-
-void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
-  if (P == nullptr) return;
-  P->OnError = [this](uint8_t type, WideStringView hint, WideStringView text, int32_t line,
-                      int32_t column) { return HandleParserError(type, hint, text, line, column); };
-}
-
-TLzCustomParser* TCustomSqlStatement::MakeParser() {
-  if (Parser != nullptr) return Parser;
-  Parser = TLzParserFactory(DbVendor).CreateParser();
-  if (Parser == nullptr) return nullptr;
-  BindParser(Parser);
-  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
-  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVariable) Parser->SetOnBindVariable(OnBindVariable);
-  if (OnSqlVariable) Parser->SetOnSqlVariable(OnSqlVariable);
-  return Parser;
 }
 
 void TCustomSqlStatement::ClearChildStatements() {
@@ -90,66 +67,6 @@ int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Pare
 }
 
 int32_t TCustomSqlStatement::Parse() { return ParseStatement(this, nullptr, false); }
-
-int32_t TCustomSqlStatement::DoParse() {
-  ResetAnalysis();
-  int32_t result = -1;
-  try {
-    MakeParser();
-    if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
-      // A statement given text makes its own tokens.
-      if (IsOracle && OnSubstitutionVariable) {
-        TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVariable(OnSubstitutionVariable);
-        process.SetText(SqlText);
-        process.Process();
-        SqlText = process.Text;
-      }
-      TCustomZelkorSqlParser component(DbVendor);
-      // The tokens belong to the parser (to the statement while it has none).
-      TLzComponent* owner = Parser ? static_cast<TLzComponent*>(Parser) : this;
-      // A text parsed again is read afresh, not appended to the tokens of the
-      // earlier parse. Those stay with their owner: values recorded by that
-      // parse still name them.
-      GetTextTokens()->Clear();
-      component.ParseStrToTokenList(owner, SqlText, GetTextTokens(), false);
-    }
-    TSourceTokenList* tokens =
-        SourceTokens->Count() > 0 ? SourceTokens : (FTextTokens ? FTextTokens.get() : nullptr);
-    if (tokens != nullptr && tokens->Count() > 0) {
-      if (Parser == nullptr) {
-        throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
-      }
-      Parser->SourceTokenList = tokens;
-      Parser->SetAuxTokenList(GetAuxTokenList());
-      Parser->TokenIndex = 0;
-      Parser->Statement = this;
-      Parser->Vendor = DbVendor;
-      ClearChildStatements();
-      ParseTreeRoot = nullptr;
-      GetBindVariables()->Clear();
-      result = Parser->yyparse();
-      if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
-        if (DbVendor == DbVMssql) {
-          if (Parser->RootNode == nullptr) throw Exception("No sql found in mssql parser");
-          // The SQL Server grammar wraps its statements; the wrapper's kind
-          // arrives with the SQL Server statement model.
-          ParseTreeRoot = Parser->RootNode;
-        } else {
-          ParseTreeRoot = Parser->RootNode;
-        }
-      } else {
-        Parser->RootNode = nullptr;
-        result = GetTopLevelStatement()->ErrorCount;
-      }
-    }
-  } catch (const std::exception& e) {
-    AddSyntaxError(kSyntaxErrorFatal, Utf8ToWide(e.what()), u"fatal error 100090", -1, -1);
-  } catch (...) {
-    AddSyntaxError(kSyntaxErrorFatal, u"unknown failure", u"fatal error 100090", -1, -1);
-  }
-  return result;
-}
 
 int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   SetOwnstmt(Parent);
@@ -260,34 +177,6 @@ WideString TCustomSqlStatement::GetText() {
   if (!SqlText.empty() && !Parsed) return SqlText;
   RebuildText();
   return RebuiltText;
-}
-
-// ---- through visitors -------------------------------------------------------------------
-
-WideString TCustomSqlStatement::GetTextByVisitor() {
-  if (!Parsed) return {};
-  TLzGetTextVisitor visitor;
-  visitor.Statement = this;
-  visitor.Run();
-  return visitor.Text;
-}
-
-void TCustomSqlStatement::CheckFieldInExpression(TTntStringList* Names, TLz_Node* Node) {
-  TLzFldInExprVisitor visitor;
-  visitor.Root = Node;
-  visitor.Names = Names;
-  visitor.Statement = this;
-  visitor.Mode = 2;
-  visitor.Run();
-}
-
-void TCustomSqlStatement::InspectDBObjects() {
-  TLzInspectDBObjVisitor visitor;
-  visitor.Statement = this;
-  visitor.Objects = GetInspectedObjects();
-  visitor.Run();
-  visitor.Objects->StableSort(
-      [](const TLzInspectDBObj* a, const TLzInspectDBObj* b) { return a->ObjKind < b->ObjKind; });
 }
 
 TLzObjectList<TLzInspectDBObj>* TCustomSqlStatement::GetInspectedObjects() {
@@ -458,26 +347,22 @@ TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(FObjectT
 TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(FObjectTokens[8]); }
 TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(FObjectTokens[9]); }
 
-// ---- events --------------------------------------------------------------------------------
+// ---- the node and token questions that need a statement ------------------------------
 
-void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent e) {
-  OnParserToken = e;
-  if (Parser) Parser->SetOnParserToken(std::move(e));
+void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
+  if (Statement == nullptr) {
+    Ownstmt = nullptr;
+    return;
+  }
+  auto* stmt = dynamic_cast<TCustomSqlStatement*>(Statement);
+  LZ_ASSERT(stmt != nullptr, "Ownstmt must be type of tcustomsqlstatement");
+  Ownstmt = stmt;
+  stmt->GetChildNodes()->Add(this);
 }
 
-void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent e) {
-  OnParserTokenError = e;
-  if (Parser) Parser->SetOnParserTokenError(std::move(e));
-}
-
-void TCustomSqlStatement::SetOnBindVariable(TLzVariableEvent e) {
-  OnBindVariable = e;
-  if (Parser) Parser->SetOnBindVariable(std::move(e));
-}
-
-void TCustomSqlStatement::SetOnSqlVariable(TLzVariableEvent e) {
-  OnSqlVariable = e;
-  if (Parser) Parser->SetOnSqlVariable(std::move(e));
+bool TSourceToken::IsStatementStart() const {
+  if (Statement == nullptr || Statement->SourceTokens->Count() == 0) return false;
+  return Statement->SourceTokens->GetToken(0)->PosInList == PosInList;
 }
 
 }  // namespace lz

@@ -9,14 +9,15 @@
 #include <memory>
 #include <vector>
 
+#include "base/lzsubstitution.h"
+#include "nodes/parserevents.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzsubstitution.h"
-#include "parse/lzyacclib.h"
 #include "platform/lzobjlist.h"
 
 namespace lz {
 
 class TCustomZelkorSqlParser;
+class TLzCustomParser;
 class TLzTable;
 class TLzTableList;
 class TLzField;
@@ -94,7 +95,7 @@ class TCustomSqlStatement : public TLz_Node {
   void WriteRtfHeader();
   void WriteRtfFooter();
 
-  // ---- through visitors ----------------------------------------------------------------
+  // ---- through visitors (src/process/statementvisits.cpp) -------------------------------
   // The text as written in the source, blanks, line breaks and comments
   // included; empty unless the statement is parsed.
   virtual WideString GetTextByVisitor();
@@ -112,6 +113,7 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceToken* GetLastToken() const;
   TSourceToken* EndToken() override;
   TLz_Node* GetSourceNode() override { return ParseTreeRoot ? ParseTreeRoot : this; }
+  bool HasSearchableTokens() const override { return Parsed; }
   // Walks the own significant tokens up to the terminator.
   void Iterate(TLzVisitorAbs* Visitor) override;
 
@@ -174,7 +176,8 @@ class TCustomSqlStatement : public TLz_Node {
   TLzTable* TargetTable = nullptr;  // DDL and DML target; owned as a component
   TLzCTE* WithClause = nullptr;     // owned as a component
 
-  // ---- events (handed over by the parser component) ----------------------------------------
+  // ---- events (handed over by the parser component; the parser's setters are defined
+  // with the parse flow in src/engine/statementparse.cpp) -----------------------------------
   void SetParserComponent(TCustomZelkorSqlParser* Component) { ParserComponent = Component; }
   void SetOnParserToken(TLzParserTokenEvent e);
   void SetOnParserTokenError(TLzParserTokenErrorEvent e);
@@ -231,6 +234,9 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* SourceTokens;
 
  protected:
+  // The parse flow needs the dialect parsers, which stand above the statement
+  // model: BindParser, MakeParser, DoParse, the parser's event setters and
+  // ReleaseParsers are defined in src/engine/statementparse.cpp.
   // Binds a parser's events and error callback to this statement.
   void BindParser(TLzCustomParser* P);
   // Parser, made with the statement's events bound when there is none yet;
@@ -239,6 +245,8 @@ class TCustomSqlStatement : public TLz_Node {
   void ClearChildStatements();
 
  private:
+  // Frees Parser and PlsqlParser.
+  void ReleaseParsers();
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
 
   std::unique_ptr<TLz_List> FChildNodes;

@@ -1,6 +1,6 @@
-// The standard statements (queries, DML and common DDL). For now each holds
-// its tokens and its type: the statement splitters create them, and their
-// models come with the grammars that build them.
+// The standard statements (queries, DML and common DDL). A class declared
+// with LZ_PLAIN_STATEMENT holds its tokens and its type, which the statement
+// splitters give it; a class with a model of its own has its own header.
 #pragma once
 
 #include "statementstructure/selectstatement.h"

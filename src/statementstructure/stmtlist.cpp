@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "parse/lztext.h"
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 

@@ -10,12 +10,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/lzfmtopt.h"
 #include "demos/demotext.h"
 #include "demos/intervaltimer.h"
 #include "demos/logger.h"
 #include "demos/rtfreader.h"
 #include "demos/xmldom.h"
-#include "parse/lzfmtopt.h"
 
 namespace lz::demo {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 #include "platform/lzerrors.h"
 
 namespace lz {

@@ -1,7 +1,7 @@
 // A lexer over the runtime test rules: it returns the raw scan results.
 #pragma once
 
-#include "engine/lzlexlib.h"
+#include "parse/lzlexlib.h"
 
 namespace lz::test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
-#include "parse/lzfmtopt.h"
 
 namespace lz {
 namespace {

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 
 namespace lz {
 namespace {

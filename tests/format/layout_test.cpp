@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/stmtlist.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
 #include "format/lzformat.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {

@@ -2,11 +2,11 @@
 // kept as raw lines.
 #include <gtest/gtest.h>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "format/stmtprinters.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {

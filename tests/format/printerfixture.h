@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/widestr.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/oracletree.h"

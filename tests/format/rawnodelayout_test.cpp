@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "format/lzcustompp.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "process/lzvisitors.h"
 #include "statementstructure/sqlstatement.h"

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawdb2nodes.h"
 #include "nodes/rawmssqlnodes.h"
-#include "parse/lzfmtopt.h"
 #include "support/rawtree.h"
 #include "support/xmlcheck.h"
 

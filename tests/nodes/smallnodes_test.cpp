@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/widestr.h"
 #include "support/nametree.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/lzfmtopt.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/minitokenizer.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/lzfmtopt.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"

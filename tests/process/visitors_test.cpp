@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
-#include "parse/lzfmtopt.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzfunccall.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "base/lzbasetype.h"
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
-#include "parse/lzbasetype.h"
-#include "parse/lzfmtopt.h"
 #include "platform/widestr.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"

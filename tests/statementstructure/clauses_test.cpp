@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
 #include "support/nametree.h"

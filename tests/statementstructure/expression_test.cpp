@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 #include "support/exprtree.h"

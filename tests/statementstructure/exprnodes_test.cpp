@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
-#include "parse/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"

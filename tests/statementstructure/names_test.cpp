@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/objtokens.h"

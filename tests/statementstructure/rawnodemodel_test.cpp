@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/lzfmtopt.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
-#include "parse/lzfmtopt.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"

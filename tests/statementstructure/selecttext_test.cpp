@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzjoin.h"

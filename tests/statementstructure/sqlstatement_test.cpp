@@ -1,3 +1,4 @@
+#include "parse/lzyacclib.h"
 #include "statementstructure/sqlstatement.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/stmtlist.h"
 #include "support/minitokenizer.h"

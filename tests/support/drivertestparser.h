@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/parsetables.h"
 #include "parse/oracle/lzparseroraclesql.h"
+#include "parse/parsetables.h"
 
 namespace lz {
 const TParseTables& DriverTestParseTables();

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/lzlexlib.h"
 #include "nodes/u_nodes.h"
+#include "parse/lzlexlib.h"
 #include "platform/lzstream.h"
 
 namespace lz::test {

@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_nodes.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"

@@ -24,7 +24,7 @@ inline const char* OpTypeName(TLzOpType Op) {
 #define LZ_OP_TYPE(name, value) \
   case name:                    \
     return #name;
-#include "parse/optypes.def"
+#include "base/optypes.def"
     default:
       return "?";
   }

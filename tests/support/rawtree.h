@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
 #include "nodes/dummynode.h"
 #include "nodes/u_nodes.h"
-#include "process/lzbasevisitor.h"
 #include "support/minitokenizer.h"
 
 namespace lz::test {

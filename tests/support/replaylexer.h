@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "engine/lzlexlib.h"
+#include "parse/lzlexlib.h"
 #include "support/minitokenizer.h"
 
 namespace lz::test {

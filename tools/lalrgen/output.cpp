@@ -110,7 +110,7 @@ std::string TablesName(const TGeneration& gen, const TOutputOptions& opt) {
 std::string WriteHeader(const TGeneration& gen, const TOutputOptions& opt) {
   const TGrammar& g = gen.Grammar;
   TText t;
-  t << Banner(g) << "#pragma once\n\n#include \"engine/parsetables.h\"\n\n";
+  t << Banner(g) << "#pragma once\n\n#include \"parse/parsetables.h\"\n\n";
   t << "namespace " << g.Namespace << " {\n\n";
   t << "// The LALR(1) tables of the grammar: " << static_cast<long>(gen.Tables.RuleCount)
     << " rules, " << static_cast<long>(gen.Tables.StateCount) << " states.\n";
@@ -136,7 +136,7 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   TText t;
   t << Banner(g);
   if (!opt.HeaderInclude.empty()) t << "#include " << Quote(opt.HeaderInclude) << "\n\n";
-  t << "#include <cstdint>\n#include <span>\n\n#include \"engine/parsetables.h\"\n";
+  t << "#include <cstdint>\n#include <span>\n\n#include \"parse/parsetables.h\"\n";
   for (const std::string& inc : g.Includes) t << "#include " << inc << "\n";
   t << "\n";
   for (const TCodeBlock& b : g.Prologue) CopyCode(t, b.Code, b.File, b.Line, opt);

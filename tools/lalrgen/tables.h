@@ -1,5 +1,5 @@
 // Conflict resolution the way yacc settles it, and the parse tables in the
-// layout of the parser runtime (src/engine/parsetables.h), held in standard
+// layout of the parser runtime (src/parse/parsetables.h), held in standard
 // containers so that tests can drive them without the generated C++.
 #pragma once
 

@@ -94,7 +94,7 @@ std::string GenerateHeader(const TRulesFile& rules, const TTables& tables,
       << " lexer's automaton tables and start conditions.\n"
          "#pragma once\n\n"
          "#include <cstdint>\n\n"
-         "#include \"engine/lextables.h\"\n\n"
+         "#include \"parse/lextables.h\"\n\n"
          "namespace lz {\n\n"
          "// Start conditions: the values of the lexer's start state.\n"
          "namespace "

@@ -94,7 +94,7 @@ TRulesFile ParseRulesFile(std::string_view text, const std::string& fileName);
 // trailing context), with no named definitions. For tests and tools.
 TRegexPtr ParseRegex(std::string_view text);
 
-// The nine tables of the lexer runtime (engine/lextables.h), 0-based.
+// The nine tables of the lexer runtime (parse/lextables.h), 0-based.
 struct TTransition {
   TClassSet Classes;
   int32_t NextState = 0;

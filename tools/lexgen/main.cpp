@@ -1,5 +1,5 @@
 // lexgen: turns a dialect's lexer rules file into the automaton tables of the
-// lexer runtime (engine/lextables.h) and the rule-action switch.
+// lexer runtime (parse/lextables.h) and the rule-action switch.
 //
 //   lexgen [--name NAME] RULES OUT.h OUT.cpp
 //

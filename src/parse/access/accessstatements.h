@@ -1,5 +1,5 @@
-// The MS Access statements of their own. For now each holds its tokens and
-// its type; their models come with the grammar.
+// The MS Access statements of their own: each holds its tokens and its
+// type, which the statement splitter gives it.
 #pragma once
 
 #include "statementstructure/stdstatements.h"

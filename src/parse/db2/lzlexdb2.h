@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/lzdialectlexer.h"
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
+#include "parse/lzdialectlexer.h"
 
 namespace lz {
 

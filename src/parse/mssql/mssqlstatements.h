@@ -1,5 +1,5 @@
-// The SQL Server statements. For now each holds its tokens and its type: the
-// statement splitter creates them, and their models come with the grammar.
+// The SQL Server statements: each holds its tokens and its type, which the
+// statement splitter gives it.
 #pragma once
 
 #include "statementstructure/stdstatements.h"

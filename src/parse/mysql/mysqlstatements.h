@@ -1,6 +1,5 @@
-// The MySQL statements of their own. For now each holds its tokens and its
-// type: the statement splitter creates them, and their models come with the
-// grammar.
+// The MySQL statements of their own: each holds its tokens and its type,
+// which the statement splitter gives it.
 #pragma once
 
 #include "statementstructure/stdstatements.h"

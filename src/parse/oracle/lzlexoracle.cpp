@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/lztext.h"
 #include "oraclelextables.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

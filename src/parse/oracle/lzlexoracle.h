@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/lzlexlib.h"
-#include "engine/lzoperatorrun.h"
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
+#include "parse/lzlexlib.h"
+#include "parse/lzoperatorrun.h"
 
 namespace lz {
 

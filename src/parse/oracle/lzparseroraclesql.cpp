@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/lztext.h"
 #include "oraclesqlparsetables.h"
-#include "parse/lztext.h"
 
 namespace lz {
 

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/parsetables.h"
 #include "parse/lzyacclib.h"
+#include "parse/parsetables.h"
 
 namespace lz {
 

@@ -4,7 +4,7 @@
 // the parser's root node.
 //
 // Token codes are those of the Oracle lexer (oraclekeywords.def) and the
-// shared token classes (parse/lzbasetype.h); a test checks that every
+// shared token classes (base/lzbasetype.h); a test checks that every
 // keyword named here has its code in the lexer's table.
 //
 // Three expression forms share one precedence table: `expression`

@@ -1,6 +1,5 @@
-// The Oracle-only statements and the PL/SQL unit statement. For now each
-// holds its tokens and its type: the statement splitter creates them, and
-// their models come with the grammars.
+// The Oracle-only statements and the PL/SQL unit statement: each holds its
+// tokens and its type, which the statement splitter gives it.
 #pragma once
 
 #include "statementstructure/stdstatements.h"

@@ -10,10 +10,10 @@
 #include <set>
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/u_parsenodes.h"
 #include "oraclesqlparsetables.h"
-#include "parse/lzfmtopt.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/drivertestparser.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
-#include "parse/lzfmtopt.h"
 #include "parse/oracle/lzparseroraclesql.h"
 #include "platform/widestr.h"
-#include "process/lzbasevisitor.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"

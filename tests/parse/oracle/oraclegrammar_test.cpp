@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
-#include "parse/lzfmtopt.h"
 #include "parse/oracle/lzparseroraclesql.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/oracletree.h"

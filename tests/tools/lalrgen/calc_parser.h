@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/parsetables.h"
+#include "parse/parsetables.h"
 
 namespace lz::lalrgen::test {
 

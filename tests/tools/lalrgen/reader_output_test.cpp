@@ -116,7 +116,7 @@ TEST(LalrgenOutput, ActionsBecomeOneSwitchOverRuleNumbers) {
   EXPECT_TRUE(Contains(src.substr(back), "\"gen/demoparsetables.cpp\""));
 
   std::string header = WriteHeader(r.Gen, opt);
-  EXPECT_TRUE(Contains(header, "#include \"engine/parsetables.h\""));
+  EXPECT_TRUE(Contains(header, "#include \"parse/parsetables.h\""));
   EXPECT_TRUE(Contains(header, "namespace lz {"));
   EXPECT_TRUE(Contains(header, "const ::lz::TParseTables& DemoParseTables();"));
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/lextables.h"
 #include "lexgen/lexgen.h"
+#include "parse/lextables.h"
 
 namespace lz::lexgen_test {
 

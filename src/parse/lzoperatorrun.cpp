@@ -1,8 +1,8 @@
-#include "engine/lzoperatorrun.h"
+#include "parse/lzoperatorrun.h"
 
 #include <algorithm>
 
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 
 namespace lz {
 

@@ -32,76 +32,76 @@ namespace lz {
 
 enum TDbVendor : uint8_t {
 #define LZ_DB_VENDOR(name, value, display) name = value,
-#include "parse/dbvendors.def"
+#include "base/dbvendors.def"
 };
 
 enum TSqlStatementType : uint16_t {
 #define LZ_SQL_STATEMENT_TYPE(name, value) name = value,
-#include "parse/sqlstatementtypes.def"
+#include "base/sqlstatementtypes.def"
 };
 
 enum TLzOpType : uint8_t {
 #define LZ_OP_TYPE(name, value) name = value,
-#include "parse/optypes.def"
+#include "base/optypes.def"
 };
 
 enum TLzHighlightingElement : uint8_t {
 #define LZ_HIGHLIGHTING_ELEMENT(name, value, display) name = value,
-#include "parse/highlightelements.def"
+#include "base/highlightelements.def"
 };
 
 // Values without a name exist (the type spans 0..151); see TTokenTypeSet.
 enum TTokenType : uint8_t {
 #define LZ_TOKEN_TYPE(name, value) name = value,
-#include "parse/tokentypes.def"
+#include "base/tokentypes.def"
 };
 
 enum TLzDbObjType : uint8_t {
 #define LZ_DB_OBJ_TYPE(name, value, display) name = value,
-#include "parse/dbobjtypes.def"
+#include "base/dbobjtypes.def"
 };
 
 enum TOutputFormat : uint8_t {
 #define LZ_OUTPUT_FORMAT(name, value) name = value,
-#include "parse/outputformats.def"
+#include "base/outputformats.def"
 };
 
 // Number of named values of each enumeration.
 inline constexpr std::size_t kDbVendorCount = 0
 #define LZ_DB_VENDOR(name, value, display) + 1
-#include "parse/dbvendors.def"
+#include "base/dbvendors.def"
     ;
 inline constexpr std::size_t kSqlStatementTypeCount = 0
 #define LZ_SQL_STATEMENT_TYPE(name, value) + 1
-#include "parse/sqlstatementtypes.def"
+#include "base/sqlstatementtypes.def"
     ;
 inline constexpr std::size_t kOpTypeCount = 0
 #define LZ_OP_TYPE(name, value) + 1
-#include "parse/optypes.def"
+#include "base/optypes.def"
     ;
 inline constexpr std::size_t kHighlightingElementCount = 0
 #define LZ_HIGHLIGHTING_ELEMENT(name, value, display) + 1
-#include "parse/highlightelements.def"
+#include "base/highlightelements.def"
     ;
 inline constexpr std::size_t kNamedTokenTypeCount = 0
 #define LZ_TOKEN_TYPE(name, value) + 1
-#include "parse/tokentypes.def"
+#include "base/tokentypes.def"
     ;
 inline constexpr std::size_t kDbObjTypeCount = 0
 #define LZ_DB_OBJ_TYPE(name, value, display) + 1
-#include "parse/dbobjtypes.def"
+#include "base/dbobjtypes.def"
     ;
 inline constexpr std::size_t kOutputFormatCount = 0
 #define LZ_OUTPUT_FORMAT(name, value) + 1
-#include "parse/outputformats.def"
+#include "base/outputformats.def"
     ;
 inline constexpr std::size_t kMssqlBuiltinNameCount = 0
 #define LZ_MSSQL_BUILTIN(name) + 1
-#include "parse/mssqlbuiltins.def"
+#include "base/mssqlbuiltins.def"
     ;
 inline constexpr std::size_t kHtmlColorCount = 0
 #define LZ_HTML_COLOR(name, rgb) + 1
-#include "parse/htmlcolors.def"
+#include "base/htmlcolors.def"
     ;
 
 // clang-format on
@@ -301,19 +301,19 @@ constexpr bool CodeInList(uint16_t code, std::initializer_list<uint16_t> codes) 
 // clang-format off
 inline constexpr std::array<WideStringView, kDbVendorCount> DbVendorNames = {
 #define LZ_DB_VENDOR(name, value, display) u"" display,
-#include "parse/dbvendors.def"
+#include "base/dbvendors.def"
 };
 
 // The value names themselves: the exprtype texts of the expression XML.
 inline constexpr std::array<WideStringView, kOpTypeCount> OpTypeNames = {
 #define LZ_OP_TYPE(name, value) u"" #name,
-#include "parse/optypes.def"
+#include "base/optypes.def"
 };
 
 // The dbobjtype texts of the XML and the explorer.
 inline constexpr std::array<WideStringView, kDbObjTypeCount> DbObjTypeNames = {
 #define LZ_DB_OBJ_TYPE(name, value, display) u"" display,
-#include "parse/dbobjtypes.def"
+#include "base/dbobjtypes.def"
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
-#include "engine/lzlexlib.h"
+#include "parse/lzlexlib.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,16 +1,16 @@
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 
 namespace lz {
 
 // clang-format off
 constexpr std::array<RColor, kHtmlColorCount> HtmlColors = {{
 #define LZ_HTML_COLOR(name, rgb) {name, rgb},
-#include "parse/htmlcolors.def"
+#include "base/htmlcolors.def"
 }};
 
 constexpr std::array<WideStringView, kMssqlBuiltinNameCount> MssqlBuiltinNames = {
 #define LZ_MSSQL_BUILTIN(name) u"" name,
-#include "parse/mssqlbuiltins.def"
+#include "base/mssqlbuiltins.def"
 };
 // clang-format on
 
@@ -19,7 +19,7 @@ namespace {
 // clang-format off
 constexpr std::array<WideStringView, kHighlightingElementCount> kHighlightingElementNames = {
 #define LZ_HIGHLIGHTING_ELEMENT(name, value, display) u"" display,
-#include "parse/highlightelements.def"
+#include "base/highlightelements.def"
 };
 // clang-format on
 

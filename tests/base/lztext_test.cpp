@@ -1,8 +1,8 @@
-#include "parse/lztext.h"
+#include "base/lztext.h"
 
 #include <gtest/gtest.h>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 
 namespace lz {
 namespace {

@@ -2,7 +2,7 @@
 // as the enumerations themselves, so a name can never drift from its value.
 #include <algorithm>
 
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 
 namespace lz {
 
@@ -30,31 +30,31 @@ constexpr bool Dense(const std::array<EnumEntry<E>, N>& entries) {
 // clang-format off
 constexpr std::array<EnumEntry<TDbVendor>, kDbVendorCount> kDbVendorEntries = {{
 #define LZ_DB_VENDOR(name, value, display) {name, #name},
-#include "parse/dbvendors.def"
+#include "base/dbvendors.def"
 }};
 constexpr std::array<EnumEntry<TSqlStatementType>, kSqlStatementTypeCount> kSqlStatementTypeEntries = {{
 #define LZ_SQL_STATEMENT_TYPE(name, value) {name, #name},
-#include "parse/sqlstatementtypes.def"
+#include "base/sqlstatementtypes.def"
 }};
 constexpr std::array<EnumEntry<TLzOpType>, kOpTypeCount> kOpTypeEntries = {{
 #define LZ_OP_TYPE(name, value) {name, #name},
-#include "parse/optypes.def"
+#include "base/optypes.def"
 }};
 constexpr std::array<EnumEntry<TLzHighlightingElement>, kHighlightingElementCount> kHighlightingElementEntries = {{
 #define LZ_HIGHLIGHTING_ELEMENT(name, value, display) {name, #name},
-#include "parse/highlightelements.def"
+#include "base/highlightelements.def"
 }};
 constexpr std::array<EnumEntry<TTokenType>, kNamedTokenTypeCount> kTokenTypeEntries = {{
 #define LZ_TOKEN_TYPE(name, value) {name, #name},
-#include "parse/tokentypes.def"
+#include "base/tokentypes.def"
 }};
 constexpr std::array<EnumEntry<TLzDbObjType>, kDbObjTypeCount> kDbObjTypeEntries = {{
 #define LZ_DB_OBJ_TYPE(name, value, display) {name, #name},
-#include "parse/dbobjtypes.def"
+#include "base/dbobjtypes.def"
 }};
 constexpr std::array<EnumEntry<TOutputFormat>, kOutputFormatCount> kOutputFormatEntries = {{
 #define LZ_OUTPUT_FORMAT(name, value) {name, #name},
-#include "parse/outputformats.def"
+#include "base/outputformats.def"
 }};
 // clang-format on
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzbasetype.h"
-#include "parse/lzcomponent.h"
+#include "base/lzbasetype.h"
+#include "base/lzcomponent.h"
 #include "platform/lzcolors.h"
 #include "platform/tntstringlist.h"
 #include "platform/widestr.h"

@@ -1,4 +1,4 @@
-#include "parse/lzcomponent.h"
+#include "base/lzcomponent.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/lzbasevisitor.h"
 #include "platform/lzerrors.h"
-#include "process/lzbasevisitor.h"
 
 namespace lz {
 namespace {
@@ -225,7 +225,7 @@ TEST(WalkWithoutVisitor, FailsTheAssertionWithUnitAndLine) {
     FAIL() << "expected EAssertionFailed";
   } catch (const EAssertionFailed& e) {
     const std::string msg = e.what();
-    EXPECT_EQ(msg.rfind("Visitor unassigned (src/parse/lzcomponent.cpp, line ", 0), 0u) << msg;
+    EXPECT_EQ(msg.rfind("Visitor unassigned (src/base/lzcomponent.cpp, line ", 0), 0u) << msg;
   }
 }
 

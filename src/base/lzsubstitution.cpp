@@ -1,4 +1,4 @@
-#include "parse/lzsubstitution.h"
+#include "base/lzsubstitution.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/lzdialectlexer.h"
+#include "parse/lzdialectlexer.h"
 
 #include <algorithm>
 #include <iterator>

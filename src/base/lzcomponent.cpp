@@ -1,4 +1,4 @@
-#include "parse/lzcomponent.h"
+#include "base/lzcomponent.h"
 
 #include <algorithm>
 #include <array>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/lextables.h"
+#include "base/lzcomponent.h"
 #include "nodes/u_nodes.h"
-#include "parse/lzcomponent.h"
+#include "parse/lextables.h"
 #include "platform/lzerrors.h"
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"

@@ -1,6 +1,6 @@
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
 
-#include "parse/lzcomponent.h"
+#include "base/lzcomponent.h"
 
 namespace lz {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 #include "platform/widestr.h"
 
 namespace lz {

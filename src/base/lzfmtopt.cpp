@@ -1,8 +1,8 @@
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 
 #include <memory>
 
-#include "parse/lztext.h"
+#include "base/lztext.h"
 #include "platform/lzerrors.h"
 
 namespace lz {

@@ -1,4 +1,4 @@
-#include "parse/lzbasetype.h"
+#include "base/lzbasetype.h"
 
 #include <gtest/gtest.h>
 

@@ -139,7 +139,7 @@ class TLzVisitedAbs : public TLzComponent {
 }  // namespace lz
 
 // WalkFrame needs the visitor's definition.
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
 
 namespace lz {
 

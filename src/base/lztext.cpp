@@ -1,9 +1,9 @@
-#include "parse/lztext.h"
+#include "base/lztext.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 
 namespace lz {
 

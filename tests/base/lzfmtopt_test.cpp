@@ -1,11 +1,11 @@
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "parse/lztext.h"
+#include "base/lztext.h"
 
 namespace lz {
 namespace {

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <string>
 
-#include "parse/lzfmtopt.h"
+#include "base/lzfmtopt.h"
 #include "platform/lzerrors.h"
 #include "platform/lzpaths.h"
 

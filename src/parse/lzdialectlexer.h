@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/lzlexlib.h"
-#include "engine/lzoperatorrun.h"
+#include "parse/lzlexlib.h"
+#include "parse/lzoperatorrun.h"
 
 namespace lz {
 

@@ -1,0 +1,119 @@
+// The parse flow of a statement: its dialect parser, made at the first
+// parse through the parser factory, bound to the statement's events and
+// error callback, and run over the statement's tokens (or its own text,
+// tokenized). Declared with the statement model; defined here, above the
+// dialect parsers it runs.
+#include <string>
+
+#include "base/lzsubstitution.h"
+#include "base/lztext.h"
+#include "engine/lzparserfactory.h"
+#include "engine/lzsqlparser.h"
+#include "parse/lzyacclib.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+void TCustomSqlStatement::ReleaseParsers() {
+  delete Parser;
+  Parser = nullptr;
+  delete PlsqlParser;
+  PlsqlParser = nullptr;
+}
+
+void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
+  if (P == nullptr) return;
+  P->OnError = [this](uint8_t type, WideStringView hint, WideStringView text, int32_t line,
+                      int32_t column) { return HandleParserError(type, hint, text, line, column); };
+}
+
+TLzCustomParser* TCustomSqlStatement::MakeParser() {
+  if (Parser != nullptr) return Parser;
+  Parser = TLzParserFactory(DbVendor).CreateParser();
+  if (Parser == nullptr) return nullptr;
+  BindParser(Parser);
+  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
+  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
+  if (OnBindVariable) Parser->SetOnBindVariable(OnBindVariable);
+  if (OnSqlVariable) Parser->SetOnSqlVariable(OnSqlVariable);
+  return Parser;
+}
+
+int32_t TCustomSqlStatement::DoParse() {
+  ResetAnalysis();
+  int32_t result = -1;
+  try {
+    MakeParser();
+    if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
+      // A statement given text makes its own tokens.
+      if (IsOracle && OnSubstitutionVariable) {
+        TSubStitutionVarProcess process;
+        process.SetOnSubstitutionVariable(OnSubstitutionVariable);
+        process.SetText(SqlText);
+        process.Process();
+        SqlText = process.Text;
+      }
+      TCustomZelkorSqlParser component(DbVendor);
+      // The tokens belong to the parser (to the statement while it has none).
+      TLzComponent* owner = Parser ? static_cast<TLzComponent*>(Parser) : this;
+      // A text parsed again is read afresh, not appended to the tokens of the
+      // earlier parse. Those stay with their owner: values recorded by that
+      // parse still name them.
+      GetTextTokens()->Clear();
+      component.ParseStrToTokenList(owner, SqlText, GetTextTokens(), false);
+    }
+    TSourceTokenList* tokens =
+        SourceTokens->Count() > 0 ? SourceTokens : (FTextTokens ? FTextTokens.get() : nullptr);
+    if (tokens != nullptr && tokens->Count() > 0) {
+      if (Parser == nullptr) {
+        throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
+      }
+      Parser->SourceTokenList = tokens;
+      Parser->SetAuxTokenList(GetAuxTokenList());
+      Parser->TokenIndex = 0;
+      Parser->Statement = this;
+      Parser->Vendor = DbVendor;
+      ClearChildStatements();
+      ParseTreeRoot = nullptr;
+      GetBindVariables()->Clear();
+      result = Parser->yyparse();
+      if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
+        if (DbVendor == DbVMssql && Parser->RootNode == nullptr) {
+          throw Exception("No sql found in mssql parser");
+        }
+        ParseTreeRoot = Parser->RootNode;
+      } else {
+        Parser->RootNode = nullptr;
+        result = GetTopLevelStatement()->ErrorCount;
+      }
+    }
+  } catch (const std::exception& e) {
+    AddSyntaxError(kSyntaxErrorFatal, Utf8ToWide(e.what()), u"fatal error 100090", -1, -1);
+  } catch (...) {
+    AddSyntaxError(kSyntaxErrorFatal, u"unknown failure", u"fatal error 100090", -1, -1);
+  }
+  return result;
+}
+
+void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent e) {
+  OnParserToken = e;
+  if (Parser) Parser->SetOnParserToken(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent e) {
+  OnParserTokenError = e;
+  if (Parser) Parser->SetOnParserTokenError(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnBindVariable(TLzVariableEvent e) {
+  OnBindVariable = e;
+  if (Parser) Parser->SetOnBindVariable(std::move(e));
+}
+
+void TCustomSqlStatement::SetOnSqlVariable(TLzVariableEvent e) {
+  OnSqlVariable = e;
+  if (Parser) Parser->SetOnSqlVariable(std::move(e));
+}
+
+}  // namespace lz

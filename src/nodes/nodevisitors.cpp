@@ -1,0 +1,124 @@
+#include "nodes/nodevisitors.h"
+
+#include <string>
+
+namespace lz {
+
+namespace {
+
+WideString ElementName(const TLzVisitedAbs* obj, int32_t depth) {
+  const std::string_view cls = obj->ClassName();
+  return WideString(cls.begin(), cls.end()) + u"_" + Utf8ToWide(std::to_string(depth));
+}
+}  // namespace
+
+// ---- TLzAsTextVisitor ------------------------------------------------------------------
+
+int32_t TLzAsTextVisitor::Run() {
+  if (Root == nullptr) return 0;
+  Text.clear();
+  Root->Iterate(this);
+  return 0;
+}
+
+bool TLzAsTextVisitor::Accepts() {
+  return Emitting && dynamic_cast<TSourceToken*>(Current) != nullptr;
+}
+
+void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (node == nullptr) return;
+  bool emit = Top() ? Top()->EmitTokens : true;
+  if (!node->GetReplacementText().empty() || node->WritesOwnText()) emit = false;
+  node->EmitTokens = emit;
+  Emitting = emit;
+  FStack.push_back(node);
+}
+
+void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
+  Current = Obj;
+  if (Accepts() && Top() != nullptr) {
+    Top()->AppendTokenText(static_cast<TSourceToken*>(Obj), Text);
+  }
+}
+
+void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (node == nullptr || FStack.empty()) return;
+  FStack.pop_back();
+  Emitting = Top() ? Top()->EmitTokens : true;
+  if (!Emitting) return;
+  // Only the outermost of nested suppressed regions writes its text.
+  if (node->WritesOwnText()) {
+    Text += u" " + node->GetAsText() + u" ";
+  } else if (!node->GetReplacementText().empty()) {
+    if (!Text.empty()) Text += u" ";
+    Text += node->GetReplacementText();
+  }
+}
+
+// ---- TLzGetTokenVisitor ----------------------------------------------------------------
+
+int32_t TLzGetTokenVisitor::Run() {
+  Token = nullptr;
+  if (Node == nullptr) return 0;
+  if (Node->HasSearchableTokens()) Node->Iterate(this);
+  return 0;
+}
+
+bool TLzGetTokenVisitor::Accepts() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+
+void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  if (token == nullptr || token->OwnerList == nullptr) return;
+  if (Token == nullptr) {
+    Token = token;
+    if (Mode == 1) Continue = false;
+  } else if (Mode == 2 && token->IsSolid()) {
+    Token = token;
+  }
+}
+
+// ---- TLzParseTree2XMLVisitor -----------------------------------------------------------
+
+int32_t TLzParseTree2XMLVisitor::Run() {
+  if (Root == nullptr) return 0;
+  if (Root->HasOwnXml()) {
+    Xml = Root->GetAsXml();
+  } else {
+    Root->Iterate(this);
+  }
+  return 0;
+}
+
+void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (node != nullptr && node->HasOwnXml()) {
+    Xml += WideString(LineBreak) + node->GetAsXml();
+    // Its children would repeat what its XML holds; they are passed over
+    // until its PostVisit, which the walk still makes.
+    FOwnXmlObject = Obj;
+    Continue = false;
+  } else {
+    Xml += WideString(LineBreak) + u"<" + ElementName(Obj, Depth) + u">";
+  }
+}
+
+void TLzParseTree2XMLVisitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  if (auto* token = dynamic_cast<TSourceToken*>(Obj)) Xml += u" " + token->GetXmlText();
+}
+
+void TLzParseTree2XMLVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (Obj == FOwnXmlObject) {
+    FOwnXmlObject = nullptr;
+    Continue = true;
+    return;
+  }
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (node != nullptr && node->HasOwnXml()) return;
+  Xml += WideString(LineBreak) + u"</" + ElementName(Obj, Depth) + u">";
+}
+
+}  // namespace lz

@@ -1,0 +1,73 @@
+// The visitors over a bare subtree, which the node base itself runs: the
+// text regenerator, the first/last token finder and the parse-tree XML
+// writer. A visitor is created, given its inputs, run (Run answers 0), read
+// and destroyed; missing inputs make Run do nothing.
+#pragma once
+
+#include <vector>
+
+#include "base/lzbasevisitor.h"
+#include "nodes/u_nodes.h"
+
+namespace lz {
+
+// Rebuilds the plain text of a subtree from its tokens. A node with a
+// replacement text, and a node that writes its own text, suppress the tokens
+// below them and write their text when they are left.
+class TLzAsTextVisitor : public TLzVisitorAbs {
+ public:
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzAsTextVisitor"; }
+  std::string_view ClassName() const noexcept override { return StaticClassName(); }
+
+  int32_t Run();
+  bool Accepts() override;
+  void PreVisit(TLzVisitedAbs* Obj) override;
+  void Visit(TLzVisitedAbs* Obj) override;
+  void PostVisit(TLzVisitedAbs* Obj) override;
+
+  bool Emitting = true;
+  TLz_Node* Root = nullptr;
+  WideString Text;
+
+ private:
+  TLz_Node* Top() const { return FStack.empty() ? nullptr : FStack.back(); }
+  std::vector<TLz_Node*> FStack;
+};
+
+// Finds the first token (mode 1) or the last solid token (mode 2) below a node.
+class TLzGetTokenVisitor : public TLzVisitorAbs {
+ public:
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzGetTokenVisitor"; }
+  std::string_view ClassName() const noexcept override { return StaticClassName(); }
+
+  int32_t Run();
+  bool Accepts() override;
+  void Visit(TLzVisitedAbs* Obj) override;
+
+  TLz_Node* Node = nullptr;
+  int32_t Mode = 1;
+  TSourceToken* Token = nullptr;
+};
+
+// An XML dump of a parse tree: an element per object named after its class
+// and depth, the escaped token texts inside.
+class TLzParseTree2XMLVisitor : public TLzVisitorAbs {
+ public:
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzParseTree2XMLVisitor"; }
+  std::string_view ClassName() const noexcept override { return StaticClassName(); }
+
+  int32_t Run();
+  void PreVisit(TLzVisitedAbs* Obj) override;
+  void Visit(TLzVisitedAbs* Obj) override;
+  void PostVisit(TLzVisitedAbs* Obj) override;
+
+  TLz_Node* Root = nullptr;
+  WideString Xml;
+
+ private:
+  // The object below the root whose own XML was written: its parts are in
+  // that XML already and are not walked again.
+  TLzVisitedAbs* FOwnXmlObject = nullptr;
+};
+
+}  // namespace lz
