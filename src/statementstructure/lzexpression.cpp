@@ -1,6 +1,7 @@
 // Expressions: text, visitor walk, re-parse, analysis and the comma-chain
 // builders. The traversals, flattening and XML are in lzexprwalk.cpp, the
-// layout steps in lzexprlayout.cpp.
+// layout steps in lzexprlayout.cpp; what each operator kind is made of in
+// lzexprparts.h.
 #include "statementstructure/lzexpression.h"
 
 #include <array>
