@@ -53,17 +53,61 @@ struct TExprPartUse {
   uint8_t Readers = kExprAllReaders;
 };
 
-// The parts of one operator kind in source order.
+// The operands one reader takes of a kind, in order: the few sequences
+// the description gives, told apart in one step on the readers' hot paths.
+enum class TExprOperands : uint8_t {
+  None,
+  Left,
+  Right,
+  LeftRight,
+  CommaChain,    // every element of the chain
+  MembersRight,  // every item of the member chain, then the right operand
+};
+
+// The parts of one operator kind in source order, and what each reader
+// (text, printer, analysis) takes of them, drawn from the parts when the
+// table is made.
 struct TExprForm {
   uint8_t Count = 0;
   std::array<TExprPartUse, 5> Parts{};
+  std::array<TExprOperands, 3> Operands{};
 };
 
+constexpr size_t ReaderIndex(TExprReader Reader) {
+  return Reader == kExprText ? 0 : Reader == kExprPrinter ? 1 : 2;
+}
+
 namespace expr_parts {
+
+// The sequence of operand parts Reader takes of Parts; a sequence that is
+// none of TExprOperands does not compile.
+constexpr TExprOperands OperandsOf(std::initializer_list<TExprPartUse> Parts,
+                                   TExprReader Reader) {
+  using P = TExprPart;
+  std::array<P, 4> taken{};
+  size_t n = 0;
+  for (const TExprPartUse& p : Parts) {
+    const bool operand =
+        p.Part == P::Left || p.Part == P::Right || p.Part == P::CommaChain || p.Part == P::Members;
+    if (operand && (p.Readers & Reader) != 0) taken[n++] = p.Part;
+  }
+  if (n == 0) return TExprOperands::None;
+  if (n == 1 && taken[0] == P::Left) return TExprOperands::Left;
+  if (n == 1 && taken[0] == P::Right) return TExprOperands::Right;
+  if (n == 1 && taken[0] == P::CommaChain) return TExprOperands::CommaChain;
+  if (n == 2 && taken[0] == P::Left && taken[1] == P::Right) return TExprOperands::LeftRight;
+  if (n == 2 && taken[0] == P::Members && taken[1] == P::Right) {
+    return TExprOperands::MembersRight;
+  }
+  throw "an operand sequence without a TExprOperands value";
+}
 
 constexpr TExprForm Form(std::initializer_list<TExprPartUse> Parts) {
   TExprForm form;
   for (const TExprPartUse& p : Parts) form.Parts[form.Count++] = p;
+  for (TExprReader reader : {kExprText, kExprPrinter, kExprAnalysis}) {
+    form.Operands[ReaderIndex(reader)] = OperandsOf(Parts, reader);
+  }
   return form;
 }
 
@@ -176,6 +220,16 @@ constexpr std::array<TExprForm, kOpTypeCount> MakeForms() {
 
 inline constexpr std::array<TExprForm, kOpTypeCount> kForms = MakeForms();
 
+// The readers' operands by kind over every value of the byte, so that the
+// hot paths look them up without a range test (out of range: none).
+constexpr std::array<std::array<TExprOperands, 3>, 256> MakeOperands() {
+  std::array<std::array<TExprOperands, 3>, 256> operands{};
+  for (size_t k = 0; k < kOpTypeCount; ++k) operands[k] = kForms[k].Operands;
+  return operands;
+}
+
+inline constexpr std::array<std::array<TExprOperands, 3>, 256> kOperands = MakeOperands();
+
 }  // namespace expr_parts
 
 // The description of an operator kind; an out-of-range kind has no parts.
@@ -210,30 +264,31 @@ void ForEachCommaLink(TLzCustomExpression* Chain, TAction&& Action) {
 // element).
 template <class TAction>
 void ForEachOperand(TLzCustomExpression* E, TExprReader Reader, TAction&& Action) {
-  const TExprForm& form = ExprFormOf(E->OpType);
-  for (uint8_t i = 0; i < form.Count; ++i) {
-    const TExprPartUse use = form.Parts[i];
-    if ((use.Readers & Reader) == 0) continue;
-    switch (use.Part) {
-      case TExprPart::Left:
-        Action(E->LeftOperand);
-        break;
-      case TExprPart::Right:
-        Action(E->RightOperand);
-        break;
-      case TExprPart::CommaChain:
-        ForEachCommaLink(E, [&](TLz_Node* Element, TLzCustomExpression*) { Action(Element); });
-        break;
-      case TExprPart::Members:
-        if (auto* list = dynamic_cast<TLz_List*>(E->LeftOperand)) {
-          for (int32_t j = 0; j < list->Count(); ++j) {
-            Action(dynamic_cast<TLz_Node*>(list->GetItem(j)));
-          }
+  static_assert(sizeof(E->OpType) == 1);
+  switch (expr_parts::kOperands[E->OpType][ReaderIndex(Reader)]) {
+    case TExprOperands::None:
+      return;
+    case TExprOperands::Left:
+      Action(E->LeftOperand);
+      return;
+    case TExprOperands::Right:
+      Action(E->RightOperand);
+      return;
+    case TExprOperands::LeftRight:
+      Action(E->LeftOperand);
+      Action(E->RightOperand);
+      return;
+    case TExprOperands::CommaChain:
+      ForEachCommaLink(E, [&](TLz_Node* Element, TLzCustomExpression*) { Action(Element); });
+      return;
+    case TExprOperands::MembersRight:
+      if (auto* list = dynamic_cast<TLz_List*>(E->LeftOperand)) {
+        for (int32_t i = 0; i < list->Count(); ++i) {
+          Action(dynamic_cast<TLz_Node*>(list->GetItem(i)));
         }
-        break;
-      default:
-        break;
-    }
+      }
+      Action(E->RightOperand);
+      return;
   }
 }
 
