@@ -9,6 +9,7 @@
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprparts.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -127,49 +128,6 @@ bool IsSpecialForm(TLzOpType k) {
       return true;
     default:
       return false;
-  }
-}
-
-// The nodes whose formatted texts an expression's text is made of, in
-// order; nil stands for an absent operand.
-void PartsOf(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
-  switch (e->OpType) {
-    case Expr_func_exprs:
-      parts.push_back(e->RightOperand);
-      break;
-    case Expr_Parenthesis:
-    case Expr_subquery:
-    case Expr_FuncCall:
-    case Expr_Rollup:
-    case Expr_Cube:
-    case Expr_GroupingSets:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_Const:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-      parts.push_back(e->LeftOperand);
-      break;
-    case Expr_Plsql_sql_condition:
-    case Expr_Mssql_timestamp_literal:
-    case Expr_isoftype_list:
-    case Expr_NotSupported:
-      break;
-    case Expr_Comma: {
-      parts.push_back(e->LeftOperand);
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        parts.push_back(c->LeftOperand);
-        link = c->RightOperand;
-      }
-      parts.push_back(link);
-      break;
-    }
-    default:
-      parts.push_back(e->LeftOperand);
-      parts.push_back(e->RightOperand);
-      break;
   }
 }
 
@@ -342,21 +300,19 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
     case Expr_Comma: {
       // Items joined by their commas, a line break after every fourth comma.
       // A chain built in code may lack its comma tokens.
-      auto comma = [](TLzCustomExpression* link) {
-        return link->OperatorToken != nullptr ? Tok(link->OperatorToken) : WideString(u",");
-      };
-      t.Text = std::move(v[0]);
-      t.Add(comma(e));
-      size_t i = 1;
-      int32_t count = 1;
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        t.Add(v[i++]).Add(comma(c));
-        if (++count % 4 == 0) t.NL();
-        link = c->RightOperand;
-      }
-      if (i < n) t.Add(v[i]);
+      size_t i = 0;
+      ForEachCommaLink(e, [&](TLz_Node*, TLzCustomExpression* link) {
+        const size_t index = i++;
+        if (index >= n) return;
+        if (index == 0) {
+          t.Text = std::move(v[0]);
+        } else {
+          t.Add(v[index]);
+        }
+        if (link == nullptr) return;
+        t.Add(link->OperatorToken != nullptr ? Tok(link->OperatorToken) : WideString(u","));
+        if (index > 0 && (index + 1) % 4 == 0) t.NL();
+      });
       break;
     }
     case Expr_func_exprs: {
@@ -438,7 +394,7 @@ WideString TLzCustomExpressionPP::GetPrettyText() {
   std::vector<WideString> values;
   auto open = [&](TLzCustomExpression* e, TLzCustomExpressionPP* pp) {
     const size_t first = parts.size();
-    PartsOf(e, parts);
+    ForEachOperand(e, kExprPrinter, [&](TLz_Node* part) { parts.push_back(part); });
     frames.push_back({e, pp, first, first, parts.size(), values.size()});
   };
   open(root, this);

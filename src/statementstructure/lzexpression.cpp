@@ -1,6 +1,7 @@
 // Expressions: text, visitor walk, re-parse, analysis and the comma-chain
 // builders. The traversals, flattening and XML are in lzexprwalk.cpp, the
-// layout steps in lzexprlayout.cpp.
+// layout steps in lzexprlayout.cpp; what each operator kind is made of in
+// lzexprparts.h.
 #include "statementstructure/lzexpression.h"
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
+#include "statementstructure/lzexprparts.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -192,51 +194,6 @@ WideString ItemText(TLzVisitedAbs* Item) {
   return {};
 }
 
-// The nodes whose texts an expression's own text is made of, in order; nil
-// stands for an absent operand (an empty text).
-void TextParts(TLzCustomExpression* e, std::vector<TLz_Node*>& parts) {
-  switch (e->OpType) {
-    case Expr_Exists:
-    case Expr_NOT:
-    case Expr_func_exprs:
-      parts.push_back(e->RightOperand);
-      break;
-    case Expr_Parenthesis:
-    case Expr_subquery:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_Const:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-    case Expr_FuncCall:
-    case Expr_Rollup:
-    case Expr_Cube:
-    case Expr_GroupingSets:
-      parts.push_back(e->LeftOperand);
-      break;
-    case Expr_Plsql_sql_condition:
-    case Expr_Mssql_timestamp_literal:
-    case Expr_isoftype_list:
-    case Expr_NotSupported:
-      break;
-    case Expr_Comma: {
-      parts.push_back(e->LeftOperand);
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        parts.push_back(c->LeftOperand);
-        link = c->RightOperand;
-      }
-      if (link != nullptr) parts.push_back(link);
-      break;
-    }
-    default:
-      parts.push_back(e->LeftOperand);
-      parts.push_back(e->RightOperand);
-      break;
-  }
-}
-
 // Lt op Rt, empty when a side is.
 WideString JoinBinary(WideString l, WideStringView op, WideString r, bool blanks) {
   if (l.empty() || r.empty()) return {};
@@ -352,18 +309,20 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_GroupingSets:
       return WideString(op) + u" " + WideString(TokenTextOf(e->SecondOperatorToken)) + v[0];
     case Expr_Comma: {
-      WideString left = std::move(v[0]);
-      TrimInPlace(left);
+      // One part per element, the last one included (nil: empty text).
+      WideString left;
       WideString right;
-      size_t i = 1;
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        right += part(i++);
-        right += TokenTextOf(c->OperatorToken);
-        link = c->RightOperand;
-      }
-      if (link != nullptr) right += part(i);
+      size_t i = 0;
+      ForEachCommaLink(e, [&](TLz_Node*, TLzCustomExpression* link) {
+        WideString& text = part(i++);
+        if (link == e) {
+          left = std::move(text);
+          TrimInPlace(left);
+          return;
+        }
+        right += text;
+        if (link != nullptr) right += TokenTextOf(link->OperatorToken);
+      });
       if (left.empty()) return right;
       if (right.empty()) return left;
       left.reserve(left.size() + op.size() + right.size());
@@ -515,7 +474,7 @@ WideString TLzCustomExpression::GetAsText() {
   std::vector<WideString> values;
   auto open = [&](TLzCustomExpression* e) {
     const size_t first = parts.size();
-    TextParts(e, parts);
+    ForEachOperand(e, kExprText, [&](TLz_Node* part) { parts.push_back(part); });
     frames.push_back({e, first, first, parts.size(), values.size()});
   };
   open(this);
@@ -543,139 +502,6 @@ WideString TLzCustomExpression::GetAsText() {
 
 // ---- visitor walk ------------------------------------------------------------------------
 
-namespace {
-
-void AddKeywords(const TLz_Node* e, std::vector<TLzVisitedAbs*>& steps) {
-  for (int32_t i = 0; i < KeywordCount(e); ++i) steps.push_back(e->KeywordTokens->GetToken(i));
-}
-
-// The children an expression's walk visits, in order (nil entries skipped).
-void WalkParts(TLzCustomExpression* e, std::vector<TLzVisitedAbs*>& steps) {
-  switch (e->OpType) {
-    case Expr_Parenthesis:
-      steps.push_back(e->LeftParenToken);
-      steps.push_back(e->LeftOperand);
-      steps.push_back(e->RightParenToken);
-      break;
-    case Expr_subquery:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_Const:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-      steps.push_back(e->LeftOperand);
-      break;
-    case Expr_isoftype_list: {
-      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
-      if (shape == nullptr) break;
-      steps.push_back(shape->Slot1);
-      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
-      const int32_t count = items != nullptr ? items->Count() : 0;
-      for (int32_t i = 0; i < count; ++i) {
-        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
-        if (item == nullptr) continue;
-        steps.push_back(item->Slot1);
-        steps.push_back(item->Node1);
-        if (i + 1 < count) {
-          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
-            steps.push_back(next->SeparatorToken);
-          }
-        }
-      }
-      steps.push_back(shape->Slot2);
-      break;
-    }
-    case Expr_FuncCall:
-      steps.push_back(e->LeftOperand);
-      if (e->OperatorToken != nullptr) {
-        steps.push_back(e->OperatorToken->Extra().SeparatorToken);
-        steps.push_back(e->OperatorToken);
-      }
-      break;
-    case Expr_Rollup:
-    case Expr_Cube:
-      steps.push_back(e->OperatorToken);
-      steps.push_back(e->LeftOperand);
-      break;
-    case Expr_GroupingSets:
-      steps.push_back(e->OperatorToken);
-      steps.push_back(e->SecondOperatorToken);
-      steps.push_back(e->LeftOperand);
-      break;
-    case Expr_Comma: {
-      steps.push_back(e->LeftOperand);
-      steps.push_back(e->OperatorToken);
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        steps.push_back(c->LeftOperand);
-        steps.push_back(c->OperatorToken);
-        link = c->RightOperand;
-      }
-      steps.push_back(link);
-      break;
-    }
-    case Expr_func_exprs: {
-      if (auto* list = dynamic_cast<TLz_List*>(e->LeftOperand)) {
-        for (int32_t i = 0; i < list->Count(); ++i) {
-          steps.push_back(list->GetItem(i));
-          if (i + 1 < list->Count()) {
-            if (auto* next = dynamic_cast<TLz_Node*>(list->GetItem(i + 1))) {
-              steps.push_back(next->SeparatorToken);
-            }
-          }
-        }
-      }
-      if (KeywordCount(e) == 2) {
-        steps.push_back(e->KeywordTokens->GetToken(0));
-        steps.push_back(e->RightOperand);
-        steps.push_back(e->KeywordTokens->GetToken(1));
-      } else {
-        steps.push_back(e->OperatorToken);
-        steps.push_back(e->RightOperand);
-      }
-      break;
-    }
-    case Expr_Plsql_sql_condition:
-      AddKeywords(e, steps);
-      break;
-    case Expr_Mssql_timestamp_literal:
-      for (int32_t i = 0; i < 4 && i < KeywordCount(e); ++i) {
-        steps.push_back(e->KeywordTokens->GetToken(i));
-      }
-      break;
-    case Expr_DeterminedBy:
-      steps.push_back(e->LeftOperand);
-      steps.push_back(e->OperatorToken);
-      steps.push_back(e->SecondOperatorToken);
-      steps.push_back(e->RightOperand);
-      break;
-    case Expr_isoftype:
-      steps.push_back(e->LeftOperand);
-      AddKeywords(e, steps);
-      steps.push_back(e->RightOperand);
-      break;
-    case Expr_NotSupported:
-      break;
-    default: {
-      const TLzOpType k = e->OpType;
-      steps.push_back(e->LeftOperand);
-      if (k == Expr_NotBetween || k == Expr_NotIn || k == Expr_NotLike ||
-          (k >= Expr_AtTimeZone && k <= Expr_YearToMonth) || k == Expr_DoubleStar) {
-        AddKeywords(e, steps);
-      } else {
-        steps.push_back(e->OperatorToken);
-      }
-      if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3) steps.push_back(e->QuantifierToken);
-      steps.push_back(e->RightOperand);
-      if (k == Expr_IsNull || k == Expr_IsNotNull) AddKeywords(e, steps);
-      break;
-    }
-  }
-}
-
-}  // namespace
-
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk convention of every object, kept per expression on an
   // explicit stack of frames: a failure inside one expression's walk
@@ -691,7 +517,7 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
     const size_t first = steps.size();
     try {
       Visitor->PreVisit(e);
-      WalkParts(e, steps);
+      ExprWalkSteps(e, steps);
     } catch (...) {
       steps.resize(first);
       e->LeaveWalk(Visitor);
@@ -750,57 +576,6 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
   }
 }
 
-// The operands an expression's analysis reads, in order.
-void AnalysisParts(TLzCustomExpression* e, std::pmr::vector<TLz_Node*>& parts) {
-  switch (e->OpType) {
-    case Expr_Exists:
-    case Expr_Cursor:
-      parts.push_back(e->RightOperand);
-      break;
-    case Expr_Const:
-    case Expr_Plsql_sql_condition:
-    case Expr_Mssql_timestamp_literal:
-    case Expr_isoftype_list:
-    case Expr_NotSupported:
-      break;
-    case Expr_Parenthesis:
-    case Expr_subquery:
-    case Expr_FuncCall:
-    case Expr_Rollup:
-    case Expr_Cube:
-    case Expr_GroupingSets:
-    case Expr_Attr:
-    case Expr_Typename:
-    case Expr_ObjectAccess:
-    case Expr_ArrayAccess:
-      parts.push_back(e->LeftOperand);
-      break;
-    case Expr_Comma: {
-      parts.push_back(e->LeftOperand);
-      TLz_Node* link = e->RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        parts.push_back(c->LeftOperand);
-        link = c->RightOperand;
-      }
-      parts.push_back(link);
-      break;
-    }
-    case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(e->LeftOperand)) {
-        for (int32_t i = 0; i < list->Count(); ++i) {
-          parts.push_back(dynamic_cast<TLz_Node*>(list->GetItem(i)));
-        }
-      }
-      parts.push_back(e->RightOperand);
-      break;
-    default:
-      parts.push_back(e->LeftOperand);
-      parts.push_back(e->RightOperand);
-      break;
-  }
-}
-
 }  // namespace
 
 void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocation,
@@ -836,7 +611,7 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
     e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
     parts.clear();
-    AnalysisParts(e, parts);
+    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { parts.push_back(part); });
     for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back({*it, e});
   }
 }

@@ -5,6 +5,7 @@
 #include "base/lzfmtopt.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprparts.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -178,24 +179,20 @@ void TLzCustomExpression::LayoutChildren() {
     case Expr_NotSupported:
       return;
     case Expr_Comma: {
-      // A long list wraps before every fourth element after the first.
-      plain(LeftOperand);
-      TLz_Node* link = RightOperand;
+      // A long list wraps before every fourth element after the first,
+      // never before its last.
       int32_t count = 0;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        ++count;
-        if (c->LeftOperand != nullptr) {
-          c->LeftOperand->Layout(this, count % 4 == 0, 0, 0, nullptr, 0);
+      ForEachCommaLink(this, [&](TLz_Node* element, TLzCustomExpression* link) {
+        const int32_t index = count++;
+        if (element == nullptr) return;
+        if (link == nullptr && AsExpression(element) != nullptr) {
+          plain(element, LeftOperand != nullptr ? LeftOperand->StartToken() : nullptr);
+        } else if (link == nullptr) {
+          plain(element);
+        } else {
+          element->Layout(this, index > 0 && index % 4 == 0, 0, 0, nullptr, 0);
         }
-        link = c->RightOperand;
-      }
-      if (link == nullptr) return;
-      if (AsExpression(link) != nullptr) {
-        plain(link, LeftOperand != nullptr ? LeftOperand->StartToken() : nullptr);
-      } else {
-        plain(link);
-      }
+      });
       return;
     }
     case Expr_func_exprs:

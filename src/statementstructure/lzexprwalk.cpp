@@ -11,6 +11,7 @@
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprparts.h"
 
 namespace lz {
 
@@ -192,17 +193,12 @@ void TLzCustomExpression::BuildOperandList() {
     case Expr_Parenthesis:
       ListOperand(list, LeftOperand, Expr_Parenthesis, true);
       return;
-    case Expr_Comma: {
-      ListOperand(list, LeftOperand, Expr_Comma, true);
-      TLz_Node* link = RightOperand;
-      while (TLzCustomExpression* c = AsPlainExpression(link)) {
-        if (c->OpType != Expr_Comma) break;
-        ListOperand(list, c->LeftOperand, Expr_Comma, true);
-        link = c->RightOperand;
-      }
-      ListOperand(list, link, Expr_Unknown, false);
+    case Expr_Comma:
+      // Each element marked with the comma after it; the last is not marked.
+      ForEachCommaLink(this, [&](TLz_Node* element, TLzCustomExpression* link) {
+        ListOperand(list, element, link != nullptr ? Expr_Comma : Expr_Unknown, link != nullptr);
+      });
       return;
-    }
     default:
       break;
   }

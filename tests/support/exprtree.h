@@ -7,12 +7,31 @@
 #include <string_view>
 #include <vector>
 
+#include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "nodes/u_parsenodes.h"
 #include "statementstructure/lzexpression.h"
 #include "support/nametree.h"
 
 namespace lz::test {
+
+// An operand that reports who reads it: its name is its text and its
+// formatted text, a walk visits it as one object, and its analysis appends
+// the name to Analysed. It answers HasOwnForm, so the expression around it
+// asks it as a whole instead of opening it.
+class ProbeOperand : public TLzCustomExpression {
+ public:
+  bool HasOwnForm() const override { return true; }
+  WideString GetAsText() override { return WideString(Name); }
+  WideString GetPrettyText() override { return WideString(Name); }
+  void Iterate(TLzVisitorAbs* Visitor) override { Visitor->Visit(this); }
+  void Analyze(TCustomSqlStatement*, uint8_t, bool, TLzCustomExpression*) override {
+    if (Analysed != nullptr) Analysed->push_back(Name);
+  }
+
+  std::u16string Name;
+  std::vector<std::u16string>* Analysed = nullptr;
+};
 
 class ExprTree : public NameTree {
  public:
@@ -94,6 +113,81 @@ class ExprTree : public NameTree {
     }
     return static_cast<TLzCustomExpression*>(tail);
   }
+
+  ProbeOperand* Probe(std::u16string_view name, std::vector<std::u16string>* analysed) {
+    auto* p = Node<ProbeOperand>();
+    p->Name = name;
+    p->Analysed = analysed;
+    probes.emplace_back(name);
+    return p;
+  }
+
+  // An expression of the kind with every part it can hold filled: probes
+  // p1, p2, ... (in source order) for its operands, and tokens for its
+  // operator, second operator, keywords and quantifier. A comma chain holds
+  // three elements, or two and a trailing comma when endsInComma.
+  TLzCustomExpression* SampleOfKind(TLzOpType kind, std::vector<std::u16string>* analysed,
+                                    bool endsInComma = false) {
+    int next = 0;
+    auto probe = [&]() -> TLz_Node* {
+      return Probe(u"p" + std::u16string(1, static_cast<char16_t>(u'1' + next++)), analysed);
+    };
+    TLzCustomExpression* e = nullptr;
+    switch (kind) {
+      case Expr_Comma: {
+        TLz_Node* first = probe();
+        TSourceToken* comma1 = Op(u",");
+        TLz_Node* second = probe();
+        TSourceToken* comma2 = Op(u",");
+        TLz_Node* last = endsInComma ? nullptr : probe();
+        return Expr(Expr_Comma, first, comma1, Expr(Expr_Comma, second, comma2, last));
+      }
+      case Expr_func_exprs: {
+        TLz_List* members = List();
+        for (int i = 0; i < 2; ++i) {
+          TLz_Node* member = probe();
+          if (i > 0) member->SeparatorToken = Token(u".");
+          members->Add(member);
+        }
+        TSourceToken* open = Op(u"(");
+        e = Expr(kind, members, open, probe());
+        break;
+      }
+      case Expr_isoftype_list: {
+        auto* shape = Node<TLz_DummyNode>();
+        shape->Slot1 = Token(u"(");
+        TLz_List* items = List();
+        for (int i = 0; i < 2; ++i) {
+          auto* item = Node<TLz_DummyNode>();
+          if (i > 0) item->SeparatorToken = Op(u",");
+          item->Slot1 = Token(u"ONLY", ttKeyword);
+          item->Node1 = probe();
+          items->Add(item);
+        }
+        shape->Node5 = items;
+        shape->Slot2 = Token(u")");
+        return Expr(kind, shape, nullptr, nullptr);
+      }
+      default: {
+        TLz_Node* left = probe();
+        TSourceToken* op = Op(u"OP");
+        e = Expr(kind, left, op, probe());
+        e->SecondOperatorToken = Token(u"BY", ttKeyword);
+        break;
+      }
+    }
+    for (const char16_t* word : {u"K1", u"K2", u"K3", u"K4"}) {
+      e->GetKeywordTokens()->Add(Token(word, ttKeyword));
+    }
+    e->QuantifierKind = 1;
+    e->QuantifierToken = Token(u"ALL", ttKeyword);
+    e->LeftParenToken = Token(u"(");
+    e->RightParenToken = Token(u")");
+    return e;
+  }
+
+  // The names of the probes made, in order.
+  std::vector<std::u16string> probes;
 };
 
 }  // namespace lz::test
