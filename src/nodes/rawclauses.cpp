@@ -68,7 +68,7 @@ TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner)
     : TLz_Node(AOwner),
       WhenMatched(new TLz_DummyNode(this)),
       WhenNotMatched(new TLz_DummyNode(this)) {
-  NodeKind = 42;
+  NodeKind = nkMergeStmt;
 }
 
 // ---- TLz_MssqlOptionClause -----------------------------------------------------------
@@ -132,7 +132,7 @@ void TLz_MySQLGroupConcat::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner)
     : TLz_Node(AOwner), NamePart(new TLz_DummyNode(this)), ValuePart(new TLz_DummyNode(this)) {
-  NodeKind = 335;
+  NodeKind = nkMySQLCreateTableOption;
 }
 
 WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {

@@ -18,7 +18,7 @@ class TLz_SelectLimitClause : public TLz_Node {
   LZ_CLASS(TLz_SelectLimitClause)
  public:
   explicit TLz_SelectLimitClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 290;
+    NodeKind = nkSelectLimitClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -72,7 +72,7 @@ class TLz_MssqlOptionClause : public TLz_Node {
   LZ_CLASS(TLz_MssqlOptionClause)
  public:
   explicit TLz_MssqlOptionClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 95;
+    NodeKind = nkMssqlOptionClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -91,7 +91,7 @@ class TLz_CreateDatabaseStmt : public TLz_Node {
   LZ_CLASS(TLz_CreateDatabaseStmt)
  public:
   explicit TLz_CreateDatabaseStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 55;
+    NodeKind = nkCreateDatabaseStmt;
   }
 
   TSourceToken* CreateToken = nullptr;
@@ -144,7 +144,9 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
 class TLz_TableSample : public TLz_Node {
   LZ_CLASS(TLz_TableSample)
  public:
-  explicit TLz_TableSample(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 359; }
+  explicit TLz_TableSample(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTableSample;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -183,7 +185,7 @@ class TLz_Common_table_expression : public TLz_Node {
   LZ_CLASS(TLz_Common_table_expression)
  public:
   explicit TLz_Common_table_expression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 293;
+    NodeKind = nkCommonTableExpression;
   }
 
   TLz_Attr* Name = nullptr;
@@ -198,7 +200,9 @@ class TLz_Common_table_expression : public TLz_Node {
 class TLz_ValueClause : public TLz_Node {
   LZ_CLASS(TLz_ValueClause)
  public:
-  explicit TLz_ValueClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 305; }
+  explicit TLz_ValueClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkValueClause;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
@@ -218,7 +222,7 @@ class TLz_DataChangeTableRef : public TLz_Node {
   LZ_CLASS(TLz_DataChangeTableRef)
  public:
   explicit TLz_DataChangeTableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 317;
+    NodeKind = nkDataChangeTableRef;
   }
 
   TSourceToken* FirstKeyword = nullptr;
@@ -233,7 +237,9 @@ class TLz_DataChangeTableRef : public TLz_Node {
 class TLz_IncludeColumns : public TLz_Node {
   LZ_CLASS(TLz_IncludeColumns)
  public:
-  explicit TLz_IncludeColumns(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 43; }
+  explicit TLz_IncludeColumns(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkIncludeColumns;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }

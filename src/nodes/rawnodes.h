@@ -31,7 +31,9 @@ class TLz_CreateViewAttribute;
 class TLz_SortGroupBy : public TLz_Node {
   LZ_CLASS(TLz_SortGroupBy)
  public:
-  explicit TLz_SortGroupBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 295; }
+  explicit TLz_SortGroupBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkSortGroupBy;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -43,7 +45,7 @@ class TLz_SortGroupBy : public TLz_Node {
   void AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location);
 
   TSourceToken* DirectionToken = nullptr;  // ASC or DESC
-  int32_t NullsOrder = kNoValue;           // 1 NULLS FIRST, 2 NULLS LAST, 0 none
+  int32_t NullsOrder = kNoValue;           // TLzNullsOrder (nodes/dummynode.h)
   // IntValue1 the nulls order; keyword tokens NULLS and FIRST or LAST.
   TLz_DummyNode* NullsNode = nullptr;
   TLz_Node* SortKey = nullptr;  // an expression, or a query node
@@ -58,15 +60,17 @@ class TLz_SortGroupBy : public TLz_Node {
  private:
   WideString Text(bool Pretty);
   // A query as sort key is written by the statement model.
-  bool SortKeyIsQuery() const { return SortKey != nullptr && SortKey->NodeKind == 300; }
-  bool HasNullsPart() const { return NullsNode != nullptr && NullsNode->IntValue1 != 0; }
+  bool SortKeyIsQuery() const { return SortKey != nullptr && SortKey->NodeKind == nkSelectStmt; }
+  bool HasNullsPart() const { return NullsNode != nullptr && NullsNode->IntValue1 != kNullsNone; }
 };
 
 // One item of a select list, of a VALUES row or of a target list.
 class TLz_ResTarget : public TLz_Node {
   LZ_CLASS(TLz_ResTarget)
  public:
-  explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 285; }
+  explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkResTarget;
+  }
 
   TLz_Node* Value = nullptr;
   bool AliasFlag = false;  // written with an alias clause
@@ -77,11 +81,14 @@ class TLz_ResTarget : public TLz_Node {
 class TLz_TableRef : public TLz_Node {
   LZ_CLASS(TLz_TableRef)
  public:
-  explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 304; }
+  explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTableRef;
+  }
 
-  // By its node kind: 2 a name, 56 an expression, 64 a function call, 292 a
-  // table value constructor, 300 a query, 317 a data-change reference, 318
-  // a full-text table, 319 OPENROWSET, 320 OPENXML.
+  // The source, told by its node kind: a name (nkAttr), an expression,
+  // a function call, a table value constructor, a query (nkSelectStmt), a
+  // DB2 data-change reference, a SQL Server full-text table, OPENROWSET or
+  // OPENXML.
   TLz_Node* ReferencedNode = nullptr;
   bool TableFlag = false;  // TABLE ( ... )
   TLz_List* HintList = nullptr;
@@ -109,7 +116,9 @@ class TLz_TableRef : public TLz_Node {
 class TLz_JoinQual : public TLz_Node {
   LZ_CLASS(TLz_JoinQual)
  public:
-  explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 77; }
+  explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkJoinQual;
+  }
 
   int32_t QualKind = 0;  // 1 USING, 2 ON
   TLz_List* UsingList = nullptr;
@@ -121,7 +130,7 @@ class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_CLASS(TLz_hierarchial_query_clause)
  public:
   explicit TLz_hierarchial_query_clause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 69;
+    NodeKind = nkHierarchicalClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -154,7 +163,7 @@ class TLz_for_update_clause : public TLz_Node {
   LZ_CLASS(TLz_for_update_clause)
  public:
   explicit TLz_for_update_clause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 61;
+    NodeKind = nkForUpdateClause;
   }
 
   TLz_List* OfList = nullptr;
@@ -170,7 +179,9 @@ class TLz_for_update_clause : public TLz_Node {
 class TLz_InsertStmt : public TLz_Node {
   LZ_CLASS(TLz_InsertStmt)
  public:
-  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 73; }
+  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkInsertStmt;
+  }
 
   TLz_List* ValuesList = nullptr;  // one row of TLz_ResTarget
   TLz_SelectStmt* Query = nullptr;
@@ -199,7 +210,9 @@ class TLz_InsertStmt : public TLz_Node {
 class TLz_UpdateStmt : public TLz_Node {
   LZ_CLASS(TLz_UpdateStmt)
  public:
-  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 327; }
+  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkUpdateStmt;
+  }
 
   TLz_List* SetList = nullptr;
   TLz_Node* WhereCondition = nullptr;
@@ -224,7 +237,9 @@ class TLz_UpdateStmt : public TLz_Node {
 class TLz_DeleteStmt : public TLz_Node {
   LZ_CLASS(TLz_DeleteStmt)
  public:
-  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 41; }
+  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkDeleteStmt;
+  }
 
   TLz_Node* WhereCondition = nullptr;
   TLz_Node* WhereClause = nullptr;
@@ -257,7 +272,9 @@ class TLz_DeleteStmt : public TLz_Node {
 class TLz_CreateTableStmt : public TLz_Node {
   LZ_CLASS(TLz_CreateTableStmt)
  public:
-  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 19; }
+  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkCreateTableStmt;
+  }
 
   TLz_List* ColumnNameList = nullptr;  // CREATE TABLE t (a, b) AS query
   TLz_SelectStmt* AsQuery = nullptr;
@@ -289,7 +306,9 @@ class TLz_CreateTableStmt : public TLz_Node {
 class TLz_DropTableStmt : public TLz_Node {
   LZ_CLASS(TLz_DropTableStmt)
  public:
-  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 49; }
+  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkDropTableStmt;
+  }
 
   TSourceToken* CascadeToken = nullptr;
   TSourceToken* ConstraintsToken = nullptr;
@@ -305,7 +324,9 @@ class TLz_DropTableStmt : public TLz_Node {
 class TLz_alterTableStmt : public TLz_Node {
   LZ_CLASS(TLz_alterTableStmt)
  public:
-  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 6; }
+  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkAlterTableStmt;
+  }
 
   TSourceToken* AlterToken = nullptr;
   TSourceToken* TableToken = nullptr;
@@ -321,7 +342,7 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_CreateViewSqlStatement)
  public:
   explicit TLz_CreateViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 21;
+    NodeKind = nkCreateViewStmt;
   }
   // Clears the three view-clause slots, then keeps Clause in the slot of its
   // node kind (23, 24 or 25); a clause of another kind is dropped.
@@ -348,7 +369,7 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexSqlStatement)
  public:
   explicit TLz_CreateIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 30;
+    NodeKind = nkCreateIndexStmt;
   }
 
   TLz_Node* IndexName = nullptr;
@@ -375,7 +396,7 @@ class TLz_DropViewSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_DropViewSqlStatement)
  public:
   explicit TLz_DropViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 51;
+    NodeKind = nkDropViewStmt;
   }
 
   TLz_Node* ViewName = nullptr;
@@ -386,7 +407,7 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_DropIndexSqlStatement)
  public:
   explicit TLz_DropIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 50;
+    NodeKind = nkDropIndexStmt;
   }
 
   TLz_Node* IndexName = nullptr;
@@ -396,8 +417,8 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
 // ---- routines of the grammar actions ------------------------------------------------
 
 // Attaches the trailing options of a query block: an ORDER BY list, a FOR
-// clause (a locking clause, kind 61, or a SQL Server FOR clause, kind 140)
-// and a LIMIT clause. Raises Exception on a second ORDER BY list or a second
+// clause (a locking clause, nkForUpdateClause, or a SQL Server FOR clause,
+// nkMssqlForClause) and a LIMIT clause. Raises Exception on a second ORDER BY list or a second
 // locking clause; nothing is stored by the failing step. Nil Select does
 // nothing.
 void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node* ForClause,

@@ -23,7 +23,9 @@ inline constexpr uint8_t kTypeCodeDottedName = 100;
 class TLz_TypeName : public TLz_Node {
   LZ_CLASS(TLz_TypeName)
  public:
-  explicit TLz_TypeName(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 322; }
+  explicit TLz_TypeName(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTypeName;
+  }
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -82,12 +84,16 @@ class TLz_TypeName : public TLz_Node {
 class TLz_SelectDistinct : public TLz_Node {
   LZ_CLASS(TLz_SelectDistinct)
  public:
-  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 289; }
+  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkSelectDistinct;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
 
-  uint8_t DistinctForm = 0;  // 2 DISTINCT ON (list); 1, 3..5 one keyword
+  // TLzDistinctForm: dfNone when the query has no such word; dfDistinctOn
+  // with OnList, every other form its one keyword.
+  uint8_t DistinctForm = dfNone;
   int32_t Int1 = 0;
   TLz_List* OnList = nullptr;
 
@@ -132,7 +138,9 @@ class TLz_AliasClause : public TLz_Node {
 class TLz_JoinExpr : public TLz_Node {
   LZ_CLASS(TLz_JoinExpr)
  public:
-  explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 76; }
+  explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkJoinExpr;
+  }
 
   uint8_t JoinType = 0;
   TLz_Node* LeftItem = nullptr;  // a table reference or a nested join

@@ -126,7 +126,7 @@ class TLzCustomExpression : public TLz_Node {
 
 // The plain expression (not a CASE) behind a node, or nil.
 TLzCustomExpression* AsPlainExpression(TLz_Node* Node);
-// The expression behind a node of kind 56, or nil.
+// The expression behind a node of kind nkExpression, or nil.
 TLzCustomExpression* AsExpression(TLz_Node* Node);
 
 // ---- comma chains ------------------------------------------------------------------------

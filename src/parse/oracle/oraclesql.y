@@ -147,11 +147,9 @@ void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
-// The general-purpose node has no list fields: list field 1 is node field
-// 5, list field 2 node field 6.
-void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->Node5 = List; }
+void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
-  return Node == nullptr ? nullptr : static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Node)->Node5);
+  return Node == nullptr ? nullptr : lz_cast<TLz_DummyNode>(Node)->List1();
 }
 void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
@@ -198,7 +196,7 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   auto* into = lz_cast<TLz_DummyNode>(Into);
   s->IntoTarget = List1(into);
   s->IntoClause = into;
-  s->BulkCollect = into->IntValue1 == 2;
+  s->BulkCollect = into->IntValue1 == kIntoBulkCollect;
   s->FromList = List1(From);
   s->FromClause = From;
   s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
@@ -307,7 +305,7 @@ TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   if (Outer != nullptr) {
     auto* o = lz_cast<TLz_DummyNode>(Outer);
     d->Slot2 = o->Slot1;
-    if (o->IntValue1 == 1) Code += 3;
+    if (o->IntValue1 == kOuterWritten) Code += 3;
   }
   d->IntValue1 = Code;
   return d;
@@ -615,11 +613,11 @@ TLz_TypeName* CharType(P_* P, TLz_Node* Word, TLz_Node* CharSet) {
   t->CharsetNode = lz_cast<TLz_DummyNode>(CharSet);
   return t;
 }
-// An array bound: a value node (kind 71) registered like every other node,
+// An array bound: a value node (nkValue) registered like every other node,
 // so that the statement frees it.
 TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
   auto* value = P->NewNode<TLzValue>();
-  value->NodeKind = 71;
+  value->NodeKind = nkValue;
   value->SetToken(Token);
   return value;
 }
@@ -680,9 +678,9 @@ parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $
                     ;
 // WITH READ ONLY / WITH CHECK OPTION; the DDL rules name it too.
 subquery_restriction : WITH READ ONLY
-                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictReadOnly; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                      | WITH CHECK OPTION
-                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictCheckOption; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                      ;
 query_with_clauses : query_specification  { $$.node = $1.node; }
                    | query_operand order_by_clause for_update_clause_opt
@@ -712,26 +710,26 @@ query_specification
       hierarchical_clause_opt group_by_having_opt
         { $$.node = NewQueryBlock(this, $1.token, $2.node, $3.list, $4.option, $5.option, $6.option, $7.node, $8.node); }
     | query_operand UNION all_opt query_operand
-        { $$.node = SetOp(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, $3.token != nullptr ? soUnionAll : soUnion, $2.token, $3.token, $1.node, $4.node); }
     | query_operand INTERSECT all_opt query_operand
-        { $$.node = SetOp(this, 4, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, soIntersect, $2.token, $3.token, $1.node, $4.node); }
     | query_operand MINUS all_opt query_operand
-        { $$.node = SetOp(this, 3, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, soMinus, $2.token, $3.token, $1.node, $4.node); }
     ;
 all_opt : ALL      { $$ = $1; }
         | %empty   { $$.token = nullptr; }
         ;
-distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, 1, $1.token); }
+distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, dfDistinct, $1.token); }
                     | DISTINCT ON '(' expression_list ')'
                         {
-                          auto* d = Distinct(this, 2, $1.token);
+                          auto* d = Distinct(this, dfDistinctOn, $1.token);
                           Kws(d, $2.token, $3.token, $5.token);
                           d->OnList = $4.list;
                           $$.node = d;
                         }
-                    | ALL                 { $$.node = Distinct(this, 3, $1.token); }
-                    | UNIQUE              { $$.node = Distinct(this, 4, $1.token); }
-                    | %empty              { $$.node = Distinct(this, 0, nullptr); }
+                    | ALL                 { $$.node = Distinct(this, dfAll, $1.token); }
+                    | UNIQUE              { $$.node = Distinct(this, dfUnique, $1.token); }
+                    | %empty              { $$.node = Distinct(this, dfNone, nullptr); }
                     ;
 select_list : select_item                   { $$.list = NewList($1.node, true); }
             | select_list ',' select_item   { $$.list = Append(this, $1.list, $2.token, $3.node); }
@@ -757,9 +755,9 @@ alias_name : alias_identifier                 { $$.list = NewList($1.token, true
            | alias_name '.' alias_identifier  { $$.list = Append(this, $1.list, $2.token, $3.token); }
            ;
 into_clause_opt : INTO expression_list
-                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kIntoPlain; SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
                 | BULK COLLECT INTO expression_list
-                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kIntoBulkCollect; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                 | %empty
                     { $$.option = NewNode<TLz_DummyNode>(); }
                 ;
@@ -851,9 +849,9 @@ sort_direction_opt : USING comparison_operator  { $$.token = $1.token; }
                    | DESC                       { $$ = $1; }
                    | %empty                     { $$.token = nullptr; }
                    ;
-nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token); $$.option = d; }
-                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token); $$.option = d; }
-                | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsFirst; Kws(d, $1.token, $2.token); $$.option = d; }
+                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsLast; Kws(d, $1.token, $2.token); $$.option = d; }
+                | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsNone; $$.option = d; }
                 ;
 for_update_clause_opt : for_update_clause  { $$.node = $1.node; }
                       | %empty             { $$.node = nullptr; }
@@ -943,8 +941,8 @@ join_type : FULL outer_opt   { $$.option = JoinType(this, 3, $1.token, $2.option
           | RIGHT outer_opt  { $$.option = JoinType(this, 5, $1.token, $2.option); }
           | INNER            { $$.option = JoinType(this, 9, $1.token, nullptr); }
           ;
-outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; d->Slot1 = $1.token; $$.option = d; }
-          | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterWritten; d->Slot1 = $1.token; $$.option = d; }
+          | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterAbsent; $$.option = d; }
           ;
 join_condition : USING '(' name_list ')'
                    {

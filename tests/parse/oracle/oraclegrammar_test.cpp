@@ -58,7 +58,7 @@ TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
   ASSERT_EQ(g.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
   auto* distinct = lz_cast<TLz_SelectDistinct>(s->DistinctClause);
-  EXPECT_EQ(distinct->DistinctForm, 0);
+  EXPECT_EQ(distinct->DistinctForm, dfNone);
   EXPECT_EQ(lz_cast<TLz_DummyNode>(s->IntoClause)->IntValue1, kNoValue);
   EXPECT_EQ(s->IntoTarget, nullptr);
   ASSERT_NE(s->WhereClause, nullptr);
@@ -133,15 +133,15 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
                   u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
   ASSERT_EQ(g.Parse(), 0) << g.Hint();
   auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
-  EXPECT_EQ(top->SetOperator, 4);
+  EXPECT_EQ(top->SetOperator, soIntersect);
   EXPECT_NE(top->AllToken, nullptr);
   ASSERT_NE(top->OrderByList, nullptr);
   auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
-  EXPECT_EQ(minus->SetOperator, 3);
+  EXPECT_EQ(minus->SetOperator, soMinus);
   auto* unionAll = lz_cast<TLz_SelectStmt>(minus->LeftQuery);
-  EXPECT_EQ(unionAll->SetOperator, 2);
+  EXPECT_EQ(unionAll->SetOperator, soUnionAll);
   EXPECT_NE(unionAll->AllToken, nullptr);
-  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, 0);
+  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, soNone);
 }
 
 TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
