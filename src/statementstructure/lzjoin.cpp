@@ -437,46 +437,46 @@ void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
     add(KeywordAt(Node, 0));
   };
   switch (Node->JoinType) {
-    case 0:
+    case jcCross:
       Item->JoinType = kJoinCross;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 1:
+    case jcNatural:
       Item->JoinType = kJoinNatural;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 11:
+    case jcCrossApply:
       Item->JoinType = kJoinCrossApply;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 12:
+    case jcOuterApply:
       Item->JoinType = kJoinOuterApply;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 9:
+    case jcInner:
       if (type1) Item->ExplicitInner = true;
       typed(kJoinInner, false);
       break;
-    case 3:
+    case jcFull:
       typed(kJoinFull, false);
       break;
-    case 4:
+    case jcLeft:
       typed(kJoinLeft, false);
       break;
-    case 5:
+    case jcRight:
       typed(kJoinRight, false);
       break;
-    case 6:
+    case jcFullOuter:
       typed(kJoinFullOuter, true);
       break;
-    case 7:
+    case jcLeftOuter:
       typed(kJoinLeftOuter, true);
       break;
-    case 8:
+    case jcRightOuter:
       typed(kJoinRightOuter, true);
       break;
     default:
@@ -490,7 +490,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
                                bool Nested) {
   auto* expr = dynamic_cast<TLz_JoinExpr*>(Node);
   if (expr == nullptr) return Join;
-  if (expr->JoinType == 10) {
+  if (expr->JoinType == jcParenthesized) {
     if (Nested) {
       if (Join == nullptr) Join = new TLzJoin(Statement);
       TLzJoin* inner = BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, true);

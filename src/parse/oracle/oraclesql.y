@@ -305,7 +305,7 @@ TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   if (Outer != nullptr) {
     auto* o = lz_cast<TLz_DummyNode>(Outer);
     d->Slot2 = o->Slot1;
-    if (o->IntValue1 == kOuterWritten) Code += 3;
+    if (o->IntValue1 == kOuterWritten) Code += kJoinOuterStep;
   }
   d->IntValue1 = Code;
   return d;
@@ -903,7 +903,7 @@ table_reference
     | joined_table                                     { $$.node = $1.node; }
     | '(' joined_table ')' alias_clause
         {
-          auto* j = Join(this, 10, $2.node, nullptr, nullptr);
+          auto* j = Join(this, jcParenthesized, $2.node, nullptr, nullptr);
           Kws(j, $1.token, $3.token);
           j->DialectPart1 = $4.node;
           $$.node = j;
@@ -920,13 +920,13 @@ table_collection_keyword : TABLE  { $$ = $1; }
 // (CROSS, NATURAL) ends before the next join word: joins group to the left.
 joined_table
     : '(' joined_table ')'
-        { auto* j = Join(this, 10, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcParenthesized, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
     | table_reference CROSS JOIN table_reference
-        { auto* j = Join(this, 0, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcCross, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
     | table_reference NATURAL JOIN table_reference
-        { auto* j = Join(this, 1, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcNatural, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
     | table_reference JOIN table_reference join_condition
-        { auto* j = Join(this, 9, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
+        { auto* j = Join(this, jcInner, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
     | table_reference join_type JOIN table_reference join_condition
         {
           auto* t = lz_cast<TLz_DummyNode>($2.option);
@@ -936,10 +936,10 @@ joined_table
           $$.node = j;
         }
     ;
-join_type : FULL outer_opt   { $$.option = JoinType(this, 3, $1.token, $2.option); }
-          | LEFT outer_opt   { $$.option = JoinType(this, 4, $1.token, $2.option); }
-          | RIGHT outer_opt  { $$.option = JoinType(this, 5, $1.token, $2.option); }
-          | INNER            { $$.option = JoinType(this, 9, $1.token, nullptr); }
+join_type : FULL outer_opt   { $$.option = JoinType(this, jcFull, $1.token, $2.option); }
+          | LEFT outer_opt   { $$.option = JoinType(this, jcLeft, $1.token, $2.option); }
+          | RIGHT outer_opt  { $$.option = JoinType(this, jcRight, $1.token, $2.option); }
+          | INNER            { $$.option = JoinType(this, jcInner, $1.token, nullptr); }
           ;
 outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterWritten; d->Slot1 = $1.token; $$.option = d; }
           | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterAbsent; $$.option = d; }

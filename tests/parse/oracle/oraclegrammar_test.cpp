@@ -209,7 +209,10 @@ TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
   const struct {
     const char16_t* join;
     int type;
-  } cases[] = {{u"FULL JOIN", 3}, {u"RIGHT OUTER JOIN", 8}, {u"INNER JOIN", 9}, {u"JOIN", 9}};
+  } cases[] = {{u"FULL JOIN", jcFull},
+               {u"RIGHT OUTER JOIN", jcRightOuter},
+               {u"INNER JOIN", jcInner},
+               {u"JOIN", jcInner}};
   for (const auto& c : cases) {
     OracleGrammar j(u"SELECT 1 FROM a " + std::u16string(c.join) + u" b ON a.x = b.x");
     ASSERT_EQ(j.Parse(), 0);
@@ -221,9 +224,10 @@ TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
   ASSERT_EQ(k.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(k.statement.GetParseTreeRoot());
   auto* top = lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0));
-  EXPECT_EQ(top->JoinType, 0);
-  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, 0);
-  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType, 9);
+  EXPECT_EQ(top->JoinType, jcCross);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, jcCross);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType,
+            jcInner);
 }
 
 // The precedence table, shown as the operator kinds from the top down.
