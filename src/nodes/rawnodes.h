@@ -175,6 +175,10 @@ class TLz_for_update_clause : public TLz_Node {
 };
 
 // ---- raw DML statements -------------------------------------------------------------
+//
+// In the statement nodes below a field is nil (0, false) when the statement
+// does not write its part, unless its comment says otherwise. Each node is
+// read by its statement class; a dialect fills only the fields of its forms.
 
 class TLz_InsertStmt : public TLz_Node {
   LZ_CLASS(TLz_InsertStmt)
@@ -183,27 +187,31 @@ class TLz_InsertStmt : public TLz_Node {
     NodeKind = nkInsertStmt;
   }
 
-  TLz_List* ValuesList = nullptr;  // one row of TLz_ResTarget
-  TLz_SelectStmt* Query = nullptr;
-  TLz_Node* ExecuteNode = nullptr;
-  TLz_Node* ReturningClause = nullptr;
-  bool IntoFlag = true;
+  // One VALUES row of TLz_ResTarget (the vendors without row lists).
+  TLz_List* ValuesList = nullptr;
+  TLz_SelectStmt* Query = nullptr;      // INSERT ... query
+  TLz_Node* ExecuteNode = nullptr;      // SQL Server INSERT ... EXECUTE
+  TLz_Node* ReturningClause = nullptr;  // TLzReturningClause
+  bool IntoFlag = true;                 // the INTO word is written
   TLz_TableRef* TargetTable = nullptr;
-  TLz_Node* ValuesNode = nullptr;  // VALUES ( ) or DEFAULT VALUES keywords
-  TSourceToken* SetToken = nullptr;
-  TLz_List* SetList = nullptr;
-  uint8_t DefaultValues = 0;
+  // Keyword tokens VALUES and the "(" ")" of a single row, or DEFAULT VALUES.
+  TLz_Node* ValuesNode = nullptr;
+  TSourceToken* SetToken = nullptr;  // MySQL INSERT ... SET
+  TLz_List* SetList = nullptr;       // its assignments
+  uint8_t DefaultValues = 0;         // DEFAULT VALUES is written
+  // Several VALUES rows: TLz_RowValueExpressionListNode items (SQL Server,
+  // MySQL) or expressions (DB2).
   TLz_List* ValueRows = nullptr;
-  TLz_DummyNode* IsolationClause = nullptr;
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TSourceToken* SourceKeywordToken = nullptr;
-  TLz_Node* TableFunctionSource = nullptr;
-  TLz_Node* OutputClause = nullptr;
+  TLz_DummyNode* IsolationClause = nullptr;     // DB2: Slot1 WITH, Slot2 the level
+  TLz_IncludeColumns* IncludeClause = nullptr;  // DB2 INCLUDE
+  TSourceToken* SourceKeywordToken = nullptr;   // Oracle: the word before the source
+  TLz_Node* TableFunctionSource = nullptr;      // Oracle: a table function as source
+  TLz_Node* OutputClause = nullptr;             // SQL Server OUTPUT
   TLz_Node* TopClause = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* WithToken2 = nullptr;
-  TLz_List* WithList = nullptr;
-  TLz_Node* NameSource = nullptr;
+  TSourceToken* WithToken = nullptr;   // WITH of the common table expressions
+  TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
+  TLz_List* WithList = nullptr;        // the common table expressions
+  TLz_Node* NameSource = nullptr;      // Oracle: a name as source
 };
 
 // Keyword tokens: 0 UPDATE, 1 SET.
@@ -214,17 +222,19 @@ class TLz_UpdateStmt : public TLz_Node {
     NodeKind = nkUpdateStmt;
   }
 
-  TLz_List* SetList = nullptr;
+  TLz_List* SetList = nullptr;  // the assignments (expressions)
   TLz_Node* WhereCondition = nullptr;
-  TLz_Node* WhereClause = nullptr;
-  TLz_Node* ReturningClause = nullptr;
-  TLz_TableRef* TargetTable = nullptr;
+  TLz_Node* WhereClause = nullptr;      // keyword tokens WHERE ...
+  TLz_Node* ReturningClause = nullptr;  // TLzReturningClause
+  TLz_TableRef* TargetTable = nullptr;  // Oracle, DB2
+  // TLz_TableRef and TLz_JoinExpr items (SQL Server, MS Access, MySQL), in
+  // place of TargetTable.
   TLz_List* TargetTableList = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_Node* FromClause = nullptr;
+  TLz_Node* FromClause = nullptr;  // keyword token 0 FROM
   TLz_SelectLimitClause* LimitClause = nullptr;
-  TLz_Node* OrderByClause = nullptr;
-  TLz_DummyNode* IsolationClause = nullptr;
+  TLz_Node* OrderByClause = nullptr;         // List1 the TLz_SortGroupBy items
+  TLz_DummyNode* IsolationClause = nullptr;  // DB2: Slot1 WITH, Slot2 the level
   TLz_IncludeColumns* IncludeClause = nullptr;
   TLz_Node* OutputClause = nullptr;
   TLz_Node* TopClause = nullptr;
@@ -248,8 +258,8 @@ class TLz_DeleteStmt : public TLz_Node {
   uint8_t NoFrom = 0;  // DELETE without FROM
   TLz_TableRef* TargetTable = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_List* TargetTableList = nullptr;
-  TLz_List* JoinList = nullptr;
+  TLz_List* TargetTableList = nullptr;  // MySQL: the tables deleted from
+  TLz_List* JoinList = nullptr;         // MySQL: the sources after FROM or USING
   TLz_Node* FromClause = nullptr;
   TSourceToken* DeleteToken = nullptr;
   TSourceToken* FromToken = nullptr;
@@ -257,14 +267,14 @@ class TLz_DeleteStmt : public TLz_Node {
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_DummyNode* IsolationClause = nullptr;
   TLz_IncludeColumns* IncludeClause = nullptr;
-  TLz_List* AssignmentList = nullptr;
+  TLz_List* AssignmentList = nullptr;  // DB2
   TLz_Node* OutputClause = nullptr;
   TLz_Node* TopClause = nullptr;
   TSourceToken* WithToken = nullptr;
   TSourceToken* WithToken2 = nullptr;
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLz_List* ColumnList = nullptr;
+  TLz_List* ColumnList = nullptr;  // MS Access: DELETE columns FROM ...
 };
 
 // ---- raw DDL statements -------------------------------------------------------------
@@ -279,23 +289,24 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_List* ColumnNameList = nullptr;  // CREATE TABLE t (a, b) AS query
   TLz_SelectStmt* AsQuery = nullptr;
   TLz_Attr* TableName = nullptr;
-  TLz_List* ElementList = nullptr;  // column definitions and table constraints
-  uint8_t TemporaryKind = 0;
-  TLz_List* TableOptionList = nullptr;
+  // Column definitions (nkColumnDef) and table constraints (nkConstraint).
+  TLz_List* ElementList = nullptr;
+  uint8_t TemporaryKind = 0;            // TCreateTableSqlStatement::TemporaryKind's values
+  TLz_List* TableOptionList = nullptr;  // MySQL table options
   TSourceToken* AsToken = nullptr;
   TLz_DummyNode* MySQLAsPart = nullptr;      // Slot1 AS, Slot2 IGNORE or REPLACE
-  TLz_DummyNode* IfNotExistsPart = nullptr;  // Slot1 .. Slot3
+  TLz_DummyNode* IfNotExistsPart = nullptr;  // IF NOT EXISTS in Slot1 .. Slot3
   TSourceToken* LikeToken = nullptr;
   TLz_Node* LikeSource = nullptr;
   TSourceToken* LikeCloseToken = nullptr;
   TLz_Node* LikeParenMark = nullptr;
   int32_t MySQLForm = 0;
-  TLz_MssqlOnFileGroupClause* OnPart = nullptr;
-  TLz_Node* CreateKeywordsPart = nullptr;
-  TSourceToken* TextImageOnToken = nullptr;
+  TLz_MssqlOnFileGroupClause* OnPart = nullptr;  // SQL Server ON filegroup
+  TLz_Node* CreateKeywordsPart = nullptr;        // the words between CREATE and TABLE
+  TSourceToken* TextImageOnToken = nullptr;      // SQL Server TEXTIMAGE_ON
   TLz_Node* TextImageOnPart = nullptr;
-  TLz_Node* PropertiesClause = nullptr;
-  TLz_Node* OnCommitPart = nullptr;
+  TLz_Node* PropertiesClause = nullptr;  // Oracle: the first properties clause
+  TLz_Node* OnCommitPart = nullptr;      // Oracle: the ON COMMIT part, four tokens
   TLz_Node* Db2Clause1 = nullptr;
   TLz_Node* Db2Clause2 = nullptr;
   TLz_Node* Db2Clause3 = nullptr;
@@ -310,14 +321,14 @@ class TLz_DropTableStmt : public TLz_Node {
     NodeKind = nkDropTableStmt;
   }
 
-  TSourceToken* CascadeToken = nullptr;
+  TSourceToken* CascadeToken = nullptr;  // Oracle CASCADE CONSTRAINTS, PURGE
   TSourceToken* ConstraintsToken = nullptr;
   TSourceToken* PurgeToken = nullptr;
-  TLz_Node* IfExistsNode = nullptr;  // keyword tokens IF, EXISTS
-  TLz_Node* RestrictOrCascade = nullptr;
-  uint8_t TemporaryKind = 0;
-  TLz_DummyNode* TemporaryWordNode = nullptr;  // Slot1, Slot2
-  TLz_List* TableNameList = nullptr;
+  TLz_Node* IfExistsNode = nullptr;            // MySQL: keyword tokens IF, EXISTS
+  TLz_Node* RestrictOrCascade = nullptr;       // MySQL
+  uint8_t TemporaryKind = 0;                   // copied from TemporaryWordNode
+  TLz_DummyNode* TemporaryWordNode = nullptr;  // MySQL: the words in Slot1, Slot2
+  TLz_List* TableNameList = nullptr;           // MySQL: name tokens, in place of TableName
   TLz_Attr* TableName = nullptr;
 };
 
@@ -331,8 +342,9 @@ class TLz_alterTableStmt : public TLz_Node {
   TSourceToken* AlterToken = nullptr;
   TSourceToken* TableToken = nullptr;
   TLz_Attr* TableName = nullptr;
-  TSourceToken* IgnoreToken = nullptr;
-  TLz_List* OptionList = nullptr;
+  TSourceToken* IgnoreToken = nullptr;  // MySQL
+  TLz_List* OptionList = nullptr;       // TLzAlterTableOption items
+  // One MySQL form's table options, in place of OptionList.
   TLz_List* MySQLTableOptionList = nullptr;
   TLz_Node* OracleTrailingClause = nullptr;
 };
@@ -345,24 +357,25 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
     NodeKind = nkCreateViewStmt;
   }
   // Clears the three view-clause slots, then keeps Clause in the slot of its
-  // node kind (23, 24 or 25); a clause of another kind is dropped.
+  // node kind (nkOracleViewAliasClause, nkOracleViewClause24 or 25); a
+  // clause of another kind is dropped.
   void SetViewClause(TLz_Node* Clause);
 
   TLz_Attr* ViewName = nullptr;
-  uint8_t ForceKind = 0;
+  uint8_t ForceKind = 0;  // 0 none, 1 FORCE, 2 NOFORCE
   bool OrReplace = false;
   TLz_SelectStmt* Query = nullptr;
   TLz_List* ColumnAliasList = nullptr;
-  TLz_Node* ColumnAliasNode = nullptr;
-  TLz_Node* ViewClause23 = nullptr;
+  TLz_Node* ColumnAliasNode = nullptr;  // keyword tokens: the list's "(" and ")"
+  TLz_Node* ViewClause23 = nullptr;     // set by SetViewClause
   TLz_Node* ViewClause24 = nullptr;
   TLz_Node* ViewClause25 = nullptr;
-  uint8_t CheckOption = 0;
-  WideString ConstraintName;
-  TSourceToken* ForceToken = nullptr;
-  TLz_DummyNode* CheckOptionClause = nullptr;
-  TLz_DummyNode* ViewOptionsNode = nullptr;
-  TLz_CreateViewAttribute* ViewAttribute = nullptr;
+  uint8_t CheckOption = 0;                           // a TLzSubqueryRestriction, 0 without
+  WideString ConstraintName;                         // the check option's CONSTRAINT name
+  TSourceToken* ForceToken = nullptr;                // FORCE or NOFORCE
+  TLz_DummyNode* CheckOptionClause = nullptr;        // keyword tokens WITH, CHECK, OPTION
+  TLz_DummyNode* ViewOptionsNode = nullptr;          // MySQL: three words in Slot1 .. Slot3
+  TLz_CreateViewAttribute* ViewAttribute = nullptr;  // SQL Server
 };
 
 class TLz_CreateIndexSqlStatement : public TLz_Node {
@@ -376,11 +389,11 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   TLz_Attr* TableName = nullptr;
   // Node1 the column expression, Slot1 ASC or DESC.
   TLz_List* ColumnList = nullptr;
-  uint8_t IndexKind = 0;
+  uint8_t IndexKind = 0;  // an ordinal of the statement's index-kind set
   TSourceToken* UniqueToken = nullptr;
-  TLz_DummyNode* QualifierNode = nullptr;
-  TSourceToken* ClusteredToken = nullptr;
-  TLz_CreateIndexOption* IndexOption = nullptr;
+  TLz_DummyNode* QualifierNode = nullptr;        // three words in Slot1 .. Slot3
+  TSourceToken* ClusteredToken = nullptr;        // CLUSTERED or NONCLUSTERED
+  TLz_CreateIndexOption* IndexOption = nullptr;  // SQL Server option tail
   TLz_Node* OracleIndexOption = nullptr;
   TSourceToken* OnToken = nullptr;
   TSourceToken* ForToken = nullptr;
@@ -389,7 +402,7 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   TSourceToken* IndexToken = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
-  TLz_TableRef* JoinTableRef = nullptr;
+  TLz_TableRef* JoinTableRef = nullptr;  // a table the statement turns into a join
 };
 
 class TLz_DropViewSqlStatement : public TLz_Node {
