@@ -139,7 +139,7 @@ WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
   TPartText text(Pretty);
   text.Part(NamePart->Slot1).Part(NamePart->Slot2).Part(NamePart->Slot3).Part(EqualToken);
   text.Lit(u" ");
-  if (auto* items = dynamic_cast<TLz_List*>(ValuePart->Node5)) {
+  if (TLz_List* items = ValuePart->List1()) {
     text.Glue(ValuePart->Slot1).Lit(GetTokenOrNodeListPrettyText(items, false));
     text.Glue(ValuePart->Slot2);
   } else {
@@ -156,7 +156,7 @@ void TLz_MySQLCreateTableOption::Iterate(TLzVisitorAbs* Visitor) {
     Walk(NamePart->Slot3, Visitor);
     Walk(EqualToken, Visitor);
     Walk(ValuePart->Slot1, Visitor);
-    if (auto* items = dynamic_cast<TLz_List*>(ValuePart->Node5)) {
+    if (TLz_List* items = ValuePart->List1()) {
       IterateTokenOrNodeList(items, Visitor);
       Walk(ValuePart->Slot2, Visitor);
     }

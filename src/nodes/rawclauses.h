@@ -2,6 +2,9 @@
 // the raw MERGE, SQL Server OPTION, the raw CREATE DATABASE, MySQL
 // GROUP_CONCAT arguments and table options, the table sample, a WITH-list
 // item, the DB2 VALUES clause, data-change table reference and INCLUDE list.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -46,10 +49,12 @@ class TLz_MergeStmt : public TLz_Node {
   TSourceToken* UsingToken = nullptr;
   TSourceToken* OnToken = nullptr;
   // Slot1..3 WHEN MATCHED THEN; Node1 the update part (Slot1 UPDATE, Slot2
-  // SET, Node5 the SET list, Slot3 DELETE, Node1 the DELETE condition).
+  // SET, List1 the SET list, Slot3 DELETE, Node1 the DELETE condition).
+  // Made by the constructor.
   TLz_DummyNode* WhenMatched;
   // Slot1..4 WHEN NOT MATCHED THEN; Node1 the insert part (Slot1..6 INSERT
-  // ( ) VALUES ( ), Node5 the columns, Node6 the values).
+  // ( ) VALUES ( ), List1 the columns, Node6 the values). Made by the
+  // constructor.
   TLz_DummyNode* WhenNotMatched;
   TLz_Node* SourceName = nullptr;
   TLz_SelectStmt* UsingQuery = nullptr;
@@ -132,7 +137,7 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
   WideString GetPrettyText() override { return Text(true); }
 
   TLz_DummyNode* NamePart;   // Slot1..3 the words of the name
-  TLz_DummyNode* ValuePart;  // Slot1 the value; or Slot1 "(", Node5 items, Slot2 ")"
+  TLz_DummyNode* ValuePart;  // Slot1 the value; or Slot1 "(", List1 the items, Slot2 ")"
   TSourceToken* EqualToken = nullptr;
 
  private:

@@ -3,6 +3,9 @@
 // federated OPTIONS list, generated columns, materialized query table
 // options, check-constraint attributes and column alterations. Their XML is
 // the node base's, made from their walk.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>

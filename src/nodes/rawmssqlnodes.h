@@ -2,6 +2,9 @@
 // and FREETEXTTABLE, PIVOT and UNPIVOT, CREATE INDEX and CREATE VIEW
 // options, the ON filegroup clause, EXECUTE parameters), the VALUES rows
 // and table constructor, and the Oracle XMLQUERY argument part.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>

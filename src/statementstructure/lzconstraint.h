@@ -76,7 +76,7 @@ class TLzConstraintRefClause : public TLz_Node {
   TLz_Attr* ReferencedTable = nullptr;
   TLz_List* ColumnList = nullptr;
   TLzConstraintColumnList ConstraintColumns{false};
-  // Keyword tokens 0 and 1 are "(" and ")"; Node5 is ColumnList.
+  // Keyword tokens 0 and 1 are "(" and ")"; its List1 is ColumnList.
   TLz_DummyNode* ColumnsNode = nullptr;
   TLz_DummyNode* MatchNode = nullptr;
   TLz_DummyNode* ActionNode = nullptr;

@@ -84,7 +84,7 @@ class TLz_PxGranuleClause : public _TOracleElement {
 };
 
 // KEEP ( DENSE_RANK FIRST|LAST ORDER BY items ). OrderBy is the grammar's
-// ORDER BY node: keyword tokens ORDER and BY, the sort items in Node5.
+// ORDER BY node: keyword tokens ORDER and BY, the sort items its List1.
 class TLz_KeepDenseRankClause : public _TOracleElement {
   LZ_CLASS(TLz_KeepDenseRankClause)
  public:
