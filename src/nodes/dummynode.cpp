@@ -54,10 +54,6 @@ void TLz_DummyNode::SetSlots(TLzVisitedAbs* S1, TLzVisitedAbs* S2, TLzVisitedAbs
   Slot8 = S8;
 }
 
-TLz_List* TLz_DummyNode::List1() const { return dynamic_cast<TLz_List*>(Node5); }
-
-void TLz_DummyNode::SetList1(TLz_List* List) { Node5 = List; }
-
 TSourceToken* TLz_DummyNode::StartToken() {
   if (Slot1 != nullptr) {
     if (auto* token = AsTokenItem(Slot1)) return token;

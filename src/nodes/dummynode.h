@@ -47,11 +47,13 @@ class TLz_DummyNode : public TLz_Node {
   // The construct's list (FROM, INTO targets, GROUP BY, ORDER BY, IS OF
   // types, referenced columns ...). The node has no list field: the list
   // stands in Node5. Nil when the construct has no list or was left empty.
-  TLz_List* List1() const;
-  void SetList1(TLz_List* List);
+  TLz_List* List1() const { return dynamic_cast<TLz_List*>(Node5); }
+  void SetList1(TLz_List* List) { Node5 = List; }
 
-  // Codes and numbers the rule hands on: a family of the codes above, a type
-  // or join code, a WAIT value, a precision. kNoValue when the rule set none.
+  // Codes and numbers the rule hands on: one of the families above, a join
+  // code (TLzJoinCode), a quantifier (TLzQuantifier), an object kind
+  // (TLzDbObjType), a type code, a WAIT value, a precision. kNoValue when the
+  // rule set none.
   int32_t IntValue1 = kNoValue;
   int32_t IntValue2 = kNoValue;  // a second number: the scale, an interval's precision
   int32_t IntValue3 = kNoValue;

@@ -387,7 +387,7 @@ TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
   d->Slot1 = Word;
   return d;
 }
-// A comparison, with ANY (1), SOME (2) or ALL (3) when a quantifier is given.
+// A comparison, with its quantifier (a TLzQuantifier in IntValue1) when given.
 TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
   auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
   if (Quant != nullptr) {
@@ -1008,21 +1008,21 @@ sample_clause
     ;
 
 // ---- COMMENT ON ---------------------------------------------------------------------------
-// The general-purpose node: integer field 1 the object kind, node field 1
+// The general-purpose node: IntValue1 the object kind (TLzDbObjType), Node1
 // the name, slots 1-4 COMMENT, ON, IS and the text, slots 5-6 the object words.
 comment_on_stmt
     : COMMENT ON TABLE qualified_name IS string_literal
-        { $$.node = CommentOn(this, 1, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotTable, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON COLUMN qualified_name IS string_literal
-        { $$.node = CommentOn(this, 6, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotField, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON OPERATOR qualified_name IS string_literal
-        { $$.node = CommentOn(this, 32, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotOperator, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON INDEXTYPE qualified_name IS string_literal
-        { $$.node = CommentOn(this, 31, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotIndexType, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON MATERIALIZED VIEW qualified_name IS string_literal
-        { $$.node = CommentOn(this, 29, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+        { $$.node = CommentOn(this, dotMaterializedView, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
     | COMMENT ON MINING MODEL qualified_name IS string_literal
-        { $$.node = CommentOn(this, 30, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+        { $$.node = CommentOn(this, dotMiningModel, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
     ;
 
 // ---- expressions --------------------------------------------------------------------------
@@ -1109,9 +1109,9 @@ type_list : type_list_item                { $$.list = NewList($1.node, true); }
 type_list_item : qualified_name       { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.name; $$.node = d; }
                | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.name; $$.node = d; }
                ;
-quantifier : ANY   { $$.option = Quantifier(this, 1, $1.token); }
-           | SOME  { $$.option = Quantifier(this, 2, $1.token); }
-           | ALL   { $$.option = Quantifier(this, 3, $1.token); }
+quantifier : ANY   { $$.option = Quantifier(this, qkAny, $1.token); }
+           | SOME  { $$.option = Quantifier(this, qkSome, $1.token); }
+           | ALL   { $$.option = Quantifier(this, qkAll, $1.token); }
            ;
 comparison_operator : OP_TOKEN  { $$ = $1; }
                     | CMP_TOKEN { $$ = $1; }
