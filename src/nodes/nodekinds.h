@@ -1,7 +1,7 @@
-// The codes that raw nodes store and that the parse-tree XML and the
-// statement factories read as numbers: node kinds, set operators and DISTINCT
-// forms. Each is named here once with its fixed number; code never writes
-// the numbers themselves (scripts/check-node-kinds checks it).
+// The codes nodes carry for other code to tell them apart: node kinds, set
+// operators and DISTINCT forms. Each is named here once with its fixed
+// number (every dialect's grammar and statement factories share them); code
+// never writes the numbers themselves (scripts/check-node-kinds checks it).
 #pragma once
 
 #include <cstdint>
