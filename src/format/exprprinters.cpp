@@ -80,7 +80,7 @@ WideString SeparatorText(TLzVisitedAbs* item) {
 }
 
 bool IsQuery(const TLz_Node* n) {
-  return n != nullptr && (n->NodeKind == 300 || n->NodeKind == 326);
+  return n != nullptr && (n->NodeKind == nkSelectStmt || n->NodeKind == nkSelectStatement);
 }
 
 // The formatted text of an operand that the expression printer does not
@@ -92,7 +92,7 @@ WideString OperandText(TLz_Node* n) {
     n->Format().WithComments = true;
     if (auto* statement = dynamic_cast<TCustomSqlStatement*>(n))
       return StatementPrettyText(statement);
-  } else if (n->NodeKind == 80 && n->ClassName() == TLz_List::StaticClassName()) {
+  } else if (n->NodeKind == nkList && n->ClassName() == TLz_List::StaticClassName()) {
     return GetExprListPrettyText(static_cast<TLz_List*>(n));
   }
   return n->GetPrettyText();
@@ -136,14 +136,14 @@ bool IsSpecialForm(TLzOpType k) {
 // options of the expression's printer.
 bool IsCallOperand(TLz_Node* n) {
   if (n == nullptr) return false;
-  if (n->NodeKind == 64) return true;
+  if (n->NodeKind == nkFuncCall) return true;
   TLzCustomExpression* w = AsPlainExpression(n);
   return w != nullptr && w->OpType == Expr_FuncCall && w->LeftOperand != nullptr &&
-         w->LeftOperand->NodeKind == 64 && ExpressionPrinterOf(w) != nullptr;
+         w->LeftOperand->NodeKind == nkFuncCall && ExpressionPrinterOf(w) != nullptr;
 }
 
 WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
-  if (n->NodeKind == 64) return PrettyTextWithOptionsOf(Lender, n);
+  if (n->NodeKind == nkFuncCall) return PrettyTextWithOptionsOf(Lender, n);
   auto* w = static_cast<TLzCustomExpression*>(n);
   WideString text = PrettyTextWithOptionsOf(Lender, w->LeftOperand);
   if (w->OperatorToken != nullptr) {
@@ -267,7 +267,8 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       TLz_Node* inner = e->LeftOperand;
       if (inner == nullptr) {
         t.Blank();
-      } else if (inner->NodeKind == 2 || inner->NodeKind == 32 || inner->NodeKind == 64) {
+      } else if (inner->NodeKind == nkAttr || inner->NodeKind == nkConst ||
+                 inner->NodeKind == nkFuncCall) {
         t.Add(v[0]);
       } else {
         t.Fix(v[0], LastLineLength(o));
@@ -471,12 +472,12 @@ WideString TLz_FuncCallPP::GetPrettyText() {
       auto* node = dynamic_cast<TLz_Node*>(item);
       if (auto* token = dynamic_cast<TSourceToken*>(item)) {
         a.Hang(token->GetTextWithComments());
-      } else if (dummy != nullptr && dummy->NodeKind == kArgTwoTokens) {
+      } else if (dummy != nullptr && dummy->NodeKind == nkArgTwoTokens) {
         a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Slot2));
-      } else if (dummy != nullptr && dummy->NodeKind == kArgTokenNodeToken) {
+      } else if (dummy != nullptr && dummy->NodeKind == nkArgTokenNodeToken) {
         a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Node1)).Blank();
         a.Add(ItemText(dummy->Slot2));
-      } else if (node != nullptr && node->NodeKind == 353) {
+      } else if (node != nullptr && node->NodeKind == nkMySQLCastTypeName) {
         a.Add(node->GetPrettyText());
       } else {
         a.Hang(ItemText(item));

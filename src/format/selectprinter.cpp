@@ -42,13 +42,13 @@ bool HasInput(TCustomSqlStatement* s) {
 
 WideStringView SetOperatorWord(uint8_t Op) {
   switch (Op) {
-    case 1:
-    case 2:
+    case soUnion:
+    case soUnionAll:
       return u"union";
-    case 3:
+    case soMinus:
       return u"minus";
-    case 4:
-    case 5:
+    case soIntersect:
+    case soIntersectAll:
       return u"intersect";
     default:
       return u"except";
@@ -138,8 +138,8 @@ WideString TSelectComposer::SetOperation() {
   t.Blank();
   if (raw != nullptr && raw->AllToken != nullptr) {
     t.Add(Tok(raw->AllToken));
-  } else if (raw == nullptr &&
-             (s->SetOperator == 2 || s->SetOperator == 5 || s->SetOperator == 7)) {
+  } else if (raw == nullptr && (s->SetOperator == soUnionAll || s->SetOperator == soIntersectAll ||
+                                s->SetOperator == soExceptAll)) {
     t.Add(u"all");
   }
   t.Break().Blanks(M).Fix(StatementPrettyText(s->RightStmt), M);
@@ -323,7 +323,7 @@ WideString TSelectSqlStatementPP::GetPrettyText() {
   if (!s->Parsed) return {};
   s->Format().WithComments = true;
   TSelectComposer composer(s);
-  if (s->SetOperator >= 1 && s->SetOperator <= 7) {
+  if (IsSetOperation(s->SetOperator)) {
     // The flag stays set after a set operation.
     return composer.SetOperation();
   }

@@ -10,10 +10,23 @@
 
 namespace lz {
 
+// Codes a rule leaves in IntValue1 for the rule or the model that reads the
+// node; each family belongs to one construct.
+//
+// INTO clause of a query block (the target list in List1): INTO or BULK
+// COLLECT INTO. An absent clause leaves kNoValue.
+enum TLzIntoForm : int32_t { kIntoPlain = 1, kIntoBulkCollect = 2 };
+// NULLS FIRST / NULLS LAST of a sort item, copied to TLz_SortGroupBy::NullsOrder.
+enum TLzNullsOrder : int32_t { kNullsNone = 0, kNullsFirst = 1, kNullsLast = 2 };
+// WITH READ ONLY / WITH CHECK OPTION after a subquery or a view's query.
+enum TLzSubqueryRestriction : int32_t { kRestrictReadOnly = 1, kRestrictCheckOption = 2 };
+// The OUTER word after FULL, LEFT or RIGHT (the word itself in Slot1).
+enum TLzOuterWord : int32_t { kOuterAbsent = 0, kOuterWritten = 1 };
+
 class TLz_DummyNode : public TLz_Node {
   LZ_CLASS(TLz_DummyNode)
  public:
-  explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 52; }
+  explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkDummy; }
 
   // Slot1, else the first keyword token, else Node1's start token.
   TSourceToken* StartToken() override;
@@ -31,19 +44,36 @@ class TLz_DummyNode : public TLz_Node {
   // The node and its set slots in order.
   void IterateSlots(TLzVisitorAbs* Visitor);
 
+  // The construct's list (FROM, INTO targets, GROUP BY, ORDER BY, IS OF
+  // types, referenced columns ...). The node has no list field: the list
+  // stands in Node5. Nil when the construct has no list or was left empty.
+  TLz_List* List1() const { return dynamic_cast<TLz_List*>(Node5); }
+  void SetList1(TLz_List* List) { Node5 = List; }
+
+  // Codes and numbers the rule hands on: one of the families above, a join
+  // code (TLzJoinCode), a quantifier (TLzQuantifier), an object kind
+  // (TLzDbObjType), a type code, a WAIT value, a precision. kNoValue when the
+  // rule set none.
   int32_t IntValue1 = kNoValue;
-  int32_t IntValue2 = kNoValue;
+  int32_t IntValue2 = kNoValue;  // a second number: the scale, an interval's precision
   int32_t IntValue3 = kNoValue;
   int32_t IntValue4 = kNoValue;
+  // A word's text kept for comparison (NOWAIT or WAIT of a locking clause,
+  // a view's constraint name); empty otherwise.
   WideString Text1;
   WideString Text2;
+  // Child nodes: Node1 the construct's main node (a condition, an
+  // expression, a name, a nested part), Node2 a second one (HAVING beside
+  // GROUP BY); Node5 the list (List1), Node6 a second list. Nil when unset.
   TLz_Node* Node1 = nullptr;
   TLz_Node* Node2 = nullptr;
   TLz_Node* Node3 = nullptr;
   TLz_Node* Node4 = nullptr;
   TLz_Node* Node5 = nullptr;
   TLz_Node* Node6 = nullptr;
-  // Tokens or nodes.
+  // The construct's words (tokens, or nodes standing for words) in the
+  // order the rule placed them, read by position (GetSlotsText,
+  // IterateSlots, StartToken). Nil where the construct has no such word.
   TLzVisitedAbs* Slot1 = nullptr;
   TLzVisitedAbs* Slot2 = nullptr;
   TLzVisitedAbs* Slot3 = nullptr;

@@ -41,7 +41,7 @@ void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
 
 }  // namespace
 
-TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 2; }
+TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkAttr; }
 
 TLz_Attr::~TLz_Attr() = default;
 

@@ -100,7 +100,7 @@ void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOptio
 
 // ---- TLz_List ----------------------------------------------------------------------
 
-TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 80; }
+TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkList; }
 
 int32_t TLz_List::Add(TLzVisitedAbs* Item) {
   // The allocator hands out no less than room for three pointers: a list
@@ -164,7 +164,7 @@ TSourceToken* TLz_List::EndToken() {
 
 TLzValue* CreateValueNode(TSourceToken* Token) {
   auto* value = new TLzValue(nullptr);
-  value->NodeKind = 71;
+  value->NodeKind = nkValue;
   value->SetToken(Token);
   return value;
 }

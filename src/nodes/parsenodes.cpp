@@ -14,7 +14,7 @@ void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    if (SetOperator != 0) {
+    if (SetOperator != soNone) {
       Walk(LeftQuery, Visitor);
       Walk(SetOperatorToken, Visitor);
       Walk(RightQuery, Visitor);

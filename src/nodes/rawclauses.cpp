@@ -68,7 +68,7 @@ TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner)
     : TLz_Node(AOwner),
       WhenMatched(new TLz_DummyNode(this)),
       WhenNotMatched(new TLz_DummyNode(this)) {
-  NodeKind = 42;
+  NodeKind = nkMergeStmt;
 }
 
 // ---- TLz_MssqlOptionClause -----------------------------------------------------------
@@ -132,14 +132,14 @@ void TLz_MySQLGroupConcat::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner)
     : TLz_Node(AOwner), NamePart(new TLz_DummyNode(this)), ValuePart(new TLz_DummyNode(this)) {
-  NodeKind = 335;
+  NodeKind = nkMySQLCreateTableOption;
 }
 
 WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
   TPartText text(Pretty);
   text.Part(NamePart->Slot1).Part(NamePart->Slot2).Part(NamePart->Slot3).Part(EqualToken);
   text.Lit(u" ");
-  if (auto* items = dynamic_cast<TLz_List*>(ValuePart->Node5)) {
+  if (TLz_List* items = ValuePart->List1()) {
     text.Glue(ValuePart->Slot1).Lit(GetTokenOrNodeListPrettyText(items, false));
     text.Glue(ValuePart->Slot2);
   } else {
@@ -156,7 +156,7 @@ void TLz_MySQLCreateTableOption::Iterate(TLzVisitorAbs* Visitor) {
     Walk(NamePart->Slot3, Visitor);
     Walk(EqualToken, Visitor);
     Walk(ValuePart->Slot1, Visitor);
-    if (auto* items = dynamic_cast<TLz_List*>(ValuePart->Node5)) {
+    if (TLz_List* items = ValuePart->List1()) {
       IterateTokenOrNodeList(items, Visitor);
       Walk(ValuePart->Slot2, Visitor);
     }

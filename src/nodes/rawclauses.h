@@ -2,6 +2,9 @@
 // the raw MERGE, SQL Server OPTION, the raw CREATE DATABASE, MySQL
 // GROUP_CONCAT arguments and table options, the table sample, a WITH-list
 // item, the DB2 VALUES clause, data-change table reference and INCLUDE list.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +21,7 @@ class TLz_SelectLimitClause : public TLz_Node {
   LZ_CLASS(TLz_SelectLimitClause)
  public:
   explicit TLz_SelectLimitClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 290;
+    NodeKind = nkSelectLimitClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -46,10 +49,12 @@ class TLz_MergeStmt : public TLz_Node {
   TSourceToken* UsingToken = nullptr;
   TSourceToken* OnToken = nullptr;
   // Slot1..3 WHEN MATCHED THEN; Node1 the update part (Slot1 UPDATE, Slot2
-  // SET, Node5 the SET list, Slot3 DELETE, Node1 the DELETE condition).
+  // SET, List1 the SET list, Slot3 DELETE, Node1 the DELETE condition).
+  // Made by the constructor.
   TLz_DummyNode* WhenMatched;
   // Slot1..4 WHEN NOT MATCHED THEN; Node1 the insert part (Slot1..6 INSERT
-  // ( ) VALUES ( ), Node5 the columns, Node6 the values).
+  // ( ) VALUES ( ), List1 the columns, Node6 the values). Made by the
+  // constructor.
   TLz_DummyNode* WhenNotMatched;
   TLz_Node* SourceName = nullptr;
   TLz_SelectStmt* UsingQuery = nullptr;
@@ -72,7 +77,7 @@ class TLz_MssqlOptionClause : public TLz_Node {
   LZ_CLASS(TLz_MssqlOptionClause)
  public:
   explicit TLz_MssqlOptionClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 95;
+    NodeKind = nkMssqlOptionClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -91,7 +96,7 @@ class TLz_CreateDatabaseStmt : public TLz_Node {
   LZ_CLASS(TLz_CreateDatabaseStmt)
  public:
   explicit TLz_CreateDatabaseStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 55;
+    NodeKind = nkCreateDatabaseStmt;
   }
 
   TSourceToken* CreateToken = nullptr;
@@ -132,7 +137,7 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
   WideString GetPrettyText() override { return Text(true); }
 
   TLz_DummyNode* NamePart;   // Slot1..3 the words of the name
-  TLz_DummyNode* ValuePart;  // Slot1 the value; or Slot1 "(", Node5 items, Slot2 ")"
+  TLz_DummyNode* ValuePart;  // Slot1 the value; or Slot1 "(", List1 the items, Slot2 ")"
   TSourceToken* EqualToken = nullptr;
 
  private:
@@ -144,7 +149,9 @@ class TLz_MySQLCreateTableOption : public TLz_Node {
 class TLz_TableSample : public TLz_Node {
   LZ_CLASS(TLz_TableSample)
  public:
-  explicit TLz_TableSample(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 359; }
+  explicit TLz_TableSample(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTableSample;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -183,7 +190,7 @@ class TLz_Common_table_expression : public TLz_Node {
   LZ_CLASS(TLz_Common_table_expression)
  public:
   explicit TLz_Common_table_expression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 293;
+    NodeKind = nkCommonTableExpression;
   }
 
   TLz_Attr* Name = nullptr;
@@ -198,7 +205,9 @@ class TLz_Common_table_expression : public TLz_Node {
 class TLz_ValueClause : public TLz_Node {
   LZ_CLASS(TLz_ValueClause)
  public:
-  explicit TLz_ValueClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 305; }
+  explicit TLz_ValueClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkValueClause;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
@@ -218,7 +227,7 @@ class TLz_DataChangeTableRef : public TLz_Node {
   LZ_CLASS(TLz_DataChangeTableRef)
  public:
   explicit TLz_DataChangeTableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 317;
+    NodeKind = nkDataChangeTableRef;
   }
 
   TSourceToken* FirstKeyword = nullptr;
@@ -233,7 +242,9 @@ class TLz_DataChangeTableRef : public TLz_Node {
 class TLz_IncludeColumns : public TLz_Node {
   LZ_CLASS(TLz_IncludeColumns)
  public:
-  explicit TLz_IncludeColumns(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 43; }
+  explicit TLz_IncludeColumns(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkIncludeColumns;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }

@@ -3,6 +3,9 @@
 // federated OPTIONS list, generated columns, materialized query table
 // options, check-constraint attributes and column alterations. Their XML is
 // the node base's, made from their walk.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,7 @@ class TLz_Db2SequenceKeySpec : public TLz_Node {
   LZ_CLASS(TLz_Db2SequenceKeySpec)
  public:
   explicit TLz_Db2SequenceKeySpec(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 306;
+    NodeKind = nkDb2SequenceKeySpec;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -37,7 +40,9 @@ class TLz_Db2SequenceKeySpec : public TLz_Node {
 class TLz_Db2OrganizeBy : public TLz_Node {
   LZ_CLASS(TLz_Db2OrganizeBy)
  public:
-  explicit TLz_Db2OrganizeBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 307; }
+  explicit TLz_Db2OrganizeBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkDb2OrganizeBy;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -63,7 +68,7 @@ class TLz_Db2InTablespace : public TLz_Node {
   LZ_CLASS(TLz_Db2InTablespace)
  public:
   explicit TLz_Db2InTablespace(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 308;
+    NodeKind = nkDb2InTablespace;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -84,7 +89,7 @@ class TLz_Db2CreateTablePartition : public TLz_Node {
   LZ_CLASS(TLz_Db2CreateTablePartition)
  public:
   explicit TLz_Db2CreateTablePartition(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 309;
+    NodeKind = nkDb2CreateTablePartition;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -108,7 +113,7 @@ class TLz_Db2CreateTableOptions : public TLz_Node {
   LZ_CLASS(TLz_Db2CreateTableOptions)
  public:
   explicit TLz_Db2CreateTableOptions(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 310;
+    NodeKind = nkDb2CreateTableOptions;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -130,7 +135,7 @@ class TLz_Db2GeneratedColumnSpec : public TLz_Node {
   LZ_CLASS(TLz_Db2GeneratedColumnSpec)
  public:
   explicit TLz_Db2GeneratedColumnSpec(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 311;
+    NodeKind = nkDb2GeneratedColumnSpec;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -158,7 +163,7 @@ class TLz_Db2MaterializedQueryTableOptions : public TLz_Node {
   LZ_CLASS(TLz_Db2MaterializedQueryTableOptions)
  public:
   explicit TLz_Db2MaterializedQueryTableOptions(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 312;
+    NodeKind = nkDb2MaterializedQueryOptions;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -181,7 +186,7 @@ class TLz_Db2CheckConstraintAttributes : public TLz_Node {
   LZ_CLASS(TLz_Db2CheckConstraintAttributes)
  public:
   explicit TLz_Db2CheckConstraintAttributes(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 313;
+    NodeKind = nkDb2CheckConstraintAttributes;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }

@@ -412,7 +412,7 @@ void TLz_MssqlExecParam::AfterLayout() {
 
 TLz_TableValueConstructor::TLz_TableValueConstructor(TLzComponent* AOwner)
     : TLz_Node(AOwner), FieldLists(new TLz_List(this)) {
-  NodeKind = 292;
+  NodeKind = nkTableValueConstructor;
 }
 
 TLz_TableValueConstructor::~TLz_TableValueConstructor() {

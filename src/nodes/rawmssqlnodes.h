@@ -2,6 +2,9 @@
 // and FREETEXTTABLE, PIVOT and UNPIVOT, CREATE INDEX and CREATE VIEW
 // options, the ON filegroup clause, EXECUTE parameters), the VALUES rows
 // and table constructor, and the Oracle XMLQUERY argument part.
+//
+// A token field holds the word it is named for; a field is nil when the
+// construct does not write its part, unless its comment says otherwise.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +22,7 @@ class TLz_MsSQLContainFreeTableRef : public TLz_Node {
   LZ_CLASS(TLz_MsSQLContainFreeTableRef)
  public:
   explicit TLz_MsSQLContainFreeTableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 318;
+    NodeKind = nkMssqlContainsTableRef;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -49,7 +52,7 @@ class TLz_MssqlPivotClause : public TLz_Node {
   LZ_CLASS(TLz_MssqlPivotClause)
  public:
   explicit TLz_MssqlPivotClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 91;
+    NodeKind = nkMssqlPivotClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -75,7 +78,9 @@ class TLz_MssqlPivotClause : public TLz_Node {
 class TLz_MssqlPivotTable : public TLz_Node {
   LZ_CLASS(TLz_MssqlPivotTable)
  public:
-  explicit TLz_MssqlPivotTable(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 94; }
+  explicit TLz_MssqlPivotTable(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkMssqlPivotTable;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -101,7 +106,7 @@ class TLz_CreateIndexOption : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexOption)
  public:
   explicit TLz_CreateIndexOption(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 29;
+    NodeKind = nkCreateIndexOption;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -118,7 +123,7 @@ class TLz_CreateIndexOption_On : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexOption_On)
  public:
   explicit TLz_CreateIndexOption_On(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 26;
+    NodeKind = nkCreateIndexOptionOn;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -143,7 +148,7 @@ class TLz_CreateIndexOption_With : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexOption_With)
  public:
   explicit TLz_CreateIndexOption_With(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 27;
+    NodeKind = nkCreateIndexOptionWith;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -161,7 +166,7 @@ class TLz_CreateIndexOption_Include : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexOption_Include)
  public:
   explicit TLz_CreateIndexOption_Include(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 28;
+    NodeKind = nkCreateIndexOptionInclude;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -182,7 +187,7 @@ class TLz_CreateViewAttribute : public TLz_Node {
   LZ_CLASS(TLz_CreateViewAttribute)
  public:
   explicit TLz_CreateViewAttribute(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 20;
+    NodeKind = nkCreateViewAttribute;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -199,7 +204,7 @@ class TLz_MssqlOnFileGroupClause : public TLz_Node {
   LZ_CLASS(TLz_MssqlOnFileGroupClause)
  public:
   explicit TLz_MssqlOnFileGroupClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 92;
+    NodeKind = nkMssqlOnFileGroupClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -224,7 +229,9 @@ class TLz_MssqlOnFileGroupClause : public TLz_Node {
 class TLz_MssqlExecParam : public TLz_Node {
   LZ_CLASS(TLz_MssqlExecParam)
  public:
-  explicit TLz_MssqlExecParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 93; }
+  explicit TLz_MssqlExecParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkMssqlExecParam;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -246,7 +253,7 @@ class TLz_RowValueExpressionListNode : public TLz_Node {
   LZ_CLASS(TLz_RowValueExpressionListNode)
  public:
   explicit TLz_RowValueExpressionListNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 291;
+    NodeKind = nkRowValueExpressionList;
   }
 
   TSourceToken* LeftParen = nullptr;
@@ -291,7 +298,9 @@ class TLz_TableValueConstructor : public TLz_Node {
 class TLz_XmlQueryParam : public TLz_Node {
   LZ_CLASS(TLz_XmlQueryParam)
  public:
-  explicit TLz_XmlQueryParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 406; }
+  explicit TLz_XmlQueryParam(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkXmlQueryParam;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;

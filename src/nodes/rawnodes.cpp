@@ -297,13 +297,13 @@ void TLz_CreateViewSqlStatement::SetViewClause(TLz_Node* Clause) {
   ViewClause23 = ViewClause24 = ViewClause25 = nullptr;
   if (Clause == nullptr) return;
   switch (Clause->NodeKind) {
-    case 23:
+    case nkOracleViewAliasClause:
       ViewClause23 = Clause;
       break;
-    case 24:
+    case nkOracleViewClause24:
       ViewClause24 = Clause;
       break;
-    case 25:
+    case nkOracleViewClause25:
       ViewClause25 = Clause;
       break;
     default:
@@ -326,9 +326,9 @@ void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node
     if (Select->ForUpdateClause != nullptr) {
       throw Exception("Multiple FOR UPDATE clauses not allowed");
     }
-    if (ForClause->NodeKind == 61) {
+    if (ForClause->NodeKind == nkForUpdateClause) {
       Select->ForUpdateClause = ForClause;
-    } else if (ForClause->NodeKind == 140) {
+    } else if (ForClause->NodeKind == nkMssqlForClause) {
       Select->ForClause = ForClause;
     }
   }
@@ -346,13 +346,13 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
     if (item == nullptr) continue;
     item->Tag = i + 1;
     switch (item->NodeKind) {
-      case 61:
+      case nkForUpdateClause:
         Select->ForUpdateClause = item;
         break;
-      case 140:
+      case nkMssqlForClause:
         Select->ForClause = item;
         break;
-      case 52: {
+      case nkDummy: {
         auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
         TSourceToken* with = dummy ? raw::AsToken(dummy->Slot1) : nullptr;
         if (with != nullptr && with->TokenCode == kIsolationWith) {

@@ -31,7 +31,9 @@ class TLz_CreateViewAttribute;
 class TLz_SortGroupBy : public TLz_Node {
   LZ_CLASS(TLz_SortGroupBy)
  public:
-  explicit TLz_SortGroupBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 295; }
+  explicit TLz_SortGroupBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkSortGroupBy;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
@@ -43,7 +45,7 @@ class TLz_SortGroupBy : public TLz_Node {
   void AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location);
 
   TSourceToken* DirectionToken = nullptr;  // ASC or DESC
-  int32_t NullsOrder = kNoValue;           // 1 NULLS FIRST, 2 NULLS LAST, 0 none
+  int32_t NullsOrder = kNoValue;           // TLzNullsOrder (nodes/dummynode.h)
   // IntValue1 the nulls order; keyword tokens NULLS and FIRST or LAST.
   TLz_DummyNode* NullsNode = nullptr;
   TLz_Node* SortKey = nullptr;  // an expression, or a query node
@@ -58,15 +60,17 @@ class TLz_SortGroupBy : public TLz_Node {
  private:
   WideString Text(bool Pretty);
   // A query as sort key is written by the statement model.
-  bool SortKeyIsQuery() const { return SortKey != nullptr && SortKey->NodeKind == 300; }
-  bool HasNullsPart() const { return NullsNode != nullptr && NullsNode->IntValue1 != 0; }
+  bool SortKeyIsQuery() const { return SortKey != nullptr && SortKey->NodeKind == nkSelectStmt; }
+  bool HasNullsPart() const { return NullsNode != nullptr && NullsNode->IntValue1 != kNullsNone; }
 };
 
 // One item of a select list, of a VALUES row or of a target list.
 class TLz_ResTarget : public TLz_Node {
   LZ_CLASS(TLz_ResTarget)
  public:
-  explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 285; }
+  explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkResTarget;
+  }
 
   TLz_Node* Value = nullptr;
   bool AliasFlag = false;  // written with an alias clause
@@ -77,11 +81,14 @@ class TLz_ResTarget : public TLz_Node {
 class TLz_TableRef : public TLz_Node {
   LZ_CLASS(TLz_TableRef)
  public:
-  explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 304; }
+  explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTableRef;
+  }
 
-  // By its node kind: 2 a name, 56 an expression, 64 a function call, 292 a
-  // table value constructor, 300 a query, 317 a data-change reference, 318
-  // a full-text table, 319 OPENROWSET, 320 OPENXML.
+  // The source, told by its node kind: a name (nkAttr), an expression,
+  // a function call, a table value constructor, a query (nkSelectStmt), a
+  // DB2 data-change reference, a SQL Server full-text table, OPENROWSET or
+  // OPENXML.
   TLz_Node* ReferencedNode = nullptr;
   bool TableFlag = false;  // TABLE ( ... )
   TLz_List* HintList = nullptr;
@@ -109,7 +116,9 @@ class TLz_TableRef : public TLz_Node {
 class TLz_JoinQual : public TLz_Node {
   LZ_CLASS(TLz_JoinQual)
  public:
-  explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 77; }
+  explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkJoinQual;
+  }
 
   int32_t QualKind = 0;  // 1 USING, 2 ON
   TLz_List* UsingList = nullptr;
@@ -121,7 +130,7 @@ class TLz_hierarchial_query_clause : public TLz_Node {
   LZ_CLASS(TLz_hierarchial_query_clause)
  public:
   explicit TLz_hierarchial_query_clause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 69;
+    NodeKind = nkHierarchicalClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -154,7 +163,7 @@ class TLz_for_update_clause : public TLz_Node {
   LZ_CLASS(TLz_for_update_clause)
  public:
   explicit TLz_for_update_clause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 61;
+    NodeKind = nkForUpdateClause;
   }
 
   TLz_List* OfList = nullptr;
@@ -166,52 +175,66 @@ class TLz_for_update_clause : public TLz_Node {
 };
 
 // ---- raw DML statements -------------------------------------------------------------
+//
+// In the statement nodes below a field is nil (0, false) when the statement
+// does not write its part, unless its comment says otherwise. Each node is
+// read by its statement class; a dialect fills only the fields of its forms.
 
 class TLz_InsertStmt : public TLz_Node {
   LZ_CLASS(TLz_InsertStmt)
  public:
-  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 73; }
+  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkInsertStmt;
+  }
 
-  TLz_List* ValuesList = nullptr;  // one row of TLz_ResTarget
-  TLz_SelectStmt* Query = nullptr;
-  TLz_Node* ExecuteNode = nullptr;
-  TLz_Node* ReturningClause = nullptr;
-  bool IntoFlag = true;
+  // One VALUES row of TLz_ResTarget (the vendors without row lists).
+  TLz_List* ValuesList = nullptr;
+  TLz_SelectStmt* Query = nullptr;      // INSERT ... query
+  TLz_Node* ExecuteNode = nullptr;      // SQL Server INSERT ... EXECUTE
+  TLz_Node* ReturningClause = nullptr;  // TLzReturningClause
+  bool IntoFlag = true;                 // the INTO word is written
   TLz_TableRef* TargetTable = nullptr;
-  TLz_Node* ValuesNode = nullptr;  // VALUES ( ) or DEFAULT VALUES keywords
-  TSourceToken* SetToken = nullptr;
-  TLz_List* SetList = nullptr;
-  uint8_t DefaultValues = 0;
+  // Keyword tokens VALUES and the "(" ")" of a single row, or DEFAULT VALUES.
+  TLz_Node* ValuesNode = nullptr;
+  TSourceToken* SetToken = nullptr;  // MySQL INSERT ... SET
+  TLz_List* SetList = nullptr;       // its assignments
+  uint8_t DefaultValues = 0;         // DEFAULT VALUES is written
+  // Several VALUES rows: TLz_RowValueExpressionListNode items (SQL Server,
+  // MySQL) or expressions (DB2).
   TLz_List* ValueRows = nullptr;
-  TLz_DummyNode* IsolationClause = nullptr;
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TSourceToken* SourceKeywordToken = nullptr;
-  TLz_Node* TableFunctionSource = nullptr;
-  TLz_Node* OutputClause = nullptr;
+  TLz_DummyNode* IsolationClause = nullptr;     // DB2: Slot1 WITH, Slot2 the level
+  TLz_IncludeColumns* IncludeClause = nullptr;  // DB2 INCLUDE
+  TSourceToken* SourceKeywordToken = nullptr;   // Oracle: the word before the source
+  TLz_Node* TableFunctionSource = nullptr;      // Oracle: a table function as source
+  TLz_Node* OutputClause = nullptr;             // SQL Server OUTPUT
   TLz_Node* TopClause = nullptr;
-  TSourceToken* WithToken = nullptr;
-  TSourceToken* WithToken2 = nullptr;
-  TLz_List* WithList = nullptr;
-  TLz_Node* NameSource = nullptr;
+  TSourceToken* WithToken = nullptr;   // WITH of the common table expressions
+  TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
+  TLz_List* WithList = nullptr;        // the common table expressions
+  TLz_Node* NameSource = nullptr;      // Oracle: a name as source
 };
 
 // Keyword tokens: 0 UPDATE, 1 SET.
 class TLz_UpdateStmt : public TLz_Node {
   LZ_CLASS(TLz_UpdateStmt)
  public:
-  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 327; }
+  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkUpdateStmt;
+  }
 
-  TLz_List* SetList = nullptr;
+  TLz_List* SetList = nullptr;  // the assignments (expressions)
   TLz_Node* WhereCondition = nullptr;
-  TLz_Node* WhereClause = nullptr;
-  TLz_Node* ReturningClause = nullptr;
-  TLz_TableRef* TargetTable = nullptr;
+  TLz_Node* WhereClause = nullptr;      // keyword tokens WHERE ...
+  TLz_Node* ReturningClause = nullptr;  // TLzReturningClause
+  TLz_TableRef* TargetTable = nullptr;  // Oracle, DB2
+  // TLz_TableRef and TLz_JoinExpr items (SQL Server, MS Access, MySQL), in
+  // place of TargetTable.
   TLz_List* TargetTableList = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_Node* FromClause = nullptr;
+  TLz_Node* FromClause = nullptr;  // keyword token 0 FROM
   TLz_SelectLimitClause* LimitClause = nullptr;
-  TLz_Node* OrderByClause = nullptr;
-  TLz_DummyNode* IsolationClause = nullptr;
+  TLz_Node* OrderByClause = nullptr;         // List1 the TLz_SortGroupBy items
+  TLz_DummyNode* IsolationClause = nullptr;  // DB2: Slot1 WITH, Slot2 the level
   TLz_IncludeColumns* IncludeClause = nullptr;
   TLz_Node* OutputClause = nullptr;
   TLz_Node* TopClause = nullptr;
@@ -224,7 +247,9 @@ class TLz_UpdateStmt : public TLz_Node {
 class TLz_DeleteStmt : public TLz_Node {
   LZ_CLASS(TLz_DeleteStmt)
  public:
-  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 41; }
+  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkDeleteStmt;
+  }
 
   TLz_Node* WhereCondition = nullptr;
   TLz_Node* WhereClause = nullptr;
@@ -233,8 +258,8 @@ class TLz_DeleteStmt : public TLz_Node {
   uint8_t NoFrom = 0;  // DELETE without FROM
   TLz_TableRef* TargetTable = nullptr;
   TLz_List* FromList = nullptr;
-  TLz_List* TargetTableList = nullptr;
-  TLz_List* JoinList = nullptr;
+  TLz_List* TargetTableList = nullptr;  // MySQL: the tables deleted from
+  TLz_List* JoinList = nullptr;         // MySQL: the sources after FROM or USING
   TLz_Node* FromClause = nullptr;
   TSourceToken* DeleteToken = nullptr;
   TSourceToken* FromToken = nullptr;
@@ -242,14 +267,14 @@ class TLz_DeleteStmt : public TLz_Node {
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_DummyNode* IsolationClause = nullptr;
   TLz_IncludeColumns* IncludeClause = nullptr;
-  TLz_List* AssignmentList = nullptr;
+  TLz_List* AssignmentList = nullptr;  // DB2
   TLz_Node* OutputClause = nullptr;
   TLz_Node* TopClause = nullptr;
   TSourceToken* WithToken = nullptr;
   TSourceToken* WithToken2 = nullptr;
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLz_List* ColumnList = nullptr;
+  TLz_List* ColumnList = nullptr;  // MS Access: DELETE columns FROM ...
 };
 
 // ---- raw DDL statements -------------------------------------------------------------
@@ -257,28 +282,31 @@ class TLz_DeleteStmt : public TLz_Node {
 class TLz_CreateTableStmt : public TLz_Node {
   LZ_CLASS(TLz_CreateTableStmt)
  public:
-  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 19; }
+  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkCreateTableStmt;
+  }
 
   TLz_List* ColumnNameList = nullptr;  // CREATE TABLE t (a, b) AS query
   TLz_SelectStmt* AsQuery = nullptr;
   TLz_Attr* TableName = nullptr;
-  TLz_List* ElementList = nullptr;  // column definitions and table constraints
-  uint8_t TemporaryKind = 0;
-  TLz_List* TableOptionList = nullptr;
+  // Column definitions (nkColumnDef) and table constraints (nkConstraint).
+  TLz_List* ElementList = nullptr;
+  uint8_t TemporaryKind = 0;            // TCreateTableSqlStatement::TemporaryKind's values
+  TLz_List* TableOptionList = nullptr;  // MySQL table options
   TSourceToken* AsToken = nullptr;
   TLz_DummyNode* MySQLAsPart = nullptr;      // Slot1 AS, Slot2 IGNORE or REPLACE
-  TLz_DummyNode* IfNotExistsPart = nullptr;  // Slot1 .. Slot3
+  TLz_DummyNode* IfNotExistsPart = nullptr;  // IF NOT EXISTS in Slot1 .. Slot3
   TSourceToken* LikeToken = nullptr;
   TLz_Node* LikeSource = nullptr;
   TSourceToken* LikeCloseToken = nullptr;
   TLz_Node* LikeParenMark = nullptr;
   int32_t MySQLForm = 0;
-  TLz_MssqlOnFileGroupClause* OnPart = nullptr;
-  TLz_Node* CreateKeywordsPart = nullptr;
-  TSourceToken* TextImageOnToken = nullptr;
+  TLz_MssqlOnFileGroupClause* OnPart = nullptr;  // SQL Server ON filegroup
+  TLz_Node* CreateKeywordsPart = nullptr;        // the words between CREATE and TABLE
+  TSourceToken* TextImageOnToken = nullptr;      // SQL Server TEXTIMAGE_ON
   TLz_Node* TextImageOnPart = nullptr;
-  TLz_Node* PropertiesClause = nullptr;
-  TLz_Node* OnCommitPart = nullptr;
+  TLz_Node* PropertiesClause = nullptr;  // Oracle: the first properties clause
+  TLz_Node* OnCommitPart = nullptr;      // Oracle: the ON COMMIT part, four tokens
   TLz_Node* Db2Clause1 = nullptr;
   TLz_Node* Db2Clause2 = nullptr;
   TLz_Node* Db2Clause3 = nullptr;
@@ -289,29 +317,34 @@ class TLz_CreateTableStmt : public TLz_Node {
 class TLz_DropTableStmt : public TLz_Node {
   LZ_CLASS(TLz_DropTableStmt)
  public:
-  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 49; }
+  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkDropTableStmt;
+  }
 
-  TSourceToken* CascadeToken = nullptr;
+  TSourceToken* CascadeToken = nullptr;  // Oracle CASCADE CONSTRAINTS, PURGE
   TSourceToken* ConstraintsToken = nullptr;
   TSourceToken* PurgeToken = nullptr;
-  TLz_Node* IfExistsNode = nullptr;  // keyword tokens IF, EXISTS
-  TLz_Node* RestrictOrCascade = nullptr;
-  uint8_t TemporaryKind = 0;
-  TLz_DummyNode* TemporaryWordNode = nullptr;  // Slot1, Slot2
-  TLz_List* TableNameList = nullptr;
+  TLz_Node* IfExistsNode = nullptr;            // MySQL: keyword tokens IF, EXISTS
+  TLz_Node* RestrictOrCascade = nullptr;       // MySQL
+  uint8_t TemporaryKind = 0;                   // copied from TemporaryWordNode
+  TLz_DummyNode* TemporaryWordNode = nullptr;  // MySQL: the words in Slot1, Slot2
+  TLz_List* TableNameList = nullptr;           // MySQL: name tokens, in place of TableName
   TLz_Attr* TableName = nullptr;
 };
 
 class TLz_alterTableStmt : public TLz_Node {
   LZ_CLASS(TLz_alterTableStmt)
  public:
-  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 6; }
+  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkAlterTableStmt;
+  }
 
   TSourceToken* AlterToken = nullptr;
   TSourceToken* TableToken = nullptr;
   TLz_Attr* TableName = nullptr;
-  TSourceToken* IgnoreToken = nullptr;
-  TLz_List* OptionList = nullptr;
+  TSourceToken* IgnoreToken = nullptr;  // MySQL
+  TLz_List* OptionList = nullptr;       // TLzAlterTableOption items
+  // One MySQL form's table options, in place of OptionList.
   TLz_List* MySQLTableOptionList = nullptr;
   TLz_Node* OracleTrailingClause = nullptr;
 };
@@ -321,45 +354,46 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_CreateViewSqlStatement)
  public:
   explicit TLz_CreateViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 21;
+    NodeKind = nkCreateViewStmt;
   }
   // Clears the three view-clause slots, then keeps Clause in the slot of its
-  // node kind (23, 24 or 25); a clause of another kind is dropped.
+  // node kind (nkOracleViewAliasClause, nkOracleViewClause24 or 25); a
+  // clause of another kind is dropped.
   void SetViewClause(TLz_Node* Clause);
 
   TLz_Attr* ViewName = nullptr;
-  uint8_t ForceKind = 0;
+  uint8_t ForceKind = 0;  // 0 none, 1 FORCE, 2 NOFORCE
   bool OrReplace = false;
   TLz_SelectStmt* Query = nullptr;
   TLz_List* ColumnAliasList = nullptr;
-  TLz_Node* ColumnAliasNode = nullptr;
-  TLz_Node* ViewClause23 = nullptr;
+  TLz_Node* ColumnAliasNode = nullptr;  // keyword tokens: the list's "(" and ")"
+  TLz_Node* ViewClause23 = nullptr;     // set by SetViewClause
   TLz_Node* ViewClause24 = nullptr;
   TLz_Node* ViewClause25 = nullptr;
-  uint8_t CheckOption = 0;
-  WideString ConstraintName;
-  TSourceToken* ForceToken = nullptr;
-  TLz_DummyNode* CheckOptionClause = nullptr;
-  TLz_DummyNode* ViewOptionsNode = nullptr;
-  TLz_CreateViewAttribute* ViewAttribute = nullptr;
+  uint8_t CheckOption = 0;                           // a TLzSubqueryRestriction, 0 without
+  WideString ConstraintName;                         // the check option's CONSTRAINT name
+  TSourceToken* ForceToken = nullptr;                // FORCE or NOFORCE
+  TLz_DummyNode* CheckOptionClause = nullptr;        // keyword tokens WITH, CHECK, OPTION
+  TLz_DummyNode* ViewOptionsNode = nullptr;          // MySQL: three words in Slot1 .. Slot3
+  TLz_CreateViewAttribute* ViewAttribute = nullptr;  // SQL Server
 };
 
 class TLz_CreateIndexSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_CreateIndexSqlStatement)
  public:
   explicit TLz_CreateIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 30;
+    NodeKind = nkCreateIndexStmt;
   }
 
   TLz_Node* IndexName = nullptr;
   TLz_Attr* TableName = nullptr;
   // Node1 the column expression, Slot1 ASC or DESC.
   TLz_List* ColumnList = nullptr;
-  uint8_t IndexKind = 0;
+  uint8_t IndexKind = 0;  // an ordinal of the statement's index-kind set
   TSourceToken* UniqueToken = nullptr;
-  TLz_DummyNode* QualifierNode = nullptr;
-  TSourceToken* ClusteredToken = nullptr;
-  TLz_CreateIndexOption* IndexOption = nullptr;
+  TLz_DummyNode* QualifierNode = nullptr;        // three words in Slot1 .. Slot3
+  TSourceToken* ClusteredToken = nullptr;        // CLUSTERED or NONCLUSTERED
+  TLz_CreateIndexOption* IndexOption = nullptr;  // SQL Server option tail
   TLz_Node* OracleIndexOption = nullptr;
   TSourceToken* OnToken = nullptr;
   TSourceToken* ForToken = nullptr;
@@ -368,14 +402,14 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   TSourceToken* IndexToken = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
-  TLz_TableRef* JoinTableRef = nullptr;
+  TLz_TableRef* JoinTableRef = nullptr;  // a table the statement turns into a join
 };
 
 class TLz_DropViewSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_DropViewSqlStatement)
  public:
   explicit TLz_DropViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 51;
+    NodeKind = nkDropViewStmt;
   }
 
   TLz_Node* ViewName = nullptr;
@@ -386,7 +420,7 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
   LZ_CLASS(TLz_DropIndexSqlStatement)
  public:
   explicit TLz_DropIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
-    NodeKind = 50;
+    NodeKind = nkDropIndexStmt;
   }
 
   TLz_Node* IndexName = nullptr;
@@ -396,8 +430,8 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
 // ---- routines of the grammar actions ------------------------------------------------
 
 // Attaches the trailing options of a query block: an ORDER BY list, a FOR
-// clause (a locking clause, kind 61, or a SQL Server FOR clause, kind 140)
-// and a LIMIT clause. Raises Exception on a second ORDER BY list or a second
+// clause (a locking clause, nkForUpdateClause, or a SQL Server FOR clause,
+// nkMssqlForClause) and a LIMIT clause. Raises Exception on a second ORDER BY list or a second
 // locking clause; nothing is stored by the failing step. Nil Select does
 // nothing.
 void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node* ForClause,

@@ -256,14 +256,14 @@ TSourceToken* TLz_SelectDistinct::Keyword(int32_t Index) {
 
 WideString TLz_SelectDistinct::Text(bool Pretty) {
   switch (DistinctForm) {
-    case 2:
+    case dfDistinctOn:
       return TokenText(Keyword(0), Pretty) + u" " + TokenText(Keyword(1), Pretty) +
              TokenText(Keyword(2), Pretty) + GetListPrettyText(OnList) +
              TokenText(Keyword(3), Pretty);
-    case 1:
-    case 3:
-    case 4:
-    case 5:
+    case dfDistinct:
+    case dfAll:
+    case dfUnique:
+    case dfDistinctRow:
       return TokenText(Keyword(0), Pretty);
     default:
       return {};
@@ -273,13 +273,14 @@ WideString TLz_SelectDistinct::Text(bool Pretty) {
 void TLz_SelectDistinct::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    if (DistinctForm == 2) {
+    if (DistinctForm == dfDistinctOn) {
       Walk(Keyword(0), Visitor);
       Walk(Keyword(1), Visitor);
       Walk(Keyword(2), Visitor);
       IterateNodesWithSeparators(OnList, Visitor);
       Walk(Keyword(3), Visitor);
-    } else if (DistinctForm == 1 || (DistinctForm >= 3 && DistinctForm <= 5)) {
+    } else if (DistinctForm == dfDistinct ||
+               (DistinctForm >= dfAll && DistinctForm <= dfDistinctRow)) {
       Walk(Keyword(0), Visitor);
     }
     Visitor->PostVisit(this);
@@ -288,7 +289,9 @@ void TLz_SelectDistinct::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- TLz_AliasClause ------------------------------------------------------------------
 
-TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 5; }
+TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner) : TLz_Node(AOwner) {
+  NodeKind = nkAliasClause;
+}
 
 TLz_AliasClause::~TLz_AliasClause() = default;
 

@@ -23,7 +23,9 @@ inline constexpr uint8_t kTypeCodeDottedName = 100;
 class TLz_TypeName : public TLz_Node {
   LZ_CLASS(TLz_TypeName)
  public:
-  explicit TLz_TypeName(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 322; }
+  explicit TLz_TypeName(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkTypeName;
+  }
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -82,12 +84,16 @@ class TLz_TypeName : public TLz_Node {
 class TLz_SelectDistinct : public TLz_Node {
   LZ_CLASS(TLz_SelectDistinct)
  public:
-  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 289; }
+  explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkSelectDistinct;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
 
-  uint8_t DistinctForm = 0;  // 2 DISTINCT ON (list); 1, 3..5 one keyword
+  // TLzDistinctForm: dfNone when the query has no such word; dfDistinctOn
+  // with OnList, every other form its one keyword.
+  uint8_t DistinctForm = dfNone;
   int32_t Int1 = 0;
   TLz_List* OnList = nullptr;
 
@@ -128,23 +134,46 @@ class TLz_AliasClause : public TLz_Node {
   std::unique_ptr<TSourceToken> FOwnAsToken;
 };
 
+// TLz_JoinExpr::JoinType, the grammar's join code; the join model maps it to
+// the kind of its join item. Each OUTER form is its plain form plus
+// kJoinOuterStep.
+enum TLzJoinCode : uint8_t {
+  jcCross = 0,
+  jcNatural = 1,
+  jcFull = 3,
+  jcLeft = 4,
+  jcRight = 5,
+  jcFullOuter = 6,
+  jcLeftOuter = 7,
+  jcRightOuter = 8,
+  jcInner = 9,           // JOIN, or INNER JOIN
+  jcParenthesized = 10,  // ( join ): LeftItem alone, the parentheses its keyword tokens
+  jcCrossApply = 11,
+  jcOuterApply = 12,
+};
+inline constexpr uint8_t kJoinOuterStep = jcFullOuter - jcFull;
+
 // A join of a FROM list as the grammar builds it.
 class TLz_JoinExpr : public TLz_Node {
   LZ_CLASS(TLz_JoinExpr)
  public:
-  explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 76; }
+  explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkJoinExpr;
+  }
 
-  uint8_t JoinType = 0;
+  uint8_t JoinType = jcCross;    // TLzJoinCode
   TLz_Node* LeftItem = nullptr;  // a table reference or a nested join
-  TLz_Node* RightItem = nullptr;
+  TLz_Node* RightItem = nullptr;  // likewise; nil for jcParenthesized
   TLz_Node* Item3 = nullptr;
-  TLz_Node* Qualifier = nullptr;  // ON condition or USING list
-  TLz_Node* DialectPart1 = nullptr;
+  TLz_Node* Qualifier = nullptr;  // ON condition or USING list (TLz_JoinQual); nil without
+  TLz_Node* DialectPart1 = nullptr;  // the alias of a parenthesised join; nil without
   TLz_Node* DialectPart2 = nullptr;
   TLz_Node* DialectPart3 = nullptr;
   TLz_Node* DialectPart4 = nullptr;
   TLz_Node* DialectPart5 = nullptr;
-  TLz_DummyNode* JoinTypeNode = nullptr;  // slots 1 and 2: the join-type words
+  // Slot1 and Slot2 the join-type words (LEFT, OUTER), IntValue1 the join
+  // code; nil for joins without such words.
+  TLz_DummyNode* JoinTypeNode = nullptr;
   TSourceToken* HintToken = nullptr;
 };
 

@@ -19,6 +19,7 @@
 
 #include "base/lzbasetype.h"
 #include "base/lzcomponent.h"
+#include "nodes/nodekinds.h"
 #include "nodes/tokentext.h"
 #include "platform/lzobjlist.h"
 #include "platform/widestr.h"
@@ -483,7 +484,10 @@ class TLz_Node : public TLzVisitedAbs {
   static void SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
                                     int32_t Indent);
 
-  uint16_t NodeKind = 0;
+  // The node's kind (TLzNodeKind, nodes/nodekinds.def): set by the class's
+  // constructor, or by a grammar action that gives a general-purpose node a
+  // shape of its own.
+  uint16_t NodeKind = nkNone;
   TDbVendor DbVendor = DbVMssql;
   // Expression walks: 1 left subtree entered, 2 right subtree entered.
   uint8_t WalkMark = 0;
@@ -594,7 +598,7 @@ class TLzValue : public TLz_Node {
   TSourceToken* Token = nullptr;
 };
 
-// A new value node (kind 71) for the token, without owner.
+// A new value node (nkValue) for the token, without owner.
 TLzValue* CreateValueNode(TSourceToken* Token);
 
 class TLzValueList : public TLz_Node {

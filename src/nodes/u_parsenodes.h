@@ -16,7 +16,7 @@ namespace lz {
 class TLz_Const : public TLz_Node {
   LZ_CLASS(TLz_Const)
  public:
-  explicit TLz_Const(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 32; }
+  explicit TLz_Const(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkConst; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
@@ -58,7 +58,9 @@ class TLz_Const : public TLz_Node {
 class TLz_SelectStmt : public TLz_Node {
   LZ_CLASS(TLz_SelectStmt)
  public:
-  explicit TLz_SelectStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 300; }
+  explicit TLz_SelectStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkSelectStmt;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
 
   // One more pair of parentheses around the whole node.
@@ -70,48 +72,62 @@ class TLz_SelectStmt : public TLz_Node {
   // The SELECT keyword: the keyword token after the parentheses.
   TSourceToken* SelectKeyword();
 
+  // A query block's parts. A set-operation node has none of them: its
+  // parts are SetOperator, the two queries and the trailing clauses below.
+  //
+  // The DISTINCT part (TLz_SelectDistinct); the Oracle grammar always makes
+  // one, of form dfNone when no word is written.
   TLz_Node* DistinctClause = nullptr;
-  TLz_Node* TopClause = nullptr;
-  TLz_Node* IntoTarget = nullptr;
+  TLz_Node* TopClause = nullptr;   // SQL Server and MS Access TOP; nil without one
+  TLz_Node* IntoTarget = nullptr;  // the INTO target (a list or one expression); nil without INTO
+  // The INTO words (a TLz_DummyNode whose IntValue1 is a TLzIntoForm); the
+  // Oracle grammar gives it even without INTO, then with no words.
   TLz_Node* IntoClause = nullptr;
-  TLz_List* SelectList = nullptr;
-  TLz_List* FromList = nullptr;
+  TLz_List* SelectList = nullptr;  // TLz_ResTarget items
+  TLz_List* FromList = nullptr;    // TLz_TableRef and TLz_JoinExpr items; nil without FROM
   TLz_Node* FromClause = nullptr;  // keyword token 0 FROM
-  TLz_Node* WhereCondition = nullptr;
-  TLz_Node* WhereClause = nullptr;  // WHERE, or WHERE CURRENT OF
+  TLz_Node* WhereCondition = nullptr;  // nil without WHERE
+  TLz_Node* WhereClause = nullptr;     // keyword tokens WHERE, or WHERE CURRENT OF
+  // The grouping items (TLzGroupByItem), also the GROUP BY node's List1;
+  // nil without GROUP BY.
   TLz_List* GroupByList = nullptr;
-  TLz_Node* GroupByClause = nullptr;
-  TLz_Node* HavingCondition = nullptr;
-  TLz_Node* HavingClause = nullptr;
-  TLz_Node* HierarchicalClause = nullptr;
-  TSourceToken* SelectToken = nullptr;
-  TLz_List* OrderByList = nullptr;
-  TLz_Node* OrderByClause = nullptr;
-  TLz_Node* OptionClause = nullptr;
-  TLz_Node* LimitClause = nullptr;
-  TLz_Node* ForUpdateClause = nullptr;  // node kind 61
-  TLz_Node* ForClause = nullptr;        // node kind 140
-  TLz_Node* ComputeClause = nullptr;
-  // 0 none, 1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT, 5 INTERSECT ALL,
-  // 6 EXCEPT, 7 EXCEPT ALL.
-  uint8_t SetOperator = 0;
-  TSourceToken* AllToken = nullptr;
-  TSourceToken* SetOperatorToken = nullptr;
-  TLz_Node* LeftQuery = nullptr;
+  TLz_Node* GroupByClause = nullptr;       // keyword tokens GROUP, BY and any trailing words
+  TLz_Node* HavingCondition = nullptr;     // nil without HAVING
+  TLz_Node* HavingClause = nullptr;        // keyword token 0 HAVING
+  TLz_Node* HierarchicalClause = nullptr;  // START WITH / CONNECT BY; nil without
+  TSourceToken* SelectToken = nullptr;     // the SELECT keyword; nil on a set operation
+  // Trailing clauses, on a query block or on a set operation.
+  TLz_List* OrderByList = nullptr;      // TLz_SortGroupBy items; nil without ORDER BY
+  TLz_Node* OrderByClause = nullptr;    // keyword tokens ORDER and BY; List1 the items
+  TLz_Node* OptionClause = nullptr;     // SQL Server OPTION ( ... )
+  TLz_Node* LimitClause = nullptr;      // MySQL LIMIT
+  TLz_Node* ForUpdateClause = nullptr;  // a locking clause, nkForUpdateClause
+  TLz_Node* ForClause = nullptr;        // SQL Server FOR XML / BROWSE, nkMssqlForClause
+  TLz_Node* ComputeClause = nullptr;    // SQL Server COMPUTE
+  // TLzSetOperator: soNone for a query block; for a set operation, the
+  // operator joining LeftQuery and RightQuery.
+  uint8_t SetOperator = soNone;
+  TSourceToken* AllToken = nullptr;          // ALL after the set operator; nil without
+  TSourceToken* SetOperatorToken = nullptr;  // UNION, MINUS, ...; nil on a query block
+  TLz_Node* LeftQuery = nullptr;             // the operands of a set operation (TLz_SelectStmt)
   TLz_Node* RightQuery = nullptr;
-  bool BulkCollect = false;
+  bool BulkCollect = false;  // INTO was BULK COLLECT INTO
+  // Parenthesis pairs around the whole node and around its body only (see
+  // the class comment).
   int32_t OuterParenCount = 0;
   int32_t InnerParenCount = 0;
-  TLz_Node* FetchFirstClause = nullptr;
-  TLz_Node* OptimizeForClause = nullptr;
-  TLz_Node* IsolationClause = nullptr;
-  TSourceToken* WithToken = nullptr;
+  TLz_Node* FetchFirstClause = nullptr;   // DB2 FETCH FIRST
+  TLz_Node* OptimizeForClause = nullptr;  // DB2 OPTIMIZE FOR
+  TLz_Node* IsolationClause = nullptr;    // DB2 WITH RR / RS / CS / UR
+  TSourceToken* WithToken = nullptr;      // WITH of a common table expression list; nil without
   TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
-  TLz_List* WithList = nullptr;
-  TLz_Node* ValueClause = nullptr;
+  TLz_List* WithList = nullptr;        // the common table expressions
+  TLz_Node* ValueClause = nullptr;     // DB2 VALUES as a query
+  // WITH READ ONLY / WITH CHECK OPTION (a TLz_DummyNode whose IntValue1 is a
+  // TLzSubqueryRestriction); nil without.
   TLz_Node* SubqueryRestriction = nullptr;
-  TLz_Node* MySQLSelectOptions = nullptr;
-  TLz_List* Db2OptionList = nullptr;
+  TLz_Node* MySQLSelectOptions = nullptr;  // MySQL words after SELECT
+  TLz_List* Db2OptionList = nullptr;       // DB2 trailing options in order (each numbered in Tag)
 };
 
 }  // namespace lz

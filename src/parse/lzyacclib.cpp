@@ -145,7 +145,7 @@ TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool
   LZ_ASSERT(Item != nullptr, "obj is null(010)");
   if (CheckNotSelect) {
     const auto* node = dynamic_cast<const TLz_Node*>(Item);
-    LZ_ASSERT(node == nullptr || node->NodeKind != 300, "should not be here!");
+    LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
   }
   TLz_List* list = NewNode<TLz_List>();
   list->Add(Item);
@@ -176,7 +176,7 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
 TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left) {
   if (Operand == nullptr) return nullptr;
   switch (Operand->NodeKind) {
-    case 300: {
+    case nkSelectStmt: {
       // A query operand stands in the expression as a SELECT statement of
       // its own, which this parser keeps.
       auto statement = std::make_unique<TSelectSqlStatement>(Vendor);
@@ -186,18 +186,18 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
       ++FmtOpt()->SubqueryCounter;
       return made;
     }
-    case 326:
+    case nkSelectStatement:
       ++FmtOpt()->SubqueryCounter;
       return Operand;
-    case 2:
+    case nkAttr:
       if (OpType == Expr_Attr) return Operand;
       break;
-    case 70:
+    case nkIdent:
       LZ_FAIL(Left ? "lexpr can not be type of t_ident" : "rexpr can not be type of t_ident");
-    case 32:
+    case nkConst:
       if (OpType == Expr_Const) return Operand;
       break;
-    case 80:
+    case nkList:
       if (Left && OpType == Expr_Parenthesis) {
         return MakeCommaExprFromExprs(this, lz_cast<TLz_List>(Operand));
       }
@@ -208,7 +208,7 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
   // An attribute or a constant under another operator gets an expression of
   // its own kind around it.
   auto* wrap = NewNode<TLzCustomExpression>();
-  wrap->OpType = Operand->NodeKind == 2 ? Expr_Attr : Expr_Const;
+  wrap->OpType = Operand->NodeKind == nkAttr ? Expr_Attr : Expr_Const;
   wrap->LeftOperand = Operand;
   return wrap;
 }

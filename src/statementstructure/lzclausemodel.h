@@ -125,7 +125,7 @@ class TLzTable : public TLz_Node {
 TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* Root,
                                      TLz_Node* Parent, uint8_t Location);
 
-// A new table for a raw table reference (node kind 304), owned by the
+// A new table for a raw table reference (nkTableRef), owned by the
 // statement and listed in its Tables; nil for any other node.
 TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node);
 // Whether the text begins with a SQL Server table-hint word.
@@ -236,14 +236,14 @@ class TLzFieldList : public TLz_Node {
   TLzObjectList<TLzField> FItems;
 };
 
-// Fills Field from a select-list expression (node kind 56) or a query (300);
-// any other node leaves it unchanged.
+// Fills Field from a select-list expression (nkExpression) or a query
+// (nkSelectStmt); any other node leaves it unchanged.
 void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field);
 
 // One column of a table definition, registered on Table (the statement's
 // target): a column-definition field owned by the table, its name token
 // typed as a field and filed under the table's last name token, the field
-// appended to the table's column definitions. Definition (node kind 33)
+// appended to the table's column definitions. Definition (nkColumnDef)
 // also gives the data type, checked (a type written "null" or "default",
 // or none in Oracle, is an error of type 4 on the statement), the
 // constraints, analysed for the table, and the computed part. OnField fires
@@ -282,7 +282,7 @@ class TLzCTE : public TLz_Node {
   LZ_CLASS(TLzCTE)
  public:
   explicit TLzCTE(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner), Items(false) {
-    NodeKind = 74;
+    NodeKind = nkCte;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   // The items one a line, continued under the first: "with " or ";with ".

@@ -76,7 +76,9 @@ class TLzOrderByList : public TLz_Node {
 class TLzGroupByItem : public TLz_Node {
   LZ_CLASS(TLzGroupByItem)
  public:
-  explicit TLzGroupByItem(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 44; }
+  explicit TLzGroupByItem(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkGroupByItem;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;

@@ -95,7 +95,7 @@ TSourceToken* TLzConstraintRefClause::GetReferencesToken() {
 void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
   E.Tok(GetReferencesToken()).Blank().Node(ReferencedTable);
   if (E.Walking()) {
-    if (ColumnsNode && ColumnsNode->Node5) {
+    if (ColumnsNode && ColumnsNode->List1()) {
       E.Tok(KeywordAt(ColumnsNode, 0));
       if (ConstraintColumns.Count() > 0) {
         E.Node(&ConstraintColumns);
@@ -186,7 +186,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*Node*/, TCustomSqlStatement* St
 
 // ---- constraint -----------------------------------------------------------------------------
 
-TLzConstraint::TLzConstraint(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 34; }
+TLzConstraint::TLzConstraint(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkConstraint; }
 
 TLzConstraint::~TLzConstraint() = default;
 
@@ -262,7 +262,7 @@ void TLzConstraint::ComposeIndexOptions(TLzEmitter& E) {
     E.BItem(d->Slot2).BItem(d->Slot3).BItem(d->Slot4);
   } else if (d->IntValue1 == 2) {
     E.BItem(d->Slot2);
-    auto* list = dynamic_cast<TLz_List*>(d->Node5);
+    TLz_List* list = d->List1();
     if (E.Walking()) {
       IterateNodesWithSeparators(list, E.Visitor);
     } else {

@@ -19,7 +19,9 @@ class TLzEmitter;
 class TLzConstraintColumn : public TLz_Node {
   LZ_CLASS(TLzConstraintColumn)
  public:
-  explicit TLzConstraintColumn(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 65; }
+  explicit TLzConstraintColumn(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkConstraintColumn;
+  }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
@@ -74,7 +76,7 @@ class TLzConstraintRefClause : public TLz_Node {
   TLz_Attr* ReferencedTable = nullptr;
   TLz_List* ColumnList = nullptr;
   TLzConstraintColumnList ConstraintColumns{false};
-  // Keyword tokens 0 and 1 are "(" and ")"; Node5 is ColumnList.
+  // Keyword tokens 0 and 1 are "(" and ")"; its List1 is ColumnList.
   TLz_DummyNode* ColumnsNode = nullptr;
   TLz_DummyNode* MatchNode = nullptr;
   TLz_DummyNode* ActionNode = nullptr;
@@ -235,7 +237,9 @@ class TLzConstraintList : public TLz_Node {
 class TLzColumnDef : public TLz_Node {
   LZ_CLASS(TLzColumnDef)
  public:
-  explicit TLzColumnDef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 33; }
+  explicit TLzColumnDef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkColumnDef;
+  }
   void SetDataType(TLz_Node* Node) { DataType = Node; }
   void SetConstraintList(std::unique_ptr<TLzConstraintList> List) {
     ConstraintList = std::move(List);

@@ -24,7 +24,7 @@
 namespace lz {
 
 TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner) {
-  NodeKind = 56;
+  NodeKind = nkExpression;
 }
 
 TLzCustomExpression::~TLzCustomExpression() = default;
@@ -57,7 +57,7 @@ TSourceTokenList* TLzCustomExpression::GetFieldTokens() {
 }
 
 TLzCustomExpression* AsExpression(TLz_Node* Node) {
-  if (Node == nullptr || Node->NodeKind != 56) return nullptr;
+  if (Node == nullptr || Node->NodeKind != nkExpression) return nullptr;
   return dynamic_cast<TLzCustomExpression*>(Node);
 }
 
@@ -570,7 +570,7 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     --FmtOpt()->SubqueryCounter;
   } else if (TLzCustomExpression* e = AsExpression(Node)) {
     e->Analyze(Statement, location, false, Owner);
-  } else if (Node->NodeKind == 32 || dynamic_cast<TLz_TypeName*>(Node) != nullptr) {
+  } else if (Node->NodeKind == nkConst || dynamic_cast<TLz_TypeName*>(Node) != nullptr) {
   } else {
     LZ_FAIL("child node of expression not supported: " + std::string(Node->ClassName()));
   }

@@ -26,6 +26,10 @@ class TLz_AttrList;
 // traversal at once.
 using TLzExprWalkCallback = std::function<bool(TLz_Node*, bool)>;
 
+// TLzCustomExpression::QuantifierKind: the word between a comparison and
+// its subquery or list.
+enum TLzQuantifier : uint8_t { qkNone = 0, qkAny = 1, qkSome = 2, qkAll = 3 };
+
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
  public:
@@ -100,7 +104,7 @@ class TLzCustomExpression : public TLz_Node {
   virtual bool HasOwnForm() const { return false; }
 
   TLzOpType OpType = Expr_Unknown;
-  uint8_t QuantifierKind = 0;  // 1..3: ALL, ANY, SOME as the grammar tells them
+  uint8_t QuantifierKind = qkNone;  // TLzQuantifier; QuantifierToken holds the word
   bool ReparseOnSetText = true;
   uint8_t Location = 0;
   bool TopLevel = true;
@@ -133,7 +137,7 @@ class TLzCustomExpression : public TLz_Node {
 
 // The plain expression (not a CASE) behind a node, or nil.
 TLzCustomExpression* AsPlainExpression(TLz_Node* Node);
-// The expression behind a node of kind 56, or nil.
+// The expression behind a node of kind nkExpression, or nil.
 TLzCustomExpression* AsExpression(TLz_Node* Node);
 
 // ---- comma chains ------------------------------------------------------------------------

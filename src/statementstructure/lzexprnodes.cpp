@@ -171,7 +171,7 @@ void TLzCaseExpression::LayoutChildren() {
 
 // ---- WHEN item -----------------------------------------------------------------------------
 
-TLzCaseWhen::TLzCaseWhen(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 36; }
+TLzCaseWhen::TLzCaseWhen(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkCaseWhen; }
 
 TLzCaseWhen::~TLzCaseWhen() {
   if (!FExtraNodes) return;
@@ -264,7 +264,7 @@ TLzReturningClause::TLzReturningClause(TLzComponent* AOwner)
       IntoToken(MakeOwnToken(this, u"into ")),
       BulkToken(MakeOwnToken(this, u"bulk")),
       CollectToken(MakeOwnToken(this, u"collect")) {
-  NodeKind = 286;
+  NodeKind = nkReturningClause;
 }
 
 void TLzReturningClause::Iterate(TLzVisitorAbs* Visitor) {
@@ -350,7 +350,7 @@ void TLzExpressionList::LayoutChildren() {
 
 TLzObjectAccess::TLzObjectAccess(TLzComponent* AOwner)
     : TLz_Node(AOwner), MethodCalls(new TLz_List(this)) {
-  NodeKind = 37;
+  NodeKind = nkObjectAccess;
 }
 
 void TLzObjectAccess::Iterate(TLzVisitorAbs* Visitor) {

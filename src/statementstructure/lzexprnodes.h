@@ -131,7 +131,9 @@ class TLzObjectAccess : public TLz_Node {
 class TLzArrayAccess : public TLz_Node {
   LZ_CLASS(TLzArrayAccess)
  public:
-  explicit TLzArrayAccess(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 38; }
+  explicit TLzArrayAccess(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkArrayAccess;
+  }
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;

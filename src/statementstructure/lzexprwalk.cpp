@@ -19,7 +19,7 @@ using namespace expr_detail;
 
 bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
   if (Node == nullptr) return true;
-  LZ_ASSERT(Node->NodeKind != 80, "list can not in expression");
+  LZ_ASSERT(Node->NodeKind != nkList, "list can not in expression");
   TLzCustomExpression* e = AsExpression(Node);
   if (e == nullptr || e->OpType == Expr_Case) return true;
   return AsExpression(e->LeftOperand) == nullptr && AsExpression(e->RightOperand) == nullptr;

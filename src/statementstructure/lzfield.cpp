@@ -376,7 +376,8 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
     query->SetOnField(Statement->OnField);
     query->Analyze(Statement);
     --FmtOpt()->SubqueryCounter;
-  } else if (e && e->OpType == Expr_subquery && e->LeftOperand && e->LeftOperand->NodeKind == 300) {
+  } else if (e && e->OpType == Expr_subquery && e->LeftOperand &&
+             e->LeftOperand->NodeKind == nkSelectStmt) {
     Field->Kind = kFieldSubquery;
     Field->Subquery = NewNestedSelect(Statement, e->LeftOperand, Field, 20);
     --FmtOpt()->SubqueryCounter;
@@ -400,9 +401,9 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
 
 void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
   if (Statement == nullptr || Node == nullptr || Field == nullptr) return;
-  if (Node->NodeKind != 56 && Node->NodeKind != 300) return;
+  if (Node->NodeKind != nkExpression && Node->NodeKind != nkSelectStmt) return;
   Field->DbVendor = Statement->DbVendor;
-  if (Node->NodeKind == 300) {
+  if (Node->NodeKind == nkSelectStmt) {
     Field->Kind = kFieldSubquery;
     Field->Subquery = NewNestedSelect(Statement, Node, Field, 20);
     return;

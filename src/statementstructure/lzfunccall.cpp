@@ -53,11 +53,11 @@ void AppendLine(WideString& Text, WideStringView Piece) {
 }
 
 // The grammars' ORDER BY: a general node with the ORDER and BY words and its
-// items in list field 1, which the general node neither writes nor walks.
+// items in its list (List1), which the general node neither writes nor walks.
 TLz_List* OrderByItems(TLz_Node* Node) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Node);
   if (d == nullptr || KeywordCount(d) == 0) return nullptr;
-  return dynamic_cast<TLz_List*>(d->Node5);
+  return d->List1();
 }
 
 void WalkOrderBy(TLz_Node* Node, TLzVisitorAbs* Visitor) {
@@ -80,7 +80,7 @@ TSourceToken* MakeOwnToken(TLzComponent* Owner, WideStringView Text) {
 
 // ---- TLz_FuncCall --------------------------------------------------------------------------
 
-TLz_FuncCall::TLz_FuncCall(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 64; }
+TLz_FuncCall::TLz_FuncCall(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkFuncCall; }
 
 bool TLz_FuncCall::UsesOperandForm() const {
   return CallForm == kCallFormOperands && DbVendor == DbVMssql;
@@ -191,9 +191,9 @@ WideString TLz_FuncCall::GetAsText() {
         TSourceToken* separator = SeparatorOf(item);
         t += separator != nullptr ? separator->GetTokenText() : WideStringView(u",");
       }
-      if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+      if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
         t += TextOf(two->Slot1) + u" " + TextOf(two->Slot2);
-      } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+      } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
         t += TextOf(three->Slot1) + u" " + TextOf(three->Node1) + u" " + TextOf(three->Slot2);
       } else {
         t += TextOf(item);
@@ -224,9 +224,9 @@ WideString TLz_FuncCall::GetAsXml() {
     for (int32_t i = 0; i < Args->Count(); ++i) {
       TLzVisitedAbs* item = Args->GetItem(i);
       AppendLine(x, u"<funcarg>");
-      if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+      if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
         AppendLine(x, XmlOf(two->Slot1) + XmlOf(two->Slot2));
-      } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+      } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
         AppendLine(x, XmlOf(three->Slot1) + XmlOf(three->Node1) + XmlOf(three->Slot2));
       } else {
         AppendLine(x, XmlOf(item));
@@ -275,10 +275,10 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
           }
           Walk(separator, Visitor);
         }
-        if (TLz_DummyNode* two = ShapedArg(item, kArgTwoTokens)) {
+        if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
           Walk(two->Slot1, Visitor);
           Walk(two->Slot2, Visitor);
-        } else if (TLz_DummyNode* three = ShapedArg(item, kArgTokenNodeToken)) {
+        } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
           Walk(three->Slot1, Visitor);
           Walk(three->Node1, Visitor);
           Walk(three->Slot2, Visitor);
@@ -352,7 +352,8 @@ void TLz_FuncCall::LayoutChildren() {
   for (int32_t i = 0; i < Args->Count(); ++i) {
     auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
     if (node == nullptr) continue;  // a bare token has no layout of its own
-    const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr || node->NodeKind == 353 ||
+    const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr ||
+                     node->NodeKind == nkMySQLCastTypeName ||
                      node->ClassName() == "TLz_MySQLGroupConcat";
     node->Layout(this, false, 0, 0, own ? nullptr : nameStart, 0);
     TSourceToken* first = node->StartToken();
@@ -380,7 +381,7 @@ TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner)
       OverToken(MakeOwnToken(this, u"over")),
       LeftParen(MakeOwnToken(this, u"(")),
       RightParen(MakeOwnToken(this, u")")) {
-  NodeKind = 7;
+  NodeKind = nkAnalyticFunction;
 }
 
 void TLz_AnalyticFunction::Analyze(TCustomSqlStatement* Statement, TLz_Node* Node,

@@ -18,11 +18,6 @@ class TLz_AnalyticFunction;
 inline constexpr uint8_t kCallFormOperands = 3;  // with SQL Server: Operand1, Operand2[, Operand3]
 inline constexpr uint8_t kCallFormArgsNode = 6;  // ArgsNode stands for the argument list
 
-// Argument nodes whose kind the grammar changed: two tokens, or a token, a
-// node and a token (the general node's Slot1, Node1, Slot2).
-inline constexpr uint16_t kArgTwoTokens = 53;
-inline constexpr uint16_t kArgTokenNodeToken = 54;
-
 class TLz_FuncCall : public TLz_Node {
   LZ_CLASS(TLz_FuncCall)
  public:
@@ -111,7 +106,7 @@ class TLz_AnalyticFunction : public TLz_Node {
 class TLz_CastArg : public TLz_Node {
   LZ_CLASS(TLz_CastArg)
  public:
-  explicit TLz_CastArg(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 66; }
+  explicit TLz_CastArg(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkCastArg; }
   void Iterate(TLzVisitorAbs* Visitor) override;
 
   TLzVisitedAbs* ExprPart = nullptr;

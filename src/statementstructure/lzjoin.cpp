@@ -71,7 +71,7 @@ WideString TLzJoinList::GetAsXml() {
 
 // ---- join -------------------------------------------------------------------------------------
 
-TLzJoin::TLzJoin(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 408; }
+TLzJoin::TLzJoin(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkJoin; }
 
 TLzJoin::~TLzJoin() = default;
 
@@ -191,7 +191,7 @@ int32_t TLzJoin::AssignJoinItemOrder() {
 
 // ---- join item ------------------------------------------------------------------------------
 
-TLzJoinItem::TLzJoinItem(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = 409; }
+TLzJoinItem::TLzJoinItem(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkJoinItem; }
 
 TLzJoinItem::~TLzJoinItem() = default;
 
@@ -252,7 +252,7 @@ TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
   TLz_Node* qualifier = Condition ? Condition->SourceNode : nullptr;
   if (auto* q = dynamic_cast<TLz_JoinQual*>(qualifier)) {
     if (TSourceToken* t = KeywordAt(q, Index == 3 ? 0 : Index)) return t;
-  } else if (qualifier && qualifier->NodeKind == 77) {
+  } else if (qualifier && qualifier->NodeKind == nkJoinQual) {
     if (TSourceToken* t = KeywordAt(qualifier, Index == 3 ? 0 : Index)) return t;
   }
   static constexpr const char16_t* kTexts[4] = {u"using", u"(", u")", u"on"};
@@ -437,46 +437,46 @@ void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
     add(KeywordAt(Node, 0));
   };
   switch (Node->JoinType) {
-    case 0:
+    case jcCross:
       Item->JoinType = kJoinCross;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 1:
+    case jcNatural:
       Item->JoinType = kJoinNatural;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 11:
+    case jcCrossApply:
       Item->JoinType = kJoinCrossApply;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 12:
+    case jcOuterApply:
       Item->JoinType = kJoinOuterApply;
       add(KeywordAt(Node, 0));
       add(KeywordAt(Node, 1));
       break;
-    case 9:
+    case jcInner:
       if (type1) Item->ExplicitInner = true;
       typed(kJoinInner, false);
       break;
-    case 3:
+    case jcFull:
       typed(kJoinFull, false);
       break;
-    case 4:
+    case jcLeft:
       typed(kJoinLeft, false);
       break;
-    case 5:
+    case jcRight:
       typed(kJoinRight, false);
       break;
-    case 6:
+    case jcFullOuter:
       typed(kJoinFullOuter, true);
       break;
-    case 7:
+    case jcLeftOuter:
       typed(kJoinLeftOuter, true);
       break;
-    case 8:
+    case jcRightOuter:
       typed(kJoinRightOuter, true);
       break;
     default:
@@ -490,7 +490,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
                                bool Nested) {
   auto* expr = dynamic_cast<TLz_JoinExpr*>(Node);
   if (expr == nullptr) return Join;
-  if (expr->JoinType == 10) {
+  if (expr->JoinType == jcParenthesized) {
     if (Nested) {
       if (Join == nullptr) Join = new TLzJoin(Statement);
       TLzJoin* inner = BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, true);
@@ -519,7 +519,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
   if (dynamic_cast<TLz_JoinExpr*>(expr->LeftItem)) {
     Join = Join ? BuildJoinFromFromItem(Statement, expr->LeftItem, Join, true)
                 : BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, Nested);
-  } else if (expr->LeftItem && expr->LeftItem->NodeKind == 304) {
+  } else if (expr->LeftItem && expr->LeftItem->NodeKind == nkTableRef) {
     if (Join == nullptr) Join = new TLzJoin(Statement);
     TLzTable* table = BuildTableFromReference(Statement, expr->LeftItem);
     Join->Table = table;
@@ -532,7 +532,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
     item = new TLzJoinItem(Statement);
     item->Kind = 2;
     item->NestedJoin = BuildJoinFromFromItem(Statement, expr->RightItem, nullptr, false);
-  } else if (expr->RightItem && expr->RightItem->NodeKind == 304) {
+  } else if (expr->RightItem && expr->RightItem->NodeKind == nkTableRef) {
     item = new TLzJoinItem(Statement);
     item->Table = BuildTableFromReference(Statement, expr->RightItem);
     if (item->Table) item->Table->JoinItem = item;

@@ -19,7 +19,7 @@ class TLzJoinItemList : public TLz_Node {
   LZ_CLASS(TLzJoinItemList)
  public:
   explicit TLzJoinItemList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {
-    NodeKind = 410;
+    NodeKind = nkJoinItemList;
   }
   int32_t Add(TLzJoinItem* Item) { return FItems.Add(Item); }
   int32_t GetCount() const { return FItems.Count(); }
@@ -132,7 +132,7 @@ class TLzJoinList : public TLz_Node {
   LZ_CLASS(TLzJoinList)
  public:
   explicit TLzJoinList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {
-    NodeKind = 407;
+    NodeKind = nkJoinList;
   }
   int32_t Add(TLzJoin* Join) { return FItems.Add(Join); }
   void Clear() { FItems.Clear(); }

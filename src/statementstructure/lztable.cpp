@@ -450,7 +450,7 @@ TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* R
 
 TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node) {
   auto* ref = dynamic_cast<TLz_TableRef*>(Node);
-  if (Statement == nullptr || ref == nullptr || Node->NodeKind != 304) return nullptr;
+  if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
   auto* table = new TLzTable(Statement);
   table->SourceNode = ref;
   table->DbVendor = Statement->DbVendor;
@@ -470,46 +470,46 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   }
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
-  switch (item ? item->NodeKind : 0) {
-    case 2:
+  switch (item ? item->NodeKind : nkNone) {
+    case nkAttr:
       table->Kind = kTableName;
       table->NameAttr = dynamic_cast<TLz_Attr*>(item);
       if (table->NameAttr) table->NameAttr->Analyze(Statement, table, 8);
       break;
-    case 56:
+    case nkExpression:
       table->Kind = kTableExpression;
       table->Expression = item;
       if (auto* e = dynamic_cast<TLzCustomExpression*>(item))
         e->Analyze(Statement, 8, true, nullptr);
       break;
-    case 64:
+    case nkFuncCall:
       BuildTableFromCall(Statement, table, ref, item);
       break;
-    case 292:
+    case nkTableValueConstructor:
       table->Kind = kTableValues;
       table->ValuesTable = item;
       if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(item))
         values->BuildRowFieldLists(Statement);
       break;
-    case 300:
+    case nkSelectStmt:
       table->Kind = kTableSubquery;
       table->Subquery = NewSubquery(Statement, item, table, 8);
       break;
-    case 317:
+    case nkDataChangeTableRef:
       table->Kind = kTableDataChange;
       table->DataChangeRef = item;
       break;
-    case 318:
+    case nkMssqlContainsTableRef:
       table->Kind = kTableFullText;
       table->ContainFreeRef = item;
       if (auto* fullText = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(item))
         fullText->BindTableAndColumns(Statement, table);
       break;
-    case 319:
+    case nkMssqlOpenRowSet:
       table->Kind = kTableOpenRowset;
       table->OpenRowset = item;
       break;
-    case 320:
+    case nkMssqlOpenXml:
       table->Kind = kTableOpenXml;
       table->OpenXml = item;
       break;

@@ -278,7 +278,7 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
   }
   if (Location == 5) {
     auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
-    if (select != nullptr && select->SetOperator >= 1 && select->SetOperator <= 7) {
+    if (select != nullptr && IsSetOperation(select->SetOperator)) {
       if (select->LeftStmt != nullptr &&
           FindColumnOwner(select->LeftStmt, Owner, ColumnToken, false, Location)) {
         return true;

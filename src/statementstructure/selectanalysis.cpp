@@ -34,7 +34,7 @@ using raw::KeywordCount;
 // The FROM keyword; a select list that begins with it lost its items.
 constexpr int32_t kTcFrom = 329;
 
-bool IsQueryNode(const TLz_Node* Node) { return Node != nullptr && Node->NodeKind == 300; }
+bool IsQueryNode(const TLz_Node* Node) { return Node != nullptr && Node->NodeKind == nkSelectStmt; }
 
 bool IsComment(const TSourceToken* Token) {
   return Token->TokenType == ttBlockComment || Token->TokenType == ttLineComment;
@@ -205,10 +205,10 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     TLz_Node* item = AsNode(Raw->FromList->GetItem(i));
     if (item == nullptr) continue;
     TLzJoin* join = nullptr;
-    if (item->NodeKind == 76) {
+    if (item->NodeKind == nkJoinExpr) {
       join = BuildJoinFromFromItem(S, item, nullptr, false);
       if (join != nullptr) join->AnalyzeConditions(S);
-    } else if (item->NodeKind == 304) {
+    } else if (item->NodeKind == nkTableRef) {
       TLzTable* table = BuildTableFromReference(S, item);
       join = new TLzJoin(S);
       join->SetTable(table);
@@ -327,7 +327,7 @@ int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     if (ParenCount == 0) ParenCount = raw->OuterParenCount;
     if (InnerParenCount == 0) InnerParenCount = raw->InnerParenCount;
 
-    if (SetOperator >= 1 && SetOperator <= 7) {
+    if (IsSetOperation(SetOperator)) {
       TCustomSqlStatement* scope = Parent != nullptr ? Parent : this;
       SetOwnstmt(Parent);
       ReadWithClause(this, raw);
@@ -405,7 +405,7 @@ int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 }
 
 void TSelectSqlStatement::ResetAnalysis() {
-  SetOperator = 0;
+  SetOperator = soNone;
   ParenCount = 0;
   InnerParenCount = 0;
   WithClause = nullptr;
@@ -415,7 +415,7 @@ void TSelectSqlStatement::ResetAnalysis() {
 }
 
 TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView Name, bool MatchAliases) {
-  if (SetOperator >= 1 && SetOperator <= 7) {
+  if (IsSetOperation(SetOperator)) {
     TSourceToken* found = LeftStmt != nullptr ? LeftStmt->FindResultColumn(Name, MatchAliases)
                                               : nullptr;
     if (found == nullptr && RightStmt != nullptr)

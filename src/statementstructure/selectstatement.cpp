@@ -7,14 +7,14 @@ namespace lz {
 
 TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor)
     : TCustomSqlStatement(Vendor), FromJoins(new TLzJoinList(false)) {
-  NodeKind = 326;
+  NodeKind = nkSelectStatement;
   SqlStatementType = sstSelect;
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
 
 TLz_SelectStmt* TSelectSqlStatement::RawSelect() const {
-  return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == 300
+  return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == nkSelectStmt
              ? static_cast<TLz_SelectStmt*>(ParseTreeRoot)
              : nullptr;
 }

@@ -135,13 +135,13 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TLz_ValueClause* ValueClause = nullptr;
   TLz_Node* SubqueryRestriction = nullptr;
   WideString SubqueryRestrictionText;
-  TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, node kind 140
+  TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
   WideString ForClauseText;
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
-  // 0 a plain query, 1 UNION, 2 UNION ALL, 3 MINUS, 4 INTERSECT,
-  // 5 INTERSECT ALL, 6 EXCEPT, 7 EXCEPT ALL.
-  uint8_t SetOperator = 0;
+  // TLzSetOperator, copied from the raw query node: soNone for a plain
+  // query, else the operator joining LeftStmt and RightStmt.
+  uint8_t SetOperator = soNone;
   // Parentheses around the whole statement, its ORDER BY included, and
   // those around the query body only.
   int32_t ParenCount = 0;

@@ -157,19 +157,19 @@ bool IsIsolationOption(TLz_Node* Option) {
 
 const char16_t* SetOperatorWord(uint8_t Code) {
   switch (Code) {
-    case 1:
+    case soUnion:
       return u"union";
-    case 2:
+    case soUnionAll:
       return u"union all";
-    case 3:
+    case soMinus:
       return u"minus";
-    case 4:
+    case soIntersect:
       return u"intersect";
-    case 5:
+    case soIntersectAll:
       return u"intersect all";
-    case 6:
+    case soExcept:
       return u"except";
-    case 7:
+    case soExceptAll:
       return u"except all";
     default:
       return u"";
@@ -470,10 +470,10 @@ void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
     for (int32_t i = 0; i < count; ++i) {
       auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
       if (option == nullptr) continue;
-      if (option->NodeKind == 61) {
+      if (option->NodeKind == nkForUpdateClause) {
         BreakLine(Text);
         Text += S->GetForUpdateText();
-      } else if (option->NodeKind == 52) {
+      } else if (option->NodeKind == nkDummy) {
         BreakLine(Text);
         Text += IsIsolationOption(option) ? S->GetIsolationClauseText() : S->GetOptimizeForText();
       }
@@ -668,7 +668,7 @@ void ComposeText(TSelectSqlStatement* S, WideString& Text) {
     Text += SourceTextOf(S);
     return;
   }
-  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+  if (IsSetOperation(S->SetOperator)) {
     ComposeSetOperationText(S, Text);
   } else if (S->ValueClause != nullptr) {
     Repeat(Text, u'(', S->ParenCount);
@@ -834,7 +834,7 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
 
 // Appends the query's XML; operands write into their set operation's buffer.
 void AppendXml(TSelectSqlStatement* S, WideString& Xml) {
-  if (S->SetOperator >= 1 && S->SetOperator <= 7) {
+  if (IsSetOperation(S->SetOperator)) {
     AppendSetOperationXml(S, Xml);
   } else if (S->ValueClause != nullptr) {
     Xml += FullSelectOpen(S->ParenCount);
@@ -876,7 +876,7 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < raw->Db2OptionList->Count(); ++i) {
       auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
       if (option == nullptr) continue;
-      if (option->NodeKind == 61) {
+      if (option->NodeKind == nkForUpdateClause) {
         WalkItem(S->ForUpdate, Visitor);
       } else if (IsIsolationOption(option)) {
         walkIsolation();
@@ -911,7 +911,7 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       walkKeywords(raw->OrderByClause, 0, 2);
       OrderByList->Iterate(Visitor);
     };
-    if (SetOperator >= 1 && SetOperator <= 7) {
+    if (IsSetOperation(SetOperator)) {
       walkKeywords(raw, 0, opening);
       WalkItem(LeftStmt, Visitor);
       WalkItem(raw->SetOperatorToken, Visitor);
@@ -1030,7 +1030,7 @@ void TSelectSqlStatement::MarkLineBreaks() {
   const int32_t b = IndentB(this);
   TSourceToken* orderKeyword = OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr;
   TSourceToken* limitKeyword = LimitClause != nullptr ? LimitClause->LimitToken : nullptr;
-  if (SetOperator >= 1 && SetOperator <= 7) {
+  if (IsSetOperation(SetOperator)) {
     TSourceToken* op = raw->SetOperatorToken;
     BreakAt(op, a);
     if (raw->AllToken != nullptr) {
@@ -1095,7 +1095,7 @@ void TSelectSqlStatement::AlignKeywords() {
   const bool padAfter = FmtOpt()->KeywordAlign() == 0;
   TSourceToken* orderKeyword = OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr;
   TSourceToken* limitKeyword = LimitClause != nullptr ? LimitClause->LimitToken : nullptr;
-  if (SetOperator >= 1 && SetOperator <= 7) {
+  if (IsSetOperation(SetOperator)) {
     constexpr int32_t width = 6;
     PadToWidth(orderKeyword, width, padAfter);
     PadToWidth(limitKeyword, width, padAfter);
@@ -1147,7 +1147,7 @@ void TSelectSqlStatement::LayoutChildren() {
       LayoutChild(OrderByList, this, false, 0, orderKeyword);
     }
   };
-  if (SetOperator >= 1 && SetOperator <= 7) {
+  if (IsSetOperation(SetOperator)) {
     LayoutChild(WithClause, this, false, 0, first);
     LayoutChild(LeftStmt, this, false, 0, first);
     LayoutChild(RightStmt, this, true, a, nullptr);

@@ -141,7 +141,7 @@ int32_t TAlterSessionStatement::DoParse() {
 // ---- transaction statements ----------------------------------------------------------------
 
 TCommitSqlStatement::TCommitSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
-  NodeKind = 15;
+  NodeKind = nkCommitStatement;
   SqlStatementType = sstCommit;
 }
 
@@ -166,7 +166,7 @@ void TCommitSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 }
 
 TRollbackSqlStatement::TRollbackSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
-  NodeKind = 283;
+  NodeKind = nkRollbackStatement;
   SqlStatementType = sstRollback;
 }
 
@@ -179,7 +179,7 @@ int32_t TRollbackSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 }
 
 TSavepointSqlStatement::TSavepointSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
-  NodeKind = 296;
+  NodeKind = nkSavepointStatement;
   SqlStatementType = sstSavepoint;
 }
 
@@ -187,18 +187,18 @@ void TSavepointSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(S
 
 TSetTranscationSqlStatement::TSetTranscationSqlStatement(TDbVendor Vendor)
     : TSavepointSqlStatement(Vendor) {
-  NodeKind = 299;
+  NodeKind = nkSetTransactionStatement;
   SqlStatementType = sstSettransaction;
 }
 
 TLockTableSqlStatement::TLockTableSqlStatement(TDbVendor Vendor) : TSavepointSqlStatement(Vendor) {
-  NodeKind = 79;
+  NodeKind = nkLockTableStatement;
   SqlStatementType = sstLockTable;
 }
 
 TOracleCallSqlStatement::TOracleCallSqlStatement(TDbVendor Vendor)
     : TSavepointSqlStatement(Vendor) {
-  NodeKind = 297;
+  NodeKind = nkOracleCallStatement;
   SqlStatementType = sstOracleCall;
 }
 

@@ -101,7 +101,7 @@ TEST_F(RawNodeLayoutTest, SortItemLaysOutItsKeyOnly) {
   EXPECT_EQ(LaidOut(&form2), "ORDER BY x|| y");
 
   // A query as sort key is the statement model's to lay out.
-  for (uint16_t kind : {56, 300}) {
+  for (uint16_t kind : {nkExpression, nkSelectStmt}) {
     SCOPED_TRACE(kind);
     TLz_Node key(nullptr);
     key.NodeKind = kind;

@@ -155,12 +155,12 @@ TEST_F(NodeTest, IndentedTextContinuesUnderItsColumn) {
 TEST_F(NodeTest, NodesByClassReference) {
   TLz_Node* made = CreateNodeOfClass(ClassRef<TLz_List>());
   EXPECT_EQ(made->ClassName(), "TLz_List");
-  EXPECT_EQ(made->NodeKind, 80);
+  EXPECT_EQ(made->NodeKind, nkList);
   EXPECT_EQ(made->Owner(), nullptr);
   delete made;
   EXPECT_THROW(CreateNodeOfClass(ClassRef<TCustomPP>()), EAssertionFailed);
   TLzValue* value = CreateValueNode(nullptr);
-  EXPECT_EQ(value->NodeKind, 71);
+  EXPECT_EQ(value->NodeKind, nkValue);
   value->SetValue(u"v");
   EXPECT_EQ(value->GetAsText(), u"v");
   delete value;

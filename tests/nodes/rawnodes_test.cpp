@@ -148,11 +148,11 @@ TEST(AttachSelectOptions, SecondOrderByFailsAndKeepsTheFirst) {
 
 TEST(AttachSelectOptions, ForClauses) {
   SelectFixture f;
-  TLz_Node* browse = f.NodeOfKind(140);
-  TLz_Node* forXml = f.NodeOfKind(140);
-  TLz_Node* update1 = f.NodeOfKind(61);
-  TLz_Node* update2 = f.NodeOfKind(61);
-  TLz_Node* other = f.NodeOfKind(52);
+  TLz_Node* browse = f.NodeOfKind(nkMssqlForClause);
+  TLz_Node* forXml = f.NodeOfKind(nkMssqlForClause);
+  TLz_Node* update1 = f.NodeOfKind(nkForUpdateClause);
+  TLz_Node* update2 = f.NodeOfKind(nkForUpdateClause);
+  TLz_Node* other = f.NodeOfKind(nkDummy);
 
   AttachSelectOptions(f.s, nullptr, browse, nullptr);
   AttachSelectOptions(f.s, nullptr, forXml, nullptr);  // replaces, no error
@@ -179,12 +179,13 @@ TEST(AttachSelectOptions, ForClauses) {
 
 TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
   SelectFixture f;
-  TLz_Node* limit1 = f.NodeOfKind(290);
-  TLz_Node* limit2 = f.NodeOfKind(290);
+  TLz_Node* limit1 = f.NodeOfKind(nkSelectLimitClause);
+  TLz_Node* limit2 = f.NodeOfKind(nkSelectLimitClause);
   AttachSelectOptions(f.s, nullptr, nullptr, limit1);
   AttachSelectOptions(f.s, nullptr, nullptr, limit2);
   EXPECT_EQ(f.s->LimitClause, limit2);
-  EXPECT_NO_THROW(AttachSelectOptions(nullptr, f.t.List({f.t.T(u"a")}), f.NodeOfKind(61), limit1));
+  EXPECT_NO_THROW(AttachSelectOptions(nullptr, f.t.List({f.t.T(u"a")}),
+                                      f.NodeOfKind(nkForUpdateClause), limit1));
 }
 
 TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
@@ -195,7 +196,7 @@ TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
   TLz_DummyNode* optimize = t.Slots(t.T(u"optimize"));
   auto* forRead = t.Make<TLz_for_update_clause>();
   auto* unknown = t.Make<TLz_DummyNode>();
-  unknown->NodeKind = 7;
+  unknown->NodeKind = nkAnalyticFunction;
   TLz_List* options = t.List({isolation, optimize, forRead, unknown});
   AttachDb2SelectOptions(s, options);
   EXPECT_EQ(s->Db2OptionList, options);
@@ -344,9 +345,9 @@ TEST(RawCreateView, SetViewClauseFilesByKindAndNilClears) {
     c->NodeKind = kind;
     return c;
   };
-  v->SetViewClause(clause(24));
+  v->SetViewClause(clause(nkOracleViewClause24));
   EXPECT_NE(v->ViewClause24, nullptr);
-  v->SetViewClause(clause(25));
+  v->SetViewClause(clause(nkOracleViewClause25));
   EXPECT_EQ(v->ViewClause24, nullptr);
   EXPECT_NE(v->ViewClause25, nullptr);
   v->SetViewClause(clause(99));
@@ -365,24 +366,24 @@ TEST(RawStatementNodes, DefaultsAndKinds) {
   EXPECT_EQ(t.Make<TLz_Const>()->PartsIfMade(), nullptr);
   EXPECT_EQ(t.Make<TLz_Const>()->Parts().IntPart1, kNoValue);
   const std::pair<TLz_Node*, uint16_t> kinds[] = {
-      {t.Make<TLz_Const>(), 32},
-      {t.Make<TLz_SortGroupBy>(), 295},
-      {t.Make<TLz_SelectStmt>(), 300},
-      {t.Make<TLz_ResTarget>(), 285},
-      {t.Make<TLz_TableRef>(), 304},
-      {t.Make<TLz_JoinQual>(), 77},
-      {t.Make<TLz_for_update_clause>(), 61},
-      {t.Make<TLz_hierarchial_query_clause>(), 69},
-      {t.Make<TLz_InsertStmt>(), 73},
-      {t.Make<TLz_UpdateStmt>(), 327},
-      {t.Make<TLz_DeleteStmt>(), 41},
-      {t.Make<TLz_CreateTableStmt>(), 19},
-      {t.Make<TLz_DropTableStmt>(), 49},
-      {t.Make<TLz_alterTableStmt>(), 6},
-      {t.Make<TLz_CreateViewSqlStatement>(), 21},
-      {t.Make<TLz_CreateIndexSqlStatement>(), 30},
-      {t.Make<TLz_DropViewSqlStatement>(), 51},
-      {t.Make<TLz_DropIndexSqlStatement>(), 50},
+      {t.Make<TLz_Const>(), nkConst},
+      {t.Make<TLz_SortGroupBy>(), nkSortGroupBy},
+      {t.Make<TLz_SelectStmt>(), nkSelectStmt},
+      {t.Make<TLz_ResTarget>(), nkResTarget},
+      {t.Make<TLz_TableRef>(), nkTableRef},
+      {t.Make<TLz_JoinQual>(), nkJoinQual},
+      {t.Make<TLz_for_update_clause>(), nkForUpdateClause},
+      {t.Make<TLz_hierarchial_query_clause>(), nkHierarchicalClause},
+      {t.Make<TLz_InsertStmt>(), nkInsertStmt},
+      {t.Make<TLz_UpdateStmt>(), nkUpdateStmt},
+      {t.Make<TLz_DeleteStmt>(), nkDeleteStmt},
+      {t.Make<TLz_CreateTableStmt>(), nkCreateTableStmt},
+      {t.Make<TLz_DropTableStmt>(), nkDropTableStmt},
+      {t.Make<TLz_alterTableStmt>(), nkAlterTableStmt},
+      {t.Make<TLz_CreateViewSqlStatement>(), nkCreateViewStmt},
+      {t.Make<TLz_CreateIndexSqlStatement>(), nkCreateIndexStmt},
+      {t.Make<TLz_DropViewSqlStatement>(), nkDropViewStmt},
+      {t.Make<TLz_DropIndexSqlStatement>(), nkDropIndexStmt},
   };
   for (const auto& [node, kind] : kinds) {
     EXPECT_EQ(node->NodeKind, kind) << node->ClassName();

@@ -146,7 +146,7 @@ TEST(TypeName, SpacingAroundTheSizePart) {
 TEST(SelectDistinct, Forms) {
   NameTree t;
   auto* on = t.Node<TLz_SelectDistinct>();
-  on->DistinctForm = 2;
+  on->DistinctForm = dfDistinctOn;
   for (const char16_t* w : {u"distinct", u"on", u"(", u")"})
     on->GetKeywordTokens()->Add(t.Token(w));
   on->OnList = t.List();
@@ -161,10 +161,10 @@ TEST(SelectDistinct, Forms) {
   EXPECT_EQ(Utf8(walk.texts), "distinct on ( a , b )");
 
   auto* all = t.Node<TLz_SelectDistinct>();
-  all->DistinctForm = 3;
+  all->DistinctForm = dfAll;
   all->GetKeywordTokens()->Add(t.Token(u"all"));
   EXPECT_EQ(Utf8(all->GetAsText()), "all");
-  all->DistinctForm = 0;
+  all->DistinctForm = dfNone;
   EXPECT_EQ(Utf8(all->GetAsText()), "");
 }
 
@@ -240,7 +240,7 @@ TEST(AliasClause, TextXmlAndWalk) {
 
 TEST(JoinExpr, DefaultsAndKind) {
   TLz_JoinExpr join;
-  EXPECT_EQ(join.NodeKind, 76);
+  EXPECT_EQ(join.NodeKind, nkJoinExpr);
   EXPECT_EQ(join.LeftItem, nullptr);
   EXPECT_EQ(join.JoinTypeNode, nullptr);
 }

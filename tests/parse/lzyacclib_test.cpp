@@ -80,7 +80,7 @@ TEST_F(NodeFactoryTest, Lists) {
   TSourceToken* a = script[0];
   TSourceToken* b = script[script.Find(u"b")];
   TLz_List* list = parser.NewList(a, true);
-  EXPECT_EQ(list->NodeKind, 80);
+  EXPECT_EQ(list->NodeKind, nkList);
   TLz_List* same = parser.AppendToList(list, b, true);
   EXPECT_EQ(same, list);
   ASSERT_EQ(list->Count(), 2);
@@ -138,7 +138,7 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(dotted->NameParts->GetItem(0), one);
   // A name token node may not stand as an operand.
   auto* ident = parser.NewNode<TLz_List>();
-  ident->NodeKind = 70;
+  ident->NodeKind = nkIdent;
   EXPECT_THROW(parser.NewExpression(Expr_Arithmetic, plus, ident, nullptr), EAssertionFailed);
   EXPECT_THROW(parser.NewExpression(Expr_Arithmetic, plus, nullptr, ident), EAssertionFailed);
 }
@@ -152,7 +152,7 @@ TEST_F(NodeFactoryTest, QueryOperandsBecomeSelectStatements) {
   auto* select = dynamic_cast<TSelectSqlStatement*>(e->LeftOperand);
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(select->ParseTreeRoot, query);
-  EXPECT_EQ(select->NodeKind, 326);
+  EXPECT_EQ(select->NodeKind, nkSelectStatement);
   EXPECT_EQ(select->DbVendor, DbVOracle);
   EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 1);
   // Kept by the parser, not by the statement.
@@ -161,8 +161,8 @@ TEST_F(NodeFactoryTest, QueryOperandsBecomeSelectStatements) {
   // A statement already is one: counted, stored as it is.
   parser.NewExpression(Expr_subquery, nullptr, select, nullptr);
   EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 2);
-  TLz_SelectStmt* set = parser.NewSetOpSelect(1, script[0], query, query);
-  EXPECT_EQ(set->SetOperator, 1);
+  TLz_SelectStmt* set = parser.NewSetOpSelect(soUnion, script[0], query, query);
+  EXPECT_EQ(set->SetOperator, soUnion);
   EXPECT_EQ(set->LeftQuery, query);
   parser.Statement = nullptr;
 }

@@ -600,7 +600,7 @@ struct JoinFixture : Fixture {
   }
   TLz_JoinExpr* Parens(TLz_Node* inner) {
     auto* j = tree.Node<TLz_JoinExpr>();
-    j->JoinType = 10;
+    j->JoinType = jcParenthesized;
     j->LeftItem = inner;
     j->GetKeywordTokens()->Add(T(u"("));
     j->GetKeywordTokens()->Add(T(u")"));
@@ -611,7 +611,7 @@ struct JoinFixture : Fixture {
 TEST(Join, LeftOuterHashJoinRoundTrips) {
   JoinFixture f;
   auto* on = f.Bin(f.tree.Name(u"a.x"), u"=", f.tree.Name(u"b.x"), Expr_Comparison);
-  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 7, {u"LEFT", u"OUTER"}, on);
+  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcLeftOuter, {u"LEFT", u"OUTER"}, on);
   raw->HintToken = f.T(u"hash");
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
   ASSERT_NE(join, nullptr);
@@ -630,7 +630,7 @@ TEST(Join, LeftOuterHashJoinRoundTrips) {
 
 TEST(Join, UsingWritesTheSourceWords) {
   JoinFixture f;
-  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9);
+  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcInner);
   auto* q = f.tree.Node<TLz_JoinQual>();
   q->QualKind = 1;
   q->UsingList = f.tree.List();
@@ -652,7 +652,7 @@ TEST(Join, LayoutPutsOnOnANewLine) {
   FmtOpt()->SetDefaults();
   FmtOpt()->JoinOnInNewLine = 1;
   auto* on = f.Bin(f.tree.Name(u"a.x"), u"=", f.tree.Name(u"b.x"), Expr_Comparison);
-  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9, {}, on);
+  auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcInner, {}, on);
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
   join->Layout(nullptr, false, 0, 0, nullptr, 0);
   TSourceToken* onWord = raw->Qualifier->KeywordTokens->GetToken(0);
@@ -663,8 +663,8 @@ TEST(Join, LayoutPutsOnOnANewLine) {
 
 TEST(Join, InnerWordOnlyWhenWritten) {
   JoinFixture f;
-  auto* plain = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9);
-  auto* inner = f.JoinOf(f.Ref(u"c"), f.Ref(u"d"), 9, {u"INNER"});
+  auto* plain = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcInner);
+  auto* inner = f.JoinOf(f.Ref(u"c"), f.Ref(u"d"), jcInner, {u"INNER"});
   TLzJoinItem* p = BuildJoinFromFromItem(&f.stmt, plain, nullptr, true)->JoinItems.GetJoinItem(0);
   TLzJoinItem* i = BuildJoinFromFromItem(&f.stmt, inner, nullptr, true)->JoinItems.GetJoinItem(0);
   EXPECT_EQ(N(p->GetJoinKeywordText()), "join");
@@ -700,8 +700,8 @@ TEST(Join, ItemOrderFollowsTheConditions) {
   JoinFixture f;
   auto* on2 = f.Bin(f.tree.Name(u"t2.a"), u"=", f.tree.Name(u"t1.a"), Expr_Comparison);
   auto* on3 = f.Bin(f.tree.Name(u"t3.b"), u"=", f.tree.Name(u"t2.b"), Expr_Comparison);
-  auto* first = f.JoinOf(f.Ref(u"t1"), f.Ref(u"t2"), 9, {}, on2);
-  auto* second = f.JoinOf(first, f.Ref(u"t3"), 9, {}, on3);
+  auto* first = f.JoinOf(f.Ref(u"t1"), f.Ref(u"t2"), jcInner, {}, on2);
+  auto* second = f.JoinOf(first, f.Ref(u"t3"), jcInner, {}, on3);
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, second, nullptr, true);
   ASSERT_EQ(join->JoinItems.GetCount(), 2);
   EXPECT_EQ(join->AssignJoinItemOrder(), 0);
@@ -713,7 +713,7 @@ TEST(Join, ItemOrderFollowsTheConditions) {
 TEST(Join, DoubleParenthesesInBothModes) {
   for (bool nested : {true, false}) {
     JoinFixture f;
-    auto* raw = f.Parens(f.Parens(f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), 9)));
+    auto* raw = f.Parens(f.Parens(f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcInner)));
     TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, nested);
     ASSERT_NE(join, nullptr);
     EXPECT_EQ(N(join->GetAsText()), "((a join b))") << nested;
@@ -736,7 +736,8 @@ TEST(Join, DoubleParenthesesInBothModes) {
 TEST(Join, NestedJoinAsItem) {
   JoinFixture f;
   auto* x = f.Bin(f.tree.Name(u"a.x"), u"=", f.tree.Name(u"b.x"), Expr_Comparison);
-  auto* raw = f.JoinOf(f.Ref(u"a"), f.Parens(f.JoinOf(f.Ref(u"b"), f.Ref(u"c"), 9)), 9, {}, x);
+  auto* raw =
+      f.JoinOf(f.Ref(u"a"), f.Parens(f.JoinOf(f.Ref(u"b"), f.Ref(u"c"), jcInner)), jcInner, {}, x);
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
   ASSERT_EQ(join->JoinItems.GetCount(), 1);
   TLzJoinItem* item = join->JoinItems.GetJoinItem(0);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "parse/lzfmtopt.h"
-#include "parse/lztext.h"
-#include "process/lzbasevisitor.h"
+#include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 #include "support/exprtree.h"

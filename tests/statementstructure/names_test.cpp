@@ -442,7 +442,7 @@ TEST(ObjectTokens, SubqueriesSeeOuterTablesOnlyOutsideFrom) {
 TEST(ObjectTokens, OrderByOfAUnionLooksIntoTheOperands) {
   NameTree tree;
   TSelectSqlStatement u(DbVMssql);
-  u.SetOperator = 1;
+  u.SetOperator = soUnion;
   auto* left = new TSelectSqlStatement(DbVMssql);
   u.AddChildStatement(left);
   tree.AddTables(left, u"t1");

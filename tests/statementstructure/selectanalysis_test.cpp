@@ -72,7 +72,7 @@ TSelectSqlStatement* FromSubquery(TSelectSqlStatement* s, int32_t join = 0) {
 
 TEST(SelectAnalysis, UnionAllReadsBothOperandsWithTheUnionAsTheirParent) {
   PARSE_QUERY(s, u"SELECT a FROM t UNION ALL SELECT b, c FROM u");
-  EXPECT_EQ(s->SetOperator, 2);
+  EXPECT_EQ(s->SetOperator, soUnionAll);
   ASSERT_NE(s->LeftStmt, nullptr);
   ASSERT_NE(s->RightStmt, nullptr);
   EXPECT_TRUE(s->LeftStmt->Parsed);
@@ -92,7 +92,7 @@ TEST(SelectAnalysis, OperandsOfANestedUnionBelongToTheEnclosingQuery) {
   PARSE_QUERY(s, u"SELECT x.a FROM (SELECT a FROM t UNION SELECT b FROM u) x");
   TSelectSqlStatement* u = FromSubquery(s);
   ASSERT_NE(u, nullptr);
-  EXPECT_EQ(u->SetOperator, 1);
+  EXPECT_EQ(u->SetOperator, soUnion);
   EXPECT_EQ(u->Ownstmt, s);
   ASSERT_NE(u->LeftStmt, nullptr);
   EXPECT_EQ(u->LeftStmt->Ownstmt, s);
@@ -104,11 +104,11 @@ TEST(SelectAnalysis, SetOperatorCodes) {
     const char16_t* sql;
     uint8_t code;
   } cases[] = {
-      {u"SELECT a FROM t UNION SELECT a FROM u", 1},
-      {u"SELECT a FROM t UNION ALL SELECT a FROM u", 2},
-      {u"SELECT a FROM t MINUS SELECT a FROM u", 3},
-      {u"SELECT a FROM t INTERSECT SELECT a FROM u", 4},
-      {u"SELECT a FROM t", 0},
+      {u"SELECT a FROM t UNION SELECT a FROM u", soUnion},
+      {u"SELECT a FROM t UNION ALL SELECT a FROM u", soUnionAll},
+      {u"SELECT a FROM t MINUS SELECT a FROM u", soMinus},
+      {u"SELECT a FROM t INTERSECT SELECT a FROM u", soIntersect},
+      {u"SELECT a FROM t", soNone},
   };
   for (const auto& k : cases) {
     PARSE_QUERY(s, k.sql);
@@ -516,7 +516,7 @@ TEST(SelectAnalysis, ResetAnalysisClearsWhatEachParseSets) {
   EXPECT_EQ(u->InnerParenCount, 0);
   PARSE_QUERY(v, u"SELECT a FROM t UNION SELECT b FROM u");
   v->ResetAnalysis();
-  EXPECT_EQ(v->SetOperator, 0);
+  EXPECT_EQ(v->SetOperator, soNone);
 }
 
 // A DB2 query that is only a VALUES clause: the rows are read, nothing else.
@@ -606,7 +606,7 @@ SELECT COUNT(*) FROM (SELECT deptno FROM emp UNION SELECT deptno FROM dept) u;
     ASSERT_NE(q, nullptr) << "statement " << i;
     EXPECT_TRUE(q->Parsed) << "statement " << i;
     EXPECT_EQ(q->GetErrorCount(), 0) << "statement " << i;
-    if (q->SetOperator == 0) {
+    if (q->SetOperator == soNone) {
       EXPECT_GT(q->GetFields()->Count(), 0) << "statement " << i;
       EXPECT_GT(q->FromJoins->GetCount(), 0) << "statement " << i;
     } else {

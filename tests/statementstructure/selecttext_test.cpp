@@ -162,14 +162,16 @@ TEST_F(SelectTextTest, SetOperationsKeywordOnALineOfItsOwn) {
   const struct {
     uint8_t code;
     const char16_t* word;
-  } cases[] = {{1, u"union"},     {2, u"union all"},     {3, u"minus"}, {4, u"intersect"},
-               {5, u"intersect all"}, {6, u"except"}, {7, u"except all"}};
+  } cases[] = {
+      {soUnion, u"union"},         {soUnionAll, u"union all"},         {soMinus, u"minus"},
+      {soIntersect, u"intersect"}, {soIntersectAll, u"intersect all"}, {soExcept, u"except"},
+      {soExceptAll, u"except all"}};
   for (const auto& c : cases) {
     TSelectSqlStatement* s = SetOp(c.code, u"a", u"b");
     EXPECT_EQ(s->GetText(), u"Select a\r\nFrom t\r\n" + WideString(c.word) + u"\r\nSelect b\r\nFrom t")
         << U8(c.word);
   }
-  TSelectSqlStatement* s = SetOp(2, u"a", u"b");
+  TSelectSqlStatement* s = SetOp(soUnionAll, u"a", u"b");
   s->ParenCount = 1;
   s->InnerParenCount = 1;
   s->OrderByText = u"1";
@@ -281,7 +283,7 @@ TEST_F(SelectTextTest, XmlShapes) {
   EXPECT_EQ(plainXml.find(u"<selectstmt>"), WideString::npos);
   EXPECT_NE(plainXml.find(u"</subselectstmt></fullselectstmt>"), WideString::npos);
 
-  TSelectSqlStatement* union_ = SetOp(2, u"a", u"b");
+  TSelectSqlStatement* union_ = SetOp(soUnionAll, u"a", u"b");
   const WideString unionXml = union_->GetAsXml();
   EXPECT_EQ(unionXml.rfind(u"<selectstmt><fullselectstmt nestlevel=\"0\">\r\n", 0), 0u)
       << U8(unionXml);

@@ -323,14 +323,14 @@ TEST_F(StatementTest, TransactionStatements) {
   Over(commit, 0, commit.Count() - 1, &c);
   c.RebuildText();
   EXPECT_EQ(c.RebuiltText, u"commit  work;");
-  EXPECT_EQ(c.NodeKind, 15);
+  EXPECT_EQ(c.NodeKind, nkCommitStatement);
 
   MiniScript rollback(u"rollback to s1;");
   TRollbackSqlStatement r(DbVOracle);
   Over(rollback, 0, rollback.Count() - 1, &r);
   EXPECT_EQ(r.GetPrettyText(), u"rollback to s1");
   EXPECT_EQ(TLockTableSqlStatement(DbVOracle).SqlStatementType, sstLockTable);
-  EXPECT_EQ(TSetTranscationSqlStatement(DbVOracle).NodeKind, 299);
+  EXPECT_EQ(TSetTranscationSqlStatement(DbVOracle).NodeKind, nkSetTransactionStatement);
   EXPECT_EQ(TOracleCallSqlStatement(DbVOracle).SqlStatementType, sstOracleCall);
 }
 

@@ -37,7 +37,7 @@ query : SELECT select_list FROM table_list where_opt
             s->WhereCondition = $5.node;
             $$.node = s;
           }
-      | query UNION query                    { $$.node = NewSetOpSelect(1, $2.token, $1.node, $3.node); }
+      | query UNION query                    { $$.node = NewSetOpSelect(soUnion, $2.token, $1.node, $3.node); }
       ;
 select_list : expr                           { $$.list = NewList($1.node, true); }
             | select_list ',' expr

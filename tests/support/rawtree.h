@@ -24,7 +24,7 @@ class Phrase : public TLz_Node {
   static constexpr std::string_view StaticClassName() noexcept { return "TTestPhrase"; }
   std::string_view ClassName() const noexcept override { return StaticClassName(); }
 
-  explicit Phrase(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = 56; }
+  explicit Phrase(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkExpression; }
   void Iterate(TLzVisitorAbs* Visitor) override {
     WalkFrame(Visitor, [&] {
       Visitor->PreVisit(this);

@@ -35,7 +35,7 @@ class TLz_FlashbackClause : public _TOracleElement {
   LZ_CLASS(TLz_FlashbackClause)
  public:
   explicit TLz_FlashbackClause(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) {
-    NodeKind = 360;
+    NodeKind = nkFlashbackClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -62,7 +62,7 @@ class TLz_PxGranuleClause : public _TOracleElement {
   LZ_CLASS(TLz_PxGranuleClause)
  public:
   explicit TLz_PxGranuleClause(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) {
-    NodeKind = 362;
+    NodeKind = nkPxGranuleClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -84,12 +84,12 @@ class TLz_PxGranuleClause : public _TOracleElement {
 };
 
 // KEEP ( DENSE_RANK FIRST|LAST ORDER BY items ). OrderBy is the grammar's
-// ORDER BY node: keyword tokens ORDER and BY, the sort items in Node5.
+// ORDER BY node: keyword tokens ORDER and BY, the sort items its List1.
 class TLz_KeepDenseRankClause : public _TOracleElement {
   LZ_CLASS(TLz_KeepDenseRankClause)
  public:
   explicit TLz_KeepDenseRankClause(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) {
-    NodeKind = 361;
+    NodeKind = nkKeepDenseRankClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
@@ -115,7 +115,7 @@ class TLz_OracleReferencingClause : public _TOracleElement {
   LZ_CLASS(TLz_OracleReferencingClause)
  public:
   explicit TLz_OracleReferencingClause(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) {
-    NodeKind = 298;
+    NodeKind = nkOracleReferencingClause;
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }

@@ -147,11 +147,9 @@ void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
-// The general-purpose node has no list fields: list field 1 is node field
-// 5, list field 2 node field 6.
-void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->Node5 = List; }
+void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
-  return Node == nullptr ? nullptr : static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Node)->Node5);
+  return Node == nullptr ? nullptr : lz_cast<TLz_DummyNode>(Node)->List1();
 }
 void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
@@ -198,7 +196,7 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   auto* into = lz_cast<TLz_DummyNode>(Into);
   s->IntoTarget = List1(into);
   s->IntoClause = into;
-  s->BulkCollect = into->IntValue1 == 2;
+  s->BulkCollect = into->IntValue1 == kIntoBulkCollect;
   s->FromList = List1(From);
   s->FromClause = From;
   s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
@@ -307,7 +305,7 @@ TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   if (Outer != nullptr) {
     auto* o = lz_cast<TLz_DummyNode>(Outer);
     d->Slot2 = o->Slot1;
-    if (o->IntValue1 == 1) Code += 3;
+    if (o->IntValue1 == kOuterWritten) Code += kJoinOuterStep;
   }
   d->IntValue1 = Code;
   return d;
@@ -389,7 +387,7 @@ TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
   d->Slot1 = Word;
   return d;
 }
-// A comparison, with ANY (1), SOME (2) or ALL (3) when a quantifier is given.
+// A comparison, with its quantifier (a TLzQuantifier in IntValue1) when given.
 TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
   auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
   if (Quant != nullptr) {
@@ -615,11 +613,11 @@ TLz_TypeName* CharType(P_* P, TLz_Node* Word, TLz_Node* CharSet) {
   t->CharsetNode = lz_cast<TLz_DummyNode>(CharSet);
   return t;
 }
-// An array bound: a value node (kind 71) registered like every other node,
+// An array bound: a value node (nkValue) registered like every other node,
 // so that the statement frees it.
 TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
   auto* value = P->NewNode<TLzValue>();
-  value->NodeKind = 71;
+  value->NodeKind = nkValue;
   value->SetToken(Token);
   return value;
 }
@@ -680,9 +678,9 @@ parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $
                     ;
 // WITH READ ONLY / WITH CHECK OPTION; the DDL rules name it too.
 subquery_restriction : WITH READ ONLY
-                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictReadOnly; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                      | WITH CHECK OPTION
-                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                         { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictCheckOption; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                      ;
 query_with_clauses : query_specification  { $$.node = $1.node; }
                    | query_operand order_by_clause for_update_clause_opt
@@ -712,26 +710,26 @@ query_specification
       hierarchical_clause_opt group_by_having_opt
         { $$.node = NewQueryBlock(this, $1.token, $2.node, $3.list, $4.option, $5.option, $6.option, $7.node, $8.node); }
     | query_operand UNION all_opt query_operand
-        { $$.node = SetOp(this, $3.token != nullptr ? 2 : 1, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, $3.token != nullptr ? soUnionAll : soUnion, $2.token, $3.token, $1.node, $4.node); }
     | query_operand INTERSECT all_opt query_operand
-        { $$.node = SetOp(this, 4, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, soIntersect, $2.token, $3.token, $1.node, $4.node); }
     | query_operand MINUS all_opt query_operand
-        { $$.node = SetOp(this, 3, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, soMinus, $2.token, $3.token, $1.node, $4.node); }
     ;
 all_opt : ALL      { $$ = $1; }
         | %empty   { $$.token = nullptr; }
         ;
-distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, 1, $1.token); }
+distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, dfDistinct, $1.token); }
                     | DISTINCT ON '(' expression_list ')'
                         {
-                          auto* d = Distinct(this, 2, $1.token);
+                          auto* d = Distinct(this, dfDistinctOn, $1.token);
                           Kws(d, $2.token, $3.token, $5.token);
                           d->OnList = $4.list;
                           $$.node = d;
                         }
-                    | ALL                 { $$.node = Distinct(this, 3, $1.token); }
-                    | UNIQUE              { $$.node = Distinct(this, 4, $1.token); }
-                    | %empty              { $$.node = Distinct(this, 0, nullptr); }
+                    | ALL                 { $$.node = Distinct(this, dfAll, $1.token); }
+                    | UNIQUE              { $$.node = Distinct(this, dfUnique, $1.token); }
+                    | %empty              { $$.node = Distinct(this, dfNone, nullptr); }
                     ;
 select_list : select_item                   { $$.list = NewList($1.node, true); }
             | select_list ',' select_item   { $$.list = Append(this, $1.list, $2.token, $3.node); }
@@ -757,9 +755,9 @@ alias_name : alias_identifier                 { $$.list = NewList($1.token, true
            | alias_name '.' alias_identifier  { $$.list = Append(this, $1.list, $2.token, $3.token); }
            ;
 into_clause_opt : INTO expression_list
-                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kIntoPlain; SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
                 | BULK COLLECT INTO expression_list
-                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kIntoBulkCollect; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                 | %empty
                     { $$.option = NewNode<TLz_DummyNode>(); }
                 ;
@@ -851,9 +849,9 @@ sort_direction_opt : USING comparison_operator  { $$.token = $1.token; }
                    | DESC                       { $$ = $1; }
                    | %empty                     { $$.token = nullptr; }
                    ;
-nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token); $$.option = d; }
-                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 2; Kws(d, $1.token, $2.token); $$.option = d; }
-                | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsFirst; Kws(d, $1.token, $2.token); $$.option = d; }
+                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsLast; Kws(d, $1.token, $2.token); $$.option = d; }
+                | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsNone; $$.option = d; }
                 ;
 for_update_clause_opt : for_update_clause  { $$.node = $1.node; }
                       | %empty             { $$.node = nullptr; }
@@ -905,7 +903,7 @@ table_reference
     | joined_table                                     { $$.node = $1.node; }
     | '(' joined_table ')' alias_clause
         {
-          auto* j = Join(this, 10, $2.node, nullptr, nullptr);
+          auto* j = Join(this, jcParenthesized, $2.node, nullptr, nullptr);
           Kws(j, $1.token, $3.token);
           j->DialectPart1 = $4.node;
           $$.node = j;
@@ -922,13 +920,13 @@ table_collection_keyword : TABLE  { $$ = $1; }
 // (CROSS, NATURAL) ends before the next join word: joins group to the left.
 joined_table
     : '(' joined_table ')'
-        { auto* j = Join(this, 10, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcParenthesized, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
     | table_reference CROSS JOIN table_reference
-        { auto* j = Join(this, 0, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcCross, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
     | table_reference NATURAL JOIN table_reference
-        { auto* j = Join(this, 1, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcNatural, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
     | table_reference JOIN table_reference join_condition
-        { auto* j = Join(this, 9, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
+        { auto* j = Join(this, jcInner, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
     | table_reference join_type JOIN table_reference join_condition
         {
           auto* t = lz_cast<TLz_DummyNode>($2.option);
@@ -938,13 +936,13 @@ joined_table
           $$.node = j;
         }
     ;
-join_type : FULL outer_opt   { $$.option = JoinType(this, 3, $1.token, $2.option); }
-          | LEFT outer_opt   { $$.option = JoinType(this, 4, $1.token, $2.option); }
-          | RIGHT outer_opt  { $$.option = JoinType(this, 5, $1.token, $2.option); }
-          | INNER            { $$.option = JoinType(this, 9, $1.token, nullptr); }
+join_type : FULL outer_opt   { $$.option = JoinType(this, jcFull, $1.token, $2.option); }
+          | LEFT outer_opt   { $$.option = JoinType(this, jcLeft, $1.token, $2.option); }
+          | RIGHT outer_opt  { $$.option = JoinType(this, jcRight, $1.token, $2.option); }
+          | INNER            { $$.option = JoinType(this, jcInner, $1.token, nullptr); }
           ;
-outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; d->Slot1 = $1.token; $$.option = d; }
-          | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterWritten; d->Slot1 = $1.token; $$.option = d; }
+          | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterAbsent; $$.option = d; }
           ;
 join_condition : USING '(' name_list ')'
                    {
@@ -1010,21 +1008,21 @@ sample_clause
     ;
 
 // ---- COMMENT ON ---------------------------------------------------------------------------
-// The general-purpose node: integer field 1 the object kind, node field 1
+// The general-purpose node: IntValue1 the object kind (TLzDbObjType), Node1
 // the name, slots 1-4 COMMENT, ON, IS and the text, slots 5-6 the object words.
 comment_on_stmt
     : COMMENT ON TABLE qualified_name IS string_literal
-        { $$.node = CommentOn(this, 1, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotTable, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON COLUMN qualified_name IS string_literal
-        { $$.node = CommentOn(this, 6, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotField, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON OPERATOR qualified_name IS string_literal
-        { $$.node = CommentOn(this, 32, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotOperator, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON INDEXTYPE qualified_name IS string_literal
-        { $$.node = CommentOn(this, 31, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
+        { $$.node = CommentOn(this, dotIndexType, $1.token, $2.token, $3.token, nullptr, $4.name, $5.token, $6.token); }
     | COMMENT ON MATERIALIZED VIEW qualified_name IS string_literal
-        { $$.node = CommentOn(this, 29, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+        { $$.node = CommentOn(this, dotMaterializedView, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
     | COMMENT ON MINING MODEL qualified_name IS string_literal
-        { $$.node = CommentOn(this, 30, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
+        { $$.node = CommentOn(this, dotMiningModel, $1.token, $2.token, $3.token, $4.token, $5.name, $6.token, $7.token); }
     ;
 
 // ---- expressions --------------------------------------------------------------------------
@@ -1111,9 +1109,9 @@ type_list : type_list_item                { $$.list = NewList($1.node, true); }
 type_list_item : qualified_name       { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.name; $$.node = d; }
                | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.name; $$.node = d; }
                ;
-quantifier : ANY   { $$.option = Quantifier(this, 1, $1.token); }
-           | SOME  { $$.option = Quantifier(this, 2, $1.token); }
-           | ALL   { $$.option = Quantifier(this, 3, $1.token); }
+quantifier : ANY   { $$.option = Quantifier(this, qkAny, $1.token); }
+           | SOME  { $$.option = Quantifier(this, qkSome, $1.token); }
+           | ALL   { $$.option = Quantifier(this, qkAll, $1.token); }
            ;
 comparison_operator : OP_TOKEN  { $$ = $1; }
                     | CMP_TOKEN { $$ = $1; }

@@ -95,7 +95,7 @@ TEST_F(OracleElementTest, FlashbackClauses) {
     Parsed p(c.text);
     ASSERT_TRUE(p.ok) << WideToUtf8(c.text);
     auto* f = lz_cast<TLz_FlashbackClause>(p.Table()->FlashbackClause);
-    EXPECT_EQ(f->NodeKind, 360);
+    EXPECT_EQ(f->NodeKind, nkFlashbackClause);
     EXPECT_EQ(Plain(f), c.plain);
     EXPECT_EQ(Walked(f), c.plain);
   }
@@ -105,7 +105,7 @@ TEST_F(OracleElementTest, PxGranuleWritesNoBlankInsideItsParentheses) {
   Parsed p(u"SELECT a FROM t PX_GRANULE ( 0 , BLOCK_RANGE , DYNAMIC ) x");
   ASSERT_TRUE(p.ok);
   auto* g = lz_cast<TLz_PxGranuleClause>(p.Table()->OracleClause);
-  EXPECT_EQ(g->NodeKind, 362);
+  EXPECT_EQ(g->NodeKind, nkPxGranuleClause);
   // The expression's own text may carry the blank that followed it.
   const std::string text = Plain(g);
   EXPECT_EQ(text.rfind("PX_GRANULE(0", 0), 0u) << text;
@@ -121,7 +121,7 @@ TEST_F(OracleElementTest, KeepWritesBlanksAroundItsParentheses) {
   TLz_AnalyticFunction* analytic = lz_cast<TLz_FuncCall>(call->LeftOperand)->AnalyticPart;
   EXPECT_EQ(analytic->OverToken, nullptr);
   auto* keep = lz_cast<TLz_KeepDenseRankClause>(analytic->PrefixNode);
-  EXPECT_EQ(keep->NodeKind, 361);
+  EXPECT_EQ(keep->NodeKind, nkKeepDenseRankClause);
   EXPECT_EQ(Plain(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC, y )");
   EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC , y )");
   // A later item without its comma still gets one in the text, none in the walk.
@@ -182,7 +182,7 @@ TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
   items->Add(item2);
   clause->ReferencingToken = words[0];
   clause->Items = items;
-  EXPECT_EQ(clause->NodeKind, 298);
+  EXPECT_EQ(clause->NodeKind, nkOracleReferencingClause);
   EXPECT_EQ(Plain(clause), "REFERENCING OLD AS o NEW n");
   EXPECT_EQ(Walked(clause), "REFERENCING OLD AS o NEW n");
   EXPECT_EQ(clause->ClearReferences(), 0);

@@ -58,7 +58,7 @@ TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
   ASSERT_EQ(g.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
   auto* distinct = lz_cast<TLz_SelectDistinct>(s->DistinctClause);
-  EXPECT_EQ(distinct->DistinctForm, 0);
+  EXPECT_EQ(distinct->DistinctForm, dfNone);
   EXPECT_EQ(lz_cast<TLz_DummyNode>(s->IntoClause)->IntValue1, kNoValue);
   EXPECT_EQ(s->IntoTarget, nullptr);
   ASSERT_NE(s->WhereClause, nullptr);
@@ -98,15 +98,15 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
                   u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
   ASSERT_EQ(g.Parse(), 0) << g.Hint();
   auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
-  EXPECT_EQ(top->SetOperator, 4);
+  EXPECT_EQ(top->SetOperator, soIntersect);
   EXPECT_NE(top->AllToken, nullptr);
   ASSERT_NE(top->OrderByList, nullptr);
   auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
-  EXPECT_EQ(minus->SetOperator, 3);
+  EXPECT_EQ(minus->SetOperator, soMinus);
   auto* unionAll = lz_cast<TLz_SelectStmt>(minus->LeftQuery);
-  EXPECT_EQ(unionAll->SetOperator, 2);
+  EXPECT_EQ(unionAll->SetOperator, soUnionAll);
   EXPECT_NE(unionAll->AllToken, nullptr);
-  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, 0);
+  EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, soNone);
 }
 
 TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
@@ -174,7 +174,10 @@ TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
   const struct {
     const char16_t* join;
     int type;
-  } cases[] = {{u"FULL JOIN", 3}, {u"RIGHT OUTER JOIN", 8}, {u"INNER JOIN", 9}, {u"JOIN", 9}};
+  } cases[] = {{u"FULL JOIN", jcFull},
+               {u"RIGHT OUTER JOIN", jcRightOuter},
+               {u"INNER JOIN", jcInner},
+               {u"JOIN", jcInner}};
   for (const auto& c : cases) {
     OracleGrammar j(u"SELECT 1 FROM a " + std::u16string(c.join) + u" b ON a.x = b.x");
     ASSERT_EQ(j.Parse(), 0);
@@ -186,9 +189,10 @@ TEST_F(OracleGrammarTest, JoinsBuildTheirTypes) {
   ASSERT_EQ(k.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(k.statement.GetParseTreeRoot());
   auto* top = lz_cast<TLz_JoinExpr>(s->FromList->GetItem(0));
-  EXPECT_EQ(top->JoinType, 0);
-  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, 0);
-  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType, 9);
+  EXPECT_EQ(top->JoinType, jcCross);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(top->LeftItem)->JoinType, jcCross);
+  EXPECT_EQ(lz_cast<TLz_JoinExpr>(lz_cast<TLz_JoinExpr>(top->LeftItem)->LeftItem)->JoinType,
+            jcInner);
 }
 
 // The precedence table, shown as the operator kinds from the top down.
