@@ -2,9 +2,9 @@
 #include "format/joinprinters.h"
 
 #include "format/pptext.h"
+#include "nodes/nodeparts.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzjoin.h"
 
 namespace lz {

@@ -4,13 +4,13 @@
 
 #include "format/pptext.h"
 #include "format/stmtprinters.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 

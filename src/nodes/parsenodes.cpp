@@ -1,15 +1,10 @@
 // Raw grammar nodes.
 #include "nodes/u_parsenodes.h"
 
+#include "nodes/nodeparts.h"
 #include "process/lzbasevisitor.h"
 
 namespace lz {
-
-namespace {
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
-}
-}  // namespace
 
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {

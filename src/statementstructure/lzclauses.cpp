@@ -1,12 +1,12 @@
 // ORDER BY, GROUP BY, WITH, FOR UPDATE and TOP: texts, XML and walks.
 #include "statementstructure/lzclauses.h"
 
+#include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 

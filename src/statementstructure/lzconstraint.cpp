@@ -1,9 +1,9 @@
 #include "statementstructure/lzconstraint.h"
 
+#include "nodes/nodeparts.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/sqlstatement.h"

@@ -2,13 +2,13 @@
 // options, XML and walk.
 #include <algorithm>
 
+#include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"

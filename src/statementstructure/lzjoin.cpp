@@ -5,13 +5,13 @@
 #include <string>
 
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "platform/widestr.h"
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
 

@@ -1,6 +1,7 @@
 // Tables: building from raw table references, texts, XML and walk.
 #include <array>
 
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
@@ -9,7 +10,6 @@
 #include "process/lzbasevisitor.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"

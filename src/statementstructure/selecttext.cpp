@@ -13,6 +13,7 @@
 
 #include "format/lzformat.h"
 #include "nodes/dummynode.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
@@ -23,7 +24,6 @@
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzjoin.h"
 
