@@ -26,6 +26,9 @@ inline WideString ItemText(TLz_Node* Node, bool Pretty = false) {
 }
 WideString ItemText(TLzVisitedAbs* Item, bool Pretty = false);
 // A token's sourcetoken element or a node's XML; empty for nil.
+inline WideString ItemXml(TLz_Node* Node) {
+  return Node != nullptr ? Node->GetAsXml() : WideString();
+}
 WideString ItemXml(TLzVisitedAbs* Item);
 
 // The keyword token at Index of a node; nil for a nil node or when it has not
