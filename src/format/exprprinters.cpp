@@ -8,6 +8,7 @@
 #include "format/pptext.h"
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprparts.h"
 #include "statementstructure/lzfunccall.h"
@@ -49,21 +50,6 @@ WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments()
 
 WideStringView Plain(const TSourceToken* t) {
   return t != nullptr ? t->GetTokenText().View() : WideStringView();
-}
-
-TSourceToken* Keyword(const TLz_Node* n, int32_t i) {
-  const TSourceTokenList* kw = n->KeywordTokens;
-  return kw != nullptr && i >= 0 && i < kw->Count() ? kw->GetToken(i) : nullptr;
-}
-
-int32_t KeywordCountOf(const TLz_Node* n) {
-  return n->KeywordTokens != nullptr ? n->KeywordTokens->Count() : 0;
-}
-
-WideString ItemText(TLzVisitedAbs* item) {
-  if (auto* token = dynamic_cast<TSourceToken*>(item)) return token->GetTextWithComments();
-  if (auto* node = dynamic_cast<TLz_Node*>(item)) return node->GetPrettyText();
-  return {};
 }
 
 TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
@@ -156,15 +142,15 @@ WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
 // The words of a multi-word operator (NOT BETWEEN, IS NOT NULL): the first
 // word's text spans them all, with the comments among them.
 WideString OperatorWords(TLzCustomExpression* e) {
-  const int32_t n = KeywordCountOf(e);
-  TSourceToken* first = Keyword(e, 0);
+  const int32_t n = KeywordCount(e);
+  TSourceToken* first = KeywordAt(e, 0);
   if (first == nullptr) return Tok(e->OperatorToken);
   if (first->OwnerList == nullptr) {
     // Words made in code stand in no script: they are joined by blanks.
     WideString words;
     for (int32_t i = 0; i < n; ++i) {
       if (i > 0) words += u' ';
-      words += Plain(Keyword(e, i));
+      words += Plain(KeywordAt(e, i));
     }
     return words;
   }
@@ -321,10 +307,10 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       const int32_t count = list != nullptr ? list->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
         if (i == 0) {
-          t.Add(ItemText(list->GetItem(i)));
+          t.Add(ItemText(list->GetItem(i), true));
         } else {
           const int32_t column = t.Column();
-          t.Add(u".").Fix(ItemText(list->GetItem(i)), column + 1);
+          t.Add(u".").Fix(ItemText(list->GetItem(i), true), column + 1);
         }
       }
       const WideStringView op = Plain(e->OperatorToken);
@@ -336,11 +322,11 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     }
     case Expr_Plsql_sql_condition:
-      for (int32_t i = 0; i < KeywordCountOf(e); ++i) t.Add(Tok(Keyword(e, i)));
+      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Add(Tok(KeywordAt(e, i)));
       break;
     case Expr_Mssql_timestamp_literal:
-      t.Add(Tok(Keyword(e, 0))).Add(Tok(Keyword(e, 1))).Blank();
-      t.Add(Tok(Keyword(e, 2))).Add(Tok(Keyword(e, 3)));
+      t.Add(Tok(KeywordAt(e, 0))).Add(Tok(KeywordAt(e, 1))).Blank();
+      t.Add(Tok(KeywordAt(e, 2))).Add(Tok(KeywordAt(e, 3)));
       break;
     case Expr_DeterminedBy:
       t.Text = std::move(v[0]);
@@ -349,23 +335,23 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     case Expr_isoftype:
       t.Text = std::move(v[0]);
-      for (int32_t i = 0; i < KeywordCountOf(e); ++i) t.Blank().Add(Tok(Keyword(e, i)));
+      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Blank().Add(Tok(KeywordAt(e, i)));
       t.Add(v[1]);
       break;
     case Expr_isoftype_list: {
       auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
       if (shape == nullptr) break;
-      t.Blank().Add(ItemText(shape->Slot1));
+      t.Blank().Add(ItemText(shape->Slot1, true));
       auto* items = dynamic_cast<TLz_List*>(shape->Node5);
       const int32_t count = items != nullptr ? items->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
         auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
         if (i > 0) t.Add(SeparatorText(items->GetItem(i)));
         if (item == nullptr) continue;
-        if (item->Slot1 != nullptr) t.Add(ItemText(item->Slot1)).Blank();
-        t.Add(ItemText(item->Node1));
+        if (item->Slot1 != nullptr) t.Add(ItemText(item->Slot1, true)).Blank();
+        t.Add(ItemText(item->Node1, true));
       }
-      t.Add(ItemText(shape->Slot2));
+      t.Add(ItemText(shape->Slot2, true));
       break;
     }
     case Expr_NotSupported:
@@ -463,7 +449,8 @@ WideString TLz_FuncCallPP::GetPrettyText() {
     const int32_t count = c->Args->Count();
     WideString pairIndent;
     if (decode && count > 0) {
-      pairIndent.assign(static_cast<size_t>(LastLineLength(ItemText(c->Args->GetItem(0)))), u' ');
+      pairIndent.assign(static_cast<size_t>(LastLineLength(ItemText(c->Args->GetItem(0), true))),
+                        u' ');
     }
     for (int32_t i = 0; i < count; ++i) {
       if (!decode && a.Column() > 40) a.Break();
@@ -473,14 +460,14 @@ WideString TLz_FuncCallPP::GetPrettyText() {
       if (auto* token = dynamic_cast<TSourceToken*>(item)) {
         a.Hang(token->GetTextWithComments());
       } else if (dummy != nullptr && dummy->NodeKind == nkArgTwoTokens) {
-        a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Slot2));
+        a.Add(ItemText(dummy->Slot1, true)).Blank().Add(ItemText(dummy->Slot2, true));
       } else if (dummy != nullptr && dummy->NodeKind == nkArgTokenNodeToken) {
-        a.Add(ItemText(dummy->Slot1)).Blank().Add(ItemText(dummy->Node1)).Blank();
-        a.Add(ItemText(dummy->Slot2));
+        a.Add(ItemText(dummy->Slot1, true)).Blank().Add(ItemText(dummy->Node1, true)).Blank();
+        a.Add(ItemText(dummy->Slot2, true));
       } else if (node != nullptr && node->NodeKind == nkMySQLCastTypeName) {
         a.Add(node->GetPrettyText());
       } else {
-        a.Hang(ItemText(item));
+        a.Hang(ItemText(item, true));
       }
       if (i + 1 == count) break;
       const WideString s = SeparatorText(c->Args->GetItem(i + 1));

@@ -2,9 +2,9 @@
 #include "format/joinprinters.h"
 
 #include "format/pptext.h"
+#include "nodes/nodeparts.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzjoin.h"
 
 namespace lz {
@@ -25,8 +25,6 @@ namespace {
 
 WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
 
-WideString TextOf(TLz_Node* n) { return n != nullptr ? n->GetPrettyText() : WideString(); }
-
 }  // namespace
 
 WideString TlzJoinPP::GetJoinItemsText() {
@@ -35,7 +33,7 @@ WideString TlzJoinPP::GetJoinItemsText() {
   TPPText r;
   for (int32_t i = 0; i < join->JoinItems.GetCount(); ++i) {
     if (i > 0) r.Break();
-    r.Add(TextOf(join->JoinItems.GetJoinItem(i)));
+    r.Add(ItemText(join->JoinItems.GetJoinItem(i), true));
   }
   return std::move(r.Text);
 }
@@ -50,9 +48,9 @@ WideString TlzJoinPP::GetPrettyText() {
   const bool own = KeywordCount(join) == 0;
   TPPText body;
   if (join->Kind <= 1) {
-    body.Add(TextOf(join->Table));
+    body.Add(ItemText(join->Table, true));
   } else if (join->Kind == 2) {
-    body.Add(TextOf(join->NestedJoin));
+    body.Add(ItemText(join->NestedJoin, true));
   }
   const WideString items = GetJoinItemsText();
   if (!items.empty()) body.Break().Add(items);
@@ -88,9 +86,9 @@ WideString TLzJoinItemPP::GetPrettyText() {
   const int32_t width = t.Column() + 1;
   t.Blank();
   if (item->Kind == 1) {
-    t.Fix(TextOf(item->Table), width);
+    t.Fix(ItemText(item->Table, true), width);
   } else {
-    t.Fix(TextOf(item->NestedJoin), width);
+    t.Fix(ItemText(item->NestedJoin, true), width);
   }
   if (item->Condition == nullptr) return std::move(t.Text);
   // The ON or USING part always starts a line of its own.

@@ -6,11 +6,11 @@
 #include "base/lztext.h"
 #include "format/pptext.h"
 #include "format/stmtprinters.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/u_parsenodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 

@@ -4,6 +4,7 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "nodes/smallnodes.h"
 
 namespace lz {
@@ -12,15 +13,6 @@ namespace {
 
 WideString PlainText(const TSourceToken* Token) {
   return Token ? WideString(Token->GetTokenText()) : WideString();
-}
-
-WideString TextOf(TSourceToken* Token, bool Pretty) {
-  if (Token == nullptr) return {};
-  return Pretty ? Token->GetTextWithComments() : WideString(Token->GetTokenText());
-}
-
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
 }
 
 // A walk that meets a missing word ends, as a failure inside it does.
@@ -76,10 +68,10 @@ TSourceToken* TLz_Attr::GetLastToken() {
 WideString TLz_Attr::GetFirstPartText() {
   if (PrefixNode() != nullptr) {
     WideString text;
-    for (int32_t n = 1; n <= 6; ++n) text += TextOf(PrefixToken(PrefixNode(), n), true);
+    for (int32_t n = 1; n <= 6; ++n) text += ItemText(PrefixToken(PrefixNode(), n), true);
     return text;
   }
-  return TextOf(relname, true);
+  return ItemText(relname, true);
 }
 
 WideString TLz_Attr::GetLastPartText() {
@@ -89,7 +81,7 @@ WideString TLz_Attr::GetLastPartText() {
     last = Part(NameParts->Count() - 1);
   }
   const TLzNodeFormat* format = FormatIfMade();
-  return TextOf(last, format != nullptr && format->WithComments);
+  return ItemText(last, format != nullptr && format->WithComments);
 }
 
 WideString TLz_Attr::GetQualifierText() {
@@ -195,15 +187,15 @@ WideString TLz_Attr::PartsText(bool Pretty) {
       // A part without a separator of its own takes the name's; a "." part
       // needs none.
       if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
-      text += TextOf(sep, Pretty);
+      text += ItemText(sep, Pretty);
     }
-    text += TextOf(part, Pretty);
+    text += ItemText(part, Pretty);
   }
   return text;
 }
 
 WideString TLz_Attr::ShapeText(bool Pretty) {
-  auto t = [Pretty](TSourceToken* token) { return TextOf(token, Pretty); };
+  auto t = [Pretty](TSourceToken* token) { return ItemText(token, Pretty); };
   switch (SyntaxForm) {
     case kAttrFormUnset:
     case kAttrFormDotted:
@@ -277,11 +269,11 @@ WideString TLz_Attr::GetResolvedText() {
 }
 
 WideString TLz_Attr::TrailingText(bool Pretty) {
-  WideString text = TextOf(TrailingToken, Pretty);
+  WideString text = ItemText(TrailingToken, Pretty);
   if (TrailingNode != nullptr) {
     text += Pretty ? TrailingNode->GetPrettyText() : TrailingNode->GetAsText();
   }
-  if (SuffixToken != nullptr) text += u" " + TextOf(SuffixToken, Pretty);
+  if (SuffixToken != nullptr) text += u" " + ItemText(SuffixToken, Pretty);
   return text;
 }
 

@@ -4,15 +4,13 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
 
 namespace {
-
-TLz_Node* AsNode(TLzVisitedAbs* item) { return dynamic_cast<TLz_Node*>(item); }
-TSourceToken* AsToken(TLzVisitedAbs* item) { return dynamic_cast<TSourceToken*>(item); }
 
 // The separator written before an item: its own, else its second one.
 TSourceToken* NodeSeparator(TLz_Node* node) {
@@ -25,10 +23,6 @@ TSourceToken* ItemSeparator(TLzVisitedAbs* item) {
   if (auto* token = AsToken(item)) return token->Extra().SeparatorToken;
   if (auto* node = AsNode(item)) return node->SeparatorToken;
   return nullptr;
-}
-
-void Walk(TLzVisitedAbs* item, TLzVisitorAbs* visitor) {
-  if (item != nullptr) item->Iterate(visitor);
 }
 
 WideString SeparatorPlainText(TSourceToken* separator) {

@@ -2,14 +2,9 @@
 #include "nodes/u_parsenodes.h"
 
 #include "base/lzbasevisitor.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
-
-namespace {
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
-}
-}  // namespace
 
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {

@@ -3,15 +3,9 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lztext.h"
-#include "nodes/rawnodetext.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
-
-using raw::AsNode;
-using raw::AsToken;
-using raw::TPartSeq;
-using raw::TPartText;
-using raw::Walk;
 
 namespace {
 // The separator in front of a list item: its own, else ",".
@@ -19,7 +13,7 @@ WideString SeparatorText(TLzVisitedAbs* item, bool pretty) {
   TLz_Node* node = AsNode(item);
   TSourceToken* separator = node ? node->SeparatorToken : nullptr;
   if (separator == nullptr) return u",";
-  return raw::ItemText(separator, pretty);
+  return ItemText(separator, pretty);
 }
 
 void WalkSeparator(TLzVisitedAbs* item, TLzVisitorAbs* visitor) {
@@ -32,7 +26,7 @@ TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*
 // ---- TLz_SelectLimitClause -----------------------------------------------------------
 
 WideString TLz_SelectLimitClause::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   if (OffsetKeyword != nullptr) {
     text.Part(RowCountToken).Part(OffsetKeyword).Part(OffsetToken);
   } else if (OffsetToken != nullptr) {
@@ -74,7 +68,7 @@ TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner)
 // ---- TLz_MssqlOptionClause -----------------------------------------------------------
 
 WideString TLz_MssqlOptionClause::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(OptionToken).Lit(u" ").Glue(LeftParen);
   const int32_t count = HintList ? HintList->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -136,7 +130,7 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner)
 }
 
 WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Part(NamePart->Slot1).Part(NamePart->Slot2).Part(NamePart->Slot3).Part(EqualToken);
   text.Lit(u" ");
   if (TLz_List* items = ValuePart->List1()) {
@@ -167,50 +161,50 @@ void TLz_MySQLCreateTableOption::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_TableSample -----------------------------------------------------------------
 
 namespace {
-TPartSeq SampleParts(TLz_TableSample& s) {
-  TPartSeq parts;
+void SampleParts(TLzEmitter& E, TLz_TableSample& s) {
   switch (s.DbVendor) {
     case DbVMssql:
-      parts.Add(s.SampleKeyword).Add(s.MethodKeyword2);
-      parts.Glue(s.LeftParen1).Glue(s.SizeToken).Add(s.UnitToken).Glue(s.RightParen1);
+      E.Part(s.SampleKeyword).Part(s.MethodKeyword2);
+      E.Glue(s.LeftParen1).Glue(s.SizeToken).Part(s.UnitToken).Glue(s.RightParen1);
       if (s.RepeatableKeyword != nullptr) {
-        parts.Add(s.RepeatableKeyword).Glue(s.LeftParen2).Glue(s.SeedToken).Glue(s.RightParen2);
+        E.Part(s.RepeatableKeyword).Glue(s.LeftParen2).Glue(s.SeedToken).Glue(s.RightParen2);
       }
       break;
     case DbVOracle:
       if (s.OracleSampleKeyword != nullptr) {
-        parts.Add(s.OracleSampleKeyword).Add(s.OracleBlockKeyword);
-        parts.Add(s.LeftParen1).Add(s.SampleExpr).Add(s.RightParen1);
+        E.Part(s.OracleSampleKeyword).Part(s.OracleBlockKeyword);
+        E.Part(s.LeftParen1).Part(s.SampleExpr).Part(s.RightParen1);
       }
       if (s.SecondPartKeyword != nullptr) {
-        parts.Add(s.SecondPartKeyword).Add(s.SecondPartKeyword2);
-        parts.Add(s.LeftParen2).Add(s.SecondExpr).Add(s.RightParen2);
+        E.Part(s.SecondPartKeyword).Part(s.SecondPartKeyword2);
+        E.Part(s.LeftParen2).Part(s.SecondExpr).Part(s.RightParen2);
         if (s.TrailingKeyword1 != nullptr) {
-          parts.Add(s.TrailingKeyword1).Add(s.TrailingKeyword2).Add(s.ThirdExpr);
-          parts.Add(s.TrailingCloseKeyword);
+          E.Part(s.TrailingKeyword1).Part(s.TrailingKeyword2).Part(s.ThirdExpr);
+          E.Part(s.TrailingCloseKeyword);
         }
       }
       break;
     case DbVDB2:
-      parts.Add(s.SampleKeyword).Add(s.MethodKeyword1).Add(s.MethodKeyword2);
-      parts.Add(s.LeftParen1).Add(s.SampleExpr).Add(s.RightParen1);
+      E.Part(s.SampleKeyword).Part(s.MethodKeyword1).Part(s.MethodKeyword2);
+      E.Part(s.LeftParen1).Part(s.SampleExpr).Part(s.RightParen1);
       if (s.SecondExpr != nullptr) {
-        parts.Add(s.RepeatableKeyword).Add(s.LeftParen2).Add(s.SecondExpr).Add(s.RightParen2);
+        E.Part(s.RepeatableKeyword).Part(s.LeftParen2).Part(s.SecondExpr).Part(s.RightParen2);
       }
       break;
     default:
       break;
   }
-  return parts;
 }
 }  // namespace
 
-WideString TLz_TableSample::Text(bool Pretty) { return SampleParts(*this).Text(Pretty); }
+WideString TLz_TableSample::Text(bool Pretty) {
+  return TLzEmitter::TextOf(Pretty, SampleParts, *this);
+}
 
 void TLz_TableSample::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    SampleParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, SampleParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -227,7 +221,7 @@ WideString TLz_ValueClause::GetAsText() {
   const int32_t count = RowList ? RowList->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
     if (i > 0) text += u',';
-    text += raw::ItemText(RowList->GetItem(i), false);
+    text += ItemText(RowList->GetItem(i), false);
   }
   if (IntoToken != nullptr) {
     text += u" " + IntoToken->GetTokenText() + u" " + GetTokenOrNodeListPrettyText(IntoList, false);
@@ -236,14 +230,14 @@ WideString TLz_ValueClause::GetAsText() {
 }
 
 WideString TLz_ValueClause::GetPrettyText() {
-  TPartText text(true);
+  TLzEmitter text = TLzEmitter::ForText(true);
   text.Glue(ValuesToken);
   if (ValuesToken != nullptr) text.Lit(u" ");
   // Each row starts a line, under the first.
   WideString rows;
   const int32_t count = RowList ? RowList->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
-    rows += raw::ItemText(RowList->GetItem(i), true);
+    rows += ItemText(RowList->GetItem(i), true);
     if (i + 1 < count) rows = EnsureLineBreak(rows + SeparatorText(RowList->GetItem(i + 1), true));
   }
   text.Indented(rows, 0);
@@ -278,7 +272,7 @@ void TLz_ValueClause::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_IncludeColumns --------------------------------------------------------------
 
 WideString TLz_IncludeColumns::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(IncludeToken).Glue(LeftParen);
   const int32_t count = ColumnList ? ColumnList->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {

@@ -3,14 +3,9 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lztext.h"
-#include "nodes/rawnodetext.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
-
-using raw::AsNode;
-using raw::TPartSeq;
-using raw::TPartText;
-using raw::Walk;
 
 namespace {
 TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*>(item); }
@@ -22,7 +17,7 @@ TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
 
 WideString SeparatorText(TLzVisitedAbs* item, bool pretty) {
   TSourceToken* separator = SeparatorOf(item);
-  return separator ? raw::ItemText(separator, pretty) : WideString(u",");
+  return separator ? ItemText(separator, pretty) : WideString(u",");
 }
 
 int32_t CountOf(TLz_List* list) { return list ? list->Count() : 0; }
@@ -32,21 +27,23 @@ int32_t CountOf(TLz_List* list) { return list ? list->Count() : 0; }
 // ---- TLz_Db2SequenceKeySpec ----------------------------------------------------------
 
 namespace {
-TPartSeq KeyParts(TLz_Db2SequenceKeySpec& k) {
-  TPartSeq parts;
-  parts.Add(k.ColumnToken).Add(k.StartingToken).Add(k.FromToken).Add(k.StartingConstant);
-  parts.Add(k.EndingToken).Add(k.AtToken).Add(k.EndingConstant);
-  return parts;
+void KeyParts(TLzEmitter& E, TLz_Db2SequenceKeySpec& k) {
+  E.Part(k.ColumnToken).Part(k.StartingToken).Part(k.FromToken).Part(k.StartingConstant);
+  E.Part(k.EndingToken).Part(k.AtToken).Part(k.EndingConstant);
 }
 }  // namespace
 
-WideString TLz_Db2SequenceKeySpec::GetAsText() { return KeyParts(*this).Text(false); }
-WideString TLz_Db2SequenceKeySpec::GetPrettyText() { return KeyParts(*this).Text(true); }
+WideString TLz_Db2SequenceKeySpec::GetAsText() {
+  return TLzEmitter::TextOf(false, KeyParts, *this);
+}
+WideString TLz_Db2SequenceKeySpec::GetPrettyText() {
+  return TLzEmitter::TextOf(true, KeyParts, *this);
+}
 
 void TLz_Db2SequenceKeySpec::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    KeyParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, KeyParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -54,7 +51,7 @@ void TLz_Db2SequenceKeySpec::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2OrganizeBy ---------------------------------------------------------------
 
 WideString TLz_Db2OrganizeBy::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Part(OrganizeToken).Part(ByToken);
   if (DimensionNode != nullptr) {
     text.Part(DimensionsToken).Part(LeftParen).Lit(u" ");
@@ -71,7 +68,7 @@ WideString TLz_Db2OrganizeBy::Text(bool Pretty) {
   const int32_t count = CountOf(KeyList);
   for (int32_t i = 0; i < count; ++i) {
     if (i > 0) keys = EnsureLineBreak(keys);
-    keys += raw::ItemText(KeyList->GetItem(i), Pretty);
+    keys += ItemText(KeyList->GetItem(i), Pretty);
     if (i + 1 < count) keys += SeparatorText(KeyList->GetItem(i + 1), Pretty);
   }
   text.Indented(keys, 0).Part(RightParen);
@@ -118,26 +115,28 @@ void TLz_Db2OrganizeBy::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2InTablespace -------------------------------------------------------------
 
 namespace {
-TPartSeq TablespaceParts(TLz_Db2InTablespace& t) {
-  TPartSeq parts;
-  parts.Add(t.InToken).Add(t.TablespaceName);
+void TablespaceParts(TLzEmitter& E, TLz_Db2InTablespace& t) {
+  E.Part(t.InToken).Part(t.TablespaceName);
   if (t.IndexTablespaceName != nullptr) {
-    parts.Add(t.IndexToken).Add(t.IndexInToken).Add(t.IndexTablespaceName);
+    E.Part(t.IndexToken).Part(t.IndexInToken).Part(t.IndexTablespaceName);
   }
   if (t.LongTablespaceName != nullptr) {
-    parts.Add(t.LongToken).Add(t.LongInToken).Add(t.LongTablespaceName);
+    E.Part(t.LongToken).Part(t.LongInToken).Part(t.LongTablespaceName);
   }
-  return parts;
 }
 }  // namespace
 
-WideString TLz_Db2InTablespace::GetAsText() { return TablespaceParts(*this).Text(false); }
-WideString TLz_Db2InTablespace::GetPrettyText() { return TablespaceParts(*this).Text(true); }
+WideString TLz_Db2InTablespace::GetAsText() {
+  return TLzEmitter::TextOf(false, TablespaceParts, *this);
+}
+WideString TLz_Db2InTablespace::GetPrettyText() {
+  return TLzEmitter::TextOf(true, TablespaceParts, *this);
+}
 
 void TLz_Db2InTablespace::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    TablespaceParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, TablespaceParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -145,7 +144,7 @@ void TLz_Db2InTablespace::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2CreateTablePartition -----------------------------------------------------
 
 WideString TLz_Db2CreateTablePartition::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   if (PartitioningToken == nullptr) return text.Glue(SingleKeyword).Text;
   text.Part(PartitioningToken).Part(KeyToken).Part(LeftParen);
   text.Lit(u" ").Lit(GetTokenOrNodeListPrettyText(ColumnList, false)).Part(RightParen);
@@ -176,7 +175,7 @@ void TLz_Db2CreateTablePartition::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2CreateTableOptions -------------------------------------------------------
 
 WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Part(OptionsToken).Part(LeftParen).Lit(u" ");
   WideString options;
   const int32_t count = CountOf(OptionList);
@@ -184,11 +183,15 @@ WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
     TLzVisitedAbs* item = OptionList->GetItem(i);
     if (TLz_DummyNode* option = AsDummy(item)) {
       if (Pretty) {
-        options += TPartSeq().Add(option->Slot1).Add(option->Slot2).Add(option->Slot3).Text(true);
+        options += TLzEmitter(TLzEmitter::Pretty)
+                       .Part(option->Slot1)
+                       .Part(option->Slot2)
+                       .Part(option->Slot3)
+                       .Text;
       } else {
         // Without an action keyword the name still follows a blank.
-        options += raw::ItemText(option->Slot1, false) + u" " + raw::ItemText(option->Slot2, false);
-        if (option->Slot3 != nullptr) options += u" " + raw::ItemText(option->Slot3, false);
+        options += ItemText(option->Slot1, false) + u" " + ItemText(option->Slot2, false);
+        if (option->Slot3 != nullptr) options += u" " + ItemText(option->Slot3, false);
       }
     }
     if (i + 1 < count) {
@@ -220,48 +223,50 @@ void TLz_Db2CreateTableOptions::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2GeneratedColumnSpec ------------------------------------------------------
 
 namespace {
-TPartSeq GeneratedParts(TLz_Db2GeneratedColumnSpec& g) {
-  TPartSeq parts;
+void GeneratedParts(TLzEmitter& E, TLz_Db2GeneratedColumnSpec& g) {
   switch (g.Form) {
     case 1:
-      parts.Add(g.WithToken).Add(g.DefaultToken).Add(g.DefaultValue);
+      E.Part(g.WithToken).Part(g.DefaultToken).Part(g.DefaultValue);
       break;
     case 2: {
-      parts.Add(g.GeneratedToken).Add(g.AlwaysToken);
-      if (g.ByToken != nullptr) parts.Add(g.ByToken).Add(g.DefaultToken);
-      parts.Add(g.AsToken).Add(g.IdentityToken);
+      E.Part(g.GeneratedToken).Part(g.AlwaysToken);
+      if (g.ByToken != nullptr) E.Part(g.ByToken).Part(g.DefaultToken);
+      E.Part(g.AsToken).Part(g.IdentityToken);
       if (g.IdentityOptions == nullptr) break;
-      parts.Add(g.LeftParen);
+      E.Part(g.LeftParen);
       for (int32_t i = 0; i < g.IdentityOptions->Count(); ++i) {
         TLzVisitedAbs* item = g.IdentityOptions->GetItem(i);
         if (TLz_DummyNode* option = AsDummy(item)) {
-          parts.Add(option->Slot1).Add(option->Slot2).Add(option->Slot3);
+          E.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
         }
         if (i + 1 < g.IdentityOptions->Count()) {
-          parts.Glue(SeparatorOf(g.IdentityOptions->GetItem(i + 1)));
+          E.Glue(SeparatorOf(g.IdentityOptions->GetItem(i + 1)));
         }
       }
-      parts.Add(g.RightParen);
+      E.Part(g.RightParen);
       break;
     }
     case 3:
-      parts.Add(g.GeneratedToken).Add(g.AlwaysToken).Add(g.AsToken).Add(g.LeftParen);
-      parts.Add(g.AfterParenToken).Add(g.GenerationExpr).Add(g.RightParen);
+      E.Part(g.GeneratedToken).Part(g.AlwaysToken).Part(g.AsToken).Part(g.LeftParen);
+      E.Part(g.AfterParenToken).Part(g.GenerationExpr).Part(g.RightParen);
       break;
     default:
       break;
   }
-  return parts;
 }
 }  // namespace
 
-WideString TLz_Db2GeneratedColumnSpec::GetAsText() { return GeneratedParts(*this).Text(false); }
-WideString TLz_Db2GeneratedColumnSpec::GetPrettyText() { return GeneratedParts(*this).Text(true); }
+WideString TLz_Db2GeneratedColumnSpec::GetAsText() {
+  return TLzEmitter::TextOf(false, GeneratedParts, *this);
+}
+WideString TLz_Db2GeneratedColumnSpec::GetPrettyText() {
+  return TLzEmitter::TextOf(true, GeneratedParts, *this);
+}
 
 void TLz_Db2GeneratedColumnSpec::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    GeneratedParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, GeneratedParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -269,31 +274,29 @@ void TLz_Db2GeneratedColumnSpec::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2MaterializedQueryTableOptions --------------------------------------------
 
 namespace {
-TPartSeq QueryTableParts(TLz_Db2MaterializedQueryTableOptions& m) {
-  TPartSeq parts;
+void QueryTableParts(TLzEmitter& E, TLz_Db2MaterializedQueryTableOptions& m) {
   if (m.Form == 1) {
-    parts.Add(m.Keyword1).Add(m.Keyword2).Add(m.Keyword3);
+    E.Part(m.Keyword1).Part(m.Keyword2).Part(m.Keyword3);
   } else if (m.Form == 2) {
-    parts.Add(m.Keyword3).Add(m.Token2).Add(m.Token3).Add(m.Token4).Add(m.Token5);
+    E.Part(m.Keyword3).Part(m.Token2).Part(m.Token3).Part(m.Token4).Part(m.Token5);
     for (TLz_DummyNode* part : {m.QueryOptimizationPart, m.MaintenancePart}) {
-      if (part != nullptr) parts.Add(part->Slot1).Add(part->Slot2).Add(part->Slot3);
+      if (part != nullptr) E.Part(part->Slot1).Part(part->Slot2).Part(part->Slot3);
     }
   }
-  return parts;
 }
 }  // namespace
 
 WideString TLz_Db2MaterializedQueryTableOptions::GetAsText() {
-  return QueryTableParts(*this).Text(false);
+  return TLzEmitter::TextOf(false, QueryTableParts, *this);
 }
 WideString TLz_Db2MaterializedQueryTableOptions::GetPrettyText() {
-  return QueryTableParts(*this).Text(true);
+  return TLzEmitter::TextOf(true, QueryTableParts, *this);
 }
 
 void TLz_Db2MaterializedQueryTableOptions::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    QueryTableParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, QueryTableParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -302,7 +305,7 @@ void TLz_Db2MaterializedQueryTableOptions::Iterate(TLzVisitorAbs* Visitor) {
 
 WideString TLz_Db2CheckConstraintAttributes::Text(bool Pretty) {
   // The blanks are this clause's own: its printers expect them as they are.
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   auto enforced = [&](bool blankAfterEnforced) {
     if (NotToken) text.Glue(NotToken).Lit(u" ");
     if (EnforcedToken) {
@@ -352,51 +355,49 @@ void TLz_Db2CheckConstraintAttributes::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_Db2ColumnAlteration ---------------------------------------------------------
 
 namespace {
-TPartSeq AlterationParts(TLz_Db2ColumnAlteration& a) {
-  TPartSeq parts;
+void AlterationParts(TLzEmitter& E, TLz_Db2ColumnAlteration& a) {
   switch (a.Form) {
     case 1:
-      parts.Add(a.t1).Add(a.t2).Add(a.t3).Add(a.t4).Add(a.t5);
-      if (a.t8 != nullptr) parts.Add(a.t8).Add(a.t10);
-      if (a.t9 != nullptr) parts.Add(a.t9).Add(a.t10);
-      parts.Add(a.t11).Add(a.t6).Add(a.t16).Add(a.t7);
+      E.Part(a.t1).Part(a.t2).Part(a.t3).Part(a.t4).Part(a.t5);
+      if (a.t8 != nullptr) E.Part(a.t8).Part(a.t10);
+      if (a.t9 != nullptr) E.Part(a.t9).Part(a.t10);
+      E.Part(a.t11).Part(a.t6).Part(a.t16).Part(a.t7);
       break;
     case 2:
-      parts.Add(a.t1).Add(a.t2).Add(a.Node);
+      E.Part(a.t1).Part(a.t2).Part(a.Node);
       break;
     case 3:
-      parts.Add(a.t1).Add(a.t2).Add(a.t12).Add(a.t13).Add(a.t6).Add(a.Expression).Add(a.t7);
+      E.Part(a.t1).Part(a.t2).Part(a.t12).Part(a.t13).Part(a.t6).Part(a.Expression).Part(a.t7);
       break;
     case 4:
-      parts.Add(a.t1).Add(a.t2).Add(a.t14).Add(a.t15).Add(a.t16);
+      E.Part(a.t1).Part(a.t2).Part(a.t14).Part(a.t15).Part(a.t16);
       break;
     case 5:
-      parts.Add(a.t1).Add(a.t17);
-      if (a.t18 != nullptr) parts.Add(a.t18).Add(a.t20);
-      parts.Add(a.t19);
+      E.Part(a.t1).Part(a.t17);
+      if (a.t18 != nullptr) E.Part(a.t18).Part(a.t20);
+      E.Part(a.t19);
       break;
     default:
       break;
   }
-  return parts;
 }
 }  // namespace
 
 WideString TLz_Db2ColumnAlteration::Text(bool Pretty) {
   if (Form == 3 && Pretty) {
     // The expression goes on under the column where it starts.
-    TPartText text(true);
+    TLzEmitter text = TLzEmitter::ForText(true);
     text.Part(t1).Part(t2).Part(t12).Part(t13).Part(t6);
     if (Expression != nullptr) text.Lit(u" ").Indented(Expression->GetPrettyText(), 0);
     return text.Part(t7).Text;
   }
-  return AlterationParts(*this).Text(Pretty);
+  return TLzEmitter::TextOf(Pretty, AlterationParts, *this);
 }
 
 void TLz_Db2ColumnAlteration::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    AlterationParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, AlterationParts, *this);
     Visitor->PostVisit(this);
   });
 }

@@ -5,15 +5,9 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
-#include "nodes/rawnodetext.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
-
-using raw::AsNode;
-using raw::ItemXml;
-using raw::TPartSeq;
-using raw::TPartText;
-using raw::Walk;
 
 namespace {
 TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*>(item); }
@@ -27,25 +21,28 @@ int32_t CountOf(TLz_List* list) { return list ? list->Count() : 0; }
 // ---- TLz_MsSQLContainFreeTableRef ----------------------------------------------------
 
 namespace {
-TPartSeq FullTextParts(TLz_MsSQLContainFreeTableRef& r) {
-  TPartSeq parts;
-  parts.Add(r.FunctionToken).Add(r.LeftParen).Add(r.TableName).Add(r.Comma1).Add(r.ColumnPart);
-  parts.Add(r.Comma2).Add(r.SearchCondition);
+void FullTextParts(TLzEmitter& E, TLz_MsSQLContainFreeTableRef& r) {
+  E.Part(r.FunctionToken).Part(r.LeftParen).Part(r.TableName).Part(r.Comma1).Part(r.ColumnPart);
+  E.Part(r.Comma2).Part(r.SearchCondition);
   if (r.LanguagePart != nullptr) {
-    parts.Add(r.Comma3).Add(r.LanguagePart->Slot1).Add(r.LanguagePart->Slot2);
+    E.Part(r.Comma3).Part(r.LanguagePart->Slot1).Part(r.LanguagePart->Slot2);
   }
-  if (r.TopNToken != nullptr) parts.Add(r.Comma4).Add(r.TopNToken);
-  return parts.Add(r.RightParen);
+  if (r.TopNToken != nullptr) E.Part(r.Comma4).Part(r.TopNToken);
+  E.Part(r.RightParen);
 }
 }  // namespace
 
-WideString TLz_MsSQLContainFreeTableRef::GetAsText() { return FullTextParts(*this).Text(false); }
-WideString TLz_MsSQLContainFreeTableRef::GetPrettyText() { return FullTextParts(*this).Text(true); }
+WideString TLz_MsSQLContainFreeTableRef::GetAsText() {
+  return TLzEmitter::TextOf(false, FullTextParts, *this);
+}
+WideString TLz_MsSQLContainFreeTableRef::GetPrettyText() {
+  return TLzEmitter::TextOf(true, FullTextParts, *this);
+}
 
 void TLz_MsSQLContainFreeTableRef::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    FullTextParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, FullTextParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -53,7 +50,7 @@ void TLz_MsSQLContainFreeTableRef::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MssqlPivotClause ------------------------------------------------------------
 
 WideString TLz_MssqlPivotClause::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(BodyLeftParen);
   for (TLz_Node* head : {AggregateFunction, ValueColumn}) {
     if (head == nullptr) continue;
@@ -99,7 +96,7 @@ void TLz_MssqlPivotClause::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MssqlPivotTable -------------------------------------------------------------
 
 WideString TLz_MssqlPivotTable::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(PivotToken).NewLine().Glue(PivotClause).Part(AliasClause);
   return text.Text;
 }
@@ -164,7 +161,7 @@ void TLz_CreateIndexOption::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_CreateIndexOption_On --------------------------------------------------------
 
 WideString TLz_CreateIndexOption_On::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(OnToken).Lit(u" ");
   if (FilegroupName != nullptr) {
     text.Glue(FilegroupName);
@@ -220,16 +217,16 @@ WideString WithOptionsText(TLz_List* options, bool pretty) {
     TLzVisitedAbs* item = options->GetItem(i);
     if (i > 0) {
       TSourceToken* separator = SeparatorOf(item);
-      text = EnsureLineBreak(text + (separator ? raw::ItemText(separator, pretty) : u","));
+      text = EnsureLineBreak(text + (separator ? ItemText(separator, pretty) : u","));
     }
     if (TLz_DummyNode* option = AsDummy(item)) {
-      TPartSeq slots;
+      TLzEmitter slots = TLzEmitter::ForText(pretty);
       if (pretty) {
-        slots.Add(option->Slot1).Add(option->Slot2).Add(option->Slot3);
+        slots.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
       } else {
         slots.Glue(option->Slot1).Glue(option->Slot2).Glue(option->Slot3);
       }
-      text += slots.Text(pretty);
+      text += slots.Text;
     }
   }
   return text;
@@ -237,14 +234,14 @@ WideString WithOptionsText(TLz_List* options, bool pretty) {
 }  // namespace
 
 WideString TLz_CreateIndexOption_With::GetAsText() {
-  TPartText text(false);
+  TLzEmitter text = TLzEmitter::ForText(false);
   text.Glue(WithToken).Lit(u" ").Glue(LeftParen).Lit(WithOptionsText(OptionList, false));
   if (RightParen != nullptr) text.Lit(u" ").Glue(RightParen);
   return text.Text;
 }
 
 WideString TLz_CreateIndexOption_With::GetPrettyText() {
-  TPartText text(true);
+  TLzEmitter text = TLzEmitter::ForText(true);
   text.Glue(WithToken).Lit(u" ").Glue(LeftParen);
   text.Indented(WithOptionsText(OptionList, true), 0);
   return text.Glue(RightParen).Text;
@@ -285,7 +282,7 @@ void TLz_CreateIndexOption_With::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_CreateIndexOption_Include ---------------------------------------------------
 
 WideString TLz_CreateIndexOption_Include::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(IncludeToken).Lit(u" ").Glue(LeftParen);
   text.Lit(Pretty ? GetExprListPrettyText(ColumnList) : GetExprListText(ColumnList));
   return text.Glue(RightParen).Text;
@@ -310,11 +307,11 @@ void TLz_CreateIndexOption_Include::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_CreateViewAttribute ---------------------------------------------------------
 
 WideString TLz_CreateViewAttribute::GetAsText() {
-  return raw::ItemText(WithToken, false) + u" " + GetNameListText(AttributeList);
+  return ItemText(WithToken, false) + u" " + GetNameListText(AttributeList);
 }
 
 WideString TLz_CreateViewAttribute::GetPrettyText() {
-  return raw::ItemText(WithToken, true) + u" " + GetTokenOrNodeListPrettyText(AttributeList, false);
+  return ItemText(WithToken, true) + u" " + GetTokenOrNodeListPrettyText(AttributeList, false);
 }
 
 WideString TLz_CreateViewAttribute::GetAsXml() {
@@ -333,40 +330,40 @@ void TLz_CreateViewAttribute::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MssqlOnFileGroupClause ------------------------------------------------------
 
 namespace {
-TPartSeq FileGroupParts(TLz_MssqlOnFileGroupClause& c) {
-  TPartSeq parts;
+void FileGroupParts(TLzEmitter& E, TLz_MssqlOnFileGroupClause& c) {
   switch (c.Form) {
     case 1:
-      parts.Add(c.OnToken).Add(c.FilegroupNode);
+      E.Part(c.OnToken).Part(c.FilegroupNode);
       break;
     case 2:
-      parts.Add(c.OnToken).Add(c.FilegroupToken);
+      E.Part(c.OnToken).Part(c.FilegroupToken);
       break;
     case 3:
-      parts.Add(c.OnToken).Add(c.SchemeNode).Glue(c.LeftParen).Glue(c.ColumnNode);
-      parts.Glue(c.RightParen);
+      E.Part(c.OnToken).Part(c.SchemeNode).Glue(c.LeftParen).Glue(c.ColumnNode);
+      E.Glue(c.RightParen);
       break;
     case 4:
-      parts.Add(c.Form4Keyword).Add(c.Form4Value);
+      E.Part(c.Form4Keyword).Part(c.Form4Value);
       break;
     default:
       break;
   }
-  return parts;
 }
 }  // namespace
 
 WideString TLz_MssqlOnFileGroupClause::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
-  return FileGroupParts(*this).Text(false);
+  return TLzEmitter::TextOf(false, FileGroupParts, *this);
 }
 
-WideString TLz_MssqlOnFileGroupClause::GetPrettyText() { return FileGroupParts(*this).Text(true); }
+WideString TLz_MssqlOnFileGroupClause::GetPrettyText() {
+  return TLzEmitter::TextOf(true, FileGroupParts, *this);
+}
 
 void TLz_MssqlOnFileGroupClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    FileGroupParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, FileGroupParts, *this);
     Visitor->PostVisit(this);
   });
 }
@@ -374,7 +371,7 @@ void TLz_MssqlOnFileGroupClause::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MssqlExecParam --------------------------------------------------------------
 
 WideString TLz_MssqlExecParam::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   if (NameToken != nullptr) text.Glue(NameToken).Lit(u" ").Glue(EqualToken);
   if (!text.Text.empty()) text.Lit(u" ");
   if (Value != nullptr) {
@@ -424,25 +421,28 @@ TLz_TableValueConstructor::~TLz_TableValueConstructor() {
 // ---- TLz_XmlQueryParam ---------------------------------------------------------------
 
 namespace {
-TPartSeq XmlQueryParts(TLz_XmlQueryParam& p) {
-  TPartSeq parts;
-  parts.Add(p.XQueryString);
+void XmlQueryParts(TLzEmitter& E, TLz_XmlQueryParam& p) {
+  E.Part(p.XQueryString);
   if (p.PassingToken != nullptr) {
-    parts.Add(p.PassingToken);
-    if (p.ByToken != nullptr) parts.Add(p.ByToken).Add(p.ValueToken);
-    parts.Add(p.PassedExpr);
+    E.Part(p.PassingToken);
+    if (p.ByToken != nullptr) E.Part(p.ByToken).Part(p.ValueToken);
+    E.Part(p.PassedExpr);
   }
-  return parts.Add(p.ReturningToken).Add(p.ContentToken);
+  E.Part(p.ReturningToken).Part(p.ContentToken);
 }
 }  // namespace
 
-WideString TLz_XmlQueryParam::GetAsText() { return XmlQueryParts(*this).Text(false); }
-WideString TLz_XmlQueryParam::GetPrettyText() { return XmlQueryParts(*this).Text(true); }
+WideString TLz_XmlQueryParam::GetAsText() {
+  return TLzEmitter::TextOf(false, XmlQueryParts, *this);
+}
+WideString TLz_XmlQueryParam::GetPrettyText() {
+  return TLzEmitter::TextOf(true, XmlQueryParts, *this);
+}
 
 void TLz_XmlQueryParam::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    XmlQueryParts(*this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, XmlQueryParts, *this);
     Visitor->PostVisit(this);
   });
 }

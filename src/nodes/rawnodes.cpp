@@ -2,15 +2,10 @@
 #include "nodes/rawnodes.h"
 
 #include "base/lzbasevisitor.h"
-#include "nodes/rawnodetext.h"
+#include "nodes/nodeparts.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
-
-using raw::KeywordAt;
-using raw::KeywordCount;
-using raw::TPartText;
-using raw::Walk;
 
 // ---- TLz_Const -----------------------------------------------------------------------
 
@@ -63,7 +58,7 @@ TLz_Const::TRareParts& TLz_Const::Parts() {
 }
 
 WideString TLz_Const::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   switch (ShapeOf(ConstKind)) {
     case ConstShape::AllKeywords:
       for (int32_t i = 0; i < WordCount(this); ++i) text.Part(Word(this, i));
@@ -142,7 +137,7 @@ TSourceToken* TLz_SelectStmt::SelectKeyword() { return KeywordAt(this, 2 * Paren
 // ---- TLz_SortGroupBy -----------------------------------------------------------------
 
 WideString TLz_SortGroupBy::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   switch (Form) {
     case 1:
       if (!SortKeyIsQuery()) text.Glue(SortKey);
@@ -216,7 +211,7 @@ void TLz_hierarchial_query_clause::SetParts(TSourceToken* AStartToken, TSourceTo
 }
 
 WideString TLz_hierarchial_query_clause::Text(bool Pretty) {
-  TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   auto condition = [&](TLz_Node* c) {
     if (c == nullptr) return;
     if (!text.Text.empty()) text.Lit(u" ");
@@ -342,7 +337,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
   // The code the DB2 tokenizing gives a WITH that an isolation level follows.
   constexpr int32_t kIsolationWith = 291;
   for (int32_t i = 0; i < OptionList->Count(); ++i) {
-    TLz_Node* item = raw::AsNode(OptionList->GetItem(i));
+    TLz_Node* item = AsNode(OptionList->GetItem(i));
     if (item == nullptr) continue;
     item->Tag = i + 1;
     switch (item->NodeKind) {
@@ -354,7 +349,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
         break;
       case nkDummy: {
         auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
-        TSourceToken* with = dummy ? raw::AsToken(dummy->Slot1) : nullptr;
+        TSourceToken* with = dummy ? AsToken(dummy->Slot1) : nullptr;
         if (with != nullptr && with->TokenCode == kIsolationWith) {
           Select->IsolationClause = item;
         } else {

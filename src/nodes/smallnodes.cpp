@@ -4,29 +4,11 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
 
 namespace {
-
-TSourceToken* AsTokenItem(TLzVisitedAbs* Item) { return dynamic_cast<TSourceToken*>(Item); }
-TLz_Node* AsNodeItem(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
-
-WideString TokenText(TSourceToken* Token, bool Pretty) {
-  if (Token == nullptr) return {};
-  return Pretty ? Token->GetTextWithComments() : WideString(Token->GetTokenText());
-}
-
-// A slot holds a token or a node.
-WideString ItemText(TLzVisitedAbs* Item, bool Pretty) {
-  if (auto* token = AsTokenItem(Item)) return TokenText(token, Pretty);
-  if (auto* node = AsNodeItem(Item)) return Pretty ? node->GetPrettyText() : node->GetAsText();
-  return {};
-}
-
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
-}
 
 // " " + the text, only for a set item.
 void AddWord(WideString& Text, TLzVisitedAbs* Item, bool Pretty) {
@@ -92,7 +74,7 @@ WideString TLz_TypeName::Text(bool Pretty) {
       AddWord(text, item->Slot1, Pretty);
       AddWord(text, item->Slot2, Pretty);
       if (item->Slot3 != nullptr) {
-        auto* token = AsTokenItem(item->Slot3);
+        auto* token = AsToken(item->Slot3);
         if (token == nullptr || token->GetTokenText() != u"(") text += u' ';
         text += t(item->Slot3);
       }
@@ -257,14 +239,14 @@ TSourceToken* TLz_SelectDistinct::Keyword(int32_t Index) {
 WideString TLz_SelectDistinct::Text(bool Pretty) {
   switch (DistinctForm) {
     case dfDistinctOn:
-      return TokenText(Keyword(0), Pretty) + u" " + TokenText(Keyword(1), Pretty) +
-             TokenText(Keyword(2), Pretty) + GetListPrettyText(OnList) +
-             TokenText(Keyword(3), Pretty);
+      return ItemText(Keyword(0), Pretty) + u" " + ItemText(Keyword(1), Pretty) +
+             ItemText(Keyword(2), Pretty) + GetListPrettyText(OnList) +
+             ItemText(Keyword(3), Pretty);
     case dfDistinct:
     case dfAll:
     case dfUnique:
     case dfDistinctRow:
-      return TokenText(Keyword(0), Pretty);
+      return ItemText(Keyword(0), Pretty);
     default:
       return {};
   }
@@ -307,7 +289,7 @@ TSourceToken* TLz_AliasClause::GetAsToken() {
 TSourceToken* TLz_AliasClause::GetAliasToken() const {
   if (AliasToken != nullptr) return AliasToken;
   if (AliasNameParts != nullptr && AliasNameParts->Count() > 0) {
-    return AsTokenItem(AliasNameParts->GetItem(AliasNameParts->Count() - 1));
+    return lz::AsToken(AliasNameParts->GetItem(AliasNameParts->Count() - 1));
   }
   return nullptr;
 }
@@ -323,38 +305,38 @@ WideString TLz_AliasClause::GetAliasText() {
     }
   }
   if (ColumnAliasList != nullptr) {
-    text += u" " + TokenText(LeftParen, true) +
-            GetTokenOrNodeListPrettyText(ColumnAliasList, false) + TokenText(RightParen, true);
+    text += u" " + ItemText(LeftParen, true) +
+            GetTokenOrNodeListPrettyText(ColumnAliasList, false) + ItemText(RightParen, true);
   }
   if (ListKeywordToken != nullptr) {
-    text += u" " + TokenText(LeftParen, false) + TokenText(ListKeywordToken, false) + u" " +
-            GetTokenOrNodeListPrettyText(SecondList, false) + TokenText(RightParen, false);
+    text += u" " + ItemText(LeftParen, false) + ItemText(ListKeywordToken, false) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList, false) + ItemText(RightParen, false);
   }
   return text;
 }
 
 WideString TLz_AliasClause::GetPrettyText() {
   WideString text;
-  if (WithAs) text = TokenText(GetAsToken(), true);
+  if (WithAs) text = ItemText(GetAsToken(), true);
   WideString alias;
   if (AliasToken != nullptr) {
-    alias = TokenText(AliasToken, true);
+    alias = ItemText(AliasToken, true);
   } else if (AliasNameParts != nullptr) {
     for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
-      TSourceToken* part = AsTokenItem(AliasNameParts->GetItem(i));
-      if (i > 0 && part != nullptr) alias += TokenText(part->Extra().SeparatorToken, true);
+      TSourceToken* part = lz::AsToken(AliasNameParts->GetItem(i));
+      if (i > 0 && part != nullptr) alias += ItemText(part->Extra().SeparatorToken, true);
       alias += ItemText(AliasNameParts->GetItem(i), true);
     }
   }
   if (!text.empty() && !alias.empty()) text += u' ';
   text += alias;
   if (ColumnAliasList != nullptr) {
-    text += TokenText(LeftParen, true) + GetTokenOrNodeListPrettyText(ColumnAliasList, false) +
-            TokenText(RightParen, true);
+    text += ItemText(LeftParen, true) + GetTokenOrNodeListPrettyText(ColumnAliasList, false) +
+            ItemText(RightParen, true);
   }
   if (ListKeywordToken != nullptr) {
-    text += TokenText(LeftParen, true) + TokenText(ListKeywordToken, true) + u" " +
-            GetTokenOrNodeListPrettyText(SecondList, false) + TokenText(RightParen, true);
+    text += ItemText(LeftParen, true) + ItemText(ListKeywordToken, true) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList, false) + ItemText(RightParen, true);
   }
   return text;
 }
@@ -367,7 +349,7 @@ WideString TLz_AliasClause::GetAsXml() {
     xml += AliasToken->GetAsXml();
   } else if (AliasNameParts != nullptr) {
     for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
-      if (auto* part = AsTokenItem(AliasNameParts->GetItem(i))) xml += part->GetAsXml();
+      if (auto* part = lz::AsToken(AliasNameParts->GetItem(i))) xml += part->GetAsXml();
     }
   }
   if (ColumnAliasList != nullptr) {
@@ -387,7 +369,7 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
     } else if (AliasNameParts != nullptr) {
       for (int32_t i = 0; i < AliasNameParts->Count(); ++i) {
         TLzVisitedAbs* item = AliasNameParts->GetItem(i);
-        TSourceToken* part = AsTokenItem(item);
+        TSourceToken* part = lz::AsToken(item);
         if (i > 0 && part != nullptr) Walk(part->Extra().SeparatorToken, Visitor);
         Walk(item, Visitor);
       }

@@ -127,49 +127,6 @@ bool TLzDialectLexer::AbsorbStrayChar(WideChar Ch) {
   return true;
 }
 
-TTokenType TLzDialectLexer::CharTokenType(WideChar Ch) {
-  switch (Ch) {
-    case u'$':
-      return ttDollar;
-    case u'(':
-      return ttLeftParen;
-    case u')':
-      return ttRightParen;
-    case u'*':
-      return ttAsterisk;
-    case u'+':
-      return ttPlus;
-    case u',':
-      return ttComma;
-    case u'-':
-      return ttMinus;
-    case u'.':
-      return ttPeriod;
-    case u'/':
-      return ttSlash;
-    case u':':
-      return ttColon;
-    case u';':
-      return ttSemicolon;
-    case u'<':
-      return ttLess;
-    case u'=':
-      return ttEqual;
-    case u'>':
-      return ttGreater;
-    case u'@':
-      return ttAt;
-    case u'[':
-      return ttLeftBracket;
-    case u']':
-      return ttRightBracket;
-    case u'^':
-      return ttCaret;
-    default:
-      return ttSymbol;
-  }
-}
-
 bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text,
                          int32_t& Packed) {
   size_t i = 0;
@@ -205,7 +162,7 @@ void DecideOperatorBySigns(WideStringView Run, int32_t& Keep, int32_t& Code,
 }
 
 int32_t TLzDialectLexer::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
-  Token->TokenType = CharTokenType(Ch);
+  Token->TokenType = CharTokenType(Ch, false);
   return Code;
 }
 

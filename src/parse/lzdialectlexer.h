@@ -1,6 +1,5 @@
-// What the SQL Server, MySQL, DB2 and MS Access lexers share on top of the
-// runtime: the literal buffer in which a comment, string or quoted name is
-// assembled over several scans, the depth of nested block comments, the
+// What the dialect lexers share on top of the runtime: the literal buffer in which a comment,
+// string or quoted name is assembled over several scans, the depth of nested block comments, the
 // handing on of text to an open literal, runs of operator characters, and
 // the end of the input inside an open literal.
 #pragma once
@@ -111,8 +110,6 @@ class TLzDialectLexer : public TLzCustomLexer {
   bool FlushOpenConstruct() override;
   bool AbsorbStrayChar(WideChar Ch) override;
 
-  // The token type of a one-character token.
-  static TTokenType CharTokenType(WideChar Ch);
   // The shared body of GetNextToken: scans the next token into Token and
   // gives it its code and type by Rules; 0 at the end of the input.
   int32_t NextClassifiedToken(TSourceToken* Token, const TDialectTokenRules& Rules);

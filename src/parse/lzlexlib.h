@@ -25,9 +25,43 @@ class ELexerError : public Exception {
   using Exception::Exception;
 };
 
+namespace lex_detail {
+// The token types of the one-character tokens below 128; the bit-operator
+// characters are symbols in the dialects that have no bit operators.
+struct TCharTokenTypes {
+  TTokenType Types[128];
+};
+constexpr TCharTokenTypes MakeCharTokenTypes() {
+  TCharTokenTypes t{};
+  for (TTokenType& type : t.Types) type = ttSymbol;
+  constexpr struct {
+    char16_t Ch;
+    TTokenType Type;
+  } kChars[] = {
+      {u'$', ttDollar},       {u'(', ttLeftParen}, {u')', ttRightParen},  {u'*', ttAsterisk},
+      {u'+', ttPlus},         {u',', ttComma},     {u'-', ttMinus},       {u'.', ttPeriod},
+      {u'/', ttSlash},        {u':', ttColon},     {u';', ttSemicolon},   {u'<', ttLess},
+      {u'=', ttEqual},        {u'>', ttGreater},   {u'@', ttAt},          {u'[', ttLeftBracket},
+      {u']', ttRightBracket}, {u'^', ttCaret},     {u'&', ttBitOperator}, {u'|', ttBitOperator},
+      {u'~', ttBitOperator},
+  };
+  for (const auto& c : kChars) t.Types[c.Ch] = c.Type;
+  return t;
+}
+inline constexpr TCharTokenTypes kCharTokenTypes = MakeCharTokenTypes();
+}  // namespace lex_detail
+
 class TLzCustomLexer : public TLzComponent {
   LZ_CLASS(TLzCustomLexer)
  public:
+  // The token type of a one-character token; "&", "|" and "~" are bit
+  // operators only where BitOperators says the dialect has them.
+  static TTokenType CharTokenType(WideChar Ch, bool BitOperators) {
+    if (Ch >= 128) return ttSymbol;
+    const TTokenType type = lex_detail::kCharTokenTypes.Types[Ch];
+    return type == ttBitOperator && !BitOperators ? ttSymbol : type;
+  }
+
   // Lexers are always made without owner: whoever asked for one frees it.
   explicit TLzCustomLexer(TLzComponent* AOwner = nullptr);
   ~TLzCustomLexer() override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "nodes/nodeparts.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz {
@@ -24,7 +25,6 @@ WideStringView Trimmed(WideStringView s);
 void TrimInPlace(WideString& s);
 WideStringView TokenTextOf(const TSourceToken* Token);
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index);
-int32_t KeywordCount(const TLz_Node* Node);
 // The text of the tokens a node spans, as written.
 WideString SourceText(TLz_Node* Node);
 void SideText(TLz_Node* Node, WideString& Text);

@@ -4,9 +4,9 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "statementstructure/lzclausemodel.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 

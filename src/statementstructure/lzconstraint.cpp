@@ -2,8 +2,8 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "platform/lzerrors.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/sqlstatement.h"

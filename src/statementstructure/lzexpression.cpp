@@ -95,10 +95,6 @@ WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
   return TokenTextOf(kw->GetToken(Index));
 }
 
-int32_t KeywordCount(const TLz_Node* Node) {
-  return Node->KeywordTokens != nullptr ? Node->KeywordTokens->Count() : 0;
-}
-
 namespace {
 
 // Records the first and last token a walk reaches.
@@ -187,12 +183,6 @@ bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
 // ---- text ----------------------------------------------------------------------------------
 
 namespace {
-
-WideString ItemText(TLzVisitedAbs* Item) {
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return WideString(token->GetTokenText());
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsText();
-  return {};
-}
 
 // Lt op Rt, empty when a side is.
 WideString JoinBinary(WideString l, WideStringView op, WideString r, bool blanks) {

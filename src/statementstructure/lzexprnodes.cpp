@@ -16,25 +16,6 @@ using namespace expr_detail;
 
 namespace {
 
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
-}
-
-TSourceToken* Keyword(const TLz_Node* Node, int32_t Index) {
-  if (Node->KeywordTokens == nullptr || Index >= Node->KeywordTokens->Count()) return nullptr;
-  return Node->KeywordTokens->GetToken(Index);
-}
-
-WideString TokenText(TSourceToken* Token, bool Pretty) {
-  if (Token == nullptr) return {};
-  return Pretty ? Token->GetTextWithComments() : WideString(Token->GetTokenText());
-}
-
-WideString NodeText(TLz_Node* Node, bool Pretty) {
-  if (Node == nullptr) return {};
-  return Pretty ? Node->GetPrettyText() : Node->GetAsText();
-}
-
 TSourceToken* MakeOwnToken(TLzComponent* Owner, WideStringView Text) {
   auto* token = new TSourceToken(Owner);
   token->SetTokenText(Text);
@@ -63,19 +44,19 @@ TLz_Node* TLzCaseExpression::DefaultNode() const {
 
 WideString TLzCaseExpression::Compose(bool Pretty) {
   if (WhenList == nullptr) return {};
-  WideString t = TokenText(Keyword(this, 0), Pretty) + u" ";
-  if (InputExpr != nullptr) t += IndentText(NodeText(InputExpr, Pretty), 5) + u" ";
+  WideString t = ItemText(KeywordAt(this, 0), Pretty) + u" ";
+  if (InputExpr != nullptr) t += IndentText(ItemText(InputExpr, Pretty), 5) + u" ";
   WideString items;
   for (int32_t i = 0; i < WhenList->Count(); ++i) {
     if (i > 0) items = EnsureLineBreak(items);
-    items += NodeText(WhenItem(WhenList, i), Pretty);
+    items += ItemText(WhenItem(WhenList, i), Pretty);
   }
   if (!items.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(items, 2);
   if (DefaultClause != nullptr) {
-    t = EnsureLineBreak(t) + u"  " + TokenText(ElseToken(), Pretty) + u" " +
-        IndentText(NodeText(DefaultNode(), Pretty), 7);
+    t = EnsureLineBreak(t) + u"  " + ItemText(ElseToken(), Pretty) + u" " +
+        IndentText(ItemText(DefaultNode(), Pretty), 7);
   }
-  return EnsureLineBreak(t) + TokenText(Keyword(this, 1), Pretty);
+  return EnsureLineBreak(t) + ItemText(KeywordAt(this, 1), Pretty);
 }
 
 WideString TLzCaseExpression::GetAsText() {
@@ -109,7 +90,7 @@ WideString TLzCaseExpression::GetAsXml() {
 void TLzCaseExpression::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    Walk(Keyword(this, 0), Visitor);
+    Walk(KeywordAt(this, 0), Visitor);
     Walk(InputExpr, Visitor);
     if (WhenList != nullptr) {
       for (int32_t i = 0; i < WhenList->Count(); ++i) Walk(WhenList->GetItem(i), Visitor);
@@ -118,7 +99,7 @@ void TLzCaseExpression::Iterate(TLzVisitorAbs* Visitor) {
       Walk(ElseToken(), Visitor);
       Walk(DefaultNode(), Visitor);
     }
-    Walk(Keyword(this, 1), Visitor);
+    Walk(KeywordAt(this, 1), Visitor);
     Visitor->PostVisit(this);
   });
 }
@@ -149,12 +130,12 @@ void TLzCaseExpression::MarkLineBreaks() {
     for (int32_t i = 0; i < WhenList->Count(); ++i) breakAt(WhenItem(WhenList, i)->StartToken());
   }
   breakAt(ElseToken());
-  if (TSourceToken* end = Keyword(this, 1)) end->SetLineBreakBefore(1);
+  if (TSourceToken* end = KeywordAt(this, 1)) end->SetLineBreakBefore(1);
 }
 
 void TLzCaseExpression::LayoutChildren() {
   TLzFmtOpt* opt = FmtOpt();
-  if (InputExpr != nullptr) InputExpr->Layout(this, false, 0, 0, Keyword(this, 0), 0);
+  if (InputExpr != nullptr) InputExpr->Layout(this, false, 0, 0, KeywordAt(this, 0), 0);
   if (WhenList != nullptr) {
     for (int32_t i = 0; i < WhenList->Count(); ++i) {
       WhenItem(WhenList, i)->Layout(this, false, 0, 0, nullptr, 0);
@@ -189,14 +170,14 @@ TLz_List* TLzCaseWhen::GetExtraNodes() {
 
 WideString TLzCaseWhen::Compose(bool Pretty) {
   if (ConditionExpr == nullptr || ResultExpr == nullptr) return {};
-  WideString t = TokenText(Keyword(this, 0), Pretty) + u" " +
-                 IndentText(NodeText(ConditionExpr, Pretty), 5);
+  WideString t =
+      ItemText(KeywordAt(this, 0), Pretty) + u" " + IndentText(ItemText(ConditionExpr, Pretty), 5);
   if (Pretty && FmtOpt()->CaseThenInSameLine == 0) {
-    t = EnsureLineBreak(t) + TokenText(Keyword(this, 1), Pretty) + u" ";
+    t = EnsureLineBreak(t) + ItemText(KeywordAt(this, 1), Pretty) + u" ";
   } else {
-    t += u" " + IndentText(TokenText(Keyword(this, 1), Pretty), LastLineLength(t) + 1) + u" ";
+    t += u" " + IndentText(ItemText(KeywordAt(this, 1), Pretty), LastLineLength(t) + 1) + u" ";
   }
-  t += IndentText(NodeText(ResultExpr, Pretty), LastLineLength(t));
+  t += IndentText(ItemText(ResultExpr, Pretty), LastLineLength(t));
   return t;
 }
 
@@ -222,9 +203,9 @@ WideString TLzCaseWhen::GetAsXml() {
 void TLzCaseWhen::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    Walk(Keyword(this, 0), Visitor);
+    Walk(KeywordAt(this, 0), Visitor);
     Walk(ConditionExpr, Visitor);
-    Walk(Keyword(this, 1), Visitor);
+    Walk(KeywordAt(this, 1), Visitor);
     Walk(ResultExpr, Visitor);
     Visitor->PostVisit(this);
   });
@@ -238,7 +219,7 @@ void TLzCaseWhen::Analyze(TCustomSqlStatement* Statement, uint8_t ALocation) {
 void TLzCaseWhen::MarkLineBreaks() {
   TLzFmtOpt* opt = FmtOpt();
   if (ConditionExpr == nullptr || ResultExpr == nullptr || opt->CaseThenInSameLine != 0) return;
-  if (TSourceToken* then = Keyword(this, 1)) {
+  if (TSourceToken* then = KeywordAt(this, 1)) {
     then->SetLineBreakBefore(1);
     then->SetSpaceBefore(opt->CaseWhenIndent + opt->CaseThenIndent);
   }
@@ -286,23 +267,23 @@ void TLzReturningClause::Iterate(TLzVisitorAbs* Visitor) {
 
 WideString TLzReturningClause::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
-  WideString t = TokenText(ReturningToken, false) + u" " + GetListTextWithSeparators(ReturnedList);
+  WideString t = ItemText(ReturningToken, false) + u" " + GetListTextWithSeparators(ReturnedList);
   if (IntoForm == 1) {
-    t += u" " + TokenText(IntoToken, false);
+    t += u" " + ItemText(IntoToken, false);
   } else if (IntoForm == 2) {
-    t += u" " + TokenText(BulkToken, false) + u" " + TokenText(CollectToken, false) + u" " +
-         TokenText(IntoToken, false);
+    t += u" " + ItemText(BulkToken, false) + u" " + ItemText(CollectToken, false) + u" " +
+         ItemText(IntoToken, false);
   }
   return t + u" " + GetListTextWithSeparators(TargetList);
 }
 
 WideString TLzReturningClause::GetPrettyText() {
-  WideString t = TokenText(ReturningToken, true) + u" " + GetListPrettyTextAligned(ReturnedList, 0);
+  WideString t = ItemText(ReturningToken, true) + u" " + GetListPrettyTextAligned(ReturnedList, 0);
   if (IntoForm == 1) {
-    t += u" " + TokenText(IntoToken, true);
+    t += u" " + ItemText(IntoToken, true);
   } else if (IntoForm == 2) {
-    t += u" " + TokenText(BulkToken, true) + u" " + TokenText(CollectToken, true) + u" " +
-         TokenText(IntoToken, true);
+    t += u" " + ItemText(BulkToken, true) + u" " + ItemText(CollectToken, true) + u" " +
+         ItemText(IntoToken, true);
   }
   return t + u" " + GetListPrettyTextAligned(TargetList, 0);
 }

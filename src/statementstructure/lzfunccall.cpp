@@ -18,24 +18,6 @@ using namespace expr_detail;
 
 namespace {
 
-void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
-  if (Item != nullptr) Item->Iterate(Visitor);
-}
-
-WideString TextOf(TLzVisitedAbs* Item) {
-  if (Item == nullptr) return {};
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return WideString(token->GetTokenText());
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsText();
-  return {};
-}
-
-WideString XmlOf(TLzVisitedAbs* Item) {
-  if (Item == nullptr) return {};
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->GetAsXml();
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->GetAsXml();
-  return {};
-}
-
 TSourceToken* SeparatorOf(TLzVisitedAbs* Item) {
   if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->Extra().SeparatorToken;
   if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
@@ -167,7 +149,7 @@ WideString TLz_FuncCall::GetAsText() {
   if (CallForm == kCallFormArgsNode) {
     if (ArgsNode != nullptr) t += ArgsNode->GetAsText();
   } else if (UsesOperandForm()) {
-    t += TextOf(Operand1);
+    t += ItemText(Operand1);
     if (Operand1Token1 != nullptr) {
       if (Operand1Token2 != nullptr) {
         t += u' ';
@@ -192,11 +174,11 @@ WideString TLz_FuncCall::GetAsText() {
         t += separator != nullptr ? separator->GetTokenText() : WideStringView(u",");
       }
       if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
-        t += TextOf(two->Slot1) + u" " + TextOf(two->Slot2);
+        t += ItemText(two->Slot1) + u" " + ItemText(two->Slot2);
       } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
-        t += TextOf(three->Slot1) + u" " + TextOf(three->Node1) + u" " + TextOf(three->Slot2);
+        t += ItemText(three->Slot1) + u" " + ItemText(three->Node1) + u" " + ItemText(three->Slot2);
       } else {
-        t += TextOf(item);
+        t += ItemText(item);
       }
     }
   }
@@ -225,11 +207,11 @@ WideString TLz_FuncCall::GetAsXml() {
       TLzVisitedAbs* item = Args->GetItem(i);
       AppendLine(x, u"<funcarg>");
       if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
-        AppendLine(x, XmlOf(two->Slot1) + XmlOf(two->Slot2));
+        AppendLine(x, ItemXml(two->Slot1) + ItemXml(two->Slot2));
       } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
-        AppendLine(x, XmlOf(three->Slot1) + XmlOf(three->Node1) + XmlOf(three->Slot2));
+        AppendLine(x, ItemXml(three->Slot1) + ItemXml(three->Node1) + ItemXml(three->Slot2));
       } else {
-        AppendLine(x, XmlOf(item));
+        AppendLine(x, ItemXml(item));
       }
       AppendLine(x, u"</funcarg>");
     }
@@ -448,7 +430,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
   if (OrderByNode != nullptr) t += Trimmed(node(OrderByNode));
   if (WindowNode != nullptr) {
     t += u" ";
-    t += TextOf(WindowNode->Slot1);
+    t += ItemText(WindowNode->Slot1);
     if (WindowNode->Node1 != nullptr) {
       for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
         t += u' ';

@@ -8,10 +8,10 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclausemodel.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
 

@@ -3,33 +3,18 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-
-namespace {
-
-WideString TextOf(TLz_Node* Node, bool Pretty) {
-  if (Node == nullptr) return {};
-  return Pretty ? Node->GetPrettyText() : Node->GetAsText();
-}
-
-WideString XmlOf(TLz_Node* Node) { return Node ? Node->GetAsXml() : WideString(); }
-
-WideString TokText(TSourceToken* Token) {
-  return Token ? WideString(Token->GetTokenText().View()) : WideString();
-}
-
-}  // namespace
 
 bool IsMssqlTableHintName(WideStringView Text) {
   static constexpr std::array<std::u16string_view, 21> kHints = {u"FASTFIRSTROW",
@@ -102,28 +87,29 @@ WideString TLzTable::GetHintsText() { return HintList ? GetListText(HintList) : 
 WideString TLzTable::CoreText(bool Pretty) {
   switch (Kind) {
     case kTableName:
-      return TextOf(NameAttr, Pretty);
+      return ItemText(NameAttr, Pretty);
     case kTableFunction:
-      return TextOf(FunctionCall, Pretty);
+      return ItemText(FunctionCall, Pretty);
     case kTableExpression:
-      return TextOf(Expression, Pretty);
+      return ItemText(Expression, Pretty);
     case kTableSubquery:
-      return TextOf(Subquery, Pretty);
+      return ItemText(Subquery, Pretty);
     case kTableDataChange: {
-      WideString text = TokText(KeywordAt(DataChangeRef, 0)) + u" " +
-                        TokText(KeywordAt(DataChangeRef, 1)) + TokText(KeywordAt(DataChangeRef, 2));
-      text +=
-          u" " + TextOf(DataChangeStatement, Pretty) + u" " + TokText(KeywordAt(DataChangeRef, 3));
+      WideString text = ItemText(KeywordAt(DataChangeRef, 0)) + u" " +
+                        ItemText(KeywordAt(DataChangeRef, 1)) +
+                        ItemText(KeywordAt(DataChangeRef, 2));
+      text += u" " + ItemText(DataChangeStatement, Pretty) + u" " +
+              ItemText(KeywordAt(DataChangeRef, 3));
       return text;
     }
     case kTableFullText:
-      return TextOf(ContainFreeRef, Pretty);
+      return ItemText(ContainFreeRef, Pretty);
     case kTableOpenRowset:
-      return TextOf(OpenRowset, Pretty);
+      return ItemText(OpenRowset, Pretty);
     case kTableOpenXml:
-      return TextOf(OpenXml, Pretty);
+      return ItemText(OpenXml, Pretty);
     case kTableValues:
-      return TextOf(ValuesTable, Pretty);
+      return ItemText(ValuesTable, Pretty);
     default:
       return {};
   }
@@ -141,28 +127,28 @@ WideString TLzTable::GetAsText() {
   } else {
     text = PrefixText.empty() ? NameText : PrefixText + u"." + NameText;
   }
-  if (OnlyToken) text = TokText(OnlyToken) + u"(" + text + u")";
+  if (OnlyToken) text = ItemText(OnlyToken) + u"(" + text + u")";
   if (TableWrapper) text = u"Table (" + text + u")";
   auto blankThen = [&](const WideString& part) {
     if (!part.empty()) text += u" " + part;
   };
   if (DbVendor == DbVOracle) {
-    blankThen(TextOf(OracleClause, false));
-    blankThen(TextOf(SampleClause, false));
+    blankThen(ItemText(OracleClause, false));
+    blankThen(ItemText(SampleClause, false));
   }
-  blankThen(TextOf(FlashbackClause, false));
+  blankThen(ItemText(FlashbackClause, false));
   if (!GetAliasName().empty()) blankThen(GetAliasText());
-  if (DbVendor == DbVMssql) blankThen(TextOf(SampleClause, false));
+  if (DbVendor == DbVMssql) blankThen(ItemText(SampleClause, false));
   if (ExtraClauses) {
     for (int32_t i = 0; i < ExtraClauses->Count(); ++i)
-      blankThen(TextOf(dynamic_cast<TLz_Node*>(ExtraClauses->GetItem(i)), false));
+      blankThen(ItemText(dynamic_cast<TLz_Node*>(ExtraClauses->GetItem(i)), false));
   }
-  blankThen(TextOf(PivotTable, false));
+  blankThen(ItemText(PivotTable, false));
   const WideString hints = GetHintsText();
   if (!hints.empty() && hints != u" ") {
     text += HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
   }
-  if (DbVendor == DbVDB2) blankThen(TextOf(SampleClause, false));
+  if (DbVendor == DbVDB2) blankThen(ItemText(SampleClause, false));
   if (LeftParenToken) text = u"( " + text + u" )";
   return text;
 }
@@ -222,18 +208,19 @@ WideString TLzTable::GetPrettyText() {
 
 WideString TLzTable::GetAsXml() {
   WideString body;
-  const WideString alias = XmlOf(AliasClause);
+  const WideString alias = ItemXml(AliasClause);
   switch (Kind) {
     case kTableName:
-      body = u"<simpletable>" + XmlOf(NameAttr) + alias + XmlOf(OracleClause) + XmlOf(SampleClause);
+      body = u"<simpletable>" + ItemXml(NameAttr) + alias + ItemXml(OracleClause) +
+             ItemXml(SampleClause);
       if (HintList) body += u"<queryhint>" + XmlEscape(GetHintsText()) + u"</queryhint>";
       body += u"</simpletable>";
       break;
     case kTableExpression:
-      if (TableWrapper) body = u"<tabledtable>" + XmlOf(Expression) + alias + u"</tabledtable>";
+      if (TableWrapper) body = u"<tabledtable>" + ItemXml(Expression) + alias + u"</tabledtable>";
       break;
     case kTableFunction:
-      body = XmlOf(FunctionCall);
+      body = ItemXml(FunctionCall);
       if (AliasClause) {
         body += LineBreak;
         body += alias;
@@ -241,23 +228,23 @@ WideString TLzTable::GetAsXml() {
       break;
     case kTableSubquery: {
       const char16_t* tag = TableWrapper ? u"tabledtable" : u"subquerytable";
-      body = u"<" + WideString(tag) + u">" + XmlOf(Subquery) + alias + u"</" + tag + u">";
+      body = u"<" + WideString(tag) + u">" + ItemXml(Subquery) + alias + u"</" + tag + u">";
       break;
     }
     case kTableDataChange:
-      body = u"<datachangetable>" + XmlEscape(TokText(KeywordAt(DataChangeRef, 0))) +
-             XmlEscape(TokText(KeywordAt(DataChangeRef, 1))) +
-             XmlEscape(TokText(KeywordAt(DataChangeRef, 2))) + XmlOf(DataChangeStatement) +
-             XmlEscape(TokText(KeywordAt(DataChangeRef, 3))) + u"</datachangetable>" + alias;
+      body = u"<datachangetable>" + XmlEscape(ItemText(KeywordAt(DataChangeRef, 0))) +
+             XmlEscape(ItemText(KeywordAt(DataChangeRef, 1))) +
+             XmlEscape(ItemText(KeywordAt(DataChangeRef, 2))) + ItemXml(DataChangeStatement) +
+             XmlEscape(ItemText(KeywordAt(DataChangeRef, 3))) + u"</datachangetable>" + alias;
       break;
     case kTableFullText:
-      body = u"<containfreetable>" + XmlOf(ContainFreeRef) + u"</containfreetable>";
+      body = u"<containfreetable>" + ItemXml(ContainFreeRef) + u"</containfreetable>";
       break;
     case kTableOpenRowset:
-      body = XmlOf(OpenRowset);
+      body = ItemXml(OpenRowset);
       break;
     case kTableOpenXml:
-      body = u"<openxml>" + XmlOf(OpenXml) + u"</openxml>";
+      body = u"<openxml>" + ItemXml(OpenXml) + u"</openxml>";
       break;
     default:
       break;

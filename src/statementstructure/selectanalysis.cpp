@@ -8,9 +8,9 @@
 #include <exception>
 
 #include "nodes/dummynode.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
-#include "nodes/rawnodetext.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
@@ -25,11 +25,6 @@
 namespace lz {
 
 namespace {
-
-using raw::AsNode;
-using raw::AsToken;
-using raw::KeywordAt;
-using raw::KeywordCount;
 
 // The FROM keyword; a select list that begins with it lost its items.
 constexpr int32_t kTcFrom = 329;

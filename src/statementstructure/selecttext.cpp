@@ -15,6 +15,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/dummynode.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
@@ -22,7 +23,6 @@
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
-#include "statementstructure/lzemit.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzjoin.h"
 

@@ -123,11 +123,9 @@ int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
 }
 
 int32_t TLzLexerMssql::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code) {
-  if (Ch == u'~' || Ch == u'&' || Ch == u'|') {
-    Token->TokenType = ttBitOperator;
-    return Code;
-  }
-  return TLzDialectLexer::ClassifyChar(Token, Ch, Code);
+  // "&", "|" and "~" are bit operators here.
+  Token->TokenType = CharTokenType(Ch, true);
+  return Code;
 }
 
 }  // namespace lz

@@ -58,7 +58,7 @@ const TOperatorRunRules TLzLexerOracle::kOperatorRules = {
 
 std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
 
-TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzCustomLexer(AOwner) {}
+TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
 int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables()); }
 
@@ -170,38 +170,8 @@ bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
   return false;
 }
 
-bool TLzLexerOracle::IsOperatorChar(WideChar Ch) {
-  return WideStringView(u"~!@#^&|?$%`").find(Ch) != WideStringView::npos;
-}
-
 bool TLzLexerOracle::IsSeparatorChar(WideChar Ch) {
   return WideStringView(u",()[].;$:+-*/%^<>=!").find(Ch) != WideStringView::npos;
-}
-
-void TLzLexerOracle::Keep(int32_t N) {
-  yyless(N);
-  TokenText = GetTokenText();
-}
-
-bool TLzLexerOracle::HandOnToLiteral() {
-  const int32_t state = GetStartState();
-  if (state != XCOMMENT && state != XQUOTED && state != XSTRING) return false;
-  size_t count = 1;
-  if (TokenText.starts_with(u"--")) {
-    // The line comment would win again at every dash of the run but the
-    // last; those dashes go on at once.
-    const size_t dashes = TokenText.find_first_not_of(u'-');
-    count = (dashes == WideString::npos ? TokenText.size() : dashes) - 1;
-  }
-  Keep(static_cast<int32_t>(std::max<size_t>(count, 1)));
-  AppendLiteral(TokenText);
-  return true;
-}
-
-WideChar TLzLexerOracle::PeekChar() {
-  const WideChar c = GetChar();
-  UngetChar(c);
-  return c;
 }
 
 void TLzLexerOracle::EndLiteralAtLineEnd(int32_t Code) {
@@ -253,98 +223,23 @@ void TLzLexerOracle::OperatorRun() {
     AppendLiteral(TokenText);
     return;
   }
-  const std::vector<TRunToken> tokens =
-      SplitOperatorRun(TokenText, PeekChar(), kOperatorRules, !SplitRunsAtOnce);
-  Keep(tokens.front().Length);
-  for (size_t i = 1; i < tokens.size(); ++i) QueueDecidedToken(tokens[i].Length, tokens[i].Code);
-  ReturnToken(tokens.front().Code);
+  TLzDialectLexer::OperatorRun(kOperatorRules);
 }
 
-bool TLzLexerOracle::FlushOpenConstruct() {
-  // The script ended inside a comment, quoted name or string: what was read
-  // becomes its token, so that the caller sees it and a check reports it.
-  int32_t code = 0;
-  switch (GetStartState()) {
+int32_t TLzLexerOracle::OpenLiteralCode(int32_t State) const {
+  switch (State) {
     case XCOMMENT:
-      code = kTcBlockComment;
-      break;
+      return kTcBlockComment;
     case XQUOTED:
-      // In a SQL*Plus command line an open name ends as a string, as it
-      // does at the line end.
-      code = InSqlPlusCmd ? kTcString : kTcIdentifier;
-      break;
+      return InSqlPlusCmd ? kTcString : kTcIdentifier;
     case XSTRING:
-      code = kTcString;
-      break;
+      return kTcString;
     default:
-      return false;
-  }
-  SetStartState(XDONE);
-  if (LiteralBuffer.empty()) return false;
-  TokenText = GetLiteral();
-  ClearLiteral();
-  ReturnToken(code);
-  return true;
-}
-
-bool TLzLexerOracle::AbsorbStrayChar(WideChar Ch) {
-  const int32_t state = GetStartState();
-  if (state != XCOMMENT && state != XQUOTED && state != XSTRING) return false;
-  AppendLiteral(WideString(1, Ch));
-  return true;
-}
-
-namespace {
-
-TTokenType CharTokenType(WideChar c) {
-  switch (c) {
-    case u'$':
-      return ttDollar;
-    case u'&':
-      return ttBitOperator;
-    case u'(':
-      return ttLeftParen;
-    case u')':
-      return ttRightParen;
-    case u'*':
-      return ttAsterisk;
-    case u'+':
-      return ttPlus;
-    case u',':
-      return ttComma;
-    case u'-':
-      return ttMinus;
-    case u'.':
-      return ttPeriod;
-    case u'/':
-      return ttSlash;
-    case u':':
-      return ttColon;
-    case u';':
-      return ttSemicolon;
-    case u'<':
-      return ttLess;
-    case u'=':
-      return ttEqual;
-    case u'>':
-      return ttGreater;
-    case u'@':
-      return ttAt;
-    case u'[':
-      return ttLeftBracket;
-    case u']':
-      return ttRightBracket;
-    case u'^':
-      return ttCaret;
-    case u'|':
-    case u'~':
-      return ttBitOperator;
-    default:
-      return ttSymbol;
+      return 0;
   }
 }
 
-}  // namespace
+int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 
 int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
   int32_t kind = 0;
@@ -422,7 +317,7 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
     default:
       if (code <= 254) {
         Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
-        Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0]);
+        Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0], true);
         Token->LexClass = 6;
         break;
       }

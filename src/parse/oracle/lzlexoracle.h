@@ -7,6 +7,7 @@
 #include <span>
 
 #include "base/lzbasetype.h"
+#include "parse/lzdialectlexer.h"
 #include "parse/lzlexlib.h"
 #include "parse/lzoperatorrun.h"
 
@@ -21,7 +22,7 @@ struct TOracleKeyword {
 // The keyword table, sorted for LookupKeyword's halving search.
 std::span<const TOracleKeyword> OracleKeywords();
 
-class TLzLexerOracle : public TLzCustomLexer {
+class TLzLexerOracle : public TLzDialectLexer {
   LZ_CLASS(TLzLexerOracle)
  public:
   explicit TLzLexerOracle(TLzComponent* AOwner = nullptr);
@@ -31,7 +32,6 @@ class TLzLexerOracle : public TLzCustomLexer {
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
-  static bool IsOperatorChar(WideChar Ch);
   static bool IsSeparatorChar(WideChar Ch);
 
   // The rule actions (generated from lzlexoracle.l).
@@ -39,25 +39,13 @@ class TLzLexerOracle : public TLzCustomLexer {
 
  protected:
   void RuleAction(int32_t Rule) override { yyaction(Rule); }
-  bool FlushOpenConstruct() override;
-  bool AbsorbStrayChar(WideChar Ch) override;
+  // A comment, string or quoted name open at the end of the input; in a
+  // SQL*Plus command line an open name ends as a string, as it does at the
+  // line end.
+  int32_t OpenLiteralCode(int32_t State) const override;
+  int32_t DoneState() const override;
 
  private:
-  // The text of a comment, string or quoted name assembled over several scans.
-  void ClearLiteral() { LiteralBuffer.clear(); }
-  void AppendLiteral(WideStringView Text) { LiteralBuffer.append(Text); }
-  const WideString& GetLiteral() const { return LiteralBuffer; }
-  // Keeps the first N characters of the token and sets TokenText to them.
-  void Keep(int32_t N);
-  // Inside a comment, quoted name or string, a rule shared by all conditions
-  // that ran past what the literal's own rules take: its first character
-  // joins the literal and the rest is scanned again (answers false outside
-  // those conditions). A run of dashes goes on but for its last dash: the
-  // line comment would win again at each of them, reading to the line end
-  // every time.
-  bool HandOnToLiteral();
-  // The next character without taking it (0 at the end of the input).
-  WideChar PeekChar();
   void OperatorRun();
   // A nested opening or a run of operator characters inside a comment.
   void CommentRun();
@@ -67,8 +55,6 @@ class TLzLexerOracle : public TLzCustomLexer {
   void LiteralRun(int32_t CodeInSqlPlus);
 
   static const TOperatorRunRules kOperatorRules;
-  int32_t CommentDepth = 0;
-  WideString LiteralBuffer;
 };
 
 }  // namespace lz

@@ -2,71 +2,73 @@
 // order each.
 #include "parse/oracle/oracleelement.h"
 
-#include "nodes/rawnodetext.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
-
-using raw::TPartSeq;
 
 namespace {
 
 // The flashback parts in text order: the VERSIONS form, then the AS OF form.
-TPartSeq FlashbackParts(TLz_FlashbackClause* C) {
-  TPartSeq parts;
+void FlashbackParts(TLzEmitter& E, TLz_FlashbackClause* C) {
   if (C->VersionsToken != nullptr) {
-    parts.Add(C->VersionsToken)
-        .Add(C->BetweenToken)
-        .Add(C->ScnToken)
-        .Add(C->TimestampToken)
-        .Add(C->MinValueToken)
-        .Add(C->FirstExpression)
-        .Add(C->AndToken)
-        .Add(C->MaxValueToken)
-        .Add(C->SecondExpression);
+    E.Part(C->VersionsToken)
+        .Part(C->BetweenToken)
+        .Part(C->ScnToken)
+        .Part(C->TimestampToken)
+        .Part(C->MinValueToken)
+        .Part(C->FirstExpression)
+        .Part(C->AndToken)
+        .Part(C->MaxValueToken)
+        .Part(C->SecondExpression);
   }
   if (C->AsToken != nullptr) {
-    parts.Add(C->AsToken).Add(C->OfToken).Add(C->ScnToken).Add(C->TimestampToken).Add(C->FirstExpression);
+    E.Part(C->AsToken)
+        .Part(C->OfToken)
+        .Part(C->ScnToken)
+        .Part(C->TimestampToken)
+        .Part(C->FirstExpression);
   }
-  return parts;
 }
 
-TPartSeq PxGranuleParts(TLz_PxGranuleClause* C) {
-  TPartSeq parts;
-  parts.Add(C->PxGranuleToken)
+void PxGranuleParts(TLzEmitter& E, TLz_PxGranuleClause* C) {
+  E.Part(C->PxGranuleToken)
       .Glue(C->LeftParenToken)
       .Glue(C->Expression)
       .Glue(C->FirstCommaToken)
-      .Add(C->FirstNameToken)
+      .Part(C->FirstNameToken)
       .Glue(C->SecondCommaToken)
-      .Add(C->SecondNameToken)
+      .Part(C->SecondNameToken)
       .Glue(C->RightParenToken);
-  return parts;
 }
 
 TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
-  if (auto* node = raw::AsNode(Item)) return node->SeparatorToken;
-  if (auto* token = raw::AsToken(Item)) return token->Extra().SeparatorToken;
+  if (auto* node = AsNode(Item)) return node->SeparatorToken;
+  if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
   return nullptr;
 }
 
 }  // namespace
 
-WideString TLz_FlashbackClause::Text(bool Pretty) { return FlashbackParts(this).Text(Pretty); }
+WideString TLz_FlashbackClause::Text(bool Pretty) {
+  return TLzEmitter::TextOf(Pretty, FlashbackParts, this);
+}
 
 void TLz_FlashbackClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    FlashbackParts(this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, FlashbackParts, this);
     Visitor->PostVisit(this);
   });
 }
 
-WideString TLz_PxGranuleClause::Text(bool Pretty) { return PxGranuleParts(this).Text(Pretty); }
+WideString TLz_PxGranuleClause::Text(bool Pretty) {
+  return TLzEmitter::TextOf(Pretty, PxGranuleParts, this);
+}
 
 void TLz_PxGranuleClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    PxGranuleParts(this).Walk(Visitor);
+    TLzEmitter::WalkOf(Visitor, PxGranuleParts, this);
     Visitor->PostVisit(this);
   });
 }
@@ -80,10 +82,10 @@ TLz_List* TLz_KeepDenseRankClause::SortItems() const {
 }
 
 WideString TLz_KeepDenseRankClause::Text(bool Pretty) {
-  raw::TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Part(KeepToken).Part(LeftParenToken).Part(DenseRankToken).Part(FirstLastToken);
   if (OrderBy != nullptr) {
-    text.Part(raw::KeywordAt(OrderBy, 0)).Part(raw::KeywordAt(OrderBy, 1));
+    text.Part(KeywordAt(OrderBy, 0)).Part(KeywordAt(OrderBy, 1));
     if (TLz_List* items = SortItems()) {
       for (int32_t i = 0; i < items->Count(); ++i) {
         if (i > 0) {
@@ -106,21 +108,21 @@ WideString TLz_KeepDenseRankClause::Text(bool Pretty) {
 void TLz_KeepDenseRankClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    raw::Walk(KeepToken, Visitor);
-    raw::Walk(LeftParenToken, Visitor);
-    raw::Walk(DenseRankToken, Visitor);
-    raw::Walk(FirstLastToken, Visitor);
+    Walk(KeepToken, Visitor);
+    Walk(LeftParenToken, Visitor);
+    Walk(DenseRankToken, Visitor);
+    Walk(FirstLastToken, Visitor);
     if (OrderBy != nullptr) {
-      raw::Walk(raw::KeywordAt(OrderBy, 0), Visitor);
-      raw::Walk(raw::KeywordAt(OrderBy, 1), Visitor);
+      Walk(KeywordAt(OrderBy, 0), Visitor);
+      Walk(KeywordAt(OrderBy, 1), Visitor);
       if (TLz_List* items = SortItems()) {
         for (int32_t i = 0; i < items->Count(); ++i) {
-          if (i > 0) raw::Walk(ItemSeparator(items->GetItem(i)), Visitor);
-          raw::Walk(items->GetItem(i), Visitor);
+          if (i > 0) Walk(ItemSeparator(items->GetItem(i)), Visitor);
+          Walk(items->GetItem(i), Visitor);
         }
       }
     }
-    raw::Walk(RightParenToken, Visitor);
+    Walk(RightParenToken, Visitor);
     Visitor->PostVisit(this);
   });
 }
@@ -129,13 +131,12 @@ void TLz_KeepDenseRankClause::LayoutChildren() {
   TLz_List* items = SortItems();
   if (items == nullptr) return;
   for (int32_t i = 0; i < items->Count(); ++i) {
-    if (TLz_Node* item = raw::AsNode(items->GetItem(i)))
-      item->Layout(this, false, 0, 0, KeepToken, 0);
+    if (TLz_Node* item = AsNode(items->GetItem(i))) item->Layout(this, false, 0, 0, KeepToken, 0);
   }
 }
 
 WideString TLz_OracleReferencingClause::Text(bool Pretty) {
-  raw::TPartText text(Pretty);
+  TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Part(ReferencingToken);
   if (Items != nullptr) {
     for (int32_t i = 0; i < Items->Count(); ++i) {
@@ -150,14 +151,14 @@ WideString TLz_OracleReferencingClause::Text(bool Pretty) {
 void TLz_OracleReferencingClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    raw::Walk(ReferencingToken, Visitor);
+    Walk(ReferencingToken, Visitor);
     if (Items != nullptr) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
         auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
         if (item == nullptr) continue;
-        raw::Walk(item->Slot1, Visitor);
-        raw::Walk(item->Slot2, Visitor);
-        raw::Walk(item->Node1, Visitor);
+        Walk(item->Slot1, Visitor);
+        Walk(item->Slot2, Visitor);
+        Walk(item->Node1, Visitor);
       }
     }
     Visitor->PostVisit(this);
