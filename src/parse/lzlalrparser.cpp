@@ -103,7 +103,8 @@ struct TParseStacks {
 
 class TStacksLease {
  public:
-  TStacksLease() {
+  // Inline in both instances of the loop, as their stacks' addresses are.
+  [[gnu::always_inline]] TStacksLease() {
     if (FFree.empty()) {
       FStacks = std::make_unique<TParseStacks>();
     } else {
@@ -111,7 +112,7 @@ class TStacksLease {
       FFree.pop_back();
     }
   }
-  ~TStacksLease() {
+  [[gnu::always_inline]] ~TStacksLease() {
     // Stacks grown by a deep parse are not kept.
     if (FStacks->States.size() <= kKeptDepth) FFree.push_back(std::move(FStacks));
   }
@@ -319,7 +320,7 @@ int32_t TLzLalrParser::yyparse() {
 }
 
 template <bool kPlain>
-int32_t TLzLalrParser::Loop() {
+[[gnu::hot]] int32_t TLzLalrParser::Loop() {
   const TParseTables& t = FTables;
   // The rules read per token, folded away in the plain loop.
   const bool skipSqlPlus = kPlain || FRules.SkipSqlPlusCommands;
@@ -327,7 +328,6 @@ int32_t TLzLalrParser::Loop() {
   const bool closeStatements = !kPlain && FRules.CloseStatementsBeforeLookahead;
   const bool recordLastShifted = !kPlain && FRules.RecordLastShifted;
   const bool clearValue = !kPlain && FRules.ClearNodeAndTokenBeforeAction;
-  const int32_t stopCode = FRules.StopCode;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
 
@@ -370,8 +370,9 @@ int32_t TLzLalrParser::Loop() {
   while (true) {
     if (push) {
       ++sp;
-      if (sp > kMaxStackDepth) return StackOverflow();
-      if (sp >= static_cast<int32_t>(states.size())) {
+      if (sp > kMaxStackDepth) [[unlikely]]
+        return StackOverflow();
+      if (sp >= static_cast<int32_t>(states.size())) [[unlikely]] {
         states.resize(states.size() * 2);
         values.resize(values.size() * 2);
       }
@@ -392,14 +393,16 @@ int32_t TLzLalrParser::Loop() {
         if (code == 0) yylval.token = EndToken();
         Lookahead = code;
         CurrentToken = yylval.token;
-        if (Lookahead == stopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
+        // Read from the rules here rather than held through the loop: the
+        // loop's own variables keep their registers.
+        if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
       }
       int32_t onSemicolon = 0;
       if (closeStatements && ClosesStatementBefore(Lookahead) &&
           FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
         action = onSemicolon;  // the lookahead stays for the next state
-      } else if ((stopCodeIsError && Lookahead == stopCode) ||
-                 !FindAction(state, Lookahead, action)) {
+      } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
+                 !FindAction(state, Lookahead, action)) [[unlikely]] {
         // A syntax error: the hook may put the token right and retry once
         // until the next shift.
         uint8_t retry = 0;
@@ -411,7 +414,7 @@ int32_t TLzLalrParser::Loop() {
         bool haveExpected = false;
         const bool hookAllowed =
             FRules.OfferTokenErrorHook &&
-            !(Lookahead == stopCode &&
+            !(Lookahead == FRules.StopCode &&
               FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
         if (hookAllowed && OnParserTokenError && hookCount < 1) {
           PushedBackToken = nullptr;

@@ -44,9 +44,10 @@ struct TLalrLoopRules {
   bool BindVariablesAsNames = false;
   // The token-error hook (OnParserTokenError) is offered at a syntax error.
   bool OfferTokenErrorHook = true;
-  // At a syntax error the state's reduction on ";" is made first, keeping the
-  // lookahead: a construct a ";" would end is ended and the lookahead tried
-  // again in the state that follows.
+  // At a syntax error the hook did not resolve, the state's reduction on ";"
+  // is made before the error stands, keeping the lookahead: a construct a
+  // ";" would end is ended and the lookahead tried again in the state that
+  // follows.
   bool ReduceOnSemicolonBeforeRecovery = false;
   // A syntax error is reported once per run of errors (until a token is
   // shifted) and the parse goes on through the grammar's error productions
