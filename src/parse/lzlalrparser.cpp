@@ -470,12 +470,13 @@ template <bool kPlain>
           reportErrors = false;
           recoveredAtEnd = Lookahead == 0;
           TRecoveryPoint at{states.data(), values.data(), sp, state};
-          if (!RecoverAtErrorToken(at)) return 1;
+          if (!RecoverAtErrorToken(at)) return at.FailResult;
           // The error token's value is what $$ holds.
           sp = at.Top;
           state = at.State;
           lastAction = TLastAction::None;
-          continue;  // push
+          push = at.Push;
+          continue;
         }
       }
       if (action == 0) return 0;  // accepted

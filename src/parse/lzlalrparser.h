@@ -108,8 +108,9 @@ class TLzLalrParser : public TLzCustomParser {
     bool TakeTrivia = false;
   };
   // Takes the tokens that follow into Into: up to the end of the tokens, a
-  // ";" or (by the rules) the ")" that closes more than was opened. For actions that keep a clause
-  // as raw tokens; they must be reduced without a lookahead read.
+  // ";" or (by the rules) the ")" that closes more than was opened. For
+  // actions that keep a clause as raw tokens; they must be reduced without a
+  // lookahead read.
   void CollectRawTokens(TSourceTokenList* Into, const TRawTokenRules& Rules);
   void CollectRawTokens(TSourceTokenList* Into) { CollectRawTokens(Into, TRawTokenRules{}); }
 
@@ -138,11 +139,19 @@ class TLzLalrParser : public TLzCustomParser {
 
   // The parse stacks at a syntax error, for RecoverAtErrorToken: entries 1
   // to Top are in use, State is the state of the error (the one on top).
+  // A recovery sets Top and State to go on with, and Lookahead (-1: read
+  // the next token).
   struct TRecoveryPoint {
     const int32_t* States;
     TLzYYSType* Values;
     int32_t Top;
     int32_t State;
+    // State is pushed (the error token shifted); false: the parse goes on in
+    // State, which is then the one at Top (a token discarded, or the error
+    // token given as the lookahead).
+    bool Push = true;
+    // The result of the parse when the recovery fails.
+    int32_t FailResult = 1;
   };
   // Finds the state the parse goes on in after a syntax error (with
   // RecoverWithErrorToken): pops the stacks down to the nearest state that

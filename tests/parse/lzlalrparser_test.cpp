@@ -25,9 +25,10 @@ struct TReport {
 
 // The test parser with the given rules over the Oracle tokens of a text,
 // bound to them directly; its reports are collected.
-class Parse {
+template <class TParser>
+class TParse {
  public:
-  Parse(std::u16string_view text, const TLalrLoopRules& rules)
+  TParse(std::u16string_view text, const TLalrLoopRules& rules)
       : component(DbVOracle), parser(rules) {
     component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
     parser.SourceTokenList = &tokens;
@@ -61,10 +62,11 @@ class Parse {
   TZelkorSqlParser component;
   TLzComponent tokenOwner;
   TSourceTokenList tokens{false};
-  TDriverTestParser parser;
+  TParser parser;
   std::vector<TReport> reports;
   int hookCalls = 0;
 };
+using Parse = TParse<TDriverTestParser>;
 
 TLalrLoopRules Plain() { return TLzParserOracleSql::OracleLoopRules(); }
 
@@ -243,6 +245,48 @@ TEST_F(LalrDriverTest, RecoveryWithTheErrorToken) {
       EXPECT_EQ(p.reports[i].type, kSyntaxErrorExpected);
       EXPECT_EQ(p.reports[i].token, c.reportedAt[i]);
     }
+  }
+}
+
+// A dialect's own recovery: here the token in error is discarded and the
+// parse goes on in the same state, or the recovery gives up with a result.
+class TDiscardingParser : public TDriverTestParser {
+ public:
+  using TDriverTestParser::TDriverTestParser;
+  int32_t giveUpWith = 0;  // 0: discard
+
+ protected:
+  bool RecoverAtErrorToken(TRecoveryPoint& At) override {
+    if (giveUpWith != 0 || Lookahead == 0) {
+      At.FailResult = giveUpWith != 0 ? giveUpWith : 1;
+      return false;
+    }
+    Lookahead = -1;
+    At.Push = false;
+    return true;
+  }
+};
+
+TEST_F(LalrDriverTest, ADialectsOwnRecovery) {
+  const struct {
+    const char16_t* text;
+    int32_t giveUpWith;
+    int32_t result;
+  } cases[] = {
+      {u"SELECT a b c FROM t", 0, 0},
+      {u"SELECT a b c FROM t", -1, -1},
+      {u"SELECT a b", 0, 1},  // nothing to discard at the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text) + " " + std::to_string(c.giveUpWith));
+    TLalrLoopRules rules = Plain();
+    rules.RecoverWithErrorToken = true;
+    TParse<TDiscardingParser> p(c.text, rules);
+    p.parser.giveUpWith = c.giveUpWith;
+    EXPECT_EQ(p.Run(), c.result);
+    // One run of errors, one report.
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_EQ(p.reports[0].token, u"b");
   }
 }
 
