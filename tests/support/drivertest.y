@@ -1,8 +1,9 @@
-// A small query grammar for the tests and benchmarks of the Oracle parse
-// loop: SELECT lists of expressions FROM tables with an optional WHERE,
-// UNION, subqueries in parentheses, and a set of keywords that stand for
-// values (so that some states expect more than twenty named tokens). The
-// token codes are the Oracle lexer's.
+// A small query grammar for the tests and benchmarks of the LALR(1) driver:
+// SELECT lists of expressions FROM tables with an optional WHERE, UNION,
+// subqueries in parentheses, a set of keywords that stand for values (so
+// that some states expect more than twenty named tokens), and two error
+// productions for the loops that recover from syntax errors. The token
+// codes are the Oracle lexer's.
 %name DriverTest
 %class lz::test::TDriverTestParser
 %include "support/drivertestparser.h"
@@ -27,6 +28,7 @@ statement_list : statement_list ';'          { $$ = $1; }
                ;
 statement : query                            { $$.node = $1.node; }
           | %empty                           { $$.node = nullptr; }
+          | error                            { $$.node = nullptr; }
           ;
 query : SELECT select_list FROM table_list where_opt
           {
@@ -65,6 +67,7 @@ expr : expr '+' expr        { $$.node = NewExpression(Expr_Arithmetic, $2.token,
      | NOT expr             { $$.node = NewExpression(Expr_NOT, $1.token, $2.node, nullptr); }
      | '(' expr ')'         { $$.node = NewExpression(Expr_Parenthesis, $1.token, $2.node, nullptr); }
      | '(' query ')'        { $$.node = NewExpression(Expr_subquery, $1.token, $2.node, nullptr); }
+     | '(' error ')'        { $$.node = NewExpression(Expr_Parenthesis, $1.token, nullptr, nullptr); }
      | IDENT                { $$.node = NewAttrExpr($1.token); }
      | INT                  { $$.node = NewConstExpr($1.token, 71); }
      | BIND                 { $$.node = NewConstExpr($1.token, 10); }

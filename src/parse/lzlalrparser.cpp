@@ -1,0 +1,542 @@
+#include "parse/lzlalrparser.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/lztext.h"
+
+namespace lz {
+
+// The actions and gotos of a table set as two matrices, a row per state and a
+// column per terminal (by a map from token codes) or nonterminal, so that the
+// parse loop reads each in one step; the tables keep their records for the
+// error report. Each state holds a symbol at most once. With them, the first
+// name of each token code of the dialect's name table, looked up by the code
+// (an error report asks for every symbol of its state). Made once per table
+// set and name table and shared by every parser over them, found by their
+// addresses.
+struct TLalrTablesIndex {
+  static constexpr int16_t kNone = INT16_MIN;
+  std::vector<int16_t> TerminalColumn;  // by token code; -1: no action takes it
+  int32_t TerminalColumns = 0;
+  std::vector<int16_t> Actions;  // kNone: a syntax error
+  int32_t NonterminalColumns = 0;
+  std::vector<int16_t> Gotos;      // by state and -nonterminal - 1; -1: none
+  std::vector<int16_t> FirstName;  // by token code; -1: no name
+};
+
+namespace {
+
+void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
+  int32_t highestCode = 0, deepest = 0;
+  for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
+  for (const TParseGoto& g : t.Gotos) deepest = std::max(deepest, -g.Nonterminal);
+  d.TerminalColumn.assign(static_cast<size_t>(highestCode) + 1, -1);
+  for (const TParseAction& a : t.Actions) {
+    if (a.Symbol < 0) continue;
+    int16_t& column = d.TerminalColumn[static_cast<size_t>(a.Symbol)];
+    if (column < 0) column = static_cast<int16_t>(d.TerminalColumns++);
+  }
+  d.NonterminalColumns = deepest;
+  const auto states = static_cast<size_t>(t.StateCount);
+  d.Actions.assign(states * static_cast<size_t>(d.TerminalColumns), TLalrTablesIndex::kNone);
+  d.Gotos.assign(states * static_cast<size_t>(d.NonterminalColumns), -1);
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    // From the last record down, so that the first of a symbol's records
+    // stands, as a search through the records finds it.
+    for (int32_t i = t.ActionHigh[s]; i >= t.ActionLow[s]; --i) {
+      const TParseAction& a = t.Actions[static_cast<size_t>(i)];
+      if (a.Symbol < 0) continue;
+      d.Actions[static_cast<size_t>(s) * static_cast<size_t>(d.TerminalColumns) +
+                static_cast<size_t>(d.TerminalColumn[static_cast<size_t>(a.Symbol)])] = a.Action;
+    }
+    for (int32_t i = t.GotoHigh[s]; i >= t.GotoLow[s]; --i) {
+      const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
+      if (g.Nonterminal >= 0) continue;
+      d.Gotos[static_cast<size_t>(s) * static_cast<size_t>(d.NonterminalColumns) +
+              static_cast<size_t>(-g.Nonterminal - 1)] = g.NextState;
+    }
+  }
+}
+
+void IndexNames(std::span<const TRWord> names, TLalrTablesIndex& d) {
+  int32_t highest = 0;
+  for (const TRWord& w : names) highest = std::max<int32_t>(highest, w.Code);
+  d.FirstName.assign(static_cast<size_t>(highest) + 1, -1);
+  for (size_t i = names.size(); i-- > 0;) {
+    d.FirstName[static_cast<size_t>(names[i].Code)] = static_cast<int16_t>(i);
+  }
+}
+
+const TLalrTablesIndex& TablesIndex(const TParseTables& t, std::span<const TRWord> names) {
+  struct TKeyHash {
+    size_t operator()(const std::pair<const void*, const void*>& k) const {
+      return std::hash<const void*>()(k.first) ^ (std::hash<const void*>()(k.second) << 1);
+    }
+  };
+  static std::mutex lock;
+  static std::unordered_map<std::pair<const void*, const void*>, std::unique_ptr<TLalrTablesIndex>,
+                            TKeyHash>
+      made;
+  const std::lock_guard<std::mutex> guard(lock);
+  std::unique_ptr<TLalrTablesIndex>& slot = made[{t.Actions.data(), names.data()}];
+  if (slot) return *slot;
+  auto d = std::make_unique<TLalrTablesIndex>();
+  IndexTables(t, *d);
+  IndexNames(names, *d);
+  slot = std::move(d);
+  return *slot;
+}
+
+// The parse stacks, lent from parse to parse on a thread: every statement of a
+// script parses once with a parser of its own, and stacks made afresh for each
+// cost more than its parse. A parse that starts inside another (an action that
+// parses) gets stacks of its own.
+struct TParseStacks {
+  std::vector<int32_t> States = std::vector<int32_t>(64);
+  std::vector<TLzYYSType> Values = std::vector<TLzYYSType>(64);
+};
+
+class TStacksLease {
+ public:
+  // Inline in both instances of the loop, as their stacks' addresses are.
+  [[gnu::always_inline]] TStacksLease() {
+    if (FFree.empty()) {
+      FStacks = std::make_unique<TParseStacks>();
+    } else {
+      FStacks = std::move(FFree.back());
+      FFree.pop_back();
+    }
+  }
+  [[gnu::always_inline]] ~TStacksLease() {
+    // Stacks grown by a deep parse are not kept.
+    if (FStacks->States.size() <= kKeptDepth) FFree.push_back(std::move(FStacks));
+  }
+  TStacksLease(const TStacksLease&) = delete;
+  TStacksLease& operator=(const TStacksLease&) = delete;
+  TParseStacks& operator*() { return *FStacks; }
+
+ private:
+  static constexpr size_t kKeptDepth = 256;
+  static thread_local std::vector<std::unique_ptr<TParseStacks>> FFree;
+  std::unique_ptr<TParseStacks> FStacks;
+};
+
+thread_local std::vector<std::unique_ptr<TParseStacks>> TStacksLease::FFree;
+
+}  // namespace
+
+TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord> TokenNames,
+                             const TLalrLoopRules& Rules, TLzComponent* AOwner)
+    : TLzCustomParser(AOwner),
+      FTables(Tables),
+      FTokenNames(TokenNames),
+      FRules(Rules),
+      FPlain(Rules.Plain()) {
+  FIndex = &TablesIndex(Tables, TokenNames);
+}
+
+inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
+  if (SourceTokenList == nullptr) return 0;
+  TSourceToken* token = FetchNextToken(SkipTrivia);
+  if (token == nullptr || token->TokenCode == 0) return 0;
+  if (BindVariablesAsNames && token->TokenCode == kTcBindVar) token->TokenCode = kTcIdentifier;
+  yylval.token = token;
+  return token->TokenCode;
+}
+
+int32_t TLzLalrParser::yylex(bool SkipTrivia) {
+  return NextCode(SkipTrivia, FRules.BindVariablesAsNames);
+}
+
+bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) const {
+  if (State < 0 || State >= FTables.StateCount || Symbol < 0 ||
+      Symbol >= static_cast<int32_t>(FIndex->TerminalColumn.size())) {
+    return false;
+  }
+  const int16_t column = FIndex->TerminalColumn[static_cast<size_t>(Symbol)];
+  if (column < 0) return false;
+  const int16_t action =
+      FIndex->Actions[static_cast<size_t>(State) * static_cast<size_t>(FIndex->TerminalColumns) +
+                      static_cast<size_t>(column)];
+  if (action == TLalrTablesIndex::kNone) return false;
+  Action = action;
+  return true;
+}
+
+bool TLzLalrParser::FindGoto(int32_t State, int32_t Nonterminal, int32_t& NextState) const {
+  if (State < 0 || State >= FTables.StateCount || Nonterminal >= 0 ||
+      -Nonterminal > FIndex->NonterminalColumns) {
+    return false;
+  }
+  const int16_t next =
+      FIndex->Gotos[static_cast<size_t>(State) * static_cast<size_t>(FIndex->NonterminalColumns) +
+                    static_cast<size_t>(-Nonterminal - 1)];
+  if (next < 0) return false;
+  NextState = next;
+  return true;
+}
+
+bool TLzLalrParser::GetTokenName(int32_t Code, WideString& Name) const {
+  if (Code < 0 || Code >= static_cast<int32_t>(FIndex->FirstName.size())) return false;
+  const int16_t i = FIndex->FirstName[static_cast<size_t>(Code)];
+  if (i < 0) return false;
+  Name = FTokenNames[static_cast<size_t>(i)].Word;
+  return true;
+}
+
+bool TLzLalrParser::FirstTokenName(std::span<const TRWord> Names, int32_t Code, WideString& Name) {
+  for (const TRWord& w : Names) {
+    if (w.Code == Code) {
+      Name = w.Word;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TLzLalrParser::GetSecondaryTokenName(int32_t /*Code*/, WideString& /*Name*/) { return false; }
+
+WideString TLzLalrParser::ExpectedTokensText(int32_t State, int32_t /*Lookahead*/) {
+  // Most statements of a script in another dialect end in a syntax error:
+  // the names go straight into the text, upper case, each with a blank.
+  WideString text;
+  text.reserve(256);
+  int32_t count = 0;
+  bool more = false;
+  const auto append = [&](WideStringView name) {
+    const size_t at = text.size();
+    text += name;
+    for (size_t k = at; k < text.size(); ++k) text[k] = WideCharUpper(text[k]);
+    text += u' ';
+    ++count;
+  };
+  int32_t action = 0;
+  if (FindAction(State, ';', action) && action < 0) append(u";");
+  if (State >= 0 && State < FTables.StateCount) {
+    WideString name;
+    for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
+      if (!GetTokenName(FTables.Actions[i].Symbol, name)) continue;
+      if (count >= kMaxExpectedNames) {
+        more = true;
+        break;
+      }
+      append(name);
+    }
+    for (int32_t i = FTables.ActionLow[State];
+         i <= FTables.ActionHigh[State] && count < kMaxExpectedNames; ++i) {
+      WideString secondary;
+      if (GetSecondaryTokenName(FTables.Actions[i].Symbol, secondary)) append(secondary);
+    }
+  }
+  if (count == 0) return u"Unknown";
+  if (more && FRules.MarkLeftOutNames) text += u"...";
+  return text;
+}
+
+void TLzLalrParser::ReportSyntaxError(int32_t State, int32_t Lookahead,
+                                      const WideString* Expected) {
+  if (!OnError) return;
+  const WideStringView text = Lookahead == 0            ? WideStringView(u"end of input")
+                              : CurrentToken != nullptr ? CurrentToken->GetTokenText()
+                                                        : WideStringView();
+  const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
+  const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
+  OnError(kSyntaxErrorExpected,
+          Expected != nullptr ? *Expected : ExpectedTokensText(State, Lookahead), text, line,
+          column);
+}
+
+int32_t TLzLalrParser::Fail(WideStringView Message) {
+  yyerror(Message);
+  if (OnError) {
+    const WideStringView text =
+        CurrentToken != nullptr ? CurrentToken->GetTokenText() : WideStringView();
+    const int32_t line = CurrentToken != nullptr ? CurrentToken->LineNo : -1;
+    const int32_t column = CurrentToken != nullptr ? CurrentToken->ColumnNo : -1;
+    OnError(kSyntaxErrorAbort, Message, text, line, column);
+  }
+  return 1;
+}
+
+bool TLzLalrParser::ActionEndsParse(uint8_t Flag, int32_t& Result) {
+  switch (Flag) {
+    case 1:
+      Result = 0;
+      return true;
+    case 2:
+    case 3:
+      Result = 1;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TLzLalrParser::RecoverAtErrorToken(TRecoveryPoint& At) {
+  for (; At.Top > 0; --At.Top) {
+    int32_t action = 0;
+    if (FindAction(At.States[At.Top], kTcError, action) && action > 0) {
+      At.State = action;
+      Lookahead = -1;  // the token in error is dropped
+      return true;
+    }
+  }
+  return false;
+}
+
+TSourceToken* TLzLalrParser::EndToken() {
+  TSourceTokenList* list = SourceTokenList;
+  const int32_t count = list->Count();
+  if (FRules.OneEndTokenPerList && count > 0) {
+    TSourceToken* last = list->GetToken(count - 1);
+    if (last->TokenCode == 0) return last;  // appended by an earlier parse
+  }
+  // A list that owns its tokens makes and frees this one too; else the
+  // parser does.
+  TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(this);
+  InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
+  end->OwnerList = list;
+  end->TokenCode = 0;
+  end->PosInList = list->Add(end);
+  TokenIndex = list->Count();
+  return end;
+}
+
+bool TLalrLoopRules::Plain() const {
+  return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
+         !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
+         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead;
+}
+
+int32_t TLzLalrParser::yyparse() {
+  if (TLzCustomParser::yyparse() < 0) return FRules.NothingToParseResult;
+  ErrorMessage.clear();
+  return FPlain ? Loop<true>() : Loop<false>();
+}
+
+template <bool kPlain>
+[[gnu::hot]] int32_t TLzLalrParser::Loop() {
+  const TParseTables& t = FTables;
+  // The rules read per token, folded away in the plain loop.
+  const bool skipSqlPlus = kPlain || FRules.SkipSqlPlusCommands;
+  const bool bindAsNames = !kPlain && FRules.BindVariablesAsNames;
+  const bool closeStatements = !kPlain && FRules.CloseStatementsBeforeLookahead;
+  const bool recordLastShifted = !kPlain && FRules.RecordLastShifted;
+  const bool clearValue = !kPlain && FRules.ClearNodeAndTokenBeforeAction;
+  // A stop code read that does not end the parse is a syntax error.
+  const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
+
+  // The stacks, used from index 1 and grown with the nesting; the actions
+  // reach the values through yyvs, which must not outlive them.
+  TStacksLease lease;
+  std::vector<int32_t>& states = (*lease).States;
+  std::vector<TLzYYSType>& values = (*lease).Values;
+  struct TValueStackGuard {
+    TLzYYSType*& Stack;
+    ~TValueStackGuard() { Stack = nullptr; }
+  } guard{yyvs};
+  int32_t state = 0;
+  int32_t sp = 0;
+  Lookahead = -1;
+  yyval = TLzYYSType{};
+  yylval = TLzYYSType{};
+  int32_t hookCount = 0;
+  // With error recovery a run of syntax errors is reported once: until the
+  // next shift of a token, no further report.
+  bool reportErrors = true;
+  // Error productions that go on at the end of the input without ending the
+  // parse would recover there for ever: the second time, the parse fails.
+  bool recoveredAtEnd = false;
+  // The token the hook changed for a retry, as it was: when the retry fails
+  // on it again before anything is shifted, it gets back what it was, so
+  // that a keyword the grammar could not take either way stays a keyword.
+  struct {
+    TSourceToken* Token = nullptr;
+    int32_t Code = 0, Saved = 0;
+    TTokenType Type = ttUnknown;
+  } retried;
+  TLastAction lastAction = TLastAction::None;
+  // Before the first shift an undo returns to the start.
+  int32_t savedState = 0;
+  int32_t savedTop = 1;
+  TLzYYSType savedValue;
+
+  bool push = true;
+  while (true) {
+    if (push) {
+      ++sp;
+      if (sp > kMaxStackDepth) [[unlikely]]
+        return StackOverflow();
+      if (sp >= static_cast<int32_t>(states.size())) [[unlikely]] {
+        states.resize(states.size() * 2);
+        values.resize(values.size() * 2);
+      }
+      states[sp] = state;
+      values[sp] = yyval;
+    }
+    push = true;
+
+    int32_t action = t.DefaultAction[state];
+    if (action == 0) {
+      if (Lookahead < 0) {
+        int32_t code = 0;
+        do {
+          code = NextCode(true, bindAsNames);
+        } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
+                 code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
+        if (code < 0) code = 0;
+        if (code == 0) yylval.token = EndToken();
+        Lookahead = code;
+        CurrentToken = yylval.token;
+        // Read from the rules here rather than held through the loop: the
+        // loop's own variables keep their registers.
+        if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
+      }
+      int32_t onSemicolon = 0;
+      if (closeStatements && ClosesStatementBefore(Lookahead) &&
+          FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
+        action = onSemicolon;  // the lookahead stays for the next state
+      } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
+                 !FindAction(state, Lookahead, action)) [[unlikely]] {
+        // A syntax error: the hook may put the token right and retry once
+        // until the next shift.
+        uint8_t retry = 0;
+        int32_t stepBack = 0;
+        uint8_t backToPrevState = 0;
+        // The expected tokens depend on the state alone: the report below
+        // reuses what the hook was given.
+        WideString expected;
+        bool haveExpected = false;
+        const bool hookAllowed =
+            FRules.OfferTokenErrorHook &&
+            !(Lookahead == FRules.StopCode &&
+              FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
+        if (hookAllowed && OnParserTokenError && hookCount < 1) {
+          PushedBackToken = nullptr;
+          ++hookCount;
+          expected = ExpectedTokensText(state, Lookahead);
+          haveExpected = true;
+          if (TSourceToken* token = yylval.token) {
+            retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
+          }
+          try {
+            OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
+                               backToPrevState);
+          } catch (...) {
+            retry = 0;
+          }
+        }
+        const bool tokensLeft = TokenIndex < SourceTokenList->Count();
+        if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
+          TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
+          if (backToPrevState != 0 && lastAction == TLastAction::Reduce) {
+            state = savedState;
+            yyval = savedValue;
+            sp = savedTop - 1;
+            lastAction = TLastAction::None;
+            Lookahead = -1;
+            continue;  // push
+          }
+          if (backToPrevState != 0 && lastAction == TLastAction::Shift) {
+            state = savedState;
+            --sp;
+          }
+          if (backToPrevState != 0) lastAction = TLastAction::None;
+          Lookahead = -1;
+          push = false;
+          continue;
+        }
+        if (retried.Token != nullptr && retried.Token == yylval.token) {
+          retried.Token->TokenCode = retried.Code;
+          retried.Token->SetSavedTokenCode(retried.Saved);
+          retried.Token->TokenType = retried.Type;
+          Lookahead = retried.Code;
+        }
+        if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(state, ';', onSemicolon) &&
+            onSemicolon < 0) {
+          action = onSemicolon;  // the lookahead is tried again after it
+        } else {
+          if (reportErrors) {
+            ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
+          }
+          if (kPlain || !FRules.RecoverWithErrorToken || (recoveredAtEnd && Lookahead == 0)) {
+            return 1;
+          }
+          reportErrors = false;
+          recoveredAtEnd = Lookahead == 0;
+          TRecoveryPoint at{states.data(), values.data(), sp, state};
+          if (!RecoverAtErrorToken(at)) return at.FailResult;
+          // The error token's value is what $$ holds.
+          sp = at.Top;
+          state = at.State;
+          lastAction = TLastAction::None;
+          push = at.Push;
+          continue;
+        }
+      }
+      if (action == 0) return 0;  // accepted
+      if (action > 0) {
+        savedState = state;
+        lastAction = TLastAction::Shift;
+        savedTop = sp;
+        savedValue = yyval;
+        state = action;
+        Lookahead = -1;
+        yyval = yylval;
+        retried.Token = nullptr;
+        if constexpr (!kPlain) {
+          reportErrors = true;
+          recoveredAtEnd = false;
+        }
+        if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
+        if (hookCount > 0) --hookCount;
+        if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
+        continue;
+      }
+    }
+
+    const int32_t rule = -action;
+    const TParseRule& r = t.Rules[static_cast<size_t>(rule - 1)];
+    if (clearValue) {
+      yyval.node = nullptr;
+      yyval.token = nullptr;
+    }
+    ActionFlag = 0;
+    yyvs = values.data();
+    yysp = sp;
+    RuleAction(rule);
+    lastAction = TLastAction::Reduce;
+    sp -= r.Length;
+    int32_t next = 0;
+    if (FindGoto(states[sp], r.LhsSymbol, next)) state = next;
+    if (ActionFlag != 0) {
+      int32_t result = 0;
+      if (ActionEndsParse(ActionFlag, result)) return result;
+    }
+  }
+}
+
+void TLzLalrParser::CollectRawTokens(TSourceTokenList* Into, const TRawTokenRules& Rules) {
+  int32_t depth = 0;
+  while (yylex(!Rules.TakeTrivia) != 0) {
+    TSourceToken* token = yylval.token;
+    if (token->TokenType == ttLeftParen) ++depth;
+    if (token->TokenType == ttRightParen) --depth;
+    const bool semicolon = token->TokenType == ttSemicolon;
+    if ((depth < 0 && Rules.CloseParenEnds) || (semicolon && !Rules.TakeSemicolon)) {
+      // The token that ends the clause is the grammar's.
+      TokenIndex = TokenIndex - 1;
+      LastTokenIndex = TokenIndex - 1;
+      return;
+    }
+    Into->Add(token);
+    if (semicolon) return;
+  }
+}
+
+}  // namespace lz

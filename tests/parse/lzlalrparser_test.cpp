@@ -1,0 +1,384 @@
+// The loop rules of the LALR(1) driver, each against the plain loop, over
+// the small query grammar of support/drivertest.y with the Oracle tokens.
+// The plain loop itself is tested with the Oracle parser's tests.
+#include "parse/lzlalrparser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
+#include "nodes/u_parsenodes.h"
+#include "support/drivertestparser.h"
+
+namespace lz {
+namespace {
+
+using test::TDriverTestParser;
+
+struct TReport {
+  uint8_t type;
+  WideString hint, token;
+};
+
+// The test parser with the given rules over the Oracle tokens of a text,
+// bound to them directly; its reports are collected.
+template <class TParser>
+class TParse {
+ public:
+  TParse(std::u16string_view text, const TLalrLoopRules& rules)
+      : component(DbVOracle), parser(rules) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    parser.SourceTokenList = &tokens;
+    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t,
+                            int32_t) {
+      reports.push_back({type, WideString(hint), WideString(token)});
+      return true;
+    };
+  }
+  // The component's own hook, counting its calls.
+  void UseDefaultHook() {
+    parser.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
+                                        TDbVendor vendor, WideStringView expected, uint8_t& retry,
+                                        int32_t& step, uint8_t& back) {
+      ++hookCalls;
+      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
+    });
+  }
+  // Gives the token with this text another code as the parser reads it.
+  void Recode(std::u16string_view text, int32_t code) {
+    parser.SetOnParserToken(
+        [text = WideString(text), code](TLzComponent*, TSourceToken*& token, TDbVendor) {
+          if (token->GetTokenText() == text) token->TokenCode = code;
+        });
+  }
+  int32_t Run() {
+    parser.TokenIndex = 0;
+    return parser.yyparse();
+  }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TParser parser;
+  std::vector<TReport> reports;
+  int hookCalls = 0;
+};
+using Parse = TParse<TDriverTestParser>;
+
+TLalrLoopRules Plain() { return TLzParserOracleSql::OracleLoopRules(); }
+
+class LalrDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+// The loop is compiled twice, for the plain rules and for any: a rule that
+// changes nothing these inputs show takes the general one, which must parse
+// as the plain one does.
+TEST_F(LalrDriverTest, TheGeneralLoopParsesAsThePlainOne) {
+  TLalrLoopRules general = Plain();
+  general.RecordLastShifted = true;
+  ASSERT_TRUE(Plain().Plain());
+  ASSERT_FALSE(general.Plain());
+  for (const char16_t* text :
+       {u"select a, b + 1 from t, u where not a and (b or c);;", u"SELECT from FROM t",
+        u"SELECT a, where FROM select", u"SELECT a WHERE b", u"SELECT a FROM", u"SELECT ,",
+        u"SELECT a FROM t; x", u"SELECT (a FROM t"}) {
+    SCOPED_TRACE(WideToUtf8(text));
+    Parse plain(text, Plain()), other(text, general);
+    plain.UseDefaultHook();
+    other.UseDefaultHook();
+    EXPECT_EQ(plain.Run(), other.Run());
+    EXPECT_EQ(plain.hookCalls, other.hookCalls);
+    ASSERT_EQ(plain.reports.size(), other.reports.size());
+    for (size_t i = 0; i < plain.reports.size(); ++i) {
+      EXPECT_EQ(plain.reports[i].type, other.reports[i].type);
+      EXPECT_EQ(plain.reports[i].hint, other.reports[i].hint);
+      EXPECT_EQ(plain.reports[i].token, other.reports[i].token);
+    }
+    EXPECT_EQ(plain.parser.RootNode == nullptr, other.parser.RootNode == nullptr);
+  }
+}
+
+TEST_F(LalrDriverTest, NothingToParse) {
+  TLalrLoopRules rules = Plain();
+  for (const int32_t result : {0, 1}) {
+    rules.NothingToParseResult = result;
+    Parse p(u"-- only a comment", rules);
+    EXPECT_EQ(p.Run(), result);
+    EXPECT_TRUE(p.reports.empty());
+  }
+}
+
+// A SQL*Plus command word among the tokens: passed over, or a syntax error.
+TEST_F(LalrDriverTest, SqlPlusCommandWords) {
+  TLalrLoopRules rules = Plain();
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    rules.SkipSqlPlusCommands = skip;
+    Parse p(u"SELECT a b FROM t", rules);
+    p.Recode(u"b", kTcSqlPlusCommand);
+    EXPECT_EQ(p.Run(), skip ? 0 : 1);
+    EXPECT_EQ(p.reports.size(), skip ? 0u : 1u);
+  }
+}
+
+TEST_F(LalrDriverTest, EndTokens) {
+  TLalrLoopRules rules = Plain();
+  for (const bool one : {true, false}) {
+    SCOPED_TRACE(one);
+    rules.OneEndTokenPerList = one;
+    Parse p(u"SELECT a FROM t", rules);
+    const int32_t count = p.tokens.Count();
+    ASSERT_EQ(p.Run(), 0);
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_EQ(p.tokens.Count(), count + (one ? 1 : 2));
+    for (int32_t i = count; i < p.tokens.Count(); ++i) {
+      EXPECT_EQ(p.tokens[i]->TokenCode, 0);
+      EXPECT_EQ(p.tokens[i]->PosInList, i);
+    }
+  }
+}
+
+// A stop code ends the parse, or is a syntax error with or without the hook.
+TEST_F(LalrDriverTest, StopCodes) {
+  constexpr int32_t kStop = 4321;
+  const struct {
+    TStopCodeEffect effect;
+    uint8_t type;
+    const char16_t* hint;
+    int hookCalls;
+  } cases[] = {
+      {TStopCodeEffect::Abort, kSyntaxErrorAbort, u"yyparse aborted", 0},
+      {TStopCodeEffect::SyntaxError, kSyntaxErrorExpected, u"* + - / AND OR , FROM ", 1},
+      {TStopCodeEffect::SyntaxErrorWithoutHook, kSyntaxErrorExpected, u"* + - / AND OR , FROM ", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.effect));
+    TLalrLoopRules rules = Plain();
+    rules.StopCode = kStop;
+    rules.StopCodeEffect = c.effect;
+    Parse p(u"SELECT a b FROM t", rules);
+    p.UseDefaultHook();
+    p.Recode(u"b", kStop);
+    EXPECT_EQ(p.Run(), 1);
+    EXPECT_EQ(p.hookCalls, c.hookCalls);
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_EQ(p.reports[0].type, c.type);
+    EXPECT_EQ(p.reports[0].hint, c.hint);
+    EXPECT_EQ(p.reports[0].token, u"b");
+  }
+}
+
+// Where only a name may stand, a bind variable passes as one.
+TEST_F(LalrDriverTest, BindVariablesAsNames) {
+  TLalrLoopRules rules = Plain();
+  for (const bool asNames : {true, false}) {
+    SCOPED_TRACE(asNames);
+    rules.BindVariablesAsNames = asNames;
+    Parse p(u"SELECT a FROM :t", rules);
+    EXPECT_EQ(p.Run(), asNames ? 0 : 1);
+    EXPECT_EQ(p.tokens[6]->TokenCode, asNames ? kTcIdentifier : kTcBindVar);
+  }
+}
+
+TEST_F(LalrDriverTest, TheTokenErrorHookIsOfferedOrNot) {
+  TLalrLoopRules rules = Plain();
+  for (const bool offer : {true, false}) {
+    SCOPED_TRACE(offer);
+    rules.OfferTokenErrorHook = offer;
+    Parse p(u"SELECT from FROM t", rules);
+    p.UseDefaultHook();
+    EXPECT_EQ(p.Run(), offer ? 0 : 1);
+    EXPECT_EQ(p.hookCalls, offer ? 1 : 0);
+  }
+}
+
+// Reductions on ";" close what a ";" would close before the error stands:
+// the query is complete, the error is reported where nothing more is named.
+TEST_F(LalrDriverTest, ReductionOnSemicolonBeforeTheError) {
+  TLalrLoopRules rules = Plain();
+  for (const bool reduce : {true, false}) {
+    SCOPED_TRACE(reduce);
+    rules.ReduceOnSemicolonBeforeRecovery = reduce;
+    Parse p(u"SELECT a FROM t x", rules);
+    EXPECT_EQ(p.Run(), 1);
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_EQ(p.reports[0].token, u"x");
+    EXPECT_EQ(p.reports[0].hint, reduce ? u"Unknown" : u"; , WHERE ) UNION ");
+    EXPECT_EQ(p.parser.RootNode != nullptr, reduce);
+  }
+}
+
+// Recovery through the error productions: one report per run of errors, the
+// tokens in error dropped up to one the grammar takes, and the parse goes on.
+TEST_F(LalrDriverTest, RecoveryWithTheErrorToken) {
+  const struct {
+    const char16_t* text;
+    bool recover;
+    int32_t result;
+    std::vector<const char16_t*> reportedAt;
+  } cases[] = {
+      {u"SELECT a b FROM t; ", false, 1, {u"b"}},
+      // The statement is an error, its tokens are dropped up to the ";".
+      {u"SELECT a b FROM t; ", true, 0, {u"b"}},
+      {u"SELECT a b FROM t", true, 0, {u"b"}},
+      // A ";" shifted ends the run: the next error is reported again.
+      {u"SELECT a b; x", true, 0, {u"b", u"x"}},
+      // In parentheses, up to the ")".
+      {u"SELECT (a b c) + 1 FROM t", true, 0, {u"b"}},
+      // No ")" comes: the second recovery at the end of the input fails.
+      {u"SELECT (a b", true, 1, {u"b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text) + (c.recover ? " recover" : ""));
+    TLalrLoopRules rules = Plain();
+    rules.RecoverWithErrorToken = c.recover;
+    Parse p(c.text, rules);
+    EXPECT_EQ(p.Run(), c.result);
+    ASSERT_EQ(p.reports.size(), c.reportedAt.size());
+    for (size_t i = 0; i < c.reportedAt.size(); ++i) {
+      EXPECT_EQ(p.reports[i].type, kSyntaxErrorExpected);
+      EXPECT_EQ(p.reports[i].token, c.reportedAt[i]);
+    }
+  }
+}
+
+// A dialect's own recovery: here the token in error is discarded and the
+// parse goes on in the same state, or the recovery gives up with a result.
+class TDiscardingParser : public TDriverTestParser {
+ public:
+  using TDriverTestParser::TDriverTestParser;
+  int32_t giveUpWith = 0;  // 0: discard
+
+ protected:
+  bool RecoverAtErrorToken(TRecoveryPoint& At) override {
+    if (giveUpWith != 0 || Lookahead == 0) {
+      At.FailResult = giveUpWith != 0 ? giveUpWith : 1;
+      return false;
+    }
+    Lookahead = -1;
+    At.Push = false;
+    return true;
+  }
+};
+
+TEST_F(LalrDriverTest, ADialectsOwnRecovery) {
+  const struct {
+    const char16_t* text;
+    int32_t giveUpWith;
+    int32_t result;
+  } cases[] = {
+      {u"SELECT a b c FROM t", 0, 0},
+      {u"SELECT a b c FROM t", -1, -1},
+      {u"SELECT a b", 0, 1},  // nothing to discard at the end
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text) + " " + std::to_string(c.giveUpWith));
+    TLalrLoopRules rules = Plain();
+    rules.RecoverWithErrorToken = true;
+    TParse<TDiscardingParser> p(c.text, rules);
+    p.parser.giveUpWith = c.giveUpWith;
+    EXPECT_EQ(p.Run(), c.result);
+    // One run of errors, one report.
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_EQ(p.reports[0].token, u"b");
+  }
+}
+
+TEST_F(LalrDriverTest, LeftOutNames) {
+  TLalrLoopRules rules = Plain();
+  for (const bool mark : {true, false}) {
+    SCOPED_TRACE(mark);
+    rules.MarkLeftOutNames = mark;
+    Parse p(u"SELECT ,", rules);
+    EXPECT_EQ(p.Run(), 1);
+    ASSERT_EQ(p.reports.size(), 1u);
+    const WideString& hint = p.reports[0].hint;
+    EXPECT_EQ(hint.ends_with(u"NULL ..."), mark) << WideToUtf8(hint);
+    EXPECT_EQ(hint.ends_with(u"NULL "), !mark) << WideToUtf8(hint);
+  }
+}
+
+TEST_F(LalrDriverTest, TheLastShiftedToken) {
+  TLalrLoopRules rules = Plain();
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record);
+    rules.RecordLastShifted = record;
+    Parse p(u"SELECT a FROM t -- done", rules);
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_EQ(p.parser.LastTokenIndex, record ? 6 : 0);  // t
+  }
+}
+
+// An action that writes nothing leaves in $$ what the last step put there,
+// or nothing in the node and token slots.
+TEST_F(LalrDriverTest, ClearedValueBeforeAnAction) {
+  TLalrLoopRules rules = Plain();
+  for (const bool clear : {true, false}) {
+    SCOPED_TRACE(clear);
+    rules.ClearNodeAndTokenBeforeAction = clear;
+    Parse p(u"SELECT a FROM t", rules);
+    ASSERT_EQ(p.Run(), 0);
+    // The last reduction, statement_list: statement, writes nothing.
+    ASSERT_NE(p.parser.RootNode, nullptr);
+    EXPECT_EQ(p.parser.yyval.node, clear ? nullptr : p.parser.RootNode);
+  }
+}
+
+// A token that starts a statement closes the one before it, as a ";" would.
+TEST_F(LalrDriverTest, AStatementClosedBeforeItsNextToken) {
+  TLalrLoopRules rules = Plain();
+  for (const bool close : {true, false}) {
+    SCOPED_TRACE(close);
+    rules.CloseStatementsBeforeLookahead = close;
+    Parse p(u"SELECT a FROM t NOT", rules);
+    p.parser.StatementStartCode = p.tokens[8]->TokenCode;
+    EXPECT_EQ(p.Run(), 1);
+    ASSERT_EQ(p.reports.size(), 1u);
+    EXPECT_EQ(p.reports[0].hint, close ? u"Unknown" : u"; , WHERE ) UNION ");
+    EXPECT_EQ(p.parser.RootNode != nullptr, close);
+  }
+}
+
+TEST_F(LalrDriverTest, RawTokens) {
+  using TRules = TLzLalrParser::TRawTokenRules;
+  const struct {
+    const char16_t* text;
+    TRules rules;
+    const char16_t* taken;  // the texts of the tokens taken, joined by "|"
+    const char16_t* next;   // the token the grammar reads next
+  } cases[] = {
+      {u"a (b) c) d", {.CloseParenEnds = true}, u"a|(|b|)|c", u")"},
+      {u"a (b) c) d", {.CloseParenEnds = false}, u"a|(|b|)|c|)|d", nullptr},
+      {u"a b; c", {.TakeSemicolon = true}, u"a|b|;", u"c"},
+      {u"a b; c", {.TakeSemicolon = false}, u"a|b", u";"},
+      {u"a /* x */b;", {.TakeTrivia = true}, u"a| |/* x */|b|;", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Parse p(c.text, Plain());
+    TSourceTokenList raw(false);
+    p.parser.CollectRawTokens(&raw, c.rules);
+    WideString taken;
+    for (int32_t i = 0; i < raw.Count(); ++i) {
+      if (i > 0) taken += u"|";
+      taken += raw[i]->GetTokenText();
+    }
+    EXPECT_EQ(taken, c.taken);
+    TSourceToken* next = p.parser.FetchNextToken(true);
+    if (c.next == nullptr) {
+      EXPECT_EQ(next, nullptr);
+    } else {
+      ASSERT_NE(next, nullptr);
+      EXPECT_EQ(next->GetTokenText(), c.next);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lz
