@@ -12,7 +12,6 @@
 
 namespace lz {
 
-using expr_detail::KeywordCount;
 using expr_detail::Trimmed;
 
 void TLzCustomExpression::TReparseParserDeleter::operator()(TZelkorSqlParser* Parser) const {

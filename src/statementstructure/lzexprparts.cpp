@@ -16,10 +16,6 @@ void AddKeywords(const TLz_Node* E, int32_t Limit, std::vector<TLzVisitedAbs*>& 
   for (int32_t i = 0; i < count && i < Limit; ++i) Steps.push_back(E->KeywordTokens->GetToken(i));
 }
 
-TSourceToken* KeywordAt(const TLz_Node* E, int32_t Index) {
-  return Index < KeywordCount(E) ? E->KeywordTokens->GetToken(Index) : nullptr;
-}
-
 // Each item of List, each but the last followed by the next one's separator.
 void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
   const int32_t count = List->Count();
