@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "accesstokencodes.h"
+#include "sqltokencodes.h"
+
 namespace lz {
 
 namespace {
@@ -12,17 +15,8 @@ constexpr WideStringView kAnyWord = u"*";
 // The statement keywords the MS Access lexer has: its table is the SQL Server
 // rows that begin with them.
 constexpr std::array<int32_t, 11> kAccessFirstCodes = {
-    428,  // ADD
-    426,  // ALTER
-    307,  // CREATE
-    303,  // DELETE
-    314,  // DROP
-    313,  // END
-    302,  // INSERT
-    301,  // SELECT
-    325,  // SET
-    304,  // UPDATE
-    311,  // WITH
+    sql::TK_ADD,    sql::TK_ALTER,  sql::TK_CREATE, sql::TK_DELETE, sql::TK_DROP, sql::TK_END,
+    sql::TK_INSERT, sql::TK_SELECT, sql::TK_SET,    sql::TK_UPDATE, sql::TK_WITH,
 };
 
 }  // namespace
@@ -168,11 +162,11 @@ void TLzSqlCmds::InitAccessCmds() {
     }
     if (row.Words[0] == u"join" && row.Words[1] == u"index") continue;
     Add(FAccess, row.SqlStatementType, row.TokenCode, row.Words);
-    if (row.SqlStatementType == sstInsert && row.TokenCode == 302) {
-      AddAccessCmd(sstAccessParameters, 530);
+    if (row.SqlStatementType == sstInsert && row.TokenCode == sql::TK_INSERT) {
+      AddAccessCmd(sstAccessParameters, access::TK_PARAMETERS);
     }
-    if (row.SqlStatementType == sstMssqlSet && row.TokenCode == 325) {
-      AddAccessCmd(sstAccessTransform, 529);
+    if (row.SqlStatementType == sstMssqlSet && row.TokenCode == sql::TK_SET) {
+      AddAccessCmd(sstAccessTransform, access::TK_TRANSFORM);
     }
   }
   Indexed(FAccess);

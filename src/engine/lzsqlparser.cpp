@@ -7,6 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "db2tokencodes.h"
+#include "mssqltokencodes.h"
+#include "oracletokencodes.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
 #include "platform/lzerrors.h"
@@ -56,6 +59,10 @@ constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
 static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
 
 WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor]); }
+
+// A syntax error at a keyword is tried again with the keyword taken as a
+// name; the codes below this are token classes and the passes' own codes.
+constexpr int32_t kFirstRetriedCode = 300;
 
 }  // namespace
 
@@ -421,20 +428,22 @@ void TCustomZelkorSqlParser::OraclePass() {
         }
         atLineStart = false;
         if (prevCandidate != nullptr) {
-          if (prevCandidate->TokenCode == 345 && t->TokenCode != 324)
+          if (prevCandidate->TokenCode == oracle::TK_INNER && t->TokenCode != oracle::TK_JOIN)
             prevCandidate->TokenCode = kTcIdentifier;
-          if (prevCandidate->TokenCode == 321 && t->TokenCode == 665)
-            prevCandidate->TokenCode = 284;
+          if (prevCandidate->TokenCode == oracle::TK_NOT && t->TokenCode == oracle::TK_DEFERRABLE)
+            prevCandidate->TokenCode = oracle::TK_NOT_DEFERRABLE;
         }
-        prevCandidate = t->TokenCode == 345 || t->TokenCode == 321 ? t : nullptr;
-        if (t->TokenCode == 525 || t->TokenCode == 339) {
+        prevCandidate =
+            t->TokenCode == oracle::TK_INNER || t->TokenCode == oracle::TK_NOT ? t : nullptr;
+        if (t->TokenCode == oracle::TK_DIRECT_LOAD || t->TokenCode == oracle::TK_ALL) {
           TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 306) before->TokenCode = 285;
+          if (before != nullptr && before->TokenCode == oracle::TK_FOR)
+            before->TokenCode = oracle::TK_FOR_ALL;
         }
       },
       true);
   // INNER at the end of the script is a name.
-  if (prevCandidate != nullptr && prevCandidate->TokenCode == 345) {
+  if (prevCandidate != nullptr && prevCandidate->TokenCode == oracle::TK_INNER) {
     prevCandidate->TokenCode = kTcIdentifier;
   }
 }
@@ -446,23 +455,23 @@ void TCustomZelkorSqlParser::MssqlPass() {
   RunPass(
       [&](TSourceToken* t) {
         const int32_t code = t->TokenCode;
-        if (code == 464) {  // OPENROWSET
+        if (code == mssql::TK_OPENROWSET) {
           inOpenRowset = true;
           parenDepth = 0;
         } else if (t->TokenText == u"(") {
           // PRIMARY KEY, FOREIGN KEY and UNIQUE that open a column list.
           if (countdown > 0 && pendingWord != nullptr) {
             const int32_t pending = pendingWord->TokenCode;
-            const int32_t newCode = pending == 513   ? 299
-                                    : pending == 516 ? 297
-                                    : pending == 514 ? 300
-                                                     : 0;
+            const int32_t newCode = pending == mssql::TK_PRIMARY   ? mssql::TK_PRIMARY_KEY_COLUMNS
+                                    : pending == mssql::TK_FOREIGN ? mssql::TK_FOREIGN_KEY_COLUMNS
+                                    : pending == mssql::TK_UNIQUE  ? mssql::TK_UNIQUE_COLUMNS
+                                                                   : 0;
             if (newCode != 0) {
               pendingWord->TokenCode = newCode;
               TSourceToken* constraint =
                   SourceTokenList->GetSolidToken(pendingWord->PosInList, -2, false);
-              if (constraint != nullptr && constraint->TokenCode == 515)
-                constraint->TokenCode = 298;
+              if (constraint != nullptr && constraint->TokenCode == mssql::TK_CONSTRAINT)
+                constraint->TokenCode = mssql::TK_TABLE_CONSTRAINT;
             }
           }
           pendingWord = nullptr;
@@ -478,26 +487,28 @@ void TCustomZelkorSqlParser::MssqlPass() {
             t->TokenType = ttInnerSemicolon;
           } else {
             TSourceToken* before = PrevSolidToken(t);
-            bool afterBegin = before != nullptr && before->TokenCode == 351;
-            if (before != nullptr && (before->TokenCode == 456 || before->TokenCode == 462)) {
+            bool afterBegin = before != nullptr && before->TokenCode == mssql::TK_BEGIN;
+            if (before != nullptr &&
+                (before->TokenCode == mssql::TK_TRY || before->TokenCode == mssql::TK_CATCH)) {
               TSourceToken* beforeThat = PrevSolidToken(before);
-              afterBegin = beforeThat != nullptr && beforeThat->TokenCode == 351;
+              afterBegin = beforeThat != nullptr && beforeThat->TokenCode == mssql::TK_BEGIN;
             }
             if (afterBegin) {
-              t->TokenCode = 291;
+              t->TokenCode = mssql::TK_BEGIN_SEMICOLON;
               t->TokenType = ttBeginSemicolon;
             }
           }
         } else if (t->TokenText == u".") {
           TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 463) {
+          if (before != nullptr && before->TokenCode == mssql::TK_GO) {
             before->TokenCode = kTcIdentifier;
             before->TokenType = ttIdentifier;
           }
-        } else if (code == 308) {  // TABLE
+        } else if (code == mssql::TK_TABLE) {
           TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 473) before->TokenCode = 296;
-        } else if (code == 463) {  // GO
+          if (before != nullptr && before->TokenCode == mssql::TK_LOCK)
+            before->TokenCode = mssql::TK_LOCK_TABLE;
+        } else if (code == mssql::TK_GO) {
           TSourceToken* before = PrevSolidToken(t);
           if (before != nullptr && before->LineNo == t->LineNo) {
             t->TokenCode = kTcIdentifier;
@@ -508,10 +519,10 @@ void TCustomZelkorSqlParser::MssqlPass() {
             pendingWord = nullptr;
             countdown = 0;
           }
-        } else if (code == 513 || code == 516) {
+        } else if (code == mssql::TK_PRIMARY || code == mssql::TK_FOREIGN) {
           countdown = 2;
           pendingWord = t;
-        } else if (code == 514) {
+        } else if (code == mssql::TK_UNIQUE) {
           countdown = 1;
           pendingWord = t;
         } else if (t->IsSolid()) {
@@ -530,7 +541,7 @@ void TCustomZelkorSqlParser::Db2Pass() {
       [&](TSourceToken* t) {
         if (t->TokenType == ttLineComment) {
           if (t->TokenText.find(u"ScriptOptions") != WideString::npos) {
-            t->TokenCode = 278;
+            t->TokenCode = db2::TK_SCRIPT_OPTIONS;
             t->TokenType = ttIdentifier;
           }
           if (inEcho) t->SqlPlusLine = true;
@@ -541,10 +552,11 @@ void TCustomZelkorSqlParser::Db2Pass() {
           atLineStart = true;
           return;
         }
-        if (t->TokenCode >= 292 && t->TokenCode <= 295) {  // RR, RS, CS, UR
+        if (CodeInList(static_cast<uint16_t>(t->TokenCode),
+                       {db2::TK_RR, db2::TK_RS, db2::TK_CS, db2::TK_UR})) {
           TSourceToken* before = SourceTokenList->GetSolidToken(t->PosInList, -1, false);
-          if (before != nullptr && before->TokenCode == 311) {
-            before->TokenCode = 291;
+          if (before != nullptr && before->TokenCode == db2::TK_WITH) {
+            before->TokenCode = db2::TK_WITH_ISOLATION;
           } else {
             t->TokenCode = kTcIdentifier;
             t->TokenType = ttIdentifier;
@@ -728,8 +740,8 @@ void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* /*Sender*/, T
                                                      WideStringView /*ExpectedTokens*/,
                                                      uint8_t& Retry, int32_t& StepBack,
                                                      uint8_t& /*BackToPrevState*/) {
-  if (Token == nullptr || Token->TokenCode < 300 ||
-      (Vendor == DbVMssql && Token->TokenCode == 528)) {
+  if (Token == nullptr || Token->TokenCode < kFirstRetriedCode ||
+      (Vendor == DbVMssql && Token->TokenCode == mssql::TK_IDENTITY)) {
     Retry = 0;
     return;
   }
