@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "accesstokencodes.h"
+#include "db2tokencodes.h"
+#include "mssqltokencodes.h"
+#include "mysqltokencodes.h"
+#include "oracletokencodes.h"
 #include "sqltokencodes.h"
 
 namespace lz {
@@ -123,28 +127,32 @@ TSqlStatementType TLzSqlCmds::FindAccessCmd(const TSourceToken* Token) {
 
 void TLzSqlCmds::InitMssqlCmds() {
   FMssql.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMssqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddMssqlCmd(Type, mssql::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/mssqlcmds.def"
   Indexed(FMssql);
 }
 
 void TLzSqlCmds::InitOracleCmds() {
   FOracle.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddOracleCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddOracleCmd(Type, oracle::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/oraclecmds.def"
   Indexed(FOracle);
 }
 
 void TLzSqlCmds::InitDb2Cmds() {
   FDb2.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddDb2Cmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddDb2Cmd(Type, db2::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/db2cmds.def"
   Indexed(FDb2);
 }
 
 void TLzSqlCmds::InitMysqlCmds() {
   FMysql.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMysqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddMysqlCmd(Type, mysql::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/mysqlcmds.def"
   Indexed(FMysql);
 }
