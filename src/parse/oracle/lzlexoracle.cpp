@@ -4,6 +4,7 @@
 #include <array>
 
 #include "oraclelextables.h"
+#include "oracletokencodes.h"
 #include "parse/lztext.h"
 
 namespace lz {
@@ -395,9 +396,9 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
         code = kTcShiftRight;
         Token->TokenType = ttShiftRight;
       } else if (TokenText == u":=") {
-        code = 268;
+        code = oracle::TK_ASSIGN_TOKEN;
       } else if (TokenText == u"..") {
-        code = 269;
+        code = oracle::TK_DOUBLE_DOT_TOKEN;
       }
       break;
     case kTcNumber:
