@@ -12,6 +12,7 @@
 #include "mssqltokencodes.h"
 #include "oracletokencodes.h"
 #include "parse/lzfmtopt.h"
+#include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 
 namespace lz {

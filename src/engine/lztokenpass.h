@@ -1,0 +1,49 @@
+// A dialect's tokenizing pass. The component's tokenizer hands it every
+// token of the script as the lexer delivers it; the pass may give that token,
+// or a solid token before it, another code or type by its context, mark the
+// tokens of SQL*Plus-like command lines, and tell the lexer that such a line
+// runs. The passes live in their dialect folders (src/parse/<dialect>/
+// *tokenpass.h); TLzParserFactory::CreateTokenPass makes the vendor's, and a
+// vendor without one leaves the lexer's tokens as they are.
+#pragma once
+
+#include "engine/lzlexlib.h"
+#include "nodes/u_nodes.h"
+
+namespace lz {
+
+// What a pass works on, for one run.
+struct TLzTokenPassContext {
+  TSourceTokenList* List = nullptr;  // the script's tokens so far
+  TLzCustomLexer* Lexer = nullptr;   // the lexer reading the script
+  // Whether command lines are looked for: the component's flag, which a
+  // token handler may change during the run.
+  const uint8_t* DetectSqlPlusCmds = nullptr;
+};
+
+class TLzTokenPass {
+ public:
+  explicit TLzTokenPass(const TLzTokenPassContext& Context) : Ctx(Context) {}
+  virtual ~TLzTokenPass() = default;
+  TLzTokenPass(const TLzTokenPass&) = delete;
+  TLzTokenPass& operator=(const TLzTokenPass&) = delete;
+
+  // Whether a token is in the list when Token sees it (else it is added
+  // right after). Either way its OwnerList and PosInList are set.
+  virtual bool SeesListedTokens() const { return false; }
+  virtual void Token(TSourceToken* T) = 0;
+  // After the script's last token.
+  virtual void Finish() {}
+
+ protected:
+  // The solid token before T in its list; nullptr at the start.
+  static TSourceToken* PrevSolid(const TSourceToken* T) {
+    const TSourceTokenList* list = T->OwnerList;
+    if (list == nullptr || T->PosInList <= 0 || T->PosInList - 1 >= list->Count()) return nullptr;
+    return list->GetSolidToken(T->PosInList, -1, false);
+  }
+
+  TLzTokenPassContext Ctx;
+};
+
+}  // namespace lz
