@@ -30,6 +30,39 @@ T* MakeTyped(TDbVendor Vendor, TSqlStatementType Type) {
   return s;
 }
 
+template <class T>
+TCustomSqlStatement* MakeStatement(TDbVendor Vendor) {
+  return new T(Vendor);
+}
+
+// The statements every vendor's factory makes alike once their type is
+// found (and, for SQL Server, its neighbours are judged): the plain DML and
+// the table statements. An UPDATE carries its mark: its SET still follows.
+struct TStandardStatement {
+  TSqlStatementType Type;
+  TCustomSqlStatement* (*New)(TDbVendor);
+  int32_t Mark;
+};
+constexpr TStandardStatement kStandardStatements[] = {
+    {sstSelect, &MakeStatement<TSelectSqlStatement>, 0},
+    {sstDelete, &MakeStatement<TDeleteSqlStatement>, 0},
+    {sstInsert, &MakeStatement<TInsertSqlStatement>, 0},
+    {sstUpdate, &MakeStatement<TUpdateSqlStatement>, 1},
+    {sstCreateTable, &MakeStatement<TCreateTableSqlStatement>, 0},
+    {sstAlterTable, &MakeStatement<TAlterTableStatement>, 0},
+};
+
+// The standard statement of Type; nullptr for any other type.
+TCustomSqlStatement* MakeStandard(TSqlStatementType Type, TDbVendor Vendor) {
+  for (const TStandardStatement& row : kStandardStatements) {
+    if (row.Type != Type) continue;
+    TCustomSqlStatement* s = row.New(Vendor);
+    if (row.Mark != 0) s->Mark = row.Mark;
+    return s;
+  }
+  return nullptr;
+}
+
 TSourceToken* PrevSolid(const TSourceToken* Token) {
   if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
   return Token->OwnerList->GetSolidToken(Token->PosInList, -1, false);
@@ -228,22 +261,19 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           }
         }
       }
-      return Make<TSelectSqlStatement>(Vendor);
+      return MakeStandard(found, Vendor);
 
     case sstDelete:
       if (inside && (prevCode == sql::TK_ON || partOfCurrent())) return nullptr;
-      return Make<TDeleteSqlStatement>(Vendor);
+      return MakeStandard(found, Vendor);
 
-    case sstUpdate: {
+    case sstUpdate:
       if (inside) {
         if (prevCode == sql::TK_ON || prevCode == sql::TK_FOR) return nullptr;
         if (IsType(next, ttLeftParen) && !SelectFollowsParen(next)) return nullptr;
         if (partOfCurrent()) return nullptr;
       }
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
+      return MakeStandard(found, Vendor);
 
     case sstInsert: {
       if (inside && current != nullptr &&
@@ -306,7 +336,8 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
       return MakeTyped<TUnknownSqlStatement>(Vendor, found);
 
     case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstAlterTable:
+      return MakeStandard(found, Vendor);
     case sstCreateView:
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstMssqlAlterView:
@@ -314,8 +345,6 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstCreateIndex:
       return Make<TCreateIndexSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
     case sstMssqlCreateProcedure:
     case sstMssqlAlterProcedure:
       return MakeTyped<TMssqlCreateProcedure>(Vendor, found);
@@ -425,6 +454,7 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
   if (Prelude(Token, Vendor, SplitState, true, result)) return result;
   const TSqlStatementType found = FindOracleCmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid: {
       TSqlStatementType unit;
@@ -449,19 +479,6 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
       FoundStatementType = unit;
       return MakeTyped<TPlsqlStatement>(Vendor, unit);
     }
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
     case sstplsql_createprocedure:
     case sstplsql_createfunction:
     case sstplsql_createpackage:
@@ -475,8 +492,6 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
       return MakeTyped<TPlsqlStatement>(Vendor, sstplsql_createtype);
     case sstMerge:
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
     case sstOracleAlterSession:
       return Make<TAlterSessionStatement>(Vendor);
     case sstOracleComment:
@@ -517,30 +532,16 @@ TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, TDbVendor 
   if (Token->TokenCode == db2::TK_SCRIPT_OPTIONS) return Make<TDb2DummyStmt>(Vendor);
   const TSqlStatementType found = FindDb2Cmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid:
       return nullptr;
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
     case sstCreateView:
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstCreateIndex:
       return Make<TCreateIndexSqlStatement>(Vendor);
     case sstDropTable:
       return Make<TDropTableSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
     case sstMerge:
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
     case sstDb2Call:
@@ -578,24 +579,10 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
   if (Prelude(Token, Vendor, SplitState, false, result)) return result;
   const TSqlStatementType found = FindMysqlCmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid:
       return nullptr;
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
     case sstMySQLCreateFunction:
       return Make<TMySQLCreateFunction>(Vendor);
     case sstMySQLCreateProcedure:
