@@ -1,6 +1,7 @@
 // Raw grammar nodes of statements and of the select level.
 #include "nodes/rawnodes.h"
 
+#include "db2tokencodes.h"
 #include "nodes/rawnodetext.h"
 #include "platform/lzerrors.h"
 #include "process/lzbasevisitor.h"
@@ -339,8 +340,6 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
   if (Select == nullptr) return;
   Select->Db2OptionList = OptionList;
   if (OptionList == nullptr) return;
-  // The code the DB2 tokenizing gives a WITH that an isolation level follows.
-  constexpr int32_t kIsolationWith = 291;
   for (int32_t i = 0; i < OptionList->Count(); ++i) {
     TLz_Node* item = raw::AsNode(OptionList->GetItem(i));
     if (item == nullptr) continue;
@@ -355,7 +354,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
       case 52: {
         auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
         TSourceToken* with = dummy ? raw::AsToken(dummy->Slot1) : nullptr;
-        if (with != nullptr && with->TokenCode == kIsolationWith) {
+        if (with != nullptr && with->TokenCode == db2::TK_WITH_ISOLATION) {
           Select->IsolationClause = item;
         } else {
           Select->OptimizeForClause = item;

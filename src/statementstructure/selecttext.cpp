@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "db2tokencodes.h"
 #include "format/lzformat.h"
 #include "nodes/dummynode.h"
 #include "nodes/rawclauses.h"
@@ -30,9 +31,6 @@
 namespace lz {
 
 namespace {
-
-// The token code a DB2 WITH gets when an isolation level follows it.
-constexpr int32_t kIsolationWith = 291;
 
 // A clause text that is written: one blank is how a caller drops a clause.
 bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
@@ -153,7 +151,7 @@ int32_t IsolationLastSlot(TLz_DummyNode* Node) { return Node->Slot(3) != nullptr
 bool IsIsolationOption(TLz_Node* Option) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Option);
   auto* t = d != nullptr ? dynamic_cast<TSourceToken*>(d->Slot1) : nullptr;
-  return t != nullptr && t->TokenCode == kIsolationWith;
+  return t != nullptr && t->TokenCode == db2::TK_WITH_ISOLATION;
 }
 
 const char16_t* SetOperatorWord(uint8_t Code) {
