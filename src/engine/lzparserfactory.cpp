@@ -1,14 +1,11 @@
 #include "engine/lzparserfactory.h"
 
 #include "parse/access/lzlexaccess.h"
-#include "parse/db2/db2tokenpass.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
-#include "parse/mssql/mssqltokenpass.h"
 #include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/lzparseroraclesql.h"
-#include "parse/oracle/oracletokenpass.h"
 
 namespace lz {
 
@@ -44,20 +41,6 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
 }
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }
-
-std::unique_ptr<TLzTokenPass> TLzParserFactory::CreateTokenPass(
-    const TLzTokenPassContext& Context) const {
-  switch (Vendor) {
-    case DbVOracle:
-      return NewOracleTokenPass(Context);
-    case DbVMssql:
-      return NewMssqlTokenPass(Context);
-    case DbVDB2:
-      return NewDb2TokenPass(Context);
-    default:
-      return nullptr;
-  }
-}
 
 bool TLzParserFactory::HasDialect(TDbVendor Vendor) {
   switch (Vendor) {

@@ -3,10 +3,7 @@
 // that dialect part (yet) gets nil.
 #pragma once
 
-#include <memory>
-
 #include "engine/lzlexlib.h"
-#include "engine/lztokenpass.h"
 #include "parse/lzbasetype.h"
 #include "parse/lzyacclib.h"
 
@@ -20,9 +17,6 @@ class TLzParserFactory {
   // With its Vendor set to the factory's.
   TLzCustomParser* CreateParser() const;
   TLzCustomParser* CreatePlsqlParser() const;
-  // The vendor's tokenizing pass over one run's tokens; nullptr when the
-  // vendor's tokens stay as its lexer gives them.
-  std::unique_ptr<TLzTokenPass> CreateTokenPass(const TLzTokenPassContext& Context) const;
 
   // Whether the vendor has a lexer at all (SQL Server for the generic vendor
   // is decided by the caller before it asks).

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "mssqltokencodes.h"
+#include "parse/db2/db2tokenpass.h"
 #include "parse/lzfmtopt.h"
 #include "parse/lztext.h"
+#include "parse/mssql/mssqltokenpass.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 
@@ -233,14 +235,20 @@ void TCustomZelkorSqlParser::Tokenize() {
     throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                     " lexer is not part of this build yet");
   }
-  std::unique_ptr<TLzTokenPass> pass =
-      ParserFactory->CreateTokenPass({SourceTokenList.get(), SqlLexer.get(), &DetectSqlPlusCmds});
-  if (pass) {
-    TLzTokenPass& p = *pass;
-    RunPass([&p](TSourceToken* t) { p.Token(t); }, p.SeesListedTokens());
-    p.Finish();
-  } else {
-    RunPass([](TSourceToken*) {}, false);
+  const TLzTokenPassContext context{SourceTokenList.get(), SqlLexer.get(), &DetectSqlPlusCmds};
+  switch (DbVendor) {
+    case DbVOracle:
+      RunTokenPass(TOracleTokenPass(context));
+      break;
+    case DbVMssql:
+      RunTokenPass(TMssqlTokenPass(context));
+      break;
+    case DbVDB2:
+      RunTokenPass(TDb2TokenPass(context));
+      break;
+    default:
+      RunPass([](TSourceToken*) {}, false);
+      break;
   }
   if (OnAfterTokenize) {
     OnAfterTokenize(this, SourceTokenList.get());
@@ -317,6 +325,12 @@ void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
     throw;
   }
   list.DisposeToken(pending);
+}
+
+template <class Pass>
+void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
+  RunPass([&pass](TSourceToken* t) { pass.Token(t); }, Pass::kSeesListedTokens);
+  pass.Finish();
 }
 
 bool TCustomZelkorSqlParser::IsSqlPlusCommand(WideStringView Text) const {

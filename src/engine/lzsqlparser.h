@@ -208,6 +208,9 @@ class TCustomZelkorSqlParser {
   // (the vendor's tokenizing pass) after or before it is added.
   template <class Rules>
   void RunPass(Rules&& rules, bool appendFirst);
+  // RunPass with a dialect's tokenizing pass (engine/lztokenpass.h).
+  template <class Pass>
+  void RunTokenPass(Pass pass);
 
   int32_t ErrorCount = 0;
   TSyntaxErrorArray SyntaxErrors{};

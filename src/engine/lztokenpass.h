@@ -3,8 +3,17 @@
 // or a solid token before it, another code or type by its context, mark the
 // tokens of SQL*Plus-like command lines, and tell the lexer that such a line
 // runs. The passes live in their dialect folders (src/parse/<dialect>/
-// *tokenpass.h); TLzParserFactory::CreateTokenPass makes the vendor's, and a
-// vendor without one leaves the lexer's tokens as they are.
+// *tokenpass.h). A pass derives from TLzTokenPass and has
+//   static constexpr bool kSeesListedTokens  // the token is in the list
+//                                            // when Token sees it (else it
+//                                            // is added right after; its
+//                                            // OwnerList and PosInList are
+//                                            // set either way)
+//   void Token(TSourceToken* T);             // inline: called for every token
+//   void Finish();                           // after the script's last token
+// The component runs the vendor's pass by its type (RunTokenPass), so that
+// the calls are inlined into the token loop; a vendor without one leaves the
+// lexer's tokens as they are.
 #pragma once
 
 #include "engine/lzlexlib.h"
@@ -24,16 +33,6 @@ struct TLzTokenPassContext {
 class TLzTokenPass {
  public:
   explicit TLzTokenPass(const TLzTokenPassContext& Context) : Ctx(Context) {}
-  virtual ~TLzTokenPass() = default;
-  TLzTokenPass(const TLzTokenPass&) = delete;
-  TLzTokenPass& operator=(const TLzTokenPass&) = delete;
-
-  // Whether a token is in the list when Token sees it (else it is added
-  // right after). Either way its OwnerList and PosInList are set.
-  virtual bool SeesListedTokens() const { return false; }
-  virtual void Token(TSourceToken* T) = 0;
-  // After the script's last token.
-  virtual void Finish() {}
 
  protected:
   // The solid token before T in its list; nullptr at the start.

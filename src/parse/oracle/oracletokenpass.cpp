@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "oracletokencodes.h"
 #include "parse/lztext.h"
 
 namespace lz {
@@ -25,23 +24,7 @@ constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
 };
 static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
 
-class TOracleTokenPass final : public TLzTokenPass {
- public:
-  using TLzTokenPass::TLzTokenPass;
-  bool SeesListedTokens() const override { return true; }
-  void Token(TSourceToken* t) override;
-  void Finish() override;
-
- private:
-  // The token before Index is a line break whose text does not end in a blank.
-  bool PrevSpaceEndsNonBlank(int32_t Index) const;
-
-  bool inSqlPlus = false, atLineStart = true, slashPending = false, semicolonSeen = false,
-       continuation = false;
-  TSourceToken* slashToken = nullptr;
-  // INNER or NOT, decided by the token after it.
-  TSourceToken* prevCandidate = nullptr;
-};
+}  // namespace
 
 bool TOracleTokenPass::PrevSpaceEndsNonBlank(int32_t Index) const {
   const TSourceTokenList& list = *Ctx.List;
@@ -51,71 +34,12 @@ bool TOracleTokenPass::PrevSpaceEndsNonBlank(int32_t Index) const {
          before->TokenText.back() != u' ';
 }
 
-void TOracleTokenPass::Token(TSourceToken* t) {
-  if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
-      t->TokenType == ttWhiteSpace) {
-    if (inSqlPlus) t->SqlPlusLine = true;
-    return;
-  }
-  if (t->TokenType == ttLineBreak) {
-    if (inSqlPlus) {
-      inSqlPlus = false;
-      atLineStart = true;
-      // A line ending in "-" carries the command on.
-      if (continuation) {
-        inSqlPlus = true;
-        atLineStart = false;
-        t->SqlPlusLine = true;
-      }
-    }
-    if (semicolonSeen) atLineStart = true;
-    if (slashPending) {
-      atLineStart = true;
-      slashToken->TokenCode = kTcSqlPlusCommand;
-    }
-    Ctx.Lexer->InSqlPlusCmd = inSqlPlus;
-    return;
-  }
-  continuation = semicolonSeen = slashPending = false;
-  if (inSqlPlus) {
-    t->SqlPlusLine = true;
-    if (t->TokenText == u"-") continuation = true;
-  } else {
-    if (t->TokenType == ttSemicolon) semicolonSeen = true;
-    if (t->TokenText == u"/" && (atLineStart || PrevSpaceEndsNonBlank(t->PosInList))) {
-      slashToken = t;
-      slashPending = true;
-    }
-    if (atLineStart && *Ctx.DetectSqlPlusCmds && IsSqlPlusCommandWord(t->TokenText)) {
-      t->TokenCode = kTcSqlPlusCommand;
-      if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
-      inSqlPlus = true;
-      Ctx.Lexer->InSqlPlusCmd = 1;
-    }
-  }
-  atLineStart = false;
-  if (prevCandidate != nullptr) {
-    if (prevCandidate->TokenCode == oracle::TK_INNER && t->TokenCode != oracle::TK_JOIN)
-      prevCandidate->TokenCode = kTcIdentifier;
-    if (prevCandidate->TokenCode == oracle::TK_NOT && t->TokenCode == oracle::TK_DEFERRABLE)
-      prevCandidate->TokenCode = oracle::TK_NOT_DEFERRABLE;
-  }
-  prevCandidate = t->TokenCode == oracle::TK_INNER || t->TokenCode == oracle::TK_NOT ? t : nullptr;
-  if (t->TokenCode == oracle::TK_DIRECT_LOAD || t->TokenCode == oracle::TK_ALL) {
-    TSourceToken* before = PrevSolid(t);
-    if (before != nullptr && before->TokenCode == oracle::TK_FOR)
-      before->TokenCode = oracle::TK_FOR_ALL;
-  }
-}
-
 void TOracleTokenPass::Finish() {
   // INNER at the end of the script is a name.
   if (prevCandidate != nullptr && prevCandidate->TokenCode == oracle::TK_INNER) {
     prevCandidate->TokenCode = kTcIdentifier;
   }
 }
-
-}  // namespace
 
 bool IsSqlPlusCommandWord(WideStringView Text) {
   // Every line start asks: a text no word is as long as is no command word,
@@ -127,10 +51,6 @@ bool IsSqlPlusCommandWord(WideStringView Text) {
     if (word.size() == upper.size() && CompareTextInvariant(upper, word) == 0) return true;
   }
   return false;
-}
-
-std::unique_ptr<TLzTokenPass> NewOracleTokenPass(const TLzTokenPassContext& Context) {
-  return std::make_unique<TOracleTokenPass>(Context);
 }
 
 }  // namespace lz
