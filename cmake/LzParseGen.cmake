@@ -1,4 +1,5 @@
-# lz_parse_tables(<target> GRAMMAR <file>... NAME <Name> [REPORT])
+# lz_parse_tables(<target> GRAMMAR <file>... NAME <Name> [REPORT]
+#                 [TOKEN_CODES <list>])
 #
 # Runs the parser generator (tools/lalrgen, built as a host tool in this
 # build) on a dialect's grammar files, read in the given order as one
@@ -10,11 +11,14 @@
 # <Name>ParseTables(); the .cpp also holds the grammar's RuleAction switch for
 # its %class. With REPORT the conflict report is written beside them as
 # <name>parsetables.report (it is also written when the conflict counts do
-# not match %expect and the generation fails). The generated files include
+# not match %expect and the generation fails). With TOKEN_CODES the grammar's
+# %token codes are checked against the lexer's list that lz_token_codes()
+# writes (LZ_<DIALECT>_TOKEN_CODES): a token missing from it or with another
+# code fails the build, naming the line. The generated files include
 # "parse/parsetables.h", so <target> needs src/ on its include path (lzsql
 # has it). Nothing generated is committed.
 function(lz_parse_tables target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT" "NAME" "GRAMMAR")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT" "NAME;TOKEN_CODES" "GRAMMAR")
   if(NOT ARG_GRAMMAR OR NOT ARG_NAME)
     message(FATAL_ERROR "lz_parse_tables(${target}): GRAMMAR and NAME are required")
   endif()
@@ -38,12 +42,18 @@ function(lz_parse_tables target)
     list(APPEND outputs "${report}")
     set(report_args --report "${report}")
   endif()
+  set(codes_args "")
+  set(codes_depends "")
+  if(ARG_TOKEN_CODES)
+    set(codes_args --token-codes "${ARG_TOKEN_CODES}")
+    set(codes_depends "${ARG_TOKEN_CODES}")
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${outdir}"
     COMMAND "$<TARGET_FILE:lalrgen>" --name "${ARG_NAME}" --header "${header}"
-            --source "${source}" ${report_args} ${grammars}
-    DEPENDS lalrgen ${grammars}
+            --source "${source}" ${report_args} ${codes_args} ${grammars}
+    DEPENDS lalrgen ${grammars} ${codes_depends}
     COMMENT "lalrgen: ${ARG_NAME} parse tables"
     VERBATIM)
   target_sources(${target} PRIVATE "${header}" "${source}")

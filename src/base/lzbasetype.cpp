@@ -1,6 +1,21 @@
 #include "base/lzbasetype.h"
 
+#include "sqltokencodes.h"
+
 namespace lz {
+
+// The token classes here and in the list every dialect's names come from.
+static_assert(kTcError == sql::TK_ERROR_TOKEN && kTcBlockComment == sql::TK_BLOCK_COMMENT &&
+              kTcLineComment == sql::TK_LINE_COMMENT && kTcWhiteSpace == sql::TK_WHITE_SPACE &&
+              kTcLineBreak == sql::TK_LINE_BREAK && kTcNumber == sql::TK_NUM_TOKEN &&
+              kTcString == sql::TK_STR_TOKEN && kTcInteger == sql::TK_INT_TOKEN &&
+              kTcIdentifier == sql::TK_IDENT_TOKEN && kTcOperator == sql::TK_OP_TOKEN &&
+              kTcComparison == sql::TK_CMP_TOKEN && kTcBindVar == sql::TK_BIND_TOKEN &&
+              kTcShiftLeft == sql::TK_SHIFT_LEFT_TOKEN &&
+              kTcShiftRight == sql::TK_SHIFT_RIGHT_TOKEN &&
+              kTcSqlPlusCommand == sql::TK_SQLPLUS_COMMAND && kTcStrayChar == sql::TK_STRAY_CHAR &&
+              kTcSqlVar == sql::TK_SQLVAR_TOKEN && kTcArrow == sql::TK_ARROW_TOKEN &&
+              kTcConcat == sql::TK_CONCAT_TOKEN);
 
 // clang-format off
 constexpr std::array<RColor, kHtmlColorCount> HtmlColors = {{

@@ -256,7 +256,11 @@ inline constexpr int32_t kNoValue = -9999;
 // ---- token codes ----------------------------------------------------------------
 //
 // The code the lexer hands to the grammar: the character code for one-character
-// symbols, the constants below for token classes, keywords above 300.
+// symbols, the constants below for token classes, keywords above 300. These
+// are the classes every lexer shares; parse/lexcodes.def lists them with the
+// dialects' own codes, and each dialect's keywords and codes are named in
+// the generated header <dialect>tokencodes.h (sqltokencodes.h for the codes
+// all lexers share), e.g. oracle::TK_LOOP.
 
 inline constexpr int32_t kTcError = 256;  // the grammars' error token
 inline constexpr int32_t kTcBlockComment = 257;
@@ -273,9 +277,10 @@ inline constexpr int32_t kTcBindVar = 267;
 inline constexpr int32_t kTcShiftLeft = 270;   // "<<"
 inline constexpr int32_t kTcShiftRight = 271;  // ">>"
 inline constexpr int32_t kTcSqlPlusCommand = 273;
-inline constexpr int32_t kTcSqlVar = 275;  // name starting with an at sign
-inline constexpr int32_t kTcArrow = 280;   // "->"
-inline constexpr int32_t kTcConcat = 283;  // "||"
+inline constexpr int32_t kTcStrayChar = 274;  // a character no rule takes
+inline constexpr int32_t kTcSqlVar = 275;     // name starting with an at sign
+inline constexpr int32_t kTcArrow = 280;      // "->"
+inline constexpr int32_t kTcConcat = 283;     // "||"
 
 // A keyword-table value above 10000 packs two codes: main * 1000 + sub.
 inline constexpr int32_t kPackedTokenCodeLimit = 10000;

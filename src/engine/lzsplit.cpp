@@ -6,17 +6,15 @@
 #include <memory>
 
 #include "engine/lzsqlparser.h"
-#include "parse/mssql/mssqlstatements.h"
+#include "mssqltokencodes.h"
 #include "parse/db2/lzlexdb2.h"
+#include "parse/mssql/mssqlstatements.h"
 #include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 
 namespace lz {
 
 namespace {
-
-constexpr int32_t kCreate = 307, kEnd = 313, kCase = 316, kElse = 349, kBegin = 351, kAlter = 426,
-                  kTry = 456, kCatch = 462, kGo = 463, kConversation = 1049;
 
 bool IsBlankOrComment(const TSourceToken* T) {
   return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
@@ -30,7 +28,8 @@ bool IsRoutine(TSqlStatementType Type) {
 }
 
 bool IsIfOrWhile(const TCustomSqlStatement* S) {
-  return S != nullptr && (S->SqlStatementType == sstMssqlIf || S->SqlStatementType == sstMssqlWhile);
+  return S != nullptr &&
+         (S->SqlStatementType == sstMssqlIf || S->SqlStatementType == sstMssqlWhile);
 }
 
 bool IsTryOrCatch(TSqlStatementType Type) {
@@ -124,8 +123,8 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       continue;
     }
     // A routine body of one statement runs to the next GO or routine.
-    if (SplitState == 7 && T->TokenCode != kGo && T->TokenCode != kCreate &&
-        T->TokenCode != kAlter) {
+    if (SplitState == 7 && T->TokenCode != mssql::TK_GO && T->TokenCode != mssql::TK_CREATE &&
+        T->TokenCode != mssql::TK_ALTER) {
       TakeTokenUnlinked(T);
       continue;
     }
@@ -178,14 +177,14 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           } else {
             SplitState = 2;
           }
-        } else if (T->TokenCode == kBegin) {
+        } else if (T->TokenCode == mssql::TK_BEGIN) {
           CurrentStatement = new TMssqlBlock(DbVendor);
           CurrentStatement->SqlStatementType = sstMssqlBlock;
           TakeToken(T);
           SplitState = 5;
         } else if (SqlStatements->GetCount() == 0 ||
-                   SqlStatements->GetStatement(SqlStatements->GetCount() - 1)
-                           ->SqlStatementType == sstMssqlGo) {
+                   SqlStatements->GetStatement(SqlStatements->GetCount() - 1)->SqlStatementType ==
+                       sstMssqlGo) {
           // A procedure called by name opens a batch.
           auto* exec = new TMssqlExecute(DbVendor);
           exec->ExecKind = 3;
@@ -200,7 +199,8 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
       case 2:
         if (IsSemicolon(T)) {
           const TSourceToken* next = NextSolid(T);
-          if (IsIfOrWhile(CurrentStatement) && next != nullptr && next->TokenCode == kElse) {
+          if (IsIfOrWhile(CurrentStatement) && next != nullptr &&
+              next->TokenCode == mssql::TK_ELSE) {
             TakeToken(T);
           } else {
             SplitState = 0;
@@ -236,7 +236,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           }
         } else {
           switch (T->TokenCode) {
-            case kBegin:
+            case mssql::TK_BEGIN:
               if (IsIfOrWhile(CurrentStatement)) {
                 SplitState = 5;
                 blockDepth = 0;
@@ -252,15 +252,15 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                 TakeToken(T);
               }
               break;
-            case kCase:
+            case mssql::TK_CASE:
               ++caseDepth;
               TakeToken(T);
               break;
-            case kEnd:
+            case mssql::TK_END:
               if (caseDepth > 0) --caseDepth;
               TakeToken(T);
               break;
-            case kElse:
+            case mssql::TK_ELSE:
               TakeToken(T);
               if (IsIfOrWhile(CurrentStatement) && caseDepth == 0) CurrentStatement->Mark = 1;
               break;
@@ -283,7 +283,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         }
         if (SplitState == 3) {
           TakeToken(T);
-          if (T->TokenCode == kBegin) SplitState = 5;
+          if (T->TokenCode == mssql::TK_BEGIN) SplitState = 5;
         }
         break;
 
@@ -292,11 +292,11 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         if (SplitState == 5) {
           TakeToken(T);
           const TSourceToken* next = NextSolid(T);
-          if (catchEndPending && T->TokenCode == kCatch) {
+          if (catchEndPending && T->TokenCode == mssql::TK_CATCH) {
             // END CATCH of the body: the IF or WHILE ends here, or goes on
             // with its ELSE.
             catchEndPending = bodyIsTry = false;
-            if (next != nullptr && next->TokenCode == kElse) {
+            if (next != nullptr && next->TokenCode == mssql::TK_ELSE) {
               SplitState = 2;
             } else {
               DeliverCurrent();
@@ -305,7 +305,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
             break;
           }
           switch (T->TokenCode) {
-            case kBegin: {
+            case mssql::TK_BEGIN: {
               // BEGIN TRAN, BEGIN DISTRIBUTED, BEGIN DIALOG and BEGIN
               // CONVERSATION open no block.
               const bool opensNothing =
@@ -315,29 +315,29 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                                       SameTextInvariant(next->TokenText, u"dialog") ||
                                       SameTextInvariant(next->TokenText, u"conversation"));
               // The CATCH half of a TRY ... CATCH body stands at the body's level.
-              const bool catchOfBody =
-                  bodyIsTry && blockDepth == 0 && next != nullptr && next->TokenCode == kCatch;
+              const bool catchOfBody = bodyIsTry && blockDepth == 0 && next != nullptr &&
+                                       next->TokenCode == mssql::TK_CATCH;
               if (!opensNothing && !catchOfBody) ++blockDepth;
               break;
             }
-            case kCase:
+            case mssql::TK_CASE:
               ++blockDepth;
               break;
-            case kEnd:
-              if (next != nullptr && next->TokenCode == kConversation) break;
+            case mssql::TK_END:
+              if (next != nullptr && next->TokenCode == mssql::TK_CONVERSATION) break;
               if (blockDepth != 0) {
                 --blockDepth;
-              } else if (bodyIsTry && next != nullptr && next->TokenCode == kTry) {
+              } else if (bodyIsTry && next != nullptr && next->TokenCode == mssql::TK_TRY) {
                 // The TRY half of the body ended; its CATCH half follows.
-              } else if (bodyIsTry && next != nullptr && next->TokenCode == kCatch) {
+              } else if (bodyIsTry && next != nullptr && next->TokenCode == mssql::TK_CATCH) {
                 catchEndPending = true;
               } else {
                 bodyIsTry = false;
                 const TSourceToken* afterNext = next ? NextSolid(next) : nullptr;
                 const bool elseFollows =
-                    next != nullptr &&
-                    (next->TokenCode == kElse ||
-                     (IsSemicolon(next) && afterNext != nullptr && afterNext->TokenCode == kElse));
+                    next != nullptr && (next->TokenCode == mssql::TK_ELSE ||
+                                        (IsSemicolon(next) && afterNext != nullptr &&
+                                         afterNext->TokenCode == mssql::TK_ELSE));
                 if (IsIfOrWhile(CurrentStatement) && elseFollows) {
                   SplitState = 2;
                 } else {
@@ -362,8 +362,8 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         }
         if (SplitState == 6) {
           TakeToken(T);
-          if ((T->TokenCode == kTry || T->TokenCode == kCatch) && lastSolid != nullptr &&
-              lastSolid->TokenCode == kEnd) {
+          if ((T->TokenCode == mssql::TK_TRY || T->TokenCode == mssql::TK_CATCH) &&
+              lastSolid != nullptr && lastSolid->TokenCode == mssql::TK_END) {
             if (tryDepth == 0) {
               DeliverCurrent();
               SplitState = 0;

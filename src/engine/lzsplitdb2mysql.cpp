@@ -3,14 +3,12 @@
 // been seen, and ends at the script's delimiter ("@" for DB2, "$" for MySQL),
 // alone or glued to the end of the last word.
 #include "engine/lzsqlparser.h"
+#include "sqltokencodes.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
 
 namespace {
-
-constexpr int32_t kIf = 305, kEnd = 313, kCase = 316, kBegin = 351, kLoop = 490, kWhile = 460,
-                  kRepeat = 494;
 
 bool IsBlankOrComment(const TSourceToken* T) {
   return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
@@ -104,22 +102,23 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         break;
 
       case 3: {
-        if (RoutineTerminator != DelimiterChar && T->TokenCode == kBegin) {
+        if (RoutineTerminator != DelimiterChar && T->TokenCode == sql::TK_BEGIN) {
           RoutineTerminator = DelimiterChar;
         }
         if (!Db2 && T->IsSolid()) {
           const TSourceToken* before = list.GetSolidToken(i, -1, false);
-          const bool afterEnd = before != nullptr && before->TokenCode == kEnd;
-          if (T->TokenCode == kBegin) {
+          const bool afterEnd = before != nullptr && before->TokenCode == sql::TK_END;
+          if (T->TokenCode == sql::TK_BEGIN) {
             ++blockDepth;
-          } else if (T->TokenCode == kCase && !afterEnd) {
+          } else if (T->TokenCode == sql::TK_CASE && !afterEnd) {
             ++caseDepth;
-          } else if (T->TokenCode == kEnd) {
+          } else if (T->TokenCode == sql::TK_END) {
             const TSourceToken* next = list.GetSolidToken(i, 1, false);
             const int32_t closes = next ? next->TokenCode : 0;
-            if (closes == kIf || closes == kLoop || closes == kWhile || closes == kRepeat) {
+            if (closes == sql::TK_IF || closes == sql::TK_LOOP || closes == sql::TK_WHILE ||
+                closes == sql::TK_REPEAT) {
               // END IF, END LOOP, END WHILE, END REPEAT.
-            } else if (closes == kCase || caseDepth > 0) {
+            } else if (closes == sql::TK_CASE || caseDepth > 0) {
               if (caseDepth > 0) --caseDepth;
             } else if (blockDepth > 0) {
               bodyClosed = --blockDepth == 0;
@@ -157,7 +156,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
           DeliverCurrent();
         } else if (!Db2 && IsTerminator(T) && bodyClosed &&
                    list.GetSolidToken(i, -1, false) != nullptr &&
-                   list.GetSolidToken(i, -1, false)->TokenCode == kEnd) {
+                   list.GetSolidToken(i, -1, false)->TokenCode == sql::TK_END) {
           // The END that closes the routine's body, with ";" after it.
           SplitState = 0;
           CurrentStatement->TerminatorToken = T;

@@ -6,14 +6,12 @@
 #include <memory>
 
 #include "engine/lzsqlparser.h"
+#include "oracletokencodes.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
 
 namespace {
-
-constexpr int32_t kIf = 305, kEnd = 313, kCase = 316, kAs = 341, kBegin = 351, kProcedure = 477,
-                  kFunction = 478, kPackage = 479, kLoop = 490, kIs = 526, kBody = 527;
 
 // How deep units may nest inside a unit before the structure is no longer
 // followed.
@@ -119,11 +117,12 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             bs[0] = bsHeader;
             bc[0] = 0;
           } else if (type == sstplsql_createpackage) {
-            unitKind = T->FindTokenCodeNearby(kBody, 5) != nullptr ? ukPackageBody : ukPackageSpec;
+            unitKind = T->FindTokenCodeNearby(oracle::TK_BODY, 5) != nullptr ? ukPackageBody
+                                                                             : ukPackageSpec;
             bs[0] = bsHeader;
             // The package's own END.
             bc[0] = 1;
-          } else if (type == sstplsql_block && code == kBegin) {
+          } else if (type == sstplsql_block && code == oracle::TK_BEGIN) {
             unitKind = ukBlock;
             bs[0] = bsBody;
             bc[0] = 1;
@@ -169,19 +168,19 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         if (bs[level] != bsEnded) TakeToken(T);
         switch (bs[level]) {
           case bsHeader:
-            if (code == kAs || code == kIs) {
+            if (code == oracle::TK_AS || code == oracle::TK_IS) {
               // A member of a package specification has no declarations.
               if (!(unitKind == ukPackageSpec && level > 0)) bs[level] = bsDeclarations;
-            } else if (code == kBegin) {
+            } else if (code == oracle::TK_BEGIN) {
               if (level > 0) --level;
               bs[level] = bsBody;
-            } else if (code == kEnd) {
+            } else if (code == oracle::TK_END) {
               // The package's own END after a member declared without a body.
               if (level == 1 && isPackage() && bc[0] == 1) {
                 level = 0;
                 bs[0] = bsEnded;
               }
-            } else if (code == kProcedure || code == kFunction) {
+            } else if (code == oracle::TK_PROCEDURE || code == oracle::TK_FUNCTION) {
               // A forward declaration or a specification member: the next
               // header takes its level.
               if (level > 0 && bc[level] == 0 && bs[level - 1] == bsDeclarations) {
@@ -191,7 +190,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             }
             break;
           case bsDeclarations:
-            if (code == kProcedure || code == kFunction) {
+            if (code == oracle::TK_PROCEDURE || code == oracle::TK_FUNCTION) {
               if (level == kMaxUnitLevel - 1) {
                 // Too deep to follow: the rest runs to the next ";".
                 SplitState = 4;
@@ -200,10 +199,10 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
                 bc[level] = 0;
                 bs[level] = bsHeader;
               }
-            } else if (code == kBegin) {
+            } else if (code == oracle::TK_BEGIN) {
               if (!(level == 0 && isPackage())) ++bc[level];
               bs[level] = bsBody;
-            } else if (code == kEnd) {
+            } else if (code == oracle::TK_END) {
               if (level == 0 && isPackage() && bc[0] == 1) {
                 bs[0] = bsEnded;
                 --bc[0];
@@ -211,13 +210,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             }
             break;
           case bsBody:
-            if (code == kBegin) {
+            if (code == oracle::TK_BEGIN) {
               ++bc[level];
-            } else if (code == kIf || code == kCase || code == kLoop) {
+            } else if (code == oracle::TK_IF || code == oracle::TK_CASE ||
+                       code == oracle::TK_LOOP) {
               // END IF, END CASE and END LOOP open nothing.
               const TSourceToken* before = list.GetSolidToken(i, -1, false);
-              if (before == nullptr || before->TokenCode != kEnd) ++bc[level];
-            } else if (code == kEnd) {
+              if (before == nullptr || before->TokenCode != oracle::TK_END) ++bc[level];
+            } else if (code == oracle::TK_END) {
               if (--bc[level] == 0) {
                 if (level == 0) {
                   bs[0] = bsEnded;
@@ -248,8 +248,9 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               const TSourceToken* next = list.GetSolidToken(i, 1, false);
               TakeToken(T);
               if (!isOtherUnit && next != nullptr &&
-                  (next->TokenCode == kPackage || next->TokenCode == kProcedure ||
-                   next->TokenCode == kFunction)) {
+                  (next->TokenCode == oracle::TK_PACKAGE ||
+                   next->TokenCode == oracle::TK_PROCEDURE ||
+                   next->TokenCode == oracle::TK_FUNCTION)) {
                 SplitState = 0;
                 DeliverCurrent();
               }

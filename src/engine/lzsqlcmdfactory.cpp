@@ -2,31 +2,21 @@
 // its neighbours and by the statement being collected.
 #include <initializer_list>
 
+#include "db2tokencodes.h"
 #include "engine/lzsqlcmds.h"
+#include "mssqltokencodes.h"
 #include "parse/access/accessstatements.h"
 #include "parse/db2/db2statements.h"
 #include "parse/mssql/mssqlstatements.h"
 #include "parse/mysql/mysqlstatements.h"
 #include "parse/oracle/oraclesqlstatement.h"
+#include "sqltokencodes.h"
 #include "statementstructure/stdstatements.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
 
 namespace {
-
-// Statement keywords shared by every lexer.
-constexpr int32_t kSelect = 301, kInsert = 302, kDelete = 303, kUpdate = 304, kFor = 306,
-                  kWith = 311, kDeclare = 315, kOn = 323, kJoin = 324, kValues = 326, kAll = 339,
-                  kAs = 341, kUnion = 342, kThen = 348, kBegin = 351, kExcept = 352,
-                  kMinus = 353, kIntersect = 354, kGrant = 423, kReturn = 427;
-// SQL Server keywords and tokens.
-constexpr int32_t kBulk = 433, kDeny = 436, kExec = 439, kExecute = 440, kGo = 463, kTo = 512,
-                  kLabel = 276;
-// Oracle keywords.
-constexpr int32_t kProcedure = 477, kFunction = 478, kPackage = 479;
-// The DB2 comment that holds script options.
-constexpr int32_t kScriptOptions = 278;
 
 template <class T>
 T* Make(TDbVendor Vendor) {
@@ -38,6 +28,39 @@ T* MakeTyped(TDbVendor Vendor, TSqlStatementType Type) {
   T* s = new T(Vendor);
   s->SqlStatementType = Type;
   return s;
+}
+
+template <class T>
+TCustomSqlStatement* MakeStatement(TDbVendor Vendor) {
+  return new T(Vendor);
+}
+
+// The statements every vendor's factory makes alike once their type is
+// found (and, for SQL Server, its neighbours are judged): the plain DML and
+// the table statements. An UPDATE carries its mark: its SET still follows.
+struct TStandardStatement {
+  TSqlStatementType Type;
+  TCustomSqlStatement* (*New)(TDbVendor);
+  int32_t Mark;
+};
+constexpr TStandardStatement kStandardStatements[] = {
+    {sstSelect, &MakeStatement<TSelectSqlStatement>, 0},
+    {sstDelete, &MakeStatement<TDeleteSqlStatement>, 0},
+    {sstInsert, &MakeStatement<TInsertSqlStatement>, 0},
+    {sstUpdate, &MakeStatement<TUpdateSqlStatement>, 1},
+    {sstCreateTable, &MakeStatement<TCreateTableSqlStatement>, 0},
+    {sstAlterTable, &MakeStatement<TAlterTableStatement>, 0},
+};
+
+// The standard statement of Type; nullptr for any other type.
+TCustomSqlStatement* MakeStandard(TSqlStatementType Type, TDbVendor Vendor) {
+  for (const TStandardStatement& row : kStandardStatements) {
+    if (row.Type != Type) continue;
+    TCustomSqlStatement* s = row.New(Vendor);
+    if (row.Mark != 0) s->Mark = row.Mark;
+    return s;
+  }
+  return nullptr;
 }
 
 TSourceToken* PrevSolid(const TSourceToken* Token) {
@@ -61,7 +84,7 @@ bool IsType(const TSourceToken* Token, TTokenType Type) {
 // The first solid token after Token, passing over "(" tokens, is a SELECT.
 bool SelectFollowsParen(const TSourceToken* Token) {
   if (Token == nullptr || Token->OwnerList == nullptr) return false;
-  return FindTokenCodeAhead(Token->OwnerList, Token->PosInList, kSelect, 1, u"(") > 0;
+  return FindTokenCodeAhead(Token->OwnerList, Token->PosInList, sql::TK_SELECT, 1, u"(") > 0;
 }
 
 // Marks every token after Token up to and including the first solid VALUES,
@@ -73,7 +96,8 @@ void MarkInsertTarget(const TSourceToken* Token) {
   for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
     t->TokenStatus = kTokenInNewStatement;
-    if (t->IsSolid() && (IsOneOf(t->TokenCode, {kValues, kGo, kSelect, kExecute, kExec}) ||
+    if (t->IsSolid() && (IsOneOf(t->TokenCode, {sql::TK_VALUES, sql::TK_GO, sql::TK_SELECT,
+                                                sql::TK_EXECUTE, sql::TK_EXEC}) ||
                          t->TokenType == ttSemicolon)) {
       return;
     }
@@ -88,7 +112,8 @@ void MarkGrantPrivileges(const TSourceToken* Token) {
   for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (!t->IsSolid()) continue;
-    if (t->TokenCode == kGo || t->TokenCode == kTo || t->TokenType == ttSemicolon) return;
+    if (t->TokenCode == sql::TK_GO || t->TokenCode == sql::TK_TO || t->TokenType == ttSemicolon)
+      return;
     t->TokenStatus = kTokenInNewStatement;
   }
 }
@@ -101,8 +126,8 @@ bool IsRoutineType(TSqlStatementType Type) {
 
 bool IsMssqlDropObjectType(TSqlStatementType Type) {
   return Type >= sstMssqlDropAggregate && Type <= sstMssqlDropXmlSchemaCollection &&
-         Type != sstMssqlDropindex && Type != sstMssqlDropProcedure &&
-         Type != sstMssqlDropTable && Type != sstMssqlDropView;
+         Type != sstMssqlDropindex && Type != sstMssqlDropProcedure && Type != sstMssqlDropTable &&
+         Type != sstMssqlDropView;
 }
 
 }  // namespace
@@ -139,7 +164,7 @@ bool TLzSqlCmds::Prelude(TSourceToken* Token, TDbVendor Vendor, uint8_t SplitSta
     if (SelectFollowsParen(Token)) Result = Make<TSelectSqlStatement>(Vendor);
     return true;
   }
-  if (Cte && SplitState == kBetweenStatements && Token->TokenCode == kWith) {
+  if (Cte && SplitState == kBetweenStatements && Token->TokenCode == sql::TK_WITH) {
     Result = NewCteStatement(Token, Vendor);
     return Result != nullptr;
   }
@@ -173,7 +198,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
   TCustomSqlStatement* current = CurrentStatement;
   const TSqlStatementType curType = current ? current->SqlStatementType : sstUnknown;
   if (found == sstInvalid) {
-    return Token->TokenCode == kLabel ? Make<TMssqlLabel>(Vendor) : nullptr;
+    return Token->TokenCode == mssql::TK_LABEL_TOKEN ? Make<TMssqlLabel>(Vendor) : nullptr;
   }
   // Most statement words are judged without their neighbours: look only
   // once a rule asks.
@@ -192,11 +217,12 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
   // a MERGE branch, a privilege of GRANT or DENY, an event of a trigger.
   auto partOfCurrent = [&]() {
     if (current == nullptr) return false;
-    if (curType == sstMerge && prevCode == kThen) return true;
-    if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return true;
-    if (!Access && curType == sstMssqlDeny && (prevCode == kDeny || prevIsComma)) return true;
+    if (curType == sstMerge && prevCode == sql::TK_THEN) return true;
+    if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return true;
+    if (!Access && curType == sstMssqlDeny && (prevCode == sql::TK_DENY || prevIsComma))
+      return true;
     if ((curType == sstMssqlCreateTrigger || curType == sstMssqlAlterTrigger) &&
-        (prevCode == kFor || prevIsComma ||
+        (prevCode == sql::TK_FOR || prevIsComma ||
          (prev != nullptr && (SameTextInvariant(prev->TokenText, u"after") ||
                               SameTextInvariant(prev->TokenText, u"of"))))) {
       return true;
@@ -204,54 +230,54 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
     return false;
   };
   auto routineOptionContext = [&]() {
-    return IsRoutineType(curType) && (prevCode == kWith || prevIsComma);
+    return IsRoutineType(curType) && (prevCode == sql::TK_WITH || prevIsComma);
   };
 
   switch (found) {
     case sstSelect:
       if (inside) {
         if (IsType(prev, ttLeftParen) ||
-            IsOneOf(prevCode, {kUnion, kIntersect, kMinus, kExcept, kReturn})) {
+            IsOneOf(prevCode, {sql::TK_UNION, sql::TK_INTERSECT, sql::TK_MINUS, sql::TK_EXCEPT,
+                               sql::TK_RETURN})) {
           return nullptr;
         }
-        if (prevCode == kAs && (curType == sstCreateTable || curType == sstCreateView)) {
+        if (prevCode == sql::TK_AS && (curType == sstCreateTable || curType == sstCreateView)) {
           return nullptr;
         }
-        if (prevCode == kFor && (curType == sstMssqlSet || curType == sstMssqlDeclare)) {
+        if (prevCode == sql::TK_FOR && (curType == sstMssqlSet || curType == sstMssqlDeclare)) {
           return nullptr;
         }
-        if (prevCode == kAll && CodeOf(PrevSolid(prev)) == kUnion) return nullptr;
+        if (prevCode == sql::TK_ALL && CodeOf(PrevSolid(prev)) == sql::TK_UNION) return nullptr;
         if (curType != sstInsert) {
-          if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return nullptr;
+          if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma))
+            return nullptr;
           if (curType == sstCreateView) return nullptr;
           if (Access) {
             if (curType == sstAccessTransform) return nullptr;
           } else {
             if (curType == sstMssqlAlterView) return nullptr;
-            if (curType == sstMssqlDeny && (prevCode == kDeny || prevIsComma)) return nullptr;
+            if (curType == sstMssqlDeny && (prevCode == sql::TK_DENY || prevIsComma))
+              return nullptr;
           }
         }
       }
-      return Make<TSelectSqlStatement>(Vendor);
+      return MakeStandard(found, Vendor);
 
     case sstDelete:
-      if (inside && (prevCode == kOn || partOfCurrent())) return nullptr;
-      return Make<TDeleteSqlStatement>(Vendor);
+      if (inside && (prevCode == sql::TK_ON || partOfCurrent())) return nullptr;
+      return MakeStandard(found, Vendor);
 
-    case sstUpdate: {
+    case sstUpdate:
       if (inside) {
-        if (prevCode == kOn || prevCode == kFor) return nullptr;
+        if (prevCode == sql::TK_ON || prevCode == sql::TK_FOR) return nullptr;
         if (IsType(next, ttLeftParen) && !SelectFollowsParen(next)) return nullptr;
         if (partOfCurrent()) return nullptr;
       }
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
+      return MakeStandard(found, Vendor);
 
     case sstInsert: {
       if (inside && current != nullptr &&
-          (partOfCurrent() || (curType == sstMssqlBulkInsert && prevCode == kBulk))) {
+          (partOfCurrent() || (curType == sstMssqlBulkInsert && prevCode == sql::TK_BULK))) {
         return nullptr;
       }
       auto* s = Make<TInsertSqlStatement>(Vendor);
@@ -261,13 +287,13 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
     }
 
     case sstMerge:
-      if (inside && curType == sstSelect && IsOneOf(CodeOf(next), {kUnion, kJoin})) {
+      if (inside && curType == sstSelect && IsOneOf(CodeOf(next), {sql::TK_UNION, sql::TK_JOIN})) {
         return nullptr;
       }
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
 
     case sstMssqlGrant: {
-      if (inside && prevCode == kWith) return nullptr;
+      if (inside && prevCode == sql::TK_WITH) return nullptr;
       auto* s = MakeTyped<TMssqlGrant>(Vendor, sstMssqlGrant);
       MarkGrantPrivileges(Token);
       return s;
@@ -279,7 +305,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
 
     case sstMssqlSet:
       if (inside) {
-        if (curType == sstMerge && prevCode == kUpdate) return nullptr;
+        if (curType == sstMerge && prevCode == sql::TK_UPDATE) return nullptr;
         if (curType == sstUpdate && current->Mark == 1) {
           // The SET of the UPDATE itself.
           current->Mark = 0;
@@ -299,7 +325,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           current->Mark = 0;
           return nullptr;
         }
-        if (curType == sstMssqlGrant && (prevCode == kGrant || prevIsComma)) return nullptr;
+        if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return nullptr;
         if (routineOptionContext()) return nullptr;
       }
       return Make<TMssqlExecute>(Vendor);
@@ -310,7 +336,8 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
       return MakeTyped<TUnknownSqlStatement>(Vendor, found);
 
     case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
+    case sstAlterTable:
+      return MakeStandard(found, Vendor);
     case sstCreateView:
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstMssqlAlterView:
@@ -318,8 +345,6 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstCreateIndex:
       return Make<TCreateIndexSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
     case sstMssqlCreateProcedure:
     case sstMssqlAlterProcedure:
       return MakeTyped<TMssqlCreateProcedure>(Vendor, found);
@@ -429,22 +454,23 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
   if (Prelude(Token, Vendor, SplitState, true, result)) return result;
   const TSqlStatementType found = FindOracleCmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid: {
       TSqlStatementType unit;
       switch (Token->TokenCode) {
         case kTcShiftLeft:  // a block label
-        case kDeclare:
-        case kBegin:
+        case sql::TK_DECLARE:
+        case sql::TK_BEGIN:
           unit = sstplsql_block;
           break;
-        case kProcedure:
+        case sql::TK_PROCEDURE:
           unit = sstplsql_createprocedure;
           break;
-        case kFunction:
+        case sql::TK_FUNCTION:
           unit = sstplsql_createfunction;
           break;
-        case kPackage:
+        case sql::TK_PACKAGE:
           unit = sstplsql_createpackage;
           break;
         default:
@@ -453,19 +479,6 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
       FoundStatementType = unit;
       return MakeTyped<TPlsqlStatement>(Vendor, unit);
     }
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
     case sstplsql_createprocedure:
     case sstplsql_createfunction:
     case sstplsql_createpackage:
@@ -479,8 +492,6 @@ TCustomSqlStatement* TLzSqlCmds::NewOracleStatement(TSourceToken* Token, TDbVend
       return MakeTyped<TPlsqlStatement>(Vendor, sstplsql_createtype);
     case sstMerge:
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
     case sstOracleAlterSession:
       return Make<TAlterSessionStatement>(Vendor);
     case sstOracleComment:
@@ -517,34 +528,20 @@ TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, TDbVendor 
                                                  TCustomSqlStatement* /*CurrentStatement*/) {
   TCustomSqlStatement* result = nullptr;
   if (Prelude(Token, Vendor, SplitState, true, result)) return result;
-  if (Token->TokenCode == kValues) return Make<TSelectSqlStatement>(Vendor);
-  if (Token->TokenCode == kScriptOptions) return Make<TDb2DummyStmt>(Vendor);
+  if (Token->TokenCode == sql::TK_VALUES) return Make<TSelectSqlStatement>(Vendor);
+  if (Token->TokenCode == db2::TK_SCRIPT_OPTIONS) return Make<TDb2DummyStmt>(Vendor);
   const TSqlStatementType found = FindDb2Cmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid:
       return nullptr;
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
     case sstCreateView:
       return Make<TCreateViewSqlStatement>(Vendor);
     case sstCreateIndex:
       return Make<TCreateIndexSqlStatement>(Vendor);
     case sstDropTable:
       return Make<TDropTableSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
     case sstMerge:
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
     case sstDb2Call:
@@ -582,24 +579,10 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
   if (Prelude(Token, Vendor, SplitState, false, result)) return result;
   const TSqlStatementType found = FindMysqlCmd(Token);
   FoundStatementType = found;
+  if (TCustomSqlStatement* s = MakeStandard(found, Vendor)) return s;
   switch (found) {
     case sstInvalid:
       return nullptr;
-    case sstSelect:
-      return Make<TSelectSqlStatement>(Vendor);
-    case sstDelete:
-      return Make<TDeleteSqlStatement>(Vendor);
-    case sstInsert:
-      return Make<TInsertSqlStatement>(Vendor);
-    case sstCreateTable:
-      return Make<TCreateTableSqlStatement>(Vendor);
-    case sstAlterTable:
-      return Make<TAlterTableStatement>(Vendor);
-    case sstUpdate: {
-      auto* s = Make<TUpdateSqlStatement>(Vendor);
-      s->Mark = 1;
-      return s;
-    }
     case sstMySQLCreateFunction:
       return Make<TMySQLCreateFunction>(Vendor);
     case sstMySQLCreateProcedure:
@@ -622,7 +605,7 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
   if (list == nullptr || Token->PosInList < 0) return nullptr;
   const int32_t count = list->Count();
   for (int32_t as = Token->PosInList + 1; as < count; ++as) {
-    if (list->GetToken(as)->TokenCode != kAs) continue;
+    if (list->GetToken(as)->TokenCode != sql::TK_AS) continue;
     int32_t depth = 0;
     for (int32_t i = as + 1; i < count; ++i) {
       TSourceToken* t = list->GetToken(i);
@@ -632,14 +615,14 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
       if (depth != 0) continue;
       TCustomSqlStatement* s = nullptr;
       switch (t->TokenCode) {
-        case kDelete: {
+        case sql::TK_DELETE: {
           auto* d = Make<TDeleteSqlStatement>(Vendor);
           d->IsWithQuery = 1;
           s = d;
           FoundStatementType = sstDelete;
           break;
         }
-        case kInsert: {
+        case sql::TK_INSERT: {
           auto* n = Make<TInsertSqlStatement>(Vendor);
           n->IsWithQuery = 1;
           n->Mark = 1;
@@ -648,14 +631,14 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
           MarkInsertTarget(t);
           break;
         }
-        case kSelect: {
+        case sql::TK_SELECT: {
           auto* q = Make<TSelectSqlStatement>(Vendor);
           q->IsCteQuery = true;
           s = q;
           FoundStatementType = sstSelect;
           break;
         }
-        case kUpdate: {
+        case sql::TK_UPDATE: {
           auto* u = Make<TUpdateSqlStatement>(Vendor);
           u->IsWithQuery = 1;
           u->Mark = 1;

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "accesstokencodes.h"
+#include "db2tokencodes.h"
+#include "mssqltokencodes.h"
+#include "mysqltokencodes.h"
+#include "oracletokencodes.h"
+#include "sqltokencodes.h"
+
 namespace lz {
 
 namespace {
@@ -12,17 +19,8 @@ constexpr WideStringView kAnyWord = u"*";
 // The statement keywords the MS Access lexer has: its table is the SQL Server
 // rows that begin with them.
 constexpr std::array<int32_t, 11> kAccessFirstCodes = {
-    428,  // ADD
-    426,  // ALTER
-    307,  // CREATE
-    303,  // DELETE
-    314,  // DROP
-    313,  // END
-    302,  // INSERT
-    301,  // SELECT
-    325,  // SET
-    304,  // UPDATE
-    311,  // WITH
+    sql::TK_ADD,    sql::TK_ALTER,  sql::TK_CREATE, sql::TK_DELETE, sql::TK_DROP, sql::TK_END,
+    sql::TK_INSERT, sql::TK_SELECT, sql::TK_SET,    sql::TK_UPDATE, sql::TK_WITH,
 };
 
 }  // namespace
@@ -129,28 +127,32 @@ TSqlStatementType TLzSqlCmds::FindAccessCmd(const TSourceToken* Token) {
 
 void TLzSqlCmds::InitMssqlCmds() {
   FMssql.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMssqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddMssqlCmd(Type, mssql::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/mssqlcmds.def"
   Indexed(FMssql);
 }
 
 void TLzSqlCmds::InitOracleCmds() {
   FOracle.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddOracleCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddOracleCmd(Type, oracle::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/oraclecmds.def"
   Indexed(FOracle);
 }
 
 void TLzSqlCmds::InitDb2Cmds() {
   FDb2.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddDb2Cmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddDb2Cmd(Type, db2::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/db2cmds.def"
   Indexed(FDb2);
 }
 
 void TLzSqlCmds::InitMysqlCmds() {
   FMysql.Rows.clear();
-#define LZ_SQL_CMD(Keyword, Code, Type, ...) AddMysqlCmd(Type, Code __VA_OPT__(, ) __VA_ARGS__);
+#define LZ_SQL_CMD(Keyword, Type, ...) \
+  AddMysqlCmd(Type, mysql::TK_##Keyword __VA_OPT__(, ) __VA_ARGS__);
 #include "engine/mysqlcmds.def"
   Indexed(FMysql);
 }
@@ -168,11 +170,11 @@ void TLzSqlCmds::InitAccessCmds() {
     }
     if (row.Words[0] == u"join" && row.Words[1] == u"index") continue;
     Add(FAccess, row.SqlStatementType, row.TokenCode, row.Words);
-    if (row.SqlStatementType == sstInsert && row.TokenCode == 302) {
-      AddAccessCmd(sstAccessParameters, 530);
+    if (row.SqlStatementType == sstInsert && row.TokenCode == sql::TK_INSERT) {
+      AddAccessCmd(sstAccessParameters, access::TK_PARAMETERS);
     }
-    if (row.SqlStatementType == sstMssqlSet && row.TokenCode == 325) {
-      AddAccessCmd(sstAccessTransform, 529);
+    if (row.SqlStatementType == sstMssqlSet && row.TokenCode == sql::TK_SET) {
+      AddAccessCmd(sstAccessTransform, access::TK_TRANSFORM);
     }
   }
   Indexed(FAccess);

@@ -1,7 +1,5 @@
 #include "engine/lzsqlparser.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,10 @@
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "mssqltokencodes.h"
+#include "parse/db2/db2tokenpass.h"
+#include "parse/mssql/mssqltokenpass.h"
+#include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
@@ -40,36 +42,13 @@ void ReadFromSource(TSourceTokenList& List, const TTntStringList& Lines, TMemory
 
 namespace {
 
-constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
-    u"ACC",      u"ACCEPT",    u"A",        u"APPEND",    u"ATTRIBUTE", u"BRE",        u"BREAK",
-    u"BTI",      u"BTITLE",    u"C",        u"CHANGE",    u"CL",        u"CLEAR",      u"COL",
-    u"COLUMN",   u"COMP",      u"COMPUTE",  u"CONN",      u"CONNECT",   u"COPY",       u"DEF",
-    u"DEFINE",   u"DEL",       u"DESC",     u"DESCRIBE",  u"DISC",      u"DISCONNECT", u"ED",
-    u"EDIT",     u"EXEC",      u"EXIT",     u"QUIT",      u"GET",       u"HELP",       u"HO",
-    u"HOST",     u"I",         u"INPUT",    u"L",         u"LIST",      u"PASSW",      u"PASSWORD",
-    u"PAU",      u"PAUSE",     u"PRI",      u"PRINT",     u"PROMPT",    u"REM",        u"REMARK",
-    u"REPF",     u"REPFOOTER", u"REPH",     u"REPHEADER", u"R",         u"RUN",        u"SAV",
-    u"SAVE",     u"SET",       u"SHO",      u"SHOW",      u"SPO",       u"SPOOL",      u"STA",
-    u"START",    u"STORE",     u"TIMI",     u"TIMING",    u"TTI",       u"TTITLE",     u"UNDEF",
-    u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@",
-};
-static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
-
 WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor]); }
 
-}  // namespace
+// A syntax error at a keyword is tried again with the keyword taken as a
+// name; the codes below this are token classes and the passes' own codes.
+constexpr int32_t kFirstRetriedCode = 300;
 
-bool IsSqlPlusCommandWord(WideStringView Text) {
-  // Every line start asks: a text no word is as long as is no command word,
-  // and case mapping keeps the length.
-  constexpr size_t kLongestWord = 10;
-  if (Text.empty() || Text.size() > kLongestWord) return false;
-  const WideString upper = UpperCaseW(Text);
-  for (WideStringView word : kSqlPlusCommandWords) {
-    if (word.size() == upper.size() && CompareTextInvariant(upper, word) == 0) return true;
-  }
-  return false;
-}
+}  // namespace
 
 // ---- construction ------------------------------------------------------------------------
 
@@ -256,18 +235,19 @@ void TCustomZelkorSqlParser::Tokenize() {
     throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                     " lexer is not part of this build yet");
   }
+  const TLzTokenPassContext context{SourceTokenList.get(), SqlLexer.get(), &DetectSqlPlusCmds};
   switch (DbVendor) {
-    case DbVMssql:
-      MssqlPass();
-      break;
     case DbVOracle:
-      OraclePass();
+      RunTokenPass(TOracleTokenPass(context));
+      break;
+    case DbVMssql:
+      RunTokenPass(TMssqlTokenPass(context));
       break;
     case DbVDB2:
-      Db2Pass();
+      RunTokenPass(TDb2TokenPass(context));
       break;
     default:
-      PlainPass();
+      RunPass([](TSourceToken*) {}, false);
       break;
   }
   if (OnAfterTokenize) {
@@ -347,220 +327,14 @@ void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
   list.DisposeToken(pending);
 }
 
-void TCustomZelkorSqlParser::PlainPass() {
-  RunPass([](TSourceToken*) {}, false);
-}
-
-TSourceToken* TCustomZelkorSqlParser::PrevSolidToken(const TSourceToken* Token) const {
-  const TSourceTokenList* list = Token->OwnerList;
-  if (list == nullptr || Token->PosInList <= 0 || Token->PosInList - 1 >= list->Count()) {
-    return nullptr;
-  }
-  return list->GetSolidToken(Token->PosInList, -1, false);
-}
-
-bool TCustomZelkorSqlParser::PrevSpaceEndsNonBlank(int32_t Index) const {
-  const TSourceTokenList& list = *SourceTokenList;
-  if (Index <= 0 || Index > list.Count() - 1) return false;
-  const TSourceToken* before = list.GetToken(Index - 1);
-  return before->TokenType == ttLineBreak && !before->TokenText.empty() &&
-         before->TokenText.back() != u' ';
+template <class Pass>
+void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
+  RunPass([&pass](TSourceToken* t) { pass.Token(t); }, Pass::kSeesListedTokens);
+  pass.Finish();
 }
 
 bool TCustomZelkorSqlParser::IsSqlPlusCommand(WideStringView Text) const {
   return DetectSqlPlusCmds && IsSqlPlusCommandWord(Text);
-}
-
-void TCustomZelkorSqlParser::OraclePass() {
-  bool inSqlPlus = false, atLineStart = true, slashPending = false, semicolonSeen = false,
-       continuation = false;
-  TSourceToken* slashToken = nullptr;
-  TSourceToken* prevCandidate = nullptr;
-  RunPass(
-      [&](TSourceToken* t) {
-        if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
-            t->TokenType == ttWhiteSpace) {
-          if (inSqlPlus) t->SqlPlusLine = true;
-          return;
-        }
-        if (t->TokenType == ttLineBreak) {
-          if (inSqlPlus) {
-            inSqlPlus = false;
-            atLineStart = true;
-            // A line ending in "-" carries the command on.
-            if (continuation) {
-              inSqlPlus = true;
-              atLineStart = false;
-              t->SqlPlusLine = true;
-            }
-          }
-          if (semicolonSeen) atLineStart = true;
-          if (slashPending) {
-            atLineStart = true;
-            slashToken->TokenCode = kTcSqlPlusCommand;
-          }
-          SqlLexer->InSqlPlusCmd = inSqlPlus;
-          return;
-        }
-        continuation = semicolonSeen = slashPending = false;
-        if (inSqlPlus) {
-          t->SqlPlusLine = true;
-          if (t->TokenText == u"-") continuation = true;
-        } else {
-          if (t->TokenType == ttSemicolon) semicolonSeen = true;
-          if (t->TokenText == u"/" && (atLineStart || PrevSpaceEndsNonBlank(t->PosInList))) {
-            slashToken = t;
-            slashPending = true;
-          }
-          if (atLineStart && IsSqlPlusCommand(t->TokenText)) {
-            t->TokenCode = kTcSqlPlusCommand;
-            if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
-            inSqlPlus = true;
-            SqlLexer->InSqlPlusCmd = 1;
-          }
-        }
-        atLineStart = false;
-        if (prevCandidate != nullptr) {
-          if (prevCandidate->TokenCode == 345 && t->TokenCode != 324)
-            prevCandidate->TokenCode = kTcIdentifier;
-          if (prevCandidate->TokenCode == 321 && t->TokenCode == 665)
-            prevCandidate->TokenCode = 284;
-        }
-        prevCandidate = t->TokenCode == 345 || t->TokenCode == 321 ? t : nullptr;
-        if (t->TokenCode == 525 || t->TokenCode == 339) {
-          TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 306) before->TokenCode = 285;
-        }
-      },
-      true);
-  // INNER at the end of the script is a name.
-  if (prevCandidate != nullptr && prevCandidate->TokenCode == 345) {
-    prevCandidate->TokenCode = kTcIdentifier;
-  }
-}
-
-void TCustomZelkorSqlParser::MssqlPass() {
-  bool inOpenRowset = false;
-  int32_t parenDepth = 0, countdown = 0;
-  TSourceToken* pendingWord = nullptr;
-  RunPass(
-      [&](TSourceToken* t) {
-        const int32_t code = t->TokenCode;
-        if (code == 464) {  // OPENROWSET
-          inOpenRowset = true;
-          parenDepth = 0;
-        } else if (t->TokenText == u"(") {
-          // PRIMARY KEY, FOREIGN KEY and UNIQUE that open a column list.
-          if (countdown > 0 && pendingWord != nullptr) {
-            const int32_t pending = pendingWord->TokenCode;
-            const int32_t newCode = pending == 513   ? 299
-                                    : pending == 516 ? 297
-                                    : pending == 514 ? 300
-                                                     : 0;
-            if (newCode != 0) {
-              pendingWord->TokenCode = newCode;
-              TSourceToken* constraint =
-                  SourceTokenList->GetSolidToken(pendingWord->PosInList, -2, false);
-              if (constraint != nullptr && constraint->TokenCode == 515)
-                constraint->TokenCode = 298;
-            }
-          }
-          pendingWord = nullptr;
-          countdown = 0;
-          if (inOpenRowset) ++parenDepth;
-        } else if (t->TokenText == u")") {
-          if (inOpenRowset) {
-            if (parenDepth > 0) --parenDepth;
-            if (parenDepth == 0) inOpenRowset = false;
-          }
-        } else if (t->TokenType == ttSemicolon) {
-          if (inOpenRowset) {
-            t->TokenType = ttInnerSemicolon;
-          } else {
-            TSourceToken* before = PrevSolidToken(t);
-            bool afterBegin = before != nullptr && before->TokenCode == 351;
-            if (before != nullptr && (before->TokenCode == 456 || before->TokenCode == 462)) {
-              TSourceToken* beforeThat = PrevSolidToken(before);
-              afterBegin = beforeThat != nullptr && beforeThat->TokenCode == 351;
-            }
-            if (afterBegin) {
-              t->TokenCode = 291;
-              t->TokenType = ttBeginSemicolon;
-            }
-          }
-        } else if (t->TokenText == u".") {
-          TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 463) {
-            before->TokenCode = kTcIdentifier;
-            before->TokenType = ttIdentifier;
-          }
-        } else if (code == 308) {  // TABLE
-          TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->TokenCode == 473) before->TokenCode = 296;
-        } else if (code == 463) {  // GO
-          TSourceToken* before = PrevSolidToken(t);
-          if (before != nullptr && before->LineNo == t->LineNo) {
-            t->TokenCode = kTcIdentifier;
-            t->TokenType = ttIdentifier;
-          } else {
-            inOpenRowset = false;
-            parenDepth = 0;
-            pendingWord = nullptr;
-            countdown = 0;
-          }
-        } else if (code == 513 || code == 516) {
-          countdown = 2;
-          pendingWord = t;
-        } else if (code == 514) {
-          countdown = 1;
-          pendingWord = t;
-        } else if (t->IsSolid()) {
-          if (countdown > 0 && CompareTextInvariant(t->TokenText, u"clustered") != 0 &&
-              CompareTextInvariant(t->TokenText, u"nonclustered") != 0) {
-            --countdown;
-          }
-        }
-      },
-      false);
-}
-
-void TCustomZelkorSqlParser::Db2Pass() {
-  bool inEcho = false, atLineStart = true;
-  RunPass(
-      [&](TSourceToken* t) {
-        if (t->TokenType == ttLineComment) {
-          if (t->TokenText.find(u"ScriptOptions") != WideString::npos) {
-            t->TokenCode = 278;
-            t->TokenType = ttIdentifier;
-          }
-          if (inEcho) t->SqlPlusLine = true;
-          return;
-        }
-        if (t->TokenType == ttLineBreak) {
-          inEcho = false;
-          atLineStart = true;
-          return;
-        }
-        if (t->TokenCode >= 292 && t->TokenCode <= 295) {  // RR, RS, CS, UR
-          TSourceToken* before = SourceTokenList->GetSolidToken(t->PosInList, -1, false);
-          if (before != nullptr && before->TokenCode == 311) {
-            before->TokenCode = 291;
-          } else {
-            t->TokenCode = kTcIdentifier;
-            t->TokenType = ttIdentifier;
-          }
-        }
-        if (inEcho) {
-          t->SqlPlusLine = true;
-        } else if (atLineStart && LowerCaseW(t->TokenText) == u"echo") {
-          t->TokenCode = kTcSqlPlusCommand;
-          if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
-          t->SqlPlusLine = true;
-          inEcho = true;
-        }
-        atLineStart = false;
-      },
-      false);
 }
 
 void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideStringView Text,
@@ -728,8 +502,8 @@ void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* /*Sender*/, T
                                                      WideStringView /*ExpectedTokens*/,
                                                      uint8_t& Retry, int32_t& StepBack,
                                                      uint8_t& /*BackToPrevState*/) {
-  if (Token == nullptr || Token->TokenCode < 300 ||
-      (Vendor == DbVMssql && Token->TokenCode == 528)) {
+  if (Token == nullptr || Token->TokenCode < kFirstRetriedCode ||
+      (Vendor == DbVMssql && Token->TokenCode == mssql::TK_IDENTITY)) {
     Retry = 0;
     return;
   }

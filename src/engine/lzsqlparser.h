@@ -23,9 +23,6 @@
 
 namespace lz {
 
-// The SQL*Plus command words, recognised at the start of a line.
-bool IsSqlPlusCommandWord(WideStringView Text);
-
 class TCustomZelkorSqlParser {
  public:
   using TTokenEvent = std::function<void(TCustomZelkorSqlParser*, TSourceToken*)>;
@@ -207,14 +204,13 @@ class TCustomZelkorSqlParser {
   // Fills Token with the next token of the script, merging line breaks with
   // the blanks around them.
   void GetRawToken(TSourceToken* Token);
-  TSourceToken* PrevSolidToken(const TSourceToken* Token) const;
-  bool PrevSpaceEndsNonBlank(int32_t Index) const;
+  // Reads the script's tokens into SourceTokenList, handing each to rules
+  // (the vendor's tokenizing pass) after or before it is added.
   template <class Rules>
   void RunPass(Rules&& rules, bool appendFirst);
-  void PlainPass();
-  void OraclePass();
-  void MssqlPass();
-  void Db2Pass();
+  // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
+  template <class Pass>
+  void RunTokenPass(Pass pass);
 
   int32_t ErrorCount = 0;
   TSyntaxErrorArray SyntaxErrors{};

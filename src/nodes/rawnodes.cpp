@@ -2,7 +2,9 @@
 #include "nodes/rawnodes.h"
 
 #include "base/lzbasevisitor.h"
+#include "db2tokencodes.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawnodetext.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
@@ -334,8 +336,6 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
   if (Select == nullptr) return;
   Select->Db2OptionList = OptionList;
   if (OptionList == nullptr) return;
-  // The code the DB2 tokenizing gives a WITH that an isolation level follows.
-  constexpr int32_t kIsolationWith = 291;
   for (int32_t i = 0; i < OptionList->Count(); ++i) {
     TLz_Node* item = AsNode(OptionList->GetItem(i));
     if (item == nullptr) continue;
@@ -350,7 +350,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
       case nkDummy: {
         auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
         TSourceToken* with = dummy ? AsToken(dummy->Slot1) : nullptr;
-        if (with != nullptr && with->TokenCode == kIsolationWith) {
+        if (with != nullptr && with->TokenCode == db2::TK_WITH_ISOLATION) {
           Select->IsolationClause = item;
         } else {
           Select->OptimizeForClause = item;

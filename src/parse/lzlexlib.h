@@ -130,7 +130,7 @@ class TLzCustomLexer : public TLzComponent {
   // them): the dialect may take it into a construct that is open (answering
   // true); otherwise it is delivered as a token of its own with StrayCharCode.
   virtual bool AbsorbStrayChar(WideChar /*Ch*/) { return false; }
-  virtual int32_t StrayCharCode() const { return 274; }
+  virtual int32_t StrayCharCode() const { return kTcStrayChar; }
 
   // Position handed to the next token and the current reading position.
   int32_t TokenStartLine = 1, TokenStartCol = 1, TokenStartPos = 0;

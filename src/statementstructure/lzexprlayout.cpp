@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/lzfmtopt.h"
+#include "sqltokencodes.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprparts.h"
@@ -216,8 +217,6 @@ void TLzCustomExpression::LayoutChildren() {
 }
 
 void OutdentAndOr(TLz_Node* Node, int32_t Count) {
-  constexpr int32_t kAndCode = 319;
-  constexpr int32_t kOrCode = 320;
   if (Node == nullptr || FmtOpt()->LfAndOr() != 0) return;
   TSourceToken* start = Node->StartToken();
   TSourceToken* end = Node->EndToken();
@@ -242,7 +241,7 @@ void OutdentAndOr(TLz_Node* Node, int32_t Count) {
     const int32_t indent = t->Extra().pp_spacebefore;
     if (indent >= least) return;
     least = indent;
-    candidate = t->TokenCode == kAndCode || t->TokenCode == kOrCode ? t : nullptr;
+    candidate = t->TokenCode == sql::TK_AND || t->TokenCode == sql::TK_OR ? t : nullptr;
   });
   if (candidate == nullptr) return;
   bool moving = false;

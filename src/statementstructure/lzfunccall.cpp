@@ -5,6 +5,7 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "mssqltokencodes.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "platform/lzerrors.h"
@@ -98,8 +99,9 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* 
   LZ_ASSERT(Statement != nullptr, "func call must belong to a sql statement");
   if (NameAttr != nullptr) NameAttr->Analyze(Statement, this, ALocation);
   TSourceToken* last = NameAttr != nullptr ? NameAttr->GetLastToken() : nullptr;
-  const bool dateFunction = DbVendor == DbVMssql && last != nullptr && last->TokenCode >= 529 &&
-                            last->TokenCode <= 532;
+  const bool dateFunction = DbVendor == DbVMssql && last != nullptr &&
+                            last->TokenCode >= mssql::TK_DATEADD &&
+                            last->TokenCode <= mssql::TK_DATEPART;  // DATEADD ... DATEPART
   // A call used as a table reference reads its arguments as columns of the
   // statement around it.
   const uint8_t location = ALocation == 8 ? 74 : ALocation;

@@ -4,6 +4,7 @@
 
 #include "base/lztext.h"
 #include "nodes/names.h"
+#include "oracletokencodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/objtokens.h"
@@ -12,15 +13,12 @@ namespace lz {
 
 namespace {
 
-constexpr int32_t kTcOracleNextval = 530;
-constexpr int32_t kTcOracleCurrval = 532;
-
 bool IsFunction(const TSourceToken* Token) {
   return Token != nullptr && Token->DbObjType == dotFunction;
 }
 
 bool IsSequenceValue(const TSourceToken* Token) {
-  return Token->TokenCode == kTcOracleNextval || Token->TokenCode == kTcOracleCurrval;
+  return Token->TokenCode == oracle::TK_NEXTVAL || Token->TokenCode == oracle::TK_CURRVAL;
 }
 
 [[noreturn]] void NotFound(const TSourceToken* Qualifier) {

@@ -2,8 +2,10 @@
 #include "statementstructure/objtokens.h"
 
 #include "base/lztext.h"
+#include "mssqltokencodes.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
+#include "oracletokencodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
 
@@ -11,18 +13,8 @@ namespace lz {
 
 namespace {
 
-// Token codes of words the lexers single out.
-constexpr int32_t kTcOracleRowid = 529;
-constexpr int32_t kTcOracleNextval = 530;
-constexpr int32_t kTcOracleSysdate = 531;
-constexpr int32_t kTcMssqlInserted = 533;
-constexpr int32_t kTcMssqlDeleted = 534;
-constexpr int32_t kTcMssqlRank = 535;
-constexpr int32_t kTcMssqlSystemUser = 536;
-constexpr int32_t kTcMssqlKey = 537;
-
 bool IsInsertedOrDeleted(const TSourceToken* Token) {
-  return Token->TokenCode == kTcMssqlInserted || Token->TokenCode == kTcMssqlDeleted;
+  return Token->TokenCode == mssql::TK_INSERTED || Token->TokenCode == mssql::TK_DELETED;
 }
 
 uint8_t LocationOf(const TSourceToken* Token) { return Token->Extra().Location; }
@@ -297,11 +289,11 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
   if (ColumnToken == nullptr || ColumnToken->DbObjType == dotConstant) return;
   const int32_t code = ColumnToken->TokenCode;
   if (Statement->DbVendor == DbVMssql &&
-      (code == kTcMssqlRank || code == kTcMssqlSystemUser || code == kTcMssqlKey)) {
+      (code == mssql::TK_RANK || code == mssql::TK_SYSTEM_USER || code == mssql::TK_KEY)) {
     return;
   }
   if (Statement->DbVendor == DbVOracle &&
-      (code == kTcOracleRowid || code == kTcOracleNextval || code == kTcOracleSysdate)) {
+      (code == oracle::TK_ROWID || code == oracle::TK_NEXTVAL || code == oracle::TK_SYSDATE)) {
     return;
   }
   if (ColumnToken->DbObjType != dotFieldAlias) {

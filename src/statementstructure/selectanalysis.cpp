@@ -15,6 +15,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
 #include "platform/widestr.h"
+#include "sqltokencodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzexpression.h"
@@ -25,9 +26,6 @@
 namespace lz {
 
 namespace {
-
-// The FROM keyword; a select list that begins with it lost its items.
-constexpr int32_t kTcFrom = 329;
 
 bool IsQueryNode(const TLz_Node* Node) { return Node != nullptr && Node->NodeKind == nkSelectStmt; }
 
@@ -303,7 +301,7 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
   TLzField* first = fields->GetField(0);
   if (first->Kind != kFieldName || first->Attr == nullptr) return;
   TSourceToken* last = first->Attr->GetLastToken();
-  if (last == nullptr || last->SavedTokenCode() != kTcFrom) return;
+  if (last == nullptr || last->SavedTokenCode() != sql::TK_FROM) return;
   S->HandleParserError(kSyntaxErrorAnalysis, u"", last->GetTokenText(), last->LineNo,
                        last->ColumnNo);
 }

@@ -14,6 +14,7 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "db2tokencodes.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
@@ -29,9 +30,6 @@
 namespace lz {
 
 namespace {
-
-// The token code a DB2 WITH gets when an isolation level follows it.
-constexpr int32_t kIsolationWith = 291;
 
 // A clause text that is written: one blank is how a caller drops a clause.
 bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
@@ -152,7 +150,7 @@ int32_t IsolationLastSlot(TLz_DummyNode* Node) { return Node->Slot(3) != nullptr
 bool IsIsolationOption(TLz_Node* Option) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Option);
   auto* t = d != nullptr ? dynamic_cast<TSourceToken*>(d->Slot1) : nullptr;
-  return t != nullptr && t->TokenCode == kIsolationWith;
+  return t != nullptr && t->TokenCode == db2::TK_WITH_ISOLATION;
 }
 
 const char16_t* SetOperatorWord(uint8_t Code) {

@@ -73,7 +73,7 @@ TEST(LexerRuntime, CharactersNoRuleTakesAreTokensOfTheirOwn) {
   TRuntimeTestLexer lexer;
   const auto scans = ScanAll(lexer, u"a?b");
   ASSERT_EQ(scans.size(), 3u);
-  EXPECT_EQ(scans[1].value, 274);
+  EXPECT_EQ(scans[1].value, kTcStrayChar);
   EXPECT_EQ(scans[1].text, u"?");
 }
 

@@ -517,7 +517,7 @@ TEST(MysqlSplitter, TheDelimiterGluedToEnd) {
   const TSourceToken* end = runner.GetSqlStatements()->GetStatement(0)->SourceTokens->GetToken(
       runner.GetSqlStatements()->GetStatement(0)->SourceTokens->Count() - 2);
   EXPECT_EQ(end->TokenText, u"end$");
-  EXPECT_EQ(end->TokenCode, 313);
+  EXPECT_EQ(end->TokenCode, mysql::TK_END);
 }
 
 TEST(MysqlSplitter, TheDelimiterIsPassedOver) {

@@ -17,7 +17,7 @@ namespace {
 struct Script {
   Script(TDbVendor vendor, std::u16string_view text) : mini(text) {
     auto words = test::VendorWords(vendor);
-    words[u"lbl"] = 276;
+    words[u"lbl"] = mssql::TK_LABEL_TOKEN;
     words[u"<<"] = kTcShiftLeft;
     for (int32_t i = 0; i < mini.Count(); ++i) {
       TSourceToken* t = mini[i];

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "db2tokencodes.h"
+#include "mssqltokencodes.h"
+#include "oracletokencodes.h"
+#include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
@@ -224,7 +228,7 @@ TEST_F(ComponentTest, FilesAreReadByTheirByteOrderMark) {
     EXPECT_EQ(c.SqlText.Text(), u"select 'caf\u00e9' from dual\r\n") << f.name;
     const auto solid = Solid(c);
     ASSERT_EQ(solid.size(), 4u) << f.name;
-    EXPECT_EQ(solid[1], std::make_pair(std::u16string(u"'caf\u00e9'"), 262));
+    EXPECT_EQ(solid[1], std::make_pair(std::u16string(u"'caf\u00e9'"), kTcString));
   }
 }
 
@@ -264,12 +268,12 @@ TEST_F(ComponentTest, OracleScriptLinesAndSlash) {
   EXPECT_EQ(token(u"REM")->TokenCode, kTcSqlPlusCommand);
   EXPECT_TRUE(token(u"still")->SqlPlusLine);
   EXPECT_FALSE(token(u"select", 3)->SqlPlusLine);
-  EXPECT_EQ(token(u"select", 3)->TokenCode, 301);
+  EXPECT_EQ(token(u"select", 3)->TokenCode, oracle::TK_SELECT);
   // INNER before JOIN stays a keyword, elsewhere it is a name; NOT before
   // DEFERRABLE is told apart.
-  EXPECT_EQ(token(u"inner", 0)->TokenCode, 345);
+  EXPECT_EQ(token(u"inner", 0)->TokenCode, oracle::TK_INNER);
   EXPECT_EQ(token(u"inner", 1)->TokenCode, kTcIdentifier);
-  EXPECT_EQ(token(u"not")->TokenCode, 284);
+  EXPECT_EQ(token(u"not")->TokenCode, oracle::TK_NOT_DEFERRABLE);
 }
 
 TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
@@ -346,15 +350,15 @@ TEST_F(ComponentTest, KeywordsTheGrammarCannotTakeAreReadAsNames) {
   TSourceToken* t = &token;
   uint8_t retry = 9, back = 0;
   int32_t step = 0;
-  token.TokenCode = 301;
+  token.TokenCode = oracle::TK_SELECT;
   token.TokenType = ttKeyword;
   c.OnParserTokenError(nullptr, t, DbVOracle, u"", retry, step, back);
   EXPECT_EQ(token.TokenCode, kTcIdentifier);
   EXPECT_EQ(token.TokenType, ttIdentifier);
-  EXPECT_EQ(token.SavedTokenCode(), 301);
+  EXPECT_EQ(token.SavedTokenCode(), oracle::TK_SELECT);
   EXPECT_EQ(retry, 1);
   EXPECT_EQ(step, 1);
-  for (const auto& [code, vendor] : {std::pair{264, DbVOracle}, std::pair{528, DbVMssql}}) {
+  for (const auto& [code, vendor] : {std::pair{kTcIdentifier, DbVOracle}, std::pair{mssql::TK_IDENTITY, DbVMssql}}) {
     token.TokenCode = code;
     retry = 9;
     c.DefaultParserTokenError(nullptr, t, vendor, u"", retry, step, back);
@@ -377,7 +381,7 @@ TEST_F(ComponentTest, TokenizingOneText) {
   TSourceTokenList db2List(false);
   db2.ParseStrToTokenList(&owner, u"select x@", &db2List, false);
   ASSERT_EQ(db2List.Count(), 5);
-  EXPECT_EQ(db2List.GetToken(0)->TokenCode, 301);
+  EXPECT_EQ(db2List.GetToken(0)->TokenCode, db2::TK_SELECT);
 }
 
 TEST_F(ComponentTest, OutputFilesAndCheckSyntaxOnly) {

@@ -10,7 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "accesstokencodes.h"
+#include "db2tokencodes.h"
 #include "engine/lzsqlparser.h"
+#include "mssqltokencodes.h"
+#include "mysqltokencodes.h"
+#include "oracletokencodes.h"
+#include "sqltokencodes.h"
 #include "support/replaylexer.h"
 
 namespace lz::test {
@@ -19,15 +25,46 @@ namespace lz::test {
 // words the factories and splitters look at.
 inline std::map<std::u16string, int32_t> VendorWords(TDbVendor Vendor) {
   std::map<std::u16string, int32_t> words = {
-      {u"select", 301}, {u"insert", 302}, {u"delete", 303},   {u"update", 304}, {u"if", 305},
-      {u"for", 306},    {u"create", 307}, {u"table", 308},    {u"with", 311},   {u"end", 313},
-      {u"drop", 314},   {u"declare", 315}, {u"case", 316},    {u"on", 323},     {u"join", 324},
-      {u"set", 325},    {u"values", 326}, {u"all", 339},      {u"as", 341},     {u"union", 342},
-      {u"then", 348},   {u"else", 349},   {u"begin", 351},    {u"except", 352}, {u"minus", 353},
-      {u"intersect", 354}, {u"grant", 423}, {u"alter", 426},  {u"return", 427}, {u"while", 460},
-      {u"loop", 490},   {u"repeat", 494}, {u"is", 526},       {u"body", 527},   {u"into", 332},
-      {u"from", 329},   {u"where", 317},  {u"procedure", 477}, {u"function", 478},
-      {u"package", 479},
+      {u"select", sql::TK_SELECT},
+      {u"insert", sql::TK_INSERT},
+      {u"delete", sql::TK_DELETE},
+      {u"update", sql::TK_UPDATE},
+      {u"if", sql::TK_IF},
+      {u"for", sql::TK_FOR},
+      {u"create", sql::TK_CREATE},
+      {u"table", sql::TK_TABLE},
+      {u"with", sql::TK_WITH},
+      {u"end", sql::TK_END},
+      {u"drop", sql::TK_DROP},
+      {u"declare", sql::TK_DECLARE},
+      {u"case", sql::TK_CASE},
+      {u"on", sql::TK_ON},
+      {u"join", sql::TK_JOIN},
+      {u"set", sql::TK_SET},
+      {u"values", sql::TK_VALUES},
+      {u"all", sql::TK_ALL},
+      {u"as", sql::TK_AS},
+      {u"union", sql::TK_UNION},
+      {u"then", sql::TK_THEN},
+      {u"else", sql::TK_ELSE},
+      {u"begin", sql::TK_BEGIN},
+      {u"except", sql::TK_EXCEPT},
+      {u"minus", sql::TK_MINUS},
+      {u"intersect", sql::TK_INTERSECT},
+      {u"grant", sql::TK_GRANT},
+      {u"alter", sql::TK_ALTER},
+      {u"return", sql::TK_RETURN},
+      {u"while", sql::TK_WHILE},
+      {u"loop", sql::TK_LOOP},
+      {u"repeat", sql::TK_REPEAT},
+      {u"is", sql::TK_IS},
+      {u"body", sql::TK_BODY},
+      {u"into", sql::TK_INTO},
+      {u"from", sql::TK_FROM},
+      {u"where", sql::TK_WHERE},
+      {u"procedure", sql::TK_PROCEDURE},
+      {u"function", sql::TK_FUNCTION},
+      {u"package", sql::TK_PACKAGE},
   };
   auto add = [&](const char* word, int32_t code) {
     std::u16string w;
@@ -37,12 +74,20 @@ inline std::map<std::u16string, int32_t> VendorWords(TDbVendor Vendor) {
   switch (Vendor) {
     case DbVMssql:
     case DbVAccess:
-#define LZ_SQL_CMD(Keyword, Code, ...) add(Keyword, Code);
+#define LZ_SQL_CMD(Keyword, ...) add(#Keyword, mssql::TK_##Keyword);
 #include "engine/mssqlcmds.def"
-      words[u"lock"] = 473;
-      words.insert({{u"try", 456}, {u"catch", 462}, {u"go", 463}, {u"to", 512}, {u"exec", 439},
-                    {u"execute", 440}, {u"deny", 436}, {u"bulk", 433}, {u"conversation", 1049},
-                    {u"transform", 529}, {u"parameters", 530}});
+      words[u"lock"] = mssql::TK_LOCK;
+      words.insert({{u"try", mssql::TK_TRY},
+                    {u"catch", mssql::TK_CATCH},
+                    {u"go", mssql::TK_GO},
+                    {u"to", mssql::TK_TO},
+                    {u"exec", mssql::TK_EXEC},
+                    {u"execute", mssql::TK_EXECUTE},
+                    {u"deny", mssql::TK_DENY},
+                    {u"bulk", mssql::TK_BULK},
+                    {u"conversation", mssql::TK_CONVERSATION},
+                    {u"transform", access::TK_TRANSFORM},
+                    {u"parameters", access::TK_PARAMETERS}});
       if (Vendor == DbVAccess) {
         // MS Access knows only a few statement words.
         for (const char16_t* w : {u"print", u"exec", u"execute", u"go", u"lock", u"try", u"catch",
@@ -52,15 +97,15 @@ inline std::map<std::u16string, int32_t> VendorWords(TDbVendor Vendor) {
       }
       break;
     case DbVDB2:
-#define LZ_SQL_CMD(Keyword, Code, ...) add(Keyword, Code);
+#define LZ_SQL_CMD(Keyword, ...) add(#Keyword, db2::TK_##Keyword);
 #include "engine/db2cmds.def"
       break;
     case DbVMysql:
-#define LZ_SQL_CMD(Keyword, Code, ...) add(Keyword, Code);
+#define LZ_SQL_CMD(Keyword, ...) add(#Keyword, mysql::TK_##Keyword);
 #include "engine/mysqlcmds.def"
       break;
     default:
-#define LZ_SQL_CMD(Keyword, Code, ...) add(Keyword, Code);
+#define LZ_SQL_CMD(Keyword, ...) add(#Keyword, oracle::TK_##Keyword);
 #include "engine/oraclecmds.def"
       break;
   }

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <map>
+#include <sstream>
 
 #include "lalrgen/lalrgen.h"
 
@@ -52,6 +54,43 @@ bool Generate(const std::vector<TSourceText>& files, TGeneration& out, TDiagnost
                    std::to_string(g.ExpectRr) + " given (" + where + ")");
   }
   return !diag.HasErrors();
+}
+
+bool CheckTokenCodes(const TGrammar& g, const std::string& listText, const std::string& listName,
+                     TDiagnostics& diag) {
+  const size_t errorsBefore = diag.Items().size();
+  std::map<std::string, int32_t> codes;
+  std::istringstream lines(listText);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::istringstream fields(line);
+    std::string name;
+    int64_t code = 0;
+    if (!(fields >> name)) continue;
+    if (!(fields >> code) || code < 0 || code > INT32_MAX) {
+      diag.Error(listName, number, "expected a token name and its code");
+      continue;
+    }
+    codes.emplace(name, static_cast<int32_t>(code));
+  }
+  for (int i = 0; i < g.TerminalCount; ++i) {
+    const TSymbol& s = g.Symbols[i];
+    if (s.Name.empty() || s.Name[0] == '\'' || s.Name[0] == '$' || s.Name == "error") continue;
+    auto it = codes.find(s.Name);
+    if (it == codes.end()) {
+      diag.Error(s.File, s.Line,
+                 "token " + s.Name + " " + std::to_string(s.Code) +
+                     " is not among the lexer's codes (" + listName +
+                     "): add it to the keyword table or to parse/lexcodes.def");
+    } else if (it->second != s.Code) {
+      diag.Error(s.File, s.Line,
+                 "token " + s.Name + " has code " + std::to_string(s.Code) + " here but " +
+                     std::to_string(it->second) + " in the lexer's codes (" + listName + ")");
+    }
+  }
+  return diag.Items().size() == errorsBefore;
 }
 
 }  // namespace lz::lalrgen

@@ -29,6 +29,15 @@ struct TGeneration {
 bool Generate(const std::vector<TSourceText>& files, TGeneration& out, TDiagnostics& diag,
               const std::string& reportName = {});
 
+// Checks the grammar's named tokens against the lexer's list of token codes
+// (listText: one "NAME code" line each, as tokcodes writes it; listName is
+// named in the messages): every token declared with %token must be in the
+// list with the same code, so that the grammar cannot drift from the lexer.
+// Character tokens, error and $end are not checked. Returns false when a
+// token disagrees; diag says which, at its declaration.
+bool CheckTokenCodes(const TGrammar& g, const std::string& listText, const std::string& listName,
+                     TDiagnostics& diag);
+
 struct TOutputOptions {
   std::string Name;            // overrides %name
   std::string HeaderInclude;   // how the .cpp includes the .h, e.g. "OracleTables.h"

@@ -8,6 +8,8 @@
 //     --report FILE    write the conflict report (also when the counts are wrong)
 //     --bison FILE     write the grammar as bison input, for the cross-check
 //     --no-lines       no #line directives in the source
+//     --token-codes FILE  check the %token codes against the lexer's list
+//                      (NAME code lines, written by tools/tokcodes)
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -20,7 +22,7 @@ using namespace lz::lalrgen;
 
 int Usage() {
   std::cerr << "usage: lalrgen [--name NAME] [--header FILE] [--source FILE] [--report FILE]\n"
-               "               [--bison FILE] [--no-lines] GRAMMAR...\n";
+               "               [--bison FILE] [--no-lines] [--token-codes FILE] GRAMMAR...\n";
   return 2;
 }
 
@@ -45,7 +47,7 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
   TOutputOptions opt;
-  std::string header, source, report, bison;
+  std::string header, source, report, bison, tokenCodes;
   std::vector<std::string> grammars;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
       ok = value(report);
     } else if (arg == "--bison") {
       ok = value(bison);
+    } else if (arg == "--token-codes") {
+      ok = value(tokenCodes);
     } else if (arg == "--no-lines") {
       opt.LineDirectives = false;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -89,6 +93,14 @@ int main(int argc, char** argv) {
   TDiagnostics diag;
   TGeneration gen;
   bool ok = Generate(files, gen, diag, report);
+  if (ok && !tokenCodes.empty()) {
+    std::string list;
+    if (!ReadFile(tokenCodes, list)) {
+      std::cerr << "lalrgen: error: cannot read " << tokenCodes << "\n";
+      return 1;
+    }
+    ok = CheckTokenCodes(gen.Grammar, list, tokenCodes, diag);
+  }
   bool built = !gen.Grammar.Rules.empty() && !gen.Automaton.States.empty();
   bool written = true;
   if (built && !report.empty()) written &= WriteFile(report, WriteReport(gen));

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "accesslextables.h"
+#include "accesstokencodes.h"
 
 namespace lz {
 
@@ -59,8 +60,8 @@ int32_t TLzLexerMsaccess::GetNextToken(TSourceToken* Token) {
   static constexpr TOperatorCode kOperators[] = {
       {u"<<", kTcShiftLeft, ttOperator},
       {u">>", kTcShiftRight, ttOperator},
-      {u":=", 268, ttOperator},
-      {u"..", 269, ttOperator},
+      {u":=", access::TK_ASSIGN_TOKEN, ttOperator},
+      {u"..", access::TK_DOUBLE_DOT_TOKEN, ttOperator},
   };
   static constexpr TDialectTokenRules kRules = {true, true, u"\"[", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);

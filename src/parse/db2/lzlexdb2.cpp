@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "db2lextables.h"
+#include "db2tokencodes.h"
 
 namespace lz {
 
@@ -56,8 +57,8 @@ int32_t TLzLexerdb2::DoneState() const { return XCODE; }
 int32_t TLzLexerdb2::GetNextToken(TSourceToken* Token) {
   static constexpr TOperatorCode kOperators[] = {
       {u"->", kTcArrow, ttArrow},
-      {u":=", 268, ttOperator},
-      {u"..", 269, ttOperator},
+      {u":=", db2::TK_ASSIGN_TOKEN, ttOperator},
+      {u"..", db2::TK_DOUBLE_DOT_TOKEN, ttOperator},
   };
   static constexpr TDialectTokenRules kRules = {false, false, u"\"", ttParameterMarker,
                                                 kOperators};

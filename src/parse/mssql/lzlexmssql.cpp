@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "mssqllextables.h"
+#include "mssqltokencodes.h"
 
 namespace lz {
 
@@ -114,9 +115,9 @@ int32_t TLzLexerMssql::GetNextToken(TSourceToken* Token) {
   static constexpr TOperatorCode kOperators[] = {
       {u"<<", kTcShiftLeft, ttShiftLeft},
       {u">>", kTcShiftRight, ttShiftRight},
-      {u":=", 268, ttOperator},
-      {u"*=", 277, ttOperator},
-      {u"=*", 278, ttOperator},
+      {u":=", mssql::TK_ASSIGN_TOKEN, ttOperator},
+      {u"*=", mssql::TK_LEFT_OUTER_EQ, ttOperator},
+      {u"=*", mssql::TK_RIGHT_OUTER_EQ, ttOperator},
   };
   static constexpr TDialectTokenRules kRules = {true, true, u"\"[{", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);

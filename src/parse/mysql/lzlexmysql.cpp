@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "mysqllextables.h"
+#include "mysqltokencodes.h"
 
 namespace lz {
 
@@ -57,8 +58,8 @@ int32_t TLzLexerMySQL::DoneState() const { return INITIAL; }
 
 int32_t TLzLexerMySQL::GetNextToken(TSourceToken* Token) {
   static constexpr TOperatorCode kOperators[] = {
-      {u":=", 268, ttOperator},
-      {u"..", 269, ttOperator},
+      {u":=", mysql::TK_ASSIGN_TOKEN, ttOperator},
+      {u"..", mysql::TK_DOUBLE_DOT_TOKEN, ttOperator},
   };
   static constexpr TDialectTokenRules kRules = {false, false, u"\"[", ttOperator, kOperators};
   return NextClassifiedToken(Token, kRules);

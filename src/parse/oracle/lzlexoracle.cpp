@@ -5,6 +5,7 @@
 
 #include "base/lztext.h"
 #include "oraclelextables.h"
+#include "oracletokencodes.h"
 
 namespace lz {
 
@@ -290,9 +291,9 @@ int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
         code = kTcShiftRight;
         Token->TokenType = ttShiftRight;
       } else if (TokenText == u":=") {
-        code = 268;
+        code = oracle::TK_ASSIGN_TOKEN;
       } else if (TokenText == u"..") {
-        code = 269;
+        code = oracle::TK_DOUBLE_DOT_TOKEN;
       }
       break;
     case kTcNumber:

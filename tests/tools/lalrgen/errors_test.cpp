@@ -124,5 +124,32 @@ TEST(LalrgenErrors, UselessRulesKeepTheirNumbersButAreNeverReduced) {
   EXPECT_FALSE(Parse(gen, "b").Accepted);
 }
 
+TEST(LalrgenErrors, TokenCodesDisagreeingWithTheLexerAreRefused) {
+  const std::string grammar = "%token SELECT 301 FROM 329\n%left '+'\n%%\ns : SELECT 'x' FROM ;\n";
+  struct TCase {
+    const char* Name;
+    const char* List;
+    const char* Message;  // empty: the grammar agrees with the list
+  };
+  const std::vector<TCase> cases = {
+      {"same codes, more in the list", "FROM 329\nSELECT 301\nWHERE 317\n", ""},
+      {"other code", "SELECT 301\nFROM 330\n",
+       "test.y:1: error: token FROM has code 329 here but 330 in the lexer's codes (codes.list)"},
+      {"missing", "SELECT 301\n",
+       "test.y:1: error: token FROM 329 is not among the lexer's codes (codes.list)"},
+      {"bad line", "SELECT 301\nFROM\n", "codes.list:2: error: expected a token name and its code"},
+  };
+  for (const TCase& c : cases) {
+    TGenerated r = GenerateText(grammar);
+    ASSERT_TRUE(r.Ok) << r.Diag.Text();
+    const bool agrees = CheckTokenCodes(r.Gen.Grammar, c.List, "codes.list", r.Diag);
+    EXPECT_EQ(agrees, *c.Message == 0) << c.Name << ": " << r.Diag.Text();
+    if (*c.Message != 0) {
+      EXPECT_NE(r.Diag.Text().find(c.Message), std::string::npos) << c.Name << ": got\n"
+                                                                  << r.Diag.Text();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lz::lalrgen::test

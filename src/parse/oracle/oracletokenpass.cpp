@@ -1,0 +1,56 @@
+#include "parse/oracle/oracletokenpass.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/lztext.h"
+
+namespace lz {
+
+namespace {
+
+constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
+    u"ACC",      u"ACCEPT",    u"A",        u"APPEND",    u"ATTRIBUTE", u"BRE",        u"BREAK",
+    u"BTI",      u"BTITLE",    u"C",        u"CHANGE",    u"CL",        u"CLEAR",      u"COL",
+    u"COLUMN",   u"COMP",      u"COMPUTE",  u"CONN",      u"CONNECT",   u"COPY",       u"DEF",
+    u"DEFINE",   u"DEL",       u"DESC",     u"DESCRIBE",  u"DISC",      u"DISCONNECT", u"ED",
+    u"EDIT",     u"EXEC",      u"EXIT",     u"QUIT",      u"GET",       u"HELP",       u"HO",
+    u"HOST",     u"I",         u"INPUT",    u"L",         u"LIST",      u"PASSW",      u"PASSWORD",
+    u"PAU",      u"PAUSE",     u"PRI",      u"PRINT",     u"PROMPT",    u"REM",        u"REMARK",
+    u"REPF",     u"REPFOOTER", u"REPH",     u"REPHEADER", u"R",         u"RUN",        u"SAV",
+    u"SAVE",     u"SET",       u"SHO",      u"SHOW",      u"SPO",       u"SPOOL",      u"STA",
+    u"START",    u"STORE",     u"TIMI",     u"TIMING",    u"TTI",       u"TTITLE",     u"UNDEF",
+    u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@",
+};
+static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
+
+}  // namespace
+
+bool TOracleTokenPass::PrevSpaceEndsNonBlank(int32_t Index) const {
+  const TSourceTokenList& list = *Ctx.List;
+  if (Index <= 0 || Index > list.Count() - 1) return false;
+  const TSourceToken* before = list.GetToken(Index - 1);
+  return before->TokenType == ttLineBreak && !before->TokenText.empty() &&
+         before->TokenText.back() != u' ';
+}
+
+void TOracleTokenPass::Finish() {
+  // INNER at the end of the script is a name.
+  if (prevCandidate != nullptr && prevCandidate->TokenCode == oracle::TK_INNER) {
+    prevCandidate->TokenCode = kTcIdentifier;
+  }
+}
+
+bool IsSqlPlusCommandWord(WideStringView Text) {
+  // Every line start asks: a text no word is as long as is no command word,
+  // and case mapping keeps the length.
+  constexpr size_t kLongestWord = 10;
+  if (Text.empty() || Text.size() > kLongestWord) return false;
+  const WideString upper = UpperCaseW(Text);
+  for (WideStringView word : kSqlPlusCommandWords) {
+    if (word.size() == upper.size() && CompareTextInvariant(upper, word) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace lz
