@@ -4,7 +4,6 @@
 #include "base/lzbasevisitor.h"
 #include "db2tokencodes.h"
 #include "nodes/nodeparts.h"
-#include "nodes/rawnodetext.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
