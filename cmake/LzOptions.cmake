@@ -22,8 +22,15 @@ if(LZ_WERROR)
 endif()
 # Assertion messages carry the unit path relative to the source tree, the
 # same on every machine.
+# ccache with a base_dir compiles the sources by their paths relative to the
+# build folder, which the second map strips.
 target_compile_options(lz_options INTERFACE
   "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+file(RELATIVE_PATH LZ_SOURCE_FROM_BUILD "${CMAKE_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" LZ_SOURCE_FROM_BUILD "${LZ_SOURCE_FROM_BUILD}")
+if(LZ_SOURCE_FROM_BUILD)
+  target_compile_options(lz_options INTERFACE "-fmacro-prefix-map=${LZ_SOURCE_FROM_BUILD}/=")
+endif()
 
 if(LZ_SANITIZE)
   set(LZ_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
