@@ -31,5 +31,5 @@ function(lz_lex_tables target)
     COMMENT "lexgen: ${ARG_NAME} scanner tables"
     VERBATIM)
   target_sources(${target} PRIVATE "${header}" "${source}")
-  target_include_directories(${target} PUBLIC "${outdir}")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${outdir}>")
 endfunction()

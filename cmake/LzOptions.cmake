@@ -1,4 +1,6 @@
-# Compiler settings shared by every target of the project.
+# Compiler settings shared by every target of the project. They reach the
+# project's own targets only: the installed package carries none of them
+# (src/CMakeLists.txt exports what a consumer needs).
 
 find_program(LZ_CCACHE ccache)
 if(LZ_CCACHE)
@@ -12,10 +14,23 @@ target_compile_options(lz_options INTERFACE -Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(lz_options INTERFACE -Wno-restrict)
 endif()
+# Warnings are errors in CI (scripts/test, scripts/fuzz). Off by default, so
+# that a build from source with another compiler, which may warn about other
+# things, still succeeds.
+if(LZ_WERROR)
+  target_compile_options(lz_options INTERFACE -Werror)
+endif()
 # Assertion messages carry the unit path relative to the source tree, the
 # same on every machine.
+# ccache with a base_dir compiles the sources by their paths relative to the
+# build folder, which the second map strips.
 target_compile_options(lz_options INTERFACE
   "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+file(RELATIVE_PATH LZ_SOURCE_FROM_BUILD "${CMAKE_BINARY_DIR}" "${PROJECT_SOURCE_DIR}")
+string(REGEX REPLACE "/$" "" LZ_SOURCE_FROM_BUILD "${LZ_SOURCE_FROM_BUILD}")
+if(LZ_SOURCE_FROM_BUILD)
+  target_compile_options(lz_options INTERFACE "-fmacro-prefix-map=${LZ_SOURCE_FROM_BUILD}/=")
+endif()
 
 if(LZ_SANITIZE)
   set(LZ_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined

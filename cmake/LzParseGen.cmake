@@ -57,5 +57,5 @@ function(lz_parse_tables target)
     COMMENT "lalrgen: ${ARG_NAME} parse tables"
     VERBATIM)
   target_sources(${target} PRIVATE "${header}" "${source}")
-  target_include_directories(${target} PUBLIC "${outdir}")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${outdir}>")
 endfunction()

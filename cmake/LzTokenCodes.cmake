@@ -56,6 +56,6 @@ function(lz_token_codes target)
     COMMENT "tokcodes: ${name} token codes"
     VERBATIM)
   target_sources(${target} PRIVATE "${header}")
-  target_include_directories(${target} PUBLIC "${outdir}")
+  target_include_directories(${target} PUBLIC "$<BUILD_INTERFACE:${outdir}>")
   set(LZ_${upper}_TOKEN_CODES "${list}" PARENT_SCOPE)
 endfunction()
