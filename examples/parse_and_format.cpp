@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/lzsqlparser.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "engine/lzsqlparser.h"
 #include "platform/widestr.h"
 
 namespace {
