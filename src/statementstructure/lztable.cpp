@@ -457,7 +457,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   }
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
-  switch (item ? item->NodeKind : nkNone) {
+  switch (item ? item->NodeKind : static_cast<int32_t>(nkNone)) {
     case nkAttr:
       table->Kind = kTableName;
       table->NameAttr = dynamic_cast<TLz_Attr*>(item);
