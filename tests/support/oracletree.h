@@ -159,7 +159,8 @@ class TreeDumper {
       }
       Line(Depth, head + " " + name + (al->WithAs ? " as" : ""));
     } else if (auto* t = dynamic_cast<TLz_TableRef*>(node)) {
-      Line(Depth, head + (t->TableFlag ? " table=" + Text(t->TableToken) : std::string()));
+      Line(Depth, head + (t->TableFlag ? " table=" + Text(t->TableToken) : std::string()) +
+                      (t->OnlyToken != nullptr ? " only=" + Text(t->OnlyToken) : std::string()));
       Node(t->ReferencedNode, Depth + 1);
       Field("alias", t->AliasClause, Depth + 1);
       Field("partition", t->SampleClause, Depth + 1);

@@ -285,10 +285,19 @@ TLz_TableRef* TableRef(P_* P, TLz_Node* Source, TLz_Node* PxGranule, TLz_Node* P
 TLz_Node* TableCollection(P_* P, TSourceToken* Word, TSourceToken* Left, TLz_Node* Source,
                           TSourceToken* Right, TLz_Node* Alias) {
   auto* t = TableRef(P, Source, nullptr, nullptr, Alias);
+  // The table model writes ONLY ( ... ) from the ONLY token and the
+  // reference's own parentheses, and TABLE ( ... ) from the TABLE token and
+  // its pair: a flagged reference always reads back as TABLE.
+  if (SameWideText(Word->GetTokenText(), u"ONLY")) {
+    t->OnlyToken = Word;
+    t->LeftParen = Left;
+    t->RightParen = Right;
+    return t;
+  }
   t->TableFlag = true;
   t->TableToken = Word;
-  t->LeftParen = Left;
-  t->RightParen = Right;
+  t->TableLeftParen = Left;
+  t->TableRightParen = Right;
   return t;
 }
 TLz_JoinExpr* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition) {

@@ -36,7 +36,6 @@ WITH q AS (SELECT 1 FROM dual), r (x, y) AS (SELECT 1, 2 FROM q) SELECT * FROM r
 SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id;
 SELECT a FROM t1 JOIN t2 ON t1.x = t2.x LEFT OUTER JOIN t3 USING (x) CROSS JOIN t4;
 SELECT a FROM (t1 NATURAL JOIN t2) j, (SELECT 1 FROM dual) s;
--- no round trip: the rebuilt text writes a table collection inside parentheses, which do not parse
 SELECT a FROM TABLE(f(x)) tf;
 -- no round trip: the rebuilt text mixes up the PARTITION, SAMPLE and SEED parts
 SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x;
