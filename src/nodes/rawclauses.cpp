@@ -171,16 +171,18 @@ void SampleParts(TLzEmitter& E, TLz_TableSample& s) {
       }
       break;
     case DbVOracle:
+      // The order Oracle reads: [SUB]PARTITION [BY] ( expr ), then
+      // SAMPLE [BLOCK] ( expr ), then SEED ( expr ) of the sample.
+      if (s.SecondPartKeyword != nullptr) {
+        E.Part(s.SecondPartKeyword).Part(s.SecondPartKeyword2);
+        E.Part(s.TrailingKeyword1).Part(s.TrailingKeyword2).Part(s.ThirdExpr);
+        E.Part(s.TrailingCloseKeyword);
+      }
       if (s.OracleSampleKeyword != nullptr) {
         E.Part(s.OracleSampleKeyword).Part(s.OracleBlockKeyword);
         E.Part(s.LeftParen1).Part(s.SampleExpr).Part(s.RightParen1);
-      }
-      if (s.SecondPartKeyword != nullptr) {
-        E.Part(s.SecondPartKeyword).Part(s.SecondPartKeyword2);
-        E.Part(s.LeftParen2).Part(s.SecondExpr).Part(s.RightParen2);
-        if (s.TrailingKeyword1 != nullptr) {
-          E.Part(s.TrailingKeyword1).Part(s.TrailingKeyword2).Part(s.ThirdExpr);
-          E.Part(s.TrailingCloseKeyword);
+        if (s.SeedToken != nullptr) {
+          E.Part(s.SeedToken).Part(s.LeftParen2).Part(s.SecondExpr).Part(s.RightParen2);
         }
       }
       break;

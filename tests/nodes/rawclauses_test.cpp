@@ -169,26 +169,31 @@ TEST(RawTableSample, FormsByVendor) {
 }
 
 TEST(RawTableSample, OracleParts) {
-  RawTree t(u"SAMPLE BLOCK ( 10 ) SEED ( 3 ) AS OF x END");
+  RawTree t(u"PARTITION BY ( p ) SAMPLE BLOCK ( 10 ) SEED ( 3 )");
   auto* s = t.Make<TLz_TableSample>();
   s->DbVendor = DbVOracle;
-  s->SecondPartKeyword = t.T(u"SEED");
-  s->LeftParen2 = t.T(u"(", 1);
+  s->SecondPartKeyword = t.T(u"PARTITION");
+  s->SecondPartKeyword2 = t.T(u"BY");
+  s->TrailingKeyword1 = t.T(u"(");
+  s->ThirdExpr = t.P({t.T(u"p")});
+  s->TrailingCloseKeyword = t.T(u")");
+  EXPECT_EQ(s->GetAsText(), u"PARTITION BY ( p )");
+  // SEED belongs to the sample part: without SAMPLE it is not written.
+  s->SeedToken = t.T(u"SEED");
+  s->LeftParen2 = t.T(u"(", 2);
   s->SecondExpr = t.P({t.T(u"3")});
-  s->RightParen2 = t.T(u")", 1);
-  EXPECT_EQ(s->GetAsText(), u"SEED ( 3 )");
+  s->RightParen2 = t.T(u")", 2);
+  EXPECT_EQ(s->GetAsText(), u"PARTITION BY ( p )");
   s->OracleSampleKeyword = t.T(u"SAMPLE");
   s->OracleBlockKeyword = t.T(u"BLOCK");
-  s->LeftParen1 = t.T(u"(");
+  s->LeftParen1 = t.T(u"(", 1);
   s->SampleExpr = t.P({t.T(u"10")});
-  s->RightParen1 = t.T(u")");
-  s->TrailingKeyword1 = t.T(u"AS");
-  s->TrailingKeyword2 = t.T(u"OF");
-  s->ThirdExpr = t.P({t.T(u"x")});
-  s->TrailingCloseKeyword = t.T(u"END");
-  const std::u16string all = u"SAMPLE BLOCK ( 10 ) SEED ( 3 ) AS OF x END";
+  s->RightParen1 = t.T(u")", 1);
+  const std::u16string all = u"PARTITION BY ( p ) SAMPLE BLOCK ( 10 ) SEED ( 3 )";
   EXPECT_EQ(s->GetAsText(), all);
   EXPECT_EQ(WalkTokens(s), all);
+  s->SecondPartKeyword = nullptr;
+  EXPECT_EQ(s->GetAsText(), u"SAMPLE BLOCK ( 10 ) SEED ( 3 )");
 }
 
 // ---- DB2 VALUES -------------------------------------------------------------------------

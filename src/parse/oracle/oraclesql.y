@@ -369,7 +369,8 @@ TLz_TableSample* Sample(P_* P, TSourceToken* SampleWord, TSourceToken* Block, TS
   return s;
 }
 // PARTITION or SUBPARTITION [BY] ( expression ), on the sample node when
-// one follows.
+// one follows. Its parentheses and expression take the trailing fields: the
+// second pair and expression are the sample's SEED part.
 TLz_Node* PartitionPart(P_* P, TLz_Node* SampleNode, TSourceToken* Word, TSourceToken* By,
                         TSourceToken* Left, TLz_Node* Expr, TSourceToken* Right) {
   auto* s = SampleNode != nullptr ? lz_cast<TLz_TableSample>(SampleNode) : P->NewNode<TLz_TableSample>();

@@ -37,7 +37,6 @@ SELECT t.*, e.emp_id FROM t, e WHERE e.emp_id (+) = t.id;
 SELECT a FROM t1 JOIN t2 ON t1.x = t2.x LEFT OUTER JOIN t3 USING (x) CROSS JOIN t4;
 SELECT a FROM (t1 NATURAL JOIN t2) j, (SELECT 1 FROM dual) s;
 SELECT a FROM TABLE(f(x)) tf;
--- no round trip: the rebuilt text mixes up the PARTITION, SAMPLE and SEED parts
 SELECT a FROM t PARTITION (p) SAMPLE BLOCK (10) SEED (3) x;
 SELECT a FROM t AS OF TIMESTAMP SYSDATE - 1;
 SELECT a FROM t VERSIONS BETWEEN SCN 1 AND 2;
