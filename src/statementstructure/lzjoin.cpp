@@ -113,7 +113,9 @@ WideString TLzJoin::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLzEmitter e(TLzEmitter::Plain);
   Compose(e);
-  if (AliasClause) e.Blank().Node(AliasClause);
+  // The clause's own text carries the layout that follows it in the source;
+  // an item after it brings its own blank.
+  if (AliasClause) e.Blank().Lit(TrimTrailingWhitespace(AliasClause->GetAsText()));
   return e.Text;
 }
 

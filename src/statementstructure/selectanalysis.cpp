@@ -199,12 +199,15 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     if (item == nullptr) continue;
     TLzJoin* join = nullptr;
     if (item->NodeKind == nkJoinExpr) {
-      join = BuildJoinFromFromItem(S, item, nullptr, false);
+      // Nested: a parenthesised join keeps its own join (and its alias)
+      // instead of lending its parentheses to the whole FROM item.
+      join = BuildJoinFromFromItem(S, item, nullptr, true);
       if (join != nullptr) join->AnalyzeConditions(S);
     } else if (item->NodeKind == nkTableRef) {
       TLzTable* table = BuildTableFromReference(S, item);
       join = new TLzJoin(S);
       join->SetTable(table);
+      join->SetKind(1);
       if (table != nullptr) table->SetJoin(join);
     }
     if (join == nullptr) continue;

@@ -398,6 +398,44 @@ TEST(SelectAnalysis, FromItemsBecomeJoinsWithTheirSeparators) {
   EXPECT_EQ(sScript.Token(u"id")->Extra().Location, 14);
 }
 
+// The shape of the first FROM item's join: a parenthesised join keeps its
+// own nested join, so its alias and parentheses stay with it.
+TEST(SelectAnalysis, FromItemJoinShapes) {
+  struct Case {
+    const char16_t* Sql;
+    int Kind;          // of the FROM item's join
+    int NestedLevel;   // NestLevel of its nested join (-1: none)
+    const char* Alias; // of its nested join
+    int Items;         // items of the FROM item's join
+    const char16_t* Text;
+  };
+  const Case cases[] = {
+      {u"SELECT a FROM t", 1, -1, "", 0, u"t"},
+      {u"SELECT a FROM t JOIN u ON t.x = u.x", 1, -1, "", 1, u"t join u ON t.x = u.x"},
+      {u"SELECT a FROM (a LEFT JOIN b ON a.x=b.x) j JOIN c ON c.y=j.y", 2, 1, "j", 1,
+       u"(a left join b ON a.x = b.x) j join c ON c.y = j.y"},
+      {u"SELECT a FROM (t1 NATURAL JOIN t2) j", 2, 1, "j", 0, u"(t1 natural join t2) j"},
+      {u"SELECT a FROM ((t1 JOIN t2 ON t1.x = t2.x)) JOIN c ON c.y = t1.y", 2, 1, "", 1,
+       u"((t1 join t2 ON t1.x = t2.x)) join c ON c.y = t1.y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.Sql));
+    PARSE_QUERY(s, c.Sql);
+    TLzJoin* join = s->FromJoins->GetJoin(0);
+    EXPECT_EQ(join->Kind, c.Kind);
+    EXPECT_EQ(join->JoinItems.GetCount(), c.Items);
+    if (c.NestedLevel < 0) {
+      EXPECT_EQ(join->NestedJoin, nullptr);
+    } else if (join->NestedJoin != nullptr) {
+      EXPECT_EQ(join->NestedJoin->NestLevel, c.NestedLevel);
+      EXPECT_EQ(Utf8(join->NestedJoin->AliasName), c.Alias);
+    } else {
+      ADD_FAILURE() << "no nested join";
+    }
+    EXPECT_EQ(Utf8(join->GetAsText()), Utf8(c.Text));
+  }
+}
+
 TEST(SelectAnalysis, SubqueriesAreChildStatementsAndReportTheirTables) {
   OracleScript script(
       u"SELECT a, (SELECT MAX(z) FROM t4) m FROM t1 UNION "
