@@ -272,11 +272,13 @@ TEST_F(WordBuilderTest, CapitalForEachWordUsesTheDictionary) {
             u"CustomerOrdersNumber");
   EXPECT_EQ(ChangeCase(u"XQ7", kCaseCapEachWord, ttIdentifier), u"xq7");
   EXPECT_EQ(ChangeCase(u"[ordersx]", kCaseCapEachWord, ttBracketIdentifier), u"[Ordersx]");
+  EXPECT_FALSE(opt.WordBuilder().NotFound);
 }
 
-TEST_F(FmtOptTest, MissingDictionaryLeavesTheTextInLowerCase) {
+TEST_F(FmtOptTest, MissingDictionaryLeavesTheTextInLowerCaseAndSaysSo) {
   opt.DictionaryFile = u"/nonexistent/words.dic";
   EXPECT_EQ(ChangeCase(u"CustomerOrder", kCaseCapEachWord, ttIdentifier), u"customerorder");
+  EXPECT_TRUE(opt.WordBuilder().NotFound);
 }
 
 TEST_F(FmtOptTest, ShippedDictionaryIsFoundByItsDefaultName) {

@@ -521,6 +521,34 @@ TEST_F(PrettyPrintTest, RemovedCommentsAreNotMissedButHintsAre) {
   EXPECT_EQ(message, u"(1,8)/*+ full(t) */");
 }
 
+// Names meant to be split into capitalised words but only lower-cased, for
+// want of the dictionary, are an error of the run; the text is delivered.
+TEST_F(PrettyPrintTest, AMissingDictionaryIsReported) {
+  const struct {
+    const char16_t* dictionary;
+    bool reported;
+  } cases[] = {{u"/nonexistent/words.dic", true}, {u"english.dic", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.dictionary));
+    FmtOpt()->DictionaryFile = k.dictionary;
+    FmtOpt()->SetFunctionCase(kCaseCapEachWord);
+    const WideString out = Run(ofSql, u"select getordertotal(x) from t");
+    EXPECT_NE(out.find(k.reported ? u"getordertotal(" : u"GetOrderTotal("), WideString::npos) << WideToUtf8(out);
+    int32_t found = 0;
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      if (c.SyntaxError(e).ErrorType == kSyntaxErrorPrettyPrint &&
+          c.SyntaxError(e).Hint == WideString(u"dictionary not found: ") + k.dictionary) {
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, k.reported ? 1 : 0) << WideToUtf8(c.GetErrorMessages());
+  }
+  // Without names to split the dictionary is not needed.
+  FmtOpt()->SetFunctionCase(kCaseUpper);
+  Run(ofSql, u"select getordertotal(x) from t");
+  EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+}
+
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
   c.Parse();
