@@ -10,29 +10,31 @@ namespace lz {
 namespace {
 
 // The code templates of formats 1..9: declaration, line prefix, line suffix,
-// last-line suffix. Blanks are exact, including the double ones.
+// last-line suffix. Blanks are exact, including the double ones. Every line
+// suffix puts a line break into the built string: a line comment ends there,
+// and a literal that spans lines keeps its value.
 constexpr const char16_t* kDefaultCodeTemplates[kCodeTemplateFormats][4] = {
     // 1 C# string
-    {u"String %varname% = \"\";%linebreak%", u"%varname% = %varname% +\"", u" \"+\"\\n\";", u"\";"},
+    {u"String %varname% = \"\";%linebreak%", u"%varname% = %varname% +\"", u"\"+\"\\n\";", u"\";"},
     // 2 C# StringBuilder
     {u"StringBuilder  %varname% = new StringBuilder();%linebreak%", u"%varname%.Append(\"",
-     u" \\n\");", u"\");"},
+     u"\\n\");", u"\");"},
     // 3 VB string
-    {u"%varname% = \"\"%linebreak%", u"%varname% = %varname% & \"", u" \" & vbCrLf", u"\""},
+    {u"%varname% = \"\"%linebreak%", u"%varname% = %varname% & \"", u"\" & vbCrLf", u"\""},
     // 4 VB StringBuilder
     {u"Dim  %varname% As new System.Text.StringBuilder%linebreak%", u"%varname%.Append(\"",
-     u" \" & vbCrLf)", u"\")"},
+     u"\" & vbCrLf)", u"\")"},
     // 5 Java String
-    {u"String %varname% = \"\"%linebreak%", u"+ \"", u" \"", u"\";"},
+    {u"String %varname% = \"\"%linebreak%", u"+ \"", u"\\n\"", u"\";"},
     // 6 Java StringBuffer
-    {u"StringBuffer  %varname% = new StringBuffer();%linebreak%", u"%varname%.append(\"", u" \");",
-     u"\");"},
+    {u"StringBuffer  %varname% = new StringBuffer();%linebreak%", u"%varname%.append(\"",
+     u"\\n\");", u"\");"},
     // 7 C strcat
-    {u"strcat(%varname%, \"\");%linebreak%", u"strcat(%varname%, \"", u" \");", u"\");"},
+    {u"strcat(%varname%, \"\");%linebreak%", u"strcat(%varname%, \"", u"\\n\");", u"\");"},
     // 8 Pascal
-    {u"%varname% := ''%linebreak%", u"+'", u" '", u"';"},
+    {u"%varname% := ''%linebreak%", u"+'", u"'#10", u"';"},
     // 9 PHP
-    {u"$%varname% = \"\";%linebreak%", u"$%varname% .= \"", u" \";", u"\" ;"},
+    {u"$%varname% = \"\";%linebreak%", u"$%varname% .= \"", u"\\n\";", u"\" ;"},
 };
 
 struct DefaultStyle {

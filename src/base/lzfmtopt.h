@@ -116,6 +116,9 @@ class TLzWordBuilder : public TLzComponent {
   TTntStringList Words;
   TTntStringList Pieces;
   WideString FileName = u"english.dic";
+  // Set when a split looked for FileName and found no file: the words were
+  // left lower case. Callers clear it before a run and read it after.
+  bool NotFound = false;
 };
 
 // ---- formatting options ------------------------------------------------------------

@@ -20,7 +20,11 @@ TLzWordBuilder::TLzWordBuilder(TLzComponent* AOwner) : TLzComponent(AOwner) {
 void TLzWordBuilder::LoadDictionary() {
   const std::filesystem::path file = LocateDataFile(std::filesystem::path(FileName));
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    NotFound = true;
+    return;
+  }
+  NotFound = false;
   TTntStringList lines;
   lines.LoadFromFile(file);
 

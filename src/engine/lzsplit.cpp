@@ -62,6 +62,10 @@ void TCustomZelkorSqlParser::UnknownStatementStart(TSourceToken* T) {
   SplitState = 4;
   auto* unknown = new TUnknownSqlStatement(DbVendor);
   unknown->SqlStatementType = sstInvalid;
+  // The statement carries its error too, for callers that read statement by
+  // statement.
+  unknown->AddSyntaxError(kSyntaxErrorSplit, u"Error when tokenlize", T->TokenText, T->LineNo,
+                          T->ColumnNo < 0 ? 0 : T->ColumnNo);
   CurrentStatement = unknown;
   TakeToken(T);
 }

@@ -115,7 +115,11 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   if (r < 0) return r;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
-    if (ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) {
+    // An unrecognised statement holds no errors but the one the split
+    // counted here already.
+    const bool counted = dynamic_cast<const TUnknownSqlStatement*>(statement) != nullptr;
+    if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
+        !counted) {
       CopyStatementErrors(statement);
     }
   }

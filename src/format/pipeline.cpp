@@ -12,9 +12,13 @@ namespace lz {
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   const bool read = DoParse() >= 0;
+  TLzWordBuilder& words = FmtOpt()->WordBuilder();
+  words.NotFound = false;
   PreFormat(Format);
   if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
   RenderStatements(Format);
+  // Names meant to be split into capitalised words were only lower-cased.
+  if (words.NotFound) RecordFormatFailure(u"dictionary not found: " + words.FileName);
   // A script that could not be read gives no output, and an output file
   // the user named is not emptied for it.
   if (read) SaveOutputFile(false);

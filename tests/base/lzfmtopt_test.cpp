@@ -198,13 +198,13 @@ TEST_F(FmtOptTest, CodeTemplatesWrapEveryLine) {
     int format;
     const char16_t* expected;
   } cases[] = {
-      {1, u"String q = \"\";\r\nq = q +\"select a \"+\"\\n\";\r\nq = q +\"from t\";\r\n"},
+      {1, u"String q = \"\";\r\nq = q +\"select a\"+\"\\n\";\r\nq = q +\"from t\";\r\n"},
       {2,
-       u"StringBuilder  q = new StringBuilder();\r\nq.Append(\"select a \\n\");\r\n"
+       u"StringBuilder  q = new StringBuilder();\r\nq.Append(\"select a\\n\");\r\n"
        u"q.Append(\"from t\");\r\n"},
-      {3, u"q = \"\"\r\nq = q & \"select a \" & vbCrLf\r\nq = q & \"from t\"\r\n"},
-      {8, u"q := ''\r\n+'select a '\r\n+'from t';\r\n"},
-      {9, u"$q = \"\";\r\n$q .= \"select a \";\r\n$q .= \"from t\" ;\r\n"},
+      {3, u"q = \"\"\r\nq = q & \"select a\" & vbCrLf\r\nq = q & \"from t\"\r\n"},
+      {8, u"q := ''\r\n+'select a'#10\r\n+'from t';\r\n"},
+      {9, u"$q = \"\";\r\n$q .= \"select a\\n\";\r\n$q .= \"from t\" ;\r\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WrapWithCodeTemplate(c.format, sql, u"q"), c.expected) << c.format;
@@ -212,7 +212,7 @@ TEST_F(FmtOptTest, CodeTemplatesWrapEveryLine) {
   EXPECT_EQ(WrapWithCodeTemplate(1, u"", u"q"), u"");
   EXPECT_EQ(opt.VbStringBuilderDeclaration(),
             u"Dim  %varname% As new System.Text.StringBuilder%linebreak%");
-  EXPECT_EQ(opt.JavaStringBufferLineSuffix(), u" \");");
+  EXPECT_EQ(opt.JavaStringBufferLineSuffix(), u"\\n\");");
   EXPECT_EQ(opt.CStrcatDeclaration(), u"strcat(%varname%, \"\");%linebreak%");
 }
 
@@ -272,11 +272,13 @@ TEST_F(WordBuilderTest, CapitalForEachWordUsesTheDictionary) {
             u"CustomerOrdersNumber");
   EXPECT_EQ(ChangeCase(u"XQ7", kCaseCapEachWord, ttIdentifier), u"xq7");
   EXPECT_EQ(ChangeCase(u"[ordersx]", kCaseCapEachWord, ttBracketIdentifier), u"[Ordersx]");
+  EXPECT_FALSE(opt.WordBuilder().NotFound);
 }
 
-TEST_F(FmtOptTest, MissingDictionaryLeavesTheTextInLowerCase) {
+TEST_F(FmtOptTest, MissingDictionaryLeavesTheTextInLowerCaseAndSaysSo) {
   opt.DictionaryFile = u"/nonexistent/words.dic";
   EXPECT_EQ(ChangeCase(u"CustomerOrder", kCaseCapEachWord, ttIdentifier), u"customerorder");
+  EXPECT_TRUE(opt.WordBuilder().NotFound);
 }
 
 TEST_F(FmtOptTest, ShippedDictionaryIsFoundByItsDefaultName) {

@@ -215,6 +215,44 @@ TEST(OracleSplitter, UnknownStartsAreReportedAndRecorded) {
   EXPECT_EQ(unknown->SourceTokens->GetToken(2)->Statement, nullptr);
 }
 
+// A caller that reads statement by statement sees the split error on the
+// statement it belongs to, and the component counts it once.
+TEST(Splitter, UnknownStatementCarriesItsError) {
+  const struct {
+    TDbVendor vendor;
+    std::u16string_view script;
+  } cases[] = {
+      {DbVOracle, u"select 1 from dual;\r\n  foo bar;\r\nbaz;"},
+      {DbVMssql, u"select 1;\r\n  foo bar;\r\nbaz;"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(DbVendorNames[k.vendor]));
+    TZelkorSqlParser c(k.vendor);
+    c.SqlText.SetText(k.script);
+    const int32_t errors = c.Parse();
+    ASSERT_EQ(c.GetSqlStatements()->GetCount(), 3);
+    int32_t perStatement = 0;
+    for (int32_t i = 0; i < 3; ++i) perStatement += c.GetSqlStatements()->GetStatement(i)->GetErrorCount();
+    EXPECT_EQ(errors, perStatement);
+    EXPECT_EQ(c.GetErrorCount(), perStatement);
+    const struct {
+      int32_t index;
+      const char16_t* token;
+      int32_t line, column;
+    } unknown[] = {{1, u"foo", 2, 3}, {2, u"baz", 3, 1}};
+    for (const auto& u : unknown) {
+      TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(u.index);
+      ASSERT_EQ(s->GetErrorCount(), 1) << u.index;
+      const TSyntaxError& e = s->SyntaxError(1);
+      EXPECT_EQ(e.Hint, u"Error when tokenlize");
+      EXPECT_EQ(e.TokenText, u.token);
+      EXPECT_EQ(e.ErrorType, kSyntaxErrorSplit);
+      EXPECT_EQ(e.Line, u.line);
+      EXPECT_EQ(e.Column, u.column);
+    }
+  }
+}
+
 // Every statement is reported, in order, with its first and last token, and
 // gets the component's events.
 TEST(OracleSplitter, EveryStatementIsReportedWithTheEventsCopiedIn) {

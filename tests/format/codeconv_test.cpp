@@ -21,7 +21,9 @@ namespace {
 const WideString kNasty =
     u"-- it's a \"quoted\" \\comment with $var, {$x} and ?\?= \t tab\r\n"
     u"select 'a\\b', \"Q\"\"x\", '$x \\' \\\\n' from t /* \"c\" \\ */;\r\n"
-    u"update t set c = 'it''s' where d = \"x\\\"; -- end \\\r\n";
+    u"update t set c = 'it''s' where d = \"x\\\"; -- end \\\r\n"
+    u"select a, -- note\r\n"
+    u"       'x\r\ny' b from t;\r\n";
 
 enum class Escape { Backslash, DoubledQuote };
 
@@ -90,12 +92,12 @@ TEST_F(CodeOutputTest, EveryLiteralHoldsItsLineUnchanged) {
       const WideString text = ReadLiteral(line, pos, k.quote, k.style);
       all += text;
       // In VB a line comment starts a line of its own; elsewhere the lines
-      // are those of the SQL output. The suffix may continue the literal
-      // with a blank.
+      // are those of the SQL output. The suffix may end the literal with the
+      // line break.
       if (k.format != ofvb) {
         ASSERT_EQ(static_cast<size_t>(code.Count()), sqlLines.size() + 1);
         const WideString& sql = sqlLines[static_cast<size_t>(i - 1)];
-        EXPECT_TRUE(text == sql || text == sql + u" " || text == sql + u" \n") << WideToUtf8(text) << " | " << WideToUtf8(sql);
+        EXPECT_TRUE(text == sql || text == sql + u"\n") << WideToUtf8(text) << " | " << WideToUtf8(sql);
       }
       if (k.format == ofphp) {
         // Nothing in the literal may interpolate.
@@ -152,6 +154,13 @@ std::string Expected(const std::vector<WideString>& lines, WideStringView joint)
 
 class CompiledCodeTest : public CodeOutputTest {
  protected:
+  // The built string is the SQL output line for line: a line comment ends
+  // where it ended, and a literal keeps the line break it holds.
+  void ExpectTheScript(const std::string& out) {
+    EXPECT_EQ(out, Expected(sqlLines, u"\n"));
+    EXPECT_NE(out.find("-- note\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("'x\ny'"), std::string::npos) << out;
+  }
   void SetUp() override {
     CodeOutputTest::SetUp();
     dir = std::filesystem::temp_directory_path() / ("lz_code_" + std::to_string(::getpid()));
@@ -177,7 +186,7 @@ TEST_F(CompiledCodeTest, CProgramBuildsTheScript) {
   ASSERT_TRUE(RunCommand("cc -std=c11 -Wall -Werror -o " + d + "/gen " + d + "/gen.c 2>&1", out)) << out;
   out.clear();
   ASSERT_TRUE(RunCommand(d + "/gen", out));
-  EXPECT_EQ(out, Expected(sqlLines, u" "));
+  ExpectTheScript(out);
 }
 
 TEST_F(CompiledCodeTest, JavaProgramBuildsTheScript) {
@@ -191,7 +200,7 @@ TEST_F(CompiledCodeTest, JavaProgramBuildsTheScript) {
   ASSERT_TRUE(RunCommand("javac -encoding UTF-8 -d " + d + " " + d + "/Gen.java 2>&1", out)) << out;
   out.clear();
   ASSERT_TRUE(RunCommand("java -cp " + d + " Gen", out));
-  EXPECT_EQ(out, Expected(sqlLines, u" "));
+  ExpectTheScript(out);
 }
 
 }  // namespace

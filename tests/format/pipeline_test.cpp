@@ -170,21 +170,21 @@ TEST_F(PrettyPrintTest, RtfWritesCharactersOutsideTheCodePageAsUnicodeEscapes) {
 TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   c.SqlText.SetText(kScript);
   const WideString out = c.ToCsharp(u"sql1");
-  EXPECT_TRUE(out.starts_with(u"String sql1 = \"\";\r\nsql1 = sql1 +\"-- the report \"+\"\\n\";\r\n"))
+  EXPECT_TRUE(out.starts_with(u"String sql1 = \"\";\r\nsql1 = sql1 +\"-- the report\"+\"\\n\";\r\n"))
       << WideToUtf8(out);
   // Every statement has templates of its own, under a name of its own;
   // the parsed query leaves its terminator out, a statement written as the
   // input holds it keeps it.
   EXPECT_EQ(Occurrences(out, u"String sql1"), 3u) << WideToUtf8(out);
-  EXPECT_NE(out.find(u"sql1 = sql1 +\"SELECT e.ename, \"+\"\\n\";\r\n"
-                     u"sql1 = sql1 +\"       d.dname \"+\"\\n\";\r\n"
-                     u"sql1 = sql1 +\"FROM   emp e, \"+\"\\n\";\r\n"
-                     u"sql1 = sql1 +\"       dept d \"+\"\\n\";\r\n"
+  EXPECT_NE(out.find(u"sql1 = sql1 +\"SELECT e.ename,\"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"       d.dname\"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"FROM   emp e,\"+\"\\n\";\r\n"
+                     u"sql1 = sql1 +\"       dept d\"+\"\\n\";\r\n"
                      u"sql1 = sql1 +\"WHERE  e.deptno = d.deptno\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_NE(out.find(u"String sql11 = \"\";\r\n"
-                     u"sql11 = sql11 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien'; \"+\"\\n\";\r\n"
+                     u"sql11 = sql11 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien';\"+\"\\n\";\r\n"
                      u"sql11 = sql11 +\"/* done */\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
@@ -199,7 +199,7 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
   c.SqlText.SetText(u"delete from t\r\n  where x = ;\r\n\r\nselect 1 from dual;");
   const WideString two = c.ToCsharp(u"v");
   EXPECT_NE(two.find(u"v = v +\"  WHERE x = ;\";\r\n\r\n\r\nString v1 = \"\";\r\n"
-                     u"v1 = v1 +\"SELECT 1 \"+\"\\n\";\r\nv1 = v1 +\"FROM   dual\";"),
+                     u"v1 = v1 +\"SELECT 1\"+\"\\n\";\r\nv1 = v1 +\"FROM   dual\";"),
             WideString::npos)
       << WideToUtf8(two);
   c.SqlText.SetText(kScript);
@@ -519,6 +519,34 @@ TEST_F(PrettyPrintTest, RemovedCommentsAreNotMissedButHintsAre) {
   c.FormattedSqlText.SetText(u"select a\r\nfrom t;");
   EXPECT_EQ(c.VerifyFormattedSql(message), -1);
   EXPECT_EQ(message, u"(1,8)/*+ full(t) */");
+}
+
+// Names meant to be split into capitalised words but only lower-cased, for
+// want of the dictionary, are an error of the run; the text is delivered.
+TEST_F(PrettyPrintTest, AMissingDictionaryIsReported) {
+  const struct {
+    const char16_t* dictionary;
+    bool reported;
+  } cases[] = {{u"/nonexistent/words.dic", true}, {u"english.dic", false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.dictionary));
+    FmtOpt()->DictionaryFile = k.dictionary;
+    FmtOpt()->SetFunctionCase(kCaseCapEachWord);
+    const WideString out = Run(ofSql, u"select getordertotal(x) from t");
+    EXPECT_NE(out.find(k.reported ? u"getordertotal(" : u"GetOrderTotal("), WideString::npos) << WideToUtf8(out);
+    int32_t found = 0;
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      if (c.SyntaxError(e).ErrorType == kSyntaxErrorPrettyPrint &&
+          c.SyntaxError(e).Hint == WideString(u"dictionary not found: ") + k.dictionary) {
+        ++found;
+      }
+    }
+    EXPECT_EQ(found, k.reported ? 1 : 0) << WideToUtf8(c.GetErrorMessages());
+  }
+  // Without names to split the dictionary is not needed.
+  FmtOpt()->SetFunctionCase(kCaseUpper);
+  Run(ofSql, u"select getordertotal(x) from t");
+  EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
 }
 
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
