@@ -233,6 +233,37 @@ TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
   EXPECT_EQ(last.Hint, u"pp check error:(3,15)de pt") << WideToUtf8(last.Hint);
   EXPECT_NE(c.GetErrorMessages().find(u"pretty print error(pp check error:(3,15)de pt)"),
             WideString::npos);
+  // What failed the check is not handed out: the script stays as written.
+  const WideString out = c.FormattedSqlText.Text();
+  EXPECT_EQ(out.find(u"de pt"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"select e.ename, d.dname\r\n  from emp e, dept d\r\n"), WideString::npos)
+      << WideToUtf8(out);
+}
+
+TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
+  struct Case {
+    const char16_t* script;
+    const char16_t* expected;  // part of the output
+  };
+  const Case cases[] = {
+      // Joined, the two minus signs would open a line comment.
+      {u"select - -c, 1 from t", u"- -c"},
+      {u"select 1 - -1, 2 from dual", u"- -1"},
+      {u"select a from t where x = - - 1 and y = 2", u"- -1"},
+      // Tokens that stood together in the input stay together.
+      {u"select -c, 1 from t", u"-c"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString once = Run(ofSql, k.script);
+    EXPECT_NE(once.find(k.expected), WideString::npos) << WideToUtf8(once);
+    EXPECT_EQ(once.find(u"--"), WideString::npos) << WideToUtf8(once);
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+          << WideToUtf8(c.SyntaxError(e).Hint);
+    }
+    EXPECT_EQ(Run(ofSql, once), once);
+  }
 }
 
 TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
