@@ -266,6 +266,16 @@ TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
   }
 }
 
+TEST_F(PrettyPrintTest, OneLineOutputPassesTheCheckWithLineComments) {
+  FmtOpt()->SetOneLineMode(1);
+  const WideString out = Run(ofSql, u"select a, -- c\r\n b from t");
+  EXPECT_NE(out.find(u"/* -- c */"), WideString::npos) << WideToUtf8(out);
+  for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+    EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+        << WideToUtf8(c.SyntaxError(e).Hint);
+  }
+}
+
 TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
   c.SqlText.SetText(u"select a from t;");
   WideString message;
