@@ -266,6 +266,21 @@ TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
   }
 }
 
+TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {
+  c.DetectSqlPlusCmds = 1;
+  const WideString out = Run(ofSql,
+                             u"column ename format a10 -\r\n"
+                             u"   heading 'Name'\r\n"
+                             u"prompt hello    there\r\n"
+                             u"select ename from emp;\r\n");
+  // The trailing hyphen still ends its line, and PROMPT prints what it says.
+  EXPECT_NE(out.find(u"format a10 -\r\n   heading 'Name'\r\n"), WideString::npos)
+      << WideToUtf8(out);
+  EXPECT_NE(out.find(u"hello    there\r\n"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"SELECT ename"), WideString::npos) << WideToUtf8(out);
+  EXPECT_EQ(Run(ofSql, out), out);
+}
+
 TEST_F(PrettyPrintTest, OneLineOutputPassesTheCheckWithLineComments) {
   FmtOpt()->SetOneLineMode(1);
   const WideString out = Run(ofSql, u"select a, -- c\r\n b from t");
