@@ -266,6 +266,23 @@ TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
   }
 }
 
+TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
+  const WideString out = Run(ofSql,
+                             u"select sum(x) over (partition by a order by b rows between unbounded "
+                             u"preceding and current row) s, first_value(y ignore nulls) over "
+                             u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
+                             u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
+                             u"cross join w natural join z order by a desc nulls last");
+  for (const char16_t* word :
+       {u"OVER (PARTITION BY a", u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW",
+        u"IGNORE NULLS", u"WITHIN GROUP", u"INNER JOIN u", u"LEFT OUTER JOIN v", u"CROSS JOIN w",
+        u"NATURAL JOIN z", u"DESC NULLS LAST"}) {
+    EXPECT_NE(out.find(word), WideString::npos) << WideToUtf8(word) << "\n" << WideToUtf8(out);
+  }
+  // The same word read as a name stays a name.
+  EXPECT_NE(out.find(u"nulls\r\n"), WideString::npos) << WideToUtf8(out);
+}
+
 TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {
   c.DetectSqlPlusCmds = 1;
   const WideString out = Run(ofSql,
