@@ -92,7 +92,7 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
     const WideStringView got = o != nullptr ? o->TokenText.View() : WideStringView();
     // One line holds no line comment: it is written as a block comment.
     const bool folded = oneLine && t->TokenType == ttLineComment;
-    const WideString wrapped = folded ? u"/* " + t->TokenText.str() + u" */" : WideString();
+    const WideString wrapped = folded ? FoldedLineComment(t->TokenText.View()) : WideString();
     const WideStringView want = folded ? WideStringView(wrapped) : t->TokenText.View();
     if (!SameTextIgnoringBlanks(want, got, true)) {
       Message = Position(t);

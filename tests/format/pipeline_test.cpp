@@ -300,11 +300,21 @@ TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {
 
 TEST_F(PrettyPrintTest, OneLineOutputPassesTheCheckWithLineComments) {
   FmtOpt()->SetOneLineMode(1);
-  const WideString out = Run(ofSql, u"select a, -- c\r\n b from t");
-  EXPECT_NE(out.find(u"/* -- c */"), WideString::npos) << WideToUtf8(out);
-  for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
-    EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
-        << WideToUtf8(c.SyntaxError(e).Hint);
+  struct Case {
+    const char16_t* script;
+    const char16_t* folded;
+  };
+  // A comment that holds the end of a block comment does not end the block.
+  const Case cases[] = {{u"select a, -- c\r\n b from t", u"/* -- c */ b"},
+                        {u"select a, -- c */ d\r\n b from t", u"/* -- c * / d */ b"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString out = Run(ofSql, k.script);
+    EXPECT_NE(out.find(k.folded), WideString::npos) << WideToUtf8(out);
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+          << WideToUtf8(c.SyntaxError(e).Hint);
+    }
   }
 }
 
