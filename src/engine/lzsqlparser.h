@@ -101,6 +101,7 @@ class TCustomZelkorSqlParser {
   // KeepCommentLayout: the comments' texts are written as the input holds them.
   void AlignComments(bool KeepCommentLayout = false);
   void TrimSpacesAtLineEnds();
+  void SeparateJoiningTokens();
   void RestoreNoFormatRegions();
   // Empties the lexer's input stream (the script of the last run).
   virtual void ClearInputStream();

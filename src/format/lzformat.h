@@ -52,6 +52,10 @@ class THtmlMarkupScope {
   bool FOwner;
 };
 
+// A line comment as one-line output writes it: a block comment, with any
+// "*/" in its text opened up so that the block does not end early.
+WideString FoldedLineComment(WideStringView Text);
+
 bool IsHtmlBreakLine(WideStringView Line);
 bool IsRtfParagraphLine(WideStringView Line);
 bool IsRtfLineBreakLine(WideStringView Line);

@@ -75,6 +75,7 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
   const TSourceTokenList& input = *SourceTokenList;
   const TSourceTokenList& output = *checker.SourceTokenList;
   const bool removeComments = FmtOpt()->RemoveComments != 0;
+  const bool oneLine = FmtOpt()->OneLineMode() == 1;
   int32_t j = 0;
   const auto nextOutput = [&]() -> const TSourceToken* {
     while (j < output.Count()) {
@@ -89,7 +90,11 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
     if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
     const TSourceToken* o = nextOutput();
     const WideStringView got = o != nullptr ? o->TokenText.View() : WideStringView();
-    if (!SameTextIgnoringBlanks(t->TokenText, got, true)) {
+    // One line holds no line comment: it is written as a block comment.
+    const bool folded = oneLine && t->TokenType == ttLineComment;
+    const WideString wrapped = folded ? FoldedLineComment(t->TokenText.View()) : WideString();
+    const WideStringView want = folded ? WideStringView(wrapped) : t->TokenText.View();
+    if (!SameTextIgnoringBlanks(want, got, true)) {
       Message = Position(t);
       return -1;
     }

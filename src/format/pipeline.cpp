@@ -42,6 +42,7 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   ApplyBlankLinePolicy();
   AlignComments(IsKeepLayoutOutputFormat(Format));
   TrimSpacesAtLineEnds();
+  SeparateJoiningTokens();
   RestoreNoFormatRegions();
 }
 
@@ -96,6 +97,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
       slot.Hint = u"pp check error:" + message;
       slot.ErrorType = kSyntaxErrorOutputCheck;
+      // Text that does not read as the input is never handed out: the
+      // script stays as it was written.
+      FormattedSqlText.SetText(SqlText.Text());
     }
   }
   const TLzFmtOpt& opt = *FmtOpt();

@@ -25,6 +25,29 @@ TSourceToken* FirstTokenOf(TCustomSqlStatement* s) {
   return s->StartToken();
 }
 
+bool IsOperatorChar(WideChar c) {
+  return WideStringView(u"-+*/<>=!|:^&%~?").find(c) != WideStringView::npos;
+}
+
+bool IsWordChar(WideChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+         c == u'_' || c == u'$' || c == u'#' || c == u'@' || c > 0x7f;
+}
+
+// Two tokens written with nothing between them are read back as one token
+// (or as a comment that swallows the rest of the line) when the last
+// character of the first and the first of the second can continue each
+// other: `-` `-`, `/` `*`, `<` `=`, two words, a word and a string, two
+// strings or two quoted names.
+bool ReadTogether(WideStringView left, WideStringView right) {
+  if (left.empty() || right.empty()) return false;
+  const WideChar a = left.back();
+  const WideChar b = right.front();
+  if (IsOperatorChar(a) && IsOperatorChar(b)) return true;
+  if (IsWordChar(a)) return IsWordChar(b) || b == u'\'' || b == u'"';
+  return (a == u'\'' || a == u'"') && a == b;
+}
+
 }  // namespace
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
@@ -278,6 +301,29 @@ void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
   }
   // Nor does the script end in blanks.
   if (previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+}
+
+void TCustomZelkorSqlParser::SeparateJoiningTokens() {
+  TSourceTokenList* list = SourceTokenList.get();
+  if (list == nullptr) return;
+  const auto laidOut = [](const TSourceToken* t) {
+    return t->Statement != nullptr && !t->Statement->CannotFormat();
+  };
+  TSourceToken* previous = nullptr;
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (IsBlankOrBreak(t)) continue;
+    // Tokens that stood together in the input are read back as they were
+    // read; only tokens the layout brought together can join.
+    if (previous != nullptr && previous->PosInList + 1 < t->PosInList &&
+        (laidOut(previous) || laidOut(t)) && LineBreaksAfter(previous) == 0 &&
+        SpacesAfter(previous) == 0 && LineBreaksBefore(t) == 0 && SpacesBefore(t) == 0 &&
+        ReadTogether(previous->TokenText.View(), t->TokenText.View())) {
+      previous->SetSpaceAfter(1);
+    }
+    previous = t;
+  }
 }
 
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {

@@ -115,6 +115,12 @@ thread_local THtmlMarkup gMarkup;
 
 }  // namespace
 
+WideString FoldedLineComment(WideStringView Text) {
+  WideString text(Text);
+  ReplaceAll(text, u"*/", u"* /");
+  return u"/* " + text + u" */";
+}
+
 THtmlMarkupScope::THtmlMarkupScope(TOutputFormat Format) : FOwner(!gMarkup.Active) {
   if (!FOwner || !IsHtmlOutputFormat(Format)) {
     FOwner = false;
@@ -267,7 +273,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
   if (FmtOpt()->OneLineMode() == 1) {
     const int32_t width = LastLineLength(Token->TokenText);
     if (Token->TokenType == ttLineComment) {
-      AppendOutput(u"/* " + WideString(Token->TokenText.View()) + u" */", width, false, Format, true);
+      AppendOutput(FoldedLineComment(Token->TokenText.View()), width, false, Format, true);
     } else {
       AppendOutput(Token->TokenText, width, false, Format, CanWrapBefore(Token));
     }

@@ -154,6 +154,10 @@ WideString TCustomSqlStatement::GetErrorMessages() const {
 
 bool TCustomSqlStatement::CannotFormat() const {
   if (!Parsed || SqlStatementType == sstInvalid) return true;
+  // A SQL*Plus command means what its blanks and line breaks say (a
+  // trailing "-" continues it on the next line, PROMPT prints its text as
+  // written): it keeps the layout of the input.
+  if (SqlStatementType == sstSqlplusCmd) return true;
   for (int32_t k = 1; k <= ErrorCount; ++k) {
     if (SyntaxError(k).ErrorType < kSyntaxErrorAnalysis) return true;
   }

@@ -233,6 +233,89 @@ TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
   EXPECT_EQ(last.Hint, u"pp check error:(3,15)de pt") << WideToUtf8(last.Hint);
   EXPECT_NE(c.GetErrorMessages().find(u"pretty print error(pp check error:(3,15)de pt)"),
             WideString::npos);
+  // What failed the check is not handed out: the script stays as written.
+  const WideString out = c.FormattedSqlText.Text();
+  EXPECT_EQ(out.find(u"de pt"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"select e.ename, d.dname\r\n  from emp e, dept d\r\n"), WideString::npos)
+      << WideToUtf8(out);
+}
+
+TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
+  struct Case {
+    const char16_t* script;
+    const char16_t* expected;  // part of the output
+  };
+  const Case cases[] = {
+      // Joined, the two minus signs would open a line comment.
+      {u"select - -c, 1 from t", u"- -c"},
+      {u"select 1 - -1, 2 from dual", u"- -1"},
+      {u"select a from t where x = - - 1 and y = 2", u"- -1"},
+      // Tokens that stood together in the input stay together.
+      {u"select -c, 1 from t", u"-c"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString once = Run(ofSql, k.script);
+    EXPECT_NE(once.find(k.expected), WideString::npos) << WideToUtf8(once);
+    EXPECT_EQ(once.find(u"--"), WideString::npos) << WideToUtf8(once);
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+          << WideToUtf8(c.SyntaxError(e).Hint);
+    }
+    EXPECT_EQ(Run(ofSql, once), once);
+  }
+}
+
+TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
+  const WideString out = Run(ofSql,
+                             u"select sum(x) over (partition by a order by b rows between unbounded "
+                             u"preceding and current row) s, first_value(y ignore nulls) over "
+                             u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
+                             u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
+                             u"cross join w natural join z order by a desc nulls last");
+  for (const char16_t* word :
+       {u"OVER (PARTITION BY a", u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW",
+        u"IGNORE NULLS", u"WITHIN GROUP", u"INNER JOIN u", u"LEFT OUTER JOIN v", u"CROSS JOIN w",
+        u"NATURAL JOIN z", u"DESC NULLS LAST"}) {
+    EXPECT_NE(out.find(word), WideString::npos) << WideToUtf8(word) << "\n" << WideToUtf8(out);
+  }
+  // The same word read as a name stays a name.
+  EXPECT_NE(out.find(u"nulls\r\n"), WideString::npos) << WideToUtf8(out);
+}
+
+TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {
+  c.DetectSqlPlusCmds = 1;
+  const WideString out = Run(ofSql,
+                             u"column ename format a10 -\r\n"
+                             u"   heading 'Name'\r\n"
+                             u"prompt hello    there\r\n"
+                             u"select ename from emp;\r\n");
+  // The trailing hyphen still ends its line, and PROMPT prints what it says.
+  EXPECT_NE(out.find(u"format a10 -\r\n   heading 'Name'\r\n"), WideString::npos)
+      << WideToUtf8(out);
+  EXPECT_NE(out.find(u"hello    there\r\n"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"SELECT ename"), WideString::npos) << WideToUtf8(out);
+  EXPECT_EQ(Run(ofSql, out), out);
+}
+
+TEST_F(PrettyPrintTest, OneLineOutputPassesTheCheckWithLineComments) {
+  FmtOpt()->SetOneLineMode(1);
+  struct Case {
+    const char16_t* script;
+    const char16_t* folded;
+  };
+  // A comment that holds the end of a block comment does not end the block.
+  const Case cases[] = {{u"select a, -- c\r\n b from t", u"/* -- c */ b"},
+                        {u"select a, -- c */ d\r\n b from t", u"/* -- c * / d */ b"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString out = Run(ofSql, k.script);
+    EXPECT_NE(out.find(k.folded), WideString::npos) << WideToUtf8(out);
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+          << WideToUtf8(c.SyntaxError(e).Hint);
+    }
+  }
 }
 
 TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {

@@ -173,7 +173,7 @@ const Case kCalls[] = {
     {"decode(a, 1, 'x', 2, 'y') = 'x'", test::Defaults, "Decode(a,1,'x',\n        2,'y') = 'x'"},
     {"count(distinct a) > count(*)", test::Defaults, "COUNT(DISTINCT a) > COUNT(*)"},
     {"row_number() over (partition by a order by b desc) = 1", test::Defaults,
-     "Row_number()\n  over(PARTITION BY a ORDER BY b DESC) = 1"},
+     "Row_number()\n  OVER(PARTITION BY a ORDER BY b DESC) = 1"},
     {"cast(a as number) = trim(both 'x' from b)", test::Defaults,
      "Cast(a AS NUMBER) = Trim(both 'x' FROM b)"},
     // Arguments past 40 columns wrap before the next one.
@@ -227,14 +227,14 @@ TEST_P(JoinPrinterTest, PrintsReparsesAndPrintsTheSameAgain) {
 }
 
 const Case kJoins[] = {
-    {"t1 join t2 on t1.a = t2.a", test::Defaults, "t1\njoin t2\n  ON t1.a = t2.a"},
+    {"t1 join t2 on t1.a = t2.a", test::Defaults, "t1\nJOIN t2\n  ON t1.a = t2.a"},
     {"t1 left outer join t2 on t1.a = t2.a and t1.b = t2.b", test::Defaults,
-     "t1\nleft outer join t2\n  ON t1.a = t2.a\n     AND t1.b = t2.b"},
+     "t1\nLEFT OUTER JOIN t2\n  ON t1.a = t2.a\n     AND t1.b = t2.b"},
     {"t1 join t2 using (a, b) cross join t3", test::Defaults,
-     "t1\njoin t2\n  USING(a,b)\ncross join t3"},
+     "t1\nJOIN t2\n  USING(a,b)\nCROSS JOIN t3"},
     {"t1 join (t2 join t3 on t2.b = t3.b) on t1.a = t2.a", test::Defaults,
-     "t1\njoin (t2\n      join t3\n        ON t2.b = t3.b)\n  ON t1.a = t2.a"},
-    {"((t1 join t2 on t1.a = t2.a))", test::Defaults, "((t1\n  join t2\n    ON t1.a = t2.a))"},
+     "t1\nJOIN (t2\n      JOIN t3\n        ON t2.b = t3.b)\n  ON t1.a = t2.a"},
+    {"((t1 join t2 on t1.a = t2.a))", test::Defaults, "((t1\n  JOIN t2\n    ON t1.a = t2.a))"},
 };
 INSTANTIATE_TEST_SUITE_P(Joins, JoinPrinterTest, ::testing::ValuesIn(kJoins));
 

@@ -88,7 +88,7 @@ TEST_F(RawNodeLayoutTest, SortItemLaysOutItsKeyOnly) {
   ASSERT_NE(s->OrderByList, nullptr);
   auto* item = lz_cast<TLz_SortGroupBy>(dynamic_cast<TLz_Node*>(s->OrderByList->GetItem(0)));
   // The concatenation of the key breaks as every expression's does.
-  EXPECT_EQ(LaidOut(item), "x\r\n|| y DESC nulls last");
+  EXPECT_EQ(LaidOut(item), "x\r\n|| y DESC NULLS LAST");
 
   // The same key as the designator of form 2 is not laid out.
   s = Query(u"select a from t order by x || y");

@@ -279,16 +279,16 @@ const Case kJoinsAndCalls[] = {
      "SELECT t1.a,\n"
      "       t3.c\n"
      "FROM   t1\n"
-     "       left outer join t2\n"
+     "       LEFT OUTER JOIN t2\n"
      "         ON t1.x = t2.x\n"
      "            AND t1.y = t2.y\n"
-     "       join t3\n"
+     "       JOIN t3\n"
      "         USING(z)"},
     {"select a from t1 join t2 on t1.x = t2.x, t3", FromListOnItsLine,
      "SELECT a\n"
      "FROM   \n"
      "  t1\n"
-     "  join t2\n"
+     "  JOIN t2\n"
      "    ON t1.x = t2.x,\n"
      "  t3"},
     {"select case when a = 1 then 'x' else decode(b, 1, 'y', 2, 'z', 'w') end c, "
@@ -307,7 +307,7 @@ const Case kJoinsAndCalls[] = {
     {"select a from (t1 join t2 using (x)) j, t3", test::Defaults,
      "SELECT a\n"
      "FROM   (t1\n"
-     "        join t2\n"
+     "        JOIN t2\n"
      "          USING(x)) j,\n"
      "       t3"},
 };

@@ -146,6 +146,15 @@ template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
+// A non-reserved keyword reaches the grammar typed as a name; where the
+// grammar takes it as a keyword it is typed as one, so that it is written
+// in keyword case like the reserved words around it.
+TSourceToken* Key(TSourceToken* Token) {
+  if (Token != nullptr && Token->TokenType == ttIdentifier && Token->TokenCode != kTcIdentifier) {
+    Token->TokenType = ttKeyword;
+  }
+  return Token;
+}
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
 void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
@@ -310,10 +319,10 @@ TLz_JoinExpr* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Nod
 }
 TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = Word;
+  d->Slot1 = Key(Word);
   if (Outer != nullptr) {
     auto* o = lz_cast<TLz_DummyNode>(Outer);
-    d->Slot2 = o->Slot1;
+    d->Slot2 = Key(static_cast<TSourceToken*>(o->Slot1));
     if (o->IntValue1 == kOuterWritten) Code += kJoinOuterStep;
   }
   d->IntValue1 = Code;
@@ -515,23 +524,23 @@ TLz_Node* XmlQuery(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* R, 
 // OVER ( ... ): the script's tokens in place of the node's own.
 TLz_AnalyticFunction* Over(P_* P, TSourceToken* OverWord, TSourceToken* L, TSourceToken* R) {
   auto* a = P->NewNode<TLz_AnalyticFunction>();
-  a->OverToken = OverWord;
+  a->OverToken = Key(OverWord);
   a->LeftParen = L;
   a->RightParen = R;
   return a;
 }
 void Partition(TLz_AnalyticFunction* A, TSourceToken* PartitionWord, TSourceToken* By,
                TLz_List* List) {
-  A->PartitionToken = PartitionWord;
-  A->ByToken = By;
+  A->PartitionToken = Key(PartitionWord);
+  A->ByToken = Key(By);
   A->PartitionList = List;
 }
 // WITHIN GROUP ( ORDER BY ... ) in the lead part.
 TLz_AnalyticFunction* Within(P_*, TLz_AnalyticFunction* A, TSourceToken* WithinWord,
                              TSourceToken* Group, TSourceToken* L, TLz_Node* OrderBy,
                              TSourceToken* R) {
-  A->LeadToken1 = WithinWord;
-  A->LeadToken2 = Group;
+  A->LeadToken1 = Key(WithinWord);
+  A->LeadToken2 = Key(Group);
   A->LeadToken3 = L;
   A->LeadOrderByNode = OrderBy;
   A->LeadCloseToken = R;
@@ -539,13 +548,13 @@ TLz_AnalyticFunction* Within(P_*, TLz_AnalyticFunction* A, TSourceToken* WithinW
 }
 TLz_Node* Frame(P_* P, TSourceToken* T1, TSourceToken* T2) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  Kws(d, T1, T2);
+  Kws(d, Key(T1), Key(T2));
   return d;
 }
 TLz_Node* Bound(P_* P, TSourceToken* T1, TSourceToken* T2) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = T1;
-  d->Slot2 = T2;
+  d->Slot1 = Key(T1);
+  d->Slot2 = Key(T2);
   return d;
 }
 TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1, TSourceToken* Word2) {
@@ -859,8 +868,8 @@ sort_direction_opt : USING comparison_operator  { $$.token = $1.token; }
                    | DESC                       { $$ = $1; }
                    | %empty                     { $$.token = nullptr; }
                    ;
-nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsFirst; Kws(d, $1.token, $2.token); $$.option = d; }
-                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsLast; Kws(d, $1.token, $2.token); $$.option = d; }
+nulls_order_opt : NULLS FIRST  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsFirst; Kws(d, Key($1.token), Key($2.token)); $$.option = d; }
+                | NULLS LAST   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsLast; Kws(d, Key($1.token), Key($2.token)); $$.option = d; }
                 | %empty       { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kNullsNone; $$.option = d; }
                 ;
 for_update_clause_opt : for_update_clause  { $$.node = $1.node; }
@@ -932,16 +941,16 @@ joined_table
     : '(' joined_table ')'
         { auto* j = Join(this, jcParenthesized, $2.node, nullptr, nullptr); Kws(j, $1.token, $3.token); $$.node = j; }
     | table_reference CROSS JOIN table_reference
-        { auto* j = Join(this, jcCross, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcCross, $1.node, $4.node, nullptr); Kws(j, Key($2.token), Key($3.token)); $$.node = j; }
     | table_reference NATURAL JOIN table_reference
-        { auto* j = Join(this, jcNatural, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+        { auto* j = Join(this, jcNatural, $1.node, $4.node, nullptr); Kws(j, Key($2.token), Key($3.token)); $$.node = j; }
     | table_reference JOIN table_reference join_condition
-        { auto* j = Join(this, jcInner, $1.node, $3.node, $4.node); Kw(j, $2.token); $$.node = j; }
+        { auto* j = Join(this, jcInner, $1.node, $3.node, $4.node); Kw(j, Key($2.token)); $$.node = j; }
     | table_reference join_type JOIN table_reference join_condition
         {
           auto* t = lz_cast<TLz_DummyNode>($2.option);
           auto* j = Join(this, static_cast<uint8_t>(t->IntValue1), $1.node, $4.node, $5.node);
-          Kw(j, $3.token);
+          Kw(j, Key($3.token));
           j->JoinTypeNode = t;
           $$.node = j;
         }
@@ -1440,7 +1449,7 @@ function_call
     | first_last_value '(' expression IGNORE NULLS ')' analytic_clause_opt
         {
           auto* c = Call(this, NewAttr($1.token), $2.token, NewList($3.node, true), $6.token, $7.node);
-          c->TailToken1 = $4.token; c->TailToken2 = $5.token;
+          c->TailToken1 = Key($4.token); c->TailToken2 = Key($5.token);
           $$.node = c;
         }
     ;
