@@ -712,7 +712,8 @@ query_specification
     | query_operand UNION all_opt query_operand
         { $$.node = SetOp(this, $3.token != nullptr ? soUnionAll : soUnion, $2.token, $3.token, $1.node, $4.node); }
     | query_operand INTERSECT all_opt query_operand
-        { $$.node = SetOp(this, soIntersect, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, $3.token != nullptr ? soIntersectAll : soIntersect, $2.token, $3.token, $1.node, $4.node); }
+    // MINUS ALL has no code of its own: the ALL token tells it apart.
     | query_operand MINUS all_opt query_operand
         { $$.node = SetOp(this, soMinus, $2.token, $3.token, $1.node, $4.node); }
     ;

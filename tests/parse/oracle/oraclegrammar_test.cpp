@@ -98,7 +98,7 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
                   u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
   ASSERT_EQ(g.Parse(), 0) << g.Hint();
   auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
-  EXPECT_EQ(top->SetOperator, soIntersect);
+  EXPECT_EQ(top->SetOperator, soIntersectAll);
   EXPECT_NE(top->AllToken, nullptr);
   ASSERT_NE(top->OrderByList, nullptr);
   auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
