@@ -75,9 +75,6 @@
 %left JOIN CROSS NATURAL INNER LEFT RIGHT FULL
 // Set operators share one level and group to the left.
 %left UNION INTERSECT MINUS
-// PRIOR takes everything to its right into its operand, AND and OR and a
-// trailing DAY TO SECOND included.
-%right PRIOR
 // DAY TO SECOND and YEAR TO MONTH apply to the whole expression on their left.
 %left DAY YEAR
 // CONNECT_BY_ROOT takes every infix operator, but not DAY TO SECOND.
@@ -99,7 +96,9 @@
 %left '*' '/' '%'
 %left '^'
 %left AT
-%right UMINUS
+// Prefix signs, and PRIOR: its operand is the one value to its right, so
+// PRIOR a = b AND c is ((PRIOR a) = b) AND c.
+%right UMINUS PRIOR
 %left TYPECAST
 %start statement_list
 // The shift/reduce conflicts that stay, all settled by the shift, which is
@@ -1176,7 +1175,7 @@ default_expression
     | '-' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '%' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
-    | PRIOR expression                                    { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | PRIOR default_expression                            { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
     | default_expression '+' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '-' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '*' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }

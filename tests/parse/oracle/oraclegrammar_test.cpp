@@ -221,7 +221,9 @@ TEST_F(OracleGrammarTest, Precedence) {
       {u"a = b NOT LIKE c", "NotLike\n  Comparison\n"},
       {u"a AND b NOT LIKE c", "AND\n  NotLike\n"},
       {u"NOT a = b", "NOT\n  Comparison\n"},
-      {u"PRIOR a = b AND c = d", "Other\n  AND\n    Comparison\n    Comparison\n"},
+      {u"PRIOR a = b AND c = d", "AND\n  Comparison\n    Other\n  Comparison\n"},
+      {u"PRIOR a + 1 = b", "Comparison\n  Arithmetic\n    Other\n"},
+      {u"PRIOR a DAY TO SECOND", "DayToSecond\n  Other\n"},
       {u"a + b (+) = c", "Comparison\n  OuterJoin\n    Arithmetic\n"},
       {u"a = b (+)", "Comparison\n  OuterJoin\n"},
       {u"a = b = c", "Comparison\n  Comparison\n"},
@@ -308,11 +310,11 @@ TEST_F(OracleGrammarTest, FunctionCallForms) {
 }
 
 // CONNECT_BY_ROOT takes the infix operators to its right but not DAY TO
-// SECOND; PRIOR takes both.
+// SECOND; PRIOR takes neither.
 TEST_F(OracleGrammarTest, SelectItemPrefixOperators) {
   EXPECT_EQ(Shape(Item(u"CONNECT_BY_ROOT a || b DAY TO SECOND")),
             "DayToSecond\n  Other\n    ConcatenationOP\n");
-  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "Other\n  DayToSecond\n    ConcatenationOP\n");
+  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "DayToSecond\n  ConcatenationOP\n    Other\n");
   EXPECT_EQ(Item(u"a AND b").rfind("error", 0), 0u);
 }
 
