@@ -678,8 +678,24 @@ parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $
 // WITH READ ONLY / WITH CHECK OPTION; the DDL rules name it too.
 subquery_restriction : WITH READ ONLY
                          { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictReadOnly; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     | WITH READ ONLY CONSTRAINT simple_name
+                         {
+                           auto* d = NewNode<TLz_DummyNode>();
+                           d->IntValue1 = kRestrictReadOnly;
+                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
+                           $$.option = d;
+                         }
                      | WITH CHECK OPTION
                          { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictCheckOption; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     | WITH CHECK OPTION CONSTRAINT simple_name
+                         {
+                           auto* d = NewNode<TLz_DummyNode>();
+                           d->IntValue1 = kRestrictCheckOption;
+                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
+                           $$.option = d;
+                         }
                      ;
 query_with_clauses : query_specification  { $$.node = $1.node; }
                    | query_operand order_by_clause for_update_clause_opt

@@ -109,6 +109,29 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
   EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, soNone);
 }
 
+// A subquery's restriction: its kind, and the constraint name when given.
+TEST_F(OracleGrammarTest, SubqueryRestrictions) {
+  const struct {
+    const char16_t* restriction;
+    int32_t kind;
+    const char16_t* name;
+  } cases[] = {{u"WITH READ ONLY", kRestrictReadOnly, u""},
+               {u"WITH READ ONLY CONSTRAINT r", kRestrictReadOnly, u"r"},
+               {u"WITH CHECK OPTION", kRestrictCheckOption, u""},
+               {u"WITH CHECK OPTION CONSTRAINT ck", kRestrictCheckOption, u"ck"}};
+  for (const auto& c : cases) {
+    OracleGrammar g(u"SELECT a FROM (SELECT a FROM t " + std::u16string(c.restriction) + u") s");
+    ASSERT_EQ(g.Parse(), 0) << WideToUtf8(c.restriction) << ": " << g.Hint();
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    auto* ref = lz_cast<TLz_TableRef>(s->FromList->GetItem(0));
+    auto* inner = lz_cast<TLz_SelectStmt>(ref->ReferencedNode);
+    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
+    ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
+    EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
+    EXPECT_EQ(r->Text1, c.name) << WideToUtf8(c.restriction);
+  }
+}
+
 TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
   {
     OracleGrammar g(u"((SELECT a FROM t))");
