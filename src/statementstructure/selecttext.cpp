@@ -174,6 +174,17 @@ const char16_t* SetOperatorWord(uint8_t Code) {
   }
 }
 
+// The operator's words; ALL after an operator whose code has no ALL form
+// (MINUS ALL) is read from the token.
+WideString SetOperatorText(TSelectSqlStatement* S) {
+  WideString word = SetOperatorWord(S->SetOperator);
+  const bool codeHasAll =
+      S->SetOperator == soUnionAll || S->SetOperator == soIntersectAll || S->SetOperator == soExceptAll;
+  const TLz_SelectStmt* raw = S->RawSelect();
+  if (!codeHasAll && raw != nullptr && raw->AllToken != nullptr) word += u" all";
+  return word;
+}
+
 WideString FullSelectOpen(int32_t NestLevel) {
   return u"<fullselectstmt nestlevel=\"" + Utf8ToWide(std::to_string(NestLevel)) + u"\">";
 }
@@ -629,7 +640,7 @@ void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
   const size_t before = Text.size();
   AppendOperandText(S->LeftStmt, Text);
   if (Text.size() > before) BreakLine(Text);
-  Text += SetOperatorWord(S->SetOperator);
+  Text += SetOperatorText(S);
   Text += LineBreak;
   AppendOperandText(S->RightStmt, Text);
   Repeat(Text, u')', S->InnerParenCount);
@@ -718,7 +729,7 @@ void AppendSetOperationXml(TSelectSqlStatement* S, WideString& Xml) {
   const size_t before = Xml.size();
   if (S->LeftStmt != nullptr) AppendXml(S->LeftStmt, Xml);
   if (Xml.size() > before) BreakLine(Xml);
-  AppendElement(Xml, u"setopclause", SetOperatorWord(S->SetOperator));
+  AppendElement(Xml, u"setopclause", SetOperatorText(S));
   Xml += LineBreak;
   if (S->RightStmt != nullptr) AppendXml(S->RightStmt, Xml);
   if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";

@@ -63,17 +63,17 @@ TEST_F(RawNodeLayoutTest, ConnectByConditionsContinueUnderTheirClause) {
     const char* laidOut;
   };
   const Case cases[] = {
-      // CONNECT BY first: AND stays under "id", the operand of PRIOR, after
-      // "CONNECT BY "; START WITH follows on the AND line.
+      // CONNECT BY first: AND stays under the condition's first word, PRIOR;
+      // START WITH follows on the AND line.
       {u"connect by prior id = pid and x = 1 start with p = 0",
-       "CONNECT BY PRIOR id = pid \r\n                 AND x = 1 START WITH p = 0"},
+       "CONNECT BY PRIOR id = pid \r\n           AND x = 1 START WITH p = 0"},
       {u"connect by nocycle prior id = pid and x = 1",
-       "CONNECT BY NOCYCLE PRIOR id = pid \r\n                         AND x = 1"},
+       "CONNECT BY NOCYCLE PRIOR id = pid \r\n                   AND x = 1"},
       // START WITH first: both conditions measure from START.
       {u"start with p = 0 and q = 1 connect by prior id = pid",
        "START WITH p = 0 \r\n           AND q = 1 CONNECT BY PRIOR id = pid"},
       {u"start with p = 0 connect by prior id = pid or x = 1",
-       "START WITH p = 0 CONNECT BY PRIOR id = pid \r\n                                   OR x = 1"},
+       "START WITH p = 0 CONNECT BY PRIOR id = pid \r\n                             OR x = 1"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.clause));

@@ -402,6 +402,31 @@ TEST_F(ParsedQueryTest, XmlIsWellFormed) {
   }
 }
 
+// ALL after INTERSECT has a code of its own; after MINUS only its token
+// marks it. Both reach the text and the XML: without ALL the result changes.
+TEST_F(ParsedQueryTest, SetOperatorAllIsWritten) {
+  const struct {
+    const char16_t* sql;
+    uint8_t code;
+    const char16_t* word;
+  } cases[] = {
+      {u"select a from t intersect all select b from u", soIntersectAll, u"intersect all"},
+      {u"select a from t minus all select b from u", soMinus, u"minus all"},
+      {u"select a from t minus select b from u", soMinus, u"minus"},
+  };
+  for (const auto& c : cases) {
+    TZelkorSqlParser p(DbVOracle);
+    TSelectSqlStatement* s = ParseOne(p, c.sql);
+    ASSERT_NE(s, nullptr) << U8(c.sql);
+    EXPECT_EQ(s->SetOperator, c.code) << U8(c.sql);
+    EXPECT_NE(s->GetText().find(u"\r\n" + WideString(c.word) + u"\r\n"), WideString::npos)
+        << U8(c.sql) << "\n" << U8(s->GetText());
+    EXPECT_NE(s->GetAsXml().find(u"<setopclause>" + WideString(c.word) + u"</setopclause>"),
+              WideString::npos)
+        << U8(c.sql);
+  }
+}
+
 // A query that cannot be read is written as its source: nothing the caller
 // did not remove vanishes.
 TEST_F(ParsedQueryTest, UnreadQueryKeepsItsSourceText) {

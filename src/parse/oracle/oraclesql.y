@@ -75,9 +75,6 @@
 %left JOIN CROSS NATURAL INNER LEFT RIGHT FULL
 // Set operators share one level and group to the left.
 %left UNION INTERSECT MINUS
-// PRIOR takes everything to its right into its operand, AND and OR and a
-// trailing DAY TO SECOND included.
-%right PRIOR
 // DAY TO SECOND and YEAR TO MONTH apply to the whole expression on their left.
 %left DAY YEAR
 // CONNECT_BY_ROOT takes every infix operator, but not DAY TO SECOND.
@@ -99,7 +96,9 @@
 %left '*' '/' '%'
 %left '^'
 %left AT
-%right UMINUS
+// Prefix signs, and PRIOR: its operand is the one value to its right, so
+// PRIOR a = b AND c is ((PRIOR a) = b) AND c.
+%right UMINUS PRIOR
 %left TYPECAST
 %start statement_list
 // The shift/reduce conflicts that stay, all settled by the shift, which is
@@ -698,8 +697,24 @@ parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $
 // WITH READ ONLY / WITH CHECK OPTION; the DDL rules name it too.
 subquery_restriction : WITH READ ONLY
                          { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictReadOnly; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     | WITH READ ONLY CONSTRAINT simple_name
+                         {
+                           auto* d = NewNode<TLz_DummyNode>();
+                           d->IntValue1 = kRestrictReadOnly;
+                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
+                           $$.option = d;
+                         }
                      | WITH CHECK OPTION
                          { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kRestrictCheckOption; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
+                     | WITH CHECK OPTION CONSTRAINT simple_name
+                         {
+                           auto* d = NewNode<TLz_DummyNode>();
+                           d->IntValue1 = kRestrictCheckOption;
+                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
+                           $$.option = d;
+                         }
                      ;
 query_with_clauses : query_specification  { $$.node = $1.node; }
                    | query_operand order_by_clause for_update_clause_opt
@@ -731,7 +746,8 @@ query_specification
     | query_operand UNION all_opt query_operand
         { $$.node = SetOp(this, $3.token != nullptr ? soUnionAll : soUnion, $2.token, $3.token, $1.node, $4.node); }
     | query_operand INTERSECT all_opt query_operand
-        { $$.node = SetOp(this, soIntersect, $2.token, $3.token, $1.node, $4.node); }
+        { $$.node = SetOp(this, $3.token != nullptr ? soIntersectAll : soIntersect, $2.token, $3.token, $1.node, $4.node); }
+    // MINUS ALL has no code of its own: the ALL token tells it apart.
     | query_operand MINUS all_opt query_operand
         { $$.node = SetOp(this, soMinus, $2.token, $3.token, $1.node, $4.node); }
     ;
@@ -1194,7 +1210,7 @@ default_expression
     | '-' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '%' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
-    | PRIOR expression                                    { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | PRIOR default_expression                            { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
     | default_expression '+' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '-' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '*' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }

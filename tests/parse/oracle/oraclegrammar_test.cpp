@@ -98,7 +98,7 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
                   u"INTERSECT ALL SELECT d FROM w ORDER BY 1");
   ASSERT_EQ(g.Parse(), 0) << g.Hint();
   auto* top = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
-  EXPECT_EQ(top->SetOperator, soIntersect);
+  EXPECT_EQ(top->SetOperator, soIntersectAll);
   EXPECT_NE(top->AllToken, nullptr);
   ASSERT_NE(top->OrderByList, nullptr);
   auto* minus = lz_cast<TLz_SelectStmt>(top->LeftQuery);
@@ -107,6 +107,29 @@ TEST_F(OracleGrammarTest, SetOperatorsGroupToTheLeftAndTakeTrailingClauses) {
   EXPECT_EQ(unionAll->SetOperator, soUnionAll);
   EXPECT_NE(unionAll->AllToken, nullptr);
   EXPECT_EQ(lz_cast<TLz_SelectStmt>(unionAll->RightQuery)->SetOperator, soNone);
+}
+
+// A subquery's restriction: its kind, and the constraint name when given.
+TEST_F(OracleGrammarTest, SubqueryRestrictions) {
+  const struct {
+    const char16_t* restriction;
+    int32_t kind;
+    const char16_t* name;
+  } cases[] = {{u"WITH READ ONLY", kRestrictReadOnly, u""},
+               {u"WITH READ ONLY CONSTRAINT r", kRestrictReadOnly, u"r"},
+               {u"WITH CHECK OPTION", kRestrictCheckOption, u""},
+               {u"WITH CHECK OPTION CONSTRAINT ck", kRestrictCheckOption, u"ck"}};
+  for (const auto& c : cases) {
+    OracleGrammar g(u"SELECT a FROM (SELECT a FROM t " + std::u16string(c.restriction) + u") s");
+    ASSERT_EQ(g.Parse(), 0) << WideToUtf8(c.restriction) << ": " << g.Hint();
+    auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
+    auto* ref = lz_cast<TLz_TableRef>(s->FromList->GetItem(0));
+    auto* inner = lz_cast<TLz_SelectStmt>(ref->ReferencedNode);
+    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
+    ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
+    EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
+    EXPECT_EQ(r->Text1, c.name) << WideToUtf8(c.restriction);
+  }
 }
 
 TEST_F(OracleGrammarTest, ParenthesesAroundQueries) {
@@ -221,7 +244,9 @@ TEST_F(OracleGrammarTest, Precedence) {
       {u"a = b NOT LIKE c", "NotLike\n  Comparison\n"},
       {u"a AND b NOT LIKE c", "AND\n  NotLike\n"},
       {u"NOT a = b", "NOT\n  Comparison\n"},
-      {u"PRIOR a = b AND c = d", "Other\n  AND\n    Comparison\n    Comparison\n"},
+      {u"PRIOR a = b AND c = d", "AND\n  Comparison\n    Other\n  Comparison\n"},
+      {u"PRIOR a + 1 = b", "Comparison\n  Arithmetic\n    Other\n"},
+      {u"PRIOR a DAY TO SECOND", "DayToSecond\n  Other\n"},
       {u"a + b (+) = c", "Comparison\n  OuterJoin\n    Arithmetic\n"},
       {u"a = b (+)", "Comparison\n  OuterJoin\n"},
       {u"a = b = c", "Comparison\n  Comparison\n"},
@@ -308,11 +333,11 @@ TEST_F(OracleGrammarTest, FunctionCallForms) {
 }
 
 // CONNECT_BY_ROOT takes the infix operators to its right but not DAY TO
-// SECOND; PRIOR takes both.
+// SECOND; PRIOR takes neither.
 TEST_F(OracleGrammarTest, SelectItemPrefixOperators) {
   EXPECT_EQ(Shape(Item(u"CONNECT_BY_ROOT a || b DAY TO SECOND")),
             "DayToSecond\n  Other\n    ConcatenationOP\n");
-  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "Other\n  DayToSecond\n    ConcatenationOP\n");
+  EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "DayToSecond\n  ConcatenationOP\n    Other\n");
   EXPECT_EQ(Item(u"a AND b").rfind("error", 0), 0u);
 }
 

@@ -29,5 +29,8 @@ select 1 from t, u where t.a = u.a (+) and u.b (+) = t.b;
 select d at time zone 'UTC', d at local, i day to second, j year to month from t;
 -- Hierarchy operators.
 select connect_by_root a, prior b from t start with c is null connect by prior d = e;
+-- PRIOR binds its one operand: (PRIOR empno) = mgr, then AND; likewise
+-- (PRIOR a) + 1 and, in a select item, (PRIOR b) || c.
+select prior b || c from emp connect by prior empno = mgr and level <= 5 and prior a + 1 = b;
 -- CURSOR, CASE, calls and the grouping operators.
 select cursor(select 1 from dual), case a when 1 then 'x' end from t group by rollup(a, b), cube(c), grouping sets((a), ());

@@ -57,3 +57,5 @@ SELECT a FROM t WHERE a = ANY (SELECT x FROM u) AND b >= ALL (1, 2) AND EXISTS (
 SELECT a FROM t ORDER BY a DESC NULLS LAST, 2;
 COMMENT ON COLUMN t.c IS 'x';
 COMMENT ON MATERIALIZED VIEW mv IS 'x';
+select a from (select a from t with check option constraint ck) s;
+select a from (select a from t with read only constraint r);
