@@ -123,6 +123,8 @@ std::vector<Query> GeneratedQueries() {
                     DerivedTable(depth) +
                     ") UNION ALL (SELECT b.deptno, 0, b.s, 1, CASE b.deptno WHEN 10 THEN 'x' END "
                     "FROM base b);")});
+    out.push_back({"withBody" + n, Utf8ToWide("WITH base AS (SELECT deptno AS d FROM emp) (" +
+                                              DerivedTable(depth) + ");")});
   }
   out.push_back({"joinedDerived",
                  u"SELECT a.x, b.y FROM (SELECT x FROM (SELECT x FROM t) i) a "
@@ -177,7 +179,9 @@ class FormatPropertyTest : public ::testing::Test {
     return out;
   }
 
-  void Check(const std::vector<Query>& queries) {
+  // Generated queries are all read by the grammar: a query written as its
+  // input holds it would pass without being laid out.
+  void Check(const std::vector<Query>& queries, bool allParse = false) {
     std::vector<std::vector<WideString>> tokens;
     for (const Query& q : queries) tokens.push_back(SignificantTokens(q.text));
     for (const OptionSet& set : kOptionSets) {
@@ -188,6 +192,9 @@ class FormatPropertyTest : public ::testing::Test {
         if (IsKnown(set.name, q.name)) continue;
         SCOPED_TRACE(std::string(set.name) + " " + q.name);
         const WideString once = Format(q.text);
+        if (allParse) {
+          EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+        }
         const WideString twice = Format(once);
         EXPECT_EQ(WideToUtf8(twice), WideToUtf8(once)) << WideToUtf8(q.text);
         EXPECT_EQ(SignificantTokens(once), tokens[i])
@@ -208,7 +215,7 @@ TEST_F(FormatPropertyTest, WorkloadQueries) {
 
 TEST_F(FormatPropertyTest, TestScripts) { Check(TestScripts()); }
 
-TEST_F(FormatPropertyTest, NestedDerivedTables) { Check(GeneratedQueries()); }
+TEST_F(FormatPropertyTest, NestedDerivedTables) { Check(GeneratedQueries(), true); }
 
 }  // namespace
 }  // namespace lz

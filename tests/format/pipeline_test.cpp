@@ -332,6 +332,29 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
   }
 }
 
+TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParenthesis) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"WITH p AS (SELECT 1 AS a FROM dual) (SELECT r.a, r.b AS f FROM t r WHERE r.a <= 3);",
+       "WITH p\r\n     AS (SELECT 1 AS a\r\n         FROM   dual)\r\n(SELECT r.a,\r\n        r.b AS f\r\n"
+       " FROM   t r\r\n WHERE  r.a <= 3);\r\n"},
+      // Derived tables inside follow the body, whatever the WITH clause's width.
+      {"WITH params AS (SELECT 10 AS deptno FROM dual) (SELECT x.a AS a FROM (SELECT a AS a FROM t) x);",
+       "WITH params\r\n     AS (SELECT 10 AS deptno\r\n         FROM   dual)\r\n(SELECT x.a AS a\r\n"
+       " FROM   (SELECT a AS a\r\n         FROM   t) x);\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.input);
+    const WideString once = Run(ofSql, Utf8ToWide(k.input));
+    EXPECT_EQ(WideToUtf8(once), k.expected);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+    EXPECT_EQ(Run(ofSql, once), once);
+  }
+}
+
 TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
   const auto dir = std::filesystem::temp_directory_path() / "lz_pp_test";
   std::filesystem::create_directories(dir);
