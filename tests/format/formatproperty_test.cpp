@@ -138,8 +138,7 @@ struct KnownCase {
   const char* query;
 };
 const KnownCase kKnown[] = {
-    // The wrapped ORDER BY of a WITHIN GROUP moves on the second run.
-    {"width40", "queries.sql"},
+    {"", ""},  // none at present
 };
 
 bool IsKnown(const char* options, const std::string& query) {

@@ -355,6 +355,21 @@ TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParen
   }
 }
 
+TEST_F(PrettyPrintTest, WrappedLinesFormatTheSameAgain) {
+  // Lines cut inside parentheses, and the alias column after them.
+  FmtOpt()->MaxLineWidth = 40;
+  const WideString scripts[] = {
+      u"SELECT LISTAGG(n, ',') WITHIN GROUP (ORDER BY n) AS lst, a AS b FROM t;",
+      u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d) AS m, FIRST_VALUE(x IGNORE NULLS) "
+      u"OVER (ORDER BY y) AS f FROM t;",
+  };
+  for (const WideString& script : scripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    const WideString once = Run(ofSql, script);
+    EXPECT_EQ(WideToUtf8(Run(ofSql, once)), WideToUtf8(once));
+  }
+}
+
 TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
   const auto dir = std::filesystem::temp_directory_path() / "lz_pp_test";
   std::filesystem::create_directories(dir);
