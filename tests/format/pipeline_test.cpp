@@ -341,6 +341,8 @@ TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParen
       {"WITH p AS (SELECT 1 AS a FROM dual) (SELECT r.a, r.b AS f FROM t r WHERE r.a <= 3);",
        "WITH p\r\n     AS (SELECT 1 AS a\r\n         FROM   dual)\r\n(SELECT r.a,\r\n        r.b AS f\r\n"
        " FROM   t r\r\n WHERE  r.a <= 3);\r\n"},
+      {"WITH p AS (SELECT 1 a FROM dual) ((SELECT r.a FROM t r));",
+       "WITH p\r\n     AS (SELECT 1 a\r\n         FROM   dual)\r\n((SELECT r.a\r\n  FROM   t r));\r\n"},
       // Derived tables inside follow the body, whatever the WITH clause's width.
       {"WITH params AS (SELECT 10 AS deptno FROM dual) (SELECT x.a AS a FROM (SELECT a AS a FROM t) x);",
        "WITH params\r\n     AS (SELECT 10 AS deptno\r\n         FROM   dual)\r\n(SELECT x.a AS a\r\n"
