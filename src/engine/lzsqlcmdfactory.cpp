@@ -607,14 +607,32 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
   for (int32_t as = Token->PosInList + 1; as < count; ++as) {
     if (list->GetToken(as)->TokenCode != sql::TK_AS) continue;
     int32_t depth = 0;
+    const TSourceToken* previous = nullptr;
     for (int32_t i = as + 1; i < count; ++i) {
       TSourceToken* t = list->GetToken(i);
       if (!t->IsSolid()) continue;
-      if (t->TokenType == ttLeftParen) ++depth;
-      if (t->TokenType == ttRightParen) --depth;
-      if (depth != 0) continue;
+      // The query after the last table expression may stand in parentheses:
+      // an opening one right after the closing one of that expression's body.
+      int32_t code = t->TokenCode;
+      int32_t last = i;
+      if (depth == 0 && t->TokenType == ttLeftParen && previous != nullptr &&
+          previous->TokenType == ttRightParen) {
+        TSourceToken* inner = t;
+        while (inner != nullptr && inner->TokenType == ttLeftParen)
+          inner = NextSolidToken(inner);
+        if (inner != nullptr && inner->TokenCode == sql::TK_SELECT) {
+          code = sql::TK_SELECT;
+          last = inner->PosInList;
+        }
+      }
+      previous = t;
+      if (code != sql::TK_SELECT || last == i) {
+        if (t->TokenType == ttLeftParen) ++depth;
+        if (t->TokenType == ttRightParen) --depth;
+        if (depth != 0) continue;
+      }
       TCustomSqlStatement* s = nullptr;
-      switch (t->TokenCode) {
+      switch (code) {
         case sql::TK_DELETE: {
           auto* d = Make<TDeleteSqlStatement>(Vendor);
           d->IsWithQuery = 1;
@@ -650,7 +668,7 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
           break;
       }
       if (s != nullptr) {
-        for (int32_t k = Token->PosInList + 1; k <= i; ++k) {
+        for (int32_t k = Token->PosInList + 1; k <= last; ++k) {
           list->GetToken(k)->TokenStatus = kTokenInNewStatement;
         }
         return s;

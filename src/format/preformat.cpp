@@ -56,6 +56,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   TSourceToken* previous = nullptr;
   bool atLineStart = true;
   bool inRegion = false;
+  bool gapHasBreak = false;
   // A statement written in its input layout needs no spacing: its tokens
   // get none, which keeps a script that does not parse lean.
   const TCustomSqlStatement* lastStatement = nullptr;
@@ -83,10 +84,23 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
       if (!IsBlankOrBreak(t)) {
         previous = t;
         atLineStart = false;
+        gapHasBreak = false;
       }
       continue;
     }
     SetNoFormat(t, inRegion, false, false);
+    // A line break inside a parenthesis, after the opening or before the
+    // closing one, is where a wrapped line broke: it stands for no blank, so
+    // that formatting the output again measures the lines it was cut from.
+    if (!IsBlankOrBreak(t)) {
+      if (gapHasBreak && previous != nullptr && !IsCommentToken(previous) &&
+          (previous->TokenType == ttLeftParen || t->TokenType == ttRightParen)) {
+        previous->SetSpaceAfter(0);
+      }
+      gapHasBreak = false;
+    } else if (t->TokenType == ttLineBreak) {
+      gapHasBreak = true;
+    }
     switch (t->TokenType) {
       case ttWhiteSpace:
         if (previous != nullptr) previous->SetSpaceAfter(1);

@@ -1035,6 +1035,11 @@ void TSelectSqlStatement::MarkLineBreaks() {
   markClosing(opening, InnerParenCount);
   markClosing(opening + InnerParenCount, ParenCount);
 
+  // The body starts a line after a WITH clause; the columns after its
+  // parentheses are measured from there, not from the end of the clause.
+  if (WithClause != nullptr && !IsSetOperation(SetOperator)) {
+    if (TSourceToken* end = WithClause->EndToken()) end->SetLineBreakAfter(1);
+  }
   const int32_t a = IndentA(this);
   const int32_t b = IndentB(this);
   TSourceToken* orderKeyword = OrderByList != nullptr ? KeywordAt(raw->OrderByClause, 0) : nullptr;
@@ -1056,9 +1061,6 @@ void TSelectSqlStatement::MarkLineBreaks() {
       BreakAt(FirstTokenOf(clause), b);
     }
     return;
-  }
-  if (WithClause != nullptr) {
-    if (TSourceToken* end = WithClause->EndToken()) end->SetLineBreakAfter(1);
   }
   TLzFieldList* fields = GetFields();
   if (FmtOpt()->SelectItemInNewLine() == 0 && fields->Count() > 0) {

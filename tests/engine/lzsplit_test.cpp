@@ -168,6 +168,11 @@ TEST(OracleSplitter, Scripts) {
            u"(select 1 from dual);\r\nwith x as (select 1 a from dual) select a from x;",
            {{sstSelect, u"(select 1 from dual);"},
             {sstSelect, u"with x as (select 1 a from dual) select a from x;"}}},
+          {"a WITH query whose body stands in parentheses",
+           u"with x as (select 1 a from dual), y as (select 2 b from dual) ((select a from x));\r\n"
+           u"with z (c) as (select 3 from dual) (select c from z)",
+           {{sstSelect, u"with x as (select 1 a from dual), y as (select 2 b from dual) ((select a from x));"},
+            {sstSelect, u"with z (c) as (select 3 from dual) (select c from z)"}}},
       });
 }
 

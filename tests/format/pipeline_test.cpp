@@ -415,6 +415,46 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
   }
 }
 
+TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParenthesis) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"WITH p AS (SELECT 1 AS a FROM dual) (SELECT r.a, r.b AS f FROM t r WHERE r.a <= 3);",
+       "WITH p\r\n     AS (SELECT 1 AS a\r\n         FROM   dual)\r\n(SELECT r.a,\r\n        r.b AS f\r\n"
+       " FROM   t r\r\n WHERE  r.a <= 3);\r\n"},
+      {"WITH p AS (SELECT 1 a FROM dual) ((SELECT r.a FROM t r));",
+       "WITH p\r\n     AS (SELECT 1 a\r\n         FROM   dual)\r\n((SELECT r.a\r\n  FROM   t r));\r\n"},
+      // Derived tables inside follow the body, whatever the WITH clause's width.
+      {"WITH params AS (SELECT 10 AS deptno FROM dual) (SELECT x.a AS a FROM (SELECT a AS a FROM t) x);",
+       "WITH params\r\n     AS (SELECT 10 AS deptno\r\n         FROM   dual)\r\n(SELECT x.a AS a\r\n"
+       " FROM   (SELECT a AS a\r\n         FROM   t) x);\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.input);
+    const WideString once = Run(ofSql, Utf8ToWide(k.input));
+    EXPECT_EQ(WideToUtf8(once), k.expected);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+    EXPECT_EQ(Run(ofSql, once), once);
+  }
+}
+
+TEST_F(PrettyPrintTest, WrappedLinesFormatTheSameAgain) {
+  // Lines cut inside parentheses, and the alias column after them.
+  FmtOpt()->MaxLineWidth = 40;
+  const WideString scripts[] = {
+      u"SELECT LISTAGG(n, ',') WITHIN GROUP (ORDER BY n) AS lst, a AS b FROM t;",
+      u"SELECT MAX(sal) KEEP (DENSE_RANK LAST ORDER BY d) AS m, FIRST_VALUE(x IGNORE NULLS) "
+      u"OVER (ORDER BY y) AS f FROM t;",
+  };
+  for (const WideString& script : scripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    const WideString once = Run(ofSql, script);
+    EXPECT_EQ(WideToUtf8(Run(ofSql, once)), WideToUtf8(once));
+  }
+}
+
 TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
   const auto dir = std::filesystem::temp_directory_path() / "lz_pp_test";
   std::filesystem::create_directories(dir);

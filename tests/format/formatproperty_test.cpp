@@ -1,0 +1,220 @@
+// Two properties of pretty printing over many queries and the option sets
+// the other format tests use: the formatted text holds the same significant
+// tokens as the input (ignoring case and blanks), and formatting it again
+// gives the same text. The queries are a sample of the benchmark workload,
+// the Oracle test scripts and generated queries with derived tables nested
+// several levels deep.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
+#include "engine/lzsqlparser.h"
+#include "platform/widestr.h"
+#include "statementstructure/sqlstatement.h"
+
+#ifndef LZ_BENCH_SCRIPT
+#define LZ_BENCH_SCRIPT ""
+#endif
+
+namespace lz {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::string();
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+struct OptionSet {
+  const char* name;
+  void (*apply)(TLzFmtOpt&);
+};
+
+// The list, comma and AND/OR options are combined where they touch
+// different parts of a query, which keeps the run short.
+const OptionSet kOptionSets[] = {
+    {"default", [](TLzFmtOpt&) {}},
+    {"width40", [](TLzFmtOpt& o) { o.MaxLineWidth = 40; }},
+    {"commaBefore,andOrAfter",
+     [](TLzFmtOpt& o) {
+       o.SetLfComma(1);
+       o.SetLfAndOr(1);
+     }},
+    {"commaBeforeAndBlank,andOrInLine,andOrUnderWhere",
+     [](TLzFmtOpt& o) {
+       o.SetLfComma(2);
+       o.SetLfAndOr(2);
+       o.AndOrUnderWhere = 1;
+     }},
+    {"wrappedColumns,listsWrapped",
+     [](TLzFmtOpt& o) {
+       o.SetSelectColumnListOption(1);
+       o.SetLfComma(3);
+       o.DefaultListOption = 1;
+       o.FuncCallListOption = 1;
+     }},
+};
+
+struct Query {
+  std::string name;
+  WideString text;
+};
+
+// The workload's queries, found the way the benchmarks find the script;
+// every 100th of them, which keeps the run short and the same each time.
+std::vector<Query> WorkloadQueries() {
+  const char* env = std::getenv("LZ_BENCH_SCRIPT");
+  const std::string bytes = ReadFile(env != nullptr ? env : LZ_BENCH_SCRIPT);
+  std::vector<Query> out;
+  std::istringstream lines(bytes);
+  std::string line;
+  int n = 0;
+  while (std::getline(lines, line)) {
+    if (!line.starts_with("SELECT")) continue;
+    if (n++ % 100 == 0) out.push_back({"workload:" + std::to_string(n), Utf8ToWide(line)});
+  }
+  return out;
+}
+
+std::vector<Query> TestScripts() {
+  std::vector<Query> out;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(LZ_SQL_CASES_DIR) / "oracle")) {
+    if (entry.path().extension() == ".sql") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files) out.push_back({f.filename().string(), Utf8ToWide(ReadFile(f))});
+  return out;
+}
+
+// A derived table with Depth derived tables inside it, each level with an
+// analytic function and a CASE.
+std::string DerivedTable(int depth) {
+  const std::string d = std::to_string(depth);
+  const std::string inner =
+      depth == 0 ? "emp e" : "(" + DerivedTable(depth - 1) + ") q" + std::to_string(depth - 1);
+  return "SELECT deptno, empno" + d + " AS empno, sal * 1.1 total_" + d +
+         ", ROW_NUMBER() OVER (PARTITION BY deptno ORDER BY sal DESC) rn" + d +
+         ", CASE WHEN sal > 1000 THEN 'high' WHEN sal > 500 THEN 'mid' ELSE 'low' END band" + d +
+         " FROM " + inner + " WHERE sal > " + d + " AND deptno IN (10, 20)";
+}
+
+std::vector<Query> GeneratedQueries() {
+  std::vector<Query> out;
+  for (int depth = 0; depth <= 4; ++depth) {
+    const std::string n = std::to_string(depth);
+    out.push_back({"nested" + n, Utf8ToWide(DerivedTable(depth) + ";")});
+    out.push_back(
+        {"report" + n,
+         Utf8ToWide("WITH base AS (SELECT deptno, SUM(sal) s FROM emp GROUP BY deptno) (" +
+                    DerivedTable(depth) +
+                    ") UNION ALL (SELECT b.deptno, 0, b.s, 1, CASE b.deptno WHEN 10 THEN 'x' END "
+                    "FROM base b);")});
+    out.push_back({"withBody" + n, Utf8ToWide("WITH base AS (SELECT deptno AS d FROM emp) (" +
+                                              DerivedTable(depth) + ");")});
+  }
+  out.push_back({"joinedDerived",
+                 u"SELECT a.x, b.y FROM (SELECT x FROM (SELECT x FROM t) i) a "
+                 u"JOIN (SELECT y, MAX(z) OVER () m FROM (SELECT y, z FROM u) j) b ON a.x = b.y;"});
+  return out;
+}
+
+// Cases that fail today, by option set and query name, with the reason.
+struct KnownCase {
+  const char* options;
+  const char* query;
+};
+const KnownCase kKnown[] = {
+    {"", ""},  // none at present
+};
+
+bool IsKnown(const char* options, const std::string& query) {
+  for (const KnownCase& k : kKnown) {
+    if (query == k.query && std::string_view(options) == k.options) return true;
+  }
+  return false;
+}
+
+class FormatPropertyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+
+  WideString Format(WideStringView text) {
+    c.SqlText.SetText(text);
+    c.DoPrettyPrint(ofSql);
+    return c.FormattedSqlText.Text();
+  }
+
+  // The tokens that are not blanks, in upper case; comments without their
+  // blanks.
+  std::vector<WideString> SignificantTokens(WideStringView text) {
+    reader.SqlText.SetText(text);
+    reader.Parse();
+    std::vector<WideString> out;
+    TSourceTokenList* list = reader.GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      const TSourceToken* t = list->GetToken(i);
+      if (IsBlankTokenType(t->TokenType)) continue;
+      WideString s;
+      for (WideChar ch : t->TokenText) {
+        if (ch != u' ' && ch != u'\t' && ch != u'\r' && ch != u'\n') s += ch;
+      }
+      out.push_back(UpperCaseW(s));
+    }
+    return out;
+  }
+
+  // Generated queries are all read by the grammar: a query written as its
+  // input holds it would pass without being laid out.
+  void Check(const std::vector<Query>& queries, bool allParse = false) {
+    std::vector<std::vector<WideString>> tokens;
+    for (const Query& q : queries) tokens.push_back(SignificantTokens(q.text));
+    for (const OptionSet& set : kOptionSets) {
+      FmtOpt()->SetDefaults();
+      set.apply(*FmtOpt());
+      for (size_t i = 0; i < queries.size(); ++i) {
+        const Query& q = queries[i];
+        if (IsKnown(set.name, q.name)) continue;
+        SCOPED_TRACE(std::string(set.name) + " " + q.name);
+        const WideString once = Format(q.text);
+        if (allParse) {
+          EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+        }
+        const WideString twice = Format(once);
+        EXPECT_EQ(WideToUtf8(twice), WideToUtf8(once)) << WideToUtf8(q.text);
+        EXPECT_EQ(SignificantTokens(once), tokens[i])
+            << WideToUtf8(q.text) << "\n" << WideToUtf8(once);
+      }
+    }
+  }
+
+  TZelkorSqlParser c{DbVOracle};
+  TZelkorSqlParser reader{DbVOracle};
+};
+
+TEST_F(FormatPropertyTest, WorkloadQueries) {
+  const std::vector<Query> queries = WorkloadQueries();
+  if (queries.empty()) GTEST_SKIP() << "the benchmark workload script is not at hand";
+  Check(queries);
+}
+
+TEST_F(FormatPropertyTest, TestScripts) { Check(TestScripts()); }
+
+TEST_F(FormatPropertyTest, NestedDerivedTables) { Check(GeneratedQueries(), true); }
+
+}  // namespace
+}  // namespace lz
