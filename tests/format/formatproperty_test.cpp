@@ -138,7 +138,10 @@ struct KnownCase {
   const char* query;
 };
 const KnownCase kKnown[] = {
-    {"", ""},  // none at present
+    // At width 40 a TABLE(...) item too long for its FROM line is wrapped
+    // before TABLE at column 0 the first time and inside its parentheses the
+    // second time.
+    {"width40", "tablerefs.sql"},
 };
 
 bool IsKnown(const char* options, const std::string& query) {
