@@ -120,6 +120,8 @@
 %{
 #include <cstdint>
 
+#include "oracletokencodes.h"
+
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
@@ -296,7 +298,7 @@ TLz_Node* TableCollection(P_* P, TSourceToken* Word, TSourceToken* Left, TLz_Nod
   // The table model writes ONLY ( ... ) from the ONLY token and the
   // reference's own parentheses, and TABLE ( ... ) from the TABLE token and
   // its pair: a flagged reference always reads back as TABLE.
-  if (SameWideText(Word->GetTokenText(), u"ONLY")) {
+  if (Word->TokenCode == oracle::TK_ONLY) {
     t->OnlyToken = Word;
     t->LeftParen = Left;
     t->RightParen = Right;
