@@ -604,75 +604,96 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
   TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return nullptr;
   const int32_t count = list->Count();
-  for (int32_t as = Token->PosInList + 1; as < count; ++as) {
-    if (list->GetToken(as)->TokenCode != sql::TK_AS) continue;
-    int32_t depth = 0;
-    const TSourceToken* previous = nullptr;
-    for (int32_t i = as + 1; i < count; ++i) {
-      TSourceToken* t = list->GetToken(i);
-      if (!t->IsSolid()) continue;
-      // The query after the last table expression may stand in parentheses:
-      // an opening one right after the closing one of that expression's body.
-      int32_t code = t->TokenCode;
-      int32_t last = i;
-      if (depth == 0 && t->TokenType == ttLeftParen && previous != nullptr &&
-          previous->TokenType == ttRightParen) {
-        TSourceToken* inner = t;
-        while (inner != nullptr && inner->TokenType == ttLeftParen)
-          inner = NextSolidToken(inner);
-        if (inner != nullptr && inner->TokenCode == sql::TK_SELECT) {
-          code = sql::TK_SELECT;
-          last = inner->PosInList;
-        }
+  // The search stays inside the statement that WITH begins: it ends at a ";"
+  // outside parentheses and at the end of the batch. Were it to run on, a WITH
+  // whose query is missing would swallow the statements after it.
+  auto endsBatch = [](const TSourceToken* t) { return t->TokenCode == sql::TK_GO; };
+
+  // The query is sought after the first AS, or right after XMLNAMESPACES,
+  // whose declarations (which may hold no AS at all) then stand first.
+  int32_t from = -1;
+  bool first = true;
+  for (int32_t i = Token->PosInList + 1; i < count && from < 0; ++i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (!t->IsSolid()) continue;
+    if (t->TokenType == ttSemicolon || endsBatch(t)) return nullptr;
+    if (t->TokenCode == sql::TK_AS ||
+        (first && SameTextInvariant(t->TokenText, u"xmlnamespaces"))) {
+      from = i;
+    }
+    first = false;
+  }
+  if (from < 0) return nullptr;
+
+  // Depth counts the parentheses opened after the start; a ")" that closes
+  // one opened before it (the AS of an XML namespace stands inside them)
+  // leaves it at 0, so the query right after that ")" is found.
+  int32_t depth = 0;
+  const TSourceToken* previous = nullptr;
+  for (int32_t i = from + 1; i < count; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (!t->IsSolid()) continue;
+    if (endsBatch(t) || (depth == 0 && t->TokenType == ttSemicolon)) return nullptr;
+    // The query after the last table expression may stand in parentheses:
+    // an opening one right after the closing one of that expression's body.
+    int32_t code = t->TokenCode;
+    int32_t last = i;
+    if (depth == 0 && t->TokenType == ttLeftParen && previous != nullptr &&
+        previous->TokenType == ttRightParen) {
+      TSourceToken* inner = t;
+      while (inner != nullptr && inner->TokenType == ttLeftParen) inner = NextSolidToken(inner);
+      if (inner != nullptr && inner->TokenCode == sql::TK_SELECT) {
+        code = sql::TK_SELECT;
+        last = inner->PosInList;
       }
-      previous = t;
-      if (code != sql::TK_SELECT || last == i) {
-        if (t->TokenType == ttLeftParen) ++depth;
-        if (t->TokenType == ttRightParen) --depth;
-        if (depth != 0) continue;
+    }
+    previous = t;
+    if (code != sql::TK_SELECT || last == i) {
+      if (t->TokenType == ttLeftParen) ++depth;
+      if (t->TokenType == ttRightParen && depth > 0) --depth;
+      if (depth != 0) continue;
+    }
+    TCustomSqlStatement* s = nullptr;
+    switch (code) {
+      case sql::TK_DELETE: {
+        auto* d = Make<TDeleteSqlStatement>(Vendor);
+        d->IsWithQuery = 1;
+        s = d;
+        FoundStatementType = sstDelete;
+        break;
       }
-      TCustomSqlStatement* s = nullptr;
-      switch (code) {
-        case sql::TK_DELETE: {
-          auto* d = Make<TDeleteSqlStatement>(Vendor);
-          d->IsWithQuery = 1;
-          s = d;
-          FoundStatementType = sstDelete;
-          break;
-        }
-        case sql::TK_INSERT: {
-          auto* n = Make<TInsertSqlStatement>(Vendor);
-          n->IsWithQuery = 1;
-          n->Mark = 1;
-          s = n;
-          FoundStatementType = sstInsert;
-          MarkInsertTarget(t);
-          break;
-        }
-        case sql::TK_SELECT: {
-          auto* q = Make<TSelectSqlStatement>(Vendor);
-          q->IsCteQuery = true;
-          s = q;
-          FoundStatementType = sstSelect;
-          break;
-        }
-        case sql::TK_UPDATE: {
-          auto* u = Make<TUpdateSqlStatement>(Vendor);
-          u->IsWithQuery = 1;
-          u->Mark = 1;
-          s = u;
-          FoundStatementType = sstUpdate;
-          break;
-        }
-        default:
-          break;
+      case sql::TK_INSERT: {
+        auto* n = Make<TInsertSqlStatement>(Vendor);
+        n->IsWithQuery = 1;
+        n->Mark = 1;
+        s = n;
+        FoundStatementType = sstInsert;
+        MarkInsertTarget(t);
+        break;
       }
-      if (s != nullptr) {
-        for (int32_t k = Token->PosInList + 1; k <= last; ++k) {
-          list->GetToken(k)->TokenStatus = kTokenInNewStatement;
-        }
-        return s;
+      case sql::TK_SELECT: {
+        auto* q = Make<TSelectSqlStatement>(Vendor);
+        q->IsCteQuery = true;
+        s = q;
+        FoundStatementType = sstSelect;
+        break;
       }
+      case sql::TK_UPDATE: {
+        auto* u = Make<TUpdateSqlStatement>(Vendor);
+        u->IsWithQuery = 1;
+        u->Mark = 1;
+        s = u;
+        FoundStatementType = sstUpdate;
+        break;
+      }
+      default:
+        break;
+    }
+    if (s != nullptr) {
+      for (int32_t k = Token->PosInList + 1; k <= last; ++k) {
+        list->GetToken(k)->TokenStatus = kTokenInNewStatement;
+      }
+      return s;
     }
   }
   return nullptr;

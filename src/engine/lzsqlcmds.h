@@ -101,7 +101,8 @@ class TLzSqlCmds {
   TCustomSqlStatement* NewMysqlStatement(TSourceToken* Token, TDbVendor Vendor, uint8_t SplitState,
                                          TCustomSqlStatement* CurrentStatement);
   // Token is a WITH at a statement start: the DELETE, INSERT, SELECT or
-  // UPDATE that follows its common table expressions, or nil.
+  // UPDATE that follows its common table expressions or XML namespaces
+  // before the statement or batch ends, or nil.
   TCustomSqlStatement* NewCteStatement(TSourceToken* Token, TDbVendor Vendor);
   // The type with which Token would begin a SQL Server statement, without
   // context rules and without creating anything.

@@ -123,10 +123,12 @@ TEST(StatementFactories, ContextRules) {
       {DbVMssql, u"begin try", u"begin", 0, 0, sstUnknown, "TMssqlBlock", sstMssqlBeginTry},
       {DbVMssql, u"dbcc checkdb", u"dbcc", 0, 0, sstUnknown, "TMssqlDummyStmt", sstMssqlDBCC},
       {DbVMssql, u"kill 52", u"kill", 0, 0, sstUnknown, "TUnknownSqlStatement", sstMssqlKill},
-      // The AS of XMLNAMESPACES is inside its parentheses: the SELECT after
-      // them is at depth -1 and falls to the table row.
+      // WITH XMLNAMESPACES belongs to the query it prefixes, with or without
+      // an AS in its declarations.
       {DbVMssql, u"with xmlnamespaces ('u' as x) select 1", u"with", 0, 0, sstUnknown,
-       "TUnknownSqlStatement", sstMssqlWithXmlnamespaces},
+       "TSelectSqlStatement", sstSelect},
+      {DbVMssql, u"with xmlnamespaces (default 'u') select 1", u"with", 0, 0, sstUnknown,
+       "TSelectSqlStatement", sstSelect},
       {DbVMssql, u"with xmlnamespaces ('u' as x), c as (select 1) select * from c", u"with", 0, 0,
        sstUnknown, "TSelectSqlStatement", sstSelect},
       // MS Access.
@@ -256,18 +258,37 @@ TEST(StatementFactories, TheWithLookAhead) {
     EXPECT_EQ(made->Mark, 1);
     EXPECT_EQ(cmds.FoundStatementType, sstInsert);
   }
-  {
-    // No AS anywhere: the look-ahead gives nothing.
-    Script script(DbVOracle, u"with x");
+  // Where the look-ahead finds the query, and the tokens it gives it; an
+  // empty type: no statement and nothing marked.
+  const struct {
+    TDbVendor vendor;
+    std::u16string_view script;
+    std::string_view expectedType;
+    std::u16string_view marked;
+  } cases[] = {
+      {DbVOracle, u"with x", "", u""},
+      // A ")" that closes a parenthesis opened before the AS leaves the depth at 0.
+      {DbVOracle, u"with x as y) select 1 from dual) select 2 from dual", "sstSelect",
+       u" x as y) select"},
+      {DbVMssql, u"with xmlnamespaces ('u' as p), c as (select 1 a) update c set a = 2",
+       "sstUpdate", u" xmlnamespaces ('u' as p), c as (select 1 a) update"},
+      // The search ends with the statement: at a ";" outside parentheses, at
+      // GO, and before any AS when one of them comes first.
+      {DbVMssql, u"with c as (select 1 a);\r\nselect 2", "", u""},
+      {DbVMssql, u"with c as (select 1 a)\r\ngo\r\nselect 2", "", u""},
+      {DbVMssql, u"with c (select 1 a)\r\ngo\r\nselect a as b from t", "", u""},
+      {DbVMssql, u"with c;\r\nselect a as b from t", "", u""},
+      {DbVMssql, u"with c as (select 1 a; select 2) select 3", "sstSelect",
+       u" c as (select 1 a; select 2) select"},
+  };
+  for (const auto& c : cases) {
+    Script script(c.vendor, c.script);
     TLzSqlCmds cmds;
-    EXPECT_EQ(cmds.NewCteStatement(script.Token(u"with"), DbVOracle), nullptr);
-  }
-  {
-    // A ")" closing a parenthesis opened before the AS followed makes the
-    // depth negative: the SELECT inside counts only after as many "(".
-    Script script(DbVOracle, u"with x as y) select 1 from dual) select 2 from dual");
-    TLzSqlCmds cmds;
-    EXPECT_EQ(cmds.NewCteStatement(script.Token(u"with"), DbVOracle), nullptr);
+    std::unique_ptr<TCustomSqlStatement> made(
+        cmds.NewCteStatement(script.Token(u"with"), c.vendor));
+    EXPECT_EQ(made ? std::string(EnumName(made->SqlStatementType)) : "", c.expectedType)
+        << WideToUtf8(c.script);
+    EXPECT_EQ(Marked(script), c.marked) << WideToUtf8(c.script);
   }
 }
 
