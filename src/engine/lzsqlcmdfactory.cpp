@@ -305,6 +305,8 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
 
     case sstMssqlSet:
       if (inside) {
+        // An option list in parentheses, as in ADD TARGET ... (SET ...).
+        if (IsType(prev, ttLeftParen)) return nullptr;
         if (curType == sstMerge && prevCode == sql::TK_UPDATE) return nullptr;
         if (curType == sstUpdate && current->Mark == 1) {
           // The SET of the UPDATE itself.

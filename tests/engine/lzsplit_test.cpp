@@ -415,6 +415,15 @@ const std::vector<SplitCase>& MssqlCases() {
         {sstMssqlGo, u"go"},
         {sstSelect, u"select 2"}},
        1},
+      {"SET inside parentheses is an option list",
+       u"select 1;\r\nalter event session s on server add target package0.event_file "
+       u"(set filename = N'x', max_file_size = 5)\r\ngo",
+       {{sstSelect, u"select 1;"},
+        {sstInvalid,
+         u"alter event session s on server add target package0.event_file "
+         u"(set filename = N'x', max_file_size = 5)"},
+        {sstMssqlGo, u"go"}},
+       1},
       {"a block without its END takes the rest",
        u"begin\r\n select 1\r\n",
        {{sstMssqlBlock, u"begin\r\n select 1"}}},
@@ -701,6 +710,7 @@ TEST(Splitters, StatementsCoverGeneratedScriptsWithoutGapOrOverlap) {
         u"exec p",
         u"with c as (select 1 a)",
         u"with xmlnamespaces ('u' as p)",
+        u"(set a = 1)",
         u"create schema s",
         u"-- c\r\n",
         u"/* c */",

@@ -131,6 +131,9 @@ TEST(StatementFactories, ContextRules) {
        "TSelectSqlStatement", sstSelect},
       {DbVMssql, u"with xmlnamespaces ('u' as x), c as (select 1) select * from c", u"with", 0, 0,
        sstUnknown, "TSelectSqlStatement", sstSelect},
+      // SET opens an option list after "(", as in ADD TARGET ... (SET ...).
+      {DbVMssql, u"alter event session s on server add target f (set filename = 'x')", u"set", 0,
+       2, sstUnknown, "", sstInvalid},
       // MS Access.
       {DbVAccess, u"transform sum(x) select a from t pivot b", u"select", 0, 2,
        sstAccessTransform, "", sstInvalid},
