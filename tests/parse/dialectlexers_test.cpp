@@ -413,8 +413,16 @@ struct LexerTraits<TLzLexerMySQL> {
         {u"'it''s' 'a\\'b' '\\'x",
          {{262, u"'it''s'"}, {262, u"'a\\'b'"}, {262, u"'\\'"}, {264, u"x"}}},
         {u"N'abc' x'0f'", {{262, u"N'abc'"}, {262, u"x'0f'"}}},
-        {u"# note\n#x a--b", {{258, u"# note"}, {264, u"#x"}, {264, u"a"}, {258, u"--b"}}},
-        {u"#\n", {{265, u"#"}}},
+        // "#" begins a comment with or without a blank after it, even inside a
+        // name, a variable or an operator run; inside a comment or a string it
+        // is text.
+        {u"# note\n#x a--b", {{258, u"# note"}, {258, u"#x a--b"}}},
+        {u"#begin\r\nanalyze", {{258, u"#begin"}, {264, u"analyze"}}},
+        {u"#\n", {{258, u"#"}}},
+        {u"a#b\n1+#c\n@v#w",
+         {{264, u"a"}, {258, u"#b"}, {263, u"1"}, {'+', u"+"}, {258, u"#c"}, {275, u"@v"},
+          {258, u"#w"}}},
+        {u"/* # */ '#' `#`", {{257, u"/* # */"}, {262, u"'#'"}, {264, u"`#`"}}},
         {u"<= < = ! = <=>", {{266, u"<="}, {266, u"< ="}, {266, u"! ="}, {265, u"<=>"}}},
         {u"/* a /* b */ c */ /**/ /*/ x */",
          {{257, u"/* a /* b */ c */"}, {257, u"/**/"}, {257, u"/*/ x */"}}},
