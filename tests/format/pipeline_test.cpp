@@ -233,11 +233,51 @@ TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
   EXPECT_EQ(last.Hint, u"pp check error:(3,15)de pt") << WideToUtf8(last.Hint);
   EXPECT_NE(c.GetErrorMessages().find(u"pretty print error(pp check error:(3,15)de pt)"),
             WideString::npos);
-  // What failed the check is not handed out: the script stays as written.
-  const WideString out = c.FormattedSqlText.Text();
-  EXPECT_EQ(out.find(u"de pt"), WideString::npos) << WideToUtf8(out);
-  EXPECT_NE(out.find(u"select e.ename, d.dname\r\n  from emp e, dept d\r\n"), WideString::npos)
-      << WideToUtf8(out);
+}
+
+TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* tamper;  // the token made to read back as two
+    const char16_t* script;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"the middle one of three", u"dept",
+       u"select a,b from t;\r\n"
+       u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n"
+       u"select c from u;\r\n",
+       u"SELECT a,\r\n       b\r\nFROM   t;\r\n\r\n"
+       u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n\r\n"
+       u"SELECT c\r\nFROM   u;\r\n"},
+      // With the comments before it, and the comment between two statements.
+      {u"the first one", u"dept",
+       u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nselect c from u;\r\n",
+       u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nSELECT c\r\nFROM   u;\r\n"},
+      {u"the last one", u"dept",
+       u"select c from u;\r\nselect x\r\n  from dept\r\n",
+       u"SELECT c\r\nFROM   u;\r\n\r\nselect x\r\n  from dept\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.name));
+    const WideString tamper = k.tamper;
+    c.OnBeforeFormatOutput = [&tamper](TCustomZelkorSqlParser* p) {
+      TSourceTokenList* list = p->GetSourceTokenList();
+      for (int32_t i = 0; i < list->Count(); ++i) {
+        if (list->GetToken(i)->TokenText == tamper) {
+          list->GetToken(i)->SetTokenText(u"de pt");
+          return;
+        }
+      }
+    };
+    const WideString out = Run(ofSql, k.script);
+    EXPECT_EQ(out, k.expected) << WideToUtf8(out);
+    bool reported = false;
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      reported = reported || c.SyntaxError(e).ErrorType == kSyntaxErrorOutputCheck;
+    }
+    EXPECT_TRUE(reported) << WideToUtf8(c.GetErrorMessages());
+  }
 }
 
 TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
