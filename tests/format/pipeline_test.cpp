@@ -307,20 +307,47 @@ TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
 }
 
 TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
-  const WideString out = Run(ofSql,
-                             u"select sum(x) over (partition by a order by b rows between unbounded "
-                             u"preceding and current row) s, first_value(y ignore nulls) over "
-                             u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
-                             u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
-                             u"cross join w natural join z order by a desc nulls last");
-  for (const char16_t* word :
+  struct Case {
+    const char16_t* script;
+    std::vector<const char16_t*> expected;  // parts of the output
+  };
+  const Case cases[] = {
+      {u"select sum(x) over (partition by a order by b rows between unbounded "
+       u"preceding and current row) s, first_value(y ignore nulls) over "
+       u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
+       u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
+       u"cross join w natural join z order by a desc nulls last",
        {u"OVER (PARTITION BY a", u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW",
         u"IGNORE NULLS", u"WITHIN GROUP", u"INNER JOIN u", u"LEFT OUTER JOIN v", u"CROSS JOIN w",
-        u"NATURAL JOIN z", u"DESC NULLS LAST"}) {
-    EXPECT_NE(out.find(word), WideString::npos) << WideToUtf8(word) << "\n" << WideToUtf8(out);
+        u"NATURAL JOIN z", u"DESC NULLS LAST",
+        // The same word read as a name stays a name.
+        u"nulls\r\n"}},
+      {u"select sample, seed, left from t partition (p) sample block (10) seed (3) x",
+       {u"SAMPLE BLOCK (10) SEED (3) x", u"sample,\r\n       seed,\r\n       left\r\n"}},
+      {u"select a from t subpartition (p) sample (5)", {u"SUBPARTITION (p) SAMPLE (5)"}},
+      {u"select a from t versions between scn 1 and 2", {u"VERSIONS BETWEEN SCN 1 AND 2"}},
+      {u"select max(sal) keep (dense_rank first order by hiredate) k, "
+       u"min(sal) keep (dense_rank last order by hiredate) first from emp",
+       {u"KEEP (DENSE_RANK FIRST ORDER BY", u"KEEP (DENSE_RANK LAST ORDER BY", u" first\r\nFROM"}},
+      {u"select a, count(*) from t group by rollup(a, b), cube(c), grouping sets((a), ())",
+       {u"ROLLUP( a, b )", u"CUBE( c )", u"GROUPING SETS( ( a ), ( ) )"}},
+      {u"select connect_by_root ename r from emp connect by prior empno = mgr",
+       {u"CONNECT_BY_ROOT ename r"}},
+      {u"select a from t for update wait 5", {u"WAIT 5"}},
+      {u"select d at time zone 'UTC', e at local, i day to second, j year to month, "
+       u"interval '1' year to month, interval '2' day(3) to second, timestamp '2020-01-01 00:00:00', "
+       u"extract(year from d), trim(leading 'x' from y) from t",
+       {u"AT TIME ZONE 'UTC'", u"AT LOCAL", u"i DAY TO SECOND", u"j YEAR TO MONTH",
+        u"INTERVAL '1' YEAR TO MONTH", u"INTERVAL '2' DAY(3) TO SECOND",
+        u"TIMESTAMP '2020-01-01 00:00:00'", u"(YEAR FROM d)", u"(LEADING 'x' FROM y)"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString out = Run(ofSql, k.script);
+    for (const char16_t* part : k.expected) {
+      EXPECT_NE(out.find(part), WideString::npos) << WideToUtf8(part) << "\n" << WideToUtf8(out);
+    }
   }
-  // The same word read as a name stays a name.
-  EXPECT_NE(out.find(u"nulls\r\n"), WideString::npos) << WideToUtf8(out);
 }
 
 TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {
