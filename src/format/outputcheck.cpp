@@ -113,8 +113,8 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   return result;
 }
 
-WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(WideStringView Text,
-                                                                const std::vector<TTextSpan>& Spans) {
+WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
+    WideStringView Text, const std::vector<TTextSpan>& Spans) {
   WideString result;
   const TSourceTokenList* script = SourceTokenList.get();
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
@@ -128,7 +128,8 @@ WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(WideStringView T
     const TSourceToken* first = own.GetToken(0);
     int32_t last = own.Count() - 1;
     // Tokens the statement made for itself stand in no script text.
-    while (last > 0 && (IsBlankOrBreak(own.GetToken(last)) || own.GetToken(last)->OwnerList != script)) {
+    while (last > 0 &&
+           (IsBlankOrBreak(own.GetToken(last)) || own.GetToken(last)->OwnerList != script)) {
       --last;
     }
     const TSourceToken* end = own.GetToken(last);
@@ -146,12 +147,15 @@ WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(WideStringView T
     // The input as written, between the line breaks that separate the
     // statement from its neighbours in the output.
     const int32_t start = script->GetToken(from)->CharOffset;
-    const int32_t stop = to < script->Count() ? script->GetToken(to)->CharOffset
-                                              : end->CharOffset + static_cast<int32_t>(end->TokenText.size());
+    const int32_t stop = to < script->Count()
+                             ? script->GetToken(to)->CharOffset
+                             : end->CharOffset + static_cast<int32_t>(end->TokenText.size());
     const WideStringView input = script->SourceRange(start, static_cast<size_t>(stop - start));
     if (input.empty()) continue;
     size_t head = 0;
-    while (head < formatted.size() && (formatted[head] == u'\r' || formatted[head] == u'\n')) ++head;
+    while (head < formatted.size() && (formatted[head] == u'\r' || formatted[head] == u'\n')) {
+      ++head;
+    }
     size_t tail = formatted.size();
     while (tail > head && (formatted[tail - 1] == u' ' || formatted[tail - 1] == u'\t' ||
                            formatted[tail - 1] == u'\r' || formatted[tail - 1] == u'\n')) {

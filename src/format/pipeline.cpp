@@ -121,14 +121,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   if (opt.ShowLineNumber()) AddLineNumbers(Format);
 
   if (IsHtmlSpanOutputFormat(Format)) {
-    const WideString head = u"<div><span style=\"font-family: " + Utf8ToWide(opt.FontName()) +
-                            u"; font-size: " + Utf8ToWide(std::to_string(opt.FontSize())) +
-                            u"pt;\">";
+    const WideString head = u"<div><span style=\"font-family: " +
+                            XmlEscape(Utf8ToWide(opt.FontName())) + u"; font-size: " +
+                            Utf8ToWide(std::to_string(opt.FontSize())) + u"pt;\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() +
                              u"</span></div>");
   } else if (IsHtmlFontOutputFormat(Format)) {
-    const WideString head = u"<font face=\"" + Utf8ToWide(opt.FontName()) + u"\" size=\"" +
-                            Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
+    const WideString head = u"<font face=\"" + XmlEscape(Utf8ToWide(opt.FontName())) +
+                            u"\" size=\"" + Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
   }
 }

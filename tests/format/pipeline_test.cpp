@@ -132,6 +132,82 @@ TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
   EXPECT_EQ(Occurrences(font, u"<span"), 0u);
 }
 
+// Whether the text is well-formed markup: every "&" starts an entity, every
+// "<" a tag, and every ">" closes one.
+bool MarkupIsWellFormed(WideStringView html) {
+  bool inTag = false;
+  for (size_t i = 0; i < html.size(); ++i) {
+    const WideChar ch = html[i];
+    if (ch == u'&' && !inTag) {
+      const size_t semi = html.find(u';', i);
+      if (semi == WideStringView::npos || semi == i + 1) return false;
+      for (size_t k = i + 1; k < semi; ++k) {
+        const WideChar e = html[k];
+        if (!((e >= u'a' && e <= u'z') || (e >= u'0' && e <= u'9') || e == u'#')) return false;
+      }
+    } else if (ch == u'<') {
+      if (inTag || i + 1 >= html.size()) return false;
+      const WideChar next = html[i + 1];
+      if (!(next == u'/' || (next >= u'a' && next <= u'z'))) return false;
+      inTag = true;
+    } else if (ch == u'>') {
+      if (!inTag) return false;
+      inTag = false;
+    } else if (ch == u'"' && inTag) {
+      // An attribute value runs to its closing quote.
+      const size_t close = html.find(u'"', i + 1);
+      if (close == WideStringView::npos) return false;
+      for (size_t k = i + 1; k < close; ++k) {
+        if (html[k] == u'<' || html[k] == u'>') return false;
+      }
+      i = close;
+    }
+  }
+  return !inTag;
+}
+
+// Whether the braces of an RTF text balance, escaped ones aside.
+bool RtfBracesBalance(WideStringView rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == u'\\') {
+      ++i;
+    } else if (rtf[i] == u'{') {
+      ++depth;
+    } else if (rtf[i] == u'}' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+TEST_F(PrettyPrintTest, MarkupCharactersOfTheSqlAreWrittenAsText) {
+  struct Case {
+    const char16_t* script;
+    const char* font;
+  };
+  const Case cases[] = {
+      {u"select a & b, c from t where d <> 1 and e >= 2", "Courier New"},
+      {u"select 'x & <y> \"z\"', \"a&b<c>\" from t", "Courier New"},
+      {u"select a from t where b = &v and c = &&w", "Courier New"},
+      {u"select 1 & 2 from dual", "A \"B\" & <C>"},
+      // Not parsed: written as the input holds it.
+      {u"select & < > from", "Courier New"},
+      {u"select \"a{b}\\c\" from t", "Mono} \\x"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    FmtOpt()->SetFontName(k.font);
+    for (const TOutputFormat format : {ofhtml, ofhtml2}) {
+      const WideString html = Run(format, k.script);
+      EXPECT_TRUE(MarkupIsWellFormed(html)) << WideToUtf8(html);
+    }
+    c.SqlText.SetText(k.script);
+    const WideString rtf = c.ToRtf(ofrtf);
+    EXPECT_TRUE(RtfBracesBalance(rtf)) << WideToUtf8(rtf);
+  }
+}
+
 TEST_F(PrettyPrintTest, RtfHasOneHeaderAndOneClosingBrace) {
   c.SqlText.SetText(kScript);
   const WideString out = c.ToRtf(ofSql);
@@ -254,8 +330,7 @@ TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
       {u"the first one", u"dept",
        u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nselect c from u;\r\n",
        u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nSELECT c\r\nFROM   u;\r\n"},
-      {u"the last one", u"dept",
-       u"select c from u;\r\nselect x\r\n  from dept\r\n",
+      {u"the last one", u"dept", u"select c from u;\r\nselect x\r\n  from dept\r\n",
        u"SELECT c\r\nFROM   u;\r\n\r\nselect x\r\n  from dept\r\n"},
   };
   for (const Case& k : cases) {
@@ -335,7 +410,8 @@ TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
        {u"CONNECT_BY_ROOT ename r"}},
       {u"select a from t for update wait 5", {u"WAIT 5"}},
       {u"select d at time zone 'UTC', e at local, i day to second, j year to month, "
-       u"interval '1' year to month, interval '2' day(3) to second, timestamp '2020-01-01 00:00:00', "
+       u"interval '1' year to month, interval '2' day(3) to second, timestamp '2020-01-01 "
+       u"00:00:00', "
        u"extract(year from d), trim(leading 'x' from y) from t",
        {u"AT TIME ZONE 'UTC'", u"AT LOCAL", u"i DAY TO SECOND", u"j YEAR TO MONTH",
         u"INTERVAL '1' YEAR TO MONTH", u"INTERVAL '2' DAY(3) TO SECOND",
