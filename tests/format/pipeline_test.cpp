@@ -400,7 +400,8 @@ TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
       {u"select sample, seed, left from t partition (p) sample block (10) seed (3) x",
        {u"SAMPLE BLOCK (10) SEED (3) x", u"sample,\r\n       seed,\r\n       left\r\n"}},
       {u"select a from t subpartition (p) sample (5)", {u"SUBPARTITION (p) SAMPLE (5)"}},
-      {u"select a from t versions between scn 1 and 2", {u"VERSIONS BETWEEN SCN 1 AND 2"}},
+      {u"select a from t versions between timestamp d and e", {u"VERSIONS BETWEEN TIMESTAMP d AND e"}},
+      {u"select timestamp from t as of timestamp d", {u"AS OF TIMESTAMP d", u"SELECT timestamp\r\n"}},
       {u"select max(sal) keep (dense_rank first order by hiredate) k, "
        u"min(sal) keep (dense_rank last order by hiredate) first from emp",
        {u"KEEP (DENSE_RANK FIRST ORDER BY", u"KEEP (DENSE_RANK LAST ORDER BY", u" first\r\nFROM"}},

@@ -333,7 +333,7 @@ TLz_Node* Flashback(P_* P, TSourceToken* As, TSourceToken* Of, TSourceToken* Scn
   c->AsToken = As;
   c->OfToken = Of;
   c->ScnToken = Scn;
-  c->TimestampToken = Timestamp;
+  c->TimestampToken = Key(Timestamp);
   c->FirstExpression = Value;
   return c;
 }
@@ -343,7 +343,7 @@ TLz_Node* Versions(P_* P, TSourceToken* Versions, TSourceToken* Between, TSource
   c->VersionsToken = Key(Versions);
   c->BetweenToken = Between;
   c->ScnToken = Scn;
-  c->TimestampToken = Timestamp;
+  c->TimestampToken = Key(Timestamp);
   c->FirstExpression = Low;
   c->AndToken = And;
   c->SecondExpression = High;
