@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "base/lzbasetype.h"
 #include "base/lzsubstitution.h"
@@ -186,6 +188,16 @@ class TCustomZelkorSqlParser {
   void RecordRunFailure(WideStringView Hint);
   // An error of kind 7 for a formatting step that failed.
   void RecordFormatFailure(WideStringView Hint);
+  // Input tokens From..To-1 of the script against the tokens Text reads as
+  // in a fresh component of the vendor: 0, or -1 with Message at the first
+  // difference.
+  int32_t CheckAgainstInput(WideStringView Text, int32_t From, int32_t To, WideString& Message);
+  // [start, end) of each statement's formatted text in the script's output.
+  using TTextSpan = std::pair<size_t, size_t>;
+  // Text with each statement whose formatted text does not read as its
+  // input written as the input holds it; empty when every statement reads
+  // as its input.
+  WideString KeepInputOfFailingStatements(WideStringView Text, const std::vector<TTextSpan>& Spans);
   void FreeStatements();
   // ---- split steps shared by the splitters ----
   // Takes T into CurrentStatement (linked to it, or only listed in it).

@@ -221,13 +221,23 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
   }
   bool result = true;
   TSourceToken* candidate = Token;
+  const TSourceToken* next = Token;
   for (int32_t i = pos - 1; i >= 0; --i) {
     TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) {
+      if (candidate != nullptr) break;
+      continue;
+    }
+    // A blank the layout writes parts words as one of the input does, so
+    // that formatted text wraps where its own first formatting did.
+    if (candidate != nullptr && (SpacesAfter(t) > 0 || LineBreaksAfter(t) > 0 ||
+                                 SpacesBefore(next) > 0 || LineBreaksBefore(next) > 0)) {
+      break;
+    }
+    next = t;
     if (t->TokenType == ttPeriod) {
       candidate = nullptr;
       result = false;
-    } else if (IsBlankOrBreak(t)) {
-      if (candidate != nullptr) break;
     } else {
       candidate = t;
     }

@@ -1,6 +1,7 @@
 // The check that formatted plain SQL holds the input's tokens, and the line
 // numbers of the output in plain, HTML and RTF form.
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -61,12 +62,17 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
     Message = u"formatted sql text is empty";
     return -1;
   }
+  return CheckAgainstInput(text, 0, SourceTokenList->Count(), Message);
+}
+
+int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t From, int32_t To,
+                                                  WideString& Message) {
   // The output read again by a fresh component of the vendor, with the
   // same SQL*Plus rules as the input.
   TCustomZelkorSqlParser checker(DbVendor);
   checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
   checker.DelimiterChar = DelimiterChar;
-  checker.SqlText.SetText(text);
+  checker.SqlText.SetText(Text);
   try {
     if (checker.ReadInput() == 0) checker.Tokenize();
   } catch (...) {
@@ -84,7 +90,7 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
     }
     return nullptr;
   };
-  for (int32_t i = 0; i < input.Count(); ++i) {
+  for (int32_t i = From; i < To && i < input.Count(); ++i) {
     const TSourceToken* t = input.GetToken(i);
     if (IsIgnoredByCheck(t)) continue;
     if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
@@ -104,6 +110,65 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
     Message = Position(o);
     result = -1;
   }
+  return result;
+}
+
+WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
+    WideStringView Text, const std::vector<TTextSpan>& Spans) {
+  WideString result;
+  const TSourceTokenList* script = SourceTokenList.get();
+  const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
+  const bool removeComments = FmtOpt()->RemoveComments != 0;
+  size_t done = 0;
+  for (int32_t i = 0; i < n && static_cast<size_t>(i) < Spans.size(); ++i) {
+    const TTextSpan span = Spans[static_cast<size_t>(i)];
+    TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+    const TSourceTokenList& own = *statement->SourceTokens;
+    if (span.first == span.second || statement->CannotFormat() || own.Count() == 0) continue;
+    const TSourceToken* first = own.GetToken(0);
+    int32_t last = own.Count() - 1;
+    // Tokens the statement made for itself stand in no script text.
+    while (last > 0 &&
+           (IsBlankOrBreak(own.GetToken(last)) || own.GetToken(last)->OwnerList != script)) {
+      --last;
+    }
+    const TSourceToken* end = own.GetToken(last);
+    if (first->OwnerList != script || end->OwnerList != script) continue;
+    // The first statement writes the comments before it.
+    int32_t from = first->PosInList;
+    if (i == 0 && !removeComments) {
+      const int32_t lead = script->GetLeadingCommentIndex(first);
+      if (lead >= 0 && lead < from) from = lead;
+    }
+    const int32_t to = end->PosInList + 1;
+    const WideStringView formatted = Text.substr(span.first, span.second - span.first);
+    WideString message;
+    if (CheckAgainstInput(formatted, from, to, message) == 0) continue;
+    // The input as written, between the line breaks that separate the
+    // statement from its neighbours in the output.
+    const int32_t start = script->GetToken(from)->CharOffset;
+    const int32_t stop = to < script->Count()
+                             ? script->GetToken(to)->CharOffset
+                             : end->CharOffset + static_cast<int32_t>(end->TokenText.size());
+    const WideStringView input = script->SourceRange(start, static_cast<size_t>(stop - start));
+    if (input.empty()) continue;
+    size_t head = 0;
+    while (head < formatted.size() && (formatted[head] == u'\r' || formatted[head] == u'\n')) {
+      ++head;
+    }
+    size_t tail = formatted.size();
+    while (tail > head && (formatted[tail - 1] == u' ' || formatted[tail - 1] == u'\t' ||
+                           formatted[tail - 1] == u'\r' || formatted[tail - 1] == u'\n')) {
+      --tail;
+    }
+    result.append(Text.substr(done, span.first - done));
+    result.append(formatted.substr(0, head));
+    result.append(input);
+    result.append(formatted.substr(tail));
+    done = span.second;
+  }
+  if (done == 0) return WideString();
+  result.append(Text.substr(done));
   return result;
 }
 

@@ -2,6 +2,7 @@
 // one output format, check plain output against the input, number the
 // lines, frame HTML and save.
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -52,6 +53,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   const THtmlMarkupScope markup(Format);
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
   const TSourceToken* previousLast = nullptr;
+  // Where each statement's text stands, for the check of plain output.
+  std::vector<TTextSpan> spans;
+  if (Format == ofSql) spans.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
@@ -74,14 +78,18 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
         text += gap.GetOutputText();
       }
     }
+    const size_t start = text.size();
+    bool rendered = false;
     try {
       statement->Render(Format, i == 0, i == n - 1, i);
       text += statement->GetOutputText();
+      rendered = true;
     } catch (const std::exception& e) {
       // The statement's text as read, so that nothing of it is lost.
       RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
       for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
     }
+    if (Format == ofSql) spans.emplace_back(start, rendered ? text.size() : start);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
     if (IsCodeOutputFormat(Format) && i < n - 1) {
       text += LineBreak;
@@ -97,23 +105,30 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
       slot.Hint = u"pp check error:" + message;
       slot.ErrorType = kSyntaxErrorOutputCheck;
-      // Text that does not read as the input is never handed out: the
-      // script stays as it was written.
-      FormattedSqlText.SetText(SqlText.Text());
+      // Text that does not read as the input is never handed out: a
+      // statement whose text fails stays as it was written, and when the
+      // script still fails, so does the whole script.
+      const WideString kept = KeepInputOfFailingStatements(text, spans);
+      if (kept.empty()) {
+        FormattedSqlText.SetText(SqlText.Text());
+      } else {
+        FormattedSqlText.SetText(kept);
+        if (VerifyFormattedSql(message) != 0) FormattedSqlText.SetText(SqlText.Text());
+      }
     }
   }
   const TLzFmtOpt& opt = *FmtOpt();
   if (opt.ShowLineNumber()) AddLineNumbers(Format);
 
   if (IsHtmlSpanOutputFormat(Format)) {
-    const WideString head = u"<div><span style=\"font-family: " + Utf8ToWide(opt.FontName()) +
-                            u"; font-size: " + Utf8ToWide(std::to_string(opt.FontSize())) +
-                            u"pt;\">";
+    const WideString head = u"<div><span style=\"font-family: " +
+                            XmlEscape(Utf8ToWide(opt.FontName())) + u"; font-size: " +
+                            Utf8ToWide(std::to_string(opt.FontSize())) + u"pt;\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() +
                              u"</span></div>");
   } else if (IsHtmlFontOutputFormat(Format)) {
-    const WideString head = u"<font face=\"" + Utf8ToWide(opt.FontName()) + u"\" size=\"" +
-                            Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
+    const WideString head = u"<font face=\"" + XmlEscape(Utf8ToWide(opt.FontName())) +
+                            u"\" size=\"" + Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
   }
 }

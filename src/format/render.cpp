@@ -47,6 +47,7 @@ bool WrittenVerbatim(const TSourceToken* t, TOutputFormat format) {
 
 // Markup outside the tags of the highlight elements must not open any.
 void EscapeMarkup(WideString& text) {
+  if (text.find_first_of(u"&<>") == WideString::npos) return;
   ReplaceAll(text, u"&", u"&amp;");
   ReplaceAll(text, u"<", u"&lt;");
   ReplaceAll(text, u">", u"&gt;");
@@ -324,6 +325,7 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       element = sfkComment_dh;
       break;
     case ttNumber:
+      EscapeMarkup(text);
       element = sfkNumber;
       break;
     case ttString:
@@ -335,28 +337,32 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       ReplaceAll(text, u"\"", u"&quot;");
       ReplaceAll(text, u" ", u"&nbsp;");
       ReplaceAll(text, u"<", u"&#60;");
+      ReplaceAll(text, u">", u"&#62;");
       ReplaceAll(text, LineBreak, breakHtml);
       element = sfkSQString;
       break;
     case ttQuotedIdentifier:
     case ttBracketIdentifier:
-      ReplaceAll(text, u"&", u"&amp;");
-      ReplaceAll(text, u"<", u"&lt;");
+      EscapeMarkup(text);
       ReplaceAll(text, u"\"", u"&quot;");
       ReplaceAll(text, u" ", u"&nbsp;");
       element = ElementByObjectKind(Token, DbVendor);
       break;
     case ttBraceIdentifier:
     case ttIdentifier:
+      EscapeMarkup(text);
       element = ElementByObjectKind(Token, DbVendor);
       break;
     case ttKeyword:
+      EscapeMarkup(text);
       element = KeywordElement(Token, DbVendor);
       break;
     case ttBindVar:
+      EscapeMarkup(text);
       element = sfkbindvar;
       break;
     case ttSqlVar:
+      EscapeMarkup(text);
       element = sfksqlvar;
       break;
     case ttGreater:
@@ -368,14 +374,15 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       element = sfkSymbol;
       break;
     case ttOperator:
-      ReplaceAll(text, u"<", u"&lt;");
-      ReplaceAll(text, u">", u"&gt;");
+      EscapeMarkup(text);
       element = sfkSymbol;
       break;
     case ttLeftParen:
+      EscapeMarkup(text);
       element = sfkopenbracket;
       break;
     case ttRightParen:
+      EscapeMarkup(text);
       element = sfkclosebracket;
       break;
     case ttSqlPlusCommand:
@@ -383,14 +390,15 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       element = sfkOraclesqlplus;
       break;
     case ttUserCustomized:
+      EscapeMarkup(text);
       element = sfkUserCustomized;
       break;
     default:
+      EscapeMarkup(text);
+      // No highlight of its own: written as text, so that nothing is lost.
       if (IsSymbolType(Token->TokenType)) {
         element = sfkSymbol;
       } else {
-        // No highlight of its own: written as text, so that nothing is lost.
-        EscapeMarkup(text);
         marked = false;
       }
       break;
@@ -412,17 +420,13 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
   const bool oneLine = opt.OneLineMode() == 1;
   const int32_t width = oneLine ? LastLineLength(Token->TokenText) : 0;
   const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
-  const auto run = [&](TLzHighlightingElement e, WideStringView text, bool escape) {
+  const auto run = [&](TLzHighlightingElement e, WideStringView text) {
     const TLzHighlighterAttributes& a = Attributes(e);
     WideString out = a.GetRtfStart(Format);
-    if (escape) {
-      WideString t(text);
-      ReplaceAll(t, u"\t", tab);
-      // Characters outside the code page go out as Unicode escapes.
-      out += Utf8ToWide(EscapeRtfWideText(t, false, true));
-    } else {
-      out += text;
-    }
+    WideString t(text);
+    ReplaceAll(t, u"\t", tab);
+    // Characters outside the code page go out as Unicode escapes.
+    out += Utf8ToWide(EscapeRtfWideText(t, false, true));
     out += a.GetRtfEnd(Format);
     AppendOutput(out, width, false, Format, canWrap);
   };
@@ -430,7 +434,7 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
     const std::vector<WideString> lines = TextLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (i > 0) AppendOutput(WideString(LineBreak) + u"\\line ", 1, true, Format, true);
-      run(e, lines[i], true);
+      run(e, lines[i]);
     }
   };
   WideString text(Token->TokenText.View());
@@ -452,10 +456,10 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
       lineByLine(sfkComment_ss, text);
       return;
     case ttLineComment:
-      run(sfkComment_dh, text, true);
+      run(sfkComment_dh, text);
       return;
     case ttNumber:
-      run(sfkNumber, text, true);
+      run(sfkNumber, text);
       return;
     case ttString:
       if (SpansLines(text)) {
@@ -464,35 +468,35 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
         }
         lineByLine(sfkSQString, text);
       } else {
-        run(sfkSQString, text, true);
+        run(sfkSQString, text);
       }
       return;
     case ttQuotedIdentifier:
     case ttBracketIdentifier:
     case ttBraceIdentifier:
     case ttIdentifier:
-      run(ElementByObjectKind(Token, DbVendor), text, true);
+      run(ElementByObjectKind(Token, DbVendor), text);
       return;
     case ttKeyword:
-      run(KeywordElement(Token, DbVendor), text, true);
+      run(KeywordElement(Token, DbVendor), text);
       return;
     case ttBindVar:
-      run(sfkbindvar, text, true);
+      run(sfkbindvar, text);
       return;
     case ttSqlVar:
-      run(sfksqlvar, text, true);
+      run(sfksqlvar, text);
       return;
     case ttLeftParen:
-      run(sfkopenbracket, text, false);
+      run(sfkopenbracket, text);
       return;
     case ttRightParen:
-      run(sfkclosebracket, text, false);
+      run(sfkclosebracket, text);
       return;
     case ttSqlPlusCommand:
-      run(sfkOraclesqlplus, text, true);
+      run(sfkOraclesqlplus, text);
       return;
     case ttUserCustomized:
-      run(sfkUserCustomized, text, true);
+      run(sfkUserCustomized, text);
       return;
     case ttGreater:
     case ttLess:
@@ -501,11 +505,11 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
     case ttShiftRight:
     case ttArrow:
     case ttConcat:
-      run(sfkSymbol, text, true);
+      run(sfkSymbol, text);
       return;
     default:
       // Types without a highlight of their own still keep their text.
-      run(IsSymbolType(Token->TokenType) ? sfkSymbol : sfkIdentifer, text, true);
+      run(IsSymbolType(Token->TokenType) ? sfkSymbol : sfkIdentifer, text);
       return;
   }
 }

@@ -158,7 +158,7 @@ void TCustomSqlStatement::ApplyCodeTemplate(TOutputFormat Format, int32_t Statem
 void TCustomSqlStatement::WriteRtfHeader() {
   const TLzFmtOpt& opt = *FmtOpt();
   std::string h = "{\\rtf1\\ansi\\ansicpg0\\deff0\\deflang0\\deflangfe0{\\fonttbl";
-  h += "{\\f0\\fnil\\fcharset1 " + opt.FontName() + ";}";
+  h += "{\\f0\\fnil\\fcharset1 " + EscapeRtfText(opt.FontName(), false, true) + ";}";
   h += "{\\f1\\fnil\\fcharset1 Times New Roman;}}{\\colortbl;";
   for (size_t e = 0; e < kHighlightingElementCount; ++e) {
     const TColor c =

@@ -132,25 +132,6 @@ std::vector<Query> GeneratedQueries() {
   return out;
 }
 
-// Cases that fail today, by option set and query name, with the reason.
-struct KnownCase {
-  const char* options;
-  const char* query;
-};
-const KnownCase kKnown[] = {
-    // At width 40 a TABLE(...) item too long for its FROM line is wrapped
-    // before TABLE at column 0 the first time and inside its parentheses the
-    // second time.
-    {"width40", "tablerefs.sql"},
-};
-
-bool IsKnown(const char* options, const std::string& query) {
-  for (const KnownCase& k : kKnown) {
-    if (query == k.query && std::string_view(options) == k.options) return true;
-  }
-  return false;
-}
-
 class FormatPropertyTest : public ::testing::Test {
  protected:
   void SetUp() override { FmtOpt()->SetDefaults(); }
@@ -191,7 +172,6 @@ class FormatPropertyTest : public ::testing::Test {
       set.apply(*FmtOpt());
       for (size_t i = 0; i < queries.size(); ++i) {
         const Query& q = queries[i];
-        if (IsKnown(set.name, q.name)) continue;
         SCOPED_TRACE(std::string(set.name) + " " + q.name);
         const WideString once = Format(q.text);
         if (allParse) {

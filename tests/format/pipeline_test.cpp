@@ -132,6 +132,82 @@ TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
   EXPECT_EQ(Occurrences(font, u"<span"), 0u);
 }
 
+// Whether the text is well-formed markup: every "&" starts an entity, every
+// "<" a tag, and every ">" closes one.
+bool MarkupIsWellFormed(WideStringView html) {
+  bool inTag = false;
+  for (size_t i = 0; i < html.size(); ++i) {
+    const WideChar ch = html[i];
+    if (ch == u'&' && !inTag) {
+      const size_t semi = html.find(u';', i);
+      if (semi == WideStringView::npos || semi == i + 1) return false;
+      for (size_t k = i + 1; k < semi; ++k) {
+        const WideChar e = html[k];
+        if (!((e >= u'a' && e <= u'z') || (e >= u'0' && e <= u'9') || e == u'#')) return false;
+      }
+    } else if (ch == u'<') {
+      if (inTag || i + 1 >= html.size()) return false;
+      const WideChar next = html[i + 1];
+      if (!(next == u'/' || (next >= u'a' && next <= u'z'))) return false;
+      inTag = true;
+    } else if (ch == u'>') {
+      if (!inTag) return false;
+      inTag = false;
+    } else if (ch == u'"' && inTag) {
+      // An attribute value runs to its closing quote.
+      const size_t close = html.find(u'"', i + 1);
+      if (close == WideStringView::npos) return false;
+      for (size_t k = i + 1; k < close; ++k) {
+        if (html[k] == u'<' || html[k] == u'>') return false;
+      }
+      i = close;
+    }
+  }
+  return !inTag;
+}
+
+// Whether the braces of an RTF text balance, escaped ones aside.
+bool RtfBracesBalance(WideStringView rtf) {
+  int depth = 0;
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    if (rtf[i] == u'\\') {
+      ++i;
+    } else if (rtf[i] == u'{') {
+      ++depth;
+    } else if (rtf[i] == u'}' && --depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+TEST_F(PrettyPrintTest, MarkupCharactersOfTheSqlAreWrittenAsText) {
+  struct Case {
+    const char16_t* script;
+    const char* font;
+  };
+  const Case cases[] = {
+      {u"select a & b, c from t where d <> 1 and e >= 2", "Courier New"},
+      {u"select 'x & <y> \"z\"', \"a&b<c>\" from t", "Courier New"},
+      {u"select a from t where b = &v and c = &&w", "Courier New"},
+      {u"select 1 & 2 from dual", "A \"B\" & <C>"},
+      // Not parsed: written as the input holds it.
+      {u"select & < > from", "Courier New"},
+      {u"select \"a{b}\\c\" from t", "Mono} \\x"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    FmtOpt()->SetFontName(k.font);
+    for (const TOutputFormat format : {ofhtml, ofhtml2}) {
+      const WideString html = Run(format, k.script);
+      EXPECT_TRUE(MarkupIsWellFormed(html)) << WideToUtf8(html);
+    }
+    c.SqlText.SetText(k.script);
+    const WideString rtf = c.ToRtf(ofrtf);
+    EXPECT_TRUE(RtfBracesBalance(rtf)) << WideToUtf8(rtf);
+  }
+}
+
 TEST_F(PrettyPrintTest, RtfHasOneHeaderAndOneClosingBrace) {
   c.SqlText.SetText(kScript);
   const WideString out = c.ToRtf(ofSql);
@@ -233,11 +309,50 @@ TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
   EXPECT_EQ(last.Hint, u"pp check error:(3,15)de pt") << WideToUtf8(last.Hint);
   EXPECT_NE(c.GetErrorMessages().find(u"pretty print error(pp check error:(3,15)de pt)"),
             WideString::npos);
-  // What failed the check is not handed out: the script stays as written.
-  const WideString out = c.FormattedSqlText.Text();
-  EXPECT_EQ(out.find(u"de pt"), WideString::npos) << WideToUtf8(out);
-  EXPECT_NE(out.find(u"select e.ename, d.dname\r\n  from emp e, dept d\r\n"), WideString::npos)
-      << WideToUtf8(out);
+}
+
+TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* tamper;  // the token made to read back as two
+    const char16_t* script;
+    const char16_t* expected;
+  };
+  const Case cases[] = {
+      {u"the middle one of three", u"dept",
+       u"select a,b from t;\r\n"
+       u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n"
+       u"select c from u;\r\n",
+       u"SELECT a,\r\n       b\r\nFROM   t;\r\n\r\n"
+       u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n\r\n"
+       u"SELECT c\r\nFROM   u;\r\n"},
+      // With the comments before it, and the comment between two statements.
+      {u"the first one", u"dept",
+       u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nselect c from u;\r\n",
+       u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nSELECT c\r\nFROM   u;\r\n"},
+      {u"the last one", u"dept", u"select c from u;\r\nselect x\r\n  from dept\r\n",
+       u"SELECT c\r\nFROM   u;\r\n\r\nselect x\r\n  from dept\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.name));
+    const WideString tamper = k.tamper;
+    c.OnBeforeFormatOutput = [&tamper](TCustomZelkorSqlParser* p) {
+      TSourceTokenList* list = p->GetSourceTokenList();
+      for (int32_t i = 0; i < list->Count(); ++i) {
+        if (list->GetToken(i)->TokenText == tamper) {
+          list->GetToken(i)->SetTokenText(u"de pt");
+          return;
+        }
+      }
+    };
+    const WideString out = Run(ofSql, k.script);
+    EXPECT_EQ(out, k.expected) << WideToUtf8(out);
+    bool reported = false;
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      reported = reported || c.SyntaxError(e).ErrorType == kSyntaxErrorOutputCheck;
+    }
+    EXPECT_TRUE(reported) << WideToUtf8(c.GetErrorMessages());
+  }
 }
 
 TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
@@ -267,20 +382,49 @@ TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
 }
 
 TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
-  const WideString out = Run(ofSql,
-                             u"select sum(x) over (partition by a order by b rows between unbounded "
-                             u"preceding and current row) s, first_value(y ignore nulls) over "
-                             u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
-                             u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
-                             u"cross join w natural join z order by a desc nulls last");
-  for (const char16_t* word :
+  struct Case {
+    const char16_t* script;
+    std::vector<const char16_t*> expected;  // parts of the output
+  };
+  const Case cases[] = {
+      {u"select sum(x) over (partition by a order by b rows between unbounded "
+       u"preceding and current row) s, first_value(y ignore nulls) over "
+       u"(order by y) f, listagg(n, ',') within group (order by n) g, nulls "
+       u"from t inner join u on t.a = u.a left outer join v on v.b = t.b "
+       u"cross join w natural join z order by a desc nulls last",
        {u"OVER (PARTITION BY a", u"ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW",
         u"IGNORE NULLS", u"WITHIN GROUP", u"INNER JOIN u", u"LEFT OUTER JOIN v", u"CROSS JOIN w",
-        u"NATURAL JOIN z", u"DESC NULLS LAST"}) {
-    EXPECT_NE(out.find(word), WideString::npos) << WideToUtf8(word) << "\n" << WideToUtf8(out);
+        u"NATURAL JOIN z", u"DESC NULLS LAST",
+        // The same word read as a name stays a name.
+        u"nulls\r\n"}},
+      {u"select sample, seed, left from t partition (p) sample block (10) seed (3) x",
+       {u"SAMPLE BLOCK (10) SEED (3) x", u"sample,\r\n       seed,\r\n       left\r\n"}},
+      {u"select a from t subpartition (p) sample (5)", {u"SUBPARTITION (p) SAMPLE (5)"}},
+      {u"select a from t versions between timestamp d and e", {u"VERSIONS BETWEEN TIMESTAMP d AND e"}},
+      {u"select timestamp from t as of timestamp d", {u"AS OF TIMESTAMP d", u"SELECT timestamp\r\n"}},
+      {u"select max(sal) keep (dense_rank first order by hiredate) k, "
+       u"min(sal) keep (dense_rank last order by hiredate) first from emp",
+       {u"KEEP (DENSE_RANK FIRST ORDER BY", u"KEEP (DENSE_RANK LAST ORDER BY", u" first\r\nFROM"}},
+      {u"select a, count(*) from t group by rollup(a, b), cube(c), grouping sets((a), ())",
+       {u"ROLLUP( a, b )", u"CUBE( c )", u"GROUPING SETS( ( a ), ( ) )"}},
+      {u"select connect_by_root ename r from emp connect by prior empno = mgr",
+       {u"CONNECT_BY_ROOT ename r"}},
+      {u"select a from t for update wait 5", {u"WAIT 5"}},
+      {u"select d at time zone 'UTC', e at local, i day to second, j year to month, "
+       u"interval '1' year to month, interval '2' day(3) to second, timestamp '2020-01-01 "
+       u"00:00:00', "
+       u"extract(year from d), trim(leading 'x' from y) from t",
+       {u"AT TIME ZONE 'UTC'", u"AT LOCAL", u"i DAY TO SECOND", u"j YEAR TO MONTH",
+        u"INTERVAL '1' YEAR TO MONTH", u"INTERVAL '2' DAY(3) TO SECOND",
+        u"TIMESTAMP '2020-01-01 00:00:00'", u"(YEAR FROM d)", u"(LEADING 'x' FROM y)"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString out = Run(ofSql, k.script);
+    for (const char16_t* part : k.expected) {
+      EXPECT_NE(out.find(part), WideString::npos) << WideToUtf8(part) << "\n" << WideToUtf8(out);
+    }
   }
-  // The same word read as a name stays a name.
-  EXPECT_NE(out.find(u"nulls\r\n"), WideString::npos) << WideToUtf8(out);
 }
 
 TEST_F(PrettyPrintTest, SqlPlusCommandsKeepTheirBlanksAndLineBreaks) {

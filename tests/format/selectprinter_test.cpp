@@ -119,7 +119,7 @@ const Case kQueries[] = {
      "         b,\n"
      "         SUM(c)\n"
      "FROM     t\n"
-     "GROUP BY rollup(a,b)"},
+     "GROUP BY ROLLUP(a,b)"},
     {"select a from t where a = 1 for update of a nowait", test::Defaults,
      "SELECT a\n"
      "FROM   t\n"

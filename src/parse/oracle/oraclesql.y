@@ -77,8 +77,6 @@
 %left UNION INTERSECT MINUS
 // DAY TO SECOND and YEAR TO MONTH apply to the whole expression on their left.
 %left DAY YEAR
-// CONNECT_BY_ROOT takes every infix operator, but not DAY TO SECOND.
-%right CONNECT_BY_ROOT
 %left OR
 %left AND
 // NOT, and the NOT of NOT LIKE / NOT BETWEEN / NOT IN seen from the left.
@@ -96,9 +94,9 @@
 %left '*' '/' '%'
 %left '^'
 %left AT
-// Prefix signs, and PRIOR: its operand is the one value to its right, so
-// PRIOR a = b AND c is ((PRIOR a) = b) AND c.
-%right UMINUS PRIOR
+// Prefix signs, PRIOR and CONNECT_BY_ROOT: the operand is the one value to
+// the right, so PRIOR a = b AND c is ((PRIOR a) = b) AND c.
+%right UMINUS PRIOR CONNECT_BY_ROOT
 %left TYPECAST
 %start statement_list
 // The shift/reduce conflicts that stay, all settled by the shift, which is
@@ -335,17 +333,17 @@ TLz_Node* Flashback(P_* P, TSourceToken* As, TSourceToken* Of, TSourceToken* Scn
   c->AsToken = As;
   c->OfToken = Of;
   c->ScnToken = Scn;
-  c->TimestampToken = Timestamp;
+  c->TimestampToken = Key(Timestamp);
   c->FirstExpression = Value;
   return c;
 }
 TLz_Node* Versions(P_* P, TSourceToken* Versions, TSourceToken* Between, TSourceToken* Scn,
                    TSourceToken* Timestamp, TLz_Node* Low, TSourceToken* And, TLz_Node* High) {
   auto* c = P->NewNode<TLz_FlashbackClause>();
-  c->VersionsToken = Versions;
+  c->VersionsToken = Key(Versions);
   c->BetweenToken = Between;
   c->ScnToken = Scn;
-  c->TimestampToken = Timestamp;
+  c->TimestampToken = Key(Timestamp);
   c->FirstExpression = Low;
   c->AndToken = And;
   c->SecondExpression = High;
@@ -354,10 +352,10 @@ TLz_Node* Versions(P_* P, TSourceToken* Versions, TSourceToken* Between, TSource
 TLz_Node* Keep(P_* P, TSourceToken* KeepWord, TSourceToken* L, TSourceToken* DenseRank,
                TSourceToken* FirstLast, TLz_Node* OrderBy, TSourceToken* R) {
   auto* c = P->NewNode<TLz_KeepDenseRankClause>();
-  c->KeepToken = KeepWord;
+  c->KeepToken = Key(KeepWord);
   c->LeftParenToken = L;
-  c->DenseRankToken = DenseRank;
-  c->FirstLastToken = FirstLast;
+  c->DenseRankToken = Key(DenseRank);
+  c->FirstLastToken = Key(FirstLast);
   c->OrderBy = lz_cast<TLz_DummyNode>(OrderBy);
   c->RightParenToken = R;
   return c;
@@ -367,12 +365,12 @@ TLz_TableSample* Sample(P_* P, TSourceToken* SampleWord, TSourceToken* Block, TS
                         TLz_Node* SeedExpr, TSourceToken* R2) {
   auto* s = P->NewNode<TLz_TableSample>();
   s->DbVendor = DbVOracle;
-  s->OracleSampleKeyword = SampleWord;
+  s->OracleSampleKeyword = Key(SampleWord);
   s->OracleBlockKeyword = Block;
   s->LeftParen1 = L1;
   s->SampleExpr = Expr;
   s->RightParen1 = R1;
-  s->SeedToken = Seed;
+  s->SeedToken = Key(Seed);
   s->LeftParen2 = L2;
   s->SecondExpr = SeedExpr;
   s->RightParen2 = R2;
@@ -385,7 +383,7 @@ TLz_Node* PartitionPart(P_* P, TLz_Node* SampleNode, TSourceToken* Word, TSource
                         TSourceToken* Left, TLz_Node* Expr, TSourceToken* Right) {
   auto* s = SampleNode != nullptr ? lz_cast<TLz_TableSample>(SampleNode) : P->NewNode<TLz_TableSample>();
   s->DbVendor = DbVOracle;
-  s->SecondPartKeyword = Word;
+  s->SecondPartKeyword = Key(Word);
   s->SecondPartKeyword2 = By;
   s->TrailingKeyword1 = Left;
   s->ThirdExpr = Expr;
@@ -447,7 +445,7 @@ TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value
   c->ConstKind = Kind;
   if (Precision != nullptr) c->Parts().QualifierNode1 = Precision;
   if (End != nullptr) c->Parts().QualifierNode2 = End;
-  Kws(c, Word, Value, Unit);
+  Kws(c, Key(Word), Value, Key(Unit));
   KwsOf(c, Precision);
   KwsOf(c, End);
   return c;
@@ -465,7 +463,7 @@ TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit,
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Code;
   if (N != nullptr) d->IntValue2 = TokenInt(N);
-  Kws(d, To, Unit, L, N, R);
+  Kws(d, To, Key(Unit), L, N, R);
   return d;
 }
 TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts) {
@@ -845,14 +843,14 @@ group_by_item : expression             { $$.node = GroupItem(this, $1.node); }
               | grouping_sets_clause   { $$.node = GroupItem(this, $1.node); }
               ;
 rollup_cube_clause : ROLLUP '(' grouping_element_list ')'
-                       { $$.node = NewExpression(Expr_Rollup, $1.token, Paren(this, $3.list, $2.token, $4.token), nullptr); }
+                       { $$.node = NewExpression(Expr_Rollup, Key($1.token), Paren(this, $3.list, $2.token, $4.token), nullptr); }
                    | CUBE '(' grouping_element_list ')'
-                       { $$.node = NewExpression(Expr_Cube, $1.token, Paren(this, $3.list, $2.token, $4.token), nullptr); }
+                       { $$.node = NewExpression(Expr_Cube, Key($1.token), Paren(this, $3.list, $2.token, $4.token), nullptr); }
                    ;
 grouping_sets_clause : GROUPING SETS '(' grouping_element_list ')'
                          {
-                           auto* e = NewExpression(Expr_GroupingSets, $1.token, Paren(this, $4.list, $3.token, $5.token), nullptr);
-                           e->SecondOperatorToken = $2.token;
+                           auto* e = NewExpression(Expr_GroupingSets, Key($1.token), Paren(this, $4.list, $3.token, $5.token), nullptr);
+                           e->SecondOperatorToken = Key($2.token);
                            $$.node = e;
                          }
                      ;
@@ -910,7 +908,7 @@ wait_option_opt : NOWAIT
                       auto* d = NewNode<TLz_DummyNode>();
                       d->Text1 = WideString($1.token->GetTokenText().View());
                       d->IntValue1 = TokenInt($2.token);
-                      Kws(d, $1.token, $2.token);
+                      Kws(d, Key($1.token), $2.token);
                       $$.option = d;
                     }
                 | %empty  { $$.option = nullptr; }
@@ -1072,6 +1070,7 @@ expression
     | '%' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' expression %prec UMINUS         { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR expression                    { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | CONNECT_BY_ROOT expression          { $$.node = E(this, Expr_Other, Key($1.token), nullptr, $2.node); }
     | expression '+' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expression '-' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | expression '*' expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -1132,13 +1131,13 @@ expression
     | expression IS NOT OF TYPE '(' type_list ')' %prec IS
         { $$.node = IsOfType(this, $1.node, $6.token, $7.list, $8.token, $2.token, $3.token, $4.token, $5.token); }
     | expression AT TIME ZONE primary_expression
-        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     | expression AT LOCAL
-        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, Key($3.token)); $$.node = e; }
     | expression DAY TO SECOND %prec DAY
-        { auto* e = E(this, Expr_DayToSecond, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_DayToSecond, Key($2.token), $1.node, nullptr); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     | expression YEAR TO MONTH %prec DAY
-        { auto* e = E(this, Expr_YearToMonth, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_YearToMonth, Key($2.token), $1.node, nullptr); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     ;
 type_list : type_list_item                { $$.list = NewList($1.node, true); }
           | type_list ',' type_list_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
@@ -1213,6 +1212,7 @@ default_expression
     | '%' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '^' default_expression %prec UMINUS                 { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR default_expression                            { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | CONNECT_BY_ROOT default_expression                  { $$.node = E(this, Expr_Other, Key($1.token), nullptr, $2.node); }
     | default_expression '+' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '-' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | default_expression '*' default_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -1231,9 +1231,9 @@ default_expression
     | default_expression OP_TOKEN                         { $$.node = E(this, Expr_OP, $2.token, $1.node, nullptr); }
     | default_expression OUTERJOIN_TOKEN                  { $$.node = E(this, Expr_OuterJoin, $2.token, $1.node, nullptr); }
     | default_expression AT TIME ZONE primary_expression
-        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     | default_expression AT LOCAL
-        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, Key($3.token)); $$.node = e; }
     ;
 
 // The form of select items and index columns: no conditions.
@@ -1242,7 +1242,7 @@ value_expression
     | '+' value_expression %prec UMINUS               { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | '-' value_expression %prec UMINUS               { $$.node = E(this, Expr_Unary, $1.token, nullptr, $2.node); }
     | PRIOR value_expression                          { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
-    | CONNECT_BY_ROOT value_expression                { $$.node = E(this, Expr_Other, $1.token, nullptr, $2.node); }
+    | CONNECT_BY_ROOT value_expression                { $$.node = E(this, Expr_Other, Key($1.token), nullptr, $2.node); }
     | value_expression CONCAT_TOKEN value_expression  { $$.node = E(this, Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | value_expression '+' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | value_expression '-' value_expression           { $$.node = E(this, Expr_Arithmetic, $2.token, $1.node, $3.node); }
@@ -1255,13 +1255,13 @@ value_expression
     | value_expression OP_TOKEN value_expression      { $$.node = E(this, Expr_OP, $2.token, $1.node, $3.node); }
     | OP_TOKEN value_expression                       { $$.node = E(this, Expr_OP, $1.token, nullptr, $2.node); }
     | value_expression AT TIME ZONE primary_expression
-        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     | value_expression AT LOCAL
-        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+        { auto* e = E(this, Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, Key($3.token)); $$.node = e; }
     | value_expression DAY TO SECOND %prec DAY
-        { auto* e = E(this, Expr_DayToSecond, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_DayToSecond, Key($2.token), $1.node, nullptr); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     | value_expression YEAR TO MONTH %prec DAY
-        { auto* e = E(this, Expr_YearToMonth, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+        { auto* e = E(this, Expr_YearToMonth, Key($2.token), $1.node, nullptr); Kws(e, $2.token, $3.token, Key($4.token)); $$.node = e; }
     ;
 
 primary_expression
@@ -1326,7 +1326,7 @@ constant
     | string_literal      { $$.node = Const(this, 302, $1.token); }
     | NULL                { $$.node = Const(this, 81, $1.token); }
     | DATE string_literal       { auto* c = Const(this, 162, $2.token); PrependKw(c, $1.token); $$.node = c; }
-    | TIMESTAMP string_literal  { auto* c = Const(this, 363, $2.token); PrependKw(c, $1.token); $$.node = c; }
+    | TIMESTAMP string_literal  { auto* c = Const(this, 363, $2.token); PrependKw(c, Key($1.token)); $$.node = c; }
     | INTERVAL interval_value YEAR interval_precision_opt year_month_end_opt
         { $$.node = Interval(this, 163, $1.token, $2.token, $3.token, $4.option, $5.option); }
     | INTERVAL interval_value MONTH interval_precision_opt year_month_end_opt
@@ -1476,11 +1476,11 @@ special_function
     : EXTRACT '(' extract_source_opt ')'
         { $$.node = Special(this, 4, $1.token, $2.token, $4.token, $3.node); }
     | TRIM '(' BOTH trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = Key($3.token); $$.node = c; }
     | TRIM '(' LEADING trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = Key($3.token); $$.node = c; }
     | TRIM '(' TRAILING trim_source ')'
-        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = Key($3.token); $$.node = c; }
     | TRIM '(' trim_source ')'
         { $$.node = Special(this, 1, $1.token, $2.token, $4.token, $3.node); }
     | CAST '(' expression AS type_name ')'
@@ -1499,8 +1499,9 @@ extract_source_opt : datetime_field FROM expression
                        { $$.node = E(this, Expr_Other, $2.token, NewConstExpr($1.token, 70), $3.node); }
                    | %empty  { $$.node = nullptr; }
                    ;
-datetime_field : IDENT_TOKEN { $$ = $1; } | YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; }
-               | HOUR { $$ = $1; } | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | string_literal { $$ = $1; }
+datetime_field : IDENT_TOKEN { $$ = $1; } | YEAR { $$ = $1; Key($1.token); } | MONTH { $$ = $1; Key($1.token); }
+               | DAY { $$ = $1; Key($1.token); } | HOUR { $$ = $1; Key($1.token); } | MINUTE { $$ = $1; Key($1.token); }
+               | SECOND { $$ = $1; Key($1.token); } | string_literal { $$ = $1; }
                | BIND_TOKEN { $$ = $1; }
                ;
 trim_source : expression FROM expression  { $$.node = E(this, Expr_Other, $2.token, $1.node, $3.node); }

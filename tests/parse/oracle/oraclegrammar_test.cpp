@@ -332,11 +332,10 @@ TEST_F(OracleGrammarTest, FunctionCallForms) {
   }
 }
 
-// CONNECT_BY_ROOT takes the infix operators to its right but not DAY TO
-// SECOND; PRIOR takes neither.
+// CONNECT_BY_ROOT and PRIOR take the one value to their right.
 TEST_F(OracleGrammarTest, SelectItemPrefixOperators) {
   EXPECT_EQ(Shape(Item(u"CONNECT_BY_ROOT a || b DAY TO SECOND")),
-            "DayToSecond\n  Other\n    ConcatenationOP\n");
+            "DayToSecond\n  ConcatenationOP\n    Other\n");
   EXPECT_EQ(Shape(Item(u"PRIOR a || b DAY TO SECOND")), "DayToSecond\n  ConcatenationOP\n    Other\n");
   EXPECT_EQ(Item(u"a AND b").rfind("error", 0), 0u);
 }

@@ -32,5 +32,8 @@ select connect_by_root a, prior b from t start with c is null connect by prior d
 -- PRIOR binds its one operand: (PRIOR empno) = mgr, then AND; likewise
 -- (PRIOR a) + 1 and, in a select item, (PRIOR b) || c.
 select prior b || c from emp connect by prior empno = mgr and level <= 5 and prior a + 1 = b;
+-- CONNECT_BY_ROOT binds its one operand as PRIOR does: (CONNECT_BY_ROOT ename) = 'x',
+-- then AND; in a select item, (CONNECT_BY_ROOT a) || b.
+select connect_by_root a || b from emp where connect_by_root ename = 'x' and b = 1 connect by prior empno = mgr;
 -- CURSOR, CASE, calls and the grouping operators.
 select cursor(select 1 from dual), case a when 1 then 'x' end from t group by rollup(a, b), cube(c), grouping sets((a), ());
