@@ -57,8 +57,8 @@ void RunOneLineStatements(benchmark::State& state, const std::u16string& text) {
   state.counters["arena_B_per_statement"] = static_cast<double>(arenas) / count;
   state.counters["statements"] = count;
   for (auto _ : state) benchmark::DoNotOptimize(component->Parse());
-  state.counters["chars/s"] = benchmark::Counter(
-      chars * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["chars/s"] = benchmark::Counter(chars * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
 }
 
 void BM_OneLineStatements_Smallest(benchmark::State& state) {

@@ -504,7 +504,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   }
   table->PivotTable = ref->PivotTable;
   if (ref->PivotTable) ref->PivotTable->BindPivotColumns(Statement, table);
-  if (Statement->Events().OnStatementTable) Statement->Events().OnStatementTable(Statement, Statement, table);
+  if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {
     if (TSourceToken* alias = table->AliasClause->GetAliasToken()) {

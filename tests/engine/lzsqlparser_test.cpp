@@ -474,11 +474,14 @@ TEST_F(ComponentTest, ClearingTheInputStreamLeavesTheNextRunWhole) {
 // the parse made: the queries that stand as operands, the expression made of
 // a parenthesized list, the end token.
 TEST_F(ComponentTest, ScriptStatementsKeepWhatTheirParseMadeWithoutTheParser) {
-  for (const char16_t* script : {u"select a from t where a in (select b from u);",
-                                 u"select a from t where (a, b) in (select c, d from u);",
-                                 u"select a from t where (a, b) = (1, 2);",
-                                 u"select (select max(b) from u) x from t;",
-                                 u"select 1 from dual;"}) {
+  const char16_t* const kScripts[] = {
+      u"select a from t where a in (select b from u);",
+      u"select a from t where (a, b) in (select c, d from u);",
+      u"select a from t where (a, b) = (1, 2);",
+      u"select (select max(b) from u) x from t;",
+      u"select 1 from dual;",
+  };
+  for (const char16_t* script : kScripts) {
     SCOPED_TRACE(WideToUtf8(script));
     TZelkorSqlParser c(DbVOracle);
     c.SqlText.SetText(script);
