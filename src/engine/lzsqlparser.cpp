@@ -105,12 +105,14 @@ void TCustomZelkorSqlParser::FreeStatements() {
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);
   SqlStatements->Clear();
   CurrentStatement = nullptr;
+  FRunEvents.reset();
 }
 
 // ---- runs ----------------------------------------------------------------------------------
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   ErrorCount = 0;
+  FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
   const int32_t r = GetRawSqlStatements();
   if (r < 0) return r;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
@@ -428,14 +430,38 @@ void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
   SqlStatements->Add(Statement);
   owned.release();
   Statement->SetParserComponent(this);
-  Statement->SetOnParserToken(OnParserToken);
-  Statement->SetOnBindVariable(OnBindVariable);
-  Statement->SetOnSqlVariable(OnSqlVariable);
-  Statement->SetOnParserTokenError(OnParserTokenError);
-  Statement->SetOnStatementField(OnStatementField);
-  Statement->SetOnStatementTable(OnStatementTable);
-  Statement->SetOnTableToken(OnTableToken);
-  Statement->SetOnField(OnField);
+  // One table for the statements of a run, taken from the handlers as they
+  // are when the run gives it its first statement.
+  if (!FRunEvents) {
+    FRunEvents = std::make_shared<TLzStatementEvents>();
+    FRunEvents->OnParserToken = OnParserToken;
+    FRunEvents->OnParserTokenError = OnParserTokenError;
+    FRunEvents->OnBindVariable = OnBindVariable;
+    FRunEvents->OnSqlVariable = OnSqlVariable;
+    FRunEvents->OnField = OnField;
+    FRunEvents->OnTableToken = OnTableToken;
+    FRunEvents->OnStatementField = OnStatementField;
+    FRunEvents->OnStatementTable = OnStatementTable;
+  }
+  Statement->ShareEvents(FRunEvents);
+}
+
+// ---- node memory of the statements -----------------------------------------------------------
+
+void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const {
+  if (FNodeTokensRead == 0 || Tokens <= 0) return;
+  const auto scaled = [&](size_t Made) {
+    return Made * static_cast<size_t>(Tokens) / FNodeTokensRead;
+  };
+  Arena.Expect(scaled(FNodeBytesMade), scaled(FNodesMade));
+}
+
+void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens) {
+  // A parse that failed early says little about the next one.
+  if (Arena.Count() == 0 || Tokens <= 0) return;
+  FNodeBytesMade += Arena.Used();
+  FNodesMade += static_cast<size_t>(Arena.Count());
+  FNodeTokensRead += static_cast<size_t>(Tokens);
 }
 
 // ---- errors --------------------------------------------------------------------------------

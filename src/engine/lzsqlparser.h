@@ -121,6 +121,14 @@ class TCustomZelkorSqlParser {
                                WideStringView ExpectedTokens, uint8_t& Retry, int32_t& StepBack,
                                uint8_t& BackToPrevState);
 
+  // ---- node memory of the statements ---------------------------------------------------
+  // A script's statements are mostly alike: a statement's nodes are given
+  // one block sized by what the statements parsed before it made per token,
+  // instead of blocks of a default size whose unused ends cost more than the
+  // nodes of a short statement.
+  void ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const;
+  void LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens);
+
   // ---- errors ----------------------------------------------------------------------------
   // The 1-based number of the slot to fill; the 101st error and later ones
   // reuse slot 100.
@@ -227,6 +235,13 @@ class TCustomZelkorSqlParser {
 
   int32_t ErrorCount = 0;
   TSyntaxErrorArray SyntaxErrors{};
+  // The handlers the statements of this run share.
+  std::shared_ptr<TLzStatementEvents> FRunEvents;
+  // The nodes the statements of this run made so far, and over how many
+  // tokens.
+  size_t FNodeBytesMade = 0;
+  size_t FNodesMade = 0;
+  size_t FNodeTokensRead = 0;
   TDbVendor DbVendor;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   std::unique_ptr<TLzCustomParser> SqlParser;

@@ -3,6 +3,7 @@
 // error callback, and run over the statement's tokens (or its own text,
 // tokenized). Declared with the statement model; defined here, above the
 // dialect parsers it runs.
+#include <memory>
 #include <string>
 
 #include "base/lzsubstitution.h"
@@ -33,35 +34,56 @@ TLzCustomParser* TCustomSqlStatement::MakeParser() {
   Parser = TLzParserFactory(DbVendor).CreateParser();
   if (Parser == nullptr) return nullptr;
   BindParser(Parser);
-  if (OnParserToken) Parser->SetOnParserToken(OnParserToken);
-  if (OnParserTokenError) Parser->SetOnParserTokenError(OnParserTokenError);
-  if (OnBindVariable) Parser->SetOnBindVariable(OnBindVariable);
-  if (OnSqlVariable) Parser->SetOnSqlVariable(OnSqlVariable);
+  const TLzStatementEvents& events = Events();
+  if (events.OnParserToken) Parser->SetOnParserToken(events.OnParserToken);
+  if (events.OnParserTokenError) Parser->SetOnParserTokenError(events.OnParserTokenError);
+  if (events.OnBindVariable) Parser->SetOnBindVariable(events.OnBindVariable);
+  if (events.OnSqlVariable) Parser->SetOnSqlVariable(events.OnSqlVariable);
   return Parser;
+}
+
+void TCustomSqlStatement::GiveBackParser() {
+  // The statements made for query operands stand for nodes of this
+  // statement: they go with its other children.
+  for (std::unique_ptr<TLzComponent>& made : Parser->GetNodeList()) {
+    AddChildStatement(made.release());
+  }
+  Parser->GetNodeList().clear();
+  // No node may name the parser once it is gone.
+  const auto forget = [gone = Parser](TLz_Node* Node) {
+    if (Node != nullptr && Node->Parser == gone) Node->Parser = nullptr;
+  };
+  if (FNodeArena) FNodeArena->ForEach(forget);
+  for (const std::unique_ptr<TLzComponent>& child : FChildStatements) {
+    forget(dynamic_cast<TLz_Node*>(child.get()));
+  }
+  ReleaseParsers();
 }
 
 int32_t TCustomSqlStatement::DoParse() {
   ResetAnalysis();
   int32_t result = -1;
+  // A statement of a script frees the parser it made once the parse is
+  // done: a script holds one statement object per statement, and the next
+  // parse makes a parser again.
+  const bool giveBack = Parser == nullptr && ParserComponent != nullptr;
   try {
     MakeParser();
     if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
       // A statement given text makes its own tokens.
-      if (IsOracle && OnSubstitutionVariable) {
+      if (IsOracle && Events().OnSubstitutionVariable) {
         TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVariable(OnSubstitutionVariable);
+        process.SetOnSubstitutionVariable(Events().OnSubstitutionVariable);
         process.SetText(SqlText);
         process.Process();
         SqlText = process.Text;
       }
       TCustomZelkorSqlParser component(DbVendor);
-      // The tokens belong to the parser (to the statement while it has none).
-      TLzComponent* owner = Parser ? static_cast<TLzComponent*>(Parser) : this;
       // A text parsed again is read afresh, not appended to the tokens of the
-      // earlier parse. Those stay with their owner: values recorded by that
+      // earlier parse. Those stay with the statement: values recorded by that
       // parse still name them.
       GetTextTokens()->Clear();
-      component.ParseStrToTokenList(owner, SqlText, GetTextTokens(), false);
+      component.ParseStrToTokenList(this, SqlText, GetTextTokens(), false);
     }
     TSourceTokenList* tokens =
         SourceTokens->Count() > 0 ? SourceTokens : (FTextTokens ? FTextTokens.get() : nullptr);
@@ -70,14 +92,23 @@ int32_t TCustomSqlStatement::DoParse() {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
       }
       Parser->SourceTokenList = tokens;
-      Parser->SetAuxTokenList(GetAuxTokenList());
+      // Made by whoever first needs it; no grammar does yet.
+      Parser->SetAuxTokenList(FAuxTokenList.get());
       Parser->TokenIndex = 0;
       Parser->Statement = this;
       Parser->Vendor = DbVendor;
       ClearChildStatements();
       ParseTreeRoot = nullptr;
-      GetBindVariables()->Clear();
+      if (FBindVariables) FBindVariables->Clear();
+      // Counted before the parse, which may append its end token.
+      const int32_t tokenCount = tokens->Count();
+      if (ParserComponent != nullptr) {
+        ParserComponent->ExpectStatementNodes(GetNodeArena(), tokenCount);
+      }
       result = Parser->yyparse();
+      if (ParserComponent != nullptr && FNodeArena) {
+        ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount);
+      }
       if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
         if (DbVendor == DbVMssql && Parser->RootNode == nullptr) {
           throw Exception("No sql found in mssql parser");
@@ -93,26 +124,27 @@ int32_t TCustomSqlStatement::DoParse() {
   } catch (...) {
     AddSyntaxError(kSyntaxErrorFatal, u"unknown failure", u"fatal error 100090", -1, -1);
   }
+  if (giveBack && Parser != nullptr) GiveBackParser();
   return result;
 }
 
 void TCustomSqlStatement::SetOnParserToken(TLzParserTokenEvent e) {
-  OnParserToken = e;
+  MutableEvents().OnParserToken = e;
   if (Parser) Parser->SetOnParserToken(std::move(e));
 }
 
 void TCustomSqlStatement::SetOnParserTokenError(TLzParserTokenErrorEvent e) {
-  OnParserTokenError = e;
+  MutableEvents().OnParserTokenError = e;
   if (Parser) Parser->SetOnParserTokenError(std::move(e));
 }
 
 void TCustomSqlStatement::SetOnBindVariable(TLzVariableEvent e) {
-  OnBindVariable = e;
+  MutableEvents().OnBindVariable = e;
   if (Parser) Parser->SetOnBindVariable(std::move(e));
 }
 
 void TCustomSqlStatement::SetOnSqlVariable(TLzVariableEvent e) {
-  OnSqlVariable = e;
+  MutableEvents().OnSqlVariable = e;
   if (Parser) Parser->SetOnSqlVariable(std::move(e));
 }
 

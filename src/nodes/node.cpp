@@ -145,6 +145,7 @@ namespace {
 // size whose unused end costs little beside the nodes of a long statement.
 constexpr size_t kFirstArenaBlock = 1024;
 constexpr size_t kLargestArenaBlock = 4096;
+constexpr size_t kLargestExpectedBlock = 65536;
 }  // namespace
 
 void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
@@ -154,17 +155,30 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
   };
   std::byte* place = FNext ? aligned(FNext) : nullptr;
   if (place == nullptr || place + Size > FEnd) {
-    size_t blockSize = FBlockSizes.empty() ? kFirstArenaBlock
-                                           : std::min(FBlockSizes.back() * 2, kLargestArenaBlock);
+    size_t blockSize = kFirstArenaBlock;
+    if (FBlocks.empty()) {
+      if (FFirstBlock != 0) blockSize = FFirstBlock;
+    } else if (FFirstBlock == 0 || FBlocks.size() > 1) {
+      // A block sized to fit overflows by a little: the blocks after it
+      // start small again.
+      blockSize = std::min(FBlocks.back().Size * 2, kLargestArenaBlock);
+    }
     if (blockSize < Size + Align) blockSize = Size + Align;
-    FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(blockSize));
-    FBlockSizes.push_back(blockSize);
-    FNext = FBlocks.back().get();
+    FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+    FNext = FBlocks.back().Bytes.get();
     FEnd = FNext + blockSize;
     place = aligned(FNext);
   }
   FNext = place + Size;
   return place;
+}
+
+void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
+  if (!FBlocks.empty() || !FObjects.empty()) return;
+  // Whole cache lines; a little room even for a guess of nothing, and past
+  // a large block the usual blocks follow.
+  FFirstBlock = std::clamp<size_t>((Bytes + 63) & ~size_t{63}, 256, kLargestExpectedBlock);
+  FObjects.reserve(Objects);
 }
 
 void TLzNodeArena::Clear() {
@@ -178,14 +192,13 @@ void TLzNodeArena::Clear() {
   FUsed = 0;
   if (FBlocks.empty()) return;
   FBlocks.resize(1);
-  FBlockSizes.resize(1);
-  FNext = FBlocks.front().get();
-  FEnd = FNext + FBlockSizes.front();
+  FNext = FBlocks.front().Bytes.get();
+  FEnd = FNext + FBlocks.front().Size;
 }
 
 size_t TLzNodeArena::Capacity() const {
   size_t total = 0;
-  for (size_t s : FBlockSizes) total += s;
+  for (const TBlock& b : FBlocks) total += b.Size;
   return total;
 }
 

@@ -538,7 +538,15 @@ class TLzNodeArena {
   }
   // Destroys every object; the first block is kept for the next parse.
   void Clear();
+  // Sizes the first block and the object list for about this much, when
+  // nothing is held yet: a caller that knows what a parse will make saves
+  // the unused end of a block sized by default.
+  void Expect(size_t Bytes, size_t Objects);
   int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
+  template <class Fn>
+  void ForEach(Fn&& F) const {
+    for (TLz_Node* object : FObjects) F(object);
+  }
   // Bytes held in blocks, and the bytes of the objects in them.
   size_t Capacity() const;
   size_t Used() const { return FUsed; }
@@ -546,12 +554,16 @@ class TLzNodeArena {
  private:
   void* Allocate(size_t Size, size_t Align);
 
+  struct TBlock {
+    std::unique_ptr<std::byte[]> Bytes;
+    size_t Size;
+  };
   std::vector<TLz_Node*> FObjects;
-  std::vector<std::unique_ptr<std::byte[]>> FBlocks;
-  std::vector<size_t> FBlockSizes;
+  std::vector<TBlock> FBlocks;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
   size_t FUsed = 0;
+  size_t FFirstBlock = 0;  // 0: the default size
 };
 
 // A node of that class through its virtual constructor, without owner.

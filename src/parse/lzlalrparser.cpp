@@ -297,8 +297,8 @@ TSourceToken* TLzLalrParser::EndToken() {
     if (last->TokenCode == 0) return last;  // appended by an earlier parse
   }
   // A list that owns its tokens makes and frees this one too; else the
-  // parser does.
-  TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(this);
+  // statement (or the parser) does.
+  TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(PartOwner());
   InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
   end->OwnerList = list;
   end->TokenCode = 0;

@@ -114,6 +114,10 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
   }
 }
 
+TLzComponent* TLzCustomParser::PartOwner() {
+  return Statement != nullptr ? static_cast<TLzComponent*>(Statement) : this;
+}
+
 // ---- node factory ------------------------------------------------------------------------
 
 void TLzCustomParser::StampNode(TLz_Node* Node) {
@@ -199,7 +203,7 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
       break;
     case nkList:
       if (Left && OpType == Expr_Parenthesis) {
-        return MakeCommaExprFromExprs(this, lz_cast<TLz_List>(Operand));
+        return MakeCommaExprFromExprs(PartOwner(), lz_cast<TLz_List>(Operand));
       }
       return Operand;
     default:

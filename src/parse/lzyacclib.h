@@ -81,6 +81,11 @@ class TLzCustomParser : public TLzComponent {
   // Made on first use: a parser bound to statements never needs one.
   TLzNodeArena& GetNodeArena();
 
+  // The owner of what a parse makes beside its nodes (its end token, the
+  // expression made of a parenthesized list): the statement being parsed,
+  // which may free its parser after the parse; else this parser.
+  TLzComponent* PartOwner();
+
   // ---- the node factory of the grammar actions -------------------------------------------
   // A node of class T with the statement being parsed, the vendor and this
   // parser stamped on it. Registered, it belongs to the statement (to this
@@ -119,7 +124,7 @@ class TLzCustomParser : public TLzComponent {
   TSourceToken* CurrentToken = nullptr;
   TSourceTokenList* SourceTokenList = nullptr;
   TLzParserErrorEvent OnError;
-  TSourceTokenList* AuxTokenList = nullptr;
+  TSourceTokenList* AuxTokenList = nullptr;  // the statement's, nil until it has one
   TLzVariableEvent OnBindVariable;
   TLzParserTokenEvent OnParserToken;
   TLzParserTokenErrorEvent OnParserTokenError;

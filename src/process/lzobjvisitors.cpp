@@ -67,18 +67,18 @@ void TLzFldInExprVisitor::Visit(TLzVisitedAbs* Obj) {
   switch (token->DbObjType) {
     case dotField:
     case dotFieldAlias:
-      if (Statement->OnField) {
+      if (Statement->Events().OnField) {
         TLzComponent* sender = CurrentAttr ? static_cast<TLzComponent*>(CurrentAttr) : token;
-        Statement->OnField(sender, token, s);
+        Statement->Events().OnField(sender, token, s);
       }
       break;
     case dotTable:
     case dotTableAlias:
-      if (Statement->OnTableToken) {
+      if (Statement->Events().OnTableToken) {
         TLzComponent* sender = CurrentTable  ? static_cast<TLzComponent*>(CurrentTable)
                                : CurrentAttr ? static_cast<TLzComponent*>(CurrentAttr)
                                              : token;
-        Statement->OnTableToken(sender, token, s);
+        Statement->Events().OnTableToken(sender, token, s);
       }
       break;
     default:

@@ -501,10 +501,7 @@ void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
   if (CountQuery == nullptr) return;
   CountSubquery = std::make_unique<TSelectSqlStatement>(DbVendor);
   CountSubquery->ParseTreeRoot = CountQuery;
-  if (Statement) {
-    CountSubquery->SetOnTableToken(Statement->OnTableToken);
-    CountSubquery->SetOnField(Statement->OnField);
-  }
+  if (Statement) CountSubquery->InheritColumnEvents(Statement);
   CountSubquery->Analyze(Statement);
 }
 

@@ -372,8 +372,7 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
     Field->Subquery = query;
     query->ParentLocation = 20;
     query->ParentNode = Field;
-    query->SetOnTableToken(Statement->OnTableToken);
-    query->SetOnField(Statement->OnField);
+    query->InheritColumnEvents(Statement);
     query->Analyze(Statement);
     --FmtOpt()->SubqueryCounter;
   } else if (e && e->OpType == Expr_subquery && e->LeftOperand &&
@@ -469,7 +468,7 @@ void FileColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TLzField* 
   TSourceToken* tableName = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
   LinkFieldToken(Statement, Field, Field->ColumnNameToken, tableName, true, false);
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (top->OnField) top->OnField(Field, Field->ColumnNameToken, Statement);
+  if (top->Events().OnField) top->Events().OnField(Field, Field->ColumnNameToken, Statement);
   Table->GetColumnDefinitions()->Add(Field);
 }
 

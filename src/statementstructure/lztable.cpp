@@ -365,8 +365,7 @@ TSelectSqlStatement* NewSubquery(TCustomSqlStatement* Statement, TLz_Node* Root,
   auto* sub = new TSelectSqlStatement(Statement->DbVendor);
   Statement->AddChildStatement(sub);
   sub->ParseTreeRoot = Root;
-  sub->SetOnTableToken(Statement->OnTableToken);
-  sub->SetOnField(Statement->OnField);
+  sub->InheritColumnEvents(Statement);
   sub->ParentLocation = Location;
   sub->ParentNode = Parent;
   sub->Analyze(Statement);
@@ -505,7 +504,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   }
   table->PivotTable = ref->PivotTable;
   if (ref->PivotTable) ref->PivotTable->BindPivotColumns(Statement, table);
-  if (Statement->OnStatementTable) Statement->OnStatementTable(Statement, Statement, table);
+  if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {
     if (TSourceToken* alias = table->AliasClause->GetAliasToken()) {

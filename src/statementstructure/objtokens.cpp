@@ -121,7 +121,7 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
     GetTableTokens()->Add(Token);
   }
   TCustomSqlStatement* top = GetTopLevelStatement();
-  if (top->OnTableToken) top->OnTableToken(Node, Token, this);
+  if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
 
 void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, bool) {
@@ -333,7 +333,7 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
   }
   if (!FireOnField) return;
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (top->OnField) top->OnField(Sender, ColumnToken, Statement);
+  if (top->Events().OnField) top->Events().OnField(Sender, ColumnToken, Statement);
 }
 
 bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,

@@ -108,7 +108,7 @@ void BindPivotName(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Attr* Na
   // Linking has reported the column already.
   if (linked) return;
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (top != nullptr && top->OnField) top->OnField(Name, token, Statement);
+  if (top != nullptr && top->Events().OnField) top->Events().OnField(Name, token, Statement);
 }
 
 }  // namespace

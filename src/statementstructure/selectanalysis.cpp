@@ -73,8 +73,7 @@ TSelectSqlStatement* NewOperand(TSelectSqlStatement* Statement, TLz_Node* Root,
   auto* query = new TSelectSqlStatement(Statement->DbVendor);
   Statement->AddChildStatement(query);
   query->ParseTreeRoot = Root;
-  query->SetOnTableToken(Statement->OnTableToken);
-  query->SetOnField(Statement->OnField);
+  query->InheritColumnEvents(Statement);
   query->Analyze(Parent);
   return query;
 }

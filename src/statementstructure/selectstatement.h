@@ -96,47 +96,47 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // The raw query node, nil when the root is something else.
   TLz_SelectStmt* RawSelect() const;
 
-  WideString SelectListText;
-  WideString FromClauseText;
-  WideString IntoPrettyText;
+  TLzSparseText SelectListText;
+  TLzSparseText FromClauseText;
+  TLzSparseText IntoPrettyText;
   TLzCustomExpression* IntoExpression = nullptr;
-  WideString ConnectByText;
-  WideString StartWithText;
+  TLzSparseText ConnectByText;
+  TLzSparseText StartWithText;
   TLzCustomExpression* StartWithCondition = nullptr;
   TLzCustomExpression* ConnectByCondition = nullptr;
-  WideString GroupByText;
+  TLzSparseText GroupByText;
   TLzGroupBy* GroupBy = nullptr;
   TLzCustomExpression* HavingCondition = nullptr;
-  WideString HavingText;
+  TLzSparseText HavingText;
   TSelectSqlStatement* RightStmt = nullptr;
   TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* OrderByList = nullptr;
-  WideString ForUpdateText;
+  TLzSparseText ForUpdateText;
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* Distinct = nullptr;
-  WideString DistinctText;
-  WideString TopText;
-  WideString LimitText;
-  WideString OrderByText;
+  TLzSparseText DistinctText;
+  TLzSparseText TopText;
+  TLzSparseText LimitText;
+  TLzSparseText OrderByText;
   TLzTopClause* TopClause = nullptr;
   TLzJoinList* FromJoins = nullptr;  // owned; does not own its joins
   TLz_Node* ComputeClause = nullptr;
-  WideString ComputeText;
+  TLzSparseText ComputeText;
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  WideString OptionClauseText;
+  TLzSparseText OptionClauseText;
   TLz_DummyNode* FetchFirstClause = nullptr;
-  WideString FetchFirstText;
-  WideString IntoText;
-  WideString OptimizeForText;
+  TLzSparseText FetchFirstText;
+  TLzSparseText IntoText;
+  TLzSparseText OptimizeForText;
   TLz_DummyNode* OptimizeForClause = nullptr;
-  WideString IsolationClauseText;
+  TLzSparseText IsolationClauseText;
   TLz_DummyNode* IsolationClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
   TLz_Node* SubqueryRestriction = nullptr;
-  WideString SubqueryRestrictionText;
+  TLzSparseText SubqueryRestrictionText;
   TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
-  WideString ForClauseText;
+  TLzSparseText ForClauseText;
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
   // TLzSetOperator, copied from the raw query node: soNone for a plain

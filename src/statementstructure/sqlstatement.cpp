@@ -77,9 +77,31 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 
 void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
-  GetTables()->Clear();
+  if (FTables) FTables->Clear();
   if (FFields) FFields->Clear();
-  GetTableTokens()->Clear();
+  if (FObjectTokens[0]) FObjectTokens[0]->Clear();
+}
+
+TLzStatementEvents& TCustomSqlStatement::MutableEvents() {
+  if (!FEvents) {
+    FEvents = std::make_shared<TLzStatementEvents>();
+  } else if (FEvents.use_count() > 1) {
+    FEvents = std::make_shared<TLzStatementEvents>(*FEvents);
+  }
+  return *FEvents;
+}
+
+const TLzStatementEvents& TCustomSqlStatement::NoEvents() {
+  static const TLzStatementEvents none;
+  return none;
+}
+
+void TCustomSqlStatement::InheritColumnEvents(const TCustomSqlStatement* From) {
+  const TLzStatementEvents& from = From->Events();
+  if (!from.OnField && !from.OnTableToken && !FEvents) return;
+  TLzStatementEvents& own = MutableEvents();
+  own.OnField = from.OnField;
+  own.OnTableToken = from.OnTableToken;
 }
 
 TLzFieldList* TCustomSqlStatement::GetFields() {
@@ -89,7 +111,7 @@ TLzFieldList* TCustomSqlStatement::GetFields() {
 
 void TCustomSqlStatement::AddField(TLzField* Field) {
   GetFields()->Add(Field);
-  if (OnStatementField) OnStatementField(this, this, Field);
+  if (const auto& fire = Events().OnStatementField) fire(this, this, Field);
 }
 
 void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }

@@ -32,6 +32,82 @@ using TLzTokenStatementEvent =
 using TLzStatementNodeEvent =
     std::function<void(TLzComponent*, TCustomSqlStatement*, TLz_Node*)>;
 
+// The handlers a statement fires. The statements of a run share one table,
+// the component's; a statement given a handler of its own gets a copy.
+struct TLzStatementEvents {
+  TSubstitutionVarEvent OnSubstitutionVariable;
+  TLzParserTokenEvent OnParserToken;
+  TLzParserTokenErrorEvent OnParserTokenError;
+  TLzVariableEvent OnBindVariable;
+  TLzVariableEvent OnSqlVariable;
+  TLzTokenStatementEvent OnField;
+  TLzTokenStatementEvent OnTableToken;
+  TLzStatementNodeEvent OnStatementField;
+  TLzStatementNodeEvent OnStatementTable;
+};
+
+// A text that most statements never set (the clause texts a caller may put
+// in place of the model's, a rebuilt text): one pointer until it is set, as a
+// script holds one statement object per statement.
+class TLzSparseText {
+ public:
+  TLzSparseText() = default;
+  TLzSparseText(const TLzSparseText& Other)
+      : FText(Other.FText ? std::make_unique<WideString>(*Other.FText) : nullptr) {}
+  TLzSparseText(TLzSparseText&&) noexcept = default;
+  TLzSparseText& operator=(const TLzSparseText& Other) {
+    return *this = static_cast<WideStringView>(Other);
+  }
+  TLzSparseText& operator=(TLzSparseText&&) noexcept = default;
+  TLzSparseText& operator=(WideStringView Text) {
+    if (Text.empty()) {
+      FText.reset();
+    } else if (FText) {
+      FText->assign(Text);
+    } else {
+      FText = std::make_unique<WideString>(Text);
+    }
+    return *this;
+  }
+  TLzSparseText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TLzSparseText& operator=(const WideChar* Text) { return *this = WideStringView(Text); }
+  TLzSparseText& operator=(WideString&& Text) {
+    if (Text.empty()) {
+      FText.reset();
+    } else if (FText) {
+      *FText = std::move(Text);
+    } else {
+      FText = std::make_unique<WideString>(std::move(Text));
+    }
+    return *this;
+  }
+  TLzSparseText& operator+=(WideStringView Text) {
+    if (!Text.empty()) {
+      if (FText) {
+        FText->append(Text);
+      } else {
+        FText = std::make_unique<WideString>(Text);
+      }
+    }
+    return *this;
+  }
+  bool empty() const { return !FText || FText->empty(); }
+  void clear() { FText.reset(); }
+  const WideString& str() const { return FText ? *FText : Empty(); }
+  operator const WideString&() const { return str(); }
+  operator WideStringView() const { return str(); }
+  friend bool operator==(const TLzSparseText& A, WideStringView B) {
+    return WideStringView(A) == B;
+  }
+
+ private:
+  static const WideString& Empty() {
+    static const WideString empty;
+    return empty;
+  }
+  std::unique_ptr<WideString> FText;
+};
+
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
  public:
@@ -183,41 +259,46 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOnParserTokenError(TLzParserTokenErrorEvent e);
   void SetOnBindVariable(TLzVariableEvent e);
   void SetOnSqlVariable(TLzVariableEvent e);
-  void SetOnField(TLzTokenStatementEvent e) { OnField = std::move(e); }
-  void SetOnTableToken(TLzTokenStatementEvent e) { OnTableToken = std::move(e); }
-  void SetOnStatementField(TLzStatementNodeEvent e) { OnStatementField = std::move(e); }
-  void SetOnStatementTable(TLzStatementNodeEvent e) { OnStatementTable = std::move(e); }
+  void SetOnField(TLzTokenStatementEvent e) { MutableEvents().OnField = std::move(e); }
+  void SetOnTableToken(TLzTokenStatementEvent e) { MutableEvents().OnTableToken = std::move(e); }
+  void SetOnStatementField(TLzStatementNodeEvent e) {
+    MutableEvents().OnStatementField = std::move(e);
+  }
+  void SetOnStatementTable(TLzStatementNodeEvent e) {
+    MutableEvents().OnStatementTable = std::move(e);
+  }
+  void SetOnSubstitutionVariable(TSubstitutionVarEvent e) {
+    MutableEvents().OnSubstitutionVariable = std::move(e);
+  }
+  const TLzStatementEvents& Events() const { return FEvents ? *FEvents : NoEvents(); }
+  // Takes Events as the statement's handlers, shared with whoever holds it.
+  void ShareEvents(std::shared_ptr<TLzStatementEvents> Events) { FEvents = std::move(Events); }
+  // A statement the analysis makes for a query inside this one fires the
+  // column and table-token handlers of this one, and no others.
+  void InheritColumnEvents(const TCustomSqlStatement* From);
   // The override text when set, else the condition's text ("current of"
   // before a WHERE CURRENT OF cursor).
   WideString GetWhereClauseText();
   WideString GetWhereClausePrettyText();
   void SetWhereCondition(TLz_Node* Condition) { WhereCondition = Condition; }
   bool HasWhereCondition() const { return WhereCondition != nullptr; }
-  void SetOracleHint(WideStringView Text) { OracleHint = WideString(Text); }
+  void SetOracleHint(WideStringView Text) { OracleHint = Text; }
 
   // Made at the first parse (MakeParser); a parser put here before is used
-  // as it is.
+  // as it is. A statement of a script frees the parser it made after each
+  // parse.
   TLzCustomParser* Parser = nullptr;  // owned
   // Slots 1..ErrorCount, made as errors come: most statements have none, and
   // a script holds one statement object per statement.
   std::vector<TSyntaxError> SyntaxErrors;
   int32_t ErrorCount = 0;
   bool IsOracle = false;
-  TSubstitutionVarEvent OnSubstitutionVariable;
   TCustomZelkorSqlParser* ParserComponent = nullptr;
-  TLzParserTokenEvent OnParserToken;
-  TLzParserTokenErrorEvent OnParserTokenError;
-  WideString WhereClauseText;
+  TLzSparseText WhereClauseText;
   TLz_Node* WhereCondition = nullptr;
   WideString SqlText;
-  TLzVariableEvent OnBindVariable;
-  TLzTokenStatementEvent OnField;
-  TLzTokenStatementEvent OnTableToken;
-  TLzStatementNodeEvent OnStatementField;
-  TLzStatementNodeEvent OnStatementTable;
-  TLzVariableEvent OnSqlVariable;
-  WideString OracleHint;
-  WideString RebuiltText;
+  TLzSparseText OracleHint;
+  TLzSparseText RebuiltText;
   TLzCustomParser* PlsqlParser = nullptr;  // owned
   TLz_Node* ParseTreeRoot = nullptr;
   TSqlStatementType SqlStatementType = sstUnknown;
@@ -247,7 +328,16 @@ class TCustomSqlStatement : public TLz_Node {
  private:
   // Frees Parser and PlsqlParser.
   void ReleaseParsers();
+  // Takes over what the parse left with Parser, then frees it.
+  void GiveBackParser();
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
+  // The handlers to change: the statement's own table, copied first when shared.
+  TLzStatementEvents& MutableEvents();
+  static const TLzStatementEvents& NoEvents();
+
+  // Handlers are written rarely and read where they fire; a table no one
+  // else holds is the statement's own.
+  std::shared_ptr<TLzStatementEvents> FEvents;
 
   std::unique_ptr<TLz_List> FChildNodes;
   std::unique_ptr<TLzTableList> FTables;

@@ -280,12 +280,23 @@ TEST(OracleSplitter, EveryStatementIsReportedWithTheEventsCopiedIn) {
   EXPECT_EQ(std::get<0>(reported[2]), sstSqlplusCmd);
   for (int32_t i = 0; i < runner.GetSqlStatements()->GetCount(); ++i) {
     TCustomSqlStatement* s = runner.GetSqlStatements()->GetStatement(i);
-    ASSERT_TRUE(s->OnStatementField);
-    EXPECT_TRUE(s->OnBindVariable);
+    ASSERT_TRUE(s->Events().OnStatementField);
+    EXPECT_TRUE(s->Events().OnBindVariable);
     EXPECT_EQ(s->ParserComponent, &runner);
   }
-  runner.GetSqlStatements()->GetStatement(0)->OnStatementField(nullptr, nullptr, nullptr);
+  runner.GetSqlStatements()->GetStatement(0)->Events().OnStatementField(nullptr, nullptr, nullptr);
   EXPECT_TRUE(fieldEvent);
+  // A handler given to one statement is that statement's alone.
+  runner.GetSqlStatements()->GetStatement(1)->SetOnField(
+      [](TLzComponent*, TSourceToken*, TCustomSqlStatement*) {});
+  runner.GetSqlStatements()->GetStatement(1)->SetOnBindVariable(nullptr);
+  EXPECT_TRUE(runner.GetSqlStatements()->GetStatement(1)->Events().OnField);
+  EXPECT_FALSE(runner.GetSqlStatements()->GetStatement(1)->Events().OnBindVariable);
+  for (int32_t i : {0, 2}) {
+    const TLzStatementEvents& e = runner.GetSqlStatements()->GetStatement(i)->Events();
+    EXPECT_FALSE(e.OnField);
+    EXPECT_TRUE(e.OnBindVariable);
+  }
 }
 
 // Units nested deeper than the splitter follows run on as an unrecognised

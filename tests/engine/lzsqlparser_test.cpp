@@ -470,5 +470,46 @@ TEST_F(ComponentTest, ClearingTheInputStreamLeavesTheNextRunWhole) {
   EXPECT_EQ(c.GetSqlStatements()->GetCount(), 2);
 }
 
+// A statement of a script frees its parser after each parse and keeps what
+// the parse made: the queries that stand as operands, the expression made of
+// a parenthesized list, the end token.
+TEST_F(ComponentTest, ScriptStatementsKeepWhatTheirParseMadeWithoutTheParser) {
+  const char16_t* const kScripts[] = {
+      u"select a from t where a in (select b from u);",
+      u"select a from t where (a, b) in (select c, d from u);",
+      u"select a from t where (a, b) = (1, 2);",
+      u"select (select max(b) from u) x from t;",
+      u"select 1 from dual;",
+  };
+  for (const char16_t* script : kScripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    TZelkorSqlParser c(DbVOracle);
+    c.SqlText.SetText(script);
+    ASSERT_EQ(c.Parse(), 0);
+    TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(0);
+    EXPECT_EQ(s->Parser, nullptr);
+    const WideString text = s->GetText();
+    EXPECT_EQ(s->Parse(), 0);
+    EXPECT_EQ(s->Parser, nullptr);
+    EXPECT_EQ(s->GetText(), text);
+  }
+}
+
+// Alike statements take their nodes in one block each, sized by the ones
+// before them, not in blocks whose unused ends outweigh short statements.
+TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(
+      u"select a, b from t where a = 1;\nselect c, d from u where c = 2;\n"
+      u"select e, f from v where e = 3;");
+  ASSERT_EQ(c.Parse(), 0);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 3);
+  for (int32_t i = 1; i < 3; ++i) {
+    const TLzNodeArena& arena = c.GetSqlStatements()->GetStatement(i)->GetNodeArena();
+    EXPECT_GE(arena.Capacity(), arena.Used()) << i;
+    EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
+  }
+}
+
 }  // namespace
 }  // namespace lz

@@ -128,7 +128,7 @@ TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
        u"limit 10\r\nfor update\r\nwith read only"},
       {"one blank drops a clause",
        [](auto* s) {
-         for (WideString* t : {&s->WhereClauseText, &s->IntoText, &s->TopText, &s->GroupByText,
+         for (TLzSparseText* t : {&s->WhereClauseText, &s->IntoText, &s->TopText, &s->GroupByText,
                                &s->HavingText, &s->OrderByText, &s->StartWithText,
                                &s->ConnectByText, &s->LimitText, &s->ForUpdateText,
                                &s->ForClauseText, &s->OptionClauseText, &s->ComputeText,
