@@ -37,6 +37,7 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
         TLzTokenBoundsVisitor bounds;
         bounds.Root = statement;
         bounds.Run();
+        const TLzLayoutEditScope edits;
         statement->Layout(nullptr, true, 0, 0, nullptr, 0);
       } catch (const std::exception& e) {
         RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));

@@ -216,6 +216,7 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
       if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
           LineBreaksAfter(next) != 0) {
+        next->NoteLayoutEdit();
         next->MutableExtra().pp_linebreakafter = 0;
       }
     }

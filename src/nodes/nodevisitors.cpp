@@ -86,20 +86,31 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
 int32_t TLzTokenBoundsVisitor::Run() {
   FOpen.clear();
   FUnstarted = 0;
+  FLastClosed = {};
   if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
   return 0;
 }
 
 void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   if (dynamic_cast<TSourceToken*>(Obj) != nullptr) return;
-  FOpen.push_back({Obj, dynamic_cast<TLz_Node*>(Obj), nullptr, nullptr});
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  TOpen open{Obj, node, nullptr, nullptr};
+  if (node != nullptr && FLastClosed.Object != nullptr &&
+      FLastClosed.Object == node->WalkedAheadOfItself()) {
+    open.First = FLastClosed.First;
+    open.LastSolid = FLastClosed.LastSolid;
+  }
+  FOpen.push_back(open);
 }
 
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = dynamic_cast<TSourceToken*>(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
-  for (; FUnstarted < FOpen.size(); ++FUnstarted) FOpen[FUnstarted].First = token;
+  FLastClosed = {};
+  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = token;
+  }
   // The last solid token is handed up when an object is left.
   if (token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = token;
 }
@@ -114,7 +125,9 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   while (FOpen.size() >= at) {
     const TOpen open = FOpen.back();
     FOpen.pop_back();
-    if (open.Node != nullptr && open.First != nullptr) {
+    FLastClosed = open;
+    // A node that answers no search keeps no bounds, as its own search gives none.
+    if (open.Node != nullptr && open.First != nullptr && open.Node->HasSearchableTokens()) {
       open.Node->CachedStartToken = open.First;
       open.Node->CachedEndToken = open.LastSolid != nullptr ? open.LastSolid : open.First;
     }

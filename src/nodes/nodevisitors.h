@@ -75,6 +75,9 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // token yet, so that a token is handed to each object once.
   std::vector<TOpen> FOpen;
   size_t FUnstarted = 0;
+  // The object left last, while no token followed it: a part walked ahead
+  // of the object entered next.
+  TOpen FLastClosed{};
 };
 
 // An XML dump of a parse tree: an element per object named after its class
