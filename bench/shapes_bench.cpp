@@ -1,12 +1,13 @@
 // Generated scripts of the shapes that grow by one construct per item (set
 // operations, condition chains, comment lines, nesting, CASE branches, long
 // lists, many statements, joins, CTEs), each through parse, XML and pretty
-// print at two sizes, N and 4N. The counter "growth" is time(4N)/time(N): 4
-// is linear, 16 is quadratic; keep it at most 6. "chars/s" is the speed at 4N.
+// print at two sizes, N and 4N. The counter "growth" is time(4N)/time(N) in
+// CPU time, which a busy machine disturbs less than wall time: 4 is linear, 16
+// is quadratic; keep it at most 6. "chars/s" is the speed at 4N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -102,16 +103,16 @@ const TShape kShapes[] = {
 
 enum class TPhase { Parse, Xml, PrettyPrint };
 
-// One run of a phase over a fresh text; the seconds it took.
+// One run of a phase over a fresh text; the CPU seconds it took.
 double RunPhase(lz::TZelkorSqlParser& component, const std::u16string& text, TPhase phase) {
   component.SqlText.SetText(text);
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   switch (phase) {
     case TPhase::Parse: benchmark::DoNotOptimize(component.Parse()); break;
     case TPhase::Xml: benchmark::DoNotOptimize(component.ToXML()); break;
     case TPhase::PrettyPrint: benchmark::DoNotOptimize(component.DoPrettyPrint(lz::ofSql)); break;
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // Each iteration runs both sizes; the fastest run of each gives the ratio, so
