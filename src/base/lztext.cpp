@@ -266,6 +266,25 @@ WideString EnsureLineBreak(WideStringView text) {
   return WideString(text) + WideString(LineBreak);
 }
 
+void EnsureLineBreakInPlace(WideString& text) {
+  for (size_t i = text.size(); i > 0; --i) {
+    const WideChar c = text[i - 1];
+    if (c == kLF) {
+      size_t e = text.size();
+      while (e > 0 && (text[e - 1] == kBlank || text[e - 1] < 10)) --e;
+      text.resize(e);
+      return;
+    }
+    if (c != kCR && c != kBlank) break;
+  }
+  if (!text.empty()) text += LineBreak;
+}
+
+void AppendOnNewLine(WideString& text, WideStringView piece) {
+  EnsureLineBreakInPlace(text);
+  text += piece;
+}
+
 WideString JoinWithSpace(WideStringView a, WideStringView b) {
   if (a.empty()) return WideString(b);
   return WideString(a) + u" " + WideString(b);

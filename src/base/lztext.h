@@ -71,6 +71,11 @@ WideString TrimChar(WideStringView text, WideChar ch);
 // Ends the text with a line break unless it already ends with one (then only
 // its trailing blanks are trimmed) or is empty.
 WideString EnsureLineBreak(WideStringView text);
+// EnsureLineBreak in place: the text is not copied, so a long text built
+// line by line stays linear.
+void EnsureLineBreakInPlace(WideString& text);
+// text = EnsureLineBreak(text) + piece, in place.
+void AppendOnNewLine(WideString& text, WideStringView piece);
 // a + blank + b, or b alone when a is empty.
 WideString JoinWithSpace(WideStringView a, WideStringView b);
 // Blanks up to width, on the right (padRight) or on the left.

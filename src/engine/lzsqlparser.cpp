@@ -512,7 +512,7 @@ WideString TCustomZelkorSqlParser::GetErrorMessages() const {
 WideString TCustomZelkorSqlParser::ToXML() {
   Parse();
   WideString xml = u"<?xml version=\"1.0\" ?>";
-  auto line = [&](WideStringView piece) { xml = EnsureLineBreak(xml) + WideString(piece); };
+  auto line = [&](WideStringView piece) { AppendOnNewLine(xml, piece); };
   line(u"<sqlscript dbvendor=\"" + VendorText(DbVendor) + u"\">");
   if (ErrorCount == 0) {
     for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {

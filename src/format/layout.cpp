@@ -1,6 +1,7 @@
 // The layout driver of every node and the column arithmetic the node
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -11,6 +12,43 @@
 namespace lz {
 
 namespace {
+
+// A wrap pass that found every line of its range short enough: a node that
+// starts at the same token (the parent of a left-deep chain of set
+// operations or conditions) reads the same lines again from the same column,
+// and may go on after them while none of their tokens changed since.
+struct TShortLines {
+  int32_t End;       // the last position read
+  int32_t Column;    // the column after it
+  size_t EditMark;   // the edit log's length then
+};
+
+struct TShortLinesByStart {
+  uint64_t Generation = 0;
+  std::unordered_map<const TSourceToken*, TShortLines> Passes;
+};
+
+TShortLinesByStart& ShortLines() {
+  static TShortLinesByStart passes;
+  TLzLayoutEditLog& log = LayoutEditLog();
+  if (passes.Generation != log.Generation) {
+    passes.Passes.clear();
+    passes.Generation = log.Generation;
+  }
+  return passes;
+}
+
+// Whether a token of List from From to To changed since the log held Mark
+// tokens; a check longer than reading the range again answers yes.
+bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t Mark) {
+  const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
+  if (Mark > edits.size() || edits.size() - Mark > static_cast<size_t>(To - From + 1)) return true;
+  for (size_t k = Mark; k < edits.size(); ++k) {
+    const TSourceToken* t = edits[k];
+    if (t->OwnerList == List && t->PosInList >= From && t->PosInList <= To) return true;
+  }
+  return false;
+}
 
 void Claim(TSourceToken* t, TLz_Node* node) {
   if (node != nullptr && t->Extra().LayoutNode == nullptr) t->MutableExtra().LayoutNode = node;
@@ -254,7 +292,19 @@ void TLz_Node::WrapLongLines() {
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   int32_t column = 0;
-  for (int32_t i = start->PosInList; i <= last; ++i) {
+  int32_t from = start->PosInList;
+  const bool logged = LayoutEditLog().Open;
+  if (logged) {
+    TShortLinesByStart& passes = ShortLines();
+    const auto it = passes.Passes.find(start);
+    if (it != passes.Passes.end() && it->second.End <= last &&
+        !EditedSince(list, from, it->second.End, it->second.EditMark)) {
+      column = it->second.Column;
+      from = it->second.End + 1;
+    }
+  }
+  bool wrapped = false;
+  for (int32_t i = from; i <= last; ++i) {
     TSourceToken* t = list->GetToken(i);
     if (IsBlankOrBreak(t)) continue;
     if (t->TokenType == ttPeriod) {
@@ -267,6 +317,7 @@ void TLz_Node::WrapLongLines() {
       column = LineBreaksAfter(t) > 0 ? 0 : column + length + SpacesBefore(t) + SpacesAfter(t);
       continue;
     }
+    wrapped = true;
     TSourceToken* anchor = FindAnchorToken(t);
     if (IsCommentToken(t)) {
       if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
@@ -328,6 +379,13 @@ void TLz_Node::WrapLongLines() {
     if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
     IndentTokens(breakToken, blockEnd, true, shift, 0, false);
     column = TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
+  }
+  if (!logged) return;
+  TShortLinesByStart& passes = ShortLines();
+  if (wrapped) {
+    passes.Passes.erase(start);
+  } else {
+    passes.Passes[start] = {last, column, LayoutEditLog().Tokens.size()};
   }
 }
 

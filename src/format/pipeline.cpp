@@ -8,6 +8,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "nodes/nodevisitors.h"
 
 namespace lz {
 
@@ -32,7 +33,13 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
     for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
       // Formatting never raises: a layout that fails is an error of the run.
       try {
-        SqlStatements->GetStatement(i)->Layout(nullptr, true, 0, 0, nullptr, 0);
+        TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+        // Layout asks nearly every node for its first and last token.
+        TLzTokenBoundsVisitor bounds;
+        bounds.Root = statement;
+        bounds.Run();
+        const TLzLayoutEditScope edits;
+        statement->Layout(nullptr, true, 0, 0, nullptr, 0);
       } catch (const std::exception& e) {
         RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));
       }

@@ -216,6 +216,7 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
       if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
           LineBreaksAfter(next) != 0) {
+        next->NoteLayoutEdit();
         next->MutableExtra().pp_linebreakafter = 0;
       }
     }
@@ -262,10 +263,13 @@ void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
   TSourceTokenList* list = SourceTokenList.get();
   if (list == nullptr) return;
   const int32_t n = list->Count();
+  // The end of the run of comments and blanks already aligned: its comments
+  // all follow the one code token, so each run is read once.
+  int32_t alignedUpTo = 0;
   for (int32_t i = 0; i < n; ++i) {
     TSourceToken* t = list->GetToken(i);
     if (!IsCommentToken(t)) continue;
-    if (LineBreaksBefore(t) > 0 && LineBreaksAfter(t) > 0) {
+    if (i >= alignedUpTo && LineBreaksBefore(t) > 0 && LineBreaksAfter(t) > 0) {
       // The comments on lines of their own take the indentation of the code
       // that follows them.
       int32_t j = i + 1;
@@ -276,6 +280,7 @@ void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
         code = u;
         break;
       }
+      alignedUpTo = j;
       if (code != nullptr) {
         const int32_t indent = SpacesBefore(code);
         for (int32_t k = i; k < j; ++k) {

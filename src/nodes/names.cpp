@@ -292,7 +292,7 @@ WideString TLz_Attr::GetPrettyText() { return ShapeText(true) + TrailingText(tru
 
 WideString TLz_Attr::GetAsXml() {
   WideString xml = u"<attr>";
-  auto add = [&xml](const WideString& piece) { xml = EnsureLineBreak(xml) + piece; };
+  auto add = [&xml](const WideString& piece) { AppendOnNewLine(xml, piece); };
   if (relname != nullptr) add(relname->GetAsXml());
   if (PrefixNode() != nullptr) {
     WideString prefix;
@@ -312,7 +312,8 @@ WideString TLz_Attr::GetAsXml() {
   }
   if (TrailingToken != nullptr) add(TrailingToken->GetAsXml());
   if (TrailingNode != nullptr) add(TrailingNode->GetAsXml());
-  return EnsureLineBreak(xml) + u"</attr>";
+  AppendOnNewLine(xml, u"</attr>");
+  return xml;
 }
 
 // ---- walk ---------------------------------------------------------------------------

@@ -85,7 +85,7 @@ class TLzEmitter {
   }
   TLzEmitter& Blank() { return Lit(u" "); }
   TLzEmitter& NewLine() {
-    if (Mode != Walk) Text = EnsureLineBreak(Text);
+    if (Mode != Walk) EnsureLineBreakInPlace(Text);
     return *this;
   }
   // A token: its text (with its comments when formatting), or its walk; nil

@@ -1,5 +1,6 @@
 #include "nodes/nodevisitors.h"
 
+#include <algorithm>
 #include <string>
 
 namespace lz {
@@ -78,6 +79,61 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   } else if (Mode == 2 && token->IsSolid()) {
     Token = token;
   }
+}
+
+// ---- TLzTokenBoundsVisitor ------------------------------------------------------------
+
+int32_t TLzTokenBoundsVisitor::Run() {
+  FOpen.clear();
+  FUnstarted = 0;
+  FLastClosed = {};
+  if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
+  return 0;
+}
+
+void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  if (dynamic_cast<TSourceToken*>(Obj) != nullptr) return;
+  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  TOpen open{Obj, node, nullptr, nullptr};
+  if (node != nullptr && FLastClosed.Object != nullptr &&
+      FLastClosed.Object == node->WalkedAheadOfItself()) {
+    open.First = FLastClosed.First;
+    open.LastSolid = FLastClosed.LastSolid;
+  }
+  FOpen.push_back(open);
+}
+
+void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  if (token == nullptr || token->OwnerList == nullptr) return;
+  FLastClosed = {};
+  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = token;
+  }
+  // The last solid token is handed up when an object is left.
+  if (token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = token;
+}
+
+void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (dynamic_cast<TSourceToken*>(Obj) != nullptr) return;
+  // An object whose walk failed gets no PostVisit: it is closed with the
+  // first enclosing one that does.
+  size_t at = FOpen.size();
+  while (at > 0 && FOpen[at - 1].Object != Obj) --at;
+  if (at == 0) return;
+  while (FOpen.size() >= at) {
+    const TOpen open = FOpen.back();
+    FOpen.pop_back();
+    FLastClosed = open;
+    // A node that answers no search keeps no bounds, as its own search gives none.
+    if (open.Node != nullptr && open.First != nullptr && open.Node->HasSearchableTokens()) {
+      open.Node->CachedStartToken = open.First;
+      open.Node->CachedEndToken = open.LastSolid != nullptr ? open.LastSolid : open.First;
+    }
+    if (!FOpen.empty() && open.LastSolid != nullptr) FOpen.back().LastSolid = open.LastSolid;
+  }
+  FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
 // ---- TLzParseTree2XMLVisitor -----------------------------------------------------------

@@ -49,6 +49,37 @@ class TLzGetTokenVisitor : public TLzVisitorAbs {
   TSourceToken* Token = nullptr;
 };
 
+// Fills the first and last token of every node below a root, as
+// TLzGetTokenVisitor would find them node by node, in one walk: asking each
+// node of a deep tree for its own would walk the tree once per level.
+class TLzTokenBoundsVisitor : public TLzVisitorAbs {
+ public:
+  static constexpr std::string_view StaticClassName() noexcept { return "TLzTokenBoundsVisitor"; }
+  std::string_view ClassName() const noexcept override { return StaticClassName(); }
+
+  int32_t Run();
+  void PreVisit(TLzVisitedAbs* Obj) override;
+  void Visit(TLzVisitedAbs* Obj) override;
+  void PostVisit(TLzVisitedAbs* Obj) override;
+
+  TLz_Node* Root = nullptr;
+
+ private:
+  struct TOpen {
+    TLzVisitedAbs* Object;
+    TLz_Node* Node;           // nil for objects that are not nodes
+    TSourceToken* First;      // the first token below it so far
+    TSourceToken* LastSolid;  // the last solid token below it so far
+  };
+  // Objects entered and not yet left; those from FUnstarted on have seen no
+  // token yet, so that a token is handed to each object once.
+  std::vector<TOpen> FOpen;
+  size_t FUnstarted = 0;
+  // The object left last, while no token followed it: a part walked ahead
+  // of the object entered next.
+  TOpen FLastClosed{};
+};
+
 // An XML dump of a parse tree: an element per object named after its class
 // and depth, the escaped token texts inside.
 class TLzParseTree2XMLVisitor : public TLzVisitorAbs {

@@ -104,9 +104,10 @@ WideString TLz_MssqlPivotTable::Text(bool Pretty) {
 WideString TLz_MssqlPivotTable::GetAsXml() {
   const WideString kind = PivotToken ? WideString(PivotToken->GetTokenText().View()) : WideString();
   WideString xml = u"<pivottable pivottype=\"" + XmlEscape(kind) + u"\">";
-  xml = EnsureLineBreak(xml) + ItemXml(PivotClause);
+  AppendOnNewLine(xml, ItemXml(PivotClause));
   if (AliasClause) xml += AliasClause->GetAsXml();
-  return xml + u"</pivottable>";
+  xml += u"</pivottable>";
+  return xml;
 }
 
 void TLz_MssqlPivotTable::Iterate(TLzVisitorAbs* Visitor) {

@@ -84,10 +84,7 @@ WideString TLz_Const::GetPrettyText() { return Text(true); }
 
 WideString TLz_Const::GetAsXml() {
   WideString xml = u"<const>";
-  auto add = [&](const WideString& part) {
-    xml = EnsureLineBreak(xml);
-    xml += part;
-  };
+  auto add = [&](const WideString& part) { AppendOnNewLine(xml, part); };
   if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
     if (const TRareParts* p = PartsIfMade()) {
       if (p->FirstToken) add(p->FirstToken->GetAsXml());
@@ -97,8 +94,8 @@ WideString TLz_Const::GetAsXml() {
   } else {
     for (int32_t i = 0; i < XmlWordCount(this); ++i) add(Word(this, i)->GetAsXml());
   }
-  xml = EnsureLineBreak(xml);
-  return xml + u"</const>";
+  AppendOnNewLine(xml, u"</const>");
+  return xml;
 }
 
 void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {

@@ -56,6 +56,7 @@ void TSourceToken::SetTokenFlags(uint32_t Flags) {
 }
 
 void TSourceToken::SetTokenText(WideStringView Text) {
+  NoteLayoutEdit();
   // Only a token the owning list made lives no longer than the script text
   // that list keeps, so only such a token may refer to it.
   if (InPool() && OwnerList != nullptr && !Text.empty()) {
@@ -147,8 +148,28 @@ TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
   return FindSolidTokenNearby(OwnerList, Code, u"", this, N);
 }
 
+TLzLayoutEditScope::TLzLayoutEditScope() {
+  TLzLayoutEditLog& log = LayoutEditLog();
+  log.Open = true;
+  log.Tokens.clear();
+  ++log.Generation;
+}
+
+TLzLayoutEditScope::~TLzLayoutEditScope() {
+  TLzLayoutEditLog& log = LayoutEditLog();
+  log.Open = false;
+  ++log.Generation;
+  // A large statement's log is not kept for the small ones after it.
+  if (log.Tokens.capacity() > 65536) {
+    std::vector<const TSourceToken*>().swap(log.Tokens);
+  } else {
+    log.Tokens.clear();
+  }
+}
+
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
+    NoteLayoutEdit();
     MutableExtra().pp_linebreakafter = N;
     return;
   }
@@ -163,6 +184,7 @@ void TSourceToken::SetLineBreakAfter(int32_t N) {
       return;
     }
   }
+  NoteLayoutEdit();
   MutableExtra().pp_linebreakafter = N;
 }
 
@@ -179,7 +201,9 @@ void TSourceToken::SetBlankLineAfter(bool Flag) {
 
 void TSourceToken::RequestSpaceBefore(int32_t N) {
   TSourceToken* prev = GetSolidNeighbour(-1, true);
+  NoteLayoutEdit();
   if (Extra().pp_linebreakbefore < 1 && prev != nullptr && prev->Extra().pp_linebreakafter < 1) {
+    prev->NoteLayoutEdit();
     prev->MutableExtra().pp_spaceafter = N;
     MutableExtra().pp_spacebefore = 0;
   } else {

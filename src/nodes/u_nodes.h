@@ -80,6 +80,30 @@ struct TSourceTokenExtra {
   TLz_Node* LayoutNode = nullptr;
 };
 
+// The tokens whose line breaks, blanks or text changed while a statement is
+// laid out, in order of the change; closed, it records nothing. Layout reads
+// it to pass over a range it read before when nothing in it changed since.
+struct TLzLayoutEditLog {
+  bool Open = false;
+  // Raised whenever the log is opened or closed: what was noted against an
+  // earlier state is void.
+  uint64_t Generation = 0;
+  std::vector<const TSourceToken*> Tokens;
+};
+// Every token write asks whether the log is open: one load, no call. One log
+// per thread, so components formatting on different threads never share it.
+inline thread_local TLzLayoutEditLog TheLayoutEditLog;
+inline TLzLayoutEditLog& LayoutEditLog() { return TheLayoutEditLog; }
+
+// Opens the log for the layout of one statement.
+class TLzLayoutEditScope {
+ public:
+  TLzLayoutEditScope();
+  ~TLzLayoutEditScope();
+  TLzLayoutEditScope(const TLzLayoutEditScope&) = delete;
+  TLzLayoutEditScope& operator=(const TLzLayoutEditScope&) = delete;
+};
+
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -132,9 +156,22 @@ class TSourceToken : public TLzVisitedAbs {
   uint32_t TokenFlags() const { return FTokenExtra ? FTokenExtra->TokenFlags : 0; }
   void SetTokenFlags(uint32_t Flags);
 
-  void SetLineBreakBefore(int32_t N) { MutableExtra().pp_linebreakbefore = N; }
-  void SetSpaceAfter(int32_t N) { MutableExtra().pp_spaceafter = N; }
-  void SetSpaceBefore(int32_t N) { MutableExtra().pp_spacebefore = N; }
+  void SetLineBreakBefore(int32_t N) {
+    NoteLayoutEdit();
+    MutableExtra().pp_linebreakbefore = N;
+  }
+  void SetSpaceAfter(int32_t N) {
+    NoteLayoutEdit();
+    MutableExtra().pp_spaceafter = N;
+  }
+  void SetSpaceBefore(int32_t N) {
+    NoteLayoutEdit();
+    MutableExtra().pp_spacebefore = N;
+  }
+  void NoteLayoutEdit() const {
+    TLzLayoutEditLog& log = LayoutEditLog();
+    if (log.Open) log.Tokens.push_back(this);
+  }
   // A line comment must stay last on its line: the request moves on to a
   // comment that directly follows.
   void SetLineBreakAfter(int32_t N);
@@ -455,6 +492,9 @@ class TLz_Node : public TLzVisitedAbs {
   // Whether the tokens below the node may be searched for its first and
   // last token: a statement that was never parsed has no tree to search.
   virtual bool HasSearchableTokens() const { return true; }
+  // A part the node's walk visits before it enters the node itself (a
+  // query's WITH clause): its tokens are the node's first ones all the same.
+  virtual TLz_Node* WalkedAheadOfItself() const { return nullptr; }
 
   // Statement must be a statement (defined with the statement model,
   // statementstructure/sqlstatement.cpp).

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
@@ -20,6 +21,36 @@ class TLzFieldList;
 class TLzConstraintList;
 class TLzColumnDef;
 class TLzEmitter;
+
+// The first item of a list by a key of its name. Name lookups run while the
+// list is being built (a join condition names the tables before it, a WITH
+// item the items before it), so the items are taken in as the list grows
+// and every item is read once; a list that shrank is taken in anew.
+class TLzFirstByName {
+ public:
+  // Takes in items [taken, Count): KeysOf(i, Take) calls Take(key) for every
+  // key of item i; a key already held keeps its earlier item.
+  template <class F>
+  void Update(int32_t Count, F&& KeysOf) {
+    if (Count < FTaken) {
+      FFirst.clear();
+      FTaken = 0;
+    }
+    for (; FTaken < Count; ++FTaken) {
+      const int32_t item = FTaken;
+      KeysOf(item, [this, item](WideString Key) { FFirst.emplace(std::move(Key), item); });
+    }
+  }
+  // The first item with the key, or -1.
+  int32_t Find(const WideString& Key) const {
+    const auto it = FFirst.find(Key);
+    return it == FFirst.end() ? -1 : it->second;
+  }
+
+ private:
+  std::unordered_map<WideString, int32_t> FFirst;
+  int32_t FTaken = 0;
+};
 
 // Kinds of TLzTable.
 inline constexpr uint8_t kTableName = 1;
@@ -137,12 +168,22 @@ class TLzTableList : public TLz_Node {
  public:
   explicit TLzTableList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
   int32_t Add(TLzTable* Table) { return FItems.Add(Table); }
-  void Clear() { FItems.Clear(); }
+  void Clear() {
+    FItems.Clear();
+    FNameIndex.reset();
+  }
   int32_t Count() const { return FItems.Count(); }
   TLzTable* GetItem(int32_t Index) const { return FItems.Get(Index); }
+  // The tables by the name a qualifier gives them (name resolution's), made
+  // on first use.
+  TLzFirstByName& NameIndex() {
+    if (!FNameIndex) FNameIndex = std::make_unique<TLzFirstByName>();
+    return *FNameIndex;
+  }
 
  private:
   TLzObjectList<TLzTable> FItems;
+  std::unique_ptr<TLzFirstByName> FNameIndex;
 };
 
 // Kinds of TLzField.
@@ -294,6 +335,20 @@ class TLzCTE : public TLz_Node {
   TSourceToken* WithToken = nullptr;
   TSourceToken* SemicolonToken = nullptr;
   TLzObjectList<TCommonTableExpression> Items;  // owned by the statement
+  // The items by name as a table reference and as a column qualifier name
+  // them (name resolution's), made on first use.
+  TLzFirstByName& ReferenceIndex() {
+    if (!FReferenceIndex) FReferenceIndex = std::make_unique<TLzFirstByName>();
+    return *FReferenceIndex;
+  }
+  TLzFirstByName& QualifierIndex() {
+    if (!FQualifierIndex) FQualifierIndex = std::make_unique<TLzFirstByName>();
+    return *FQualifierIndex;
+  }
+
+ private:
+  std::unique_ptr<TLzFirstByName> FReferenceIndex;
+  std::unique_ptr<TLzFirstByName> FQualifierIndex;
 };
 
 }  // namespace lz

@@ -115,7 +115,7 @@ WideString TLzOrderBy::GetAsXml() {
     sortNull = Plain(KeywordAt(source->NullsNode, 1));
   WideString xml =
       u"<orderbyitem sortorder=\"" + sortOrder + u"\" sortnull=\"" + XmlEscape(sortNull) + u"\">";
-  xml = EnsureLineBreak(xml);
+  EnsureLineBreakInPlace(xml);
   if (Form == 1) {
     if (KeyKind == 1 && Expression) xml += Expression->GetAsXml();
     if (KeyKind == 2 && Subquery) xml += Subquery->GetAsXml();
@@ -161,7 +161,7 @@ void TLzOrderByList::Iterate(TLzVisitorAbs* Visitor) {
 
 WideString TLzOrderByList::GetAsXml() {
   WideString xml = u"<orderbyclause>";
-  for (int32_t i = 0; i < GetCount(); ++i) xml = EnsureLineBreak(xml) + GetOrderBy(i)->GetAsXml();
+  for (int32_t i = 0; i < GetCount(); ++i) AppendOnNewLine(xml, GetOrderBy(i)->GetAsXml());
   return xml + u"</orderbyclause>";
 }
 
@@ -370,8 +370,11 @@ WideString TLzCTE::GetPrettyText() {
 
 WideString TLzCTE::GetAsXml() {
   WideString xml = u"<withcteclause>";
-  for (int32_t i = 0; i < Items.Count(); ++i)
-    xml = EnsureLineBreak(xml) + u"<cteitem>" + Items.Get(i)->GetAsXml() + u"</cteitem>";
+  for (int32_t i = 0; i < Items.Count(); ++i) {
+    AppendOnNewLine(xml, u"<cteitem>");
+    xml += Items.Get(i)->GetAsXml();
+    xml += u"</cteitem>";
+  }
   return xml + u"</withcteclause>";
 }
 

@@ -68,23 +68,31 @@ WideString TLzCaseExpression::GetPrettyText() { return Compose(true); }
 
 WideString TLzCaseExpression::GetAsXml() {
   WideString x(u"<caseexpr>");
-  if (InputExpr != nullptr) x = EnsureLineBreak(x) + InputExpr->GetAsXml();
-  WideString block;
+  if (InputExpr != nullptr) AppendOnNewLine(x, InputExpr->GetAsXml());
+  EnsureLineBreakInPlace(x);
+  // The block starts on a line of its own; what follows it is appended to
+  // the same buffer, so a CASE of many branches is written in one pass.
+  const size_t blockStart = x.size();
   if (WhenList != nullptr && WhenList->Count() > 0) {
-    WideString items;
+    x += u"<caseexpr_whenclauselist>";
+    x += LineBreak;
+    const size_t itemsStart = x.size();
     for (int32_t i = 0; i < WhenList->Count(); ++i) {
-      if (!items.empty()) items = EnsureLineBreak(items);
-      items += u"<caseexpr_whenclauseitem>";
-      items = EnsureLineBreak(items) + WhenItem(WhenList, i)->GetAsXml();
-      items = EnsureLineBreak(items) + u"</caseexpr_whenclauseitem>";
+      if (x.size() > itemsStart) EnsureLineBreakInPlace(x);
+      x += u"<caseexpr_whenclauseitem>";
+      AppendOnNewLine(x, WhenItem(WhenList, i)->GetAsXml());
+      AppendOnNewLine(x, u"</caseexpr_whenclauseitem>");
     }
-    block = EnsureLineBreak(u"<caseexpr_whenclauselist>") + items + u"</caseexpr_whenclauselist>";
+    x += u"</caseexpr_whenclauselist>";
   }
   if (DefaultExpr != nullptr) {
-    block = EnsureLineBreak(block) + u"<caseexpr_default>" + DefaultExpr->GetAsXml() +
-            u"</caseexpr_default>";
+    if (x.size() > blockStart) EnsureLineBreakInPlace(x);
+    x += u"<caseexpr_default>";
+    x += DefaultExpr->GetAsXml();
+    x += u"</caseexpr_default>";
   }
-  return EnsureLineBreak(x) + block + u"</caseexpr>";
+  x += u"</caseexpr>";
+  return x;
 }
 
 void TLzCaseExpression::Iterate(TLzVisitorAbs* Visitor) {

@@ -163,10 +163,11 @@ WideString TLzField::GetAsXml() {
   } else if (Attr) {
     body = Attr;
   }
-  if (body) xml = EnsureLineBreak(xml) + body->GetAsXml();
-  xml = EnsureLineBreak(xml) + u"</fieldname>";
-  if (AliasClause) xml = EnsureLineBreak(xml) + AliasClause->GetAsXml();
-  return EnsureLineBreak(xml) + u"</field>";
+  if (body) AppendOnNewLine(xml, body->GetAsXml());
+  AppendOnNewLine(xml, u"</fieldname>");
+  if (AliasClause) AppendOnNewLine(xml, AliasClause->GetAsXml());
+  AppendOnNewLine(xml, u"</field>");
+  return xml;
 }
 
 void TLzField::Iterate(TLzVisitorAbs* Visitor) {
@@ -251,8 +252,9 @@ WideString TLzFieldList::GetPrettyText() {
 
 WideString TLzFieldList::GetAsXml() {
   WideString xml = u"<fieldlist>";
-  for (int32_t i = 0; i < Count(); ++i) xml = EnsureLineBreak(xml) + GetField(i)->GetAsXml();
-  return EnsureLineBreak(xml) + u"</fieldlist>";
+  for (int32_t i = 0; i < Count(); ++i) AppendOnNewLine(xml, GetField(i)->GetAsXml());
+  AppendOnNewLine(xml, u"</fieldlist>");
+  return xml;
 }
 
 void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {

@@ -132,14 +132,15 @@ void TLzJoin::Iterate(TLzVisitorAbs* Visitor) {
 WideString TLzJoin::GetAsXml() {
   WideString xml = u"<join nestlevel=\"" + AnsiToWide(std::to_string(NestLevel)) + u"\">";
   if (Kind == 2) {
-    if (NestedJoin) xml = EnsureLineBreak(xml) + NestedJoin->GetAsXml();
+    if (NestedJoin) AppendOnNewLine(xml, NestedJoin->GetAsXml());
   } else if (Table) {
-    xml = EnsureLineBreak(xml) + Table->GetAsXml();
+    AppendOnNewLine(xml, Table->GetAsXml());
   }
   for (int32_t i = 0; i < JoinItems.GetCount(); ++i)
-    xml = EnsureLineBreak(xml) + JoinItems.GetJoinItem(i)->GetAsXml();
-  if (AliasClause) xml = EnsureLineBreak(xml) + AliasClause->GetAsXml();
-  return xml + u"</join>";
+    AppendOnNewLine(xml, JoinItems.GetJoinItem(i)->GetAsXml());
+  if (AliasClause) AppendOnNewLine(xml, AliasClause->GetAsXml());
+  xml += u"</join>";
+  return xml;
 }
 
 void TLzJoin::AnalyzeConditions(TCustomSqlStatement* Statement) {

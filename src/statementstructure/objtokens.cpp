@@ -48,6 +48,13 @@ WideStringView Unquoted(WideStringView s) {
 
 bool SameName(WideStringView A, WideStringView B) { return SameWideText(Unquoted(A), Unquoted(B)); }
 
+// Fewer names than this are compared one by one; more are looked up by key.
+constexpr int32_t kIndexedNames = 8;
+
+// The key under which SameName finds a name: SameWideText is equality of the
+// upper-cased texts.
+WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); }
+
 // The table's name as GetTableName gives it for a kind-1 table, a view of the
 // name's token where that is the whole of it.
 WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
@@ -155,14 +162,29 @@ void TCustomSqlStatement::AddPackageToken(TLz_Node*, TSourceToken* Token) {
 bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
   TCustomSqlStatement* top = GetTopLevelStatement();
   if (top->WithClause == nullptr) return false;
+  TLzCTE& with = *top->WithClause;
   const WideString text = LowerCaseW(Token->GetTokenText());
-  for (int32_t i = 0; i < top->WithClause->Items.Count(); ++i) {
-    TSourceToken* name = top->WithClause->Items.Get(i)->GetNameToken();
-    if (name == nullptr || !SameWideText(text, LowerCaseW(name->GetTokenText()))) continue;
+  const auto matches = [&](int32_t i) {
+    TSourceToken* name = with.Items.Get(i)->GetNameToken();
+    if (name == nullptr || !SameWideText(text, LowerCaseW(name->GetTokenText()))) return false;
     FileUnder(name, Token);
     return true;
+  };
+  const int32_t count = with.Items.Count();
+  if (count < kIndexedNames) {
+    for (int32_t i = 0; i < count; ++i) {
+      if (matches(i)) return true;
+    }
+    return false;
   }
-  return false;
+  // SameWideText is equality of the upper-cased texts: that is the key.
+  TLzFirstByName& index = with.ReferenceIndex();
+  index.Update(count, [&](int32_t i, auto&& Take) {
+    if (TSourceToken* name = with.Items.Get(i)->GetNameToken())
+      Take(WideUpperCase(LowerCaseW(name->GetTokenText())));
+  });
+  const int32_t at = index.Find(WideUpperCase(text));
+  return at >= 0 && matches(at);
 }
 
 void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
@@ -341,7 +363,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
   const WideStringView text = Qualifier->GetTokenText();
   TLzTableList* tables = Statement->GetTables();
   WideString buffer;
-  for (int32_t i = 0; i < tables->Count(); ++i) {
+  const auto pairsWithTable = [&](int32_t i) {
     TLzTable* table = tables->GetItem(i);
     if (table->Kind == kTableName && SameName(TableNameOf(table, buffer), text)) {
       if (TSourceToken* name = table->GetNameToken()) {
@@ -360,15 +382,47 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
       Qualifier->DbObjType = dotTableAlias;
       return true;
     }
+    return false;
+  };
+  const int32_t tableCount = tables->Count();
+  if (tableCount < kIndexedNames) {
+    for (int32_t i = 0; i < tableCount; ++i) {
+      if (pairsWithTable(i)) return true;
+    }
+  } else {
+    TLzFirstByName& index = tables->NameIndex();
+    index.Update(tableCount, [&](int32_t i, auto&& Take) {
+      TLzTable* table = tables->GetItem(i);
+      if (table->Kind == kTableName) Take(NameKey(TableNameOf(table, buffer)));
+      const WideStringView alias = AliasNameOf(table, buffer);
+      if (!alias.empty()) Take(NameKey(alias));
+    });
+    const int32_t at = index.Find(NameKey(text));
+    if (at >= 0 && pairsWithTable(at)) return true;
   }
   if (Statement->WithClause != nullptr) {
-    for (int32_t i = 0; i < Statement->WithClause->Items.Count(); ++i) {
-      TSourceToken* name = Statement->WithClause->Items.Get(i)->GetNameToken();
-      if (name == nullptr || !SameName(name->GetTokenText(), text)) continue;
+    TLzCTE& with = *Statement->WithClause;
+    const auto pairsWithCte = [&](int32_t i) {
+      TSourceToken* name = with.Items.Get(i)->GetNameToken();
+      if (name == nullptr || !SameName(name->GetTokenText(), text)) return false;
       Qualifier->MutableExtra().PairedToken = name;
       name->GetSubTokens()->Add(Qualifier);
       Qualifier->DbObjType = dotTableCte;
       return true;
+    };
+    const int32_t count = with.Items.Count();
+    if (count < kIndexedNames) {
+      for (int32_t i = 0; i < count; ++i) {
+        if (pairsWithCte(i)) return true;
+      }
+    } else {
+      TLzFirstByName& index = with.QualifierIndex();
+      index.Update(count, [&](int32_t i, auto&& Take) {
+        if (TSourceToken* name = with.Items.Get(i)->GetNameToken())
+          Take(NameKey(name->GetTokenText()));
+      });
+      const int32_t at = index.Find(NameKey(text));
+      if (at >= 0 && pairsWithCte(at)) return true;
     }
   }
   auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);

@@ -46,6 +46,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   WideString GetAsXml() override;
   // Its XML stands for it in a parse-tree dump.
   bool HasOwnXml() const override { return true; }
+  TLz_Node* WalkedAheadOfItself() const override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   void InitPrettyPrinter() override;
   void AppendIndentedText(TLz_Node* Target) override;

@@ -903,6 +903,9 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
 
 }  // namespace
 
+// Its WITH clause is walked before the query itself.
+TLz_Node* TSelectSqlStatement::WalkedAheadOfItself() const { return WithClause; }
+
 void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   TLz_SelectStmt* raw = RawSelect();
   if (raw == nullptr) return;

@@ -92,6 +92,15 @@ TEST_F(TextTest, LineBreaksAndBlanks) {
   EXPECT_EQ(EnsureLineBreak(u"a\r\n  "), u"a\r\n");
   EXPECT_EQ(EnsureLineBreak(u"a\r"), u"a\r\r\n");
   EXPECT_EQ(EnsureLineBreak(u""), u"");
+  // In place, and with a piece after it, as EnsureLineBreak gives it.
+  for (const std::u16string_view text : {u"a", u"a\r\n  ", u"a\r", u"", u"  ", u"a\n\x01"}) {
+    std::u16string inPlace(text);
+    EnsureLineBreakInPlace(inPlace);
+    EXPECT_EQ(inPlace, EnsureLineBreak(text));
+    std::u16string appended(text);
+    AppendOnNewLine(appended, u"<b/>");
+    EXPECT_EQ(appended, EnsureLineBreak(text) + u"<b/>");
+  }
 
   EXPECT_EQ(LastLineLength(u"ab\r\ncde"), 3);
   EXPECT_EQ(LastLineLength(u"abc"), 3);

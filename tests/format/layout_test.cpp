@@ -2,12 +2,15 @@
 // tokens of a real script under hand-made nodes.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "nodes/nodevisitors.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/stmtlist.h"
 
@@ -203,6 +206,34 @@ TEST_F(LayoutTest, LongLinesWrap) {
   }
 }
 
+// A node that starts where its child starts reads the child's lines again
+// only where something changed since the child read them: here the parent's
+// own indentation makes the child's short line too long, and the wrap is the
+// one the layout makes without the edit log.
+TEST_F(LayoutTest, AParentWrapsTheLineItsIndentationLengthenedInItsChild) {
+  FmtOpt()->MaxLineWidth = 20;
+  const auto layout = [&](bool logged) {
+    Load(u"select alpha, beta");
+    TRangeNode child(First(), LastSolid());
+    TRangeNode parent(First(), LastSolid());
+    parent.Children.push_back(&child);
+    std::optional<TLzLayoutEditScope> edits;
+    if (logged) edits.emplace();
+    parent.Layout(nullptr, true, 6, 0, nullptr, 0);
+    std::string breaks;
+    for (int32_t i = 0; i < List().Count(); ++i) {
+      const TSourceToken* t = List()[i];
+      if (IsBlankOrBreak(t)) continue;
+      breaks += WideToUtf8(t->TokenText.View()) + ":" + std::to_string(LineBreaksBefore(t)) + "/" +
+                std::to_string(SpacesBefore(t)) + " ";
+    }
+    return breaks;
+  };
+  const std::string plain = layout(false);
+  EXPECT_EQ(layout(true), plain);
+  EXPECT_NE(plain.find("beta:1"), std::string::npos) << plain;
+}
+
 TEST_F(LayoutTest, WrapTokenAndLineStartSearches) {
   Load(u"select a.b.c from t");
   TSourceToken* alternative = nullptr;
@@ -281,6 +312,63 @@ class TFailingStatement : public TUnknownSqlStatement {
   using TUnknownSqlStatement::TUnknownSqlStatement;
   void MarkLineBreaks() override { throw Exception("broken layout"); }
 };
+
+// Every node a walk enters, in walk order.
+class TNodeCollector : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    if (auto* node = dynamic_cast<TLz_Node*>(Obj)) Nodes.push_back(node);
+  }
+  std::vector<TLz_Node*> Nodes;
+};
+
+TSourceToken* SearchedToken(TLz_Node* node, int32_t mode) {
+  TLzGetTokenVisitor search;
+  search.Node = node;
+  search.Mode = mode;
+  search.Run();
+  return search.Token;
+}
+
+// The first and last token layout reads of every node, found in one walk of
+// the statement, are those a search below each node finds: nested queries,
+// set operations, CASE, lists, a node that ends in a comment, a failed parse.
+TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
+  const char16_t* scripts[] = {
+      u"select a, b + 1 as c, (select max(x) from u where u.k = t.k) m from t join s on s.id = t.id "
+      u"where a > 1 and (b < 2 or c in (1, 2, 3)) order by 1 desc;",
+      u"select 1 from dual union all select 2 from dual union all (select 3 from dual);",
+      u"select case when a = 1 then 'x' when a = 2 then 'y' else null end from t -- end\n;",
+      u"with q as (select a from t) select * from q, (select b from u) v;",
+      u"select * from (with q as (select 1 a from dual) select a from q) v where v.a in "
+      u"(with r as (select 2 from dual) select * from r union select 3 from dual);",
+      u"select ((((1)))) from dual where not exists (select null from t);",
+      u"select from where;",
+  };
+  for (const char16_t* script : scripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    TZelkorSqlParser parser(DbVOracle);
+    parser.SqlText.SetText(script);
+    parser.Parse();
+    for (int32_t i = 0; i < parser.GetSqlStatements()->GetCount(); ++i) {
+      TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(i);
+      TNodeCollector collector;
+      statement->Iterate(&collector);
+      for (TLz_Node* node : collector.Nodes) {
+        node->CachedStartToken = nullptr;
+        node->CachedEndToken = nullptr;
+      }
+      TLzTokenBoundsVisitor bounds;
+      bounds.Root = statement;
+      bounds.Run();
+      for (TLz_Node* node : collector.Nodes) {
+        SCOPED_TRACE(std::string(node->ClassName()));
+        EXPECT_EQ(node->CachedStartToken, SearchedToken(node, 1));
+        EXPECT_EQ(node->CachedEndToken, SearchedToken(node, 2));
+      }
+    }
+  }
+}
 
 TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
   FmtOpt()->SetDefaults();

@@ -482,6 +482,80 @@ TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
   EXPECT_EQ(inner->relname->DbObjType, dotField);
 }
 
+// Statements of a few tables and of many go the same way: the first table
+// whose name or alias matches wins, quotes and case aside, and a table added
+// after a lookup is found by the next one.
+TEST(ObjectTokens, QualifierFindsTheFirstMatchingTableAmongFewOrMany) {
+  for (const int32_t count : {3, 12}) {
+    SCOPED_TRACE(count);
+    NameTree tree;
+    TSelectSqlStatement stmt(DbVMssql);
+    std::vector<TLzTable*> tables;
+    for (int32_t i = 0; i < count; ++i) {
+      const std::u16string n = Utf8ToWide(std::to_string(i));
+      tables.push_back(tree.AddTable(&stmt, u"t" + n, u"a" + n));
+    }
+    // Named like the alias of the second table, and after it.
+    tree.AddTable(&stmt, u"a1");
+
+    TLz_Attr* byAlias = tree.Name(u"A1.c");
+    byAlias->Analyze(&stmt, nullptr, 22);
+    EXPECT_EQ(byAlias->relname->DbObjType, dotTableAlias);
+    EXPECT_EQ(byAlias->relname->Extra().PairedToken, tables[1]->AliasToken);
+
+    TLz_Attr* quoted = tree.Name(u"[T2].c");
+    quoted->Analyze(&stmt, nullptr, 22);
+    EXPECT_EQ(quoted->relname->DbObjType, dotTable);
+    EXPECT_EQ(quoted->relname->Extra().PairedToken, tables[2]->GetNameToken());
+
+    TLz_Attr* unknown = tree.Name(u"zz.c");
+    unknown->Analyze(&stmt, nullptr, 22);
+    EXPECT_NE(unknown->relname->DbObjType, dotTable);
+    EXPECT_NE(unknown->relname->DbObjType, dotTableAlias);
+
+    TLzTable* late = tree.AddTable(&stmt, u"late", u"l");
+    TLz_Attr* byLate = tree.Name(u"l.c");
+    byLate->Analyze(&stmt, nullptr, 22);
+    EXPECT_EQ(byLate->relname->Extra().PairedToken, late->AliasToken);
+  }
+}
+
+// The same for the items of a WITH clause, as qualifiers and as tables.
+TEST(ObjectTokens, WithItemIsFoundAmongFewOrMany) {
+  for (const int32_t count : {3, 12}) {
+    SCOPED_TRACE(count);
+    NameTree tree;
+    TSelectSqlStatement stmt(DbVMssql);
+    auto* with = new TLzCTE(&stmt);
+    stmt.WithClause = with;
+    const auto addItem = [&](std::u16string_view name) {
+      auto* item = new TCommonTableExpression(&stmt);
+      item->Name = tree.Name(name);
+      with->Items.Add(item);
+      return item;
+    };
+    std::vector<TCommonTableExpression*> items;
+    for (int32_t i = 0; i < count; ++i) items.push_back(addItem(u"q" + Utf8ToWide(std::to_string(i))));
+    addItem(u"Q1");
+
+    TLz_Attr* col = tree.Name(u"\"q1\".id");
+    col->Analyze(&stmt, nullptr, 22);
+    EXPECT_EQ(col->relname->DbObjType, dotTableCte);
+    EXPECT_EQ(col->relname->Extra().PairedToken, items[1]->GetNameToken());
+
+    tree.AddTables(&stmt, u"Q2, elsewhere");
+    TSourceToken* reference = stmt.GetTables()->GetItem(0)->GetNameToken();
+    EXPECT_EQ(reference->DbObjType, dotTableCte);
+    EXPECT_EQ(reference->Extra().QualifierToken, items[2]->GetNameToken());
+    EXPECT_EQ(stmt.GetTables()->GetItem(1)->GetNameToken()->DbObjType, dotTable);
+
+    TCommonTableExpression* late = addItem(u"late");
+    tree.AddTables(&stmt, u"LATE");
+    EXPECT_EQ(stmt.GetTables()->GetItem(2)->GetNameToken()->Extra().QualifierToken,
+              late->GetNameToken());
+  }
+}
+
 TEST(ObjectTokens, WithClauseFromRawItems) {
   NameTree tree;
   TSelectSqlStatement stmt(DbVMssql);
