@@ -47,6 +47,7 @@ class TLzCustomExpression : public TLz_Node {
   // ---- layout ------------------------------------------------------------------------
   void MarkLineBreaks() override;
   void MarkSpacing() override;
+  bool CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) override;
   void LayoutChildren() override;
 
   // ---- analysis ----------------------------------------------------------------------

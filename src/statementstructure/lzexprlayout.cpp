@@ -1,6 +1,7 @@
 // The layout steps of expressions: line breaks and blanks on the
 // expression's own tokens, and the layout calls for its operands.
 #include <algorithm>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "sqltokencodes.h"
@@ -124,10 +125,14 @@ void TLzCustomExpression::MarkSpacing() {
   }
 }
 
-void TLzCustomExpression::LayoutChildren() {
+namespace {
+
+// Marks what an expression's operands need before their layout and appends
+// the Layout calls of its operands to Calls, in the order they run.
+void CollectLayouts(TLzCustomExpression* E, std::vector<TLzLayoutCall>& Calls) {
   TLzFmtOpt* opt = FmtOpt();
   auto plain = [&](TLz_Node* child, TSourceToken* offset = nullptr) {
-    if (child != nullptr) child->Layout(this, false, 0, 0, offset, 0);
+    if (child != nullptr) Calls.push_back({child, E, false, 0, 0, offset, 0});
   };
   auto breakParens = [&](TLz_Node* operand) {
     if (opt->ParenthesizedOperandInNewLine == 0) return;
@@ -136,30 +141,32 @@ void TLzCustomExpression::LayoutChildren() {
       BreakAround(p->RightParenToken);
     }
   };
-  switch (OpType) {
+  TLz_Node* left = E->LeftOperand;
+  TLz_Node* right = E->RightOperand;
+  switch (E->OpType) {
     case Expr_Exists:
     case Expr_Cursor:
-      plain(RightOperand, OperatorToken);
+      plain(right, E->OperatorToken);
       return;
     case Expr_AND:
     case Expr_OR:
       // OR lines up under AND.
-      PadToWidth(OperatorToken, 3, false);
-      breakParens(LeftOperand);
-      breakParens(RightOperand);
-      plain(LeftOperand);
-      plain(RightOperand, OperatorToken);
+      TLz_Node::PadToWidth(E->OperatorToken, 3, false);
+      breakParens(left);
+      breakParens(right);
+      plain(left);
+      plain(right, E->OperatorToken);
       return;
     case Expr_NOT:
-      breakParens(RightOperand);
-      plain(RightOperand, StartToken());
+      breakParens(right);
+      plain(right, E->StartToken());
       return;
     case Expr_Parenthesis:
-      if (LeftOperand == nullptr) return;
-      if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
-        LeftOperand->Layout(this, true, opt->IndentSize(), 0, LeftParenToken, 0);
+      if (left == nullptr) return;
+      if (E->LeftParenToken != nullptr && E->LeftParenToken->Extra().pp_linebreakafter > 0) {
+        Calls.push_back({left, E, true, opt->IndentSize(), 0, E->LeftParenToken, 0});
       } else {
-        plain(LeftOperand, LeftParenToken);
+        plain(left, E->LeftParenToken);
       }
       return;
     case Expr_subquery:
@@ -171,7 +178,7 @@ void TLzCustomExpression::LayoutChildren() {
     case Expr_Typename:
     case Expr_ObjectAccess:
     case Expr_ArrayAccess:
-      plain(LeftOperand);
+      plain(left);
       return;
     case Expr_Const:
     case Expr_Plsql_sql_condition:
@@ -183,36 +190,54 @@ void TLzCustomExpression::LayoutChildren() {
       // A long list wraps before every fourth element after the first,
       // never before its last.
       int32_t count = 0;
-      ForEachCommaLink(this, [&](TLz_Node* element, TLzCustomExpression* link) {
+      ForEachCommaLink(E, [&](TLz_Node* element, TLzCustomExpression* link) {
         const int32_t index = count++;
         if (element == nullptr) return;
         if (link == nullptr && AsExpression(element) != nullptr) {
-          plain(element, LeftOperand != nullptr ? LeftOperand->StartToken() : nullptr);
+          plain(element, left != nullptr ? left->StartToken() : nullptr);
         } else if (link == nullptr) {
           plain(element);
         } else {
-          element->Layout(this, index > 0 && index % 4 == 0, 0, 0, nullptr, 0);
+          Calls.push_back({element, E, index > 0 && index % 4 == 0, 0, 0, nullptr, 0});
         }
       });
       return;
     }
     case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(LeftOperand)) {
+      if (auto* list = dynamic_cast<TLz_List*>(left)) {
         for (int32_t i = 0; i < list->Count(); ++i) {
           plain(dynamic_cast<TLz_Node*>(list->GetItem(i)));
         }
       }
-      plain(RightOperand);
+      plain(right);
       return;
     case Expr_DeterminedBy:
     case Expr_isoftype:
-      plain(LeftOperand);
-      plain(RightOperand);
+      plain(left);
+      plain(right);
       return;
     default:
-      plain(LeftOperand);
-      plain(RightOperand, StartToken());
+      plain(left);
+      plain(right, E->StartToken());
       return;
+  }
+}
+
+}  // namespace
+
+// Operators chain tens of thousands deep: Layout runs the operands' calls
+// on its own stack.
+bool TLzCustomExpression::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) {
+  if (HasOwnForm()) return false;
+  CollectLayouts(this, Calls);
+  return true;
+}
+
+void TLzCustomExpression::LayoutChildren() {
+  std::vector<TLzLayoutCall> calls;
+  CollectLayouts(this, calls);
+  for (const TLzLayoutCall& c : calls) {
+    c.Node->Layout(c.Parent, c.NewLine, c.Indent, c.Shift, c.OffsetToken, c.ContextFlag);
   }
 }
 

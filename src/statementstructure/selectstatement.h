@@ -51,6 +51,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void AppendIndentedText(TLz_Node* Target) override;
   void MarkLineBreaks() override;
   void AlignKeywords() override;
+  bool CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) override;
   void LayoutChildren() override;
 
   // The clause getters.

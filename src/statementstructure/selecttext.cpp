@@ -1141,14 +1141,42 @@ void TSelectSqlStatement::AlignKeywords() {
   PadToWidth(limitKeyword, width, padAfter);
 }
 
+// Set operations chain tens of thousands deep: Layout runs the operands'
+// calls on its own stack.
+bool TSelectSqlStatement::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr || !IsSetOperation(SetOperator)) return false;
+  const TLzFmtOpt& opt = *FmtOpt();
+  TSourceToken* first = ParenCount + InnerParenCount > 0 ? KeywordAt(raw, 0) : nullptr;
+  const auto add = [&](TLz_Node* Child, bool NewLine, int32_t Indent, TSourceToken* Offset) {
+    if (Child != nullptr) Calls.push_back({Child, this, NewLine, Indent, 0, Offset, 0});
+  };
+  add(WithClause, false, 0, first);
+  add(LeftStmt, false, 0, first);
+  add(RightStmt, true, IndentA(this), nullptr);
+  if (OrderByList != nullptr) {
+    if (opt.OrderByClauseInNewLine != 0) {
+      add(OrderByList, true, opt.IndentSize(), nullptr);
+    } else {
+      add(OrderByList, false, 0, KeywordAt(raw->OrderByClause, 0));
+    }
+  }
+  const int32_t b = IndentB(this);
+  for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
+                           static_cast<TLz_Node*>(ForUpdate), ForClause,
+                           static_cast<TLz_Node*>(FetchFirstClause),
+                           static_cast<TLz_Node*>(OptionClause)}) {
+    add(clause, true, b, nullptr);
+  }
+  return true;
+}
+
 void TSelectSqlStatement::LayoutChildren() {
   TLz_SelectStmt* raw = RawSelect();
   if (raw == nullptr) return;
   const TLzFmtOpt& opt = *FmtOpt();
   const int32_t a = IndentA(this);
-  const int32_t b = IndentB(this);
   const int32_t indent = opt.IndentSize();
-  TSourceToken* first = ParenCount + InnerParenCount > 0 ? KeywordAt(raw, 0) : nullptr;
   TSourceToken* orderKeyword = KeywordAt(raw->OrderByClause, 0);
   const auto layoutOrderBy = [&] {
     if (OrderByList == nullptr) return;
@@ -1159,15 +1187,10 @@ void TSelectSqlStatement::LayoutChildren() {
     }
   };
   if (IsSetOperation(SetOperator)) {
-    LayoutChild(WithClause, this, false, 0, first);
-    LayoutChild(LeftStmt, this, false, 0, first);
-    LayoutChild(RightStmt, this, true, a, nullptr);
-    layoutOrderBy();
-    for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
-                             static_cast<TLz_Node*>(ForUpdate), ForClause,
-                             static_cast<TLz_Node*>(FetchFirstClause),
-                             static_cast<TLz_Node*>(OptionClause)}) {
-      LayoutChild(clause, this, true, b, nullptr);
+    std::vector<TLzLayoutCall> calls;
+    CollectChildLayouts(calls);
+    for (const TLzLayoutCall& c : calls) {
+      c.Node->Layout(c.Parent, c.NewLine, c.Indent, c.Shift, c.OffsetToken, c.ContextFlag);
     }
     return;
   }
