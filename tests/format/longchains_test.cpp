@@ -19,17 +19,18 @@
 namespace lz {
 namespace {
 
-// The size a case runs at: the environment variable LZ_LONG_CHAIN_PERCENT
-// scales it (for trying other sizes by hand, in a release build too).
-int Scaled(int n) {
-  const char* percent = std::getenv("LZ_LONG_CHAIN_PERCENT");
-  const int p = percent != nullptr ? std::atoi(percent) : 100;
-  return p > 0 ? static_cast<int>(static_cast<int64_t>(n) * p / 100) : n;
+// LZ_LONG_CHAIN_FULL=1 runs the sizes that overflowed a process's stack of
+// 8 MB, on such a stack (by hand, in a release build: some passes still grow
+// faster than the chain).
+bool FullSizes() {
+  const char* full = std::getenv("LZ_LONG_CHAIN_FULL");
+  return full != nullptr && full[0] == '1';
 }
 
 struct Shape {
   const char* name;
-  int count;
+  int count;  // long enough to overflow kStack by a recursion per link
+  int full;
   // The script for Count links.
   std::function<std::string(int)> make;
   // A word of the last link: it must reach the XML, the rebuilt text and the
@@ -37,8 +38,10 @@ struct Shape {
   std::function<std::string(int)> last;
 };
 
-// The stack the passes run on: far less than a process's main thread has.
-constexpr size_t kStack = size_t{1} << 18;
+// The stack the passes run on: far less than a process's main thread has,
+// so that a short chain shows a recursion per link.
+constexpr size_t kStack = size_t{64} << 10;
+constexpr size_t kProcessStack = size_t{8} << 20;
 
 std::string Repeat(int count, const std::string& head, const std::function<std::string(int)>& link,
                    const std::string& tail) {
@@ -61,22 +64,22 @@ std::string ConditionChain(int count, const std::string& op) {
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 const Shape kShapes[] = {
-    {"Plus", Scaled(2000), [](int n) { return OperatorChain(n, "+"); },
+    {"Plus", 500, 100000, [](int n) { return OperatorChain(n, "+"); },
      [](int n) { return Numbered("a", n); }},
-    {"Concat", Scaled(2000), [](int n) { return OperatorChain(n, "||"); },
+    {"Concat", 500, 100000, [](int n) { return OperatorChain(n, "||"); },
      [](int n) { return Numbered("a", n); }},
-    {"And", Scaled(2000), [](int n) { return ConditionChain(n, "and"); },
+    {"And", 500, 100000, [](int n) { return ConditionChain(n, "and"); },
      [](int n) { return Numbered("c", n); }},
-    {"Or", Scaled(2000), [](int n) { return ConditionChain(n, "or"); },
+    {"Or", 500, 100000, [](int n) { return ConditionChain(n, "or"); },
      [](int n) { return Numbered("c", n); }},
-    {"UnionAll", Scaled(2000),
+    {"UnionAll", 400, 50000,
      [](int n) {
        return Repeat(
            n, "select c0 from dual",
            [](int i) { return "\nunion all select " + Numbered("c", i) + " from dual"; }, ";\n");
      },
      [](int n) { return Numbered("c", n); }},
-    {"Joins", Scaled(2000),
+    {"Joins", 800, 50000,
      [](int n) {
        return Repeat(
            n, "select 1 from t0",
@@ -117,9 +120,10 @@ class LongChainTest : public ::testing::TestWithParam<Shape> {
 
 TEST_P(LongChainTest, ParsesWritesXmlAndPrints) {
   const Shape& shape = GetParam();
-  const std::string script = shape.make(shape.count);
-  const std::string last = shape.last(shape.count);
-  RunOnStack(kStack, [&] {
+  const int count = FullSizes() ? shape.full : shape.count;
+  const std::string script = shape.make(count);
+  const std::string last = shape.last(count);
+  RunOnStack(FullSizes() ? kProcessStack : kStack, [&] {
     TZelkorSqlParser c{DbVOracle};
     c.SqlText.SetText(Utf8ToWide(script));
     EXPECT_EQ(c.Parse(), 0) << WideToUtf8(c.GetErrorMessages());
@@ -137,6 +141,21 @@ TEST_P(LongChainTest, ParsesWritesXmlAndPrints) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LongChainTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Parentheses nest for real: past the parser's stack the statement fails with
+// a recorded error, and pretty printing keeps its text.
+TEST(LongChainDepth, DeepParenthesesFailWithARecordedError) {
+  const std::string script = "select " + std::string(5000, '(') + "a" + std::string(5000, ')') +
+                             " from t;\n";
+  RunOnStack(kStack, [&] {
+    TZelkorSqlParser c{DbVOracle};
+    c.SqlText.SetText(Utf8ToWide(script));
+    EXPECT_EQ(c.Parse(), 1);
+    EXPECT_NE(c.GetErrorMessages().find(u"stack overflow"), WideString::npos);
+    EXPECT_EQ(c.PrettyPrint(), 1);
+    EXPECT_TRUE(Holds(c.FormattedSqlText.Text(), std::string(5000, '(') + "a"));
+  });
+}
 
 }  // namespace
 }  // namespace lz
