@@ -49,6 +49,7 @@ class TLzCustomExpression : public TLz_Node {
   void MarkSpacing() override;
   bool CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) override;
   void LayoutChildren() override;
+  void CollectOperandLayouts(std::vector<TLzLayoutCall>& Calls);
 
   // ---- analysis ----------------------------------------------------------------------
   // Binds the names below the expression to Statement. Callers that start an

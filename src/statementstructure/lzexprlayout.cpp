@@ -125,14 +125,12 @@ void TLzCustomExpression::MarkSpacing() {
   }
 }
 
-namespace {
-
-// Marks what an expression's operands need before their layout and appends
-// the Layout calls of its operands to Calls, in the order they run.
-void CollectLayouts(TLzCustomExpression* E, std::vector<TLzLayoutCall>& Calls) {
+// Marks what the operands need before their layout and appends their Layout
+// calls to Calls, in the order they run.
+void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Calls) {
   TLzFmtOpt* opt = FmtOpt();
   auto plain = [&](TLz_Node* child, TSourceToken* offset = nullptr) {
-    if (child != nullptr) Calls.push_back({child, E, false, 0, 0, offset, 0});
+    if (child != nullptr) Calls.push_back({child, this, false, 0, 0, offset, 0});
   };
   auto breakParens = [&](TLz_Node* operand) {
     if (opt->ParenthesizedOperandInNewLine == 0) return;
@@ -141,32 +139,30 @@ void CollectLayouts(TLzCustomExpression* E, std::vector<TLzLayoutCall>& Calls) {
       BreakAround(p->RightParenToken);
     }
   };
-  TLz_Node* left = E->LeftOperand;
-  TLz_Node* right = E->RightOperand;
-  switch (E->OpType) {
+  switch (OpType) {
     case Expr_Exists:
     case Expr_Cursor:
-      plain(right, E->OperatorToken);
+      plain(RightOperand, OperatorToken);
       return;
     case Expr_AND:
     case Expr_OR:
       // OR lines up under AND.
-      TLz_Node::PadToWidth(E->OperatorToken, 3, false);
-      breakParens(left);
-      breakParens(right);
-      plain(left);
-      plain(right, E->OperatorToken);
+      PadToWidth(OperatorToken, 3, false);
+      breakParens(LeftOperand);
+      breakParens(RightOperand);
+      plain(LeftOperand);
+      plain(RightOperand, OperatorToken);
       return;
     case Expr_NOT:
-      breakParens(right);
-      plain(right, E->StartToken());
+      breakParens(RightOperand);
+      plain(RightOperand, StartToken());
       return;
     case Expr_Parenthesis:
-      if (left == nullptr) return;
-      if (E->LeftParenToken != nullptr && E->LeftParenToken->Extra().pp_linebreakafter > 0) {
-        Calls.push_back({left, E, true, opt->IndentSize(), 0, E->LeftParenToken, 0});
+      if (LeftOperand == nullptr) return;
+      if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
+        Calls.push_back({LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken, 0});
       } else {
-        plain(left, E->LeftParenToken);
+        plain(LeftOperand, LeftParenToken);
       }
       return;
     case Expr_subquery:
@@ -178,7 +174,7 @@ void CollectLayouts(TLzCustomExpression* E, std::vector<TLzLayoutCall>& Calls) {
     case Expr_Typename:
     case Expr_ObjectAccess:
     case Expr_ArrayAccess:
-      plain(left);
+      plain(LeftOperand);
       return;
     case Expr_Const:
     case Expr_Plsql_sql_condition:
@@ -190,52 +186,50 @@ void CollectLayouts(TLzCustomExpression* E, std::vector<TLzLayoutCall>& Calls) {
       // A long list wraps before every fourth element after the first,
       // never before its last.
       int32_t count = 0;
-      ForEachCommaLink(E, [&](TLz_Node* element, TLzCustomExpression* link) {
+      ForEachCommaLink(this, [&](TLz_Node* element, TLzCustomExpression* link) {
         const int32_t index = count++;
         if (element == nullptr) return;
         if (link == nullptr && AsExpression(element) != nullptr) {
-          plain(element, left != nullptr ? left->StartToken() : nullptr);
+          plain(element, LeftOperand != nullptr ? LeftOperand->StartToken() : nullptr);
         } else if (link == nullptr) {
           plain(element);
         } else {
-          Calls.push_back({element, E, index > 0 && index % 4 == 0, 0, 0, nullptr, 0});
+          Calls.push_back({element, this, index > 0 && index % 4 == 0, 0, 0, nullptr, 0});
         }
       });
       return;
     }
     case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(left)) {
+      if (auto* list = dynamic_cast<TLz_List*>(LeftOperand)) {
         for (int32_t i = 0; i < list->Count(); ++i) {
           plain(dynamic_cast<TLz_Node*>(list->GetItem(i)));
         }
       }
-      plain(right);
+      plain(RightOperand);
       return;
     case Expr_DeterminedBy:
     case Expr_isoftype:
-      plain(left);
-      plain(right);
+      plain(LeftOperand);
+      plain(RightOperand);
       return;
     default:
-      plain(left);
-      plain(right, E->StartToken());
+      plain(LeftOperand);
+      plain(RightOperand, StartToken());
       return;
   }
 }
-
-}  // namespace
 
 // Operators chain tens of thousands deep: Layout runs the operands' calls
 // on its own stack.
 bool TLzCustomExpression::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) {
   if (HasOwnForm()) return false;
-  CollectLayouts(this, Calls);
+  CollectOperandLayouts(Calls);
   return true;
 }
 
 void TLzCustomExpression::LayoutChildren() {
   std::vector<TLzLayoutCall> calls;
-  CollectLayouts(this, calls);
+  CollectOperandLayouts(calls);
   for (const TLzLayoutCall& c : calls) {
     c.Node->Layout(c.Parent, c.NewLine, c.Indent, c.Shift, c.OffsetToken, c.ContextFlag);
   }

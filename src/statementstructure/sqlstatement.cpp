@@ -45,7 +45,9 @@ void TCustomSqlStatement::ClearChildStatements() {
       continue;
     }
     if (child->FChildNodes) child->FChildNodes->Clear();
-    for (auto& grandchild : child->FChildStatements) FChildStatements.push_back(std::move(grandchild));
+    for (auto& grandchild : child->FChildStatements) {
+      FChildStatements.push_back(std::move(grandchild));
+    }
     child->FChildStatements.clear();
   }
   if (FNodeArena) FNodeArena->Clear();
