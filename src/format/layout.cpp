@@ -2,6 +2,7 @@
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -82,9 +83,11 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t
 
 // ---- driver -------------------------------------------------------------------------
 
-void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
-                      TSourceToken* OffsetToken, int32_t ContextFlag) {
-  TLzNodeFormat& f = Format();
+namespace {
+
+// Layout's steps before the children's layout.
+void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
+  TLzNodeFormat& f = Node->Format();
   f.LayoutParent = ALayoutParent;
   if (ALayoutParent != nullptr) {
     f.LayoutDepth = ALayoutParent->GetLayoutDepth() + 1;
@@ -93,19 +96,70 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
   } else {
     f.LayoutDepth = 1;
   }
-  BeforeLayout();
-  MarkLineBreaks();
-  MarkSpacing();
-  AlignKeywords();
-  LayoutChildren();
-  AlignColumns();
+  Node->BeforeLayout();
+  Node->MarkLineBreaks();
+  Node->MarkSpacing();
+  Node->AlignKeywords();
+}
+
+// Layout's steps after the children's layout.
+void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent, int32_t Shift,
+               TSourceToken* OffsetToken) {
+  Node->AlignColumns();
   if (OffsetToken != nullptr) {
-    IndentFromOffset(NewLine, Indent, OffsetToken);
+    Node->IndentFromOffset(NewLine, Indent, OffsetToken);
   } else {
-    IndentNode(NewLine, Indent, Shift);
+    Node->IndentNode(NewLine, Indent, Shift);
   }
-  AfterLayout();
-  WrapLongLines();
+  Node->AfterLayout();
+  Node->WrapLongLines();
+}
+
+}  // namespace
+
+void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
+                      TSourceToken* OffsetToken, int32_t ContextFlag) {
+  if (KeepsOwnLayout()) return;
+  BeginLayout(this, ALayoutParent, ContextFlag);
+  std::vector<TLzLayoutCall> calls;
+  if (!CollectChildLayouts(calls)) {
+    LayoutChildren();
+    EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+    return;
+  }
+  // Each frame is a node between its two halves; its children's calls are
+  // Calls[First, End), made in order, the next one at Next.
+  struct TFrame {
+    TLzLayoutCall Call;
+    size_t First;
+    size_t Next;
+    size_t End;
+  };
+  std::vector<TFrame> frames;
+  frames.push_back({{this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag},
+                    0, 0, calls.size()});
+  while (!frames.empty()) {
+    TFrame& top = frames.back();
+    if (top.Next == top.End) {
+      const TFrame done = top;
+      frames.pop_back();
+      calls.resize(done.First);
+      EndLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
+                done.Call.OffsetToken);
+      continue;
+    }
+    const TLzLayoutCall call = calls[top.Next++];
+    TLz_Node* child = call.Node;
+    if (child->KeepsOwnLayout()) continue;
+    BeginLayout(child, call.Parent, call.ContextFlag);
+    const size_t first = calls.size();
+    if (child->CollectChildLayouts(calls)) {
+      frames.push_back({call, first, first, calls.size()});
+    } else {
+      child->LayoutChildren();
+      EndLayout(child, call.NewLine, call.Indent, call.Shift, call.OffsetToken);
+    }
+  }
 }
 
 uint8_t TLz_Node::GetListOption() { return FmtOpt()->DefaultListOption; }

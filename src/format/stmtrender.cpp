@@ -22,11 +22,7 @@ void TCustomSqlStatement::BeforeLayout() {
   }
 }
 
-void TCustomSqlStatement::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent,
-                                 int32_t Shift, TSourceToken* OffsetToken, int32_t ContextFlag) {
-  if (CannotFormat()) return;
-  TLz_Node::Layout(ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag);
-}
+bool TCustomSqlStatement::KeepsOwnLayout() { return CannotFormat(); }
 
 void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast,
                                  int32_t StatementIndex) {

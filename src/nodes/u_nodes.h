@@ -384,6 +384,19 @@ WideString OutdentTokenText(const TSourceToken* Token);
 // Layout context flags a node inherits (bit numbers 0..79).
 using TLzLayoutFlags = std::bitset<80>;
 
+class TLz_Node;
+
+// One Layout call of a child node, with its arguments.
+struct TLzLayoutCall {
+  TLz_Node* Node;
+  TLz_Node* Parent;
+  bool NewLine;
+  int32_t Indent;
+  int32_t Shift;
+  TSourceToken* OffsetToken;
+  int32_t ContextFlag;
+};
+
 // What only formatting, layout and text replacement use of a node. The parse
 // trees of large scripts hold millions of nodes and few of them are ever laid
 // out or given a text: this part is made on first use and freed with the node.
@@ -452,8 +465,17 @@ class TLz_Node : public TLzVisitedAbs {
   virtual uint8_t GetListOption();
   // 0 break after the comma, 1 before, 2 before with a blank after, 3 none.
   virtual uint8_t GetLfComma();
-  virtual void Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
-                      TSourceToken* OffsetToken, int32_t ContextFlag);
+  // Runs the hooks above on the node and its children. Children that hand
+  // over their calls (CollectChildLayouts) are laid out on an explicit
+  // stack, so a chain of them costs no call depth.
+  void Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
+              TSourceToken* OffsetToken, int32_t ContextFlag);
+  // A node whose children chain without bound (operators, set operations)
+  // appends their Layout calls to Calls, in the order LayoutChildren would
+  // make them, and answers true; LayoutChildren is then not called.
+  virtual bool CollectChildLayouts(std::vector<TLzLayoutCall>& /*Calls*/) { return false; }
+  // A node Layout leaves as it is (a statement that cannot be formatted).
+  virtual bool KeepsOwnLayout() { return false; }
   // The text of a list so far joined with the separator of the next item.
   virtual WideString JoinText(WideStringView Text, WideStringView Separator, uint8_t ListOption,
                               uint8_t LfComma);

@@ -47,7 +47,9 @@ class TLzCustomExpression : public TLz_Node {
   // ---- layout ------------------------------------------------------------------------
   void MarkLineBreaks() override;
   void MarkSpacing() override;
+  bool CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) override;
   void LayoutChildren() override;
+  void CollectOperandLayouts(std::vector<TLzLayoutCall>& Calls);
 
   // ---- analysis ----------------------------------------------------------------------
   // Binds the names below the expression to Statement. Callers that start an

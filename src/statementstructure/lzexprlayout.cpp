@@ -1,6 +1,7 @@
 // The layout steps of expressions: line breaks and blanks on the
 // expression's own tokens, and the layout calls for its operands.
 #include <algorithm>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "sqltokencodes.h"
@@ -124,10 +125,12 @@ void TLzCustomExpression::MarkSpacing() {
   }
 }
 
-void TLzCustomExpression::LayoutChildren() {
+// Marks what the operands need before their layout and appends their Layout
+// calls to Calls, in the order they run.
+void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Calls) {
   TLzFmtOpt* opt = FmtOpt();
   auto plain = [&](TLz_Node* child, TSourceToken* offset = nullptr) {
-    if (child != nullptr) child->Layout(this, false, 0, 0, offset, 0);
+    if (child != nullptr) Calls.push_back({child, this, false, 0, 0, offset, 0});
   };
   auto breakParens = [&](TLz_Node* operand) {
     if (opt->ParenthesizedOperandInNewLine == 0) return;
@@ -157,7 +160,7 @@ void TLzCustomExpression::LayoutChildren() {
     case Expr_Parenthesis:
       if (LeftOperand == nullptr) return;
       if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
-        LeftOperand->Layout(this, true, opt->IndentSize(), 0, LeftParenToken, 0);
+        Calls.push_back({LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken, 0});
       } else {
         plain(LeftOperand, LeftParenToken);
       }
@@ -191,7 +194,7 @@ void TLzCustomExpression::LayoutChildren() {
         } else if (link == nullptr) {
           plain(element);
         } else {
-          element->Layout(this, index > 0 && index % 4 == 0, 0, 0, nullptr, 0);
+          Calls.push_back({element, this, index > 0 && index % 4 == 0, 0, 0, nullptr, 0});
         }
       });
       return;
@@ -213,6 +216,22 @@ void TLzCustomExpression::LayoutChildren() {
       plain(LeftOperand);
       plain(RightOperand, StartToken());
       return;
+  }
+}
+
+// Operators chain tens of thousands deep: Layout runs the operands' calls
+// on its own stack.
+bool TLzCustomExpression::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) {
+  if (HasOwnForm()) return false;
+  CollectOperandLayouts(Calls);
+  return true;
+}
+
+void TLzCustomExpression::LayoutChildren() {
+  std::vector<TLzLayoutCall> calls;
+  CollectOperandLayouts(calls);
+  for (const TLzLayoutCall& c : calls) {
+    c.Node->Layout(c.Parent, c.NewLine, c.Indent, c.Shift, c.OffsetToken, c.ContextFlag);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "statementstructure/lzjoin.h"
 
 #include <string>
+#include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
@@ -489,62 +490,27 @@ void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
 
 }  // namespace
 
-TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join,
-                               bool Nested) {
-  auto* expr = dynamic_cast<TLz_JoinExpr*>(Node);
-  if (expr == nullptr) return Join;
-  if (expr->JoinType == jcParenthesized) {
-    if (Nested) {
-      if (Join == nullptr) Join = new TLzJoin(Statement);
-      TLzJoin* inner = BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, true);
-      Join->NestedJoin = inner;
-      Join->Kind = 2;
-      if (inner) {
-        GiveAlias(inner, expr);
-        inner->GetKeywordTokens()->Add(KeywordAt(expr, 0));
-        inner->GetKeywordTokens()->Add(KeywordAt(expr, 1));
-        ++inner->NestLevel;
-      }
-      return Join;
-    }
-    if (Join) {
-      Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 1));
-      Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 0));
-    } else {
-      Join = new TLzJoin(Statement);
-      GiveAlias(Join, expr);
-      Join->GetKeywordTokens()->Add(KeywordAt(expr, 0));
-      Join->GetKeywordTokens()->Add(KeywordAt(expr, 1));
-    }
-    ++Join->NestLevel;
-    return BuildJoinFromFromItem(Statement, expr->LeftItem, Join, false);
-  }
-  if (dynamic_cast<TLz_JoinExpr*>(expr->LeftItem)) {
-    Join = Join ? BuildJoinFromFromItem(Statement, expr->LeftItem, Join, true)
-                : BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, Nested);
-  } else if (expr->LeftItem && expr->LeftItem->NodeKind == nkTableRef) {
-    if (Join == nullptr) Join = new TLzJoin(Statement);
-    TLzTable* table = BuildTableFromReference(Statement, expr->LeftItem);
-    Join->Table = table;
-    if (table) table->Join = Join;
-    Join->Kind = 1;
-  }
-  if (Join == nullptr) return Join;
+namespace {
+
+// Adds the item on the right of a join expression to Join, once the left
+// side is built.
+void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* Expr) {
+  if (Join == nullptr) return;
   TLzJoinItem* item = nullptr;
-  if (dynamic_cast<TLz_JoinExpr*>(expr->RightItem)) {
+  if (dynamic_cast<TLz_JoinExpr*>(Expr->RightItem)) {
     item = new TLzJoinItem(Statement);
     item->Kind = 2;
-    item->NestedJoin = BuildJoinFromFromItem(Statement, expr->RightItem, nullptr, false);
-  } else if (expr->RightItem && expr->RightItem->NodeKind == nkTableRef) {
+    item->NestedJoin = BuildJoinFromFromItem(Statement, Expr->RightItem, nullptr, false);
+  } else if (Expr->RightItem && Expr->RightItem->NodeKind == nkTableRef) {
     item = new TLzJoinItem(Statement);
-    item->Table = BuildTableFromReference(Statement, expr->RightItem);
+    item->Table = BuildTableFromReference(Statement, Expr->RightItem);
     if (item->Table) item->Table->JoinItem = item;
     item->Kind = 1;
   }
-  if (item == nullptr) return Join;
+  if (item == nullptr) return;
   Join->JoinItems.Add(item);
-  SetJoinType(item, expr);
-  if (auto* q = dynamic_cast<TLz_JoinQual*>(expr->Qualifier)) {
+  SetJoinType(item, Expr);
+  if (auto* q = dynamic_cast<TLz_JoinQual*>(Expr->Qualifier)) {
     item->QualifierType = static_cast<uint8_t>(q->QualKind);
     if (q->QualKind == 1) {
       item->Condition = MakeCommaExprFromTokens(Statement, q->UsingList);
@@ -553,6 +519,63 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
     }
     if (item->Condition) item->Condition->SourceNode = q;
   }
+}
+
+}  // namespace
+
+// Joins chain tens of thousands deep, each the left item of the next: the
+// chain is walked down its left items in a loop, and the right items are
+// added on the way back, innermost first. Only a join in parentheses on the
+// right, or a nested one, is built by a call of its own; the parser limits
+// the depth of those.
+TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join,
+                               bool Nested) {
+  std::vector<TLz_JoinExpr*> waiting;  // built down to their left item, right item to add
+  for (auto* expr = dynamic_cast<TLz_JoinExpr*>(Node); expr != nullptr;
+       expr = dynamic_cast<TLz_JoinExpr*>(Node)) {
+    if (expr->JoinType == jcParenthesized) {
+      if (Nested) {
+        if (Join == nullptr) Join = new TLzJoin(Statement);
+        TLzJoin* inner = BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, true);
+        Join->NestedJoin = inner;
+        Join->Kind = 2;
+        if (inner) {
+          GiveAlias(inner, expr);
+          inner->GetKeywordTokens()->Add(KeywordAt(expr, 0));
+          inner->GetKeywordTokens()->Add(KeywordAt(expr, 1));
+          ++inner->NestLevel;
+        }
+        break;
+      }
+      if (Join) {
+        Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 1));
+        Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 0));
+      } else {
+        Join = new TLzJoin(Statement);
+        GiveAlias(Join, expr);
+        Join->GetKeywordTokens()->Add(KeywordAt(expr, 0));
+        Join->GetKeywordTokens()->Add(KeywordAt(expr, 1));
+      }
+      ++Join->NestLevel;
+      Node = expr->LeftItem;
+      continue;
+    }
+    waiting.push_back(expr);
+    if (dynamic_cast<TLz_JoinExpr*>(expr->LeftItem)) {
+      if (Join) Nested = true;
+      Node = expr->LeftItem;
+      continue;
+    }
+    if (expr->LeftItem && expr->LeftItem->NodeKind == nkTableRef) {
+      if (Join == nullptr) Join = new TLzJoin(Statement);
+      TLzTable* table = BuildTableFromReference(Statement, expr->LeftItem);
+      Join->Table = table;
+      if (table) table->Join = Join;
+      Join->Kind = 1;
+    }
+    break;
+  }
+  for (auto e = waiting.rbegin(); e != waiting.rend(); ++e) AddRightItem(Statement, Join, *e);
   return Join;
 }
 

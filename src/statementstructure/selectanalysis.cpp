@@ -6,6 +6,8 @@
 // list is read before the select list, so that the columns of the select
 // list resolve against the FROM tables.
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
@@ -68,12 +70,17 @@ WideStringView AliasNameOf(TLzField* Field, WideString& Buffer) {
 
 // A query nested in Statement (an operand, a sort key): owned by Statement
 // before it is read, so that a failing read leaves nothing behind.
-TSelectSqlStatement* NewOperand(TSelectSqlStatement* Statement, TLz_Node* Root,
-                                TCustomSqlStatement* Parent) {
+TSelectSqlStatement* MakeOperand(TSelectSqlStatement* Statement, TLz_Node* Root) {
   auto* query = new TSelectSqlStatement(Statement->DbVendor);
   Statement->AddChildStatement(query);
   query->ParseTreeRoot = Root;
   query->InheritColumnEvents(Statement);
+  return query;
+}
+
+TSelectSqlStatement* NewOperand(TSelectSqlStatement* Statement, TLz_Node* Root,
+                                TCustomSqlStatement* Parent) {
+  TSelectSqlStatement* query = MakeOperand(Statement, Root);
   query->Analyze(Parent);
   return query;
 }
@@ -310,7 +317,49 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
 
 }  // namespace
 
+// Set operations chain tens of thousands deep, each the left operand of the
+// next: the chain's left operands are read in a loop, outermost first, and
+// then each set operation's right operand and trailing clauses, innermost
+// first, the order a recursion would take. A right operand is a set
+// operation only inside parentheses, whose depth the parser limits.
 int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
+  std::vector<std::pair<TSelectSqlStatement*, TCustomSqlStatement*>> open;
+  TSelectSqlStatement* query = this;
+  TCustomSqlStatement* parent = Parent;
+  int32_t result = query->AnalyzeStart(parent);
+  while (result == 1) {
+    TCustomSqlStatement* scope = parent != nullptr ? parent : query;
+    open.emplace_back(query, scope);
+    query = query->LeftStmt;
+    parent = scope;
+    result = query->AnalyzeStart(parent);
+  }
+  while (!open.empty()) {
+    result = open.back().first->AnalyzeSetOperationEnd(open.back().second);
+    open.pop_back();
+  }
+  return result;
+}
+
+int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) {
+  TLz_SelectStmt* raw = RawSelect();
+  try {
+    RightStmt = NewOperand(this, raw->RightQuery, Scope);
+    ReadOrderBy(this, raw, Scope, true);
+    ComputeClause = raw->ComputeClause;
+    ReadForUpdate(this, raw, Scope);
+    ForClause = raw->ForClause;
+    FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
+    LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
+    OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
+    Parsed = true;
+    return 0;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
   TLz_SelectStmt* raw = RawSelect();
   if (raw == nullptr) return -1;
   SetOperator = raw->SetOperator;
@@ -323,20 +372,10 @@ int32_t TSelectSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     if (InnerParenCount == 0) InnerParenCount = raw->InnerParenCount;
 
     if (IsSetOperation(SetOperator)) {
-      TCustomSqlStatement* scope = Parent != nullptr ? Parent : this;
       SetOwnstmt(Parent);
       ReadWithClause(this, raw);
-      LeftStmt = NewOperand(this, raw->LeftQuery, scope);
-      RightStmt = NewOperand(this, raw->RightQuery, scope);
-      ReadOrderBy(this, raw, scope, true);
-      ComputeClause = raw->ComputeClause;
-      ReadForUpdate(this, raw, scope);
-      ForClause = raw->ForClause;
-      FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
-      LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
-      OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
-      Parsed = true;
-      return 0;
+      LeftStmt = MakeOperand(this, raw->LeftQuery);
+      return 1;
     }
 
     SetOwnstmt(Parent);
@@ -411,10 +450,18 @@ void TSelectSqlStatement::ResetAnalysis() {
 
 TSourceToken* TSelectSqlStatement::FindResultColumn(WideStringView Name, bool MatchAliases) {
   if (IsSetOperation(SetOperator)) {
-    TSourceToken* found = LeftStmt != nullptr ? LeftStmt->FindResultColumn(Name, MatchAliases)
-                                              : nullptr;
-    if (found == nullptr && RightStmt != nullptr)
-      found = RightStmt->FindResultColumn(Name, MatchAliases);
+    // Left operands first, down the chain of set operations in a loop; then
+    // the right operands from the innermost set operation out.
+    std::vector<TSelectSqlStatement*> rights;
+    TSelectSqlStatement* left = this;
+    while (left != nullptr && IsSetOperation(left->SetOperator)) {
+      rights.push_back(left->RightStmt);
+      left = left->LeftStmt;
+    }
+    TSourceToken* found = left != nullptr ? left->FindResultColumn(Name, MatchAliases) : nullptr;
+    for (auto r = rights.rbegin(); found == nullptr && r != rights.rend(); ++r) {
+      if (*r != nullptr) found = (*r)->FindResultColumn(Name, MatchAliases);
+    }
     return found;
   }
   TLzFieldList* fields = GetFields();

@@ -36,6 +36,11 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // 0 when the raw query node was read; -1 without one, or when reading it
   // failed (what was read so far stays attached).
   int32_t Analyze(TCustomSqlStatement* Parent) override;
+  // Analyze's two halves for a set operation: up to the left operand, made
+  // but not read (1; 0 when the query is no set operation and was read
+  // whole, -1 on failure), and from the right operand on.
+  int32_t AnalyzeStart(TCustomSqlStatement* Parent);
+  int32_t AnalyzeSetOperationEnd(TCustomSqlStatement* Scope);
   void ResetAnalysis() override;
   // The result column of this query a name refers to: the column's last
   // name token, or with MatchAliases the alias token; nil when none.
@@ -48,10 +53,12 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   bool HasOwnXml() const override { return true; }
   TLz_Node* WalkedAheadOfItself() const override;
   void Iterate(TLzVisitorAbs* Visitor) override;
+  void IterateSetOperations(TLzVisitorAbs* Visitor);
   void InitPrettyPrinter() override;
   void AppendIndentedText(TLz_Node* Target) override;
   void MarkLineBreaks() override;
   void AlignKeywords() override;
+  bool CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) override;
   void LayoutChildren() override;
 
   // The clause getters.

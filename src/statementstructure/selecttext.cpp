@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
@@ -631,15 +632,19 @@ void AppendOperandText(TSelectSqlStatement* Operand, WideString& Text) {
   ComposeText(Operand, Text);
 }
 
-void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
+// A set operation's text up to its left operand.
+void ComposeSetOperationTextStart(TSelectSqlStatement* S, WideString& Text) {
   if (S->WithClause != nullptr) {
     Text += S->WithClause->GetAsText();
     BreakLine(Text);
   }
   Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
-  const size_t before = Text.size();
-  AppendOperandText(S->LeftStmt, Text);
-  if (Text.size() > before) BreakLine(Text);
+}
+
+// The rest of a set operation's text; the left operand's text began at
+// Before.
+void ComposeSetOperationTextEnd(TSelectSqlStatement* S, size_t Before, WideString& Text) {
+  if (Text.size() > Before) BreakLine(Text);
   Text += SetOperatorText(S);
   Text += LineBreak;
   AppendOperandText(S->RightStmt, Text);
@@ -666,27 +671,47 @@ void ComposeSetOperationText(TSelectSqlStatement* S, WideString& Text) {
 }
 
 // Appends the query's rebuilt text. Every form starts with text of its own,
-// so the line-break tests on the buffer see only the query's own text.
+// so the line-break tests on the buffer see only the query's own text. The
+// left operands of a chain of set operations are written in a loop.
 void ComposeText(TSelectSqlStatement* S, WideString& Text) {
-  // A statement with neither tokens nor text of its own (a nested query) has
-  // nothing to parse: parsing would only reset what its analysis read.
-  const bool canParse = (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) ||
-                        !TrimChar(S->SqlText, u' ').empty();
-  if (!S->Parsed && canParse) ParseStatement(S, nullptr, false);
-  if (!S->Parsed) {
-    Text += SourceTextOf(S);
-    return;
+  std::vector<std::pair<TSelectSqlStatement*, size_t>> open;
+  while (true) {
+    // A statement with neither tokens nor text of its own (a nested query)
+    // has nothing to parse: parsing would only reset what its analysis read.
+    const bool canParse = (S->SourceTokens != nullptr && S->SourceTokens->Count() > 0) ||
+                          !TrimChar(S->SqlText, u' ').empty();
+    if (!S->Parsed && canParse) ParseStatement(S, nullptr, false);
+    if (!S->Parsed) {
+      Text += SourceTextOf(S);
+      break;
+    }
+    if (IsSetOperation(S->SetOperator)) {
+      ComposeSetOperationTextStart(S, Text);
+      open.emplace_back(S, Text.size());
+      TSelectSqlStatement* left = S->LeftStmt;
+      if (left == nullptr) break;
+      // What GetText answers for a text not parsed yet.
+      if (!left->SqlText.empty() && !left->Parsed) {
+        Text += left->SqlText;
+        break;
+      }
+      S = left;
+      continue;
+    }
+    if (S->ValueClause != nullptr) {
+      Repeat(Text, u'(', S->ParenCount);
+      Text += S->ValueClause->GetAsText();
+      Repeat(Text, u')', S->ParenCount);
+    } else {
+      ComposePlainText(S, Text);
+    }
+    if (S->DelimiterToken != nullptr) Text += PlainTextOf(S->DelimiterToken);
+    break;
   }
-  if (IsSetOperation(S->SetOperator)) {
-    ComposeSetOperationText(S, Text);
-  } else if (S->ValueClause != nullptr) {
-    Repeat(Text, u'(', S->ParenCount);
-    Text += S->ValueClause->GetAsText();
-    Repeat(Text, u')', S->ParenCount);
-  } else {
-    ComposePlainText(S, Text);
+  for (auto o = open.rbegin(); o != open.rend(); ++o) {
+    ComposeSetOperationTextEnd(o->first, o->second, Text);
+    if (o->first->DelimiterToken != nullptr) Text += PlainTextOf(o->first->DelimiterToken);
   }
-  if (S->DelimiterToken != nullptr) Text += PlainTextOf(S->DelimiterToken);
 }
 
 }  // namespace
@@ -713,7 +738,8 @@ void AppendClauseElements(WideString& Xml,
   }
 }
 
-void AppendSetOperationXml(TSelectSqlStatement* S, WideString& Xml) {
+// A set operation's XML up to its left operand.
+void AppendSetOperationXmlStart(TSelectSqlStatement* S, WideString& Xml) {
   Xml += u"<selectstmt>";
   if (S->WithClause != nullptr) {
     Xml += S->WithClause->GetAsXml();
@@ -726,9 +752,11 @@ void AppendSetOperationXml(TSelectSqlStatement* S, WideString& Xml) {
     Xml += LineBreak;
     Xml += LineBreak;
   }
-  const size_t before = Xml.size();
-  if (S->LeftStmt != nullptr) AppendXml(S->LeftStmt, Xml);
-  if (Xml.size() > before) BreakLine(Xml);
+}
+
+// The rest of a set operation's XML; the left operand's XML began at Before.
+void AppendSetOperationXmlEnd(TSelectSqlStatement* S, size_t Before, WideString& Xml) {
+  if (Xml.size() > Before) BreakLine(Xml);
   AppendElement(Xml, u"setopclause", SetOperatorText(S));
   Xml += LineBreak;
   if (S->RightStmt != nullptr) AppendXml(S->RightStmt, Xml);
@@ -842,9 +870,15 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
 }
 
 // Appends the query's XML; operands write into their set operation's buffer.
+// The left operands of a chain of set operations are written in a loop.
 void AppendXml(TSelectSqlStatement* S, WideString& Xml) {
-  if (IsSetOperation(S->SetOperator)) {
-    AppendSetOperationXml(S, Xml);
+  std::vector<std::pair<TSelectSqlStatement*, size_t>> open;
+  for (; S != nullptr && IsSetOperation(S->SetOperator); S = S->LeftStmt) {
+    AppendSetOperationXmlStart(S, Xml);
+    open.emplace_back(S, Xml.size());
+  }
+  if (S == nullptr) {
+    // A set operation whose left operand could not be read.
   } else if (S->ValueClause != nullptr) {
     Xml += FullSelectOpen(S->ParenCount);
     Xml += LineBreak;
@@ -853,6 +887,7 @@ void AppendXml(TSelectSqlStatement* S, WideString& Xml) {
   } else {
     AppendPlainXml(S, Xml);
   }
+  for (auto o = open.rbegin(); o != open.rend(); ++o) AppendSetOperationXmlEnd(o->first, o->second, Xml);
 }
 
 }  // namespace
@@ -911,6 +946,10 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   if (raw == nullptr) return;
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   if (!Visitor->Continue) return;
+  if (IsSetOperation(SetOperator)) {
+    IterateSetOperations(Visitor);
+    return;
+  }
   if (WithClause != nullptr) WithClause->Iterate(Visitor);
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
@@ -923,18 +962,7 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       walkKeywords(raw->OrderByClause, 0, 2);
       OrderByList->Iterate(Visitor);
     };
-    if (IsSetOperation(SetOperator)) {
-      walkKeywords(raw, 0, opening);
-      WalkItem(LeftStmt, Visitor);
-      WalkItem(raw->SetOperatorToken, Visitor);
-      WalkItem(raw->AllToken, Visitor);
-      WalkItem(RightStmt, Visitor);
-      walkKeywords(raw, opening, InnerParenCount);
-      walkOrderBy();
-      WalkTrailingClauses(this, Visitor);
-      WalkItem(OptionClause, Visitor);
-      walkKeywords(raw, opening + InnerParenCount, ParenCount);
-    } else if (ValueClause != nullptr) {
+    if (ValueClause != nullptr) {
       walkKeywords(raw, 0, ParenCount);
       ValueClause->Iterate(Visitor);
       walkKeywords(raw, 2 * ParenCount, ParenCount);
@@ -982,6 +1010,58 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     }
     Visitor->PostVisit(this);
   });
+}
+
+// Set operations chain tens of thousands deep, each the left operand of the
+// next: the walk goes down the left operands in a loop, keeping each set
+// operation's frame open, and walks the rest of each, innermost first, as a
+// recursion would. A failure abandons its own set operation's walk only.
+void TSelectSqlStatement::IterateSetOperations(TLzVisitorAbs* Visitor) {
+  const auto walkKeywords = [&](TLz_Node* Node, int32_t From, int32_t Count) {
+    for (int32_t i = From; i < From + Count; ++i) WalkItem(KeywordAt(Node, i), Visitor);
+  };
+  std::vector<TSelectSqlStatement*> open;
+  bool abandoned = false;  // the innermost open frame failed before its operand
+  TSelectSqlStatement* s = this;
+  while (s != nullptr && IsSetOperation(s->SetOperator) && s->RawSelect() != nullptr &&
+         Visitor->Continue) {
+    if (s->WithClause != nullptr) s->WithClause->Iterate(Visitor);
+    if (!s->EnterWalk(Visitor)) break;
+    open.push_back(s);
+    try {
+      Visitor->PreVisit(s);
+      walkKeywords(s->RawSelect(), 0, s->ParenCount + s->InnerParenCount);
+    } catch (...) {
+      abandoned = true;
+      break;
+    }
+    s = s->LeftStmt;
+  }
+  if (!abandoned && s != nullptr && !IsSetOperation(s->SetOperator)) s->Iterate(Visitor);
+  for (auto o = open.rbegin(); o != open.rend(); ++o) {
+    TSelectSqlStatement* q = *o;
+    if (!abandoned || o != open.rbegin()) {
+      try {
+        TLz_SelectStmt* raw = q->RawSelect();
+        const int32_t opening = q->ParenCount + q->InnerParenCount;
+        WalkItem(raw->SetOperatorToken, Visitor);
+        WalkItem(raw->AllToken, Visitor);
+        WalkItem(q->RightStmt, Visitor);
+        walkKeywords(raw, opening, q->InnerParenCount);
+        if (q->OrderByList != nullptr) {
+          walkKeywords(raw->OrderByClause, 0, 2);
+          q->OrderByList->Iterate(Visitor);
+        }
+        WalkTrailingClauses(q, Visitor);
+        WalkItem(q->OptionClause, Visitor);
+        walkKeywords(raw, opening + q->InnerParenCount, q->ParenCount);
+        Visitor->PostVisit(q);
+      } catch (...) {
+        // Abandon this set operation's walk only.
+      }
+    }
+    q->LeaveWalk(Visitor);
+  }
 }
 
 // ---- layout --------------------------------------------------------------------------------
@@ -1144,14 +1224,42 @@ void TSelectSqlStatement::AlignKeywords() {
   PadToWidth(limitKeyword, width, padAfter);
 }
 
+// Set operations chain tens of thousands deep: Layout runs the operands'
+// calls on its own stack.
+bool TSelectSqlStatement::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls) {
+  TLz_SelectStmt* raw = RawSelect();
+  if (raw == nullptr || !IsSetOperation(SetOperator)) return false;
+  const TLzFmtOpt& opt = *FmtOpt();
+  TSourceToken* first = ParenCount + InnerParenCount > 0 ? KeywordAt(raw, 0) : nullptr;
+  const auto add = [&](TLz_Node* Child, bool NewLine, int32_t Indent, TSourceToken* Offset) {
+    if (Child != nullptr) Calls.push_back({Child, this, NewLine, Indent, 0, Offset, 0});
+  };
+  add(WithClause, false, 0, first);
+  add(LeftStmt, false, 0, first);
+  add(RightStmt, true, IndentA(this), nullptr);
+  if (OrderByList != nullptr) {
+    if (opt.OrderByClauseInNewLine != 0) {
+      add(OrderByList, true, opt.IndentSize(), nullptr);
+    } else {
+      add(OrderByList, false, 0, KeywordAt(raw->OrderByClause, 0));
+    }
+  }
+  const int32_t b = IndentB(this);
+  for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
+                           static_cast<TLz_Node*>(ForUpdate), ForClause,
+                           static_cast<TLz_Node*>(FetchFirstClause),
+                           static_cast<TLz_Node*>(OptionClause)}) {
+    add(clause, true, b, nullptr);
+  }
+  return true;
+}
+
 void TSelectSqlStatement::LayoutChildren() {
   TLz_SelectStmt* raw = RawSelect();
   if (raw == nullptr) return;
   const TLzFmtOpt& opt = *FmtOpt();
   const int32_t a = IndentA(this);
-  const int32_t b = IndentB(this);
   const int32_t indent = opt.IndentSize();
-  TSourceToken* first = ParenCount + InnerParenCount > 0 ? KeywordAt(raw, 0) : nullptr;
   TSourceToken* orderKeyword = KeywordAt(raw->OrderByClause, 0);
   const auto layoutOrderBy = [&] {
     if (OrderByList == nullptr) return;
@@ -1162,15 +1270,10 @@ void TSelectSqlStatement::LayoutChildren() {
     }
   };
   if (IsSetOperation(SetOperator)) {
-    LayoutChild(WithClause, this, false, 0, first);
-    LayoutChild(LeftStmt, this, false, 0, first);
-    LayoutChild(RightStmt, this, true, a, nullptr);
-    layoutOrderBy();
-    for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
-                             static_cast<TLz_Node*>(ForUpdate), ForClause,
-                             static_cast<TLz_Node*>(FetchFirstClause),
-                             static_cast<TLz_Node*>(OptionClause)}) {
-      LayoutChild(clause, this, true, b, nullptr);
+    std::vector<TLzLayoutCall> calls;
+    CollectChildLayouts(calls);
+    for (const TLzLayoutCall& c : calls) {
+      c.Node->Layout(c.Parent, c.NewLine, c.Indent, c.Shift, c.OffsetToken, c.ContextFlag);
     }
     return;
   }

@@ -35,8 +35,21 @@ void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
   if (FChildNodes) FChildNodes->Clear();
-  // Last made first, as an owner frees its children.
-  while (!FChildStatements.empty()) FChildStatements.pop_back();
+  // Last made first, as an owner frees its children. Statements nest tens of
+  // thousands deep (set operations), so a child's own children are moved
+  // here behind it and freed first, instead of by its destructor.
+  while (!FChildStatements.empty()) {
+    auto* child = dynamic_cast<TCustomSqlStatement*>(FChildStatements.back().get());
+    if (child == nullptr || child->FChildStatements.empty()) {
+      FChildStatements.pop_back();
+      continue;
+    }
+    if (child->FChildNodes) child->FChildNodes->Clear();
+    for (auto& grandchild : child->FChildStatements) {
+      FChildStatements.push_back(std::move(grandchild));
+    }
+    child->FChildStatements.clear();
+  }
   if (FNodeArena) FNodeArena->Clear();
 }
 

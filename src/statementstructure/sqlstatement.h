@@ -162,8 +162,7 @@ class TCustomSqlStatement : public TLz_Node {
   // ---- layout and rendering (src/format/stmtrender.cpp) -----------------------------------
   void BeforeLayout() override;
   // A statement that cannot be formatted keeps the spacing it has.
-  void Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
-              TSourceToken* OffsetToken, int32_t ContextFlag) override;
+  bool KeepsOwnLayout() override;
   // The own tokens (and for the first statement what comes before them) in
   // the format; the code formats are wrapped in the language's templates.
   void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t StatementIndex) override;
