@@ -365,14 +365,109 @@ bool TLzCustomLexer::TakeDecidedToken() {
   return true;
 }
 
-int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
+bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
+  using D = TDirectScanRules;
+  if (StartState < 0 || StartState >= 64 || ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
+    return false;
+  }
+  // The line in hand lies reversed in the pushback: its next character on top.
+  // A token must end inside it, with the character after it in sight; the
+  // last line of a script without a line break goes to the tables.
+  const auto size = static_cast<ptrdiff_t>(FPushback.size());
+  if (size < 1) return false;
+  const WideChar* const top = FPushback.data() + size - 1;
+  const WideChar* const bottom = FPushback.data();
+  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  const WideChar first = *top;
+  const uint8_t kind = flags(first);
+  const WideChar* q = top - 1;  // the character after the token so far
+  int32_t code = 0;
+  bool name = false;
+  if ((kind & D::kNameStart) != 0) {
+    while (q >= bottom && (flags(*q) & D::kName) != 0) --q;
+    if (q < bottom || (flags(*q) & D::kStop) != 0) return false;
+    if (q == top - 1 && (kind & D::kLoneLetter) != 0) return false;
+    name = true;
+  } else if ((kind & D::kDigit) != 0) {
+    while (q >= bottom && (flags(*q) & D::kDigit) != 0) --q;
+    code = kTcInteger;
+    // A decimal with digits after its point; "1." and "1.." are the tables'.
+    if (q > bottom && *q == u'.' && (flags(q[-1]) & D::kDigit) != 0) {
+      for (--q; q >= bottom && (flags(*q) & D::kDigit) != 0;) --q;
+      code = kTcNumber;
+    }
+    if (q < bottom || *q == u'.' || (flags(*q) & (D::kName | D::kNameStart | D::kStop)) != 0) {
+      return false;
+    }
+  } else if ((kind & D::kBlank) != 0) {
+    while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
+    if (q < bottom) return false;
+    code = kTcWhiteSpace;
+  } else if ((kind & D::kBreak) != 0) {
+    // A run of line breaks goes on into the lines after this one: those are
+    // read as the automaton reads them, a character at a time.
+    WideString text;
+    WideChar c = 0;
+    do {
+      c = GetChar();
+      if (c == 0 || (flags(c) & D::kBreak) == 0) break;
+      text.push_back(c);
+    } while (true);
+    UngetChar(c);
+    FLastChar = text.back();
+    FTextBuffer.assign(text.begin(), text.end());
+    FTextLength = static_cast<int32_t>(text.size());
+    TokenText = std::move(text);
+    ReturnToken(kTcLineBreak);
+    return true;
+  } else {
+    if (q < bottom) return false;
+    const uint8_t single = R.Single[CharClass(first)];
+    const uint8_t next = flags(*q);
+    switch (single) {
+      case D::kAlways:
+        break;
+      case D::kNoOperator:
+        if ((next & D::kOperator) != 0) return false;
+        break;
+      case D::kNoOpOrBlank:
+        if ((next & (D::kOperator | D::kBlank | D::kBreak)) != 0) return false;
+        break;
+      case D::kNoOpOrDigit:
+        if ((next & (D::kOperator | D::kDigit)) != 0) return false;
+        break;
+      default:
+        return false;
+    }
+    code = first;
+  }
+  // Takes the token's characters as reading them one by one would.
+  const auto length = static_cast<size_t>(top - q);
+  TokenText.resize(length);
+  for (size_t i = 0; i < length; ++i) TokenText[i] = top[-static_cast<ptrdiff_t>(i)];
+  FPushback.resize(FPushback.size() - length);
+  ColNo += static_cast<int32_t>(length);
+  CharPos += static_cast<int32_t>(length);
+  FHitEnd = false;
+  FEndReads = 0;
+  FLastChar = TokenText.back();
+  FTextBuffer.assign(TokenText.begin(), TokenText.end());
+  FTextLength = static_cast<int32_t>(length);
+  if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
+  ReturnToken(code);
+  return true;
+}
+
+int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Direct) {
   if (FDenseFor != &T) {
     FDense = DenseTransitions(T);
     FDenseFor = &T;
   }
+  if (!DirectScan) Direct = nullptr;
   while (true) {
     if (!FDecided.empty() && TakeDecidedToken()) return FReturnValue;
     BeginToken();
+    if (Direct != nullptr && ScanDirect(*Direct)) return FReturnValue;
     while (true) {
       const auto s = static_cast<size_t>(FDfaState);
       for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i) {
