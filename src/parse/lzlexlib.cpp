@@ -406,18 +406,15 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   } else if ((kind & D::kBreak) != 0) {
     // A run of line breaks goes on into the lines after this one: those are
     // read as the automaton reads them, a character at a time.
-    WideString text;
+    TokenText.clear();
     WideChar c = 0;
     do {
       c = GetChar();
       if (c == 0 || (flags(c) & D::kBreak) == 0) break;
-      text.push_back(c);
+      TokenText.push_back(c);
     } while (true);
     UngetChar(c);
-    FLastChar = text.back();
-    FTextBuffer.assign(text.begin(), text.end());
-    FTextLength = static_cast<int32_t>(text.size());
-    TokenText = std::move(text);
+    FLastChar = TokenText.back();
     ReturnToken(kTcLineBreak);
     return true;
   } else {
@@ -441,18 +438,18 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
     }
     code = first;
   }
-  // Takes the token's characters as reading them one by one would.
+  // Takes the token's characters as reading them one by one would. The text
+  // buffer is the automaton's: it stays empty.
   const auto length = static_cast<size_t>(top - q);
   TokenText.resize(length);
-  for (size_t i = 0; i < length; ++i) TokenText[i] = top[-static_cast<ptrdiff_t>(i)];
+  WideChar* const text = TokenText.data();
+  for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
   FPushback.resize(FPushback.size() - length);
   ColNo += static_cast<int32_t>(length);
   CharPos += static_cast<int32_t>(length);
   FHitEnd = false;
   FEndReads = 0;
-  FLastChar = TokenText.back();
-  FTextBuffer.assign(TokenText.begin(), TokenText.end());
-  FTextLength = static_cast<int32_t>(length);
+  FLastChar = q[1];
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;
