@@ -48,6 +48,19 @@ constexpr size_t kMaxPushback = size_t{1} << 26;
 // Every UTF-16 unit above U+00FF is class 255.
 inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
 
+bool IsComparison(WideChar a, WideChar b) {
+  switch (a) {
+    case u'<':
+      return b == u'=' || b == u'>';
+    case u'>':
+      return b == u'=';
+    case u'!':
+      return b == u'<' || b == u'=' || b == u'>';
+    default:
+      return false;
+  }
+}
+
 bool SearchWordList(const TTntStringList* list, WideStringView text) {
   if (list == nullptr || list->Count() == 0) return false;
   try {
@@ -417,6 +430,12 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
     FLastChar = TokenText.back();
     ReturnToken(kTcLineBreak);
     return true;
+  } else if (R.Comparisons && q > bottom && IsComparison(first, *q)) {
+    // "<>", "<=", ">=", "!=", "!<" or "!>" with no operator character after
+    // it: the comparison rule, written before the run of operator characters.
+    if ((flags(q[-1]) & D::kOperator) != 0) return false;
+    --q;
+    code = kTcComparison;
   } else {
     if (q < bottom) return false;
     const uint8_t single = R.Single[CharClass(first)];

@@ -82,6 +82,9 @@ struct TDirectScanRules {
   // The start conditions in which exactly the rules without condition apply:
   // bit S / 2 for condition S.
   uint32_t PlainStates;
+  // "<>", "<=", ">=", "!=", "!<" and "!>" are comparisons where no operator
+  // character follows.
+  bool Comparisons;
   // The code of a name: its keyword's packed code, or kTcIdentifier.
   bool (*Keyword)(WideStringView Text, int32_t& Packed);
 };
@@ -97,6 +100,7 @@ constexpr TDirectScanRules MakeDirectScanRules(std::u16string_view NameChars,
   using R = TDirectScanRules;
   R r{};
   r.PlainStates = PlainStates;
+  r.Comparisons = true;
   r.Keyword = Keyword;
   const auto set = [&r](char16_t c, uint8_t flag) { r.Chars[c] |= flag; };
   for (char16_t c = u'A'; c <= u'Z'; ++c) {

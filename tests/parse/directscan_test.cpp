@@ -103,7 +103,8 @@ const std::u16string_view kEdges[] = {
     u"\n\n", u" ", u"\t\n \n", u"x\n", u"\r", u"a\n\r\n\r\n\n b",
     // one-character tokens beside others and comments
     u"a=--c\nb", u"a/*c*/=b", u"x-- y", u"(+)", u"( + )", u"(\n+\n)", u"(\t+)", u"( x)", u"(x)",
-    u"a<=b", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b", u"a ! = b", u"a.b", u"a.*",
+    u"a<=b", u"a<>b", u"a<>=b", u"a<=>b", u"a!=b", u"a!==b", u"a!<b", u"a!>b", u"a>=-1",
+    u"a<> 1", u"x<>\n", u"a>=:b", u"a<>", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b", u"a ! = b", u"a.b", u"a.*",
     u"a .5", u"t.\"c\"", u"f(a,b);", u"a=b", u"a= b", u"a=:b", u"a=&b", u"a=#b", u"a*/b",
     u"a/*", u"a-", u"a+-b", u"x||y", u"a%b", u"a^b", u"a;b", u"[a] b", u"]x", u"{x} y",
     u"a=\r\nb", u"a=", u"=", u",", u")", u"(", u".", u"-", u"a#comment\nb", u"a # c\nb",
