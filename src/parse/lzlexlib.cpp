@@ -112,6 +112,7 @@ void TLzCustomLexer::Reset() {
   FHitEnd = false;
   FEndReads = 0;
   FLineStarts.clear();
+  FLineHead = 0;
   FFirstKeptLine = 1;
   FReadEnd = 0;
   FLastLineEnded = false;
@@ -198,6 +199,9 @@ bool TLzCustomLexer::RefillLine() {
   ++LineNo;
   ColNo = 1;
   FPushback.assign(FLineText.rbegin(), FLineText.rend());
+  // The lines no scan needs any more go: seldom more than one.
+  FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
+  FLineHead = 0;
   FLineStarts.push_back(CharPos + 1);
   FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
   FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
@@ -266,7 +270,9 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   Token->CharOffset = TokenStartPos;
   const int32_t next = CharPos + 1;
   TokenStartPos = next;
-  if (FLineStarts.empty()) {
+  const int32_t* const starts = FLineStarts.data() + FLineHead;
+  const size_t kept = FLineStarts.size() - FLineHead;
+  if (kept == 0) {
     TokenStartLine = 1;
     TokenStartCol = 1;
     return;
@@ -274,10 +280,10 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   // The last line that starts at or before next (the first when none does).
   // Only the lines of the token just scanned are kept: it is nearly always
   // the last one.
-  size_t line = FLineStarts.size() - 1;
-  while (line > 0 && FLineStarts[line] > next) --line;
+  size_t line = kept - 1;
+  while (line > 0 && starts[line] > next) --line;
   TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
-  TokenStartCol = next - FLineStarts[static_cast<size_t>(line)] + 1;
+  TokenStartCol = next - starts[line] + 1;
   // Everything read so far is taken and the last line ended: the next
   // character opens the next line.
   if (next >= FReadEnd && FLastLineEnded) {
@@ -303,8 +309,8 @@ void TLzCustomLexer::BeginToken() {
   FDone = false;
   // No scan gives back characters from before its start: the lines that
   // lie wholly before it are no longer needed for positions.
-  while (FLineStarts.size() > 1 && FLineStarts[1] <= CharPos + 1) {
-    FLineStarts.pop_front();
+  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+    ++FLineHead;
     ++FFirstKeptLine;
   }
 }

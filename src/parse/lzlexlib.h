@@ -264,10 +264,12 @@ class TLzCustomLexer : public TLzComponent {
   bool FHitEnd = false;
   int32_t FEndReads = 0;
   // Where the lines read so far start (the CharPos of their first character),
-  // from the line the current scan began in; FFirstKeptLine is its number.
-  // FReadEnd is the CharPos after the last line read, FLastLineEnded whether
-  // that line ends with its line break.
-  std::deque<int32_t> FLineStarts;
+  // from the line the current scan began in (the entries from FLineHead on;
+  // those before it wait to be dropped at the next line read);
+  // FFirstKeptLine is its number. FReadEnd is the CharPos after the last line
+  // read, FLastLineEnded whether that line ends with its line break.
+  std::vector<int32_t> FLineStarts;
+  size_t FLineHead = 0;
   int32_t FFirstKeptLine = 1;
   int32_t FReadEnd = 0;
   bool FLastLineEnded = false;
