@@ -72,10 +72,10 @@ struct TDirectScanRules {
   // What a one-character token needs of the character after it.
   enum : uint8_t {
     kNotSingle = 0,
-    kAlways,        // nothing: no rule starts with it and goes on
-    kNoOperator,    // no operator character
-    kNoOpOrBlank,   // no operator character, blank or line break
-    kNoOpOrDigit,   // no operator character or digit (a point)
+    kAlways,       // nothing: no rule starts with it and goes on
+    kNoOperator,   // no operator character
+    kNoOpOrBlank,  // no operator character, blank or line break
+    kNoOpOrDigit,  // no operator character or digit (a point)
   };
   uint8_t Chars[256];
   uint8_t Single[256];

@@ -87,6 +87,7 @@ TYPED_TEST(DirectScanTest, SqlCasesOfEveryDialect) {
 
 // Inputs where the direct scan must stop short or leave the token to the
 // tables in one dialect or another.
+// clang-format off
 const std::u16string_view kEdges[] = {
     // numbers
     u"1.e5", u"1e", u"1e+", u"1e5", u".5", u"1..2", u"1.", u"1.5", u"1.5.", u"1.5e-3", u"1.5f",
@@ -104,7 +105,8 @@ const std::u16string_view kEdges[] = {
     // one-character tokens beside others and comments
     u"a=--c\nb", u"a/*c*/=b", u"x-- y", u"(+)", u"( + )", u"(\n+\n)", u"(\t+)", u"( x)", u"(x)",
     u"a<=b", u"a<>b", u"a<>=b", u"a<=>b", u"a!=b", u"a!==b", u"a!<b", u"a!>b", u"a>=-1",
-    u"a<> 1", u"x<>\n", u"a>=:b", u"a<>", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b", u"a ! = b", u"a.b", u"a.*",
+    u"a<> 1", u"x<>\n", u"a>=:b", u"a<>", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b",
+    u"a ! = b", u"a.b", u"a.*",
     u"a .5", u"t.\"c\"", u"f(a,b);", u"a=b", u"a= b", u"a=:b", u"a=&b", u"a=#b", u"a*/b",
     u"a/*", u"a-", u"a+-b", u"x||y", u"a%b", u"a^b", u"a;b", u"[a] b", u"]x", u"{x} y",
     u"a=\r\nb", u"a=", u"=", u",", u")", u"(", u".", u"-", u"a#comment\nb", u"a # c\nb",
@@ -115,6 +117,7 @@ const std::u16string_view kEdges[] = {
     std::u16string_view(u"a\0b", 3), std::u16string_view(u"1\0", 2),
     std::u16string_view(u"=\0", 2), std::u16string_view(u" \0 ", 3),
 };
+// clang-format on
 
 TYPED_TEST(DirectScanTest, EdgesAloneOnTheirLinesAndJoined) {
   for (std::u16string_view edge : kEdges) {

@@ -37,7 +37,8 @@ TLzLexerMsaccess::TLzLexerMsaccess(TLzComponent* AOwner) : TLzDialectLexer(AOwne
 namespace {
 // Names take "#", "$" and "@"; a lone N may open a string.
 constexpr TDirectScanRules kDirect =
-    MakeDirectScanRules(u"#$@", u"", u"Nn", (1u << (INITIAL / 2)) | (1u << (XNORMAL / 2)), false, &TLzLexerMsaccess::LookupKeyword);
+    MakeDirectScanRules(u"#$@", u"", u"Nn", (1u << (INITIAL / 2)) | (1u << (XNORMAL / 2)), false,
+                        &TLzLexerMsaccess::LookupKeyword);
 }  // namespace
 
 int32_t TLzLexerMsaccess::yylex() { return ScanWith(AccessLexTables(), &kDirect); }

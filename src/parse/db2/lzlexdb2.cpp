@@ -37,7 +37,8 @@ namespace {
 // Names take "#" and "$"; a dash may go on in a name, a colon makes a label,
 // a lone G, N or X may open a string.
 constexpr TDirectScanRules kDirect =
-    MakeDirectScanRules(u"#$", u"-:", u"GgNnXx", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), true, &TLzLexerdb2::LookupKeyword);
+    MakeDirectScanRules(u"#$", u"-:", u"GgNnXx", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), true,
+                        &TLzLexerdb2::LookupKeyword);
 }  // namespace
 
 int32_t TLzLexerdb2::yylex() { return ScanWith(Db2LexTables(), &kDirect); }

@@ -79,7 +79,8 @@ namespace {
 // Names take "#", "$" and "@"; a colon makes a label, a semicolon may end a
 // numbered procedure name, a lone N may open a string.
 constexpr TDirectScanRules kDirect =
-    MakeDirectScanRules(u"#$@", u":;", u"Nn", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), false, &TLzLexerMssql::LookupKeyword);
+    MakeDirectScanRules(u"#$@", u":;", u"Nn", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), false,
+                        &TLzLexerMssql::LookupKeyword);
 }  // namespace
 
 int32_t TLzLexerMssql::yylex() { return ScanWith(MssqlLexTables(), &kDirect); }

@@ -36,8 +36,8 @@ TLzLexerMySQL::TLzLexerMySQL(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 namespace {
 // Names take "$" and "@"; a colon makes a label; "#" is left to the tables
 // wherever it stands; a lone N or X may open a string.
-constexpr TDirectScanRules kDirect =
-    MakeDirectScanRules(u"$@", u":#", u"NnXx", 1u << (INITIAL / 2), false, &TLzLexerMySQL::LookupKeyword);
+constexpr TDirectScanRules kDirect = MakeDirectScanRules(u"$@", u":#", u"NnXx", 1u << (INITIAL / 2),
+                                                         false, &TLzLexerMySQL::LookupKeyword);
 }  // namespace
 
 int32_t TLzLexerMySQL::yylex() { return ScanWith(MysqlLexTables(), &kDirect); }
