@@ -18,30 +18,53 @@
 
 namespace lz::fuzz {
 
+// Every field a lexer gives a token.
+inline bool SameTokenFields(const TSourceToken& A, const TSourceToken& B) {
+  return A.TokenType == B.TokenType && A.DbObjType == B.DbObjType && A.DbVendor == B.DbVendor &&
+         A.TokenStatus == B.TokenStatus && A.LexClass == B.LexClass &&
+         A.CommentKind == B.CommentKind && A.SkipParserEvent == B.SkipParserEvent &&
+         A.SqlPlusLine == B.SqlPlusLine && A.TokenText.View() == B.TokenText.View() &&
+         A.TokenCode == B.TokenCode && A.LineNo == B.LineNo && A.ColumnNo == B.ColumnNo &&
+         A.CharOffset == B.CharOffset && A.GetRawText() == B.GetRawText();
+}
+
 // Every dialect lexer in the build, over any text: the tokens' texts (the raw
-// text where a lexer kept one) put together give the text back, and every
-// token starts where the one before it ended.
+// text where a lexer kept one) put together give the text back, every token
+// starts where the one before it ended, and the tokens are those of a lexer
+// that scans every token with its automaton (no direct scan).
 inline const char* CheckLexer(const uint8_t* Data, size_t Size) {
   const TFuzzInput in = ReadInput(Data, Size);
   TLzParserFactory factory(in.Vendor);
   std::unique_ptr<TLzCustomLexer> lexer(factory.CreateLexer());
   if (!lexer) return nullptr;  // this dialect's lexer is not in the build
-  lexer->InSqlPlusCmd = Size > 0 && (Data[0] & 0x80) != 0 ? 1 : 0;
-  TMemoryStream stream(WideToUtf16LeWithBom(in.Text));
-  lexer->SetInputStream(&stream);
-  lexer->Reset();
+  std::unique_ptr<TLzCustomLexer> tables(factory.CreateLexer());
+  tables->DirectScan = false;
+  const std::string bytes = WideToUtf16LeWithBom(in.Text);
+  TMemoryStream stream(bytes), tablesStream(bytes);
+  for (TLzCustomLexer* l : {lexer.get(), tables.get()}) {
+    l->InSqlPlusCmd = Size > 0 && (Data[0] & 0x80) != 0 ? 1 : 0;
+    l->SetInputStream(l == lexer.get() ? &stream : &tablesStream);
+    l->Reset();
+  }
   std::u16string joined;
-  TSourceToken token;
+  TSourceToken token, tablesToken;
   const char* failure = nullptr;
   while (failure == nullptr) {
-    InitToken(&token, u"", ttUnknown, 0, 0, -1, -1);
-    token.SetRawText(u"");
-    if (lexer->GetNextToken(&token) == 0) break;
+    for (TSourceToken* t : {&token, &tablesToken}) {
+      InitToken(t, u"", ttUnknown, 0, 0, -1, -1);
+      t->SetRawText(u"");
+    }
+    const int32_t code = lexer->GetNextToken(&token);
+    if (tables->GetNextToken(&tablesToken) != code || !SameTokenFields(token, tablesToken)) {
+      failure = "the direct scan and the tables differ";
+    }
+    if (code == 0) break;
     if (token.CharOffset != static_cast<int32_t>(joined.size())) failure = "a token's offset";
     joined += token.GetRawTextOrText();
     if (joined.size() > in.Text.size()) failure = "more text than the input";
   }
   lexer->SetInputStream(nullptr);
+  tables->SetInputStream(nullptr);
   if (failure == nullptr && joined != in.Text) failure = "the tokens do not give the input back";
   return failure;
 }

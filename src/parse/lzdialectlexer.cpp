@@ -1,6 +1,7 @@
 #include "parse/lzdialectlexer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 namespace lz {
@@ -24,6 +25,69 @@ bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text,
   } catch (...) {
   }
   return false;
+}
+
+TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
+  size_t slots = 64;
+  while (slots < Table.size() * 4) slots *= 2;
+  FMask = slots - 1;
+  FSlots.assign(slots, -1);
+  FUpperWords.resize(Table.size());
+  for (size_t e = 0; e < Table.size(); ++e) {
+    char16_t upper[kLongest];
+    if (!Upper(Table[e].Word, upper) || Table.size() > INT16_MAX) {
+      FUsable = false;
+      return;
+    }
+    FUpperWords[e].assign(upper, Table[e].Word.size());
+  }
+  for (size_t e = 0; e < Table.size(); ++e) {
+    const WideStringView word = FUpperWords[e];
+    size_t i = Hash(word) & FMask;
+    while (FSlots[i] >= 0 && FUpperWords[static_cast<size_t>(FSlots[i])] != word) {
+      i = (i + 1) & FMask;
+    }
+    // The entry the search answers for this word, should two entries fold alike.
+    size_t found = 0;
+    if (SearchKeywordTable(Table, Table[e].Word, found)) FSlots[i] = static_cast<int16_t>(found);
+  }
+}
+
+bool TKeywordHash::Upper(WideStringView Text, char16_t* Out) {
+  if (Text.size() > kLongest) return false;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c > 0x7F) return false;
+    Out[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+  }
+  return true;
+}
+
+size_t TKeywordHash::Hash(WideStringView Word) {
+  uint32_t h = 2166136261u;
+  for (char16_t c : Word) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+int32_t TKeywordHash::Find(WideStringView Text) const {
+  char16_t upper[kLongest];
+  if (!FUsable || !Upper(Text, upper)) {
+    size_t found = 0;
+    return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
+  }
+  const WideStringView word(upper, Text.size());
+  for (size_t i = Hash(word) & FMask;; i = (i + 1) & FMask) {
+    const int16_t entry = FSlots[i];
+    if (entry < 0 || FUpperWords[static_cast<size_t>(entry)] == word) return entry;
+  }
+}
+
+bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
+  const int32_t entry = Find(Text);
+  if (entry < 0) return false;
+  const TLexKeyword& k = FTable[static_cast<size_t>(entry)];
+  Packed = k.Code * 1000 + k.Kind;
+  return true;
 }
 
 void TLzDialectLexer::Keep(int32_t N) {

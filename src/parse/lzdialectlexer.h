@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "parse/lzlexlib.h"
 #include "parse/lzoperatorrun.h"
@@ -22,6 +23,30 @@ struct TLexKeyword {
 // Halving search of a keyword table sorted by CompareTextInvariant, with that
 // same comparison; Index := the entry found.
 bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text, size_t& Index);
+
+// The answers of SearchKeywordTable and LookupPackedKeyword, for plain ASCII
+// texts (nearly every word of a script) by hashing their upper case: every
+// keyword is ASCII, and an ASCII text folds to a keyword exactly when its ASCII
+// upper case is that keyword's. Other texts are searched. Made once per table.
+class TKeywordHash {
+ public:
+  explicit TKeywordHash(std::span<const TLexKeyword> Table);
+  // The entry for Text, -1 for none.
+  int32_t Find(WideStringView Text) const;
+  bool LookupPacked(WideStringView Text, int32_t& Packed) const;
+
+ private:
+  static constexpr size_t kLongest = 32;
+  // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
+  static bool Upper(WideStringView Text, char16_t* Out);
+  static size_t Hash(WideStringView Word);
+
+  std::span<const TLexKeyword> FTable;
+  std::vector<int16_t> FSlots;  // entries by hash, -1 free
+  size_t FMask = 0;
+  std::vector<WideString> FUpperWords;  // by entry
+  bool FUsable = true;
+};
 
 // An operator text a dialect delivers with a code and type of its own.
 struct TOperatorCode {

@@ -48,6 +48,19 @@ constexpr size_t kMaxPushback = size_t{1} << 26;
 // Every UTF-16 unit above U+00FF is class 255.
 inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
 
+bool IsComparison(WideChar a, WideChar b) {
+  switch (a) {
+    case u'<':
+      return b == u'=' || b == u'>';
+    case u'>':
+      return b == u'=';
+    case u'!':
+      return b == u'<' || b == u'=' || b == u'>';
+    default:
+      return false;
+  }
+}
+
 bool SearchWordList(const TTntStringList* list, WideStringView text) {
   if (list == nullptr || list->Count() == 0) return false;
   try {
@@ -99,6 +112,7 @@ void TLzCustomLexer::Reset() {
   FHitEnd = false;
   FEndReads = 0;
   FLineStarts.clear();
+  FLineHead = 0;
   FFirstKeptLine = 1;
   FReadEnd = 0;
   FLastLineEnded = false;
@@ -185,6 +199,9 @@ bool TLzCustomLexer::RefillLine() {
   ++LineNo;
   ColNo = 1;
   FPushback.assign(FLineText.rbegin(), FLineText.rend());
+  // The lines no scan needs any more go: seldom more than one.
+  FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
+  FLineHead = 0;
   FLineStarts.push_back(CharPos + 1);
   FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
   FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
@@ -253,7 +270,9 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   Token->CharOffset = TokenStartPos;
   const int32_t next = CharPos + 1;
   TokenStartPos = next;
-  if (FLineStarts.empty()) {
+  const int32_t* const starts = FLineStarts.data() + FLineHead;
+  const size_t kept = FLineStarts.size() - FLineHead;
+  if (kept == 0) {
     TokenStartLine = 1;
     TokenStartCol = 1;
     return;
@@ -261,10 +280,10 @@ void TLzCustomLexer::StampPosition(TSourceToken* Token) {
   // The last line that starts at or before next (the first when none does).
   // Only the lines of the token just scanned are kept: it is nearly always
   // the last one.
-  size_t line = FLineStarts.size() - 1;
-  while (line > 0 && FLineStarts[line] > next) --line;
+  size_t line = kept - 1;
+  while (line > 0 && starts[line] > next) --line;
   TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
-  TokenStartCol = next - FLineStarts[static_cast<size_t>(line)] + 1;
+  TokenStartCol = next - starts[line] + 1;
   // Everything read so far is taken and the last line ended: the next
   // character opens the next line.
   if (next >= FReadEnd && FLastLineEnded) {
@@ -290,8 +309,8 @@ void TLzCustomLexer::BeginToken() {
   FDone = false;
   // No scan gives back characters from before its start: the lines that
   // lie wholly before it are no longer needed for positions.
-  while (FLineStarts.size() > 1 && FLineStarts[1] <= CharPos + 1) {
-    FLineStarts.pop_front();
+  while (FLineStarts.size() - FLineHead > 1 && FLineStarts[FLineHead + 1] <= CharPos + 1) {
+    ++FLineHead;
     ++FFirstKeptLine;
   }
 }
@@ -365,14 +384,112 @@ bool TLzCustomLexer::TakeDecidedToken() {
   return true;
 }
 
-int32_t TLzCustomLexer::ScanWith(const TLexTables& T) {
+bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
+  using D = TDirectScanRules;
+  if (StartState < 0 || StartState >= 64 || ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
+    return false;
+  }
+  // The line in hand lies reversed in the pushback: its next character on top.
+  // A token must end inside it, with the character after it in sight; the
+  // last line of a script without a line break goes to the tables.
+  const auto size = static_cast<ptrdiff_t>(FPushback.size());
+  if (size < 1) return false;
+  const WideChar* const top = FPushback.data() + size - 1;
+  const WideChar* const bottom = FPushback.data();
+  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  const WideChar first = *top;
+  const uint8_t kind = flags(first);
+  const WideChar* q = top - 1;  // the character after the token so far
+  int32_t code = 0;
+  bool name = false;
+  if ((kind & D::kNameStart) != 0) {
+    while (q >= bottom && (flags(*q) & D::kName) != 0) --q;
+    if (q < bottom || (flags(*q) & D::kStop) != 0) return false;
+    if (q == top - 1 && (kind & D::kLoneLetter) != 0) return false;
+    name = true;
+  } else if ((kind & D::kDigit) != 0) {
+    while (q >= bottom && (flags(*q) & D::kDigit) != 0) --q;
+    code = kTcInteger;
+    // A decimal with digits after its point; "1." and "1.." are the tables'.
+    if (q > bottom && *q == u'.' && (flags(q[-1]) & D::kDigit) != 0) {
+      for (--q; q >= bottom && (flags(*q) & D::kDigit) != 0;) --q;
+      code = kTcNumber;
+    }
+    if (q < bottom || *q == u'.' || (flags(*q) & (D::kName | D::kNameStart | D::kStop)) != 0) {
+      return false;
+    }
+  } else if ((kind & D::kBlank) != 0) {
+    while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
+    if (q < bottom) return false;
+    code = kTcWhiteSpace;
+  } else if ((kind & D::kBreak) != 0) {
+    // A run of line breaks goes on into the lines after this one: those are
+    // read as the automaton reads them, a character at a time.
+    TokenText.clear();
+    WideChar c = 0;
+    do {
+      c = GetChar();
+      if (c == 0 || (flags(c) & D::kBreak) == 0) break;
+      TokenText.push_back(c);
+    } while (true);
+    UngetChar(c);
+    FLastChar = TokenText.back();
+    ReturnToken(kTcLineBreak);
+    return true;
+  } else if (R.Comparisons && q > bottom && IsComparison(first, *q)) {
+    // "<>", "<=", ">=", "!=", "!<" or "!>" with no operator character after
+    // it: the comparison rule, written before the run of operator characters.
+    if ((flags(q[-1]) & D::kOperator) != 0) return false;
+    --q;
+    code = kTcComparison;
+  } else {
+    if (q < bottom) return false;
+    const uint8_t single = R.Single[CharClass(first)];
+    const uint8_t next = flags(*q);
+    switch (single) {
+      case D::kAlways:
+        break;
+      case D::kNoOperator:
+        if ((next & D::kOperator) != 0) return false;
+        break;
+      case D::kNoOpOrBlank:
+        if ((next & (D::kOperator | D::kBlank | D::kBreak)) != 0) return false;
+        break;
+      case D::kNoOpOrDigit:
+        if ((next & (D::kOperator | D::kDigit)) != 0) return false;
+        break;
+      default:
+        return false;
+    }
+    code = first;
+  }
+  // Takes the token's characters as reading them one by one would. The text
+  // buffer is the automaton's: it stays empty.
+  const auto length = static_cast<size_t>(top - q);
+  TokenText.resize(length);
+  WideChar* const text = TokenText.data();
+  for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
+  FPushback.resize(FPushback.size() - length);
+  ColNo += static_cast<int32_t>(length);
+  CharPos += static_cast<int32_t>(length);
+  FHitEnd = false;
+  FEndReads = 0;
+  FLastChar = q[1];
+  if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
+  ReturnToken(code);
+  return true;
+}
+
+int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Direct) {
   if (FDenseFor != &T) {
     FDense = DenseTransitions(T);
     FDenseFor = &T;
   }
+  if (!DirectScan) Direct = nullptr;
   while (true) {
     if (!FDecided.empty() && TakeDecidedToken()) return FReturnValue;
     BeginToken();
+    if (Direct != nullptr && ScanDirect(*Direct)) return FReturnValue;
     while (true) {
       const auto s = static_cast<size_t>(FDfaState);
       for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/lzcomponent.h"
@@ -50,6 +51,79 @@ constexpr TCharTokenTypes MakeCharTokenTypes() {
 }
 inline constexpr TCharTokenTypes kCharTokenTypes = MakeCharTokenTypes();
 }  // namespace lex_detail
+
+// What a dialect lets the lexer scan by direct code over the line in hand
+// instead of running the automaton: names, keywords, numbers without point
+// or exponent, decimals, blank runs, line breaks and the common one-character
+// tokens, each only where the dialect's rules give that token and nothing
+// longer. Anything the direct scan is not sure of goes to the tables.
+struct TDirectScanRules {
+  // By character class (a unit above U+00FF is class 255).
+  enum : uint8_t {
+    kNameStart = 1,   // starts a name
+    kName = 2,        // goes on in a name
+    kStop = 4,        // after a name or number, leaves the token to the tables
+    kLoneLetter = 8,  // a name of this letter alone goes to the tables (N'..', etc.)
+    kDigit = 16,
+    kBlank = 32,
+    kBreak = 64,
+    kOperator = 128,  // an operator character: may join the one before into a run
+  };
+  // What a one-character token needs of the character after it.
+  enum : uint8_t {
+    kNotSingle = 0,
+    kAlways,       // nothing: no rule starts with it and goes on
+    kNoOperator,   // no operator character
+    kNoOpOrBlank,  // no operator character, blank or line break
+    kNoOpOrDigit,  // no operator character or digit (a point)
+  };
+  uint8_t Chars[256];
+  uint8_t Single[256];
+  // The start conditions in which exactly the rules without condition apply:
+  // bit S / 2 for condition S.
+  uint32_t PlainStates;
+  // "<>", "<=", ">=", "!=", "!<" and "!>" are comparisons where no operator
+  // character follows.
+  bool Comparisons;
+  // The code of a name: its keyword's packed code, or kTcIdentifier.
+  bool (*Keyword)(WideStringView Text, int32_t& Packed);
+};
+
+// The rules of a dialect whose names are letters, digits, "_", U+0080 and
+// above and NameChars; Stops, LoneLetters, PlainStates and Keyword as above;
+// OuterJoinParen: "(" with blanks after it may open an outer-join mark.
+constexpr TDirectScanRules MakeDirectScanRules(std::u16string_view NameChars,
+                                               std::u16string_view Stops,
+                                               std::u16string_view LoneLetters,
+                                               uint32_t PlainStates, bool OuterJoinParen,
+                                               bool (*Keyword)(WideStringView, int32_t&)) {
+  using R = TDirectScanRules;
+  R r{};
+  r.PlainStates = PlainStates;
+  r.Comparisons = true;
+  r.Keyword = Keyword;
+  const auto set = [&r](char16_t c, uint8_t flag) { r.Chars[c] |= flag; };
+  for (char16_t c = u'A'; c <= u'Z'; ++c) {
+    set(c, R::kNameStart | R::kName);
+    set(static_cast<char16_t>(c + 32), R::kNameStart | R::kName);
+  }
+  for (char16_t c = 0x80; c <= 0xFF; ++c) set(c, R::kNameStart | R::kName);
+  set(u'_', R::kNameStart | R::kName);
+  for (char16_t c = u'0'; c <= u'9'; ++c) set(c, R::kDigit | R::kName);
+  for (char16_t c : NameChars) set(c, R::kName);
+  for (char16_t c : Stops) set(c, R::kStop);
+  for (char16_t c : LoneLetters) set(c, R::kLoneLetter);
+  for (char16_t c : std::u16string_view(u"\t\f ")) set(c, R::kBlank);
+  set(u'\r', R::kBreak);
+  set(u'\n', R::kBreak);
+  for (char16_t c : std::u16string_view(u"!#$%&*+-./:<=>?@\\^|~`")) set(c, R::kOperator);
+  for (char16_t c : std::u16string_view(u",;)")) r.Single[c] = R::kAlways;
+  for (char16_t c : std::u16string_view(u"=*+-/%^")) r.Single[c] = R::kNoOperator;
+  for (char16_t c : std::u16string_view(u"<>")) r.Single[c] = R::kNoOpOrBlank;
+  r.Single[u'('] = OuterJoinParen ? R::kNoOpOrBlank : R::kAlways;
+  r.Single[u'.'] = R::kNoOpOrDigit;
+  return r;
+}
 
 class TLzCustomLexer : public TLzComponent {
   LZ_CLASS(TLzCustomLexer)
@@ -112,13 +186,17 @@ class TLzCustomLexer : public TLzComponent {
   // Off, runs of operator characters are split one token per scan, as the
   // rules are written, instead of all at once (tests compare the two).
   bool SplitRunsAtOnce = true;
+  // Off, every token is scanned by the automaton, also those the dialect
+  // lets the direct scan take (tests compare the two).
+  bool DirectScan = true;
 
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;
 
  protected:
-  // The scanning loop over a dialect's tables; the dialect's yylex calls it.
-  int32_t ScanWith(const TLexTables& Tables);
+  // The scanning loop over a dialect's tables; the dialect's yylex calls it,
+  // with the tokens it lets the direct scan take.
+  int32_t ScanWith(const TLexTables& Tables, const TDirectScanRules* Direct = nullptr);
   // The dialect's rule actions.
   virtual void RuleAction(int32_t Rule) = 0;
   // At the end of the input, before the end is reported: the dialect may
@@ -152,6 +230,9 @@ class TLzCustomLexer : public TLzComponent {
   void MarkRule(int32_t Rule);
   void PushMatch(int32_t Rule);
   bool DefaultAction();
+  // One token by Rules, after BeginToken; false (nothing read) when the
+  // automaton is to scan it.
+  bool ScanDirect(const TDirectScanRules& Rules);
 
   TMemoryStream* FInput = nullptr;
   int64_t FInputSize = 0;
@@ -183,10 +264,12 @@ class TLzCustomLexer : public TLzComponent {
   bool FHitEnd = false;
   int32_t FEndReads = 0;
   // Where the lines read so far start (the CharPos of their first character),
-  // from the line the current scan began in; FFirstKeptLine is its number.
-  // FReadEnd is the CharPos after the last line read, FLastLineEnded whether
-  // that line ends with its line break.
-  std::deque<int32_t> FLineStarts;
+  // from the line the current scan began in (the entries from FLineHead on;
+  // those before it wait to be dropped at the next line read);
+  // FFirstKeptLine is its number. FReadEnd is the CharPos after the last line
+  // read, FLastLineEnded whether that line ends with its line break.
+  std::vector<int32_t> FLineStarts;
+  size_t FLineHead = 0;
   int32_t FFirstKeptLine = 1;
   int32_t FReadEnd = 0;
   bool FLastLineEnded = false;

@@ -34,10 +34,18 @@ std::span<const TLexKeyword> AccessKeywords() { return kKeywords; }
 
 TLzLexerMsaccess::TLzLexerMsaccess(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
-int32_t TLzLexerMsaccess::yylex() { return ScanWith(AccessLexTables()); }
+namespace {
+// Names take "#", "$" and "@"; a lone N may open a string.
+constexpr TDirectScanRules kDirect =
+    MakeDirectScanRules(u"#$@", u"", u"Nn", (1u << (INITIAL / 2)) | (1u << (XNORMAL / 2)), false,
+                        &TLzLexerMsaccess::LookupKeyword);
+}  // namespace
+
+int32_t TLzLexerMsaccess::yylex() { return ScanWith(AccessLexTables(), &kDirect); }
 
 bool TLzLexerMsaccess::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  return LookupPackedKeyword(kKeywords, Text, Packed);
+  static const TKeywordHash hash(kKeywords);
+  return hash.LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerMsaccess::OpenLiteralCode(int32_t State) const {

@@ -33,10 +33,19 @@ std::span<const TLexKeyword> Db2Keywords() { return kKeywords; }
 
 TLzLexerdb2::TLzLexerdb2(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
-int32_t TLzLexerdb2::yylex() { return ScanWith(Db2LexTables()); }
+namespace {
+// Names take "#" and "$"; a dash may go on in a name, a colon makes a label,
+// a lone G, N or X may open a string.
+constexpr TDirectScanRules kDirect =
+    MakeDirectScanRules(u"#$", u"-:", u"GgNnXx", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), true,
+                        &TLzLexerdb2::LookupKeyword);
+}  // namespace
+
+int32_t TLzLexerdb2::yylex() { return ScanWith(Db2LexTables(), &kDirect); }
 
 bool TLzLexerdb2::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  return LookupPackedKeyword(kKeywords, Text, Packed);
+  static const TKeywordHash hash(kKeywords);
+  return hash.LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerdb2::OpenLiteralCode(int32_t State) const {

@@ -75,10 +75,19 @@ std::span<const TLexKeyword> MssqlSystemVariables() { return kSystemVariables; }
 
 TLzLexerMssql::TLzLexerMssql(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
-int32_t TLzLexerMssql::yylex() { return ScanWith(MssqlLexTables()); }
+namespace {
+// Names take "#", "$" and "@"; a colon makes a label, a semicolon may end a
+// numbered procedure name, a lone N may open a string.
+constexpr TDirectScanRules kDirect =
+    MakeDirectScanRules(u"#$@", u":;", u"Nn", (1u << (INITIAL / 2)) | (1u << (XCODE / 2)), false,
+                        &TLzLexerMssql::LookupKeyword);
+}  // namespace
+
+int32_t TLzLexerMssql::yylex() { return ScanWith(MssqlLexTables(), &kDirect); }
 
 bool TLzLexerMssql::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  return LookupPackedKeyword(kKeywords, Text, Packed);
+  static const TKeywordHash hash(kKeywords);
+  return hash.LookupPacked(Text, Packed);
 }
 
 bool TLzLexerMssql::LookupSystemVariable(WideStringView Text, int32_t& Code) {

@@ -33,10 +33,18 @@ std::span<const TLexKeyword> MysqlKeywords() { return kKeywords; }
 
 TLzLexerMySQL::TLzLexerMySQL(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
-int32_t TLzLexerMySQL::yylex() { return ScanWith(MysqlLexTables()); }
+namespace {
+// Names take "$" and "@"; a colon makes a label; "#" is left to the tables
+// wherever it stands; a lone N or X may open a string.
+constexpr TDirectScanRules kDirect = MakeDirectScanRules(u"$@", u":#", u"NnXx", 1u << (INITIAL / 2),
+                                                         false, &TLzLexerMySQL::LookupKeyword);
+}  // namespace
+
+int32_t TLzLexerMySQL::yylex() { return ScanWith(MysqlLexTables(), &kDirect); }
 
 bool TLzLexerMySQL::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  return LookupPackedKeyword(kKeywords, Text, Packed);
+  static const TKeywordHash hash(kKeywords);
+  return hash.LookupPacked(Text, Packed);
 }
 
 int32_t TLzLexerMySQL::OpenLiteralCode(int32_t State) const {

@@ -1,7 +1,6 @@
 #include "parse/oracle/lzlexoracle.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/lztext.h"
 #include "oraclelextables.h"
@@ -61,114 +60,18 @@ std::span<const TOracleKeyword> OracleKeywords() { return kKeywords; }
 
 TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {}
 
-int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables()); }
-
 namespace {
-
-// The halving search: the entry whose word equals Text when both are folded
-// to upper case, or -1.
-int32_t SearchKeyword(WideStringView Text) {
-  size_t lo = 0, hi = std::size(kKeywords);
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    const int c = CompareTextInvariant(Text, kKeywords[mid].Word);
-    if (c == 0) return static_cast<int32_t>(mid);
-    if (c < 0) {
-      hi = mid;
-    } else {
-      lo = mid + 1;
-    }
-  }
-  return -1;
-}
-
-// The same answers for plain ASCII texts, which nearly every word of a script
-// is, by hashing their upper case: every keyword is ASCII, and an ASCII text
-// folds to a keyword exactly when its ASCII upper case is that keyword's.
-class TKeywordHash {
- public:
-  static constexpr size_t kLongest = 32;
-
-  TKeywordHash() {
-    FSlots.fill(-1);
-    for (const TOracleKeyword& k : kKeywords) {
-      char16_t upper[kLongest];
-      if (!Upper(k.Word, upper)) {
-        FUsable = false;
-        return;
-      }
-      const WideStringView word(upper, k.Word.size());
-      size_t i = Hash(word) & kMask;
-      while (FSlots[i] >= 0 && Word(FSlots[i]) != word) i = (i + 1) & kMask;
-      // The entry the search answers for this word, should two entries fold alike.
-      FSlots[i] = static_cast<int16_t>(SearchKeyword(k.Word));
-    }
-  }
-
-  // The entry for Text, -1 for none; false when Text is not for the hash.
-  bool Find(WideStringView Text, int32_t& Entry) const {
-    char16_t upper[kLongest];
-    if (!FUsable || !Upper(Text, upper)) return false;
-    const WideStringView word(upper, Text.size());
-    for (size_t i = Hash(word) & kMask;; i = (i + 1) & kMask) {
-      if (FSlots[i] < 0 || Word(FSlots[i]) == word) {
-        Entry = FSlots[i];
-        return true;
-      }
-    }
-  }
-
- private:
-  static constexpr size_t kSlots = 2048;  // a power of two, well above the table's size
-  static constexpr size_t kMask = kSlots - 1;
-  static_assert(std::size(kKeywords) * 2 < kSlots);
-
-  // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
-  static bool Upper(WideStringView Text, char16_t* Out) {
-    if (Text.size() > kLongest) return false;
-    for (size_t i = 0; i < Text.size(); ++i) {
-      const char16_t c = Text[i];
-      if (c > 0x7F) return false;
-      Out[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
-    }
-    return true;
-  }
-  static size_t Hash(WideStringView Word) {
-    uint32_t h = 2166136261u;
-    for (char16_t c : Word) h = (h ^ c) * 16777619u;
-    return h;
-  }
-  // The upper case of an entry's word (the hash holds entries whose word is ASCII).
-  WideStringView Word(int16_t Entry) const {
-    return FUpperWords[static_cast<size_t>(Entry)];
-  }
-
-  std::array<int16_t, kSlots> FSlots{};
-  bool FUsable = true;
-  std::array<WideString, std::size(kKeywords)> FUpperWords = [] {
-    std::array<WideString, std::size(kKeywords)> words;
-    for (size_t i = 0; i < words.size(); ++i) {
-      for (char16_t c : kKeywords[i].Word) {
-        words[i] += c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
-      }
-    }
-    return words;
-  }();
-};
-
+// Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
+constexpr TDirectScanRules kDirect = MakeDirectScanRules(
+    u"#$", u"", u"NnQqKM", (1u << (INITIAL / 2)) | (1u << (XDONE / 2)), true,
+    &TLzLexerOracle::LookupKeyword);
 }  // namespace
 
+int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirect); }
+
 bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
-  try {
-    static const TKeywordHash hash;
-    int32_t entry = -1;
-    if (!hash.Find(Text, entry)) entry = SearchKeyword(Text);
-    if (entry < 0) return false;
-    Packed = kKeywords[static_cast<size_t>(entry)].Code * 1000 + kKeywords[static_cast<size_t>(entry)].Kind;
-    return true;
-  } catch (...) {
-  }
-  return false;
+  static const TKeywordHash hash(kKeywords);
+  return hash.LookupPacked(Text, Packed);
 }
 
 bool TLzLexerOracle::IsSeparatorChar(WideChar Ch) {

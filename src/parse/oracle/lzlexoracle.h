@@ -13,11 +13,7 @@
 
 namespace lz {
 
-struct TOracleKeyword {
-  WideStringView Word;
-  uint16_t Code;
-  uint8_t Kind;  // 11 non-reserved, 12 reserved, 13 reserved but an identifier to the grammar
-};
+using TOracleKeyword = TLexKeyword;
 
 // The keyword table, sorted for LookupKeyword's halving search.
 std::span<const TOracleKeyword> OracleKeywords();

@@ -1,0 +1,142 @@
+// Every dialect lexer gives the same tokens, field for field, whether the
+// tokens its rules let the direct scan take are scanned directly or by the
+// automaton: over the SQL cases of every dialect, over inputs at the edges of
+// what the direct scan takes, and over random texts of those pieces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parse/access/lzlexaccess.h"
+#include "parse/db2/lzlexdb2.h"
+#include "parse/mssql/lzlexmssql.h"
+#include "parse/mysql/lzlexmysql.h"
+#include "parse/oracle/lzlexoracle.h"
+#include "support/lexdriver.h"
+
+#ifndef LZ_SOURCE_DIR
+#error "LZ_SOURCE_DIR names the source folder"
+#endif
+
+namespace lz {
+namespace {
+
+// Every field a lexer gives a token, one line per token.
+std::vector<std::string> Fields(TLzCustomLexer& lexer, std::u16string_view text) {
+  TMemoryStream stream(test::Utf16LeWithMark(text));
+  lexer.SetInputStream(&stream);
+  lexer.Reset();
+  std::vector<std::string> out;
+  while (true) {
+    TSourceToken t;
+    InitToken(&t, u"", ttUnknown, 0, 0, -1, -1);
+    const int32_t code = lexer.GetNextToken(&t);
+    std::ostringstream line;
+    line << code << " code " << t.TokenCode << " type " << static_cast<int>(t.TokenType)
+         << " class " << static_cast<int>(t.LexClass) << " comment "
+         << static_cast<int>(t.CommentKind) << " status " << static_cast<int>(t.TokenStatus)
+         << " obj " << static_cast<int>(t.DbObjType) << " vendor " << static_cast<int>(t.DbVendor)
+         << " flags " << t.SkipParserEvent << t.SqlPlusLine << " at " << t.LineNo << ':'
+         << t.ColumnNo << " @" << t.CharOffset << " [" << WideToUtf8(t.TokenText.View())
+         << "] raw [" << WideToUtf8(t.GetRawText()) << ']';
+    out.push_back(line.str());
+    if (code == 0) break;
+  }
+  lexer.SetInputStream(nullptr);
+  return out;
+}
+
+template <class L>
+class DirectScanTest : public ::testing::Test {
+ protected:
+  DirectScanTest() { tables.DirectScan = false; }
+
+  void ExpectSame(std::u16string_view text) {
+    for (uint8_t sqlPlus : {0, 1}) {
+      direct.InSqlPlusCmd = tables.InSqlPlusCmd = sqlPlus;
+      ASSERT_EQ(Fields(direct, text), Fields(tables, text))
+          << WideToUtf8(text) << (sqlPlus ? " (SQL*Plus line)" : "");
+    }
+  }
+
+  L direct, tables;
+};
+
+using Lexers =
+    ::testing::Types<TLzLexerOracle, TLzLexerMssql, TLzLexerdb2, TLzLexerMySQL, TLzLexerMsaccess>;
+TYPED_TEST_SUITE(DirectScanTest, Lexers);
+
+TYPED_TEST(DirectScanTest, SqlCasesOfEveryDialect) {
+  const std::filesystem::path root = std::filesystem::path(LZ_SOURCE_DIR) / "tests" / "sql";
+  bool any = false;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".sql") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SCOPED_TRACE(entry.path().string());
+    this->ExpectSame(Utf8ToWide(bytes));
+    any = true;
+  }
+  EXPECT_TRUE(any) << "no SQL cases under " << root;
+}
+
+// Inputs where the direct scan must stop short or leave the token to the
+// tables in one dialect or another.
+// clang-format off
+const std::u16string_view kEdges[] = {
+    // numbers
+    u"1.e5", u"1e", u"1e+", u"1e5", u".5", u"1..2", u"1.", u"1.5", u"1.5.", u"1.5e-3", u"1.5f",
+    u"1.5F x", u"12abc", u"0x1F", u"0X", u"0x", u"1#", u"1$", u"1@", u"1:", u"1_", u"$12",
+    u"$1.5", u"x 42)", u"42\r\n", u"7", u"1-2", u"1 .5", u"1.x",
+    // names
+    u"a$b", u"a#b", u"#a", u"$a", u"x$ y", u"x# y", u"a@b", u"@a", u"@@rowcount", u"a-b",
+    u"a--b", u"a:b", u"a::b", u"lbl: x", u"sp_x;1", u"sp_x;", u"a;", u"N'x'", u"n'x'",
+    u"Q'[x]'", u"X'0f'", u"G 'x'", u"N 'x'", u"N", u"n x", u"K", u"M", u"K M", u"x'y'",
+    u"naïve", u"\u540d\u524d := 1", u"\u00e9", u"a\u00ffb", u"\u00a0x", u"a\u2028b",
+    u"SELECT select SeLeCt", u"veryveryveryveryveryveryverylongname_overthirtytwo", u"a?b",
+    // blanks and line breaks
+    u"a \t\f b", u"a\r\nb", u"a\rb", u"a\n\n\r\nb", u"a\r\r\n", u"a   ", u"\n", u"\r\n",
+    u"\n\n", u" ", u"\t\n \n", u"x\n", u"\r", u"a\n\r\n\r\n\n b",
+    // one-character tokens beside others and comments
+    u"a=--c\nb", u"a/*c*/=b", u"x-- y", u"(+)", u"( + )", u"(\n+\n)", u"(\t+)", u"( x)", u"(x)",
+    u"a<=b", u"a<>b", u"a<>=b", u"a<=>b", u"a!=b", u"a!==b", u"a!<b", u"a!>b", u"a>=-1",
+    u"a<> 1", u"x<>\n", u"a>=:b", u"a<>", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b",
+    u"a ! = b", u"a.b", u"a.*",
+    u"a .5", u"t.\"c\"", u"f(a,b);", u"a=b", u"a= b", u"a=:b", u"a=&b", u"a=#b", u"a*/b",
+    u"a/*", u"a-", u"a+-b", u"x||y", u"a%b", u"a^b", u"a;b", u"[a] b", u"]x", u"{x} y",
+    u"a=\r\nb", u"a=", u"=", u",", u")", u"(", u".", u"-", u"a#comment\nb", u"a # c\nb",
+    // after literals and comments (the condition after them)
+    u"'s' x", u"'s'x", u"\"q\" x", u"`b` x", u"/* c */x", u"/* c */ 1", u"-- c\nx",
+    u"'open", u"\"open", u"/* open", u"x := 'it''s' || y;", u"'a'\n\nb",
+    // a character 0 inside the text
+    std::u16string_view(u"a\0b", 3), std::u16string_view(u"1\0", 2),
+    std::u16string_view(u"=\0", 2), std::u16string_view(u" \0 ", 3),
+};
+// clang-format on
+
+TYPED_TEST(DirectScanTest, EdgesAloneOnTheirLinesAndJoined) {
+  for (std::u16string_view edge : kEdges) {
+    this->ExpectSame(edge);
+    // On a line of its own and run into the text around it.
+    this->ExpectSame(u"x\r\n" + std::u16string(edge) + u"\r\ny");
+    this->ExpectSame(u"y " + std::u16string(edge) + std::u16string(edge) + u" ");
+  }
+}
+
+TYPED_TEST(DirectScanTest, RandomTextsOfThePieces) {
+  std::mt19937 rng(31);
+  for (int round = 0; round < 300; ++round) {
+    std::u16string text;
+    const size_t pieces = 1 + rng() % 12;
+    for (size_t i = 0; i < pieces; ++i) text += kEdges[rng() % std::size(kEdges)];
+    this->ExpectSame(text);
+  }
+}
+
+}  // namespace
+}  // namespace lz
