@@ -29,6 +29,14 @@ bool IsOperatorChar(WideChar c) {
   return WideStringView(u"-+*/<>=!|:^&%~?").find(c) != WideStringView::npos;
 }
 
+bool IsOperatorText(WideStringView text) {
+  if (text.empty()) return false;
+  for (WideChar c : text) {
+    if (!IsOperatorChar(c)) return false;
+  }
+  return true;
+}
+
 bool IsWordChar(WideChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
          c == u'_' || c == u'$' || c == u'#' || c == u'@' || c > 0x7f;
@@ -328,6 +336,16 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
     TSourceToken* t = list->GetToken(i);
     if (t->TokenCode == 0) break;
     if (IsBlankOrBreak(t)) continue;
+    // A run of operator characters is split by what stands around it in
+    // the run: the layout keeps the run as it was written, or the pieces it
+    // put apart could be read as other tokens.
+    if (previous != nullptr && previous->PosInList + 1 == t->PosInList &&
+        (laidOut(previous) || laidOut(t)) && LineBreaksAfter(previous) == 0 &&
+        LineBreaksBefore(t) == 0 && IsOperatorText(previous->TokenText.View()) &&
+        IsOperatorText(t->TokenText.View())) {
+      if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+      if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
+    }
     // Tokens that stood together in the input are read back as they were
     // read; only tokens the layout brought together can join.
     if (previous != nullptr && previous->PosInList + 1 < t->PosInList &&

@@ -68,8 +68,14 @@ TEST_F(TextTest, CaseOptionChosenByTokenKind) {
       {ttIdentifier, dotTableAlias, 0, u"a", 12},
       {ttIdentifier, dotFieldAlias, 0, u"a", 12},
       {ttIdentifier, dotUnknown, 0, u"x", 13},
-      {ttQuotedIdentifier, dotTable, 0, u"\"t\"", 10},
+      // A name in double quotes is kept as written, whatever it names.
+      {ttQuotedIdentifier, dotTable, 0, u"\"t\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotFunction, 0, u"\"f\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotField, 0, u"\"c\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotAlias, 0, u"\"a\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotUnknown, 0, u"\"x\"", kCaseNoChange},
       {ttBracketIdentifier, dotUnknown, 0, u"[tmp_x]", 14},
+      {ttBracketIdentifier, dotTable, 0, u"[t]", 10},
       {ttSqlVar, dotUnknown, 0, u"@v", 15},
       {ttNumber, dotUnknown, 0, u"1", kCaseNoChange},
   };
@@ -102,6 +108,8 @@ TEST_F(TextTest, LineBreaksAndBlanks) {
   EXPECT_EQ(TrimTrailingBlanks(u"a\r\n \t"), u"a\r\n");
   EXPECT_EQ(TrimTrailingWhitespace(u"a\r\n \t"), u"a");
   EXPECT_EQ(TrimLeadingBlanks(u"   a", 2), u" a");
+  EXPECT_EQ(TrimLeadingBlanks(u"\t a", 5), u"a");
+  EXPECT_EQ(TrimLeadingBlanks(u"\x01\x01" u"b", 2), u"\x01\x01" u"b");
   EXPECT_EQ(TrimChar(u" \"x\" ", u'"'), u"x");
   EXPECT_EQ(TrimChar(u"\"\"", u'"'), u"");
   EXPECT_EQ(JoinWithSpace(u"", u"b"), u"b");
