@@ -11,10 +11,10 @@ namespace lz {
 
 namespace {
 
-bool IsIgnoredByCheck(const TSourceToken* t) {
-  return IsBlankOrBreak(t) || t->TokenType == ttBracketIdentifier ||
-         t->TokenType == ttBraceIdentifier;
-}
+// Names in brackets or braces are compared too: the splitter may have made
+// one an error token of the input, which a check that passed over them would
+// then find missing from the output.
+bool IsIgnoredByCheck(const TSourceToken* t) { return IsBlankOrBreak(t); }
 
 // Only the case options change a token's text, and they change words only:
 // a literal or a quoted name reads back as written, a comment too but for
