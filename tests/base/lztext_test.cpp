@@ -166,6 +166,28 @@ TEST_F(TextTest, RtfEscaping) {
   EXPECT_EQ(EscapeRtfWideText(u"\U0001F600", false, false), "\\u-10179?\\u-8704?");
 }
 
+// XML 1.0 holds no control character but tab, LF and CR, no lone half of a
+// surrogate pair and no U+FFFE or U+FFFF, not even as a reference.
+TEST_F(TextTest, XmlHoldsOnlyCharactersXmlCanHold) {
+  const struct {
+    WideString text;
+    WideString escaped;  // the CDATA section holds the same characters unescaped
+  } cases[] = {
+      {u"a<b&'c\"", u"a&lt;b&amp;&apos;c&quot;"},
+      {WideString(u"a\0b", 3), u"a\uFFFDb"},
+      {u"\x01\x1f\t\n\r", u"\uFFFD\uFFFD\t\n\r"},
+      {u"\xD83D\xDE00", u"\xD83D\xDE00"},  // a pair stays
+      {u"\xD83Dx\xDE00", u"\uFFFDx\uFFFD"},
+      {WideString(1, u'\xD83D'), u"\uFFFD"},
+      {u"\uFFFE\uFFFF\uFFFD", u"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(XmlEscape(k.text), k.escaped) << WideToUtf8(k.escaped);
+  }
+  EXPECT_EQ(XmlCData(WideString(u"<\0]]>\xDE00", 6)),
+            u"<![CDATA[<\uFFFD]]]]><![CDATA[>\uFFFD]]>");
+}
+
 TEST_F(TextTest, NoFormatMarkersAndIndentBlanks) {
   EXPECT_EQ(FirstCommentWord(u"  -- begin_no_format here"), u"begin_no_format");
   EXPECT_TRUE(IsNoFormatMarker(u"--BEGIN_NO_FORMAT", true, true));
