@@ -336,6 +336,28 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
   EXPECT_EQ(c.VerifyFormattedSql(message), -1);
   EXPECT_EQ(message, u"formatted sql text is empty");
 
+  // Words in any case and blanks anywhere in a comment, but a literal, a
+  // quoted name and a comment's letters as written.
+  c.SqlText.SetText(u"select \"Ab\", 'Cd' from t -- Note\r\n  /* x\r\n  y */;");
+  c.DoPrettyPrint(ofSql);
+  const struct {
+    const char16_t* output;
+    const char16_t* message;  // nil: the output passes
+  } outputs[] = {
+      {u"SELECT \"Ab\", 'Cd' FROM T -- Note\r\n/* x\r\ny */;", nullptr},
+      {u"select \"AB\", 'Cd' from t -- Note\r\n/* x\r\n  y */;", u"(1,8)\"Ab\""},
+      {u"select \"Ab\", 'cd' from t -- Note\r\n/* x\r\n  y */;", u"(1,14)'Cd'"},
+      {u"select \"Ab\", 'Cd' from t -- note\r\n/* x\r\n  y */;", u"(1,26)-- Note"},
+  };
+  for (const auto& k : outputs) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(message, k.message);
+    }
+  }
+
   FmtOpt()->SortDeclareVars = 1;
   EXPECT_EQ(c.VerifyFormattedSql(message), 0);
   FmtOpt()->SortDeclareVars = 0;
