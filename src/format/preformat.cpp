@@ -210,6 +210,19 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       } else if (LineBreaksAfter(before) == 0) {
         first->SetLineBreakBefore(1);
       }
+      // A SQL*Plus command word that did not start a line in the input
+      // would start a command at the start of one.
+      if (before != nullptr && DbVendor == DbVOracle && first->TokenCode != kTcSqlPlusCommand &&
+          IsSqlPlusCommand(first->TokenText.View())) {
+        bool broken = false;
+        for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
+          broken = list->GetToken(k)->TokenType == ttLineBreak;
+        }
+        if (!broken) {
+          if (LineBreaksAfter(before) != 0) before->SetLineBreakAfter(0);
+          if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
+        }
+      }
     }
     if (code && !s->CannotFormat()) {
       // The statement's text ends its template's last line.

@@ -719,6 +719,8 @@ TEST_F(PrettyPrintTest, NothingOfTheScriptIsLostOrChanged) {
       {u"prompt hello\n;", u"prompt hello\r\n;"},
       {u"r'\n;", u"r'\r\n;"},
       {u"select 1 from dual;\nprompt hello\n;\nselect 2 from dual;", nullptr},
+      // A SQL*Plus word that did not start its line is no command.
+      {u"select 1 from dual;l;", u"SELECT 1\r\nFROM   dual; l;"},
       // Only blanks and tabs indent the lines of a comment.
       {u"select 1 /* a\n\x01\x01" u"b */ from dual",
        u"SELECT 1 /* a\r\n         \x01\x01" u"b */\r\nFROM   dual"},
