@@ -444,7 +444,9 @@ size_t XmlUnitsAt(WideStringView text, size_t i) {
   const WideChar c = text[i];
   if (c >= 0x20 && c < 0xD800) return 1;
   if (c < 0x20) return c == kTab || c == kLF || c == kCR ? 1 : 0;
-  if (c < 0xDC00) return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 ? 2 : 0;
+  if (c < 0xDC00) {
+    return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 ? 2 : 0;
+  }
   if (c < 0xE000) return 0;
   return c < 0xFFFE ? 1 : 0;
 }

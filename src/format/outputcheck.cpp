@@ -26,7 +26,9 @@ bool SameTokenText(const TSourceToken* t, WideStringView want, WideStringView go
       return want == got;
     case ttBlockComment:
     case ttLineComment: {
-      const auto isBlank = [](WideChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+      const auto isBlank = [](WideChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+      };
       size_t i = 0, j = 0;
       for (;;) {
         while (i < want.size() && isBlank(want[i])) ++i;

@@ -761,7 +761,8 @@ TEST_F(PrettyPrintTest, QuotedNamesKeepTheirCaseInEveryCaseOption) {
     opt.TableNameCase = opt.ColumnNameCase = opt.AliasCase = option;
     opt.QuotedIdentifierCase = option;
     const WideString out = Run(ofSql, script);
-    for (const char16_t* name : {u"\"my_func\"(\"Col\")", u"\"Alias\"", u".\"Mixed\"", u"\"Tab\""}) {
+    for (const char16_t* name :
+         {u"\"my_func\"(\"Col\")", u"\"Alias\"", u".\"Mixed\"", u"\"Tab\""}) {
       EXPECT_NE(out.find(name), WideString::npos) << WideToUtf8(name) << "\n" << WideToUtf8(out);
     }
   }
