@@ -102,9 +102,95 @@ inline const char* CheckStatementsCoverTheScript(TZelkorSqlParser& Component) {
   return nullptr;
 }
 
+// A token as a read of the script gives it, for comparing two reads.
+struct TReadToken {
+  TTokenType Type;
+  bool SqlPlusLine;
+  std::u16string Text;
+};
+
+// The significant tokens of a component's script: all but blanks and line
+// breaks.
+inline std::vector<TReadToken> ReadTokens(TZelkorSqlParser& Component) {
+  std::vector<TReadToken> tokens;
+  TSourceTokenList* script = Component.GetSourceTokenList();
+  for (int32_t i = 0; i < script->Count(); ++i) {
+    const TSourceToken* t = script->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (t->TokenType == ttWhiteSpace || t->TokenType == ttLineBreak) continue;
+    tokens.push_back({t->TokenType, t->SqlPlusLine, t->TokenText.str()});
+  }
+  return tokens;
+}
+
+// Whether a token of the pretty print is the token of the script: of the
+// same kind, a word in any case, a literal and a quoted name as written, a
+// comment as written but for its blanks (its lines are re-indented).
+inline bool SameReadToken(const TReadToken& Script, const TReadToken& Output) {
+  if (Script.Type != Output.Type || Script.SqlPlusLine != Output.SqlPlusLine) return false;
+  switch (Script.Type) {
+    case ttString:
+    case ttQuotedIdentifier:
+      return Script.Text == Output.Text;
+    case ttBlockComment:
+    case ttLineComment: {
+      const auto solid = [](const std::u16string& text) {
+        std::u16string out;
+        for (char16_t c : text) {
+          if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') out += c;
+        }
+        return out;
+      };
+      return solid(Script.Text) == solid(Output.Text);
+    }
+    default:
+      return CompareTextInvariant(Script.Text, Output.Text) == 0;
+  }
+}
+
+// Pretty printing changes no token: the output, read again by the vendor's
+// component, gives the script's tokens; and the output check of the run
+// found nothing to fall back from.
+inline const char* CheckPrettyPrintReadBack(TZelkorSqlParser& Component) {
+  const std::vector<TReadToken> script = ReadTokens(Component);
+  Component.PrettyPrint();
+  for (int32_t k = 1; k <= Component.GetErrorCount(); ++k) {
+    if (Component.SyntaxError(k).ErrorType == kSyntaxErrorOutputCheck) {
+      return "the pretty print failed its own output check";
+    }
+  }
+  TZelkorSqlParser reader(Component.GetDbVendor());
+  reader.DetectSqlPlusCmds = Component.DetectSqlPlusCmds;
+  reader.SqlText.SetText(Component.GetFormattedSqlText().Text());
+  reader.Parse();
+  const std::vector<TReadToken> output = ReadTokens(reader);
+  if (script.size() != output.size()) return "the pretty print reads back as other tokens";
+  for (size_t i = 0; i < script.size(); ++i) {
+    if (!SameReadToken(script[i], output[i])) return "the pretty print reads back as other tokens";
+  }
+  return nullptr;
+}
+
+// XML 1.0 holds every character but the control characters other than tab,
+// LF and CR, lone halves of surrogate pairs, U+FFFE and U+FFFF.
+inline bool IsXmlText(std::u16string_view Text) {
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') return false;
+    if (c >= 0xDC00 && c < 0xE000) return false;
+    if (c >= 0xD800 && c < 0xDC00) {
+      if (i + 1 >= Text.size() || Text[i + 1] < 0xDC00 || Text[i + 1] >= 0xE000) return false;
+      ++i;
+    }
+    if (c == 0xFFFE || c == 0xFFFF) return false;
+  }
+  return true;
+}
+
 // The parser component of every vendor over any script: a run returns (an
-// error count or -1, never a crash or a hang), its XML is written, and the
-// statements cover the script.
+// error count or -1, never a crash or a hang), its XML is written in
+// characters XML can hold, the statements cover the script, and its pretty
+// print reads back as the script.
 inline const char* CheckComponent(const uint8_t* Data, size_t Size) {
   const TFuzzInput in = ReadInput(Data, Size);
   TZelkorSqlParser component(in.Vendor);
@@ -114,8 +200,11 @@ inline const char* CheckComponent(const uint8_t* Data, size_t Size) {
   if (result >= 0) {
     if (const char* failure = CheckStatementsCoverTheScript(component)) return failure;
   }
-  if (component.ToXML().find(u"<sqlscript") == std::u16string::npos) {
-    return "no script element in the XML";
+  const std::u16string xml = component.ToXML();
+  if (xml.find(u"<sqlscript") == std::u16string::npos) return "no script element in the XML";
+  if (!IsXmlText(xml)) return "a character XML cannot hold in the XML";
+  if (result >= 0) {
+    if (const char* failure = CheckPrettyPrintReadBack(component)) return failure;
   }
   return nullptr;
 }

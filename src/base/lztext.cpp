@@ -173,6 +173,9 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
   };
 
   if (tokenType == ttKeyword) return opt.KeywordCase();
+  // A name in double quotes is another name in another case, whatever it
+  // names: a function, a table, a column or an alias.
+  if (tokenType == ttQuotedIdentifier) return kCaseNoChange;
   if (dbObjType == dotFunction) {
     if (tokenFlags & 4) return kCaseNoChange;  // the name keeps its case
     if (opt.IsPrefixedName(text)) return opt.PrefixedNameCase;
@@ -184,9 +187,7 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
     if (opt.IsPrefixedName(text)) return opt.PrefixedNameCase;
     return byObject(opt.IdentifierCase());
   }
-  if (tokenType == ttQuotedIdentifier || tokenType == ttBracketIdentifier) {
-    return byObject(opt.QuotedIdentifierCase);
-  }
+  if (tokenType == ttBracketIdentifier) return byObject(opt.QuotedIdentifierCase);
   if (tokenType == ttSqlVar) return opt.VariableCase;
   return kCaseNoChange;
 }
@@ -241,7 +242,8 @@ WideString TrimTrailingWhitespace(WideStringView text) {
 
 WideString TrimLeadingBlanks(WideStringView s, int32_t n) {
   size_t b = 0;
-  while (b < s.size() && static_cast<int32_t>(b) < n && s[b] <= 32) ++b;
+  // Only blanks and tabs indent: a control character is text of its own.
+  while (b < s.size() && static_cast<int32_t>(b) < n && (s[b] == kBlank || s[b] == kTab)) ++b;
   return WideString(s.substr(b));
 }
 
@@ -451,10 +453,34 @@ std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool sy
 
 // ---- XML ---------------------------------------------------------------------------
 
+namespace {
+
+// How many UTF-16 units at text[i] XML 1.0 holds as they are: 1, 2 for a
+// surrogate pair, 0 for a unit it holds in no form, not even as a character
+// reference (a control character but tab, LF and CR, a lone half of a pair,
+// U+FFFE and U+FFFF).
+size_t XmlUnitsAt(WideStringView text, size_t i) {
+  const WideChar c = text[i];
+  if (c >= 0x20 && c < 0xD800) return 1;
+  if (c < 0x20) return c == kTab || c == kLF || c == kCR ? 1 : 0;
+  if (c < 0xDC00) {
+    return i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000 ? 2 : 0;
+  }
+  if (c < 0xE000) return 0;
+  return c < 0xFFFE ? 1 : 0;
+}
+
+// What XML cannot hold is written as the replacement character, one for
+// each unit, so that the text keeps its length and shows where it was.
+constexpr WideChar kXmlReplacementChar = 0xFFFD;
+
+}  // namespace
+
 WideString XmlEscape(WideStringView text) {
   WideString out;
   out.reserve(text.size());
-  for (WideChar c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const WideChar c = text[i];
     switch (c) {
       case u'&':
         out += u"&amp;";
@@ -472,14 +498,35 @@ WideString XmlEscape(WideStringView text) {
         out += u"&apos;";
         break;
       default:
-        out += c;
+        switch (XmlUnitsAt(text, i)) {
+          case 1:
+            out += c;
+            break;
+          case 2:
+            out += c;
+            out += text[++i];
+            break;
+          default:
+            out += kXmlReplacementChar;
+        }
     }
   }
   return out;
 }
 
 WideString XmlCData(WideStringView text) {
-  return u"<![CDATA[" + ReplaceTextW(text, u"]]>", u"]]]]><![CDATA[>", kReplaceAll) + u"]]>";
+  WideString held;
+  held.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t units = XmlUnitsAt(text, i);
+    if (units == 0) {
+      held += kXmlReplacementChar;
+    } else {
+      held.append(text.substr(i, units));
+      i += units - 1;
+    }
+  }
+  return u"<![CDATA[" + ReplaceTextW(held, u"]]>", u"]]]]><![CDATA[>", kReplaceAll) + u"]]>";
 }
 
 // ---- source-code templates --------------------------------------------------------

@@ -64,7 +64,7 @@ int32_t LineFeedCount(WideStringView text);
 WideString TrimTrailingBlanks(WideStringView text);
 // Without trailing blanks, control characters up to LF, and CR.
 WideString TrimTrailingWhitespace(WideStringView text);
-// Without at most n leading characters of code 32 or below.
+// Without at most n leading blanks or tabs.
 WideString TrimLeadingBlanks(WideStringView s, int32_t n);
 // Characters below 33 and every ch removed from both ends.
 WideString TrimChar(WideStringView text, WideChar ch);
@@ -117,6 +117,9 @@ std::string EscapeRtfWideText(WideStringView data, bool noControlEscape, bool sy
 
 // ---- XML ---------------------------------------------------------------------------
 
+// XML 1.0 holds no control character but tab, LF and CR, no lone half of a
+// surrogate pair and neither U+FFFE nor U+FFFF, not even as a reference: both
+// writers put U+FFFD, the replacement character, for each such unit.
 // Character data: & < > " and ' as entities.
 WideString XmlEscape(WideStringView text);
 // A CDATA section holding the text as it is; "]]>" inside is split over two

@@ -75,6 +75,8 @@ class TCustomZelkorSqlParser {
   void PreFormat(TOutputFormat Format);
   // Rendering, output check, line numbers and the HTML frame.
   void RenderStatements(TOutputFormat Format);
+  // The output of a script that holds tokens but no statement.
+  WideString RenderScriptWithoutStatements(TOutputFormat Format);
   // The whole RTF output (ofrtf for a format that is not RTF).
   WideString ToRtf(TOutputFormat Format);
   // The script as code of a language: the output of the format with the

@@ -12,9 +12,35 @@ namespace lz {
 
 namespace {
 
-bool IsIgnoredByCheck(const TSourceToken* t) {
-  return IsBlankOrBreak(t) || t->TokenType == ttBracketIdentifier ||
-         t->TokenType == ttBraceIdentifier;
+// Names in brackets or braces are compared too: the splitter may have made
+// one an error token of the input, which a check that passed over them would
+// then find missing from the output.
+bool IsIgnoredByCheck(const TSourceToken* t) { return IsBlankOrBreak(t); }
+
+// Only the case options change a token's text, and they change words only:
+// a literal or a quoted name reads back as written, a comment too but for
+// the blanks its re-indented lines lose or gain.
+bool SameTokenText(const TSourceToken* t, WideStringView want, WideStringView got) {
+  switch (t->TokenType) {
+    case ttString:
+    case ttQuotedIdentifier:
+      return want == got;
+    case ttBlockComment:
+    case ttLineComment: {
+      const auto isBlank = [](WideChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+      };
+      size_t i = 0, j = 0;
+      for (;;) {
+        while (i < want.size() && isBlank(want[i])) ++i;
+        while (j < got.size() && isBlank(got[j])) ++j;
+        if (i == want.size() || j == got.size()) return i == want.size() && j == got.size();
+        if (want[i++] != got[j++]) return false;
+      }
+    }
+    default:
+      return SameTextIgnoringBlanks(want, got, true);
+  }
 }
 
 WideString Position(const TSourceToken* t) {
@@ -100,7 +126,7 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
     const bool folded = oneLine && t->TokenType == ttLineComment;
     const WideString wrapped = folded ? FoldedLineComment(t->TokenText.View()) : WideString();
     const WideStringView want = folded ? WideStringView(wrapped) : t->TokenText.View();
-    if (!SameTextIgnoringBlanks(want, got, true)) {
+    if (!SameTokenText(t, want, got)) {
       Message = Position(t);
       return -1;
     }

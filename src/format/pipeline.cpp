@@ -9,6 +9,7 @@
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "nodes/nodevisitors.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 
@@ -103,6 +104,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       text += LineBreak;
     }
   }
+  if (n == 0) text = RenderScriptWithoutStatements(Format);
   FormattedSqlText.SetText(text);
 
   if (Format == ofSql) {
@@ -138,6 +140,21 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
                             u"\" size=\"" + Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
     FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
   }
+}
+
+WideString TCustomZelkorSqlParser::RenderScriptWithoutStatements(TOutputFormat Format) {
+  // Stray ";" and comments are still the script: they are written as the
+  // input holds them, in the frame of a statement of the format.
+  if (!SourceTokenList || SourceTokenList->Count() == 0) return WideString();
+  TUnknownSqlStatement whole(DbVendor);
+  for (int32_t i = 0; i < SourceTokenList->Count(); ++i) {
+    TSourceToken* t = SourceTokenList->GetToken(i);
+    if (t->TokenCode == 0) break;
+    whole.SourceTokens->Add(t);
+  }
+  if (whole.SourceTokens->Count() == 0) return WideString();
+  whole.Render(Format, true, true, 0);
+  return whole.GetOutputText();
 }
 
 void TCustomZelkorSqlParser::RecordFormatFailure(WideStringView Hint) {

@@ -29,6 +29,14 @@ bool IsOperatorChar(WideChar c) {
   return WideStringView(u"-+*/<>=!|:^&%~?").find(c) != WideStringView::npos;
 }
 
+bool IsOperatorText(WideStringView text) {
+  if (text.empty()) return false;
+  for (WideChar c : text) {
+    if (!IsOperatorChar(c)) return false;
+  }
+  return true;
+}
+
 bool IsWordChar(WideChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
          c == u'_' || c == u'$' || c == u'#' || c == u'@' || c > 0x7f;
@@ -202,6 +210,19 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       } else if (LineBreaksAfter(before) == 0) {
         first->SetLineBreakBefore(1);
       }
+      // A SQL*Plus command word that did not start a line in the input
+      // would start a command at the start of one.
+      if (before != nullptr && DbVendor == DbVOracle && first->TokenCode != kTcSqlPlusCommand &&
+          IsSqlPlusCommand(first->TokenText.View())) {
+        bool broken = false;
+        for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
+          broken = list->GetToken(k)->TokenType == ttLineBreak;
+        }
+        if (!broken) {
+          if (LineBreaksAfter(before) != 0) before->SetLineBreakAfter(0);
+          if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
+        }
+      }
     }
     if (code && !s->CannotFormat()) {
       // The statement's text ends its template's last line.
@@ -333,6 +354,16 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
     TSourceToken* t = list->GetToken(i);
     if (t->TokenCode == 0) break;
     if (IsBlankOrBreak(t)) continue;
+    // A run of operator characters is split by what stands around it in
+    // the run: the layout keeps the run as it was written, or the pieces it
+    // put apart could be read as other tokens.
+    if (previous != nullptr && previous->PosInList + 1 == t->PosInList &&
+        (laidOut(previous) || laidOut(t)) && LineBreaksAfter(previous) == 0 &&
+        LineBreaksBefore(t) == 0 && IsOperatorText(previous->TokenText.View()) &&
+        IsOperatorText(t->TokenText.View())) {
+      if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+      if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
+    }
     // Tokens that stood together in the input are read back as they were
     // read; only tokens the layout brought together can join.
     if (previous != nullptr && previous->PosInList + 1 < t->PosInList &&

@@ -271,6 +271,12 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     }
     return;
   }
+  // A line continuation reads as a line break but is written as it stands
+  // (the splitter may have marked it as an error since).
+  if (Token->TokenCode == kTcLineBreak && Token->TokenType != ttLineBreak) {
+    AppendOutput(Token->GetRawTextOrText(), 0, false, Format, false);
+    return;
+  }
   if (FmtOpt()->OneLineMode() == 1) {
     const int32_t width = LastLineLength(Token->TokenText);
     if (Token->TokenType == ttLineComment) {

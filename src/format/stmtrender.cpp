@@ -1,6 +1,7 @@
 // A statement's part in formatting: its layout entry, the writing of its own
 // tokens in an output format, the source-code templates around them and the
 // RTF document header and end.
+#include <algorithm>
 #include <string>
 
 #include "base/lzfmtopt.h"
@@ -58,9 +59,11 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
 
   TSourceToken* first = SourceTokens->GetToken(0);
   TSourceTokenList* script = first->OwnerList;
+  int32_t leadEnd = 0;  // what comes before it is written as the input holds it
+  if (IsFirst && !verbatim && script != nullptr) leadEnd = WriteStrayLead(Format);
   if (IsFirst && !removeComments && script != nullptr) {
-    int32_t start = verbatim ? 0 : script->GetLeadingCommentIndex(first);
-    if (start >= 0) {
+    int32_t start = verbatim ? 0 : std::max(script->GetLeadingCommentIndex(first), leadEnd);
+    if (start >= 0 && (verbatim || start < first->PosInList)) {
       bool firstOfRun = true;
       for (int32_t i = start; i < first->PosInList && i < script->Count(); ++i) {
         TSourceToken* t = script->GetToken(i);
@@ -141,6 +144,31 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   }
   ApplyCodeTemplate(Format, StatementIndex);
   if (IsRtfOutputFormat(Format) && IsLast) WriteRtfFooter();
+}
+
+int32_t TCustomSqlStatement::WriteStrayLead(TOutputFormat Format) {
+  const TSourceToken* first = SourceTokens->GetToken(0);
+  const TSourceTokenList* script = first->OwnerList;
+  // Tokens no statement took before the first one (a stray ";"): the input
+  // up to the end of the line of the last of them.
+  int32_t end = -1;
+  for (int32_t i = 0; i < first->PosInList; ++i) {
+    const TSourceToken* t = script->GetToken(i);
+    if (t->TokenCode == 0) return 0;
+    if (t->IsSolid()) end = i + 1;
+  }
+  if (end < 0) return 0;
+  while (end < first->PosInList && script->GetToken(end)->TokenType != ttLineBreak) ++end;
+  int32_t written = end;
+  while (written > 0 && script->GetToken(written - 1)->TokenType == ttWhiteSpace) --written;
+  const bool removeComments = FmtOpt()->RemoveComments != 0;
+  for (int32_t i = 0; i < written; ++i) {
+    TSourceToken* t = script->GetToken(i);
+    if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
+    EmitToken(t, Format);
+  }
+  EmitLineBreaks(1, Format);
+  return end;
 }
 
 void TCustomSqlStatement::ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex) {

@@ -166,6 +166,10 @@ class TCustomSqlStatement : public TLz_Node {
   // The own tokens (and for the first statement what comes before them) in
   // the format; the code formats are wrapped in the language's templates.
   void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t StatementIndex) override;
+  // Of the first statement, when it is formatted: the tokens no statement
+  // took before it (a stray ";"), as written, to the end of their line and a
+  // line break; answers the script position after them (0 when none).
+  int32_t WriteStrayLead(TOutputFormat Format);
   void ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex);
   void WriteRtfHeader();
   void WriteRtfFooter();

@@ -68,8 +68,14 @@ TEST_F(TextTest, CaseOptionChosenByTokenKind) {
       {ttIdentifier, dotTableAlias, 0, u"a", 12},
       {ttIdentifier, dotFieldAlias, 0, u"a", 12},
       {ttIdentifier, dotUnknown, 0, u"x", 13},
-      {ttQuotedIdentifier, dotTable, 0, u"\"t\"", 10},
+      // A name in double quotes is kept as written, whatever it names.
+      {ttQuotedIdentifier, dotTable, 0, u"\"t\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotFunction, 0, u"\"f\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotField, 0, u"\"c\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotAlias, 0, u"\"a\"", kCaseNoChange},
+      {ttQuotedIdentifier, dotUnknown, 0, u"\"x\"", kCaseNoChange},
       {ttBracketIdentifier, dotUnknown, 0, u"[tmp_x]", 14},
+      {ttBracketIdentifier, dotTable, 0, u"[t]", 10},
       {ttSqlVar, dotUnknown, 0, u"@v", 15},
       {ttNumber, dotUnknown, 0, u"1", kCaseNoChange},
   };
@@ -111,6 +117,8 @@ TEST_F(TextTest, LineBreaksAndBlanks) {
   EXPECT_EQ(TrimTrailingBlanks(u"a\r\n \t"), u"a\r\n");
   EXPECT_EQ(TrimTrailingWhitespace(u"a\r\n \t"), u"a");
   EXPECT_EQ(TrimLeadingBlanks(u"   a", 2), u" a");
+  EXPECT_EQ(TrimLeadingBlanks(u"\t a", 5), u"a");
+  EXPECT_EQ(TrimLeadingBlanks(u"\x01\x01" u"b", 2), u"\x01\x01" u"b");
   EXPECT_EQ(TrimChar(u" \"x\" ", u'"'), u"x");
   EXPECT_EQ(TrimChar(u"\"\"", u'"'), u"");
   EXPECT_EQ(JoinWithSpace(u"", u"b"), u"b");
@@ -165,6 +173,28 @@ TEST_F(TextTest, RtfEscaping) {
   EXPECT_EQ(EscapeRtfWideText(u"\u0416\u4e2d", false, false), "\\u1046?\\u20013?");
   EXPECT_EQ(EscapeRtfWideText(u"\uffe5", false, false), "\\u-27?");
   EXPECT_EQ(EscapeRtfWideText(u"\U0001F600", false, false), "\\u-10179?\\u-8704?");
+}
+
+// XML 1.0 holds no control character but tab, LF and CR, no lone half of a
+// surrogate pair and no U+FFFE or U+FFFF, not even as a reference.
+TEST_F(TextTest, XmlHoldsOnlyCharactersXmlCanHold) {
+  const struct {
+    WideString text;
+    WideString escaped;  // the CDATA section holds the same characters unescaped
+  } cases[] = {
+      {u"a<b&'c\"", u"a&lt;b&amp;&apos;c&quot;"},
+      {WideString(u"a\0b", 3), u"a\uFFFDb"},
+      {u"\x01\x1f\t\n\r", u"\uFFFD\uFFFD\t\n\r"},
+      {u"\xD83D\xDE00", u"\xD83D\xDE00"},  // a pair stays
+      {u"\xD83Dx\xDE00", u"\uFFFDx\uFFFD"},
+      {WideString(1, u'\xD83D'), u"\uFFFD"},
+      {u"\uFFFE\uFFFF\uFFFD", u"\uFFFD\uFFFD\uFFFD"},
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(XmlEscape(k.text), k.escaped) << WideToUtf8(k.escaped);
+  }
+  EXPECT_EQ(XmlCData(WideString(u"<\0]]>\xDE00", 6)),
+            u"<![CDATA[<\uFFFD]]]]><![CDATA[>\uFFFD]]>");
 }
 
 TEST_F(TextTest, NoFormatMarkersAndIndentBlanks) {

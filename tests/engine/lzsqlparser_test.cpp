@@ -14,6 +14,7 @@
 #include "oracletokencodes.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
+#include "support/xmlcheck.h"
 
 namespace lz {
 namespace {
@@ -339,6 +340,15 @@ TEST_F(ComponentTest, ScriptXml) {
             u"<?xml version=\"1.0\" ?>\r\n<sqlscript dbvendor=\"Oracle\">\r\n<SyntaxError>\r\n"
             u"&lt;(1,1) expected token:Error when tokenlize\r\n"
             u"</SyntaxError>\r\n</sqlscript>");
+  // Characters XML cannot hold, in a literal or a comment,
+  // are each written as the replacement character.
+  WideString hostile = u"select 'a";
+  hostile += WideString(1, u'\0') + u"' /* \x01 */ from t";
+  c.SqlText.SetText(hostile);
+  const WideString replaced = c.ToXML();
+  EXPECT_EQ(test::XmlChecker::DocumentError(replaced.substr(replaced.find(u"<sqlscript"))), "");
+  EXPECT_EQ(replaced.find_first_of(WideString(u"\0\x01", 2)), WideString::npos);
+  EXPECT_NE(replaced.find(u"&apos;a\uFFFD&apos;"), WideString::npos) << WideToUtf8(replaced);
   TZelkorSqlParser generic(DbVGeneric);
   generic.SqlText.Add(u"");
   EXPECT_NE(generic.ToXML().find(u"dbvendor=\"MSSQL\""), WideString::npos);

@@ -14,6 +14,7 @@
 #include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
 #include "format/lzformat.h"
+#include "fuzzchecks.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -332,6 +333,10 @@ TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
        u"-- the report\r\nselect   x from dept;\r\n/* done */\r\nSELECT c\r\nFROM   u;\r\n"},
       {u"the last one", u"dept", u"select c from u;\r\nselect x\r\n  from dept\r\n",
        u"SELECT c\r\nFROM   u;\r\n\r\nselect x\r\n  from dept\r\n"},
+      // A stray ";" before the first statement stays with it.
+      {u"the first one after a stray terminator", u"dept",
+       u";\r\n-- the report\r\nselect   x from dept;\r\nselect c from u;\r\n",
+       u";\r\n-- the report\r\nselect   x from dept;\r\n\r\nSELECT c\r\nFROM   u;\r\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.name));
@@ -478,6 +483,28 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
   c.FormattedSqlText.Clear();
   EXPECT_EQ(c.VerifyFormattedSql(message), -1);
   EXPECT_EQ(message, u"formatted sql text is empty");
+
+  // Words in any case and blanks anywhere in a comment, but a literal, a
+  // quoted name and a comment's letters as written.
+  c.SqlText.SetText(u"select \"Ab\", 'Cd' from t -- Note\r\n  /* x\r\n  y */;");
+  c.DoPrettyPrint(ofSql);
+  const struct {
+    const char16_t* output;
+    const char16_t* message;  // nil: the output passes
+  } outputs[] = {
+      {u"SELECT \"Ab\", 'Cd' FROM T -- Note\r\n/* x\r\ny */;", nullptr},
+      {u"select \"AB\", 'Cd' from t -- Note\r\n/* x\r\n  y */;", u"(1,8)\"Ab\""},
+      {u"select \"Ab\", 'cd' from t -- Note\r\n/* x\r\n  y */;", u"(1,14)'Cd'"},
+      {u"select \"Ab\", 'Cd' from t -- note\r\n/* x\r\n  y */;", u"(1,26)-- Note"},
+  };
+  for (const auto& k : outputs) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(message, k.message);
+    }
+  }
 
   FmtOpt()->SortDeclareVars = 1;
   EXPECT_EQ(c.VerifyFormattedSql(message), 0);
@@ -814,6 +841,79 @@ TEST_F(PrettyPrintTest, AMissingDictionaryIsReported) {
   FmtOpt()->SetFunctionCase(kCaseUpper);
   Run(ofSql, u"select getordertotal(x) from t");
   EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+}
+
+// Every part of the script comes out, as it means what it meant: what no
+// statement took, scripts of no statement, SQL*Plus lines, control
+// characters in comments, quoted names and operator runs. Each output reads
+// back as the script's tokens, as the fuzz target checks it.
+TEST_F(PrettyPrintTest, NothingOfTheScriptIsLostOrChanged) {
+  struct Case {
+    const char16_t* script;
+    const char16_t* expected;  // the whole output; nil: the tokens are kept
+  };
+  const Case cases[] = {
+      // A ";" before the first statement, and the comments around it.
+      {u";select*from d", u";\r\nSELECT*\r\nFROM   d"},
+      {u"-- header\n;\n-- second\nselect 1 from dual;",
+       u"-- header\r\n;\r\n-- second\r\nSELECT 1\r\nFROM   dual;"},
+      {u"; -- c\n;\n select 1 from dual", u"; -- c\r\n;\r\nSELECT 1\r\nFROM   dual"},
+      // No statement at all.
+      {u";", u";"},
+      {u"--", u"--"},
+      {u"/*", u"/*"},
+      {u"\n;\n-- c\n", u"\r\n;\r\n-- c"},
+      // A ";" line after a SQL*Plus line is a line of its own.
+      {u"prompt hello\n;", u"prompt hello\r\n;"},
+      {u"r'\n;", u"r'\r\n;"},
+      {u"select 1 from dual;\nprompt hello\n;\nselect 2 from dual;", nullptr},
+      // A SQL*Plus word that did not start its line is no command.
+      {u"select 1 from dual;l;", u"SELECT 1\r\nFROM   dual; l;"},
+      // Only blanks and tabs indent the lines of a comment.
+      {u"select 1 /* a\n\x01\x01" u"b */ from dual",
+       u"SELECT 1 /* a\r\n         \x01\x01" u"b */\r\nFROM   dual"},
+      {u"select 1 from dual;\n  /* a\n  \t\x01" u"b */\nselect 2 from dual;", nullptr},
+      // A quoted name is another name in another case.
+      {u"select \"my_func\"(1) from dual", u"SELECT \"my_func\"(1)\r\nFROM   dual"},
+      // An operator run stays as it was written.
+      {u"select 1 +++2 from dual", u"SELECT 1 +++2\r\nFROM   dual"},
+      {u"select 1 *-+ 2, 3 - -4 from dual", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    const WideString out = Run(ofSql, k.script);
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+          << WideToUtf8(c.SyntaxError(e).Hint);
+    }
+    if (k.expected != nullptr) {
+      EXPECT_EQ(out, WideString(k.expected) + u"\r\n") << WideToUtf8(out);
+    }
+    TZelkorSqlParser again(DbVOracle);
+    again.SqlText.SetText(k.script);
+    again.Parse();
+    const char* failure = fuzz::CheckPrettyPrintReadBack(again);
+    EXPECT_EQ(failure, nullptr) << failure;
+  }
+}
+
+TEST_F(PrettyPrintTest, QuotedNamesKeepTheirCaseInEveryCaseOption) {
+  const WideString script =
+      u"select \"my_func\"(\"Col\") \"Alias\", t.\"Mixed\" from \"Tab\" t";
+  for (uint8_t option : {kCaseUpper, kCaseLower, kCaseInitCap}) {
+    SCOPED_TRACE(static_cast<int>(option));
+    TLzFmtOpt& opt = *FmtOpt();
+    opt.SetKeywordCase(option);
+    opt.SetFunctionCase(option);
+    opt.SetIdentifierCase(option);
+    opt.TableNameCase = opt.ColumnNameCase = opt.AliasCase = option;
+    opt.QuotedIdentifierCase = option;
+    const WideString out = Run(ofSql, script);
+    for (const char16_t* name :
+         {u"\"my_func\"(\"Col\")", u"\"Alias\"", u".\"Mixed\"", u"\"Tab\""}) {
+      EXPECT_NE(out.find(name), WideString::npos) << WideToUtf8(name) << "\n" << WideToUtf8(out);
+    }
+  }
 }
 
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
