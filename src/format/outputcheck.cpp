@@ -160,11 +160,20 @@ WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
     }
     const TSourceToken* end = own.GetToken(last);
     if (first->OwnerList != script || end->OwnerList != script) continue;
-    // The first statement writes the comments before it.
+    // The first statement writes the comments before it, and what no
+    // statement took before it (a stray ";") from the start of the script.
     int32_t from = first->PosInList;
     if (i == 0 && !removeComments) {
       const int32_t lead = script->GetLeadingCommentIndex(first);
       if (lead >= 0 && lead < from) from = lead;
+    }
+    if (i == 0) {
+      for (int32_t k = 0; k < first->PosInList; ++k) {
+        if (script->GetToken(k)->IsSolid()) {
+          from = 0;
+          break;
+        }
+      }
     }
     const int32_t to = end->PosInList + 1;
     const WideStringView formatted = Text.substr(span.first, span.second - span.first);
