@@ -79,6 +79,101 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t
   return width;
 }
 
+
+// A range an inner pass read and that an outer pass over a range holding it
+// may step over while none of its tokens changed since: each paren of a deep
+// nesting would otherwise read everything inside it again. For an indent
+// pass: every token of the range is claimed and none starts or ends a line.
+// For a wrap pass: nothing in it wrapped; Need is the widest the tokens before
+// its first line break reach past the column it starts at, End the column
+// after it (past that start column unless Breaks).
+struct TRun {
+  const TSourceTokenList* List;
+  int32_t First;
+  int32_t Last;
+  size_t Mark;
+  int32_t Need;
+  int32_t End;
+  bool Breaks;
+};
+
+struct TRunStack {
+  uint64_t Generation = 0;
+  std::vector<TRun> Runs;
+};
+
+TRunStack& Runs(TRunStack& stack) {
+  const TLzLayoutEditLog& log = LayoutEditLog();
+  if (stack.Generation != log.Generation) {
+    stack.Runs.clear();
+    stack.Generation = log.Generation;
+  }
+  return stack;
+}
+
+TRunStack& ClaimedRuns() {
+  static thread_local TRunStack stack;
+  return Runs(stack);
+}
+
+TRunStack& ShortRuns() {
+  static thread_local TRunStack stack;
+  return Runs(stack);
+}
+
+// Takes off the stack the runs inside From..To of List, in order of position.
+// Layout ends inner nodes first, so a range's runs are on top. Out is empty
+// when they overlap or a token of one changed since it was noted (or checking
+// would take longer than reading the range).
+void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
+              std::vector<TRun>& out) {
+  out.clear();
+  std::vector<TRun>& runs = stack.Runs;
+  while (!runs.empty() && runs.back().List == list && runs.back().First >= from &&
+         runs.back().Last <= to) {
+    out.push_back(runs.back());
+    runs.pop_back();
+  }
+  if (out.empty()) return;
+  std::sort(out.begin(), out.end(), [](const TRun& a, const TRun& b) { return a.First < b.First; });
+  size_t mark = out.front().Mark;
+  for (size_t k = 1; k < out.size(); ++k) {
+    if (out[k].First <= out[k - 1].Last) {
+      out.clear();
+      return;
+    }
+    mark = std::min(mark, out[k].Mark);
+  }
+  const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
+  if (mark > edits.size() || edits.size() - mark > static_cast<size_t>(to - from + 1)) {
+    out.clear();
+    return;
+  }
+  for (size_t k = mark; k < edits.size(); ++k) {
+    const TSourceToken* t = edits[k];
+    if (t->OwnerList != list) continue;
+    const int32_t pos = t->PosInList;
+    const auto it = std::upper_bound(out.begin(), out.end(), pos,
+                                     [](int32_t p, const TRun& r) { return p < r.First; });
+    if (it == out.begin()) continue;
+    const TRun& run = *(it - 1);
+    if (pos <= run.Last && k >= run.Mark) {
+      out.clear();
+      return;
+    }
+  }
+}
+
+// The runs a pass steps over; a wrap pass indents with an indent pass.
+std::vector<TRun>& TakenClaimedRuns() {
+  static thread_local std::vector<TRun> taken;
+  return taken;
+}
+
+std::vector<TRun>& TakenShortRuns() {
+  static thread_local std::vector<TRun> taken;
+  return taken;
+}
 }  // namespace
 
 // ---- driver -------------------------------------------------------------------------
@@ -232,17 +327,37 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   const TSourceTokenList* list = StartToken->OwnerList;
   if (shift == 0 || list == nullptr) return;
   const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
-  for (int32_t i = StartToken->PosInList + 1; i <= last; ++i) {
+  const int32_t first = StartToken->PosInList;
+  // Only a claiming pass leaves every token of its range claimed.
+  const bool noted = ClaimNode != nullptr && LayoutEditLog().Open;
+  std::vector<TRun>& runs = TakenClaimedRuns();
+  runs.clear();
+  if (noted) TakeRuns(ClaimedRuns(), list, first, last, runs);
+  size_t r = 0;
+  bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
+  for (int32_t i = first + 1; i <= last; ++i) {
+    while (r < runs.size() && runs[r].Last < i) ++r;
+    if (r < runs.size() && runs[r].First <= i) {
+      i = runs[r++].Last;
+      continue;
+    }
     TSourceToken* t = list->GetToken(i);
     Claim(t, ClaimNode);
     if (IsBlankOrBreak(t)) continue;
-    if (LineBreaksBefore(t) > 0) AddSpacesBefore(t, shift, Add);
+    if (LineBreaksBefore(t) > 0) {
+      breaks = true;
+      AddSpacesBefore(t, shift, Add);
+    }
     if (LineBreaksAfter(t) > 0) {
+      breaks = true;
       TSourceToken* next = list->GetSolidToken(i, 1, true);
       if (next != nullptr && next->PosInList <= last && LineBreaksBefore(next) == 0) {
         AddSpacesBefore(next, shift, Add);
       }
     }
+  }
+  if (noted && !breaks) {
+    ClaimedRuns().Runs.push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
   }
 }
 
@@ -358,20 +473,55 @@ void TLz_Node::WrapLongLines() {
     }
   }
   bool wrapped = false;
+  std::vector<TRun>& runs = TakenShortRuns();
+  runs.clear();
+  if (logged) TakeRuns(ShortRuns(), list, start->PosInList, last, runs);
+  size_t r = 0;
+  // What this pass notes of itself if nothing wraps, while it reads from its
+  // start: the widest reach before the first line break, relative to the
+  // column it started at, and whether a line broke.
+  const bool noting = logged && from == start->PosInList;
+  const int32_t startColumn = column;
+  int32_t need = 0;
+  bool breaks = false;
   for (int32_t i = from; i <= last; ++i) {
+    while (r < runs.size() && runs[r].First < i) ++r;
+    if (r < runs.size() && runs[r].First == i && column + runs[r].Need <= maxWidth) {
+      const TRun& run = runs[r++];
+      if (!breaks) need = std::max(need, column - startColumn + run.Need);
+      if (run.Breaks) {
+        breaks = true;
+        column = run.End;
+      } else {
+        column += run.End;
+      }
+      i = run.Last;
+      continue;
+    }
     TSourceToken* t = list->GetToken(i);
     if (IsBlankOrBreak(t)) continue;
     if (t->TokenType == ttPeriod) {
       ++column;
       continue;
     }
-    if (LineBreaksBefore(t) > 0) column = 0;
+    if (LineBreaksBefore(t) > 0) {
+      column = 0;
+      breaks = true;
+    }
     const int32_t length = LastLineLength(t->TokenText);
     if (length + column + SpacesBefore(t) <= maxWidth) {
-      column = LineBreaksAfter(t) > 0 ? 0 : column + length + SpacesBefore(t) + SpacesAfter(t);
+      if (!breaks) need = std::max(need, length + column + SpacesBefore(t) - startColumn);
+      if (LineBreaksAfter(t) > 0) {
+        column = 0;
+        breaks = true;
+      } else {
+        column += length + SpacesBefore(t) + SpacesAfter(t);
+      }
       continue;
     }
+    // A wrap edits tokens after it: the runs read before no longer hold.
     wrapped = true;
+    r = runs.size();
     TSourceToken* anchor = FindAnchorToken(t);
     if (IsCommentToken(t)) {
       if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
@@ -440,6 +590,10 @@ void TLz_Node::WrapLongLines() {
     passes.Passes.erase(start);
   } else {
     passes.Passes[start] = {last, column, LayoutEditLog().Tokens.size()};
+    if (noting) {
+      ShortRuns().Runs.push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
+                                  need, breaks ? column : column - startColumn, breaks});
+    }
   }
 }
 
