@@ -199,5 +199,19 @@ TEST_F(FormatPropertyTest, TestScripts) { Check(TestScripts()); }
 
 TEST_F(FormatPropertyTest, NestedDerivedTables) { Check(GeneratedQueries(), true); }
 
+// Parentheses nested far past the width: each level starts further right, so
+// a wrap that indents under the nearest level leaves lines of a token or two
+// far out; the text must still come back the same and not balloon.
+TEST_F(FormatPropertyTest, DeeplyNestedParentheses) {
+  const size_t depth = 200;
+  const WideString text =
+      u"SELECT " + WideString(depth, u'(') + u"1" + WideString(depth, u')') + u" FROM dual;";
+  Check({{"parens200", text}}, true);
+  FmtOpt()->MaxLineWidth = 80;
+  const WideString once = Format(text);
+  EXPECT_EQ(WideToUtf8(Format(once)), WideToUtf8(once));
+  EXPECT_LE(once.size(), 16 * text.size()) << WideToUtf8(once);
+}
+
 }  // namespace
 }  // namespace lz
