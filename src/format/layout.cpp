@@ -105,7 +105,12 @@ struct TRunStack {
 TRunStack& Runs(TRunStack& stack) {
   const TLzLayoutEditLog& log = LayoutEditLog();
   if (stack.Generation != log.Generation) {
-    stack.Runs.clear();
+    // A large statement's runs are not kept for the small ones after it.
+    if (stack.Runs.capacity() > 65536) {
+      std::vector<TRun>().swap(stack.Runs);
+    } else {
+      stack.Runs.clear();
+    }
     stack.Generation = log.Generation;
   }
   return stack;
