@@ -410,11 +410,16 @@ void TLz_Node::AlignColumns() {
 TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
   if (Token == nullptr) return nullptr;
   TSourceToken* last = nullptr;
+  // Each level of a deep nesting asks again; the token's own column is the
+  // same for all of them.
+  const int32_t column = TokenColumn(Token, false);
   for (TLz_Node* n = Token->Extra().LayoutNode; n != nullptr; n = n->GetLayoutParent()) {
     TSourceToken* start = n->StartToken();
     if (start == nullptr || start == Token) continue;
     last = start;
-    if (ColumnDistance(start, Token) >= 10) return start;
+    if (start->PosInList != Token->PosInList && column - TokenColumn(start, false) >= 10) {
+      return start;
+    }
   }
   return last;
 }
