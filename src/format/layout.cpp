@@ -30,7 +30,10 @@ struct TShortLinesByStart {
 };
 
 TShortLinesByStart& ShortLines() {
-  static TShortLinesByStart passes;
+  // Per thread, as the edit log whose generation it follows: a new thread's
+  // log counts from zero again and would take another thread's records,
+  // keyed by tokens long freed, for its own.
+  static thread_local TShortLinesByStart passes;
   TLzLayoutEditLog& log = LayoutEditLog();
   if (passes.Generation != log.Generation) {
     passes.Passes.clear();

@@ -1,6 +1,7 @@
 // The SELECT statement printer: a set operation, a VALUES row list, or a
 // query whose clause keywords are padded to a keyword column.
 #include <utility>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -76,7 +77,10 @@ class TSelectComposer {
     }
   }
 
-  WideString SetOperation();
+  // The set operation with its left operand's text already printed: Left
+  // is taken over when nothing comes before it, so a chain of set
+  // operations is printed without copying its text once per link.
+  WideString SetOperation(WideString&& Left);
   WideString Values();
   WideString Query();
 
@@ -125,10 +129,18 @@ class TSelectComposer {
   TPPText t;
 };
 
-WideString TSelectComposer::SetOperation() {
+WideString TSelectComposer::SetOperation(WideString&& Left) {
   WithClause();
   OpeningParens();
-  t.Fix(StatementPrettyText(s->LeftStmt), M);
+  if (t.Empty() && M == 0 && !FmtOpt()->UseTab) {
+    // Fix(Left, 0) on an empty text: Left without its trailing blanks.
+    t.Text = std::move(Left);
+    size_t e = t.Text.size();
+    while (e > 0 && (t.Text[e - 1] == u' ' || t.Text[e - 1] < 10)) --e;
+    t.Text.resize(e);
+  } else {
+    t.Fix(Left, M);
+  }
   t.Break().Blanks(M);
   if (raw != nullptr && raw->SetOperatorToken != nullptr) {
     t.Add(Tok(raw->SetOperatorToken));
@@ -314,6 +326,32 @@ WideString TSelectComposer::Query() {
   return std::move(t.Text);
 }
 
+// The left operand of a set operation when this printer prints it as a set
+// operation too, readied as its own printing would ready it; null otherwise.
+TSelectSqlStatement* LeftSetOperation(TSelectSqlStatement* S) {
+  auto* left = dynamic_cast<TSelectSqlStatement*>(S->LeftStmt);
+  if (left == nullptr || dynamic_cast<TSelectSqlStatementPP*>(left->GetPrettyPrinter()) == nullptr) {
+    return nullptr;
+  }
+  if (!left->Parsed && HasInput(left)) ParseStatement(left, nullptr, false);
+  if (!left->Parsed || !IsSetOperation(left->SetOperator)) return nullptr;
+  left->Format().WithComments = true;
+  return left;
+}
+
+// A chain of set operations nests to the left, one statement per link: it
+// is printed from its innermost link outwards in a loop, each link's text
+// the left operand of the next.
+WideString SetOperationText(TSelectSqlStatement* S) {
+  std::vector<TSelectSqlStatement*> chain{S};
+  while (TSelectSqlStatement* left = LeftSetOperation(chain.back())) chain.push_back(left);
+  WideString text = StatementPrettyText(chain.back()->LeftStmt);
+  for (size_t i = chain.size(); i > 0; --i) {
+    text = TSelectComposer(chain[i - 1]).SetOperation(std::move(text));
+  }
+  return text;
+}
+
 }  // namespace
 
 WideString TSelectSqlStatementPP::GetPrettyText() {
@@ -322,11 +360,11 @@ WideString TSelectSqlStatementPP::GetPrettyText() {
   if (!s->Parsed && HasInput(s)) ParseStatement(s, nullptr, false);
   if (!s->Parsed) return {};
   s->Format().WithComments = true;
-  TSelectComposer composer(s);
   if (IsSetOperation(s->SetOperator)) {
     // The flag stays set after a set operation.
-    return composer.SetOperation();
+    return SetOperationText(s);
   }
+  TSelectComposer composer(s);
   WideString text;
   if (s->ValueClause != nullptr) {
     text = composer.Values();

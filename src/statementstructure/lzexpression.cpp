@@ -422,8 +422,10 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       const TLzOpType k = e->OpType;
       WideString t;
       if (e->LeftOperand != nullptr) {
-        t = u" ";
-        t += v[0];
+        // A left operand of this form starts with its blank already: one
+        // blank in front of a chain, and no copy of the chain per link.
+        t = std::move(v[0]);
+        if (t.empty() || t.front() != u' ') t.insert(t.begin(), u' ');
       }
       if ((k >= Expr_AtTimeZone && k <= Expr_YearToMonth) || k == Expr_DoubleStar) {
         for (int32_t i = 0; i < KeywordCount(e); ++i) {

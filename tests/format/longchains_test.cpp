@@ -14,6 +14,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
+#include "format/printerfixture.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -133,6 +134,8 @@ TEST_P(LongChainTest, ParsesWritesXmlAndPrints) {
     EXPECT_TRUE(Holds(statement->GetAsXml(), last));
     statement->RebuildText();
     EXPECT_TRUE(Holds(statement->RebuiltText, last));
+    test::AttachPrinters(statement);
+    EXPECT_TRUE(Holds(statement->GetPrettyText(), last));
 
     EXPECT_EQ(c.PrettyPrint(), 0);
     EXPECT_TRUE(Holds(c.FormattedSqlText.Text(), last));
