@@ -5,11 +5,17 @@
 // stages alone on the same text, so that a change shows where it went.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
+#include "nodes/u_nodes.h"
+#include "parse/oracle/lzlexoracle.h"
+#include "platform/lzstream.h"
 
 namespace {
 
@@ -18,27 +24,81 @@ using lz::bench::Workload;
 // Opens the component's stages to the benchmark.
 class TStagedComponent : public lz::TZelkorSqlParser {
  public:
-  using lz::TZelkorSqlParser::TZelkorSqlParser;
   using lz::TCustomZelkorSqlParser::ReadInput;
   using lz::TCustomZelkorSqlParser::SplitSqlStatements;
   using lz::TCustomZelkorSqlParser::Tokenize;
+  using lz::TZelkorSqlParser::TZelkorSqlParser;
 };
 
-void ReportRate(benchmark::State& state, size_t chars) {
-  state.counters["chars/s"] = benchmark::Counter(
-      static_cast<double>(chars) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+void ReportRate(benchmark::State& state, size_t chars, const std::string& name) {
+  state.counters["chars/s"] =
+      benchmark::Counter(static_cast<double>(chars) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["chars"] = static_cast<double>(chars);
-  state.SetLabel(Workload().Name);
+  state.SetLabel(name);
 }
 
-void BM_ComponentParse(benchmark::State& state) {
-  const std::u16string& text = Workload().Text;
+void ReportRate(benchmark::State& state, size_t chars) {
+  ReportRate(state, chars, Workload().Name);
+}
+
+// What a run of the component is measured over: the workload's queries alone
+// or the whole workload.
+enum TScript { kQueries, kWholeWorkload };
+
+struct TScriptText {
+  std::u16string Text;
+  std::string Name;
+};
+
+const TScriptText& ScriptText(TScript Which) {
+  static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
+  static const TScriptText whole{Workload().Text, Workload().Name};
+  return Which == kQueries ? queries : whole;
+}
+
+// UTF-16 little endian behind its mark, as the lexer's stream reads a script.
+std::string StreamBytes(const std::u16string& Text) {
+  std::string out = "\xFF\xFE";
+  out.reserve(2 + Text.size() * 2);
+  for (char16_t c : Text) {
+    out.push_back(static_cast<char>(c & 0xFF));
+    out.push_back(static_cast<char>(c >> 8));
+  }
+  return out;
+}
+
+// The bare Oracle lexer over Text, in characters a second: the best of a few
+// passes, so that a component's rate can be read against it in one run.
+double BareLexerRate(const std::u16string& Text) {
+  const std::string bytes = StreamBytes(Text);
+  lz::TLzLexerOracle lexer;
+  double best = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    lz::TMemoryStream stream(bytes);
+    lexer.SetInputStream(&stream);
+    lexer.Reset();
+    lz::TSourceToken token;
+    const auto start = std::chrono::steady_clock::now();
+    while (lexer.GetNextToken(&token) != 0) lz::InitToken(&token, u"", lz::ttUnknown, 0, 0, -1, -1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (took.count() > 0) best = std::max(best, static_cast<double>(Text.size()) / took.count());
+  }
+  return best;
+}
+
+// Parse() again and again on one component, as a user parsing script after
+// script does: every run frees what the run before made (its statements,
+// trees and tokens) before it reads, so the teardown is part of the time.
+void BM_ComponentParse(benchmark::State& state, TScript Which) {
+  const TScriptText& script = ScriptText(Which);
+  const std::u16string& text = script.Text;
   const double chars = static_cast<double>(text.size());
   // The first run, untimed, gives the memory: everything the component
   // holds at its peak, the script's own copy included.
   const size_t heapBefore = lz::bench::HeapInUse();
   lz::bench::ResetHeapPeak();
+  const size_t allocationsFirst = lz::bench::HeapAllocations();
   auto component = std::make_unique<lz::TZelkorSqlParser>(lz::DbVOracle);
   component->SqlText.SetText(text);
   if (component->Parse() < 0) {
@@ -49,29 +109,85 @@ void BM_ComponentParse(benchmark::State& state) {
       static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
   state.counters["held_B_per_char"] =
       static_cast<double>(lz::bench::HeapInUse() - heapBefore) / chars;
+  // A fresh component's first run: every block is new.
+  state.counters["first_allocs_per_char"] =
+      static_cast<double>(lz::bench::HeapAllocations() - allocationsFirst) / chars;
   const size_t allocationsBefore = lz::bench::HeapAllocations();
+  const auto loopStart = std::chrono::steady_clock::now();
   for (auto _ : state) benchmark::DoNotOptimize(component->Parse());
+  const std::chrono::duration<double> loopTime = std::chrono::steady_clock::now() - loopStart;
   // Every run parses the same text: the count of heap blocks per run.
-  const double allocations =
-      static_cast<double>(lz::bench::HeapAllocations() - allocationsBefore) /
-      static_cast<double>(state.iterations());
+  const double allocations = static_cast<double>(lz::bench::HeapAllocations() - allocationsBefore) /
+                             static_cast<double>(state.iterations());
 
   lz::TLzStatementList& statements = *component->GetSqlStatements();
   int64_t withErrors = 0;
   size_t arenas = 0;
+  size_t nodeBytes = 0;
+  int64_t nodes = 0;
   for (int32_t i = 0; i < statements.GetCount(); ++i) {
     lz::TCustomSqlStatement* statement = statements.GetStatement(i);
     withErrors += statement->GetErrorCount() > 0;
-    arenas += statement->GetNodeArena().Capacity();
+    const lz::TLzNodeArena& arena = statement->GetNodeArena();
+    arenas += arena.Capacity();
+    nodeBytes += arena.Used();
+    nodes += arena.Count();
   }
-  ReportRate(state, text.size());
+  ReportRate(state, text.size(), script.Name);
   state.counters["statements"] = static_cast<double>(statements.GetCount());
   state.counters["statements_with_errors"] = static_cast<double>(withErrors);
   // The part of the memory the parse trees' node blocks take.
   state.counters["arena_B_per_char"] = static_cast<double>(arenas) / chars;
   state.counters["allocs_per_char"] = allocations / chars;
+  // How lean the trees are: the base every node carries, and what a node of
+  // this workload takes in its block on average (its own fields only).
+  state.counters["node_base_B"] = static_cast<double>(sizeof(lz::TLz_Node));
+  state.counters["node_B"] =
+      nodes > 0 ? static_cast<double>(nodeBytes) / static_cast<double>(nodes) : 0;
+  state.counters["nodes_per_char"] = static_cast<double>(nodes) / chars;
+  // The bare lexer over the same text in the same run: Parse() as a share of
+  // its rate reads straight off, whatever the machine.
+  const double lexerRate = BareLexerRate(text);
+  state.counters["lexer_chars/s"] = lexerRate;
+  if (lexerRate > 0 && loopTime.count() > 0) {
+    const double parseRate = chars * static_cast<double>(state.iterations()) / loopTime.count();
+    state.counters["share_of_lexer_rate"] = parseRate / lexerRate;
+  }
 }
-BENCHMARK(BM_ComponentParse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, queries, kQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, workload, kWholeWorkload)->Unit(benchmark::kMillisecond);
+
+// Freeing a parsed script alone: the component with every statement, tree
+// and token of one run is dropped. Beside it the parse that made it, timed
+// the same way, so that the teardown's share of a parse reads off.
+void BM_ComponentTeardown(benchmark::State& state, TScript Which) {
+  const TScriptText& script = ScriptText(Which);
+  double parseSeconds = 0;
+  double freeSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto component = std::make_unique<lz::TZelkorSqlParser>(lz::DbVOracle);
+    component->SqlText.SetText(script.Text);
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t parsed = component->Parse();
+    parseSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+    if (parsed < 0) {
+      state.SkipWithError("the workload could not be read, tokenized or split");
+      break;
+    }
+    const auto freeStart = std::chrono::steady_clock::now();
+    component.reset();
+    freeSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - freeStart).count();
+  }
+  ReportRate(state, script.Text.size(), script.Name);
+  state.counters["parse_ms"] =
+      benchmark::Counter(parseSeconds * 1000, benchmark::Counter::kAvgIterations);
+  if (parseSeconds > 0) state.counters["share_of_parse"] = freeSeconds / parseSeconds;
+}
+BENCHMARK_CAPTURE(BM_ComponentTeardown, queries, kQueries)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentTeardown, workload, kWholeWorkload)->Unit(benchmark::kMillisecond);
 
 // Reading the script into the lexer's stream and tokenizing it.
 void BM_ComponentTokenizeOnly(benchmark::State& state) {

@@ -82,10 +82,18 @@ class TLzComponent {
 
  protected:
   void MarkInPool() { FState |= kInPool; }
+  // What a visited object is (TLzVisitedAbs::TObjectShape), kept among the
+  // state bits: it costs no room in the millions of tokens and nodes.
+  uint8_t ShapeCode() const { return static_cast<uint8_t>((FState & kShapeMask) >> kShapeShift); }
+  void SetShapeCode(uint8_t Code) {
+    FState = static_cast<uint16_t>((FState & ~kShapeMask) | (Code << kShapeShift));
+  }
 
  private:
   static constexpr uint16_t kDestroying = 1;
   static constexpr uint16_t kInPool = 2;
+  static constexpr int kShapeShift = 2;
+  static constexpr uint16_t kShapeMask = 3 << kShapeShift;
 
   // What most objects never have: children and a name. Millions of tokens
   // and nodes are made without either, so they share one pointer.
@@ -122,7 +130,21 @@ class TLzVisitedAbs : public TLzComponent {
   // The text regenerator keeps here whether the tokens below are copied.
   bool EmitTokens = true;
 
+  // What the object is, so that the paths run for every item of a tree can
+  // tell a token from a node without a run-time type query.
+  enum class TObjectShape : uint8_t { Other, Token, Node, Statement };
+  TObjectShape ObjectShape() const { return static_cast<TObjectShape>(ShapeCode()); }
+  bool IsToken() const { return ObjectShape() == TObjectShape::Token; }
+  // A statement is a node too.
+  bool IsNode() const { return ObjectShape() >= TObjectShape::Node; }
+
  protected:
+  TLzVisitedAbs(TLzComponent* AOwner, TObjectShape AShape) : TLzComponent(AOwner) {
+    SetShapeCode(static_cast<uint8_t>(AShape));
+  }
+  // A node class whose objects are statements says so in its constructor.
+  void MarkStatement() { SetShapeCode(static_cast<uint8_t>(TObjectShape::Statement)); }
+
   // The frame around the object-specific part of a walk: the visitor check,
   // the Continue test, the depth bookkeeping and the failure convention.
   // Classes with children call it with a body that brackets their children's

@@ -2,13 +2,14 @@
 #include "nodes/dummynode.h"
 
 #include "base/lzbasevisitor.h"
+#include "nodes/nodeparts.h"
 
 namespace lz {
 
 namespace {
 
-TSourceToken* AsTokenItem(TLzVisitedAbs* Item) { return dynamic_cast<TSourceToken*>(Item); }
-TLz_Node* AsNodeItem(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
+TSourceToken* AsTokenItem(TLzVisitedAbs* Item) { return AsToken(Item); }
+TLz_Node* AsNodeItem(TLzVisitedAbs* Item) { return AsNode(Item); }
 
 WideString ItemPrettyText(TLzVisitedAbs* Item) {
   if (auto* token = AsTokenItem(Item)) return token->GetTextWithComments();

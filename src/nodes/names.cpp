@@ -22,7 +22,7 @@ void WalkRequired(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
 }
 
 TSourceToken* PrefixToken(TLz_DummyNode* Prefix, int32_t N) {
-  return Prefix ? dynamic_cast<TSourceToken*>(Prefix->Slot(N)) : nullptr;
+  return Prefix ? AsToken(Prefix->Slot(N)) : nullptr;
 }
 
 void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
@@ -44,7 +44,7 @@ TLzAttrShapeParts& TLz_Attr::Shape() {
 
 TSourceToken* TLz_Attr::Part(int32_t Index) const {
   if (NameParts == nullptr || Index < 0 || Index >= NameParts->Count()) return nullptr;
-  return dynamic_cast<TSourceToken*>(NameParts->GetItem(Index));
+  return AsToken(NameParts->GetItem(Index));
 }
 
 void TLz_Attr::InitSyntaxForm() {

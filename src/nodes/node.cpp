@@ -12,7 +12,7 @@ namespace lz {
 TLzNodeFormat::TLzNodeFormat() = default;
 TLzNodeFormat::~TLzNodeFormat() = default;
 
-TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {}
 
 TLz_Node::~TLz_Node() { delete KeywordTokens; }
 

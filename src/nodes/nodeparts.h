@@ -3,16 +3,159 @@
 // come from that list and cannot drift apart.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <utility>
 
 #include "base/lztext.h"
+#include "nodes/nodekinds.h"
 #include "nodes/u_nodes.h"
 
 namespace lz {
 
-inline TSourceToken* AsToken(TLzVisitedAbs* Item) { return dynamic_cast<TSourceToken*>(Item); }
-inline TLz_Node* AsNode(TLzVisitedAbs* Item) { return dynamic_cast<TLz_Node*>(Item); }
+// A list item or slot as a token or as a node, null for anything else.
+inline TSourceToken* AsToken(TLzVisitedAbs* Item) {
+  return Item != nullptr && Item->IsToken() ? static_cast<TSourceToken*>(Item) : nullptr;
+}
+inline TLz_Node* AsNode(TLzVisitedAbs* Item) {
+  return Item != nullptr && Item->IsNode() ? static_cast<TLz_Node*>(Item) : nullptr;
+}
+
+// How the objects of a class are told from all others: every object of the
+// class answers Is and no object of another class does, most by a kind that
+// only the class sets. A class sharing its kind with others (the subclasses
+// of an expression) has no entry and is told by other means.
+template <class T>
+struct TNodeKinds;
+
+class TCustomSqlStatement;
+class TLzArrayAccess;
+class TLzConstraint;
+class TLzCustomExpression;
+class TLzGroupByItem;
+class TLzJoin;
+class TLzJoinItem;
+class TLzObjectAccess;
+class TLz_AliasClause;
+class TLz_Attr;
+class TLz_CastArg;
+class TLz_Common_table_expression;
+class TLz_DummyNode;
+class TLz_FuncCall;
+class TLz_JoinExpr;
+class TLz_JoinQual;
+class TLz_List;
+class TLz_MsSQLContainFreeTableRef;
+class TLz_MssqlOptionClause;
+class TLz_ResTarget;
+class TLz_RowValueExpressionListNode;
+class TLz_SelectDistinct;
+class TLz_SelectLimitClause;
+class TLz_SelectStmt;
+class TLz_SortGroupBy;
+class TLz_TableRef;
+class TLz_TableValueConstructor;
+class TLz_TypeName;
+class TLz_ValueClause;
+class TLz_for_update_clause;
+class TLz_hierarchial_query_clause;
+class TSelectSqlStatement;
+
+template <TLzNodeKind Kind>
+struct TOneNodeKind {
+  static bool Is(const TLz_Node* Node) { return Node->NodeKind == Kind; }
+};
+template <>
+struct TNodeKinds<TLz_Attr> : TOneNodeKind<nkAttr> {};
+template <>
+struct TNodeKinds<TLz_AliasClause> : TOneNodeKind<nkAliasClause> {};
+template <>
+struct TNodeKinds<TLz_List> : TOneNodeKind<nkList> {};
+template <>
+struct TNodeKinds<TLz_ResTarget> : TOneNodeKind<nkResTarget> {};
+template <>
+struct TNodeKinds<TLz_SortGroupBy> : TOneNodeKind<nkSortGroupBy> {};
+template <>
+struct TNodeKinds<TLz_TypeName> : TOneNodeKind<nkTypeName> {};
+template <>
+struct TNodeKinds<TLz_SelectStmt> : TOneNodeKind<nkSelectStmt> {};
+template <>
+struct TNodeKinds<TLz_SelectDistinct> : TOneNodeKind<nkSelectDistinct> {};
+template <>
+struct TNodeKinds<TLz_SelectLimitClause> : TOneNodeKind<nkSelectLimitClause> {};
+template <>
+struct TNodeKinds<TLz_hierarchial_query_clause> : TOneNodeKind<nkHierarchicalClause> {};
+template <>
+struct TNodeKinds<TLz_for_update_clause> : TOneNodeKind<nkForUpdateClause> {};
+template <>
+struct TNodeKinds<TLz_TableRef> : TOneNodeKind<nkTableRef> {};
+template <>
+struct TNodeKinds<TLz_JoinExpr> : TOneNodeKind<nkJoinExpr> {};
+template <>
+struct TNodeKinds<TLz_JoinQual> : TOneNodeKind<nkJoinQual> {};
+template <>
+struct TNodeKinds<TLz_FuncCall> : TOneNodeKind<nkFuncCall> {};
+template <>
+struct TNodeKinds<TLz_CastArg> : TOneNodeKind<nkCastArg> {};
+template <>
+struct TNodeKinds<TLz_ValueClause> : TOneNodeKind<nkValueClause> {};
+template <>
+struct TNodeKinds<TLz_Common_table_expression> : TOneNodeKind<nkCommonTableExpression> {};
+template <>
+struct TNodeKinds<TLz_MssqlOptionClause> : TOneNodeKind<nkMssqlOptionClause> {};
+template <>
+struct TNodeKinds<TLz_MsSQLContainFreeTableRef> : TOneNodeKind<nkMssqlContainsTableRef> {};
+template <>
+struct TNodeKinds<TLz_RowValueExpressionListNode> : TOneNodeKind<nkRowValueExpressionList> {};
+template <>
+struct TNodeKinds<TLz_TableValueConstructor> : TOneNodeKind<nkTableValueConstructor> {};
+template <>
+struct TNodeKinds<TLzGroupByItem> : TOneNodeKind<nkGroupByItem> {};
+template <>
+struct TNodeKinds<TLzJoin> : TOneNodeKind<nkJoin> {};
+template <>
+struct TNodeKinds<TLzJoinItem> : TOneNodeKind<nkJoinItem> {};
+template <>
+struct TNodeKinds<TLzObjectAccess> : TOneNodeKind<nkObjectAccess> {};
+template <>
+struct TNodeKinds<TLzArrayAccess> : TOneNodeKind<nkArrayAccess> {};
+template <>
+struct TNodeKinds<TLzConstraint> : TOneNodeKind<nkConstraint> {};
+template <>
+struct TNodeKinds<TSelectSqlStatement> : TOneNodeKind<nkSelectStatement> {};
+// Every expression class keeps the kind its base gives it.
+template <>
+struct TNodeKinds<TLzCustomExpression> : TOneNodeKind<nkExpression> {};
+// The grammar gives some of its shapes a kind of their own.
+template <>
+struct TNodeKinds<TLz_DummyNode> {
+  static bool Is(const TLz_Node* Node) {
+    return Node->NodeKind == nkDummy || Node->NodeKind == nkArgTwoTokens ||
+           Node->NodeKind == nkArgTokenNodeToken;
+  }
+};
+template <>
+struct TNodeKinds<TCustomSqlStatement> {
+  static bool Is(const TLz_Node* Node) {
+    return Node->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement;
+  }
+};
+
+// The node as a T when its kind says it is one, else null: a kind compare
+// where the analysis would otherwise ask the run-time type of every node.
+template <class T>
+T* NodeCast(TLz_Node* Node) {
+  if (Node == nullptr) return nullptr;
+  const bool is = TNodeKinds<T>::Is(Node);
+  // A class given a kind of its own, or a kind changed after the object was
+  // made, would make the kinds above lie: debug builds check them.
+  assert(is == (dynamic_cast<T*>(Node) != nullptr));
+  return is ? static_cast<T*>(Node) : nullptr;
+}
+template <class T>
+T* NodeCast(TLzVisitedAbs* Item) {
+  return NodeCast<T>(AsNode(Item));
+}
 
 // A token's text (with the comments in front of it when pretty), a node's
 // plain or formatted text; empty for nil.

@@ -1,4 +1,5 @@
 #include "nodes/nodevisitors.h"
+#include "nodes/nodeparts.h"
 
 #include <algorithm>
 #include <string>
@@ -22,12 +23,10 @@ int32_t TLzAsTextVisitor::Run() {
   return 0;
 }
 
-bool TLzAsTextVisitor::Accepts() {
-  return Emitting && dynamic_cast<TSourceToken*>(Current) != nullptr;
-}
+bool TLzAsTextVisitor::Accepts() { return Emitting && AsToken(Current) != nullptr; }
 
 void TLzAsTextVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = AsNode(Obj);
   if (node == nullptr) return;
   bool emit = Top() ? Top()->EmitTokens : true;
   if (!node->GetReplacementText().empty() || node->WritesOwnText()) emit = false;
@@ -44,7 +43,7 @@ void TLzAsTextVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzAsTextVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = AsNode(Obj);
   if (node == nullptr || FStack.empty()) return;
   FStack.pop_back();
   Emitting = Top() ? Top()->EmitTokens : true;
@@ -67,11 +66,11 @@ int32_t TLzGetTokenVisitor::Run() {
   return 0;
 }
 
-bool TLzGetTokenVisitor::Accepts() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+bool TLzGetTokenVisitor::Accepts() { return AsToken(Current) != nullptr; }
 
 void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = AsToken(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
   if (Token == nullptr) {
     Token = token;
@@ -92,8 +91,8 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (dynamic_cast<TSourceToken*>(Obj) != nullptr) return;
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  if (AsToken(Obj) != nullptr) return;
+  auto* node = AsNode(Obj);
   TOpen open{Obj, node, nullptr, nullptr};
   if (node != nullptr && FLastClosed.Object != nullptr &&
       FLastClosed.Object == node->WalkedAheadOfItself()) {
@@ -105,7 +104,7 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
 
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = AsToken(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
   FLastClosed = {};
   for (; FUnstarted < FOpen.size(); ++FUnstarted) {
@@ -116,7 +115,7 @@ void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (dynamic_cast<TSourceToken*>(Obj) != nullptr) return;
+  if (AsToken(Obj) != nullptr) return;
   // An object whose walk failed gets no PostVisit: it is closed with the
   // first enclosing one that does.
   size_t at = FOpen.size();
@@ -149,7 +148,7 @@ int32_t TLzParseTree2XMLVisitor::Run() {
 }
 
 void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = AsNode(Obj);
   if (node != nullptr && node->HasOwnXml()) {
     Xml += WideString(LineBreak) + node->GetAsXml();
     // Its children would repeat what its XML holds; they are passed over
@@ -163,7 +162,7 @@ void TLzParseTree2XMLVisitor::PreVisit(TLzVisitedAbs* Obj) {
 
 void TLzParseTree2XMLVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  if (auto* token = dynamic_cast<TSourceToken*>(Obj)) Xml += u" " + token->GetXmlText();
+  if (auto* token = AsToken(Obj)) Xml += u" " + token->GetXmlText();
 }
 
 void TLzParseTree2XMLVisitor::PostVisit(TLzVisitedAbs* Obj) {
@@ -172,7 +171,7 @@ void TLzParseTree2XMLVisitor::PostVisit(TLzVisitedAbs* Obj) {
     Continue = true;
     return;
   }
-  auto* node = dynamic_cast<TLz_Node*>(Obj);
+  auto* node = AsNode(Obj);
   if (node != nullptr && node->HasOwnXml()) return;
   Xml += WideString(LineBreak) + u"</" + ElementName(Obj, Depth) + u">";
 }

@@ -20,7 +20,7 @@ void WalkSeparator(TLzVisitedAbs* item, TLzVisitorAbs* visitor) {
   if (TLz_Node* node = AsNode(item)) Walk(node->SeparatorToken, visitor);
 }
 
-TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*>(item); }
+TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
 }  // namespace
 
 // ---- TLz_SelectLimitClause -----------------------------------------------------------

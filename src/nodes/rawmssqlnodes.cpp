@@ -10,7 +10,7 @@
 namespace lz {
 
 namespace {
-TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return dynamic_cast<TLz_DummyNode*>(item); }
+TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
 TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
   TLz_Node* node = AsNode(item);
   return node ? node->SeparatorToken : nullptr;

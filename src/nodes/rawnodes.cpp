@@ -344,7 +344,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
         Select->ForClause = item;
         break;
       case nkDummy: {
-        auto* dummy = dynamic_cast<TLz_DummyNode*>(item);
+        auto* dummy = NodeCast<TLz_DummyNode>(item);
         TSourceToken* with = dummy ? AsToken(dummy->Slot1) : nullptr;
         if (with != nullptr && with->TokenCode == db2::TK_WITH_ISOLATION) {
           Select->IsolationClause = item;
@@ -360,7 +360,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
 }
 
 bool NodeTokenIsField(TLz_Node* Node) {
-  auto* attr = dynamic_cast<TLz_Attr*>(Node);
+  auto* attr = NodeCast<TLz_Attr>(Node);
   return attr != nullptr && attr->relname != nullptr && attr->relname->DbObjType == dotField;
 }
 

@@ -69,7 +69,7 @@ WideString TLz_TypeName::Text(bool Pretty) {
   text += t(TypeWord1);
   if (ModifierList != nullptr) {
     for (int32_t i = 0; i < ModifierList->Count(); ++i) {
-      auto* item = dynamic_cast<TLz_DummyNode*>(ModifierList->GetItem(i));
+      auto* item = NodeCast<TLz_DummyNode>(ModifierList->GetItem(i));
       if (item == nullptr) continue;
       AddWord(text, item->Slot1, Pretty);
       AddWord(text, item->Slot2, Pretty);
@@ -178,7 +178,7 @@ void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
         must(TypeWord1);
         if (ModifierList != nullptr) {
           for (int32_t i = 0; i < ModifierList->Count(); ++i) {
-            auto* item = dynamic_cast<TLz_DummyNode*>(ModifierList->GetItem(i));
+            auto* item = NodeCast<TLz_DummyNode>(ModifierList->GetItem(i));
             if (item == nullptr) continue;
             for (int32_t n = 1; n <= 5; ++n) Walk(item->Slot(n), Visitor);
           }

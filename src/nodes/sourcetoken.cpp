@@ -17,7 +17,7 @@ bool IsComment(const TSourceToken* t) {
 
 // ---- TSourceToken --------------------------------------------------------------------
 
-TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner) {}
+TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Token) {}
 
 TSourceToken::~TSourceToken() {
   if (!FTokenExtra) return;

@@ -1,6 +1,7 @@
 #include "parse/lzyacclib.h"
 
 #include "base/lzfmtopt.h"
+#include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzexpression.h"
@@ -148,7 +149,7 @@ TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Regi
 TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool CheckNotSelect) {
   LZ_ASSERT(Item != nullptr, "obj is null(010)");
   if (CheckNotSelect) {
-    const auto* node = dynamic_cast<const TLz_Node*>(Item);
+    const TLz_Node* node = AsNode(Item);
     LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
   }
   TLz_List* list = NewNode<TLz_List>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "platform/tntstringlist.h"
 #include "process/lzvisitors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -23,7 +24,7 @@ int32_t TLzFldInExprVisitor::Run() {
   return 0;
 }
 
-bool TLzFldInExprVisitor::Accepts() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+bool TLzFldInExprVisitor::Accepts() { return AsToken(Current) != nullptr; }
 
 namespace {
 
@@ -39,7 +40,7 @@ bool WouldNestInItself(TSelectSqlStatement* Select, TCustomSqlStatement* Owner) 
 }  // namespace
 
 void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (auto* select = dynamic_cast<TSelectSqlStatement*>(Obj)) {
+  if (auto* select = NodeCast<TSelectSqlStatement>(Obj)) {
     if (Mode != 1) return;
     Continue = true;
     TCustomSqlStatement* owner = SelectStack.empty() ? Statement : SelectStack.back();
@@ -51,7 +52,7 @@ void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
     SelectStack.push_back(select);
   } else if (auto* table = dynamic_cast<TLzTable*>(Obj)) {
     CurrentTable = table;
-  } else if (auto* attr = dynamic_cast<TLz_Attr*>(Obj)) {
+  } else if (auto* attr = NodeCast<TLz_Attr>(Obj)) {
     CurrentAttr = attr;
     if (Mode == 2 && Names != nullptr && !attr->IsFunctionName && attr->HasFieldPart()) {
       Names->Add(attr->GetAsText());
@@ -87,11 +88,11 @@ void TLzFldInExprVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzFldInExprVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (dynamic_cast<TSelectSqlStatement*>(Obj) != nullptr) {
+  if (NodeCast<TSelectSqlStatement>(Obj) != nullptr) {
     if (Mode != 1) return;
     if (!SelectStack.empty()) SelectStack.pop_back();
     Continue = true;
-  } else if (dynamic_cast<TLz_Attr*>(Obj) != nullptr) {
+  } else if (NodeCast<TLz_Attr>(Obj) != nullptr) {
     CurrentAttr = nullptr;
   } else if (dynamic_cast<TLzTable*>(Obj) != nullptr) {
     CurrentTable = nullptr;
@@ -139,7 +140,7 @@ bool HasTablesBeyondTarget(TCustomSqlStatement* Statement) {
 }  // namespace
 
 void TLzInspectDBObjVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  auto* statement = dynamic_cast<TCustomSqlStatement*>(Obj);
+  auto* statement = NodeCast<TCustomSqlStatement>(Obj);
   if (statement == nullptr) return;
   auto enter = [&](TLzTable* table) {
     if (table == nullptr) return;
@@ -174,7 +175,7 @@ void TLzInspectDBObjVisitor::PreVisit(TLzVisitedAbs* Obj) {
 }
 
 void TLzInspectDBObjVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  auto* statement = dynamic_cast<TCustomSqlStatement*>(Obj);
+  auto* statement = NodeCast<TCustomSqlStatement>(Obj);
   if (statement == nullptr || !OpensScope(statement->SqlStatementType)) return;
   while (!ScopeTables.empty() && ScopeTables.back()->ScopeDepth == Depth) ScopeTables.pop_back();
 }
@@ -201,7 +202,7 @@ TLzInspectDBObj* TLzInspectDBObjVisitor::FindRecord(TLzDbObjType Kind, WideStrin
 
 void TLzInspectDBObjVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = AsToken(Obj);
   if (token == nullptr) return;
   const TLzDbObjType kind = token->DbObjType;
   if (kind != dotTable && kind != dotField && kind != dotTableAlias && kind != dotFunction) return;
@@ -238,7 +239,7 @@ int32_t TLzGetDbObjectsVisitor::Run() {
 
 void TLzGetDbObjectsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
-  auto* token = dynamic_cast<TSourceToken*>(Obj);
+  auto* token = AsToken(Obj);
   if (token == nullptr) return;
   if (token->DbObjType == dotTable || token->DbObjType == dotTableAlias) {
     if (TableTokens != nullptr) TableTokens->Add(token);

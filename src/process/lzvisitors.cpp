@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "nodes/nodeparts.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
@@ -27,7 +28,7 @@ int32_t TLzGetTextVisitor::Run() {
 }
 
 bool TLzGetTextVisitor::Accepts() {
-  auto* token = dynamic_cast<TSourceToken*>(Current);
+  auto* token = AsToken(Current);
   return token != nullptr && token->IsSolid();
 }
 

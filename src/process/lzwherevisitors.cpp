@@ -1,5 +1,6 @@
 // Removing the conditions that use given SQL variables from the WHERE
 // clauses of a statement.
+#include "nodes/nodeparts.h"
 #include "process/lzvisitors.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
@@ -37,7 +38,7 @@ int32_t TLzWhereClauseVisitor::Run() {
 void TLzWhereClauseVisitor::PreVisit(TLzVisitedAbs* Obj) {
   // A condition whose walk failed is left without its PostVisit.
   if (FCondition != nullptr && Depth <= FConditionDepth) FCondition = nullptr;
-  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  auto* e = NodeCast<TLzCustomExpression>(Obj);
   if (e == nullptr || e->Location != 4 || FCondition != nullptr) return;
   // One rewrite per condition, from its outermost expression: the rewrite
   // walks everything inside it, nested queries' conditions included.
@@ -56,7 +57,7 @@ void TLzWhereClauseVisitor::PostVisit(TLzVisitedAbs* Obj) {
 // ---- TLzModifyVar2Visitor --------------------------------------------------------------
 
 int32_t TLzModifyVar2Visitor::Run() {
-  auto* root = dynamic_cast<TLzCustomExpression*>(Root);
+  auto* root = NodeCast<TLzCustomExpression>(Root);
   if (root == nullptr) return 0;
   NameList.clear();
   WideString piece;
@@ -77,7 +78,7 @@ int32_t TLzModifyVar2Visitor::Run() {
   return 0;
 }
 
-bool TLzModifyVar2Visitor::Accepts() { return dynamic_cast<TSourceToken*>(Current) != nullptr; }
+bool TLzModifyVar2Visitor::Accepts() { return AsToken(Current) != nullptr; }
 
 bool TLzModifyVar2Visitor::Listed(WideStringView Text) const {
   for (const WideString& name : NameList) {
@@ -87,7 +88,7 @@ bool TLzModifyVar2Visitor::Listed(WideStringView Text) const {
 }
 
 void TLzModifyVar2Visitor::PreVisit(TLzVisitedAbs* Obj) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  auto* e = NodeCast<TLzCustomExpression>(Obj);
   if (e == nullptr) return;
   e->Tag = 1;
   ExprStack.push_back(e);
@@ -151,7 +152,7 @@ bool TLzModifyVar2Visitor::TextBlank(TLz_Node* Node) const {
 }
 
 void TLzModifyVar2Visitor::PostVisit(TLzVisitedAbs* Obj) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Obj);
+  auto* e = NodeCast<TLzCustomExpression>(Obj);
   if (e == nullptr || ExprStack.empty()) return;
   // Entries above this one were left without their PostVisit (their walk
   // failed): take them off first.

@@ -70,7 +70,7 @@ void TLzOrderBy::Compose(TLzEmitter& E) {
   } else {
     E.Node(Expression);
   }
-  if (auto* source = dynamic_cast<TLz_SortGroupBy*>(SourceNode)) {
+  if (auto* source = NodeCast<TLz_SortGroupBy>(SourceNode)) {
     if (SortOrder == 1 || SortOrder == 2) E.BTok(source->DirectionToken);
     if (source->NullsOrder > 0 && source->NullsOrder != kNoValue && source->NullsNode) {
       E.BTok(KeywordAt(source->NullsNode, 0)).BTok(KeywordAt(source->NullsNode, 1));
@@ -108,7 +108,7 @@ void TLzOrderBy::Iterate(TLzVisitorAbs* Visitor) {
 }
 
 WideString TLzOrderBy::GetAsXml() {
-  auto* source = dynamic_cast<TLz_SortGroupBy*>(SourceNode);
+  auto* source = NodeCast<TLz_SortGroupBy>(SourceNode);
   WideString sortOrder, sortNull;
   if (source && (SortOrder == 1 || SortOrder == 2)) sortOrder = SortOrder == 1 ? u"asc" : u"desc";
   if (source && source->NullsOrder > 0 && source->NullsOrder != kNoValue && source->NullsNode)
@@ -191,8 +191,7 @@ void TLzOrderByList::LayoutChildren() {
 // ---- GROUP BY -----------------------------------------------------------------------------------
 
 void TLzGroupByItem::AnalyzeExpression(TCustomSqlStatement* Statement) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
-    e->Analyze(Statement, 7, true, nullptr);
+  if (auto* e = NodeCast<TLzCustomExpression>(Expression)) e->Analyze(Statement, 7, true, nullptr);
 }
 
 WideString TLzGroupByItem::GetAsText() {
@@ -223,7 +222,7 @@ void TLzGroupByItem::LayoutChildren() {
 void TLzGroupBy::AnalyzeItems(TCustomSqlStatement* Statement) {
   if (Items == nullptr) return;
   for (int32_t i = 0; i < Items->Count(); ++i) {
-    if (auto* item = dynamic_cast<TLzGroupByItem*>(Items->GetItem(i)))
+    if (auto* item = NodeCast<TLzGroupByItem>(Items->GetItem(i)))
       item->AnalyzeExpression(Statement);
   }
 }
@@ -233,7 +232,7 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
   if (Items == nullptr) return text;
   const uint8_t listOption = FmtOpt()->GroupByListOption();
   for (int32_t i = 0; i < Items->Count(); ++i) {
-    auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i));
+    auto* item = AsNode(Items->GetItem(i));
     if (item == nullptr) continue;
     if (i > 0) {
       WideString sep = u",";
@@ -298,8 +297,7 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
         e.Item(Items->GetItem(i));
         if (i + 1 < Items->Count()) {
-          if (auto* next = dynamic_cast<TLz_Node*>(Items->GetItem(i + 1)))
-            e.Tok(next->SeparatorToken);
+          if (auto* next = AsNode(Items->GetItem(i + 1))) e.Tok(next->SeparatorToken);
         }
       }
     }
@@ -312,7 +310,7 @@ void TLzGroupBy::MarkLineBreaks() {
   if (Items == nullptr) return;
   const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < Items->Count(); ++i) {
-    if (auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i)))
+    if (auto* item = AsNode(Items->GetItem(i)))
       SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma,
                             0);
   }
@@ -324,7 +322,7 @@ void TLzGroupBy::LayoutChildren() {
   TLz_Node* first = nullptr;
   TLz_Node* last = nullptr;
   for (int32_t i = 0; i < Items->Count(); ++i) {
-    auto* item = dynamic_cast<TLz_Node*>(Items->GetItem(i));
+    auto* item = AsNode(Items->GetItem(i));
     if (item == nullptr) continue;
     item->Layout(this, false, 0, first == nullptr ? 0 : shift, nullptr, 0);
     if (first == nullptr) first = item;
@@ -409,7 +407,7 @@ void TLzForUpdate::Compose(TLzEmitter& E) {
   TLz_Node* source = SourceNode;
   auto k = [&](int32_t i) { return KeywordAt(source, i); };
   auto waitWords = [&] {
-    auto* raw = dynamic_cast<TLz_for_update_clause*>(source);
+    auto* raw = NodeCast<TLz_for_update_clause>(source);
     TLz_Node* wait = raw ? raw->WaitNode : nullptr;
     if (WaitMode == 1 || WaitMode == 2) {
       for (int32_t i = 0; i < KeywordCount(wait); ++i) E.BTok(KeywordAt(wait, i));
@@ -434,8 +432,7 @@ void TLzForUpdate::Compose(TLzEmitter& E) {
 }
 
 void TLzForUpdate::AnalyzeColumns(TCustomSqlStatement* Statement) {
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Columns))
-    e->Analyze(Statement, 10, true, nullptr);
+  if (auto* e = NodeCast<TLzCustomExpression>(Columns)) e->Analyze(Statement, 10, true, nullptr);
 }
 
 WideString TLzForUpdate::GetPrettyText() {
@@ -497,7 +494,7 @@ void TLzTopClause::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
   if (CountExpression) {
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(CountExpression))
+    if (auto* e = NodeCast<TLzCustomExpression>(CountExpression))
       e->Analyze(Statement, 12, true, nullptr);
     return;
   }
@@ -510,8 +507,8 @@ void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
 
 void CopyTopCount(TLzTopClause* Clause, TLz_DummyNode* CountNode) {
   if (Clause == nullptr || CountNode == nullptr) return;
-  auto* left = dynamic_cast<TSourceToken*>(CountNode->Slot1);
-  auto* right = dynamic_cast<TSourceToken*>(CountNode->Slot2);
+  auto* left = AsToken(CountNode->Slot1);
+  auto* right = AsToken(CountNode->Slot2);
   switch (CountNode->IntValue1) {
     case 1:
       Clause->CountExpression = CountNode->Node1;

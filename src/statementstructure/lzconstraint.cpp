@@ -110,9 +110,9 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
     WideString cols;
     for (int32_t i = 0; i < ColumnList->Count(); ++i) {
       if (i > 0) cols += u",";
-      if (auto* n = dynamic_cast<TLz_Node*>(ColumnList->GetItem(i))) {
+      if (auto* n = AsNode(ColumnList->GetItem(i))) {
         cols += n->GetAsText();
-      } else if (auto* t = dynamic_cast<TSourceToken*>(ColumnList->GetItem(i))) {
+      } else if (auto* t = AsToken(ColumnList->GetItem(i))) {
         cols += t->GetTokenText().View();
       }
     }
@@ -278,17 +278,17 @@ void TLzConstraint::ComposeNestedWords(TLzEmitter& E) {
   E.Item(d->Slot1);
   for (int32_t s = 2; s <= 5; ++s) E.BItem(d->Slot(s));
   if (d->Slot6) E.BItem(d->Slot6).BItem(d->Slot7);
-  auto* e = dynamic_cast<TLz_DummyNode*>(d->Node1);
+  auto* e = NodeCast<TLz_DummyNode>(d->Node1);
   if (e == nullptr) return;
   for (int32_t s = 1; s <= 7; ++s) E.BItem(e->Slot(s));
-  if (auto* f = dynamic_cast<TLz_DummyNode*>(e->Node1)) {
+  if (auto* f = NodeCast<TLz_DummyNode>(e->Node1)) {
     E.BItem(f->Slot1);
     if (f->Slot2) {
       for (int32_t s = 2; s <= 5; ++s) E.BItem(f->Slot(s));
       E.BItem(f->Slot6);
     }
   }
-  if (auto* g = dynamic_cast<TLz_DummyNode*>(e->Node2)) {
+  if (auto* g = NodeCast<TLz_DummyNode>(e->Node2)) {
     for (int32_t s = 1; s <= 5; ++s) E.BItem(g->Slot(s));
   }
 }
@@ -472,7 +472,7 @@ void TLzConstraint::SyncAttrList() {
   TLz_AttrList* list = GetAttrList();
   list->Clear();
   for (int32_t i = 0; i < ColumnList->Count(); ++i) {
-    if (auto* a = dynamic_cast<TLz_Attr*>(ColumnList->GetItem(i))) list->Add(a);
+    if (auto* a = NodeCast<TLz_Attr>(ColumnList->GetItem(i))) list->Add(a);
   }
   list->SetObjectType(dotField);
 }
@@ -516,7 +516,7 @@ void TLzConstraint::Analyze(TLz_Node* Node, TCustomSqlStatement* Statement, uint
       break;
     case 6:
     case 7:
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression))
+      if (auto* e = NodeCast<TLzCustomExpression>(Expression))
         e->Analyze(Statement, 49, true, nullptr);
       break;
     default:

@@ -12,6 +12,7 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
@@ -58,7 +59,7 @@ TSourceTokenList* TLzCustomExpression::GetFieldTokens() {
 
 TLzCustomExpression* AsExpression(TLz_Node* Node) {
   if (Node == nullptr || Node->NodeKind != nkExpression) return nullptr;
-  return dynamic_cast<TLzCustomExpression*>(Node);
+  return NodeCast<TLzCustomExpression>(Node);
 }
 
 TLzCustomExpression* AsPlainExpression(TLz_Node* Node) {
@@ -102,7 +103,7 @@ class TSpanVisitor : public TLzVisitorAbs {
  public:
   void Visit(TLzVisitedAbs* Obj) override {
     Current = Obj;
-    if (auto* token = dynamic_cast<TSourceToken*>(Obj)) {
+    if (auto* token = AsToken(Obj)) {
       if (First == nullptr) First = token;
       Last = token;
       Tokens.push_back(token);
@@ -125,7 +126,7 @@ WideString SourceText(TLz_Node* Node) {
       Node = e->LeftOperand;
       continue;
     }
-    auto* statement = dynamic_cast<TCustomSqlStatement*>(Node);
+    auto* statement = NodeCast<TCustomSqlStatement>(Node);
     if (statement != nullptr && statement->GetParseTreeRoot() != nullptr &&
         (statement->SourceTokens == nullptr || statement->SourceTokens->Count() == 0)) {
       Node = statement->GetParseTreeRoot();
@@ -242,7 +243,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_NOT: {
       // A subquery with syntax errors writes nothing of its own: its source
       // text stands in, so the condition keeps its meaning.
-      auto* query = dynamic_cast<TSelectSqlStatement*>(e->RightOperand);
+      auto* query = NodeCast<TSelectSqlStatement>(e->RightOperand);
       if (query != nullptr && query->GetErrorCount() > 0) {
         v[0] = TLzCustomExpression::RemovedByCaller(query) ? WideString() : SourceText(query);
       } else {
@@ -322,18 +323,18 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     }
     case Expr_func_exprs: {
       WideString t;
-      auto* list = dynamic_cast<TLz_List*>(e->LeftOperand);
+      auto* list = NodeCast<TLz_List>(e->LeftOperand);
       const int32_t count = list != nullptr ? list->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
         TLzVisitedAbs* item = list->GetItem(i);
         t += u' ';
-        if (auto* node = dynamic_cast<TLz_Node*>(item)) {
+        if (auto* node = AsNode(item)) {
           t += node->GetAsText();
-        } else if (auto* token = dynamic_cast<TSourceToken*>(item)) {
+        } else if (auto* token = AsToken(item)) {
           t += token->GetTokenText();
         }
         if (i + 1 < count) {
-          if (auto* next = dynamic_cast<TLz_Node*>(list->GetItem(i + 1))) {
+          if (auto* next = AsNode(list->GetItem(i + 1))) {
             t += TokenTextOf(next->SeparatorToken);
           }
         }
@@ -391,13 +392,13 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       return t;
     }
     case Expr_isoftype_list: {
-      auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
+      auto* shape = NodeCast<TLz_DummyNode>(e->LeftOperand);
       if (shape == nullptr) return {};
       WideString t = ItemText(shape->Slot1);
-      auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+      auto* items = NodeCast<TLz_List>(shape->Node5);
       const int32_t count = items != nullptr ? items->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
-        auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+        auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
         if (item == nullptr) continue;
         if (item->Slot1 != nullptr) {
           t += u' ';
@@ -406,7 +407,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         t += u' ';
         t += ItemText(item->Node1);
         if (i + 1 < count) {
-          if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+          if (auto* next = AsNode(items->GetItem(i + 1))) {
             t += TokenTextOf(next->SeparatorToken);
           }
         }
@@ -523,7 +524,7 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
     if (f.next < f.end) {
       TLzVisitedAbs* item = steps[f.next++];
       if (item == nullptr) continue;
-      if (TLzCustomExpression* child = AsPlainExpression(dynamic_cast<TLz_Node*>(item))) {
+      if (TLzCustomExpression* child = AsPlainExpression(AsNode(item))) {
         open(child);
       } else {
         item->Iterate(Visitor);
@@ -548,10 +549,10 @@ namespace {
 // One operand of an analysed expression, by its class.
 void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatement* Statement) {
   const uint8_t location = Owner->Location;
-  if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) {
+  if (auto* attr = NodeCast<TLz_Attr>(Node)) {
     attr->Analyze(Statement, Owner, location);
   } else if (AnalyzeExprOperand(Node, Owner, Statement)) {
-  } else if (auto* query = dynamic_cast<TSelectSqlStatement*>(Node)) {
+  } else if (auto* query = NodeCast<TSelectSqlStatement>(Node)) {
     query->ParentLocation = location;
     query->ParentNode = Owner;
     if (query->GetParseTreeRoot() != nullptr) {
@@ -562,7 +563,7 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     --FmtOpt()->SubqueryCounter;
   } else if (TLzCustomExpression* e = AsExpression(Node)) {
     e->Analyze(Statement, location, false, Owner);
-  } else if (Node->NodeKind == nkConst || dynamic_cast<TLz_TypeName*>(Node) != nullptr) {
+  } else if (Node->NodeKind == nkConst || NodeCast<TLz_TypeName>(Node) != nullptr) {
   } else {
     LZ_FAIL("child node of expression not supported: " + std::string(Node->ClassName()));
   }
@@ -701,9 +702,9 @@ TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List)
 TLzCustomExpression* MakeCommaExpr(TLzComponent* Owner, TLz_List* List) {
   if (List == nullptr || List->Count() == 0) return nullptr;
   TLzVisitedAbs* first = List->GetItem(0);
-  if (dynamic_cast<TSourceToken*>(first) != nullptr) return MakeCommaExprFromTokens(Owner, List);
-  if (dynamic_cast<TLz_Attr*>(first) != nullptr) return MakeCommaExprFromAttrs(Owner, List);
-  if (dynamic_cast<TLzCustomExpression*>(first) != nullptr) {
+  if (AsToken(first) != nullptr) return MakeCommaExprFromTokens(Owner, List);
+  if (NodeCast<TLz_Attr>(first) != nullptr) return MakeCommaExprFromAttrs(Owner, List);
+  if (NodeCast<TLzCustomExpression>(first) != nullptr) {
     return MakeCommaExprFromExprs(Owner, List);
   }
   return nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "nodes/nodeparts.h"
 #include "sqltokencodes.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexpression.h"
@@ -59,7 +60,7 @@ void TLzCustomExpression::MarkLineBreaks() {
       }
       break;
     case Expr_Exists:
-      if (auto* query = dynamic_cast<TSelectSqlStatement*>(RightOperand)) {
+      if (auto* query = NodeCast<TSelectSqlStatement>(RightOperand)) {
         if (opt->ExistsSubqueryInNewLine != 0) BreakBefore(query->StartToken());
       }
       break;
@@ -200,9 +201,9 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
       return;
     }
     case Expr_func_exprs:
-      if (auto* list = dynamic_cast<TLz_List*>(LeftOperand)) {
+      if (auto* list = NodeCast<TLz_List>(LeftOperand)) {
         for (int32_t i = 0; i < list->Count(); ++i) {
-          plain(dynamic_cast<TLz_Node*>(list->GetItem(i)));
+          plain(AsNode(list->GetItem(i)));
         }
       }
       plain(RightOperand);

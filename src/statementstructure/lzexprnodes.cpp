@@ -4,6 +4,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/smallnodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
@@ -35,7 +36,7 @@ TLzCaseExpression::TLzCaseExpression(TLzComponent* AOwner) : TLzCustomExpression
 }
 
 TSourceToken* TLzCaseExpression::ElseToken() const {
-  return DefaultClause != nullptr ? dynamic_cast<TSourceToken*>(DefaultClause->Slot1) : nullptr;
+  return DefaultClause != nullptr ? AsToken(DefaultClause->Slot1) : nullptr;
 }
 
 TLz_Node* TLzCaseExpression::DefaultNode() const {
@@ -307,7 +308,7 @@ void TLzExpressionList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       if (i > 0) {
-        if (auto* node = dynamic_cast<TLz_Node*>(Items->GetItem(i))) Walk(node->SeparatorToken, Visitor);
+        if (auto* node = AsNode(Items->GetItem(i))) Walk(node->SeparatorToken, Visitor);
       }
       Walk(Items->GetItem(i), Visitor);
     }
@@ -318,7 +319,7 @@ void TLzExpressionList::Iterate(TLzVisitorAbs* Visitor) {
 void TLzExpressionList::MarkLineBreaks() {
   TLzFmtOpt* opt = FmtOpt();
   for (int32_t i = 1; i < Count(); ++i) {
-    auto* node = dynamic_cast<TLz_Node*>(Items->GetItem(i));
+    auto* node = AsNode(Items->GetItem(i));
     if (node != nullptr && node->SeparatorToken != nullptr) {
       SetSeparatorLineBreak(node->SeparatorToken, opt->ItemListOption(), opt->ItemListLfComma, 0);
     }
@@ -329,7 +330,7 @@ void TLzExpressionList::LayoutChildren() {
   TLzFmtOpt* opt = FmtOpt();
   const int32_t shift = ListItemShift(opt->ItemListOption() != 0, opt->ItemListLfComma);
   for (int32_t i = 0; i < Count(); ++i) {
-    if (auto* node = dynamic_cast<TLz_Node*>(Items->GetItem(i))) {
+    if (auto* node = AsNode(Items->GetItem(i))) {
       node->Layout(this, false, 0, i == 0 ? 0 : shift, nullptr, 0);
     }
   }
@@ -347,7 +348,7 @@ void TLzObjectAccess::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     Walk(ObjectExpr, Visitor);
     for (int32_t i = 0; i < MethodCalls->Count(); ++i) {
-      auto* call = dynamic_cast<TLz_Node*>(MethodCalls->GetItem(i));
+      auto* call = AsNode(MethodCalls->GetItem(i));
       if (call == nullptr) continue;
       Walk(call->SeparatorToken, Visitor);
       Walk(call, Visitor);
@@ -364,7 +365,7 @@ WideString TLzObjectAccess::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   WideString t = ObjectExpr != nullptr ? ObjectExpr->GetAsText() : WideString();
   for (int32_t i = 0; i < MethodCalls->Count(); ++i) {
-    auto* call = dynamic_cast<TLz_Node*>(MethodCalls->GetItem(i));
+    auto* call = AsNode(MethodCalls->GetItem(i));
     if (call == nullptr) continue;
     t += TokenTextOf(call->SeparatorToken);
     t += call->GetAsText();
@@ -384,7 +385,7 @@ void TLzObjectAccess::Analyze(TCustomSqlStatement* Statement, TLzCustomExpressio
                               uint8_t ALocation) {
   if (ObjectExpr != nullptr) ObjectExpr->Analyze(Statement, ALocation, true, nullptr);
   for (int32_t i = 0; i < MethodCalls->Count(); ++i) {
-    if (auto* call = dynamic_cast<TLz_FuncCall*>(MethodCalls->GetItem(i))) {
+    if (auto* call = NodeCast<TLz_FuncCall>(MethodCalls->GetItem(i))) {
       call->Analyze(Statement, nullptr, ALocation);
     }
   }
@@ -417,11 +418,11 @@ WideString TLzArrayAccess::GetAsText() {
 
 bool expr_detail::AnalyzeExprOperand(TLz_Node* Node, TLzCustomExpression* Owner,
                                      TCustomSqlStatement* Statement) {
-  if (auto* call = dynamic_cast<TLz_FuncCall*>(Node)) {
+  if (auto* call = NodeCast<TLz_FuncCall>(Node)) {
     call->Analyze(Statement, Owner, Owner->Location);
-  } else if (auto* access = dynamic_cast<TLzObjectAccess*>(Node)) {
+  } else if (auto* access = NodeCast<TLzObjectAccess>(Node)) {
     access->Analyze(Statement, Owner, Owner->Location);
-  } else if (auto* array = dynamic_cast<TLzArrayAccess*>(Node)) {
+  } else if (auto* array = NodeCast<TLzArrayAccess>(Node)) {
     array->Analyze(Statement, Owner, Owner->Location);
   } else {
     return false;

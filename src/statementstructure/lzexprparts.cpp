@@ -3,6 +3,7 @@
 #include "statementstructure/lzexprparts.h"
 
 #include "nodes/dummynode.h"
+#include "nodes/nodeparts.h"
 #include "statementstructure/exprstate.h"
 
 namespace lz {
@@ -22,7 +23,7 @@ void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
   for (int32_t i = 0; i < count; ++i) {
     Steps.push_back(List->GetItem(i));
     if (i + 1 < count) {
-      if (auto* next = dynamic_cast<TLz_Node*>(List->GetItem(i + 1))) {
+      if (auto* next = AsNode(List->GetItem(i + 1))) {
         Steps.push_back(next->SeparatorToken);
       }
     }
@@ -30,18 +31,18 @@ void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
 }
 
 void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
-  auto* shape = dynamic_cast<TLz_DummyNode*>(E->LeftOperand);
+  auto* shape = NodeCast<TLz_DummyNode>(E->LeftOperand);
   if (shape == nullptr) return;
   Steps.push_back(shape->Slot1);
-  auto* items = dynamic_cast<TLz_List*>(shape->Node5);
+  auto* items = NodeCast<TLz_List>(shape->Node5);
   const int32_t count = items != nullptr ? items->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
-    auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
+    auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
     if (item == nullptr) continue;
     Steps.push_back(item->Slot1);
     Steps.push_back(item->Node1);
     if (i + 1 < count) {
-      if (auto* next = dynamic_cast<TLz_Node*>(items->GetItem(i + 1))) {
+      if (auto* next = AsNode(items->GetItem(i + 1))) {
         Steps.push_back(next->SeparatorToken);
       }
     }
@@ -89,7 +90,7 @@ void ExprWalkSteps(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
         });
         break;
       case TExprPart::Members:
-        if (auto* list = dynamic_cast<TLz_List*>(E->LeftOperand)) AddSeparated(list, Steps);
+        if (auto* list = NodeCast<TLz_List>(E->LeftOperand)) AddSeparated(list, Steps);
         break;
       case TExprPart::OpenWord:
         Steps.push_back(KeywordCount(E) == 2 ? KeywordAt(E, 0) : E->OperatorToken);

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "nodes/nodeparts.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz {
@@ -282,9 +283,9 @@ void ForEachOperand(TLzCustomExpression* E, TExprReader Reader, TAction&& Action
       ForEachCommaLink(E, [&](TLz_Node* Element, TLzCustomExpression*) { Action(Element); });
       return;
     case TExprOperands::MembersRight:
-      if (auto* list = dynamic_cast<TLz_List*>(E->LeftOperand)) {
+      if (auto* list = NodeCast<TLz_List>(E->LeftOperand)) {
         for (int32_t i = 0; i < list->Count(); ++i) {
-          Action(dynamic_cast<TLz_Node*>(list->GetItem(i)));
+          Action(AsNode(list->GetItem(i)));
         }
       }
       Action(E->RightOperand);

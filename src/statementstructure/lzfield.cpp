@@ -68,7 +68,7 @@ WideString TLzField::GetAliasName() {
 int32_t TLzField::GetExpressionTextLength() {
   if (Kind == kFieldSubquery) return 0;
   if (Expression == nullptr) return Attr ? LastLineLength(Attr->GetAsText()) : 0;
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Expression); e && e->OpType == Expr_subquery)
+  if (auto* e = NodeCast<TLzCustomExpression>(Expression); e && e->OpType == Expr_subquery)
     return 0;
   return LastLineLength(Expression->GetPrettyText());
 }
@@ -177,7 +177,7 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
     if (Kind == kFieldColumnDef) {
       TLzEmitter e(TLzEmitter::Walk, Visitor);
       ComposeColumnDef(e);
-    } else if (auto* target = dynamic_cast<TLz_ResTarget*>(SourceNode)) {
+    } else if (auto* target = NodeCast<TLz_ResTarget>(SourceNode)) {
       if (target->Value) target->Value->Iterate(Visitor);
       if (target->AliasClause) target->AliasClause->Iterate(Visitor);
     } else {
@@ -357,18 +357,18 @@ namespace {
 
 // Name, subquery or expression.
 void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
-  if (e && e->OpType == Expr_Attr && dynamic_cast<TLz_Attr*>(e->LeftOperand)) {
+  auto* e = NodeCast<TLzCustomExpression>(Node);
+  if (e && e->OpType == Expr_Attr && NodeCast<TLz_Attr>(e->LeftOperand)) {
     Field->Kind = kFieldName;
     Field->Attr = static_cast<TLz_Attr*>(e->LeftOperand);
     Field->Attr->Analyze(Statement, Field, 22);
-  } else if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) {
+  } else if (auto* attr = NodeCast<TLz_Attr>(Node)) {
     Field->Kind = kFieldName;
     Field->Attr = attr;
     attr->Analyze(Statement, Field, 22);
   } else if (auto* query = e && e->OpType == Expr_subquery
-                              ? dynamic_cast<TSelectSqlStatement*>(e->LeftOperand)
-                              : nullptr) {
+                               ? NodeCast<TSelectSqlStatement>(e->LeftOperand)
+                               : nullptr) {
     // The grammar's expression builder made the query's statement.
     Field->Kind = kFieldSubquery;
     Field->Subquery = query;
@@ -390,8 +390,8 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
 }
 
 TSourceToken* LastNameToken(TLz_Node* Node) {
-  if (auto* a = dynamic_cast<TLz_Attr*>(Node)) return a->GetLastToken();
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
+  if (auto* a = NodeCast<TLz_Attr>(Node)) return a->GetLastToken();
+  if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     if (e->OpType == Expr_Attr) return LastNameToken(e->LeftOperand);
     if (e->OpType == Expr_Const) return e->OperatorToken ? e->OperatorToken : Node->EndToken();
   }
@@ -409,7 +409,7 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
     Field->Subquery = NewNestedSelect(Statement, Node, Field, 20);
     return;
   }
-  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+  auto* e = NodeCast<TLzCustomExpression>(Node);
   if (e && Statement->DbVendor == DbVMssql && Statement->SqlStatementType == sstSelect &&
       e->OpType == Expr_Assign) {
     TSourceToken* alias = LastNameToken(e->LeftOperand);
@@ -485,7 +485,7 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
   field->DataType = Definition->DataType;
   if (TLz_List* constraints = Definition->Constraints) {
     for (int32_t i = 0; i < constraints->Count(); ++i) {
-      auto* constraint = dynamic_cast<TLzConstraint*>(constraints->GetItem(i));
+      auto* constraint = NodeCast<TLzConstraint>(constraints->GetItem(i));
       if (constraint == nullptr) continue;
       constraint->Analyze(Table, Statement, 19);
       field->GetConstraints()->Add(constraint);
@@ -495,7 +495,7 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
   field->SeparatorToken = Definition->SeparatorToken;
   if (Definition->ComputedExpression != nullptr) {
     field->ComputedExpression = Definition->ComputedExpression;
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(Definition->ComputedExpression))
+    if (auto* e = NodeCast<TLzCustomExpression>(Definition->ComputedExpression))
       e->Analyze(Statement, 62, true, nullptr);
     field->ComputedKeywordToken = Definition->ComputedKeywordToken;
     std::copy(std::begin(Definition->ComputedTokens), std::end(Definition->ComputedTokens),

@@ -7,6 +7,7 @@
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/smallnodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
@@ -20,13 +21,13 @@ using namespace expr_detail;
 namespace {
 
 TSourceToken* SeparatorOf(TLzVisitedAbs* Item) {
-  if (auto* token = dynamic_cast<TSourceToken*>(Item)) return token->Extra().SeparatorToken;
-  if (auto* node = dynamic_cast<TLz_Node*>(Item)) return node->SeparatorToken;
+  if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
+  if (auto* node = AsNode(Item)) return node->SeparatorToken;
   return nullptr;
 }
 
 TLz_DummyNode* ShapedArg(TLzVisitedAbs* Item, uint16_t Kind) {
-  auto* node = dynamic_cast<TLz_DummyNode*>(Item);
+  auto* node = NodeCast<TLz_DummyNode>(Item);
   return node != nullptr && node->NodeKind == Kind ? node : nullptr;
 }
 
@@ -38,7 +39,7 @@ void AppendLine(WideString& Text, WideStringView Piece) {
 // The grammars' ORDER BY: a general node with the ORDER and BY words and its
 // items in its list (List1), which the general node neither writes nor walks.
 TLz_List* OrderByItems(TLz_Node* Node) {
-  auto* d = dynamic_cast<TLz_DummyNode*>(Node);
+  auto* d = NodeCast<TLz_DummyNode>(Node);
   if (d == nullptr || KeywordCount(d) == 0) return nullptr;
   return d->List1();
 }
@@ -120,18 +121,18 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* 
     } else if (Args != nullptr) {
       if (dateFunction && Args->Count() > 0) {
         // The date part (dd, month ...) is a word of the function, not a column.
-        TLzCustomExpression* first = AsExpression(dynamic_cast<TLz_Node*>(Args->GetItem(0)));
+        TLzCustomExpression* first = AsExpression(AsNode(Args->GetItem(0)));
         if (first != nullptr) {
-          if (auto* attr = dynamic_cast<TLz_Attr*>(first->LeftOperand)) {
+          if (auto* attr = NodeCast<TLz_Attr>(first->LeftOperand)) {
             if (TSourceToken* word = attr->GetLastToken()) word->DbObjType = dotConstant;
           }
         }
       }
       for (int32_t i = 0; i < Args->Count(); ++i) {
         TLzVisitedAbs* item = Args->GetItem(i);
-        if (auto* token = dynamic_cast<TSourceToken*>(item)) {
+        if (auto* token = AsToken(item)) {
           column(token);
-        } else if (TLzCustomExpression* e = AsExpression(dynamic_cast<TLz_Node*>(item))) {
+        } else if (TLzCustomExpression* e = AsExpression(AsNode(item))) {
           e->Analyze(Statement, location, false, nullptr);
         }
       }
@@ -255,7 +256,7 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
         if (i > 0) {
           TSourceToken* separator = SeparatorOf(item);
           if (separator == nullptr) {
-            if (auto* node = dynamic_cast<TLz_Node*>(item)) separator = node->GetAltSeparatorToken();
+            if (auto* node = AsNode(item)) separator = node->GetAltSeparatorToken();
           }
           Walk(separator, Visitor);
         }
@@ -309,12 +310,12 @@ void TLz_FuncCall::LayoutChildren() {
   if (decode && Args != nullptr) {
     // Every further search/result pair lines up under the first search value.
     for (int32_t i = 0; i < Args->Count(); ++i) {
-      auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
+      auto* node = AsNode(Args->GetItem(i));
       if (node == nullptr) continue;
       bool newLine = false;
       int32_t indent = 0;
       if (i >= 3 && i % 2 == 1) {
-        auto* under = dynamic_cast<TLz_Node*>(Args->GetItem(i - 2));
+        auto* under = AsNode(Args->GetItem(i - 2));
         const int32_t column = under != nullptr ? TokenColumn(under->StartToken(), true) : 0;
         if (column > 0) {
           newLine = true;
@@ -334,9 +335,9 @@ void TLz_FuncCall::LayoutChildren() {
   const bool stacked = opt->FunctionArgListOption == 0;
   int32_t firstColumn = 0;
   for (int32_t i = 0; i < Args->Count(); ++i) {
-    auto* node = dynamic_cast<TLz_Node*>(Args->GetItem(i));
+    auto* node = AsNode(Args->GetItem(i));
     if (node == nullptr) continue;  // a bare token has no layout of its own
-    const bool own = dynamic_cast<TLz_CastArg*>(node) != nullptr ||
+    const bool own = NodeCast<TLz_CastArg>(node) != nullptr ||
                      node->NodeKind == nkMySQLCastTypeName ||
                      node->ClassName() == "TLz_MySQLGroupConcat";
     node->Layout(this, false, 0, 0, own ? nullptr : nameStart, 0);
@@ -376,12 +377,12 @@ void TLz_AnalyticFunction::Analyze(TCustomSqlStatement* Statement, TLz_Node* Nod
   if (OrderByNode != nullptr) {
     struct TKeyFinder : TLzVisitorAbs {
       void PreVisit(TLzVisitedAbs* Obj) override {
-        TLzCustomExpression* e = AsExpression(dynamic_cast<TLz_Node*>(Obj));
+        TLzCustomExpression* e = AsExpression(AsNode(Obj));
         if (e == nullptr) return;
         if (Inside++ == 0) Keys.push_back(e);
       }
       void PostVisit(TLzVisitedAbs* Obj) override {
-        if (AsExpression(dynamic_cast<TLz_Node*>(Obj)) != nullptr) --Inside;
+        if (AsExpression(AsNode(Obj)) != nullptr) --Inside;
       }
       std::vector<TLzCustomExpression*> Keys;
       int32_t Inside = 0;

@@ -31,7 +31,10 @@ std::unique_ptr<TSourceToken> OwnToken(const char16_t* Text) {
 // ---- lists ----------------------------------------------------------------------------------
 
 TLzJoinItem* TLzJoinItemList::GetJoinItem(int32_t Index) const {
-  return lz_cast<TLzJoinItem>(static_cast<TLz_Node*>(FItems.Get(Index)));
+  auto* node = static_cast<TLz_Node*>(FItems.Get(Index));
+  // Another kind of node here is a fault the checked cast names.
+  if (auto* item = NodeCast<TLzJoinItem>(node)) return item;
+  return lz_cast<TLzJoinItem>(node);
 }
 
 void TLzJoinItemList::Iterate(TLzVisitorAbs* Visitor) {
@@ -49,7 +52,10 @@ WideString TLzJoinItemList::GetAsXml() {
 }
 
 TLzJoin* TLzJoinList::GetJoin(int32_t Index) const {
-  return lz_cast<TLzJoin>(static_cast<TLz_Node*>(FItems.Get(Index)));
+  auto* node = static_cast<TLz_Node*>(FItems.Get(Index));
+  // Another kind of node here is a fault the checked cast names.
+  if (auto* item = NodeCast<TLzJoin>(node)) return item;
+  return lz_cast<TLzJoin>(node);
 }
 
 void TLzJoinList::Iterate(TLzVisitorAbs* Visitor) {
@@ -152,7 +158,7 @@ void TLzJoin::AnalyzeConditions(TCustomSqlStatement* Statement) {
 
 bool TLzJoin::ConditionRefersToTable(TLzTable* Table, TLzTable* OtherTable, TLz_Node* Node) {
   if (Table == nullptr || Node == nullptr) return false;
-  if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) {
+  if (auto* attr = NodeCast<TLz_Attr>(Node)) {
     const WideString q = UpperCaseW(attr->GetFirstPartText());
     auto otherAllows = [&](const WideString& name) {
       if (OtherTable == nullptr) return true;
@@ -164,7 +170,7 @@ bool TLzJoin::ConditionRefersToTable(TLzTable* Table, TLzTable* OtherTable, TLz_
     const WideString aliasName = UpperCaseW(Table->GetAliasName());
     return !aliasName.empty() && q == aliasName && otherAllows(aliasName);
   }
-  if (auto* e = dynamic_cast<TLzCustomExpression*>(Node)) {
+  if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     return ConditionRefersToTable(Table, OtherTable, e->LeftOperand) ||
            ConditionRefersToTable(Table, OtherTable, e->RightOperand);
   }
@@ -207,9 +213,9 @@ TLzTable* TLzJoinItem::GetFirstTable() {
 void TLzJoinItem::AnalyzeCondition(TCustomSqlStatement* Statement) {
   if (Kind == 2 && NestedJoin) NestedJoin->AnalyzeConditions(Statement);
   if (Condition && ((Kind == 1 && Table) || (Kind == 2 && NestedJoin))) {
-    if (auto* e = dynamic_cast<TLzCustomExpression*>(Condition)) {
+    if (auto* e = NodeCast<TLzCustomExpression>(Condition)) {
       e->Analyze(Statement, 14, true, nullptr);
-    } else if (auto* attr = dynamic_cast<TLz_Attr*>(Condition)) {
+    } else if (auto* attr = NodeCast<TLz_Attr>(Condition)) {
       attr->Analyze(Statement, this, 14);
     }
   }
@@ -254,7 +260,7 @@ int32_t TLzJoinItem::GetJoinKeywordWidth() const {
 TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
   // Index: 0 USING, 1 "(", 2 ")", 3 ON.
   TLz_Node* qualifier = Condition ? Condition->SourceNode : nullptr;
-  if (auto* q = dynamic_cast<TLz_JoinQual*>(qualifier)) {
+  if (auto* q = NodeCast<TLz_JoinQual>(qualifier)) {
     if (TSourceToken* t = KeywordAt(q, Index == 3 ? 0 : Index)) return t;
   } else if (qualifier && qualifier->NodeKind == nkJoinQual) {
     if (TSourceToken* t = KeywordAt(qualifier, Index == 3 ? 0 : Index)) return t;
@@ -408,7 +414,7 @@ namespace {
 TLz_AliasClause* JoinAlias(TLz_JoinExpr* Node) {
   for (TLz_Node* part : {Node->Item3, Node->DialectPart1, Node->DialectPart2, Node->DialectPart3,
                          Node->DialectPart4, Node->DialectPart5}) {
-    if (auto* a = dynamic_cast<TLz_AliasClause*>(part)) return a;
+    if (auto* a = NodeCast<TLz_AliasClause>(part)) return a;
   }
   return nullptr;
 }
@@ -423,10 +429,8 @@ void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
 
 void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
   TSourceTokenList* words = Item->GetKeywordTokens();
-  TSourceToken* type1 =
-      Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot1) : nullptr;
-  TSourceToken* type2 =
-      Node->JoinTypeNode ? dynamic_cast<TSourceToken*>(Node->JoinTypeNode->Slot2) : nullptr;
+  TSourceToken* type1 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot1) : nullptr;
+  TSourceToken* type2 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot2) : nullptr;
   auto add = [&](TSourceToken* t) {
     if (t) words->Add(t);
   };
@@ -497,7 +501,7 @@ namespace {
 void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* Expr) {
   if (Join == nullptr) return;
   TLzJoinItem* item = nullptr;
-  if (dynamic_cast<TLz_JoinExpr*>(Expr->RightItem)) {
+  if (NodeCast<TLz_JoinExpr>(Expr->RightItem)) {
     item = new TLzJoinItem(Statement);
     item->Kind = 2;
     item->NestedJoin = BuildJoinFromFromItem(Statement, Expr->RightItem, nullptr, false);
@@ -510,7 +514,7 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
   if (item == nullptr) return;
   Join->JoinItems.Add(item);
   SetJoinType(item, Expr);
-  if (auto* q = dynamic_cast<TLz_JoinQual*>(Expr->Qualifier)) {
+  if (auto* q = NodeCast<TLz_JoinQual>(Expr->Qualifier)) {
     item->QualifierType = static_cast<uint8_t>(q->QualKind);
     if (q->QualKind == 1) {
       item->Condition = MakeCommaExprFromTokens(Statement, q->UsingList);
@@ -531,8 +535,8 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
 TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join,
                                bool Nested) {
   std::vector<TLz_JoinExpr*> waiting;  // built down to their left item, right item to add
-  for (auto* expr = dynamic_cast<TLz_JoinExpr*>(Node); expr != nullptr;
-       expr = dynamic_cast<TLz_JoinExpr*>(Node)) {
+  for (auto* expr = NodeCast<TLz_JoinExpr>(Node); expr != nullptr;
+       expr = NodeCast<TLz_JoinExpr>(Node)) {
     if (expr->JoinType == jcParenthesized) {
       if (Nested) {
         if (Join == nullptr) Join = new TLzJoin(Statement);
@@ -561,7 +565,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
       continue;
     }
     waiting.push_back(expr);
-    if (dynamic_cast<TLz_JoinExpr*>(expr->LeftItem)) {
+    if (NodeCast<TLz_JoinExpr>(expr->LeftItem)) {
       if (Join) Nested = true;
       Node = expr->LeftItem;
       continue;

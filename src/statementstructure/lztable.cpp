@@ -141,7 +141,7 @@ WideString TLzTable::GetAsText() {
   if (DbVendor == DbVMssql) blankThen(ItemText(SampleClause, false));
   if (ExtraClauses) {
     for (int32_t i = 0; i < ExtraClauses->Count(); ++i)
-      blankThen(ItemText(dynamic_cast<TLz_Node*>(ExtraClauses->GetItem(i)), false));
+      blankThen(ItemText(AsNode(ExtraClauses->GetItem(i)), false));
   }
   blankThen(ItemText(PivotTable, false));
   const WideString hints = GetHintsText();
@@ -156,7 +156,7 @@ WideString TLzTable::GetAsText() {
 WideString TLzTable::GetPrettyText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLz_Node* ref = SourceNode;
-  auto* tref = dynamic_cast<TLz_TableRef*>(ref);
+  auto* tref = NodeCast<TLz_TableRef>(ref);
   TLzEmitter e(TLzEmitter::Pretty);
   if (OnlyToken) e.Tok(OnlyToken).Blank().Tok(tref ? tref->LeftParen : nullptr);
   if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
@@ -187,8 +187,7 @@ WideString TLzTable::GetPrettyText() {
   e.BNode(FlashbackClause).BNode(AliasClause);
   if (DbVendor == DbVMssql) e.BNode(SampleClause);
   if (ExtraClauses) {
-    for (int32_t i = 0; i < ExtraClauses->Count(); ++i)
-      e.BNode(dynamic_cast<TLz_Node*>(ExtraClauses->GetItem(i)));
+    for (int32_t i = 0; i < ExtraClauses->Count(); ++i) e.BNode(AsNode(ExtraClauses->GetItem(i)));
   }
   if (PivotTable) {
     e.Text = EnsureLineBreak(e.Text);
@@ -256,7 +255,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
     TLz_Node* ref = SourceNode;
-    auto* tref = dynamic_cast<TLz_TableRef*>(ref);
+    auto* tref = NodeCast<TLz_TableRef>(ref);
     TLzEmitter e(TLzEmitter::Walk, Visitor);
     e.Tok(LeftParenToken);
     if (OnlyToken) e.Tok(OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
@@ -302,8 +301,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     e.Node(FlashbackClause).Node(AliasClause);
     if (DbVendor == DbVMssql) e.Node(SampleClause);
     if (ExtraClauses) {
-      for (int32_t i = 0; i < ExtraClauses->Count(); ++i)
-        e.Node(dynamic_cast<TLz_Node*>(ExtraClauses->GetItem(i)));
+      for (int32_t i = 0; i < ExtraClauses->Count(); ++i) e.Node(AsNode(ExtraClauses->GetItem(i)));
     }
     e.Node(PivotTable);
     if (HintList) {
@@ -377,7 +375,7 @@ TSelectSqlStatement* NewSubquery(TCustomSqlStatement* Statement, TLz_Node* Root,
 // function.
 void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_TableRef* Ref,
                         TLz_Node* Call) {
-  auto* call = dynamic_cast<TLz_FuncCall*>(Call);
+  auto* call = NodeCast<TLz_FuncCall>(Call);
   struct {
     TLz_Attr* Name;
     TLz_List* Args;
@@ -394,8 +392,8 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
   };
   bool done = false;
   if (read && Statement->DbVendor == DbVMssql && parts.Args && parts.Args->Count() > 0) {
-    auto* first = dynamic_cast<TLz_Node*>(parts.Args->GetItem(0));
-    auto* firstToken = dynamic_cast<TSourceToken*>(parts.Args->GetItem(0));
+    auto* first = AsNode(parts.Args->GetItem(0));
+    auto* firstToken = AsToken(parts.Args->GetItem(0));
     const WideString firstText =
         first ? first->GetAsText()
               : (firstToken ? WideString(firstToken->GetTokenText().View()) : WideString());
@@ -435,7 +433,7 @@ TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* R
 }
 
 TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node) {
-  auto* ref = dynamic_cast<TLz_TableRef*>(Node);
+  auto* ref = NodeCast<TLz_TableRef>(Node);
   if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
   auto* table = new TLzTable(Statement);
   table->SourceNode = ref;
@@ -449,7 +447,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   }
   table->ExtraClauses = ref->FurtherClauses;
   table->OnlyToken = ref->OnlyToken;
-  table->AliasClause = dynamic_cast<TLz_AliasClause*>(ref->AliasClause);
+  table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
   if (ref->HintList) {
     table->HintList = ref->HintList;
     table->HintsWithKeyword = ref->HintsWithWith;
@@ -459,14 +457,13 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   switch (item ? item->NodeKind : static_cast<int32_t>(nkNone)) {
     case nkAttr:
       table->Kind = kTableName;
-      table->NameAttr = dynamic_cast<TLz_Attr*>(item);
+      table->NameAttr = NodeCast<TLz_Attr>(item);
       if (table->NameAttr) table->NameAttr->Analyze(Statement, table, 8);
       break;
     case nkExpression:
       table->Kind = kTableExpression;
       table->Expression = item;
-      if (auto* e = dynamic_cast<TLzCustomExpression*>(item))
-        e->Analyze(Statement, 8, true, nullptr);
+      if (auto* e = NodeCast<TLzCustomExpression>(item)) e->Analyze(Statement, 8, true, nullptr);
       break;
     case nkFuncCall:
       BuildTableFromCall(Statement, table, ref, item);
@@ -474,7 +471,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case nkTableValueConstructor:
       table->Kind = kTableValues;
       table->ValuesTable = item;
-      if (auto* values = dynamic_cast<TLz_TableValueConstructor*>(item))
+      if (auto* values = NodeCast<TLz_TableValueConstructor>(item))
         values->BuildRowFieldLists(Statement);
       break;
     case nkSelectStmt:
@@ -488,7 +485,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     case nkMssqlContainsTableRef:
       table->Kind = kTableFullText;
       table->ContainFreeRef = item;
-      if (auto* fullText = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(item))
+      if (auto* fullText = NodeCast<TLz_MsSQLContainFreeTableRef>(item))
         fullText->BindTableAndColumns(Statement, table);
       break;
     case nkMssqlOpenRowSet:

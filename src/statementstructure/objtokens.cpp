@@ -3,6 +3,7 @@
 
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "oracletokencodes.h"
@@ -103,7 +104,7 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
     } else if (table->Kind == kTableSubquery) {
       Token->MutableExtra().SubqueryStatement = table->Subquery;
     } else if (table->Kind == kTableFullText) {
-      auto* call = dynamic_cast<TLz_MsSQLContainFreeTableRef*>(table->ContainFreeRef);
+      auto* call = NodeCast<TLz_MsSQLContainFreeTableRef>(table->ContainFreeRef);
       if (call != nullptr && call->TableName != nullptr) {
         Pair(call->TableName->GetLastToken(), Token);
       }
@@ -116,7 +117,7 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
       } else {
         GetTableTokens()->Add(Token);
       }
-    } else if (dynamic_cast<TLz_Attr*>(Node) != nullptr) {
+    } else if (NodeCast<TLz_Attr>(Node) != nullptr) {
       const uint8_t loc = LocationOf(Token);
       if (Flag || loc == 15 || loc == 40 || loc == 44 || loc == 47 || loc == 60) {
         GetTableTokens()->Add(Token);
@@ -194,7 +195,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
   WithClause->SemicolonToken = SemicolonToken;
   if (ItemList == nullptr) return;
   for (int32_t i = 0; i < ItemList->Count(); ++i) {
-    auto* item = dynamic_cast<TLz_Common_table_expression*>(ItemList->GetItem(i));
+    auto* item = NodeCast<TLz_Common_table_expression>(ItemList->GetItem(i));
     if (item == nullptr) continue;
     auto* cte = new TCommonTableExpression(this);
     cte->Name = item->Name;
@@ -208,8 +209,8 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
     if (item->ColumnList != nullptr) {
       for (int32_t k = 0; k < item->ColumnList->Count(); ++k) {
         TLzVisitedAbs* entry = item->ColumnList->GetItem(k);
-        TSourceToken* column = dynamic_cast<TSourceToken*>(entry);
-        if (auto* attr = dynamic_cast<TLz_Attr*>(entry)) column = attr->GetLastToken();
+        TSourceToken* column = AsToken(entry);
+        if (auto* attr = NodeCast<TLz_Attr>(entry)) column = attr->GetLastToken();
         if (column == nullptr) continue;
         column->DbObjType = dotField;
         column->MutableExtra().Location = 27;
@@ -291,7 +292,7 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
     if (FindColumnOwner(Statement->Ownstmt, Owner, ColumnToken, true, Location)) return true;
   }
   if (Location == 5) {
-    auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
+    auto* select = NodeCast<TSelectSqlStatement>(Statement);
     if (select != nullptr && IsSetOperation(select->SetOperator)) {
       if (select->LeftStmt != nullptr &&
           FindColumnOwner(select->LeftStmt, Owner, ColumnToken, false, Location)) {
@@ -331,7 +332,7 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
         QualifierToken->MutableExtra().LinkedToken = ColumnToken;
         ColumnToken->MutableExtra().QualifierToken = QualifierToken;
         TSourceToken* paired = QualifierToken->Extra().PairedToken;
-        auto* subquery = dynamic_cast<TSelectSqlStatement*>(
+        auto* subquery = NodeCast<TSelectSqlStatement>(
             paired != nullptr ? paired->Extra().SubqueryStatement : nullptr);
         if (subquery != nullptr) {
           TSourceToken* found = subquery->FindResultColumn(ColumnToken->GetTokenText(), false);
@@ -425,7 +426,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
       if (at >= 0 && pairsWithCte(at)) return true;
     }
   }
-  auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
+  auto* select = NodeCast<TSelectSqlStatement>(Statement);
   if (Statement->Ownstmt != nullptr && (select == nullptr || !select->IsCteQuery)) {
     return ResolveTableQualifier(Statement->Ownstmt, Qualifier, Location, Attr);
   }

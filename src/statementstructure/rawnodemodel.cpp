@@ -5,6 +5,7 @@
 // field lists it builds. They are declared with the nodes; the node layer's
 // headers never include a statement header.
 #include "base/lzbasevisitor.h"
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
@@ -21,7 +22,7 @@ namespace lz {
 
 void TLz_SortGroupBy::AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location) {
   if (Form != 1) return;
-  if (auto* key = dynamic_cast<TLzCustomExpression*>(SortKey)) {
+  if (auto* key = NodeCast<TLzCustomExpression>(SortKey)) {
     key->Analyze(Statement, Location, true, nullptr);
   }
 }
@@ -29,7 +30,7 @@ void TLz_SortGroupBy::AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Loc
 void TLz_ValueClause::AnalyzeRows(TCustomSqlStatement* Statement) {
   if (RowList == nullptr) return;
   for (int32_t i = 0; i < RowList->Count(); ++i) {
-    if (auto* row = dynamic_cast<TLzCustomExpression*>(RowList->GetItem(i))) {
+    if (auto* row = NodeCast<TLzCustomExpression>(RowList->GetItem(i))) {
       row->Analyze(Statement, 11, true, nullptr);
     }
   }
@@ -41,9 +42,9 @@ namespace {
 
 // The name of a column expression (Expr_Attr over a name), or nil.
 TLz_Attr* ColumnName(TLzVisitedAbs* Item) {
-  auto* e = dynamic_cast<TLzCustomExpression*>(Item);
+  auto* e = NodeCast<TLzCustomExpression>(Item);
   if (e == nullptr || e->OpType != Expr_Attr) return nullptr;
-  return dynamic_cast<TLz_Attr*>(e->LeftOperand);
+  return NodeCast<TLz_Attr>(e->LeftOperand);
 }
 
 }  // namespace
@@ -62,12 +63,12 @@ void TLz_MsSQLContainFreeTableRef::BindTableAndColumns(TCustomSqlStatement* Stat
     token->MutableExtra().Location = 13;
     LinkFieldToken(Statement, column, token, tableToken, true);
   };
-  auto* columns = dynamic_cast<TLzCustomExpression*>(ColumnPart);
+  auto* columns = NodeCast<TLzCustomExpression>(ColumnPart);
   if (columns == nullptr) return;
   if (columns->OpType == Expr_Attr) {
     link(ColumnName(columns));
   } else if (columns->OpType == Expr_Parenthesis) {
-    if (auto* list = dynamic_cast<TLz_List*>(columns->LeftOperand)) {
+    if (auto* list = NodeCast<TLz_List>(columns->LeftOperand)) {
       for (int32_t i = 0; i < list->Count(); ++i) link(ColumnName(list->GetItem(i)));
     }
   }
@@ -79,9 +80,9 @@ namespace {
 
 // The name a pivot part names: a name node, or an expression over one.
 TLz_Attr* PivotName(TLz_Node* Node) {
-  if (auto* attr = dynamic_cast<TLz_Attr*>(Node)) return attr;
-  auto* e = dynamic_cast<TLzCustomExpression*>(Node);
-  return e != nullptr ? dynamic_cast<TLz_Attr*>(e->LeftOperand) : nullptr;
+  if (auto* attr = NodeCast<TLz_Attr>(Node)) return attr;
+  auto* e = NodeCast<TLzCustomExpression>(Node);
+  return e != nullptr ? NodeCast<TLz_Attr>(e->LeftOperand) : nullptr;
 }
 
 // Types the name's last token as a column of the table the pivot follows
@@ -115,11 +116,11 @@ void BindPivotName(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Attr* Na
 
 void TLz_MssqlPivotTable::BindPivotColumns(TCustomSqlStatement* Statement, TLzTable* Table) {
   if (Statement == nullptr || PivotClause == nullptr) return;
-  auto* call = dynamic_cast<TLz_FuncCall*>(PivotClause->AggregateFunction);
+  auto* call = NodeCast<TLz_FuncCall>(PivotClause->AggregateFunction);
   if (call == nullptr) return;
   call->Analyze(Statement, nullptr, 36);
   if (call->Args != nullptr && call->Args->Count() > 0) {
-    BindPivotName(Statement, Table, PivotName(dynamic_cast<TLz_Node*>(call->Args->GetItem(0))));
+    BindPivotName(Statement, Table, PivotName(AsNode(call->Args->GetItem(0))));
   }
   BindPivotName(Statement, Table, PivotName(PivotClause->PivotColumn));
 }
@@ -129,7 +130,7 @@ void TLz_MssqlPivotTable::BindPivotColumns(TCustomSqlStatement* Statement, TLzTa
 namespace {
 
 TLzFieldList* FieldListAt(TLz_List* Lists, int32_t Index) {
-  return lz_cast<TLzFieldList>(dynamic_cast<TLz_Node*>(Lists->GetItem(Index)));
+  return lz_cast<TLzFieldList>(AsNode(Lists->GetItem(Index)));
 }
 
 WideString Plain(const TSourceToken* Token) {
@@ -155,12 +156,12 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statemen
   ClearFieldLists();
   if (Statement == nullptr || RowList == nullptr) return;
   for (int32_t r = 0; r < RowList->Count(); ++r) {
-    auto* row = dynamic_cast<TLz_RowValueExpressionListNode*>(RowList->GetItem(r));
+    auto* row = NodeCast<TLz_RowValueExpressionListNode>(RowList->GetItem(r));
     if (row == nullptr) continue;
     auto* fields = new TLzFieldList(false);
     if (TLz_List* values = row->ValueList) {
       for (int32_t i = 0; i < values->Count(); ++i) {
-        auto* item = dynamic_cast<TLz_ResTarget*>(values->GetItem(i));
+        auto* item = NodeCast<TLz_ResTarget>(values->GetItem(i));
         if (item == nullptr) continue;
         auto* field = new TLzField(this);
         field->SourceNode = item;

@@ -96,7 +96,7 @@ void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatemen
   S->AddChildStatement(list);
   S->OrderByList = list;
   for (int32_t i = 0; i < Raw->OrderByList->Count(); ++i) {
-    auto* source = dynamic_cast<TLz_SortGroupBy*>(Raw->OrderByList->GetItem(i));
+    auto* source = NodeCast<TLz_SortGroupBy>(Raw->OrderByList->GetItem(i));
     if (source == nullptr) continue;
     auto* item = new TLzOrderBy(S);
     item->SourceNode = source;
@@ -111,7 +111,7 @@ void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatemen
       } else if (key != nullptr) {
         item->SetExpression(key);
         item->SetKeyKind(1);
-        if (auto* e = dynamic_cast<TLzCustomExpression*>(key)) e->Analyze(Scope, 5, true, nullptr);
+        if (auto* e = NodeCast<TLzCustomExpression>(key)) e->Analyze(Scope, 5, true, nullptr);
       }
       if (TSourceToken* direction = source->DirectionToken) {
         const WideStringView word = direction->GetTokenText();
@@ -145,7 +145,7 @@ void ReadWaitPart(TLzForUpdate* Clause, TLz_DummyNode* Wait) {
 // FOR UPDATE forms, the four-word form.
 void ReadForUpdate(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope) {
   S->ForUpdate = nullptr;
-  auto* source = dynamic_cast<TLz_for_update_clause*>(Raw->ForUpdateClause);
+  auto* source = NodeCast<TLz_for_update_clause>(Raw->ForUpdateClause);
   if (source == nullptr) return;
   TLzForUpdate* clause = nullptr;
   switch (source->Form) {
@@ -228,12 +228,12 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   if (Raw->DbVendor == DbVMssql && KeywordCount(items) == 1)
     S->GetFields()->TrailingToken = KeywordAt(items, 0);
   for (int32_t i = 0; i < items->Count(); ++i) {
-    auto* target = dynamic_cast<TLz_ResTarget*>(items->GetItem(i));
+    auto* target = NodeCast<TLz_ResTarget>(items->GetItem(i));
     if (target == nullptr) continue;
     auto* field = new TLzField(S);
     field->SeparatorToken = target->SeparatorToken;
     field->SourceNode = target;
-    field->AliasClause = dynamic_cast<TLz_AliasClause*>(target->AliasClause);
+    field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
     BuildFieldFromSelectItem(S, target->Value, field);
     S->AddField(field);
     if (field->AliasClause == nullptr) continue;
@@ -250,7 +250,7 @@ void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->OfKeywordToken = nullptr;
   S->WhereCondition = Raw->WhereCondition;
   if (Raw->WhereCondition == nullptr) return;
-  auto* condition = dynamic_cast<TLzCustomExpression*>(Raw->WhereCondition);
+  auto* condition = NodeCast<TLzCustomExpression>(Raw->WhereCondition);
   if (condition != nullptr) condition->Location = 4;
   if (KeywordCount(Raw->WhereClause) == 3) {
     // WHERE CURRENT OF: the condition is a cursor name, no column.
@@ -264,11 +264,11 @@ void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->ConnectByCondition = nullptr;
   S->StartWithCondition = nullptr;
-  auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(Raw->HierarchicalClause);
+  auto* h = NodeCast<TLz_hierarchial_query_clause>(Raw->HierarchicalClause);
   if (h == nullptr) return;
-  S->ConnectByCondition = dynamic_cast<TLzCustomExpression*>(h->ConnectByCondition);
+  S->ConnectByCondition = NodeCast<TLzCustomExpression>(h->ConnectByCondition);
   if (S->ConnectByCondition != nullptr) S->ConnectByCondition->Analyze(S, 16, true, nullptr);
-  S->StartWithCondition = dynamic_cast<TLzCustomExpression*>(h->StartWithCondition);
+  S->StartWithCondition = NodeCast<TLzCustomExpression>(h->StartWithCondition);
   if (S->StartWithCondition != nullptr) S->StartWithCondition->Analyze(S, 17, true, nullptr);
 }
 
@@ -281,7 +281,7 @@ void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   group->SourceNode = Raw->GroupByClause;
   group->GroupToken = KeywordAt(Raw->GroupByClause, 0);
   group->ByToken = KeywordAt(Raw->GroupByClause, 1);
-  if (auto* clause = dynamic_cast<TLz_DummyNode*>(Raw->GroupByClause)) {
+  if (auto* clause = NodeCast<TLz_DummyNode>(Raw->GroupByClause)) {
     group->ModifierToken = AsToken(clause->Slot3);
     if (TSourceToken* first = AsToken(clause->Slot4)) {
       group->SuffixToken1 = first;
@@ -294,7 +294,7 @@ void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 }
 
 void ReadHaving(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
-  S->HavingCondition = dynamic_cast<TLzCustomExpression*>(Raw->HavingCondition);
+  S->HavingCondition = NodeCast<TLzCustomExpression>(Raw->HavingCondition);
   if (S->HavingCondition == nullptr) return;
   S->HavingCondition->Analyze(S, 6, true, nullptr);
   TSourceToken* group = S->GroupBy != nullptr ? S->GroupBy->GroupToken : nullptr;
@@ -349,9 +349,9 @@ int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) 
     ComputeClause = raw->ComputeClause;
     ReadForUpdate(this, raw, Scope);
     ForClause = raw->ForClause;
-    FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
-    LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
-    OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
+    FetchFirstClause = NodeCast<TLz_DummyNode>(raw->FetchFirstClause);
+    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
+    OptionClause = NodeCast<TLz_MssqlOptionClause>(raw->OptionClause);
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -380,7 +380,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
 
     SetOwnstmt(Parent);
     if (raw->ValueClause != nullptr) {
-      ValueClause = dynamic_cast<TLz_ValueClause*>(raw->ValueClause);
+      ValueClause = NodeCast<TLz_ValueClause>(raw->ValueClause);
       if (ValueClause != nullptr) ValueClause->AnalyzeRows(this);
       Parsed = true;
       return 0;
@@ -388,7 +388,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     ReadWithClause(this, raw);
     if (raw->DbVendor == DbVOracle) ReadOracleHint(this, raw);
     // The grammars make an empty DISTINCT part for a query without one.
-    auto* distinct = dynamic_cast<TLz_SelectDistinct*>(raw->DistinctClause);
+    auto* distinct = NodeCast<TLz_SelectDistinct>(raw->DistinctClause);
     Distinct = KeywordCount(distinct) > 0 ? distinct : nullptr;
     SelectOptions = raw->MySQLSelectOptions;
     ReadFromList(this, raw);
@@ -397,7 +397,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     ReadSelectList(this, raw);
 
     IntoExpression = nullptr;
-    if (auto* into = dynamic_cast<TLz_List*>(raw->IntoTarget)) {
+    if (auto* into = NodeCast<TLz_List>(raw->IntoTarget)) {
       IntoExpression = MakeCommaExprFromExprs(this, into);
       // Oracle's INTO names PL/SQL variables, no columns.
       if (IntoExpression != nullptr && raw->DbVendor != DbVOracle)
@@ -408,15 +408,15 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     ReadHierarchy(this, raw);
     ReadGroupBy(this, raw);
     ReadHaving(this, raw);
-    LimitClause = dynamic_cast<TLz_SelectLimitClause*>(raw->LimitClause);
+    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
     ReadOrderBy(this, raw, this, false);
     ComputeClause = raw->ComputeClause;
     ReadForUpdate(this, raw, this);
     ForClause = raw->ForClause;
-    OptionClause = dynamic_cast<TLz_MssqlOptionClause*>(raw->OptionClause);
-    FetchFirstClause = dynamic_cast<TLz_DummyNode*>(raw->FetchFirstClause);
-    OptimizeForClause = dynamic_cast<TLz_DummyNode*>(raw->OptimizeForClause);
-    IsolationClause = dynamic_cast<TLz_DummyNode*>(raw->IsolationClause);
+    OptionClause = NodeCast<TLz_MssqlOptionClause>(raw->OptionClause);
+    FetchFirstClause = NodeCast<TLz_DummyNode>(raw->FetchFirstClause);
+    OptimizeForClause = NodeCast<TLz_DummyNode>(raw->OptimizeForClause);
+    IsolationClause = NodeCast<TLz_DummyNode>(raw->IsolationClause);
     SubqueryRestriction = raw->SubqueryRestriction;
     CheckMissingSelectList(this);
 

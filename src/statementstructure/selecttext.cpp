@@ -117,10 +117,10 @@ WideString SeparatorOf(TLz_Node* Item, bool WithComments) {
 
 // A slot's text: a token's (with its comments when asked), a node's plain text.
 WideString SlotText(TLzVisitedAbs* Item, bool WithComments) {
-  if (auto* t = dynamic_cast<TSourceToken*>(Item)) {
+  if (auto* t = AsToken(Item)) {
     return WithComments ? t->GetTextWithComments() : WideString(t->GetTokenText().View());
   }
-  if (auto* n = dynamic_cast<TLz_Node*>(Item)) return n->GetAsText();
+  if (auto* n = AsNode(Item)) return n->GetAsText();
   return {};
 }
 
@@ -149,8 +149,8 @@ int32_t IsolationLastSlot(TLz_DummyNode* Node) { return Node->Slot(3) != nullptr
 
 // The DB2 option that stands for an isolation clause.
 bool IsIsolationOption(TLz_Node* Option) {
-  auto* d = dynamic_cast<TLz_DummyNode*>(Option);
-  auto* t = d != nullptr ? dynamic_cast<TSourceToken*>(d->Slot1) : nullptr;
+  auto* d = NodeCast<TLz_DummyNode>(Option);
+  auto* t = d != nullptr ? AsToken(d->Slot1) : nullptr;
   return t != nullptr && t->TokenCode == db2::TK_WITH_ISOLATION;
 }
 
@@ -478,7 +478,7 @@ void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
   if (S->DbVendor == DbVDB2 && raw != nullptr) {
     const int32_t count = raw->Db2OptionList ? raw->Db2OptionList->Count() : 0;
     for (int32_t i = 0; i < count; ++i) {
-      auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
+      auto* option = AsNode(raw->Db2OptionList->GetItem(i));
       if (option == nullptr) continue;
       if (option->NodeKind == nkForUpdateClause) {
         BreakLine(Text);
@@ -577,8 +577,7 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     Text += u"connect by ";
     TLz_SelectStmt* raw = S->RawSelect();
     auto* hierarchy =
-        raw != nullptr ? dynamic_cast<TLz_hierarchial_query_clause*>(raw->HierarchicalClause)
-                       : nullptr;
+        raw != nullptr ? NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause) : nullptr;
     if (hierarchy != nullptr && hierarchy->NocycleToken != nullptr) Text += u"nocycle ";
     Text += connectBy;
   }
@@ -918,7 +917,7 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
   };
   if (S->DbVendor == DbVDB2 && raw != nullptr && raw->Db2OptionList != nullptr) {
     for (int32_t i = 0; i < raw->Db2OptionList->Count(); ++i) {
-      auto* option = dynamic_cast<TLz_Node*>(raw->Db2OptionList->GetItem(i));
+      auto* option = AsNode(raw->Db2OptionList->GetItem(i));
       if (option == nullptr) continue;
       if (option->NodeKind == nkForUpdateClause) {
         WalkItem(S->ForUpdate, Visitor);
@@ -1160,7 +1159,7 @@ void TSelectSqlStatement::MarkLineBreaks() {
   if (FromJoins != nullptr && FromJoins->GetCount() > 0) BreakAt(KeywordAt(raw->FromClause, 0), a);
   if (IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause, 0), a);
   if (WhereCondition != nullptr) BreakAt(KeywordAt(raw->WhereClause, 0), a);
-  if (auto* h = dynamic_cast<TLz_hierarchial_query_clause*>(raw->HierarchicalClause)) {
+  if (auto* h = NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause)) {
     if (h->StartWithFirst) {
       BreakAt(h->StartKeyword, a);
       BreakAt(h->ConnectToken, a);

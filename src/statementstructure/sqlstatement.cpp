@@ -17,6 +17,7 @@ bool IsTrivia(TTokenType t) {
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
     : TLz_Node(nullptr), SourceTokens(new TSourceTokenList(false)) {
+  MarkStatement();
   // A statement of the generic vendor is a SQL Server statement in every respect.
   DbVendor = Vendor == DbVGeneric ? DbVMssql : Vendor;
   IsOracle = DbVendor == DbVOracle;
@@ -393,8 +394,9 @@ void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
     Ownstmt = nullptr;
     return;
   }
-  auto* stmt = dynamic_cast<TCustomSqlStatement*>(Statement);
-  LZ_ASSERT(stmt != nullptr, "Ownstmt must be type of tcustomsqlstatement");
+  LZ_ASSERT(Statement->ObjectShape() == TObjectShape::Statement,
+            "Ownstmt must be type of tcustomsqlstatement");
+  auto* stmt = static_cast<TCustomSqlStatement*>(Statement);
   Ownstmt = stmt;
   stmt->GetChildNodes()->Add(this);
 }

@@ -140,7 +140,7 @@ WideString TLz_OracleReferencingClause::Text(bool Pretty) {
   text.Part(ReferencingToken);
   if (Items != nullptr) {
     for (int32_t i = 0; i < Items->Count(); ++i) {
-      auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
+      auto* item = NodeCast<TLz_DummyNode>(Items->GetItem(i));
       if (item == nullptr) continue;
       text.Part(item->Slot1).Part(item->Slot2).Part(item->Node1);
     }
@@ -154,7 +154,7 @@ void TLz_OracleReferencingClause::Iterate(TLzVisitorAbs* Visitor) {
     Walk(ReferencingToken, Visitor);
     if (Items != nullptr) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
-        auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
+        auto* item = NodeCast<TLz_DummyNode>(Items->GetItem(i));
         if (item == nullptr) continue;
         Walk(item->Slot1, Visitor);
         Walk(item->Slot2, Visitor);
@@ -168,7 +168,7 @@ void TLz_OracleReferencingClause::Iterate(TLzVisitorAbs* Visitor) {
 void TLz_OracleReferencingClause::LayoutChildren() {
   if (Items == nullptr) return;
   for (int32_t i = 0; i < Items->Count(); ++i) {
-    auto* item = dynamic_cast<TLz_DummyNode*>(Items->GetItem(i));
+    auto* item = NodeCast<TLz_DummyNode>(Items->GetItem(i));
     if (item != nullptr && item->Node1 != nullptr)
       item->Node1->Layout(this, false, 0, 0, nullptr, 0);
   }
