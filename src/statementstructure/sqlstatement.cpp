@@ -35,6 +35,7 @@ void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
   if (FChildNodes) FChildNodes->Clear();
+  if (FOtherChildNodes) FOtherChildNodes->Clear();
   // Last made first, as an owner frees its children. Statements nest tens of
   // thousands deep (set operations), so a child's own children are moved
   // here behind it and freed first, instead of by its destructor.
@@ -45,6 +46,7 @@ void TCustomSqlStatement::ClearChildStatements() {
       continue;
     }
     if (child->FChildNodes) child->FChildNodes->Clear();
+    if (child->FOtherChildNodes) child->FOtherChildNodes->Clear();
     for (auto& grandchild : child->FChildStatements) {
       FChildStatements.push_back(std::move(grandchild));
     }
@@ -353,7 +355,23 @@ void TCustomSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_List* TCustomSqlStatement::GetChildNodes() {
   if (!FChildNodes) FChildNodes = std::make_unique<TLz_List>(nullptr);
+  FChildNodes->Clear();
+  if (FNodeArena) {
+    FNodeArena->ForEach([&](TLz_Node* Node) {
+      if (Node->Ownstmt == this) FChildNodes->Add(Node);
+    });
+  }
+  if (FOtherChildNodes) {
+    for (int32_t i = 0; i < FOtherChildNodes->Count(); ++i) {
+      FChildNodes->Add(FOtherChildNodes->GetItem(i));
+    }
+  }
   return FChildNodes.get();
+}
+
+void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
+  if (!FOtherChildNodes) FOtherChildNodes = std::make_unique<TLz_List>(nullptr);
+  FOtherChildNodes->Add(Node);
 }
 
 TLzValueList* TCustomSqlStatement::GetBindVariables() {
@@ -395,8 +413,10 @@ void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
   }
   auto* stmt = dynamic_cast<TCustomSqlStatement*>(Statement);
   LZ_ASSERT(stmt != nullptr, "Ownstmt must be type of tcustomsqlstatement");
+  // A node of the statement's own parse is found in its arena.
+  if (Ownstmt == stmt && InPool()) return;
   Ownstmt = stmt;
-  stmt->GetChildNodes()->Add(this);
+  stmt->AddChildNode(this);
 }
 
 bool TSourceToken::IsStatementStart() const {
