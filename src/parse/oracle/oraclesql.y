@@ -705,7 +705,7 @@ subquery_restriction : WITH READ ONLY
                          {
                            auto* d = NewNode<TLz_DummyNode>();
                            d->IntValue1 = kRestrictReadOnly;
-                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           d->SetText1($5.token->GetTokenText().View());
                            Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
                            $$.option = d;
                          }
@@ -715,7 +715,7 @@ subquery_restriction : WITH READ ONLY
                          {
                            auto* d = NewNode<TLz_DummyNode>();
                            d->IntValue1 = kRestrictCheckOption;
-                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           d->SetText1($5.token->GetTokenText().View());
                            Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
                            $$.option = d;
                          }
@@ -906,11 +906,11 @@ for_update_column_list : qualified_name                             { $$.list = 
                        | for_update_column_list ',' qualified_name  { $$.list = Append(this, $1.list, $2.token, $3.name); }
                        ;
 wait_option_opt : NOWAIT
-                    { auto* d = NewNode<TLz_DummyNode>(); d->Text1 = WideString($1.token->GetTokenText().View()); Kw(d, $1.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->SetText1($1.token->GetTokenText().View()); Kw(d, $1.token); $$.option = d; }
                 | WAIT integer_literal
                     {
                       auto* d = NewNode<TLz_DummyNode>();
-                      d->Text1 = WideString($1.token->GetTokenText().View());
+                      d->SetText1($1.token->GetTokenText().View());
                       d->IntValue1 = TokenInt($2.token);
                       Kws(d, Key($1.token), $2.token);
                       $$.option = d;

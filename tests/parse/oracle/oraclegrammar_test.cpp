@@ -139,7 +139,7 @@ TEST_F(OracleGrammarTest, SubqueryRestrictions) {
     auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
     ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
     EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
-    EXPECT_EQ(r->Text1, c.name) << WideToUtf8(c.restriction);
+    EXPECT_EQ(WideString(r->Text1()), c.name) << WideToUtf8(c.restriction);
   }
 }
 
