@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "nodes/u_nodes.h"
 
@@ -14,7 +15,7 @@ namespace lz {
 // node; each family belongs to one construct.
 //
 // INTO clause of a query block (the target list in List1): INTO or BULK
-// COLLECT INTO. An absent clause leaves kNoValue.
+// COLLECT INTO. An absent clause has no node.
 enum TLzIntoForm : int32_t { kIntoPlain = 1, kIntoBulkCollect = 2 };
 // NULLS FIRST / NULLS LAST of a sort item, copied to TLz_SortGroupBy::NullsOrder.
 enum TLzNullsOrder : int32_t { kNullsNone = 0, kNullsFirst = 1, kNullsLast = 2 };
@@ -59,9 +60,10 @@ class TLz_DummyNode : public TLz_Node {
   int32_t IntValue3 = kNoValue;
   int32_t IntValue4 = kNoValue;
   // A word's text kept for comparison (NOWAIT or WAIT of a locking clause,
-  // a view's constraint name); empty otherwise.
-  WideString Text1;
-  WideString Text2;
+  // a view's constraint name); empty otherwise. Few nodes have one, so it is
+  // held apart.
+  WideStringView Text1() const { return FText1 ? WideStringView(*FText1) : WideStringView(); }
+  void SetText1(WideStringView Text) { FText1 = std::make_unique<WideString>(Text); }
   // Child nodes: Node1 the construct's main node (a condition, an
   // expression, a name, a nested part), Node2 a second one (HAVING beside
   // GROUP BY); Node5 the list (List1), Node6 a second list. Nil when unset.
@@ -82,6 +84,9 @@ class TLz_DummyNode : public TLz_Node {
   TLzVisitedAbs* Slot6 = nullptr;
   TLzVisitedAbs* Slot7 = nullptr;
   TLzVisitedAbs* Slot8 = nullptr;
+
+ private:
+  std::unique_ptr<WideString> FText1;
 };
 
 }  // namespace lz

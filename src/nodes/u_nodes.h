@@ -522,8 +522,6 @@ class TLz_Node : public TLzVisitedAbs {
   // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
   void SetTag(int32_t v) { Tag = v; }
-  void SetEndTokenIndex(int32_t v) { EndTokenIndex = v; }
-  void SetStartTokenIndex(int32_t v) { StartTokenIndex = v; }
   void SetParser(TLzCustomParser* v) { Parser = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
@@ -551,14 +549,10 @@ class TLz_Node : public TLzVisitedAbs {
   // shape of its own.
   uint16_t NodeKind = nkNone;
   TDbVendor DbVendor = DbVMssql;
-  // Expression walks: 1 left subtree entered, 2 right subtree entered.
-  uint8_t WalkMark = 0;
   TLzOpType OperandOperator = Expr_Unknown;
   uint8_t ParentLocation = 0;
-  int32_t ParentSide = 0;
+  uint8_t ParentSide = 0;  // 1 left operand, 2 right operand of its expression
   int32_t Tag = 0;
-  int32_t EndTokenIndex = -1;
-  int32_t StartTokenIndex = -1;
   TCustomSqlStatement* Ownstmt = nullptr;
   TLzCustomParser* Parser = nullptr;
   TSourceToken* CachedEndToken = nullptr;

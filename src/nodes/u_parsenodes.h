@@ -75,25 +75,25 @@ class TLz_SelectStmt : public TLz_Node {
   // A query block's parts. A set-operation node has none of them: its
   // parts are SetOperator, the two queries and the trailing clauses below.
   //
-  // The DISTINCT part (TLz_SelectDistinct); the Oracle grammar always makes
-  // one, of form dfNone when no word is written.
+  // The DISTINCT part (TLz_SelectDistinct); nil, or of form dfNone, when no
+  // word is written.
   TLz_Node* DistinctClause = nullptr;
   TLz_Node* TopClause = nullptr;   // SQL Server and MS Access TOP; nil without one
   TLz_Node* IntoTarget = nullptr;  // the INTO target (a list or one expression); nil without INTO
-  // The INTO words (a TLz_DummyNode whose IntValue1 is a TLzIntoForm); the
-  // Oracle grammar gives it even without INTO, then with no words.
+  // The INTO words (a TLz_DummyNode whose IntValue1 is a TLzIntoForm); nil
+  // without INTO.
   TLz_Node* IntoClause = nullptr;
   TLz_List* SelectList = nullptr;  // TLz_ResTarget items
   TLz_List* FromList = nullptr;    // TLz_TableRef and TLz_JoinExpr items; nil without FROM
   TLz_Node* FromClause = nullptr;  // keyword token 0 FROM
   TLz_Node* WhereCondition = nullptr;  // nil without WHERE
-  TLz_Node* WhereClause = nullptr;     // keyword tokens WHERE, or WHERE CURRENT OF
+  TLz_Node* WhereClause = nullptr;     // keyword tokens WHERE, or WHERE CURRENT OF; nil without
   // The grouping items (TLzGroupByItem), also the GROUP BY node's List1;
   // nil without GROUP BY.
   TLz_List* GroupByList = nullptr;
-  TLz_Node* GroupByClause = nullptr;       // keyword tokens GROUP, BY and any trailing words
+  TLz_Node* GroupByClause = nullptr;       // keyword tokens GROUP, BY and trailing words; nil without
   TLz_Node* HavingCondition = nullptr;     // nil without HAVING
-  TLz_Node* HavingClause = nullptr;        // keyword token 0 HAVING
+  TLz_Node* HavingClause = nullptr;        // keyword token 0 HAVING; nil without
   TLz_Node* HierarchicalClause = nullptr;  // START WITH / CONNECT BY; nil without
   TSourceToken* SelectToken = nullptr;     // the SELECT keyword; nil on a set operation
   // Trailing clauses, on a query block or on a set operation.

@@ -124,7 +124,6 @@ TLzComponent* TLzCustomParser::PartOwner() {
 void TLzCustomParser::StampNode(TLz_Node* Node) {
   // What SetOwnstmt does, without its check: Statement is one.
   Node->Ownstmt = Statement;
-  if (Statement != nullptr) Statement->GetChildNodes()->Add(Node);
   Node->DbVendor = Vendor;
   Node->Parser = this;
 }

@@ -132,7 +132,7 @@ void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatemen
 
 void ReadWaitPart(TLzForUpdate* Clause, TLz_DummyNode* Wait) {
   if (Wait == nullptr) return;
-  if (SameTextInvariant(Wait->Text1, u"nowait")) {
+  if (SameTextInvariant(Wait->Text1(), u"nowait")) {
     Clause->SetWaitMode(1);
   } else {
     Clause->SetWaitMode(2);

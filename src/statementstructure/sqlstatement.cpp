@@ -36,6 +36,7 @@ void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
   if (FChildNodes) FChildNodes->Clear();
+  if (FOtherChildNodes) FOtherChildNodes->Clear();
   // Last made first, as an owner frees its children. Statements nest tens of
   // thousands deep (set operations), so a child's own children are moved
   // here behind it and freed first, instead of by its destructor.
@@ -46,6 +47,7 @@ void TCustomSqlStatement::ClearChildStatements() {
       continue;
     }
     if (child->FChildNodes) child->FChildNodes->Clear();
+    if (child->FOtherChildNodes) child->FOtherChildNodes->Clear();
     for (auto& grandchild : child->FChildStatements) {
       FChildStatements.push_back(std::move(grandchild));
     }
@@ -354,7 +356,23 @@ void TCustomSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 
 TLz_List* TCustomSqlStatement::GetChildNodes() {
   if (!FChildNodes) FChildNodes = std::make_unique<TLz_List>(nullptr);
+  FChildNodes->Clear();
+  if (FNodeArena) {
+    FNodeArena->ForEach([&](TLz_Node* Node) {
+      if (Node->Ownstmt == this) FChildNodes->Add(Node);
+    });
+  }
+  if (FOtherChildNodes) {
+    for (int32_t i = 0; i < FOtherChildNodes->Count(); ++i) {
+      FChildNodes->Add(FOtherChildNodes->GetItem(i));
+    }
+  }
   return FChildNodes.get();
+}
+
+void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
+  if (!FOtherChildNodes) FOtherChildNodes = std::make_unique<TLz_List>(nullptr);
+  FOtherChildNodes->Add(Node);
 }
 
 TLzValueList* TCustomSqlStatement::GetBindVariables() {
@@ -397,8 +415,10 @@ void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
   LZ_ASSERT(Statement->ObjectShape() == TObjectShape::Statement,
             "Ownstmt must be type of tcustomsqlstatement");
   auto* stmt = static_cast<TCustomSqlStatement*>(Statement);
+  // A node of the statement's own parse is found in its arena.
+  if (Ownstmt == stmt && InPool()) return;
   Ownstmt = stmt;
-  stmt->GetChildNodes()->Add(this);
+  stmt->AddChildNode(this);
 }
 
 bool TSourceToken::IsStatementStart() const {

@@ -196,7 +196,12 @@ class TCustomSqlStatement : public TLz_Node {
   // Walks the own significant tokens up to the terminator.
   void Iterate(TLzVisitorAbs* Visitor) override;
 
+  // The nodes that name this statement as theirs: its parse's nodes, then
+  // those given it with SetOwnstmt. Listed when asked: nothing on the parse
+  // path needs the list, and a script of small statements would pay for it.
   TLz_List* GetChildNodes();
+  // Records a node made outside the statement's arena as naming it.
+  void AddChildNode(TLz_Node* Node);
   // Everything made for this statement that it must free: the raw nodes of
   // its last parse and the statements its analysis made.
   void AddChildStatement(TLzComponent* Child);
@@ -342,7 +347,8 @@ class TCustomSqlStatement : public TLz_Node {
   // else holds is the statement's own.
   std::shared_ptr<TLzStatementEvents> FEvents;
 
-  std::unique_ptr<TLz_List> FChildNodes;
+  std::unique_ptr<TLz_List> FOtherChildNodes;  // SetOwnstmt's nodes, outside the arena
+  std::unique_ptr<TLz_List> FChildNodes;       // made by GetChildNodes
   std::unique_ptr<TLzTableList> FTables;
   std::unique_ptr<TLzFieldList> FFields;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;

@@ -58,6 +58,29 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   EXPECT_TRUE(parser.GetNodeList().empty());
 }
 
+// The statement's node list is made when asked: its parse's nodes, then the
+// ones given it from outside, each once.
+TEST_F(NodeFactoryTest, StatementListsItsParseNodesAndTheOnesGivenIt) {
+  TCustomSqlStatement statement(DbVOracle);
+  parser.Statement = &statement;
+  TLz_Attr* first = parser.NewNode<TLz_Attr>();
+  TLz_Const* second = parser.NewNode<TLz_Const>();
+  parser.Statement = nullptr;
+  TLz_Const* loose = parser.NewNode<TLz_Const>();
+  std::unique_ptr<TLz_Const> own(parser.NewNode<TLz_Const>(false));
+  first->SetOwnstmt(&statement);  // already the statement's: not listed again
+  loose->SetOwnstmt(&statement);
+  own->SetOwnstmt(&statement);
+  TLz_List* nodes = statement.GetChildNodes();
+  ASSERT_EQ(nodes->Count(), 4);
+  EXPECT_EQ(nodes->GetItem(0), first);
+  EXPECT_EQ(nodes->GetItem(1), second);
+  EXPECT_EQ(nodes->GetItem(2), loose);
+  EXPECT_EQ(nodes->GetItem(3), own.get());
+  // Asked again, the same list, not a longer one.
+  EXPECT_EQ(statement.GetChildNodes()->Count(), 4);
+}
+
 // The base parse only says whether there is anything to parse.
 TEST_F(NodeFactoryTest, NothingToParse) {
   const struct {

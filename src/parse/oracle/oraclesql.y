@@ -201,21 +201,25 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   s->SelectToken = Select;
   s->DistinctClause = Distinct;
   s->SelectList = List;
-  auto* into = lz_cast<TLz_DummyNode>(Into);
-  s->IntoTarget = List1(into);
-  s->IntoClause = into;
-  s->BulkCollect = into->IntValue1 == kIntoBulkCollect;
+  if (Into != nullptr) {
+    auto* into = lz_cast<TLz_DummyNode>(Into);
+    s->IntoTarget = List1(into);
+    s->IntoClause = into;
+    s->BulkCollect = into->IntValue1 == kIntoBulkCollect;
+  }
   s->FromList = List1(From);
   s->FromClause = From;
-  s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
-  s->WhereClause = Where;
+  if (Where != nullptr) {
+    s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    s->WhereClause = Where;
+  }
   s->HierarchicalClause = Hierarchy;
-  auto* g = lz_cast<TLz_DummyNode>(GroupHaving);
-  if (g->Node1 != nullptr) {
+  auto* g = GroupHaving != nullptr ? lz_cast<TLz_DummyNode>(GroupHaving) : nullptr;
+  if (g != nullptr && g->Node1 != nullptr) {
     s->GroupByClause = g->Node1;
     s->GroupByList = List1(g->Node1);
   }
-  if (g->Node2 != nullptr) {
+  if (g != nullptr && g->Node2 != nullptr) {
     s->HavingClause = g->Node2;
     s->HavingCondition = lz_cast<TLz_DummyNode>(g->Node2)->Node1;
   }
@@ -701,7 +705,7 @@ subquery_restriction : WITH READ ONLY
                          {
                            auto* d = NewNode<TLz_DummyNode>();
                            d->IntValue1 = kRestrictReadOnly;
-                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           d->SetText1($5.token->GetTokenText().View());
                            Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
                            $$.option = d;
                          }
@@ -711,7 +715,7 @@ subquery_restriction : WITH READ ONLY
                          {
                            auto* d = NewNode<TLz_DummyNode>();
                            d->IntValue1 = kRestrictCheckOption;
-                           d->Text1 = WideString($5.token->GetTokenText().View());
+                           d->SetText1($5.token->GetTokenText().View());
                            Kws(d, $1.token, $2.token, $3.token, $4.token, $5.token);
                            $$.option = d;
                          }
@@ -764,7 +768,7 @@ distinct_clause_opt : DISTINCT            { $$.node = Distinct(this, dfDistinct,
                         }
                     | ALL                 { $$.node = Distinct(this, dfAll, $1.token); }
                     | UNIQUE              { $$.node = Distinct(this, dfUnique, $1.token); }
-                    | %empty              { $$.node = Distinct(this, dfNone, nullptr); }
+                    | %empty              { $$.node = nullptr; }
                     ;
 select_list : select_item                   { $$.list = NewList($1.node, true); }
             | select_list ',' select_item   { $$.list = Append(this, $1.list, $2.token, $3.node); }
@@ -794,7 +798,7 @@ into_clause_opt : INTO expression_list
                 | BULK COLLECT INTO expression_list
                     { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kIntoBulkCollect; SetList1(d, $4.list); Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                 | %empty
-                    { $$.option = NewNode<TLz_DummyNode>(); }
+                    { $$.option = nullptr; }
                 ;
 from_clause : FROM table_reference_list
                 { auto* d = NewNode<TLz_DummyNode>(); SetList1(d, $2.list); Kw(d, $1.token); $$.option = d; }
@@ -807,7 +811,7 @@ where_clause_opt : WHERE expression
                  | WHERE CURRENT OF expression
                      { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $4.node; Kws(d, $1.token, $2.token, $3.token); $$.option = d; }
                  | %empty
-                     { $$.option = NewNode<TLz_DummyNode>(); }
+                     { $$.option = nullptr; }
                  ;
 hierarchical_clause_opt
     : CONNECT BY nocycle_opt expression START WITH expression
@@ -824,7 +828,7 @@ nocycle_opt : NOCYCLE  { $$ = $1; }
             ;
 group_by_having_opt
     : GROUP BY group_by_list
-        { $$.node = GroupHaving(this, GroupBy(this, $1.token, $2.token, $3.list), Having(this, nullptr, nullptr)); }
+        { $$.node = GroupHaving(this, GroupBy(this, $1.token, $2.token, $3.list), nullptr); }
     | GROUP BY group_by_list HAVING expression
         { $$.node = GroupHaving(this, GroupBy(this, $1.token, $2.token, $3.list), Having(this, $4.token, $5.node)); }
     | HAVING expression GROUP BY group_by_list
@@ -832,7 +836,7 @@ group_by_having_opt
     | HAVING expression
         { $$.node = GroupHaving(this, nullptr, Having(this, $1.token, $2.node)); }
     | %empty
-        { $$.node = GroupHaving(this, GroupBy(this, nullptr, nullptr, nullptr), Having(this, nullptr, nullptr)); }
+        { $$.node = nullptr; }
     ;
 group_by_list : group_by_item                    { $$.list = NewList($1.node, true); }
               | group_by_list ',' group_by_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
@@ -902,11 +906,11 @@ for_update_column_list : qualified_name                             { $$.list = 
                        | for_update_column_list ',' qualified_name  { $$.list = Append(this, $1.list, $2.token, $3.name); }
                        ;
 wait_option_opt : NOWAIT
-                    { auto* d = NewNode<TLz_DummyNode>(); d->Text1 = WideString($1.token->GetTokenText().View()); Kw(d, $1.token); $$.option = d; }
+                    { auto* d = NewNode<TLz_DummyNode>(); d->SetText1($1.token->GetTokenText().View()); Kw(d, $1.token); $$.option = d; }
                 | WAIT integer_literal
                     {
                       auto* d = NewNode<TLz_DummyNode>();
-                      d->Text1 = WideString($1.token->GetTokenText().View());
+                      d->SetText1($1.token->GetTokenText().View());
                       d->IntValue1 = TokenInt($2.token);
                       Kws(d, Key($1.token), $2.token);
                       $$.option = d;

@@ -53,25 +53,24 @@ class OracleGrammarTest : public ::testing::Test {
   }
 };
 
-TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
+// An absent optional clause costs no node: a script of small queries would
+// otherwise hold several empty ones per statement.
+TEST_F(OracleGrammarTest, AbsentClausesHaveNoNodes) {
   OracleGrammar g(u"SELECT a FROM t");
   ASSERT_EQ(g.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
-  auto* distinct = lz_cast<TLz_SelectDistinct>(s->DistinctClause);
-  EXPECT_EQ(distinct->DistinctForm, dfNone);
-  EXPECT_EQ(lz_cast<TLz_DummyNode>(s->IntoClause)->IntValue1, kNoValue);
+  EXPECT_EQ(s->DistinctClause, nullptr);
+  EXPECT_EQ(s->IntoClause, nullptr);
   EXPECT_EQ(s->IntoTarget, nullptr);
-  ASSERT_NE(s->WhereClause, nullptr);
+  EXPECT_EQ(s->WhereClause, nullptr);
   EXPECT_EQ(s->WhereCondition, nullptr);
   EXPECT_EQ(s->HierarchicalClause, nullptr);
-  EXPECT_NE(s->GroupByClause, nullptr);
+  EXPECT_EQ(s->GroupByClause, nullptr);
   EXPECT_EQ(s->GroupByList, nullptr);
-  EXPECT_NE(s->HavingClause, nullptr);
+  EXPECT_EQ(s->HavingClause, nullptr);
   EXPECT_EQ(s->HavingCondition, nullptr);
   EXPECT_EQ(g.Tree(),
             "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]\n"
-            "  distinct:\n"
-            "    TLz_SelectDistinct 0\n"
             "  select:\n"
             "    List 1\n"
             "      TLz_ResTarget\n"
@@ -82,6 +81,18 @@ TEST_F(OracleGrammarTest, SimpleQueryHasItsEmptyClauseNodes) {
             "    List 1\n"
             "      TLz_TableRef\n"
             "        TLz_Attr t\n");
+
+  // GROUP BY alone leaves HAVING without a node, and the other way round.
+  OracleGrammar grouped(u"SELECT a FROM t GROUP BY a");
+  ASSERT_EQ(grouped.Parse(), 0);
+  auto* gs = lz_cast<TLz_SelectStmt>(grouped.statement.GetParseTreeRoot());
+  EXPECT_NE(gs->GroupByClause, nullptr);
+  EXPECT_EQ(gs->HavingClause, nullptr);
+  OracleGrammar having(u"SELECT count(*) FROM t HAVING count(*) > 1");
+  ASSERT_EQ(having.Parse(), 0);
+  auto* hs = lz_cast<TLz_SelectStmt>(having.statement.GetParseTreeRoot());
+  EXPECT_EQ(hs->GroupByClause, nullptr);
+  EXPECT_NE(hs->HavingClause, nullptr);
 }
 
 // The query forms the grammar accepts, with their trees and rebuilt texts, are
@@ -128,7 +139,7 @@ TEST_F(OracleGrammarTest, SubqueryRestrictions) {
     auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
     ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
     EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
-    EXPECT_EQ(r->Text1, c.name) << WideToUtf8(c.restriction);
+    EXPECT_EQ(WideString(r->Text1()), c.name) << WideToUtf8(c.restriction);
   }
 }
 
