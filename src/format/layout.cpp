@@ -410,13 +410,55 @@ void TLz_Node::AlignColumns() {
 
 // ---- wrapping -----------------------------------------------------------------------
 
+namespace {
+
+// For each node met while looking for anchors, the nearest layout ancestor
+// that starts at another token. A left-deep chain (a + b + ... + z) has one
+// level per operator, all starting at its first term: without the jump each
+// wrapped term would climb the whole chain again.
+struct TOtherStartAbove {
+  uint64_t Generation = 0;
+  std::unordered_map<const TLz_Node*, TLz_Node*> Above;
+};
+
+TLz_Node* OtherStartAbove(TLz_Node* Node) {
+  const TSourceToken* start = Node->StartToken();
+  TLz_Node* m = Node->GetLayoutParent();
+  TLzLayoutEditLog& log = LayoutEditLog();
+  if (!log.Open) {
+    // Outside a statement's layout nodes come and go: nothing is kept.
+    while (m != nullptr && m->StartToken() == start) m = m->GetLayoutParent();
+    return m;
+  }
+  // Per thread and per layout, as the edit log whose generation it follows.
+  static thread_local TOtherStartAbove memo;
+  if (memo.Generation != log.Generation) {
+    memo.Above.clear();
+    memo.Generation = log.Generation;
+  }
+  std::vector<const TLz_Node*> path{Node};
+  while (m != nullptr && m->StartToken() == start) {
+    const auto known = memo.Above.find(m);
+    if (known != memo.Above.end()) {
+      m = known->second;
+      break;
+    }
+    path.push_back(m);
+    m = m->GetLayoutParent();
+  }
+  for (const TLz_Node* p : path) memo.Above[p] = m;
+  return m;
+}
+
+}  // namespace
+
 TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
   if (Token == nullptr) return nullptr;
   TSourceToken* last = nullptr;
   // Each level of a deep nesting asks again; the token's own column is the
-  // same for all of them.
+  // same for all of them, and so is the answer of levels that share a start.
   const int32_t column = TokenColumn(Token, false);
-  for (TLz_Node* n = Token->Extra().LayoutNode; n != nullptr; n = n->GetLayoutParent()) {
+  for (TLz_Node* n = Token->Extra().LayoutNode; n != nullptr; n = OtherStartAbove(n)) {
     TSourceToken* start = n->StartToken();
     if (start == nullptr || start == Token) continue;
     last = start;
