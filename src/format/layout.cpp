@@ -24,22 +24,38 @@ struct TShortLines {
   size_t EditMark;   // the edit log's length then
 };
 
-struct TShortLinesByStart {
-  uint64_t Generation = 0;
-  std::unordered_map<const TSourceToken*, TShortLines> Passes;
+// What one statement's layout notes for itself: emptied whenever the edit
+// log opens or closes, as what was noted against an earlier state is void.
+// Kept per thread, as the log is: a new thread's log counts from zero again
+// and would take another thread's records, keyed by nodes and tokens long
+// freed, for its own.
+template <class T>
+class TPerLayout {
+ public:
+  T& Get() {
+    const uint64_t now = LayoutEditLog().Generation;
+    if (FGeneration != now) {
+      // A large statement's records are not kept for the small ones after it.
+      if (FValue.size() > 65536) {
+        T().swap(FValue);
+      } else {
+        FValue.clear();
+      }
+      FGeneration = now;
+    }
+    return FValue;
+  }
+
+ private:
+  uint64_t FGeneration = 0;
+  T FValue;
 };
 
+using TShortLinesByStart = std::unordered_map<const TSourceToken*, TShortLines>;
+
 TShortLinesByStart& ShortLines() {
-  // Per thread, as the edit log whose generation it follows: a new thread's
-  // log counts from zero again and would take another thread's records,
-  // keyed by tokens long freed, for its own.
-  static thread_local TShortLinesByStart passes;
-  TLzLayoutEditLog& log = LayoutEditLog();
-  if (passes.Generation != log.Generation) {
-    passes.Passes.clear();
-    passes.Generation = log.Generation;
-  }
-  return passes;
+  static thread_local TPerLayout<TShortLinesByStart> passes;
+  return passes.Get();
 }
 
 // Whether a token of List from From to To changed since the log held Mark
@@ -100,33 +116,16 @@ struct TRun {
   bool Breaks;
 };
 
-struct TRunStack {
-  uint64_t Generation = 0;
-  std::vector<TRun> Runs;
-};
-
-TRunStack& Runs(TRunStack& stack) {
-  const TLzLayoutEditLog& log = LayoutEditLog();
-  if (stack.Generation != log.Generation) {
-    // A large statement's runs are not kept for the small ones after it.
-    if (stack.Runs.capacity() > 65536) {
-      std::vector<TRun>().swap(stack.Runs);
-    } else {
-      stack.Runs.clear();
-    }
-    stack.Generation = log.Generation;
-  }
-  return stack;
-}
+using TRunStack = std::vector<TRun>;
 
 TRunStack& ClaimedRuns() {
-  static thread_local TRunStack stack;
-  return Runs(stack);
+  static thread_local TPerLayout<TRunStack> stack;
+  return stack.Get();
 }
 
 TRunStack& ShortRuns() {
-  static thread_local TRunStack stack;
-  return Runs(stack);
+  static thread_local TPerLayout<TRunStack> stack;
+  return stack.Get();
 }
 
 // Takes off the stack the runs inside From..To of List, in order of position.
@@ -136,7 +135,7 @@ TRunStack& ShortRuns() {
 void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
               std::vector<TRun>& out) {
   out.clear();
-  std::vector<TRun>& runs = stack.Runs;
+  std::vector<TRun>& runs = stack;
   while (!runs.empty() && runs.back().List == list && runs.back().First >= from &&
          runs.back().Last <= to) {
     out.push_back(runs.back());
@@ -365,7 +364,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     }
   }
   if (noted && !breaks) {
-    ClaimedRuns().Runs.push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
+    ClaimedRuns().push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
   }
 }
 
@@ -416,11 +415,6 @@ namespace {
 // that starts at another token. A left-deep chain (a + b + ... + z) has one
 // level per operator, all starting at its first term: without the jump each
 // wrapped term would climb the whole chain again.
-struct TOtherStartAbove {
-  uint64_t Generation = 0;
-  std::unordered_map<const TLz_Node*, TLz_Node*> Above;
-};
-
 TLz_Node* OtherStartAbove(TLz_Node* Node) {
   const TSourceToken* start = Node->StartToken();
   TLz_Node* m = Node->GetLayoutParent();
@@ -430,23 +424,19 @@ TLz_Node* OtherStartAbove(TLz_Node* Node) {
     while (m != nullptr && m->StartToken() == start) m = m->GetLayoutParent();
     return m;
   }
-  // Per thread and per layout, as the edit log whose generation it follows.
-  static thread_local TOtherStartAbove memo;
-  if (memo.Generation != log.Generation) {
-    memo.Above.clear();
-    memo.Generation = log.Generation;
-  }
+  static thread_local TPerLayout<std::unordered_map<const TLz_Node*, TLz_Node*>> above;
+  std::unordered_map<const TLz_Node*, TLz_Node*>& memo = above.Get();
   std::vector<const TLz_Node*> path{Node};
   while (m != nullptr && m->StartToken() == start) {
-    const auto known = memo.Above.find(m);
-    if (known != memo.Above.end()) {
+    const auto known = memo.find(m);
+    if (known != memo.end()) {
       m = known->second;
       break;
     }
     path.push_back(m);
     m = m->GetLayoutParent();
   }
-  for (const TLz_Node* p : path) memo.Above[p] = m;
+  for (const TLz_Node* p : path) memo[p] = m;
   return m;
 }
 
@@ -520,8 +510,8 @@ void TLz_Node::WrapLongLines() {
   const bool logged = LayoutEditLog().Open;
   if (logged) {
     TShortLinesByStart& passes = ShortLines();
-    const auto it = passes.Passes.find(start);
-    if (it != passes.Passes.end() && it->second.End <= last &&
+    const auto it = passes.find(start);
+    if (it != passes.end() && it->second.End <= last &&
         !EditedSince(list, from, it->second.End, it->second.EditMark)) {
       column = it->second.Column;
       from = it->second.End + 1;
@@ -642,11 +632,11 @@ void TLz_Node::WrapLongLines() {
   if (!logged) return;
   TShortLinesByStart& passes = ShortLines();
   if (wrapped) {
-    passes.Passes.erase(start);
+    passes.erase(start);
   } else {
-    passes.Passes[start] = {last, column, LayoutEditLog().Tokens.size()};
+    passes[start] = {last, column, LayoutEditLog().Tokens.size()};
     if (noting) {
-      ShortRuns().Runs.push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
+      ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
                                   need, breaks ? column : column - startColumn, breaks});
     }
   }

@@ -303,6 +303,9 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
   const WideString breakHtml = WideString(LineBreak) + u"<br/>";
   bool marked = true;
   TLzHighlightingElement element = sfkIdentifer;
+  // Markup outside the highlight tags must open none; a string literal
+  // writes its own character references.
+  if (Token->TokenType != ttString) EscapeMarkup(text);
   switch (Token->TokenType) {
     case ttLineBreak:
       ReplaceAll(text, LineBreak, breakHtml);
@@ -316,14 +319,12 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       marked = false;
       break;
     case ttBlockComment:
-      EscapeMarkup(text);
       ReplaceAll(text, u" ", u"&nbsp;");
       ReplaceAll(text, u"\t", tab);
       ReplaceAll(text, LineBreak, breakHtml);
       element = sfkComment_dh;
       break;
     case ttLineComment:
-      EscapeMarkup(text);
       ReplaceAll(text, u" ", u"&nbsp;");
       ReplaceAll(text, u"--", u"&#45;&#45;");
       ReplaceAll(text, u"\t", tab);
@@ -331,7 +332,6 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       element = sfkComment_dh;
       break;
     case ttNumber:
-      EscapeMarkup(text);
       element = sfkNumber;
       break;
     case ttString:
@@ -349,58 +349,43 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       break;
     case ttQuotedIdentifier:
     case ttBracketIdentifier:
-      EscapeMarkup(text);
       ReplaceAll(text, u"\"", u"&quot;");
       ReplaceAll(text, u" ", u"&nbsp;");
       element = ElementByObjectKind(Token, DbVendor);
       break;
     case ttBraceIdentifier:
     case ttIdentifier:
-      EscapeMarkup(text);
       element = ElementByObjectKind(Token, DbVendor);
       break;
     case ttKeyword:
-      EscapeMarkup(text);
       element = KeywordElement(Token, DbVendor);
       break;
     case ttBindVar:
-      EscapeMarkup(text);
       element = sfkbindvar;
       break;
     case ttSqlVar:
-      EscapeMarkup(text);
       element = sfksqlvar;
       break;
     case ttGreater:
-      text = u"&gt;";
-      element = sfkSymbol;
-      break;
     case ttLess:
-      text = u"&lt;";
       element = sfkSymbol;
       break;
     case ttOperator:
-      EscapeMarkup(text);
       element = sfkSymbol;
       break;
     case ttLeftParen:
-      EscapeMarkup(text);
       element = sfkopenbracket;
       break;
     case ttRightParen:
-      EscapeMarkup(text);
       element = sfkclosebracket;
       break;
     case ttSqlPlusCommand:
-      EscapeMarkup(text);
       element = sfkOraclesqlplus;
       break;
     case ttUserCustomized:
-      EscapeMarkup(text);
       element = sfkUserCustomized;
       break;
     default:
-      EscapeMarkup(text);
       // No highlight of its own: written as text, so that nothing is lost.
       if (IsSymbolType(Token->TokenType)) {
         element = sfkSymbol;
