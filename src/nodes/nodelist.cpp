@@ -18,13 +18,6 @@ TSourceToken* NodeSeparator(TLz_Node* node) {
   return node->SeparatorToken ? node->SeparatorToken : node->GetAltSeparatorToken();
 }
 
-// The separator before an item of a list of tokens or of nodes.
-TSourceToken* ItemSeparator(TLzVisitedAbs* item) {
-  if (auto* token = AsToken(item)) return token->Extra().SeparatorToken;
-  if (auto* node = AsNode(item)) return node->SeparatorToken;
-  return nullptr;
-}
-
 WideString SeparatorPlainText(TSourceToken* separator) {
   return separator ? separator->TokenText : WideString(u",");
 }

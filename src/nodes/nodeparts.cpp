@@ -14,4 +14,17 @@ WideString ItemXml(TLzVisitedAbs* Item) {
   return WideString();
 }
 
+TLzEmitter& TLzEmitter::Stacked(TLz_List* List, bool Separated) {
+  if (List == nullptr) return *this;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (i > 0) {
+      if (Separated) Glue(ItemSeparator(item));
+      NewLine();
+    }
+    Item(item);
+  }
+  return *this;
+}
+
 }  // namespace lz

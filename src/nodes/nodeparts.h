@@ -185,6 +185,14 @@ inline int32_t KeywordCount(const TLz_Node* Node) {
   return Node != nullptr && Node->KeywordTokens != nullptr ? Node->KeywordTokens->Count() : 0;
 }
 
+// The comma the grammar kept before a list item: a node's or a token's
+// separator; nil for none.
+inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
+  if (auto* node = AsNode(Item)) return node->SeparatorToken;
+  if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
+  return nullptr;
+}
+
 // The item's walk; nothing for nil.
 inline void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
   if (Item != nullptr) Item->Iterate(Visitor);
@@ -291,6 +299,18 @@ class TLzEmitter {
     if (Mode != Walk) Text += IndentText(Child, LastLineLength(Text) + Extra);
     return *this;
   }
+  // A node after one blank, its later lines under its first character;
+  // nothing for nil.
+  TLzEmitter& Inline(TLz_Node* Item) { return Item ? Blank().Indented(Item) : *this; }
+  // A node directly after the text so far (after an opening parenthesis),
+  // its later lines under its first character.
+  TLzEmitter& Attached(TLz_Node* Item) { return Indented(Item); }
+  // A node on a line of its own at the first column of the text; nothing
+  // for nil.
+  TLzEmitter& Block(TLz_Node* Item) { return Item ? NewLine().Node(Item) : *this; }
+  // The items of a list, each after the first on a new line; Separated
+  // writes each later item's separator at the end of the line before it.
+  TLzEmitter& Stacked(TLz_List* List, bool Separated = false);
   // An item's text in this emitter's form.
   WideString Of(TLzVisitedAbs* I) const { return ItemText(I, Mode == Pretty); }
 

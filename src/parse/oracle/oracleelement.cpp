@@ -41,12 +41,6 @@ void PxGranuleParts(TLzEmitter& E, TLz_PxGranuleClause* C) {
       .Glue(C->RightParenToken);
 }
 
-TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
-  if (auto* node = AsNode(Item)) return node->SeparatorToken;
-  if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
-  return nullptr;
-}
-
 }  // namespace
 
 WideString TLz_FlashbackClause::Text(bool Pretty) {
