@@ -311,6 +311,22 @@ class TLzEmitter {
   // The items of a list, each after the first on a new line; Separated
   // writes each later item's separator at the end of the line before it.
   TLzEmitter& Stacked(TLz_List* List, bool Separated = false);
+  // The items of a list side by side, each later item after its separator
+  // and no blank; CommaWhenNone writes "," for a later item without one.
+  TLzEmitter& Joined(TLz_List* List, bool CommaWhenNone = false);
+  // The parts Compose(E) lists, as one text continued under the column
+  // where the text so far ends, Extra columns further (a list written as an
+  // inline or attached part); in a walk, the parts' walk.
+  template <class F>
+  TLzEmitter& IndentedParts(int32_t Extra, F&& Compose) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return *this;
+    }
+    TLzEmitter part(Mode, Visitor);
+    std::forward<F>(Compose)(part);
+    return Indented(part.Text, Extra);
+  }
   // An item's text in this emitter's form.
   WideString Of(TLzVisitedAbs* I) const { return ItemText(I, Mode == Pretty); }
 
