@@ -375,6 +375,13 @@ void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
   FOtherChildNodes->Add(Node);
 }
 
+void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
+  if (!FOtherChildNodes) return;
+  for (int32_t i = FOtherChildNodes->Count() - 1; i >= 0; --i) {
+    if (FOtherChildNodes->GetItem(i) == Node) FOtherChildNodes->Delete(i);
+  }
+}
+
 TLzValueList* TCustomSqlStatement::GetBindVariables() {
   if (!FBindVariables) FBindVariables = std::make_unique<TLzValueList>(false);
   return FBindVariables.get();

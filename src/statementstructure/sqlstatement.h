@@ -202,6 +202,9 @@ class TCustomSqlStatement : public TLz_Node {
   TLz_List* GetChildNodes();
   // Records a node made outside the statement's arena as naming it.
   void AddChildNode(TLz_Node* Node);
+  // Takes a node recorded by AddChildNode off the list: one that names this
+  // statement but is freed by someone else, who may free it first.
+  void ForgetChildNode(TLz_Node* Node);
   // Everything made for this statement that it must free: the raw nodes of
   // its last parse and the statements its analysis made.
   void AddChildStatement(TLzComponent* Child);
