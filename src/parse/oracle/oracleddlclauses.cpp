@@ -78,7 +78,10 @@ void Parts(TLzEmitter& E, _TOracleExceptionsClause* C) {
 
 void Parts(TLzEmitter& E, _TOracleIndexProperties* C) {
   if (C->IndextypeToken != nullptr) {
-    E.Tok(C->IndextypeToken).BTok(C->IsToken).Inline(C->DomainIndexClause).Inline(C->XmlIndexClause);
+    E.Tok(C->IndextypeToken)
+        .BTok(C->IsToken)
+        .Inline(C->DomainIndexClause)
+        .Inline(C->XmlIndexClause);
   }
   E.Stacked(C->Clauses);
 }
@@ -328,19 +331,19 @@ void Parts(TLzEmitter& E, _TOracleLOB_partitioning_storage* C) {
 }  // namespace
 
 // Every class's formatted text and walk read its Parts.
-#define LZ_TEXT_AND_WALK(Class)                      \
-  WideString Class::GetPrettyText() {                \
-    TLzEmitter e(TLzEmitter::Pretty);                \
-    Parts(e, this);                                  \
-    return std::move(e.Text);                        \
-  }                                                  \
-  void Class::Iterate(TLzVisitorAbs* Visitor) {      \
-    WalkFrame(Visitor, [&] {                         \
-      Visitor->PreVisit(this);                       \
-      TLzEmitter e(TLzEmitter::Walk, Visitor);       \
-      Parts(e, this);                                \
-      Visitor->PostVisit(this);                      \
-    });                                              \
+#define LZ_TEXT_AND_WALK(Class)                 \
+  WideString Class::GetPrettyText() {           \
+    TLzEmitter e(TLzEmitter::Pretty);           \
+    Parts(e, this);                             \
+    return std::move(e.Text);                   \
+  }                                             \
+  void Class::Iterate(TLzVisitorAbs* Visitor) { \
+    WalkFrame(Visitor, [&] {                    \
+      Visitor->PreVisit(this);                  \
+      TLzEmitter e(TLzEmitter::Walk, Visitor);  \
+      Parts(e, this);                           \
+      Visitor->PostVisit(this);                 \
+    });                                         \
   }
 
 LZ_TEXT_AND_WALK(_TOracleConstraintState)

@@ -41,13 +41,11 @@ class _TOracleExceptionsClause;
 
 // The text and walk every class here declares: both read the class's one
 // list of parts.
-#define LZ_ORACLE_CLAUSE(Name, Kind)                                            \
-  LZ_CLASS(Name)                                                                \
- public:                                                                        \
-  explicit Name(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) {     \
-    NodeKind = Kind;                                                            \
-  }                                                                             \
-  void Iterate(TLzVisitorAbs* Visitor) override;                                \
+#define LZ_ORACLE_CLAUSE(Name, Kind)                                                           \
+  LZ_CLASS(Name)                                                                               \
+ public:                                                                                       \
+  explicit Name(TLzComponent* AOwner = nullptr) : _TOracleElement(AOwner) { NodeKind = Kind; } \
+  void Iterate(TLzVisitorAbs* Visitor) override;                                               \
   WideString GetPrettyText() override;
 
 // ---- constraint state, USING INDEX, EXCEPTIONS INTO ----------------------------------
@@ -64,7 +62,7 @@ class _TOracleConstraintState : public _TOracleElement {
 // One constraint-state item; the grammar fills exactly one form.
 class _TOracleConstraintStateItem : public _TOracleElement {
   LZ_ORACLE_CLAUSE(_TOracleConstraintStateItem, nkOracleConstraintStateItem)
-  TSourceToken* QualifierToken = nullptr;   // INITIALLY of INITIALLY DEFERRED, NOT of NOT DEFERRABLE
+  TSourceToken* QualifierToken = nullptr;  // INITIALLY of INITIALLY DEFERRED, NOT of NOT DEFERRABLE
   TSourceToken* DeferrableToken = nullptr;  // DEFERRABLE, or DEFERRED of INITIALLY DEFERRED
   TSourceToken* InitiallyToken = nullptr;   // INITIALLY of INITIALLY IMMEDIATE
   TSourceToken* ImmediateToken = nullptr;
@@ -89,13 +87,13 @@ class _TOracleUsingIndexClause : public _TOracleElement {
   // 0 and nothing built when there is no nested CREATE INDEX.
   int32_t Analyze(TCustomSqlStatement* Statement) override;
 
-  TSourceToken* UsingToken = nullptr;  // always set
-  TSourceToken* NoToken = nullptr;     // NO of USING NO INDEX
-  TSourceToken* IndexToken = nullptr;  // always set
-  TSourceToken* LeftParenToken = nullptr;   // around a nested CREATE INDEX
+  TSourceToken* UsingToken = nullptr;      // always set
+  TSourceToken* NoToken = nullptr;         // NO of USING NO INDEX
+  TSourceToken* IndexToken = nullptr;      // always set
+  TSourceToken* LeftParenToken = nullptr;  // around a nested CREATE INDEX
   TSourceToken* RightParenToken = nullptr;
-  TLz_Attr* IndexName = nullptr;            // an existing index
-  TLz_Node* IndexProperties = nullptr;      // _TOracleIndexProperties
+  TLz_Attr* IndexName = nullptr;        // an existing index
+  TLz_Node* IndexProperties = nullptr;  // _TOracleIndexProperties
   // The grammar's node of the nested CREATE INDEX; set with the parentheses.
   // At most one of IndexName, IndexProperties and CreateIndexNode is set.
   TLz_Node* CreateIndexNode = nullptr;
@@ -162,16 +160,16 @@ class _TOracleGlobal_partitioned_index : public _TOracleElement {
   TSourceToken* GlobalToken = nullptr;
   TSourceToken* PartitionToken = nullptr;
   TSourceToken* ByToken = nullptr;
-  TSourceToken* RangeToken = nullptr;  // the RANGE form
-  TSourceToken* HashToken = nullptr;   // the HASH forms
-  TSourceToken* LeftParenToken = nullptr;   // around the columns
+  TSourceToken* RangeToken = nullptr;      // the RANGE form
+  TSourceToken* HashToken = nullptr;       // the HASH forms
+  TSourceToken* LeftParenToken = nullptr;  // around the columns
   TSourceToken* RightParenToken = nullptr;
-  TSourceToken* PartitionsLeftParenToken = nullptr;   // around PartitionClause
+  TSourceToken* PartitionsLeftParenToken = nullptr;  // around PartitionClause
   TSourceToken* PartitionsRightParenToken = nullptr;
   // TLz_Attr column names, each later one after its comma (SeparatorToken).
   TLz_List* Columns = nullptr;
-  _TOracleIndex_partitioning_clause* PartitionClause = nullptr;          // RANGE
-  _TOracleIndividual_hash_partitions* IndividualHashPartitions = nullptr;  // HASH ( ... )
+  _TOracleIndex_partitioning_clause* PartitionClause = nullptr;             // RANGE
+  _TOracleIndividual_hash_partitions* IndividualHashPartitions = nullptr;   // HASH ( ... )
   _TOracleHash_partitions_by_quantity* HashPartitionsByQuantity = nullptr;  // HASH PARTITIONS n
 };
 
@@ -212,7 +210,7 @@ class _TOraclePhysical_properties : public _TOracleElement {
   TSourceToken* ExternalToken = nullptr;
   TSourceToken* ClusterToken = nullptr;
   TSourceToken* ClusterNameToken = nullptr;
-  TSourceToken* LeftParenToken = nullptr;   // around the cluster columns
+  TSourceToken* LeftParenToken = nullptr;  // around the cluster columns
   TSourceToken* RightParenToken = nullptr;
   // Name tokens, each later one after its comma (its SeparatorToken).
   TLz_List* ClusterColumns = nullptr;
@@ -293,7 +291,7 @@ class _TOracleStorageClause : public _TOracleElement {
 class _TOracleOn_hash_partitioned_table : public _TOracleElement {
   LZ_ORACLE_CLAUSE(_TOracleOn_hash_partitioned_table, nkOracleOnHashPartitionedTable)
   _TOracleStoreintablespace* StoreInClause = nullptr;  // always set
-  TSourceToken* LeftParenToken = nullptr;   // nil in the STORE IN-only form
+  TSourceToken* LeftParenToken = nullptr;              // nil in the STORE IN-only form
   TSourceToken* RightParenToken = nullptr;
   // _TOracleOn_range_partitioned_table_item nodes, each later one after its
   // comma; nil in the STORE IN-only form.

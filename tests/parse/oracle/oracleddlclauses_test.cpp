@@ -33,16 +33,16 @@ bool IsBlankOrComment(const TSourceToken* t) {
 // Words that start a part of a clause, never a partition, index or segment
 // name.
 const char16_t* const kClauseWords[] = {
-    u"TABLESPACE", u"LOGGING",    u"NOLOGGING", u"FILESYSTEM_LIKE_LOGGING",
-    u"PCTFREE",    u"PCTUSED",    u"INITRANS",  u"MAXTRANS",
-    u"STORAGE",    u"COMPRESS",   u"NOCOMPRESS", u"STORE",
-    u"VALUES",     u"OVERFLOW",   u"LOB",       u"VARRAY",
-    u"SUBPARTITION", u"PARTITION", u"PARTITIONS", u"ENABLE",
-    u"DISABLE",    u"VALIDATE",   u"NOVALIDATE", u"RELY",
-    u"NORELY",     u"DEFERRABLE", u"INITIALLY", u"EXCEPTIONS",
-    u"NOT",        u"USING",      u"LOCAL",     u"GLOBAL",
-    u"ONLINE",     u"SORT",       u"NOSORT",    u"REVERSE",
-    u"VISIBLE",    u"INVISIBLE",  u"PARALLEL",  u"INDEXTYPE",
+    u"TABLESPACE",   u"LOGGING",    u"NOLOGGING",  u"FILESYSTEM_LIKE_LOGGING",
+    u"PCTFREE",      u"PCTUSED",    u"INITRANS",   u"MAXTRANS",
+    u"STORAGE",      u"COMPRESS",   u"NOCOMPRESS", u"STORE",
+    u"VALUES",       u"OVERFLOW",   u"LOB",        u"VARRAY",
+    u"SUBPARTITION", u"PARTITION",  u"PARTITIONS", u"ENABLE",
+    u"DISABLE",      u"VALIDATE",   u"NOVALIDATE", u"RELY",
+    u"NORELY",       u"DEFERRABLE", u"INITIALLY",  u"EXCEPTIONS",
+    u"NOT",          u"USING",      u"LOCAL",      u"GLOBAL",
+    u"ONLINE",       u"SORT",       u"NOSORT",     u"REVERSE",
+    u"VISIBLE",      u"INVISIBLE",  u"PARALLEL",   u"INDEXTYPE",
 };
 
 // A script's tokens read front to back by the builders below, which make the
@@ -68,7 +68,8 @@ class Fx {
   }
 
   TSourceToken* Peek() {
-    while (pos < list->Count() && (IsBlankOrComment((*list)[pos]) || (*list)[pos]->TokenCode == 0)) ++pos;
+    while (pos < list->Count() && (IsBlankOrComment((*list)[pos]) || (*list)[pos]->TokenCode == 0))
+      ++pos;
     return pos < list->Count() ? (*list)[pos] : nullptr;
   }
   bool AtEnd() { return Peek() == nullptr; }
@@ -115,7 +116,8 @@ class Fx {
       TLzVisitedAbs* item = Item(*this);
       if (comma != nullptr) {
         if (auto* node = dynamic_cast<TLz_Node*>(item)) node->SeparatorToken = comma;
-        if (auto* token = dynamic_cast<TSourceToken*>(item)) token->MutableExtra().SeparatorToken = comma;
+        if (auto* token = dynamic_cast<TSourceToken*>(item))
+          token->MutableExtra().SeparatorToken = comma;
       }
       l->Add(item);
       if (!At(u",")) return l;
@@ -195,8 +197,8 @@ bool AtSegmentAttribute(Fx& f) {
   return f.At(u"TABLESPACE") || AtLogging(f) || AtPhysicalAttribute(f) || AtCompression(f);
 }
 bool AtStorageKeyword(Fx& f) {
-  return AnyOf(f, {u"INITIAL", u"NEXT", u"MINEXTENTS", u"MAXEXTENTS", u"PCTINCREASE",
-                   u"FREELISTS", u"FREELIST", u"OPTIMAL", u"BUFFER_POOL", u"ENCRYPT"});
+  return AnyOf(f, {u"INITIAL", u"NEXT", u"MINEXTENTS", u"MAXEXTENTS", u"PCTINCREASE", u"FREELISTS",
+                   u"FREELIST", u"OPTIMAL", u"BUFFER_POOL", u"ENCRYPT"});
 }
 
 _TOracleStoreintablespace* StoreIn(Fx& f) {
@@ -790,9 +792,9 @@ TEST_F(OracleDdlClauses, HashPartitionStorageTexts) {
   });
 }
 
-// A constraint state over the Oracle words as the lexer cases them, with a
-// comment kept in front of its token.
-TEST_F(OracleDdlClauses, TokenTextsCarryTheirCommentsAndCase) {
+// A comment in front of a token is part of that token's text, and so of the
+// clause's.
+TEST_F(OracleDdlClauses, TokenTextsCarryTheirComments) {
   auto f = Fx::Spaced(u"exceptions /* rows */ into t");
   _TOracleExceptionsClause* e = Exceptions(*f);
   const std::string text = WideToUtf8(e->GetPrettyText());
@@ -906,6 +908,10 @@ TEST_F(OracleDdlClauses, AnalyzeBuildsOneNestedCreateIndexAndTheClauseFreesIt) {
     const std::string before = Lines(clause->GetPrettyText());
     const std::u16string walkBefore = test::WalkTokens(clause);
     EXPECT_EQ(clause->CreateIndexStatement, nullptr);
+    // Before Analyze the first and last tokens and the XML come from the node.
+    EXPECT_EQ(clause->StartToken(), f.list->GetToken(0));
+    EXPECT_EQ(clause->EndToken(), f.list->GetToken(f.list->Count() - 1));
+    EXPECT_NE(WideToUtf8(clause->GetAsXml()).find("CREATE"), std::string::npos);
 
     ASSERT_EQ(clause->Analyze(&owner), 0);
     TCreateIndexSqlStatement* first = clause->CreateIndexStatement;
