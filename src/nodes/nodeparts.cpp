@@ -27,4 +27,21 @@ TLzEmitter& TLzEmitter::Stacked(TLz_List* List, bool Separated) {
   return *this;
 }
 
+TLzEmitter& TLzEmitter::Joined(TLz_List* List) {
+  if (List == nullptr) return *this;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (i > 0) {
+      TSourceToken* separator = ItemSeparator(item);
+      if (separator != nullptr) {
+        Tok(separator);
+      } else {
+        Lit(u",");
+      }
+    }
+    Item(item);
+  }
+  return *this;
+}
+
 }  // namespace lz

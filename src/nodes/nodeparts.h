@@ -311,6 +311,29 @@ class TLzEmitter {
   // The items of a list, each after the first on a new line; Separated
   // writes each later item's separator at the end of the line before it.
   TLzEmitter& Stacked(TLz_List* List, bool Separated = false);
+  // Parts composed apart by Compose(E), their text continued under the
+  // column where the text so far ends, Extra columns further; walked in
+  // place.
+  template <class F>
+  TLzEmitter& Nested(F&& Compose, int32_t Extra = 0) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return *this;
+    }
+    TLzEmitter inner(Mode, Visitor);
+    std::forward<F>(Compose)(inner);
+    return Indented(inner.Text, Extra);
+  }
+  // A stacked list directly after the text so far (after an opening
+  // parenthesis): every item after the first under the first one.
+  TLzEmitter& AttachedStacked(TLz_List* List, bool Separated = false) {
+    if (List == nullptr) return *this;
+    return Nested([&](TLzEmitter& E) { E.Stacked(List, Separated); });
+  }
+  // The items of a list with no blanks, each later one after its separator
+  // (a comma where the grammar kept none); the walk takes the separators
+  // that stand.
+  TLzEmitter& Joined(TLz_List* List);
   // An item's text in this emitter's form.
   WideString Of(TLzVisitedAbs* I) const { return ItemText(I, Mode == Pretty); }
 
