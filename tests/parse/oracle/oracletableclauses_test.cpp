@@ -20,6 +20,7 @@
 #include "parse/oracle/lzparseroraclesql.h"
 #include "platform/lzerrors.h"
 #include "platform/widestr.h"
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -759,19 +760,38 @@ TEST_F(OracleTableClausesTest, ViewAliasEnableDisableAndIndexAttributeTexts) {
   });
 }
 
-TEST_F(OracleTableClausesTest, ViewAliasAnalyzeAnswersZero) {
-  Script s(u"( a NOT NULL )");
+// The alias clause's Analyze reaches the inline and the out-of-line
+// constraints of its items; here a collation clause, whose analysis marks
+// its name, stands for any constraint.
+TEST_F(OracleTableClausesTest, ViewAliasAnalyzeReachesEveryConstraint) {
+  Script s(u"( a NOT NULL c1 , c2 )");
+  auto collation = [&](TSourceToken* Name) {
+    auto* c = s.Make<TLzConstraint>();
+    c->ConstraintKind = 16;
+    c->CollationNameToken = Name;
+    return c;
+  };
   auto* v = s.Make<_TOracleViewAliasClause>();
   v->LeftParenToken = s.T(u"(");
-  auto* item = s.Make<_TOracleViewAliasItem>();
-  item->AliasToken = s.T(u"a");
+  auto* inlineItem = s.Make<_TOracleViewAliasItem>();
+  inlineItem->AliasToken = s.T(u"a");
   // Not a constraint of the model: the analysis passes it by.
-  item->Constraints = s.List({s.Text({2})});
-  v->Items = s.List({item});
+  auto* notNull = s.Text({2});
+  TSourceToken* c1 = s.T(u"c1");
+  inlineItem->Constraints = s.List({notNull, collation(c1)});
+  auto* outOfLine = s.Make<_TOracleViewAliasItem>();
+  outOfLine->SeparatorToken = s.T(u",");
+  TSourceToken* c2 = s.T(u"c2");
+  outOfLine->OutOfLineConstraint = collation(c2);
+  v->Items = s.List({inlineItem, outOfLine});
   v->RightParenToken = s.T(u")");
+
+  EXPECT_EQ(v->Analyze(nullptr), 0);
+  EXPECT_NE(c1->DbObjType, dotField);
   TCustomSqlStatement statement(DbVOracle);
   EXPECT_EQ(v->Analyze(&statement), 0);
-  EXPECT_EQ(v->Analyze(nullptr), 0);
+  EXPECT_EQ(c1->DbObjType, dotField);
+  EXPECT_EQ(c2->DbObjType, dotField);
 }
 
 // ---- materialized views -----------------------------------------------------------------------
@@ -1018,6 +1038,22 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
          return t;
        },
        "PARALLEL 2"},
+      // A comment stays out of the plain text of a token, and in the
+      // formatted text the parallel clause answers for its plain text.
+      {u"/* c */ CACHE",
+       [](Script& s) {
+         auto* t = s.Make<_TOracleCreate_table_properties>();
+         t->CacheToken = s.T(u"CACHE");
+         return t;
+       },
+       "CACHE"},
+      {u"/* c */ PARALLEL",
+       [](Script& s) {
+         auto* t = s.Make<_TOracleCreate_table_properties>();
+         t->ParallelClause = Parallel(s, false);
+         return t;
+       },
+       "/* c */\nPARALLEL"},
       {u"ENABLE STORAGE IN ROW", [](Script& s) { return LobParameter(s); },
        "ENABLE STORAGE IN ROW"},
       {u"DISABLE STORAGE IN ROW", [](Script& s) { return LobParameter(s); },
