@@ -23,6 +23,7 @@
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
+#include "support/xmlcheck.h"
 
 namespace lz {
 namespace {
@@ -196,6 +197,10 @@ class OracleTableClausesTest : public ::testing::Test {
       EXPECT_EQ(Shown(node->GetPrettyText()), c.text);
       EXPECT_EQ(Shown(node->GetAsText()), c.text);
       EXPECT_EQ(Walked(node), s.AllWords());
+      // The first and last token and the XML come from the walk.
+      EXPECT_EQ(node->StartToken(), s.words.front());
+      EXPECT_EQ(node->EndToken(), s.words.back());
+      EXPECT_EQ(test::XmlChecker::FragmentError(node->GetAsXml()), "");
     }
   }
 };
@@ -604,6 +609,8 @@ TEST_F(OracleTableClausesTest, UsingClobQueryIsWrittenAndWalkedBeforeAndAfterAna
             "LOCATION('a')");
   EXPECT_NE(Walked(d, true).find("CLOB [TLz_SelectStmt SELECT"), std::string::npos)
       << Walked(d, true);
+  EXPECT_EQ(d->EndToken(), d->LocationRightParenToken);
+  EXPECT_EQ(test::XmlChecker::FragmentError(d->GetAsXml()), "");
 
   // Analyze makes the query's statement, a second one replaces it; the
   // statement's lines continue under its first character.
@@ -620,6 +627,7 @@ TEST_F(OracleTableClausesTest, UsingClobQueryIsWrittenAndWalkedBeforeAndAfterAna
     const std::string walked = Walked(d, true);
     EXPECT_NE(walked.find("CLOB [TSelectSqlStatement"), std::string::npos) << walked;
     EXPECT_EQ(walked.find("TLz_SelectStmt"), std::string::npos) << walked;
+    EXPECT_EQ(test::XmlChecker::FragmentError(d->GetAsXml()), "");
   }
   // Freeing the node frees the statement it made (the sanitizers see a leak).
   delete d;
@@ -1095,6 +1103,17 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
        },
        "LOB(a) STORE AS s1 LOB(b) STORE AS s2"},
   });
+}
+
+// The keyword case reaches the formatted texts; the text-only members
+// write their tokens as they stand.
+TEST_F(OracleTableClausesTest, KeywordCaseReachesFormattedTextsOnly) {
+  FmtOpt()->SetKeywordCase(kCaseLower);
+  Script s(u"CHUNK 8192 PARALLEL 4");
+  auto* chunk = LobParameter(s);
+  auto* parallel = Parallel(s, true);
+  EXPECT_EQ(Shown(chunk->GetAsText()), "CHUNK 8192");
+  EXPECT_EQ(Shown(parallel->GetPrettyText()), "parallel 4");
 }
 
 // A kind the grammar never sets writes and walks nothing.
