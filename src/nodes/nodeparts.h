@@ -327,6 +327,12 @@ class TLzEmitter {
     std::forward<F>(Compose)(part);
     return Indented(part.Text, Extra);
   }
+  // A stacked list directly after the text so far (after an opening
+  // parenthesis): every item after the first under the first one.
+  TLzEmitter& AttachedStacked(TLz_List* List, bool Separated = false) {
+    if (List == nullptr) return *this;
+    return IndentedParts(0, [&](TLzEmitter& E) { E.Stacked(List, Separated); });
+  }
   // An item's text in this emitter's form.
   WideString Of(TLzVisitedAbs* I) const { return ItemText(I, Mode == Pretty); }
 
