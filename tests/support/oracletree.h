@@ -168,8 +168,9 @@ class TreeDumper {
       Field("where", de->WhereCondition, Depth + 1);
       Field("returning", de->ReturningClause, Depth + 1);
     } else if (auto* me = dynamic_cast<TLz_MergeStmt*>(node)) {
-      Line(Depth, head + " " + Text(me->MergeToken) + " " + Text(me->IntoToken) + " " + Text(me->UsingToken) +
-                      " " + Text(me->OnToken) + " matchedfirst=" + std::to_string(me->MatchedFirst) + Keywords(me));
+      Line(Depth, head + " " + Text(me->MergeToken) + " " + Text(me->IntoToken) + " " +
+                      Text(me->UsingToken) + " " + Text(me->OnToken) +
+                      " matchedfirst=" + std::to_string(me->MatchedFirst) + Keywords(me));
       Field("target", me->TargetTable, Depth + 1);
       Field("sourcename", me->SourceName, Depth + 1);
       Field("sourcequery", me->UsingQuery, Depth + 1);
@@ -179,7 +180,8 @@ class TreeDumper {
       Field("notmatched", me->WhenNotMatched, Depth + 1);
     } else if (auto* rc = dynamic_cast<TLzReturningClause*>(node)) {
       Line(Depth, head + " " + std::to_string(rc->IntoForm) + " " + Text(rc->ReturningToken) + " " +
-                      Text(rc->BulkToken) + " " + Text(rc->CollectToken) + " " + Text(rc->IntoToken));
+                      Text(rc->BulkToken) + " " + Text(rc->CollectToken) + " " +
+                      Text(rc->IntoToken));
       Field("returned", rc->ReturnedList, Depth + 1);
       Field("into", rc->TargetList, Depth + 1);
     } else if (auto* r = dynamic_cast<TLz_ResTarget*>(node)) {
