@@ -18,3 +18,6 @@ merge into t using (select id, b from s) on (t.id = s.id) when not matched then 
 merge into t a using s b on (a.id = b.id) when matched then update set a.v = b.v delete a.v = 0;
 merge into t using s on (t.id = s.id) when not matched then insert (t.id, t.v) values (s.id, s.v);
 with q as (select 1 a from dual) (select a from q);
+insert /*+ append */ into t (a, b) select a, b from u where a > 0;
+update /*+ index(t i1) */ t set a = 1;
+delete /*+ full(t) */ from t where a = 1;
