@@ -108,6 +108,12 @@ class TLz_TableRef : public TLz_Node {
   TSourceToken* ColumnLeftParen = nullptr;
   TSourceToken* ColumnRightParen = nullptr;
   TLz_List* ColumnList = nullptr;
+  // Oracle DML target written name ( expressions ): the expressions; the
+  // parentheses are keyword tokens. ArgListFlag tells that form,
+  // NoParenListFlag 0 a column list written in parentheses.
+  TLz_List* TargetArgList = nullptr;
+  uint8_t NoParenListFlag = 1;
+  uint8_t ArgListFlag = 0;
   TLz_MssqlPivotTable* PivotTable = nullptr;
   TLz_List* FurtherClauses = nullptr;
 };

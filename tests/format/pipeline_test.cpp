@@ -20,15 +20,17 @@
 namespace lz {
 namespace {
 
+// A parsed query beside two statements that do not parse (an Oracle UPDATE
+// or DELETE takes no ORDER BY), which are written as the input holds them.
 const WideString kScript =
     u"-- the report\r\n"
     u"select e.ename, d.dname\r\n"
     u"  from emp e, dept d\r\n"
     u" where e.deptno = d.deptno;\r\n"
     u"\r\n"
-    u"update emp set sal = sal * 1.1 where ename = 'O''Brien';\r\n"
+    u"update emp set sal = sal * 1.1 where ename = 'O''Brien' order by 1;\r\n"
     u"/* done */\r\n"
-    u"delete from bonus where comm < 0;\r\n";
+    u"delete from bonus where comm < 0 order by 1;\r\n";
 
 TTntStringList Lines(WideStringView text) {
   TTntStringList l;
@@ -104,7 +106,7 @@ TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
                        u"WHERE  e.deptno = d.deptno;\r\n"),
             WideString::npos)
       << WideToUtf8(mixed);
-  EXPECT_NE(mixed.find(u" SET sal = sal * 1.1 WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
+  EXPECT_NE(mixed.find(u" SET sal = sal * 1.1 WHERE ename = 'O''Brien' ORDER BY 1;\r\n/* done */\r\n"),
             WideString::npos)
       << WideToUtf8(mixed);
   for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
@@ -261,11 +263,11 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_NE(out.find(u"String sql11 = \"\";\r\n"
-                     u"sql11 = sql11 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien';\"+\"\\n\";\r\n"
+                     u"sql11 = sql11 +\"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien' ORDER BY 1;\"+\"\\n\";\r\n"
                      u"sql11 = sql11 +\"/* done */\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
-  EXPECT_NE(out.find(u"String sql12 = \"\";\r\nsql12 = sql12 +\"DELETE FROM bonus WHERE comm < 0;\";\r\n"),
+  EXPECT_NE(out.find(u"String sql12 = \"\";\r\nsql12 = sql12 +\"DELETE FROM bonus WHERE comm < 0 ORDER BY 1;\";\r\n"),
             WideString::npos)
       << WideToUtf8(out);
   EXPECT_TRUE(out.ends_with(u"\";\r\n")) << WideToUtf8(out);
@@ -735,7 +737,7 @@ TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
       u"-- the report\r\n"
       u"select e.ename\r\n  from emp e;  -- first\r\n"
       u"\r\n"
-      u"update emp set sal =\r\n where ename = 'O''Brien';\r\n"
+      u"update emp set sal = )\r\n where ename = 'O''Brien';\r\n"
       u"/* done */\r\n"
       u"delete from bonus where comm < ;\r\n";
   const auto check = [&](const WideString& out, TOutputFormat format) {
@@ -745,7 +747,7 @@ TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
     EXPECT_TRUE(SameTextIgnoringBlanks(out, script, true)) << WideToUtf8(out);
     EXPECT_EQ(Lines(out).Count(), Lines(script).Count()) << WideToUtf8(out);
     // The blank line after the parsed query, and the lines of the others.
-    EXPECT_NE(out.find(u"-- first\r\n\r\nUPDATE emp SET sal =\r\n WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
+    EXPECT_NE(out.find(u"-- first\r\n\r\nUPDATE emp SET sal = )\r\n WHERE ename = 'O''Brien';\r\n/* done */\r\n"),
               WideString::npos)
         << WideToUtf8(out);
   };

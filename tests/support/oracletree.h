@@ -146,6 +146,44 @@ class TreeDumper {
       Field("having", s->HavingCondition, Depth + 1);
       Field("orderby", s->OrderByList, Depth + 1);
       Field("forupdate", s->ForUpdateClause, Depth + 1);
+    } else if (auto* in = dynamic_cast<TLz_InsertStmt*>(node)) {
+      Line(Depth, head + " record=" + Text(in->SourceKeywordToken) + Keywords(in));
+      Field("target", in->TargetTable, Depth + 1);
+      Field("rest", in->ValuesNode, Depth + 1);
+      Field("values", in->ValuesList, Depth + 1);
+      Field("query", in->Query, Depth + 1);
+      Field("function", in->TableFunctionSource, Depth + 1);
+      Field("name", in->NameSource, Depth + 1);
+      Field("returning", in->ReturningClause, Depth + 1);
+    } else if (auto* up = dynamic_cast<TLz_UpdateStmt*>(node)) {
+      Line(Depth, head + Keywords(up));
+      Field("target", up->TargetTable, Depth + 1);
+      Field("set", up->SetList, Depth + 1);
+      Field("where", up->WhereCondition, Depth + 1);
+      Field("returning", up->ReturningClause, Depth + 1);
+    } else if (auto* de = dynamic_cast<TLz_DeleteStmt*>(node)) {
+      Line(Depth, head + " " + Text(de->DeleteToken) + " from=" + Text(de->FromToken) +
+                      " nofrom=" + std::to_string(de->NoFrom) + Keywords(de));
+      Field("target", de->TargetTable, Depth + 1);
+      Field("where", de->WhereCondition, Depth + 1);
+      Field("returning", de->ReturningClause, Depth + 1);
+    } else if (auto* me = dynamic_cast<TLz_MergeStmt*>(node)) {
+      Line(Depth, head + " " + Text(me->MergeToken) + " " + Text(me->IntoToken) + " " +
+                      Text(me->UsingToken) + " " + Text(me->OnToken) +
+                      " matchedfirst=" + std::to_string(me->MatchedFirst) + Keywords(me));
+      Field("target", me->TargetTable, Depth + 1);
+      Field("sourcename", me->SourceName, Depth + 1);
+      Field("sourcequery", me->UsingQuery, Depth + 1);
+      Field("sourcealias", me->SourceAlias, Depth + 1);
+      Field("on", me->OnCondition, Depth + 1);
+      Field("matched", me->WhenMatched, Depth + 1);
+      Field("notmatched", me->WhenNotMatched, Depth + 1);
+    } else if (auto* rc = dynamic_cast<TLzReturningClause*>(node)) {
+      Line(Depth, head + " " + std::to_string(rc->IntoForm) + " " + Text(rc->ReturningToken) + " " +
+                      Text(rc->BulkToken) + " " + Text(rc->CollectToken) + " " +
+                      Text(rc->IntoToken));
+      Field("returned", rc->ReturnedList, Depth + 1);
+      Field("into", rc->TargetList, Depth + 1);
     } else if (auto* r = dynamic_cast<TLz_ResTarget*>(node)) {
       Line(Depth, head);
       Node(r->Value, Depth + 1);
@@ -159,10 +197,16 @@ class TreeDumper {
       }
       Line(Depth, head + " " + name + (al->WithAs ? " as" : ""));
     } else if (auto* t = dynamic_cast<TLz_TableRef*>(node)) {
+      std::string lists;
+      if (t->NoParenListFlag != 1 || t->ArgListFlag != 0)
+        lists = " noparen=" + std::to_string(t->NoParenListFlag) + " arglist=" + std::to_string(t->ArgListFlag);
       Line(Depth, head + (t->TableFlag ? " table=" + Text(t->TableToken) : std::string()) +
-                      (t->OnlyToken != nullptr ? " only=" + Text(t->OnlyToken) : std::string()));
+                      (t->OnlyToken != nullptr ? " only=" + Text(t->OnlyToken) : std::string()) + lists +
+                      Keywords(t));
       Node(t->ReferencedNode, Depth + 1);
       Field("alias", t->AliasClause, Depth + 1);
+      Field("columns", t->ColumnList, Depth + 1);
+      Field("args", t->TargetArgList, Depth + 1);
       Field("partition", t->SampleClause, Depth + 1);
       Field("flashback", t->FlashbackClause, Depth + 1);
       Field("pxgranule", t->OracleClause, Depth + 1);

@@ -15,7 +15,7 @@
 %class lz::TLzParserOracleSql
 %include "parse/oracle/lzparseroraclesql.h"
 %token NUM_TOKEN 261 STR_TOKEN 262 INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266
-%token BIND_TOKEN 267 CONCAT_TOKEN 283 OUTERJOIN_TOKEN 289 SELECT 301 INSERT 302 UPDATE 304 IF 305
+%token BIND_TOKEN 267 CONCAT_TOKEN 283 OUTERJOIN_TOKEN 289 SELECT 301 INSERT 302 DELETE 303 UPDATE 304 IF 305
 %token FOR 306 TABLE 308 VIEW 310 WITH 311 START 312 END 313 DECLARE 315 CASE 316 WHERE 317
 %token HAVING 318 AND 319 OR 320 NOT 321 WHEN 322 ON 323 JOIN 324 SET 325 VALUES 326 OBJECT 327
 %token RECORD 328 FROM 329 GROUP 330 INTO 332 ORDER 333 FETCH 334 OVER 336 EXTRACT 337
@@ -643,6 +643,138 @@ TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
   value->SetToken(Token);
   return value;
 }
+// ---- INSERT, UPDATE, DELETE and MERGE
+// A DML target: a name or a query with its alias; Left/Right enclose the
+// INSERT column list.
+TLz_TableRef* ColumnTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToken* Left,
+                           TLz_List* Columns, TSourceToken* Right) {
+  TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
+  if (Left != nullptr) {
+    t->ColumnLeftParen = Left;
+    t->ColumnList = Columns;
+    t->ColumnRightParen = Right;
+    t->NoParenListFlag = 0;
+  }
+  return t;
+}
+// An UPDATE or DELETE target, with the arguments written after its name.
+TLz_TableRef* ArgTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToken* Left,
+                        TLz_List* Args, TSourceToken* Right) {
+  TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
+  if (Left != nullptr) {
+    t->TargetArgList = Args;
+    t->NoParenListFlag = 0;
+    t->ArgListFlag = 1;
+    Kws(t, Left, Right);
+  }
+  return t;
+}
+// The source of an INSERT. The rest node keeps only the VALUES row's
+// keyword tokens; what it carries from the source rule moves to the
+// statement node, so that nothing is reachable twice.
+TLz_DummyNode* InsertRest(P_* P, TLz_List* Values, TLz_Node* Query, TSourceToken* RecordValues,
+                          TLz_Node* Function, TLz_Node* Name) {
+  auto* r = P->NewNode<TLz_DummyNode>();
+  SetList1(r, Values);
+  r->Node1 = Query;
+  r->Slot1 = RecordValues;
+  r->Node2 = Function;
+  r->Node3 = Name;
+  return r;
+}
+TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* Target,
+                 TLz_Node* Rest, TLz_Node* Returning) {
+  auto* i = P->NewNode<TLz_InsertStmt>();
+  auto* r = lz_cast<TLz_DummyNode>(Rest);
+  i->TargetTable = lz_cast<TLz_TableRef>(Target);
+  i->ValuesNode = r;
+  i->ValuesList = r->List1();
+  if (r->Node1 != nullptr) i->Query = lz_cast<TLz_SelectStmt>(r->Node1);
+  i->SourceKeywordToken = static_cast<TSourceToken*>(r->Slot1);
+  i->TableFunctionSource = r->Node2;
+  i->NameSource = r->Node3;
+  r->Node5 = r->Node1 = r->Node2 = r->Node3 = nullptr;
+  r->Slot1 = nullptr;
+  i->ReturningClause = Returning;
+  Kws(i, InsertWord, Into);
+  return i;
+}
+TLz_Node* Update(P_* P, TSourceToken* UpdateWord, TLz_Node* Target, TSourceToken* Set,
+                 TLz_List* SetList, TLz_Node* Where, TLz_Node* Returning) {
+  auto* u = P->NewNode<TLz_UpdateStmt>();
+  u->TargetTable = lz_cast<TLz_TableRef>(Target);
+  u->SetList = SetList;
+  if (Where != nullptr) {
+    u->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    u->WhereClause = Where;
+  }
+  u->ReturningClause = Returning;
+  Kws(u, UpdateWord, Set);
+  return u;
+}
+TLz_Node* Delete(P_* P, TSourceToken* DeleteWord, TSourceToken* From, TLz_Node* Target,
+                 TLz_Node* Where, TLz_Node* Returning) {
+  auto* d = P->NewNode<TLz_DeleteStmt>();
+  d->DeleteToken = DeleteWord;
+  d->FromToken = From;
+  d->NoFrom = From == nullptr ? 1 : 0;
+  d->TargetTable = lz_cast<TLz_TableRef>(Target);
+  if (Where != nullptr) {
+    d->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    d->WhereClause = Where;
+  }
+  d->ReturningClause = Returning;
+  return d;
+}
+// RETURNING: the script's tokens replace the clause's own; BULK and COLLECT
+// of the plain INTO form stay the clause's.
+TLz_Node* Returning(P_* P, TSourceToken* ReturningWord, TLz_List* Returned, TSourceToken* Bulk,
+                    TSourceToken* Collect, TSourceToken* Into, TLz_List* Targets) {
+  auto* r = P->NewNode<TLzReturningClause>();
+  r->ReturnedList = Returned;
+  r->TargetList = Targets;
+  r->ReturningToken = ReturningWord;
+  r->IntoToken = Into;
+  r->IntoForm = Bulk != nullptr ? 2 : 1;
+  if (Bulk != nullptr) {
+    r->BulkToken = Bulk;
+    r->CollectToken = Key(Collect);
+  }
+  return r;
+}
+TLz_Node* SetRow(P_* P, TSourceToken* Left, TLz_Node* Inner, TSourceToken* Right, TSourceToken* Op,
+                 TLz_Node* Query) {
+  return P->NewExpression(Expr_Comparison, Op, Paren(P, Inner, Left, Right),
+                          P->NewExpression(Expr_subquery, nullptr, Query, nullptr));
+}
+// The WHEN clauses make the MERGE node: its own clause nodes take the words
+// and the UPDATE or INSERT part.
+void WhenMatched(TLz_MergeStmt* M, TSourceToken* When, TSourceToken* Matched, TSourceToken* Then,
+                 TLz_Node* Part) {
+  M->WhenMatched->SetSlots(When, Key(Matched), Key(Then));
+  M->WhenMatched->Node1 = Part;
+}
+void WhenNotMatched(TLz_MergeStmt* M, TSourceToken* When, TSourceToken* Not, TSourceToken* Matched,
+                    TSourceToken* Then, TLz_Node* Part) {
+  M->WhenNotMatched->SetSlots(When, Not, Key(Matched), Key(Then));
+  M->WhenNotMatched->Node1 = Part;
+}
+TLz_Node* Merge(P_* P, TLz_Node* When, TSourceToken* MergeWord, TSourceToken* Into,
+                TLz_Attr* Target, TLz_Node* TargetAlias, TSourceToken* Using, TLz_Attr* SourceName,
+                TLz_Node* SourceQuery, TLz_Node* SourceAlias, TSourceToken* On,
+                TLz_Node* Condition) {
+  auto* m = lz_cast<TLz_MergeStmt>(When);
+  m->MergeToken = Key(MergeWord);
+  m->IntoToken = Into;
+  m->UsingToken = Using;
+  m->OnToken = On;
+  m->TargetTable = TableRef(P, Target, nullptr, nullptr, TargetAlias);
+  m->SourceName = SourceName;
+  if (SourceQuery != nullptr) m->UsingQuery = lz_cast<TLz_SelectStmt>(SourceQuery);
+  m->SourceAlias = SourceAlias;
+  m->OnCondition = Condition;
+  return m;
+}
 }  // namespace
 %}
 
@@ -651,7 +783,11 @@ statement_list : statement_list ';'  { $$ = $1; }
                | statement           { RootNode = $1.node; }
                ;
 statement : select_statement         { $$.node = $1.node; }
+          | insert_stmt              { $$.node = $1.node; }
+          | update_stmt              { $$.node = $1.node; }
+          | delete_stmt              { $$.node = $1.node; }
           | with_select_statement    { $$ = $1; }
+          | merge_stmt               { $$ = $1; }
           | comment_on_stmt          { $$ = $1; }
           | %empty                   { $$.node = nullptr; }
           ;
@@ -1045,6 +1181,156 @@ sample_clause
     | SAMPLE BLOCK '(' expression ')' SEED '(' expression ')'
         { $$.node = Sample(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.token, $8.node, $9.token); }
     ;
+
+// ---- INSERT, UPDATE, DELETE and MERGE -----------------------------------------------------
+// One row of VALUES, a query, or a record (a name or a call) after VALUES.
+// INSERT ALL and INSERT FIRST are not taken. A target without a column list
+// is spelled out here rather than in insert_target: after "t (" or "t x ("
+// the parser cannot yet tell a column list from a parenthesised query.
+insert_stmt : INSERT INTO insert_target insert_source returning_clause_opt
+                { $$.node = Insert(this, Key($1.token), $2.token, $3.node, $4.option, $5.node); }
+            | INSERT INTO qualified_name insert_source returning_clause_opt
+                {
+                  TLz_Node* target = ColumnTarget(this, $3.name, nullptr, nullptr, nullptr, nullptr);
+                  $$.node = Insert(this, Key($1.token), $2.token, target, $4.option, $5.node);
+                }
+            | INSERT INTO qualified_name alias_clause insert_source returning_clause_opt
+                {
+                  TLz_Node* target = ColumnTarget(this, $3.name, $4.node, nullptr, nullptr, nullptr);
+                  $$.node = Insert(this, Key($1.token), $2.token, target, $5.option, $6.node);
+                }
+            ;
+insert_target : qualified_name '(' argument_list ')'
+                  { $$.node = ColumnTarget(this, $1.name, nullptr, $2.token, $3.list, $4.token); }
+              | qualified_name alias_clause '(' argument_list ')'
+                  { $$.node = ColumnTarget(this, $1.name, $2.node, $3.token, $4.list, $5.token); }
+              | parenthesized_query
+                  { $$.node = ColumnTarget(this, $1.node, nullptr, nullptr, nullptr, nullptr); }
+              | parenthesized_query alias_clause
+                  { $$.node = ColumnTarget(this, $1.node, $2.node, nullptr, nullptr, nullptr); }
+              ;
+// The rest node, in the option slot; a WITH query is not a source.
+insert_source : VALUES '(' select_list ')'
+                  {
+                    TLz_DummyNode* r = InsertRest(this, $3.list, nullptr, nullptr, nullptr, nullptr);
+                    Kws(r, $1.token, $2.token, $4.token);
+                    $$.option = r;
+                  }
+              | select_statement
+                  { $$.option = InsertRest(this, nullptr, $1.node, nullptr, nullptr, nullptr); }
+              | VALUES function_call
+                  { $$.option = InsertRest(this, nullptr, nullptr, $1.token, $2.node, nullptr); }
+              | VALUES qualified_name
+                  { $$.option = InsertRest(this, nullptr, nullptr, $1.token, nullptr, $2.name); }
+              ;
+update_stmt : UPDATE dml_table_reference SET set_clause_list where_clause_opt returning_clause_opt
+                { $$.node = Update(this, $1.token, $2.node, $3.token, $4.list, $5.option, $6.node); }
+            ;
+set_clause_list : set_clause                      { $$.list = NewList($1.node, true); }
+                | set_clause_list ',' set_clause  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                ;
+// name = value, or a parenthesised column or columns compared with a query.
+set_clause : qualified_name '=' expression
+               { $$.node = E(this, Expr_Assign, $2.token, $1.name, $3.node); }
+           | '(' expression ')' comparison_operator parenthesized_query
+               { $$.node = SetRow(this, $1.token, $2.node, $3.token, $4.token, $5.node); }
+           | '(' row_value_list ')' comparison_operator parenthesized_query
+               { $$.node = SetRow(this, $1.token, $2.list, $3.token, $4.token, $5.node); }
+           ;
+dml_table_reference : qualified_name
+                        { $$.node = ArgTarget(this, $1.name, nullptr, nullptr, nullptr, nullptr); }
+                    | qualified_name '(' expression_list ')'
+                        { $$.node = ArgTarget(this, $1.name, nullptr, $2.token, $3.list, $4.token); }
+                    | parenthesized_query
+                        { $$.node = ArgTarget(this, $1.node, nullptr, nullptr, nullptr, nullptr); }
+                    | qualified_name alias_clause
+                        { $$.node = ArgTarget(this, $1.name, $2.node, nullptr, nullptr, nullptr); }
+                    | qualified_name alias_clause '(' expression_list ')'
+                        { $$.node = ArgTarget(this, $1.name, $2.node, $3.token, $4.list, $5.token); }
+                    | parenthesized_query alias_clause
+                        { $$.node = ArgTarget(this, $1.node, $2.node, nullptr, nullptr, nullptr); }
+                    ;
+delete_stmt : DELETE FROM delete_target where_clause_opt returning_clause_opt
+                { $$.node = Delete(this, $1.token, $2.token, $3.node, $4.option, $5.node); }
+            | DELETE delete_target where_clause_opt returning_clause_opt
+                { $$.node = Delete(this, $1.token, nullptr, $2.node, $3.option, $4.node); }
+            ;
+delete_target : dml_table_reference  { $$ = $1; }
+              | TABLE '(' query_with_clauses ')'
+                  { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, nullptr); }
+              | TABLE '(' query_with_clauses ')' alias_clause
+                  { $$.node = TableCollection(this, $1.token, $2.token, $3.node, $4.token, $5.node); }
+              ;
+// RETURN in place of RETURNING is not taken.
+returning_clause_opt : RETURNING expression_list INTO expression_list
+                         { $$.node = Returning(this, $1.token, $2.list, nullptr, nullptr, $3.token, $4.list); }
+                     | RETURNING expression_list BULK COLLECT INTO expression_list
+                         { $$.node = Returning(this, $1.token, $2.list, $3.token, $4.token, $5.token, $6.list); }
+                     | %empty
+                         { $$.node = nullptr; }
+                     ;
+merge_stmt : MERGE INTO qualified_name merge_alias_opt USING qualified_name merge_alias_opt ON expression merge_when
+               { $$.node = Merge(this, $10.node, $1.token, $2.token, $3.name, $4.node, $5.token, $6.name, nullptr, $7.node, $8.token, $9.node); }
+           | MERGE INTO qualified_name merge_alias_opt USING parenthesized_query merge_alias_opt ON expression merge_when
+               { $$.node = Merge(this, $10.node, $1.token, $2.token, $3.name, $4.node, $5.token, nullptr, $6.node, $7.node, $8.token, $9.node); }
+           ;
+merge_alias_opt : alias_clause  { $$ = $1; }
+                | %empty        { $$.node = nullptr; }
+                ;
+// The WHEN clauses in either order, or one of them; they make the MERGE node.
+merge_when
+    : WHEN MATCHED THEN merge_update_clause WHEN NOT MATCHED THEN merge_insert_clause
+        {
+          auto* m = NewNode<TLz_MergeStmt>();
+          WhenMatched(m, $1.token, $2.token, $3.token, $4.node);
+          WhenNotMatched(m, $5.token, $6.token, $7.token, $8.token, $9.node);
+          $$.node = m;
+        }
+    | WHEN NOT MATCHED THEN merge_insert_clause WHEN MATCHED THEN merge_update_clause
+        {
+          auto* m = NewNode<TLz_MergeStmt>();
+          WhenNotMatched(m, $1.token, $2.token, $3.token, $4.token, $5.node);
+          WhenMatched(m, $6.token, $7.token, $8.token, $9.node);
+          m->MatchedFirst = false;
+          $$.node = m;
+        }
+    | WHEN MATCHED THEN merge_update_clause
+        {
+          auto* m = NewNode<TLz_MergeStmt>();
+          WhenMatched(m, $1.token, $2.token, $3.token, $4.node);
+          $$.node = m;
+        }
+    | WHEN NOT MATCHED THEN merge_insert_clause
+        {
+          auto* m = NewNode<TLz_MergeStmt>();
+          WhenNotMatched(m, $1.token, $2.token, $3.token, $4.token, $5.node);
+          $$.node = m;
+        }
+    ;
+// UPDATE SET list [DELETE condition]: slots UPDATE, SET, DELETE, List1 the
+// list, Node1 the condition. DELETE takes the condition without WHERE.
+merge_update_clause : UPDATE SET set_clause_list
+                        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token); SetList1(d, $3.list); $$.node = d; }
+                    | UPDATE SET set_clause_list DELETE expression
+                        {
+                          auto* d = NewNode<TLz_DummyNode>();
+                          d->SetSlots($1.token, $2.token, $4.token);
+                          SetList1(d, $3.list);
+                          d->Node1 = $5.node;
+                          $$.node = d;
+                        }
+                    ;
+// INSERT ( columns ) VALUES ( values ): slots 1-6 the words, List1 the
+// columns, Node6 the values; both are select lists.
+merge_insert_clause : INSERT '(' select_list ')' VALUES '(' select_list ')'
+                        {
+                          auto* d = NewNode<TLz_DummyNode>();
+                          d->SetSlots(Key($1.token), $2.token, $4.token, $5.token, $6.token, $8.token);
+                          SetList1(d, $3.list);
+                          d->Node6 = $7.list;
+                          $$.node = d;
+                        }
+                    ;
 
 // ---- COMMENT ON ---------------------------------------------------------------------------
 // The general-purpose node: IntValue1 the object kind (TLzDbObjType), Node1

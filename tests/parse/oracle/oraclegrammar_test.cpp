@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
@@ -409,6 +410,212 @@ TEST_F(OracleGrammarTest, DeepNestingParsesOrFailsWithARecordedError) {
     EXPECT_NE(g.Parse(), 0);
     EXPECT_GT(g.statement.GetErrorCount(), 0);
     EXPECT_FALSE(g.Hint().empty());
+  }
+}
+
+// The lines of a dump without their indentation.
+std::vector<std::string> DumpLines(const std::string& dump) {
+  std::vector<std::string> lines;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line.substr(line.find_first_not_of(' ')));
+  return lines;
+}
+
+// Each data-changing form against its tree: the lines given must appear in
+// the dump in that order (a line is a node with the fields that tell it
+// apart, or a field name followed by ":"; each matches the start of a dump
+// line), the absent ones nowhere.
+TEST_F(OracleGrammarTest, DmlStatementsBuildTheirTrees) {
+  const struct {
+    const char16_t* text;
+    std::vector<std::string> lines;
+    std::vector<std::string> absent;
+  } cases[] = {
+      {u"INSERT INTO t VALUES (1, 2)",
+       {"TLz_InsertStmt record=nil kw[INSERT INTO]", "target:", "TLz_TableRef", "TLz_Attr t",
+        "rest:", "TLz_DummyNode kw[VALUES ( )]", "values:", "List 2", "TLz_ResTarget",
+        "TLz_ResTarget"},
+       {"query:", "returning:", "columns:"}},
+      {u"INSERT INTO t SELECT * FROM u",
+       {"TLz_InsertStmt record=nil kw[INSERT INTO]", "TLz_Attr t", "rest:", "TLz_DummyNode",
+        "query:", "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]"},
+       {"values:"}},
+      // RIGHT stands as a column name; the list is written in parentheses.
+      {u"INSERT INTO t (a, RIGHT) VALUES (1, 2)",
+       {"TLz_TableRef noparen=0 arglist=0", "TLz_Attr t", "columns:", "List 2", "TLz_Attr a",
+        "TLz_Attr RIGHT", "values:"},
+       {}},
+      {u"INSERT INTO t VALUES rec",
+       {"TLz_InsertStmt record=VALUES kw[INSERT INTO]", "name:", "TLz_Attr rec"},
+       {"values:", "function:"}},
+      {u"INSERT INTO t VALUES make_rec(1)",
+       {"TLz_InsertStmt record=VALUES kw[INSERT INTO]", "function:", "TLz_FuncCall"},
+       {"values:", "name:"}},
+      // A parenthesised query after the bare or the aliased name is the source.
+      {u"INSERT INTO t (SELECT a FROM u)",
+       {"TLz_Attr t", "query:", "TLz_SelectStmt"},
+       {"columns:"}},
+      {u"INSERT INTO t x (SELECT a FROM u)",
+       {"TLz_Attr t", "alias:", "TLz_AliasClause x", "query:"},
+       {"columns:"}},
+      {u"INSERT INTO t x (a) VALUES (1)",
+       {"TLz_TableRef noparen=0 arglist=0", "alias:", "TLz_AliasClause x", "columns:"},
+       {}},
+      {u"INSERT INTO (SELECT a FROM u) v VALUES (1) RETURNING a INTO :x",
+       {"target:", "TLz_TableRef", "TLz_SelectStmt", "alias:", "TLz_AliasClause v",
+        "values:", "returning:", "TLzReturningClause 1 RETURNING bulk collect INTO",
+        "returned:", "into:", "TLz_Attr :x"},
+       {}},
+      // One set item: a parenthesised comma chain compared with a query.
+      {u"UPDATE t SET (a, b) = (SELECT x, y FROM u)",
+       {"TLz_UpdateStmt kw[UPDATE SET]", "set:", "List 1", "TLzCustomExpression Expr_Comparison =",
+        "left:", "TLzCustomExpression Expr_Parenthesis nil parens",
+        "TLzCustomExpression Expr_Comma ,", "TLz_Attr a", "TLz_Attr b",
+        "right:", "TLzCustomExpression Expr_subquery nil"},
+       {"where:", "returning:"}},
+      // The operator of a row assignment may be any comparison operator.
+      {u"UPDATE t SET (a) <> (SELECT 1 FROM u)",
+       {"TLzCustomExpression Expr_Comparison <>", "TLzCustomExpression Expr_Parenthesis nil parens",
+        "TLz_Attr a"},
+       {}},
+      {u"UPDATE t x SET a = 1 RETURNING a INTO :v",
+       {"target:", "TLz_TableRef", "TLz_Attr t", "alias:", "TLz_AliasClause x",
+        "set:", "TLzCustomExpression Expr_Assign =", "TLz_Attr a",
+        "returning:", "TLzReturningClause 1 RETURNING bulk collect INTO",
+        "into:", "TLzCustomExpression Expr_Attr nil", "TLz_Attr :v"},
+       {}},
+      {u"UPDATE t SET a = 1 WHERE id = 2 RETURNING a, b BULK COLLECT INTO :x, :y",
+       {"set:", "where:", "TLzCustomExpression Expr_Comparison =", "returning:",
+        "TLzReturningClause 2 RETURNING BULK COLLECT INTO", "returned:", "List 2",
+        "into:", "List 2"},
+       {}},
+      // Arguments after an UPDATE or DELETE target's name.
+      {u"UPDATE t x (1, 2) SET a = 1",
+       {"TLz_TableRef noparen=0 arglist=1 kw[( )]", "alias:", "args:", "List 2"},
+       {}},
+      {u"UPDATE t SET a = 1 WHERE CURRENT OF c1", {"where:", "TLz_Attr c1"}, {}},
+      {u"DELETE t WHERE x = 1",
+       {"TLz_DeleteStmt DELETE from=nil nofrom=1", "target:", "TLz_Attr t", "where:"},
+       {}},
+      {u"DELETE FROM t", {"TLz_DeleteStmt DELETE from=FROM nofrom=0", "TLz_Attr t"}, {"where:"}},
+      {u"DELETE FROM TABLE(SELECT c FROM t) x",
+       {"TLz_DeleteStmt DELETE from=FROM nofrom=0", "TLz_TableRef table=TABLE", "TLz_SelectStmt",
+        "alias:", "TLz_AliasClause x"},
+       {}},
+      {u"DELETE FROM (SELECT a FROM t) v WHERE v.a = 1 RETURNING a INTO :x",
+       {"TLz_TableRef", "TLz_SelectStmt", "alias:", "TLz_AliasClause v", "where:", "returning:"},
+       {}},
+      // NOT MATCHED first, a query source without an alias.
+      {u"MERGE INTO t USING (SELECT a FROM s) ON (t.id = s.id) WHEN NOT MATCHED THEN INSERT (a) "
+       u"VALUES (1) "
+       u"WHEN MATCHED THEN UPDATE SET b = 2",
+       {"TLz_MergeStmt MERGE INTO USING ON matchedfirst=0",
+        "target:",
+        "TLz_TableRef",
+        "TLz_Attr t",
+        "sourcequery:",
+        "TLz_SelectStmt",
+        "on:",
+        "TLzCustomExpression Expr_Parenthesis nil parens",
+        "matched:",
+        "TLz_DummyNode s1=WHEN s2=MATCHED s3=THEN",
+        "n1:",
+        "TLz_DummyNode s1=UPDATE s2=SET",
+        "n5:",
+        "List 1",
+        "notmatched:",
+        "TLz_DummyNode s1=WHEN s2=NOT s3=MATCHED s4=THEN",
+        "n1:",
+        "TLz_DummyNode s1=INSERT s2=( s3=) s4=VALUES s5=( s6=)",
+        "n5:",
+        "List 1",
+        "n6:",
+        "List 1"},
+       {"sourcename:", "sourcealias:", "alias:"}},
+      // UPDATE ... DELETE condition; the unwritten NOT MATCHED clause stays empty.
+      {u"MERGE INTO t a USING s b ON (a.id = b.id) WHEN MATCHED THEN UPDATE SET a.v = b.v DELETE "
+       u"a.v = 0",
+       {"TLz_MergeStmt MERGE INTO USING ON matchedfirst=1", "target:", "TLz_Attr t",
+        "alias:", "TLz_AliasClause a", "sourcename:", "TLz_Attr s",
+        "sourcealias:", "TLz_AliasClause b", "matched:", "TLz_DummyNode s1=WHEN s2=MATCHED s3=THEN",
+        "TLz_DummyNode s1=UPDATE s2=SET s3=DELETE", "n1:", "TLzCustomExpression Expr_Comparison =",
+        "TLz_Attr a.v", "n5:", "notmatched:", "TLz_DummyNode"},
+       {"sourcequery:", "s1=INSERT"}},
+      {u"MERGE INTO t USING s ON (t.id = s.id) WHEN NOT MATCHED THEN INSERT (t.id) VALUES (s.id)",
+       {"TLz_MergeStmt MERGE INTO USING ON matchedfirst=1",
+        "sourcename:", "notmatched:", "TLz_DummyNode s1=INSERT s2=( s3=) s4=VALUES s5=( s6=)"},
+       {"s1=UPDATE"}},
+  };
+  for (const auto& c : cases) {
+    OracleGrammar g(c.text);
+    ASSERT_EQ(g.Parse(), 0) << WideToUtf8(c.text) << ": " << g.Hint();
+    const std::string dump = g.Tree();
+    const std::vector<std::string> lines = DumpLines(dump);
+    size_t at = 0;
+    for (const std::string& want : c.lines) {
+      while (at < lines.size() && lines[at].rfind(want, 0) != 0) ++at;
+      ASSERT_LT(at, lines.size()) << WideToUtf8(c.text) << ": no \"" << want << "\" in order\n"
+                                  << dump;
+      ++at;
+    }
+    for (const std::string& gone : c.absent) {
+      EXPECT_EQ(dump.find(gone), std::string::npos) << WideToUtf8(c.text) << ": " << gone << "\n"
+                                                    << dump;
+    }
+  }
+}
+
+// The statement nodes take the clause nodes themselves: the WHERE condition
+// is the clause's, and the INSERT rest node keeps nothing of what moved to
+// the statement, so a walk reaches each node once.
+TEST_F(OracleGrammarTest, DmlNodesShareNoChild) {
+  OracleGrammar update(u"UPDATE t SET a = 1 WHERE b = 2");
+  ASSERT_EQ(update.Parse(), 0) << update.Hint();
+  auto* u = lz_cast<TLz_UpdateStmt>(update.statement.GetParseTreeRoot());
+  ASSERT_NE(u->WhereClause, nullptr);
+  EXPECT_EQ(lz_cast<TLz_DummyNode>(u->WhereClause)->Node1, u->WhereCondition);
+
+  OracleGrammar insert(u"INSERT INTO t SELECT a FROM u");
+  ASSERT_EQ(insert.Parse(), 0) << insert.Hint();
+  auto* i = lz_cast<TLz_InsertStmt>(insert.statement.GetParseTreeRoot());
+  ASSERT_NE(i->Query, nullptr);
+  auto* rest = lz_cast<TLz_DummyNode>(i->ValuesNode);
+  for (TLz_Node* n : {rest->Node1, rest->Node2, rest->Node3, rest->Node5}) EXPECT_EQ(n, nullptr);
+  EXPECT_EQ(rest->Slot1, nullptr);
+}
+
+// What the grammar does not take fails where it goes wrong, naming what
+// could stand there.
+TEST_F(OracleGrammarTest, DmlFormsOutsideTheGrammarNameTheExpectedTokens) {
+  const struct {
+    const char16_t* text;
+    const char* at;        // the token the parse stops at
+    const char* expected;  // the start of the expected-token list
+  } cases[] = {
+      {u"INSERT ALL INTO t VALUES (1) SELECT 1 FROM dual", "ALL", "INTO"},
+      {u"INSERT FIRST INTO t VALUES (1) SELECT 1 FROM dual", "FIRST", "INTO"},
+      {u"INSERT INTO t VALUES (1), (2)", ",", ";"},
+      {u"INSERT INTO t WITH q AS (SELECT 1 FROM dual) SELECT * FROM q", "WITH", "("},
+      {u"UPDATE t SET a = 1 RETURN a INTO :v", "RETURN", ";"},
+      {u"DELETE FROM t RETURN a INTO :v", "RETURN", ";"},
+      {u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1 DELETE WHERE b = 0",
+       "WHERE", "("},
+      {u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1 WHERE b = 0",
+       "WHERE", ";"},
+      {u"MERGE INTO t USING s ON (t.a = s.a) WHEN NOT MATCHED THEN INSERT VALUES (1)", "VALUES",
+       "("},
+      {u"MERGE INTO t USING s ON (t.a = s.a) WHEN NOT MATCHED THEN INSERT (a) VALUES (1) WHERE 1 = "
+       u"1",
+       "WHERE", ";"},
+  };
+  for (const auto& c : cases) {
+    OracleGrammar g(c.text);
+    ASSERT_NE(g.Parse(), 0) << WideToUtf8(c.text);
+    const std::string hint = g.Hint();
+    EXPECT_EQ(WideToUtf8(g.statement.SyntaxError(1).TokenText), c.at)
+        << WideToUtf8(c.text) << ": " << hint;
+    EXPECT_EQ(hint.rfind(c.expected, 0), 0u) << WideToUtf8(c.text) << ": " << hint;
   }
 }
 

@@ -1,0 +1,10 @@
+insert all into t values (1) select 1 from dual;
+insert into t values (1), (2);
+insert into t with q as (select 1 from dual) select * from q;
+update t set a = 1 return a into :v;
+delete from t return a into :v;
+merge into t using s on (t.a = s.a) when matched then update set b = 1 delete where b = 0;
+merge into t using s on (t.a = s.a) when matched then update set b = 1 where b = 0;
+merge into t using s on (t.a = s.a) when not matched then insert values (1);
+merge into t using s on (t.a = s.a) when not matched then insert (a) values (1) where 1 = 1;
+insert into t values (1);
