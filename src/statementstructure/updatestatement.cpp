@@ -115,6 +115,12 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     } else {
       TargetTable = BuildTableFromReference(this, raw->TargetTable);
     }
+    // The FROM tables before the SET list, whose columns may name them.
+    if (raw->FromList != nullptr) {
+      for (int32_t i = 0; i < raw->FromList->Count(); ++i) {
+        if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i)))) FromJoins->Add(join);
+      }
+    }
     IncludeClause = raw->IncludeClause;
     if (raw->SetList != nullptr) {
       for (int32_t i = 0; i < raw->SetList->Count(); ++i) {
@@ -124,11 +130,6 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     OutputClause = raw->OutputClause;
     if (OutputClause != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
       DmlDialectHooks().AnalyzeOutputClause(OutputClause, this);
-    if (raw->FromList != nullptr) {
-      for (int32_t i = 0; i < raw->FromList->Count(); ++i) {
-        if (TLzJoin* join = ReadJoin(this, AsNode(raw->FromList->GetItem(i)))) FromJoins->Add(join);
-      }
-    }
     ReturningClause = dynamic_cast<TLzReturningClause*>(raw->ReturningClause);
     ReadWhere(this, raw->WhereCondition, raw->WhereClause);
     IsolationClause = raw->IsolationClause;

@@ -246,6 +246,34 @@ TEST_F(DmlTest, InsertSetFiresFieldEventsAndKeepsValuesOrder) {
   EXPECT_EQ(fired, 2);
 }
 
+// The walk meets every word of the statement once, in source order.
+TEST_F(DmlTest, WalksInSourceOrder) {
+  {
+    TInsertSqlStatement s(DbVOracle);
+    auto* r = WithKeywords<TLz_InsertStmt>({W(u"insert"), W(u"into")});
+    r->TargetTable = Table(u"t");
+    r->ValuesNode = WithKeywords<TLz_DummyNode>({W(u"values"), W(u"(", 1), W(u")", 1)});
+    r->ValuesList = Items(u"1, 2");
+    s.ParseTreeRoot = r;
+    ASSERT_EQ(s.Analyze(nullptr), 0);
+    EXPECT_EQ(test::WalkTokens(&s), u"insert into t values ( 1 , 2 )");
+  }
+  {
+    TDeleteSqlStatement s(DbVMysql);
+    auto* r = Raw<TLz_DeleteStmt>();
+    r->DeleteToken = W(u"delete");
+    r->FromToken = W(u"from");
+    r->TargetTableList = ListOf({Table(u"t1")});
+    r->UsingToken = W(u"using");
+    r->JoinList = Query(u"select 1 from t1, t2")->FromList;
+    r->WhereClause = WithKeywords<TLz_DummyNode>({W(u"where")});
+    r->WhereCondition = Condition(u"b = 2");
+    s.ParseTreeRoot = r;
+    ASSERT_EQ(s.Analyze(nullptr), 0);
+    EXPECT_EQ(test::WalkTokens(&s), u"delete from t1 using t1 , t2 where b = 2");
+  }
+}
+
 // The width VALUES is padded to: INSERT INTO (11) or INSERT alone (6).
 TEST_F(DmlTest, InsertKeywordWidth) {
   for (const auto& [into, width] : {std::pair{true, 11}, std::pair{false, 6}}) {
