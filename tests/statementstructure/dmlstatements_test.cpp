@@ -22,8 +22,10 @@
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzjoin.h"
+#include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/nametree.h"
 #include "support/rawtree.h"
 #include "support/xmlcheck.h"
 
@@ -271,6 +273,43 @@ TEST_F(DmlTest, WalksInSourceOrder) {
     s.ParseTreeRoot = r;
     ASSERT_EQ(s.Analyze(nullptr), 0);
     EXPECT_EQ(test::WalkTokens(&s), u"delete from t1 using t1 , t2 where b = 2");
+  }
+}
+
+// Each clause keyword of an UPDATE and a DELETE starts a line and is padded to
+// the width of the statement's first keyword.
+TEST_F(DmlTest, ClauseKeywordsStartLinesAndAlign) {
+  {
+    TUpdateSqlStatement s(DbVMssql);
+    auto* r = WithKeywords<TLz_UpdateStmt>({W(u"update", 1), W(u"set", 2)});
+    r->TargetTable = Table(u"t");
+    r->SetList = ListOf({Condition(u"a = 1")});
+    r->WhereClause = WithKeywords<TLz_DummyNode>({W(u"where")});
+    r->WhereCondition = Condition(u"b = 2");
+    s.ParseTreeRoot = r;
+    ASSERT_EQ(s.Analyze(nullptr), 0);
+    s.MarkLineBreaks();
+    s.AlignKeywords();
+    EXPECT_GT(LineBreaksBefore(W(u"set", 2)), 0);
+    EXPECT_GT(LineBreaksBefore(W(u"where")), 0);
+    EXPECT_EQ(SpacesAfter(W(u"set", 2)), 3);
+    EXPECT_EQ(SpacesAfter(W(u"where")), 1);
+  }
+  {
+    TDeleteSqlStatement s(DbVMssql);
+    auto* r = Raw<TLz_DeleteStmt>();
+    r->DeleteToken = W(u"delete");
+    r->FromToken = W(u"from");
+    r->TargetTable = Table(u"t");
+    r->FromList = ListOf({Table(u"u")});
+    r->FromClause = WithKeywords<TLz_DummyNode>({W(u"from", 1)});
+    s.ParseTreeRoot = r;
+    ASSERT_EQ(s.Analyze(nullptr), 0);
+    s.MarkLineBreaks();
+    s.AlignKeywords();
+    EXPECT_EQ(LineBreaksBefore(W(u"from")), 0) << "the FROM of the target stays on its line";
+    EXPECT_GT(LineBreaksBefore(W(u"from", 1)), 0);
+    EXPECT_EQ(SpacesAfter(W(u"from", 1)), 2);
   }
 }
 
@@ -574,6 +613,36 @@ TEST_F(DmlTest, UpdateTargetNamedAfterAnAliasBecomesThatAlias) {
   ASSERT_EQ(alias->GetSubTokens()->Count(), 2);
   EXPECT_EQ(alias->GetSubTokens()->GetToken(0), qualifier);
   EXPECT_EQ(alias->GetSubTokens()->GetToken(1), target);
+}
+
+// A join condition of a multi-table UPDATE names the tables joined to the
+// targets: the targets, which come first, are passed over, as long as the
+// statement has more tables than targets.
+TEST_F(DmlTest, UpdateJoinConditionsSkipTheTargets) {
+  const struct {
+    const char* name;
+    int targets;
+    uint8_t location;
+    bool resolves;
+  } cases[] = {
+      {"join condition, one target", 1, 14, false},
+      {"WHERE, one target", 1, 4, true},
+      {"join condition, no target list", 0, 14, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::NameTree tree;
+    TUpdateSqlStatement s(DbVMssql);
+    TLzTable* emp = tree.AddTable(&s, u"emp");
+    tree.AddTable(&s, u"dept", u"d");
+    for (int i = 0; i < c.targets; ++i) {
+      auto* join = new TLzJoin(&s);
+      join->SetTable(emp);
+      s.TargetTables->Add(join);
+    }
+    TSourceToken* qualifier = tree.Token(u"emp");
+    EXPECT_EQ(ResolveTableQualifier(&s, qualifier, c.location, nullptr), c.resolves);
+  }
 }
 
 // A FROM list makes the inspection see every table of an UPDATE.
