@@ -6,6 +6,7 @@
 #include "nodes/nodeparts.h"
 #include "platform/tntstringlist.h"
 #include "process/lzvisitors.h"
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
 
@@ -127,14 +128,11 @@ bool OpensScope(TSqlStatementType Type) {
   }
 }
 
-// Whether the statement lists tables beyond its target: an UPDATE with a
-// FROM clause.
-bool HasTablesBeyondTarget(TCustomSqlStatement* Statement) {
-  TLzTableList* tables = Statement->GetTables();
-  for (int32_t i = 0; i < tables->Count(); ++i) {
-    if (tables->GetItem(i) != Statement->TargetTable) return true;
-  }
-  return false;
+// Whether the UPDATE names tables beyond its target: a FROM list or several
+// targets.
+bool HasJoinList(TCustomSqlStatement* Statement) {
+  auto* update = dynamic_cast<TUpdateSqlStatement*>(Statement);
+  return update != nullptr && update->HasJoinList();
 }
 
 }  // namespace
@@ -157,7 +155,7 @@ void TLzInspectDBObjVisitor::PreVisit(TLzVisitedAbs* Obj) {
       enterAll();
       break;
     case sstUpdate:
-      if (HasTablesBeyondTarget(statement)) {
+      if (HasJoinList(statement)) {
         enterAll();
       } else {
         enter(statement->TargetTable);

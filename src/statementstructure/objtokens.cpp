@@ -7,7 +7,9 @@
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "oracletokencodes.h"
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzjoin.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
@@ -386,8 +388,17 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     return false;
   };
   const int32_t tableCount = tables->Count();
-  if (tableCount < kIndexedNames) {
-    for (int32_t i = 0; i < tableCount; ++i) {
+  // A join condition of a multi-table UPDATE names the tables joined to the
+  // targets, which come first in Tables.
+  int32_t first = 0;
+  if (Location == 14 && Statement->SqlStatementType == sstUpdate) {
+    if (auto* update = dynamic_cast<TUpdateSqlStatement*>(Statement)) {
+      const int32_t targets = update->TargetTables->GetCount();
+      if (tableCount > targets) first = targets;
+    }
+  }
+  if (tableCount < kIndexedNames || first > 0) {
+    for (int32_t i = first; i < tableCount; ++i) {
       if (pairsWithTable(i)) return true;
     }
   } else {

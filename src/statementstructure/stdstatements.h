@@ -3,6 +3,7 @@
 // splitters give it; a class with a model of its own has its own header.
 #pragma once
 
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -17,22 +18,6 @@ namespace lz {
     explicit Name(TDbVendor Vendor) : Base(Vendor) { SqlStatementType = Type; } \
   };
 
-// The statements that can be the query of a WITH clause.
-#define LZ_WITH_QUERY_STATEMENT(Name, Type)                         \
-  class Name : public TCustomSqlStatement {                         \
-    LZ_CLASS(Name)                                                  \
-   public:                                                          \
-    explicit Name(TDbVendor Vendor) : TCustomSqlStatement(Vendor) { \
-      SqlStatementType = Type;                                      \
-    }                                                               \
-    /* Set when the statement follows a WITH clause. */             \
-    uint8_t IsWithQuery = 0;                                        \
-  };
-
-LZ_WITH_QUERY_STATEMENT(TInsertSqlStatement, sstInsert)
-LZ_WITH_QUERY_STATEMENT(TUpdateSqlStatement, sstUpdate)
-LZ_WITH_QUERY_STATEMENT(TDeleteSqlStatement, sstDelete)
-LZ_PLAIN_STATEMENT(TMergeSqlStatement, TCustomSqlStatement, sstMerge)
 LZ_PLAIN_STATEMENT(TCreateTableSqlStatement, TCustomSqlStatement, sstCreateTable)
 LZ_PLAIN_STATEMENT(TCreateViewSqlStatement, TCustomSqlStatement, sstCreateView)
 LZ_PLAIN_STATEMENT(TCreateIndexSqlStatement, TCustomSqlStatement, sstCreateIndex)
@@ -41,7 +26,5 @@ LZ_PLAIN_STATEMENT(TDropViewSqlStatement, TCustomSqlStatement, sstDropView)
 LZ_PLAIN_STATEMENT(TDropTableSqlStatement, TCustomSqlStatement, sstDropTable)
 LZ_PLAIN_STATEMENT(TAlterTableStatement, TCustomSqlStatement, sstAlterTable)
 LZ_PLAIN_STATEMENT(TCreateDatabaseSqlStatement, TCustomSqlStatement, sstCreateDatabase)
-
-#undef LZ_WITH_QUERY_STATEMENT
 
 }  // namespace lz

@@ -8,7 +8,9 @@
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "platform/tntstringlist.h"
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzjoin.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 #include "support/exprtree.h"
@@ -35,6 +37,21 @@ class WalkedSelect : public TSelectSqlStatement {
       Visitor->PreVisit(this);
       for (int32_t i = 0; i < GetTables()->Count(); ++i) GetTables()->GetItem(i)->Iterate(Visitor);
       if (WhereCondition != nullptr) WhereCondition->Iterate(Visitor);
+      for (TLz_Node* part : Parts) part->Iterate(Visitor);
+      Visitor->PostVisit(this);
+    });
+  }
+  std::vector<TLz_Node*> Parts;
+};
+
+// An UPDATE walked the same way.
+class WalkedUpdate : public TUpdateSqlStatement {
+ public:
+  WalkedUpdate() : TUpdateSqlStatement(DbVMssql) {}
+  void Iterate(TLzVisitorAbs* Visitor) override {
+    WalkFrame(Visitor, [&] {
+      Visitor->PreVisit(this);
+      for (int32_t i = 0; i < GetTables()->Count(); ++i) GetTables()->GetItem(i)->Iterate(Visitor);
       for (TLz_Node* part : Parts) part->Iterate(Visitor);
       Visitor->PostVisit(this);
     });
@@ -394,6 +411,32 @@ TEST(InspectDBObjects, AliasesResolveInTheirOwnQueryOnly) {
   EXPECT_TRUE(visitor.ScopeTables.empty());
 }
 
+// Whether an UPDATE sees the tables beyond its target follows its model:
+// a FROM list (or several targets) brings them into scope.
+TEST(InspectDBObjects, UpdateWithAJoinListSeesEveryTable) {
+  for (bool joined : {true, false}) {
+    SCOPED_TRACE(joined);
+    ExprTree tree;
+    WalkedUpdate stmt;
+    stmt.TargetTable = tree.AddTable(&stmt, u"emp", u"t");
+    TLzTable* dept = tree.AddTable(&stmt, u"dept", u"d");
+    if (joined) {
+      auto* join = new TLzJoin(&stmt);
+      join->SetTable(dept);
+      stmt.FromJoins->Add(join);
+    }
+    for (const char16_t* word : {u"t", u"d"}) {
+      TLzCustomExpression* e = tree.Col(word);
+      static_cast<TLz_Attr*>(e->LeftOperand)->relname->DbObjType = dotTable;
+      stmt.Parts.push_back(e);
+    }
+    stmt.InspectDBObjects();
+    EXPECT_EQ(Records(stmt.GetInspectedObjects()),
+              joined ? "1:emp[emp t] 1:dept[dept d] 7:t[t] 7:d[d] "
+                     : "1:emp[emp t] 1:dept[dept] 1:d[d] 7:t[t] 7:d[d] ");
+  }
+}
+
 TEST(InspectDBObjects, TargetTablesAreInScope) {
   const struct {
     TSqlStatementType type;
@@ -403,8 +446,6 @@ TEST(InspectDBObjects, TargetTablesAreInScope) {
       {sstDelete, false, "1:emp[emp t] 7:t[t] "},
       {sstInsert, false, "1:emp[emp t] 7:t[t] "},
       {sstUpdate, false, "1:emp[emp t] 7:t[t] "},
-      // An UPDATE with a FROM list sees the FROM tables too.
-      {sstUpdate, true, "1:emp[emp t] 1:dept[dept d] 7:t[t] 7:d[d] "},
       // Without a target in scope the word stays a name of its own.
       {sstMerge, false, "1:emp[emp] 1:t[t] 7:t[t] "},
   };

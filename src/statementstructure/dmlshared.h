@@ -1,0 +1,92 @@
+// Inside the DML statement units: the reading steps and text helpers the
+// INSERT, UPDATE, DELETE and MERGE statements share.
+#pragma once
+
+#include <cstdint>
+
+#include "base/lzbasevisitor.h"
+#include "nodes/nodeparts.h"
+#include "statementstructure/dmlstatements.h"
+
+namespace lz {
+
+class TLzFieldList;
+class TLzJoinList;
+class TLz_List;
+
+namespace dml {
+
+// A clause text that is written: one blank is how a caller drops a clause.
+inline bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
+
+// EnsureLineBreak in place.
+void BreakLine(WideString& Text);
+// The separator between two list items by the list and comma options.
+void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOption, uint8_t LfComma);
+// Text continued under the column where the buffer's last line ends.
+void AppendIndented(WideString& Text, WideStringView Part);
+// The separator written before an item: its own token, else ",".
+WideString SeparatorOf(TLz_Node* Item, bool WithComments);
+inline WideStringView PlainTextOf(const TSourceToken* Token) {
+  return Token != nullptr ? Token->GetTokenText().View() : WideStringView();
+}
+
+// How a list of a statement is written.
+struct TListStyle {
+  bool Pretty = false;   // formatted item texts
+  bool Indented = true;  // items re-indented under the last line
+  bool CommentedSeparator = false;
+  bool Placed = true;  // separators placed by ListOption and LfComma
+  uint8_t ListOption = 1;
+};
+WideString FieldListText(TLzFieldList* List, const TListStyle& Style);
+WideString JoinListText(TLzJoinList* List, const TListStyle& Style);
+WideString OrderByListText(TLzOrderByList* List, bool Pretty);
+
+// The optimizer hint in the comment right after Keyword (Oracle): typed and
+// stored on the statement.
+void ReadOracleHint(TCustomSqlStatement* S, TSourceToken* Keyword);
+// WHERE or WHERE CURRENT OF.
+void ReadWhere(TCustomSqlStatement* S, TLz_Node* Condition, TLz_Node* Clause);
+// The ORDER BY items of an UPDATE or DELETE; nil without an item list.
+TLzOrderByList* ReadOrderBy(TCustomSqlStatement* S, TLz_Node* Clause);
+// A table reference or a join expression of a FROM or target list as a join
+// of the statement; nil for other items.
+TLzJoin* ReadJoin(TCustomSqlStatement* S, TLz_Node* Item);
+// A target written as a table's alias elsewhere in the statement (UPDATE t
+// SET ... FROM tab t) becomes that alias: its tokens are filed under the
+// alias and leave TableTokens.
+void MergeTargetAliases(TCustomSqlStatement* S);
+// A field made from a VALUES, SET or column-list item.
+TLzField* FieldFromItem(TCustomSqlStatement* S, TLz_Node* Item, bool FireEvent);
+
+// The text of a part that was not dropped (Override is not one blank) and
+// yet wrote nothing: its source text, and an analysis error on the
+// statement, so that the loss shows.
+void FallBackToSource(TCustomSqlStatement* S, TLz_Node* Part, WideString& Text);
+// Records the analysis error of a part written as its source.
+void RecordUnrebuilt(TCustomSqlStatement* S, TLz_Node* Part);
+// The WHERE text of a statement with the fallback above.
+WideString WhereText(TCustomSqlStatement* S);
+// A nested query's rebuilt text with the fallback above.
+WideString QueryText(TCustomSqlStatement* S, TSelectSqlStatement* Query);
+
+inline void WalkItem(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
+  if (Item != nullptr) Item->Iterate(Visitor);
+}
+void WalkKeywords(TLz_Node* Node, int32_t From, int32_t Count, TLzVisitorAbs* Visitor);
+// A line break before the token, Indent blanks in front of it.
+void BreakAt(TSourceToken* Token, int32_t Indent);
+inline TSourceToken* FirstTokenOf(TLz_Node* Node) {
+  return Node != nullptr ? Node->StartToken() : nullptr;
+}
+inline void LayoutChild(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent,
+                        TSourceToken* Offset, int32_t Context = 0, int32_t Shift = 0) {
+  if (Child != nullptr) Child->Layout(Parent, NewLine, Indent, Shift, Offset, Context);
+}
+// WITH token, level token, joined by one blank.
+WideString IsolationText(TLz_DummyNode* Clause);
+WideString IsolationXml(TLz_DummyNode* Clause);
+
+}  // namespace dml
+}  // namespace lz

@@ -1,0 +1,305 @@
+// The data-changing statements: INSERT, UPDATE, DELETE and MERGE, one class
+// each for every vendor. Analyze reads the raw statement node its grammar
+// built into the model (target, fields, joins, conditions, clauses); the
+// rebuilt text, XML, walk and layout are written from the model, so edits of
+// the model show in the output.
+//
+// As with the SELECT statement, each clause has an override text a caller may
+// set: a getter answers it when it is not empty. One blank drops the clause
+// from the rebuilt text. A part that is not dropped and yet writes nothing (a
+// nested query whose analysis failed) is written as its source text and
+// recorded as an analysis error, so that a rebuilt statement never loses a
+// part silently.
+//
+// The forms of SQL Server (OUTPUT, EXECUTE, the MERGE WHEN clauses) and DB2
+// (the MERGE WHEN items) are analysed by their dialects' nodes, through the
+// hooks of TLzDmlDialectHooks, which those dialects register.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+class TLzCustomExpression;
+class TLzFieldList;
+class TLzJoinList;
+class TLzOrderByList;
+class TLzTopClause;
+class TLzReturningClause;
+class TLz_DummyNode;
+class TLz_IncludeColumns;
+class TLz_MssqlOptionClause;
+class TLz_SelectLimitClause;
+class TLz_InsertStmt;
+class TLz_UpdateStmt;
+class TLz_DeleteStmt;
+class TLz_MergeStmt;
+class TMergeSqlStatement;
+class TSelectSqlStatement;
+
+// What the dialects analyse of the DML forms that only they know. A hook left
+// empty leaves its part unread (its text, walk and XML are the node's own).
+struct TLzDmlDialectHooks {
+  // The SQL Server OUTPUT clause of an INSERT, UPDATE, DELETE or MERGE.
+  void (*AnalyzeOutputClause)(TLz_Node* Clause, TCustomSqlStatement* Statement) = nullptr;
+  // SQL Server INSERT ... EXECUTE: answers the statement the node made, if any.
+  TCustomSqlStatement* (*AnalyzeInsertExecute)(TLz_Node* Node,
+                                               TCustomSqlStatement* Statement) = nullptr;
+  // A SQL Server MERGE WHEN clause; the hook ties it to its MERGE statement.
+  void (*AnalyzeMssqlMergeWhen)(TLz_Node* Clause, TMergeSqlStatement* Statement) = nullptr;
+  // A DB2 MERGE WHEN item; the hook ties it to its MERGE statement.
+  void (*AnalyzeDb2MergeWhen)(TLz_Node* Item, TMergeSqlStatement* Statement) = nullptr;
+};
+
+// The one process-wide table; dialects fill it when they register.
+TLzDmlDialectHooks& DmlDialectHooks();
+
+// ---- INSERT ------------------------------------------------------------------------------
+
+// Where the inserted values come from.
+enum TLzInsertValueKind : uint8_t {
+  ivkNone = 0,           // not analysed
+  ivkValues = 1,         // VALUES rows (ValueRows) or one row (ValueFields)
+  ivkQuery = 2,          // Query
+  ivkDefaultValues = 3,  // SQL Server DEFAULT VALUES
+  ivkExecute = 4,        // SQL Server EXECUTE (ExecStatement)
+  ivkSetList = 5,        // MySQL INSERT ... SET (SetFields)
+  ivkTableFunction = 6,  // Oracle: a word and a table function
+  ivkName = 7,           // Oracle: a word and a name
+};
+
+class TInsertSqlStatement : public TCustomSqlStatement {
+  LZ_CLASS(TInsertSqlStatement)
+ public:
+  explicit TInsertSqlStatement(TDbVendor Vendor);
+  ~TInsertSqlStatement() override;
+
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  void RebuildText() override;
+  WideString GetAsXml() override;
+  bool HasOwnXml() const override { return true; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
+
+  TLz_InsertStmt* RawInsert() const;
+
+  WideString GetTargetTableText();
+  WideString GetColumnListText();
+  WideString GetValuesText();
+  WideString GetValuesPrettyText();
+  WideString GetValueRowsText();
+  WideString GetValueRowsPrettyText();
+  WideString GetSetListPrettyText();
+  WideString GetIncludeClauseText();
+  WideString GetIsolationClauseText();
+  WideString GetReturningClauseText();
+
+  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
+  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
+  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
+
+  TLzSparseText ReturningClauseText;
+  TLzReturningClause* ReturningClause = nullptr;
+  TLzSparseText ColumnListText;
+  TLzSparseText ValuesText;
+  TLzSparseText TargetTableText;
+  TLzSparseText ValueRowsText;
+  TLzSparseText IncludeClauseText;
+  TLzSparseText IsolationClauseText;
+  TLz_DummyNode* IsolationClause = nullptr;  // Slot1 WITH, Slot2 the level
+  TLz_IncludeColumns* IncludeClause = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+  // The items of a single VALUES row; does not own them.
+  std::unique_ptr<TLzFieldList> ValueFields;
+  TSelectSqlStatement* Query = nullptr;  // owned as a child statement
+  uint8_t ValueKind = ivkNone;
+  bool IntoPresent = true;
+  // The MySQL SET assignments; does not own them.
+  std::unique_ptr<TLzFieldList> SetFields;
+  // The VALUES rows of SQL Server, MySQL and DB2, one field list each; the
+  // row lists are the statement's own.
+  TLzObjectList<TLzFieldList> ValueRows{true};
+  TCustomSqlStatement* ExecStatement = nullptr;
+  // Set when the statement follows a WITH clause.
+  uint8_t IsWithQuery = 0;
+};
+
+// ---- UPDATE ------------------------------------------------------------------------------
+
+class TUpdateSqlStatement : public TCustomSqlStatement {
+  LZ_CLASS(TUpdateSqlStatement)
+ public:
+  explicit TUpdateSqlStatement(TDbVendor Vendor);
+  ~TUpdateSqlStatement() override;
+
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  void RebuildText() override;
+  WideString GetAsXml() override;
+  bool HasOwnXml() const override { return true; }
+  TLz_Node* WalkedAheadOfItself() const override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
+
+  TLz_UpdateStmt* RawUpdate() const;
+  // A FROM list or a list of several targets: name resolution and the object
+  // inspection then see every table of the statement, not its target alone.
+  bool HasJoinList() const;
+
+  WideString GetTargetText();
+  WideString GetTargetTablesText();
+  WideString GetTargetTablesPrettyText();
+  WideString GetSetClauseText();
+  WideString GetSetClausePrettyText();
+  WideString GetFromJoinsText();
+  WideString GetFromJoinsPrettyText();
+  WideString GetOrderByText();
+  WideString GetOrderByPrettyText();
+  WideString GetLimitText();
+  WideString GetOptionClauseText();
+  WideString GetIncludeClauseText();
+  WideString GetReturningClauseText();
+  WideString GetIsolationClauseText();
+
+  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
+  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
+  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
+  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
+
+  TLzSparseText ReturningClauseText;
+  TLzSparseText TargetText;
+  TLzReturningClause* ReturningClause = nullptr;
+  TLzSparseText SetClauseText;
+  std::unique_ptr<TLzJoinList> FromJoins;  // does not own its joins
+  TLzSparseText FromJoinsText;
+  // The targets of the multi-table forms; does not own its joins.
+  std::unique_ptr<TLzJoinList> TargetTables;
+  TLzSparseText OrderByText;
+  TLzSparseText LimitText;
+  TLz_SelectLimitClause* LimitClause = nullptr;
+  TLzOrderByList* OrderByList = nullptr;  // owned as a child statement
+  TLzSparseText IncludeClauseText;
+  TLzSparseText IsolationClauseText;
+  TLz_DummyNode* IsolationClause = nullptr;
+  TLz_IncludeColumns* IncludeClause = nullptr;
+  TLz_Node* OutputClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+  TLz_MssqlOptionClause* OptionClause = nullptr;
+  TLzSparseText OptionClauseText;
+  uint8_t IsWithQuery = 0;
+};
+
+// ---- DELETE ------------------------------------------------------------------------------
+
+class TDeleteSqlStatement : public TCustomSqlStatement {
+  LZ_CLASS(TDeleteSqlStatement)
+ public:
+  explicit TDeleteSqlStatement(TDbVendor Vendor);
+  ~TDeleteSqlStatement() override;
+
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  void RebuildText() override;
+  WideString GetAsXml() override;
+  bool HasOwnXml() const override { return true; }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  void AlignKeywords() override;
+  void LayoutChildren() override;
+
+  TLz_DeleteStmt* RawDelete() const;
+
+  WideString GetTargetTableText();
+  WideString GetTargetTablesText();
+  WideString GetFromJoinsText();
+  WideString GetMySQLJoinTablesText();
+  WideString GetFromJoinsPrettyText();
+  WideString GetFieldsText();
+  WideString GetFieldsPrettyText();
+  WideString GetAccessFieldsText();
+  WideString GetOrderByText();
+  WideString GetOrderByPrettyText();
+  WideString GetLimitText();
+  WideString GetOptionClauseText();
+  WideString GetIncludeClauseText();
+  WideString GetReturningClauseText();
+  WideString GetIsolationClauseText();
+
+  void SetHasFrom(bool Value) { HasFrom = Value; }
+  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
+  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
+  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
+  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
+
+  bool HasFrom = true;
+  TLzSparseText TargetTableText;
+  TLzSparseText ReturningClauseText;
+  TLzReturningClause* ReturningClause = nullptr;
+  // The second FROM list, or for MySQL the tables after FROM or USING.
+  std::unique_ptr<TLzJoinList> FromJoins;
+  TLzSparseText FromJoinsText;
+  std::unique_ptr<TLzJoinList> TargetTables;  // MySQL
+  TLzSparseText TargetTablesText;
+  TLzSparseText MySQLJoinTablesText;
+  TLzOrderByList* OrderByList = nullptr;
+  TLzSparseText OrderByText;
+  TLzSparseText LimitText;
+  TLz_SelectLimitClause* LimitClause = nullptr;
+  TLzSparseText FromJoinsPrettyText;
+  TLz_DummyNode* IsolationClause = nullptr;
+  TLzSparseText IsolationClauseText;
+  TLz_IncludeColumns* IncludeClause = nullptr;
+  TLzSparseText IncludeClauseText;
+  TLzSparseText FieldsText;
+  TLz_Node* OutputClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+  TLz_MssqlOptionClause* OptionClause = nullptr;
+  TLzSparseText OptionClauseText;
+  bool HasUsing = false;
+  uint8_t IsWithQuery = 0;
+};
+
+// ---- MERGE -------------------------------------------------------------------------------
+
+// Three families by vendor: SQL Server (WHEN clause nodes, TOP, OUTPUT,
+// OPTION), DB2 (WHEN items and ELSE) and the others (a USING query, at most
+// one WHEN MATCHED THEN UPDATE with its DELETE part and one WHEN NOT MATCHED
+// THEN INSERT).
+class TMergeSqlStatement : public TCustomSqlStatement {
+  LZ_CLASS(TMergeSqlStatement)
+ public:
+  explicit TMergeSqlStatement(TDbVendor Vendor);
+  ~TMergeSqlStatement() override;
+
+  // 0 when the raw MERGE node was read; -1 without one or when reading it
+  // failed, leaving the statement not parsed.
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  void RebuildText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  TLz_MergeStmt* RawMerge() const;
+
+  TSelectSqlStatement* SourceStatement = nullptr;  // owned as a child statement
+  std::unique_ptr<TLzFieldList> InsertValues;
+  std::unique_ptr<TLzFieldList> UpdateFields;
+  std::unique_ptr<TLzFieldList> InsertColumns;
+  bool MatchedFirst = true;
+  TLzTable* MergeTargetTable = nullptr;  // also TargetTable
+  TLzTable* SourceTable = nullptr;       // SQL Server and DB2
+  TSourceToken* DeleteToken = nullptr;
+  TLzCustomExpression* DeleteCondition = nullptr;
+};
+
+}  // namespace lz
