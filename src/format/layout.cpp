@@ -508,13 +508,15 @@ void TLz_Node::WrapLongLines() {
   int32_t column = 0;
   int32_t from = start->PosInList;
   const bool logged = LayoutEditLog().Open;
+  // Looked up once: nothing else writes the records while this pass runs.
+  TShortLinesByStart* passes = logged ? &ShortLines() : nullptr;
+  TShortLinesByStart::iterator noted;
   if (logged) {
-    TShortLinesByStart& passes = ShortLines();
-    const auto it = passes.find(start);
-    if (it != passes.end() && it->second.End <= last &&
-        !EditedSince(list, from, it->second.End, it->second.EditMark)) {
-      column = it->second.Column;
-      from = it->second.End + 1;
+    noted = passes->find(start);
+    if (noted != passes->end() && noted->second.End <= last &&
+        !EditedSince(list, from, noted->second.End, noted->second.EditMark)) {
+      column = noted->second.Column;
+      from = noted->second.End + 1;
     }
   }
   bool wrapped = false;
@@ -630,11 +632,15 @@ void TLz_Node::WrapLongLines() {
     column = TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
   }
   if (!logged) return;
-  TShortLinesByStart& passes = ShortLines();
   if (wrapped) {
-    passes.erase(start);
+    if (noted != passes->end()) passes->erase(noted);
   } else {
-    passes[start] = {last, column, LayoutEditLog().Tokens.size()};
+    const TShortLines lines{last, column, LayoutEditLog().Tokens.size()};
+    if (noted != passes->end()) {
+      noted->second = lines;
+    } else {
+      passes->emplace(start, lines);
+    }
     if (noting) {
       ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
                                   need, breaks ? column : column - startColumn, breaks});
