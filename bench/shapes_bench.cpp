@@ -1,5 +1,5 @@
 // Generated scripts of the shapes that grow by one construct per item (set
-// operations, condition chains, comment lines, nesting, CASE branches, long
+// operations, condition and operator chains, comment lines, nesting, CASE branches, long
 // lists, many statements, joins, CTEs), each through parse, XML and pretty
 // print at two sizes, N and 4N. The counter "growth" is time(4N)/time(N) in
 // CPU time, which a busy machine disturbs less than wall time: 4 is linear, 16
@@ -47,6 +47,12 @@ const TShape kShapes[] = {
          s += u"a" + Num(i) + u" = " + Num(i);
        }
        return s + u";\n";
+     }},
+    {"plus_chain", 25000,
+     [](int32_t n) {
+       std::u16string s = u"select ";
+       for (int32_t i = 0; i < n; ++i) s += (i > 0 ? u" + a" : u"a") + Num(i);
+       return s + u" from t;\n";
      }},
     {"comment_lines", 5000,
      [](int32_t n) {

@@ -195,8 +195,11 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
 // ---- lines and blanks -----------------------------------------------------------
 
 int32_t LastLineLength(WideStringView text) {
-  const size_t p = text.find_last_of(u"\r\n");
-  return static_cast<int32_t>(p == WideStringView::npos ? text.size() : text.size() - p - 1);
+  // Layout asks this of nearly every token it places: a plain loop, no search
+  // for a set of characters.
+  size_t i = text.size();
+  while (i > 0 && text[i - 1] != u'\n' && text[i - 1] != u'\r') --i;
+  return static_cast<int32_t>(text.size() - i);
 }
 
 int32_t TrailingBlankCount(WideStringView text) {

@@ -91,9 +91,10 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t
   for (int32_t i = from; i >= stop && i >= 0; --i) {
     const TSourceToken* t = list->GetToken(i);
     if (IsBlankOrBreak(t)) continue;
-    if (LineBreaksAfter(t) > 0) break;
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakafter > 0) break;
     width += t->GetLayoutWidth();
-    if (LineBreaksBefore(t) > 0 || SpansLines(t)) break;
+    if (x.pp_linebreakbefore > 0 || SpansLines(t)) break;
   }
   return width;
 }
@@ -440,6 +441,57 @@ TLz_Node* OtherStartAbove(TLz_Node* Node) {
   return m;
 }
 
+// The first position of List a layout edit since Mark touched; Last + 1 when
+// none did up to Last.
+int32_t FirstEditedSince(const TSourceTokenList* List, size_t Mark, int32_t Last) {
+  int32_t first = Last + 1;
+  const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
+  for (size_t k = Mark; k < edits.size(); ++k) {
+    if (edits[k]->OwnerList == List) first = std::min(first, edits[k]->PosInList);
+  }
+  return first;
+}
+
+// The column after Last that a wrap pass reading From..Last would reach, or
+// -1 if it would wrap. The tokens before Position read without a wrap in the
+// current state, so reading starts at the line that holds Position (or at
+// From, where a pass starts at column 0); the steps are the wrap pass's own.
+int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t Position,
+                             int32_t Last, int32_t MaxWidth) {
+  int32_t begin = From;
+  for (int32_t j = std::min(Position, Last); j > From; --j) {
+    const TSourceToken* t = List->GetToken(j);
+    if (IsBlankOrBreak(t) || t->TokenType == ttPeriod) continue;
+    if (LineBreaksBefore(t) > 0) {
+      begin = j;
+      break;
+    }
+    int32_t k = j - 1;
+    while (k >= From && IsBlankOrBreak(List->GetToken(k))) --k;
+    if (k < From) break;
+    const TSourceToken* before = List->GetToken(k);
+    if (before->TokenType != ttPeriod && LineBreaksAfter(before) > 0) {
+      begin = j;
+      break;
+    }
+  }
+  int32_t column = 0;
+  for (int32_t i = begin; i <= Last; ++i) {
+    const TSourceToken* t = List->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (t->TokenType == ttPeriod) {
+      ++column;
+      continue;
+    }
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakbefore > 0) column = 0;
+    const int32_t length = LastLineLength(t->TokenText);
+    if (length + column + x.pp_spacebefore > MaxWidth) return -1;
+    column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
+  }
+  return column;
+}
+
 }  // namespace
 
 TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
@@ -508,16 +560,20 @@ void TLz_Node::WrapLongLines() {
   int32_t column = 0;
   int32_t from = start->PosInList;
   const bool logged = LayoutEditLog().Open;
+  // Looked up once: nothing else writes the records while this pass runs.
+  TShortLinesByStart* passes = logged ? &ShortLines() : nullptr;
+  TShortLinesByStart::iterator noted;
+  const size_t editsBefore = logged ? LayoutEditLog().Tokens.size() : 0;
   if (logged) {
-    TShortLinesByStart& passes = ShortLines();
-    const auto it = passes.find(start);
-    if (it != passes.end() && it->second.End <= last &&
-        !EditedSince(list, from, it->second.End, it->second.EditMark)) {
-      column = it->second.Column;
-      from = it->second.End + 1;
+    noted = passes->find(start);
+    if (noted != passes->end() && noted->second.End <= last &&
+        !EditedSince(list, from, noted->second.End, noted->second.EditMark)) {
+      column = noted->second.Column;
+      from = noted->second.End + 1;
     }
   }
   bool wrapped = false;
+  int32_t firstWrap = last;  // a wrap may leave its own token as it was
   std::vector<TRun>& runs = TakenShortRuns();
   runs.clear();
   if (logged) TakeRuns(ShortRuns(), list, start->PosInList, last, runs);
@@ -549,22 +605,26 @@ void TLz_Node::WrapLongLines() {
       ++column;
       continue;
     }
-    if (LineBreaksBefore(t) > 0) {
+    // Read once: outer passes read every token of the ones inside again.
+    // Only the wrap below writes to the token, after its last use.
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakbefore > 0) {
       column = 0;
       breaks = true;
     }
     const int32_t length = LastLineLength(t->TokenText);
-    if (length + column + SpacesBefore(t) <= maxWidth) {
-      if (!breaks) need = std::max(need, length + column + SpacesBefore(t) - startColumn);
-      if (LineBreaksAfter(t) > 0) {
+    if (length + column + x.pp_spacebefore <= maxWidth) {
+      if (!breaks) need = std::max(need, length + column + x.pp_spacebefore - startColumn);
+      if (x.pp_linebreakafter > 0) {
         column = 0;
         breaks = true;
       } else {
-        column += length + SpacesBefore(t) + SpacesAfter(t);
+        column += length + x.pp_spacebefore + x.pp_spaceafter;
       }
       continue;
     }
     // A wrap edits tokens after it: the runs read before no longer hold.
+    if (!wrapped) firstWrap = i;
     wrapped = true;
     r = runs.size();
     TSourceToken* anchor = FindAnchorToken(t);
@@ -630,11 +690,27 @@ void TLz_Node::WrapLongLines() {
     column = TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
   }
   if (!logged) return;
-  TShortLinesByStart& passes = ShortLines();
   if (wrapped) {
-    passes.erase(start);
-  } else {
-    passes[start] = {last, column, LayoutEditLog().Tokens.size()};
+    // The levels of a left-deep chain share this start and each would read
+    // the whole range again after a wrap. What such a read would find is
+    // settled by reading again only from the line of the first edit: the
+    // tokens before it are as this pass read them.
+    const int32_t changed = std::min(firstWrap, FirstEditedSince(list, editsBefore, last));
+    column = ColumnIfNothingWraps(list, start->PosInList, changed, last, maxWidth);
+    if (column < 0) {
+      if (noted != passes->end()) passes->erase(noted);
+      return;
+    }
+  }
+  {
+    const TShortLines lines{last, column, LayoutEditLog().Tokens.size()};
+    if (noted != passes->end()) {
+      noted->second = lines;
+    } else {
+      passes->emplace(start, lines);
+    }
+  }
+  if (!wrapped) {
     if (noting) {
       ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
                                   need, breaks ? column : column - startColumn, breaks});

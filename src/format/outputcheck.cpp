@@ -17,6 +17,21 @@ namespace {
 // then find missing from the output.
 bool IsIgnoredByCheck(const TSourceToken* t) { return IsBlankOrBreak(t); }
 
+// Nearly every token reads back as written or with its ASCII letters in
+// another case: that much is settled here, without the general comparison,
+// which copies both texts.
+bool SameAsciiIgnoringCase(WideStringView a, WideStringView b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const WideChar c = a[i];
+    const WideChar d = b[i];
+    if (c == d) continue;
+    const WideChar lower = static_cast<WideChar>(c | 0x20);
+    if (lower != (d | 0x20) || lower < u'a' || lower > u'z') return false;
+  }
+  return true;
+}
+
 // Only the case options change a token's text, and they change words only:
 // a literal or a quoted name reads back as written, a comment too but for
 // the blanks its re-indented lines lose or gain.
@@ -39,7 +54,7 @@ bool SameTokenText(const TSourceToken* t, WideStringView want, WideStringView go
       }
     }
     default:
-      return SameTextIgnoringBlanks(want, got, true);
+      return SameAsciiIgnoringCase(want, got) || SameTextIgnoringBlanks(want, got, true);
   }
 }
 

@@ -9,9 +9,32 @@
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
 #include "nodes/nodevisitors.h"
+#include "platform/tntstringlist.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
+
+namespace {
+
+// The lines framed by a first line Head and a last line Tail.
+void FrameLines(TTntStringList& Lines, WideStringView Head, WideStringView Tail) {
+  // The lines as they stand become the frame's middle lines: HTML output is
+  // many times the script, and joining it only to split it again would hold
+  // it three times over. Text that could break a line takes the long way.
+  const auto breaks = [](WideStringView s) {
+    return s.find_first_of(u"\r\n") != WideStringView::npos;
+  };
+  bool plain = !breaks(Head) && !breaks(Tail) && !Tail.empty();
+  for (int32_t i = 0; plain && i < Lines.Count(); ++i) plain = !breaks(Lines[i]);
+  if (!plain) {
+    Lines.SetText(WideString(Head) + WideString(LineBreak) + Lines.Text() + WideString(Tail));
+    return;
+  }
+  Lines.Insert(0, WideString(Head));
+  Lines.Add(WideString(Tail));
+}
+
+}  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   const bool read = DoParse() >= 0;
@@ -90,7 +113,17 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     bool rendered = false;
     try {
       statement->Render(Format, i == 0, i == n - 1, i);
-      text += statement->GetOutputText();
+      // The script's text is the one copy kept: a statement's own text is
+      // dropped as soon as it is in, which halves what a large script holds.
+      if (statement->FormatIfMade() != nullptr) {
+        WideString& written = statement->Format().OutputText;
+        if (text.empty()) {
+          text.swap(written);
+        } else {
+          text += written;
+        }
+        WideString().swap(written);
+      }
       rendered = true;
     } catch (const std::exception& e) {
       // The statement's text as read, so that nothing of it is lost.
@@ -106,6 +139,8 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   }
   if (n == 0) text = RenderScriptWithoutStatements(Format);
   FormattedSqlText.SetText(text);
+  // Only the check of plain output reads the text again.
+  if (Format != ofSql) WideString().swap(text);
 
   if (Format == ofSql) {
     WideString message;
@@ -133,12 +168,11 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     const WideString head = u"<div><span style=\"font-family: " +
                             XmlEscape(Utf8ToWide(opt.FontName())) + u"; font-size: " +
                             Utf8ToWide(std::to_string(opt.FontSize())) + u"pt;\">";
-    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() +
-                             u"</span></div>");
+    FrameLines(FormattedSqlText, head, u"</span></div>");
   } else if (IsHtmlFontOutputFormat(Format)) {
     const WideString head = u"<font face=\"" + XmlEscape(Utf8ToWide(opt.FontName())) +
                             u"\" size=\"" + Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
-    FormattedSqlText.SetText(head + WideString(LineBreak) + FormattedSqlText.Text() + u"</font>");
+    FrameLines(FormattedSqlText, head, u"</font>");
   }
 }
 

@@ -176,6 +176,14 @@ void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {
 
 void TLz_Node::EmitLineBreaks(int32_t Count, TOutputFormat Format) {
   if (Count <= 0) return;
+  // Plain text outside one-line mode takes the breaks as they are: no
+  // temporary per call, as nearly every token of a script asks for some.
+  if (!IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
+      (FmtOpt()->OneLineMode() != 1 || IsKeepLayoutOutputFormat(Format))) {
+    WideString& out = this->Format().OutputText;
+    for (int32_t i = 0; i < Count; ++i) out.append(LineBreak);
+    return;
+  }
   WideString one(LineBreak);
   if (IsHtmlOutputFormat(Format)) {
     one += u"<br/>";
@@ -200,6 +208,10 @@ void TLz_Node::EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart)
     const int32_t tabs = Count / opt.TabSize;
     if (tabs > 0) AppendOutput(WideString(static_cast<size_t>(tabs), u'\t'), Count, false, Format, true);
     EmitSpaces(Count % opt.TabSize, Format, false);
+    return;
+  }
+  if (!IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format)) {
+    this->Format().OutputText.append(static_cast<size_t>(Count), u' ');
     return;
   }
   AppendOutput(MakeIndentBlanks(Count, Format), Count, false, Format, true);

@@ -628,6 +628,20 @@ TEST_F(PrettyPrintTest, WrappedLinesFormatTheSameAgain) {
   }
 }
 
+TEST_F(PrettyPrintTest, AWrapThatMovesEarlierLinesIsSeenByTheLevelsAbove) {
+  // At this width the wraps inside the select list leave lines that are still
+  // too long: the passes of the levels around them must break those again.
+  FmtOpt()->MaxLineWidth = 20;
+  const WideString once =
+      Run(ofSql, u"SELECT first_nm, COUNT(*) AS cnt, SUM(total_amt * (1 - discount_pct / 100)) "
+                 u"AS net, MAX(UPPER(last_nm)) AS mx FROM tbl_items;");
+  EXPECT_EQ(WideToUtf8(once),
+            "SELECT first_nm,\r\n       COUNT(*)\r\n       AS cnt,\r\n       SUM(\r\n"
+            "       total_amt * (\r\n1\r\n-\r\n            discount_pct / 100 )) AS net,\r\n"
+            "MAX(Upper(last_nm))\r\n       AS mx\r\nFROM   tbl_items;\r\n");
+  EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+}
+
 TEST_F(PrettyPrintTest, OutputFileInOtherCodePagesAndFailedWrites) {
   const auto dir = std::filesystem::temp_directory_path() / "lz_pp_test";
   std::filesystem::create_directories(dir);
