@@ -218,6 +218,7 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     }
     if (join == nullptr) continue;
     join->SeparatorToken = item->SeparatorToken;
+    if (S->FromJoins == nullptr) S->FromJoins = new TLzJoinList(false);
     S->FromJoins->Add(join);
   }
 }
@@ -365,7 +366,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
   SetOperator = raw->SetOperator;
   try {
     // A statement read again starts from an empty model.
-    FromJoins->Clear();
+    if (FromJoins != nullptr) FromJoins->Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     if (ParenCount == 0) ParenCount = raw->OuterParenCount;
@@ -420,17 +421,21 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     SubqueryRestriction = raw->SubqueryRestriction;
     CheckMissingSelectList(this);
 
-    ForUpdateText.clear();
-    FromClauseText.clear();
-    GroupByText.clear();
-    HavingText.clear();
-    IntoText.clear();
-    SelectListText.clear();
-    OrderByText.clear();
-    StartWithText.clear();
-    ConnectByText.clear();
-    TopText.clear();
-    LimitText.clear();
+    if (FTexts) {
+      // A new reading replaces what was set for these clauses; the other
+      // override texts stay.
+      FTexts->ForUpdateText.clear();
+      FTexts->FromClauseText.clear();
+      FTexts->GroupByText.clear();
+      FTexts->HavingText.clear();
+      FTexts->IntoText.clear();
+      FTexts->SelectListText.clear();
+      FTexts->OrderByText.clear();
+      FTexts->StartWithText.clear();
+      FTexts->ConnectByText.clear();
+      FTexts->TopText.clear();
+      FTexts->LimitText.clear();
+    }
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -443,7 +448,7 @@ void TSelectSqlStatement::ResetAnalysis() {
   ParenCount = 0;
   InnerParenCount = 0;
   WithClause = nullptr;
-  FromJoins->Clear();
+  if (FromJoins != nullptr) FromJoins->Clear();
   BulkCollect = false;
   TCustomSqlStatement::ResetAnalysis();
 }

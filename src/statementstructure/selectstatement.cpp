@@ -6,12 +6,17 @@
 namespace lz {
 
 TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor), FromJoins(new TLzJoinList(false)) {
+    : TCustomSqlStatement(Vendor) {
   NodeKind = nkSelectStatement;
   SqlStatementType = sstSelect;
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
+
+const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {
+  static const TClauseTexts none;
+  return none;
+}
 
 TLz_SelectStmt* TSelectSqlStatement::RawSelect() const {
   return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == nkSelectStmt

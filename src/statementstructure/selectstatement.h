@@ -9,6 +9,8 @@
 // the clause from the rebuilt text.
 #pragma once
 
+#include <memory>
+
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
@@ -101,50 +103,62 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetValueClause(TLz_ValueClause* Value) { ValueClause = Value; }
   void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
 
+  // The override texts of the clauses, each empty until a caller sets it;
+  // made on first write, as most statements never have one.
+  struct TClauseTexts {
+    TLzSparseText SelectListText;
+    TLzSparseText FromClauseText;
+    TLzSparseText IntoPrettyText;
+    TLzSparseText ConnectByText;
+    TLzSparseText StartWithText;
+    TLzSparseText GroupByText;
+    TLzSparseText HavingText;
+    TLzSparseText ForUpdateText;
+    TLzSparseText DistinctText;
+    TLzSparseText TopText;
+    TLzSparseText LimitText;
+    TLzSparseText OrderByText;
+    TLzSparseText ComputeText;
+    TLzSparseText OptionClauseText;
+    TLzSparseText FetchFirstText;
+    TLzSparseText IntoText;
+    TLzSparseText OptimizeForText;
+    TLzSparseText IsolationClauseText;
+    TLzSparseText SubqueryRestrictionText;
+    TLzSparseText ForClauseText;
+  };
+  const TClauseTexts& Texts() const { return FTexts ? *FTexts : NoTexts(); }
+  TClauseTexts& MutableTexts() {
+    if (!FTexts) FTexts = std::make_unique<TClauseTexts>();
+    return *FTexts;
+  }
+
   // The raw query node, nil when the root is something else.
   TLz_SelectStmt* RawSelect() const;
 
-  TLzSparseText SelectListText;
-  TLzSparseText FromClauseText;
-  TLzSparseText IntoPrettyText;
   TLzCustomExpression* IntoExpression = nullptr;
-  TLzSparseText ConnectByText;
-  TLzSparseText StartWithText;
   TLzCustomExpression* StartWithCondition = nullptr;
   TLzCustomExpression* ConnectByCondition = nullptr;
-  TLzSparseText GroupByText;
   TLzGroupBy* GroupBy = nullptr;
   TLzCustomExpression* HavingCondition = nullptr;
-  TLzSparseText HavingText;
   TSelectSqlStatement* RightStmt = nullptr;
   TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* OrderByList = nullptr;
-  TLzSparseText ForUpdateText;
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* Distinct = nullptr;
-  TLzSparseText DistinctText;
-  TLzSparseText TopText;
-  TLzSparseText LimitText;
-  TLzSparseText OrderByText;
   TLzTopClause* TopClause = nullptr;
-  TLzJoinList* FromJoins = nullptr;  // owned; does not own its joins
+  // Owned; does not own its joins. Made with the first FROM item: nil for a
+  // query without FROM.
+  TLzJoinList* FromJoins = nullptr;
   TLz_Node* ComputeClause = nullptr;
-  TLzSparseText ComputeText;
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLzSparseText OptionClauseText;
   TLz_DummyNode* FetchFirstClause = nullptr;
-  TLzSparseText FetchFirstText;
-  TLzSparseText IntoText;
-  TLzSparseText OptimizeForText;
   TLz_DummyNode* OptimizeForClause = nullptr;
-  TLzSparseText IsolationClauseText;
   TLz_DummyNode* IsolationClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
   TLz_Node* SubqueryRestriction = nullptr;
-  TLzSparseText SubqueryRestrictionText;
   TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
-  TLzSparseText ForClauseText;
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
   // TLzSetOperator, copied from the raw query node: soNone for a plain
@@ -158,6 +172,10 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // The query of a WITH item, or a top-level query that starts with WITH:
   // names in it are not looked up in an enclosing statement.
   bool IsCteQuery = false;
+
+ private:
+  static const TClauseTexts& NoTexts();
+  std::unique_ptr<TClauseTexts> FTexts;
 };
 
 }  // namespace lz

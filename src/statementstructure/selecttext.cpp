@@ -256,7 +256,7 @@ void LayoutChild(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent
 // ---- clause getters ------------------------------------------------------------------------
 
 WideString TSelectSqlStatement::GetSelectListText() {
-  if (!SelectListText.empty()) return SelectListText;
+  if (!Texts().SelectListText.empty()) return Texts().SelectListText;
   TLzFieldList* fields = GetFields();
   const uint8_t listOption = FmtOpt()->SelectColumnListOption();
   const uint8_t lfComma = FmtOpt()->LfComma;
@@ -308,7 +308,7 @@ WideString TSelectSqlStatement::GetSelectListPrettyText() {
 }
 
 WideString TSelectSqlStatement::GetFromText() {
-  if (!FromClauseText.empty()) return FromClauseText;
+  if (!Texts().FromClauseText.empty()) return Texts().FromClauseText;
   WideString text;
   if (FromJoins == nullptr) return text;
   for (int32_t i = 0; i < FromJoins->GetCount(); ++i) {
@@ -339,32 +339,32 @@ WideString TSelectSqlStatement::GetFromPrettyText() {
 }
 
 WideString TSelectSqlStatement::GetIntoText() {
-  if (!IntoText.empty()) return IntoText;
+  if (!Texts().IntoText.empty()) return Texts().IntoText;
   return IntoExpression != nullptr ? IntoExpression->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetIntoPrettyText() {
-  if (!IntoPrettyText.empty()) return IntoPrettyText;
+  if (!Texts().IntoPrettyText.empty()) return Texts().IntoPrettyText;
   return IntoExpression != nullptr ? IntoExpression->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetStartWithText() {
-  if (!StartWithText.empty()) return StartWithText;
+  if (!Texts().StartWithText.empty()) return Texts().StartWithText;
   return StartWithCondition != nullptr ? StartWithCondition->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetConnectByText() {
-  if (!ConnectByText.empty()) return ConnectByText;
+  if (!Texts().ConnectByText.empty()) return Texts().ConnectByText;
   return ConnectByCondition != nullptr ? ConnectByCondition->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetGroupByText() {
-  if (!GroupByText.empty()) return GroupByText;
+  if (!Texts().GroupByText.empty()) return Texts().GroupByText;
   return GroupBy != nullptr ? GroupBy->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetHavingText() {
-  if (!HavingText.empty()) return HavingText;
+  if (!Texts().HavingText.empty()) return Texts().HavingText;
   if (HavingCondition == nullptr) return {};
   return WithCommentsOf(this) ? HavingCondition->GetPrettyText() : HavingCondition->GetAsText();
 }
@@ -389,67 +389,67 @@ WideString OrderByItemsText(TLzOrderByList* List, bool Pretty) {
 }  // namespace
 
 WideString TSelectSqlStatement::GetOrderByText() {
-  if (!OrderByText.empty()) return OrderByText;
+  if (!Texts().OrderByText.empty()) return Texts().OrderByText;
   return OrderByItemsText(OrderByList, false);
 }
 
 WideString TSelectSqlStatement::GetOrderByPrettyText() { return OrderByItemsText(OrderByList, true); }
 
 WideString TSelectSqlStatement::GetForUpdateText() {
-  if (!ForUpdateText.empty()) return ForUpdateText;
+  if (!Texts().ForUpdateText.empty()) return Texts().ForUpdateText;
   return ForUpdate != nullptr ? ForUpdate->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetDistinctText() {
-  if (!DistinctText.empty()) return DistinctText;
+  if (!Texts().DistinctText.empty()) return Texts().DistinctText;
   return Distinct != nullptr ? Distinct->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetTopText() {
-  if (!TopText.empty()) return TopText;
+  if (!Texts().TopText.empty()) return Texts().TopText;
   return TopClause != nullptr ? TopClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetLimitText() {
-  if (!LimitText.empty()) return LimitText;
+  if (!Texts().LimitText.empty()) return Texts().LimitText;
   return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetComputeText() {
-  if (!ComputeText.empty()) return ComputeText;
+  if (!Texts().ComputeText.empty()) return Texts().ComputeText;
   return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetComputePrettyText() {
-  return ComputeClause != nullptr ? ComputeClause->GetPrettyText() : ComputeText;
+  return ComputeClause != nullptr ? ComputeClause->GetPrettyText() : Texts().ComputeText;
 }
 
 WideString TSelectSqlStatement::GetOptionClauseText() {
-  if (!OptionClauseText.empty()) return OptionClauseText;
+  if (!Texts().OptionClauseText.empty()) return Texts().OptionClauseText;
   return OptionClause != nullptr ? OptionClause->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetForClauseText() {
-  if (!ForClauseText.empty()) return ForClauseText;
+  if (!Texts().ForClauseText.empty()) return Texts().ForClauseText;
   return ForClause != nullptr ? ForClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetFetchFirstText() {
-  if (!FetchFirstText.empty()) return FetchFirstText;
+  if (!Texts().FetchFirstText.empty()) return Texts().FetchFirstText;
   WideString text;
   if (FetchFirstClause != nullptr) AppendSlots(text, FetchFirstClause, 1, 5, true);
   return text;
 }
 
 WideString TSelectSqlStatement::GetOptimizeForText() {
-  if (!OptimizeForText.empty()) return OptimizeForText;
+  if (!Texts().OptimizeForText.empty()) return Texts().OptimizeForText;
   WideString text;
   if (OptimizeForClause != nullptr) AppendSlots(text, OptimizeForClause, 1, 4, false);
   return text;
 }
 
 WideString TSelectSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty()) return IsolationClauseText;
+  if (!Texts().IsolationClauseText.empty()) return Texts().IsolationClauseText;
   WideString text;
   if (IsolationClause != nullptr) {
     AppendSlots(text, IsolationClause, 1, IsolationLastSlot(IsolationClause), false);
@@ -458,7 +458,7 @@ WideString TSelectSqlStatement::GetIsolationClauseText() {
 }
 
 WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
-  if (!SubqueryRestrictionText.empty()) return SubqueryRestrictionText;
+  if (!Texts().SubqueryRestrictionText.empty()) return Texts().SubqueryRestrictionText;
   WideString text;
   for (int32_t i = 0; i < KeywordCount(SubqueryRestriction); ++i) {
     if (i > 0) text += u' ';
@@ -818,7 +818,11 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
   }
   if (!S->GetFromText().empty()) {
     BreakLine(Xml);
-    AppendNodeElement(Xml, u"fromclause", S->FromJoins);
+    if (S->FromJoins != nullptr) {
+      AppendNodeElement(Xml, u"fromclause", S->FromJoins);
+    } else {
+      Xml += u"<fromclause><joinlist></joinlist></fromclause>";  // a FROM text set by hand
+    }
   }
   if (!TrimChar(S->GetWhereClauseText(), u' ').empty()) {
     BreakLine(Xml);

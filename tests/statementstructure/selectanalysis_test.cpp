@@ -85,7 +85,7 @@ TEST(SelectAnalysis, UnionAllReadsBothOperandsWithTheUnionAsTheirParent) {
   // query of its own.
   EXPECT_GE(s->ChildStatementCount(), 2);
   EXPECT_EQ(s->GetFields()->Count(), 0);
-  EXPECT_EQ(s->FromJoins->GetCount(), 0);
+  EXPECT_EQ(s->FromJoins, nullptr);
 }
 
 TEST(SelectAnalysis, OperandsOfANestedUnionBelongToTheEnclosingQuery) {
@@ -545,7 +545,7 @@ TEST(SelectAnalysis, ResetAnalysisClearsWhatEachParseSets) {
   EXPECT_TRUE(s->BulkCollect);
   s->ResetAnalysis();
   EXPECT_EQ(s->WithClause, nullptr);
-  EXPECT_EQ(s->FromJoins->GetCount(), 0);
+  EXPECT_TRUE(s->FromJoins == nullptr || s->FromJoins->GetCount() == 0);
   EXPECT_FALSE(s->BulkCollect);
   PARSE_QUERY(u, u"((SELECT a FROM t) ORDER BY a)");
   EXPECT_EQ(u->InnerParenCount, 1);
