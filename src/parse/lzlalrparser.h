@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "parse/lzyacclib.h"
@@ -172,7 +173,8 @@ class TLzLalrParser : public TLzCustomParser {
  private:
   enum class TLastAction : uint8_t { None, Shift, Reduce };
 
-  // The end-of-input token appended to the token list.
+  // The end-of-input token: appended to a list that owns its tokens, else
+  // the parser's own, standing one past the list.
   TSourceToken* EndToken();
   // yylex, with the rule it reads given.
   int32_t NextCode(bool SkipTrivia, bool BindVariablesAsNames);
@@ -187,6 +189,7 @@ class TLzLalrParser : public TLzCustomParser {
   // The tables as matrices by state and symbol and the token names by code
   // (shared by every parser over the same tables and names).
   const TLalrTablesIndex* FIndex = nullptr;
+  std::unique_ptr<TSourceToken> FEndToken;
 };
 
 }  // namespace lz
