@@ -86,8 +86,9 @@ int32_t TCustomSqlStatement::DoParse() {
       component.ParseStrToTokenList(this, SqlText, GetTextTokens(), false);
     }
     TSourceTokenList* tokens =
-        SourceTokens->Count() > 0 ? SourceTokens
-                                  : (FRare && FRare->TextTokens ? FRare->TextTokens.get() : nullptr);
+        SourceTokens->Count() > 0
+            ? SourceTokens
+            : (FRare && FRare->TextTokens ? FRare->TextTokens.get() : nullptr);
     if (tokens != nullptr && tokens->Count() > 0) {
       if (Parser == nullptr) {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");

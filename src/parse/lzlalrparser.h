@@ -35,8 +35,9 @@ struct TLalrLoopRules {
   int32_t NothingToParseResult = 1;
   // SQL*Plus command words are passed over as the blanks are.
   bool SkipSqlPlusCommands = true;
-  // At the end of the input the token list gains one end token, reused by
-  // later parses of the list; else one more at every read of the end.
+  // At the end of the input a list that owns its tokens gains one end
+  // token, reused by later parses of the list; else one more at every read
+  // of the end. Any other list is left as it is (EndToken).
   bool OneEndTokenPerList = true;
   // No stop code when negative.
   int32_t StopCode = -1;

@@ -48,7 +48,8 @@ WideString TLzField::GetFieldName() {
     case kFieldSubquery:
       return Subquery ? Subquery->GetAsText() : WideString();
     case kFieldColumnDef:
-      return Column().ColumnNameToken ? WideString(Column().ColumnNameToken->GetTokenText().View()) : WideString();
+      return Column().ColumnNameToken ? WideString(Column().ColumnNameToken->GetTokenText().View())
+                                      : WideString();
     default:
       return {};
   }
@@ -81,7 +82,8 @@ int32_t TLzField::GetExpressionTextLength() {
 // Name, computed part, data type, option word and constraints.
 void TLzField::ComposeColumnDef(TLzEmitter& E) {
   if (E.IsPretty()) {
-    WideString name = Column().ColumnNameToken ? Column().ColumnNameToken->GetTextWithComments() : WideString();
+    WideString name =
+        Column().ColumnNameToken ? Column().ColumnNameToken->GetTextWithComments() : WideString();
     if (FmtOpt()->ItemListOption() == 0 && ExpressionWidth > 0)
       name = PadText(ExpressionWidth, name, FmtOpt()->AlignListItems == 0);
     E.Lit(name);
@@ -97,7 +99,8 @@ void TLzField::ComposeColumnDef(TLzEmitter& E) {
     }
     if (Column().ComputedTokens[0]) {
       E.BTok(Column().ComputedTokens[0]);
-      if (Column().ComputedTokens[1]) E.BTok(Column().ComputedTokens[1]).BTok(Column().ComputedTokens[2]);
+      if (Column().ComputedTokens[1])
+        E.BTok(Column().ComputedTokens[1]).BTok(Column().ComputedTokens[2]);
     }
   }
   E.BNode(Column().DataType).BTok(Column().ColumnOptionToken);
@@ -118,7 +121,8 @@ WideString TLzField::GetAsText() {
     return e.Text;
   }
   if (NameText.empty()) {
-    if (Column().AssignAliasToken) e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
+    if (Column().AssignAliasToken)
+      e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
     if (Kind == kFieldName) e.Node(Attr);
     if (Kind == kFieldExpression) e.Node(Expression);
     if (Kind == kFieldSubquery) e.Indented(Subquery);
@@ -133,7 +137,8 @@ WideString TLzField::GetAsText() {
 WideString TLzField::GetPrettyText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLzEmitter e(TLzEmitter::Pretty);
-  if (Column().AssignAliasToken) e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
+  if (Column().AssignAliasToken)
+    e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
   switch (Kind) {
     case kFieldName:
       e.Indented(Attr);
@@ -475,7 +480,8 @@ void FileColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TLzField* 
   TSourceToken* tableName = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
   LinkFieldToken(Statement, Field, Field->Column().ColumnNameToken, tableName, true, false);
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (top->Events().OnField) top->Events().OnField(Field, Field->Column().ColumnNameToken, Statement);
+  if (top->Events().OnField)
+    top->Events().OnField(Field, Field->Column().ColumnNameToken, Statement);
   Table->GetColumnDefinitions()->Add(Field);
 }
 

@@ -88,7 +88,9 @@ WideString TLzTable::GetAliasText() {
   return {};
 }
 
-WideString TLzTable::GetHintsText() { return Parts().HintList ? GetListText(Parts().HintList) : WideString(); }
+WideString TLzTable::GetHintsText() {
+  return Parts().HintList ? GetListText(Parts().HintList) : WideString();
+}
 
 // The name, expression, call or query as written (plain or formatted).
 WideString TLzTable::CoreText(bool Pretty) {
@@ -194,7 +196,8 @@ WideString TLzTable::GetPrettyText() {
   e.BNode(Parts().FlashbackClause).BNode(AliasClause);
   if (DbVendor == DbVMssql) e.BNode(Parts().SampleClause);
   if (Parts().ExtraClauses) {
-    for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i) e.BNode(AsNode(Parts().ExtraClauses->GetItem(i)));
+    for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
+      e.BNode(AsNode(Parts().ExtraClauses->GetItem(i)));
   }
   if (Parts().PivotTable) {
     e.Text = EnsureLineBreak(e.Text);
@@ -240,8 +243,10 @@ WideString TLzTable::GetAsXml() {
     case kTableDataChange:
       body = u"<datachangetable>" + XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 0))) +
              XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 1))) +
-             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 2))) + ItemXml(Parts().DataChangeStatement) +
-             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 3))) + u"</datachangetable>" + alias;
+             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 2))) +
+             ItemXml(Parts().DataChangeStatement) +
+             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 3))) + u"</datachangetable>" +
+             alias;
       break;
     case kTableFullText:
       body = u"<containfreetable>" + ItemXml(Parts().ContainFreeRef) + u"</containfreetable>";
@@ -308,7 +313,8 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     e.Node(Parts().FlashbackClause).Node(AliasClause);
     if (DbVendor == DbVMssql) e.Node(Parts().SampleClause);
     if (Parts().ExtraClauses) {
-      for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i) e.Node(AsNode(Parts().ExtraClauses->GetItem(i)));
+      for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
+        e.Node(AsNode(Parts().ExtraClauses->GetItem(i)));
     }
     e.Node(Parts().PivotTable);
     if (Parts().HintList) {

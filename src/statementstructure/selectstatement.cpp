@@ -5,8 +5,7 @@
 
 namespace lz {
 
-TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor) {
+TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   NodeKind = nkSelectStatement;
   SqlStatementType = sstSelect;
 }
@@ -15,6 +14,11 @@ TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
 
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {
   static const TClauseTexts none;
+  return none;
+}
+
+const TSelectSqlStatement::TRareClauses& TSelectSqlStatement::NoClauses() {
+  static const TRareClauses none;
   return none;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "statementstructure/sqlstatement.h"
 
@@ -101,7 +102,33 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetFromJoins(TLzJoinList* Value) { FromJoins = Value; }
   void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
   void SetValueClause(TLz_ValueClause* Value) { ValueClause = Value; }
-  void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
+  void SetSubqueryRestriction(TLz_Node* Value) {
+    SetClause(&TRareClauses::SubqueryRestriction, Value);
+  }
+
+  // The clauses few queries have: made when the first is set.
+  struct TRareClauses {
+    TLzCustomExpression* IntoExpression = nullptr;
+    TLzCustomExpression* StartWithCondition = nullptr;
+    TLzCustomExpression* ConnectByCondition = nullptr;
+    TLz_Node* ComputeClause = nullptr;
+    TLz_MssqlOptionClause* OptionClause = nullptr;
+    TLz_DummyNode* FetchFirstClause = nullptr;
+    TLz_DummyNode* OptimizeForClause = nullptr;
+    TLz_DummyNode* IsolationClause = nullptr;
+    TLz_Node* SubqueryRestriction = nullptr;
+    TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
+  };
+  const TRareClauses& Clauses() const { return FClauses ? *FClauses : NoClauses(); }
+  TRareClauses& MutableClauses() {
+    if (!FClauses) FClauses = std::make_unique<TRareClauses>();
+    return *FClauses;
+  }
+  // Sets one of them, making the part only for a clause that is there.
+  template <class T>
+  void SetClause(T* TRareClauses::*Field, std::type_identity_t<T*> Value) {
+    if (Value != nullptr || FClauses) MutableClauses().*Field = Value;
+  }
 
   // The override texts of the clauses, each empty until a caller sets it;
   // made on first write, as most statements never have one.
@@ -136,9 +163,6 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // The raw query node, nil when the root is something else.
   TLz_SelectStmt* RawSelect() const;
 
-  TLzCustomExpression* IntoExpression = nullptr;
-  TLzCustomExpression* StartWithCondition = nullptr;
-  TLzCustomExpression* ConnectByCondition = nullptr;
   TLzGroupBy* GroupBy = nullptr;
   TLzCustomExpression* HavingCondition = nullptr;
   TSelectSqlStatement* RightStmt = nullptr;
@@ -150,15 +174,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // Owned; does not own its joins. Made with the first FROM item: nil for a
   // query without FROM.
   TLzJoinList* FromJoins = nullptr;
-  TLz_Node* ComputeClause = nullptr;
   TLz_SelectLimitClause* LimitClause = nullptr;
-  TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLz_DummyNode* FetchFirstClause = nullptr;
-  TLz_DummyNode* OptimizeForClause = nullptr;
-  TLz_DummyNode* IsolationClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
-  TLz_Node* SubqueryRestriction = nullptr;
-  TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
   // TLzSetOperator, copied from the raw query node: soNone for a plain
@@ -175,7 +192,9 @@ class TSelectSqlStatement : public TCustomSqlStatement {
 
  private:
   static const TClauseTexts& NoTexts();
+  static const TRareClauses& NoClauses();
   std::unique_ptr<TClauseTexts> FTexts;
+  std::unique_ptr<TRareClauses> FClauses;
 };
 
 }  // namespace lz

@@ -128,11 +128,14 @@ TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
        u"limit 10\r\nfor update\r\nwith read only"},
       {"one blank drops a clause",
        [](auto* s) {
-         for (TLzSparseText* t : {&s->WhereClauseText, &s->MutableTexts().IntoText, &s->MutableTexts().TopText, &s->MutableTexts().GroupByText,
-                               &s->MutableTexts().HavingText, &s->MutableTexts().OrderByText, &s->MutableTexts().StartWithText,
-                               &s->MutableTexts().ConnectByText, &s->MutableTexts().LimitText, &s->MutableTexts().ForUpdateText,
-                               &s->MutableTexts().ForClauseText, &s->MutableTexts().OptionClauseText, &s->MutableTexts().ComputeText,
-                               &s->MutableTexts().FetchFirstText, &s->MutableTexts().SubqueryRestrictionText})
+         for (TLzSparseText* t :
+              {&s->WhereClauseText, &s->MutableTexts().IntoText, &s->MutableTexts().TopText,
+               &s->MutableTexts().GroupByText, &s->MutableTexts().HavingText,
+               &s->MutableTexts().OrderByText, &s->MutableTexts().StartWithText,
+               &s->MutableTexts().ConnectByText, &s->MutableTexts().LimitText,
+               &s->MutableTexts().ForUpdateText, &s->MutableTexts().ForClauseText,
+               &s->MutableTexts().OptionClauseText, &s->MutableTexts().ComputeText,
+               &s->MutableTexts().FetchFirstText, &s->MutableTexts().SubqueryRestrictionText})
            *t = u" ";
        },
        u"Select a\r\nFrom t"},
@@ -249,8 +252,8 @@ TEST_F(SelectTextTest, LockingClausesInSourceOrderForDb2) {
   for (TDbVendor vendor : {DbVDB2, DbVOracle}) {
     TSelectSqlStatement* s = Query(u"a", u"t", vendor);
     s->ParseTreeRoot = select;
-    s->IsolationClause = isolation;
-    s->OptimizeForClause = optimize;
+    s->MutableClauses().IsolationClause = isolation;
+    s->MutableClauses().OptimizeForClause = optimize;
     s->MutableTexts().ForUpdateText = u"for update";
     EXPECT_EQ(s->GetText(), vendor == DbVDB2
                                 ? u"Select a\r\nFrom t\r\nwith ur\r\nfor update\r\noptimize for 1 row"

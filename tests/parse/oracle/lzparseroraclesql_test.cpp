@@ -189,9 +189,8 @@ TEST_F(OracleDriverTest, TheEndStandsPastAStatementsTokens) {
     SCOPED_TRACE(run);
     TSourceToken* end = nullptr;
     d.statement.SetOnParserTokenError([&](TLzComponent*, TSourceToken*& token, TDbVendor,
-                                          WideStringView, uint8_t&, int32_t&, uint8_t&) {
-      end = token;
-    });
+                                          WideStringView, uint8_t&, int32_t&,
+                                          uint8_t&) { end = token; });
     EXPECT_NE(d.Parse(), 0);
     EXPECT_EQ(d.Tokens()->Count(), count);
     ASSERT_NE(end, nullptr);
