@@ -86,26 +86,30 @@ int32_t TCustomSqlStatement::DoParse() {
       component.ParseStrToTokenList(this, SqlText, GetTextTokens(), false);
     }
     TSourceTokenList* tokens =
-        SourceTokens->Count() > 0 ? SourceTokens : (FTextTokens ? FTextTokens.get() : nullptr);
+        SourceTokens->Count() > 0
+            ? SourceTokens
+            : (FRare && FRare->TextTokens ? FRare->TextTokens.get() : nullptr);
     if (tokens != nullptr && tokens->Count() > 0) {
       if (Parser == nullptr) {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
       }
       Parser->SourceTokenList = tokens;
       // Made by whoever first needs it; no grammar does yet.
-      Parser->SetAuxTokenList(FAuxTokenList.get());
+      Parser->SetAuxTokenList(FRare ? FRare->AuxTokenList.get() : nullptr);
       Parser->TokenIndex = 0;
       Parser->Statement = this;
       Parser->Vendor = DbVendor;
       ClearChildStatements();
       ParseTreeRoot = nullptr;
-      if (FBindVariables) FBindVariables->Clear();
+      if (FRare && FRare->BindVariables) FRare->BindVariables->Clear();
       // Counted before the parse, which may append its end token.
       const int32_t tokenCount = tokens->Count();
       if (ParserComponent != nullptr) {
         ParserComponent->ExpectStatementNodes(GetNodeArena(), tokenCount);
       }
       result = Parser->yyparse();
+      // The parser reads the end one past the last token.
+      if (tokens == SourceTokens && Parser->TokenIndex > tokens->Count()) TokensReadToEnd = true;
       if (ParserComponent != nullptr && FNodeArena) {
         ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount);
       }

@@ -292,6 +292,20 @@ bool TLzLalrParser::RecoverAtErrorToken(TRecoveryPoint& At) {
 TSourceToken* TLzLalrParser::EndToken() {
   TSourceTokenList* list = SourceTokenList;
   const int32_t count = list->Count();
+  if (!list->OwnsTokens()) {
+    // A statement's tokens are a range of the script's, which costs nothing
+    // per token as long as nothing is added to it: the end stands one past
+    // the list instead of joining it. The end is never shifted, so no node
+    // keeps it beyond the parse.
+    if (!FEndToken) FEndToken = std::make_unique<TSourceToken>(nullptr);
+    TSourceToken* end = FEndToken.get();
+    InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
+    end->OwnerList = list;
+    end->TokenCode = 0;
+    end->PosInList = count;
+    TokenIndex = count + 1;
+    return end;
+  }
   if (FRules.OneEndTokenPerList && count > 0) {
     TSourceToken* last = list->GetToken(count - 1);
     if (last->TokenCode == 0) return last;  // appended by an earlier parse

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "parse/lzyacclib.h"
@@ -34,8 +35,9 @@ struct TLalrLoopRules {
   int32_t NothingToParseResult = 1;
   // SQL*Plus command words are passed over as the blanks are.
   bool SkipSqlPlusCommands = true;
-  // At the end of the input the token list gains one end token, reused by
-  // later parses of the list; else one more at every read of the end.
+  // At the end of the input a list that owns its tokens gains one end
+  // token, reused by later parses of the list; else one more at every read
+  // of the end. Any other list is left as it is (EndToken).
   bool OneEndTokenPerList = true;
   // No stop code when negative.
   int32_t StopCode = -1;
@@ -172,7 +174,8 @@ class TLzLalrParser : public TLzCustomParser {
  private:
   enum class TLastAction : uint8_t { None, Shift, Reduce };
 
-  // The end-of-input token appended to the token list.
+  // The end-of-input token: appended to a list that owns its tokens, else
+  // the parser's own, standing one past the list.
   TSourceToken* EndToken();
   // yylex, with the rule it reads given.
   int32_t NextCode(bool SkipTrivia, bool BindVariablesAsNames);
@@ -187,6 +190,7 @@ class TLzLalrParser : public TLzCustomParser {
   // The tables as matrices by state and symbol and the token names by code
   // (shared by every parser over the same tables and names).
   const TLalrTablesIndex* FIndex = nullptr;
+  std::unique_ptr<TSourceToken> FEndToken;
 };
 
 }  // namespace lz

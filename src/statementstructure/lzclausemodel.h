@@ -11,6 +11,7 @@
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_nodes.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -109,20 +110,16 @@ class TLzTable : public TLz_Node {
   // The SQL Server hints' plain text; empty without hints.
   WideString GetHintsText();
 
-  WideString NameText;
+  // Texts a caller sets in place of the source's: one pointer until set.
+  TLzSparseText NameText;
   TLzJoin* Join = nullptr;
   TLzJoinItem* JoinItem = nullptr;
-  WideString PrefixText;
-  WideString AliasText;  // " ": no alias is written
+  TLzSparseText PrefixText;
+  TLzSparseText AliasText;  // " ": no alias is written
   TSourceToken* AliasToken = nullptr;
   bool TableWrapper = false;
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t Kind = 0;
-  // SQL Server hints: the list as parsed (nil without hints), and whether it
-  // came as the arguments of t (nolock) (form 2).
-  TLz_List* HintList = nullptr;
-  uint8_t HintForm = 0;
-  bool HintsWithKeyword = false;
   TSourceToken* LeftParenToken = nullptr;
   TSourceToken* RightParenToken = nullptr;
   TLz_Attr* NameAttr = nullptr;
@@ -130,22 +127,39 @@ class TLzTable : public TLz_Node {
   TLz_Node* Expression = nullptr;
   TSelectSqlStatement* Subquery = nullptr;
   TCustomSqlStatement* OwnerStatement = nullptr;
-  TCustomSqlStatement* DataChangeStatement = nullptr;
-  TLz_Node* DataChangeRef = nullptr;
-  TLz_Node* ContainFreeRef = nullptr;
-  TLz_Node* PivotTable = nullptr;
-  TLz_Node* OpenRowset = nullptr;
-  TLz_Node* OpenXml = nullptr;
-  TLz_Node* ValuesTable = nullptr;
-  TLz_Node* SampleClause = nullptr;
-  TLz_Node* OracleClause = nullptr;
-  TLz_Node* FlashbackClause = nullptr;
-  TSourceToken* OnlyToken = nullptr;
-  TLz_List* ExtraClauses = nullptr;
   // The walk depth at which the object inspection put the table in scope.
   int32_t ScopeDepth = 0;
 
+  // The rarer kinds and clauses of a table reference: made on first write,
+  // as most tables are a plain name.
+  struct TRareParts {
+    // SQL Server hints: the list as parsed (nil without hints), and whether
+    // it came as the arguments of t (nolock) (form 2).
+    TLz_List* HintList = nullptr;
+    uint8_t HintForm = 0;
+    bool HintsWithKeyword = false;
+    TCustomSqlStatement* DataChangeStatement = nullptr;
+    TLz_Node* DataChangeRef = nullptr;
+    TLz_Node* ContainFreeRef = nullptr;
+    TLz_Node* PivotTable = nullptr;
+    TLz_Node* OpenRowset = nullptr;
+    TLz_Node* OpenXml = nullptr;
+    TLz_Node* ValuesTable = nullptr;
+    TLz_Node* SampleClause = nullptr;
+    TLz_Node* OracleClause = nullptr;
+    TLz_Node* FlashbackClause = nullptr;
+    TSourceToken* OnlyToken = nullptr;
+    TLz_List* ExtraClauses = nullptr;
+  };
+  const TRareParts& Parts() const { return FParts ? *FParts : NoParts(); }
+  TRareParts& MutableParts() {
+    if (!FParts) FParts = std::make_unique<TRareParts>();
+    return *FParts;
+  }
+
  private:
+  static const TRareParts& NoParts();
+  std::unique_ptr<TRareParts> FParts;
   WideString CoreText(bool Pretty);
   std::unique_ptr<TLzFieldList> FColumnDefinitions;
   std::unique_ptr<TLzConstraintList> FTableConstraints;
@@ -224,26 +238,41 @@ class TLzField : public TLz_Node {
   TLzConstraintList* GetConstraints();
   int32_t ConstraintCount() const;
 
-  WideString NameText;
-  WideString PrefixText;
-  WideString AliasText;  // " ": no alias name is reported
+  // Texts a caller or an analysis sets in place of the source's: one
+  // pointer until set.
+  TLzSparseText NameText;
+  TLzSparseText PrefixText;
+  TLzSparseText AliasText;  // " ": no alias name is reported
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t Kind = 0;
   TLz_Attr* Attr = nullptr;
   TLz_Node* Expression = nullptr;
   TSelectSqlStatement* Subquery = nullptr;
   int32_t ExpressionWidth = 0;
-  TSourceToken* ColumnNameToken = nullptr;
-  TLz_Node* DataType = nullptr;
   int32_t AliasColumn = 0;
-  TSourceToken* AssignAliasToken = nullptr;
-  TSourceToken* AssignOperatorToken = nullptr;
-  TLz_Node* ComputedExpression = nullptr;
-  TSourceToken* ComputedKeywordToken = nullptr;
-  TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};
-  TSourceToken* ColumnOptionToken = nullptr;
+
+  // What only a column definition or a SQL Server "alias = expression" item
+  // has: made on first write, as most fields are select-list items and
+  // column references.
+  struct TColumnParts {
+    TSourceToken* ColumnNameToken = nullptr;
+    TLz_Node* DataType = nullptr;
+    TLz_Node* ComputedExpression = nullptr;
+    TSourceToken* ComputedKeywordToken = nullptr;
+    TSourceToken* ComputedTokens[3] = {nullptr, nullptr, nullptr};
+    TSourceToken* ColumnOptionToken = nullptr;
+    TSourceToken* AssignAliasToken = nullptr;
+    TSourceToken* AssignOperatorToken = nullptr;
+  };
+  const TColumnParts& Column() const { return FColumn ? *FColumn : NoColumnParts(); }
+  TColumnParts& MutableColumn() {
+    if (!FColumn) FColumn = std::make_unique<TColumnParts>();
+    return *FColumn;
+  }
 
  private:
+  static const TColumnParts& NoColumnParts();
+  std::unique_ptr<TColumnParts> FColumn;
   void ComposeColumnDef(TLzEmitter& E);
   std::unique_ptr<TLzConstraintList> FConstraints;
 };

@@ -19,6 +19,11 @@ TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) {}
 
 TLzField::~TLzField() = default;
 
+const TLzField::TColumnParts& TLzField::NoColumnParts() {
+  static const TColumnParts none;
+  return none;
+}
+
 TLzConstraintList* TLzField::GetConstraints() {
   if (!FConstraints) FConstraints = std::make_unique<TLzConstraintList>(false);
   return FConstraints.get();
@@ -43,7 +48,8 @@ WideString TLzField::GetFieldName() {
     case kFieldSubquery:
       return Subquery ? Subquery->GetAsText() : WideString();
     case kFieldColumnDef:
-      return ColumnNameToken ? WideString(ColumnNameToken->GetTokenText().View()) : WideString();
+      return Column().ColumnNameToken ? WideString(Column().ColumnNameToken->GetTokenText().View())
+                                      : WideString();
     default:
       return {};
   }
@@ -76,26 +82,28 @@ int32_t TLzField::GetExpressionTextLength() {
 // Name, computed part, data type, option word and constraints.
 void TLzField::ComposeColumnDef(TLzEmitter& E) {
   if (E.IsPretty()) {
-    WideString name = ColumnNameToken ? ColumnNameToken->GetTextWithComments() : WideString();
+    WideString name =
+        Column().ColumnNameToken ? Column().ColumnNameToken->GetTextWithComments() : WideString();
     if (FmtOpt()->ItemListOption() == 0 && ExpressionWidth > 0)
       name = PadText(ExpressionWidth, name, FmtOpt()->AlignListItems == 0);
     E.Lit(name);
   } else {
-    E.Tok(ColumnNameToken);
+    E.Tok(Column().ColumnNameToken);
   }
-  if (ComputedExpression) {
-    E.BTok(ComputedKeywordToken);
+  if (Column().ComputedExpression) {
+    E.BTok(Column().ComputedKeywordToken);
     if (E.IsPretty()) {
-      E.Blank().Lit(ComputedExpression->GetAsText());
+      E.Blank().Lit(Column().ComputedExpression->GetAsText());
     } else {
-      E.BNode(ComputedExpression);
+      E.BNode(Column().ComputedExpression);
     }
-    if (ComputedTokens[0]) {
-      E.BTok(ComputedTokens[0]);
-      if (ComputedTokens[1]) E.BTok(ComputedTokens[1]).BTok(ComputedTokens[2]);
+    if (Column().ComputedTokens[0]) {
+      E.BTok(Column().ComputedTokens[0]);
+      if (Column().ComputedTokens[1])
+        E.BTok(Column().ComputedTokens[1]).BTok(Column().ComputedTokens[2]);
     }
   }
-  E.BNode(DataType).BTok(ColumnOptionToken);
+  E.BNode(Column().DataType).BTok(Column().ColumnOptionToken);
   for (int32_t i = 0; i < ConstraintCount(); ++i) {
     if (E.Walking()) {
       E.Node(FConstraints->GetItem(i));
@@ -113,7 +121,8 @@ WideString TLzField::GetAsText() {
     return e.Text;
   }
   if (NameText.empty()) {
-    if (AssignAliasToken) e.Tok(AssignAliasToken).Blank().Tok(AssignOperatorToken).Blank();
+    if (Column().AssignAliasToken)
+      e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
     if (Kind == kFieldName) e.Node(Attr);
     if (Kind == kFieldExpression) e.Node(Expression);
     if (Kind == kFieldSubquery) e.Indented(Subquery);
@@ -128,7 +137,8 @@ WideString TLzField::GetAsText() {
 WideString TLzField::GetPrettyText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLzEmitter e(TLzEmitter::Pretty);
-  if (AssignAliasToken) e.Tok(AssignAliasToken).Blank().Tok(AssignOperatorToken).Blank();
+  if (Column().AssignAliasToken)
+    e.Tok(Column().AssignAliasToken).Blank().Tok(Column().AssignOperatorToken).Blank();
   switch (Kind) {
     case kFieldName:
       e.Indented(Attr);
@@ -295,9 +305,9 @@ void TLzField::LayoutChildren() {
       if (Subquery) Subquery->Layout(this, false, 0, 0, StartToken(), 0);
       break;
     case kFieldColumnDef:
-      if (ComputedExpression)
-        ComputedExpression->Layout(this, false, 0, 0, ComputedKeywordToken, 0);
-      if (DataType) DataType->Layout(this, false, 0, 0, nullptr, 0);
+      if (Column().ComputedExpression)
+        Column().ComputedExpression->Layout(this, false, 0, 0, Column().ComputedKeywordToken, 0);
+      if (Column().DataType) Column().DataType->Layout(this, false, 0, 0, nullptr, 0);
       if (ConstraintCount() > 0) FConstraints->Layout(this, false, 0, 0, nullptr, 0);
       break;
     default:
@@ -312,8 +322,8 @@ void TLzField::AfterLayout() {
   if (FmtOpt()->AlignAliasInSelectList() && AliasClause) {
     if (TSourceToken* t = AliasClause->StartToken()) parent->GetAlignTokens()->Add(t);
   }
-  if (Kind == kFieldColumnDef && DataType) {
-    if (TSourceToken* t = DataType->StartToken()) parent->GetAlignTokens()->Add(t);
+  if (Kind == kFieldColumnDef && Column().DataType) {
+    if (TSourceToken* t = Column().DataType->StartToken()) parent->GetAlignTokens()->Add(t);
   }
 }
 
@@ -416,8 +426,8 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
     if (alias && alias->TokenType != ttSqlVar) {
       alias->DbObjType = dotFieldAlias;
       alias->MutableExtra().Location = 21;
-      Field->AssignAliasToken = alias;
-      Field->AssignOperatorToken = e->OperatorToken;
+      Field->MutableColumn().AssignAliasToken = alias;
+      Field->MutableColumn().AssignOperatorToken = e->OperatorToken;
       TakeItem(Statement, e->RightOperand, Field);
       LinkFieldToken(Statement, Field, alias, nullptr, false);
       return;
@@ -458,7 +468,7 @@ TLzField* NewColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TSourc
   auto* field = new TLzField(Table);
   field->DbVendor = Statement->DbVendor;
   field->Kind = kFieldColumnDef;
-  field->ColumnNameToken = NameToken;
+  field->MutableColumn().ColumnNameToken = NameToken;
   if (NameToken != nullptr) NameToken->DbObjType = dotField;
   return field;
 }
@@ -468,9 +478,10 @@ TLzField* NewColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TSourc
 // it comes even for a name the linking passes over.
 void FileColumnField(TCustomSqlStatement* Statement, TLzTable* Table, TLzField* Field) {
   TSourceToken* tableName = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
-  LinkFieldToken(Statement, Field, Field->ColumnNameToken, tableName, true, false);
+  LinkFieldToken(Statement, Field, Field->Column().ColumnNameToken, tableName, true, false);
   TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (top->Events().OnField) top->Events().OnField(Field, Field->ColumnNameToken, Statement);
+  if (top->Events().OnField)
+    top->Events().OnField(Field, Field->Column().ColumnNameToken, Statement);
   Table->GetColumnDefinitions()->Add(Field);
 }
 
@@ -480,9 +491,9 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
                                    TLzColumnDef* Definition) {
   if (Statement == nullptr || Table == nullptr || Definition == nullptr) return nullptr;
   TLzField* field = NewColumnField(Statement, Table, Definition->ColumnNameToken);
-  field->ColumnOptionToken = Definition->ColumnOptionToken;
+  field->MutableColumn().ColumnOptionToken = Definition->ColumnOptionToken;
   CheckDataType(Statement, Definition);
-  field->DataType = Definition->DataType;
+  field->MutableColumn().DataType = Definition->DataType;
   if (TLz_List* constraints = Definition->Constraints) {
     for (int32_t i = 0; i < constraints->Count(); ++i) {
       auto* constraint = NodeCast<TLzConstraint>(constraints->GetItem(i));
@@ -494,12 +505,12 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
   field->SourceNode = Definition;
   field->SeparatorToken = Definition->SeparatorToken;
   if (Definition->ComputedExpression != nullptr) {
-    field->ComputedExpression = Definition->ComputedExpression;
+    field->MutableColumn().ComputedExpression = Definition->ComputedExpression;
     if (auto* e = NodeCast<TLzCustomExpression>(Definition->ComputedExpression))
       e->Analyze(Statement, 62, true, nullptr);
-    field->ComputedKeywordToken = Definition->ComputedKeywordToken;
+    field->MutableColumn().ComputedKeywordToken = Definition->ComputedKeywordToken;
     std::copy(std::begin(Definition->ComputedTokens), std::end(Definition->ComputedTokens),
-              std::begin(field->ComputedTokens));
+              std::begin(field->MutableColumn().ComputedTokens));
   }
   FileColumnField(Statement, Table, field);
   return field;

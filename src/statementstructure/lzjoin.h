@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "nodes/smallnodes.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzobjlist.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -30,6 +33,24 @@ class TLzJoinItemList : public TLz_Node {
 
  private:
   TLzObjectList<TLzJoinItem> FItems;
+};
+
+// The items joined to one join's first table, in source order. A plain list,
+// not a node: every FROM item of a script has one and most hold no item.
+class TLzJoinItems {
+ public:
+  int32_t Add(TLzJoinItem* Item) {
+    FItems.push_back(Item);
+    return GetCount() - 1;
+  }
+  int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
+  TLzJoinItem* GetJoinItem(int32_t Index) const {
+    CheckListIndex(Index, GetCount());
+    return FItems[static_cast<size_t>(Index)];
+  }
+
+ private:
+  std::vector<TLzJoinItem*> FItems;
 };
 
 class TLzJoin : public TLz_Node {
@@ -59,10 +80,10 @@ class TLzJoin : public TLz_Node {
 
   uint8_t Kind = 0;  // 1 starts with a table, 2 with a nested join
   TLzJoin* NestedJoin = nullptr;
-  TLzJoinItemList JoinItems{false};
+  TLzJoinItems JoinItems;
   TLzTable* Table = nullptr;
   int32_t NestLevel = 0;
-  WideString AliasName;
+  TLzSparseText AliasName;  // the alias of a parenthesised join, when it has one
   bool AliasWithAs = false;
   TLz_AliasClause* AliasClause = nullptr;
 

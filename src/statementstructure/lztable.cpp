@@ -45,6 +45,11 @@ bool IsMssqlTableHintName(WideStringView Text) {
   return false;
 }
 
+const TLzTable::TRareParts& TLzTable::NoParts() {
+  static const TRareParts none;
+  return none;
+}
+
 TLzTable::~TLzTable() = default;
 
 TLzFieldList* TLzTable::GetColumnDefinitions() {
@@ -64,8 +69,10 @@ void TLzTable::Reset() {
   AliasText.clear();
   PrefixText.clear();
   Kind = 0;
-  HintList = nullptr;
-  HintsWithKeyword = true;
+  if (FParts) {
+    FParts->HintList = nullptr;
+    FParts->HintsWithKeyword = true;
+  }
   if (FTableConstraints) FTableConstraints->Clear();
   if (FColumnDefinitions) FColumnDefinitions->Clear();
 }
@@ -81,7 +88,9 @@ WideString TLzTable::GetAliasText() {
   return {};
 }
 
-WideString TLzTable::GetHintsText() { return HintList ? GetListText(HintList) : WideString(); }
+WideString TLzTable::GetHintsText() {
+  return Parts().HintList ? GetListText(Parts().HintList) : WideString();
+}
 
 // The name, expression, call or query as written (plain or formatted).
 WideString TLzTable::CoreText(bool Pretty) {
@@ -95,21 +104,21 @@ WideString TLzTable::CoreText(bool Pretty) {
     case kTableSubquery:
       return ItemText(Subquery, Pretty);
     case kTableDataChange: {
-      WideString text = ItemText(KeywordAt(DataChangeRef, 0)) + u" " +
-                        ItemText(KeywordAt(DataChangeRef, 1)) +
-                        ItemText(KeywordAt(DataChangeRef, 2));
-      text += u" " + ItemText(DataChangeStatement, Pretty) + u" " +
-              ItemText(KeywordAt(DataChangeRef, 3));
+      WideString text = ItemText(KeywordAt(Parts().DataChangeRef, 0)) + u" " +
+                        ItemText(KeywordAt(Parts().DataChangeRef, 1)) +
+                        ItemText(KeywordAt(Parts().DataChangeRef, 2));
+      text += u" " + ItemText(Parts().DataChangeStatement, Pretty) + u" " +
+              ItemText(KeywordAt(Parts().DataChangeRef, 3));
       return text;
     }
     case kTableFullText:
-      return ItemText(ContainFreeRef, Pretty);
+      return ItemText(Parts().ContainFreeRef, Pretty);
     case kTableOpenRowset:
-      return ItemText(OpenRowset, Pretty);
+      return ItemText(Parts().OpenRowset, Pretty);
     case kTableOpenXml:
-      return ItemText(OpenXml, Pretty);
+      return ItemText(Parts().OpenXml, Pretty);
     case kTableValues:
-      return ItemText(ValuesTable, Pretty);
+      return ItemText(Parts().ValuesTable, Pretty);
     default:
       return {};
   }
@@ -125,30 +134,30 @@ WideString TLzTable::GetAsText() {
       text = GetTableName();
     }
   } else {
-    text = PrefixText.empty() ? NameText : PrefixText + u"." + NameText;
+    text = PrefixText.empty() ? NameText.str() : PrefixText.str() + u"." + NameText.str();
   }
-  if (OnlyToken) text = ItemText(OnlyToken) + u"(" + text + u")";
+  if (Parts().OnlyToken) text = ItemText(Parts().OnlyToken) + u"(" + text + u")";
   if (TableWrapper) text = u"Table (" + text + u")";
   auto blankThen = [&](const WideString& part) {
     if (!part.empty()) text += u" " + part;
   };
   if (DbVendor == DbVOracle) {
-    blankThen(ItemText(OracleClause, false));
-    blankThen(ItemText(SampleClause, false));
+    blankThen(ItemText(Parts().OracleClause, false));
+    blankThen(ItemText(Parts().SampleClause, false));
   }
-  blankThen(ItemText(FlashbackClause, false));
+  blankThen(ItemText(Parts().FlashbackClause, false));
   if (!GetAliasName().empty()) blankThen(GetAliasText());
-  if (DbVendor == DbVMssql) blankThen(ItemText(SampleClause, false));
-  if (ExtraClauses) {
-    for (int32_t i = 0; i < ExtraClauses->Count(); ++i)
-      blankThen(ItemText(AsNode(ExtraClauses->GetItem(i)), false));
+  if (DbVendor == DbVMssql) blankThen(ItemText(Parts().SampleClause, false));
+  if (Parts().ExtraClauses) {
+    for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
+      blankThen(ItemText(AsNode(Parts().ExtraClauses->GetItem(i)), false));
   }
-  blankThen(ItemText(PivotTable, false));
+  blankThen(ItemText(Parts().PivotTable, false));
   const WideString hints = GetHintsText();
   if (!hints.empty() && hints != u" ") {
-    text += HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
+    text += Parts().HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
   }
-  if (DbVendor == DbVDB2) blankThen(ItemText(SampleClause, false));
+  if (DbVendor == DbVDB2) blankThen(ItemText(Parts().SampleClause, false));
   if (LeftParenToken) text = u"( " + text + u" )";
   return text;
 }
@@ -158,7 +167,7 @@ WideString TLzTable::GetPrettyText() {
   TLz_Node* ref = SourceNode;
   auto* tref = NodeCast<TLz_TableRef>(ref);
   TLzEmitter e(TLzEmitter::Pretty);
-  if (OnlyToken) e.Tok(OnlyToken).Blank().Tok(tref ? tref->LeftParen : nullptr);
+  if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Blank().Tok(tref ? tref->LeftParen : nullptr);
   if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
   switch (Kind) {
     case kTableExpression:
@@ -168,36 +177,37 @@ WideString TLzTable::GetPrettyText() {
       e.Indented(Subquery);
       break;
     case kTableDataChange:
-      e.Tok(KeywordAt(DataChangeRef, 0))
+      e.Tok(KeywordAt(Parts().DataChangeRef, 0))
           .Blank()
-          .Tok(KeywordAt(DataChangeRef, 1))
-          .Tok(KeywordAt(DataChangeRef, 2))
+          .Tok(KeywordAt(Parts().DataChangeRef, 1))
+          .Tok(KeywordAt(Parts().DataChangeRef, 2))
           .Blank()
-          .Indented(DataChangeStatement, 1)
+          .Indented(Parts().DataChangeStatement, 1)
           .Blank()
-          .Tok(KeywordAt(DataChangeRef, 3));
+          .Tok(KeywordAt(Parts().DataChangeRef, 3));
       break;
     default:
       e.Lit(CoreText(true));
       break;
   }
-  if (OnlyToken && tref) e.Tok(tref->RightParen);
+  if (Parts().OnlyToken && tref) e.Tok(tref->RightParen);
   if (TableWrapper && tref) e.Tok(tref->TableRightParen);
-  if (DbVendor == DbVOracle) e.BNode(OracleClause).BNode(SampleClause);
-  e.BNode(FlashbackClause).BNode(AliasClause);
-  if (DbVendor == DbVMssql) e.BNode(SampleClause);
-  if (ExtraClauses) {
-    for (int32_t i = 0; i < ExtraClauses->Count(); ++i) e.BNode(AsNode(ExtraClauses->GetItem(i)));
+  if (DbVendor == DbVOracle) e.BNode(Parts().OracleClause).BNode(Parts().SampleClause);
+  e.BNode(Parts().FlashbackClause).BNode(AliasClause);
+  if (DbVendor == DbVMssql) e.BNode(Parts().SampleClause);
+  if (Parts().ExtraClauses) {
+    for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
+      e.BNode(AsNode(Parts().ExtraClauses->GetItem(i)));
   }
-  if (PivotTable) {
+  if (Parts().PivotTable) {
     e.Text = EnsureLineBreak(e.Text);
-    e.Node(PivotTable);
+    e.Node(Parts().PivotTable);
   }
-  if (HintList) {
-    if (HintsWithKeyword) e.BTok(KeywordAt(ref, 2));
-    e.BTok(KeywordAt(ref, 0)).Lit(GetListPrettyText(HintList)).Tok(KeywordAt(ref, 1));
+  if (Parts().HintList) {
+    if (Parts().HintsWithKeyword) e.BTok(KeywordAt(ref, 2));
+    e.BTok(KeywordAt(ref, 0)).Lit(GetListPrettyText(Parts().HintList)).Tok(KeywordAt(ref, 1));
   }
-  if (DbVendor == DbVDB2) e.BNode(SampleClause);
+  if (DbVendor == DbVDB2) e.BNode(Parts().SampleClause);
   if (LeftParenToken) {
     e.Text = LeftParenToken->GetTextWithComments() + u" " + e.Text + u" " +
              (RightParenToken ? RightParenToken->GetTextWithComments() : WideString(u")"));
@@ -210,9 +220,9 @@ WideString TLzTable::GetAsXml() {
   const WideString alias = ItemXml(AliasClause);
   switch (Kind) {
     case kTableName:
-      body = u"<simpletable>" + ItemXml(NameAttr) + alias + ItemXml(OracleClause) +
-             ItemXml(SampleClause);
-      if (HintList) body += u"<queryhint>" + XmlEscape(GetHintsText()) + u"</queryhint>";
+      body = u"<simpletable>" + ItemXml(NameAttr) + alias + ItemXml(Parts().OracleClause) +
+             ItemXml(Parts().SampleClause);
+      if (Parts().HintList) body += u"<queryhint>" + XmlEscape(GetHintsText()) + u"</queryhint>";
       body += u"</simpletable>";
       break;
     case kTableExpression:
@@ -231,19 +241,21 @@ WideString TLzTable::GetAsXml() {
       break;
     }
     case kTableDataChange:
-      body = u"<datachangetable>" + XmlEscape(ItemText(KeywordAt(DataChangeRef, 0))) +
-             XmlEscape(ItemText(KeywordAt(DataChangeRef, 1))) +
-             XmlEscape(ItemText(KeywordAt(DataChangeRef, 2))) + ItemXml(DataChangeStatement) +
-             XmlEscape(ItemText(KeywordAt(DataChangeRef, 3))) + u"</datachangetable>" + alias;
+      body = u"<datachangetable>" + XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 0))) +
+             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 1))) +
+             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 2))) +
+             ItemXml(Parts().DataChangeStatement) +
+             XmlEscape(ItemText(KeywordAt(Parts().DataChangeRef, 3))) + u"</datachangetable>" +
+             alias;
       break;
     case kTableFullText:
-      body = u"<containfreetable>" + ItemXml(ContainFreeRef) + u"</containfreetable>";
+      body = u"<containfreetable>" + ItemXml(Parts().ContainFreeRef) + u"</containfreetable>";
       break;
     case kTableOpenRowset:
-      body = ItemXml(OpenRowset);
+      body = ItemXml(Parts().OpenRowset);
       break;
     case kTableOpenXml:
-      body = u"<openxml>" + ItemXml(OpenXml) + u"</openxml>";
+      body = u"<openxml>" + ItemXml(Parts().OpenXml) + u"</openxml>";
       break;
     default:
       break;
@@ -258,7 +270,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     auto* tref = NodeCast<TLz_TableRef>(ref);
     TLzEmitter e(TLzEmitter::Walk, Visitor);
     e.Tok(LeftParenToken);
-    if (OnlyToken) e.Tok(OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
+    if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
     if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
     switch (Kind) {
       case kTableName:
@@ -274,43 +286,44 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
         e.Node(Subquery);
         break;
       case kTableDataChange:
-        e.Tok(KeywordAt(DataChangeRef, 0))
-            .Tok(KeywordAt(DataChangeRef, 1))
-            .Tok(KeywordAt(DataChangeRef, 2))
-            .Node(DataChangeStatement)
-            .Tok(KeywordAt(DataChangeRef, 3));
+        e.Tok(KeywordAt(Parts().DataChangeRef, 0))
+            .Tok(KeywordAt(Parts().DataChangeRef, 1))
+            .Tok(KeywordAt(Parts().DataChangeRef, 2))
+            .Node(Parts().DataChangeStatement)
+            .Tok(KeywordAt(Parts().DataChangeRef, 3));
         break;
       case kTableFullText:
-        e.Node(ContainFreeRef);
+        e.Node(Parts().ContainFreeRef);
         break;
       case kTableOpenRowset:
-        e.Node(OpenRowset);
+        e.Node(Parts().OpenRowset);
         break;
       case kTableOpenXml:
-        e.Node(OpenXml);
+        e.Node(Parts().OpenXml);
         break;
       case kTableValues:
-        e.Node(ValuesTable);
+        e.Node(Parts().ValuesTable);
         break;
       default:
         break;
     }
-    if (OnlyToken && tref) e.Tok(tref->RightParen);
+    if (Parts().OnlyToken && tref) e.Tok(tref->RightParen);
     if (TableWrapper && tref) e.Tok(tref->TableRightParen);
-    if (DbVendor == DbVOracle) e.Node(OracleClause).Node(SampleClause);
-    e.Node(FlashbackClause).Node(AliasClause);
-    if (DbVendor == DbVMssql) e.Node(SampleClause);
-    if (ExtraClauses) {
-      for (int32_t i = 0; i < ExtraClauses->Count(); ++i) e.Node(AsNode(ExtraClauses->GetItem(i)));
+    if (DbVendor == DbVOracle) e.Node(Parts().OracleClause).Node(Parts().SampleClause);
+    e.Node(Parts().FlashbackClause).Node(AliasClause);
+    if (DbVendor == DbVMssql) e.Node(Parts().SampleClause);
+    if (Parts().ExtraClauses) {
+      for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
+        e.Node(AsNode(Parts().ExtraClauses->GetItem(i)));
     }
-    e.Node(PivotTable);
-    if (HintList) {
-      if (HintsWithKeyword) e.Tok(KeywordAt(ref, 2));
+    e.Node(Parts().PivotTable);
+    if (Parts().HintList) {
+      if (Parts().HintsWithKeyword) e.Tok(KeywordAt(ref, 2));
       e.Tok(KeywordAt(ref, 0));
-      IterateNodeList(HintList, Visitor, true);
+      IterateNodeList(Parts().HintList, Visitor, true);
       e.Tok(KeywordAt(ref, 1));
     }
-    if (DbVendor == DbVDB2) e.Node(SampleClause);
+    if (DbVendor == DbVDB2) e.Node(Parts().SampleClause);
     e.Tok(RightParenToken);
     Visitor->PostVisit(this);
   });
@@ -332,19 +345,19 @@ void TLzTable::LayoutChildren() {
       core = Subquery;
       break;
     case kTableDataChange:
-      core = DataChangeStatement;
+      core = Parts().DataChangeStatement;
       break;
     case kTableFullText:
-      core = ContainFreeRef;
+      core = Parts().ContainFreeRef;
       break;
     case kTableOpenRowset:
-      core = OpenRowset;
+      core = Parts().OpenRowset;
       break;
     case kTableOpenXml:
-      core = OpenXml;
+      core = Parts().OpenXml;
       break;
     case kTableValues:
-      core = ValuesTable;
+      core = Parts().ValuesTable;
       break;
     default:
       break;
@@ -398,9 +411,9 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
         first ? first->GetAsText()
               : (firstToken ? WideString(firstToken->GetTokenText().View()) : WideString());
     if (IsMssqlTableHintName(firstText)) {
-      Table->HintList = parts.Args;
-      Table->HintForm = 2;
-      Table->HintsWithKeyword = false;
+      Table->MutableParts().HintList = parts.Args;
+      Table->MutableParts().HintForm = 2;
+      Table->MutableParts().HintsWithKeyword = false;
       asName();
       TSourceTokenList* keywords = Ref->GetKeywordTokens();
       keywords->Add(parts.LeftParen);
@@ -438,19 +451,23 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   auto* table = new TLzTable(Statement);
   table->SourceNode = ref;
   table->DbVendor = Statement->DbVendor;
-  table->OracleClause = ref->OracleClause;
-  table->SampleClause = ref->SampleClause;
-  table->FlashbackClause = ref->FlashbackClause;
+  if (ref->OracleClause || ref->SampleClause || ref->FlashbackClause || ref->FurtherClauses ||
+      ref->OnlyToken) {
+    TLzTable::TRareParts& parts = table->MutableParts();
+    parts.OracleClause = ref->OracleClause;
+    parts.SampleClause = ref->SampleClause;
+    parts.FlashbackClause = ref->FlashbackClause;
+    parts.ExtraClauses = ref->FurtherClauses;
+    parts.OnlyToken = ref->OnlyToken;
+  }
   if (ref->OnlyToken == nullptr) {
     table->LeftParenToken = ref->LeftParen;
     table->RightParenToken = ref->RightParen;
   }
-  table->ExtraClauses = ref->FurtherClauses;
-  table->OnlyToken = ref->OnlyToken;
   table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
   if (ref->HintList) {
-    table->HintList = ref->HintList;
-    table->HintsWithKeyword = ref->HintsWithWith;
+    table->MutableParts().HintList = ref->HintList;
+    table->MutableParts().HintsWithKeyword = ref->HintsWithWith;
   }
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
@@ -470,7 +487,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
       break;
     case nkTableValueConstructor:
       table->Kind = kTableValues;
-      table->ValuesTable = item;
+      table->MutableParts().ValuesTable = item;
       if (auto* values = NodeCast<TLz_TableValueConstructor>(item))
         values->BuildRowFieldLists(Statement);
       break;
@@ -480,27 +497,29 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
       break;
     case nkDataChangeTableRef:
       table->Kind = kTableDataChange;
-      table->DataChangeRef = item;
+      table->MutableParts().DataChangeRef = item;
       break;
     case nkMssqlContainsTableRef:
       table->Kind = kTableFullText;
-      table->ContainFreeRef = item;
+      table->MutableParts().ContainFreeRef = item;
       if (auto* fullText = NodeCast<TLz_MsSQLContainFreeTableRef>(item))
         fullText->BindTableAndColumns(Statement, table);
       break;
     case nkMssqlOpenRowSet:
       table->Kind = kTableOpenRowset;
-      table->OpenRowset = item;
+      table->MutableParts().OpenRowset = item;
       break;
     case nkMssqlOpenXml:
       table->Kind = kTableOpenXml;
-      table->OpenXml = item;
+      table->MutableParts().OpenXml = item;
       break;
     default:
       break;
   }
-  table->PivotTable = ref->PivotTable;
-  if (ref->PivotTable) ref->PivotTable->BindPivotColumns(Statement, table);
+  if (ref->PivotTable) {
+    table->MutableParts().PivotTable = ref->PivotTable;
+    ref->PivotTable->BindPivotColumns(Statement, table);
+  }
   if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {

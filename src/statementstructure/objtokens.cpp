@@ -106,7 +106,7 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
     } else if (table->Kind == kTableSubquery) {
       Token->MutableExtra().SubqueryStatement = table->Subquery;
     } else if (table->Kind == kTableFullText) {
-      auto* call = NodeCast<TLz_MsSQLContainFreeTableRef>(table->ContainFreeRef);
+      auto* call = NodeCast<TLz_MsSQLContainFreeTableRef>(table->Parts().ContainFreeRef);
       if (call != nullptr && call->TableName != nullptr) {
         Pair(call->TableName->GetLastToken(), Token);
       }

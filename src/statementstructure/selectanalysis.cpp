@@ -218,6 +218,7 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     }
     if (join == nullptr) continue;
     join->SeparatorToken = item->SeparatorToken;
+    if (S->FromJoins == nullptr) S->FromJoins = new TLzJoinList(false);
     S->FromJoins->Add(join);
   }
 }
@@ -262,14 +263,15 @@ void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 }
 
 void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
-  S->ConnectByCondition = nullptr;
-  S->StartWithCondition = nullptr;
+  using TClause = TSelectSqlStatement::TRareClauses;
+  S->SetClause(&TClause::ConnectByCondition, nullptr);
+  S->SetClause(&TClause::StartWithCondition, nullptr);
   auto* h = NodeCast<TLz_hierarchial_query_clause>(Raw->HierarchicalClause);
   if (h == nullptr) return;
-  S->ConnectByCondition = NodeCast<TLzCustomExpression>(h->ConnectByCondition);
-  if (S->ConnectByCondition != nullptr) S->ConnectByCondition->Analyze(S, 16, true, nullptr);
-  S->StartWithCondition = NodeCast<TLzCustomExpression>(h->StartWithCondition);
-  if (S->StartWithCondition != nullptr) S->StartWithCondition->Analyze(S, 17, true, nullptr);
+  S->SetClause(&TClause::ConnectByCondition, NodeCast<TLzCustomExpression>(h->ConnectByCondition));
+  if (TLzCustomExpression* e = S->Clauses().ConnectByCondition) e->Analyze(S, 16, true, nullptr);
+  S->SetClause(&TClause::StartWithCondition, NodeCast<TLzCustomExpression>(h->StartWithCondition));
+  if (TLzCustomExpression* e = S->Clauses().StartWithCondition) e->Analyze(S, 17, true, nullptr);
 }
 
 // The GROUP BY clause node keeps GROUP and BY as its keywords, a modifier
@@ -346,12 +348,12 @@ int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) 
   try {
     RightStmt = NewOperand(this, raw->RightQuery, Scope);
     ReadOrderBy(this, raw, Scope, true);
-    ComputeClause = raw->ComputeClause;
+    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause);
     ReadForUpdate(this, raw, Scope);
-    ForClause = raw->ForClause;
-    FetchFirstClause = NodeCast<TLz_DummyNode>(raw->FetchFirstClause);
+    SetClause(&TRareClauses::ForClause, raw->ForClause);
+    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause));
     LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
-    OptionClause = NodeCast<TLz_MssqlOptionClause>(raw->OptionClause);
+    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause));
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -365,7 +367,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
   SetOperator = raw->SetOperator;
   try {
     // A statement read again starts from an empty model.
-    FromJoins->Clear();
+    if (FromJoins != nullptr) FromJoins->Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     if (ParenCount == 0) ParenCount = raw->OuterParenCount;
@@ -396,12 +398,12 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     if (TopClause != nullptr) TopClause->Analyze(this);
     ReadSelectList(this, raw);
 
-    IntoExpression = nullptr;
+    SetClause(&TRareClauses::IntoExpression, nullptr);
     if (auto* into = NodeCast<TLz_List>(raw->IntoTarget)) {
-      IntoExpression = MakeCommaExprFromExprs(this, into);
+      SetClause(&TRareClauses::IntoExpression, MakeCommaExprFromExprs(this, into));
       // Oracle's INTO names PL/SQL variables, no columns.
-      if (IntoExpression != nullptr && raw->DbVendor != DbVOracle)
-        IntoExpression->Analyze(this, 15, true, nullptr);
+      if (Clauses().IntoExpression != nullptr && raw->DbVendor != DbVOracle)
+        Clauses().IntoExpression->Analyze(this, 15, true, nullptr);
       BulkCollect = raw->BulkCollect;
     }
     ReadWhere(this, raw);
@@ -410,27 +412,31 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     ReadHaving(this, raw);
     LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
     ReadOrderBy(this, raw, this, false);
-    ComputeClause = raw->ComputeClause;
+    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause);
     ReadForUpdate(this, raw, this);
-    ForClause = raw->ForClause;
-    OptionClause = NodeCast<TLz_MssqlOptionClause>(raw->OptionClause);
-    FetchFirstClause = NodeCast<TLz_DummyNode>(raw->FetchFirstClause);
-    OptimizeForClause = NodeCast<TLz_DummyNode>(raw->OptimizeForClause);
-    IsolationClause = NodeCast<TLz_DummyNode>(raw->IsolationClause);
-    SubqueryRestriction = raw->SubqueryRestriction;
+    SetClause(&TRareClauses::ForClause, raw->ForClause);
+    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause));
+    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause));
+    SetClause(&TRareClauses::OptimizeForClause, NodeCast<TLz_DummyNode>(raw->OptimizeForClause));
+    SetClause(&TRareClauses::IsolationClause, NodeCast<TLz_DummyNode>(raw->IsolationClause));
+    SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction);
     CheckMissingSelectList(this);
 
-    ForUpdateText.clear();
-    FromClauseText.clear();
-    GroupByText.clear();
-    HavingText.clear();
-    IntoText.clear();
-    SelectListText.clear();
-    OrderByText.clear();
-    StartWithText.clear();
-    ConnectByText.clear();
-    TopText.clear();
-    LimitText.clear();
+    if (FTexts) {
+      // A new reading replaces what was set for these clauses; the other
+      // override texts stay.
+      FTexts->ForUpdateText.clear();
+      FTexts->FromClauseText.clear();
+      FTexts->GroupByText.clear();
+      FTexts->HavingText.clear();
+      FTexts->IntoText.clear();
+      FTexts->SelectListText.clear();
+      FTexts->OrderByText.clear();
+      FTexts->StartWithText.clear();
+      FTexts->ConnectByText.clear();
+      FTexts->TopText.clear();
+      FTexts->LimitText.clear();
+    }
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -443,7 +449,7 @@ void TSelectSqlStatement::ResetAnalysis() {
   ParenCount = 0;
   InnerParenCount = 0;
   WithClause = nullptr;
-  FromJoins->Clear();
+  if (FromJoins != nullptr) FromJoins->Clear();
   BulkCollect = false;
   TCustomSqlStatement::ResetAnalysis();
 }

@@ -5,13 +5,22 @@
 
 namespace lz {
 
-TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor), FromJoins(new TLzJoinList(false)) {
+TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   NodeKind = nkSelectStatement;
   SqlStatementType = sstSelect;
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
+
+const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {
+  static const TClauseTexts none;
+  return none;
+}
+
+const TSelectSqlStatement::TRareClauses& TSelectSqlStatement::NoClauses() {
+  static const TRareClauses none;
+  return none;
+}
 
 TLz_SelectStmt* TSelectSqlStatement::RawSelect() const {
   return ParseTreeRoot != nullptr && ParseTreeRoot->NodeKind == nkSelectStmt

@@ -9,6 +9,9 @@
 // the clause from the rebuilt text.
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
@@ -99,52 +102,80 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetFromJoins(TLzJoinList* Value) { FromJoins = Value; }
   void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
   void SetValueClause(TLz_ValueClause* Value) { ValueClause = Value; }
-  void SetSubqueryRestriction(TLz_Node* Value) { SubqueryRestriction = Value; }
+  void SetSubqueryRestriction(TLz_Node* Value) {
+    SetClause(&TRareClauses::SubqueryRestriction, Value);
+  }
+
+  // The clauses few queries have: made when the first is set.
+  struct TRareClauses {
+    TLzCustomExpression* IntoExpression = nullptr;
+    TLzCustomExpression* StartWithCondition = nullptr;
+    TLzCustomExpression* ConnectByCondition = nullptr;
+    TLz_Node* ComputeClause = nullptr;
+    TLz_MssqlOptionClause* OptionClause = nullptr;
+    TLz_DummyNode* FetchFirstClause = nullptr;
+    TLz_DummyNode* OptimizeForClause = nullptr;
+    TLz_DummyNode* IsolationClause = nullptr;
+    TLz_Node* SubqueryRestriction = nullptr;
+    TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
+  };
+  const TRareClauses& Clauses() const { return FClauses ? *FClauses : NoClauses(); }
+  TRareClauses& MutableClauses() {
+    if (!FClauses) FClauses = std::make_unique<TRareClauses>();
+    return *FClauses;
+  }
+  // Sets one of them, making the part only for a clause that is there.
+  template <class T>
+  void SetClause(T* TRareClauses::*Field, std::type_identity_t<T*> Value) {
+    if (Value != nullptr || FClauses) MutableClauses().*Field = Value;
+  }
+
+  // The override texts of the clauses, each empty until a caller sets it;
+  // made on first write, as most statements never have one.
+  struct TClauseTexts {
+    TLzSparseText SelectListText;
+    TLzSparseText FromClauseText;
+    TLzSparseText IntoPrettyText;
+    TLzSparseText ConnectByText;
+    TLzSparseText StartWithText;
+    TLzSparseText GroupByText;
+    TLzSparseText HavingText;
+    TLzSparseText ForUpdateText;
+    TLzSparseText DistinctText;
+    TLzSparseText TopText;
+    TLzSparseText LimitText;
+    TLzSparseText OrderByText;
+    TLzSparseText ComputeText;
+    TLzSparseText OptionClauseText;
+    TLzSparseText FetchFirstText;
+    TLzSparseText IntoText;
+    TLzSparseText OptimizeForText;
+    TLzSparseText IsolationClauseText;
+    TLzSparseText SubqueryRestrictionText;
+    TLzSparseText ForClauseText;
+  };
+  const TClauseTexts& Texts() const { return FTexts ? *FTexts : NoTexts(); }
+  TClauseTexts& MutableTexts() {
+    if (!FTexts) FTexts = std::make_unique<TClauseTexts>();
+    return *FTexts;
+  }
 
   // The raw query node, nil when the root is something else.
   TLz_SelectStmt* RawSelect() const;
 
-  TLzSparseText SelectListText;
-  TLzSparseText FromClauseText;
-  TLzSparseText IntoPrettyText;
-  TLzCustomExpression* IntoExpression = nullptr;
-  TLzSparseText ConnectByText;
-  TLzSparseText StartWithText;
-  TLzCustomExpression* StartWithCondition = nullptr;
-  TLzCustomExpression* ConnectByCondition = nullptr;
-  TLzSparseText GroupByText;
   TLzGroupBy* GroupBy = nullptr;
   TLzCustomExpression* HavingCondition = nullptr;
-  TLzSparseText HavingText;
   TSelectSqlStatement* RightStmt = nullptr;
   TSelectSqlStatement* LeftStmt = nullptr;
   TLzOrderByList* OrderByList = nullptr;
-  TLzSparseText ForUpdateText;
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* Distinct = nullptr;
-  TLzSparseText DistinctText;
-  TLzSparseText TopText;
-  TLzSparseText LimitText;
-  TLzSparseText OrderByText;
   TLzTopClause* TopClause = nullptr;
-  TLzJoinList* FromJoins = nullptr;  // owned; does not own its joins
-  TLz_Node* ComputeClause = nullptr;
-  TLzSparseText ComputeText;
+  // Owned; does not own its joins. Made with the first FROM item: nil for a
+  // query without FROM.
+  TLzJoinList* FromJoins = nullptr;
   TLz_SelectLimitClause* LimitClause = nullptr;
-  TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLzSparseText OptionClauseText;
-  TLz_DummyNode* FetchFirstClause = nullptr;
-  TLzSparseText FetchFirstText;
-  TLzSparseText IntoText;
-  TLzSparseText OptimizeForText;
-  TLz_DummyNode* OptimizeForClause = nullptr;
-  TLzSparseText IsolationClauseText;
-  TLz_DummyNode* IsolationClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
-  TLz_Node* SubqueryRestriction = nullptr;
-  TLzSparseText SubqueryRestrictionText;
-  TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
-  TLzSparseText ForClauseText;
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
   // TLzSetOperator, copied from the raw query node: soNone for a plain
@@ -158,6 +189,12 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   // The query of a WITH item, or a top-level query that starts with WITH:
   // names in it are not looked up in an enclosing statement.
   bool IsCteQuery = false;
+
+ private:
+  static const TClauseTexts& NoTexts();
+  static const TRareClauses& NoClauses();
+  std::unique_ptr<TClauseTexts> FTexts;
+  std::unique_ptr<TRareClauses> FClauses;
 };
 
 }  // namespace lz

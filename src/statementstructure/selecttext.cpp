@@ -256,7 +256,7 @@ void LayoutChild(TLz_Node* Child, TLz_Node* Parent, bool NewLine, int32_t Indent
 // ---- clause getters ------------------------------------------------------------------------
 
 WideString TSelectSqlStatement::GetSelectListText() {
-  if (!SelectListText.empty()) return SelectListText;
+  if (!Texts().SelectListText.empty()) return Texts().SelectListText;
   TLzFieldList* fields = GetFields();
   const uint8_t listOption = FmtOpt()->SelectColumnListOption();
   const uint8_t lfComma = FmtOpt()->LfComma;
@@ -308,7 +308,7 @@ WideString TSelectSqlStatement::GetSelectListPrettyText() {
 }
 
 WideString TSelectSqlStatement::GetFromText() {
-  if (!FromClauseText.empty()) return FromClauseText;
+  if (!Texts().FromClauseText.empty()) return Texts().FromClauseText;
   WideString text;
   if (FromJoins == nullptr) return text;
   for (int32_t i = 0; i < FromJoins->GetCount(); ++i) {
@@ -339,32 +339,35 @@ WideString TSelectSqlStatement::GetFromPrettyText() {
 }
 
 WideString TSelectSqlStatement::GetIntoText() {
-  if (!IntoText.empty()) return IntoText;
-  return IntoExpression != nullptr ? IntoExpression->GetAsText() : WideString();
+  if (!Texts().IntoText.empty()) return Texts().IntoText;
+  return Clauses().IntoExpression != nullptr ? Clauses().IntoExpression->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetIntoPrettyText() {
-  if (!IntoPrettyText.empty()) return IntoPrettyText;
-  return IntoExpression != nullptr ? IntoExpression->GetPrettyText() : WideString();
+  if (!Texts().IntoPrettyText.empty()) return Texts().IntoPrettyText;
+  return Clauses().IntoExpression != nullptr ? Clauses().IntoExpression->GetPrettyText()
+                                             : WideString();
 }
 
 WideString TSelectSqlStatement::GetStartWithText() {
-  if (!StartWithText.empty()) return StartWithText;
-  return StartWithCondition != nullptr ? StartWithCondition->GetAsText() : WideString();
+  if (!Texts().StartWithText.empty()) return Texts().StartWithText;
+  return Clauses().StartWithCondition != nullptr ? Clauses().StartWithCondition->GetAsText()
+                                                 : WideString();
 }
 
 WideString TSelectSqlStatement::GetConnectByText() {
-  if (!ConnectByText.empty()) return ConnectByText;
-  return ConnectByCondition != nullptr ? ConnectByCondition->GetAsText() : WideString();
+  if (!Texts().ConnectByText.empty()) return Texts().ConnectByText;
+  return Clauses().ConnectByCondition != nullptr ? Clauses().ConnectByCondition->GetAsText()
+                                                 : WideString();
 }
 
 WideString TSelectSqlStatement::GetGroupByText() {
-  if (!GroupByText.empty()) return GroupByText;
+  if (!Texts().GroupByText.empty()) return Texts().GroupByText;
   return GroupBy != nullptr ? GroupBy->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetHavingText() {
-  if (!HavingText.empty()) return HavingText;
+  if (!Texts().HavingText.empty()) return Texts().HavingText;
   if (HavingCondition == nullptr) return {};
   return WithCommentsOf(this) ? HavingCondition->GetPrettyText() : HavingCondition->GetAsText();
 }
@@ -389,80 +392,84 @@ WideString OrderByItemsText(TLzOrderByList* List, bool Pretty) {
 }  // namespace
 
 WideString TSelectSqlStatement::GetOrderByText() {
-  if (!OrderByText.empty()) return OrderByText;
+  if (!Texts().OrderByText.empty()) return Texts().OrderByText;
   return OrderByItemsText(OrderByList, false);
 }
 
 WideString TSelectSqlStatement::GetOrderByPrettyText() { return OrderByItemsText(OrderByList, true); }
 
 WideString TSelectSqlStatement::GetForUpdateText() {
-  if (!ForUpdateText.empty()) return ForUpdateText;
+  if (!Texts().ForUpdateText.empty()) return Texts().ForUpdateText;
   return ForUpdate != nullptr ? ForUpdate->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetDistinctText() {
-  if (!DistinctText.empty()) return DistinctText;
+  if (!Texts().DistinctText.empty()) return Texts().DistinctText;
   return Distinct != nullptr ? Distinct->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetTopText() {
-  if (!TopText.empty()) return TopText;
+  if (!Texts().TopText.empty()) return Texts().TopText;
   return TopClause != nullptr ? TopClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetLimitText() {
-  if (!LimitText.empty()) return LimitText;
+  if (!Texts().LimitText.empty()) return Texts().LimitText;
   return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetComputeText() {
-  if (!ComputeText.empty()) return ComputeText;
-  return ComputeClause != nullptr ? ComputeClause->GetAsText() : WideString();
+  if (!Texts().ComputeText.empty()) return Texts().ComputeText;
+  return Clauses().ComputeClause != nullptr ? Clauses().ComputeClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetComputePrettyText() {
-  return ComputeClause != nullptr ? ComputeClause->GetPrettyText() : ComputeText;
+  return Clauses().ComputeClause != nullptr ? Clauses().ComputeClause->GetPrettyText()
+                                            : Texts().ComputeText;
 }
 
 WideString TSelectSqlStatement::GetOptionClauseText() {
-  if (!OptionClauseText.empty()) return OptionClauseText;
-  return OptionClause != nullptr ? OptionClause->GetPrettyText() : WideString();
+  if (!Texts().OptionClauseText.empty()) return Texts().OptionClauseText;
+  return Clauses().OptionClause != nullptr ? Clauses().OptionClause->GetPrettyText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetForClauseText() {
-  if (!ForClauseText.empty()) return ForClauseText;
-  return ForClause != nullptr ? ForClause->GetAsText() : WideString();
+  if (!Texts().ForClauseText.empty()) return Texts().ForClauseText;
+  return Clauses().ForClause != nullptr ? Clauses().ForClause->GetAsText() : WideString();
 }
 
 WideString TSelectSqlStatement::GetFetchFirstText() {
-  if (!FetchFirstText.empty()) return FetchFirstText;
+  if (!Texts().FetchFirstText.empty()) return Texts().FetchFirstText;
   WideString text;
-  if (FetchFirstClause != nullptr) AppendSlots(text, FetchFirstClause, 1, 5, true);
+  if (Clauses().FetchFirstClause != nullptr)
+    AppendSlots(text, Clauses().FetchFirstClause, 1, 5, true);
   return text;
 }
 
 WideString TSelectSqlStatement::GetOptimizeForText() {
-  if (!OptimizeForText.empty()) return OptimizeForText;
+  if (!Texts().OptimizeForText.empty()) return Texts().OptimizeForText;
   WideString text;
-  if (OptimizeForClause != nullptr) AppendSlots(text, OptimizeForClause, 1, 4, false);
+  if (Clauses().OptimizeForClause != nullptr)
+    AppendSlots(text, Clauses().OptimizeForClause, 1, 4, false);
   return text;
 }
 
 WideString TSelectSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty()) return IsolationClauseText;
+  if (!Texts().IsolationClauseText.empty()) return Texts().IsolationClauseText;
   WideString text;
-  if (IsolationClause != nullptr) {
-    AppendSlots(text, IsolationClause, 1, IsolationLastSlot(IsolationClause), false);
+  if (Clauses().IsolationClause != nullptr) {
+    AppendSlots(text, Clauses().IsolationClause, 1, IsolationLastSlot(Clauses().IsolationClause),
+                false);
   }
   return text;
 }
 
 WideString TSelectSqlStatement::GetSubqueryRestrictionText() {
-  if (!SubqueryRestrictionText.empty()) return SubqueryRestrictionText;
+  if (!Texts().SubqueryRestrictionText.empty()) return Texts().SubqueryRestrictionText;
   WideString text;
-  for (int32_t i = 0; i < KeywordCount(SubqueryRestriction); ++i) {
+  for (int32_t i = 0; i < KeywordCount(Clauses().SubqueryRestriction); ++i) {
     if (i > 0) text += u' ';
-    text += KeywordAt(SubqueryRestriction, i)->GetTextWithComments();
+    text += KeywordAt(Clauses().SubqueryRestriction, i)->GetTextWithComments();
   }
   return text;
 }
@@ -818,7 +825,11 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
   }
   if (!S->GetFromText().empty()) {
     BreakLine(Xml);
-    AppendNodeElement(Xml, u"fromclause", S->FromJoins);
+    if (S->FromJoins != nullptr) {
+      AppendNodeElement(Xml, u"fromclause", S->FromJoins);
+    } else {
+      Xml += u"<fromclause><joinlist></joinlist></fromclause>";  // a FROM text set by hand
+    }
   }
   if (!TrimChar(S->GetWhereClauseText(), u' ').empty()) {
     BreakLine(Xml);
@@ -831,7 +842,7 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
   }
   if (Present(S->GetConnectByText())) {
     BreakLine(Xml);
-    AppendNodeElement(Xml, u"connectbyclause", S->ConnectByCondition);
+    AppendNodeElement(Xml, u"connectbyclause", S->Clauses().ConnectByCondition);
   }
   if (Present(S->GetGroupByText())) {
     BreakLine(Xml);
@@ -908,11 +919,12 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
              Visitor);
     S->LimitClause->Iterate(Visitor);
   }
-  WalkItem(S->ComputeClause, Visitor);
-  WalkSlots(S->FetchFirstClause, 1, 5, Visitor);
+  WalkItem(S->Clauses().ComputeClause, Visitor);
+  WalkSlots(S->Clauses().FetchFirstClause, 1, 5, Visitor);
   const auto walkIsolation = [&] {
-    if (S->IsolationClause != nullptr) {
-      WalkSlots(S->IsolationClause, 1, IsolationLastSlot(S->IsolationClause), Visitor);
+    if (S->Clauses().IsolationClause != nullptr) {
+      WalkSlots(S->Clauses().IsolationClause, 1, IsolationLastSlot(S->Clauses().IsolationClause),
+                Visitor);
     }
   };
   if (S->DbVendor == DbVDB2 && raw != nullptr && raw->Db2OptionList != nullptr) {
@@ -924,15 +936,15 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
       } else if (IsIsolationOption(option)) {
         walkIsolation();
       } else {
-        WalkSlots(S->OptimizeForClause, 1, 4, Visitor);
+        WalkSlots(S->Clauses().OptimizeForClause, 1, 4, Visitor);
       }
     }
   } else {
     WalkItem(S->ForUpdate, Visitor);
-    WalkSlots(S->OptimizeForClause, 1, 4, Visitor);
+    WalkSlots(S->Clauses().OptimizeForClause, 1, 4, Visitor);
     walkIsolation();
   }
-  if (raw != nullptr && raw->ForClause != nullptr) WalkItem(S->ForClause, Visitor);
+  if (raw != nullptr && raw->ForClause != nullptr) WalkItem(S->Clauses().ForClause, Visitor);
 }
 
 }  // namespace
@@ -973,9 +985,9 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       WalkItem(SelectOptions, Visitor);
       WalkItem(TopClause, Visitor);
       GetFields()->Iterate(Visitor);
-      if (IntoExpression != nullptr) {
+      if (Clauses().IntoExpression != nullptr) {
         walkKeywords(raw->IntoClause, 0, BulkCollect ? 3 : 1);
-        IntoExpression->Iterate(Visitor);
+        Clauses().IntoExpression->Iterate(Visitor);
       }
       if (FromJoins != nullptr && FromJoins->GetCount() > 0) {
         walkKeywords(raw->FromClause, 0, 1);
@@ -1002,8 +1014,8 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       walkKeywords(raw, opening, InnerParenCount);
       walkOrderBy();
       WalkTrailingClauses(this, Visitor);
-      WalkItem(OptionClause, Visitor);
-      walkKeywords(SubqueryRestriction, 0, KeywordCount(SubqueryRestriction));
+      WalkItem(Clauses().OptionClause, Visitor);
+      walkKeywords(Clauses().SubqueryRestriction, 0, KeywordCount(Clauses().SubqueryRestriction));
       walkKeywords(raw, opening + InnerParenCount, ParenCount);
       WalkItem(DelimiterToken, Visitor);
     }
@@ -1052,7 +1064,7 @@ void TSelectSqlStatement::IterateSetOperations(TLzVisitorAbs* Visitor) {
           q->OrderByList->Iterate(Visitor);
         }
         WalkTrailingClauses(q, Visitor);
-        WalkItem(q->OptionClause, Visitor);
+        WalkItem(q->Clauses().OptionClause, Visitor);
         walkKeywords(raw, opening + q->InnerParenCount, q->ParenCount);
         Visitor->PostVisit(q);
       } catch (...) {
@@ -1137,9 +1149,10 @@ void TSelectSqlStatement::MarkLineBreaks() {
     }
     BreakAt(orderKeyword, b);
     BreakAt(limitKeyword, b);
-    for (TLz_Node* clause : {ComputeClause, static_cast<TLz_Node*>(ForUpdate), ForClause,
-                             static_cast<TLz_Node*>(FetchFirstClause),
-                             static_cast<TLz_Node*>(OptionClause)}) {
+    for (TLz_Node* clause :
+         {Clauses().ComputeClause, static_cast<TLz_Node*>(ForUpdate), Clauses().ForClause,
+          static_cast<TLz_Node*>(Clauses().FetchFirstClause),
+          static_cast<TLz_Node*>(Clauses().OptionClause)}) {
       BreakAt(FirstTokenOf(clause), b);
     }
     return;
@@ -1157,7 +1170,7 @@ void TSelectSqlStatement::MarkLineBreaks() {
     }
   }
   if (FromJoins != nullptr && FromJoins->GetCount() > 0) BreakAt(KeywordAt(raw->FromClause, 0), a);
-  if (IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause, 0), a);
+  if (Clauses().IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause, 0), a);
   if (WhereCondition != nullptr) BreakAt(KeywordAt(raw->WhereClause, 0), a);
   if (auto* h = NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause)) {
     if (h->StartWithFirst) {
@@ -1173,13 +1186,14 @@ void TSelectSqlStatement::MarkLineBreaks() {
   BreakAt(orderKeyword, b);
   BreakAt(limitKeyword, b);
   for (TLz_Node* clause :
-       {ComputeClause, static_cast<TLz_Node*>(FetchFirstClause), static_cast<TLz_Node*>(ForUpdate),
-        ForClause, static_cast<TLz_Node*>(OptionClause)}) {
+       {Clauses().ComputeClause, static_cast<TLz_Node*>(Clauses().FetchFirstClause),
+        static_cast<TLz_Node*>(ForUpdate), Clauses().ForClause,
+        static_cast<TLz_Node*>(Clauses().OptionClause)}) {
     BreakAt(FirstTokenOf(clause), b);
   }
-  if (TSourceToken* t = FirstTokenOf(OptimizeForClause)) t->SetLineBreakBefore(1);
-  BreakAt(FirstTokenOf(IsolationClause), b);
-  BreakAt(FirstTokenOf(SubqueryRestriction), b);
+  if (TSourceToken* t = FirstTokenOf(Clauses().OptimizeForClause)) t->SetLineBreakBefore(1);
+  BreakAt(FirstTokenOf(Clauses().IsolationClause), b);
+  BreakAt(FirstTokenOf(Clauses().SubqueryRestriction), b);
 }
 
 void TSelectSqlStatement::AlignKeywords() {
@@ -1192,9 +1206,10 @@ void TSelectSqlStatement::AlignKeywords() {
     constexpr int32_t width = 6;
     PadToWidth(orderKeyword, width, padAfter);
     PadToWidth(limitKeyword, width, padAfter);
-    for (TLz_Node* clause : {ComputeClause, static_cast<TLz_Node*>(ForUpdate), ForClause,
-                             static_cast<TLz_Node*>(FetchFirstClause),
-                             static_cast<TLz_Node*>(OptionClause)}) {
+    for (TLz_Node* clause :
+         {Clauses().ComputeClause, static_cast<TLz_Node*>(ForUpdate), Clauses().ForClause,
+          static_cast<TLz_Node*>(Clauses().FetchFirstClause),
+          static_cast<TLz_Node*>(Clauses().OptionClause)}) {
       PadToWidth(FirstTokenOf(clause), width, padAfter);
     }
     return;
@@ -1215,7 +1230,8 @@ void TSelectSqlStatement::AlignKeywords() {
     PadToWidth(raw->SelectKeyword(), width, padAfter);
   }
   if (hasFrom) PadToWidth(KeywordAt(raw->FromClause, 0), width, padAfter);
-  if (IntoExpression != nullptr) PadToWidth(KeywordAt(raw->IntoClause, 0), width, padAfter);
+  if (Clauses().IntoExpression != nullptr)
+    PadToWidth(KeywordAt(raw->IntoClause, 0), width, padAfter);
   if (WhereCondition != nullptr) PadToWidth(KeywordAt(raw->WhereClause, 0), width, padAfter);
   if (GroupBy != nullptr) PadToWidth(GroupBy->GroupToken, width, padAfter);
   if (HavingCondition != nullptr) PadToWidth(KeywordAt(raw->HavingClause, 0), width, padAfter);
@@ -1244,10 +1260,10 @@ bool TSelectSqlStatement::CollectChildLayouts(std::vector<TLzLayoutCall>& Calls)
     }
   }
   const int32_t b = IndentB(this);
-  for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), ComputeClause,
-                           static_cast<TLz_Node*>(ForUpdate), ForClause,
-                           static_cast<TLz_Node*>(FetchFirstClause),
-                           static_cast<TLz_Node*>(OptionClause)}) {
+  for (TLz_Node* clause : {static_cast<TLz_Node*>(LimitClause), Clauses().ComputeClause,
+                           static_cast<TLz_Node*>(ForUpdate), Clauses().ForClause,
+                           static_cast<TLz_Node*>(Clauses().FetchFirstClause),
+                           static_cast<TLz_Node*>(Clauses().OptionClause)}) {
     add(clause, true, b, nullptr);
   }
   return true;
@@ -1295,9 +1311,9 @@ void TSelectSqlStatement::LayoutChildren() {
     LayoutChild(fields, this, itemsInNewLine, a + indent, KeywordAt(raw, 0), 2);
   }
   if (opt.IntoClauseInNewLine != 0) {
-    LayoutChild(IntoExpression, this, true, indent, nullptr);
+    LayoutChild(Clauses().IntoExpression, this, true, indent, nullptr);
   } else {
-    LayoutChild(IntoExpression, this, false, 0, nullptr);
+    LayoutChild(Clauses().IntoExpression, this, false, 0, nullptr);
   }
   TSourceToken* fromKeyword = KeywordAt(raw->FromClause, 0);
   if (FromJoins != nullptr && FromJoins->GetCount() > 0) {
@@ -1340,10 +1356,11 @@ void TSelectSqlStatement::LayoutChildren() {
   layoutOrderBy();
   if (LimitClause != nullptr) LayoutChild(LimitClause, this, false, 0, LimitClause->LimitToken);
   for (TLz_Node* clause :
-       {ComputeClause, static_cast<TLz_Node*>(FetchFirstClause), static_cast<TLz_Node*>(ForUpdate),
-        ForClause, static_cast<TLz_Node*>(OptionClause),
-        static_cast<TLz_Node*>(OptimizeForClause), static_cast<TLz_Node*>(IsolationClause),
-        SubqueryRestriction}) {
+       {Clauses().ComputeClause, static_cast<TLz_Node*>(Clauses().FetchFirstClause),
+        static_cast<TLz_Node*>(ForUpdate), Clauses().ForClause,
+        static_cast<TLz_Node*>(Clauses().OptionClause),
+        static_cast<TLz_Node*>(Clauses().OptimizeForClause),
+        static_cast<TLz_Node*>(Clauses().IsolationClause), Clauses().SubqueryRestriction}) {
     LayoutChild(clause, this, false, 0, nullptr);
   }
 }

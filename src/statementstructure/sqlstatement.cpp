@@ -35,8 +35,10 @@ TCustomSqlStatement::~TCustomSqlStatement() {
 void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
-  if (FChildNodes) FChildNodes->Clear();
-  if (FOtherChildNodes) FOtherChildNodes->Clear();
+  if (FRare) {
+    if (FRare->ChildNodes) FRare->ChildNodes->Clear();
+    if (FRare->OtherChildNodes) FRare->OtherChildNodes->Clear();
+  }
   // Last made first, as an owner frees its children. Statements nest tens of
   // thousands deep (set operations), so a child's own children are moved
   // here behind it and freed first, instead of by its destructor.
@@ -46,8 +48,10 @@ void TCustomSqlStatement::ClearChildStatements() {
       FChildStatements.pop_back();
       continue;
     }
-    if (child->FChildNodes) child->FChildNodes->Clear();
-    if (child->FOtherChildNodes) child->FOtherChildNodes->Clear();
+    if (TRareParts* rare = child->FRare.get()) {
+      if (rare->ChildNodes) rare->ChildNodes->Clear();
+      if (rare->OtherChildNodes) rare->OtherChildNodes->Clear();
+    }
     for (auto& grandchild : child->FChildStatements) {
       FChildStatements.push_back(std::move(grandchild));
     }
@@ -95,7 +99,7 @@ void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
   if (FTables) FTables->Clear();
   if (FFields) FFields->Clear();
-  if (FObjectTokens[0]) FObjectTokens[0]->Clear();
+  if (FTableTokens) FTableTokens->Clear();
 }
 
 TLzStatementEvents& TCustomSqlStatement::MutableEvents() {
@@ -207,8 +211,9 @@ bool TCustomSqlStatement::CannotFormat() const {
 void TCustomSqlStatement::SetSqlText(WideStringView Text) {
   SqlText = WideString(Text);
   Parsed = false;
+  TokensReadToEnd = false;
   SourceTokens->Clear();
-  if (FTextTokens) FTextTokens->Clear();
+  if (FRare && FRare->TextTokens) FRare->TextTokens->Clear();
 }
 
 WideString TCustomSqlStatement::GetSqlText() {
@@ -222,8 +227,11 @@ WideString TCustomSqlStatement::GetText() {
 }
 
 TLzObjectList<TLzInspectDBObj>* TCustomSqlStatement::GetInspectedObjects() {
-  if (!FInspectedObjects) FInspectedObjects = std::make_unique<TLzObjectList<TLzInspectDBObj>>(true);
-  return FInspectedObjects.get();
+  TRareParts& rare = Rare();
+  if (!rare.InspectedObjects) {
+    rare.InspectedObjects = std::make_unique<TLzObjectList<TLzInspectDBObj>>(true);
+  }
+  return rare.InspectedObjects.get();
 }
 
 WideString TCustomSqlStatement::GetRawText() {
@@ -237,7 +245,7 @@ WideString TCustomSqlStatement::GetRawText() {
       for (int32_t j = i + 1; j < count && last; ++j) {
         last = IsTrivia(SourceTokens->GetToken(j)->TokenType);
       }
-      if (last) {
+      if (last && !TokensReadToEnd) {
         result += held;
         return result;
       }
@@ -355,24 +363,27 @@ void TCustomSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 }
 
 TLz_List* TCustomSqlStatement::GetChildNodes() {
-  if (!FChildNodes) FChildNodes = std::make_unique<TLz_List>(nullptr);
-  FChildNodes->Clear();
+  TRareParts& rare = Rare();
+  if (!rare.ChildNodes) rare.ChildNodes = std::make_unique<TLz_List>(nullptr);
+  TLz_List& nodes = *rare.ChildNodes;
+  nodes.Clear();
   if (FNodeArena) {
     FNodeArena->ForEach([&](TLz_Node* Node) {
-      if (Node->Ownstmt == this) FChildNodes->Add(Node);
+      if (Node->Ownstmt == this) nodes.Add(Node);
     });
   }
-  if (FOtherChildNodes) {
-    for (int32_t i = 0; i < FOtherChildNodes->Count(); ++i) {
-      FChildNodes->Add(FOtherChildNodes->GetItem(i));
+  if (rare.OtherChildNodes) {
+    for (int32_t i = 0; i < rare.OtherChildNodes->Count(); ++i) {
+      nodes.Add(rare.OtherChildNodes->GetItem(i));
     }
   }
-  return FChildNodes.get();
+  return &nodes;
 }
 
 void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
-  if (!FOtherChildNodes) FOtherChildNodes = std::make_unique<TLz_List>(nullptr);
-  FOtherChildNodes->Add(Node);
+  TRareParts& rare = Rare();
+  if (!rare.OtherChildNodes) rare.OtherChildNodes = std::make_unique<TLz_List>(nullptr);
+  rare.OtherChildNodes->Add(Node);
 }
 
 void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
@@ -383,13 +394,20 @@ void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
 }
 
 TLzValueList* TCustomSqlStatement::GetBindVariables() {
-  if (!FBindVariables) FBindVariables = std::make_unique<TLzValueList>(false);
-  return FBindVariables.get();
+  TRareParts& rare = Rare();
+  if (!rare.BindVariables) rare.BindVariables = std::make_unique<TLzValueList>(false);
+  return rare.BindVariables.get();
 }
 
 TLzValueList* TCustomSqlStatement::GetSqlVariables() {
-  if (!FSqlVariables) FSqlVariables = std::make_unique<TLzValueList>(false);
-  return FSqlVariables.get();
+  TRareParts& rare = Rare();
+  if (!rare.SqlVariables) rare.SqlVariables = std::make_unique<TLzValueList>(false);
+  return rare.SqlVariables.get();
+}
+
+TCustomSqlStatement::TRareParts& TCustomSqlStatement::Rare() {
+  if (!FRare) FRare = std::make_unique<TRareParts>();
+  return *FRare;
 }
 
 TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns) {
@@ -399,18 +417,18 @@ TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& l
 
 // The tokens made from the statement's own text belong to its parser (their
 // owner), so the list refers to them.
-TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(FTextTokens); }
-TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(FAuxTokenList); }
-TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return Lazy(FObjectTokens[0]); }
-TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(FObjectTokens[1]); }
-TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(FObjectTokens[2]); }
-TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(FObjectTokens[3]); }
-TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(FObjectTokens[4]); }
-TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(FObjectTokens[5]); }
-TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(FObjectTokens[6]); }
-TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(FObjectTokens[7]); }
-TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(FObjectTokens[8]); }
-TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(FObjectTokens[9]); }
+TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(Rare().TextTokens); }
+TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().AuxTokenList); }
+TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return Lazy(FTableTokens); }
+TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
+TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(Rare().ObjectTokens[1]); }
+TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[2]); }
+TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(Rare().ObjectTokens[3]); }
+TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(Rare().ObjectTokens[4]); }
+TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(Rare().ObjectTokens[5]); }
+TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(Rare().ObjectTokens[6]); }
+TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(Rare().ObjectTokens[7]); }
+TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().ObjectTokens[8]); }
 
 // ---- the node and token questions that need a statement ------------------------------
 

@@ -314,6 +314,9 @@ class TCustomSqlStatement : public TLz_Node {
   TLz_Node* ParseTreeRoot = nullptr;
   TSqlStatementType SqlStatementType = sstUnknown;
   bool Parsed = false;
+  // The own tokens were read to their end by a parse: the raw text then
+  // keeps a final ";".
+  bool TokensReadToEnd = false;
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
   // 1 while the statement still takes one dependent part that begins with a
@@ -350,16 +353,26 @@ class TCustomSqlStatement : public TLz_Node {
   // else holds is the statement's own.
   std::shared_ptr<TLzStatementEvents> FEvents;
 
-  std::unique_ptr<TLz_List> FOtherChildNodes;  // SetOwnstmt's nodes, outside the arena
-  std::unique_ptr<TLz_List> FChildNodes;       // made by GetChildNodes
+  // What few statements of a script ever use, made together on first use:
+  // a script holds one statement object per statement.
+  struct TRareParts {
+    std::unique_ptr<TLz_List> OtherChildNodes;  // SetOwnstmt's nodes, outside the arena
+    std::unique_ptr<TLz_List> ChildNodes;       // made by GetChildNodes
+    std::unique_ptr<TLzValueList> BindVariables, SqlVariables;
+    std::unique_ptr<TSourceTokenList> TextTokens, AuxTokenList;
+    // Index, function, database, schema, server, view, trigger, sequence
+    // and package tokens.
+    std::unique_ptr<TSourceTokenList> ObjectTokens[9];
+    std::unique_ptr<TLzObjectList<TLzInspectDBObj>> InspectedObjects;
+  };
+  TRareParts& Rare();
+
   std::unique_ptr<TLzTableList> FTables;
   std::unique_ptr<TLzFieldList> FFields;
   std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
-  std::unique_ptr<TLzValueList> FBindVariables, FSqlVariables;
-  std::unique_ptr<TSourceTokenList> FTextTokens, FAuxTokenList;
-  std::unique_ptr<TSourceTokenList> FObjectTokens[10];
-  std::unique_ptr<TLzObjectList<TLzInspectDBObj>> FInspectedObjects;
+  std::unique_ptr<TSourceTokenList> FTableTokens;
+  std::unique_ptr<TRareParts> FRare;
 };
 
 // Parses (unless AnalyzeOnly) and analyses a statement; nested statements

@@ -343,17 +343,17 @@ TEST_F(SelectPrinterFallbackTest, AClauseOfOneBlankIsNotWritten) {
   } cases[] = {
       {"select a from t where a = 1 group by a having count(*) > 1 order by a",
        [](TSelectSqlStatement* s) {
-         s->HavingText = u" ";
-         s->OrderByText = u" ";
-         s->GroupByText = u" ";
+         s->MutableTexts().HavingText = u" ";
+         s->MutableTexts().OrderByText = u" ";
+         s->MutableTexts().GroupByText = u" ";
        },
        // The clauses still widen the keyword column.
        "SELECT   a\nFROM     t\nWHERE    a = 1"},
       // On a set operation too: ORDER BY alone would not parse.
       {"select a from t union select b from u order by 1 for update",
        [](TSelectSqlStatement* s) {
-         s->OrderByText = u" ";
-         s->ForUpdateText = u" ";
+         s->MutableTexts().OrderByText = u" ";
+         s->MutableTexts().ForUpdateText = u" ";
        },
        "SELECT a\nFROM   t\nUNION \nSELECT b\nFROM   u"},
   };

@@ -127,20 +127,35 @@ TEST_F(LalrDriverTest, SqlPlusCommandWords) {
   }
 }
 
+// A list that owns its tokens gains the end token (one, or one per read);
+// a list of tokens owned elsewhere, such as a statement's, is left as it is
+// and the end stands one past it.
 TEST_F(LalrDriverTest, EndTokens) {
   TLalrLoopRules rules = Plain();
   for (const bool one : {true, false}) {
     SCOPED_TRACE(one);
     rules.OneEndTokenPerList = one;
-    Parse p(u"SELECT a FROM t", rules);
-    const int32_t count = p.tokens.Count();
-    ASSERT_EQ(p.Run(), 0);
-    ASSERT_EQ(p.Run(), 0);
-    EXPECT_EQ(p.tokens.Count(), count + (one ? 1 : 2));
-    for (int32_t i = count; i < p.tokens.Count(); ++i) {
-      EXPECT_EQ(p.tokens[i]->TokenCode, 0);
-      EXPECT_EQ(p.tokens[i]->PosInList, i);
+    TZelkorSqlParser component(DbVOracle);
+    TSourceTokenList owning(true);
+    component.ParseStrToTokenList(nullptr, u"SELECT a FROM t", &owning, false);
+    TDriverTestParser parser(rules);
+    parser.SourceTokenList = &owning;
+    const int32_t count = owning.Count();
+    for (int run = 0; run < 2; ++run) {
+      parser.TokenIndex = 0;
+      ASSERT_EQ(parser.yyparse(), 0);
     }
+    EXPECT_EQ(owning.Count(), count + (one ? 1 : 2));
+    for (int32_t i = count; i < owning.Count(); ++i) {
+      EXPECT_EQ(owning[i]->TokenCode, 0);
+      EXPECT_EQ(owning[i]->PosInList, i);
+    }
+
+    Parse p(u"SELECT a FROM t", rules);
+    const int32_t own = p.tokens.Count();
+    ASSERT_EQ(p.Run(), 0);
+    ASSERT_EQ(p.Run(), 0);
+    EXPECT_EQ(p.tokens.Count(), own);
   }
 }
 

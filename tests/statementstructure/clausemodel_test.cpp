@@ -378,9 +378,9 @@ TEST(Field, AssignmentAliasForm) {
   auto* field = new TLzField(&f.stmt);
   BuildFieldFromSelectItem(&f.stmt, assign, field);
   EXPECT_EQ(field->Kind, kFieldExpression);
-  ASSERT_NE(field->AssignAliasToken, nullptr);
-  EXPECT_EQ(N(field->AssignAliasToken->GetTokenText()), "total");
-  EXPECT_EQ(field->AssignAliasToken->DbObjType, dotFieldAlias);
+  ASSERT_NE(field->Column().AssignAliasToken, nullptr);
+  EXPECT_EQ(N(field->Column().AssignAliasToken->GetTokenText()), "total");
+  EXPECT_EQ(field->Column().AssignAliasToken->DbObjType, dotFieldAlias);
   EXPECT_EQ(N(field->GetAsText()), "total = a + b");
 
   // A variable on the left keeps the whole assignment.
@@ -391,7 +391,7 @@ TEST(Field, AssignmentAliasForm) {
   auto* field2 = new TLzField(&f.stmt);
   BuildFieldFromSelectItem(&f.stmt, setVar, field2);
   EXPECT_EQ(field2->Kind, kFieldExpression);
-  EXPECT_EQ(field2->AssignAliasToken, nullptr);
+  EXPECT_EQ(field2->Column().AssignAliasToken, nullptr);
   EXPECT_EQ(N(field2->GetAsText()), "@v = c");
 }
 
@@ -422,8 +422,8 @@ TEST(FieldList, StackedColumnDefinitionWidths) {
   for (const char16_t* name : {u"id", u"name"}) {
     auto* field = new TLzField(&f.stmt);
     field->Kind = kFieldColumnDef;
-    field->ColumnNameToken = f.T(name);
-    field->DataType = f.tree.Name(u"int");
+    field->MutableColumn().ColumnNameToken = f.T(name);
+    field->MutableColumn().DataType = f.tree.Name(u"int");
     if (list.Count() > 0) field->SeparatorToken = f.T(u",");
     list.Add(field);
   }
@@ -444,8 +444,8 @@ TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
   for (const char16_t* name : {u"id", u"name"}) {
     auto* field = new TLzField(&f.stmt);
     field->Kind = kFieldColumnDef;
-    field->ColumnNameToken = f.T(name);
-    field->DataType = f.tree.Name(u"int");
+    field->MutableColumn().ColumnNameToken = f.T(name);
+    field->MutableColumn().DataType = f.tree.Name(u"int");
     if (list.Count() > 0) field->SeparatorToken = f.T(u",");
     list.Add(field);
   }
@@ -528,7 +528,7 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   EXPECT_EQ(columns->GetField(0), fa);
   EXPECT_EQ(fa->Kind, kFieldColumnDef);
   EXPECT_EQ(fa->Owner(), f.table);
-  EXPECT_EQ(fa->ColumnNameToken->DbObjType, dotField);
+  EXPECT_EQ(fa->Column().ColumnNameToken->DbObjType, dotField);
   EXPECT_EQ(fa->SourceNode, a);
   EXPECT_EQ(fa->ConstraintCount(), 1);
   ASSERT_NE(n->SeparatorToken, nullptr);
@@ -557,7 +557,7 @@ TEST(ColumnDefinition, DataTypesThatAreNot) {
     TLzColumnDef* def = f.Def(u"a", k.type);
     TLzField* field = AddColumnDefinitionField(&f.stmt, f.table, def);
     EXPECT_EQ(events, 1);
-    EXPECT_EQ(field->DataType, def->DataType);  // kept, reported or not
+    EXPECT_EQ(field->Column().DataType, def->DataType);  // kept, reported or not
     if (k.hint == nullptr) {
       EXPECT_EQ(f.stmt.GetErrorCount(), 0);
       continue;

@@ -212,7 +212,7 @@ TEST(NameResolution, FullTextTableAliasIsPairedWithTheSearchedTable) {
   call->TableName = tree.Name(u"dbo.docs");
   auto* table = new TLzTable(&stmt);
   table->Kind = kTableFullText;
-  table->ContainFreeRef = call;
+  table->MutableParts().ContainFreeRef = call;
   TSourceToken* alias = tree.Token(u"ft");
   alias->DbObjType = dotTableAlias;
   stmt.AddTableToken(table, alias, false);

@@ -85,7 +85,7 @@ TEST(SelectAnalysis, UnionAllReadsBothOperandsWithTheUnionAsTheirParent) {
   // query of its own.
   EXPECT_GE(s->ChildStatementCount(), 2);
   EXPECT_EQ(s->GetFields()->Count(), 0);
-  EXPECT_EQ(s->FromJoins->GetCount(), 0);
+  EXPECT_EQ(s->FromJoins, nullptr);
 }
 
 TEST(SelectAnalysis, OperandsOfANestedUnionBelongToTheEnclosingQuery) {
@@ -335,18 +335,18 @@ TEST(SelectAnalysis, WhereConditionsAndCurrentOf) {
 
 TEST(SelectAnalysis, HierarchicalConditionsAndInto) {
   PARSE_QUERY(s, u"SELECT a BULK COLLECT INTO :x FROM t START WITH p IS NULL CONNECT BY PRIOR id = pid");
-  ASSERT_NE(s->StartWithCondition, nullptr);
-  ASSERT_NE(s->ConnectByCondition, nullptr);
+  ASSERT_NE(s->Clauses().StartWithCondition, nullptr);
+  ASSERT_NE(s->Clauses().ConnectByCondition, nullptr);
   EXPECT_EQ(sScript.Token(u"p")->Extra().Location, 17);
   EXPECT_EQ(sScript.Token(u"pid")->Extra().Location, 16);
-  ASSERT_NE(s->IntoExpression, nullptr);
+  ASSERT_NE(s->Clauses().IntoExpression, nullptr);
   EXPECT_TRUE(s->BulkCollect);
   // Oracle's INTO names variables: left unanalysed.
   EXPECT_EQ(sScript.Token(u":x")->Extra().Location, 0);
 
   PARSE_QUERY(plain, u"SELECT a FROM t");
-  EXPECT_EQ(plain->IntoExpression, nullptr);
-  EXPECT_EQ(plain->ConnectByCondition, nullptr);
+  EXPECT_EQ(plain->Clauses().IntoExpression, nullptr);
+  EXPECT_EQ(plain->Clauses().ConnectByCondition, nullptr);
   EXPECT_FALSE(plain->BulkCollect);
 }
 
@@ -545,7 +545,7 @@ TEST(SelectAnalysis, ResetAnalysisClearsWhatEachParseSets) {
   EXPECT_TRUE(s->BulkCollect);
   s->ResetAnalysis();
   EXPECT_EQ(s->WithClause, nullptr);
-  EXPECT_EQ(s->FromJoins->GetCount(), 0);
+  EXPECT_TRUE(s->FromJoins == nullptr || s->FromJoins->GetCount() == 0);
   EXPECT_FALSE(s->BulkCollect);
   PARSE_QUERY(u, u"((SELECT a FROM t) ORDER BY a)");
   EXPECT_EQ(u->InnerParenCount, 1);
@@ -606,9 +606,9 @@ TEST(SelectAnalysis, Db2TrailingClausesOfAPlainQueryAreKept) {
   s.ParseTreeRoot = raw;
   ASSERT_EQ(s.Analyze(nullptr), 0);
   EXPECT_EQ(s.GetFields()->Count(), 1);
-  EXPECT_EQ(s.FetchFirstClause, fetch);
-  EXPECT_EQ(s.OptimizeForClause, optimize);
-  EXPECT_EQ(s.IsolationClause, isolation);
+  EXPECT_EQ(s.Clauses().FetchFirstClause, fetch);
+  EXPECT_EQ(s.Clauses().OptimizeForClause, optimize);
+  EXPECT_EQ(s.Clauses().IsolationClause, isolation);
 }
 
 // ---- a script end to end -------------------------------------------------------------------------
@@ -656,7 +656,7 @@ SELECT COUNT(*) FROM (SELECT deptno FROM emp UNION SELECT deptno FROM dept) u;
   }
   EXPECT_EQ(Utf8(s.Select(1)->OracleHint), "/*+ INDEX(e emp_pk) */");
   EXPECT_NE(s.Select(9)->WithClause, nullptr);
-  EXPECT_NE(s.Select(10)->ConnectByCondition, nullptr);
+  EXPECT_NE(s.Select(10)->Clauses().ConnectByCondition, nullptr);
   EXPECT_NE(s.Select(12)->GroupBy, nullptr);
   EXPECT_TRUE(s.Select(13)->GroupByBeforeHaving);
   EXPECT_EQ(s.Select(14)->ForUpdate->WaitMode, 1);

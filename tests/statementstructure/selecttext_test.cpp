@@ -39,8 +39,8 @@ class SelectTextTest : public ::testing::Test {
     auto* s = new TSelectSqlStatement(vendor);
     owned.emplace_back(s);
     s->Parsed = true;
-    s->SelectListText = WideString(select);
-    s->FromClauseText = WideString(from);
+    s->MutableTexts().SelectListText = WideString(select);
+    s->MutableTexts().FromClauseText = WideString(from);
     return s;
   }
   // A set operation over two such queries (owned by it).
@@ -52,8 +52,8 @@ class SelectTextTest : public ::testing::Test {
     s->AddChildStatement(r);
     for (auto [q, text] : {std::pair{l, left}, std::pair{r, right}}) {
       q->Parsed = true;
-      q->SelectListText = WideString(text);
-      q->FromClauseText = u"t";
+      q->MutableTexts().SelectListText = WideString(text);
+      q->MutableTexts().FromClauseText = u"t";
     }
     s->SetOperator = code;
     s->LeftStmt = l;
@@ -85,69 +85,72 @@ TEST_F(SelectTextTest, PlainQueryClausesOnePerLine) {
        u"Select a\r\nFrom t\r\nWhere x = 1"},
       {"GROUP BY before HAVING",
        [](auto* s) {
-         s->GroupByText = u"group by a";
-         s->HavingText = u"count(*) > 1";
+         s->MutableTexts().GroupByText = u"group by a";
+         s->MutableTexts().HavingText = u"count(*) > 1";
        },
        u"Select a\r\nFrom t\r\ngroup by a\r\nHaving count(*) > 1"},
       {"HAVING written first stays first",
        [](auto* s) {
-         s->GroupByText = u"group by a";
-         s->HavingText = u"count(*) > 1";
+         s->MutableTexts().GroupByText = u"group by a";
+         s->MutableTexts().HavingText = u"count(*) > 1";
          s->GroupByBeforeHaving = false;
        },
        u"Select a\r\nFrom t\r\nHaving count(*) > 1\r\ngroup by a"},
       {"HAVING alone, whatever the order flag",
        [](auto* s) {
-         s->HavingText = u"count(*) > 1";
+         s->MutableTexts().HavingText = u"count(*) > 1";
          s->GroupByBeforeHaving = false;
        },
        u"Select a\r\nFrom t\r\nHaving count(*) > 1"},
       {"DISTINCT, TOP and INTO",
        [](auto* s) {
-         s->DistinctText = u"distinct";
-         s->TopText = u"top 5";
-         s->IntoText = u"x, y";
+         s->MutableTexts().DistinctText = u"distinct";
+         s->MutableTexts().TopText = u"top 5";
+         s->MutableTexts().IntoText = u"x, y";
        },
        u"Select distinct top 5 a\r\ninto x, y\r\nFrom t"},
       {"BULK COLLECT INTO",
        [](auto* s) {
-         s->IntoText = u"x";
+         s->MutableTexts().IntoText = u"x";
          s->BulkCollect = true;
        },
        u"Select a\r\nbulk collect into x\r\nFrom t"},
       {"hierarchy, ORDER BY, LIMIT, trailing clauses",
        [](auto* s) {
-         s->StartWithText = u"p is null";
-         s->ConnectByText = u"prior id = p";
-         s->OrderByText = u"a";
-         s->LimitText = u"10";
-         s->ForUpdateText = u"for update";
-         s->SubqueryRestrictionText = u"with read only";
+         s->MutableTexts().StartWithText = u"p is null";
+         s->MutableTexts().ConnectByText = u"prior id = p";
+         s->MutableTexts().OrderByText = u"a";
+         s->MutableTexts().LimitText = u"10";
+         s->MutableTexts().ForUpdateText = u"for update";
+         s->MutableTexts().SubqueryRestrictionText = u"with read only";
        },
        u"Select a\r\nFrom t\r\nstart with p is null\r\nconnect by prior id = p\r\nOrder by a\r\n"
        u"limit 10\r\nfor update\r\nwith read only"},
       {"one blank drops a clause",
        [](auto* s) {
-         for (TLzSparseText* t : {&s->WhereClauseText, &s->IntoText, &s->TopText, &s->GroupByText,
-                               &s->HavingText, &s->OrderByText, &s->StartWithText,
-                               &s->ConnectByText, &s->LimitText, &s->ForUpdateText,
-                               &s->ForClauseText, &s->OptionClauseText, &s->ComputeText,
-                               &s->FetchFirstText, &s->SubqueryRestrictionText})
+         for (TLzSparseText* t :
+              {&s->WhereClauseText, &s->MutableTexts().IntoText, &s->MutableTexts().TopText,
+               &s->MutableTexts().GroupByText, &s->MutableTexts().HavingText,
+               &s->MutableTexts().OrderByText, &s->MutableTexts().StartWithText,
+               &s->MutableTexts().ConnectByText, &s->MutableTexts().LimitText,
+               &s->MutableTexts().ForUpdateText, &s->MutableTexts().ForClauseText,
+               &s->MutableTexts().OptionClauseText, &s->MutableTexts().ComputeText,
+               &s->MutableTexts().FetchFirstText, &s->MutableTexts().SubqueryRestrictionText})
            *t = u" ";
        },
        u"Select a\r\nFrom t"},
       {"one blank is written for DISTINCT and FROM",
        [](auto* s) {
-         s->DistinctText = u" ";
-         s->FromClauseText = u" ";
+         s->MutableTexts().DistinctText = u" ";
+         s->MutableTexts().FromClauseText = u" ";
        },
        u"Select   a\r\nFrom  "},
       {"body in parentheses, ORDER BY and OPTION inside the outer pair only",
        [](auto* s) {
          s->ParenCount = 1;
          s->InnerParenCount = 1;
-         s->OrderByText = u"a";
-         s->OptionClauseText = u"option (fast 1)";
+         s->MutableTexts().OrderByText = u"a";
+         s->MutableTexts().OptionClauseText = u"option (fast 1)";
        },
        u"((Select a\r\nFrom t)\r\nOrder by a\r\noption (fast 1))"},
   };
@@ -174,7 +177,7 @@ TEST_F(SelectTextTest, SetOperationsKeywordOnALineOfItsOwn) {
   TSelectSqlStatement* s = SetOp(soUnionAll, u"a", u"b");
   s->ParenCount = 1;
   s->InnerParenCount = 1;
-  s->OrderByText = u"1";
+  s->MutableTexts().OrderByText = u"1";
   s->RightStmt->WhereClauseText = u" ";
   EXPECT_EQ(s->GetText(), u"((Select a\r\nFrom t\r\nunion all\r\nSelect b\r\nFrom t)\r\nOrder by 1)");
 }
@@ -249,9 +252,9 @@ TEST_F(SelectTextTest, LockingClausesInSourceOrderForDb2) {
   for (TDbVendor vendor : {DbVDB2, DbVOracle}) {
     TSelectSqlStatement* s = Query(u"a", u"t", vendor);
     s->ParseTreeRoot = select;
-    s->IsolationClause = isolation;
-    s->OptimizeForClause = optimize;
-    s->ForUpdateText = u"for update";
+    s->MutableClauses().IsolationClause = isolation;
+    s->MutableClauses().OptimizeForClause = optimize;
+    s->MutableTexts().ForUpdateText = u"for update";
     EXPECT_EQ(s->GetText(), vendor == DbVDB2
                                 ? u"Select a\r\nFrom t\r\nwith ur\r\nfor update\r\noptimize for 1 row"
                                 : u"Select a\r\nFrom t\r\nfor update\r\noptimize for 1 row\r\nwith ur");
@@ -292,7 +295,7 @@ TEST_F(SelectTextTest, XmlShapes) {
 
   // Trailing clauses put a plain query in a selectstmt element too.
   TSelectSqlStatement* locked = Query(u"a", u"t");
-  locked->ForUpdateText = u"for update";
+  locked->MutableTexts().ForUpdateText = u"for update";
   locked->ParenCount = 2;
   const WideString lockedXml = locked->GetAsXml();
   EXPECT_EQ(lockedXml.rfind(u"<selectstmt><fullselectstmt nestlevel=\"2\">", 0), 0u)
@@ -306,14 +309,14 @@ TEST_F(SelectTextTest, XmlShapes) {
 
 TEST_F(SelectTextTest, XmlStaysWellFormedWhateverTheClauseTexts) {
   TSelectSqlStatement* s = Query(u"a", u"t");
-  s->TopText = u"top (a < b)";
-  s->DistinctText = u"distinct \"&";
-  s->IntoText = u"x]]>";
-  s->StartWithText = u"a < 1";
-  s->LimitText = u"1 & 2";
-  s->FetchFirstText = u"<fetch>";
-  s->ComputeText = u"compute <x>";
-  s->OptionClauseText = u"option ('<')";
+  s->MutableTexts().TopText = u"top (a < b)";
+  s->MutableTexts().DistinctText = u"distinct \"&";
+  s->MutableTexts().IntoText = u"x]]>";
+  s->MutableTexts().StartWithText = u"a < 1";
+  s->MutableTexts().LimitText = u"1 & 2";
+  s->MutableTexts().FetchFirstText = u"<fetch>";
+  s->MutableTexts().ComputeText = u"compute <x>";
+  s->MutableTexts().OptionClauseText = u"option ('<')";
   const WideString xml = s->GetAsXml();
   EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(xml);
   EXPECT_NE(xml.find(u"<topclause>top (a &lt; b)</topclause>"), WideString::npos) << U8(xml);

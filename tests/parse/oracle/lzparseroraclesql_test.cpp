@@ -179,22 +179,28 @@ TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
             u",");
 }
 
-TEST_F(OracleDriverTest, OneEndTokenIsAppendedAndReused) {
-  Driver d(u"SELECT a FROM t");
+// A statement's tokens are a range of the script's: the parse adds nothing
+// to them, and the end it reads (here where the query is cut short) stands
+// one past them, parse after parse.
+TEST_F(OracleDriverTest, TheEndStandsPastAStatementsTokens) {
+  Driver d(u"SELECT a FROM");
   const int32_t count = d.Tokens()->Count();
-  ASSERT_EQ(d.Parse(), 0);
-  ASSERT_EQ(d.Tokens()->Count(), count + 1);
-  TSourceToken* end = d.Tokens()->GetToken(count);
-  EXPECT_EQ(end->TokenCode, 0);
-  EXPECT_EQ(end->TokenType, ttUnknown);
-  EXPECT_EQ(end->GetTokenText(), u"");
-  EXPECT_EQ(end->LineNo, -1);
-  EXPECT_EQ(end->ColumnNo, -1);
-  EXPECT_EQ(end->PosInList, count);
-  EXPECT_EQ(end->OwnerList, d.Tokens());
-  ASSERT_EQ(d.Parse(), 0);
-  EXPECT_EQ(d.Tokens()->Count(), count + 1);
-  EXPECT_EQ(d.Tokens()->GetToken(count), end);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    TSourceToken* end = nullptr;
+    d.statement.SetOnParserTokenError([&](TLzComponent*, TSourceToken*& token, TDbVendor,
+                                          WideStringView, uint8_t&, int32_t&,
+                                          uint8_t&) { end = token; });
+    EXPECT_NE(d.Parse(), 0);
+    EXPECT_EQ(d.Tokens()->Count(), count);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->TokenCode, 0);
+    EXPECT_EQ(end->TokenType, ttUnknown);
+    EXPECT_EQ(end->GetTokenText(), u"");
+    EXPECT_EQ(end->LineNo, -1);
+    EXPECT_EQ(end->PosInList, count);
+    EXPECT_EQ(end->OwnerList, d.Tokens());
+  }
 }
 
 // A list that owns its tokens frees the end token too; the parser does not.
