@@ -387,9 +387,10 @@ void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
 }
 
 void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
-  if (!FOtherChildNodes) return;
-  for (int32_t i = FOtherChildNodes->Count() - 1; i >= 0; --i) {
-    if (FOtherChildNodes->GetItem(i) == Node) FOtherChildNodes->Delete(i);
+  if (!FRare || !FRare->OtherChildNodes) return;
+  TLz_List& nodes = *FRare->OtherChildNodes;
+  for (int32_t i = nodes.Count() - 1; i >= 0; --i) {
+    if (nodes.GetItem(i) == Node) nodes.Delete(i);
   }
 }
 
