@@ -130,7 +130,7 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
     withErrors += statement->GetErrorCount() > 0;
     const lz::TLzNodeArena& arena = statement->GetNodeArena();
     arenas += arena.Capacity();
-    nodeBytes += arena.Used();
+    nodeBytes += arena.NodeBytes();
     nodes += arena.Count();
   }
   ReportRate(state, text.size(), script.Name);

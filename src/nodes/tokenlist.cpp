@@ -85,7 +85,9 @@ TSourceTokenList::~TSourceTokenList() { Clear(); }
 void TSourceTokenList::Release(TSourceToken* Token) const {
   if (!FOwnsTokens || Token == nullptr) return;
   if (Token->InPool()) {
-    Token->~TSourceToken();  // the memory goes with the pool
+    // The memory goes with the pool; most tokens hold nothing else (their
+    // text a view of the script, no extra) and need no destructor.
+    if (Token->OwnsOutsidePool()) Token->~TSourceToken();
   } else {
     delete Token;
   }

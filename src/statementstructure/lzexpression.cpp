@@ -91,7 +91,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TSourceTokenList* kw = Node->KeywordTokens;
+  const TLzKeywordTokens* kw = Node->KeywordTokens;
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }

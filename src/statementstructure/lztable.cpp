@@ -402,7 +402,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
       Table->HintForm = 2;
       Table->HintsWithKeyword = false;
       asName();
-      TSourceTokenList* keywords = Ref->GetKeywordTokens();
+      TLzKeywordTokens* keywords = Ref->GetKeywordTokens();
       keywords->Add(parts.LeftParen);
       keywords->Add(parts.RightParen);
       done = true;

@@ -133,6 +133,11 @@ TEST(TokenPool, TokensReferToTheScriptAndSurviveEdits) {
   list.Add(list.NewToken());
   list[list.Count() - 1]->SetTokenText(u"?");
   EXPECT_EQ(Joined(list), u"delta beta !?");
+  // Pooled tokens that hold something of their own besides (a text, a name
+  // in the owner tree, a child) are freed with it; the others cost nothing.
+  list[2]->SetTokenText(u"a text of its own, longer than any short buffer");
+  list[1]->SetName(u"named");
+  new TLzComponent(list[list.Count() - 1]);
 }
 
 TEST(TokenPool, TokensNeverAddedAreGivenBack) {
