@@ -71,6 +71,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   if (FormatIfMade() != nullptr) Format().ReplacementText.clear();
   FTextRemoved = false;
   FReparseParser = std::move(fresh);
+  KeepForDestroy();
   return true;
 }
 

@@ -106,6 +106,7 @@ class TLz_SelectDistinct : public TLz_Node {
 // The alias of a table or select item.
 class TLz_AliasClause : public TLz_Node {
   LZ_CLASS(TLz_AliasClause)
+  LZ_ARENA_PLAIN(TLz_AliasClause)
  public:
   explicit TLz_AliasClause(TLzComponent* AOwner = nullptr);
   ~TLz_AliasClause() override;

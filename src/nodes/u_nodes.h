@@ -79,6 +79,12 @@ struct TSourceTokenExtra {
   int32_t LayoutColumn = -1;
   int32_t LayoutRow = -1;
   TLz_Node* LayoutNode = nullptr;
+
+  // Whether anything here lives outside the owning list's blocks: a raw
+  // text beyond the string's own buffer, or a SubTokens list.
+  bool OwnsStorage() const {
+    return SubTokens != nullptr || RawText.capacity() > WideString().capacity();
+  }
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -210,8 +216,8 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    return FTokenExtra != nullptr || TokenText.OwnsBuffer() || HasComponentExtra() ||
-           Owner() != nullptr;
+    return (FTokenExtra != nullptr && (!InPool() || FTokenExtra->OwnsStorage())) ||
+           TokenText.OwnsBuffer() || HasComponentExtra() || Owner() != nullptr;
   }
 
   // A pooled token's extra lives in its owning list's storage, as the token
@@ -245,6 +251,9 @@ class TSourceTokenList : public TLzVisitedAbs {
 
   bool OwnsTokens() const { return FOwnsTokens; }
   void Clear();
+  // Clear, keeping the blocks of an owning list for the tokens of the next
+  // read: a component that reads script after script makes them once.
+  void ClearKeepingBlocks();
   // Nil when no token was ever added; an index outside raises EListError.
   TSourceToken* GetToken(int32_t Index) const {
     // The tokenizer's and the splitter's path, taken once per token.
@@ -336,10 +345,13 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool ExtendRange(TSourceToken* Token);
   void ReleaseDependents();
   void Unregister();
+  void ClearTokens(bool KeepBlocks);
 
   struct TPool {
     std::vector<void*> Blocks;
+    std::vector<void*> SpareBlocks;  // token blocks of an earlier read, for reuse
     std::vector<void*> ExtraBlocks;
+    std::vector<void*> SpareExtraBlocks;
     int32_t ExtrasMade = 0;
     std::vector<void*> SubListBlocks;
     int32_t SubListsMade = 0;

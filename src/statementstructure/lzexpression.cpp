@@ -31,7 +31,10 @@ TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner
 TLzCustomExpression::~TLzCustomExpression() = default;
 
 TLzCustomExpression::TState& TLzCustomExpression::State() {
-  if (!FState) FState = std::make_unique<TState>();
+  if (!FState) {
+    FState = std::make_unique<TState>();
+    KeepForDestroy();
+  }
   return *FState;
 }
 
