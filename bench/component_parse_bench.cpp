@@ -125,13 +125,15 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
   size_t arenas = 0;
   size_t nodeBytes = 0;
   int64_t nodes = 0;
+  int64_t destroyed = 0;
   for (int32_t i = 0; i < statements.GetCount(); ++i) {
     lz::TCustomSqlStatement* statement = statements.GetStatement(i);
     withErrors += statement->GetErrorCount() > 0;
     const lz::TLzNodeArena& arena = statement->GetNodeArena();
     arenas += arena.Capacity();
-    nodeBytes += arena.Used();
+    nodeBytes += arena.NodeBytes();
     nodes += arena.Count();
+    destroyed += arena.DestroyCount();
   }
   ReportRate(state, text.size(), script.Name);
   state.counters["statements"] = static_cast<double>(statements.GetCount());
@@ -145,6 +147,10 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
   state.counters["node_B"] =
       nodes > 0 ? static_cast<double>(nodeBytes) / static_cast<double>(nodes) : 0;
   state.counters["nodes_per_char"] = static_cast<double>(nodes) / chars;
+  // The share of nodes whose destructor freeing a run has to call; the
+  // others go with their arena's blocks.
+  state.counters["destroyed_node_share"] =
+      nodes > 0 ? static_cast<double>(destroyed) / static_cast<double>(nodes) : 0;
   // The bare lexer over the same text in the same run: Parse() as a share of
   // its rate reads straight off, whatever the machine.
   const double lexerRate = BareLexerRate(text);

@@ -82,7 +82,10 @@ WideString TLzComponent::GetName() const { return FExtra ? FExtra->Name : WideSt
 
 void TLzComponent::SetName(WideStringView AName) {
   if (AName.empty() && !FExtra) return;
-  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  if (!FExtra) {
+    FExtra = std::make_unique<TExtra>();
+    ComponentExtraMade();
+  }
   FExtra->Name = WideString(AName);
   DropExtraWhenEmpty();
 }
@@ -92,7 +95,10 @@ void TLzComponent::DropExtraWhenEmpty() {
 }
 
 void TLzComponent::InsertChild(TLzComponent* AChild) {
-  if (!FExtra) FExtra = std::make_unique<TExtra>();
+  if (!FExtra) {
+    FExtra = std::make_unique<TExtra>();
+    ComponentExtraMade();
+  }
   FExtra->Children.push_back(AChild);
   AChild->FOwner = this;
 }

@@ -82,6 +82,13 @@ class TLzComponent {
 
  protected:
   void MarkInPool() { FState |= kInPool; }
+  // Whether children or a name were given: storage of the object's own,
+  // outside any bulk storage that holds it.
+  bool HasComponentExtra() const { return FExtra != nullptr; }
+  // Called once the object was first given children or a name: an object
+  // made in bulk storage that frees it without its destructor learns here
+  // that it needs one after all.
+  virtual void ComponentExtraMade() {}
   // What a visited object is (TLzVisitedAbs::TObjectShape), kept among the
   // state bits: it costs no room in the millions of tokens and nodes.
   uint8_t ShapeCode() const { return static_cast<uint8_t>((FState & kShapeMask) >> kShapeShift); }

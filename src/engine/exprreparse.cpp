@@ -61,7 +61,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   QuantifierToken = w->QuantifierToken;
   LeftParenToken = w->LeftParenToken;
   RightParenToken = w->RightParenToken;
-  TSourceTokenList* keywords = GetKeywordTokens();
+  TLzKeywordTokens* keywords = GetKeywordTokens();
   keywords->Clear();
   for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
   CachedStartToken = nullptr;
@@ -71,6 +71,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   if (FormatIfMade() != nullptr) Format().ReplacementText.clear();
   FTextRemoved = false;
   FReparseParser = std::move(fresh);
+  KeepForDestroy();
   return true;
 }
 

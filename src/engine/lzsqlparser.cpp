@@ -164,7 +164,7 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
   InputStream.Clear();
   // The previous run's statements and the tokens that name them go together.
   FreeStatements();
-  SourceTokenList->Clear();
+  SourceTokenList->ClearKeepingBlocks();
   SourceTokenList->SetCursor(-1);
 
   if (!SqlFilename.empty()) {

@@ -49,14 +49,6 @@ void TCustomSqlStatement::GiveBackParser() {
     AddChildStatement(made.release());
   }
   Parser->GetNodeList().clear();
-  // No node may name the parser once it is gone.
-  const auto forget = [gone = Parser](TLz_Node* Node) {
-    if (Node != nullptr && Node->Parser == gone) Node->Parser = nullptr;
-  };
-  if (FNodeArena) FNodeArena->ForEach(forget);
-  for (const std::unique_ptr<TLzComponent>& child : FChildStatements) {
-    forget(dynamic_cast<TLz_Node*>(child.get()));
-  }
   ReleaseParsers();
 }
 

@@ -26,6 +26,7 @@ enum TLzOuterWord : int32_t { kOuterAbsent = 0, kOuterWritten = 1 };
 
 class TLz_DummyNode : public TLz_Node {
   LZ_CLASS(TLz_DummyNode)
+  LZ_ARENA_PLAIN(TLz_DummyNode)
  public:
   explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkDummy; }
 
@@ -63,7 +64,10 @@ class TLz_DummyNode : public TLz_Node {
   // a view's constraint name); empty otherwise. Few nodes have one, so it is
   // held apart.
   WideStringView Text1() const { return FText1 ? WideStringView(*FText1) : WideStringView(); }
-  void SetText1(WideStringView Text) { FText1 = std::make_unique<WideString>(Text); }
+  void SetText1(WideStringView Text) {
+    FText1 = std::make_unique<WideString>(Text);
+    KeepForDestroy();
+  }
   // Child nodes: Node1 the construct's main node (a condition, an
   // expression, a name, a nested part), Node2 a second one (HAVING beside
   // GROUP BY); Node5 the list (List1), Node6 a second list. Nil when unset.

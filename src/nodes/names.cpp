@@ -38,7 +38,10 @@ TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkAttr;
 TLz_Attr::~TLz_Attr() = default;
 
 TLzAttrShapeParts& TLz_Attr::Shape() {
-  if (!FShape) FShape = std::make_unique<TLzAttrShapeParts>();
+  if (!FShape) {
+    FShape = std::make_unique<TLzAttrShapeParts>();
+    KeepForDestroy();
+  }
   return *FShape;
 }
 

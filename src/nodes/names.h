@@ -51,6 +51,7 @@ inline constexpr int32_t kAttrQualifierNotFound = 1;
 
 class TLz_Attr : public TLz_Node {
   LZ_CLASS(TLz_Attr)
+  LZ_ARENA_PLAIN(TLz_Attr)
  public:
   explicit TLz_Attr(TLzComponent* AOwner = nullptr);
   ~TLz_Attr() override;

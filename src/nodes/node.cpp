@@ -1,6 +1,8 @@
 // The parse-tree node base.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <new>
 
 #include "base/lztext.h"
 #include "nodes/nodevisitors.h"
@@ -14,11 +16,25 @@ TLzNodeFormat::~TLzNodeFormat() = default;
 
 TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {}
 
-TLz_Node::~TLz_Node() { delete KeywordTokens; }
+TLz_Node::~TLz_Node() {
+  if (KeywordTokens == nullptr) return;
+  if (KeywordTokens->InArena()) {
+    KeywordTokens->~TLzKeywordTokens();  // the memory goes with the arena
+  } else {
+    delete KeywordTokens;
+  }
+}
 
 TLzNodeFormat& TLz_Node::Format() {
-  if (!FFormat) FFormat = std::make_unique<TLzNodeFormat>();
+  if (!FFormat) {
+    FFormat = std::make_unique<TLzNodeFormat>();
+    KeepForDestroy();
+  }
   return *FFormat;
+}
+
+void TLz_Node::KeepForDestroy() {
+  if (FArena != nullptr && !FDestroyRecorded) FArena->RecordForDestroy(this);
 }
 
 const WideString& TLz_Node::GetReplacementText() const {
@@ -105,9 +121,41 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
   target += IndentText(FFormat->ComposedText, LastLineLength(target));
 }
 
-TSourceTokenList* TLz_Node::GetKeywordTokens() {
-  if (KeywordTokens == nullptr) KeywordTokens = new TSourceTokenList(false);
+TLzKeywordTokens* TLz_Node::GetKeywordTokens() {
+  if (KeywordTokens != nullptr) return KeywordTokens;
+  if (FArena != nullptr) {
+    void* place = FArena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
+    KeywordTokens = ::new (place) TLzKeywordTokens(FArena);
+  } else {
+    KeywordTokens = new TLzKeywordTokens(nullptr);
+  }
   return KeywordTokens;
+}
+
+// ---- keyword tokens ------------------------------------------------------------------
+
+TSourceToken* TLzKeywordTokens::GetToken(int32_t Index) const {
+  if (!FEverAdded) return nullptr;
+  CheckListIndex(Index, Count());
+  return FItems[Index];
+}
+
+int32_t TLzKeywordTokens::Add(TSourceToken* Token) {
+  FEverAdded = true;
+  FItems.Add(FArena, Token);
+  return Count() - 1;
+}
+
+void TLzKeywordTokens::Insert(int32_t Index, TSourceToken* Token) {
+  FEverAdded = true;
+  CheckListIndex(Index, Count() + 1);  // the end is a place to insert at
+  FItems.Insert(FArena, Index, Token);
+}
+
+void TLzKeywordTokens::Delete(int32_t Index) {
+  if (!FEverAdded) return;
+  CheckListIndex(Index, Count());
+  FItems.Erase(Index);
 }
 
 TSourceTokenList* TLz_Node::GetAlignTokens() {
@@ -170,6 +218,7 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
     place = aligned(FNext);
   }
   FNext = place + Size;
+  FUsed += Size;
   return place;
 }
 
@@ -181,15 +230,50 @@ void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
   FObjects.reserve(Objects);
 }
 
+void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
+  LZ_ASSERT(Node->FArena == this, "the node was made in another arena");
+  if (Node->FDestroyRecorded) return;
+  // In the order of making only when nothing was made after it.
+  if (FObjects.empty() || FObjects.back() != Node) FRecordedOutOfOrder = true;
+  FDestroy.push_back(Node);
+  Node->FDestroyRecorded = true;
+}
+
+void* TLzNodeArena::GrowBytes(void* Storage, size_t Old, size_t Size, size_t Align) {
+  auto* at = static_cast<std::byte*>(Storage);
+  if (at + Old == FNext && at + Size <= FEnd) {
+    FNext = at + Size;
+    FUsed += Size - Old;
+    return Storage;
+  }
+  void* grown = Allocate(Size, Align);
+  std::memcpy(grown, Storage, Old);
+  return grown;
+}
+
 void TLzNodeArena::Clear() {
   // Last made first, as an owner frees its children; a node made while
   // another is destroyed is destroyed too.
-  while (!FObjects.empty()) {
-    TLz_Node* object = FObjects.back();
-    FObjects.pop_back();
-    object->~TLz_Node();
+  if (FRecordedOutOfOrder) {
+    // A node recorded late (formatting made its part) goes in the order it
+    // was made; this walks every object, but only after formatting.
+    while (!FObjects.empty()) {
+      TLz_Node* object = FObjects.back();
+      FObjects.pop_back();
+      if (object->FDestroyRecorded) object->~TLz_Node();
+    }
+  } else {
+    while (!FDestroy.empty()) {
+      TLz_Node* object = FDestroy.back();
+      FDestroy.pop_back();
+      object->~TLz_Node();
+    }
   }
+  FObjects.clear();
+  FDestroy.clear();
+  FRecordedOutOfOrder = false;
   FUsed = 0;
+  FNodeBytes = 0;
   if (FBlocks.empty()) return;
   FBlocks.resize(1);
   FNext = FBlocks.front().Bytes.get();

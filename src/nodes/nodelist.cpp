@@ -89,22 +89,21 @@ void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOptio
 
 TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkList; }
 
+TLz_List::~TLz_List() { FItems.Release(Arena()); }
+
 int32_t TLz_List::Add(TLzVisitedAbs* Item) {
-  // The allocator hands out no less than room for three pointers: a list
-  // starts with that, not with one, then two, then four.
-  if (FItems.capacity() == 0) FItems.reserve(3);
-  FItems.push_back(Item);
+  FItems.Add(Arena(), Item);
   return Count() - 1;
 }
 
 TLzVisitedAbs* TLz_List::GetItem(int32_t Index) const {
   CheckListIndex(Index, Count());
-  return FItems[static_cast<size_t>(Index)];
+  return FItems[Index];
 }
 
 void TLz_List::Delete(int32_t Index) {
   GetItem(Index);  // checks the index
-  FItems.erase(FItems.begin() + Index);
+  FItems.Erase(Index);
 }
 
 void TLz_List::Iterate(TLzVisitorAbs* /*Visitor*/) {
@@ -115,18 +114,16 @@ WideString TLz_List::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   // Items whose text was set to empty leave the list for good.
   for (int32_t i = Count() - 1; i >= 0; --i) {
-    TLz_Node* node = AsNode(FItems[static_cast<size_t>(i)]);
-    if (node != nullptr && Trim(node->GetAsText()).empty()) {
-      FItems.erase(FItems.begin() + i);
-    }
+    TLz_Node* node = AsNode(FItems[i]);
+    if (node != nullptr && Trim(node->GetAsText()).empty()) FItems.Erase(i);
   }
   WideString text;
   for (int32_t i = 0; i < Count(); ++i) {
-    TLz_Node* node = AsNode(FItems[static_cast<size_t>(i)]);
+    TLz_Node* node = AsNode(FItems[i]);
     if (node == nullptr) continue;
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
-      TLz_Node* next = AsNode(FItems[static_cast<size_t>(i + 1)]);
+      TLz_Node* next = AsNode(FItems[i + 1]);
       text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText().View() : u",";
     }
   }
@@ -134,16 +131,16 @@ WideString TLz_List::GetAsText() {
 }
 
 TSourceToken* TLz_List::StartToken() {
-  if (FItems.empty()) return nullptr;
-  if (auto* token = AsToken(FItems.front())) return token;
-  auto* node = AsNode(FItems.front());
+  if (Count() == 0) return nullptr;
+  if (auto* token = AsToken(FItems[0])) return token;
+  auto* node = AsNode(FItems[0]);
   return node ? node->StartToken() : nullptr;
 }
 
 TSourceToken* TLz_List::EndToken() {
-  if (FItems.empty()) return nullptr;
-  if (auto* token = AsToken(FItems.back())) return token;
-  auto* node = AsNode(FItems.back());
+  if (Count() == 0) return nullptr;
+  if (auto* token = AsToken(FItems[Count() - 1])) return token;
+  auto* node = AsNode(FItems[Count() - 1]);
   return node ? node->StartToken() : nullptr;
 }
 

@@ -54,7 +54,10 @@ int32_t XmlWordCount(TLz_Const* c) {
 }  // namespace
 
 TLz_Const::TRareParts& TLz_Const::Parts() {
-  if (!FParts) FParts = std::make_unique<TRareParts>();
+  if (!FParts) {
+    FParts = std::make_unique<TRareParts>();
+    KeepForDestroy();
+  }
   return *FParts;
 }
 
@@ -118,7 +121,7 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLz_SelectStmt::EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen) {
   const int32_t n = ParenthesisCount();
-  TSourceTokenList* keywords = GetKeywordTokens();
+  TLzKeywordTokens* keywords = GetKeywordTokens();
   LZ_ASSERT(keywords->Count() >= 2 * n, "parentheses of a query out of step");
   keywords->Insert(2 * n, RightParen);
   keywords->Insert(0, LeftParen);

@@ -30,6 +30,7 @@ class TLz_CreateViewAttribute;
 // One item of an ORDER BY list.
 class TLz_SortGroupBy : public TLz_Node {
   LZ_CLASS(TLz_SortGroupBy)
+  LZ_ARENA_PLAIN(TLz_SortGroupBy)
  public:
   explicit TLz_SortGroupBy(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkSortGroupBy;
@@ -67,6 +68,7 @@ class TLz_SortGroupBy : public TLz_Node {
 // One item of a select list, of a VALUES row or of a target list.
 class TLz_ResTarget : public TLz_Node {
   LZ_CLASS(TLz_ResTarget)
+  LZ_ARENA_PLAIN(TLz_ResTarget)
  public:
   explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkResTarget;
@@ -80,6 +82,7 @@ class TLz_ResTarget : public TLz_Node {
 // One table source of a FROM list, or the target of a DML statement.
 class TLz_TableRef : public TLz_Node {
   LZ_CLASS(TLz_TableRef)
+  LZ_ARENA_PLAIN(TLz_TableRef)
  public:
   explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkTableRef;
@@ -121,6 +124,7 @@ class TLz_TableRef : public TLz_Node {
 // The qualifier of a join: USING ( columns ) or ON condition.
 class TLz_JoinQual : public TLz_Node {
   LZ_CLASS(TLz_JoinQual)
+  LZ_ARENA_PLAIN(TLz_JoinQual)
  public:
   explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkJoinQual;

@@ -281,6 +281,7 @@ TSourceToken* TLz_AliasClause::GetAsToken() {
   if (AsToken != nullptr) return AsToken;
   if (!FOwnAsToken) {
     FOwnAsToken = std::make_unique<TSourceToken>(nullptr);
+    KeepForDestroy();
     InitToken(FOwnAsToken.get(), u"as", ttKeyword, 0, 0, -1, -1);
   }
   return FOwnAsToken.get();

@@ -83,6 +83,7 @@ class TLz_TypeName : public TLz_Node {
 // DISTINCT, ALL, DISTINCT ON (list). The keywords stand in KeywordTokens.
 class TLz_SelectDistinct : public TLz_Node {
   LZ_CLASS(TLz_SelectDistinct)
+  LZ_ARENA_PLAIN(TLz_SelectDistinct)
  public:
   explicit TLz_SelectDistinct(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkSelectDistinct;
@@ -105,6 +106,7 @@ class TLz_SelectDistinct : public TLz_Node {
 // The alias of a table or select item.
 class TLz_AliasClause : public TLz_Node {
   LZ_CLASS(TLz_AliasClause)
+  LZ_ARENA_PLAIN(TLz_AliasClause)
  public:
   explicit TLz_AliasClause(TLzComponent* AOwner = nullptr);
   ~TLz_AliasClause() override;
@@ -156,6 +158,7 @@ inline constexpr uint8_t kJoinOuterStep = jcFullOuter - jcFull;
 // A join of a FROM list as the grammar builds it.
 class TLz_JoinExpr : public TLz_Node {
   LZ_CLASS(TLz_JoinExpr)
+  LZ_ARENA_PLAIN(TLz_JoinExpr)
  public:
   explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkJoinExpr;

@@ -85,7 +85,9 @@ TSourceTokenList::~TSourceTokenList() { Clear(); }
 void TSourceTokenList::Release(TSourceToken* Token) const {
   if (!FOwnsTokens || Token == nullptr) return;
   if (Token->InPool()) {
-    Token->~TSourceToken();  // the memory goes with the pool
+    // The memory goes with the pool; most tokens hold nothing else (their
+    // text a view of the script, no extra) and need no destructor.
+    if (Token->OwnsOutsidePool()) Token->~TSourceToken();
   } else {
     delete Token;
   }
@@ -157,7 +159,12 @@ TSourceToken* TSourceTokenList::NewToken() {
   if (pool.Made == std::numeric_limits<int32_t>::max()) throw EListError("too many tokens");
   if ((pool.Made & (kBlockTokens - 1)) == 0 &&
       static_cast<size_t>(pool.Made >> kBlockShift) == pool.Blocks.size()) {
-    pool.Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
+    if (pool.SpareBlocks.empty()) {
+      pool.Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
+    } else {
+      pool.Blocks.push_back(pool.SpareBlocks.back());
+      pool.SpareBlocks.pop_back();
+    }
   }
   TSourceToken* token = ::new (PoolSlot(pool.Made)) TSourceToken(nullptr);
   ++pool.Made;
@@ -170,7 +177,12 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its extra");
   TPool& pool = *FPool;
   if (pool.ExtrasMade == static_cast<int32_t>(pool.ExtraBlocks.size()) * kBlockExtras) {
-    pool.ExtraBlocks.push_back(::operator new(sizeof(TSourceTokenExtra) * kBlockExtras));
+    if (pool.SpareExtraBlocks.empty()) {
+      pool.ExtraBlocks.push_back(::operator new(sizeof(TSourceTokenExtra) * kBlockExtras));
+    } else {
+      pool.ExtraBlocks.push_back(pool.SpareExtraBlocks.back());
+      pool.SpareExtraBlocks.pop_back();
+    }
   }
   auto* block = static_cast<unsigned char*>(pool.ExtraBlocks.back());
   const auto slot = static_cast<size_t>(pool.ExtrasMade % kBlockExtras);
@@ -221,14 +233,19 @@ WideStringView TSourceTokenList::SourceRange(int32_t Offset, size_t Length) cons
 size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = FItems.capacity() * sizeof(TSourceToken*);
   if (!FPool) return bytes;
-  bytes += FPool->Blocks.size() * sizeof(TSourceToken) * kBlockTokens;
-  bytes += FPool->ExtraBlocks.size() * sizeof(TSourceTokenExtra) * kBlockExtras;
+  bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
+  bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
+           sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += FPool->SubListBlocks.size() * sizeof(TSourceTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
 }
 
-void TSourceTokenList::Clear() {
+void TSourceTokenList::Clear() { ClearTokens(false); }
+
+void TSourceTokenList::ClearKeepingBlocks() { ClearTokens(true); }
+
+void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   Unregister();
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
@@ -243,10 +260,25 @@ void TSourceTokenList::Clear() {
   ReleaseDependents();
   FItems.clear();
   if (FPool) {
-    for (void* block : FPool->Blocks) ::operator delete(block);
-    for (void* block : FPool->ExtraBlocks) ::operator delete(block);
+    std::vector<void*> spare, spareExtras;
+    if (KeepBlocks && FOwnsTokens) {
+      spare = std::move(FPool->SpareBlocks);
+      spare.insert(spare.end(), FPool->Blocks.begin(), FPool->Blocks.end());
+      spareExtras = std::move(FPool->SpareExtraBlocks);
+      spareExtras.insert(spareExtras.end(), FPool->ExtraBlocks.begin(), FPool->ExtraBlocks.end());
+    } else {
+      for (void* block : FPool->Blocks) ::operator delete(block);
+      for (void* block : FPool->SpareBlocks) ::operator delete(block);
+      for (void* block : FPool->ExtraBlocks) ::operator delete(block);
+      for (void* block : FPool->SpareExtraBlocks) ::operator delete(block);
+    }
     for (void* block : FPool->SubListBlocks) ::operator delete(block);
     FPool.reset();
+    if (!spare.empty() || !spareExtras.empty()) {
+      TPool& pool = Pool();
+      pool.SpareBlocks = std::move(spare);
+      pool.SpareExtraBlocks = std::move(spareExtras);
+    }
   }
 }
 

@@ -45,6 +45,8 @@ class TTokenText {
   // borrowed buffer: answers false (and changes nothing) when they do not.
   bool ExtendBorrowed(WideStringView Next);
   bool IsBorrowed() const { return !FOwned && FLength > 0; }
+  // A buffer of its own, which the destructor frees.
+  bool OwnsBuffer() const { return FOwned != 0; }
   // Lets go of the text and its buffer; assigning an empty text keeps the
   // buffer for the next one.
   void clear() { Release(); }

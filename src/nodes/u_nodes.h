@@ -10,6 +10,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -78,6 +79,12 @@ struct TSourceTokenExtra {
   int32_t LayoutColumn = -1;
   int32_t LayoutRow = -1;
   TLz_Node* LayoutNode = nullptr;
+
+  // Whether anything here lives outside the owning list's blocks: a raw
+  // text beyond the string's own buffer, or a SubTokens list.
+  bool OwnsStorage() const {
+    return SubTokens != nullptr || RawText.capacity() > WideString().capacity();
+  }
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -206,6 +213,13 @@ class TSourceToken : public TLzVisitedAbs {
  private:
   friend class TSourceTokenList;
 
+  // Whether the token holds anything its owning list's blocks do not: only
+  // then must its destructor run before the blocks are dropped.
+  bool OwnsOutsidePool() const {
+    return (FTokenExtra != nullptr && (!InPool() || FTokenExtra->OwnsStorage())) ||
+           TokenText.OwnsBuffer() || HasComponentExtra() || Owner() != nullptr;
+  }
+
   // A pooled token's extra lives in its owning list's storage, as the token
   // does; any other token's extra is its own.
   TSourceTokenExtra* FTokenExtra = nullptr;
@@ -237,6 +251,9 @@ class TSourceTokenList : public TLzVisitedAbs {
 
   bool OwnsTokens() const { return FOwnsTokens; }
   void Clear();
+  // Clear, keeping the blocks of an owning list for the tokens of the next
+  // read: a component that reads script after script makes them once.
+  void ClearKeepingBlocks();
   // Nil when no token was ever added; an index outside raises EListError.
   TSourceToken* GetToken(int32_t Index) const {
     // The tokenizer's and the splitter's path, taken once per token.
@@ -328,10 +345,13 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool ExtendRange(TSourceToken* Token);
   void ReleaseDependents();
   void Unregister();
+  void ClearTokens(bool KeepBlocks);
 
   struct TPool {
     std::vector<void*> Blocks;
+    std::vector<void*> SpareBlocks;  // token blocks of an earlier read, for reuse
     std::vector<void*> ExtraBlocks;
+    std::vector<void*> SpareExtraBlocks;
     int32_t ExtrasMade = 0;
     std::vector<void*> SubListBlocks;
     int32_t SubListsMade = 0;
@@ -380,6 +400,59 @@ void ApplyCaseOption(TSourceToken* Token);
 WideString OutdentTokenText(const TSourceToken* Token);
 
 // ---- nodes -------------------------------------------------------------------------
+
+class TLzNodeArena;
+
+// A growing array of pointers in a node arena, or on the heap for a node of
+// its own (Arena nil). The holder passes the same arena to every call, and
+// frees heap storage with Release; arena storage goes with the arena.
+template <class T>
+class TLzArenaArray {
+ public:
+  int32_t Count() const { return FCount; }
+  T* Data() const { return FData; }
+  T& operator[](int32_t Index) const { return FData[Index]; }
+  void Reserve(TLzNodeArena* Arena, int32_t Capacity);
+  void Add(TLzNodeArena* Arena, T Item) {
+    if (FCount == FCapacity) Reserve(Arena, FCapacity < 2 ? 2 : FCapacity * 2);
+    FData[FCount++] = Item;
+  }
+  void Insert(TLzNodeArena* Arena, int32_t Index, T Item);
+  void Erase(int32_t Index);
+  void Clear() { FCount = 0; }
+  void Release(TLzNodeArena* Arena);
+
+ private:
+  T* FData = nullptr;
+  int32_t FCount = 0;
+  int32_t FCapacity = 0;
+};
+
+// The keyword tokens of a node, referred to and not owned, in the order the
+// node's text gives them. Made only for a node that has keywords; a node made
+// in an arena keeps them there.
+class TLzKeywordTokens {
+ public:
+  explicit TLzKeywordTokens(TLzNodeArena* Arena) : FArena(Arena) {}
+  ~TLzKeywordTokens() { FItems.Release(FArena); }
+  TLzKeywordTokens(const TLzKeywordTokens&) = delete;
+  TLzKeywordTokens& operator=(const TLzKeywordTokens&) = delete;
+
+  int32_t Count() const { return FItems.Count(); }
+  // Nil when no token was ever added; an index outside raises EListError.
+  TSourceToken* GetToken(int32_t Index) const;
+  TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
+  int32_t Add(TSourceToken* Token);
+  void Insert(int32_t Index, TSourceToken* Token);
+  void Delete(int32_t Index);
+  void Clear() { FItems.Clear(); }
+  bool InArena() const { return FArena != nullptr; }
+
+ private:
+  TLzNodeArena* FArena;
+  TLzArenaArray<TSourceToken*> FItems;
+  bool FEverAdded = false;
+};
 
 // Layout context flags a node inherits (bit numbers 0..79).
 using TLzLayoutFlags = std::bitset<80>;
@@ -522,10 +595,10 @@ class TLz_Node : public TLzVisitedAbs {
   // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
   void SetTag(int32_t v) { Tag = v; }
-  void SetParser(TLzCustomParser* v) { Parser = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
-  TSourceTokenList* GetKeywordTokens();
+  // Made on first call.
+  TLzKeywordTokens* GetKeywordTokens();
   TSourceTokenList* GetAlignTokens();
 
   // The formatting part, made on first use; nil while none was made.
@@ -552,26 +625,77 @@ class TLz_Node : public TLzVisitedAbs {
   TLzOpType OperandOperator = Expr_Unknown;
   uint8_t ParentLocation = 0;
   uint8_t ParentSide = 0;  // 1 left operand, 2 right operand of its expression
+
+ private:
+  // Beside the small fields, where it takes no room of its own: whether the
+  // node is in its arena's list of objects to destroy.
+  bool FDestroyRecorded = false;
+
+ public:
   int32_t Tag = 0;
   TCustomSqlStatement* Ownstmt = nullptr;
-  TLzCustomParser* Parser = nullptr;
   TSourceToken* CachedEndToken = nullptr;
   TSourceToken* CachedStartToken = nullptr;
-  TSourceTokenList* KeywordTokens = nullptr;
+  TLzKeywordTokens* KeywordTokens = nullptr;  // nil for a node without keywords
   TSourceToken* SeparatorToken = nullptr;
   TLz_Node* SourceNode = nullptr;
   TLz_Node* ParentNode = nullptr;
 
+  // The arena the node was made in; nil for a node of its own.
+  TLzNodeArena* Arena() const { return FArena; }
+  // A node made in an arena without its destructor being recorded (its
+  // class is arena-plain) calls this when it makes storage of its own
+  // outside the arena: from then on the arena runs its destructor.
+  void KeepForDestroy();
+
+ protected:
+  void ComponentExtraMade() override { KeepForDestroy(); }
+
  private:
   friend class TLzNodeArena;
 
+  // Whether something beyond the arena's blocks must be freed with the node.
+  bool OwnsOutsideArena() const {
+    return FFormat != nullptr || HasComponentExtra() || Owner() != nullptr ||
+           (KeywordTokens != nullptr && !KeywordTokens->InArena());
+  }
+
+  TLzNodeArena* FArena = nullptr;
   std::unique_ptr<TLzNodeFormat> FFormat;
 };
 
+// A node class whose objects hold nothing outside their arena unless they
+// say so (KeepForDestroy) declares itself arena-plain: the arena frees its
+// objects with the blocks, without their destructors. It must be declared
+// in the class itself; a class derived from a plain one is not plain.
+#define LZ_ARENA_PLAIN(Self) \
+ public:                     \
+  using TArenaPlainSelf = Self;
+
+template <class T>
+constexpr bool IsArenaPlain() {
+  if constexpr (requires { typename T::TArenaPlainSelf; }) {
+    return std::is_same_v<typename T::TArenaPlainSelf, T>;
+  } else {
+    return false;
+  }
+}
+
 // Nodes made in bulk and freed together, as a statement's parse makes and
-// frees them: one allocation per block instead of one per node. Objects are
-// destroyed last made first, each with its own destructor; nothing else may
-// free them.
+// frees them, with their list items and keyword tokens: one allocation per
+// block instead of one per object, and freeing drops the blocks. Nothing
+// else may free what is in an arena.
+//
+// Only objects that own something outside the arena run their destructors,
+// last recorded first:
+// - objects of a class not declared arena-plain (LZ_ARENA_PLAIN), e.g. the
+//   statement model's expressions, function calls, type names with texts,
+//   value nodes;
+// - plain objects that made storage of their own (KeepForDestroy): a
+//   formatting part (Format()), children or a name in the owner tree, the
+//   rare parts of constants, names and general-purpose nodes (made on first
+//   write).
+// Every other object's memory just goes with the blocks.
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
@@ -582,30 +706,51 @@ class TLzNodeArena {
   template <class T, class... Args>
   T* Make(Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
-    // Room first, so that the push below cannot fail after the object is
+    // Room first, so that the pushes below cannot fail after the object is
     // made; grown geometrically (reserve alone grows by exactly one).
     if (FObjects.size() == FObjects.capacity()) FObjects.reserve(FObjects.capacity() * 2 + 16);
+    if (FDestroy.size() == FDestroy.capacity()) FDestroy.reserve(FDestroy.capacity() * 2 + 16);
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
-    static_cast<TLz_Node*>(made)->MarkInPool();
-    FUsed += sizeof(T);
-    FObjects.push_back(made);
+    TLz_Node* node = made;
+    node->MarkInPool();
+    node->FArena = this;
+    FNodeBytes += sizeof(T);
+    FObjects.push_back(node);
+    // A plain class's constructor may still have made storage of its own.
+    if (!IsArenaPlain<T>() || node->OwnsOutsideArena()) {
+      node->FDestroyRecorded = true;
+      FDestroy.push_back(node);
+    }
     return made;
   }
-  // Destroys every object; the first block is kept for the next parse.
+  // Records a node made here whose destructor must run after all.
+  void RecordForDestroy(TLz_Node* Node);
+  // Bytes in the arena for what the objects in it hold (list items, keyword
+  // tokens); freed with the blocks.
+  void* AllocateBytes(size_t Size, size_t Align) { return Allocate(Size, Align); }
+  // Storage from AllocateBytes grown to Size bytes (its first Old bytes
+  // kept): in place when it is the last made and the block has room.
+  void* GrowBytes(void* Storage, size_t Old, size_t Size, size_t Align);
+  // Destroys the objects that need it and drops the blocks; the first block
+  // is kept for the next parse.
   void Clear();
   // Sizes the first block and the object list for about this much, when
   // nothing is held yet: a caller that knows what a parse will make saves
   // the unused end of a block sized by default.
   void Expect(size_t Bytes, size_t Objects);
   int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
+  // The objects whose destructor the arena runs.
+  int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.size()); }
   template <class Fn>
   void ForEach(Fn&& F) const {
     for (TLz_Node* object : FObjects) F(object);
   }
-  // Bytes held in blocks, and the bytes of the objects in them.
+  // Bytes held in blocks; the bytes handed out of them (objects and what
+  // they keep here); the bytes of the objects alone.
   size_t Capacity() const;
   size_t Used() const { return FUsed; }
+  size_t NodeBytes() const { return FNodeBytes; }
 
  private:
   void* Allocate(size_t Size, size_t Align);
@@ -614,13 +759,57 @@ class TLzNodeArena {
     std::unique_ptr<std::byte[]> Bytes;
     size_t Size;
   };
-  std::vector<TLz_Node*> FObjects;
+  std::vector<TLz_Node*> FObjects;  // every object, in the order made
+  std::vector<TLz_Node*> FDestroy;  // those that run a destructor
+  // A node recorded after others made later than it: Clear then keeps the
+  // order of making.
+  bool FRecordedOutOfOrder = false;
   std::vector<TBlock> FBlocks;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
   size_t FUsed = 0;
+  size_t FNodeBytes = 0;
   size_t FFirstBlock = 0;  // 0: the default size
 };
+
+template <class T>
+void TLzArenaArray<T>::Reserve(TLzNodeArena* Arena, int32_t Capacity) {
+  if (Capacity <= FCapacity) return;
+  const size_t old = static_cast<size_t>(FCapacity) * sizeof(T);
+  const size_t size = static_cast<size_t>(Capacity) * sizeof(T);
+  if (Arena != nullptr) {
+    FData = static_cast<T*>(FData == nullptr ? Arena->AllocateBytes(size, alignof(T))
+                                             : Arena->GrowBytes(FData, old, size, alignof(T)));
+  } else {
+    T* grown = static_cast<T*>(::operator new(size));
+    if (FCount > 0) std::memcpy(grown, FData, static_cast<size_t>(FCount) * sizeof(T));
+    ::operator delete(FData);
+    FData = grown;
+  }
+  FCapacity = Capacity;
+}
+
+template <class T>
+void TLzArenaArray<T>::Insert(TLzNodeArena* Arena, int32_t Index, T Item) {
+  if (FCount == FCapacity) Reserve(Arena, FCapacity < 2 ? 2 : FCapacity * 2);
+  std::memmove(FData + Index + 1, FData + Index, static_cast<size_t>(FCount - Index) * sizeof(T));
+  FData[Index] = Item;
+  ++FCount;
+}
+
+template <class T>
+void TLzArenaArray<T>::Erase(int32_t Index) {
+  std::memmove(FData + Index, FData + Index + 1,
+               static_cast<size_t>(FCount - Index - 1) * sizeof(T));
+  --FCount;
+}
+
+template <class T>
+void TLzArenaArray<T>::Release(TLzNodeArena* Arena) {
+  if (Arena == nullptr) ::operator delete(FData);
+  FData = nullptr;
+  FCount = FCapacity = 0;
+}
 
 // A node of that class through its virtual constructor, without owner.
 TLz_Node* CreateNodeOfClass(const TLzComponentClass& NodeClass);
@@ -634,9 +823,12 @@ class TLz_List : public TLz_Node {
  public:
   explicit TLz_List(TLzComponent* AOwner = nullptr);
 
+  ~TLz_List() override;
   int32_t Add(TLzVisitedAbs* Item);
-  void Clear() { FItems.clear(); }
-  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  // Room for Capacity items, so that adding that many makes no storage.
+  void Reserve(int32_t Capacity) { FItems.Reserve(Arena(), Capacity); }
+  void Clear() { FItems.Clear(); }
+  int32_t Count() const { return FItems.Count(); }
   TLzVisitedAbs* GetItem(int32_t Index) const;
   void Delete(int32_t Index);
 
@@ -647,8 +839,9 @@ class TLz_List : public TLz_Node {
   // The start token of the last item: lists are found by their first tokens.
   TSourceToken* EndToken() override;
 
+  LZ_ARENA_PLAIN(TLz_List)
  private:
-  std::vector<TLzVisitedAbs*> FItems;
+  TLzArenaArray<TLzVisitedAbs*> FItems;
 };
 
 class TLzValue : public TLz_Node {

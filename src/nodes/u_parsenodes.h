@@ -15,6 +15,7 @@ namespace lz {
 // token, all its keyword tokens, or a keyword, an operand and a keyword.
 class TLz_Const : public TLz_Node {
   LZ_CLASS(TLz_Const)
+  LZ_ARENA_PLAIN(TLz_Const)
  public:
   explicit TLz_Const(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkConst; }
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -57,6 +58,7 @@ class TLz_Const : public TLz_Node {
 // SELECT keyword follows at index 2n.
 class TLz_SelectStmt : public TLz_Node {
   LZ_CLASS(TLz_SelectStmt)
+  LZ_ARENA_PLAIN(TLz_SelectStmt)
  public:
   explicit TLz_SelectStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkSelectStmt;

@@ -125,7 +125,6 @@ void TLzCustomParser::StampNode(TLz_Node* Node) {
   // What SetOwnstmt does, without its check: Statement is one.
   Node->Ownstmt = Statement;
   Node->DbVendor = Vendor;
-  Node->Parser = this;
 }
 
 TLzNodeArena& TLzCustomParser::RegisterArena() {
@@ -152,6 +151,7 @@ TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool
     LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
   }
   TLz_List* list = NewNode<TLz_List>();
+  list->Reserve(1 + (Tail != nullptr ? Tail->Count() : 0));
   list->Add(Item);
   if (Tail != nullptr && Tail != list) {
     for (int32_t i = 0; i < Tail->Count(); ++i) list->Add(Tail->GetItem(i));
@@ -171,6 +171,12 @@ TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, boo
 TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
   if (List == nullptr) return Tail;
   if (Tail != nullptr && Tail != List) {
+    // Doubling, as adding one by one would: a list grown item by item
+    // through here stays linear.
+    const int32_t needed = List->Count() + Tail->Count();
+    int32_t room = 2;
+    while (room < needed) room *= 2;
+    List->Reserve(room);
     for (int32_t i = 0; i < Tail->Count(); ++i) List->Add(Tail->GetItem(i));
     Tail->Clear();
   }

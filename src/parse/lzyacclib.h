@@ -87,8 +87,8 @@ class TLzCustomParser : public TLzComponent {
   TLzComponent* PartOwner();
 
   // ---- the node factory of the grammar actions -------------------------------------------
-  // A node of class T with the statement being parsed, the vendor and this
-  // parser stamped on it. Registered, it belongs to the statement (to this
+  // A node of class T with the statement being parsed and the vendor
+  // stamped on it. Registered, it belongs to the statement (to this
   // parser while none is bound) and is made in bulk with the others; not
   // registered, the caller frees it.
   template <class T>

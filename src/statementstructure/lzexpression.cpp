@@ -31,7 +31,10 @@ TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner
 TLzCustomExpression::~TLzCustomExpression() = default;
 
 TLzCustomExpression::TState& TLzCustomExpression::State() {
-  if (!FState) FState = std::make_unique<TState>();
+  if (!FState) {
+    FState = std::make_unique<TState>();
+    KeepForDestroy();
+  }
   return *FState;
 }
 
@@ -91,7 +94,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TSourceTokenList* kw = Node->KeywordTokens;
+  const TLzKeywordTokens* kw = Node->KeywordTokens;
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }

@@ -32,6 +32,7 @@ enum TLzQuantifier : uint8_t { qkNone = 0, qkAny = 1, qkSome = 2, qkAll = 3 };
 
 class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
+  LZ_ARENA_PLAIN(TLzCustomExpression)
  public:
   explicit TLzCustomExpression(TLzComponent* AOwner = nullptr);
   ~TLzCustomExpression() override;

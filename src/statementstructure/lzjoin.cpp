@@ -428,7 +428,7 @@ void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
 }
 
 void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
-  TSourceTokenList* words = Item->GetKeywordTokens();
+  TLzKeywordTokens* words = Item->GetKeywordTokens();
   TSourceToken* type1 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot1) : nullptr;
   TSourceToken* type2 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot2) : nullptr;
   auto add = [&](TSourceToken* t) {

@@ -415,7 +415,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
       Table->MutableParts().HintForm = 2;
       Table->MutableParts().HintsWithKeyword = false;
       asName();
-      TSourceTokenList* keywords = Ref->GetKeywordTokens();
+      TLzKeywordTokens* keywords = Ref->GetKeywordTokens();
       keywords->Add(parts.LeftParen);
       keywords->Add(parts.RightParen);
       done = true;

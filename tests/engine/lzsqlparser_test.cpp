@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -502,6 +503,63 @@ TEST_F(ComponentTest, ScriptStatementsKeepWhatTheirParseMadeWithoutTheParser) {
     EXPECT_EQ(s->Parse(), 0);
     EXPECT_EQ(s->Parser, nullptr);
     EXPECT_EQ(s->GetText(), text);
+  }
+}
+
+// What a run made (statements, their trees in the arenas, tokens) is freed
+// in every order the component allows: with the component, by the next
+// run, by one statement parsed again while the others stay, after analysis
+// and after formatting made the nodes' formatting parts. The sanitizers
+// check the frees; the texts check that nothing kept was freed.
+TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
+  const char16_t* const kScript =
+      u"select a, b + 1 x from t, u where t.a = u.b and b in (select c from v)"
+      u" group by a, b order by 1 desc;\n"
+      u"select case when a > 1 then 'x' else 'y' end, count(*) from t t1"
+      u" left join u on t1.a = u.a union all select 1, 2 from dual;\n"
+      u"select distinct nvl(a, 0) from (select a from t) q for update of a;";
+  using Step = void (*)(TZelkorSqlParser&);
+  const Step parse = [](TZelkorSqlParser& c) { ASSERT_EQ(c.Parse(), 0); };
+  const Step format = [](TZelkorSqlParser& c) { c.PrettyPrint(); };
+  const Step reparseOne = [](TZelkorSqlParser& c) {
+    ASSERT_EQ(c.GetSqlStatements()->GetStatement(1)->Parse(), 0);
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case kCases[] = {
+      {"parse, free", {parse}},
+      {"parse, parse again, free", {parse, parse}},
+      {"parse, parse one statement again, free", {parse, reparseOne, reparseOne}},
+      {"parse, format, free", {parse, format}},
+      {"parse, format, parse again, free", {parse, format, parse}},
+      {"parse, format, parse one statement again, format, free",
+       {parse, format, reparseOne, format}},
+  };
+  std::vector<WideString> texts;
+  {
+    TZelkorSqlParser c(DbVOracle);
+    c.SqlText.SetText(kScript);
+    ASSERT_EQ(c.Parse(), 0);
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      texts.push_back(c.GetSqlStatements()->GetStatement(i)->GetText());
+    }
+  }
+  ASSERT_EQ(texts.size(), 3u);
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    auto c = std::make_unique<TZelkorSqlParser>(DbVOracle);
+    c->SqlText.SetText(kScript);
+    for (Step step : test.steps) step(*c);
+    const bool formatted = test.steps.back() == format;
+    if (!formatted) {
+      ASSERT_EQ(c->GetSqlStatements()->GetCount(), 3);
+      for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(c->GetSqlStatements()->GetStatement(i)->GetText(), texts[static_cast<size_t>(i)]);
+      }
+    }
+    c.reset();
   }
 }
 

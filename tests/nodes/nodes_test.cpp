@@ -204,7 +204,7 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   }
   EXPECT_EQ(arena.Count(), 10000);
   const size_t capacity = arena.Capacity();
-  EXPECT_EQ(arena.Used(), 10000 * sizeof(TLz_List));
+  EXPECT_EQ(arena.NodeBytes(), 10000 * sizeof(TLz_List));
   EXPECT_GE(capacity, arena.Used());
   arena.Clear();
   EXPECT_EQ(arena.Count(), 0);
@@ -214,6 +214,144 @@ TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {
   // Reused: the next node starts the first block again.
   arena.Make<TLz_List>(nullptr);
   EXPECT_EQ(arena.Count(), 1);
+}
+
+// Arena nodes that record when their destructor runs: the plain class
+// holds nothing outside the arena until it is given something; the class
+// derived from it is not plain and holds a text of its own.
+std::vector<int>* gDestroyed = nullptr;
+
+class PlainProbe : public TLz_Node {
+  LZ_CLASS(PlainProbe)
+  LZ_ARENA_PLAIN(PlainProbe)
+ public:
+  explicit PlainProbe(TLzComponent* owner = nullptr) : TLz_Node(owner) {}
+  ~PlainProbe() override {
+    if (gDestroyed != nullptr) gDestroyed->push_back(Id);
+  }
+  int Id = 0;
+};
+
+class OwningProbe : public PlainProbe {
+  LZ_CLASS(OwningProbe)
+ public:
+  explicit OwningProbe(TLzComponent* owner = nullptr) : PlainProbe(owner) {}
+  WideString Text = WideString(64, u'x');  // beyond the string's own buffer
+};
+
+static_assert(IsArenaPlain<PlainProbe>() && IsArenaPlain<TLz_List>());
+static_assert(!IsArenaPlain<OwningProbe>(), "plainness is not inherited");
+
+// Only objects that hold something outside the arena run a destructor, last
+// made first, whether they held it from the start or were given it later;
+// what the others keep in the arena (list items, keyword tokens) goes with
+// the blocks. LeakSanitizer checks that nothing given is lost.
+TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
+  MiniScript s{u"select a from t"};
+  struct Case {
+    const char* name;
+    bool owning;
+    void (*give)(PlainProbe* node, TSourceToken* token);
+    bool destroyed;
+  };
+  const Case kCases[] = {
+      {"nothing", false, [](PlainProbe*, TSourceToken*) {}, false},
+      {"keyword tokens in the arena", false,
+       [](PlainProbe* n, TSourceToken* t) {
+         for (int i = 0; i < 40; ++i) n->GetKeywordTokens()->Add(t);
+       },
+       false},
+      {"a formatting part", false, [](PlainProbe* n, TSourceToken*) { n->SetLeftMargin(4); },
+       true},
+      {"a replacement text", false,
+       [](PlainProbe* n, TSourceToken*) { n->SetAsText(u"a text longer than a short string"); },
+       true},
+      {"a child in the owner tree", false,
+       [](PlainProbe* n, TSourceToken*) { new TLzComponent(n); }, true},
+      {"a name", false, [](PlainProbe* n, TSourceToken*) { n->SetName(u"named"); }, true},
+      {"a class that is not plain", true, [](PlainProbe*, TSourceToken*) {}, true},
+  };
+  std::vector<int> destroyed;
+  gDestroyed = &destroyed;
+  for (bool late : {false, true}) {
+    SCOPED_TRACE(late ? "given after later nodes were made" : "given at once");
+    TLzNodeArena arena;
+    std::vector<PlainProbe*> made;
+    std::vector<int> expected;
+    int id = 0;
+    for (const Case& c : kCases) {
+      PlainProbe* node = c.owning ? arena.Make<OwningProbe>() : arena.Make<PlainProbe>();
+      node->Id = ++id;
+      made.push_back(node);
+      if (!late) c.give(node, s[0]);
+    }
+    if (late) {
+      for (size_t i = 0; i < made.size(); ++i) kCases[i].give(made[i], s[0]);
+    }
+    for (size_t i = made.size(); i-- > 0;) {
+      if (kCases[i].destroyed) expected.push_back(made[i]->Id);
+    }
+    EXPECT_EQ(made[1]->KeywordTokens->Count(), 40);
+    EXPECT_EQ(made[1]->KeywordTokens->GetToken(39), s[0]);
+    destroyed.clear();
+    arena.Clear();
+    EXPECT_EQ(destroyed, expected);
+    EXPECT_EQ(arena.Count(), 0);
+    EXPECT_EQ(arena.DestroyCount(), 0);
+  }
+  gDestroyed = nullptr;
+}
+
+// Keyword tokens keep the list behaviour their readers rely on, in an arena
+// and on the heap.
+TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
+  MiniScript s{u"group by x"};
+  TLzNodeArena arena;
+  TLz_List own(nullptr);
+  for (TLz_Node* node : {static_cast<TLz_Node*>(arena.Make<TLz_List>()),
+                         static_cast<TLz_Node*>(&own)}) {
+    SCOPED_TRACE(node->InPool() ? "arena" : "heap");
+    TLzKeywordTokens* k = node->GetKeywordTokens();
+    EXPECT_EQ(k, node->GetKeywordTokens());
+    EXPECT_EQ(k->GetToken(0), nullptr);  // nothing was ever added
+    k->Add(s[2]);
+    k->Insert(0, s[0]);
+    k->Insert(2, s[4]);
+    ASSERT_EQ(k->Count(), 3);
+    EXPECT_EQ((*k)[0], s[0]);
+    EXPECT_EQ((*k)[1], s[2]);
+    EXPECT_EQ((*k)[2], s[4]);
+    k->Delete(1);
+    EXPECT_EQ((*k)[1], s[4]);
+    EXPECT_THROW(k->GetToken(2), EListError);
+    EXPECT_THROW(k->Insert(3, s[0]), EListError);
+  }
+}
+
+// A list's items live in its arena; a list of its own frees them itself.
+// Lists built item by item and merged, as grammar actions build them.
+TEST_F(NodeTest, ListItemsGrowInTheArenaAndOnTheHeap) {
+  MiniScript s{u"a , b"};
+  TLzNodeArena arena;
+  TLz_List own(nullptr);
+  for (TLz_List* list : {arena.Make<TLz_List>(), &own}) {
+    SCOPED_TRACE(list->InPool() ? "arena" : "heap");
+    // Another object made between the additions, so that growing cannot
+    // always happen in place.
+    for (int i = 0; i < 100; ++i) {
+      list->Add(s[i % 3]);
+      if (i % 7 == 0) arena.Make<TLz_List>()->Add(s[0]);
+    }
+    ASSERT_EQ(list->Count(), 100);
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(list->GetItem(i), s[i % 3]) << i;
+    list->Delete(0);
+    EXPECT_EQ(list->GetItem(0), s[1]);
+    EXPECT_EQ(list->Count(), 99);
+    list->Clear();
+    EXPECT_EQ(list->Count(), 0);
+    list->Add(s[2]);
+    EXPECT_EQ(list->GetItem(0), s[2]);
+  }
 }
 
 // ---- lists ---------------------------------------------------------------------------

@@ -133,6 +133,11 @@ TEST(TokenPool, TokensReferToTheScriptAndSurviveEdits) {
   list.Add(list.NewToken());
   list[list.Count() - 1]->SetTokenText(u"?");
   EXPECT_EQ(Joined(list), u"delta beta !?");
+  // Pooled tokens that hold something of their own besides (a text, a name
+  // in the owner tree, a child) are freed with it; the others cost nothing.
+  list[2]->SetTokenText(u"a text of its own, longer than any short buffer");
+  list[1]->SetName(u"named");
+  new TLzComponent(list[list.Count() - 1]);
 }
 
 TEST(TokenPool, TokensNeverAddedAreGivenBack) {
@@ -171,6 +176,33 @@ TEST(TokenPool, ManyBlocks) {
   list.Delete(2500);
   EXPECT_EQ(list.Count(), 5999);
   EXPECT_EQ(list[2500]->TokenText, u" ");
+}
+
+// A component reads script after script into one list: the blocks of the
+// earlier read take the tokens and extras of the next, which are new tokens
+// all the same.
+TEST(TokenPool, ClearingKeepsTheBlocksForTheNextRead) {
+  WideString first, second;
+  for (int i = 0; i < 1500; ++i) first += u"w ";
+  for (int i = 0; i < 1000; ++i) second += u"xy ";
+  TSourceTokenList list(true);
+  Fill(list, first);
+  for (int32_t i = 0; i < list.Count(); i += 2) list[i]->MutableExtra().Location = 3;
+  list[0]->SetRawText(u"a raw text longer than a short string's buffer");
+  list[1]->GetSubTokens()->Add(list[2]);
+  const size_t held = list.PoolBytes();
+  list.ClearKeepingBlocks();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_GT(list.PoolBytes(), 0u);
+  Fill(list, second);
+  EXPECT_EQ(Joined(list), second);
+  EXPECT_FALSE(list[0]->HasExtra());  // made anew, nothing of the earlier token
+  EXPECT_EQ(list[0]->Extra().Location, 0);
+  list[4]->MutableExtra().Location = 5;
+  EXPECT_EQ(list[4]->Extra().Location, 5);
+  EXPECT_LE(list.PoolBytes(), held + second.size() * sizeof(WideChar) * 2);
+  list.Clear();
+  EXPECT_EQ(list.PoolBytes(), 0u);
 }
 
 TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {

@@ -33,7 +33,7 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   // No statement: the parser keeps them until its next parse.
   TLz_List* loose = parser.NewNode<TLz_List>();
   EXPECT_EQ(loose->Ownstmt, nullptr);
-  EXPECT_EQ(loose->Parser, &parser);
+  EXPECT_EQ(loose->Arena(), &parser.GetNodeArena());
   EXPECT_EQ(loose->DbVendor, DbVOracle);
   EXPECT_EQ(parser.GetNodeArena().Count(), 1);
   TLz_Node* byClass = parser.NewNode(ClassRef<TLz_Attr>(), true);

@@ -440,7 +440,7 @@ TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens == nullptr) return;
-  TSourceTokenList* list = From->KeywordTokens;
+  TLzKeywordTokens* list = From->KeywordTokens;
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,
