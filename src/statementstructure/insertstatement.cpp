@@ -323,7 +323,7 @@ void TInsertSqlStatement::RebuildText() {
   text += IntoPresent ? u" into " : u" ";
   text += GetTargetTableText();
   const WideString columns = GetColumnListText();
-  TSourceTokenList* parens = TargetTable != nullptr && TargetTable->KeywordTokens != nullptr
+  TLzKeywordTokens* parens = TargetTable != nullptr && TargetTable->KeywordTokens != nullptr
                                  ? TargetTable->KeywordTokens
                                  : nullptr;
   const int32_t parenCount = parens != nullptr ? parens->Count() : 0;
@@ -479,7 +479,7 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     WalkItem(TopClause, Visitor);
     if (IntoPresent && raw != nullptr) WalkItem(KeywordAt(raw, 1), Visitor);
     WalkItem(TargetTable, Visitor);
-    TSourceTokenList* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
+    TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
     if (parens != nullptr && parens->Count() > 0) WalkItem(parens->GetToken(0), Visitor);
     GetFields()->Iterate(Visitor);
     if (parens != nullptr && parens->Count() > 1) WalkItem(parens->GetToken(1), Visitor);
@@ -549,7 +549,7 @@ void TInsertSqlStatement::MarkLineBreaks() {
   const bool newLine = opt.InsertColumnsInNewLine != 0;
   if (WithClause != nullptr && WithClause->EndToken() != nullptr)
     WithClause->EndToken()->SetLineBreakAfter(1);
-  TSourceTokenList* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
+  TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
   if (parens != nullptr && parens->Count() > 0) {
     TSourceToken* open = parens->GetToken(0);
     open->SetLineBreakBefore(1);
