@@ -123,13 +123,12 @@ class TDmlComposer {
 
   void OrderBy(TLz_Node* Node, WideStringView Plain, WideStringView Pretty) {
     if (!Present(Plain)) return;
-    Clause(Word(Node, 0, u"order") + u" " + Word(Node, 1, u"by"), Pretty,
-           FmtOpt()->KeywordAlign());
+    Clause(Word(Node, 0, u"order") + u" " + Word(Node, 1, u"by"), Pretty, FmtOpt()->KeywordAlign());
   }
   void Limit(TLz_SelectLimitClause* Node, WideStringView Text) {
     if (!Present(Text)) return;
     Clause(Word(Node != nullptr ? Node->LimitToken : nullptr, u"limit"), Text,
-                 FmtOpt()->KeywordAlign());
+           FmtOpt()->KeywordAlign());
   }
 
   // The WITH clause in front, the terminator at the end.
@@ -181,8 +180,7 @@ WideString TDeleteSqlStatementPP::GetPrettyText() {
       c.K = 11;
       afterFrom = true;
       t.Add(c.Pad(h)).Blank().Fix(s->GetTargetTablesText(), c.K + 1);
-      c.Clause(Word(raw != nullptr ? raw->UsingToken : nullptr, u"using"),
-               joins);
+      c.Clause(Word(raw != nullptr ? raw->UsingToken : nullptr, u"using"), joins);
     } else if (s->FromJoins->GetCount() > 0) {
       t.Add(c.Pad(h)).Blank().Fix(s->GetTargetTablesText(), c.K + 1);
       c.Clause(Word(from, u"from"), joins);
@@ -301,8 +299,7 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
     case ivkName:
       // The word and the source: a table function, or a name.
       if (raw != nullptr) {
-        TLz_Node* source =
-            s->ValueKind == ivkName ? raw->NameSource : raw->TableFunctionSource;
+        TLz_Node* source = s->ValueKind == ivkName ? raw->NameSource : raw->TableFunctionSource;
         t.Break().Add(Tok(raw->SourceKeywordToken)).Blank().Add(ItemText(source, true));
       }
       break;
@@ -340,8 +337,8 @@ WideString TUpdateSqlStatementPP::GetPrettyText() {
   t.Add(c.Pad(h)).Blank().Fix(target, c.K + 1);
   if (Present(s->GetIncludeClauseText())) c.Line(s->GetIncludeClauseText());
   // Always written: an UPDATE without its SET line would not read back.
-  const WideString set = s->SetClauseText.empty() ? s->GetSetClausePrettyText()
-                                                  : WideString(s->SetClauseText);
+  const WideString set =
+      s->SetClauseText.empty() ? s->GetSetClausePrettyText() : WideString(s->SetClauseText);
   c.Clause(Word(raw, 1, u"set"), set);
   if (s->OutputClause != nullptr) c.Line(s->OutputClause->GetPrettyText());
   if (s->FromJoins->GetCount() > 0) {
@@ -428,7 +425,8 @@ WideString TMergeSqlStatementPP::GetPrettyText() {
       if (branch == nullptr || branch->Slot1 == nullptr) return;
       TLz_DummyNode* update = Part(branch);
       t.Break();
-      Words(t, {branch->Slot1, branch->Slot2, branch->Slot3, update != nullptr ? update->Slot1 : nullptr,
+      Words(t, {branch->Slot1, branch->Slot2, branch->Slot3,
+                update != nullptr ? update->Slot1 : nullptr,
                 update != nullptr ? update->Slot2 : nullptr});
       t.Blank().Hang(s->UpdateFields->GetPrettyText());
       // The DELETE part goes with its branch: without it the statement

@@ -307,9 +307,7 @@ TEST_F(DmlPrinterContractTest, AClauseOfOneBlankIsNotWritten) {
       {"update t set a = 1 where a = 1", [](TCustomSqlStatement* s) { s->WhereClauseText = u"  "; },
        "UPDATE t\nSET    a = 1\nWHERE  a = 1"},
       {"insert into t values (1) returning a into :x",
-       [](TCustomSqlStatement* s) {
-         lz_cast<TInsertSqlStatement>(s)->ReturningClauseText = u" ";
-       },
+       [](TCustomSqlStatement* s) { lz_cast<TInsertSqlStatement>(s)->ReturningClauseText = u" "; },
        "INSERT INTO t\nVALUES     (1)"},
   };
   for (const auto& c : cases) {
@@ -343,7 +341,8 @@ class DmlVendorPrinterTest : public test::PrinterTest {
     return s->RawSelect();
   }
   TLz_TableRef* Table(WideStringView name) {
-    return NodeCast<TLz_TableRef>(Query(u"select 1 from " + WideString(name))->FromList->GetItem(0));
+    return NodeCast<TLz_TableRef>(
+        Query(u"select 1 from " + WideString(name))->FromList->GetItem(0));
   }
   TLz_Node* Condition(WideStringView text) {
     return Query(u"select 1 from dual where " + WideString(text))->WhereCondition;
@@ -385,37 +384,54 @@ class DmlVendorPrinterTest : public test::PrinterTest {
   test::RawTree words{kWords};
 };
 
-TEST_F(DmlVendorPrinterTest, MysqlMultiTableDelete) {
+TEST_F(DmlVendorPrinterTest, DeleteFormsOfMysqlAndAccess) {
   const struct {
     const char* name;
-    bool usingForm;
+    TDbVendor vendor;
+    std::function<void(DmlVendorPrinterTest&, TLz_DeleteStmt*)> edit;
     const char* expected;
   } cases[] = {
       // DELETE alone in a column of six, the sources under FROM.
-      {"targets FROM joins", false,
+      {"MySQL targets FROM joins", DbVMysql,
+       [](DmlVendorPrinterTest& t, TLz_DeleteStmt* r) {
+         r->TargetTableList = t.ListOf({t.Table(u"t1")});
+         r->JoinList = t.Query(u"select 1 from t1 join t2 on t1.a = t2.a")->FromList;
+       },
        "DELETE t1\n"
        "FROM   t1\n"
        "       JOIN t2\n"
        "         ON t1.a = t2.a\n"
        "WHERE  b = 2"},
-      {"FROM targets USING joins", true,
+      {"MySQL FROM targets USING joins", DbVMysql,
+       [](DmlVendorPrinterTest& t, TLz_DeleteStmt* r) {
+         r->TargetTableList = t.ListOf({t.Table(u"t1")});
+         r->JoinList = t.Query(u"select 1 from t1 join t2 on t1.a = t2.a")->FromList;
+         r->UsingToken = t.W(u"USING");
+       },
        "DELETE FROM t1\n"
        "USING       t1\n"
        "            JOIN t2\n"
        "              ON t1.a = t2.a\n"
        "WHERE       b = 2"},
+      // The columns come before FROM, as written.
+      {"MS Access columns", DbVAccess,
+       [](DmlVendorPrinterTest& t, TLz_DeleteStmt* r) {
+         r->TargetTable = t.Table(u"t");
+         r->ColumnList = t.Items(u"t.*");
+       },
+       "DELETE t.*\n"
+       "FROM   t\n"
+       "WHERE  b = 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TDeleteSqlStatement s(DbVMysql);
+    TDeleteSqlStatement s(c.vendor);
     auto* r = Raw<TLz_DeleteStmt>();
     r->DeleteToken = W(u"DELETE");
     r->FromToken = W(u"FROM");
-    r->TargetTableList = ListOf({Table(u"t1")});
-    r->JoinList = Query(u"select 1 from t1 join t2 on t1.a = t2.a")->FromList;
-    if (c.usingForm) r->UsingToken = W(u"USING");
     r->WhereClause = WithKeywords<TLz_DummyNode>({W(u"WHERE")});
     r->WhereCondition = Condition(u"b = 2");
+    c.edit(*this, r);
     EXPECT_EQ(Printed(s, r), Crlf(c.expected));
   }
 }
@@ -452,29 +468,40 @@ TEST_F(DmlVendorPrinterTest, UpdateWithoutSetItemsKeepsItsSetLine) {
                                 "WHERE  b = 2"));
 }
 
-TEST_F(DmlVendorPrinterTest, Db2MergeWritesEachWhenClauseOnItsLine) {
-  TMergeSqlStatement s(DbVDB2);
-  auto* r = Raw<TLz_MergeStmt>();
-  r->MergeToken = W(u"MERGE");
-  r->IntoToken = W(u"INTO");
-  r->UsingToken = W(u"USING", 1);
-  r->OnToken = W(u"ON");
-  r->TargetTable = Table(u"t");
-  r->SourceTable = Table(u"s");
-  r->OnCondition = Condition(u"t.id = s.id");
-  r->Db2WhenList =
-      ListOf({Phrase({W(u"WHEN"), W(u"MATCHED"), W(u"THEN"), W(u"DELETE", 1)}),
-              Phrase({W(u"WHEN", 1), W(u"NOT"), W(u"MATCHED", 1), W(u"THEN", 1),
-                      W(u"INSERT", 1)})});
-  r->Db2ElsePart = Raw<TLz_DummyNode>();
-  r->Db2ElsePart->Slot1 = W(u"ELSE");
-  r->Db2ElsePart->Slot2 = W(u"IGNORE");
-  EXPECT_EQ(Printed(s, r), Crlf("MERGE INTO t\n"
-                                "USING s\n"
-                                "ON t.id = s.id\n"
-                                "WHEN MATCHED THEN DELETE\n"
-                                "WHEN NOT MATCHED THEN INSERT\n"
-                                "ELSE IGNORE"));
+// DB2 and SQL Server: each WHEN clause on a line of its own, in the order
+// written.
+TEST_F(DmlVendorPrinterTest, MergeWhenClausesOfDb2AndSqlServer) {
+  for (TDbVendor vendor : {DbVDB2, DbVMssql}) {
+    SCOPED_TRACE(EnumName(vendor));
+    TMergeSqlStatement s(vendor);
+    auto* r = Raw<TLz_MergeStmt>();
+    r->MergeToken = W(u"MERGE");
+    r->IntoToken = W(u"INTO");
+    r->UsingToken = W(u"USING", 1);
+    r->OnToken = W(u"ON");
+    r->TargetTable = Table(u"t");
+    r->SourceTable = Table(u"s");
+    r->OnCondition = Condition(u"t.id = s.id");
+    TLz_List* when = ListOf(
+        {Phrase({W(u"WHEN"), W(u"MATCHED"), W(u"THEN"), W(u"DELETE", 1)}),
+         Phrase({W(u"WHEN", 1), W(u"NOT"), W(u"MATCHED", 1), W(u"THEN", 1), W(u"INSERT", 1)})});
+    std::string expected =
+        "MERGE INTO t\n"
+        "USING s\n"
+        "ON t.id = s.id\n"
+        "WHEN MATCHED THEN DELETE\n"
+        "WHEN NOT MATCHED THEN INSERT";
+    if (vendor == DbVDB2) {
+      r->Db2WhenList = when;
+      r->Db2ElsePart = Raw<TLz_DummyNode>();
+      r->Db2ElsePart->Slot1 = W(u"ELSE");
+      r->Db2ElsePart->Slot2 = W(u"IGNORE");
+      expected += "\nELSE IGNORE";
+    } else {
+      r->MssqlWhenList = when;
+    }
+    EXPECT_EQ(Printed(s, r), Crlf(expected));
+  }
 }
 
 // ---- a whole script -----------------------------------------------------------------------------
@@ -512,6 +539,13 @@ TEST_F(DmlPrinterContractTest, APrintedScriptReadsBackAndPrintsTheSameAgain) {
   std::string script = ReadFile(std::string(LZ_SQL_CASES_DIR) + "/oracle/dml.sql");
   ASSERT_FALSE(script.empty());
   script.insert(script.find('\n') + 1, "delete from t where a = ;\n");
+  // Comments between the clauses stay with the words they stand before.
+  script +=
+      "delete from t -- which rows\nwhere a = 1;\n"
+      "/* lead */ update t set a = 1 /* mid */ where b = 2;\n"
+      "insert into t (a, -- first\n b) values (1, 2);\n"
+      "merge into t using s on (t.id = s.id) -- on\n"
+      "when matched then update set b = 2;\n";
   OracleScript q(script);
   const PrintedScript first = PrintScript(q);
   ASSERT_NE(first.text.find(u"delete from t where a = ;"), WideString::npos);
