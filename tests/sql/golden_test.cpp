@@ -21,6 +21,8 @@
 #include "base/lzbasetype.h"
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
+#include "format/lzcustompp.h"
+#include "format/printerfixture.h"
 #include "platform/widestr.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -204,6 +206,12 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "tree") return PerStatement(run, Tree);
   if (name == "text") {
     return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });
+  }
+  if (name == "pretty") {
+    return PerStatement(run, [](TCustomSqlStatement* s) {
+      test::AttachPrinters(s);
+      return Lf(StatementPrettyText(s)) + "\n";
+    });
   }
   if (name == "walktext") {
     return PerStatement(run, [](TCustomSqlStatement* s) {
