@@ -418,6 +418,39 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
   }
 }
 
+// Each statement as its printer writes it parses to the same tree, and is
+// printed the same again. The printers write the parts of a statement as
+// their rebuilt texts do: a statement exempt from the rebuilt-text round
+// trip is exempt here too.
+TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
+  const Case& c = GetParam();
+  const std::vector<int32_t> exempt = ExemptLines(ReadFile(c.sql));
+  ScriptRun first(c.dialect->vendor, Script(c));
+  for (int32_t i = 0; i < first.Count(); ++i) {
+    TCustomSqlStatement* s = first.Statement(i);
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
+    const TSourceToken* start = s->GetFirstToken();
+    if (start != nullptr &&
+        std::find(exempt.begin(), exempt.end(), start->LineNo) != exempt.end()) {
+      continue;
+    }
+    test::AttachPrinters(s);
+    const WideString text = s->GetPrettyText();
+    SCOPED_TRACE("statement " + std::to_string(i + 1) + ", printed as:\n" + Lf(text));
+    const std::string before = Comparable(Tree(s));
+    ScriptRun again(c.dialect->vendor, text + u";");
+    ASSERT_EQ(again.Count(), 1);
+    TCustomSqlStatement* r = again.Statement(0);
+    ASSERT_TRUE(r->Parsed);
+    ASSERT_NE(r->GetParseTreeRoot(), nullptr);
+    test::AttachPrinters(r);
+    EXPECT_EQ(Lf(r->GetPrettyText()), Lf(text));
+    const std::string after = Comparable(Tree(r));
+    EXPECT_EQ(before, after) << "tree differs (- first parse, + printed text's parse):\n"
+                             << Diff(before, after);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Oracle, RoundTripTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
 
 // Every folder is found and holds cases, and every expected file its input:
