@@ -4,7 +4,8 @@
 // ("=== tree", "=== format ofhtml", ...); a case without one gets its
 // dialect's defaults. LZ_UPDATE_GOLDEN=1 writes the outputs instead of
 // comparing them. Oracle inputs also go round: every parsed statement's
-// rebuilt text, and the pretty printed script, parse again to the same trees.
+// rebuilt text and printed text, and the pretty printed script, parse again
+// to the same trees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
