@@ -80,6 +80,7 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
   void RebuildText() override;
+  void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
   bool HasOwnXml() const override { return true; }
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -142,6 +143,7 @@ class TUpdateSqlStatement : public TCustomSqlStatement {
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
   void RebuildText() override;
+  void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
   bool HasOwnXml() const override { return true; }
   TLz_Node* WalkedAheadOfItself() const override;
@@ -209,6 +211,7 @@ class TDeleteSqlStatement : public TCustomSqlStatement {
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
   void RebuildText() override;
+  void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
   bool HasOwnXml() const override { return true; }
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -285,6 +288,7 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
   void RebuildText() override;
+  void InitPrettyPrinter() override;  // src/format
   void Iterate(TLzVisitorAbs* Visitor) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;

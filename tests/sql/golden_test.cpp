@@ -4,7 +4,8 @@
 // ("=== tree", "=== format ofhtml", ...); a case without one gets its
 // dialect's defaults. LZ_UPDATE_GOLDEN=1 writes the outputs instead of
 // comparing them. Oracle inputs also go round: every parsed statement's
-// rebuilt text, and the pretty printed script, parse again to the same trees.
+// rebuilt text and printed text, and the pretty printed script, parse again
+// to the same trees.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "base/lzbasetype.h"
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
+#include "format/lzcustompp.h"
+#include "format/printerfixture.h"
 #include "platform/widestr.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -204,6 +207,12 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "tree") return PerStatement(run, Tree);
   if (name == "text") {
     return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });
+  }
+  if (name == "pretty") {
+    return PerStatement(run, [](TCustomSqlStatement* s) {
+      test::AttachPrinters(s);
+      return Lf(StatementPrettyText(s)) + "\n";
+    });
   }
   if (name == "walktext") {
     return PerStatement(run, [](TCustomSqlStatement* s) {
@@ -406,6 +415,39 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
     ASSERT_NE(r->GetParseTreeRoot(), nullptr);
     const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- script, + formatted script):\n"
+                             << Diff(before, after);
+  }
+}
+
+// Each statement as its printer writes it parses to the same tree, and is
+// printed the same again. The printers write the parts of a statement as
+// their rebuilt texts do: a statement exempt from the rebuilt-text round
+// trip is exempt here too.
+TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
+  const Case& c = GetParam();
+  const std::vector<int32_t> exempt = ExemptLines(ReadFile(c.sql));
+  ScriptRun first(c.dialect->vendor, Script(c));
+  for (int32_t i = 0; i < first.Count(); ++i) {
+    TCustomSqlStatement* s = first.Statement(i);
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
+    const TSourceToken* start = s->GetFirstToken();
+    if (start != nullptr &&
+        std::find(exempt.begin(), exempt.end(), start->LineNo) != exempt.end()) {
+      continue;
+    }
+    test::AttachPrinters(s);
+    const WideString text = s->GetPrettyText();
+    SCOPED_TRACE("statement " + std::to_string(i + 1) + ", printed as:\n" + Lf(text));
+    const std::string before = Comparable(Tree(s));
+    ScriptRun again(c.dialect->vendor, text + u";");
+    ASSERT_EQ(again.Count(), 1);
+    TCustomSqlStatement* r = again.Statement(0);
+    ASSERT_TRUE(r->Parsed);
+    ASSERT_NE(r->GetParseTreeRoot(), nullptr);
+    test::AttachPrinters(r);
+    EXPECT_EQ(Lf(r->GetPrettyText()), Lf(text));
+    const std::string after = Comparable(Tree(r));
+    EXPECT_EQ(before, after) << "tree differs (- first parse, + printed text's parse):\n"
                              << Diff(before, after);
   }
 }
