@@ -35,6 +35,19 @@ void TLz_TypeName::SetTypeNameToken3(TSourceToken* Token) {
 }
 
 WideString TLz_TypeName::Text(bool Pretty) {
+  WideString text = TypeText(Pretty);
+  if (ArrayBounds != nullptr) {
+    for (int32_t i = 0; i < ArrayBounds->Count(); ++i) {
+      auto* bound = dynamic_cast<TLzValue*>(AsNode(ArrayBounds->GetItem(i)));
+      text += u'[';
+      if (bound != nullptr && bound->Token != nullptr) text += ItemText(bound->Token, Pretty);
+      text += u']';
+    }
+  }
+  return text;
+}
+
+WideString TLz_TypeName::TypeText(bool Pretty) {
   auto t = [Pretty](TLzVisitedAbs* item) { return ItemText(item, Pretty); };
   WideString text;
   switch (TypeCode) {
@@ -211,6 +224,11 @@ void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
         Walk(TrailWord3, Visitor);
         Walk(TrailWord4, Visitor);
         break;
+    }
+    if (ArrayBounds != nullptr) {
+      for (int32_t i = 0; i < ArrayBounds->Count(); ++i) {
+        if (auto* bound = dynamic_cast<TLzValue*>(AsNode(ArrayBounds->GetItem(i)))) Walk(bound->Token, Visitor);
+      }
     }
     Visitor->PostVisit(this);
   });

@@ -71,6 +71,9 @@ class TLz_TypeName : public TLz_Node {
   TSourceToken* IntervalWord3 = nullptr;
   TSourceToken* IntervalWord4 = nullptr;
   TLz_List* ModifierList = nullptr;  // of TLz_DummyNode, slots 1..5
+  // Oracle array bounds, "[" n "]" each: TLzValue items, the number its
+  // token, none for "[]". The brackets themselves are not kept.
+  TLz_List* ArrayBounds = nullptr;
   TSourceToken* AfterWord1 = nullptr;
   TSourceToken* AfterWord2 = nullptr;
   TLz_DummyNode* CharsetNode = nullptr;  // slots 1..5
@@ -78,6 +81,7 @@ class TLz_TypeName : public TLz_Node {
 
  private:
   WideString Text(bool Pretty);
+  WideString TypeText(bool Pretty);
 };
 
 // DISTINCT, ALL, DISTINCT ON (list). The keywords stand in KeywordTokens.

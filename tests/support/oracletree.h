@@ -247,7 +247,7 @@ class TreeDumper {
       Line(Depth, head + " " + std::to_string(ty->TypeCode) + " " + Text(ty->TypeWord1) + " " +
                       Text(ty->TypeWord2) + " len=" + Text(ty->LengthToken) + " scale=" +
                       Text(ty->ScaleToken) + " unit=" + Text(ty->LengthUnitToken));
-      Field("bounds", ty->ModifierList, Depth + 1);
+      Field("bounds", ty->ArrayBounds, Depth + 1);
     } else if (auto* cte = dynamic_cast<TLz_Common_table_expression*>(node)) {
       Line(Depth, head);
       Node(cte->Name, Depth + 1);

@@ -1880,7 +1880,7 @@ window_bound : UNBOUNDED PRECEDING        { $$.node = Bound(this, $1.token, $2.t
 
 // ---- type names ---------------------------------------------------------------------------
 type_name : builtin_or_user_type array_bounds_opt
-              { auto* t = lz_cast<TLz_TypeName>($1.type); t->ModifierList = $2.list; $$.type = t; }
+              { auto* t = lz_cast<TLz_TypeName>($1.type); t->ArrayBounds = $2.list; $$.type = t; }
           ;
 array_bounds_opt : %empty                                 { $$.list = nullptr; }
                  | array_bounds_opt '[' ']'               { $$.list = AppendToList($1.list, ArrayBound(this, nullptr), true); }
