@@ -388,6 +388,9 @@ TEST_F(DdlTest, WalksFollowTheSource) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<TCustomSqlStatement> s = c.make(*this);
     EXPECT_EQ(test::WalkTokens(s.get()), c.tokens);
+    // Laying the statement out changes spacing only.
+    s->Layout(nullptr, false, 0, 0, nullptr, 0);
+    EXPECT_EQ(test::WalkTokens(s.get()), c.tokens);
   }
 }
 
@@ -427,6 +430,62 @@ TEST_F(DdlTest, IndexKindsAndColumns) {
     EXPECT_EQ(mssql.HasIndexKind(kIndexKindNonClustered), non);
     EXPECT_EQ(mssql.HasIndexKind(kIndexKindClustered), !non);
     EXPECT_TRUE(mssql.HasIndexKind(1));
+  }
+}
+
+TEST_F(DdlTest, CreateTableParenthesesBreakByTheOptions) {
+  const struct {
+    uint8_t left, right, column;
+    int openBreak, openBlanks, breakAfterOpen, closeBreak, closeBlanks;
+  } cases[] = {
+      {1, 1, 1, 1, 2, 1, 1, 2},
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {0, 1, 1, 0, 0, 1, 1, 2},
+      {1, 0, 0, 1, 2, 0, 0, 0},
+  };
+  std::unique_ptr<TCustomSqlStatement> s =
+      Analysed<TCreateTableSqlStatement>(DbVOracle, GlobalTemporary());
+  TSourceToken* open = W(u"(");
+  TSourceToken* close = W(u")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.left) << int(c.right) << int(c.column));
+    for (TSourceToken* t : {open, close}) {
+      t->SetLineBreakBefore(0);
+      t->SetSpaceBefore(0);
+    }
+    FmtOpt()->CreateTableLeftParenInNewLine = c.left;
+    FmtOpt()->CreateTableRightParenInNewLine = c.right;
+    FmtOpt()->CreateTableColumnInNewLine = c.column;
+    s->MarkLineBreaks();
+    EXPECT_EQ(LineBreaksBefore(open), c.openBreak);
+    EXPECT_EQ(SpacesBefore(open), c.openBlanks);
+    EXPECT_EQ(SpacesAfter(open), 0);
+    EXPECT_EQ(LineBreaksAfter(open), c.breakAfterOpen);
+    EXPECT_EQ(LineBreaksBefore(close), c.closeBreak);
+    EXPECT_EQ(SpacesBefore(close), c.closeBlanks);
+    // ON COMMIT starts a line whatever the options.
+    EXPECT_EQ(LineBreaksBefore(W(u"on")), 1);
+  }
+}
+
+TEST_F(DdlTest, AlignedColumnNamesEndRightAlignedBeforeTheirTypes) {
+  std::unique_ptr<TCustomSqlStatement> s =
+      Analysed<TCreateTableSqlStatement>(DbVOracle, GlobalTemporary());
+  TSourceToken* b = W(u"b");
+  TSourceToken* date = W(u"date");
+  for (uint8_t listOption : {0, 1}) {
+    SCOPED_TRACE(int(listOption));
+    // As the column alignment leaves "b   date" under "a int".
+    b->SetSpaceBefore(0);
+    b->SetSpaceAfter(1);
+    date->SetSpaceBefore(3);
+    FmtOpt()->SetItemListOption(listOption);
+    FmtOpt()->AlignListItems = 1;
+    s->AlignColumns();
+    const bool stacked = listOption == 0;
+    EXPECT_EQ(SpacesBefore(b), stacked ? 3 : 0);
+    EXPECT_EQ(SpacesAfter(b), stacked ? 0 : 1);
+    EXPECT_EQ(SpacesBefore(date), stacked ? 1 : 3);
   }
 }
 
