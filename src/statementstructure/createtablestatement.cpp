@@ -3,6 +3,7 @@
 // table constraints; an AS query is a nested SELECT owned by the statement.
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -52,6 +53,21 @@ void ForEachSlot(TLz_Node* Node, const auto& Do) {
   }
 }
 
+// The words of a part that holds only words: its keyword tokens, or the
+// tokens in the slots of a general-purpose node (the grammars build both).
+std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
+  std::vector<TSourceToken*> words;
+  if (Part == nullptr) return words;
+  for (int32_t i = 0; i < KeywordCount(Part); ++i) words.push_back(KeywordAt(Part, i));
+  if (!words.empty()) return words;
+  if (auto* d = dynamic_cast<TLz_DummyNode*>(Part)) {
+    for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3, d->Slot4}) {
+      if (auto* t = dynamic_cast<TSourceToken*>(slot)) words.push_back(t);
+    }
+  }
+  return words;
+}
+
 // The first significant token of a node or a token.
 TSourceToken* FirstOf(TLzVisitedAbs* Item) {
   if (auto* t = dynamic_cast<TSourceToken*>(Item)) return t;
@@ -86,6 +102,16 @@ TLz_CreateTableStmt* TCreateTableSqlStatement::RawCreateTable() const {
              : nullptr;
 }
 
+std::vector<TLz_Node*> TCreateTableSqlStatement::WrittenProperties() const {
+  std::vector<TLz_Node*> clauses;
+  if (SecondPropertiesFirst && SecondPropertiesClause != nullptr)
+    clauses.push_back(SecondPropertiesClause);
+  if (PropertiesClause != nullptr) clauses.push_back(PropertiesClause);
+  if (!SecondPropertiesFirst && SecondPropertiesClause != nullptr)
+    clauses.push_back(SecondPropertiesClause);
+  return clauses;
+}
+
 void TCreateTableSqlStatement::ResetAnalysis() {
   if (TargetTable != nullptr) TargetTable->Reset();
   TCustomSqlStatement::ResetAnalysis();
@@ -104,7 +130,10 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     TemporaryKind = raw->TemporaryKind;
     OnCommitClause = raw->OnCommitPart;
     TextImageOnToken = raw->TextImageOnToken;
-    PropertiesClause = raw->PropertiesClause;
+    PropertiesClause =
+        raw->PhysicalProperties != nullptr ? raw->PhysicalProperties : raw->PropertiesClause;
+    SecondPropertiesClause = raw->TableProperties;
+    SecondPropertiesFirst = raw->TablePropertiesFirst != 0;
 
     TLzTable* table = TargetTable;
     table->Reset();
@@ -229,11 +258,9 @@ void TCreateTableSqlStatement::RebuildText() {
       if (clause != nullptr) OnNewLine(text, clause->GetAsText());
     }
   }
-  if (OnCommitClause != nullptr) {
-    for (int32_t i = 0; i < KeywordCount(OnCommitClause); ++i) {
-      text += u' ';
-      text += ItemText(KeywordAt(OnCommitClause, i));
-    }
+  for (TSourceToken* word : WordsOf(OnCommitClause)) {
+    text += u' ';
+    text += ItemText(word);
   }
   if (raw != nullptr && raw->TableOptionList != nullptr && raw->TableOptionList->Count() > 0) {
     BreakLine(text);
@@ -248,9 +275,9 @@ void TCreateTableSqlStatement::RebuildText() {
   }
   if (raw != nullptr && raw->OnPart != nullptr) OnNewLine(text, raw->OnPart->GetAsText());
   if (TextImageOnToken != nullptr) text += u" TEXTIMAGE_ON " + ItemText(TextImageOnToken);
-  if (PropertiesClause != nullptr) {
+  for (TLz_Node* clause : WrittenProperties()) {
     text += LineBreak;
-    text += PropertiesClause->GetAsText();
+    text += clause->GetAsText();
   }
   if (SubQuery != nullptr) {
     text += u' ';
@@ -315,7 +342,7 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     if (raw != nullptr) {
       WalkItem(KeywordAt(raw, 0), Visitor);
-      WalkKeywords(raw->CreateKeywordsPart, 0, 2, Visitor);
+      for (TSourceToken* word : WordsOf(raw->CreateKeywordsPart)) WalkItem(word, Visitor);
       WalkItem(KeywordAt(raw, 1), Visitor);
       if (DbVendor == DbVMysql)
         ForEachSlot(raw->IfNotExistsPart, [&](TLzVisitedAbs* w) { w->Iterate(Visitor); });
@@ -356,12 +383,12 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       ForEachSlot(raw->Db2Clause2, [&](TLzVisitedAbs* w) { w->Iterate(Visitor); });
       WalkItem(raw->Db2Clause3, Visitor);
       WalkItem(raw->Db2Clause5, Visitor);
-      WalkKeywords(OnCommitClause, 0, KeywordCount(OnCommitClause), Visitor);
+      for (TSourceToken* word : WordsOf(OnCommitClause)) WalkItem(word, Visitor);
       WalkItem(raw->OnPart, Visitor);
       WalkKeywords(raw->TextImageOnPart, 0, 2, Visitor);
       if (raw->TextImageOnPart == nullptr) WalkItem(TextImageOnToken, Visitor);
     }
-    WalkItem(PropertiesClause, Visitor);
+    for (TLz_Node* clause : WrittenProperties()) WalkItem(clause, Visitor);
     if (SubQuery != nullptr) {
       if (IgnoreReplaceToken != FOwnIgnoreReplace.get()) WalkItem(IgnoreReplaceToken, Visitor);
       if (AsToken != FOwnAs.get()) WalkItem(AsToken, Visitor);
@@ -402,10 +429,11 @@ void TCreateTableSqlStatement::MarkLineBreaks() {
   }
   for (TLz_Node* clause : {raw->Db2Clause4, raw->Db2Clause1, raw->Db2Clause2, raw->Db2Clause3,
                            raw->Db2Clause5, OnCommitClause, static_cast<TLz_Node*>(raw->OnPart),
-                           raw->TextImageOnPart, PropertiesClause})
+                           raw->TextImageOnPart, PropertiesClause, SecondPropertiesClause})
     BreakBefore(clause);
   if (auto* d = dynamic_cast<TLz_DummyNode*>(raw->Db2Clause2)) BreakBefore(d->Slot1);
-  if (OnCommitClause != nullptr) BreakAt(KeywordAt(OnCommitClause, 0), 0);
+  const std::vector<TSourceToken*> onCommit = WordsOf(OnCommitClause);
+  if (!onCommit.empty()) BreakAt(onCommit.front(), 0);
 }
 
 void TCreateTableSqlStatement::LayoutChildren() {
@@ -432,8 +460,9 @@ void TCreateTableSqlStatement::LayoutChildren() {
     for (int32_t i = 0; i < raw->TableOptionList->Count(); ++i)
       LayoutChild(AsNode(raw->TableOptionList->GetItem(i)), this, false, 0, nullptr);
   }
-  for (TLz_Node* clause : {raw->Db2Clause4, raw->Db2Clause1, raw->Db2Clause3, raw->Db2Clause5,
-                           static_cast<TLz_Node*>(raw->OnPart), PropertiesClause})
+  for (TLz_Node* clause :
+       {raw->Db2Clause4, raw->Db2Clause1, raw->Db2Clause3, raw->Db2Clause5,
+        static_cast<TLz_Node*>(raw->OnPart), PropertiesClause, SecondPropertiesClause})
     LayoutChild(clause, this, false, 0, nullptr);
   if (SubQuery != nullptr) LayoutChild(SubQuery, this, true, opt.IndentSize(), nullptr);
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "statementstructure/sqlstatement.h"
 
@@ -80,6 +81,8 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   void AlignColumns() override;
 
   TLz_CreateTableStmt* RawCreateTable() const;
+  // The properties clauses in their written order.
+  std::vector<TLz_Node*> WrittenProperties() const;
 
   void SetSubQuery(TSelectSqlStatement* Query) { SubQuery = Query; }
   void SetLikeForm(int32_t Value) { LikeForm = Value; }
@@ -90,9 +93,13 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   TSelectSqlStatement* SubQuery = nullptr;  // owned as a child statement
   int32_t LikeForm = kLikeFormUnread;
   WideString LikeText;
-  TLz_Node* OnCommitClause = nullptr;  // Oracle: four keyword tokens
+  TLz_Node* OnCommitClause = nullptr;  // Oracle: its four words
   TSourceToken* TextImageOnToken = nullptr;
+  // Oracle: the physical properties and the table properties; the second is
+  // written first when SecondPropertiesFirst.
   TLz_Node* PropertiesClause = nullptr;
+  TLz_Node* SecondPropertiesClause = nullptr;
+  bool SecondPropertiesFirst = false;
   // The raw AS word once read, else the statement's own "as".
   TSourceToken* AsToken = nullptr;
   // MySQL: IGNORE or REPLACE before AS; else the statement's own empty word.

@@ -39,7 +39,8 @@ constexpr char16_t kWords[] =
     u"create unique index i on t ( a DESC , b )\r\n"
     u"drop table t cascade constraints purge\r\n"
     u"drop temporary table t1 , t2\r\n"
-    u"drop view v cascade constraints drop index i force";
+    u"drop view v cascade constraints drop index i force\r\n"
+    u"create table p ( a int ) pctfree 10 cache";
 
 class DdlTest : public ::testing::Test {
  public:
@@ -96,9 +97,10 @@ class DdlTest : public ::testing::Test {
     auto* r =
         CreateTable(0, words.List({Def(W(u"a"), W(u"int")), Def(W(u"b"), W(u"date"), W(u","))}));
     r->TemporaryKind = tkGlobalTemporary;
-    r->CreateKeywordsPart = WithKeywords<TLz_DummyNode>({W(u"global"), W(u"temporary")});
-    r->OnCommitPart =
-        WithKeywords<TLz_DummyNode>({W(u"on"), W(u"commit"), W(u"preserve"), W(u"rows")});
+    r->CreateKeywordsPart = words.Slots(W(u"global"), W(u"temporary"));
+    auto* onCommit = words.Make<TLz_DummyNode>();
+    onCommit->SetSlots(W(u"on"), W(u"commit"), W(u"preserve"), W(u"rows"));
+    r->OnCommitPart = onCommit;
     return r;
   }
   TLz_CreateTableStmt* AsSelect() {
@@ -124,6 +126,17 @@ class DdlTest : public ::testing::Test {
     if (comma) pk->SeparatorToken = W(u",", 2);
     return CreateTable(create, words.List({Def(W(u"a", 4 + 2 * n), W(u"int", 1 + n)), pk}),
                        4 + 2 * n);
+  }
+  // CREATE TABLE p (a int) PCTFREE 10 CACHE, the table properties first or not.
+  TLz_CreateTableStmt* Properties(bool tableFirst) {
+    auto* r = WithKeywords<TLz_CreateTableStmt>(
+        {W(u"create", 8), W(u"table", 8), W(u"(", 10), W(u")", 10)});
+    r->TableName = Name(W(u"p"));
+    r->ElementList = words.List({Def(W(u"a", 10), W(u"int", 3))});
+    r->PhysicalProperties = words.P({W(u"pctfree"), W(u"10")});
+    r->TableProperties = words.P({W(u"cache")});
+    r->TablePropertiesFirst = tableFirst ? 1 : 0;
+    return r;
   }
   TLz_CreateViewSqlStatement* View() {
     auto* r = WithKeywords<TLz_CreateViewSqlStatement>(
@@ -201,6 +214,14 @@ TEST_F(DdlTest, RebuiltTexts) {
       {"AS query after the column names",
        [](DdlTest& t) { return Analysed<TCreateTableSqlStatement>(DbVOracle, t.AsSelect()); },
        u"create table t(a,\r\nb)  AS Select x,\r\ny\r\nFrom s"},
+      {"physical properties, then table properties",
+       [](DdlTest& t) {
+         return Analysed<TCreateTableSqlStatement>(DbVOracle, t.Properties(false));
+       },
+       u"create table p(a int)\r\npctfree 10\r\ncache"},
+      {"table properties first",
+       [](DdlTest& t) { return Analysed<TCreateTableSqlStatement>(DbVOracle, t.Properties(true)); },
+       u"create table p(a int)\r\ncache\r\npctfree 10"},
       {"table constraint after a comma",
        [](DdlTest& t) {
          return Analysed<TCreateTableSqlStatement>(DbVOracle, t.TableConstraint(0, true));
