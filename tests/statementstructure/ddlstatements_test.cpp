@@ -45,7 +45,10 @@ constexpr char16_t kWords[] =
 class DdlTest : public ::testing::Test {
  public:
   void SetUp() override { FmtOpt()->SetDefaults(); }
-  void TearDown() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override {
+    FmtOpt()->SetDefaults();
+    DdlDialectHooks() = TLzDdlDialectHooks{};
+  }
   // The raw node of a parsed Oracle query; it lives as long as the test.
   TLz_SelectStmt* Query(WideStringView sql) {
     auto c = std::make_unique<TZelkorSqlParser>(DbVOracle);
@@ -508,6 +511,38 @@ TEST_F(DdlTest, AlignedColumnNamesEndRightAlignedBeforeTheirTypes) {
     EXPECT_EQ(SpacesAfter(b), stacked ? 0 : 1);
     EXPECT_EQ(SpacesBefore(date), stacked ? 1 : 3);
   }
+}
+
+TEST_F(DdlTest, DialectClausesGoThroughTheHook) {
+  static std::vector<std::pair<TLz_Node*, TCustomSqlStatement*>> analysed;
+  analysed.clear();
+  DdlDialectHooks().AnalyzeClause = [](TLz_Node* clause, TCustomSqlStatement* s) {
+    analysed.emplace_back(clause, s);
+  };
+  TLz_CreateViewSqlStatement* raw = View();
+  raw->ColumnAliasList = nullptr;
+  test::Phrase* aliases = words.P({W(u"a", 8), W(u",", 3), W(u"b", 2)});
+  aliases->NodeKind = nkOracleViewAliasClause;
+  raw->SetViewClause(aliases);
+  TCreateViewSqlStatement view(DbVOracle);
+  view.ParseTreeRoot = raw;
+  ASSERT_EQ(view.Analyze(nullptr), 0);
+
+  TLz_CreateIndexSqlStatement* index = UniqueIndex();
+  index->OracleIndexOption = words.P({W(u"cache")});
+  TCreateIndexSqlStatement create(DbVOracle);
+  create.ParseTreeRoot = index;
+  ASSERT_EQ(create.Analyze(nullptr), 0);
+
+  ASSERT_EQ(analysed.size(), 2u);
+  EXPECT_EQ(analysed[0], std::make_pair(static_cast<TLz_Node*>(aliases),
+                                        static_cast<TCustomSqlStatement*>(&view)));
+  EXPECT_EQ(analysed[1].first, index->OracleIndexOption);
+  EXPECT_EQ(view.AliasClause, aliases);
+  EXPECT_EQ(U8(view.GetText()),
+            "create or replace force view v\r\na , b as\r\nSelect a,\r\nb\r\nFrom s\r\n with read "
+            "only");
+  EXPECT_EQ(U8(create.GetText()), "create unique index i on t(\r\na DESC,\r\nb)\r\ncache");
 }
 
 TEST_F(DdlTest, ARootOfAnotherKindIsNotAnalysed) {
