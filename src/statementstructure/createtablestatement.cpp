@@ -135,6 +135,8 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     SecondPropertiesClause = raw->TableProperties;
     SecondPropertiesFirst = raw->TablePropertiesFirst != 0;
 
+    // A caller may have taken the target away.
+    if (TargetTable == nullptr) TargetTable = new TLzTable(this);
     TLzTable* table = TargetTable;
     table->Reset();
     table->DbVendor = DbVendor;
@@ -403,7 +405,7 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
 
 void TCreateTableSqlStatement::MarkLineBreaks() {
   TLz_CreateTableStmt* raw = RawCreateTable();
-  if (raw == nullptr) return;
+  if (raw == nullptr || !Parsed) return;
   const TLzFmtOpt& opt = *FmtOpt();
   TLzFieldList* columns = TargetTable->GetColumnDefinitions();
   TLzConstraintList* constraints = TargetTable->GetTableConstraints();
@@ -438,7 +440,7 @@ void TCreateTableSqlStatement::MarkLineBreaks() {
 
 void TCreateTableSqlStatement::LayoutChildren() {
   TLz_CreateTableStmt* raw = RawCreateTable();
-  if (raw == nullptr) return;
+  if (raw == nullptr || !Parsed) return;
   const TLzFmtOpt& opt = *FmtOpt();
   LayoutChild(TargetTable, this, false, 0, nullptr);
   TSourceToken* open = KeywordAt(raw, 2);
@@ -470,7 +472,7 @@ void TCreateTableSqlStatement::LayoutChildren() {
 void TCreateTableSqlStatement::AlignColumns() {
   TCustomSqlStatement::AlignColumns();
   const TLzFmtOpt& opt = *FmtOpt();
-  if (opt.ItemListOption() != 0 || opt.AlignListItems != 1) return;
+  if (!Parsed || opt.ItemListOption() != 0 || opt.AlignListItems != 1) return;
   TLzFieldList* columns = TargetTable->GetColumnDefinitions();
   for (int32_t i = 0; i < columns->Count(); ++i) {
     TLzField* field = columns->GetField(i);
