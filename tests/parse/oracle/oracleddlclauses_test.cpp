@@ -13,10 +13,14 @@
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
+#include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawnodes.h"
 #include "platform/lzerrors.h"
 #include "platform/widestr.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/stdstatements.h"
 #include "support/rawtree.h"
 
@@ -913,15 +917,16 @@ TEST_F(OracleDdlClauses, AnalyzeBuildsOneNestedCreateIndexAndTheClauseFreesIt) {
     EXPECT_EQ(clause->EndToken(), f.list->GetToken(f.list->Count() - 1));
     EXPECT_NE(WideToUtf8(clause->GetAsXml()).find("CREATE"), std::string::npos);
 
-    ASSERT_EQ(clause->Analyze(&owner), 0);
+    // The stand-in node is no raw CREATE INDEX: the statement is built and
+    // owned all the same, and reads nothing.
+    EXPECT_EQ(clause->Analyze(&owner), -1);
     TCreateIndexSqlStatement* first = clause->CreateIndexStatement;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetParseTreeRoot(), clause->CreateIndexNode);
-    EXPECT_EQ(first->Ownstmt, &owner);
-    EXPECT_TRUE(first->Parsed);
+    EXPECT_FALSE(first->Parsed);
 
     // A second Analyze replaces (and frees: LeakSanitizer) the first.
-    ASSERT_EQ(clause->Analyze(&owner), 0);
+    EXPECT_EQ(clause->Analyze(&owner), -1);
     ASSERT_NE(clause->CreateIndexStatement, nullptr);
     EXPECT_EQ(clause->CreateIndexStatement->GetParseTreeRoot(), clause->CreateIndexNode);
     // The owner lists no statement the clause frees.
@@ -934,6 +939,45 @@ TEST_F(OracleDdlClauses, AnalyzeBuildsOneNestedCreateIndexAndTheClauseFreesIt) {
   }
   // Freeing the nodes frees the nested statement with its clause.
   f.nodes.clear();
+}
+
+TEST_F(OracleDdlClauses, ANestedRawCreateIndexIsReadIntoItsStatement) {
+  Fx f(u"USING INDEX (CREATE INDEX i ON s.t (a DESC))");
+  TCustomSqlStatement owner(DbVOracle);
+  auto* u = f.Make<_TOracleUsingIndexClause>();
+  u->UsingToken = f.Take(u"USING");
+  u->IndexToken = f.Take(u"INDEX");
+  u->LeftParenToken = f.Take(u"(");
+  auto* raw = f.Make<TLz_CreateIndexSqlStatement>();
+  raw->CreateToken = f.Take(u"CREATE");
+  raw->IndexToken = f.Take(u"INDEX");
+  raw->IndexName = f.Name();
+  raw->OnToken = f.Take(u"ON");
+  raw->TableName = f.Name();
+  raw->LeftParen = f.Take(u"(");
+  auto* column = f.Make<TLz_DummyNode>();
+  auto* a = f.Make<TLzCustomExpression>();
+  a->OpType = Expr_Attr;
+  a->LeftOperand = f.Name();
+  column->Node1 = a;
+  column->Slot1 = f.Take(u"DESC");
+  raw->ColumnList = f.Make<TLz_List>();
+  raw->ColumnList->Add(column);
+  raw->RightParen = f.Take(u")");
+  u->CreateIndexNode = raw;
+  u->RightParenToken = f.Take(u")");
+
+  ASSERT_EQ(u->Analyze(&owner), 0);
+  TCreateIndexSqlStatement* index = u->CreateIndexStatement;
+  ASSERT_NE(index, nullptr);
+  EXPECT_TRUE(index->Parsed);
+  EXPECT_EQ(index->Ownstmt, &owner);
+  EXPECT_EQ(owner.GetChildNodes()->Count(), 0);
+  EXPECT_EQ(WideToUtf8(index->GetName()), "i");
+  EXPECT_EQ(index->GetFields()->Count(), 1);
+  // The statement writes itself from the node and walks the node's tokens.
+  EXPECT_EQ(WideToUtf8(index->GetText()), "create index i on s.t(\r\na DESC)");
+  EXPECT_EQ(test::WalkTokens(index), u"CREATE INDEX i ON s . t ( a DESC )");
 }
 
 TEST_F(OracleDdlClauses, AnalyzeWithoutANestedCreateIndexBuildsNothing) {
