@@ -304,9 +304,9 @@ WideString TCreateTableSqlStatement::GetAsXml() {
     xml += u"<columndefinitions>";
     for (int32_t i = 0; i < columns->Count(); ++i) {
       TLzField* field = columns->GetField(i);
-      xml += u"<columndefinition name=\"" + XmlEscape(ItemText(field->ColumnNameToken)) + u"\">";
-      if (field->DataType != nullptr)
-        xml += u"<datatype>" + XmlEscape(TrimText(field->DataType->GetAsText())) + u"</datatype>";
+      xml += u"<columndefinition name=\"" + XmlEscape(ItemText(field->Column().ColumnNameToken)) + u"\">";
+      if (field->Column().DataType != nullptr)
+        xml += u"<datatype>" + XmlEscape(TrimText(field->Column().DataType->GetAsText())) + u"</datatype>";
       for (int32_t k = 0; k < field->ConstraintCount(); ++k) {
         TLzConstraint* c = field->GetConstraints()->GetItem(k);
         xml += u"<constraint kind=\"" + Num(c->ConstraintKind) + u"\">" +
@@ -476,8 +476,8 @@ void TCreateTableSqlStatement::AlignColumns() {
   TLzFieldList* columns = TargetTable->GetColumnDefinitions();
   for (int32_t i = 0; i < columns->Count(); ++i) {
     TLzField* field = columns->GetField(i);
-    TSourceToken* name = field->ColumnNameToken;
-    TSourceToken* type = field->DataType != nullptr ? field->DataType->StartToken() : nullptr;
+    TSourceToken* name = field->Column().ColumnNameToken;
+    TSourceToken* type = field->Column().DataType != nullptr ? field->Column().DataType->StartToken() : nullptr;
     if (name == nullptr || type == nullptr) continue;
     const int32_t before = SpacesBefore(type);
     const int32_t after = SpacesAfter(name);

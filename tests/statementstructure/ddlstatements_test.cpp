@@ -306,7 +306,7 @@ TEST_F(DdlTest, DataTypesThatAreNoDataTypesAreRecordedAndTheAnalysisGoesOn) {
     EXPECT_TRUE(s.Parsed);
     EXPECT_EQ(U8(s.GetText()), c.typed ? "create table t(a null)" : "create table t(a)");
     // The field keeps the type it was given, reported or not.
-    EXPECT_EQ(s.TargetTable->GetColumnDefinitions()->GetField(0)->DataType, def->DataType);
+    EXPECT_EQ(s.TargetTable->GetColumnDefinitions()->GetField(0)->Column().DataType, def->DataType);
     if (*c.error == 0) {
       EXPECT_EQ(s.GetErrorCount(), 0);
       continue;
@@ -343,8 +343,8 @@ TEST_F(DdlTest, ColumnsAreFieldsFiledUnderTheTableAndFireOnFieldOnce) {
     for (int32_t i = 0; i < 2; ++i) {
       TLzField* field = columns->GetField(i);
       EXPECT_EQ(field->Kind, kFieldColumnDef);
-      EXPECT_EQ(field->ColumnNameToken->DbObjType, dotField);
-      EXPECT_EQ(field->ColumnNameToken->Extra().QualifierToken, W(u"t"));
+      EXPECT_EQ(field->Column().ColumnNameToken->DbObjType, dotField);
+      EXPECT_EQ(field->Column().ColumnNameToken->Extra().QualifierToken, W(u"t"));
     }
   }
   EXPECT_EQ(s.TemporaryKind, tkGlobalTemporary);
@@ -372,7 +372,7 @@ TEST_F(DdlTest, AsQueryIsANestedSelectThatReportsToTheStatement) {
   EXPECT_EQ(tables.front(), "t");
   TLzFieldList* defs = s.TargetTable->GetColumnDefinitions();
   ASSERT_EQ(defs->Count(), 2);
-  EXPECT_EQ(defs->GetField(1)->DataType, nullptr);
+  EXPECT_EQ(defs->GetField(1)->Column().DataType, nullptr);
 }
 
 TEST_F(DdlTest, WalksFollowTheSource) {
