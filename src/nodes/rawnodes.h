@@ -318,6 +318,14 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_Node* Db2Clause3 = nullptr;
   TLz_Node* Db2Clause4 = nullptr;
   TLz_Node* Db2Clause5 = nullptr;
+  // Oracle: the physical properties and the table properties
+  // (_TOraclePhysical_properties, _TOracleCreate_table_properties), and
+  // whether the table properties stand first in the text or alone, so that
+  // the rebuilt text keeps their order. The temporary option (kind and
+  // words) is CreateKeywordsPart.
+  TLz_Node* PhysicalProperties = nullptr;
+  TLz_Node* TableProperties = nullptr;
+  uint8_t TablePropertiesFirst = 0;
 };
 
 class TLz_DropTableStmt : public TLz_Node {
