@@ -359,6 +359,31 @@ TEST_F(OracleCreateTableTest, StatementsBuildTheirTrees) {
   }
 }
 
+// The clause nodes write the texts they write when built by hand: the
+// grammar put each token in the field its text reads.
+TEST_F(OracleCreateTableTest, ParsedClausesWriteTheirTexts) {
+  const struct {
+    const char16_t* text;
+    Pick pick;
+    const char* written;
+  } cases[] = {
+      {u"CREATE TABLE t (a INT, b CLOB) LOB (a, b) STORE AS seg (TABLESPACE ts)", Properties,
+       "LOB(a,b) STORE AS seg(TABLESPACE ts)"},
+      {u"CREATE TABLE t (a INT, b CLOB) LOB (a) STORE AS (CHUNK 8192) LOB (b) STORE AS s2",
+       Properties, "LOB(a) STORE AS( CHUNK 8192) LOB(b) STORE AS s2"},
+      {u"CREATE TABLE t (a INT) PARALLEL 2 TABLESPACE x", Properties, "PARALLEL 2"},
+      {u"CREATE TABLE t (a INT) NOCACHE", Properties, "NOCACHE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    OwnTokens g(c.text);
+    ASSERT_EQ(g.Parse(), 0) << g.Hint();
+    std::string text = WideToUtf8(lz_cast<TLz_Node>(c.pick(g.Root()))->GetAsText());
+    std::erase(text, '\r');
+    EXPECT_EQ(text, c.written);
+  }
+}
+
 // An object table is accepted and builds no tree.
 TEST_F(OracleCreateTableTest, ObjectTableParsesWithoutATree) {
   OwnTokens g(u"CREATE TABLE t OF person_t");
