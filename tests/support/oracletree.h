@@ -376,6 +376,14 @@ class TreeDumper {
       Line(Depth, head + Words(st->QualifierToken, st->DeferrableToken, st->InitiallyToken, st->ImmediateToken,
                                st->RelyToken, st->NoRelyToken, st->EnableToken, st->ValidateToken,
                                st->NoValidateToken));
+      Field("usingindex", st->UsingIndexClause, Depth + 1);
+      Field("exceptions", st->ExceptionsClause, Depth + 1);
+    } else if (auto* ui = dynamic_cast<_TOracleUsingIndexClause*>(node)) {
+      Line(Depth, head + Words(ui->UsingToken, ui->NoToken, ui->IndexToken));
+      Field("index", ui->IndexName, Depth + 1);
+    } else if (auto* ex = dynamic_cast<_TOracleExceptionsClause*>(node)) {
+      Line(Depth, head + Words(ex->ExceptionsToken, ex->IntoToken));
+      Node(ex->TableName, Depth + 1);
     } else if (auto* mt = dynamic_cast<_TOracleMapping_table_clause*>(node)) {
       Line(Depth, head + Words(mt->MappingToken, mt->TableToken));
     } else if (auto* dl = dynamic_cast<_TOracleDirectory_location*>(node)) {

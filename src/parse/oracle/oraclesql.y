@@ -1790,8 +1790,25 @@ constraint_state_item : DEFERRABLE
                           { auto* i = StateItem(this); i->ValidateToken = $1.token; $$.node = i; }
                       | NOVALIDATE
                           { auto* i = StateItem(this); i->NoValidateToken = Key($1.token); $$.node = i; }
+                      | exceptions_clause
+                          { auto* i = StateItem(this); i->ExceptionsClause = lz_cast<_TOracleExceptionsClause>($1.node); $$.node = i; }
+                      | using_index_clause
+                          { auto* i = StateItem(this); i->UsingIndexClause = lz_cast<_TOracleUsingIndexClause>($1.node); $$.node = i; }
                       ;
 enable_or_disable : ENABLE | DISABLE ;
+// USING INDEX with an existing index's name, alone, or USING NO INDEX; the
+// forms with index properties or a nested CREATE INDEX come with the index
+// grammar.
+using_index_clause : USING INDEX qualified_name
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; u->IndexName = $3.name; $$.node = u; }
+                   | USING NO INDEX
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->NoToken = Key($2.token); u->IndexToken = $3.token; $$.node = u; }
+                   | USING INDEX
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; $$.node = u; }
+                   ;
+exceptions_clause : EXCEPTIONS INTO qualified_name
+                      { auto* e = NewNode<_TOracleExceptionsClause>(); e->ExceptionsToken = $1.token; e->IntoToken = $2.token; e->TableName = $3.name; $$.node = e; }
+                  ;
 
 // Table properties: one cache option, one parallel clause or one run of LOB
 // storage clauses.

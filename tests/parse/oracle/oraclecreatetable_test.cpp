@@ -225,6 +225,30 @@ TEST_F(OracleCreateTableTest, StatementsBuildTheirTrees) {
        "    _TOracleConstraintState\n"
        "      List 1\n"
        "        _TOracleConstraintStateItem DISABLE\n"},
+      {u"CREATE TABLE t (a INT, UNIQUE (a) USING INDEX i1 EXCEPTIONS INTO s.bad USING NO INDEX USING INDEX)",
+       LastElement,
+       "TLzConstraint kind=3 level=1 UNIQUE ( )\n"
+       "  columns:\n"
+       "    List 1\n"
+       "      TLz_Attr a\n"
+       "  state:\n"
+       "    _TOracleConstraintState\n"
+       "      List 4\n"
+       "        _TOracleConstraintStateItem\n"
+       "          usingindex:\n"
+       "            _TOracleUsingIndexClause USING INDEX\n"
+       "              index:\n"
+       "                TLz_Attr i1\n"
+       "        _TOracleConstraintStateItem\n"
+       "          exceptions:\n"
+       "            _TOracleExceptionsClause EXCEPTIONS INTO\n"
+       "              TLz_Attr s.bad\n"
+       "        _TOracleConstraintStateItem\n"
+       "          usingindex:\n"
+       "            _TOracleUsingIndexClause USING NO INDEX\n"
+       "        _TOracleConstraintStateItem\n"
+       "          usingindex:\n"
+       "            _TOracleUsingIndexClause USING INDEX\n"},
       {u"CREATE TABLE t (a INT, CHECK (a > 0))", LastElement,
        "TLzConstraint kind=6 level=1 CHECK ( )\n"
        "  expression:\n"
