@@ -203,6 +203,9 @@ class TLzConstraint : public TLz_Node {
   TSourceToken* DefaultMiddleToken1 = nullptr;
   TSourceToken* DefaultMiddleToken2 = nullptr;
   TLz_Node* TrailingNode = nullptr;
+  // Oracle: the constraint state after the constraint (DEFERRABLE, RELY,
+  // ENABLE ...), an _TOracleConstraintState, or nil.
+  TLz_Node* ConstraintState = nullptr;
 
  private:
   void Compose(TLzEmitter& E);

@@ -10,8 +10,11 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/oracle/oracleddlclauses.h"
+#include "parse/oracle/oracletableclauses.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclauses.h"
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
@@ -45,6 +48,13 @@ class TreeDumper {
   static std::string Text(TLzVisitedAbs* Item) {
     auto* token = dynamic_cast<TSourceToken*>(Item);
     return token != nullptr ? Text(token) : (Item == nullptr ? "nil" : "<node>");
+  }
+  // The texts of the tokens given, nil ones left out, after a blank each.
+  template <class... T>
+  static std::string Words(T*... Tokens) {
+    std::string s;
+    ((s += Tokens != nullptr ? " " + Text(Tokens) : std::string()), ...);
+    return s;
   }
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
@@ -256,6 +266,133 @@ class TreeDumper {
     } else if (auto* gi = dynamic_cast<TLzGroupByItem*>(node)) {
       Line(Depth, head);
       Node(gi->Expression, Depth + 1);
+    } else if (auto* ct = dynamic_cast<TLz_CreateTableStmt*>(node)) {
+      Line(Depth, head + " temporary=" + std::to_string(ct->TemporaryKind) + " as=" + Text(ct->AsToken) +
+                      " propertiesfirst=" + std::to_string(ct->TablePropertiesFirst) + Keywords(ct));
+      Node(ct->TableName, Depth + 1);
+      Field("temporary", ct->CreateKeywordsPart, Depth + 1);
+      Field("elements", ct->ElementList, Depth + 1);
+      Field("columns", ct->ColumnNameList, Depth + 1);
+      Field("oncommit", ct->OnCommitPart, Depth + 1);
+      Field("physical", ct->PhysicalProperties, Depth + 1);
+      Field("properties", ct->TableProperties, Depth + 1);
+      Field("query", ct->AsQuery, Depth + 1);
+    } else if (auto* cd = dynamic_cast<TLzColumnDef*>(node)) {
+      Line(Depth, head + " " + Text(cd->ColumnNameToken) + Keywords(cd));
+      Field("type", cd->DataType, Depth + 1);
+      Field("constraints", cd->Constraints, Depth + 1);
+    } else if (auto* k = dynamic_cast<TLzConstraint*>(node)) {
+      Line(Depth, head + " kind=" + std::to_string(k->ConstraintKind) + " level=" + std::to_string(k->IsTableConstraint) +
+                      (k->ConstraintToken != nullptr ? " name=" + WideToUtf8(k->ConstraintName) : std::string()) +
+                      Words(k->ConstraintToken, k->NameToken, k->NotToken, k->NullToken, k->UniqueToken,
+                            k->PrimaryToken, k->ForeignToken, k->KeyToken, k->CheckToken, k->DefaultToken,
+                            k->LeftParenToken, k->RightParenToken));
+      Field("columns", k->ColumnList, Depth + 1);
+      Field("expression", k->Expression, Depth + 1);
+      Field("references", k->RefClause, Depth + 1);
+      Field("state", k->ConstraintState, Depth + 1);
+    } else if (auto* rf = dynamic_cast<TLzConstraintRefClause*>(node)) {
+      Line(Depth, head + " " + Text(rf->ReferencesToken) + " match=" + std::to_string(rf->MatchKind) +
+                      " actions=" + std::to_string(rf->ActionClauseKind) + " delete=" +
+                      std::to_string(rf->FirstActionKind) + " update=" + std::to_string(rf->SecondActionKind));
+      Node(rf->ReferencedTable, Depth + 1);
+      Field("columns", rf->ColumnList, Depth + 1);
+      Field("actions", rf->ActionNode, Depth + 1);
+    } else if (auto* cs = dynamic_cast<_TOracleConstraintState*>(node)) {
+      Line(Depth, head);
+      Node(cs->Items, Depth + 1);
+    } else if (auto* pp = dynamic_cast<_TOraclePhysical_properties*>(node)) {
+      Line(Depth, head + Words(pp->OrganizationToken, pp->HeapToken, pp->IndexToken, pp->ExternalToken,
+                               pp->ClusterToken, pp->ClusterNameToken));
+      Field("cluster", pp->ClusterColumns, Depth + 1);
+      Field("segment", pp->SegmentAttributes, Depth + 1);
+      Field("indexorg", pp->IndexOrgTableClause, Depth + 1);
+      Field("external", pp->ExternalTableClause, Depth + 1);
+    } else if (auto* sa = dynamic_cast<_TOracleSegment_attributes_clause*>(node)) {
+      Line(Depth, head);
+      Node(sa->Items, Depth + 1);
+    } else if (auto* si = dynamic_cast<_TOracleSegment_attributes_clause_item*>(node)) {
+      Line(Depth, head + Words(si->TablespaceToken, si->TablespaceNameToken));
+      Field("physical", si->PhysicalAttributes, Depth + 1);
+      Field("logging", si->LoggingClause, Depth + 1);
+      Field("compression", si->CompressionClause, Depth + 1);
+    } else if (auto* pa = dynamic_cast<_TOraclePhysical_attributes_clause*>(node)) {
+      Line(Depth, head);
+      Node(pa->Items, Depth + 1);
+    } else if (auto* pi = dynamic_cast<_TOraclePhysical_attributes_clause_item*>(node)) {
+      Line(Depth, head + Words(pi->KeywordToken, pi->ValueToken));
+      Field("storage", pi->StorageClause, Depth + 1);
+    } else if (auto* sc = dynamic_cast<_TOracleStorageClause*>(node)) {
+      Line(Depth, head + Words(sc->StorageToken, sc->LeftParenToken, sc->RightParenToken));
+      Node(sc->Items, Depth + 1);
+    } else if (auto* tp = dynamic_cast<_TOracleCreate_table_properties*>(node)) {
+      Line(Depth, head + Words(tp->CacheToken));
+      Field("parallel", tp->ParallelClause, Depth + 1);
+      Field("columns", tp->ColumnProperties, Depth + 1);
+    } else if (auto* io = dynamic_cast<_TOracleIndex_org_table_clause*>(node)) {
+      Line(Depth, head);
+      Node(io->Items, Depth + 1);
+    } else if (auto* ii = dynamic_cast<_TOracleIndex_org_table_clause_item*>(node)) {
+      Line(Depth, head + Words(ii->PctThresholdToken, ii->PctThresholdValueToken));
+      Field("mapping", ii->MappingTableClause, Depth + 1);
+      Field("overflow", ii->OverflowClause, Depth + 1);
+    } else if (auto* ov = dynamic_cast<_TOracleIndex_org_overflow_clause*>(node)) {
+      Line(Depth, head + Words(ov->IncludingToken, ov->IncludingColumnToken, ov->OverflowToken));
+      Field("segment", ov->SegmentAttributes, Depth + 1);
+    } else if (auto* et = dynamic_cast<_TOracleExternal_table_clause*>(node)) {
+      Line(Depth, head + Words(et->LeftParenToken, et->TypeToken, et->AccessDriverTypeToken, et->RightParenToken,
+                               et->RejectToken, et->LimitToken, et->RejectLimitValueToken));
+      Field("data", et->DataProperties, Depth + 1);
+    } else if (auto* ed = dynamic_cast<_TOracleExternal_data_properties*>(node)) {
+      Line(Depth, head + Words(ed->DefaultToken, ed->DirectoryToken, ed->DirectoryNameToken, ed->AccessToken,
+                               ed->ParametersToken, ed->AccessLeftParenToken, ed->AccessRightParenToken,
+                               ed->UsingToken, ed->ClobToken, ed->LocationToken));
+      Field("access", ed->OpaqueFormatSpec, Depth + 1);
+      Field("clob", ed->ClobQuery, Depth + 1);
+      Field("locations", ed->Locations, Depth + 1);
+    } else if (auto* of = dynamic_cast<_TOracleOpaque_format_spec*>(node)) {
+      std::string s = head;
+      for (int32_t i = 0; i < of->RawTokens.Count(); ++i) s += " " + Text(of->RawTokens[i]);
+      Line(Depth, s);
+    } else if (auto* lc = dynamic_cast<_TOracleLob_storage_clause*>(node)) {
+      Line(Depth, head + Words(lc->LobToken, lc->StoreToken, lc->AsToken, lc->LobSegmentNameToken));
+      Field("lobs", lc->LobItems, Depth + 1);
+      Field("parameters", lc->StorageParameters, Depth + 1);
+    } else if (auto* lp = dynamic_cast<_TOracleLob_Storage_parameters_item*>(node)) {
+      Line(Depth, head + " kind=" + std::to_string(lp->Kind) + Words(lp->TablespaceToken, lp->TablespaceNameToken));
+      Field("parameters", lp->LobParameters, Depth + 1);
+      Field("storage", lp->StorageClause, Depth + 1);
+    } else if (auto* cp = dynamic_cast<_TOraclecolumn_properties*>(node)) {
+      Line(Depth, head + " kind=" + std::to_string(cp->Kind));
+      Field("lob", cp->LobStorageClause, Depth + 1);
+    } else if (auto* lg = dynamic_cast<_TOracleLoggingClause*>(node)) {
+      Line(Depth, head + Words(lg->LoggingToken));
+    } else if (auto* kc = dynamic_cast<_TOracleKey_table_compression*>(node)) {
+      Line(Depth, head + Words(kc->CompressToken, kc->PrefixLengthToken, kc->ForToken, kc->AllToken,
+                               kc->DirectLoadToken, kc->OperationsToken));
+    } else if (auto* pc = dynamic_cast<_TOracleParallel_clause*>(node)) {
+      Line(Depth, head + Words(pc->ParallelToken, pc->DegreeToken));
+    } else if (auto* st = dynamic_cast<_TOracleConstraintStateItem*>(node)) {
+      Line(Depth, head + Words(st->QualifierToken, st->DeferrableToken, st->InitiallyToken, st->ImmediateToken,
+                               st->RelyToken, st->NoRelyToken, st->EnableToken, st->ValidateToken,
+                               st->NoValidateToken));
+      Field("usingindex", st->UsingIndexClause, Depth + 1);
+      Field("exceptions", st->ExceptionsClause, Depth + 1);
+    } else if (auto* ui = dynamic_cast<_TOracleUsingIndexClause*>(node)) {
+      Line(Depth, head + Words(ui->UsingToken, ui->NoToken, ui->IndexToken));
+      Field("index", ui->IndexName, Depth + 1);
+    } else if (auto* ex = dynamic_cast<_TOracleExceptionsClause*>(node)) {
+      Line(Depth, head + Words(ex->ExceptionsToken, ex->IntoToken));
+      Node(ex->TableName, Depth + 1);
+    } else if (auto* mt = dynamic_cast<_TOracleMapping_table_clause*>(node)) {
+      Line(Depth, head + Words(mt->MappingToken, mt->TableToken));
+    } else if (auto* dl = dynamic_cast<_TOracleDirectory_location*>(node)) {
+      Line(Depth, head + Words(dl->DirectoryNameToken, dl->ColonToken, dl->LocationStringToken));
+    } else if (auto* lpi = dynamic_cast<_TOracleLob_parameters_item*>(node)) {
+      Line(Depth, head + " kind=" + std::to_string(lpi->Kind) +
+                      Words(lpi->EnableToken, lpi->DisableToken, lpi->StorageToken, lpi->InToken, lpi->RowToken,
+                            lpi->ChunkToken, lpi->ChunkValueToken, lpi->PctversionToken, lpi->PctversionValueToken,
+                            lpi->FreepoolsToken, lpi->FreepoolsValueToken, lpi->NocacheToken, lpi->CacheToken));
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};

@@ -66,6 +66,14 @@
 %token TRUSTED 966 QUERY 967 REWRITE 968 BUILD 969 WITHOUT 971 ID 972 PIPELINED 973 PIPE 974
 %token FREEPOOLS 975 IGNORE 976 LAST_VALUE 977 FIRST_VALUE 978 CONNECT_BY_ROOT 979 XMLQUERY 980
 %token LANGUAGE 1012 LISTS 1015 TABLES 1028 RUN 1054 SPACE 1056 STATEMENT 1058 FALSE 1063
+%token CREATE 307 INDEX 309 FOREIGN 516 DISABLE 437 ENABLE 438 EXCEPTIONS 537 COMPRESS 588
+%token DEFAULT 590 MAXEXTENTS 601 NOCOMPRESS 605 VALIDATE 625 DIRECTORY 669 INITIALLY 700
+%token LOGGING 712 MINEXTENTS 721 NOLOGGING 742 NOPARALLEL 746 OPTIMAL 757 PARALLEL 761
+%token PCTINCREASE 768 REFERENCES 785 TABLESPACE 820 NOVALIDATE 897 RELY 916 NORELY 917
+%token FILESYSTEM_LIKE_LOGGING 918 OVERFLOW 923 LOCATION 935
+// Codes the tokenizing pass gives NOT before DEFERRABLE and FOR before ALL
+// or DIRECT_LOAD.
+%token NOT_DEFERRABLE 284 FOR_ALL 285
 // UMINUS is a code no lexer hands out: the precedence of prefix signs.
 %token UMINUS 1095
 
@@ -111,8 +119,12 @@
 // - "(" "(" query ")" ")" is one query in two pairs of parentheses, and
 //   "(" expression ")" is a parenthesised expression, not a one-item list;
 // - COUNT(*) is the star form, a bind variable before INDICATOR or another
-//   bind variable is the bind constant, and name@link@link nests to the right.
-%expect 83
+//   bind variable is the bind constant, and name@link@link nests to the right;
+// - a run of physical attributes (PCTFREE, PCTUSED, INITRANS, MAXTRANS,
+//   STORAGE) is one physical-attributes clause, not one clause a word;
+// - after DEFAULT, a postfix "%", "^" or OP_TOKEN followed by NULL or
+//   DEFERRABLE takes that word as its operand (the rule above).
+%expect 94
 %expect-rr 0
 
 %{
@@ -125,9 +137,12 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracleelement.h"
+#include "parse/oracle/oracletableclauses.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclauses.h"
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
@@ -775,6 +790,253 @@ TLz_Node* Merge(P_* P, TLz_Node* When, TSourceToken* MergeWord, TSourceToken* In
   m->OnCondition = Condition;
   return m;
 }
+// ---- CREATE TABLE
+// Non-reserved words taken as keywords are typed as keywords (Key).
+TLz_DummyNode* Words(P_* P, int32_t Kind, TSourceToken* T1 = nullptr, TSourceToken* T2 = nullptr,
+                     TSourceToken* T3 = nullptr, TSourceToken* T4 = nullptr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  d->SetSlots(Key(T1), Key(T2), Key(T3), Key(T4));
+  return d;
+}
+TLz_CreateTableStmt* CreateTable(P_* P, TSourceToken* Create, TLz_Node* Temporary,
+                                 TSourceToken* Table, TLz_Attr* Name, TLz_Node* OnCommit) {
+  auto* c = P->NewNode<TLz_CreateTableStmt>();
+  auto* t = lz_cast<TLz_DummyNode>(Temporary);
+  c->TemporaryKind = static_cast<uint8_t>(t->IntValue1);
+  c->CreateKeywordsPart = t;
+  c->TableName = Name;
+  if (OnCommit != nullptr) c->OnCommitPart = OnCommit;
+  Kws(c, Create, Table);
+  return c;
+}
+TLz_CreateTableStmt* WithElements(TLz_CreateTableStmt* C, TSourceToken* Left, TLz_List* Elements,
+                                  TSourceToken* Right) {
+  C->ElementList = Elements;
+  Kws(C, Left, Right);
+  return C;
+}
+TLz_CreateTableStmt* WithQuery(TLz_CreateTableStmt* C, TLz_Node* Physical, TLz_Node* Properties,
+                               TSourceToken* As, TLz_Node* Query) {
+  C->PhysicalProperties = Physical;
+  C->TableProperties = Properties;
+  C->TablePropertiesFirst = 0;
+  C->AsToken = As;
+  C->AsQuery = lz_cast<TLz_SelectStmt>(Query);
+  return C;
+}
+TLz_Node* ColumnDef(P_* P, TSourceToken* Name, TLz_Node* Type, TLz_List* Constraints) {
+  auto* c = P->NewNode<TLzColumnDef>();
+  c->ColumnNameToken = Name;
+  c->SetDataType(Type);
+  c->Constraints = Constraints;
+  Kw(c, Name);
+  return c;
+}
+TLzConstraint* Constraint(P_* P, uint8_t Kind, bool Table) {
+  auto* c = P->NewNode<TLzConstraint>();
+  c->ConstraintKind = Kind;
+  c->IsTableConstraint = Table;
+  return c;
+}
+TLzConstraint* CheckConstraint(P_* P, bool Table, TSourceToken* Check, TSourceToken* Left,
+                               TLz_Node* Condition, TSourceToken* Right) {
+  TLzConstraint* c = Constraint(P, kConstraintCheck, Table);
+  c->CheckToken = Check;
+  c->LeftParenToken = Left;
+  c->Expression = Condition;
+  c->RightParenToken = Right;
+  return c;
+}
+// A table-level UNIQUE, PRIMARY KEY or FOREIGN KEY over its column list.
+TLzConstraint* KeyConstraint(P_* P, uint8_t Kind, TSourceToken* Word, TSourceToken* KeyWord,
+                             TSourceToken* Left, TLz_List* Columns, TSourceToken* Right) {
+  TLzConstraint* c = Constraint(P, Kind, true);
+  if (Kind == kConstraintUnique) c->UniqueToken = Word;
+  if (Kind == kConstraintPrimaryKey) c->PrimaryToken = Word;
+  if (Kind == kConstraintForeignKey) c->ForeignToken = Word;
+  c->KeyToken = Key(KeyWord);
+  c->LeftParenToken = Left;
+  c->ColumnList = Columns;
+  c->RightParenToken = Right;
+  return c;
+}
+// REFERENCES table [(columns)] [MATCH ...] [ON DELETE ...] [ON UPDATE ...].
+// An action that is absent keeps the dummy node's unset value, which the
+// byte setters store as 241.
+TLzConstraintRefClause* References(P_* P, TSourceToken* Word, TLz_Attr* Table, TLz_Node* Columns,
+                                   TLz_Node* Match, TLz_Node* Actions) {
+  auto* r = P->NewNode<TLzConstraintRefClause>();
+  r->ReferencesToken = Word;
+  r->ReferencedTable = Table;
+  auto* columns = lz_cast<TLz_DummyNode>(Columns);
+  r->ColumnList = columns->List1();
+  r->ColumnsNode = columns;
+  auto* match = lz_cast<TLz_DummyNode>(Match);
+  r->SetMatchKind(static_cast<uint8_t>(match->IntValue1));
+  r->MatchNode = match;
+  auto* actions = lz_cast<TLz_DummyNode>(Actions);
+  r->SetActionClauseKind(static_cast<uint8_t>(actions->IntValue1));
+  r->ActionNode = actions;
+  r->SetFirstActionKind(static_cast<uint8_t>(actions->IntValue2));
+  r->SetSecondActionKind(static_cast<uint8_t>(actions->IntValue3));
+  return r;
+}
+TLzConstraint* WithReferences(TLzConstraint* C, TLzConstraintRefClause* Clause) {
+  C->SetRefClause(Clause);
+  return C;
+}
+TLz_Node* Named(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name, TLz_Node* State) {
+  auto* c = lz_cast<TLzConstraint>(Body);
+  if (ConstraintWord != nullptr) {
+    c->ConstraintName = WideString(Name->GetTokenText().View());
+    c->ConstraintToken = ConstraintWord;
+    c->NameToken = Name;
+  }
+  c->ConstraintState = State;
+  return c;
+}
+// ON DELETE or ON UPDATE on the action's node: the words in slots 3-4.
+TLz_Node* OnAction(TLz_Node* Action, TSourceToken* On, TSourceToken* Word) {
+  auto* d = lz_cast<TLz_DummyNode>(Action);
+  d->Slot3 = On;
+  d->Slot4 = Word;
+  return d;
+}
+// The referential actions in text order: slots 1-4 the first clause's ON,
+// DELETE or UPDATE and action words, slots 5-8 the second's; IntValue2 the
+// delete action's kind and IntValue3 the update action's, whatever the order.
+TLz_Node* Actions(P_* P, int32_t Kind, TLz_Node* First, TLz_Node* Second) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  TLzVisitedAbs* slots[8] = {};
+  TLz_Node* clauses[2] = {First, Second};
+  for (int32_t i = 0; i < 2; ++i) {
+    if (clauses[i] == nullptr) continue;
+    auto* c = lz_cast<TLz_DummyNode>(clauses[i]);
+    slots[4 * i] = c->Slot3;
+    slots[4 * i + 1] = c->Slot4;
+    slots[4 * i + 2] = c->Slot1;
+    slots[4 * i + 3] = c->Slot2;
+    if (static_cast<TSourceToken*>(c->Slot4)->TokenCode == oracle::TK_DELETE) {
+      d->IntValue2 = c->IntValue1;
+    } else {
+      d->IntValue3 = c->IntValue1;
+    }
+  }
+  d->SetSlots(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6], slots[7]);
+  return d;
+}
+_TOracleConstraintStateItem* StateItem(P_* P) { return P->NewNode<_TOracleConstraintStateItem>(); }
+_TOraclePhysical_properties* Physical(P_* P, TSourceToken* Organization, TSourceToken* Kind,
+                                      TLz_Node* Segment) {
+  auto* p = P->NewNode<_TOraclePhysical_properties>();
+  p->OrganizationToken = Key(Organization);
+  if (Kind != nullptr && Kind->TokenCode == oracle::TK_HEAP) p->HeapToken = Key(Kind);
+  if (Kind != nullptr && Kind->TokenCode == oracle::TK_INDEX) p->IndexToken = Kind;
+  if (Kind != nullptr && Kind->TokenCode == oracle::TK_EXTERNAL) p->ExternalToken = Key(Kind);
+  if (Segment != nullptr) p->SegmentAttributes = lz_cast<_TOracleSegment_attributes_clause>(Segment);
+  return p;
+}
+TLz_Node* Segment(P_* P, TLz_List* Items) {
+  auto* s = P->NewNode<_TOracleSegment_attributes_clause>();
+  s->Items = Items;
+  return s;
+}
+TLz_Node* Overflow(P_* P, TSourceToken* Including, TSourceToken* Column, TSourceToken* OverflowWord,
+                   TLz_Node* Segment) {
+  auto* o = P->NewNode<_TOracleIndex_org_overflow_clause>();
+  o->IncludingToken = Including;
+  o->IncludingColumnToken = Column;
+  o->OverflowToken = Key(OverflowWord);
+  o->SegmentAttributes = Segment;
+  return o;
+}
+TLz_Node* External(P_* P, TSourceToken* Left, TSourceToken* Type, TSourceToken* Driver,
+                   TLz_Node* Data, TSourceToken* Right, TSourceToken* Reject, TSourceToken* Limit,
+                   TSourceToken* Value) {
+  auto* e = P->NewNode<_TOracleExternal_table_clause>();
+  e->LeftParenToken = Left;
+  e->TypeToken = Type;
+  e->AccessDriverTypeToken = Driver;
+  e->DataProperties = lz_cast<_TOracleExternal_data_properties>(Data);
+  e->RightParenToken = Right;
+  e->RejectToken = Key(Reject);
+  e->LimitToken = Key(Limit);
+  e->RejectLimitValueToken = Value;
+  return e;
+}
+_TOracleExternal_data_properties* DataProperties(P_* P, TSourceToken* Default,
+                                                 TSourceToken* Directory, TSourceToken* Name) {
+  auto* d = P->NewNode<_TOracleExternal_data_properties>();
+  d->DefaultToken = Default;
+  d->DirectoryToken = Key(Directory);
+  d->DirectoryNameToken = Name;
+  return d;
+}
+TLz_Node* Location(_TOracleExternal_data_properties* D, TSourceToken* LocationWord,
+                   TSourceToken* Left, TLz_List* Locations, TSourceToken* Right) {
+  D->LocationToken = Key(LocationWord);
+  D->LocationLeftParenToken = Left;
+  D->Locations = Locations;
+  D->LocationRightParenToken = Right;
+  return D;
+}
+TLz_Node* StorageItem(int32_t Code, P_* P, TSourceToken* T1, TSourceToken* T2 = nullptr,
+                      TSourceToken* T3 = nullptr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Code;
+  d->SetSlots(Key(T1), Key(T2), Key(T3));
+  return d;
+}
+TLz_Node* LobParameters(P_* P, int32_t Kind, TSourceToken* Tablespace, TSourceToken* Name,
+                        TLz_List* Parameters, TLz_Node* Storage) {
+  auto* l = P->NewNode<_TOracleLob_Storage_parameters_item>();
+  l->Kind = Kind;
+  l->TablespaceToken = Tablespace;
+  l->TablespaceNameToken = Name;
+  l->LobParameters = Parameters;
+  l->StorageClause = Storage;
+  return l;
+}
+TLz_Node* LobStorage(P_* P, TSourceToken* Lob, TSourceToken* L1, TLz_List* Names, TSourceToken* R1,
+                     TSourceToken* Store, TSourceToken* As, TSourceToken* Segment,
+                     TSourceToken* L2, TLz_Node* Parameters, TSourceToken* R2) {
+  auto* l = P->NewNode<_TOracleLob_storage_clause>();
+  l->LobToken = Key(Lob);
+  l->LeftParenToken = L1;
+  l->LobItems = Names;
+  l->RightParenToken = R1;
+  l->StoreToken = Key(Store);
+  l->AsToken = As;
+  l->LobSegmentNameToken = Segment;
+  l->ParamsLeftParenToken = L2;
+  if (Parameters != nullptr) l->StorageParameters = lz_cast<_TOracleLob_Storage_parameters_item>(Parameters);
+  l->ParamsRightParenToken = R2;
+  return l;
+}
+TLz_Node* LobParameter(P_* P, int32_t Kind) {
+  auto* l = P->NewNode<_TOracleLob_parameters_item>();
+  l->Kind = Kind;
+  return l;
+}
+TLz_Node* Compression(P_* P, TSourceToken* Compress, TSourceToken* Prefix, TSourceToken* For,
+                      TSourceToken* Which, TSourceToken* Operations) {
+  auto* c = P->NewNode<_TOracleKey_table_compression>();
+  c->CompressToken = Compress;
+  c->PrefixLengthToken = Prefix;
+  c->ForToken = For;
+  if (Which != nullptr && Which->TokenCode == oracle::TK_ALL) c->AllToken = Which;
+  if (Which != nullptr && Which->TokenCode == oracle::TK_DIRECT_LOAD) c->DirectLoadToken = Key(Which);
+  c->OperationsToken = Key(Operations);
+  return c;
+}
+TLz_Node* Parallel(P_* P, TSourceToken* Word, TSourceToken* Degree) {
+  auto* c = P->NewNode<_TOracleParallel_clause>();
+  c->ParallelToken = Key(Word);
+  c->DegreeToken = Degree;
+  return c;
+}
 }  // namespace
 %}
 
@@ -789,6 +1051,8 @@ statement : select_statement         { $$.node = $1.node; }
           | with_select_statement    { $$ = $1; }
           | merge_stmt               { $$ = $1; }
           | comment_on_stmt          { $$ = $1; }
+          | create_table_stmt        { $$.node = $1.node; }
+          | create_object_table_stmt { $$ = $1; }
           | %empty                   { $$.node = nullptr; }
           ;
 
@@ -1331,6 +1595,462 @@ merge_insert_clause : INSERT '(' select_list ')' VALUES '(' select_list ')'
                           $$.node = d;
                         }
                     ;
+
+// ---- CREATE TABLE -------------------------------------------------------------------------
+// The table properties (cache, parallel or LOB storage) stand before or after
+// the physical properties, or alone; TablePropertiesFirst keeps the order.
+create_table_stmt
+    : CREATE temporary_option TABLE qualified_name '(' relational_properties ')' on_commit_clause physical_properties_opt
+        {
+          TLz_CreateTableStmt* c = WithElements(CreateTable(this, $1.token, $2.option, $3.token, $4.name, $8.node), $5.token, $6.list, $7.token);
+          c->PhysicalProperties = $9.node;
+          $$.node = c;
+        }
+    | CREATE temporary_option TABLE qualified_name on_commit_clause physical_properties_opt table_properties_opt AS select_statement
+        { $$.node = WithQuery(CreateTable(this, $1.token, $2.option, $3.token, $4.name, $5.node), $6.node, $7.node, $8.token, $9.node); }
+    | CREATE temporary_option TABLE qualified_name '(' name_list ')' on_commit_clause physical_properties_opt table_properties_opt AS select_statement
+        {
+          TLz_CreateTableStmt* c = CreateTable(this, $1.token, $2.option, $3.token, $4.name, $8.node);
+          Kws(c, $5.token, $7.token);
+          c->ColumnNameList = $6.list;
+          $$.node = WithQuery(c, $9.node, $10.node, $11.token, $12.node);
+        }
+    | CREATE temporary_option TABLE qualified_name '(' relational_properties ')' on_commit_clause physical_properties table_properties
+        {
+          TLz_CreateTableStmt* c = WithElements(CreateTable(this, $1.token, $2.option, $3.token, $4.name, $8.node), $5.token, $6.list, $7.token);
+          c->PhysicalProperties = $9.node;
+          c->TableProperties = $10.node;
+          c->TablePropertiesFirst = 0;
+          $$.node = c;
+        }
+    | CREATE temporary_option TABLE qualified_name '(' relational_properties ')' on_commit_clause table_properties physical_properties
+        {
+          TLz_CreateTableStmt* c = WithElements(CreateTable(this, $1.token, $2.option, $3.token, $4.name, $8.node), $5.token, $6.list, $7.token);
+          c->PhysicalProperties = $10.node;
+          c->TableProperties = $9.node;
+          c->TablePropertiesFirst = 1;
+          $$.node = c;
+        }
+    | CREATE temporary_option TABLE qualified_name '(' relational_properties ')' on_commit_clause table_properties
+        {
+          TLz_CreateTableStmt* c = WithElements(CreateTable(this, $1.token, $2.option, $3.token, $4.name, $8.node), $5.token, $6.list, $7.token);
+          c->TableProperties = $9.node;
+          c->TablePropertiesFirst = 1;
+          $$.node = c;
+        }
+    ;
+// Accepted and not modelled: the statement has no tree.
+create_object_table_stmt : CREATE temporary_option TABLE qualified_name OF qualified_name
+                             { $$.node = nullptr; }
+                         ;
+// IntValue1 the kind (TCreateTableSqlStatement::TemporaryKind), slots 1-2 the words.
+temporary_option : TEMPORARY               { $$.option = Words(this, 1, $1.token); }
+                 | TEMP                    { $$.option = Words(this, 2, $1.token); }
+                 | LOCAL TEMPORARY         { $$.option = Words(this, 3, $1.token, $2.token); }
+                 | LOCAL TEMP              { $$.option = Words(this, 4, $1.token, $2.token); }
+                 | GLOBAL TEMPORARY        { $$.option = Words(this, 5, $1.token, $2.token); }
+                 | GLOBAL TEMP             { $$.option = Words(this, 6, $1.token, $2.token); }
+                 | %empty                  { $$.option = Words(this, 0); }
+                 ;
+// Slots 1-4 the words; the integer fields stay unset.
+on_commit_clause : ON COMMIT DELETE ROWS
+                     { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, Key($2.token), $3.token, $4.token); $$.node = d; }
+                 | ON COMMIT PRESERVE ROWS
+                     { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, Key($2.token), Key($3.token), $4.token); $$.node = d; }
+                 | %empty  { $$.node = nullptr; }
+                 ;
+relational_properties : relational_property
+                          { $$.list = NewList($1.node, true); }
+                      | relational_properties ',' relational_property
+                          { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                      ;
+relational_property : column_definition       { $$.node = $1.node; }
+                    | out_of_line_constraint  { $$.node = $1.node; }
+                    ;
+column_definition : column_name type_name column_constraint_list
+                      { $$.node = ColumnDef(this, $1.token, $2.type, $3.list); }
+                  | column_name column_constraint_list
+                      { $$.node = ColumnDef(this, $1.token, nullptr, $2.list); }
+                  | column_name type_name
+                      { $$.node = ColumnDef(this, $1.token, $2.type, nullptr); }
+                  ;
+column_name : identifier  { $$ = $1; }
+            | TYPE        { $$ = $1; }
+            ;
+column_constraint_list : column_constraint                         { $$.list = NewList($1.node, true); }
+                       | column_constraint_list column_constraint  { $$.list = AppendToList($1.list, $2.node, true); }
+                       ;
+column_constraint : CONSTRAINT simple_name constraint_body constraint_state
+                      { $$.node = Named($3.node, $1.token, $2.token, $4.node); }
+                  | constraint_body constraint_state
+                      { $$.node = Named($1.node, nullptr, nullptr, $2.node); }
+                  | inline_constraint
+                      { $$.node = $1.node; }
+                  ;
+inline_constraint : CONSTRAINT simple_name constraint_body
+                      { $$.node = Named($3.node, $1.token, $2.token, nullptr); }
+                  | constraint_body
+                      { $$.node = Named($1.node, nullptr, nullptr, nullptr); }
+                  ;
+constraint_body : NOT NULL
+                    { TLzConstraint* c = Constraint(this, kConstraintNotNull, false); c->NotToken = $1.token; c->NullToken = $2.token; $$.node = c; }
+                | NULL
+                    { TLzConstraint* c = Constraint(this, kConstraintNull, false); c->NullToken = $1.token; $$.node = c; }
+                | UNIQUE
+                    { TLzConstraint* c = Constraint(this, kConstraintUnique, false); c->UniqueToken = $1.token; $$.node = c; }
+                | PRIMARY KEY
+                    { TLzConstraint* c = Constraint(this, kConstraintPrimaryKey, false); c->PrimaryToken = $1.token; c->KeyToken = Key($2.token); $$.node = c; }
+                | CHECK '(' expression ')'
+                    { $$.node = CheckConstraint(this, false, $1.token, $2.token, $3.node, $4.token); }
+                | DEFAULT default_expression
+                    { TLzConstraint* c = Constraint(this, kConstraintDefault, false); c->DefaultToken = $1.token; c->Expression = $2.node; $$.node = c; }
+                | REFERENCES qualified_name referenced_columns_opt match_option referential_actions
+                    { $$.node = WithReferences(Constraint(this, kConstraintReferences, false), References(this, $1.token, $2.name, $3.option, $4.option, $5.option)); }
+                ;
+check_constraint_body : CHECK '(' expression ')'
+                          { $$.node = CheckConstraint(this, true, $1.token, $2.token, $3.node, $4.token); }
+                      ;
+key_constraint_body : UNIQUE '(' qualified_name_list ')'
+                        { $$.node = KeyConstraint(this, kConstraintUnique, $1.token, nullptr, $2.token, $3.list, $4.token); }
+                    | PRIMARY KEY '(' qualified_name_list ')'
+                        { $$.node = KeyConstraint(this, kConstraintPrimaryKey, $1.token, $2.token, $3.token, $4.list, $5.token); }
+                    | FOREIGN KEY '(' qualified_name_list ')'
+                        { $$.node = WithReferences(KeyConstraint(this, kConstraintForeignKey, $1.token, $2.token, $3.token, $4.list, $5.token), nullptr); }
+                    | FOREIGN KEY '(' qualified_name_list ')' REFERENCES qualified_name referenced_columns_opt match_option referential_actions
+                        {
+                          TLzConstraint* c = KeyConstraint(this, kConstraintForeignKey, $1.token, $2.token, $3.token, $4.list, $5.token);
+                          $$.node = WithReferences(c, References(this, $6.token, $7.name, $8.option, $9.option, $10.option));
+                        }
+                    ;
+out_of_line_constraint : out_of_line_check_constraint  { $$ = $1; }
+                       | out_of_line_key_constraint    { $$ = $1; }
+                       ;
+out_of_line_check_constraint : CONSTRAINT simple_name check_constraint_body constraint_state
+                                 { $$.node = Named($3.node, $1.token, $2.token, $4.node); }
+                             | check_constraint_body constraint_state
+                                 { $$.node = Named($1.node, nullptr, nullptr, $2.node); }
+                             | check_constraint_body
+                                 { $$.node = Named($1.node, nullptr, nullptr, nullptr); }
+                             | CONSTRAINT simple_name check_constraint_body
+                                 { $$.node = Named($3.node, $1.token, $2.token, nullptr); }
+                             ;
+out_of_line_key_constraint : CONSTRAINT simple_name key_constraint_body constraint_state
+                               { $$.node = Named($3.node, $1.token, $2.token, $4.node); }
+                           | key_constraint_body constraint_state
+                               { $$.node = Named($1.node, nullptr, nullptr, $2.node); }
+                           | key_constraint_body
+                               { $$.node = Named($1.node, nullptr, nullptr, nullptr); }
+                           | CONSTRAINT simple_name key_constraint_body
+                               { $$.node = Named($3.node, $1.token, $2.token, nullptr); }
+                           ;
+// IntValue1 the MATCH kind, slots 1-2 the words.
+match_option : MATCH FULL     { $$.option = Words(this, 1, $1.token, $2.token); }
+             | MATCH PARTIAL  { $$.option = Words(this, 2, $1.token, $2.token); }
+             | %empty         { $$.option = Words(this, 0); }
+             ;
+// IntValue1 the action's kind, slots 1-2 its words; ON DELETE or ON UPDATE
+// go into slots 3-4.
+referential_action : NO ACTION    { $$.option = Words(this, 0, $1.token, $2.token); }
+                   | RESTRICT     { $$.option = Words(this, 1, $1.token); }
+                   | CASCADE      { $$.option = Words(this, 2, $1.token); }
+                   | SET NULL     { $$.option = Words(this, 3, $1.token, $2.token); }
+                   | SET DEFAULT  { $$.option = Words(this, 4, $1.token, $2.token); }
+                   ;
+on_delete_clause : ON DELETE referential_action  { $$.option = OnAction($3.option, $1.token, $2.token); } ;
+on_update_clause : ON UPDATE referential_action  { $$.option = OnAction($3.option, $1.token, $2.token); } ;
+referential_actions : on_delete_clause                   { $$.option = Actions(this, 1, $1.option, nullptr); }
+                    | on_update_clause                   { $$.option = Actions(this, 2, $1.option, nullptr); }
+                    | on_delete_clause on_update_clause  { $$.option = Actions(this, 3, $1.option, $2.option); }
+                    | on_update_clause on_delete_clause  { $$.option = Actions(this, 3, $1.option, $2.option); }
+                    | %empty                             { $$.option = Actions(this, 0, nullptr, nullptr); }
+                    ;
+constraint_state : constraint_state_list
+                     { auto* s = NewNode<_TOracleConstraintState>(); s->Items = $1.list; $$.node = s; }
+                 ;
+constraint_state_list : constraint_state_item                        { $$.list = NewList($1.node, true); }
+                      | constraint_state_list constraint_state_item  { $$.list = AppendToList($1.list, $2.node, true); }
+                      ;
+// NOT before DEFERRABLE arrives as a code of its own from the tokenizing
+// pass; without that pass NOT DEFERRABLE is NOT NULL gone wrong.
+constraint_state_item : DEFERRABLE
+                          { auto* i = StateItem(this); i->DeferrableToken = Key($1.token); $$.node = i; }
+                      | INITIALLY DEFERRED
+                          { auto* i = StateItem(this); i->QualifierToken = Key($1.token); i->DeferrableToken = Key($2.token); $$.node = i; }
+                      | NOT_DEFERRABLE DEFERRABLE
+                          { auto* i = StateItem(this); i->QualifierToken = $1.token; i->DeferrableToken = Key($2.token); $$.node = i; }
+                      | INITIALLY IMMEDIATE
+                          { auto* i = StateItem(this); i->InitiallyToken = Key($1.token); i->ImmediateToken = $2.token; $$.node = i; }
+                      | RELY
+                          { auto* i = StateItem(this); i->RelyToken = Key($1.token); $$.node = i; }
+                      | NORELY
+                          { auto* i = StateItem(this); i->NoRelyToken = Key($1.token); $$.node = i; }
+                      | enable_or_disable
+                          { auto* i = StateItem(this); i->EnableToken = $1.token; $$.node = i; }
+                      | VALIDATE
+                          { auto* i = StateItem(this); i->ValidateToken = $1.token; $$.node = i; }
+                      | NOVALIDATE
+                          { auto* i = StateItem(this); i->NoValidateToken = Key($1.token); $$.node = i; }
+                      | exceptions_clause
+                          { auto* i = StateItem(this); i->ExceptionsClause = lz_cast<_TOracleExceptionsClause>($1.node); $$.node = i; }
+                      | using_index_clause
+                          { auto* i = StateItem(this); i->UsingIndexClause = lz_cast<_TOracleUsingIndexClause>($1.node); $$.node = i; }
+                      ;
+enable_or_disable : ENABLE | DISABLE ;
+// USING INDEX with an existing index's name, alone, or USING NO INDEX; the
+// forms with index properties or a nested CREATE INDEX come with the index
+// grammar.
+using_index_clause : USING INDEX qualified_name
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; u->IndexName = $3.name; $$.node = u; }
+                   | USING NO INDEX
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->NoToken = Key($2.token); u->IndexToken = $3.token; $$.node = u; }
+                   | USING INDEX
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; $$.node = u; }
+                   ;
+exceptions_clause : EXCEPTIONS INTO qualified_name
+                      { auto* e = NewNode<_TOracleExceptionsClause>(); e->ExceptionsToken = $1.token; e->IntoToken = $2.token; e->TableName = $3.name; $$.node = e; }
+                  ;
+
+// Table properties: one cache option, one parallel clause or one run of LOB
+// storage clauses.
+table_properties : cache_option
+                     { auto* t = NewNode<_TOracleCreate_table_properties>(); t->CacheToken = $1.token; $$.node = t; }
+                 | parallel_clause
+                     { auto* t = NewNode<_TOracleCreate_table_properties>(); t->ParallelClause = lz_cast<_TOracleParallel_clause>($1.node); $$.node = t; }
+                 | column_properties_list
+                     { auto* t = NewNode<_TOracleCreate_table_properties>(); t->ColumnProperties = $1.list; $$.node = t; }
+                 ;
+table_properties_opt : table_properties  { $$.node = $1.node; }
+                     | %empty            { $$.node = nullptr; }
+                     ;
+cache_option : CACHE | NOCACHE ;
+column_properties_list : column_properties                         { $$.list = NewList($1.node, true); }
+                       | column_properties_list column_properties  { $$.list = AppendToList($1.list, $2.node, true); }
+                       ;
+column_properties : lob_storage_clause
+                      {
+                        auto* c = NewNode<_TOraclecolumn_properties>();
+                        c->Kind = kColumnPropertyLobStorage;
+                        c->LobStorageClause = lz_cast<_TOracleLob_storage_clause>($1.node);
+                        $$.node = c;
+                      }
+                  ;
+lob_storage_clause
+    : LOB '(' name_list ')' STORE AS '(' lob_storage_parameters ')'
+        { $$.node = LobStorage(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token, nullptr, $7.token, $8.node, $9.token); }
+    | LOB '(' name_list ')' STORE AS identifier
+        { $$.node = LobStorage(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token, $7.token, nullptr, nullptr, nullptr); }
+    | LOB '(' name_list ')' STORE AS identifier '(' lob_storage_parameters ')'
+        { $$.node = LobStorage(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token, $7.token, $8.token, $9.node, $10.token); }
+    ;
+lob_storage_parameters
+    : TABLESPACE identifier                                      { $$.node = LobParameters(this, lspTablespace, $1.token, $2.token, nullptr, nullptr); }
+    | TABLESPACE identifier lob_parameter_list                   { $$.node = LobParameters(this, lspTablespaceParameters, $1.token, $2.token, $3.list, nullptr); }
+    | TABLESPACE identifier lob_parameter_list storage_clause    { $$.node = LobParameters(this, lspTablespaceParametersStorage, $1.token, $2.token, $3.list, $4.node); }
+    | lob_parameter_list                                         { $$.node = LobParameters(this, lspParameters, nullptr, nullptr, $1.list, nullptr); }
+    | lob_parameter_list storage_clause                          { $$.node = LobParameters(this, lspParametersStorage, nullptr, nullptr, $1.list, $2.node); }
+    | storage_clause                                             { $$.node = LobParameters(this, lspStorage, nullptr, nullptr, nullptr, $1.node); }
+    ;
+lob_parameter_list : lob_parameter                     { $$.list = NewList($1.node, true); }
+                   | lob_parameter_list lob_parameter  { $$.list = AppendToList($1.list, $2.node, true); }
+                   ;
+lob_parameter
+    : ENABLE STORAGE IN ROW
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkEnableStorageInRow)); l->EnableToken = $1.token; l->StorageToken = $2.token; l->InToken = $3.token; l->RowToken = $4.token; $$.node = l; }
+    | DISABLE STORAGE IN ROW
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkDisableStorageInRow)); l->DisableToken = $1.token; l->StorageToken = $2.token; l->InToken = $3.token; l->RowToken = $4.token; $$.node = l; }
+    | CHUNK integer_literal
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkChunk)); l->ChunkToken = Key($1.token); l->ChunkValueToken = $2.token; $$.node = l; }
+    | PCTVERSION integer_literal
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkPctversion)); l->PctversionToken = Key($1.token); l->PctversionValueToken = $2.token; $$.node = l; }
+    | FREEPOOLS integer_literal
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkFreepools)); l->FreepoolsToken = Key($1.token); l->FreepoolsValueToken = $2.token; $$.node = l; }
+    | NOCACHE
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkNocache)); l->NocacheToken = $1.token; $$.node = l; }
+    | CACHE
+        { auto* l = lz_cast<_TOracleLob_parameters_item>(LobParameter(this, lpkCache)); l->CacheToken = $1.token; $$.node = l; }
+    ;
+
+// ---- physical properties and attributes
+physical_properties
+    : segment_attributes_clause                                        { $$.node = Physical(this, nullptr, nullptr, $1.node); }
+    | ORGANIZATION HEAP                                                { $$.node = Physical(this, $1.token, $2.token, nullptr); }
+    | ORGANIZATION HEAP segment_attributes_clause                      { $$.node = Physical(this, $1.token, $2.token, $3.node); }
+    | ORGANIZATION INDEX index_org_table_clause_opt
+        { auto* p = Physical(this, $1.token, $2.token, nullptr); p->IndexOrgTableClause = $3.node; $$.node = p; }
+    | ORGANIZATION INDEX segment_attributes_clause index_org_table_clause_opt
+        { auto* p = Physical(this, $1.token, $2.token, $3.node); p->IndexOrgTableClause = $4.node; $$.node = p; }
+    | ORGANIZATION EXTERNAL external_table_clause
+        { auto* p = Physical(this, $1.token, $2.token, nullptr); p->ExternalTableClause = $3.node; $$.node = p; }
+    | CLUSTER identifier '(' name_list ')'
+        {
+          auto* p = Physical(this, nullptr, nullptr, nullptr);
+          p->ClusterToken = $1.token; p->ClusterNameToken = $2.token;
+          p->LeftParenToken = $3.token; p->ClusterColumns = $4.list; p->RightParenToken = $5.token;
+          $$.node = p;
+        }
+    ;
+physical_properties_opt : physical_properties  { $$.node = $1.node; }
+                        | %empty               { $$.node = nullptr; }
+                        ;
+segment_attributes_clause : segment_attribute_list  { $$.node = Segment(this, $1.list); } ;
+segment_attribute_list : segment_attribute                         { $$.list = NewList($1.node, true); }
+                       | segment_attribute_list segment_attribute  { $$.list = AppendToList($1.list, $2.node, true); }
+                       ;
+segment_attribute
+    : physical_attributes_clause
+        { auto* s = NewNode<_TOracleSegment_attributes_clause_item>(); s->PhysicalAttributes = lz_cast<_TOraclePhysical_attributes_clause>($1.node); $$.node = s; }
+    | TABLESPACE identifier
+        { auto* s = NewNode<_TOracleSegment_attributes_clause_item>(); s->TablespaceToken = $1.token; s->TablespaceNameToken = $2.token; $$.node = s; }
+    | logging_clause
+        { auto* s = NewNode<_TOracleSegment_attributes_clause_item>(); s->LoggingClause = lz_cast<_TOracleLoggingClause>($1.node); $$.node = s; }
+    | table_compression
+        { auto* s = NewNode<_TOracleSegment_attributes_clause_item>(); s->CompressionClause = lz_cast<_TOracleKey_table_compression>($1.node); $$.node = s; }
+    ;
+logging_clause : logging_word
+                   { auto* l = NewNode<_TOracleLoggingClause>(); l->LoggingToken = Key($1.token); $$.node = l; }
+               ;
+logging_word : LOGGING | NOLOGGING | FILESYSTEM_LIKE_LOGGING ;
+physical_attributes_clause : physical_attribute_list
+                               { auto* p = NewNode<_TOraclePhysical_attributes_clause>(); p->Items = $1.list; $$.node = p; }
+                           ;
+physical_attribute_list : physical_attribute                          { $$.list = NewList($1.node, true); }
+                        | physical_attribute_list physical_attribute  { $$.list = AppendToList($1.list, $2.node, true); }
+                        ;
+physical_attribute
+    : physical_attribute_word integer_literal
+        { auto* p = NewNode<_TOraclePhysical_attributes_clause_item>(); p->KeywordToken = Key($1.token); p->ValueToken = $2.token; $$.node = p; }
+    | storage_clause
+        { auto* p = NewNode<_TOraclePhysical_attributes_clause_item>(); p->StorageClause = lz_cast<_TOracleStorageClause>($1.node); $$.node = p; }
+    ;
+physical_attribute_word : PCTFREE | PCTUSED | INITRANS | MAXTRANS ;
+storage_clause : STORAGE '(' storage_item_list ')'
+                   {
+                     auto* s = NewNode<_TOracleStorageClause>();
+                     s->StorageToken = $1.token; s->LeftParenToken = $2.token; s->Items = $3.list; s->RightParenToken = $4.token;
+                     $$.node = s;
+                   }
+               ;
+storage_item_list : storage_item                    { $$.list = NewList($1.node, true); }
+                  | storage_item_list storage_item  { $$.list = AppendToList($1.list, $2.node, true); }
+                  ;
+// IntValue1 the code of the item's first word (FREELIST GROUPS counts as
+// FREELISTS), slots 1-3 the words. A size unit or UNLIMITED must be a plain
+// identifier token.
+storage_item
+    : INITIAL integer_literal                    { $$.node = StorageItem(oracle::TK_INITIAL, this, $1.token, $2.token); }
+    | INITIAL integer_literal IDENT_TOKEN        { $$.node = StorageItem(oracle::TK_INITIAL, this, $1.token, $2.token, $3.token); }
+    | NEXT integer_literal                       { $$.node = StorageItem(oracle::TK_NEXT, this, $1.token, $2.token); }
+    | NEXT integer_literal IDENT_TOKEN           { $$.node = StorageItem(oracle::TK_NEXT, this, $1.token, $2.token, $3.token); }
+    | MINEXTENTS integer_literal                 { $$.node = StorageItem(oracle::TK_MINEXTENTS, this, $1.token, $2.token); }
+    | MAXEXTENTS integer_literal                 { $$.node = StorageItem(oracle::TK_MAXEXTENTS, this, $1.token, $2.token); }
+    | MAXEXTENTS IDENT_TOKEN                     { $$.node = StorageItem(oracle::TK_MAXEXTENTS, this, $1.token, $2.token); }
+    | PCTINCREASE integer_literal                { $$.node = StorageItem(oracle::TK_PCTINCREASE, this, $1.token, $2.token); }
+    | FREELISTS integer_literal                  { $$.node = StorageItem(oracle::TK_FREELISTS, this, $1.token, $2.token); }
+    | FREELIST GROUPS integer_literal            { $$.node = StorageItem(oracle::TK_FREELISTS, this, $1.token, $2.token, $3.token); }
+    | OPTIMAL                                    { $$.node = StorageItem(oracle::TK_OPTIMAL, this, $1.token); }
+    | OPTIMAL NULL                               { $$.node = StorageItem(oracle::TK_OPTIMAL, this, $1.token, $2.token); }
+    | OPTIMAL integer_literal                    { $$.node = StorageItem(oracle::TK_OPTIMAL, this, $1.token, $2.token); }
+    | OPTIMAL integer_literal IDENT_TOKEN        { $$.node = StorageItem(oracle::TK_OPTIMAL, this, $1.token, $2.token, $3.token); }
+    | BUFFER_POOL KEEP                           { $$.node = StorageItem(oracle::TK_BUFFER_POOL, this, $1.token, $2.token); }
+    | BUFFER_POOL RECYCLE                        { $$.node = StorageItem(oracle::TK_BUFFER_POOL, this, $1.token, $2.token); }
+    | BUFFER_POOL DEFAULT                        { $$.node = StorageItem(oracle::TK_BUFFER_POOL, this, $1.token, $2.token); }
+    | ENCRYPT                                    { $$.node = StorageItem(oracle::TK_ENCRYPT, this, $1.token); }
+    ;
+
+// ---- index-organized and external tables
+index_org_table_clause_opt : index_org_table_clause  { $$.node = $1.node; }
+                           | %empty                  { $$.node = nullptr; }
+                           ;
+index_org_table_clause : index_org_table_item_list
+                           { auto* c = NewNode<_TOracleIndex_org_table_clause>(); c->Items = $1.list; $$.node = c; }
+                       ;
+index_org_table_item_list : index_org_table_item                            { $$.list = NewList($1.node, true); }
+                          | index_org_table_item_list index_org_table_item  { $$.list = AppendToList($1.list, $2.node, true); }
+                          ;
+index_org_table_item
+    : PCTTHRESHOLD integer_literal
+        { auto* i = NewNode<_TOracleIndex_org_table_clause_item>(); i->PctThresholdToken = Key($1.token); i->PctThresholdValueToken = $2.token; $$.node = i; }
+    | mapping_table_clause
+        { auto* i = NewNode<_TOracleIndex_org_table_clause_item>(); i->MappingTableClause = lz_cast<_TOracleMapping_table_clause>($1.node); $$.node = i; }
+    | index_org_overflow_clause
+        { auto* i = NewNode<_TOracleIndex_org_table_clause_item>(); i->OverflowClause = lz_cast<_TOracleIndex_org_overflow_clause>($1.node); $$.node = i; }
+    ;
+mapping_table_clause : MAPPING TABLE
+                         { auto* m = NewNode<_TOracleMapping_table_clause>(); m->MappingToken = Key($1.token); m->TableToken = $2.token; $$.node = m; }
+                     | NOMAPPING
+                         { auto* m = NewNode<_TOracleMapping_table_clause>(); m->MappingToken = Key($1.token); $$.node = m; }
+                     ;
+index_org_overflow_clause
+    : OVERFLOW                                                          { $$.node = Overflow(this, nullptr, nullptr, $1.token, nullptr); }
+    | OVERFLOW segment_attributes_clause                                { $$.node = Overflow(this, nullptr, nullptr, $1.token, $2.node); }
+    | INCLUDING identifier OVERFLOW                                     { $$.node = Overflow(this, $1.token, $2.token, $3.token, nullptr); }
+    | INCLUDING identifier OVERFLOW segment_attributes_clause           { $$.node = Overflow(this, $1.token, $2.token, $3.token, $4.node); }
+    ;
+external_table_clause
+    : '(' external_data_properties ')'
+        { $$.node = External(this, $1.token, nullptr, nullptr, $2.node, $3.token, nullptr, nullptr, nullptr); }
+    | '(' TYPE identifier external_data_properties ')'
+        { $$.node = External(this, $1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr, nullptr); }
+    | '(' external_data_properties ')' REJECT LIMIT reject_limit_value
+        { $$.node = External(this, $1.token, nullptr, nullptr, $2.node, $3.token, $4.token, $5.token, $6.token); }
+    | '(' TYPE identifier external_data_properties ')' REJECT LIMIT reject_limit_value
+        { $$.node = External(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.token, $8.token); }
+    ;
+reject_limit_value : integer_literal  { $$ = $1; }
+                   | UNLIMITED        { $$ = $1; Key($1.token); }
+                   ;
+external_data_properties
+    : DEFAULT DIRECTORY identifier LOCATION '(' location_list ')'
+        { $$.node = Location(DataProperties(this, $1.token, $2.token, $3.token), $4.token, $5.token, $6.list, $7.token); }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS '(' opaque_format_spec ')' LOCATION '(' location_list ')'
+        {
+          _TOracleExternal_data_properties* d = DataProperties(this, $1.token, $2.token, $3.token);
+          d->AccessToken = $4.token; d->ParametersToken = Key($5.token);
+          d->AccessLeftParenToken = $6.token;
+          d->OpaqueFormatSpec = lz_cast<_TOracleOpaque_format_spec>($7.node);
+          d->AccessRightParenToken = $8.token;
+          $$.node = Location(d, $9.token, $10.token, $11.list, $12.token);
+        }
+    | DEFAULT DIRECTORY identifier ACCESS PARAMETERS USING CLOB select_statement LOCATION '(' location_list ')'
+        {
+          _TOracleExternal_data_properties* d = DataProperties(this, $1.token, $2.token, $3.token);
+          d->AccessToken = $4.token; d->ParametersToken = Key($5.token);
+          d->UsingToken = $6.token; d->ClobToken = Key($7.token); d->ClobQuery = $8.node;
+          $$.node = Location(d, $9.token, $10.token, $11.list, $12.token);
+        }
+    ;
+// Reduced as soon as the "(" is shifted, before any lookahead is read: the
+// access parameters are any text with balanced parentheses, kept as their
+// significant tokens up to the ")" that closes the clause.
+opaque_format_spec : %empty
+                       {
+                         auto* o = NewNode<_TOracleOpaque_format_spec>();
+                         CollectRawTokens(&o->RawTokens);
+                         $$.node = o;
+                       }
+                   ;
+location_list : location_specifier                    { $$.list = NewList($1.node, true); }
+              | location_list ',' location_specifier  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+              ;
+location_specifier : identifier ':' string_literal
+                       { auto* l = NewNode<_TOracleDirectory_location>(); l->DirectoryNameToken = $1.token; l->ColonToken = $2.token; l->LocationStringToken = $3.token; $$.node = l; }
+                   | string_literal
+                       { auto* l = NewNode<_TOracleDirectory_location>(); l->LocationStringToken = $1.token; $$.node = l; }
+                   ;
+
+// ---- compression and parallel clauses
+// FOR before ALL or DIRECT_LOAD arrives as a code of its own from the
+// tokenizing pass; without it COMPRESS stands alone and FOR is an error.
+table_compression : COMPRESS                                 { $$.node = Compression(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+                  | NOCOMPRESS                               { $$.node = Compression(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+                  | COMPRESS integer_literal                 { $$.node = Compression(this, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                  | COMPRESS FOR_ALL ALL OPERATIONS          { $$.node = Compression(this, $1.token, nullptr, $2.token, $3.token, $4.token); }
+                  | COMPRESS FOR_ALL DIRECT_LOAD OPERATIONS  { $$.node = Compression(this, $1.token, nullptr, $2.token, $3.token, $4.token); }
+                  ;
+parallel_clause : PARALLEL                  { $$.node = Parallel(this, $1.token, nullptr); }
+                | PARALLEL integer_literal  { $$.node = Parallel(this, $1.token, $2.token); }
+                | NOPARALLEL                { $$.node = Parallel(this, $1.token, nullptr); }
+                ;
 
 // ---- COMMENT ON ---------------------------------------------------------------------------
 // The general-purpose node: IntValue1 the object kind (TLzDbObjType), Node1

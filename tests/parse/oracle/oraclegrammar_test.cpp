@@ -636,6 +636,8 @@ TEST_F(OracleGrammarTest, GrammarKeywordCodesAreTheLexers) {
       const int code = std::stoi((*it)[2]);
       if (name.size() > 6 && name.substr(name.size() - 6) == "_TOKEN") continue;
       if (name == "UMINUS") continue;
+      // Below the keywords: the codes the tokenizing pass gives NOT and FOR.
+      if (code < 300) continue;
       auto found = lexer.find(name);
       ASSERT_NE(found, lexer.end()) << name;
       EXPECT_EQ(found->second, code) << name;
