@@ -202,10 +202,9 @@ class TLzConstraint : public TLz_Node {
   TSourceToken* IdentityCommaToken = nullptr;
   TSourceToken* DefaultMiddleToken1 = nullptr;
   TSourceToken* DefaultMiddleToken2 = nullptr;
+  // Written after every kind; Oracle's constraint state (DEFERRABLE, RELY,
+  // ENABLE ...) stands here.
   TLz_Node* TrailingNode = nullptr;
-  // Oracle: the constraint state after the constraint (DEFERRABLE, RELY,
-  // ENABLE ...), an _TOracleConstraintState, or nil.
-  TLz_Node* ConstraintState = nullptr;
 
  private:
   void Compose(TLzEmitter& E);

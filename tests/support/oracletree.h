@@ -290,7 +290,7 @@ class TreeDumper {
       Field("columns", k->ColumnList, Depth + 1);
       Field("expression", k->Expression, Depth + 1);
       Field("references", k->RefClause, Depth + 1);
-      Field("state", k->ConstraintState, Depth + 1);
+      Field("state", k->TrailingNode, Depth + 1);
     } else if (auto* rf = dynamic_cast<TLzConstraintRefClause*>(node)) {
       Line(Depth, head + " " + Text(rf->ReferencesToken) + " match=" + std::to_string(rf->MatchKind) +
                       " actions=" + std::to_string(rf->ActionClauseKind) + " delete=" +

@@ -893,7 +893,7 @@ TLz_Node* Named(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name
     c->ConstraintToken = ConstraintWord;
     c->NameToken = Name;
   }
-  c->ConstraintState = State;
+  c->TrailingNode = State;
   return c;
 }
 // ON DELETE or ON UPDATE on the action's node: the words in slots 3-4.
