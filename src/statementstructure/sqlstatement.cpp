@@ -95,7 +95,11 @@ void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
   if (FTables) FTables->Clear();
   if (FFields) FFields->Clear();
-  if (FObjectTokens[0]) FObjectTokens[0]->Clear();
+  // Every object-token list: a statement parsed again must not report the
+  // objects of its earlier text, whose tokens may be gone.
+  for (std::unique_ptr<TSourceTokenList>& tokens : FObjectTokens) {
+    if (tokens) tokens->Clear();
+  }
 }
 
 TLzStatementEvents& TCustomSqlStatement::MutableEvents() {
