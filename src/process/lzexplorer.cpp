@@ -199,9 +199,19 @@ TLzScriptExplorer::TLzScriptExplorer(TLzComponent* AOwner)
       Views(std::make_unique<TLzDBObjectList>(false)),
       ServerTree(std::make_unique<TLzDBObjectList>(false)) {}
 
-// The lists go first; the objects and the default names are children of the
-// explorer as owner.
-TLzScriptExplorer::~TLzScriptExplorer() = default;
+// The marks go, so that another explorer over the same script records the
+// same occurrences; then the lists, and with the explorer as owner the
+// objects and the default names.
+TLzScriptExplorer::~TLzScriptExplorer() {
+  for (const auto& [token, status] : FMarked) {
+    if (token->TokenStatus == kTokenRecorded) token->TokenStatus = status;
+  }
+}
+
+void TLzScriptExplorer::Mark(TSourceToken* Token) {
+  FMarked.emplace_back(Token, Token->TokenStatus);
+  Token->TokenStatus = kTokenRecorded;
+}
 
 TSourceToken* TLzScriptExplorer::NewDefaultToken(WideStringView Text, TSourceToken* Qualifier) {
   auto* token = new TSourceToken(this);
@@ -244,7 +254,7 @@ TLzDBObject* TLzScriptExplorer::FindOrAddObject(TSourceToken* Token, TLzDBObject
     record = Token->TokenStatus != kTokenSynthetic && Token->TokenStatus != kTokenRecorded;
   }
   if (record) {
-    Token->TokenStatus = kTokenRecorded;
+    Mark(Token);
     object->Tokens->Add(Token);
   }
   return object;
@@ -282,7 +292,7 @@ void TLzScriptExplorer::AddObjectTokens(TSourceTokenList* TokenList, TLzDbObjTyp
         TSourceToken* sub = subs->GetToken(k);
         if (sub->DbObjType != dotTable && sub->DbObjType != dotTableCte) continue;
         if (sub->TokenStatus == kTokenRecorded || sub->TokenStatus == kTokenSynthetic) continue;
-        sub->TokenStatus = kTokenRecorded;
+        Mark(sub);
         object->Tokens->Add(sub);
       }
     }

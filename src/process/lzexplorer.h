@@ -6,12 +6,13 @@
 //
 // Use: create, set SqlStatements, Explore (tree and XML), Flatten (the flat
 // lists), then read the lists, Xml or GetReport. The explorer marks the
-// tokens it records and keeps pointers to them: free it before the script's
-// tokens.
+// tokens it records (their marks go with it) and keeps pointers to them:
+// free it before the script's tokens.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/lzbasetype.h"
@@ -149,12 +150,16 @@ class TLzScriptExplorer : public TLzComponent {
   // later one under the object the first made.
   TSourceToken* DefaultToken(WideStringView Text, TSourceToken* Qualifier);
   TLzDBObject* NewObject(TSourceToken* Token, TLzDbObjType Kind);
+  // Marks the token recorded, keeping the status it had.
+  void Mark(TSourceToken* Token);
   void CollectOwnTokens(TCustomSqlStatement* Statement);
   void WriteXml();
 
   TSourceToken* FDefaultServer = nullptr;
   TSourceToken* FDefaultDatabase = nullptr;
   std::unordered_map<TSourceToken*, TSourceToken*> FDefaultSchemas;
+  // The tokens marked recorded, with the status each had before.
+  std::vector<std::pair<TSourceToken*, uint8_t>> FMarked;
 };
 
 // The qualified names of the list's objects joined by CR LF.

@@ -173,6 +173,21 @@ TEST(Explorer, ExploringAgainRecordsNoTokenTwice) {
   EXPECT_EQ(explorer.Tables->GetCount(), 1);
 }
 
+TEST(Explorer, AnotherExplorerOverTheSameScriptRecordsTheSame) {
+  TZelkorSqlParser parser{DbVOracle};
+  parser.SqlText.SetText(u"select t.a from t where t.b in (select c from t)");
+  parser.Parse();
+  std::string trees[2];
+  for (std::string& tree : trees) {
+    TLzScriptExplorer explorer;
+    explorer.SqlStatements = parser.GetSqlStatements();
+    explorer.Explore();
+    tree = TreeOf(explorer.Xml);
+  }
+  EXPECT_EQ(trees[1], trees[0]);
+  EXPECT_NE(trees[0].find("table t [4]"), std::string::npos) << trees[0];
+}
+
 // An Oracle script of queries and data changes through the component.
 TEST(Explorer, OracleDataChangeScript) {
   OracleExplored run(
