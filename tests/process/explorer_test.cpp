@@ -271,6 +271,19 @@ TEST(ExplorerUse, UnqualifiedTableGoesUnderTheDatabaseInUse) {
   EXPECT_EQ(Bars(e.GetReport()), "Tables:|t|Fields:|database:|db1|");
 }
 
+TEST(ExplorerXml, WrittenAsTheDocumentReadersExpect) {
+  HandBuilt h(u"use db1 select * from t");
+  h.Use(h.T(u"db1"));
+  h.Tables({h.T(u"t")});
+  EXPECT_EQ(Utf8(h.Explore().Xml),
+            "<dbobjectlist><servers num=\"1\">\r\n<server name=\"defaultServer\">\r\n"
+            "<database name=\"db1\">\r\n<tokens num=\"1\">\r\n<token text=\"db1\" x=\"1\" "
+            "y=\"5\"/>\r\n</tokens>\r\n<schema name=\"defaultSchema\">\r\n"
+            "<dbobject name=\"t\" type=\"table\">\r\n<tokens num=\"1\">\r\n"
+            "<token text=\"t\" x=\"1\" y=\"23\"/>\r\n</tokens>\r\n\r\n</dbobject>\r\n"
+            "</schema>\r\n</database>\r\n</server>\r\n</servers></dbobjectlist>");
+}
+
 TEST(ExplorerUse, SameTableInTwoDatabasesIsOneFlatEntry) {
   HandBuilt h(u"use a select * from t use b select * from t");
   h.Use(h.T(u"a"));
