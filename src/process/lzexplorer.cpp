@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/lztext.h"
+#include "nodes/nodeparts.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -67,6 +68,12 @@ TSourceTokenList* SubTokensOf(const TSourceToken* Token) {
   return Token->HasExtra() ? Token->Extra().SubTokens : nullptr;
 }
 
+// GetObjectName without a copy.
+WideStringView NameView(const TLzDBObject* Object) {
+  return Object->NameToken != nullptr ? Object->NameToken->GetTokenText().View()
+                                      : WideStringView(Object->NameText);
+}
+
 // The key names are sorted by: lower-cased, then compared without case.
 WideString SortKey(WideStringView Text) { return LowerCaseW(Text); }
 
@@ -123,7 +130,7 @@ int32_t TLzDBObjectList::Add(TLzDBObject* Object) {
   FItems.push_back(Object);
   const int32_t index = GetCount() - 1;
   if (FIndexed && Object != nullptr) {
-    FIndex.emplace(KeyOf(Object->GetObjectName(), Object->ObjectKind), index);
+    FIndex.emplace(KeyOf(NameView(Object), Object->ObjectKind), index);
   }
   return index;
 }
@@ -165,7 +172,7 @@ TLzDBObject* TLzDBObjectList::FindObject(WideStringView Name, TLzDbObjType Kind,
       FIndex.clear();
       for (int32_t i = 0; i < GetCount(); ++i) {
         if (TLzDBObject* object = FItems[static_cast<size_t>(i)]) {
-          FIndex.emplace(KeyOf(object->GetObjectName(), object->ObjectKind), i);
+          FIndex.emplace(KeyOf(NameView(object), object->ObjectKind), i);
         }
       }
       FIndexed = true;
@@ -173,12 +180,19 @@ TLzDBObject* TLzDBObjectList::FindObject(WideStringView Name, TLzDbObjType Kind,
     const auto found = FIndex.find(KeyOf(Name, Kind));
     return found == FIndex.end() ? nullptr : FItems[static_cast<size_t>(found->second)];
   }
-  const WideString wanted = Normalized ? StripQuotes(Name) : WideString(TrimBlanks(Name));
+  if (Normalized) {
+    const WideString wanted = StripQuotes(Name);
+    for (TLzDBObject* object : FItems) {
+      if (object == nullptr || object->ObjectKind != Kind) continue;
+      if (SameWideText(StripQuotes(NameView(object)), wanted)) return object;
+    }
+    return nullptr;
+  }
+  // Every occurrence of every object asks: no text is copied.
+  const WideStringView wanted = TrimBlanks(Name);
   for (TLzDBObject* object : FItems) {
     if (object == nullptr || object->ObjectKind != Kind) continue;
-    const WideString name = object->GetObjectName();
-    const WideString have = Normalized ? StripQuotes(name) : WideString(TrimBlanks(name));
-    if (SameWideText(have, wanted)) return object;
+    if (SameWideText(TrimBlanks(NameView(object)), wanted)) return object;
   }
   return nullptr;
 }
@@ -369,7 +383,7 @@ int32_t TLzScriptExplorer::CollectFromStatement(TCustomSqlStatement* Statement) 
     nested.clear();
     TLz_List* children = statement->GetChildNodes();
     for (int32_t i = 0; i < children->Count(); ++i) {
-      auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItem(i));
+      auto* child = NodeCast<TCustomSqlStatement>(children->GetItem(i));
       if (child != nullptr && child != statement) nested.push_back(child);
     }
     pending.insert(pending.end(), nested.rbegin(), nested.rend());
