@@ -43,6 +43,10 @@ inline constexpr uint8_t kTokenSkipped = 2;
 inline constexpr uint8_t kTokenLineBreakWritten = 5;
 inline constexpr uint8_t kTokenDroppedByRecovery = 7;
 inline constexpr uint8_t kTokenRecoveredIntoStatement = 8;
+// The database-object explorer's marks: a default name it made up, and a
+// script token it recorded as an occurrence.
+inline constexpr uint8_t kTokenSynthetic = 9;
+inline constexpr uint8_t kTokenRecorded = 10;
 
 // Bit values of TSourceToken::TokenFlags.
 inline constexpr uint32_t kTokenFlagTerminatorWritten = 1;  // also: function name in lower case

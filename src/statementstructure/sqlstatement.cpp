@@ -100,6 +100,13 @@ void TCustomSqlStatement::ResetAnalysis() {
   if (FTables) FTables->Clear();
   if (FFields) FFields->Clear();
   if (FTableTokens) FTableTokens->Clear();
+  // Every object-token list: a statement parsed again must not report the
+  // objects of its earlier text, whose tokens may be gone.
+  if (FRare) {
+    for (std::unique_ptr<TSourceTokenList>& tokens : FRare->ObjectTokens) {
+      if (tokens) tokens->Clear();
+    }
+  }
 }
 
 TLzStatementEvents& TCustomSqlStatement::MutableEvents() {

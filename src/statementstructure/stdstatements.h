@@ -3,6 +3,7 @@
 // splitters give it; a class with a model of its own has its own header.
 #pragma once
 
+#include "statementstructure/createdatabase.h"
 #include "statementstructure/ddlstatements.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/selectstatement.h"
@@ -20,6 +21,5 @@ namespace lz {
   };
 
 LZ_PLAIN_STATEMENT(TAlterTableStatement, TCustomSqlStatement, sstAlterTable)
-LZ_PLAIN_STATEMENT(TCreateDatabaseSqlStatement, TCustomSqlStatement, sstCreateDatabase)
 
 }  // namespace lz

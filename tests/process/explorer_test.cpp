@@ -1,0 +1,396 @@
+#include "process/lzexplorer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+#include "nodes/rawclauses.h"
+#include "statementstructure/createdatabase.h"
+#include "statementstructure/stmtlist.h"
+#include "support/minitokenizer.h"
+#include "support/xmlcheck.h"
+#include "support/xmlread.h"
+
+namespace lz {
+namespace {
+
+using test::MiniScript;
+using test::XmlElement;
+using test::XmlReader;
+
+std::string Utf8(WideStringView s) { return WideToUtf8(s); }
+
+// The tree as the XML tells it, one object a line, indented by depth:
+// "table t [2]" for an object with two occurrence tokens; the synthetic
+// parents, which have no tokens element, without a count. Checks that each
+// tokens element counts its tokens.
+void DumpObject(const XmlElement& e, int depth, std::string& out) {
+  std::string kind = Utf8(e.Name);
+  if (kind == "dbobject") kind = Utf8(e.Attr(u"type"));
+  out += std::string(static_cast<size_t>(depth), ' ') + kind + " " + Utf8(e.Attr(u"name"));
+  for (const auto& child : e.Children) {
+    if (child->Name != u"tokens") continue;
+    EXPECT_EQ(Utf8(child->Attr(u"num")), std::to_string(child->Children.size()));
+    out += " [" + std::to_string(child->Children.size()) + "]";
+  }
+  out += "\n";
+  for (const auto& child : e.Children) {
+    if (child->Name != u"tokens") DumpObject(*child, depth + 1, out);
+  }
+}
+
+// Reads the explorer's XML back: well formed, one <dbobjectlist> around one
+// <servers> whose count is right; answers the tree dump.
+std::string TreeOf(const WideString& xml) {
+  EXPECT_EQ(test::XmlChecker::DocumentError(xml), "");
+  std::unique_ptr<XmlElement> root = XmlReader::Read(xml);
+  EXPECT_EQ(Utf8(root->Name), "dbobjectlist");
+  if (root->Children.size() != 1) return "no servers element";
+  const XmlElement& servers = *root->Children[0];
+  EXPECT_EQ(Utf8(servers.Name), "servers");
+  EXPECT_EQ(Utf8(servers.Attr(u"num")), std::to_string(servers.Children.size()));
+  std::string out;
+  for (const auto& server : servers.Children) DumpObject(*server, 0, out);
+  return out;
+}
+
+// An Oracle script parsed by the component and explored; the explorer goes
+// before the parser, whose tokens it marked.
+struct OracleExplored {
+  explicit OracleExplored(std::u16string_view script) {
+    parser.SqlText.SetText(script);
+    parser.Parse();
+    explorer = std::make_unique<TLzScriptExplorer>();
+    explorer->SqlStatements = parser.GetSqlStatements();
+    explorer->Explore();
+    explorer->Flatten();
+  }
+  TZelkorSqlParser parser{DbVOracle};
+  std::unique_ptr<TLzScriptExplorer> explorer;
+};
+
+struct ScriptCase {
+  const char* name;
+  std::u16string script;
+  std::string tree;
+  std::string tables;  // ObjectListText of the flat Tables, CR LF shown as "|"
+  std::string report;
+};
+
+std::string Bars(WideStringView text) {
+  std::string s = Utf8(text);
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "\r\n") == 0) {
+      out += '|';
+      ++i;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+const std::string kDefaults =
+    "server defaultServer\n database defaultDatabase\n  schema defaultSchema\n";
+
+class ExplorerScripts : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ExplorerScripts, TreeFlatListsAndReport) {
+  const ScriptCase& c = GetParam();
+  OracleExplored run(c.script);
+  EXPECT_EQ(TreeOf(run.explorer->Xml), c.tree);
+  EXPECT_EQ(Bars(ObjectListText(run.explorer->Tables.get())), c.tables);
+  EXPECT_EQ(Bars(run.explorer->GetReport()), c.report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oracle, ExplorerScripts,
+    ::testing::Values(
+        // The star is filed under the table as its column.
+        ScriptCase{"OneTable", u"select * from t", kDefaults + "   table t [1]\n    field * [1]\n",
+                   "t", "Tables:|t|Fields:|t.*|"},
+        ScriptCase{"FieldThroughAlias", u"select a.x from t a",
+                   kDefaults + "   table t [1]\n    field x [1]\n", "t", "Tables:|t|Fields:|t.x|"},
+        ScriptCase{"SameNameInTwoSchemas", u"select * from s1.t;\nselect * from s2.t",
+                   "server defaultServer\n database defaultDatabase\n  schema s1 [1]\n"
+                   "   table t [1]\n    field * [1]\n  schema s2 [1]\n   table t [1]\n"
+                   "    field * [1]\n",
+                   "s1.t|s2.t", "Tables:|s1.t|s2.t|Fields:|s1.t.*|s2.t.*|schema:|s1|s2|"},
+        ScriptCase{
+            "NamedThreeTimesNested",
+            u"select * from t where exists (select 1 from t) and x in (select y from t)",
+            kDefaults + "   table t [3]\n    field * [1]\n    field x [1]\n    field y [1]\n", "t",
+            "Tables:|t|Fields:|t.*|t.x|t.y|"},
+        ScriptCase{"CaseOfNamesIgnored", u"select * from T;\nselect * from t",
+                   kDefaults + "   table T [2]\n    field * [2]\n", "T", "Tables:|T|Fields:|T.*|"},
+        ScriptCase{"FlatListsSorted", u"select b.y, b.x from zeta b, alpha",
+                   kDefaults + "   table zeta [1]\n    field y [1]\n    field x [1]\n"
+                               "   table alpha [1]\n",
+                   "alpha|zeta", "Tables:|alpha|zeta|Fields:|zeta.x|zeta.y|"},
+        ScriptCase{"NoTables", u"select 1 from dual where 1 = 0", kDefaults + "   table dual [1]\n",
+                   "dual", "Tables:|dual|Fields:|"},
+        ScriptCase{"NoObjects", u"commit", "", "", "Tables:||Fields:|"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+TEST(Explorer, EmptyTreeGivesServersElementAlone) {
+  TLzScriptExplorer explorer;
+  EXPECT_EQ(explorer.Explore(), 0);
+  EXPECT_EQ(Utf8(explorer.Xml), "<dbobjectlist><servers num=\"0\">\r\n</servers></dbobjectlist>");
+  explorer.Flatten();
+  EXPECT_EQ(Utf8(explorer.GetReport()), "Tables:\r\n\r\nFields:\r\n");
+}
+
+TEST(Explorer, SyntheticParentsHaveNoTokensAndTablesTheirPositions) {
+  OracleExplored run(u"select *\n  from t");
+  const WideString& xml = run.explorer->Xml;
+  std::unique_ptr<XmlElement> root = XmlReader::Read(xml);
+  const XmlElement& table = *root->Children[0]->Children[0]->Children[0]->Children[0]->Children[0];
+  ASSERT_EQ(Utf8(table.Name), "dbobject");
+  const XmlElement& token = *table.Children[0]->Children[0];
+  EXPECT_EQ(Utf8(token.Attr(u"text")), "t");
+  TSourceToken* t = run.explorer->Tables->GetObject(0)->NameToken;
+  EXPECT_EQ(Utf8(token.Attr(u"x")), std::to_string(t->LineNo));
+  EXPECT_EQ(Utf8(token.Attr(u"y")), std::to_string(t->ColumnNo));
+  EXPECT_EQ(t->TokenStatus, kTokenRecorded);
+  for (TLzDBObjectList* flat :
+       {run.explorer->Servers.get(), run.explorer->Databases.get(), run.explorer->Schemas.get(),
+        run.explorer->Views.get(), run.explorer->Functions.get()}) {
+    EXPECT_EQ(flat->GetCount(), 0);
+  }
+}
+
+TEST(Explorer, ExploringAgainRecordsNoTokenTwice) {
+  OracleExplored run(u"select t.a from t where t.b in (select c from t)");
+  TLzScriptExplorer& explorer = *run.explorer;
+  const std::string first = TreeOf(explorer.Xml);
+  explorer.Explore();
+  explorer.Flatten();
+  EXPECT_EQ(TreeOf(explorer.Xml), first);
+  EXPECT_EQ(explorer.Tables->GetCount(), 1);
+}
+
+TEST(Explorer, AnotherExplorerOverTheSameScriptRecordsTheSame) {
+  TZelkorSqlParser parser{DbVOracle};
+  parser.SqlText.SetText(u"select t.a from t where t.b in (select c from t)");
+  parser.Parse();
+  std::string trees[2];
+  for (std::string& tree : trees) {
+    TLzScriptExplorer explorer;
+    explorer.SqlStatements = parser.GetSqlStatements();
+    explorer.Explore();
+    tree = TreeOf(explorer.Xml);
+  }
+  EXPECT_EQ(trees[1], trees[0]);
+  EXPECT_NE(trees[0].find("table t [4]"), std::string::npos) << trees[0];
+}
+
+// An Oracle script of queries and data changes through the component.
+TEST(Explorer, OracleDataChangeScript) {
+  OracleExplored run(
+      u"insert into hr.emp (id, name) values (1, 'x');\n"
+      u"update hr.emp e set e.name = 'y' where e.id = 1;\n"
+      u"delete from dept where loc = 'z';\n"
+      u"select upper(name) from hr.emp;\n");
+  EXPECT_EQ(TreeOf(run.explorer->Xml),
+            "server defaultServer\n database defaultDatabase\n  schema hr [3]\n   table emp [3]\n"
+            "    field id [2]\n    field name [3]\n  schema defaultSchema\n   table dept [1]\n"
+            "    field loc [1]\n   function upper [1]\n");
+  EXPECT_EQ(Bars(run.explorer->GetReport()),
+            "Tables:|dept|hr.emp|Fields:|dept.loc|hr.emp.id|hr.emp.name|schema:|hr|"
+            "Functions:|upper|");
+}
+
+// A statement parsed again from new text reports only what the new text
+// names: nothing of its earlier analysis is left on its lists.
+TEST(Explorer, StatementParsedAgainReportsOnlyItsNewObjects) {
+  TZelkorSqlParser parser{DbVOracle};
+  parser.SqlText.SetText(u"select s1.f(a) from s1.t, v.x");
+  parser.Parse();
+  TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(0);
+  statement->SetSqlText(u"select b from u");
+  ASSERT_EQ(statement->Parse(), 0);
+  TLzScriptExplorer explorer;
+  explorer.SqlStatements = parser.GetSqlStatements();
+  explorer.Explore();
+  explorer.Flatten();
+  EXPECT_EQ(TreeOf(explorer.Xml), kDefaults + "   table u [1]\n    field b [1]\n");
+  EXPECT_EQ(Bars(explorer.GetReport()), "Tables:|u|Fields:|u.b|");
+}
+
+// ---- hand-built SQL Server statements ------------------------------------------------------
+
+// Statements over a mini-tokenized script: USE statements and statements
+// that name tables, as the analysis leaves them.
+class HandBuilt {
+ public:
+  explicit HandBuilt(std::u16string_view text) : script(text), statements(true) {}
+  ~HandBuilt() { explorer.reset(); }
+
+  TSourceToken* T(std::u16string_view text, int n = 0) { return script[script.Find(text, n)]; }
+  void Use(TSourceToken* database) {
+    auto* use = new TCustomSqlStatement(DbVMssql);
+    use->SqlStatementType = sstMssqlUse;
+    database->DbObjType = dotDatabase;
+    use->GetDatabaseTokens()->Add(database);
+    statements.Add(use);
+  }
+  TCustomSqlStatement* Tables(std::initializer_list<TSourceToken*> tables) {
+    auto* select = new TCustomSqlStatement(DbVMssql);
+    select->SqlStatementType = sstSelect;
+    for (TSourceToken* t : tables) {
+      t->DbObjType = dotTable;
+      select->GetTableTokens()->Add(t);
+    }
+    statements.Add(select);
+    return select;
+  }
+  TLzScriptExplorer& Explore() {
+    explorer = std::make_unique<TLzScriptExplorer>();
+    explorer->SqlStatements = &statements;
+    explorer->Explore();
+    explorer->Flatten();
+    return *explorer;
+  }
+
+  MiniScript script;
+  TLzStatementList statements;
+  std::unique_ptr<TLzScriptExplorer> explorer;
+};
+
+TEST(ExplorerUse, UnqualifiedTableGoesUnderTheDatabaseInUse) {
+  HandBuilt h(u"use db1 select * from t");
+  h.Use(h.T(u"db1"));
+  h.Tables({h.T(u"t")});
+  TLzScriptExplorer& e = h.Explore();
+  EXPECT_EQ(TreeOf(e.Xml),
+            "server defaultServer\n database db1 [1]\n  schema defaultSchema\n   table t [1]\n");
+  EXPECT_EQ(Bars(e.GetReport()), "Tables:|t|Fields:|database:|db1|");
+}
+
+TEST(ExplorerXml, WrittenAsTheDocumentReadersExpect) {
+  HandBuilt h(u"use db1 select * from t");
+  h.Use(h.T(u"db1"));
+  h.Tables({h.T(u"t")});
+  EXPECT_EQ(Utf8(h.Explore().Xml),
+            "<dbobjectlist><servers num=\"1\">\r\n<server name=\"defaultServer\">\r\n"
+            "<database name=\"db1\">\r\n<tokens num=\"1\">\r\n<token text=\"db1\" x=\"1\" "
+            "y=\"5\"/>\r\n</tokens>\r\n<schema name=\"defaultSchema\">\r\n"
+            "<dbobject name=\"t\" type=\"table\">\r\n<tokens num=\"1\">\r\n"
+            "<token text=\"t\" x=\"1\" y=\"23\"/>\r\n</tokens>\r\n\r\n</dbobject>\r\n"
+            "</schema>\r\n</database>\r\n</server>\r\n</servers></dbobjectlist>");
+}
+
+TEST(ExplorerUse, SameTableInTwoDatabasesIsOneFlatEntry) {
+  HandBuilt h(u"use a select * from t use b select * from t");
+  h.Use(h.T(u"a"));
+  h.Tables({h.T(u"t", 0)});
+  h.Use(h.T(u"b"));
+  h.Tables({h.T(u"t", 1)});
+  TLzScriptExplorer& e = h.Explore();
+  EXPECT_EQ(TreeOf(e.Xml),
+            "server defaultServer\n database a [1]\n  schema defaultSchema\n   table t [1]\n"
+            " database b [1]\n  schema defaultSchema\n   table t [1]\n");
+  EXPECT_EQ(Bars(ObjectListText(e.Tables.get())), "t");
+  EXPECT_EQ(Bars(ObjectListText(e.Databases.get())), "a|b");
+  // The duplicate leaves the flat list, not the tree.
+  EXPECT_EQ(Utf8(e.Xml).find("dbobject name=\"t\"", Utf8(e.Xml).find("database name=\"b\"")) !=
+                std::string::npos,
+            true);
+}
+
+TEST(ExplorerUse, CreatedDatabaseIsListed) {
+  HandBuilt h(u"create database db1");
+  auto* root = new TLz_CreateDatabaseStmt(nullptr);
+  root->NameToken = h.T(u"db1");
+  auto* create = new TCreateDatabaseSqlStatement(DbVMysql);
+  create->ParseTreeRoot = root;
+  ASSERT_EQ(create->Analyze(nullptr), 0);
+  h.statements.Add(create);
+  TLzScriptExplorer& e = h.Explore();
+  EXPECT_EQ(TreeOf(e.Xml), "server defaultServer\n database db1 [1]\n");
+  EXPECT_EQ(Bars(e.GetReport()), "Tables:||Fields:|database:|db1|");
+  delete root;
+}
+
+// Names holding the characters XML reserves come back as they were written.
+TEST(ExplorerXml, ReservedCharactersInNamesAreEscaped) {
+  HandBuilt h(u"use [d'b\"] select * from [a&b], \"x<y\", [it>s] where c = 1");
+  h.Use(h.T(u"[d'b\"]"));
+  TSourceToken* field = h.T(u"c");
+  field->DbObjType = dotField;
+  TSourceToken* odd = h.T(u"[a&b]");
+  odd->GetSubTokens()->Add(field);
+  h.Tables({odd, h.T(u"\"x<y\""), h.T(u"[it>s]")});
+  TLzScriptExplorer& e = h.Explore();
+  std::unique_ptr<XmlElement> root = XmlReader::Read(e.Xml);
+  const XmlElement& database = *root->Children[0]->Children[0]->Children[0];
+  EXPECT_EQ(Utf8(database.Attr(u"name")), "[d'b\"]");
+  EXPECT_EQ(Utf8(database.Children[0]->Children[0]->Attr(u"text")), "[d'b\"]");
+  const XmlElement& schema = *database.Children[1];
+  ASSERT_EQ(schema.Children.size(), 3u);
+  std::vector<std::string> names, texts;
+  for (const auto& object : schema.Children) {
+    names.push_back(Utf8(object->Attr(u"name")));
+    texts.push_back(Utf8(object->Children[0]->Children[0]->Attr(u"text")));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"[a&b]", "\"x<y\"", "[it>s]"}));
+  EXPECT_EQ(texts, names);
+  EXPECT_EQ(Utf8(schema.Children[0]->Children[1]->Attr(u"name")), "c");
+}
+
+// ---- lists and objects -----------------------------------------------------------------
+
+TEST(DBObjectList, FindObjectByKindAndName) {
+  MiniScript script(u"Orders  [Orders] orders \"Lines\"");
+  TLzScriptExplorer explorer;
+  TLzDBObjectList list(false);
+  // Past a handful of objects the lookup goes by key: both ways must agree.
+  for (int filler : {0, 12}) {
+    list.Clear();
+    for (int i = 0; i < filler; ++i) {
+      auto* other = new TLzDBObject(&explorer);
+      other->ObjectKind = dotTable;
+      other->NameText = u"filler" + WideString(1, static_cast<char16_t>(u'a' + i));
+      list.Add(other);
+    }
+    auto* view = new TLzDBObject(&explorer);
+    view->ObjectKind = dotView;
+    view->NameToken = script[script.Find(u"orders")];
+    list.Add(view);
+    auto* table = new TLzDBObject(&explorer);
+    table->ObjectKind = dotTable;
+    table->NameToken = script[script.Find(u"Orders")];
+    list.Add(table);
+    SCOPED_TRACE(filler);
+    EXPECT_EQ(list.FindObject(u" ORDERS ", dotTable, false), table);
+    EXPECT_EQ(list.FindObject(u"orders", dotView, false), view);
+    EXPECT_EQ(list.FindObject(u"[Orders]", dotTable, false), nullptr);
+    EXPECT_EQ(list.FindObject(u"[Orders]", dotTable, true), table);
+    EXPECT_EQ(list.FindObject(u"orders", dotIndex, false), nullptr);
+    list.Delete(list.GetCount() - 1);
+    EXPECT_EQ(list.FindObject(u"orders", dotTable, false), nullptr);
+  }
+}
+
+TEST(DBObject, QualifiedNameFollowsTheQualifierChain) {
+  MiniScript script(u"srv.db.s.t");
+  TSourceToken* t = script[script.Find(u"t")];
+  t->MutableExtra().QualifierToken = script[script.Find(u"s")];
+  script[script.Find(u"s")]->MutableExtra().QualifierToken = script[script.Find(u"db")];
+  script[script.Find(u"db")]->MutableExtra().QualifierToken = script[script.Find(u"srv")];
+  TLzDBObject named;
+  named.NameToken = t;
+  EXPECT_EQ(Utf8(named.GetQualifiedName()), "srv.db.s.t");
+  TLzDBObject unnamed;
+  unnamed.NameText = u"n";
+  EXPECT_EQ(Utf8(unnamed.GetQualifiedName()), "n");
+  unnamed.QualifierText = u"q";
+  EXPECT_EQ(Utf8(unnamed.GetQualifiedName()), "q.n");
+}
+
+}  // namespace
+}  // namespace lz
