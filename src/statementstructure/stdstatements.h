@@ -3,6 +3,7 @@
 // splitters give it; a class with a model of its own has its own header.
 #pragma once
 
+#include "statementstructure/altertable.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
@@ -24,7 +25,6 @@ LZ_PLAIN_STATEMENT(TCreateIndexSqlStatement, TCustomSqlStatement, sstCreateIndex
 LZ_PLAIN_STATEMENT(TDropIndexSqlStatement, TCustomSqlStatement, sstDropIndex)
 LZ_PLAIN_STATEMENT(TDropViewSqlStatement, TCustomSqlStatement, sstDropView)
 LZ_PLAIN_STATEMENT(TDropTableSqlStatement, TCustomSqlStatement, sstDropTable)
-LZ_PLAIN_STATEMENT(TAlterTableStatement, TCustomSqlStatement, sstAlterTable)
 LZ_PLAIN_STATEMENT(TCreateDatabaseSqlStatement, TCustomSqlStatement, sstCreateDatabase)
 
 }  // namespace lz
