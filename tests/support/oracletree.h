@@ -10,6 +10,7 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/oracle/oracleddlroots.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzexpression.h"
@@ -256,6 +257,17 @@ class TreeDumper {
     } else if (auto* gi = dynamic_cast<TLzGroupByItem*>(node)) {
       Line(Depth, head);
       Node(gi->Expression, Depth + 1);
+    } else if (auto* co = dynamic_cast<_TOracleCommentOnSqlStmt*>(node)) {
+      std::string s = head + " kind=" + std::to_string(co->ObjectKind);
+      for (TSourceToken* t : {co->CommentToken, co->OnToken, co->TableToken, co->ColumnToken,
+                              co->OperatorToken, co->IndexTypeToken, co->MaterializedToken,
+                              co->ViewToken, co->MiningToken, co->ModelToken, co->IsToken,
+                              co->CommentString})
+        if (t != nullptr) s += " " + Text(t);
+      Line(Depth, s);
+      for (TLz_Attr* name : {co->TableName, co->ColumnName, co->OperatorName, co->IndexTypeName,
+                             co->MaterializedViewName, co->MiningModelName})
+        if (name != nullptr) Node(name, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};
