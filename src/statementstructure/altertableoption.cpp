@@ -671,6 +671,9 @@ void TLzAlterTableOption::TypeObjectTokens() {
 int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
   SetOwnstmt(Statement);
   try {
+    // Analysed again, the option makes its definitions and constraints anew.
+    ColumnDefinitions->Clear();
+    Constraints->Clear();
     if (ColumnDefinition != nullptr && ColumnDefinition->NodeKind == nkColumnDef)
       AddColumnDefinition(lz_cast<TLzColumnDef>(ColumnDefinition));
     if (Elements != nullptr) AddElements();

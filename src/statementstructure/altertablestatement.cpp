@@ -42,7 +42,8 @@ int32_t TAlterTableStatement::Analyze(TCustomSqlStatement* /*Parent*/) {
   if (raw == nullptr) return -1;
   try {
     // A parsed ALTER IGNORE TABLE keeps its IGNORE in the rebuilt text.
-    Ignore = raw->IgnoreToken != nullptr;
+    if (raw->IgnoreToken != nullptr) Ignore = true;
+    Options->Clear();
     if (TargetTable == nullptr) TargetTable = new TLzTable(this);
     TargetTable->Kind = kTableName;
     TargetTable->NameAttr = raw->TableName;

@@ -234,6 +234,47 @@ TEST_F(AlterTableTest, ColumnDefinitionsAreTypedAndWritten) {
   EXPECT_EQ(c1->ColumnNameToken->DbObjType, dotField);
   EXPECT_EQ(U8(o->GetAsText()), "ADD( c1 char,c2 int)");
   EXPECT_EQ(U8(test::WalkTokens(o)), "ADD c1 char , c2 int");
+  // Analysed again, the option writes each definition once.
+  ASSERT_EQ(o->Analyze(&s), 0);
+  EXPECT_EQ(U8(o->GetAsText()), "ADD( c1 char,c2 int)");
+}
+
+// The MySQL key forms: the key columns are typed and written between
+// parentheses, the source's own in the formatted text and the walk.
+TEST_F(AlterTableTest, KeyFormsTypeAndBracketTheirColumns) {
+  struct Case {
+    uint8_t type;
+    const char* head;  // the words before the columns
+  } cases[] = {{atoAddIndex, "add index i"},
+               {atoAddPrimaryKey, "add constraint pk primary key"},
+               {atoAddUnique, "add unique i"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    TLzAlterTableOption* o = Option(c.type, DbVMysql);
+    if (c.type != atoAddPrimaryKey) o->IndexName = W(u"i");
+    if (c.type == atoAddPrimaryKey) o->ConstraintNameClause = Words({u"constraint", u"pk"});
+    o->KeyColumns = tree.List();
+    o->KeyColumns->Add(tree.Name(u"a"));
+    TLz_Attr* b = tree.Name(u"b");
+    b->SeparatorToken = W(u",");
+    o->KeyColumns->Add(b);
+    o->LeftParenToken = W(u"(");
+    o->RightParenToken = W(u")");
+    TAlterTableStatement s(DbVMysql);
+    ASSERT_EQ(o->Analyze(&s), 0);
+    ASSERT_EQ(o->GetColumnList()->Count(), 2);
+    EXPECT_EQ(b->GetLastToken()->DbObjType, dotField);
+    if (c.type == atoAddIndex) {
+      EXPECT_EQ(o->IndexName->DbObjType, dotIndex);
+    }
+    const std::string columns = U8(o->GetColumnList()->GetAsText());
+    // ADD INDEX writes its columns one blank after the parenthesis.
+    const char* open = c.type == atoAddIndex ? "( " : "(";
+    EXPECT_EQ(U8(o->GetAsText()), std::string(c.head) + open + columns + ")");
+    const std::string walk = U8(test::WalkTokens(o));
+    EXPECT_EQ(walk.rfind(std::string(c.head) + " ( a", 0), 0u) << walk;
+    EXPECT_EQ(walk.back(), ')') << walk;
+  }
 }
 
 // An ADD list holding a constraint becomes an ADD of constraints; its column
@@ -343,6 +384,7 @@ TEST_F(AlterTableStatementTest, OneActionALineWithTheVendorsSeparators) {
     if (c.commaToken) second->SeparatorToken = W(u";");
     TAlterTableStatement s(c.vendor);
     s.ParseTreeRoot = Root({first, second});
+    ASSERT_EQ(s.Analyze(nullptr), 0);
     ASSERT_EQ(s.Analyze(nullptr), 0);
     EXPECT_EQ(s.Options->Count(), 2);
     s.RebuildText();
