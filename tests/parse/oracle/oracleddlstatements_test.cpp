@@ -125,6 +125,33 @@ TEST_F(OracleDdlStatementTest, SequenceWritesOneOptionALine) {
   EXPECT_EQ(U8(test::WalkTokens(&s)), "create sequence s start with 1 increment by 2 nocache");
 }
 
+TEST_F(OracleDdlStatementTest, LayoutMarksBreakBeforeTheirWords) {
+  auto* seq = tree.Node<_TOracleCreateSequenceStmt>();
+  seq->SequenceName = tree.Name(u"s");
+  seq->Options = tree.List();
+  TLz_DummyNode* start = SeqOption(u"start", u"with", u"1");
+  seq->Options->Add(start);
+  TOracleCreateSequenceStmt s(DbVOracle);
+  s.ParseTreeRoot = seq;
+  s.MarkLineBreaks();
+  const TSourceTokenExtra& first = AsToken(start->Slot1)->Extra();
+  EXPECT_EQ(first.pp_linebreakbefore, 1);
+  EXPECT_EQ(first.pp_spacebefore, FmtOpt()->IndentSize());
+  EXPECT_FALSE(AsToken(start->Slot2)->HasExtra());
+
+  auto* mv = tree.Node<_TOracleCreateMaterializedViewStmt>();
+  auto* forUpdate = tree.Node<TLz_DummyNode>();
+  forUpdate->SetSlots(W(u"for"), W(u"update"));
+  mv->Fill(W(u"create"), W(u"materialized"), W(u"view"), tree.Name(u"mv"), nullptr, nullptr,
+           nullptr, nullptr, nullptr, nullptr, nullptr, forUpdate, nullptr, W(u"as"), nullptr);
+  TOracleCreateMaterializedViewStmt m(DbVOracle);
+  m.ParseTreeRoot = mv;
+  m.MarkLineBreaks();
+  EXPECT_EQ(mv->ForToken->Extra().pp_linebreakbefore, 1);
+  EXPECT_EQ(mv->AsToken->Extra().pp_linebreakbefore, 1);
+  EXPECT_FALSE(mv->CreateToken->HasExtra());
+}
+
 TEST_F(OracleDdlStatementTest, PublicSynonymOnOneLine) {
   auto* root = tree.Node<_TOracleCreateSynonymStmt>();
   root->CreateToken = W(u"create");
