@@ -248,6 +248,11 @@ WideString TDeleteSqlStatement::GetIsolationClauseText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::RebuildText() {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::RebuildText();
+    return;
+  }
   WideString text;
   if (DbVendor == DbVMysql) {
     if (FromJoins->GetCount() == 0) {
@@ -339,6 +344,7 @@ void TDeleteSqlStatement::RebuildText() {
 // ---- XML ------------------------------------------------------------------------------------
 
 WideString TDeleteSqlStatement::GetAsXml() {
+  if (ParseTreeRoot == nullptr) return TCustomSqlStatement::GetAsXml();
   TLz_DeleteStmt* raw = RawDelete();
   WideString xml = u"<deletestmt hasfrom=\"";
   xml += raw != nullptr && raw->FromToken != nullptr ? u"true" : u"false";
@@ -379,6 +385,11 @@ WideString TDeleteSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::Iterate(Visitor);
+    return;
+  }
   TLz_DeleteStmt* raw = RawDelete();
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   WalkFrame(Visitor, [&] {

@@ -308,6 +308,11 @@ WideString TInsertSqlStatement::GetReturningClauseText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TInsertSqlStatement::RebuildText() {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::RebuildText();
+    return;
+  }
   TLz_InsertStmt* raw = RawInsert();
   WideString text = u"insert";
   if (DbVendor == DbVOracle && !OracleHint.empty()) {
@@ -406,6 +411,7 @@ void TInsertSqlStatement::RebuildText() {
 // ---- XML ------------------------------------------------------------------------------------
 
 WideString TInsertSqlStatement::GetAsXml() {
+  if (ParseTreeRoot == nullptr) return TCustomSqlStatement::GetAsXml();
   TLz_InsertStmt* raw = RawInsert();
   WideString xml = u"<insertstmt withinto=\"";
   xml += IntoPresent ? u"true" : u"false";
@@ -470,6 +476,11 @@ WideString TInsertSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::Iterate(Visitor);
+    return;
+  }
   TLz_InsertStmt* raw = RawInsert();
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   WalkFrame(Visitor, [&] {

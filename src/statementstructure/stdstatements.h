@@ -3,6 +3,7 @@
 // splitters give it; a class with a model of its own has its own header.
 #pragma once
 
+#include "statementstructure/altertable.h"
 #include "statementstructure/createdatabase.h"
 #include "statementstructure/ddlstatements.h"
 #include "statementstructure/dmlstatements.h"
@@ -20,6 +21,5 @@ namespace lz {
     explicit Name(TDbVendor Vendor) : Base(Vendor) { SqlStatementType = Type; } \
   };
 
-LZ_PLAIN_STATEMENT(TAlterTableStatement, TCustomSqlStatement, sstAlterTable)
 
 }  // namespace lz

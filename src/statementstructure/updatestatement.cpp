@@ -238,6 +238,11 @@ WideString TUpdateSqlStatement::GetIsolationClauseText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::RebuildText() {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::RebuildText();
+    return;
+  }
   WideString text = u"update ";
   if (DbVendor == DbVOracle && !OracleHint.empty()) {
     text += OracleHint.str();
@@ -309,6 +314,7 @@ void TUpdateSqlStatement::RebuildText() {
 // ---- XML ------------------------------------------------------------------------------------
 
 WideString TUpdateSqlStatement::GetAsXml() {
+  if (ParseTreeRoot == nullptr) return TCustomSqlStatement::GetAsXml();
   TLz_UpdateStmt* raw = RawUpdate();
   WideString xml = u"<updatestmt>";
   if (WithClause != nullptr) {
@@ -342,6 +348,11 @@ WideString TUpdateSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
+  // A statement the grammar never parsed keeps its own tokens.
+  if (ParseTreeRoot == nullptr) {
+    TCustomSqlStatement::Iterate(Visitor);
+    return;
+  }
   TLz_UpdateStmt* raw = RawUpdate();
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   if (!Visitor->Continue) return;

@@ -12,6 +12,7 @@
 #include "nodes/u_parsenodes.h"
 #include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracletableclauses.h"
+#include "parse/oracle/oracleddlroots.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzconstraint.h"
@@ -393,6 +394,17 @@ class TreeDumper {
                       Words(lpi->EnableToken, lpi->DisableToken, lpi->StorageToken, lpi->InToken, lpi->RowToken,
                             lpi->ChunkToken, lpi->ChunkValueToken, lpi->PctversionToken, lpi->PctversionValueToken,
                             lpi->FreepoolsToken, lpi->FreepoolsValueToken, lpi->NocacheToken, lpi->CacheToken));
+    } else if (auto* co = dynamic_cast<_TOracleCommentOnSqlStmt*>(node)) {
+      std::string s = head + " kind=" + std::to_string(co->ObjectKind);
+      for (TSourceToken* t : {co->CommentToken, co->OnToken, co->TableToken, co->ColumnToken,
+                              co->OperatorToken, co->IndexTypeToken, co->MaterializedToken,
+                              co->ViewToken, co->MiningToken, co->ModelToken, co->IsToken,
+                              co->CommentString})
+        if (t != nullptr) s += " " + Text(t);
+      Line(Depth, s);
+      for (TLz_Attr* name : {co->TableName, co->ColumnName, co->OperatorName, co->IndexTypeName,
+                             co->MaterializedViewName, co->MiningModelName})
+        if (name != nullptr) Node(name, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};

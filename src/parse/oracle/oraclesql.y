@@ -138,6 +138,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/oracle/oracleddlclauses.h"
+#include "parse/oracle/oracleddlroots.h"
 #include "parse/oracle/oracleelement.h"
 #include "parse/oracle/oracletableclauses.h"
 #include "platform/lzerrors.h"
@@ -412,11 +413,23 @@ TLz_Node* PartitionPart(P_* P, TLz_Node* SampleNode, TSourceToken* Word, TSource
 TLz_Node* CommentOn(P_* P, int32_t Kind, TSourceToken* Comment, TSourceToken* On,
                     TSourceToken* Word1, TSourceToken* Word2, TLz_Attr* Name, TSourceToken* Is,
                     TSourceToken* Text) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Kind;
-  d->Node1 = Name;
-  d->SetSlots(Comment, On, Is, Text, Word1, Word2);
-  return d;
+  auto* c = P->NewNode<_TOracleCommentOnSqlStmt>();
+  c->ObjectKind = static_cast<uint8_t>(Kind);
+  c->CommentToken = Comment;
+  c->OnToken = On;
+  c->IsToken = Is;
+  c->CommentString = Text;
+  switch (Kind) {
+    case dotTable: c->TableToken = Word1; c->TableName = Name; break;
+    case dotField: c->ColumnToken = Word1; c->ColumnName = Name; break;
+    case dotOperator: c->OperatorToken = Word1; c->OperatorName = Name; break;
+    case dotIndexType: c->IndexTypeToken = Word1; c->IndexTypeName = Name; break;
+    case dotMaterializedView:
+      c->MaterializedToken = Word1; c->ViewToken = Word2; c->MaterializedViewName = Name; break;
+    default:
+      c->MiningToken = Word1; c->ModelToken = Word2; c->MiningModelName = Name; break;
+  }
+  return c;
 }
 TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
   auto* d = P->NewNode<TLz_DummyNode>();
