@@ -1,0 +1,1128 @@
+// The Oracle PL/SQL grammar, run by TLzParserOraclePlsql
+// (lzparseroracleplsql.h) over the tables lalrgen makes of it at build time.
+// Its actions make the PL/SQL statement objects of plsqlnodes.h; the SQL
+// statements inside a unit are captured raw (sql_statement) for the SQL
+// parser. Two error productions (a declaration or a statement that is only
+// the error token) skip a broken statement up to its ";".
+//
+// Token codes are those of the Oracle lexer (oraclekeywords.def) and the
+// shared token classes (parse/lexcodes.def).
+%name OraclePlsql
+%class lz::TLzParserOraclePlsql
+%include "parse/oracle/lzparseroracleplsql.h"
+%token NUM_TOKEN 261 STR_TOKEN 262 INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266
+%token BIND_TOKEN 267 ASSIGN_TOKEN 268 DOUBLE_DOT_TOKEN 269 SHIFT_LEFT_TOKEN 270 SHIFT_RIGHT_TOKEN 271
+%token LEFT 343 RIGHT 344 OUTER 347 CROSS 847
+%token CONCAT_TOKEN 283 SELECT 301 INSERT 302 DELETE 303 UPDATE 304 IF 305 FOR 306 CREATE 307
+%token WITH 311 END 313 DECLARE 315 AND 319 OR 320 NOT 321 WHEN 322 SET 325 VALUES 326 INTO 332
+%token FETCH 334 EXTRACT 337 AS 341 THEN 348 ELSE 349 BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360
+%token INTEGER 361 FLOAT 368 NUMERIC 372 NUMBER 373 REAL 374 DECIMAL 375 CHAR 379 NCHAR 380
+%token VARCHAR 382 VARCHAR2 383 NVARCHAR2 386 TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398
+%token LONG 399 RAW 400 BLOB 401 CLOB 405 NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421
+%token RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460 CALL 468
+%token LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505 IS 526 BODY 527
+%token ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537 BULK_EXCEPTIONS 538
+%token BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 AT 545 BINARY_INTEGER 546
+%token CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552 EXIT 553 MAX 557 MIN 558
+%token MOD 559 NATURAL 560 OTHERS 563 OUT 564 PLS_INTEGER 566 POSITIVE 567 PRAGMA 569 REF 571
+%token REVERSE 572 ROWTYPE 573 SQL 578 SUBTYPE 579 TYPE 580 DEFAULT 590 EXISTS 593 IMMEDIATE 595
+%token IN 596 LEVEL 599 LIKE 600 NULL 607 OF 608 PRIOR 611 ROW 614 SESSION 617 CAST 638 KEY 708
+%token LIMIT 709 NEXT 729 RETURNING 788 SYSTEM 819 USING 840 VALUE 842 TEMP 845 COLLECT 848 BYTE 857
+%token SECOND 859 MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 LAST 871 FIRST 872 FORALL 873
+%token RAISE 877 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881 NAME 882 AUTONOMOUS_TRANSACTION 884
+%token DETERMINISTIC 886 PARALLEL_ENABLE 887 AUTHID 898 NOCOPY 899 BINARY_FLOAT 936
+%token BINARY_DOUBLE 937 PIPELINED 973 PIPE 974 STATEMENT 1058 UMINUS 1095
+
+// Precedence, loosest first.
+%left OR
+%left AND
+%right NOT
+// a = b = c is a = (b = c).
+%right '='
+// Two of these in a row are an error in the tables; the driver's reduction
+// on ";" before recovery then closes the first, so a < b < c reads as
+// (a < b) < c without a report.
+%nonassoc '<' '>' LIKE
+%left IN BETWEEN
+%left CMP_TOKEN OP_TOKEN
+%left IS
+%left '+' '-' CONCAT_TOKEN
+%left '*' '/' '%' MOD
+%left AT
+// Prefix signs bind tighter than AT TIME ZONE: - a AT TIME ZONE z is
+// (- a) AT TIME ZONE z.
+%right UMINUS
+%start plsql_unit
+%expect 0
+%expect-rr 0
+
+%{
+#include <cstdint>
+#include <initializer_list>
+
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/oracle/plsqlnodes.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/dmlstatements.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/selectstatement.h"
+#include "statementstructure/stdstatements.h"
+#include "statementstructure/stmtlist.h"
+
+namespace {
+using namespace lz;
+using P_ = TLzParserOraclePlsql;
+
+constexpr uint16_t kConstInteger = 71;
+constexpr uint16_t kConstNumber = 62;
+constexpr uint16_t kConstString = 302;
+constexpr uint16_t kConstNull = 81;
+
+void Kw(TLz_Node* Node, TSourceToken* Token) {
+  if (Token != nullptr) Node->GetKeywordTokens()->Add(Token);
+}
+template <class... T>
+void Kws(TLz_Node* Node, T*... Tokens) {
+  (Kw(Node, Tokens), ...);
+}
+// A non-reserved keyword used as a name is a name.
+const TLzYYSType& Word(const TLzYYSType& Value) { return Value; }
+void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
+void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
+template <class T>
+TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
+  SetSep(Item, Sep);
+  return P->AppendToList(List, Item, true);
+}
+TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
+  if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(Stmt)) s->SemicolonToken = Semicolon;
+  return Stmt;
+}
+TLz_Node* Label(TLz_Node* Holder, TLz_Node* Stmt) {
+  auto* d = lz_cast<TLz_DummyNode>(Holder);
+  auto* s = lz_cast<TLzPlsql_Stmt>(Stmt);
+  s->LabelToken = static_cast<TSourceToken*>(d->Slot7);
+  TSourceTokenList* kws = d->GetKeywordTokens();
+  s->LabelOpenToken = (*kws)[0];
+  s->LabelCloseToken = (*kws)[1];
+  return s;
+}
+TLz_Node* Header(P_* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Items) {
+  auto* h = P->NewNode<TLzPlsql_Decl>();
+  if (Label != nullptr) {
+    h->LabelToken = static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Label)->Slot7);
+    h->LabelNode = Label;
+  }
+  h->DeclareToken = Declare;
+  h->Items = Items;
+  return h;
+}
+void Handlers(TLz_Node* Section, TLz_List*& List, TSourceToken*& Word) {
+  if (Section == nullptr) return;
+  auto* d = lz_cast<TLz_DummyNode>(Section);
+  List = static_cast<TLz_List*>(d->Slot5);
+  Word = static_cast<TSourceToken*>(d->Slot7);
+}
+TLz_Node* Create(P_* P, TSourceToken* CreateWord, TSourceToken* Or, TSourceToken* Replace) {
+  auto* c = P->NewNode<TLzCreateOrReplace>();
+  c->CreateToken = CreateWord;
+  c->OrToken = Or;
+  c->ReplaceToken = Replace;
+  return c;
+}
+TLzPlsql_opt_declaration_expr* Default(P_* P, TSourceToken* Word, TLz_Node* Value) {
+  auto* d = P->NewNode<TLzPlsql_opt_declaration_expr>();
+  d->AssignToken = Word;
+  d->Value = Value;
+  return d;
+}
+TLzPlsql_VarDeclStmt* Var(P_* P, int32_t Kind, TSourceToken* Name, TSourceToken* Constant,
+                          TLz_Node* Type, TLz_Node* NotNull, TLz_Node* Value) {
+  auto* v = P->NewPlsqlStatement<TLzPlsql_VarDeclStmt>();
+  v->DeclKind = Kind;
+  v->NameToken = Name;
+  v->ConstantToken = Constant;
+  v->DataTypeNode = static_cast<TLz_TypeName*>(Type);
+  if (NotNull != nullptr) {
+    auto* d = lz_cast<TLz_DummyNode>(NotNull);
+    v->NotToken = static_cast<TSourceToken*>(d->Slot7);
+    v->NullToken = static_cast<TSourceToken*>(d->Slot8);
+  }
+  v->DefaultValue = static_cast<TLzPlsql_opt_declaration_expr*>(Value);
+  return v;
+}
+TLz_Node* Cursor(P_* P, TSourceToken* CursorWord, TSourceToken* Name, TLz_Node* Params,
+                 TSourceToken* Return, TLz_Node* Type, TSourceToken* Is, TLz_Node* Query) {
+  auto* c = P->NewPlsqlStatement<TLzPlsql_CursorDeclStmt>();
+  c->CursorNameToken = Name;
+  Kw(c, CursorWord);
+  if (Params != nullptr) {
+    auto* d = lz_cast<TLz_DummyNode>(Params);
+    c->ParameterItems = static_cast<TLz_List*>(d->Slot5);
+    Kws(c, static_cast<TSourceToken*>(d->Slot7), static_cast<TSourceToken*>(d->Slot8));
+  }
+  Kws(c, Return, Is);
+  c->ReturnType = static_cast<TLz_TypeName*>(Type);
+  c->Query = static_cast<TSelectSqlStatement*>(Query);
+  // The query took the declaration's ";".
+  if (Query != nullptr) c->SemicolonToken = lz_cast<TCustomSqlStatement>(Query)->TerminatorToken;
+  return c;
+}
+TLz_Node* Spec(P_* P, uint8_t IsFunction, TSourceToken* Word, TLz_Attr* Name, TLz_Node* Params,
+               TSourceToken* Return, TLz_Node* Type, TLz_List* Options) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_ProcedureSpecStmt>();
+  s->IsFunction = IsFunction;
+  s->Name = Name;
+  Kw(s, Word);
+  if (Params != nullptr) {
+    auto* d = lz_cast<TLz_DummyNode>(Params);
+    s->ParameterItems = static_cast<TLz_List*>(d->Slot5);
+    s->LeftParenToken = static_cast<TSourceToken*>(d->Slot7);
+    s->RightParenToken = static_cast<TSourceToken*>(d->Slot8);
+  }
+  s->ReturnToken = Return;
+  s->ReturnType = static_cast<TLz_TypeName*>(Type);
+  s->OptionItems = Options;
+  return s;
+}
+// A subprogram with its body, from its specification.
+TLzPlsql_SubProgram* Body(P_* P, TLz_Node* SpecNode, TSourceToken* Is, TLz_List* Declarations,
+                          TSourceToken* Begin, TLz_List* Statements, TLz_Node* Exceptions,
+                          TSourceToken* End, TSourceToken* EndLabel) {
+  auto* spec = lz_cast<TLzPlsql_ProcedureSpecStmt>(SpecNode);
+  auto* s = P->NewPlsqlStatement<TLzPlsql_SubProgram>();
+  s->IsFunction = spec->IsFunction;
+  s->Name = spec->Name;
+  s->LeftParenToken = spec->LeftParenToken;
+  s->ParameterItems = spec->ParameterItems;
+  s->RightParenToken = spec->RightParenToken;
+  s->ReturnToken = spec->ReturnToken;
+  s->ReturnType = spec->ReturnType;
+  s->OptionItems = spec->OptionItems;
+  s->IsToken = Is;
+  s->DeclarationItems = Declarations;
+  s->StatementItems = Statements;
+  Handlers(Exceptions, s->HandlerItems, s->ExceptionToken);
+  s->EndLabelToken = EndLabel;
+  Kws(s, (*spec->GetKeywordTokens())[0], Begin, End);
+  return s;
+}
+TLz_Node* Param(P_* P, TSourceToken* Name, int32_t Mode, TSourceToken* In, TSourceToken* Out,
+                TSourceToken* Nocopy, TLz_Node* Type, TLz_Node* Value) {
+  auto* p = P->NewNode<TLzPlsql_ParameterDecl>();
+  p->NameToken = Name;
+  p->Mode = Mode;
+  p->InToken = In;
+  p->OutToken = Out;
+  p->NocopyToken = Nocopy;
+  p->DataTypeNode = static_cast<TLz_TypeName*>(Type);
+  p->DefaultValue = static_cast<TLzPlsql_opt_declaration_expr*>(Value);
+  return p;
+}
+TLz_Node* LeftSide(P_* P, TLz_Node* Target) {
+  auto* l = P->NewNode<TLzPlsql_ExprLeftSide>();
+  l->Target = Target;
+  return l;
+}
+TLz_Node* Exit(P_* P, TSourceToken* ExitWord, TSourceToken* Label, TSourceToken* When,
+               TLz_Node* Condition) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_ExitStmt>();
+  s->LabelNameToken = Label;
+  s->Condition = Condition;
+  Kws(s, ExitWord, When);
+  return s;
+}
+TLzPlsql_LoopStmt* NewLoop(P_* P, int32_t Kind, TLz_List* Statements,
+                        std::initializer_list<TSourceToken*> Keywords) {
+  auto* l = P->NewPlsqlStatement<TLzPlsql_LoopStmt>();
+  l->LoopKind = Kind;
+  l->StatementItems = Statements;
+  for (TSourceToken* k : Keywords) Kw(l, k);
+  return l;
+}
+TLz_Node* Fetch(P_* P, TSourceToken* FetchWord, TLz_Attr* Cursor, TSourceToken* Bulk,
+                TSourceToken* Collect, TSourceToken* Into, TLz_List* List, TSourceToken* Limit,
+                TSourceToken* LimitValue) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_FetchStmt>();
+  s->CursorName = Cursor;
+  s->BulkToken = Bulk;
+  s->CollectToken = Collect;
+  s->IntoList = List;
+  s->LimitToken = Limit;
+  s->LimitValueToken = LimitValue;
+  Kws(s, FetchWord, Into);
+  return s;
+}
+TLz_Node* Bind(P_* P, int32_t Mode, TSourceToken* Word1, TSourceToken* Word2, TLz_Node* Arg) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Mode;
+  d->Slot1 = Arg;
+  d->Slot7 = Word1;
+  d->Slot8 = Word2;
+  return d;
+}
+TLz_Node* Returning(P_* P, int32_t Form, TSourceToken* Word, TSourceToken* Into, TLz_List* List) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Form;
+  d->Slot5 = List;
+  d->Slot7 = Word;
+  d->Slot8 = Into;
+  return d;
+}
+TLz_Node* SqlStmt(P_* P, TLz_Node* Captured) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_SqlStmt>();
+  s->SqlStatement = lz_cast<TCustomSqlStatement>(Captured);
+  return s;
+}
+TLz_Node* Forall(P_* P, TSourceToken* ForallWord, TSourceToken* Index, TSourceToken* In,
+                 TLz_Node* Bounds, TSourceToken* Save, TSourceToken* Exceptions, TLz_Node* Sql) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_ForallStmt>();
+  s->IndexToken = Index;
+  s->Bounds = lz_cast<TLzPlSql_bounds_clause>(Bounds);
+  s->SaveToken = Save;
+  s->ExceptionsToken = Exceptions;
+  s->Statement = lz_cast<TLzPlsql_SqlStmt>(Sql);
+  Kws(s, ForallWord, In);
+  return s;
+}
+TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
+  auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
+  e->LeftParenToken = Left;
+  e->RightParenToken = Right;
+  return e;
+}
+TLz_Node* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
+  auto* c = P->NewNode<TLz_FuncCall>();
+  c->SetFuncNameAttr(Name);
+  c->LeftParen = L;
+  c->Args = Args;
+  c->RightParen = R;
+  return c;
+}
+TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
+  if (Name->NameParts == nullptr) {
+    Name->FirstSeparator = Dot;
+    Name->NameParts = P->NewList(Part, true);
+  } else {
+    Append(P, Name->NameParts, Dot, Part);
+  }
+  return Name;
+}
+TLz_TypeName* WordType(P_* P, TSourceToken* Word) {
+  auto* t = P->NewNode<TLz_TypeName>();
+  t->SetTypeNameToken(Word);
+  return t;
+}
+TLz_TypeName* NamedType(P_* P, TLz_Attr* Name) {
+  auto* t = P->NewNode<TLz_TypeName>();
+  t->RefNode = Name;
+  return t;
+}
+TLz_TypeName* Length(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
+  T->LeftParen = L;
+  T->LengthToken = N;
+  T->RightParen = R;
+  return T;
+}
+}  // namespace
+%}
+%%
+
+plsql_unit
+    : anonymous_block ';'              { Semi($1.node, $2.token); RootNode = $1.node; }
+    | procedure_unit                   { RootNode = $1.node; }
+    | procedure_unit ';'               { Semi($1.node, $2.token); RootNode = $1.node; }
+    | function_unit                    { RootNode = $1.node; }
+    | function_unit ';'                { Semi($1.node, $2.token); RootNode = $1.node; }
+    | package_unit                     { RootNode = $1.node; }
+    | package_unit ';'                 { Semi($1.node, $2.token); RootNode = $1.node; }
+    | execute_immediate_statement ';'  { Semi($1.node, $2.token); RootNode = $1.node; }
+    | %empty                           { $$.node = nullptr; }
+    ;
+
+/* ---- blocks and units ---------------------------------------------------- */
+
+anonymous_block
+    : block_header begin_keyword seq_of_statements opt_exception_section END opt_end_label
+        {
+          auto* b = NewPlsqlStatement<TLzPlsql_Block>();
+          b->Declarations = lz_cast<TLzPlsql_Decl>($1.node);
+          b->StatementItems = $3.list;
+          Handlers($4.option, b->ExceptionHandlers, b->ExceptionToken);
+          b->EndLabelToken = $6.token;
+          Kws(b, $2.token, $5.token);
+          $$.node = b;
+        }
+    ;
+block_header
+    : opt_block_label                            { $$.node = Header(this, $1.option, nullptr, nullptr); }
+    | opt_block_label declare_keyword            { $$.node = Header(this, $1.option, $2.token, nullptr); }
+    | opt_block_label declare_keyword declaration_list   { $$.node = Header(this, $1.option, $2.token, $3.list); }
+    ;
+opt_block_label
+    : label_prefix   { $$.option = $1.option; }
+    | %empty         { $$.option = nullptr; }
+    ;
+label_prefix
+    : SHIFT_LEFT_TOKEN label_name SHIFT_RIGHT_TOKEN
+        {
+          auto* d = NewNode<TLz_DummyNode>();
+          d->Slot7 = $2.token;
+          Kws(d, $1.token, $3.token);
+          $$.option = d;
+        }
+    ;
+label_name : ident { $$ = $1; } | EXIT { $$ = $1; } ;
+opt_end_label : label_name { $$ = $1; } | %empty { $$.token = nullptr; } ;
+
+opt_exception_section
+    : exception_keyword exception_handler_list
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    | %empty   { $$.option = nullptr; }
+    ;
+exception_handler_list
+    : exception_handler                          { $$.list = NewList($1.node, true); }
+    | exception_handler_list exception_handler   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+exception_handler
+    : WHEN OTHERS then_keyword seq_of_statements
+        {
+          auto* h = NewNode<TLzPlsql_Exceptionhandler>();
+          h->HandlerKind = 1;
+          h->StatementItems = $4.list;
+          Kws(h, $1.token, $2.token, $3.token);
+          $$.node = h;
+        }
+    | WHEN exception_name_list then_keyword seq_of_statements
+        {
+          auto* h = NewNode<TLzPlsql_Exceptionhandler>();
+          h->HandlerKind = 2;
+          h->ExceptionNames = $2.node;
+          h->StatementItems = $4.list;
+          Kws(h, $1.token, $3.token);
+          $$.node = h;
+        }
+    ;
+exception_name_list
+    : qualified_name       { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    | exception_name_list OR qualified_name
+        { $$.node = NewExpression(Expr_OR, $2.token, $1.node, NewExpression(Expr_Attr, nullptr, $3.name, nullptr)); }
+    ;
+
+create_or_replace
+    : CREATE               { $$.node = Create(this, $1.token, nullptr, nullptr); }
+    | CREATE OR REPLACE    { $$.node = Create(this, $1.token, $2.token, $3.token); }
+    | %empty               { $$.node = nullptr; }
+    ;
+is_or_as : IS { $$ = $1; EndOfStatement(); } | AS { $$ = $1; EndOfStatement(); } ;
+/* The words after which a list of statements or declarations begins: a
+   broken first item is skipped from the token after them. Each is reduced
+   as soon as it is read. */
+begin_keyword : BEGIN { $$ = $1; EndOfStatement(); } ;
+declare_keyword : DECLARE { $$ = $1; EndOfStatement(); } ;
+exception_keyword : EXCEPTION { $$ = $1; EndOfStatement(); } ;
+then_keyword : THEN { $$ = $1; EndOfStatement(); } ;
+else_keyword : ELSE { $$ = $1; EndOfStatement(); } ;
+loop_keyword : LOOP { $$ = $1; EndOfStatement(); } ;
+opt_authid
+    : AUTHID ident
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.node = d; }
+    | %empty   { $$.node = nullptr; }
+    ;
+unit_name : qualified_name { $$ = $1; } ;
+
+opt_declarations : declaration_list { $$ = $1; } | %empty { $$.list = nullptr; } ;
+
+procedure_unit
+    : create_or_replace procedure_spec opt_authid is_or_as opt_declarations
+      begin_keyword seq_of_statements opt_exception_section END opt_end_label
+        {
+          auto* s = Body(this, $2.node, $4.token, $5.list, $6.token, $7.list, $8.option, $9.token, $10.token);
+          s->CreateNode = $1.node;
+          s->AuthidNode = $3.node;
+          $$.node = s;
+        }
+    ;
+function_unit
+    : create_or_replace function_spec opt_authid is_or_as opt_declarations
+      begin_keyword seq_of_statements opt_exception_section END opt_end_label
+        {
+          auto* s = Body(this, $2.node, $4.token, $5.list, $6.token, $7.list, $8.option, $9.token, $10.token);
+          s->CreateNode = $1.node;
+          s->AuthidNode = $3.node;
+          $$.node = s;
+        }
+    ;
+
+package_unit
+    : create_or_replace PACKAGE unit_name opt_authid is_or_as opt_declarations END opt_end_label
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_Package>();
+          p->CreateNode = $1.node;
+          p->Name = $3.name;
+          p->AuthidNode = $4.node;
+          p->IsToken = $5.token;
+          p->Items = $6.list;
+          p->EndKeywordToken = $7.token;
+          p->EndNameToken = $8.token;
+          Kws(p, $2.token, $7.token);
+          $$.node = p;
+        }
+    | create_or_replace PACKAGE BODY unit_name is_or_as opt_declarations package_init END opt_end_label
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_Package>();
+          p->CreateNode = $1.node;
+          p->IsBody = 1;
+          p->BodyToken = $3.token;
+          p->Name = $4.name;
+          p->IsToken = $5.token;
+          p->Items = $6.list;
+          if (auto* init = lz_cast<TLz_DummyNode>($7.option)) {
+            p->BeginToken = static_cast<TSourceToken*>(init->Slot8);
+            p->StatementItems = static_cast<TLz_List*>(init->Slot1);
+            Handlers(static_cast<TLz_Node*>(init->Slot2), p->HandlerItems, p->ExceptionToken);
+          }
+          p->EndKeywordToken = $8.token;
+          p->EndNameToken = $9.token;
+          Kws(p, $2.token, $3.token, $8.token);
+          $$.node = p;
+        }
+    ;
+package_init
+    : begin_keyword seq_of_statements opt_exception_section
+        {
+          auto* d = NewNode<TLz_DummyNode>();
+          d->Slot8 = $1.token;
+          d->Slot1 = $2.list;
+          d->Slot2 = $3.option;
+          $$.option = d;
+        }
+    | %empty   { $$.option = nullptr; }
+    ;
+
+/* ---- declarations -------------------------------------------------------- */
+
+declaration_list
+    : declaration                    { $$.list = NewList($1.node, true); }
+    | declaration_list declaration   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+declaration
+    : variable_declaration ';'    { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | cursor_declaration          { $$.node = $1.node; EndOfStatement(); }
+    | cursor_spec ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | pragma_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | procedure_spec ';'          { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | function_spec ';'           { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | subprogram_body ';'         { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | error                       { $$.node = SkipBrokenStatement(); }
+    ;
+variable_declaration
+    : ident datatype opt_not_null opt_default_value
+        { $$.node = Var(this, 1, $1.token, nullptr, $2.type, $3.option, $4.node); }
+    | ident CONSTANT datatype opt_not_null opt_default_value
+        { $$.node = Var(this, 2, $1.token, $2.token, $3.type, $4.option, $5.node); }
+    | ident EXCEPTION
+        { auto* v = Var(this, 3, $1.token, nullptr, nullptr, nullptr, nullptr); Kw(v, $2.token); $$.node = v; }
+    | SUBTYPE ident IS datatype opt_not_null
+        {
+          auto* v = Var(this, 4, $2.token, nullptr, $4.type, $5.option, nullptr);
+          v->GetKeywordTokens()->Insert(0, $1.token);
+          Kw(v, $3.token);
+          $$.node = v;
+        }
+    ;
+opt_not_null
+    : NOT NULL   { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.option = d; }
+    | %empty     { $$.option = nullptr; }
+    ;
+opt_default_value
+    : ASSIGN_TOKEN plsql_expr   { $$.node = Default(this, $1.token, $2.node); }
+    | DEFAULT plsql_expr        { $$.node = Default(this, $1.token, $2.node); }
+    | %empty                    { $$.node = nullptr; }
+    ;
+
+/* A cursor with its query: the query's capture takes the ";". */
+cursor_declaration
+    : CURSOR ident opt_cursor_parameters IS select_start
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
+    | CURSOR ident opt_cursor_parameters RETURN datatype IS select_start
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
+    ;
+cursor_spec
+    : CURSOR ident opt_cursor_parameters RETURN datatype
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, nullptr, nullptr); }
+    ;
+opt_cursor_parameters
+    : '(' cursor_parameter_list ')'
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
+    | %empty   { $$.option = nullptr; }
+    ;
+cursor_parameter_list
+    : cursor_parameter                             { $$.list = NewList($1.node, true); }
+    | cursor_parameter_list ',' cursor_parameter   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+cursor_parameter
+    : ident opt_in datatype opt_default_value
+        {
+          auto* c = NewNode<TLzPlsql_CursorParamDecl>();
+          c->NameToken = $1.token;
+          c->InToken = $2.token;
+          c->DataTypeNode = lz_cast<TLz_TypeName>($3.type);
+          c->DefaultValue = static_cast<TLzPlsql_opt_declaration_expr*>($4.node);
+          $$.node = c;
+        }
+    ;
+opt_in : IN { $$ = $1; } | %empty { $$.token = nullptr; } ;
+
+pragma_declaration
+    : PRAGMA ident
+        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+    | PRAGMA AUTONOMOUS_TRANSACTION
+        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+    | PRAGMA EXCEPTION_INIT '(' expr_list ')'
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          p->ArgumentItems = $4.list;
+          Kws(p, $1.token, $3.token, $5.token);
+          $$.node = p;
+        }
+    ;
+
+procedure_spec
+    : PROCEDURE unit_name opt_parameter_list
+        { $$.node = Spec(this, 0, $1.token, $2.name, $3.option, nullptr, nullptr, nullptr); }
+    ;
+function_spec
+    : FUNCTION unit_name opt_parameter_list RETURN datatype function_options
+        { $$.node = Spec(this, 1, $1.token, $2.name, $3.option, $4.token, $5.type, $6.list); }
+    ;
+function_options
+    : function_options function_option   { $$.list = $1.list != nullptr ? AppendToList($1.list, $2.token, true) : NewList($2.token, true); }
+    | %empty                             { $$.list = nullptr; }
+    ;
+function_option : DETERMINISTIC { $$ = $1; } | PIPELINED { $$ = $1; } | PARALLEL_ENABLE { $$ = $1; } ;
+subprogram_body
+    : procedure_spec is_or_as opt_declarations begin_keyword seq_of_statements opt_exception_section END opt_end_label
+        { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
+    | function_spec is_or_as opt_declarations begin_keyword seq_of_statements opt_exception_section END opt_end_label
+        { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
+    ;
+opt_parameter_list
+    : '(' parameter_list ')'
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
+    | %empty   { $$.option = nullptr; }
+    ;
+parameter_list
+    : parameter                      { $$.list = NewList($1.node, true); }
+    | parameter_list ',' parameter   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+parameter
+    : ident datatype opt_default_value            { $$.node = Param(this, $1.token, 1, nullptr, nullptr, nullptr, $2.type, $3.node); }
+    | ident IN datatype opt_default_value         { $$.node = Param(this, $1.token, 2, $2.token, nullptr, nullptr, $3.type, $4.node); }
+    | ident OUT opt_nocopy datatype               { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, nullptr); }
+    | ident IN OUT opt_nocopy datatype            { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, nullptr); }
+    ;
+opt_nocopy : NOCOPY { $$ = $1; } | %empty { $$.token = nullptr; } ;
+
+/* ---- statements ---------------------------------------------------------- */
+
+seq_of_statements
+    : statement                     { $$.list = NewList($1.node, true); }
+    | seq_of_statements statement   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+statement
+    : labelable_statement                { $$.node = $1.node; EndOfStatement(); }
+    | label_prefix labelable_statement   { $$.node = Label($1.option, $2.node); EndOfStatement(); }
+    | label_prefix null_statement ';'
+        { $$.node = Label($1.option, Semi($2.node, $3.token)); EndOfStatement(); }
+    | procedure_call ';'
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_ProcBasicStmt>();
+          s->Call = $1.node;
+          s->SemicolonToken = $2.token;
+          $$.node = s;
+          EndOfStatement();
+        }
+    | anonymous_block ';'                { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | execute_immediate_statement ';'    { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | forall_statement                   { $$.node = $1.node; EndOfStatement(); }
+    | open_for_statement ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | error                              { $$.node = SkipBrokenStatement(); }
+    ;
+labelable_statement
+    : assignment_statement ';'             { $$.node = Semi($1.node, $2.token); }
+    | exit_statement ';'                   { $$.node = Semi($1.node, $2.token); }
+    | goto_statement ';'                   { $$.node = Semi($1.node, $2.token); }
+    | if_statement ';'                     { $$.node = Semi($1.node, $2.token); }
+    | loop_statement opt_end_label ';'
+        { lz_cast<TLzPlsql_LoopStmt>($1.node)->EndLabelToken = $2.token; $$.node = Semi($1.node, $3.token); }
+    | raise_statement ';'                  { $$.node = Semi($1.node, $2.token); }
+    | return_statement ';'                 { $$.node = Semi($1.node, $2.token); }
+    | close_statement ';'                  { $$.node = Semi($1.node, $2.token); }
+    | open_statement ';'                   { $$.node = Semi($1.node, $2.token); }
+    | open_for_select_statement            { $$.node = $1.node; }
+    | fetch_statement ';'                  { $$.node = Semi($1.node, $2.token); }
+    | pipe_row_statement ';'               { $$.node = Semi($1.node, $2.token); }
+    | sql_statement                        { $$.node = $1.node; }
+    ;
+null_statement
+    : NULL   { auto* s = NewPlsqlStatement<TLzPlsql_NullStmt>(); Kw(s, $1.token); $$.node = s; }
+    ;
+procedure_call
+    : qualified_name   { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    | function_call    { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | NULL             { $$.node = NewConstExpr($1.token, kConstNull); }
+    ;
+
+assignment_statement
+    : assignment_target ASSIGN_TOKEN plsql_expr
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_AssignStmt>();
+          s->LeftSide = lz_cast<TLzPlsql_ExprLeftSide>($1.node);
+          s->Value = $3.node;
+          Kw(s, $2.token);
+          $$.node = s;
+        }
+    ;
+assignment_target
+    : qualified_name   { $$.node = LeftSide(this, NewExpression(Expr_Attr, nullptr, $1.name, nullptr)); }
+    | function_call    { $$.node = LeftSide(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr)); }
+    | BIND_TOKEN       { $$.node = LeftSide(this, NewAttrExpr($1.token)); }
+    ;
+
+exit_statement
+    : EXIT                                  { $$.node = Exit(this, $1.token, nullptr, nullptr, nullptr); }
+    | EXIT label_name                       { $$.node = Exit(this, $1.token, $2.token, nullptr, nullptr); }
+    | EXIT label_name WHEN plsql_expr       { $$.node = Exit(this, $1.token, $2.token, $3.token, $4.node); }
+    | EXIT WHEN plsql_expr                  { $$.node = Exit(this, $1.token, nullptr, $2.token, $3.node); }
+    ;
+goto_statement
+    : GOTO label_name
+        { auto* s = NewPlsqlStatement<TLzPlsql_GotoStmt>(); s->LabelNameToken = $2.token; Kw(s, $1.token); $$.node = s; }
+    ;
+
+if_statement
+    : IF plsql_expr then_keyword seq_of_statements elsif_list_opt else_opt END IF
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_IfStmt>();
+          s->Condition = $2.node;
+          s->ThenItems = $4.list;
+          s->ElsifItems = $5.list;
+          Kws(s, $1.token, $3.token);
+          if ($6.option != nullptr) {
+            auto* e = lz_cast<TLz_DummyNode>($6.option);
+            s->ElseItems = static_cast<TLz_List*>(e->Slot1);
+            Kw(s, static_cast<TSourceToken*>(e->Slot7));
+          }
+          Kws(s, $7.token, $8.token);
+          $$.node = s;
+        }
+    ;
+elsif_list_opt
+    : elsif_list_opt elsif_part   { $$.list = $1.list != nullptr ? AppendToList($1.list, $2.node, true) : NewList($2.node, true); }
+    | %empty                      { $$.list = nullptr; }
+    ;
+elsif_part
+    : ELSIF plsql_expr then_keyword seq_of_statements
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_ElsifStmt>();
+          s->Condition = $2.node;
+          s->StatementItems = $4.list;
+          Kws(s, $1.token, $3.token);
+          $$.node = s;
+        }
+    ;
+else_opt
+    : else_keyword seq_of_statements
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    | %empty   { $$.option = nullptr; }
+    ;
+
+loop_statement
+    : loop_keyword seq_of_statements END LOOP
+        { $$.node = NewLoop(this, 1, $2.list, {$1.token, $3.token, $4.token}); }
+    | WHILE plsql_expr loop_keyword seq_of_statements END LOOP
+        { auto* l = NewLoop(this, 2, $4.list, {$1.token, $3.token, $5.token, $6.token}); l->Condition = $2.node; $$.node = l; }
+    | FOR loop_index IN bound_expr DOUBLE_DOT_TOKEN bound_expr loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 3, $8.list, {$1.token, $3.token, $5.token, $7.token, $9.token, $10.token});
+          l->IndexToken = $2.token;
+          l->LowerBound = $4.node;
+          l->UpperBound = $6.node;
+          $$.node = l;
+        }
+    | FOR loop_index IN REVERSE bound_expr DOUBLE_DOT_TOKEN bound_expr loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 4, $9.list, {$1.token, $3.token, $4.token, $6.token, $8.token, $10.token, $11.token});
+          l->IndexToken = $2.token;
+          l->Reverse = 1;
+          l->LowerBound = $5.node;
+          l->UpperBound = $7.node;
+          $$.node = l;
+        }
+    | FOR loop_index IN '(' select_start ')' loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 5, $8.list, {$1.token, $3.token, $4.token, $6.token, $7.token, $9.token, $10.token});
+          l->IndexToken = $2.token;
+          l->Query = lz_cast<TSelectSqlStatement>($5.node);
+          $$.node = l;
+        }
+    | FOR loop_index IN qualified_name loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 8, $6.list, {$1.token, $3.token, $5.token, $7.token, $8.token});
+          l->IndexToken = $2.token;
+          l->CursorName = $4.name;
+          $$.node = l;
+        }
+    | FOR loop_index IN qualified_name '(' expr_list ')' loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 7, $9.list, {$1.token, $3.token, $5.token, $7.token, $8.token, $10.token, $11.token});
+          l->IndexToken = $2.token;
+          l->CursorName = $4.name;
+          l->CursorArgs = $6.list;
+          $$.node = l;
+        }
+    | FOR loop_index IN qualified_name '(' ')' loop_keyword seq_of_statements END LOOP
+        {
+          auto* l = NewLoop(this, 7, $8.list, {$1.token, $3.token, $5.token, $6.token, $7.token, $9.token, $10.token});
+          l->IndexToken = $2.token;
+          l->CursorName = $4.name;
+          $$.node = l;
+        }
+    ;
+loop_index : ident { $$ = $1; } ;
+
+raise_statement
+    : RAISE                  { auto* s = NewPlsqlStatement<TLzPlsql_RaiseStmt>(); Kw(s, $1.token); $$.node = s; }
+    | RAISE qualified_name   { auto* s = NewPlsqlStatement<TLzPlsql_RaiseStmt>(); s->ExceptionName = $2.name; Kw(s, $1.token); $$.node = s; }
+    ;
+return_statement
+    : RETURN              { auto* s = NewPlsqlStatement<TLzPlsql_ReturnStmt>(); Kw(s, $1.token); $$.node = s; }
+    | RETURN plsql_expr   { auto* s = NewPlsqlStatement<TLzPlsql_ReturnStmt>(); s->Value = $2.node; Kw(s, $1.token); $$.node = s; }
+    ;
+close_statement
+    : CLOSE qualified_name
+        { auto* s = NewPlsqlStatement<TLzPlsql_CloseStmt>(); s->CursorName = $2.name; Kw(s, $1.token); $$.node = s; }
+    ;
+open_statement
+    : OPEN qualified_name
+        { auto* s = NewPlsqlStatement<TLzPlsql_OpenStmt>(); s->CursorName = $2.name; Kw(s, $1.token); $$.node = s; }
+    | OPEN qualified_name '(' expr_list ')'
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_OpenStmt>();
+          s->CursorName = $2.name;
+          s->Arguments = $4.list;
+          Kws(s, $1.token, $3.token, $5.token);
+          $$.node = s;
+        }
+    ;
+open_for_select_statement
+    : OPEN cursor_variable FOR select_start
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_OpenforStmt>();
+          s->CursorVarToken = $2.token;
+          s->Query = lz_cast<TSelectSqlStatement>($4.node);
+          Kws(s, $1.token, $3.token);
+          $$.node = s;
+        }
+    ;
+open_for_statement
+    : OPEN cursor_variable FOR plsql_expr opt_using_list
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_OpenforStmt>();
+          s->CursorVarToken = $2.token;
+          s->DynamicQuery = $4.node;
+          Kws(s, $1.token, $3.token);
+          if ($5.option != nullptr) {
+            auto* u = lz_cast<TLz_DummyNode>($5.option);
+            s->UsingList = static_cast<TLz_List*>(u->Slot5);
+            Kw(s, static_cast<TSourceToken*>(u->Slot7));
+          }
+          $$.node = s;
+        }
+    ;
+opt_using_list
+    : USING expr_list   { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    | %empty            { $$.option = nullptr; }
+    ;
+cursor_variable : ident { $$ = $1; } | BIND_TOKEN { $$ = $1; } ;
+
+fetch_statement
+    : FETCH qualified_name INTO expr_list
+        { $$.node = Fetch(this, $1.token, $2.name, nullptr, nullptr, $3.token, $4.list, nullptr, nullptr); }
+    | FETCH qualified_name BULK COLLECT INTO expr_list
+        { $$.node = Fetch(this, $1.token, $2.name, $3.token, $4.token, $5.token, $6.list, nullptr, nullptr); }
+    | FETCH qualified_name BULK COLLECT INTO expr_list LIMIT limit_value
+        { $$.node = Fetch(this, $1.token, $2.name, $3.token, $4.token, $5.token, $6.list, $7.token, $8.token); }
+    ;
+limit_value : ident { $$ = $1; } | INT_TOKEN { $$ = $1; } ;
+
+execute_immediate_statement
+    : EXECUTE IMMEDIATE plsql_expr opt_into_clause opt_using_clause opt_returning_into
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_ExecImmeStmt>();
+          s->DynamicSql = $3.node;
+          if (auto* into = static_cast<TLz_DummyNode*>($4.option)) {
+            s->IntoList = static_cast<TLz_List*>(into->Slot5);
+            s->IntoToken = static_cast<TSourceToken*>(into->Slot7);
+            s->BulkToken = static_cast<TSourceToken*>(into->Slot8);
+            s->CollectToken = static_cast<TSourceToken*>(into->Slot6);
+          }
+          if (auto* u = static_cast<TLz_DummyNode*>($5.option)) {
+            s->UsingList = static_cast<TLz_List*>(u->Slot5);
+            s->UsingToken = static_cast<TSourceToken*>(u->Slot7);
+          }
+          s->ReturningNode = $6.option;
+          Kws(s, $1.token, $2.token);
+          $$.node = s;
+        }
+    ;
+opt_into_clause
+    : INTO expr_list
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    | BULK COLLECT INTO expr_list
+        {
+          auto* d = NewNode<TLz_DummyNode>();
+          d->Slot5 = $4.list;
+          d->Slot7 = $3.token;
+          d->Slot8 = $1.token;
+          d->Slot6 = $2.token;
+          $$.option = d;
+        }
+    | %empty   { $$.option = nullptr; }
+    ;
+opt_using_clause
+    : USING using_bind_list
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    | %empty   { $$.option = nullptr; }
+    ;
+using_bind_list
+    : using_bind                       { $$.list = NewList($1.node, true); }
+    | using_bind_list ',' using_bind   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+using_bind
+    : bind_argument             { $$.node = Bind(this, 1, nullptr, nullptr, $1.node); }
+    | IN bind_argument          { $$.node = Bind(this, 2, $1.token, nullptr, $2.node); }
+    | OUT bind_argument         { $$.node = Bind(this, 3, $1.token, nullptr, $2.node); }
+    | IN OUT bind_argument      { $$.node = Bind(this, 4, $1.token, $2.token, $3.node); }
+    ;
+bind_argument
+    : qualified_name   { $$.node = $1.name; }
+    | INT_TOKEN        { $$.node = NewAttr($1.token); }
+    | STR_TOKEN        { $$.node = NewAttr($1.token); }
+    | BIND_TOKEN       { $$.node = NewAttr($1.token); }
+    ;
+opt_returning_into
+    : RETURN INTO into_target_list      { $$.option = Returning(this, 1, $1.token, $2.token, $3.list); }
+    | RETURNING INTO into_target_list   { $$.option = Returning(this, 2, $1.token, $2.token, $3.list); }
+    | %empty                            { $$.option = nullptr; }
+    ;
+into_target_list
+    : ident                        { $$.list = NewList($1.token, true); }
+    | into_target_list ',' ident   { $$.list = Append(this, $1.list, $2.token, $3.token); }
+    ;
+
+forall_statement
+    : FORALL ident IN bounds_clause sql_statement
+        { $$.node = Forall(this, $1.token, $2.token, $3.token, $4.node, nullptr, nullptr, $5.node); }
+    | FORALL ident IN bounds_clause SAVE EXCEPTIONS sql_statement
+        { $$.node = Forall(this, $1.token, $2.token, $3.token, $4.node, $5.token, $6.token, $7.node); }
+    ;
+bounds_clause
+    : bound_expr DOUBLE_DOT_TOKEN bound_expr
+        {
+          auto* b = NewNode<TLzPlSql_bounds_clause>();
+          b->LowerBound = $1.node;
+          b->RangeToken = $2.token;
+          b->UpperBound = $3.node;
+          $$.node = b;
+        }
+    | INDICES OF ident
+        { auto* b = NewNode<TLzPlSql_bounds_clause>(); b->IndicesToken = $1.token; b->OfToken = $2.token; b->CollectionToken = $3.token; $$.node = b; }
+    | INDICES OF ident BETWEEN bound_expr AND bound_expr
+        {
+          auto* b = NewNode<TLzPlSql_bounds_clause>();
+          b->IndicesToken = $1.token;
+          b->OfToken = $2.token;
+          b->CollectionToken = $3.token;
+          b->BetweenToken = $4.token;
+          b->LowerBound = $5.node;
+          b->AndToken = $6.token;
+          b->UpperBound = $7.node;
+          $$.node = b;
+        }
+    | VALUES OF ident
+        { auto* b = NewNode<TLzPlSql_bounds_clause>(); b->ValuesToken = $1.token; b->OfToken = $2.token; b->CollectionToken = $3.token; $$.node = b; }
+    ;
+
+pipe_row_statement
+    : PIPE ROW '(' plsql_expr ')'
+        { auto* s = NewPlsqlStatement<TLzPlsql_PipeRowStmt>(); s->RowExpr = $4.node; Kws(s, $1.token, $2.token, $3.token, $5.token); $$.node = s; }
+    ;
+
+/* Embedded SQL: the keyword's rule is reduced at once (no lookahead read),
+   and its action captures the statement's tokens raw. */
+sql_statement
+    : select_start        { $$.node = SqlStmt(this, $1.node); }
+    | insert_start        { $$.node = SqlStmt(this, $1.node); }
+    | update_start        { $$.node = SqlStmt(this, $1.node); }
+    | delete_start        { $$.node = SqlStmt(this, $1.node); }
+    | merge_start         { $$.node = SqlStmt(this, $1.node); }
+    | commit_start        { $$.node = SqlStmt(this, $1.node); }
+    | rollback_start      { $$.node = SqlStmt(this, $1.node); }
+    | savepoint_start     { $$.node = SqlStmt(this, $1.node); }
+    | set_start           { $$.node = SqlStmt(this, $1.node); }
+    | lock_start          { $$.node = SqlStmt(this, $1.node); }
+    | call_start          { $$.node = SqlStmt(this, $1.node); }
+    ;
+select_start : SELECT { $$.node = CaptureSql<TSelectSqlStatement>($1.token); }
+             | WITH   { $$.node = CaptureSql<TSelectSqlStatement>($1.token); } ;
+insert_start : INSERT { $$.node = CaptureSql<TInsertSqlStatement>($1.token); } ;
+update_start : UPDATE { $$.node = CaptureSql<TUpdateSqlStatement>($1.token); } ;
+delete_start : DELETE { $$.node = CaptureSql<TDeleteSqlStatement>($1.token); } ;
+merge_start : MERGE { $$.node = CaptureSql<TMergeSqlStatement>($1.token); } ;
+commit_start : COMMIT { $$.node = CaptureSql<TCommitSqlStatement>($1.token); } ;
+rollback_start : ROLLBACK { $$.node = CaptureSql<TRollbackSqlStatement>($1.token); } ;
+savepoint_start : SAVEPOINT { $$.node = CaptureSql<TSavepointSqlStatement>($1.token); } ;
+set_start : SET { $$.node = CaptureSql<TSetTranscationSqlStatement>($1.token); } ;
+lock_start : LOCK { $$.node = CaptureSql<TLockTableSqlStatement>($1.token); } ;
+call_start : CALL { $$.node = CaptureSql<TOracleCallSqlStatement>($1.token); } ;
+
+/* ---- expressions --------------------------------------------------------- */
+
+plsql_expr
+    : primary_expr                           { $$.node = $1.node; }
+    | plsql_expr OR plsql_expr               { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
+    | plsql_expr AND plsql_expr              { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
+    | NOT plsql_expr                         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
+    | plsql_expr '=' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr '<' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr '>' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr CMP_TOKEN plsql_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | plsql_expr OP_TOKEN plsql_expr         { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OP_TOKEN plsql_expr                    { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | plsql_expr LIKE plsql_expr             { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+    | plsql_expr NOT LIKE plsql_expr %prec LIKE
+        { auto* e = NewExpression(Expr_NotLike, $2.token, $1.node, $4.node); Kws(e, $2.token, $3.token); $$.node = e; }
+    | plsql_expr IS NULL
+        { auto* e = NewExpression(Expr_IsNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
+    | plsql_expr IS NOT NULL
+        { auto* e = NewExpression(Expr_IsNotNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | plsql_expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
+        { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
+    | plsql_expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
+        {
+          auto* e = NewExpression(Expr_NotBetween, $2.token, $1.node, NewExpression(Expr_BetweenTo, $5.token, $4.node, $6.node));
+          Kws(e, $2.token, $3.token);
+          $$.node = e;
+        }
+    | plsql_expr IN '(' expr_list ')'
+        { $$.node = NewExpression(Expr_In, $2.token, $1.node, Paren(this, $4.list, $3.token, $5.token)); }
+    | plsql_expr NOT IN '(' expr_list ')' %prec IN
+        {
+          auto* e = NewExpression(Expr_NotIn, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token));
+          Kws(e, $2.token, $3.token);
+          $$.node = e;
+        }
+    | plsql_expr CONCAT_TOKEN plsql_expr     { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | plsql_expr '+' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '-' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '*' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '/' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '%' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr MOD plsql_expr              { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | plsql_expr AT TIME ZONE primary_expr
+        { auto* e = NewExpression(Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | '-' plsql_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '+' plsql_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    ;
+/* The bounds of BETWEEN and of a range: no AND, OR, NOT, LIKE, IN, IS. */
+bound_expr
+    : primary_expr                           { $$.node = $1.node; }
+    | bound_expr CONCAT_TOKEN bound_expr     { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
+    | bound_expr '+' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '-' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '*' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '/' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | '-' bound_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '+' bound_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    ;
+primary_expr
+    : INT_TOKEN                 { $$.node = NewConstExpr($1.token, kConstInteger); }
+    | NUM_TOKEN                 { $$.node = NewConstExpr($1.token, kConstNumber); }
+    | STR_TOKEN                 { $$.node = NewConstExpr($1.token, kConstString); }
+    | NULL                      { $$.node = NewConstExpr($1.token, kConstNull); }
+    | BIND_TOKEN                { $$.node = NewAttrExpr($1.token); }
+    | qualified_name            { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    | function_call             { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | '(' plsql_expr ')'        { $$.node = Paren(this, $2.node, $1.token, $3.token); }
+    | '(' select_start ')'
+        { $$.node = Paren(this, NewExpression(Expr_subquery, nullptr, $2.node, nullptr), $1.token, $3.token); }
+    ;
+function_call
+    : qualified_name '(' expr_list ')'   { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token); }
+    | qualified_name '(' ')'             { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token); }
+    | IS '(' expr_list ')'               { $$.node = Call(this, NewAttr($1.token), $2.token, $3.list, $4.token); }
+    ;
+expr_list
+    : plsql_expr                 { $$.list = NewList($1.node, true); }
+    | expr_list ',' plsql_expr   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+
+/* ---- data types and names ------------------------------------------------ */
+
+datatype
+    : qualified_name                    { $$.type = NamedType(this, $1.name); }
+    | qualified_name '%' TYPE           { auto* t = NamedType(this, $1.name); Kws(t, $2.token, $3.token); $$.type = t; }
+    | qualified_name '%' ROWTYPE        { auto* t = NamedType(this, $1.name); Kws(t, $2.token, $3.token); $$.type = t; }
+    | REF                               { $$.type = WordType(this, $1.token); }
+    | REF qualified_name                { auto* t = NamedType(this, $2.name); t->GetKeywordTokens()->Insert(0, $1.token); $$.type = t; }
+    | type_word                         { $$.type = WordType(this, $1.token); }
+    | type_word '(' INT_TOKEN ')'       { $$.type = Length(WordType(this, $1.token), $2.token, $3.token, $4.token); }
+    | type_word '(' INT_TOKEN type_unit ')'
+        { auto* t = Length(WordType(this, $1.token), $2.token, $3.token, $5.token); Kw(t, $4.token); $$.type = t; }
+    | type_word '(' INT_TOKEN ',' INT_TOKEN ')'
+        {
+          auto* t = Length(WordType(this, $1.token), $2.token, $3.token, $6.token);
+          t->SetAltSeparatorToken($4.token);
+          t->ScaleToken = $5.token;
+          $$.type = t;
+        }
+    ;
+type_unit : BYTE { $$ = $1; } | CHAR { $$ = $1; } ;
+type_word
+    : NUMBER { $$ = $1; } | INTEGER { $$ = $1; } | INT { $$ = $1; } | SMALLINT { $$ = $1; }
+    | DECIMAL { $$ = $1; } | NUMERIC { $$ = $1; } | FLOAT { $$ = $1; } | REAL { $$ = $1; }
+    | PLS_INTEGER { $$ = $1; } | BINARY_INTEGER { $$ = $1; } | NATURAL { $$ = $1; } | POSITIVE { $$ = $1; }
+    | VARCHAR2 { $$ = $1; } | VARCHAR { $$ = $1; } | CHAR { $$ = $1; } | NCHAR { $$ = $1; }
+    | NVARCHAR2 { $$ = $1; } | DATE { $$ = $1; } | TIMESTAMP { $$ = $1; } | CLOB { $$ = $1; }
+    | BLOB { $$ = $1; } | NCLOB { $$ = $1; } | RAW { $$ = $1; } | LONG { $$ = $1; } | ROWID { $$ = $1; }
+    | BINARY_FLOAT { $$ = $1; } | BINARY_DOUBLE { $$ = $1; }
+    ;
+
+qualified_name
+    : ident                      { $$.name = NewAttr($1.token); }
+    | qualified_name '.' ident   { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
+    ;
+
+/* Words usable as names: identifiers and the keywords no construct needs
+   reserved. */
+ident
+    : IDENT_TOKEN { $$ = $1; }
+    | COUNT { $$ = Word($1); } | FIRST { $$ = Word($1); } | LAST { $$ = Word($1); } | NEXT { $$ = Word($1); }
+    | FOUND { $$ = Word($1); } | NOTFOUND { $$ = Word($1); } | ISOPEN { $$ = Word($1); } | ROWCOUNT { $$ = Word($1); }
+    | NAME { $$ = Word($1); } | VALUE { $$ = Word($1); } | KEY { $$ = Word($1); } | DAY { $$ = Word($1); }
+    | MONTH { $$ = Word($1); } | YEAR { $$ = Word($1); } | HOUR { $$ = Word($1); } | MINUTE { $$ = Word($1); }
+    | SECOND { $$ = Word($1); } | STATEMENT { $$ = Word($1); } | TEMP { $$ = Word($1); }
+    | SQL { $$ = Word($1); } | REPLACE { $$ = Word($1); } | MAX { $$ = Word($1); } | MIN { $$ = Word($1); }
+    | TRIM { $$ = Word($1); } | EXTRACT { $$ = Word($1); } | CAST { $$ = Word($1); } | SYSDATE { $$ = Word($1); }
+    | EXISTS { $$ = Word($1); } | PRIOR { $$ = Word($1); } | LEVEL { $$ = Word($1); } | ROW { $$ = Word($1); }
+    | SESSION { $$ = Word($1); } | SYSTEM { $$ = Word($1); } | ERROR_CODE { $$ = Word($1); } | ERROR_INDEX { $$ = Word($1); }
+    | BULK_ROWCOUNT { $$ = Word($1); } | BULK_EXCEPTIONS { $$ = Word($1); } | NEXTVAL { $$ = Word($1); } | CURRVAL { $$ = Word($1); }
+    | OUTER { $$ = Word($1); } | LEFT { $$ = Word($1); } | RIGHT { $$ = Word($1); } | CROSS { $$ = Word($1); }
+    ;

@@ -1,0 +1,502 @@
+// The PL/SQL parser over the Oracle lexer's tokens: its parse loop (error
+// reports, recovery through the error productions, the end of the input,
+// the stacks' limit), the raw capture of embedded SQL, and the trees the
+// grammar builds for the units.
+#include "parse/oracle/lzparseroracleplsql.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "nodes/smallnodes.h"
+#include "oracleplsqlparsetables.h"
+#include "parse/oracle/oraclesqlstatement.h"
+#include "parse/oracle/plsqlnodes.h"
+#include "statementstructure/dmlstatements.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+namespace {
+
+struct TReport {
+  uint8_t Type;
+  WideString Hint, Token;
+  int32_t Line, Column;
+};
+
+// One PL/SQL unit: the Oracle tokens of a text, a script statement holding
+// them and the parser bound to it, its reports collected.
+class Unit {
+ public:
+  explicit Unit(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
+    parser.SourceTokenList = statement.SourceTokens;
+    parser.Statement = &statement;
+    parser.TokenIndex = 0;
+    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
+                            int32_t line, int32_t column) {
+      reports.push_back({type, WideString(hint), WideString(token), line, column});
+      return true;
+    };
+  }
+  int32_t Parse() { return parser.yyparse(); }
+  template <class T>
+  T* Root() {
+    return dynamic_cast<T*>(parser.RootNode);
+  }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TPlsqlStatement statement;
+  TLzParserOraclePlsql parser;
+  std::vector<TReport> reports;
+};
+
+template <class T>
+T* Item(TLz_List* list, int32_t i) {
+  if (list == nullptr || i >= list->Count()) return nullptr;
+  return dynamic_cast<T*>(static_cast<TLz_Node*>(list->GetItem(i)));
+}
+WideString Text(TSourceToken* token) {
+  return token != nullptr ? WideString(token->GetTokenText()) : WideString(u"<nil>");
+}
+WideString Text(TLz_Node* node) { return node != nullptr ? node->GetAsText() : u"<nil>"; }
+// An expression with its grouping shown: (left op right).
+WideString Shape(TLz_Node* node) {
+  auto* e = dynamic_cast<TLzCustomExpression*>(node);
+  if (e == nullptr || e->OpType == Expr_Attr || e->OpType == Expr_Const ||
+      e->OpType == Expr_FuncCall) {
+    return Text(node);
+  }
+  if (e->OpType == Expr_Parenthesis) return u"[" + Shape(e->LeftOperand) + u"]";
+  WideString s = u"(";
+  if (e->LeftOperand != nullptr) s += Shape(e->LeftOperand) + u" ";
+  s += Text(e->OperatorToken);
+  if (e->RightOperand != nullptr) s += u" " + Shape(e->RightOperand);
+  return s + u")";
+}
+WideString Keywords(TLz_Node* node) {
+  WideString s;
+  if (node == nullptr || node->KeywordTokens == nullptr) return s;
+  for (int32_t i = 0; i < node->KeywordTokens->Count(); ++i) {
+    if (!s.empty()) s += u' ';
+    s += (*node->KeywordTokens)[i]->GetTokenText();
+  }
+  return s;
+}
+WideString TokensText(TSourceTokenList* list) {
+  WideString s;
+  for (int32_t i = 0; i < list->Count(); ++i) s += (*list)[i]->GetTokenText();
+  return s;
+}
+
+class PlsqlParserTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+// The loop: what is reported, where, and what the parse ends with.
+TEST_F(PlsqlParserTest, LoopResultsAndReports) {
+  const struct {
+    const char16_t* text;
+    int32_t result;
+    bool root;
+    std::vector<const char16_t*> reportedAt;  // token texts, in order
+  } cases[] = {
+      {u"-- nothing\n/* here */  ", 1, false, {}},
+      {u"BEGIN NULL; END;", 0, true, {}},
+      // An unbroken run of errors is reported once.
+      {u"BEGIN x y; x := 1; END;", 0, true, {u"y"}},
+      {u"BEGIN x y z w; x := 1; END;", 0, true, {u"y"}},
+      // Two broken statements, each reported.
+      {u"BEGIN x y; x := 1; a b; END;", 0, true, {u"y", u"b"}},
+      // The skip takes END and the last ";": the block never ends, and the
+      // end of the tokens ends the parse without a root.
+      {u"BEGIN x := ; END;", 0, false, {u";"}},
+      {u"BEGIN x := 1", 0, false, {u""}},
+      // After the whole unit no state takes the error token.
+      {u"BEGIN NULL; END; x", 1, true, {u"x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Unit u(c.text);
+    EXPECT_EQ(u.Parse(), c.result);
+    EXPECT_EQ(u.parser.RootNode != nullptr, c.root);
+    ASSERT_EQ(u.reports.size(), c.reportedAt.size());
+    for (size_t i = 0; i < u.reports.size(); ++i) {
+      EXPECT_EQ(u.reports[i].Type, kSyntaxErrorExpected);
+      EXPECT_EQ(u.reports[i].Token, c.reportedAt[i]);
+    }
+  }
+}
+
+TEST_F(PlsqlParserTest, ABrokenStatementBecomesADummyStatement) {
+  Unit u(u"BEGIN x y; x := 1; END;");
+  ASSERT_EQ(u.Parse(), 0);
+  auto* block = u.Root<TLzPlsql_Block>();
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->StatementItems->Count(), 2);
+  auto* dummy = Item<TLzPlsql_DummyStmt>(block->StatementItems, 0);
+  ASSERT_NE(dummy, nullptr);
+  EXPECT_EQ(TokensText(dummy->Tokens), u" x y;");
+  EXPECT_NE(Item<TLzPlsql_AssignStmt>(block->StatementItems, 1), nullptr);
+  ASSERT_EQ(u.reports.size(), 1u);
+  EXPECT_EQ(u.reports[0].Line, 1);
+  EXPECT_EQ(u.reports[0].Column, 9);
+}
+
+TEST_F(PlsqlParserTest, TheEndOfTheInputIsReportedAtItsOwnToken) {
+  Unit u(u"BEGIN x := 1");
+  EXPECT_EQ(u.Parse(), 0);
+  ASSERT_EQ(u.reports.size(), 1u);
+  EXPECT_EQ(u.reports[0].Token, u"");
+  EXPECT_EQ(u.reports[0].Line, -1);
+  EXPECT_EQ(u.reports[0].Column, -1);
+  // The construct a ";" ends was ended first; the state after it expects
+  // only the ";", which has no name.
+  EXPECT_EQ(u.reports[0].Hint, u"Unknown");
+}
+
+// A block without its last ";": reported once at the end, no root.
+TEST_F(PlsqlParserTest, ABlockNeedsItsSemicolon) {
+  Unit u(u"BEGIN NULL; END");
+  u.Parse();
+  EXPECT_EQ(u.parser.RootNode, nullptr);
+  ASSERT_EQ(u.reports.size(), 1u);
+  EXPECT_EQ(u.reports[0].Line, -1);
+}
+
+TEST_F(PlsqlParserTest, TheStopCodeIsAlwaysAnError) {
+  Unit u(u"BEGIN x := 1; END;");
+  // The token handler's stop: "x" gets the code no lexer makes.
+  u.statement.SourceTokens->GetToken(2)->TokenCode = TLzParserOraclePlsql::kAbortTokenCode;
+  EXPECT_EQ(u.Parse(), 0);
+  ASSERT_EQ(u.reports.size(), 1u);
+  EXPECT_EQ(u.reports[0].Token, u"x");
+}
+
+// The expected tokens: the names of the state's entries, in table order,
+// upper-cased, each followed by a blank.
+TEST_F(PlsqlParserTest, ExpectedTokensNameTheStatesEntries) {
+  Unit u(u"BEGIN x := ); END;");
+  u.Parse();
+  ASSERT_FALSE(u.reports.empty());
+  EXPECT_EQ(u.reports[0].Token, u")");
+  EXPECT_EQ(u.reports[0].Hint, u"( + - IDENTIFIER NOT IS COUNT NULL CAST TRIM ");
+}
+
+// Nested deeper than the stacks: a recorded error, never a crash.
+TEST_F(PlsqlParserTest, NestingBeyondTheStacksFails) {
+  WideString text = u"BEGIN x := ";
+  for (int i = 0; i < 1100; ++i) text += u"(";
+  text += u"1";
+  for (int i = 0; i < 1100; ++i) text += u")";
+  text += u"; END;";
+  Unit u(text);
+  EXPECT_EQ(u.Parse(), 1);
+  EXPECT_EQ(u.parser.ErrorMessage, u"yyparse stack overflow");
+  ASSERT_EQ(u.reports.size(), 1u);
+  EXPECT_EQ(u.reports[0].Type, kSyntaxErrorAbort);
+
+  WideString blocks;
+  for (int i = 0; i < 600; ++i) blocks += u"BEGIN ";
+  Unit deep(blocks);
+  EXPECT_EQ(deep.Parse(), 1);
+  EXPECT_EQ(deep.parser.ErrorMessage, u"yyparse stack overflow");
+}
+
+// Embedded SQL: the keyword and every token after it to the ";", blanks and
+// comments included; a ")" closing what was opened before ends the capture.
+TEST_F(PlsqlParserTest, EmbeddedSqlIsCapturedRaw) {
+  Unit u(u"BEGIN INSERT INTO t /* c */ VALUES (1, (2));\n  x := 1; END;");
+  ASSERT_EQ(u.Parse(), 0);
+  auto* block = u.Root<TLzPlsql_Block>();
+  ASSERT_NE(block, nullptr);
+  auto* sql = Item<TLzPlsql_SqlStmt>(block->StatementItems, 0);
+  ASSERT_NE(sql, nullptr);
+  auto* insert = dynamic_cast<TInsertSqlStatement*>(sql->SqlStatement);
+  ASSERT_NE(insert, nullptr);
+  EXPECT_EQ(TokensText(insert->SourceTokens), u"INSERT INTO t /* c */ VALUES (1, (2));");
+  EXPECT_EQ(Text(insert->TerminatorToken), u";");
+  EXPECT_NE(Item<TLzPlsql_AssignStmt>(block->StatementItems, 1), nullptr);
+  EXPECT_TRUE(u.reports.empty());
+
+  Unit loop(u"BEGIN FOR r IN (SELECT a FROM t) LOOP NULL; END LOOP; END;");
+  ASSERT_EQ(loop.Parse(), 0);
+  auto* l = Item<TLzPlsql_LoopStmt>(loop.Root<TLzPlsql_Block>()->StatementItems, 0);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->LoopKind, 5);
+  ASSERT_NE(l->Query, nullptr);
+  EXPECT_EQ(TokensText(l->Query->SourceTokens), u"SELECT a FROM t");
+  EXPECT_EQ(l->Query->TerminatorToken, nullptr);
+}
+
+// The keyword rules of the embedded statements are reduced without a
+// lookahead: every state a start keyword is shifted into reduces at once.
+TEST_F(PlsqlParserTest, EmbeddedSqlStartsReduceWithoutLookahead) {
+  const TParseTables& t = OraclePlsqlParseTables();
+  const int32_t starts[] = {301, 311, 302, 303, 304, 418, 419, 420, 421, 325, 473, 468};
+  int shifts = 0;
+  for (int32_t state = 0; state < t.StateCount; ++state) {
+    for (int32_t i = t.ActionLow[state]; i <= t.ActionHigh[state]; ++i) {
+      const TParseAction& a = t.Actions[i];
+      if (a.Action <= 0) continue;
+      for (int32_t code : starts) {
+        if (a.Symbol != code) continue;
+        ++shifts;
+        EXPECT_LT(t.DefaultAction[a.Action], 0) << "code " << code << " in state " << state;
+      }
+    }
+  }
+  EXPECT_GT(shifts, 12);
+}
+
+// Nothing a failed parse made is left behind (the sanitizers check it).
+TEST_F(PlsqlParserTest, AFailedParseLeaksNothing) {
+  for (const char16_t* text :
+       {u"DECLARE x NUMBER := 1; BEGIN IF x > 1 THEN UPDATE t SET a = 1; END IF; x",
+        u"CREATE PACKAGE BODY p IS PROCEDURE q IS BEGIN (((", u"BEGIN x := 1; END; y z"}) {
+    Unit u(text);
+    u.Parse();
+    Unit again(text);
+    again.Parse();
+    again.parser.TokenIndex = 0;
+    again.Parse();
+  }
+}
+
+// Units and the trees they make.
+TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
+  const struct {
+    const char16_t* text;
+    size_t reports;
+    std::function<void(Unit&)> check;
+  } cases[] = {
+      {u"CREATE OR REPLACE FUNCTION f RETURN REF DETERMINISTIC IS BEGIN RETURN 1; END;", 0,
+       [](Unit& u) {
+         auto* f = u.Root<TLzPlsql_SubProgram>();
+         ASSERT_NE(f, nullptr);
+         EXPECT_EQ(f->IsFunction, 1);
+         EXPECT_EQ(Text(f->ReturnType->TypeWord1), u"REF");
+         ASSERT_NE(f->OptionItems, nullptr);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))),
+                   u"DETERMINISTIC");
+         auto* create = dynamic_cast<TLzCreateOrReplace*>(f->CreateNode);
+         ASSERT_NE(create, nullptr);
+         EXPECT_EQ(Text(create->ReplaceToken), u"REPLACE");
+       }},
+      {u"FUNCTION f RETURN REF t IS BEGIN NULL; END;", 0,
+       [](Unit& u) {
+         auto* f = u.Root<TLzPlsql_SubProgram>();
+         ASSERT_NE(f, nullptr);
+         EXPECT_EQ(Keywords(f->ReturnType), u"REF");
+         EXPECT_EQ(Text(f->ReturnType->RefNode), u"t");
+       }},
+      {u"BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; WHEN a OR b.c THEN RAISE; END;", 0,
+       [](Unit& u) {
+         auto* b = u.Root<TLzPlsql_Block>();
+         ASSERT_NE(b, nullptr);
+         EXPECT_EQ(Text(b->ExceptionToken), u"EXCEPTION");
+         auto* others = Item<TLzPlsql_Exceptionhandler>(b->ExceptionHandlers, 0);
+         auto* named = Item<TLzPlsql_Exceptionhandler>(b->ExceptionHandlers, 1);
+         ASSERT_NE(others, nullptr);
+         ASSERT_NE(named, nullptr);
+         EXPECT_EQ(others->HandlerKind, 1);
+         EXPECT_EQ(Keywords(others), u"WHEN OTHERS THEN");
+         EXPECT_EQ(named->HandlerKind, 2);
+         EXPECT_EQ(Shape(named->ExceptionNames), u"(a OR b.c)");
+         EXPECT_NE(Item<TLzPlsql_RaiseStmt>(named->StatementItems, 0), nullptr);
+       }},
+      {u"CREATE PACKAGE BODY pkg AS x NUMBER; PROCEDURE p IS BEGIN NULL; END; BEGIN x := 0; "
+       u"END pkg;",
+       0,
+       [](Unit& u) {
+         auto* p = u.Root<TLzPlsql_Package>();
+         ASSERT_NE(p, nullptr);
+         EXPECT_EQ(p->IsBody, 1);
+         EXPECT_EQ(Keywords(p), u"PACKAGE BODY END");
+         EXPECT_EQ(Text(p->EndNameToken), u"pkg");
+         EXPECT_EQ(Text(p->BeginToken), u"BEGIN");
+         ASSERT_EQ(p->Items->Count(), 2);
+         EXPECT_NE(Item<TLzPlsql_VarDeclStmt>(p->Items, 0), nullptr);
+         EXPECT_NE(Item<TLzPlsql_SubProgram>(p->Items, 1), nullptr);
+         EXPECT_NE(Item<TLzPlsql_AssignStmt>(p->StatementItems, 0), nullptr);
+       }},
+      {u"PACKAGE pkg AUTHID CURRENT_USER IS FUNCTION f(a IN NUMBER, b OUT NOCOPY t%ROWTYPE) "
+       u"RETURN t PIPELINED; END;",
+       0,
+       [](Unit& u) {
+         auto* p = u.Root<TLzPlsql_Package>();
+         ASSERT_NE(p, nullptr);
+         EXPECT_EQ(p->IsBody, 0);
+         ASSERT_NE(p->AuthidNode, nullptr);
+         auto* f = Item<TLzPlsql_ProcedureSpecStmt>(p->Items, 0);
+         ASSERT_NE(f, nullptr);
+         auto* a = Item<TLzPlsql_ParameterDecl>(f->ParameterItems, 0);
+         auto* b = Item<TLzPlsql_ParameterDecl>(f->ParameterItems, 1);
+         ASSERT_NE(b, nullptr);
+         EXPECT_EQ(a->Mode, 2);
+         EXPECT_EQ(b->Mode, 3);
+         EXPECT_EQ(Text(b->NocopyToken), u"NOCOPY");
+         EXPECT_EQ(Keywords(b->DataTypeNode), u"% ROWTYPE");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"PIPELINED");
+       }},
+      {u"DECLARE CURSOR c(p IN NUMBER := 1) IS SELECT a FROM t WHERE b = p; n NUMBER; BEGIN "
+       u"NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* b = u.Root<TLzPlsql_Block>();
+         ASSERT_NE(b, nullptr);
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(b->Declarations->Items, 0);
+         ASSERT_NE(c, nullptr);
+         ASSERT_NE(c->Query, nullptr);
+         EXPECT_EQ(TokensText(c->Query->SourceTokens), u"SELECT a FROM t WHERE b = p;");
+         EXPECT_EQ(c->SemicolonToken, c->Query->TerminatorToken);
+         auto* p = Item<TLzPlsql_CursorParamDecl>(c->ParameterItems, 0);
+         ASSERT_NE(p, nullptr);
+         EXPECT_EQ(Text(p->InToken), u"IN");
+         EXPECT_NE(Item<TLzPlsql_VarDeclStmt>(b->Declarations->Items, 1), nullptr);
+       }},
+      {u"BEGIN FOR i IN REVERSE 1..10 LOOP NULL; END LOOP; FOR r IN c() LOOP NULL; END LOOP; "
+       u"FOR r IN c(1, 2) LOOP NULL; END LOOP; <<outer>> LOOP EXIT outer WHEN x; END LOOP "
+       u"outer; END;",
+       0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         auto* rev = Item<TLzPlsql_LoopStmt>(s, 0);
+         ASSERT_NE(rev, nullptr);
+         EXPECT_EQ(rev->LoopKind, 4);
+         EXPECT_EQ(rev->Reverse, 1);
+         EXPECT_EQ(Text(rev->LowerBound), u"1");
+         EXPECT_EQ(Text(rev->UpperBound), u"10");
+         auto* empty = Item<TLzPlsql_LoopStmt>(s, 1);
+         EXPECT_EQ(empty->LoopKind, 7);
+         EXPECT_EQ(empty->CursorArgs, nullptr);
+         auto* args = Item<TLzPlsql_LoopStmt>(s, 2);
+         EXPECT_EQ(args->LoopKind, 7);
+         EXPECT_EQ(args->CursorArgs->Count(), 2);
+         auto* outer = Item<TLzPlsql_LoopStmt>(s, 3);
+         ASSERT_NE(outer, nullptr);
+         EXPECT_EQ(Text(outer->LabelToken), u"outer");
+         EXPECT_EQ(Text(outer->LabelOpenToken), u"<<");
+         EXPECT_EQ(Text(outer->EndLabelToken), u"outer");
+         auto* exit = Item<TLzPlsql_ExitStmt>(outer->StatementItems, 0);
+         ASSERT_NE(exit, nullptr);
+         EXPECT_EQ(Text(exit->LabelNameToken), u"outer");
+         EXPECT_EQ(Text(exit->Condition), u"x");
+       }},
+      {u"BEGIN FORALL i IN INDICES OF c BETWEEN 1 AND 10 DELETE FROM t WHERE k = c(i); END;", 0,
+       [](Unit& u) {
+         auto* f = Item<TLzPlsql_ForallStmt>(u.Root<TLzPlsql_Block>()->StatementItems, 0);
+         ASSERT_NE(f, nullptr);
+         EXPECT_EQ(Text(f->Bounds->LowerBound), u"1");
+         EXPECT_EQ(Text(f->Bounds->AndToken), u"AND");
+         EXPECT_EQ(Text(f->Bounds->UpperBound), u"10");
+         ASSERT_NE(f->Statement, nullptr);
+         EXPECT_NE(dynamic_cast<TDeleteSqlStatement*>(f->Statement->SqlStatement), nullptr);
+       }},
+      {u"BEGIN EXECUTE IMMEDIATE s INTO a USING IN b, OUT c; END;", 0,
+       [](Unit& u) {
+         auto* e = Item<TLzPlsql_ExecImmeStmt>(u.Root<TLzPlsql_Block>()->StatementItems, 0);
+         ASSERT_NE(e, nullptr);
+         EXPECT_EQ(Text(e->IntoToken), u"INTO");
+         ASSERT_EQ(e->UsingList->Count(), 2);
+         auto* in = Item<TLz_DummyNode>(e->UsingList, 0);
+         auto* out = Item<TLz_DummyNode>(e->UsingList, 1);
+         EXPECT_EQ(in->IntValue1, 2);
+         EXPECT_EQ(out->IntValue1, 3);
+         EXPECT_EQ(Text(out->SeparatorToken), u",");
+       }},
+      {u"EXECUTE IMMEDIATE 'drop table t';", 0,
+       [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_ExecImmeStmt>(), nullptr); }},
+      // Grouping of the operators.
+      {u"BEGIN a := a < b < c; b := x => => y; c := - a AT TIME ZONE z; d := a OR b AND NOT c; "
+       u"e := a || b + c * d; f := a = b = c; g := x BETWEEN 1 AND 2 + 3 AND y; END;",
+       0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         const char16_t* shapes[] = {
+             u"((a < b) < c)",           u"(x => (=> y))",
+             u"((- a) AT z)",            u"(a OR (b AND (NOT c)))",
+             u"((a || b) + (c * d))",    u"(a = (b = c))",
+             u"((x BETWEEN (1 AND (2 + 3))) AND y)",
+         };
+         for (int32_t i = 0; i < 7; ++i) {
+           auto* a = Item<TLzPlsql_AssignStmt>(s, i);
+           ASSERT_NE(a, nullptr) << i;
+           EXPECT_EQ(Shape(a->Value), shapes[i]);
+         }
+       }},
+      // A keyword usable as a name; a reserved one is reported and skipped.
+      {u"DECLARE count NUMBER; select NUMBER; n NUMBER; BEGIN NULL; END;", 1,
+       [](Unit& u) {
+         auto* b = u.Root<TLzPlsql_Block>();
+         ASSERT_NE(b, nullptr);
+         EXPECT_EQ(u.reports[0].Token, u"select");
+         TLz_List* d = b->Declarations->Items;
+         ASSERT_EQ(d->Count(), 3);
+         EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 0)->NameToken), u"count");
+         EXPECT_EQ(TokensText(Item<TLzPlsql_DummyStmt>(d, 1)->Tokens), u" select NUMBER;");
+         EXPECT_NE(Item<TLzPlsql_VarDeclStmt>(d, 2), nullptr);
+       }},
+      {u"BEGIN x := is(1); NULL; <<l>> NULL; END;", 0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         auto* a = Item<TLzPlsql_AssignStmt>(s, 0);
+         ASSERT_NE(a, nullptr);
+         auto* call = dynamic_cast<TLzCustomExpression*>(a->Value);
+         ASSERT_NE(call, nullptr);
+         EXPECT_EQ(call->OpType, Expr_FuncCall);
+         auto* nul = Item<TLzPlsql_ProcBasicStmt>(s, 1);
+         ASSERT_NE(nul, nullptr);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(nul->Call)->OpType, Expr_Const);
+         EXPECT_NE(Item<TLzPlsql_NullStmt>(s, 2), nullptr);
+       }},
+      {u"BEGIN IF a THEN x := 1; ELSIF b THEN x := 2; ELSIF c THEN NULL; ELSE x := 3; END IF; "
+       u"OPEN c FOR SELECT 1 FROM dual; FETCH c BULK COLLECT INTO a, b LIMIT 10; CLOSE c; "
+       u"COMMIT; END;",
+       0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         auto* i = Item<TLzPlsql_IfStmt>(s, 0);
+         ASSERT_NE(i, nullptr);
+         EXPECT_EQ(i->ElsifItems->Count(), 2);
+         EXPECT_EQ(i->ElseItems->Count(), 1);
+         EXPECT_EQ(Keywords(i), u"IF THEN ELSE END IF");
+         auto* open = Item<TLzPlsql_OpenforStmt>(s, 1);
+         ASSERT_NE(open, nullptr);
+         EXPECT_NE(open->Query, nullptr);
+         auto* fetch = Item<TLzPlsql_FetchStmt>(s, 2);
+         ASSERT_NE(fetch, nullptr);
+         EXPECT_EQ(fetch->IntoList->Count(), 2);
+         EXPECT_EQ(Text(fetch->LimitValueToken), u"10");
+         EXPECT_NE(Item<TLzPlsql_CloseStmt>(s, 3), nullptr);
+         auto* commit = Item<TLzPlsql_SqlStmt>(s, 4);
+         ASSERT_NE(commit, nullptr);
+         EXPECT_NE(dynamic_cast<TCommitSqlStatement*>(commit->SqlStatement), nullptr);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Unit u(c.text);
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_EQ(u.reports.size(), c.reports)
+        << (u.reports.empty() ? "" : WideToUtf8(u.reports[0].Token + u" / " + u.reports[0].Hint));
+    ASSERT_NE(u.parser.RootNode, nullptr);
+    c.check(u);
+  }
+}
+
+}  // namespace
+}  // namespace lz
