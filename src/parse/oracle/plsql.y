@@ -11,27 +11,30 @@
 %class lz::TLzParserOraclePlsql
 %include "parse/oracle/lzparseroracleplsql.h"
 %token NUM_TOKEN 261 STR_TOKEN 262 INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266
-%token BIND_TOKEN 267 ASSIGN_TOKEN 268 DOUBLE_DOT_TOKEN 269 SHIFT_LEFT_TOKEN 270 SHIFT_RIGHT_TOKEN 271
-%token LEFT 343 RIGHT 344 OUTER 347 CROSS 847
-%token CONCAT_TOKEN 283 SELECT 301 INSERT 302 DELETE 303 UPDATE 304 IF 305 FOR 306 CREATE 307
-%token WITH 311 END 313 DECLARE 315 AND 319 OR 320 NOT 321 WHEN 322 SET 325 VALUES 326 INTO 332
-%token FETCH 334 EXTRACT 337 AS 341 THEN 348 ELSE 349 BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360
-%token INTEGER 361 FLOAT 368 NUMERIC 372 NUMBER 373 REAL 374 DECIMAL 375 CHAR 379 NCHAR 380
-%token VARCHAR 382 VARCHAR2 383 NVARCHAR2 386 TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398
-%token LONG 399 RAW 400 BLOB 401 CLOB 405 NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421
-%token RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460 CALL 468
-%token LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505 IS 526 BODY 527
-%token ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537 BULK_EXCEPTIONS 538
-%token BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 AT 545 BINARY_INTEGER 546
-%token CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552 EXIT 553 MAX 557 MIN 558
-%token MOD 559 NATURAL 560 OTHERS 563 OUT 564 PLS_INTEGER 566 POSITIVE 567 PRAGMA 569 REF 571
-%token REVERSE 572 ROWTYPE 573 SQL 578 SUBTYPE 579 TYPE 580 DEFAULT 590 EXISTS 593 IMMEDIATE 595
-%token IN 596 LEVEL 599 LIKE 600 NULL 607 OF 608 PRIOR 611 ROW 614 SESSION 617 CAST 638 KEY 708
-%token LIMIT 709 NEXT 729 RETURNING 788 SYSTEM 819 USING 840 VALUE 842 TEMP 845 COLLECT 848 BYTE 857
-%token SECOND 859 MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 LAST 871 FIRST 872 FORALL 873
+%token BIND_TOKEN 267 ASSIGN_TOKEN 268 DOUBLE_DOT_TOKEN 269 SHIFT_LEFT_TOKEN 270
+%token SHIFT_RIGHT_TOKEN 271 CONCAT_TOKEN 283 SELECT 301 INSERT 302 DELETE 303 UPDATE 304 IF 305
+%token FOR 306 CREATE 307 WITH 311 END 313 DROP 314 DECLARE 315 AND 319 OR 320 NOT 321 WHEN 322
+%token ON 323 SET 325 VALUES 326 OBJECT 327 INTO 332 ORDER 333 FETCH 334 EXTRACT 337 AS 341 LEFT 343
+%token RIGHT 344 OUTER 347 THEN 348 ELSE 349 BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360 INTEGER 361
+%token FLOAT 368 NUMERIC 372 NUMBER 373 REAL 374 DECIMAL 375 CHAR 379 NCHAR 380 VARCHAR 382
+%token VARCHAR2 383 NVARCHAR2 386 TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398 LONG 399 RAW 400
+%token BLOB 401 CLOB 405 NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 TRUNCATE 424
+%token DATABASE 425 RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460
+%token CALL 468 COMMENT 469 LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505
+%token IS 526 BODY 527 ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537
+%token BULK_EXCEPTIONS 538 BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 AT 545
+%token BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552
+%token EXIT 553 MAX 557 MIN 558 MOD 559 NATURAL 560 NEW 562 OTHERS 563 OUT 564 PLS_INTEGER 566
+%token POSITIVE 567 PRAGMA 569 REF 571 REVERSE 572 ROWTYPE 573 SCHEMA 574 SQL 578 SUBTYPE 579
+%token TYPE 580 DEFAULT 590 EXISTS 593 IMMEDIATE 595 IN 596 LEVEL 599 LIKE 600 NULL 607 OF 608
+%token PRIOR 611 ROW 614 SESSION 617 TRIGGER 622 AFTER 628 BEFORE 633 CAST 638 EACH 672 INSTEAD 703
+%token KEY 708 LIMIT 709 MEMBER 720 NEXT 729 OID 752 OLD 754 REFERENCING 786 RETURNING 788
+%token SYSTEM 819 UNDER 833 USING 840 VALUE 842 TEMP 845 CROSS 847 COLLECT 848 BYTE 857 SECOND 859
+%token MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 MAP 870 LAST 871 FIRST 872 FORALL 873
 %token RAISE 877 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881 NAME 882 AUTONOMOUS_TRANSACTION 884
-%token DETERMINISTIC 886 PARALLEL_ENABLE 887 AUTHID 898 NOCOPY 899 BINARY_FLOAT 936
-%token BINARY_DOUBLE 937 PIPELINED 973 PIPE 974 STATEMENT 1058 UMINUS 1095
+%token DETERMINISTIC 886 PARALLEL_ENABLE 887 DDL 896 AUTHID 898 NOCOPY 899 PARENT 903
+%token BINARY_FLOAT 936 BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952 OVERRIDING 960 PIPELINED 973
+%token PIPE 974 STATEMENT 1058 UMINUS 1095
 
 // Precedence, loosest first.
 %left OR
@@ -289,6 +292,71 @@ TLz_Node* Forall(P_* P, TSourceToken* ForallWord, TSourceToken* Index, TSourceTo
   Kws(s, ForallWord, In);
   return s;
 }
+TLz_DummyNode* Holder(P_* P, TSourceToken* Word1, TSourceToken* Word2) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Slot7 = Word1;
+  d->Slot8 = Word2;
+  return d;
+}
+TLzPlsql_Trigger* Trigger(P_* P, TLz_Node* Create, TSourceToken* TriggerWord, TLz_Attr* Name,
+                          TLz_Node* Timing, TLz_Node* Events, TLz_Node* When) {
+  auto* g = P->NewPlsqlStatement<TLzPlsql_Trigger>();
+  g->CreateNode = Create;
+  g->TriggerToken = TriggerWord;
+  g->Name = Name;
+  g->TimingNode = Timing;
+  g->EventNode = Events;
+  g->WhenNode = When;
+  return g;
+}
+TLz_DummyNode* Events(P_* P, int32_t Kind, TLz_List* List, TSourceToken* On, TSourceToken* Word1,
+                      TSourceToken* Word2) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  d->SetList1(List);
+  Kws(d, On, Word1, Word2);
+  return d;
+}
+TLzPlsql_CreateType* NewType(P_* P, TLz_Node* Create, TSourceToken* TypeWord, TLz_Attr* Name) {
+  auto* y = P->NewPlsqlStatement<TLzPlsql_CreateType>();
+  y->CreateNode = Create;
+  y->TypeToken = TypeWord;
+  y->Name = Name;
+  return y;
+}
+void TypeHeader(TLzPlsql_CreateType* Y, TLz_Node* Oid, TLz_Node* Authid) {
+  if (auto* o = static_cast<TLz_DummyNode*>(Oid)) {
+    Y->OidToken = static_cast<TSourceToken*>(o->Slot7);
+    Y->OidValueToken = static_cast<TSourceToken*>(o->Slot8);
+  }
+  if (auto* a = static_cast<TLz_DummyNode*>(Authid)) {
+    Y->AuthidToken = static_cast<TSourceToken*>(a->Slot7);
+    Y->AuthidValueToken = static_cast<TSourceToken*>(a->Slot8);
+  }
+}
+void TypeItems(TLzPlsql_CreateType* Y, TSourceToken* L, TLz_Node* Items, TSourceToken* R,
+               TLz_Node* FinalInstantiable) {
+  auto* items = lz_cast<TLz_DummyNode>(Items);
+  Y->LeftParenToken = L;
+  Y->AttributeItems = static_cast<TLz_List*>(items->Slot5);
+  Y->ListCommaToken = static_cast<TSourceToken*>(items->Slot7);
+  Y->ElementItems = static_cast<TLz_List*>(items->Slot6);
+  Y->RightParenToken = R;
+  if (auto* fi = static_cast<TLz_DummyNode*>(FinalInstantiable)) {
+    Y->FinalNode = fi->Node1;
+    Y->InstantiableNode = fi->Node2;
+  }
+}
+TLz_Node* Element(P_* P, TLz_List* Modifiers, TSourceToken* MapOrOrder, TSourceToken* Member,
+                  TLz_Node* Spec) {
+  auto* e = P->NewNode<TLzPlsql_ElementSpec>();
+  auto* s = lz_cast<TLzPlsql_ProcedureSpecStmt>(Spec);
+  s->MemberToken = Member;
+  s->MemberQualifierToken = MapOrOrder;
+  e->ModifierItems = Modifiers;
+  (MapOrOrder != nullptr ? e->MapOrderSpec : e->Spec) = s;
+  return e;
+}
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
   e->LeftParenToken = Left;
@@ -340,6 +408,10 @@ plsql_unit
     | function_unit ';'                { Semi($1.node, $2.token); RootNode = $1.node; }
     | package_unit                     { RootNode = $1.node; }
     | package_unit ';'                 { Semi($1.node, $2.token); RootNode = $1.node; }
+    | trigger_unit                     { RootNode = $1.node; }
+    | trigger_unit ';'                 { Semi($1.node, $2.token); RootNode = $1.node; }
+    | type_unit                        { RootNode = $1.node; }
+    | type_unit ';'                    { Semi($1.node, $2.token); RootNode = $1.node; }
     | execute_immediate_statement ';'  { Semi($1.node, $2.token); RootNode = $1.node; }
     | %empty                           { $$.node = nullptr; }
     ;
@@ -488,7 +560,8 @@ package_unit
           }
           p->EndKeywordToken = $8.token;
           p->EndNameToken = $9.token;
-          Kws(p, $2.token, $3.token, $8.token);
+          // Printers read PACKAGE, END, BODY and BEGIN in that order.
+          Kws(p, $2.token, $8.token, $3.token, p->BeginToken);
           $$.node = p;
         }
     ;
@@ -502,6 +575,219 @@ package_init
           $$.option = d;
         }
     | %empty   { $$.option = nullptr; }
+    ;
+
+/* ---- triggers ------------------------------------------------------------ */
+
+trigger_unit
+    : create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when
+      anonymous_block
+        {
+          auto* g = Trigger(this, $1.node, $2.token, $3.name, $4.node, $5.node, $6.node);
+          g->BlockBody = lz_cast<TLzPlsql_Block>($7.node);
+          $$.node = g;
+        }
+    | create_or_replace TRIGGER qualified_name trigger_timing trigger_event_clause opt_trigger_when
+      call_start
+        {
+          auto* g = Trigger(this, $1.node, $2.token, $3.name, $4.node, $5.node, $6.node);
+          g->CallBody = lz_cast<TCustomSqlStatement>($7.node);
+          $$.node = g;
+        }
+    ;
+trigger_timing
+    : BEFORE       { $$.node = Holder(this, $1.token, nullptr); }
+    | AFTER        { $$.node = Holder(this, $1.token, nullptr); }
+    | INSTEAD OF   { $$.node = Holder(this, $1.token, $2.token); }
+    ;
+trigger_event_clause
+    : dml_event_list ON qualified_name opt_referencing opt_for_each_row
+        {
+          auto* d = Events(this, 1, $1.list, $2.token, nullptr, nullptr);
+          d->Node1 = $3.name;
+          d->Node2 = $4.node;
+          d->Node3 = $5.node;
+          $$.node = d;
+        }
+    | ddl_event_list ON schema_or_database
+        { $$.node = Events(this, 2, $1.list, $2.token, $3.token, nullptr); }
+    | database_event_list ON schema_or_database
+        { $$.node = Events(this, 3, $1.list, $2.token, $3.token, nullptr); }
+    ;
+schema_or_database : SCHEMA { $$ = $1; } | DATABASE { $$ = $1; } ;
+dml_event_list
+    : dml_event                      { $$.list = NewList($1.node, true); }
+    | dml_event_list OR dml_event    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+dml_event
+    : DELETE                         { $$.node = Holder(this, $1.token, nullptr); }
+    | INSERT                         { $$.node = Holder(this, $1.token, nullptr); }
+    | UPDATE                         { $$.node = Holder(this, $1.token, nullptr); }
+    | UPDATE OF into_target_list
+        { auto* d = Holder(this, $1.token, $2.token); d->SetList1($3.list); $$.node = d; }
+    ;
+ddl_event_list
+    : ddl_event                      { $$.list = NewList($1.node, true); }
+    | ddl_event_list OR ddl_event    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+ddl_event
+    : CREATE { $$.node = Holder(this, $1.token, nullptr); } | DROP { $$.node = Holder(this, $1.token, nullptr); }
+    | TRUNCATE { $$.node = Holder(this, $1.token, nullptr); } | COMMENT { $$.node = Holder(this, $1.token, nullptr); }
+    | DDL { $$.node = Holder(this, $1.token, nullptr); }
+    ;
+/* Any name is a database event: STARTUP, LOGON, SERVERERROR ... */
+database_event_list
+    : ident                               { $$.list = NewList(Holder(this, $1.token, nullptr), true); }
+    | database_event_list OR ident        { $$.list = Append(this, $1.list, $2.token, Holder(this, $3.token, nullptr)); }
+    ;
+opt_referencing
+    : REFERENCING referencing_list
+        {
+          auto* d = NewNode<TLz_DummyNode>();
+          d->Slot7 = $1.token;
+          d->SetList1($2.list);
+          $$.node = d;
+        }
+    | %empty   { $$.node = nullptr; }
+    ;
+referencing_list
+    : referencing_item                    { $$.list = NewList($1.node, true); }
+    | referencing_list referencing_item   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+referencing_item
+    : old_new_parent ident      { auto* d = Holder(this, $1.token, nullptr); d->Slot1 = $2.token; $$.node = d; }
+    | old_new_parent AS ident   { auto* d = Holder(this, $1.token, $2.token); d->Slot1 = $3.token; $$.node = d; }
+    ;
+old_new_parent : OLD { $$ = $1; } | NEW { $$ = $1; } | PARENT { $$ = $1; } ;
+opt_for_each_row
+    : FOR EACH ROW   { auto* d = Holder(this, $1.token, $2.token); d->Slot3 = $3.token; $$.node = d; }
+    | %empty         { $$.node = nullptr; }
+    ;
+opt_trigger_when
+    : WHEN '(' plsql_expr ')'
+        {
+          auto* d = Holder(this, $1.token, $2.token);
+          d->Node1 = $3.node;
+          d->Slot3 = $4.token;
+          $$.node = d;
+        }
+    | %empty   { $$.node = nullptr; }
+    ;
+
+/* ---- object types --------------------------------------------------------- */
+
+type_unit
+    : create_or_replace TYPE qualified_name
+        { $$.node = NewType(this, $1.node, $2.token, $3.name); }
+    | create_or_replace TYPE qualified_name opt_oid opt_authid is_or_as OBJECT '(' type_items ')'
+      final_instantiable
+        {
+          auto* y = NewType(this, $1.node, $2.token, $3.name);
+          TypeHeader(y, $4.node, $5.node);
+          y->IsToken = $6.token;
+          y->ObjectToken = $7.token;
+          TypeItems(y, $8.token, $9.option, $10.token, $11.option);
+          $$.node = y;
+        }
+    | create_or_replace TYPE qualified_name opt_oid UNDER qualified_name '(' type_items ')'
+      final_instantiable
+        {
+          auto* y = NewType(this, $1.node, $2.token, $3.name);
+          TypeHeader(y, $4.node, nullptr);
+          y->UnderToken = $5.token;
+          y->Supertype = $6.name;
+          TypeItems(y, $7.token, $8.option, $9.token, $10.option);
+          $$.node = y;
+        }
+    | create_or_replace TYPE BODY qualified_name is_or_as type_body_member_list END
+        {
+          auto* y = NewType(this, $1.node, $2.token, $4.name);
+          y->BodyToken = $3.token;
+          y->IsToken = $5.token;
+          y->MemberItems = $6.list;
+          y->EndKeywordToken = $7.token;
+          $$.node = y;
+        }
+    ;
+opt_oid
+    : OID STR_TOKEN   { $$.node = Holder(this, $1.token, $2.token); }
+    | %empty          { $$.node = nullptr; }
+    ;
+/* The attributes, then after a comma the methods: Slot5 and Slot6 the two
+   lists, Slot7 the comma. */
+type_items
+    : object_attribute_list
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $1.list; $$.option = d; }
+    | object_attribute_list ',' object_element_list
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $1.list; d->Slot7 = $2.token; d->Slot6 = $3.list; $$.option = d; }
+    ;
+/* NOT after the closing ")" is read with the word after it. */
+final_instantiable
+    : %empty                          { $$.option = nullptr; }
+    | final_clause                    { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.node; $$.option = d; }
+    | instantiable_clause             { auto* d = NewNode<TLz_DummyNode>(); d->Node2 = $1.node; $$.option = d; }
+    | final_clause instantiable_clause
+        { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.node; d->Node2 = $2.node; $$.option = d; }
+    ;
+final_clause
+    : FINAL       { $$.node = Holder(this, $1.token, nullptr); }
+    | NOT FINAL   { $$.node = Holder(this, $1.token, $2.token); }
+    ;
+instantiable_clause
+    : INSTANTIABLE       { $$.node = Holder(this, $1.token, nullptr); }
+    | NOT INSTANTIABLE   { $$.node = Holder(this, $1.token, $2.token); }
+    ;
+object_attribute_list
+    : object_attribute                             { $$.list = NewList($1.node, true); }
+    | object_attribute_list ',' object_attribute   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+object_attribute
+    : ident datatype
+        {
+          auto* a = NewNode<TLzPlsql_AttributeDatatype>();
+          a->NameToken = $1.token;
+          a->DataTypeNode = lz_cast<TLz_TypeName>($2.type);
+          $$.node = a;
+        }
+    ;
+object_element_list
+    : object_element                           { $$.list = NewList($1.node, true); }
+    | object_element_list ',' object_element   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+object_element
+    : element_modifiers MEMBER procedure_spec   { $$.node = Element(this, $1.list, nullptr, $2.token, $3.node); }
+    | element_modifiers MEMBER function_spec    { $$.node = Element(this, $1.list, nullptr, $2.token, $3.node); }
+    | element_modifiers map_or_order MEMBER function_spec
+        { $$.node = Element(this, $1.list, $2.token, $3.token, $4.node); }
+    ;
+element_modifiers
+    : element_modifiers element_modifier
+        { $$.list = $1.list != nullptr ? AppendToList($1.list, $2.node, true) : NewList($2.node, true); }
+    | %empty   { $$.list = nullptr; }
+    ;
+element_modifier
+    : OVERRIDING         { $$.node = Holder(this, $1.token, nullptr); }
+    | FINAL              { $$.node = Holder(this, $1.token, nullptr); }
+    | INSTANTIABLE       { $$.node = Holder(this, $1.token, nullptr); }
+    | NOT OVERRIDING     { $$.node = Holder(this, $1.token, $2.token); }
+    | NOT FINAL          { $$.node = Holder(this, $1.token, $2.token); }
+    | NOT INSTANTIABLE   { $$.node = Holder(this, $1.token, $2.token); }
+    ;
+map_or_order : MAP { $$ = $1; } | ORDER { $$ = $1; } ;
+type_body_member_list
+    : type_body_member                         { $$.list = NewList($1.node, true); }
+    | type_body_member_list type_body_member   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+type_body_member
+    : MEMBER subprogram_body ';'
+        { auto* s = lz_cast<TLzPlsql_SubProgram>(Semi($2.node, $3.token)); s->MemberToken = $1.token; $$.node = s; }
+    | map_or_order MEMBER subprogram_body ';'
+        {
+          auto* s = lz_cast<TLzPlsql_SubProgram>(Semi($3.node, $4.token));
+          s->MemberQualifierToken = $1.token;
+          s->MemberToken = $2.token;
+          $$.node = s;
+        }
     ;
 
 /* ---- declarations -------------------------------------------------------- */

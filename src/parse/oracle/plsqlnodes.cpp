@@ -124,6 +124,21 @@ TLzPlsql_PipeRowStmt::TLzPlsql_PipeRowStmt(TDbVendor Vendor) : TLzPlsql_Stmt(Ven
   NodeKind = nkPlsqlCloseStmt;
   SqlStatementType = sstPlsql_PipeRowStmt;
 }
+TLzPlsql_Trigger::TLzPlsql_Trigger(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlTrigger;
+  SqlStatementType = sstplsql_createtrigger;
+}
+TLzPlsql_CreateType::TLzPlsql_CreateType(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlCreateType;
+  SqlStatementType = sstplsql_createtype;
+}
+TLzPlsql_AttributeDatatype::TLzPlsql_AttributeDatatype(TLzComponent* AOwner)
+    : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlAttributeDatatype;
+}
+TLzPlsql_ElementSpec::TLzPlsql_ElementSpec(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlElementSpec;
+}
 
 TLzPlsql_DummyStmt::TLzPlsql_DummyStmt(TDbVendor Vendor)
     : TLzPlsql_Stmt(Vendor), Tokens(new TSourceTokenList(false)) {

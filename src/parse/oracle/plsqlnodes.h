@@ -369,6 +369,9 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   TSourceToken* ExceptionToken = nullptr;
   TLz_List* HandlerItems = nullptr;
   TSourceToken* EndLabelToken = nullptr;
+  // In an object type: MEMBER, and MAP or ORDER before it.
+  TSourceToken* MemberToken = nullptr;
+  TSourceToken* MemberQualifierToken = nullptr;
 };
 
 // The specification of a procedure or function (no body).
@@ -412,6 +415,75 @@ class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_PipeRowStmt(TDbVendor Vendor);
   TLz_Node* RowExpr = nullptr;
+};
+
+// CREATE TRIGGER: the timing holder (Slot7 BEFORE, AFTER or INSTEAD, Slot8
+// OF), the event clause (a TLz_DummyNode: IntValue1 1 DML, 2 DDL, 3 database
+// events; List1 the events; Node1 the table, Node2 the REFERENCING clause,
+// Node3 the FOR EACH ROW holder; ON and the words after it in its
+// keywords), the WHEN holder and the body: a block or a CALL.
+class TLzPlsql_Trigger : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_Trigger)
+ public:
+  explicit TLzPlsql_Trigger(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TSourceToken* TriggerToken = nullptr;
+  TLz_Attr* Name = nullptr;
+  TLz_Node* TimingNode = nullptr;
+  TLz_Node* EventNode = nullptr;
+  TLz_Node* WhenNode = nullptr;
+  TLzPlsql_Block* BlockBody = nullptr;
+  TCustomSqlStatement* CallBody = nullptr;
+};
+
+// An attribute of an object type: name and type.
+class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_AttributeDatatype)
+ public:
+  explicit TLzPlsql_AttributeDatatype(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+};
+
+// A method of an object type: its modifiers (TLz_DummyNode items: Slot7 the
+// word, or NOT with the word in Slot8) and its specification.
+class TLzPlsql_ElementSpec : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_ElementSpec)
+ public:
+  explicit TLzPlsql_ElementSpec(TLzComponent* AOwner);
+  TLz_List* ModifierItems = nullptr;
+  TLzPlsql_ProcedureSpecStmt* Spec = nullptr;
+  TLzPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
+};
+
+// CREATE TYPE: incomplete, object, subtype (UNDER) or body. FinalNode and
+// InstantiableNode: TLz_DummyNode, the word in Slot7, or NOT in Slot7 and
+// the word in Slot8.
+class TLzPlsql_CreateType : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CreateType)
+ public:
+  explicit TLzPlsql_CreateType(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TSourceToken* TypeToken = nullptr;
+  TSourceToken* BodyToken = nullptr;
+  TLz_Attr* Name = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* AuthidToken = nullptr;
+  TSourceToken* AuthidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TSourceToken* ObjectToken = nullptr;
+  TSourceToken* UnderToken = nullptr;
+  TLz_Attr* Supertype = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TLz_List* AttributeItems = nullptr;
+  TSourceToken* ListCommaToken = nullptr;
+  TLz_List* ElementItems = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TLz_Node* FinalNode = nullptr;
+  TLz_Node* InstantiableNode = nullptr;
+  TLz_List* MemberItems = nullptr;
+  TSourceToken* EndKeywordToken = nullptr;
 };
 
 // CREATE [OR REPLACE] of a unit.

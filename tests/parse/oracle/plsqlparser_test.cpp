@@ -243,23 +243,51 @@ TEST_F(PlsqlParserTest, EmbeddedSqlIsCapturedRaw) {
 }
 
 // The keyword rules of the embedded statements are reduced without a
-// lookahead: every state a start keyword is shifted into reduces at once.
+// lookahead: a state a start keyword is shifted into either reduces at once
+// or goes on reading the construct it belongs to (a trigger's UPDATE OF);
+// it never waits for a lookahead only to reduce.
 TEST_F(PlsqlParserTest, EmbeddedSqlStartsReduceWithoutLookahead) {
   const TParseTables& t = OraclePlsqlParseTables();
   const int32_t starts[] = {301, 311, 302, 303, 304, 418, 419, 420, 421, 325, 473, 468};
-  int shifts = 0;
+  int defaults = 0;
   for (int32_t state = 0; state < t.StateCount; ++state) {
     for (int32_t i = t.ActionLow[state]; i <= t.ActionHigh[state]; ++i) {
       const TParseAction& a = t.Actions[i];
       if (a.Action <= 0) continue;
       for (int32_t code : starts) {
         if (a.Symbol != code) continue;
-        ++shifts;
-        EXPECT_LT(t.DefaultAction[a.Action], 0) << "code " << code << " in state " << state;
+        const int32_t target = a.Action;
+        if (t.DefaultAction[target] < 0) {
+          ++defaults;
+          continue;
+        }
+        bool shifts = false;
+        for (int32_t k = t.ActionLow[target]; k <= t.ActionHigh[target]; ++k) {
+          shifts = shifts || t.Actions[k].Action > 0;
+        }
+        EXPECT_TRUE(shifts) << "code " << code << " into state " << target;
       }
     }
   }
-  EXPECT_GT(shifts, 12);
+  EXPECT_GE(defaults, 12);
+
+  // Each start keyword: the capture holds every token from the keyword.
+  for (const char16_t* sql :
+       {u"SELECT a INTO b FROM t;", u"WITH q AS (SELECT 1 FROM dual) SELECT * INTO b FROM q;",
+        u"INSERT INTO t VALUES (1);", u"UPDATE t SET a = (SELECT 1 FROM dual);",
+        u"DELETE FROM t;", u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1;",
+        u"COMMIT;", u"ROLLBACK TO s;", u"SAVEPOINT s;", u"SET TRANSACTION READ ONLY;",
+        u"LOCK TABLE t IN EXCLUSIVE MODE;"}) {
+    SCOPED_TRACE(WideToUtf8(sql));
+    Unit u(WideString(u"BEGIN ") + sql + u" NULL; END;");
+    ASSERT_EQ(u.Parse(), 0);
+    EXPECT_TRUE(u.reports.empty());
+    TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+    auto* captured = Item<TLzPlsql_SqlStmt>(s, 0);
+    ASSERT_NE(captured, nullptr);
+    EXPECT_EQ(TokensText(captured->SqlStatement->SourceTokens), sql);
+    EXPECT_NE(Item<TLzPlsql_ProcBasicStmt>(s, 1), nullptr);
+  }
 }
 
 // Nothing a failed parse made is left behind (the sanitizers check it).
@@ -325,7 +353,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* p = u.Root<TLzPlsql_Package>();
          ASSERT_NE(p, nullptr);
          EXPECT_EQ(p->IsBody, 1);
-         EXPECT_EQ(Keywords(p), u"PACKAGE BODY END");
+         EXPECT_EQ(Keywords(p), u"PACKAGE END BODY BEGIN");
          EXPECT_EQ(Text(p->EndNameToken), u"pkg");
          EXPECT_EQ(Text(p->BeginToken), u"BEGIN");
          ASSERT_EQ(p->Items->Count(), 2);
@@ -418,6 +446,81 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(out->IntValue1, 3);
          EXPECT_EQ(Text(out->SeparatorToken), u",");
        }},
+      // The PIPELINED function ends with END, with or without its name.
+      {u"FUNCTION f RETURN t PIPELINED IS BEGIN PIPE ROW (1); RETURN; END f;", 0,
+       [](Unit& u) {
+         auto* f = u.Root<TLzPlsql_SubProgram>();
+         ASSERT_NE(f, nullptr);
+         EXPECT_EQ(Text(f->EndLabelToken), u"f");
+         EXPECT_NE(Item<TLzPlsql_PipeRowStmt>(f->StatementItems, 0), nullptr);
+       }},
+      {u"FUNCTION f RETURN t PIPELINED IS BEGIN RETURN; END;", 0,
+       [](Unit& u) { EXPECT_EQ(u.Root<TLzPlsql_SubProgram>()->EndLabelToken, nullptr); }},
+      {u"CREATE TRIGGER t BEFORE INSERT OR UPDATE OF a, b ON t1 REFERENCING NEW AS n FOR EACH ROW "
+       u"WHEN (n.a > 0) BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* g = u.Root<TLzPlsql_Trigger>();
+         ASSERT_NE(g, nullptr);
+         auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
+         EXPECT_EQ(events->IntValue1, 1);
+         ASSERT_EQ(events->List1()->Count(), 2);
+         EXPECT_EQ(Text(Item<TLz_DummyNode>(events->List1(), 1)->SeparatorToken), u"OR");
+         EXPECT_NE(events->Node2, nullptr);
+         EXPECT_NE(events->Node3, nullptr);
+         EXPECT_NE(g->WhenNode, nullptr);
+         EXPECT_NE(g->BlockBody, nullptr);
+       }},
+      {u"CREATE OR REPLACE TRIGGER t AFTER LOGON ON DATABASE BEGIN NULL; END;", 0,
+       [](Unit& u) {
+         auto* g = u.Root<TLzPlsql_Trigger>();
+         ASSERT_NE(g, nullptr);
+         auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
+         EXPECT_EQ(events->IntValue1, 3);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(
+                       Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
+                   u"LOGON");
+         EXPECT_EQ(Keywords(events), u"ON DATABASE");
+       }},
+      {u"CREATE TRIGGER t INSTEAD OF DELETE ON v CALL p(1);", 0,
+       [](Unit& u) {
+         auto* g = u.Root<TLzPlsql_Trigger>();
+         ASSERT_NE(g, nullptr);
+         ASSERT_NE(g->CallBody, nullptr);
+         EXPECT_EQ(TokensText(g->CallBody->SourceTokens), u"CALL p(1);");
+       }},
+      {u"CREATE TYPE t AS OBJECT (a NUMBER, MEMBER FUNCTION f RETURN NUMBER) NOT FINAL NOT "
+       u"INSTANTIABLE;",
+       0,
+       [](Unit& u) {
+         auto* y = u.Root<TLzPlsql_CreateType>();
+         ASSERT_NE(y, nullptr);
+         EXPECT_EQ(y->AttributeItems->Count(), 1);
+         EXPECT_EQ(Text(y->ListCommaToken), u",");
+         auto* e = Item<TLzPlsql_ElementSpec>(y->ElementItems, 0);
+         ASSERT_NE(e, nullptr);
+         EXPECT_EQ(Text(e->Spec->MemberToken), u"MEMBER");
+         auto* final = lz_cast<TLz_DummyNode>(y->FinalNode);
+         auto* inst = lz_cast<TLz_DummyNode>(y->InstantiableNode);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(final->Slot8)), u"FINAL");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(inst->Slot8)), u"INSTANTIABLE");
+       }},
+      {u"CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;", 0,
+       [](Unit& u) {
+         auto* y = u.Root<TLzPlsql_CreateType>();
+         ASSERT_NE(y, nullptr);
+         EXPECT_EQ(y->FinalNode, nullptr);
+         ASSERT_NE(y->InstantiableNode, nullptr);
+       }},
+      {u"CREATE TYPE BODY t AS MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN a; END; END;", 0,
+       [](Unit& u) {
+         auto* y = u.Root<TLzPlsql_CreateType>();
+         ASSERT_NE(y, nullptr);
+         auto* m = Item<TLzPlsql_SubProgram>(y->MemberItems, 0);
+         ASSERT_NE(m, nullptr);
+         EXPECT_EQ(Text(m->MemberToken), u"MEMBER");
+       }},
+      {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
        [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_ExecImmeStmt>(), nullptr); }},
       // Grouping of the operators.
