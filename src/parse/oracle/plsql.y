@@ -13,28 +13,29 @@
 %token NUM_TOKEN 261 STR_TOKEN 262 INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266
 %token BIND_TOKEN 267 ASSIGN_TOKEN 268 DOUBLE_DOT_TOKEN 269 SHIFT_LEFT_TOKEN 270
 %token SHIFT_RIGHT_TOKEN 271 CONCAT_TOKEN 283 SELECT 301 INSERT 302 DELETE 303 UPDATE 304 IF 305
-%token FOR 306 CREATE 307 WITH 311 END 313 DROP 314 DECLARE 315 AND 319 OR 320 NOT 321 WHEN 322
-%token ON 323 SET 325 VALUES 326 OBJECT 327 INTO 332 ORDER 333 FETCH 334 EXTRACT 337 AS 341 LEFT 343
-%token RIGHT 344 OUTER 347 THEN 348 ELSE 349 BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360 INTEGER 361
-%token FLOAT 368 NUMERIC 372 NUMBER 373 REAL 374 DECIMAL 375 CHAR 379 NCHAR 380 VARCHAR 382
-%token VARCHAR2 383 NVARCHAR2 386 TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398 LONG 399 RAW 400
-%token BLOB 401 CLOB 405 NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 TRUNCATE 424
-%token DATABASE 425 RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460
-%token CALL 468 COMMENT 469 LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505
-%token IS 526 BODY 527 ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537
-%token BULK_EXCEPTIONS 538 BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 AT 545
-%token BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552
+%token FOR 306 CREATE 307 TABLE 308 INDEX 309 WITH 311 END 313 DROP 314 DECLARE 315 CASE 316 AND 319
+%token OR 320 NOT 321 WHEN 322 ON 323 SET 325 VALUES 326 OBJECT 327 RECORD 328 INTO 332 ORDER 333
+%token FETCH 334 EXTRACT 337 BY 340 AS 341 LEFT 343 RIGHT 344 OUTER 347 THEN 348 ELSE 349
+%token BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360 INTEGER 361 FLOAT 368 NUMERIC 372 NUMBER 373
+%token REAL 374 DECIMAL 375 CHAR 379 NCHAR 380 VARCHAR 382 VARCHAR2 383 NVARCHAR2 386 VARYING 388
+%token TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398 LONG 399 RAW 400 BLOB 401 CLOB 405
+%token NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 TRUNCATE 424 DATABASE 425
+%token RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460 CALL 468
+%token COMMENT 469 LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505 IS 526
+%token BODY 527 ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537
+%token BULK_EXCEPTIONS 538 BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 ARRAY 543
+%token AT 545 BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552
 %token EXIT 553 MAX 557 MIN 558 MOD 559 NATURAL 560 NEW 562 OTHERS 563 OUT 564 PLS_INTEGER 566
 %token POSITIVE 567 PRAGMA 569 REF 571 REVERSE 572 ROWTYPE 573 SCHEMA 574 SQL 578 SUBTYPE 579
 %token TYPE 580 DEFAULT 590 EXISTS 593 IMMEDIATE 595 IN 596 LEVEL 599 LIKE 600 NULL 607 OF 608
 %token PRIOR 611 ROW 614 SESSION 617 TRIGGER 622 AFTER 628 BEFORE 633 CAST 638 EACH 672 INSTEAD 703
 %token KEY 708 LIMIT 709 MEMBER 720 NEXT 729 OID 752 OLD 754 REFERENCING 786 RETURNING 788
-%token SYSTEM 819 UNDER 833 USING 840 VALUE 842 TEMP 845 CROSS 847 COLLECT 848 BYTE 857 SECOND 859
-%token MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 MAP 870 LAST 871 FIRST 872 FORALL 873
-%token RAISE 877 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881 NAME 882 AUTONOMOUS_TRANSACTION 884
-%token DETERMINISTIC 886 PARALLEL_ENABLE 887 DDL 896 AUTHID 898 NOCOPY 899 PARENT 903
-%token BINARY_FLOAT 936 BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952 OVERRIDING 960 PIPELINED 973
-%token PIPE 974 STATEMENT 1058 UMINUS 1095
+%token SYSTEM 819 UNDER 833 USING 840 VALUE 842 VARRAY 843 TEMP 845 CROSS 847 COLLECT 848 BYTE 857
+%token SECOND 859 MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 MAP 870 LAST 871 FIRST 872
+%token FORALL 873 RAISE 877 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881 NAME 882
+%token AUTONOMOUS_TRANSACTION 884 DETERMINISTIC 886 PARALLEL_ENABLE 887 DDL 896 AUTHID 898
+%token NOCOPY 899 PARENT 903 BINARY_FLOAT 936 BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952
+%token OVERRIDING 960 PIPELINED 973 PIPE 974 STATEMENT 1058 FALSE 1063 UMINUS 1095
 
 // Precedence, loosest first.
 %left OR
@@ -137,38 +138,39 @@ TLz_Node* Create(P_* P, TSourceToken* CreateWord, TSourceToken* Or, TSourceToken
   c->ReplaceToken = Replace;
   return c;
 }
-TLzPlsql_opt_declaration_expr* Default(P_* P, TSourceToken* Word, TLz_Node* Value) {
+TLzPlsql_opt_declaration_expr* Default(P_* P, int32_t Kind, TSourceToken* Word, TLz_Node* Value) {
   auto* d = P->NewNode<TLzPlsql_opt_declaration_expr>();
-  d->AssignToken = Word;
-  d->Value = Value;
+  d->DefaultKind = Kind;
+  d->ValueExpr = Value;
+  Kw(d, Word);
   return d;
 }
-TLzPlsql_VarDeclStmt* Var(P_* P, int32_t Kind, TSourceToken* Name, TSourceToken* Constant,
-                          TLz_Node* Type, TLz_Node* NotNull, TLz_Node* Value) {
+TLzPlsql_VarDeclStmt* Var(P_* P, int32_t Kind, TSourceToken* Name, TLz_Node* Type,
+                          TLz_Node* NotNull, TLz_Node* Value) {
   auto* v = P->NewPlsqlStatement<TLzPlsql_VarDeclStmt>();
   v->DeclKind = Kind;
   v->NameToken = Name;
-  v->ConstantToken = Constant;
   v->DataTypeNode = static_cast<TLz_TypeName*>(Type);
-  if (NotNull != nullptr) {
-    auto* d = lz_cast<TLz_DummyNode>(NotNull);
-    v->NotToken = static_cast<TSourceToken*>(d->Slot7);
-    v->NullToken = static_cast<TSourceToken*>(d->Slot8);
-  }
-  v->DefaultValue = static_cast<TLzPlsql_opt_declaration_expr*>(Value);
+  v->NotNullFlag = NotNull != nullptr ? 1 : 0;
+  v->NotNullNode = NotNull;
+  v->DefaultValue = Value;
   return v;
+}
+TLz_Node* NotNull(TLz_Node* Holder, uint8_t& Flag) {
+  Flag = Holder != nullptr ? 1 : 0;
+  return Holder;
 }
 TLz_Node* Cursor(P_* P, TSourceToken* CursorWord, TSourceToken* Name, TLz_Node* Params,
                  TSourceToken* Return, TLz_Node* Type, TSourceToken* Is, TLz_Node* Query) {
   auto* c = P->NewPlsqlStatement<TLzPlsql_CursorDeclStmt>();
-  c->CursorNameToken = Name;
+  c->NameToken = Name;
   Kw(c, CursorWord);
   if (Params != nullptr) {
-    auto* d = lz_cast<TLz_DummyNode>(Params);
-    c->ParameterItems = static_cast<TLz_List*>(d->Slot5);
-    Kws(c, static_cast<TSourceToken*>(d->Slot7), static_cast<TSourceToken*>(d->Slot8));
+    c->ParamNode = Params;
+    c->ParameterItems = static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Params)->Slot5);
   }
-  Kws(c, Return, Is);
+  c->ReturnToken = Return;
+  c->IsToken = Is;
   c->ReturnType = static_cast<TLz_TypeName*>(Type);
   c->Query = static_cast<TSelectSqlStatement*>(Query);
   // The query took the declaration's ";".
@@ -356,6 +358,86 @@ TLz_Node* Element(P_* P, TLz_List* Modifiers, TSourceToken* MapOrOrder, TSourceT
   e->ModifierItems = Modifiers;
   (MapOrOrder != nullptr ? e->MapOrderSpec : e->Spec) = s;
   return e;
+}
+void Oid(TLz_Node* Holder, TSourceToken*& Word, TSourceToken*& Value) {
+  if (auto* o = static_cast<TLz_DummyNode*>(Holder)) {
+    Word = static_cast<TSourceToken*>(o->Slot7);
+    Value = static_cast<TSourceToken*>(o->Slot8);
+  }
+}
+TLzPlsql_VarrayTypeDefStmt* Varray(P_* P, int32_t Kind, TSourceToken* Is, TSourceToken* Limit,
+                                   TLz_Node* Element, TLz_Node* NotNullHolder) {
+  auto* y = P->NewPlsqlStatement<TLzPlsql_VarrayTypeDefStmt>();
+  y->ArrayKind = Kind;
+  y->IsToken = Is;
+  y->LimitToken = Limit;
+  y->ElementType = lz_cast<TLz_TypeName>(Element);
+  y->NotNullNode = NotNull(NotNullHolder, y->NotNullFlag);
+  return y;
+}
+TLz_Node* IndexBy(P_* P, TSourceToken* Index, TSourceToken* By, TLz_TypeName* Type) {
+  auto* i = P->NewNode<TLzPlSql_TableTypeDef_IndexBy>();
+  i->IndexToken = Index;
+  i->ByToken = By;
+  i->IndexType = Type;
+  return i;
+}
+TLz_Node* RefCursor(P_* P, TSourceToken* TypeWord, TLz_Attr* Name, TSourceToken* Is,
+                    TSourceToken* Ref, TSourceToken* CursorWord, TSourceToken* Return,
+                    TLz_Node* Type) {
+  auto* c = P->NewPlsqlStatement<TLzPlsql_CursorDeclStmt>();
+  c->IsRefCursor = 1;
+  c->RefCursorTypeName = Name;
+  c->IsToken = Is;
+  c->RefToken = Ref;
+  c->CursorToken = CursorWord;
+  c->ReturnToken = Return;
+  c->ReturnType = static_cast<TLz_TypeName*>(Type);
+  Kw(c, TypeWord);
+  return c;
+}
+// The name (and OID) of a collection type, TYPE first among its keywords.
+TLz_Node* NamedCollection(TLz_Node* Type, TSourceToken* TypeWord, TLz_Attr* Name,
+                          TLz_Node* OidHolder) {
+  Type->GetKeywordTokens()->Insert(0, TypeWord);
+  if (auto* t = dynamic_cast<TLzPlsql_TableTypeDefStmt*>(Type)) {
+    t->TypeName = Name;
+    Oid(OidHolder, t->OidToken, t->OidValueToken);
+  }
+  if (auto* v = dynamic_cast<TLzPlsql_VarrayTypeDefStmt*>(Type)) {
+    v->TypeName = Name;
+    Oid(OidHolder, v->OidToken, v->OidValueToken);
+  }
+  return Type;
+}
+// A collection type made a unit of its own by CREATE.
+TLz_Node* CreatedType(TLz_Node* Type, TLz_Node* Create) {
+  if (auto* t = dynamic_cast<TLzPlsql_TableTypeDefStmt*>(Type)) t->CreateNode = Create;
+  if (auto* v = dynamic_cast<TLzPlsql_VarrayTypeDefStmt*>(Type)) v->CreateNode = Create;
+  return Type;
+}
+TLzPlsql_CaseExprWhenClause* When(P_* P, TSourceToken* WhenWord, TLz_Node* Condition,
+                                  TSourceToken* Then) {
+  auto* w = P->NewNode<TLzPlsql_CaseExprWhenClause>();
+  w->Condition = Condition;
+  Kws(w, WhenWord, Then);
+  return w;
+}
+TLzPlsql_CaseExpr* CaseNode(P_* P, TSourceToken* CaseWord, TLz_Node* Selector, TLz_List* Whens,
+                            TLz_Node* Else, TSourceToken* End) {
+  auto* c = P->NewNode<TLzPlsql_CaseExpr>();
+  c->Selector = Selector;
+  c->WhenClauses = Whens;
+  c->ElseNode = Else;
+  if (auto* e = static_cast<TLz_DummyNode*>(Else)) {
+    if (e->IntValue1 == 1) {
+      c->ElseItems = static_cast<TLz_List*>(e->Slot5);
+    } else {
+      c->ElseValue = static_cast<TLz_Node*>(e->Slot1);
+    }
+  }
+  Kws(c, CaseWord, End);
+  return c;
 }
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
@@ -679,16 +761,30 @@ opt_trigger_when
 type_unit
     : create_or_replace TYPE qualified_name
         { $$.node = NewType(this, $1.node, $2.token, $3.name); }
-    | create_or_replace TYPE qualified_name opt_oid opt_authid is_or_as OBJECT '(' type_items ')'
+    | create_or_replace TYPE qualified_name opt_oid type_is OBJECT '(' type_items ')'
       final_instantiable
         {
           auto* y = NewType(this, $1.node, $2.token, $3.name);
-          TypeHeader(y, $4.node, $5.node);
-          y->IsToken = $6.token;
-          y->ObjectToken = $7.token;
-          TypeItems(y, $8.token, $9.option, $10.token, $11.option);
+          TypeHeader(y, $4.node, nullptr);
+          y->IsToken = $5.token;
+          y->ObjectToken = $6.token;
+          TypeItems(y, $7.token, $8.option, $9.token, $10.option);
           $$.node = y;
         }
+    | create_or_replace TYPE qualified_name opt_oid AUTHID ident type_is OBJECT '(' type_items ')'
+      final_instantiable
+        {
+          auto* y = NewType(this, $1.node, $2.token, $3.name);
+          TypeHeader(y, $4.node, nullptr);
+          y->AuthidToken = $5.token;
+          y->AuthidValueToken = $6.token;
+          y->IsToken = $7.token;
+          y->ObjectToken = $8.token;
+          TypeItems(y, $9.token, $10.option, $11.token, $12.option);
+          $$.node = y;
+        }
+    | create_or_replace TYPE qualified_name opt_oid collection_definition
+        { $$.node = CreatedType(NamedCollection($5.node, $2.token, $3.name, $4.node), $1.node); }
     | create_or_replace TYPE qualified_name opt_oid UNDER qualified_name '(' type_items ')'
       final_instantiable
         {
@@ -699,7 +795,7 @@ type_unit
           TypeItems(y, $7.token, $8.option, $9.token, $10.option);
           $$.node = y;
         }
-    | create_or_replace TYPE BODY qualified_name is_or_as type_body_member_list END
+    | create_or_replace TYPE BODY qualified_name type_is type_body_member_list END
         {
           auto* y = NewType(this, $1.node, $2.token, $4.name);
           y->BodyToken = $3.token;
@@ -801,6 +897,7 @@ declaration
     | cursor_declaration          { $$.node = $1.node; EndOfStatement(); }
     | cursor_spec ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | pragma_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | collection_type_declaration ';'  { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | procedure_spec ';'          { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | function_spec ';'           { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | subprogram_body ';'         { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
@@ -808,27 +905,96 @@ declaration
     ;
 variable_declaration
     : ident datatype opt_not_null opt_default_value
-        { $$.node = Var(this, 1, $1.token, nullptr, $2.type, $3.option, $4.node); }
+        { auto* v = Var(this, 1, $1.token, $2.type, $3.option, $4.node); Kw(v, $1.token); $$.node = v; }
     | ident CONSTANT datatype opt_not_null opt_default_value
-        { $$.node = Var(this, 2, $1.token, $2.token, $3.type, $4.option, $5.node); }
+        { auto* v = Var(this, 2, $1.token, $3.type, $4.option, $5.node); Kw(v, $2.token); $$.node = v; }
     | ident EXCEPTION
-        { auto* v = Var(this, 3, $1.token, nullptr, nullptr, nullptr, nullptr); Kw(v, $2.token); $$.node = v; }
+        { auto* v = Var(this, 5, $1.token, nullptr, nullptr, nullptr); Kw(v, $2.token); $$.node = v; }
     | SUBTYPE ident IS datatype opt_not_null
+        { auto* v = Var(this, 3, $2.token, $4.type, $5.option, nullptr); Kws(v, $1.token, $3.token); $$.node = v; }
+    | PRAGMA EXCEPTION_INIT '(' ident ',' plsql_expr ')'
         {
-          auto* v = Var(this, 4, $2.token, nullptr, $4.type, $5.option, nullptr);
-          v->GetKeywordTokens()->Insert(0, $1.token);
-          Kw(v, $3.token);
+          auto* v = Var(this, 6, $4.token, nullptr, nullptr, $6.node);
+          Kws(v, $1.token, $2.token, $3.token, $5.token, $7.token);
           $$.node = v;
         }
     ;
 opt_not_null
-    : NOT NULL   { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.option = d; }
+    : NOT NULL   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; Kws(d, $1.token, $2.token); $$.option = d; }
     | %empty     { $$.option = nullptr; }
     ;
 opt_default_value
-    : ASSIGN_TOKEN plsql_expr   { $$.node = Default(this, $1.token, $2.node); }
-    | DEFAULT plsql_expr        { $$.node = Default(this, $1.token, $2.node); }
+    : ASSIGN_TOKEN plsql_expr   { $$.node = Default(this, 1, $1.token, $2.node); }
+    | DEFAULT plsql_expr        { $$.node = Default(this, 2, $1.token, $2.node); }
     | %empty                    { $$.node = nullptr; }
+    ;
+
+/* Collection, record and cursor types. */
+collection_type_declaration
+    : table_type      { $$ = $1; }
+    | TYPE qualified_name type_is RECORD '(' record_field_list ')'
+        {
+          auto* r = NewPlsqlStatement<TLzPlsql_RecordTypeDefStmt>();
+          r->TypeName = $2.name;
+          r->FieldItems = $6.list;
+          Kws(r, $1.token, $3.token, $4.token, $5.token, $7.token);
+          $$.node = r;
+        }
+    | TYPE qualified_name type_is REF CURSOR
+        { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, nullptr, nullptr); }
+    | TYPE qualified_name type_is REF CURSOR RETURN datatype
+        { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, $6.token, $7.type); }
+    ;
+type_is : IS { $$ = $1; } | AS { $$ = $1; } ;
+/* A collection type in a declaration part, or (with its OID) a unit of its
+   own; the definition after the name is built first and named after. */
+table_type
+    : TYPE qualified_name collection_definition   { $$.node = NamedCollection($3.node, $1.token, $2.name, nullptr); }
+    ;
+collection_definition
+    : type_is TABLE OF datatype opt_not_null opt_index_by
+        {
+          auto* y = NewPlsqlStatement<TLzPlsql_TableTypeDefStmt>();
+          y->IsToken = $1.token;
+          y->ElementType = lz_cast<TLz_TypeName>($4.type);
+          y->NotNullNode = NotNull($5.option, y->NotNullFlag);
+          y->IndexByClause = static_cast<TLzPlSql_TableTypeDef_IndexBy*>($6.node);
+          Kws(y, $2.token, $3.token);
+          $$.node = y;
+        }
+    | type_is VARRAY '(' INT_TOKEN ')' OF datatype opt_not_null
+        {
+          auto* y = Varray(this, 1, $1.token, $4.token, $7.type, $8.option);
+          Kws(y, $2.token, $3.token, $5.token, $6.token);
+          $$.node = y;
+        }
+    | type_is VARYING ARRAY '(' INT_TOKEN ')' OF datatype opt_not_null
+        {
+          auto* y = Varray(this, 2, $1.token, $5.token, $8.type, $9.option);
+          Kws(y, $2.token, $3.token, $4.token, $6.token, $7.token);
+          $$.node = y;
+        }
+    ;
+opt_index_by
+    : INDEX BY type_word                         { $$.node = IndexBy(this, $1.token, $2.token, WordType(this, $3.token)); }
+    | INDEX BY type_word '(' INT_TOKEN ')'
+        { $$.node = IndexBy(this, $1.token, $2.token, Length(WordType(this, $3.token), $4.token, $5.token, $6.token)); }
+    | %empty                                     { $$.node = nullptr; }
+    ;
+record_field_list
+    : record_field                         { $$.list = NewList($1.node, true); }
+    | record_field_list ',' record_field   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    ;
+record_field
+    : ident datatype opt_not_null opt_default_value
+        {
+          auto* f = NewNode<TLzPlsql_FieldDecl>();
+          f->NameToken = $1.token;
+          f->DataTypeNode = lz_cast<TLz_TypeName>($2.type);
+          f->NotNullNode = NotNull($3.option, f->NotNullFlag);
+          f->DefaultValue = $4.node;
+          $$.node = f;
+        }
     ;
 
 /* A cursor with its query: the query's capture takes the ";". */
@@ -844,7 +1010,7 @@ cursor_spec
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; Kws(d, $1.token, $3.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 cursor_parameter_list
@@ -869,14 +1035,6 @@ pragma_declaration
         { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
     | PRAGMA AUTONOMOUS_TRANSACTION
         { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
-    | PRAGMA EXCEPTION_INIT '(' expr_list ')'
-        {
-          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
-          p->PragmaNameToken = $2.token;
-          p->ArgumentItems = $4.list;
-          Kws(p, $1.token, $3.token, $5.token);
-          $$.node = p;
-        }
     ;
 
 procedure_spec
@@ -954,6 +1112,7 @@ labelable_statement
     | open_for_select_statement            { $$.node = $1.node; }
     | fetch_statement ';'                  { $$.node = Semi($1.node, $2.token); }
     | pipe_row_statement ';'               { $$.node = Semi($1.node, $2.token); }
+    | case_statement ';'                   { $$.node = Semi($1.node, $2.token); }
     | sql_statement                        { $$.node = $1.node; }
     ;
 null_statement
@@ -978,7 +1137,6 @@ assignment_statement
 assignment_target
     : qualified_name   { $$.node = LeftSide(this, NewExpression(Expr_Attr, nullptr, $1.name, nullptr)); }
     | function_call    { $$.node = LeftSide(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr)); }
-    | BIND_TOKEN       { $$.node = LeftSide(this, NewAttrExpr($1.token)); }
     ;
 
 exit_statement
@@ -1201,7 +1359,6 @@ bind_argument
     : qualified_name   { $$.node = $1.name; }
     | INT_TOKEN        { $$.node = NewAttr($1.token); }
     | STR_TOKEN        { $$.node = NewAttr($1.token); }
-    | BIND_TOKEN       { $$.node = NewAttr($1.token); }
     ;
 opt_returning_into
     : RETURN INTO into_target_list      { $$.option = Returning(this, 1, $1.token, $2.token, $3.list); }
@@ -1244,6 +1401,47 @@ bounds_clause
         }
     | VALUES OF ident
         { auto* b = NewNode<TLzPlSql_bounds_clause>(); b->ValuesToken = $1.token; b->OfToken = $2.token; b->CollectionToken = $3.token; $$.node = b; }
+    ;
+
+case_statement
+    : CASE opt_case_selector case_statement_when_list opt_case_statement_else END CASE opt_end_label
+        {
+          auto* s = NewPlsqlStatement<TLzPlsql_CaseStmt>();
+          s->CaseExpr = CaseNode(this, $1.token, $2.node, $3.list, $4.node, $5.token);
+          s->EndLabelToken = $7.token;
+          Kw(s, $6.token);
+          $$.node = s;
+        }
+    ;
+opt_case_selector : plsql_expr { $$ = $1; } | %empty { $$.node = nullptr; } ;
+case_statement_when_list
+    : case_statement_when                            { $$.list = NewList($1.node, true); }
+    | case_statement_when_list case_statement_when   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+case_statement_when
+    : WHEN plsql_expr then_keyword seq_of_statements
+        { auto* w = When(this, $1.token, $2.node, $3.token); w->StatementItems = $4.list; $$.node = w; }
+    ;
+opt_case_statement_else
+    : else_keyword seq_of_statements
+        { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = 1; d->Slot5 = $2.list; $$.node = d; }
+    | %empty   { $$.node = nullptr; }
+    ;
+case_expr
+    : CASE opt_case_selector case_when_list opt_case_else END
+        { $$.node = CaseNode(this, $1.token, $2.node, $3.list, $4.node, $5.token); }
+    ;
+case_when_list
+    : case_when                  { $$.list = NewList($1.node, true); }
+    | case_when_list case_when   { $$.list = AppendToList($1.list, $2.node, true); }
+    ;
+case_when
+    : WHEN plsql_expr THEN plsql_expr
+        { auto* w = When(this, $1.token, $2.node, $3.token); w->ResultValue = $4.node; $$.node = w; }
+    ;
+opt_case_else
+    : ELSE plsql_expr   { auto* d = Holder(this, $1.token, nullptr); d->Slot1 = $2.node; $$.node = d; }
+    | %empty            { $$.node = nullptr; }
     ;
 
 pipe_row_statement
@@ -1343,8 +1541,9 @@ primary_expr
     | NUM_TOKEN                 { $$.node = NewConstExpr($1.token, kConstNumber); }
     | STR_TOKEN                 { $$.node = NewConstExpr($1.token, kConstString); }
     | NULL                      { $$.node = NewConstExpr($1.token, kConstNull); }
-    | BIND_TOKEN                { $$.node = NewAttrExpr($1.token); }
+    | FALSE                     { $$.node = NewAttrExpr($1.token); }
     | qualified_name            { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    | case_expr                 { $$.node = $1.node; }
     | function_call             { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' plsql_expr ')'        { $$.node = Paren(this, $2.node, $1.token, $3.token); }
     | '(' select_start ')'
@@ -1393,6 +1592,7 @@ type_word
 
 qualified_name
     : ident                      { $$.name = NewAttr($1.token); }
+    | BIND_TOKEN                 { $$.name = NewAttr($1.token); }
     | qualified_name '.' ident   { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
     ;
 

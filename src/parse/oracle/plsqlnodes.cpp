@@ -139,6 +139,38 @@ TLzPlsql_AttributeDatatype::TLzPlsql_AttributeDatatype(TLzComponent* AOwner)
 TLzPlsql_ElementSpec::TLzPlsql_ElementSpec(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {
   NodeKind = nkPlsqlElementSpec;
 }
+TLzPlSql_TableTypeDef_IndexBy::TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner)
+    : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlTableTypeIndexBy;
+}
+TLzPlsql_FieldDecl::TLzPlsql_FieldDecl(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlFieldDecl;
+}
+TLzPlsql_TableTypeDefStmt::TLzPlsql_TableTypeDefStmt(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlTableTypeDef;
+  SqlStatementType = sstPlsql_TableTypeDef;
+}
+TLzPlsql_VarrayTypeDefStmt::TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor)
+    : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlVarrayTypeDef;
+  SqlStatementType = sstPlsql_VarrayTypeDef;
+}
+TLzPlsql_RecordTypeDefStmt::TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor)
+    : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlRecordTypeDef;
+  SqlStatementType = sstPlsql_RecordTypeDef;
+}
+TLzPlsql_CaseExprWhenClause::TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner)
+    : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlCaseWhenClause;
+}
+TLzPlsql_CaseExpr::TLzPlsql_CaseExpr(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {
+  NodeKind = nkPlsqlCaseExpr;
+}
+TLzPlsql_CaseStmt::TLzPlsql_CaseStmt(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+  NodeKind = nkPlsqlCaseStmt;
+  SqlStatementType = sstPlsql_CaseStmt;
+}
 
 TLzPlsql_DummyStmt::TLzPlsql_DummyStmt(TDbVendor Vendor)
     : TLzPlsql_Stmt(Vendor), Tokens(new TSourceTokenList(false)) {

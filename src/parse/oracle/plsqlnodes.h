@@ -78,23 +78,87 @@ class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_opt_declaration_expr)
  public:
   explicit TLzPlsql_opt_declaration_expr(TLzComponent* AOwner);
-  TSourceToken* AssignToken = nullptr;
-  TLz_Node* Value = nullptr;
+  // 1 ":=", 2 DEFAULT (the word in KeywordTokens).
+  int32_t DefaultKind = 0;
+  TLz_Node* ValueExpr = nullptr;
 };
 
-// A variable, constant, subtype or exception declaration.
+// A variable, constant, subtype or exception declaration, or PRAGMA
+// EXCEPTION_INIT (its error number in DefaultValue).
 class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarDeclStmt)
  public:
   explicit TLzPlsql_VarDeclStmt(TDbVendor Vendor);
-  // 1 variable, 2 constant, 3 exception, 4 subtype.
+  // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
   int32_t DeclKind = 1;
   TSourceToken* NameToken = nullptr;
-  TSourceToken* ConstantToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
-  TSourceToken* NotToken = nullptr;
-  TSourceToken* NullToken = nullptr;
-  TLzPlsql_opt_declaration_expr* DefaultValue = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;  // NOT NULL in its keywords
+  TLz_Node* DefaultValue = nullptr;
+};
+
+// TYPE ... IS TABLE OF (a unit of its own when CreateNode is set).
+class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlSql_TableTypeDef_IndexBy)
+ public:
+  explicit TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner);
+  TSourceToken* IndexToken = nullptr;
+  TSourceToken* ByToken = nullptr;
+  TLz_TypeName* IndexType = nullptr;
+};
+
+class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_TableTypeDefStmt)
+ public:
+  explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TLz_Attr* TypeName = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TLz_TypeName* ElementType = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+  TLzPlSql_TableTypeDef_IndexBy* IndexByClause = nullptr;
+};
+
+// TYPE ... IS VARRAY (n) OF (ArrayKind 1) or VARYING ARRAY (n) OF (2).
+class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_VarrayTypeDefStmt)
+ public:
+  explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TLz_Attr* TypeName = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  int32_t ArrayKind = 1;
+  TSourceToken* LimitToken = nullptr;
+  TLz_TypeName* ElementType = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+};
+
+// A field of a record type.
+class TLzPlsql_FieldDecl : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_FieldDecl)
+ public:
+  explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+  TLz_Node* DefaultValue = nullptr;
+};
+
+// TYPE ... IS RECORD ( fields ).
+class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_RecordTypeDefStmt)
+ public:
+  explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
+  TLz_Attr* TypeName = nullptr;
+  TLz_List* FieldItems = nullptr;
 };
 
 // The tokens of a statement or declaration the grammar could not read.
@@ -156,18 +220,24 @@ class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
   TLzPlsql_opt_declaration_expr* DefaultValue = nullptr;
 };
 
-// CURSOR name [(parameters)] [RETURN type] [IS query]; keywords CURSOR, the
-// parentheses, RETURN, IS.
+// CURSOR name [(parameters)] [RETURN type] [IS query]; keyword CURSOR (TYPE
+// for a REF CURSOR type).
 class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CursorDeclStmt)
  public:
   explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
-  TSourceToken* CursorNameToken = nullptr;
+  TSourceToken* NameToken = nullptr;
+  TLz_Node* ParamNode = nullptr;  // the parentheses in its keywords
   TLz_List* ParameterItems = nullptr;
+  TSourceToken* ReturnToken = nullptr;
   TLz_TypeName* ReturnType = nullptr;
+  TSourceToken* IsToken = nullptr;
   TSelectSqlStatement* Query = nullptr;
+  // TYPE name IS REF CURSOR [RETURN type].
   uint8_t IsRefCursor = 0;
   TLz_Attr* RefCursorTypeName = nullptr;
+  TSourceToken* RefToken = nullptr;
+  TSourceToken* CursorToken = nullptr;
 };
 
 // EXIT [label] [WHEN condition].
@@ -274,6 +344,40 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   TLz_Attr* CursorName = nullptr;
   TLz_List* CursorArgs = nullptr;
   TLz_List* StatementItems = nullptr;
+  TSourceToken* EndLabelToken = nullptr;
+};
+
+// WHEN condition THEN statements (in a CASE statement) or THEN value.
+class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_CaseExprWhenClause)
+ public:
+  explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  TLz_Node* Condition = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TLz_Node* ResultValue = nullptr;
+};
+
+// CASE [selector] WHEN ... [ELSE ...] END; keywords CASE, END. ElseNode: a
+// TLz_DummyNode, ELSE in Slot7 (IntValue1 1: statements in ElseItems, else
+// the value in ElseValue).
+class TLzPlsql_CaseExpr : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_CaseExpr)
+ public:
+  explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  TLz_Node* Selector = nullptr;
+  TLz_List* WhenClauses = nullptr;
+  TLz_Node* ElseNode = nullptr;
+  TLz_List* ElseItems = nullptr;
+  TLz_Node* ElseValue = nullptr;
+};
+
+// The CASE statement: its CASE construct, then CASE [label]; keyword the
+// closing CASE.
+class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CaseStmt)
+ public:
+  explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  TLzPlsql_CaseExpr* CaseExpr = nullptr;
   TSourceToken* EndLabelToken = nullptr;
 };
 

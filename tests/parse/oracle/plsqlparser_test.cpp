@@ -193,7 +193,7 @@ TEST_F(PlsqlParserTest, ExpectedTokensNameTheStatesEntries) {
   u.Parse();
   ASSERT_FALSE(u.reports.empty());
   EXPECT_EQ(u.reports[0].Token, u")");
-  EXPECT_EQ(u.reports[0].Hint, u"( + - IDENTIFIER NOT IS COUNT NULL CAST TRIM ");
+  EXPECT_EQ(u.reports[0].Hint, u"( + - IDENTIFIER CASE NOT IS COUNT NULL CAST TRIM ");
 }
 
 // Nested deeper than the stacks: a recorded error, never a crash.
@@ -519,6 +519,73 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* m = Item<TLzPlsql_SubProgram>(y->MemberItems, 0);
          ASSERT_NE(m, nullptr);
          EXPECT_EQ(Text(m->MemberToken), u"MEMBER");
+       }},
+      {u"DECLARE x CONSTANT NUMBER NOT NULL := 0; e EXCEPTION; PRAGMA EXCEPTION_INIT(e, -20001); "
+       u"TYPE r IS RECORD (a NUMBER, b VARCHAR2(10) DEFAULT 'x'); TYPE l IS TABLE OF r INDEX BY "
+       u"PLS_INTEGER; TYPE v IS VARRAY(10) OF NUMBER; TYPE c IS REF CURSOR RETURN t%ROWTYPE; "
+       u"BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         TLz_List* d = u.Root<TLzPlsql_Block>()->Declarations->Items;
+         ASSERT_EQ(d->Count(), 7);
+         auto* x = Item<TLzPlsql_VarDeclStmt>(d, 0);
+         EXPECT_EQ(x->DeclKind, 2);
+         EXPECT_EQ(x->NotNullFlag, 1);
+         EXPECT_EQ(Keywords(x), u"CONSTANT");
+         EXPECT_EQ(lz_cast<TLzPlsql_opt_declaration_expr>(x->DefaultValue)->DefaultKind, 1);
+         EXPECT_EQ(Item<TLzPlsql_VarDeclStmt>(d, 1)->DeclKind, 5);
+         auto* init = Item<TLzPlsql_VarDeclStmt>(d, 2);
+         EXPECT_EQ(init->DeclKind, 6);
+         EXPECT_EQ(Shape(init->DefaultValue), u"(- 20001)");
+         auto* r = Item<TLzPlsql_RecordTypeDefStmt>(d, 3);
+         ASSERT_NE(r, nullptr);
+         ASSERT_EQ(r->FieldItems->Count(), 2);
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 1)->SeparatorToken), u",");
+         auto* l = Item<TLzPlsql_TableTypeDefStmt>(d, 4);
+         ASSERT_NE(l, nullptr);
+         EXPECT_EQ(Keywords(l), u"TYPE TABLE OF");
+         EXPECT_EQ(Text(l->IndexByClause->IndexType->TypeWord1), u"PLS_INTEGER");
+         auto* v = Item<TLzPlsql_VarrayTypeDefStmt>(d, 5);
+         ASSERT_NE(v, nullptr);
+         EXPECT_EQ(Text(v->LimitToken), u"10");
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(d, 6);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(c->IsRefCursor, 1);
+         EXPECT_NE(c->ReturnType, nullptr);
+       }},
+      {u"CREATE OR REPLACE TYPE l AS TABLE OF NUMBER;", 0,
+       [](Unit& u) {
+         auto* l = u.Root<TLzPlsql_TableTypeDefStmt>();
+         ASSERT_NE(l, nullptr);
+         EXPECT_NE(l->CreateNode, nullptr);
+         EXPECT_EQ(Text(l->TypeName), u"l");
+       }},
+      {u"BEGIN CASE x WHEN 1 THEN y := CASE WHEN a THEN 1 ELSE 2 END; ELSE NULL; END CASE; "
+       u"z := FALSE; END;",
+       0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         auto* c = Item<TLzPlsql_CaseStmt>(s, 0);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(Keywords(c), u"CASE");
+         EXPECT_EQ(Keywords(c->CaseExpr), u"CASE END");
+         EXPECT_EQ(Text(c->CaseExpr->Selector), u"x");
+         EXPECT_EQ(c->CaseExpr->ElseItems->Count(), 1);
+         auto* when = Item<TLzPlsql_CaseExprWhenClause>(c->CaseExpr->WhenClauses, 0);
+         auto* assign = Item<TLzPlsql_AssignStmt>(when->StatementItems, 0);
+         ASSERT_NE(assign, nullptr);
+         auto* value = dynamic_cast<TLzPlsql_CaseExpr*>(assign->Value);
+         ASSERT_NE(value, nullptr);
+         EXPECT_EQ(Text(value->ElseValue), u"2");
+         EXPECT_EQ(Text(Item<TLzPlsql_CaseExprWhenClause>(value->WhenClauses, 0)->ResultValue),
+                   u"1");
+         EXPECT_NE(Item<TLzPlsql_AssignStmt>(s, 1), nullptr);
+       }},
+      {u"CREATE TRIGGER t BEFORE UPDATE ON a FOR EACH ROW BEGIN :NEW.b := :OLD.b + 1; END;", 0,
+       [](Unit& u) {
+         auto* a = Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Trigger>()->BlockBody->StatementItems, 0);
+         ASSERT_NE(a, nullptr);
+         EXPECT_EQ(Shape(a->Value), u"(:OLD.b + 1)");
        }},
       {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
