@@ -57,6 +57,10 @@
 // (- a) AT TIME ZONE z.
 %right UMINUS
 %start plsql_unit
+// The rules are written so that no conflict stays: a word that could end
+// a construct or go on in it is either not usable as a name or has a rule
+// of its own (NOT FINAL, the INDICES bounds), and REF before a name is a
+// REF type only where no name can follow a type.
 %expect 0
 %expect-rr 0
 
@@ -1121,6 +1125,7 @@ null_statement
 procedure_call
     : qualified_name   { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
     | function_call    { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+    | object_access    { $$.node = $1.node; }
     | NULL             { $$.node = NewConstExpr($1.token, kConstNull); }
     ;
 
@@ -1137,6 +1142,7 @@ assignment_statement
 assignment_target
     : qualified_name   { $$.node = LeftSide(this, NewExpression(Expr_Attr, nullptr, $1.name, nullptr)); }
     | function_call    { $$.node = LeftSide(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr)); }
+    | object_access    { $$.node = LeftSide(this, $1.node); }
     ;
 
 exit_statement
@@ -1507,6 +1513,11 @@ plsql_expr
         }
     | plsql_expr IN '(' expr_list ')'
         { $$.node = NewExpression(Expr_In, $2.token, $1.node, Paren(this, $4.list, $3.token, $5.token)); }
+    | plsql_expr IN '(' select_start ')'
+        {
+          TLz_Node* query = NewExpression(Expr_subquery, nullptr, $4.node, nullptr);
+          $$.node = NewExpression(Expr_In, $2.token, $1.node, Paren(this, query, $3.token, $5.token));
+        }
     | plsql_expr NOT IN '(' expr_list ')' %prec IN
         {
           auto* e = NewExpression(Expr_NotIn, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token));
@@ -1544,6 +1555,7 @@ primary_expr
     | FALSE                     { $$.node = NewAttrExpr($1.token); }
     | qualified_name            { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
     | case_expr                 { $$.node = $1.node; }
+    | object_access             { $$.node = $1.node; }
     | function_call             { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' plsql_expr ')'        { $$.node = Paren(this, $2.node, $1.token, $3.token); }
     | '(' select_start ')'
@@ -1552,7 +1564,27 @@ primary_expr
 function_call
     : qualified_name '(' expr_list ')'   { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token); }
     | qualified_name '(' ')'             { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token); }
+    | qualified_name '(' select_start ')'
+        {
+          TLz_Node* query = NewExpression(Expr_subquery, nullptr, $3.node, nullptr);
+          $$.node = Call(this, $1.name, $2.token, NewList(query, true), $4.token);
+        }
     | IS '(' expr_list ')'               { $$.node = Call(this, NewAttr($1.token), $2.token, $3.list, $4.token); }
+    ;
+/* A member of what a call gives, and calls on it: t(i).f, o.m(1).n(2). */
+object_access
+    : function_call '.' ident
+        {
+          $$.node = NewExpression(Expr_ObjectAccess, $2.token,
+                                  NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
+                                  NewAttrExpr($3.token));
+        }
+    | object_access '.' ident
+        { $$.node = NewExpression(Expr_ObjectAccess, $2.token, $1.node, NewAttrExpr($3.token)); }
+    | object_access '(' expr_list ')'
+        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, $3.list, $2.token, $4.token)); }
+    | object_access '(' ')'
+        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, nullptr, $2.token, $3.token)); }
     ;
 expr_list
     : plsql_expr                 { $$.list = NewList($1.node, true); }

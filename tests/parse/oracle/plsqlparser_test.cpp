@@ -587,6 +587,27 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(a, nullptr);
          EXPECT_EQ(Shape(a->Value), u"(:OLD.b + 1)");
        }},
+      {u"BEGIN IF EXISTS (SELECT 1 FROM t) AND x IN (SELECT a FROM u) THEN NULL; END IF; END;", 0,
+       [](Unit& u) {
+         auto* i = Item<TLzPlsql_IfStmt>(u.Root<TLzPlsql_Block>()->StatementItems, 0);
+         ASSERT_NE(i, nullptr);
+         auto* both = lz_cast<TLzCustomExpression>(i->Condition);
+         EXPECT_EQ(both->OpType, Expr_AND);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(both->RightOperand)->OpType, Expr_In);
+       }},
+      {u"BEGIN l(i).a := o.m(1).n(2).c; l(i).p(); END;", 0,
+       [](Unit& u) {
+         TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
+         auto* a = Item<TLzPlsql_AssignStmt>(s, 0);
+         ASSERT_NE(a, nullptr);
+         auto* target = lz_cast<TLzCustomExpression>(a->LeftSide->Target);
+         EXPECT_EQ(target->OpType, Expr_ObjectAccess);
+         EXPECT_EQ(Shape(target), u"(l(i) . a)");
+         auto* value = lz_cast<TLzCustomExpression>(a->Value);
+         EXPECT_EQ(value->OpType, Expr_ObjectAccess);
+         EXPECT_EQ(Text(value->RightOperand), u"c");
+         EXPECT_NE(Item<TLzPlsql_ProcBasicStmt>(s, 1), nullptr);
+       }},
       {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
        [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_ExecImmeStmt>(), nullptr); }},
