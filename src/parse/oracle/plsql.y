@@ -19,12 +19,13 @@
 %token BETWEEN 350 BEGIN 351 SMALLINT 357 INT 360 INTEGER 361 FLOAT 368 NUMERIC 372 NUMBER 373
 %token REAL 374 DECIMAL 375 CHAR 379 NCHAR 380 VARCHAR 382 VARCHAR2 383 NVARCHAR2 386 VARYING 388
 %token TIME 393 DATE 394 TIMESTAMP 395 YEAR 396 ZONE 398 LONG 399 RAW 400 BLOB 401 CLOB 405
-%token NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 TRUNCATE 424 DATABASE 425
-%token RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444 WHILE 460 CALL 468
-%token COMMENT 469 LOCK 473 PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505 IS 526
-%token BODY 527 ROWID 529 NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537
-%token BULK_EXCEPTIONS 538 BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 ARRAY 543
-%token AT 545 BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552
+%token NCLOB 406 MERGE 418 COMMIT 419 ROLLBACK 420 SAVEPOINT 421 REVOKE 422 GRANT 423 TRUNCATE 424
+%token DATABASE 425 ALTER 426 RETURN 427 CLOSE 429 BULK 433 EXECUTE 440 GOTO 441 OPEN 443 SAVE 444
+%token WHILE 460 ANALYZE 465 AUDIT 467 CALL 468 COMMENT 469 LOCK 473 NOAUDIT 474 RENAME 476
+%token PROCEDURE 477 FUNCTION 478 PACKAGE 479 LOOP 490 REPLACE 505 IS 526 BODY 527 ROWID 529
+%token NEXTVAL 530 SYSDATE 531 CURRVAL 532 INDICES 536 EXCEPTIONS 537 BULK_EXCEPTIONS 538
+%token BULK_ROWCOUNT 539 ERROR_INDEX 540 ERROR_CODE 541 COUNT 542 ARRAY 543 AT 545
+%token BINARY_INTEGER 546 CONSTANT 547 CURSOR 548 ELSIF 550 EXCEPTION 551 EXCEPTION_INIT 552
 %token EXIT 553 MAX 557 MIN 558 MOD 559 NATURAL 560 NEW 562 OTHERS 563 OUT 564 PLS_INTEGER 566
 %token POSITIVE 567 PRAGMA 569 REF 571 REVERSE 572 ROWTYPE 573 SCHEMA 574 SQL 578 SUBTYPE 579
 %token TYPE 580 DEFAULT 590 EXISTS 593 IMMEDIATE 595 IN 596 LEVEL 599 LIKE 600 NULL 607 OF 608
@@ -33,9 +34,10 @@
 %token SYSTEM 819 UNDER 833 USING 840 VALUE 842 VARRAY 843 TEMP 845 CROSS 847 COLLECT 848 BYTE 857
 %token SECOND 859 MINUTE 860 HOUR 861 DAY 862 MONTH 863 TRIM 864 MAP 870 LAST 871 FIRST 872
 %token FORALL 873 RAISE 877 ROWCOUNT 878 ISOPEN 879 NOTFOUND 880 FOUND 881 NAME 882
-%token AUTONOMOUS_TRANSACTION 884 DETERMINISTIC 886 PARALLEL_ENABLE 887 DDL 896 AUTHID 898
-%token NOCOPY 899 PARENT 903 BINARY_FLOAT 936 BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952
-%token OVERRIDING 960 PIPELINED 973 PIPE 974 STATEMENT 1058 FALSE 1063 UMINUS 1095
+%token SERIALLY_REUSABLE 883 AUTONOMOUS_TRANSACTION 884 RESTRICT_REFERENCES 885 DETERMINISTIC 886
+%token PARALLEL_ENABLE 887 DDL 896 AUTHID 898 NOCOPY 899 PARENT 903 BINARY_FLOAT 936
+%token BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952 OVERRIDING 960 PIPELINED 973 PIPE 974
+%token STATEMENT 1058 FALSE 1063 UMINUS 1095
 
 // Precedence, loosest first.
 %left OR
@@ -719,7 +721,10 @@ ddl_event_list
 ddl_event
     : CREATE { $$.node = Holder(this, $1.token, nullptr); } | DROP { $$.node = Holder(this, $1.token, nullptr); }
     | TRUNCATE { $$.node = Holder(this, $1.token, nullptr); } | COMMENT { $$.node = Holder(this, $1.token, nullptr); }
-    | DDL { $$.node = Holder(this, $1.token, nullptr); }
+    | DDL { $$.node = Holder(this, $1.token, nullptr); } | ALTER { $$.node = Holder(this, $1.token, nullptr); }
+    | ANALYZE { $$.node = Holder(this, $1.token, nullptr); } | AUDIT { $$.node = Holder(this, $1.token, nullptr); }
+    | GRANT { $$.node = Holder(this, $1.token, nullptr); } | NOAUDIT { $$.node = Holder(this, $1.token, nullptr); }
+    | RENAME { $$.node = Holder(this, $1.token, nullptr); } | REVOKE { $$.node = Holder(this, $1.token, nullptr); }
     ;
 /* Any name is a database event: STARTUP, LOGON, SERVERERROR ... */
 database_event_list
@@ -1039,6 +1044,24 @@ pragma_declaration
         { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
     | PRAGMA AUTONOMOUS_TRANSACTION
         { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+    | PRAGMA SERIALLY_REUSABLE
+        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+    | PRAGMA RESTRICT_REFERENCES '(' into_target_list ')'
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          p->ArgumentItems = $4.list;
+          Kws(p, $1.token, $3.token, $5.token);
+          $$.node = p;
+        }
+    | PRAGMA RESTRICT_REFERENCES '(' DEFAULT ',' into_target_list ')'
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          p->ArgumentItems = $6.list;
+          Kws(p, $1.token, $3.token, $4.token, $5.token, $7.token);
+          $$.node = p;
+        }
     ;
 
 procedure_spec
@@ -1063,6 +1086,8 @@ subprogram_body
 opt_parameter_list
     : '(' parameter_list ')'
         { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
+    | '(' ')'
+        { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 parameter_list

@@ -608,6 +608,19 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(Text(value->RightOperand), u"c");
          EXPECT_NE(Item<TLzPlsql_ProcBasicStmt>(s, 1), nullptr);
        }},
+      {u"CREATE OR REPLACE PACKAGE pkg AS PRAGMA SERIALLY_REUSABLE; PROCEDURE p(); FUNCTION f "
+       u"RETURN NUMBER; PRAGMA RESTRICT_REFERENCES(f, WNDS, RNDS); END pkg;",
+       0,
+       [](Unit& u) {
+         auto* p = u.Root<TLzPlsql_Package>();
+         ASSERT_NE(p, nullptr);
+         ASSERT_EQ(p->Items->Count(), 4);
+         auto* proc = Item<TLzPlsql_ProcedureSpecStmt>(p->Items, 1);
+         ASSERT_NE(proc, nullptr);
+         EXPECT_EQ(proc->ParameterItems, nullptr);
+         EXPECT_EQ(Text(proc->LeftParenToken), u"(");
+         EXPECT_EQ(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 3)->ArgumentItems->Count(), 3);
+       }},
       {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
        [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_ExecImmeStmt>(), nullptr); }},
