@@ -459,6 +459,7 @@ const std::vector<TCrossCase> kGrammars = {
     {"useless", {"tests/tools/lalrgen/grammars/useless.y"}},
     {"calc", {"tests/tools/lalrgen/calc.y"}},
     {"oracle_sql", {"src/parse/oracle/oraclesql.y"}},
+    {"oracle_plsql", {"src/parse/oracle/plsql.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
 };
 

@@ -1,0 +1,603 @@
+// The PL/SQL statement tree: every statement and declaration the PL/SQL
+// grammar recognises is at once a statement object (a TCustomSqlStatement,
+// owned by the statement being parsed) and the node of its place in the
+// tree; the clause parts that are not statements are plain nodes made in the
+// statement's arena. The classes hold what the grammar fills: child objects,
+// tokens and lists. Keyword tokens without a field go to KeywordTokens in
+// source order; printers read them by position, so that order is fixed.
+#pragma once
+
+#include <cstdint>
+
+#include "statementstructure/sqlstatement.h"
+
+namespace lz {
+
+class TLz_Attr;
+class TLz_TypeName;
+class TSelectSqlStatement;
+
+// The base of the PL/SQL statement objects.
+class TLzPlsql_Stmt : public TCustomSqlStatement {
+  LZ_CLASS(TLzPlsql_Stmt)
+ public:
+  explicit TLzPlsql_Stmt(TDbVendor Vendor);
+  // The text of the label, read once from its token.
+  const WideString& GetLabelName();
+  // The text of a PL/SQL object comes from its tokens, not from a model.
+  void RebuildText() override {}
+
+  WideString LabelName;
+  TSourceToken* LabelToken = nullptr;
+  TSourceToken* EndNameToken = nullptr;
+  TSourceToken* LabelOpenToken = nullptr;
+  TSourceToken* LabelCloseToken = nullptr;
+  TSourceToken* SemicolonToken = nullptr;
+};
+
+// The base of the PL/SQL clause parts.
+class TLzPlsql_Node : public TLz_Node {
+  LZ_CLASS(TLzPlsql_Node)
+ public:
+  explicit TLzPlsql_Node(TLzComponent* AOwner) : TLz_Node(AOwner) {}
+};
+
+// The declaration part of a block: its label, DECLARE and the declarations.
+class TLzPlsql_Decl : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_Decl)
+ public:
+  explicit TLzPlsql_Decl(TLzComponent* AOwner);
+  TSourceToken* LabelToken = nullptr;
+  TLz_Node* LabelNode = nullptr;  // the "<<" name ">>" holder
+  TSourceToken* DeclareToken = nullptr;
+  TLz_List* Items = nullptr;
+};
+
+// A statement section (the body of a block, a branch, a loop or a handler).
+class TlzPlsql_ProcSect : public TLzPlsql_Node {
+  LZ_CLASS(TlzPlsql_ProcSect)
+ public:
+  explicit TlzPlsql_ProcSect(TLzComponent* AOwner);
+  TLz_List* Items = nullptr;
+};
+
+// An anonymous block; keywords BEGIN, END.
+class TLzPlsql_Block : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_Block)
+ public:
+  explicit TLzPlsql_Block(TDbVendor Vendor);
+  TLzPlsql_Decl* Declarations = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TSourceToken* ExceptionToken = nullptr;
+  TLz_List* ExceptionHandlers = nullptr;
+  TSourceToken* EndLabelToken = nullptr;
+};
+
+// The ":=" or DEFAULT of a declaration with its value.
+class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_opt_declaration_expr)
+ public:
+  explicit TLzPlsql_opt_declaration_expr(TLzComponent* AOwner);
+  // 1 ":=", 2 DEFAULT (the word in KeywordTokens).
+  int32_t DefaultKind = 0;
+  TLz_Node* ValueExpr = nullptr;
+};
+
+// A variable, constant, subtype or exception declaration, or PRAGMA
+// EXCEPTION_INIT (its error number in DefaultValue).
+class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_VarDeclStmt)
+ public:
+  explicit TLzPlsql_VarDeclStmt(TDbVendor Vendor);
+  // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
+  int32_t DeclKind = 1;
+  TSourceToken* NameToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;  // NOT NULL in its keywords
+  TLz_Node* DefaultValue = nullptr;
+};
+
+// TYPE ... IS TABLE OF (a unit of its own when CreateNode is set).
+class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlSql_TableTypeDef_IndexBy)
+ public:
+  explicit TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner);
+  TSourceToken* IndexToken = nullptr;
+  TSourceToken* ByToken = nullptr;
+  TLz_TypeName* IndexType = nullptr;
+};
+
+class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_TableTypeDefStmt)
+ public:
+  explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TLz_Attr* TypeName = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TLz_TypeName* ElementType = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+  TLzPlSql_TableTypeDef_IndexBy* IndexByClause = nullptr;
+};
+
+// TYPE ... IS VARRAY (n) OF (ArrayKind 1) or VARYING ARRAY (n) OF (2).
+class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_VarrayTypeDefStmt)
+ public:
+  explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TLz_Attr* TypeName = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  int32_t ArrayKind = 1;
+  TSourceToken* LimitToken = nullptr;
+  TLz_TypeName* ElementType = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+};
+
+// A field of a record type.
+class TLzPlsql_FieldDecl : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_FieldDecl)
+ public:
+  explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+  uint8_t NotNullFlag = 0;
+  TLz_Node* NotNullNode = nullptr;
+  TLz_Node* DefaultValue = nullptr;
+};
+
+// TYPE ... IS RECORD ( fields ).
+class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_RecordTypeDefStmt)
+ public:
+  explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
+  TLz_Attr* TypeName = nullptr;
+  TLz_List* FieldItems = nullptr;
+};
+
+// The tokens of a statement or declaration the grammar could not read.
+class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_DummyStmt)
+ public:
+  explicit TLzPlsql_DummyStmt(TDbVendor Vendor);
+  ~TLzPlsql_DummyStmt() override;
+  TSourceTokenList* Tokens;
+};
+
+class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_NullStmt)
+ public:
+  explicit TLzPlsql_NullStmt(TDbVendor Vendor);
+};
+
+// A procedure call (or NULL, a literal in call position).
+class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ProcBasicStmt)
+ public:
+  explicit TLzPlsql_ProcBasicStmt(TDbVendor Vendor);
+  TLz_Node* Call = nullptr;
+};
+
+// The target of an assignment.
+class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_ExprLeftSide)
+ public:
+  explicit TLzPlsql_ExprLeftSide(TLzComponent* AOwner);
+  TLz_Node* Target = nullptr;
+};
+
+// target := value; keyword ":=".
+class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_AssignStmt)
+ public:
+  explicit TLzPlsql_AssignStmt(TDbVendor Vendor);
+  TLzPlsql_ExprLeftSide* LeftSide = nullptr;
+  TLz_Node* Value = nullptr;
+};
+
+// An embedded SQL statement, its tokens captured raw for the SQL parser.
+class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_SqlStmt)
+ public:
+  explicit TLzPlsql_SqlStmt(TDbVendor Vendor);
+  TCustomSqlStatement* SqlStatement = nullptr;
+};
+
+// A cursor parameter: name [IN] type [:= value].
+class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_CursorParamDecl)
+ public:
+  explicit TLzPlsql_CursorParamDecl(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  TSourceToken* InToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+  TLzPlsql_opt_declaration_expr* DefaultValue = nullptr;
+};
+
+// CURSOR name [(parameters)] [RETURN type] [IS query]; keyword CURSOR (TYPE
+// for a REF CURSOR type).
+class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CursorDeclStmt)
+ public:
+  explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
+  TSourceToken* NameToken = nullptr;
+  TLz_Node* ParamNode = nullptr;  // the parentheses in its keywords
+  TLz_List* ParameterItems = nullptr;
+  TSourceToken* ReturnToken = nullptr;
+  TLz_TypeName* ReturnType = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TSelectSqlStatement* Query = nullptr;
+  // TYPE name IS REF CURSOR [RETURN type].
+  uint8_t IsRefCursor = 0;
+  TLz_Attr* RefCursorTypeName = nullptr;
+  TSourceToken* RefToken = nullptr;
+  TSourceToken* CursorToken = nullptr;
+};
+
+// EXIT [label] [WHEN condition].
+class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ExitStmt)
+ public:
+  explicit TLzPlsql_ExitStmt(TDbVendor Vendor);
+  TSourceToken* LabelNameToken = nullptr;
+  TLz_Node* Condition = nullptr;
+};
+
+class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_GotoStmt)
+ public:
+  explicit TLzPlsql_GotoStmt(TDbVendor Vendor);
+  TSourceToken* LabelNameToken = nullptr;
+};
+
+class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_RaiseStmt)
+ public:
+  explicit TLzPlsql_RaiseStmt(TDbVendor Vendor);
+  TLz_Attr* ExceptionName = nullptr;
+};
+
+class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ReturnStmt)
+ public:
+  explicit TLzPlsql_ReturnStmt(TDbVendor Vendor);
+  TLz_Node* Value = nullptr;
+};
+
+class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CloseStmt)
+ public:
+  explicit TLzPlsql_CloseStmt(TDbVendor Vendor);
+  TLz_Attr* CursorName = nullptr;
+};
+
+class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_OpenStmt)
+ public:
+  explicit TLzPlsql_OpenStmt(TDbVendor Vendor);
+  TLz_Attr* CursorName = nullptr;
+  TLz_List* Arguments = nullptr;
+};
+
+// OPEN cursor FOR query, or FOR a dynamic query [USING ...].
+class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_OpenforStmt)
+ public:
+  explicit TLzPlsql_OpenforStmt(TDbVendor Vendor);
+  TSourceToken* CursorVarToken = nullptr;
+  TSelectSqlStatement* Query = nullptr;
+  TLz_Node* DynamicQuery = nullptr;
+  TLz_List* UsingList = nullptr;
+};
+
+class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_FetchStmt)
+ public:
+  explicit TLzPlsql_FetchStmt(TDbVendor Vendor);
+  TLz_Attr* CursorName = nullptr;
+  TSourceToken* BulkToken = nullptr;
+  TSourceToken* CollectToken = nullptr;
+  TLz_List* IntoList = nullptr;
+  TSourceToken* LimitToken = nullptr;
+  TSourceToken* LimitValueToken = nullptr;
+};
+
+// ELSIF condition THEN statements.
+class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ElsifStmt)
+ public:
+  explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  TLz_Node* Condition = nullptr;
+  TLz_List* StatementItems = nullptr;
+};
+
+class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_IfStmt)
+ public:
+  explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  TLz_Node* Condition = nullptr;
+  TLz_List* ThenItems = nullptr;
+  TLz_List* ElsifItems = nullptr;
+  TLz_List* ElseItems = nullptr;
+};
+
+// The loops; LoopKind: 1 LOOP, 2 WHILE, 3 numeric FOR, 4 numeric FOR
+// REVERSE, 5 FOR over a subquery, 7 FOR over a cursor call, 8 FOR over a
+// cursor name.
+class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_LoopStmt)
+ public:
+  explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  int32_t LoopKind = 1;
+  TLz_Node* Condition = nullptr;
+  TSourceToken* IndexToken = nullptr;
+  uint8_t Reverse = 0;
+  TLz_Node* LowerBound = nullptr;
+  TLz_Node* UpperBound = nullptr;
+  TSelectSqlStatement* Query = nullptr;
+  TLz_Attr* CursorName = nullptr;
+  TLz_List* CursorArgs = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TSourceToken* EndLabelToken = nullptr;
+};
+
+// WHEN condition THEN statements (in a CASE statement) or THEN value.
+class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_CaseExprWhenClause)
+ public:
+  explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  TLz_Node* Condition = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TLz_Node* ResultValue = nullptr;
+};
+
+// CASE [selector] WHEN ... [ELSE ...] END; keywords CASE, END. ElseNode: a
+// TLz_DummyNode, ELSE in Slot7 (IntValue1 1: statements in ElseItems, else
+// the value in ElseValue).
+class TLzPlsql_CaseExpr : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_CaseExpr)
+ public:
+  explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  TLz_Node* Selector = nullptr;
+  TLz_List* WhenClauses = nullptr;
+  TLz_Node* ElseNode = nullptr;
+  TLz_List* ElseItems = nullptr;
+  TLz_Node* ElseValue = nullptr;
+};
+
+// The CASE statement: its CASE construct, then CASE [label]; keyword the
+// closing CASE.
+class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CaseStmt)
+ public:
+  explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  TLzPlsql_CaseExpr* CaseExpr = nullptr;
+  TSourceToken* EndLabelToken = nullptr;
+};
+
+// The bounds of FORALL: lower .. upper, INDICES OF c [BETWEEN a AND b] or
+// VALUES OF c.
+class TLzPlSql_bounds_clause : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlSql_bounds_clause)
+ public:
+  explicit TLzPlSql_bounds_clause(TLzComponent* AOwner);
+  TLz_Node* LowerBound = nullptr;
+  TSourceToken* RangeToken = nullptr;
+  TLz_Node* UpperBound = nullptr;
+  TSourceToken* IndicesToken = nullptr;
+  TSourceToken* ValuesToken = nullptr;
+  TSourceToken* OfToken = nullptr;
+  TSourceToken* CollectionToken = nullptr;
+  TSourceToken* BetweenToken = nullptr;
+  TSourceToken* AndToken = nullptr;
+};
+
+class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ForallStmt)
+ public:
+  explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  TSourceToken* IndexToken = nullptr;
+  TLzPlSql_bounds_clause* Bounds = nullptr;
+  TSourceToken* SaveToken = nullptr;
+  TSourceToken* ExceptionsToken = nullptr;
+  TLzPlsql_SqlStmt* Statement = nullptr;
+};
+
+// EXECUTE IMMEDIATE text [INTO ...] [USING ...] [RETURNING INTO ...].
+class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_ExecImmeStmt)
+ public:
+  explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
+  TLz_Node* DynamicSql = nullptr;
+  TSourceToken* IntoToken = nullptr;
+  TSourceToken* BulkToken = nullptr;
+  TSourceToken* CollectToken = nullptr;
+  TLz_List* IntoList = nullptr;
+  TSourceToken* UsingToken = nullptr;
+  // Of TLz_DummyNode items: IntValue1 the bind mode (1 none, 2 IN, 3 OUT,
+  // 4 IN OUT), Slot1 the argument, Slot7 and Slot8 the mode words.
+  TLz_List* UsingList = nullptr;
+  TLz_Node* ReturningNode = nullptr;
+};
+
+// WHEN OTHERS THEN ... (HandlerKind 1) or WHEN names THEN ... (2).
+class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_Exceptionhandler)
+ public:
+  explicit TLzPlsql_Exceptionhandler(TLzComponent* AOwner);
+  int32_t HandlerKind = 0;
+  TLz_Node* ExceptionNames = nullptr;
+  TLz_List* StatementItems = nullptr;
+};
+
+// A parameter of a procedure or function; Mode 1 none, 2 IN, 3 OUT, 4 IN OUT.
+class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_ParameterDecl)
+ public:
+  explicit TLzPlsql_ParameterDecl(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  int32_t Mode = 1;
+  TSourceToken* InToken = nullptr;
+  TSourceToken* OutToken = nullptr;
+  TSourceToken* NocopyToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+  TLzPlsql_opt_declaration_expr* DefaultValue = nullptr;
+};
+
+// A procedure or function: a unit of its own (CreateNode set), a local one
+// in a declaration part, or a body in a package.
+class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_SubProgram)
+ public:
+  explicit TLzPlsql_SubProgram(TDbVendor Vendor);
+  uint8_t IsFunction = 0;
+  TLz_Node* CreateNode = nullptr;
+  TLz_Attr* Name = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TLz_List* ParameterItems = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TSourceToken* ReturnToken = nullptr;
+  TLz_TypeName* ReturnType = nullptr;
+  // The words after the return type (DETERMINISTIC, PIPELINED, ...).
+  TLz_List* OptionItems = nullptr;
+  TLz_Node* AuthidNode = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TLz_List* DeclarationItems = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TSourceToken* ExceptionToken = nullptr;
+  TLz_List* HandlerItems = nullptr;
+  TSourceToken* EndLabelToken = nullptr;
+  // In an object type: MEMBER, and MAP or ORDER before it.
+  TSourceToken* MemberToken = nullptr;
+  TSourceToken* MemberQualifierToken = nullptr;
+};
+
+// The specification of a procedure or function (no body).
+class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
+  LZ_CLASS(TLzPlsql_ProcedureSpecStmt)
+ public:
+  explicit TLzPlsql_ProcedureSpecStmt(TDbVendor Vendor);
+};
+
+// A package specification or body.
+class TLzPlsql_Package : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_Package)
+ public:
+  explicit TLzPlsql_Package(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  uint8_t IsBody = 0;
+  TSourceToken* BodyToken = nullptr;
+  TLz_Attr* Name = nullptr;
+  TLz_Node* AuthidNode = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TLz_List* Items = nullptr;
+  TSourceToken* BeginToken = nullptr;
+  TLz_List* StatementItems = nullptr;
+  TSourceToken* ExceptionToken = nullptr;
+  TLz_List* HandlerItems = nullptr;
+  TSourceToken* EndKeywordToken = nullptr;
+};
+
+// PRAGMA name [( arguments )].
+class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_PragmaDeclStmt)
+ public:
+  explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
+  TSourceToken* PragmaNameToken = nullptr;
+  TLz_List* ArgumentItems = nullptr;
+};
+
+// PIPE ROW ( expression ).
+class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_PipeRowStmt)
+ public:
+  explicit TLzPlsql_PipeRowStmt(TDbVendor Vendor);
+  TLz_Node* RowExpr = nullptr;
+};
+
+// CREATE TRIGGER: the timing holder (Slot7 BEFORE, AFTER or INSTEAD, Slot8
+// OF), the event clause (a TLz_DummyNode: IntValue1 1 DML, 2 DDL, 3 database
+// events; List1 the events; Node1 the table, Node2 the REFERENCING clause,
+// Node3 the FOR EACH ROW holder; ON and the words after it in its
+// keywords), the WHEN holder and the body: a block or a CALL.
+class TLzPlsql_Trigger : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_Trigger)
+ public:
+  explicit TLzPlsql_Trigger(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TSourceToken* TriggerToken = nullptr;
+  TLz_Attr* Name = nullptr;
+  TLz_Node* TimingNode = nullptr;
+  TLz_Node* EventNode = nullptr;
+  TLz_Node* WhenNode = nullptr;
+  TLzPlsql_Block* BlockBody = nullptr;
+  TCustomSqlStatement* CallBody = nullptr;
+};
+
+// An attribute of an object type: name and type.
+class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_AttributeDatatype)
+ public:
+  explicit TLzPlsql_AttributeDatatype(TLzComponent* AOwner);
+  TSourceToken* NameToken = nullptr;
+  TLz_TypeName* DataTypeNode = nullptr;
+};
+
+// A method of an object type: its modifiers (TLz_DummyNode items: Slot7 the
+// word, or NOT with the word in Slot8) and its specification.
+class TLzPlsql_ElementSpec : public TLzPlsql_Node {
+  LZ_CLASS(TLzPlsql_ElementSpec)
+ public:
+  explicit TLzPlsql_ElementSpec(TLzComponent* AOwner);
+  TLz_List* ModifierItems = nullptr;
+  TLzPlsql_ProcedureSpecStmt* Spec = nullptr;
+  TLzPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
+};
+
+// CREATE TYPE: incomplete, object, subtype (UNDER) or body. FinalNode and
+// InstantiableNode: TLz_DummyNode, the word in Slot7, or NOT in Slot7 and
+// the word in Slot8.
+class TLzPlsql_CreateType : public TLzPlsql_Stmt {
+  LZ_CLASS(TLzPlsql_CreateType)
+ public:
+  explicit TLzPlsql_CreateType(TDbVendor Vendor);
+  TLz_Node* CreateNode = nullptr;
+  TSourceToken* TypeToken = nullptr;
+  TSourceToken* BodyToken = nullptr;
+  TLz_Attr* Name = nullptr;
+  TSourceToken* OidToken = nullptr;
+  TSourceToken* OidValueToken = nullptr;
+  TSourceToken* AuthidToken = nullptr;
+  TSourceToken* AuthidValueToken = nullptr;
+  TSourceToken* IsToken = nullptr;
+  TSourceToken* ObjectToken = nullptr;
+  TSourceToken* UnderToken = nullptr;
+  TLz_Attr* Supertype = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TLz_List* AttributeItems = nullptr;
+  TSourceToken* ListCommaToken = nullptr;
+  TLz_List* ElementItems = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  TLz_Node* FinalNode = nullptr;
+  TLz_Node* InstantiableNode = nullptr;
+  TLz_List* MemberItems = nullptr;
+  TSourceToken* EndKeywordToken = nullptr;
+};
+
+// CREATE [OR REPLACE] of a unit.
+class TLzCreateOrReplace : public TLzPlsql_Node {
+  LZ_CLASS(TLzCreateOrReplace)
+ public:
+  explicit TLzCreateOrReplace(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {}
+  TSourceToken* CreateToken = nullptr;
+  TSourceToken* OrToken = nullptr;
+  TSourceToken* ReplaceToken = nullptr;
+};
+
+}  // namespace lz
