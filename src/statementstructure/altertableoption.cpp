@@ -57,7 +57,6 @@ constexpr TPart S(TGet Get, uint8_t N) { return {opSlot, Get, N, false, nullptr}
 constexpr TPart L(TGet Get) { return {opList, Get, 0, false, nullptr}; }
 constexpr TPart Open(bool Direct) { return {opParen, nullptr, 0, Direct, nullptr}; }
 constexpr TPart Close() { return {opParen, nullptr, 1, true, nullptr}; }
-constexpr TPart Lit(const char16_t* Text) { return {opLit, nullptr, 0, true, Text}; }
 constexpr TPart X(TSpecial Which) { return {opSpecial, nullptr, Which, false, nullptr}; }
 
 constexpr uint64_t Types(std::initializer_list<int> List) {
