@@ -154,8 +154,7 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- clause texts --------------------------------------------------------------------------
 
 WideString TDeleteSqlStatement::GetTargetTableText() {
-  if (!TargetTableText.empty()) return TargetTableText;
-  return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
+  return OverrideOr(TargetTableText, TargetTable, false);
 }
 
 WideString TDeleteSqlStatement::GetTargetTablesText() {
@@ -221,23 +220,19 @@ WideString TDeleteSqlStatement::GetOrderByPrettyText() {
 }
 
 WideString TDeleteSqlStatement::GetLimitText() {
-  if (!LimitText.empty()) return LimitText;
-  return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
+  return OverrideOr(LimitText, LimitClause, true);
 }
 
 WideString TDeleteSqlStatement::GetOptionClauseText() {
-  if (!OptionClauseText.empty()) return OptionClauseText;
-  return OptionClause != nullptr ? OptionClause->GetPrettyText() : WideString();
+  return OverrideOr(OptionClauseText, OptionClause, true);
 }
 
 WideString TDeleteSqlStatement::GetIncludeClauseText() {
-  if (!IncludeClauseText.empty()) return IncludeClauseText;
-  return IncludeClause != nullptr ? IncludeClause->GetAsText() : WideString();
+  return OverrideOr(IncludeClauseText, IncludeClause, false);
 }
 
 WideString TDeleteSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
+  return OverrideOr(ReturningClauseText, ReturningClause, false);
 }
 
 WideString TDeleteSqlStatement::GetIsolationClauseText() {

@@ -18,6 +18,13 @@ namespace dml {
 
 // A clause text that is written: one blank is how a caller drops a clause.
 inline bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
+// A clause getter's text: the caller's override when one was set, else the
+// clause's own text (nothing for an absent clause).
+inline WideString OverrideOr(WideStringView Override, TLz_Node* Clause, bool Pretty) {
+  if (!Override.empty()) return WideString(Override);
+  if (Clause == nullptr) return WideString();
+  return Pretty ? Clause->GetPrettyText() : Clause->GetAsText();
+}
 
 // EnsureLineBreak in place.
 void BreakLine(WideString& Text);

@@ -207,8 +207,7 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- clause texts --------------------------------------------------------------------------
 
 WideString TInsertSqlStatement::GetTargetTableText() {
-  if (!TargetTableText.empty()) return TargetTableText;
-  return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
+  return OverrideOr(TargetTableText, TargetTable, false);
 }
 
 WideString TInsertSqlStatement::GetColumnListText() {
@@ -291,8 +290,7 @@ WideString TInsertSqlStatement::GetSetListPrettyText() {
 }
 
 WideString TInsertSqlStatement::GetIncludeClauseText() {
-  if (!IncludeClauseText.empty()) return IncludeClauseText;
-  return IncludeClause != nullptr ? IncludeClause->GetAsText() : WideString();
+  return OverrideOr(IncludeClauseText, IncludeClause, false);
 }
 
 WideString TInsertSqlStatement::GetIsolationClauseText() {
@@ -301,8 +299,7 @@ WideString TInsertSqlStatement::GetIsolationClauseText() {
 }
 
 WideString TInsertSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
+  return OverrideOr(ReturningClauseText, ReturningClause, false);
 }
 
 // ---- rebuilt text ---------------------------------------------------------------------------

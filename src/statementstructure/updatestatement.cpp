@@ -211,23 +211,19 @@ WideString TUpdateSqlStatement::GetOrderByPrettyText() {
 }
 
 WideString TUpdateSqlStatement::GetLimitText() {
-  if (!LimitText.empty()) return LimitText;
-  return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
+  return OverrideOr(LimitText, LimitClause, true);
 }
 
 WideString TUpdateSqlStatement::GetOptionClauseText() {
-  if (!OptionClauseText.empty()) return OptionClauseText;
-  return OptionClause != nullptr ? OptionClause->GetPrettyText() : WideString();
+  return OverrideOr(OptionClauseText, OptionClause, true);
 }
 
 WideString TUpdateSqlStatement::GetIncludeClauseText() {
-  if (!IncludeClauseText.empty()) return IncludeClauseText;
-  return IncludeClause != nullptr ? IncludeClause->GetAsText() : WideString();
+  return OverrideOr(IncludeClauseText, IncludeClause, false);
 }
 
 WideString TUpdateSqlStatement::GetReturningClauseText() {
-  if (!ReturningClauseText.empty()) return ReturningClauseText;
-  return ReturningClause != nullptr ? ReturningClause->GetAsText() : WideString();
+  return OverrideOr(ReturningClauseText, ReturningClause, false);
 }
 
 WideString TUpdateSqlStatement::GetIsolationClauseText() {

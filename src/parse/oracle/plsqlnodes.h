@@ -478,7 +478,8 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   TSourceToken* MemberQualifierToken = nullptr;
 };
 
-// The specification of a procedure or function (no body).
+// A procedure or function declared without its body: in a package
+// specification, or ahead of its body in a declare section.
 class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
   LZ_CLASS(TLzPlsql_ProcedureSpecStmt)
  public:
