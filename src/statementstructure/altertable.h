@@ -205,6 +205,7 @@ class TAlterTableStatement : public TCustomSqlStatement {
  public:
   explicit TAlterTableStatement(TDbVendor Vendor);
   ~TAlterTableStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;

@@ -63,6 +63,7 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
  public:
   explicit TCreateTableSqlStatement(TDbVendor Vendor);
   ~TCreateTableSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // 0 when the raw CREATE TABLE node was read; -1 without one or when reading
   // it failed. A data type that is not one is an error of type 4 on the
@@ -117,6 +118,7 @@ class TCreateViewSqlStatement : public TCustomSqlStatement {
  public:
   explicit TCreateViewSqlStatement(TDbVendor Vendor);
   ~TCreateViewSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   // Forgets the query: it is a child statement, freed by the next parse.
@@ -155,6 +157,7 @@ class TCreateIndexSqlStatement : public TCustomSqlStatement {
  public:
   explicit TCreateIndexSqlStatement(TDbVendor Vendor);
   ~TCreateIndexSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // The index columns go to Fields.
   int32_t Analyze(TCustomSqlStatement* Parent) override;
@@ -183,6 +186,7 @@ class TDropTableSqlStatement : public TCustomSqlStatement {
  public:
   explicit TDropTableSqlStatement(TDbVendor Vendor);
   ~TDropTableSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   // The dropped tables go to Tables.
   int32_t Analyze(TCustomSqlStatement* Parent) override;
@@ -213,6 +217,7 @@ class TDropViewSqlStatement : public TCustomSqlStatement {
  public:
   explicit TDropViewSqlStatement(TDbVendor Vendor);
   ~TDropViewSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
@@ -232,6 +237,7 @@ class TDropIndexSqlStatement : public TCustomSqlStatement {
  public:
   explicit TDropIndexSqlStatement(TDbVendor Vendor);
   ~TDropIndexSqlStatement() override;
+  void InitPrettyPrinter() override;  // src/format
 
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void ResetAnalysis() override;
