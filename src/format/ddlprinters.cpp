@@ -229,7 +229,8 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
         TLz_List* options = raw->TableOptionList;
         for (int32_t i = 0; i < options->Count(); ++i) {
           if (i > 0) {
-            if (ItemSeparator(options->GetItem(i)) != nullptr) t.Add(SeparatorOf(options->GetItem(i)));
+            if (ItemSeparator(options->GetItem(i)) != nullptr)
+              t.Add(SeparatorOf(options->GetItem(i)));
             t.Break();
           }
           t.Add(ItemText(options->GetItem(i), true));

@@ -182,7 +182,8 @@ constexpr char16_t kWords[] =
     u"DROP TABLE t CASCADE CONSTRAINTS PURGE\r\n"
     u"DROP TEMPORARY TABLE IF EXISTS t1 , t2 RESTRICT\r\n"
     u"DROP VIEW v CASCADE CONSTRAINTS DROP INDEX i FORCE\r\n"
-    u"ALTER IGNORE TABLE t DROP CONSTRAINT c CASCADE , RENAME TO u ENGINE = x , AUTO_INCREMENT = 5\r\n"
+    u"ALTER IGNORE TABLE t DROP CONSTRAINT c CASCADE , RENAME TO u\r\n"
+    u"ENGINE = x , AUTO_INCREMENT = 5\r\n"
     u"CREATE TABLE t ( a INT PRIMARY KEY ( a ) ) CREATE TABLE IF NOT EXISTS t ( a INT )";
 
 class DdlHandBuiltTest : public test::PrinterTest {
@@ -232,10 +233,10 @@ class DdlHandBuiltTest : public test::PrinterTest {
 
 TEST_F(DdlHandBuiltTest, CreateViewHasAsAloneAndTheQueryIndentedByTwo) {
   auto view = [&](bool orReplace) {
-    auto* r = orReplace ? WithKeywords<TLz_CreateViewSqlStatement>(
-                              {W(u"CREATE"), W(u"VIEW"), W(u"AS"), W(u"OR"), W(u"REPLACE")})
-                        : WithKeywords<TLz_CreateViewSqlStatement>(
-                              {W(u"CREATE"), W(u"VIEW"), W(u"AS")});
+    auto* r = orReplace
+                  ? WithKeywords<TLz_CreateViewSqlStatement>(
+                        {W(u"CREATE"), W(u"VIEW"), W(u"AS"), W(u"OR"), W(u"REPLACE")})
+                  : WithKeywords<TLz_CreateViewSqlStatement>({W(u"CREATE"), W(u"VIEW"), W(u"AS")});
     r->ViewName = Name(W(u"v"));
     r->Query = Query(u"select a, b from s");
     return r;
@@ -584,9 +585,8 @@ PrintedScript PrintScript(OracleScript& q) {
     if (text.empty() || text.back() != u';') text += u';';
     if (i > 0) p.text += u"\r\n\r\n";
     p.text += text;
-    p.models.push_back(s->Parsed ? Lower(test::TreeDumper().Dump(s->GetParseTreeRoot()) +
-                                         U8(s->GetAsXml()))
-                                 : "");
+    p.models.push_back(
+        s->Parsed ? Lower(test::TreeDumper().Dump(s->GetParseTreeRoot()) + U8(s->GetAsXml())) : "");
   }
   return p;
 }
@@ -597,7 +597,8 @@ TEST_F(DdlPrinterContractTest, APrintedScriptReadsBackAndPrintsTheSameAgain) {
   std::string script = ReadCases(std::string(LZ_SQL_CASES_DIR) + "/oracle/create_table.sql") +
                        ReadCases(std::string(LZ_SQL_CASES_DIR) + "/oracle/dml.sql");
   ASSERT_GT(script.size(), 100u);
-  script.insert(script.find('\n') + 1, "create table broken (a int,;\ncreate view v as select 1 a from dual;\n");
+  script.insert(script.find('\n') + 1,
+                "create table broken (a int,;\ncreate view v as select 1 a from dual;\n");
   script +=
       "create table c (a int, /* second */ b int -- after\n, constraint pk primary key (a));\n"
       "/* lead */ create table q as /* query */ select 1 x from dual;\n";
