@@ -184,7 +184,8 @@ constexpr char16_t kWords[] =
     u"DROP VIEW v CASCADE CONSTRAINTS DROP INDEX i FORCE\r\n"
     u"ALTER IGNORE TABLE t DROP CONSTRAINT c CASCADE , RENAME TO u\r\n"
     u"ENGINE = x , AUTO_INCREMENT = 5\r\n"
-    u"CREATE TABLE t ( a INT PRIMARY KEY ( a ) ) CREATE TABLE IF NOT EXISTS t ( a INT )";
+    u"CREATE TABLE t ( a INT PRIMARY KEY ( a ) ) CREATE TABLE IF NOT EXISTS t ( a INT )\r\n"
+    u"WITH CHECK OPTION CONSTRAINT ck";
 
 class DdlHandBuiltTest : public test::PrinterTest {
  public:
@@ -265,6 +266,23 @@ TEST_F(DdlHandBuiltTest, CreateViewHasAsAloneAndTheQueryIndentedByTwo) {
                                   "         b\n"
                                   "  FROM   s\n"
                                   "WITH READ ONLY"));
+  }
+  // The check option's constraint name is written once, whether the clause
+  // holds it among its words or not.
+  for (bool nameAmongWords : {true, false}) {
+    SCOPED_TRACE(nameAmongWords);
+    TCreateViewSqlStatement s(DbVOracle);
+    auto* r = view(false);
+    r->CheckOption = 2;
+    r->ConstraintName = u"ck";
+    r->CheckOptionClause =
+        nameAmongWords ? WithKeywords<TLz_DummyNode>(
+                             {W(u"WITH", 1), W(u"CHECK"), W(u"OPTION"), W(u"CONSTRAINT"), W(u"ck")})
+                       : WithKeywords<TLz_DummyNode>({W(u"WITH", 1), W(u"CHECK"), W(u"OPTION")});
+    const std::string printed = Printed(s, r);
+    const std::string last = printed.substr(printed.rfind('\n') + 1);
+    EXPECT_EQ(last, nameAmongWords ? "WITH CHECK OPTION CONSTRAINT ck"
+                                   : "WITH CHECK OPTION constraint ck");
   }
 }
 
