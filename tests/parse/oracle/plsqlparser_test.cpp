@@ -15,6 +15,7 @@
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
 #include "oracleplsqlparsetables.h"
 #include "parse/oracle/oraclesqlstatement.h"
 #include "parse/oracle/plsqlnodes.h"
@@ -193,7 +194,9 @@ TEST_F(PlsqlParserTest, ExpectedTokensNameTheStatesEntries) {
   u.Parse();
   ASSERT_FALSE(u.reports.empty());
   EXPECT_EQ(u.reports[0].Token, u")");
-  EXPECT_EQ(u.reports[0].Hint, u"( + - IDENTIFIER CASE NOT IS COUNT NULL CAST TRIM ");
+  EXPECT_EQ(u.reports[0].Hint,
+            u"( + - IDENTIFIER CASE WHERE HAVING NOT JOIN GROUP BY UNION MINUS INTERSECT "
+            u"TIMESTAMP CLOSE FUNCTION PACKAGE UNIQUE CONSTRAINT ");
 }
 
 // Nested deeper than the stacks: a recorded error, never a crash.
@@ -328,8 +331,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        [](Unit& u) {
          auto* f = u.Root<TLzPlsql_SubProgram>();
          ASSERT_NE(f, nullptr);
-         EXPECT_EQ(Keywords(f->ReturnType), u"REF");
-         EXPECT_EQ(Text(f->ReturnType->RefNode), u"t");
+         EXPECT_EQ(f->ReturnType->TypeCode, 93);
+         EXPECT_EQ(Text(f->ReturnType->TypeWord1), u"REF");
+         EXPECT_EQ(Text(f->ReturnType->TypeWord2), u"t");
        }},
       {u"BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; WHEN a OR b.c THEN RAISE; END;", 0,
        [](Unit& u) {
@@ -377,7 +381,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(a->Mode, 2);
          EXPECT_EQ(b->Mode, 3);
          EXPECT_EQ(Text(b->NocopyToken), u"NOCOPY");
-         EXPECT_EQ(Keywords(b->DataTypeNode), u"% ROWTYPE");
+         EXPECT_EQ(b->DataTypeNode->TypeCode, 92);
+         EXPECT_EQ(Text(b->DataTypeNode->TypeWord2), u"ROWTYPE");
+         EXPECT_EQ(Text(b->DataTypeNode->RefNode), u"t");
          EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"PIPELINED");
        }},
       {u"DECLARE CURSOR c(p IN NUMBER := 1) IS SELECT a FROM t WHERE b = p; n NUMBER; BEGIN "
@@ -699,6 +705,280 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
         << (u.reports.empty() ? "" : WideToUtf8(u.reports[0].Token + u" / " + u.reports[0].Hint));
     ASSERT_NE(u.parser.RootNode, nullptr);
     c.check(u);
+  }
+}
+
+// The value of "x := <expr>" in a block.
+TLz_Node* AssignedValue(Unit& u) {
+  auto* a = Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Block>()->StatementItems, 0);
+  return a != nullptr ? a->Value : nullptr;
+}
+
+// Operators group by their precedence; the shape shows the grouping.
+TEST_F(PlsqlParserTest, OperatorsGroupByPrecedence) {
+  const struct {
+    const char16_t* expr;
+    const char16_t* shape;
+    TLzOpType top;
+  } cases[] = {
+      {u"a OR b AND c", u"(a OR (b AND c))", Expr_OR},
+      {u"NOT a = b", u"(NOT (a = b))", Expr_NOT},
+      {u"a = b NOT LIKE c", u"((a = b) NOT c)", Expr_NotLike},
+      {u"a < b = c", u"((a < b) = c)", Expr_Comparison},
+      {u"a + b * c ^ d", u"(a + (b * (c ^ d)))", Expr_Arithmetic},
+      {u"- a ^ b", u"((- a) ^ b)", Expr_Arithmetic},
+      {u"^ a AT TIME ZONE z", u"(^ (a AT z))", Expr_Unary},
+      // PRIOR takes the whole rest, OR included.
+      {u"PRIOR a OR b", u"(PRIOR (a OR b))", Expr_Other},
+      {u"a LIKE b ESCAPE c", u"(a LIKE (b ESCAPE c))", Expr_Like},
+      // Trailing % and ^ close their operand; a looser operator follows.
+      {u"a % + b", u"((a %) + b)", Expr_Arithmetic},
+      {u"a ^", u"(a ^)", Expr_Arithmetic},
+      {u"a => => b", u"(a => (=> b))", Expr_OP},
+      {u"a =>", u"(a =>)", Expr_OP},
+      // The lexer makes ** one operator token; the power form is * *.
+      {u"a ** 2", u"(a ** 2)", Expr_OP},
+      {u"a * * 2", u"(a * 2)", Expr_DoubleStar},
+      {u"a(+) = b", u"((a (+)) = b)", Expr_Comparison},
+      {u"a MOD b + c", u"((a MOD b) + c)", Expr_Arithmetic},
+      {u"d + 1 DAY TO SECOND", u"((d + 1) DAY)", Expr_DayToSecond},
+      {u"d YEAR TO MONTH", u"(d YEAR)", Expr_YearToMonth},
+      {u"SQL%ROWCOUNT + 1", u"((ROWCOUNT) + 1)", Expr_Arithmetic},
+      {u"SQL%BULK_EXCEPTIONS(1).ERROR_CODE", u"(BULK_EXCEPTIONS)", Expr_Plsql_sql_condition},
+      {u"c%NOTFOUND", u"(c % NOTFOUND)", Expr_Arithmetic},
+      {u"a IS NOT OF TYPE (ONLY t, u)", u"(IS)", Expr_NotSupported},
+      {u"a TYPECAST NUMBER", nullptr, Expr_Other},
+      {u"t AT LOCAL", nullptr, Expr_DatetimeAtLocal},
+      {u"CURSOR (SELECT 1 FROM dual)", nullptr, Expr_Cursor},
+      {u"EXISTS (SELECT 1 FROM dual)", nullptr, Expr_Exists},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.expr));
+    Unit u(WideString(u"BEGIN x := ") + c.expr + u"; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* e = dynamic_cast<TLzCustomExpression*>(AssignedValue(u));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->OpType, c.top);
+    if (c.shape != nullptr) {
+      EXPECT_EQ(Shape(e), c.shape);
+    }
+  }
+}
+
+// Calls, quantified comparisons, rows, subqueries, literals and names.
+TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
+  const struct {
+    const char16_t* expr;
+    std::function<void(TLzCustomExpression*)> check;
+  } cases[] = {
+      {u"EXTRACT(YEAR FROM d)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 4);
+         EXPECT_EQ(Text(f->NameToken), u"EXTRACT");
+         ASSERT_EQ(f->Args->Count(), 1);
+         EXPECT_EQ(Shape(Item<TLz_Node>(f->Args, 0)), u"(YEAR FROM d)");
+       }},
+      {u"TRIM(LEADING 'x' FROM s)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 1);
+         EXPECT_EQ(f->CallForm2, 1);
+         EXPECT_EQ(Text(f->QuantifierToken), u"LEADING");
+       }},
+      // A side word not before an operand is the trimmed value.
+      {u"TRIM(both)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm2, 0);
+         EXPECT_EQ(Text(Item<TLz_Node>(f->Args, 0)), u"both");
+       }},
+      {u"CAST(a AS VARCHAR2(10))",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 2);
+         EXPECT_EQ(lz_cast<TLz_TypeName>(f->Operand2)->TypeCode, 48);
+       }},
+      {u"count(*)",
+       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_FuncCall>(e->LeftOperand)->StarFlag, 1); }},
+      {u"count(DISTINCT a)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->QuantifierFlag1, 1);
+         EXPECT_EQ(Text(f->QuantifierToken), u"DISTINCT");
+       }},
+      {u"y.is(1)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_FuncCall);
+         EXPECT_EQ(Text(lz_cast<TLz_FuncCall>(e->LeftOperand)->NameAttr), u"y.is");
+       }},
+      {u"a = ANY (SELECT b FROM t)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_Comparison);
+         EXPECT_EQ(e->QuantifierKind, qkAny);
+         EXPECT_EQ(Text(e->QuantifierToken), u"ANY");
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
+       }},
+      {u"a <> ALL (1, 2)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->QuantifierKind, qkAll);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_Parenthesis);
+       }},
+      {u"(a, b) NOT IN (SELECT c, d FROM t)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_NotIn);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->LeftOperand)->OpType, Expr_Parenthesis);
+       }},
+      // A further pair of parentheses joins the query's tokens.
+      {u"((SELECT a FROM t))",
+       [](TLzCustomExpression* e) {
+         ASSERT_EQ(e->OpType, Expr_subquery);
+         auto* q = lz_cast<TCustomSqlStatement>(e->LeftOperand);
+         EXPECT_EQ(TokensText(q->SourceTokens), u"(SELECT a FROM t)");
+       }},
+      {u"DATE '2020-01-02'",
+       [](TLzCustomExpression* e) {
+         auto* c = lz_cast<TLz_Const>(e->LeftOperand);
+         EXPECT_EQ(c->ConstKind, 162);
+         EXPECT_EQ(Keywords(c), u"DATE '2020-01-02'");
+       }},
+      {u"INTERVAL '1-2' YEAR(3) TO MONTH",
+       [](TLzCustomExpression* e) {
+         auto* c = lz_cast<TLz_Const>(e->LeftOperand);
+         EXPECT_EQ(c->ConstKind, 163);
+         EXPECT_EQ(Keywords(c), u"INTERVAL '1-2' YEAR ( 3 ) TO MONTH");
+       }},
+      {u"INTERVAL '5' SECOND(2, 3)",
+       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 168); }},
+      {u":a :b",
+       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 10); }},
+      // A database link: the "@" and the link's name on the name; a later
+      // link replaces the one before.
+      {u"t@lnk.x",
+       [](TLzCustomExpression* e) {
+         auto* a = lz_cast<TLz_Attr>(e->LeftOperand);
+         EXPECT_EQ(Text(a->TrailingToken), u"@");
+         EXPECT_EQ(Text(a->TrailingNode), u"lnk.x");
+       }},
+      {u"t@a@b",
+       [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b"); }},
+      {u"t@!",
+       [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!"); }},
+      {u"type.function.delete",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Attr>(e->LeftOperand)->PartCount(), 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.expr));
+    Unit u(WideString(u"BEGIN x := ") + c.expr + u"; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* e = dynamic_cast<TLzCustomExpression*>(AssignedValue(u));
+    ASSERT_NE(e, nullptr);
+    c.check(e);
+  }
+}
+
+// Data types: the type code and the parts each form fills.
+TEST_F(PlsqlParserTest, DataTypes) {
+  const struct {
+    const char16_t* type;
+    uint8_t code;
+    std::function<void(TLz_TypeName*)> check;
+  } cases[] = {
+      {u"t", 2, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord1), u"t"); }},
+      {u"s.t", 100, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->RefNode), u"s.t"); }},
+      // YEAR may be a part of a type name.
+      {u"year.t", 100, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->RefNode), u"year.t"); }},
+      {u"binary_integer", 2, nullptr},
+      {u"t%TYPE", 91,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->TypeWord2), u"TYPE");
+         EXPECT_EQ(Text(t->RefNode), u"t");
+       }},
+      {u"NUMBER(10, 2)", 11,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthToken), u"10");
+         EXPECT_EQ(Text(t->ScaleToken), u"2");
+         EXPECT_EQ(Text(t->RightParen), u")");
+       }},
+      {u"NUMBER(10)", 11, [](TLz_TypeName* t) { EXPECT_EQ(t->ScaleToken, nullptr); }},
+      {u"DOUBLE PRECISION", 7, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord2), u"PRECISION"); }},
+      {u"DEC(5)", 9, nullptr},
+      {u"FLOAT(10)", 3, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->LengthToken), u"10"); }},
+      {u"POSITIVEN", 97, nullptr},
+      {u"PLS_INTEGER", 99, nullptr},
+      {u"VARCHAR2(20 CHAR) CHARACTER SET utf8", 48,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthUnitToken), u"CHAR");
+         ASSERT_NE(t->CharsetNode, nullptr);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(t->CharsetNode->Slot(3))), u"utf8");
+       }},
+      {u"NATIONAL CHARACTER VARYING(10)", 50,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->TypeWord1), u"CHARACTER");
+         EXPECT_EQ(Text(t->MidWord), u"VARYING");
+         EXPECT_EQ(Text(t->LeadWord1), u"NATIONAL");
+       }},
+      {u"NCHAR", 61, nullptr},
+      {u"TIMESTAMP(3) WITH LOCAL TIME ZONE", 65,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthToken), u"3");
+         EXPECT_EQ(Text(t->TrailWord2), u"LOCAL");
+       }},
+      {u"TIMESTAMP WITH TIME ZONE", 64, [](TLz_TypeName* t) { EXPECT_EQ(t->TrailWord2, nullptr); }},
+      {u"INTERVAL DAY(2) TO SECOND(6)", 71,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(t->TypeWord1, nullptr);
+         EXPECT_EQ(Text(t->IntervalWord1), u"INTERVAL");
+         EXPECT_EQ(Text(t->LengthToken), u"2");
+         EXPECT_EQ(Text(t->ScaleToken), u"6");
+         EXPECT_EQ(Text(t->RightParen2), u")");
+       }},
+      {u"INTERVAL YEAR TO MONTH", 70, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->IntervalWord4), u"MONTH"); }},
+      {u"LONG RAW", 74, nullptr},
+      {u"RAW(16)", 73, nullptr},
+      {u"UROWID(10)", 89, nullptr},
+      {u"BFILE", 78, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.type));
+    Unit u(WideString(u"DECLARE x ") + c.type + u"; BEGIN NULL; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* v = Item<TLzPlsql_VarDeclStmt>(u.Root<TLzPlsql_Block>()->Declarations->Items, 0);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->DataTypeNode, nullptr);
+    EXPECT_EQ(v->DataTypeNode->TypeCode, c.code);
+    if (c.check) c.check(v->DataTypeNode);
+  }
+}
+
+// Keywords no construct needs reserved name variables; the others are
+// reported and their declaration skipped.
+TEST_F(PlsqlParserTest, WordsUsableAsNames) {
+  const struct {
+    const char16_t* name;
+    bool accepted;
+  } cases[] = {
+      {u"count", true},  {u"limit", true},  {u"start", true},  {u"where", true},
+      {u"join", true},   {u"char", true},   {u"pipe", true},   {u"rowid", true},
+      {u"select", false}, {u"table", false}, {u"year", false}, {u"day", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.name));
+    Unit u(WideString(u"DECLARE ") + c.name + u" NUMBER; n NUMBER; BEGIN NULL; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    EXPECT_EQ(u.reports.size(), c.accepted ? 0u : 1u);
+    TLz_List* d = u.Root<TLzPlsql_Block>()->Declarations->Items;
+    ASSERT_EQ(d->Count(), 2);
+    if (c.accepted) {
+      EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 0)->NameToken), c.name);
+    } else {
+      EXPECT_NE(Item<TLzPlsql_DummyStmt>(d, 0), nullptr);
+    }
   }
 }
 
