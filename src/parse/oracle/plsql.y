@@ -68,7 +68,7 @@
 %token NEVER 963 FAST 684 COMPLETE 650 DEMAND 964 MASTER 715 ENFORCED 965 TRUSTED 966 QUERY 967
 %token REWRITE 968 BUILD 969 EXCLUDING 678 LOG 970 WITHOUT 971 ID 972 CHARACTER 381 DEC 376 ANY 584
 %token SOME 806 ALL 339 DISTINCT 338 ONLY 755 NATURALN 561 POSITIVEN 568 UROWID 417 BFILE 408
-%token FULL 346 SELF 954 FROM 329 TO 512
+%token FULL 346 SELF 954 FROM 329 TO 512 NESTED 728 ASSOCIATE 466 DISASSOCIATE 470 STATISTICS 812
 // Codes no lexer hands out: the precedence of prefix signs, of a trailing
 // operator token, of a prefix "^" and of REF read as a type name.
 %token UMINUS 1095 POSTFIX_OP 1096 PREFIX_CARET 1097 REF_NAME 1098
@@ -123,10 +123,11 @@
 //    TIMESTAMP (n) before WITH take the time-zone forms, a type name before
 //    % goes on to %TYPE or %ROWTYPE: 5
 //  - WHEN OTHERS THEN is the OTHERS handler: 1
-//  - NOCOPY after OUT and IN OUT is the NOCOPY word, not a type name: 2
+//  - NOCOPY after IN, OUT and IN OUT is the NOCOPY word, and OUT after IN
+//    makes IN OUT, not a type name: 4
 //  - ((SELECT ...)) is one query holding both pairs: 1
 //  - a @ b . c: the link is the dotted name b.c: 1
-%expect 57
+%expect 59
 %expect-rr 0
 
 %{
@@ -810,7 +811,7 @@ opt_authid
         { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.node = d; }
     | %empty   { $$.node = nullptr; }
     ;
-unit_name : qualified_name { $$ = $1; } ;
+unit_name : qualified_name { $$ = $1; } | EXIT { $$.name = NewAttr($1.token); } ;
 
 opt_declarations : declaration_list { $$ = $1; } | %empty { $$.list = nullptr; } ;
 
@@ -914,10 +915,26 @@ trigger_event_clause
           d->Node3 = $5.node;
           $$.node = d;
         }
+    /* A nested table column of a view: NESTED, TABLE, the column and OF
+       in Slot8 to Slot11, and in the keywords after ON. */
+    | dml_event_list ON NESTED TABLE ident OF qualified_name opt_referencing opt_for_each_row
+        {
+          auto* d = Events(this, 1, $1.list, $2.token, $3.token, $4.token);
+          Kws(d, $5.token, $6.token);
+          d->SetSlots(nullptr, $3.token, $4.token, $5.token, $6.token);
+          d->Node1 = $7.name;
+          d->Node2 = $8.node;
+          d->Node3 = $9.node;
+          $$.node = d;
+        }
     | ddl_event_list ON schema_or_database
         { $$.node = Events(this, 2, $1.list, $2.token, $3.token, nullptr); }
+    | ddl_event_list ON ident '.' SCHEMA
+        { auto* d = Events(this, 2, $1.list, $2.token, $3.token, $4.token); Kw(d, $5.token); $$.node = d; }
     | database_event_list ON schema_or_database
         { $$.node = Events(this, 3, $1.list, $2.token, $3.token, nullptr); }
+    | database_event_list ON ident '.' SCHEMA
+        { auto* d = Events(this, 3, $1.list, $2.token, $3.token, $4.token); Kw(d, $5.token); $$.node = d; }
     ;
 schema_or_database : SCHEMA { $$ = $1; } | DATABASE { $$ = $1; } ;
 dml_event_list
@@ -942,6 +959,8 @@ ddl_event
     | ANALYZE { $$.node = Holder(this, $1.token, nullptr); } | AUDIT { $$.node = Holder(this, $1.token, nullptr); }
     | GRANT { $$.node = Holder(this, $1.token, nullptr); } | NOAUDIT { $$.node = Holder(this, $1.token, nullptr); }
     | RENAME { $$.node = Holder(this, $1.token, nullptr); } | REVOKE { $$.node = Holder(this, $1.token, nullptr); }
+    | ASSOCIATE STATISTICS { $$.node = Holder(this, $1.token, $2.token); }
+    | DISASSOCIATE STATISTICS { $$.node = Holder(this, $1.token, $2.token); }
     ;
 /* Any name is a database event: STARTUP, LOGON, SERVERERROR ... */
 database_event_list
@@ -1019,6 +1038,18 @@ type_unit
           y->UnderToken = $5.token;
           y->Supertype = $6.name;
           TypeItems(y, $7.token, $8.option, $9.token, $10.option);
+          $$.node = y;
+        }
+    | create_or_replace TYPE qualified_name opt_oid AUTHID ident UNDER qualified_name '(' type_items ')'
+      final_instantiable
+        {
+          auto* y = NewType(this, $1.node, $2.token, $3.name);
+          TypeHeader(y, $4.node, nullptr);
+          y->AuthidToken = $5.token;
+          y->AuthidValueToken = $6.token;
+          y->UnderToken = $7.token;
+          y->Supertype = $8.name;
+          TypeItems(y, $9.token, $10.option, $11.token, $12.option);
           $$.node = y;
         }
     | create_or_replace TYPE BODY qualified_name type_is type_body_member_list END
@@ -1117,10 +1148,12 @@ type_body_member
 declaration_list
     : declaration                    { $$.list = NewList($1.node, true); }
     | declaration_list declaration   { $$.list = AppendToList($1.list, $2.node, true); }
+    | declaration_list DECLARE declaration   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 declaration
     : variable_declaration ';'    { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | cursor_declaration          { $$.node = $1.node; EndOfStatement(); }
+    | cursor_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | cursor_spec ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | pragma_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | collection_type_declaration ';'  { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
@@ -1202,7 +1235,10 @@ collection_definition
         }
     ;
 opt_index_by
-    : INDEX BY datatype                          { $$.node = IndexBy(this, $1.token, $2.token, lz_cast<TLz_TypeName>($3.type)); }
+    : INDEX BY BINARY_INTEGER   { $$.node = IndexBy(this, $1.token, $2.token, TypeName(this, 99, $3.token, nullptr)); }
+    | INDEX BY PLS_INTEGER      { $$.node = IndexBy(this, $1.token, $2.token, TypeName(this, 99, $3.token, nullptr)); }
+    | INDEX BY VARCHAR2 '(' INT_TOKEN ')'
+        { $$.node = IndexBy(this, $1.token, $2.token, Length(TypeName(this, 48, $3.token, nullptr), $4.token, $5.token, $6.token)); }
     | %empty                                     { $$.node = nullptr; }
     ;
 record_field_list
@@ -1210,7 +1246,7 @@ record_field_list
     | record_field_list ',' record_field   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 record_field
-    : ident datatype opt_not_null opt_default_value
+    : field_name datatype opt_not_null opt_default_value
         {
           auto* f = NewNode<TLzPlsql_FieldDecl>();
           f->NameToken = $1.token;
@@ -1221,11 +1257,18 @@ record_field
         }
     ;
 
+field_name : ident { $$ = $1; } | FUNCTION { $$ = $1; } | YEAR { $$ = $1; } ;
+
 /* A cursor with its query: the query's capture takes the ";". */
 cursor_declaration
     : CURSOR ident opt_cursor_parameters IS select_start
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
     | CURSOR ident opt_cursor_parameters RETURN datatype IS select_start
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
+    /* A query in parentheses stops at its ")": the ";" comes after. */
+    | CURSOR ident opt_cursor_parameters IS subquery
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
+    | CURSOR ident opt_cursor_parameters RETURN datatype IS subquery
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
     ;
 cursor_spec
@@ -1257,6 +1300,14 @@ opt_in : IN { $$ = $1; } | %empty { $$.token = nullptr; } ;
 pragma_declaration
     : PRAGMA ident
         { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+    | PRAGMA TIMESTAMP '(' STR_TOKEN ')'
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          p->TimestampFlag = 1;
+          Kws(p, $1.token, $2.token, $3.token, $4.token, $5.token);
+          $$.node = p;
+        }
     | PRAGMA RESTRICT_REFERENCES '(' into_target_list ')'
         {
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
@@ -1306,11 +1357,16 @@ parameter_list
     | parameter_list ',' parameter   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 parameter
-    : ident datatype opt_default_value            { $$.node = Param(this, $1.token, 1, nullptr, nullptr, nullptr, $2.type, $3.node); }
-    | ident IN datatype opt_default_value         { $$.node = Param(this, $1.token, 2, $2.token, nullptr, nullptr, $3.type, $4.node); }
-    | ident OUT opt_nocopy datatype               { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, nullptr); }
-    | ident IN OUT opt_nocopy datatype            { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, nullptr); }
+    : parameter_name datatype opt_default_value
+        { $$.node = Param(this, $1.token, 1, nullptr, nullptr, nullptr, $2.type, $3.node); }
+    | parameter_name IN opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 2, $2.token, nullptr, $3.token, $4.type, $5.node); }
+    | parameter_name OUT opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, $5.node); }
+    | parameter_name IN OUT opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, $6.node); }
     ;
+parameter_name : ident { $$ = $1; } | SELF { $$ = $1; } | COMMENT { $$ = $1; } | TYPE { $$ = $1; } ;
 opt_nocopy : NOCOPY { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 /* ---- statements ---------------------------------------------------------- */
@@ -1481,7 +1537,7 @@ loop_statement
           $$.node = l;
         }
     ;
-loop_index : ident { $$ = $1; } ;
+loop_index : ident { $$ = $1; } | TYPE { $$ = $1; } ;
 
 raise_statement
     : RAISE                  { auto* s = NewPlsqlStatement<TLzPlsql_RaiseStmt>(); Kw(s, $1.token); $$.node = s; }
@@ -1704,7 +1760,6 @@ sql_statement
     | savepoint_start     { $$.node = SqlStmt(this, $1.node); }
     | set_start           { $$.node = SqlStmt(this, $1.node); }
     | lock_start          { $$.node = SqlStmt(this, $1.node); }
-    | call_start          { $$.node = SqlStmt(this, $1.node); }
     ;
 select_start : SELECT { $$.node = CaptureSql<TSelectSqlStatement>($1.token); }
              | WITH   { $$.node = CaptureSql<TSelectSqlStatement>($1.token); } ;
@@ -2027,6 +2082,12 @@ object_access
         }
     | '(' plsql_expr ')' '.' ident
         { $$.node = NewExpression(Expr_ObjectAccess, $4.token, Paren(this, $2.node, $1.token, $3.token), NewAttrExpr($5.token)); }
+    /* An element of a collection a call gives: t(i)(j). */
+    | function_call '(' expr_list ')'
+        {
+          $$.node = NewExpression(Expr_ArrayAccess, nullptr, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
+                                  Paren(this, $3.list, $2.token, $4.token));
+        }
     | object_access '.' ident
         { $$.node = NewExpression(Expr_ObjectAccess, $2.token, $1.node, NewAttrExpr($3.token)); }
     | object_access '(' expr_list ')'
@@ -2193,8 +2254,7 @@ datatype_word
     | ROW { $$ = $1; } | SMALLINT { $$ = $1; } | TIME { $$ = $1; } | TIMESTAMP { $$ = $1; }
     | VARCHAR { $$ = $1; } | VARCHAR2 { $$ = $1; } | EXCEPTION { $$ = $1; } | INT { $$ = $1; }
     ;
-/* The keywords no PL/SQL construct needs reserved. CALL is left out: it
-   begins an embedded CALL statement, which must be taken at once. */
+/* The keywords no PL/SQL construct needs reserved. */
 nonreserved_word
     : ACCESS { $$ = $1; } | AT { $$ = $1; } | BOTH { $$ = $1; } | BY { $$ = $1; }
     | BYTE { $$ = $1; } | CLOSE { $$ = $1; } | DOUBLE { $$ = $1; } | ESCAPE { $$ = $1; }
@@ -2203,7 +2263,7 @@ nonreserved_word
     | MONTH { $$ = $1; } | NATIONAL { $$ = $1; } | OBJECT { $$ = $1; } | OF { $$ = $1; }
     | OTHERS { $$ = $1; } | OUT { $$ = $1; } | OVER { $$ = $1; } | OVERLAPS { $$ = $1; }
     | PACKAGE { $$ = $1; } | PRECISION { $$ = $1; } | REF %prec REF_NAME { $$ = $1; } | RECORD { $$ = $1; }
-    | REPLACE { $$ = $1; } | RESTRICT_REFERENCES { $$ = $1; } | SECOND { $$ = $1; }
+    | REPLACE { $$ = $1; } | CALL { $$ = $1; } | RESTRICT_REFERENCES { $$ = $1; } | SECOND { $$ = $1; }
     | SERIALLY_REUSABLE { $$ = $1; } | AUTONOMOUS_TRANSACTION { $$ = $1; } | TRAILING { $$ = $1; }
     | TRIGGER { $$ = $1; } | TRIM { $$ = $1; } | TYPECAST { $$ = $1; } | VARYING { $$ = $1; }
     | ZONE { $$ = $1; } | ROWTYPE { $$ = $1; } | ROWCOUNT { $$ = $1; } | ISOPEN { $$ = $1; }

@@ -696,6 +696,88 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(commit, nullptr);
          EXPECT_NE(dynamic_cast<TCommitSqlStatement*>(commit->SqlStatement), nullptr);
        }},
+      // Parameter modes with NOCOPY and defaults; SELF, TYPE and COMMENT
+      // name parameters.
+      {u"PROCEDURE p(self IN NOCOPY t, type OUT NOCOPY NUMBER := 1, comment IN OUT t "
+       u"DEFAULT 2) IS BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* p = u.Root<TLzPlsql_SubProgram>();
+         ASSERT_NE(p, nullptr);
+         ASSERT_EQ(p->ParameterItems->Count(), 3);
+         const struct {
+           const char16_t* name;
+           int32_t mode;
+           bool nocopy, value;
+         } params[] = {{u"self", 2, true, false}, {u"type", 3, true, true}, {u"comment", 4, false, true}};
+         for (int32_t i = 0; i < 3; ++i) {
+           auto* d = Item<TLzPlsql_ParameterDecl>(p->ParameterItems, i);
+           ASSERT_NE(d, nullptr);
+           EXPECT_EQ(Text(d->NameToken), params[i].name);
+           EXPECT_EQ(d->Mode, params[i].mode);
+           EXPECT_EQ(d->NocopyToken != nullptr, params[i].nocopy);
+           EXPECT_EQ(d->DefaultValue != nullptr, params[i].value);
+         }
+       }},
+      // A repeated DECLARE separates; FUNCTION and YEAR name record fields;
+      // VARCHAR2 keys; a query in parentheses and its own ";"; PRAGMA
+      // TIMESTAMP; TYPE as a loop index and CALL as a variable.
+      {u"DECLARE x NUMBER; DECLARE y NUMBER; TYPE r IS RECORD (function NUMBER, year DATE); "
+       u"TYPE l IS TABLE OF NUMBER INDEX BY VARCHAR2(10); CURSOR c IS (SELECT 1 FROM dual); "
+       u"PRAGMA TIMESTAMP('2020'); BEGIN FOR type IN 1..2 LOOP NULL; END LOOP; call := 1; END;",
+       0,
+       [](Unit& u) {
+         auto* b = u.Root<TLzPlsql_Block>();
+         TLz_List* d = b->Declarations->Items;
+         ASSERT_EQ(d->Count(), 6);
+         EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 1)->SeparatorToken), u"DECLARE");
+         auto* r = Item<TLzPlsql_RecordTypeDefStmt>(d, 2);
+         ASSERT_NE(r, nullptr);
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 0)->NameToken), u"function");
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 1)->NameToken), u"year");
+         auto* l = Item<TLzPlsql_TableTypeDefStmt>(d, 3);
+         ASSERT_NE(l, nullptr);
+         EXPECT_EQ(l->IndexByClause->IndexType->TypeCode, 48);
+         EXPECT_EQ(Text(l->IndexByClause->IndexType->LengthToken), u"10");
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(d, 4);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(TokensText(c->Query->SourceTokens), u"SELECT 1 FROM dual");
+         EXPECT_EQ(Text(c->SemicolonToken), u";");
+         auto* t = Item<TLzPlsql_PragmaDeclStmt>(d, 5);
+         ASSERT_NE(t, nullptr);
+         EXPECT_EQ(t->TimestampFlag, 1);
+         EXPECT_EQ(Keywords(t), u"PRAGMA TIMESTAMP ( '2020' )");
+         EXPECT_EQ(Text(Item<TLzPlsql_LoopStmt>(b->StatementItems, 0)->IndexToken), u"type");
+         EXPECT_NE(Item<TLzPlsql_AssignStmt>(b->StatementItems, 1), nullptr);
+       }},
+      {u"CREATE TRIGGER t INSTEAD OF INSERT ON NESTED TABLE c OF v FOR EACH ROW BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* events = lz_cast<TLz_DummyNode>(u.Root<TLzPlsql_Trigger>()->EventNode);
+         EXPECT_EQ(events->IntValue1, 1);
+         EXPECT_EQ(Text(events->Node1), u"v");
+         EXPECT_EQ(Keywords(events), u"ON NESTED TABLE c OF");
+         EXPECT_NE(events->Node3, nullptr);
+       }},
+      {u"CREATE TRIGGER t AFTER ASSOCIATE STATISTICS OR DDL ON hr.SCHEMA BEGIN NULL; END;", 0,
+       [](Unit& u) {
+         auto* events = lz_cast<TLz_DummyNode>(u.Root<TLzPlsql_Trigger>()->EventNode);
+         EXPECT_EQ(events->IntValue1, 2);
+         ASSERT_EQ(events->List1()->Count(), 2);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot8)),
+                   u"STATISTICS");
+         EXPECT_EQ(Keywords(events), u"ON hr . SCHEMA");
+       }},
+      {u"CREATE TYPE s AUTHID DEFINER UNDER t (b NUMBER) NOT FINAL;", 0,
+       [](Unit& u) {
+         auto* y = u.Root<TLzPlsql_CreateType>();
+         ASSERT_NE(y, nullptr);
+         EXPECT_EQ(Text(y->AuthidValueToken), u"DEFINER");
+         EXPECT_EQ(Text(y->Supertype), u"t");
+         EXPECT_NE(y->FinalNode, nullptr);
+       }},
+      {u"CREATE PROCEDURE exit IS BEGIN NULL; END;", 0,
+       [](Unit& u) { EXPECT_EQ(Text(u.Root<TLzPlsql_SubProgram>()->Name), u"exit"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
@@ -865,6 +947,11 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
        [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b"); }},
       {u"t@!",
        [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!"); }},
+      {u"t(1)(2)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_ArrayAccess);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->LeftOperand)->OpType, Expr_FuncCall);
+       }},
       {u"type.function.delete",
        [](TLzCustomExpression* e) {
          EXPECT_EQ(lz_cast<TLz_Attr>(e->LeftOperand)->PartCount(), 2);
@@ -979,6 +1066,41 @@ TEST_F(PlsqlParserTest, WordsUsableAsNames) {
     } else {
       EXPECT_NE(Item<TLzPlsql_DummyStmt>(d, 0), nullptr);
     }
+  }
+}
+
+// Syntax errors: the token, where it stands and the tokens its state
+// expected, in table order.
+TEST_F(PlsqlParserTest, SyntaxErrorsNameTheExpectedTokens) {
+  const struct {
+    const char16_t* text;
+    const char16_t* token;
+    int32_t column;
+    const char16_t* hint;
+  } cases[] = {
+      {u"BEGIN x := a IS OF; END;", u";", 19, u"( TYPE "},
+      {u"BEGIN x := a = ANY 1; END;", u"1", 20, u"( "},
+      {u"BEGIN FOR i IN 1 LOOP NULL; END LOOP; END;", u"LOOP", 18, u"* + - / < = > "},
+      {u"CREATE TRIGGER t BEFORE ON x BEGIN NULL; END;", u"ON", 25,
+       u"IDENTIFIER INSERT DELETE UPDATE CREATE DROP WHERE HAVING JOIN GROUP BY UNION MINUS "
+       u"INTERSECT TIMESTAMP REVOKE TRUNCATE CLOSE PACKAGE UNIQUE "},
+      // A built-in type word is no type name: the type names come first.
+      {u"BEGIN x := CAST(a AS ); END;", u")", 22,
+       u"IDENTIFIER WHERE HAVING JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE PACKAGE "
+       u"UNIQUE CONSTRAINT COUNT ASC TRIGGER CASCADE CONSTRAINTS SEQUENCE "},
+      // Only an integer may follow; the integer class has no name.
+      {u"DECLARE x NUMBER(; BEGIN NULL; END;", u";", 18, u"Unknown"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Unit u(c.text);
+    u.Parse();
+    ASSERT_FALSE(u.reports.empty());
+    EXPECT_EQ(u.reports[0].Type, kSyntaxErrorExpected);
+    EXPECT_EQ(u.reports[0].Token, c.token);
+    EXPECT_EQ(u.reports[0].Line, 1);
+    EXPECT_EQ(u.reports[0].Column, c.column);
+    EXPECT_EQ(u.reports[0].Hint, c.hint);
   }
 }
 
