@@ -142,6 +142,7 @@
 #include "platform/lzerrors.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stdstatements.h"
@@ -530,6 +531,57 @@ TLz_FuncCall* Special(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L, 
   c->NameToken = Word;
   if (Arg != nullptr) c->Args = P->NewList(Arg, true);
   return c;
+}
+TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part);
+TLzObjectAccess* AccessOf(TLz_Node* Expr) {
+  return lz_cast<TLzObjectAccess>(lz_cast<TLzCustomExpression>(Expr)->LeftOperand);
+}
+TLz_Node* Access(P_* P, TLz_Node* Object, TSourceToken* Dot, TSourceToken* Member) {
+  auto* a = P->NewNode<TLzObjectAccess>();
+  a->ObjectExpr = lz_cast<TLzCustomExpression>(Object);
+  a->MemberAttr = P->NewAttr(Member);
+  a->MemberAttr->SeparatorToken = Dot;
+  return P->NewExpression(Expr_ObjectAccess, nullptr, a, nullptr);
+}
+// A further ".name" goes into the member's name: f(1).a.b.
+TLz_Node* MoreMember(P_* P, TLz_Node* Expr, TSourceToken* Dot, TSourceToken* Name) {
+  TLzObjectAccess* a = AccessOf(Expr);
+  if (a->MemberAttr == nullptr) {
+    a->MemberAttr = P->NewAttr(Name);
+    a->MemberAttr->SeparatorToken = Dot;
+  } else {
+    AddPart(P, a->MemberAttr, Dot, Name);
+  }
+  return Expr;
+}
+// The part of a collection element a call gives: the call's name, its
+// parentheses as the first index, the next pair as the second.
+TLz_Node* CollectionElement(P_* P, TLz_Node* CallNode, TLz_Node* Second, TSourceToken* Dot, TLz_Attr* Member) {
+  auto* call = lz_cast<TLz_FuncCall>(CallNode);
+  auto* e = P->NewNode<TLzArrayAccess>();
+  e->BaseNode = call->NameAttr;
+  e->FirstIndex = Paren(P, call->Args, call->LeftParen, call->RightParen);
+  e->SecondIndex = Second;
+  e->MemberSeparatorToken = Dot;
+  e->Member = Member;
+  return P->NewExpression(Expr_ArrayAccess, nullptr, e, nullptr);
+}
+// "( ... )" after the member makes it a method call; after a method call it
+// is an element of what the method gives.
+TLz_Node* Method(P_* P, TLz_Node* Expr, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
+  TLzObjectAccess* a = AccessOf(Expr);
+  if (a->MemberAttr == nullptr) {
+    auto* e = P->NewNode<TLzArrayAccess>();
+    e->BaseNode = Expr;
+    e->SecondIndex = Paren(P, Args, L, R);
+    return P->NewExpression(Expr_ArrayAccess, nullptr, e, nullptr);
+  }
+  TLz_FuncCall* c = Call(P, a->MemberAttr, L, Args, R);
+  c->SeparatorToken = a->MemberAttr->SeparatorToken;
+  a->MemberAttr->SeparatorToken = nullptr;
+  a->MemberAttr = nullptr;
+  a->MethodCalls->Add(c);
+  return Expr;
 }
 TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
   if (Name->NameParts == nullptr) {
@@ -1298,8 +1350,15 @@ cursor_parameter
 opt_in : IN { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 pragma_declaration
+    /* AUTONOMOUS_TRANSACTION, SERIALLY_REUSABLE and any other named pragma:
+       both words are keywords. */
     : PRAGMA ident
-        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          Kws(p, $1.token, $2.token);
+          $$.node = p;
+        }
     | PRAGMA TIMESTAMP '(' STR_TOKEN ')'
         {
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
@@ -1313,7 +1372,7 @@ pragma_declaration
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
           p->PragmaNameToken = $2.token;
           p->ArgumentItems = $4.list;
-          Kws(p, $1.token, $3.token, $5.token);
+          Kws(p, $1.token, $2.token, $3.token, $5.token);
           $$.node = p;
         }
     | PRAGMA RESTRICT_REFERENCES '(' DEFAULT ',' into_target_list ')'
@@ -1321,7 +1380,7 @@ pragma_declaration
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
           p->PragmaNameToken = $2.token;
           p->ArgumentItems = $6.list;
-          Kws(p, $1.token, $3.token, $4.token, $5.token, $7.token);
+          Kws(p, $1.token, $2.token, $3.token, $4.token, $5.token, $7.token);
           $$.node = p;
         }
     ;
@@ -1887,6 +1946,7 @@ primary_expr
     | qualified_name            { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
     | case_expr                 { $$.node = $1.node; }
     | object_access             { $$.node = $1.node; }
+    | array_access              { $$.node = $1.node; }
     | function_call             { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' plsql_expr ')'        { $$.node = Paren(this, $2.node, $1.token, $3.token); }
     | subquery                  { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
@@ -2071,29 +2131,25 @@ type_of_list
     | type_of_list ',' type_of_item   { $$.node = nullptr; }
     ;
 type_of_item : datatype { $$.node = nullptr; } | ONLY datatype { $$.node = nullptr; } ;
-/* A member of what a call gives, and calls on it: t(i).f, o.m(1).n(2);
-   (x).m() on a parenthesised object. */
+/* A member of what a call or a parenthesised object gives, and the methods
+   called on it: t(i).f, o.m(1).n(2).c, (x).m(). One TLzObjectAccess holds
+   the object, the method calls and the last member. */
 object_access
-    : function_call '.' ident
-        {
-          $$.node = NewExpression(Expr_ObjectAccess, $2.token,
-                                  NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
-                                  NewAttrExpr($3.token));
-        }
-    | '(' plsql_expr ')' '.' ident
-        { $$.node = NewExpression(Expr_ObjectAccess, $4.token, Paren(this, $2.node, $1.token, $3.token), NewAttrExpr($5.token)); }
-    /* An element of a collection a call gives: t(i)(j). */
-    | function_call '(' expr_list ')'
-        {
-          $$.node = NewExpression(Expr_ArrayAccess, nullptr, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
-                                  Paren(this, $3.list, $2.token, $4.token));
-        }
-    | object_access '.' ident
-        { $$.node = NewExpression(Expr_ObjectAccess, $2.token, $1.node, NewAttrExpr($3.token)); }
-    | object_access '(' expr_list ')'
-        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, $3.list, $2.token, $4.token)); }
-    | object_access '(' ')'
-        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, nullptr, $2.token, $3.token)); }
+    : function_call '.' func_name_part
+        { $$.node = Access(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token); }
+    | '(' plsql_expr ')' '.' func_name_part
+        { $$.node = Access(this, Paren(this, $2.node, $1.token, $3.token), $4.token, $5.token); }
+    | object_access '.' func_name_part   { $$.node = MoreMember(this, $1.node, $2.token, $3.token); }
+    | object_access '(' expr_list ')'    { $$.node = Method(this, $1.node, $2.token, $3.list, $4.token); }
+    | object_access '(' ')'              { $$.node = Method(this, $1.node, $2.token, nullptr, $3.token); }
+    ;
+func_name_part : ident { $$ = $1; } | predicate_word { $$ = $1; } ;
+/* An element of a collection a call gives, t(i)(j), and its member. */
+array_access
+    : function_call '(' plsql_expr ')'
+        { $$.node = CollectionElement(this, $1.node, Paren(this, $3.node, $2.token, $4.token), nullptr, nullptr); }
+    | function_call '(' plsql_expr ')' '.' qualified_name
+        { $$.node = CollectionElement(this, $1.node, Paren(this, $3.node, $2.token, $4.token), $5.token, $6.name); }
     ;
 expr_list
     : plsql_expr                 { $$.list = NewList($1.node, true); }

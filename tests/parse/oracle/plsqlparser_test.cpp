@@ -21,6 +21,7 @@
 #include "parse/oracle/plsqlnodes.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 
@@ -43,8 +44,8 @@ class Unit {
     parser.SourceTokenList = statement.SourceTokens;
     parser.Statement = &statement;
     parser.TokenIndex = 0;
-    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                            int32_t line, int32_t column) {
+    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
+                            int32_t column) {
       reports.push_back({type, WideString(hint), WideString(token), line, column});
       return true;
     };
@@ -277,9 +278,9 @@ TEST_F(PlsqlParserTest, EmbeddedSqlStartsReduceWithoutLookahead) {
   // Each start keyword: the capture holds every token from the keyword.
   for (const char16_t* sql :
        {u"SELECT a INTO b FROM t;", u"WITH q AS (SELECT 1 FROM dual) SELECT * INTO b FROM q;",
-        u"INSERT INTO t VALUES (1);", u"UPDATE t SET a = (SELECT 1 FROM dual);",
-        u"DELETE FROM t;", u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1;",
-        u"COMMIT;", u"ROLLBACK TO s;", u"SAVEPOINT s;", u"SET TRANSACTION READ ONLY;",
+        u"INSERT INTO t VALUES (1);", u"UPDATE t SET a = (SELECT 1 FROM dual);", u"DELETE FROM t;",
+        u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1;", u"COMMIT;",
+        u"ROLLBACK TO s;", u"SAVEPOINT s;", u"SET TRANSACTION READ ONLY;",
         u"LOCK TABLE t IN EXCLUSIVE MODE;"}) {
     SCOPED_TRACE(WideToUtf8(sql));
     Unit u(WideString(u"BEGIN ") + sql + u" NULL; END;");
@@ -321,8 +322,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(f->IsFunction, 1);
          EXPECT_EQ(Text(f->ReturnType->TypeWord1), u"REF");
          ASSERT_NE(f->OptionItems, nullptr);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))),
-                   u"DETERMINISTIC");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"DETERMINISTIC");
          auto* create = dynamic_cast<TLzCreateOrReplace*>(f->CreateNode);
          ASSERT_NE(create, nullptr);
          EXPECT_EQ(Text(create->ReplaceToken), u"REPLACE");
@@ -483,8 +483,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(g, nullptr);
          auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
          EXPECT_EQ(events->IntValue1, 3);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(
-                       Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
                    u"LOGON");
          EXPECT_EQ(Keywords(events), u"ON DATABASE");
        }},
@@ -589,7 +588,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        }},
       {u"CREATE TRIGGER t BEFORE UPDATE ON a FOR EACH ROW BEGIN :NEW.b := :OLD.b + 1; END;", 0,
        [](Unit& u) {
-         auto* a = Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Trigger>()->BlockBody->StatementItems, 0);
+         auto* a =
+             Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Trigger>()->BlockBody->StatementItems, 0);
          ASSERT_NE(a, nullptr);
          EXPECT_EQ(Shape(a->Value), u"(:OLD.b + 1)");
        }},
@@ -608,11 +608,18 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(a, nullptr);
          auto* target = lz_cast<TLzCustomExpression>(a->LeftSide->Target);
          EXPECT_EQ(target->OpType, Expr_ObjectAccess);
-         EXPECT_EQ(Shape(target), u"(l(i) . a)");
+         EXPECT_EQ(Text(target), u"l(i).a");
+         // One access node: the object, the method calls, the last member.
          auto* value = lz_cast<TLzCustomExpression>(a->Value);
          EXPECT_EQ(value->OpType, Expr_ObjectAccess);
-         EXPECT_EQ(Text(value->RightOperand), u"c");
-         EXPECT_NE(Item<TLzPlsql_ProcBasicStmt>(s, 1), nullptr);
+         EXPECT_EQ(Text(value), u"o.m(1).n(2).c");
+         auto* access = lz_cast<TLzObjectAccess>(value->LeftOperand);
+         EXPECT_EQ(Text(access->ObjectExpr), u"o.m(1)");
+         EXPECT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(Text(access->MemberAttr), u"c");
+         auto* call = Item<TLzPlsql_ProcBasicStmt>(s, 1);
+         ASSERT_NE(call, nullptr);
+         EXPECT_EQ(Text(call->Call), u"l(i).p()");
        }},
       {u"CREATE OR REPLACE PACKAGE pkg AS PRAGMA SERIALLY_REUSABLE; PROCEDURE p(); FUNCTION f "
        u"RETURN NUMBER; PRAGMA RESTRICT_REFERENCES(f, WNDS, RNDS); END pkg;",
@@ -625,7 +632,11 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(proc, nullptr);
          EXPECT_EQ(proc->ParameterItems, nullptr);
          EXPECT_EQ(Text(proc->LeftParenToken), u"(");
-         EXPECT_EQ(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 3)->ArgumentItems->Count(), 3);
+         EXPECT_EQ(Keywords(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 0)),
+                   u"PRAGMA SERIALLY_REUSABLE");
+         auto* restrict = Item<TLzPlsql_PragmaDeclStmt>(p->Items, 3);
+         EXPECT_EQ(restrict->ArgumentItems->Count(), 3);
+         EXPECT_EQ(Keywords(restrict), u"PRAGMA RESTRICT_REFERENCES ( )");
        }},
       {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
@@ -637,9 +648,12 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        [](Unit& u) {
          TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
          const char16_t* shapes[] = {
-             u"((a < b) < c)",           u"(x => (=> y))",
-             u"((- a) AT z)",            u"(a OR (b AND (NOT c)))",
-             u"((a || b) + (c * d))",    u"(a = (b = c))",
+             u"((a < b) < c)",
+             u"(x => (=> y))",
+             u"((- a) AT z)",
+             u"(a OR (b AND (NOT c)))",
+             u"((a || b) + (c * d))",
+             u"(a = (b = c))",
              u"((x BETWEEN (1 AND (2 + 3))) AND y)",
          };
          for (int32_t i = 0; i < 7; ++i) {
@@ -709,7 +723,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
            const char16_t* name;
            int32_t mode;
            bool nocopy, value;
-         } params[] = {{u"self", 2, true, false}, {u"type", 3, true, true}, {u"comment", 4, false, true}};
+         } params[] = {
+             {u"self", 2, true, false}, {u"type", 3, true, true}, {u"comment", 4, false, true}};
          for (int32_t i = 0; i < 3; ++i) {
            auto* d = Item<TLzPlsql_ParameterDecl>(p->ParameterItems, i);
            ASSERT_NE(d, nullptr);
@@ -883,7 +898,9 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
          EXPECT_EQ(lz_cast<TLz_TypeName>(f->Operand2)->TypeCode, 48);
        }},
       {u"count(*)",
-       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_FuncCall>(e->LeftOperand)->StarFlag, 1); }},
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_FuncCall>(e->LeftOperand)->StarFlag, 1);
+       }},
       {u"count(DISTINCT a)",
        [](TLzCustomExpression* e) {
          auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
@@ -932,9 +949,13 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
          EXPECT_EQ(Keywords(c), u"INTERVAL '1-2' YEAR ( 3 ) TO MONTH");
        }},
       {u"INTERVAL '5' SECOND(2, 3)",
-       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 168); }},
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 168);
+       }},
       {u":a :b",
-       [](TLzCustomExpression* e) { EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 10); }},
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 10);
+       }},
       // A database link: the "@" and the link's name on the name; a later
       // link replaces the one before.
       {u"t@lnk.x",
@@ -944,13 +965,40 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
          EXPECT_EQ(Text(a->TrailingNode), u"lnk.x");
        }},
       {u"t@a@b",
-       [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b"); }},
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b");
+       }},
       {u"t@!",
-       [](TLzCustomExpression* e) { EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!"); }},
-      {u"t(1)(2)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!");
+       }},
+      {u"t(1)(2).x",
        [](TLzCustomExpression* e) {
          EXPECT_EQ(e->OpType, Expr_ArrayAccess);
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->LeftOperand)->OpType, Expr_FuncCall);
+         auto* element = lz_cast<TLzArrayAccess>(e->LeftOperand);
+         EXPECT_EQ(Text(element->BaseNode), u"t");
+         EXPECT_EQ(Text(element->Member), u"x");
+         EXPECT_EQ(Text(e), u"t(1)(2).x");
+       }},
+      {u"(a).m(1)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_ObjectAccess);
+         auto* access = lz_cast<TLzObjectAccess>(e->LeftOperand);
+         ASSERT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(lz_cast<TLz_FuncCall>(static_cast<TLz_Node*>(access->MethodCalls->GetItem(0)))
+                       ->Args->Count(),
+                   1);
+         EXPECT_EQ(access->MemberAttr, nullptr);
+       }},
+      {u"(a).p.m()",
+       [](TLzCustomExpression* e) {
+         auto* access = lz_cast<TLzObjectAccess>(e->LeftOperand);
+         ASSERT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(
+             Text(lz_cast<TLz_FuncCall>(static_cast<TLz_Node*>(access->MethodCalls->GetItem(0)))
+                      ->NameAttr),
+             u"p.m");
+         EXPECT_EQ(Text(e), u"(a).p.m()");
        }},
       {u"type.function.delete",
        [](TLzCustomExpression* e) {
@@ -992,7 +1040,8 @@ TEST_F(PlsqlParserTest, DataTypes) {
          EXPECT_EQ(Text(t->RightParen), u")");
        }},
       {u"NUMBER(10)", 11, [](TLz_TypeName* t) { EXPECT_EQ(t->ScaleToken, nullptr); }},
-      {u"DOUBLE PRECISION", 7, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord2), u"PRECISION"); }},
+      {u"DOUBLE PRECISION", 7,
+       [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord2), u"PRECISION"); }},
       {u"DEC(5)", 9, nullptr},
       {u"FLOAT(10)", 3, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->LengthToken), u"10"); }},
       {u"POSITIVEN", 97, nullptr},
@@ -1024,7 +1073,8 @@ TEST_F(PlsqlParserTest, DataTypes) {
          EXPECT_EQ(Text(t->ScaleToken), u"6");
          EXPECT_EQ(Text(t->RightParen2), u")");
        }},
-      {u"INTERVAL YEAR TO MONTH", 70, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->IntervalWord4), u"MONTH"); }},
+      {u"INTERVAL YEAR TO MONTH", 70,
+       [](TLz_TypeName* t) { EXPECT_EQ(Text(t->IntervalWord4), u"MONTH"); }},
       {u"LONG RAW", 74, nullptr},
       {u"RAW(16)", 73, nullptr},
       {u"UROWID(10)", 89, nullptr},
@@ -1050,8 +1100,8 @@ TEST_F(PlsqlParserTest, WordsUsableAsNames) {
     const char16_t* name;
     bool accepted;
   } cases[] = {
-      {u"count", true},  {u"limit", true},  {u"start", true},  {u"where", true},
-      {u"join", true},   {u"char", true},   {u"pipe", true},   {u"rowid", true},
+      {u"count", true},   {u"limit", true},  {u"start", true}, {u"where", true},
+      {u"join", true},    {u"char", true},   {u"pipe", true},  {u"rowid", true},
       {u"select", false}, {u"table", false}, {u"year", false}, {u"day", false},
   };
   for (const auto& c : cases) {
