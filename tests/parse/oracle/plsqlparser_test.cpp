@@ -1154,5 +1154,52 @@ TEST_F(PlsqlParserTest, SyntaxErrorsNameTheExpectedTokens) {
   }
 }
 
+// Units of everyday code, many keywords among their names: no report.
+TEST_F(PlsqlParserTest, EverydayUnitsParseWithoutReports) {
+  for (const char16_t* t : {
+           u"CREATE OR REPLACE PACKAGE BODY emp_mgmt AS\n"
+           u"  tot_emps NUMBER;\n"
+           u"  FUNCTION hire (last_name VARCHAR2, job_id VARCHAR2, manager_id NUMBER, salary "
+           u"NUMBER) RETURN NUMBER IS\n"
+           u"    new_empno NUMBER;\n"
+           u"  BEGIN\n"
+           u"    SELECT employees_seq.NEXTVAL INTO new_empno FROM DUAL;\n"
+           u"    INSERT INTO employees VALUES (new_empno, 'First', 'Last', "
+           u"'first.example@example.com', '(415)555-0100', TO_DATE('18-JUN-2002','DD-MON-YYYY'), "
+           u"'IT_PROG', 90000000, 00, 100, 110);\n"
+           u"    tot_emps := tot_emps + 1;\n"
+           u"    RETURN(new_empno);\n"
+           u"  END;\n"
+           u"  PROCEDURE remove_emp (employee_id NUMBER) IS\n"
+           u"  BEGIN\n"
+           u"    DELETE FROM employees WHERE employees.employee_id = remove_emp.employee_id;\n"
+           u"    tot_emps := tot_emps - 1;\n"
+           u"    IF SQL%NOTFOUND THEN raise_application_error(-20011, 'Invalid: ' || "
+           u"TO_CHAR(employee_id)); END IF;\n"
+           u"  EXCEPTION WHEN no_data_found THEN NULL; WHEN others THEN RAISE;\n"
+           u"  END remove_emp;\n"
+           u"END emp_mgmt;",
+           u"DECLARE\n  TYPE t_tab IS TABLE OF emp%ROWTYPE INDEX BY PLS_INTEGER;\n  l t_tab;\n  "
+           u"v_date DATE := SYSDATE;\n  v TIMESTAMP WITH TIME ZONE := SYSTIMESTAMP;\n"
+           u"  i INTEGER := 0;\nBEGIN\n  FOR r IN (SELECT * FROM emp WHERE rownum < 10) LOOP\n    "
+           u"l(l.COUNT + 1) := r;\n  END LOOP;\n"
+           u"  FORALL j IN 1 .. l.COUNT SAVE EXCEPTIONS\n    INSERT INTO emp2 VALUES l(j);\n"
+           u"  WHILE i < 10 AND NOT (i = 5) LOOP i := i + 1; END LOOP;\n"
+           u"  dbms_output.put_line(TO_CHAR(v_date, 'YYYY') || l.first || l(1).ename);\n"
+           u"  l.delete;\n  l.DELETE(1, 2);\n"
+           u"  CASE WHEN i > 1 THEN NULL; ELSE NULL; END CASE;\n"
+           u"  v_date := v_date + INTERVAL '1' DAY;\n"
+           u"  EXECUTE IMMEDIATE 'begin null; end;';\n"
+           u"  OPEN c FOR 'select 1 from dual' USING i;\n"
+           u"EXCEPTION\n  WHEN dup_val_on_index OR value_error THEN\n    ROLLBACK;\nEND;",
+       }) {
+    SCOPED_TRACE(WideToUtf8(t));
+    Unit u(t);
+    EXPECT_EQ(u.Parse(), 0);
+    EXPECT_NE(u.parser.RootNode, nullptr);
+    EXPECT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+  }
+}
+
 }  // namespace
 }  // namespace lz
