@@ -1403,6 +1403,14 @@ subprogram_body
         { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
     | function_spec is_or_as opt_declarations begin_keyword seq_of_statements opt_exception_section END opt_end_label
         { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
+    /* A nested procedure may name its AUTHID; a nested function may not. */
+    | procedure_spec AUTHID ident is_or_as opt_declarations begin_keyword seq_of_statements
+      opt_exception_section END opt_end_label
+        {
+          auto* b = Body(this, $1.node, $4.token, $5.list, $6.token, $7.list, $8.option, $9.token, $10.token);
+          b->AuthidNode = Holder(this, $2.token, $3.token);
+          $$.node = b;
+        }
     ;
 opt_parameter_list
     : '(' parameter_list ')'

@@ -791,6 +791,12 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(Text(y->Supertype), u"t");
          EXPECT_NE(y->FinalNode, nullptr);
        }},
+      {u"PACKAGE BODY p IS PROCEDURE q AUTHID DEFINER IS BEGIN NULL; END; END;", 0,
+       [](Unit& u) {
+         auto* q = Item<TLzPlsql_SubProgram>(u.Root<TLzPlsql_Package>()->Items, 0);
+         ASSERT_NE(q, nullptr);
+         EXPECT_NE(q->AuthidNode, nullptr);
+       }},
       {u"CREATE PROCEDURE exit IS BEGIN NULL; END;", 0,
        [](Unit& u) { EXPECT_EQ(Text(u.Root<TLzPlsql_SubProgram>()->Name), u"exit"); }},
   };
