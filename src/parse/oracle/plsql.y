@@ -1415,8 +1415,6 @@ subprogram_body
 opt_parameter_list
     : '(' parameter_list ')'
         { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
-    | '(' ')'
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 parameter_list
@@ -1432,6 +1430,8 @@ parameter
         { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, $5.node); }
     | parameter_name IN OUT opt_nocopy datatype opt_default_value
         { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, $6.node); }
+    /* p(): one parameter without a name. */
+    | %empty   { $$.node = Param(this, nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr); }
     ;
 parameter_name : ident { $$ = $1; } | SELF { $$ = $1; } | COMMENT { $$ = $1; } | TYPE { $$ = $1; } ;
 opt_nocopy : NOCOPY { $$ = $1; } | %empty { $$.token = nullptr; } ;

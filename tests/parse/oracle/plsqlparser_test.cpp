@@ -630,7 +630,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_EQ(p->Items->Count(), 4);
          auto* proc = Item<TLzPlsql_ProcedureSpecStmt>(p->Items, 1);
          ASSERT_NE(proc, nullptr);
-         EXPECT_EQ(proc->ParameterItems, nullptr);
+         // Empty parentheses hold one parameter without a name.
+         ASSERT_EQ(proc->ParameterItems->Count(), 1);
+         EXPECT_EQ(Item<TLzPlsql_ParameterDecl>(proc->ParameterItems, 0)->NameToken, nullptr);
          EXPECT_EQ(Text(proc->LeftParenToken), u"(");
          EXPECT_EQ(Keywords(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 0)),
                    u"PRAGMA SERIALLY_REUSABLE");
