@@ -1253,7 +1253,7 @@ collection_type_declaration
         }
     | TYPE qualified_name type_is REF CURSOR
         { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, nullptr, nullptr); }
-    | TYPE qualified_name type_is REF CURSOR RETURN datatype
+    | TYPE qualified_name type_is REF CURSOR RETURN cursor_return_type
         { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, $6.token, $7.type); }
     ;
 type_is : IS { $$ = $1; } | AS { $$ = $1; } ;
@@ -1315,17 +1315,24 @@ field_name : ident { $$ = $1; } | FUNCTION { $$ = $1; } | YEAR { $$ = $1; } ;
 cursor_declaration
     : CURSOR ident opt_cursor_parameters IS select_start
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
-    | CURSOR ident opt_cursor_parameters RETURN datatype IS select_start
+    | CURSOR ident opt_cursor_parameters RETURN cursor_return_type IS select_start
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
     /* A query in parentheses stops at its ")": the ";" comes after. */
     | CURSOR ident opt_cursor_parameters IS subquery
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
-    | CURSOR ident opt_cursor_parameters RETURN datatype IS subquery
+    | CURSOR ident opt_cursor_parameters RETURN cursor_return_type IS subquery
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
     ;
 cursor_spec
-    : CURSOR ident opt_cursor_parameters RETURN datatype
+    : CURSOR ident opt_cursor_parameters RETURN cursor_return_type
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, nullptr, nullptr); }
+    ;
+/* The row a cursor gives: a record or row type by name, always of the
+   named kind. */
+cursor_return_type
+    : qualified_name              { auto* t = TypeName(this, 100, nullptr, nullptr); t->RefNode = $1.name; $$.type = t; }
+    | qualified_name '%' TYPE     { auto* t = TypeName(this, 91, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
+    | qualified_name '%' ROWTYPE  { auto* t = TypeName(this, 92, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'

@@ -556,7 +556,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* c = Item<TLzPlsql_CursorDeclStmt>(d, 6);
          ASSERT_NE(c, nullptr);
          EXPECT_EQ(c->IsRefCursor, 1);
-         EXPECT_NE(c->ReturnType, nullptr);
+         ASSERT_NE(c->ReturnType, nullptr);
+         EXPECT_EQ(c->ReturnType->TypeCode, 92);
        }},
       {u"CREATE OR REPLACE TYPE l AS TABLE OF NUMBER;", 0,
        [](Unit& u) {
@@ -792,6 +793,14 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(Text(y->AuthidValueToken), u"DEFINER");
          EXPECT_EQ(Text(y->Supertype), u"t");
          EXPECT_NE(y->FinalNode, nullptr);
+       }},
+      // A cursor's row type by a plain name is of the named kind.
+      {u"PACKAGE p IS CURSOR c RETURN emp_rec; END;", 0,
+       [](Unit& u) {
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(u.Root<TLzPlsql_Package>()->Items, 0);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(c->ReturnType->TypeCode, 100);
+         EXPECT_EQ(Text(c->ReturnType->RefNode), u"emp_rec");
        }},
       {u"PACKAGE BODY p IS PROCEDURE q AUTHID DEFINER IS BEGIN NULL; END; END;", 0,
        [](Unit& u) {
