@@ -37,9 +37,53 @@
 %token SERIALLY_REUSABLE 883 AUTONOMOUS_TRANSACTION 884 RESTRICT_REFERENCES 885 DETERMINISTIC 886
 %token PARALLEL_ENABLE 887 DDL 896 AUTHID 898 NOCOPY 899 PARENT 903 BINARY_FLOAT 936
 %token BINARY_DOUBLE 937 FINAL 951 INSTANTIABLE 952 OVERRIDING 960 PIPELINED 973 PIPE 974
-%token STATEMENT 1058 FALSE 1063 UMINUS 1095
+%token STATEMENT 1058 FALSE 1063 OUTERJOIN_TOKEN 289
+%token ACCESS 583 BOTH 865 DOUBLE 377 ESCAPE 674 EXCEPT 352 LEADING 866 NATIONAL 384 OVER 336
+%token OVERLAPS 854 PRECISION 378 TRAILING 867 TYPECAST 855 INTERVAL 416 USE 458 STORE 814
+%token INDICATOR 554 INVALIDATE 895 SORT 331 FORCE 687 LOCAL 397 PX_GRANULE 904 DENSE_RANK 905
+%token UNBOUNDED 906 PRECEDING 907 FOLLOWING 908 RANGE 570 OPERATOR 910 INDEXTYPE 911
+%token MATERIALIZED 912 MINING 913 MODEL 914 ENCRYPT 915 RELY 916 NORELY 917
+%token FILESYSTEM_LIKE_LOGGING 918 FREEPOOLS 975 CHUNK 642 PCTVERSION 771 IGNORE 976 LAST_VALUE 977
+%token FIRST_VALUE 978 CONNECT_BY_ROOT 979 XMLQUERY 980 CONTINUE 430 EXEC 439 EXTENT 681 GO 463
+%token LANGUAGE 1012 LISTS 1015 TABLES 1028 OFF 751 OWN 760 ASSIGN 544 LIMITED 556 RUN 1054
+%token SPACE 1056 VIEW 310 START 312 WHERE 317 HAVING 318 JOIN 324 GROUP 330 UNION 342 INNER 345
+%token MINUS 353 INTERSECT 354 ADD 428 DISABLE 437 ENABLE 438 PURGE 475 CONNECT 481 CACHE 497
+%token CHECK 499 UNIQUE 514 CONSTRAINT 515 FOREIGN 516 CHECKPOINT 518 PARTITION 565 WORK 581
+%token WRITE 582 ASC 585 CLUSTER 586 COLUMN 587 CURRENT 589 FILE 594 INCREMENT 597 INITIAL 598
+%token MAXEXTENTS 601 MODE 602 MODIFY 603 NOCOMPRESS 605 NOWAIT 606 OPTION 609 PCTFREE 610 ROWS 616
+%token SHARE 618 VALIDATE 625 CASCADE 637 COLUMNS 647 CONSTRAINTS 654 CYCLE 660 DEFERRABLE 665
+%token DEFERRED 666 DIRECTORY 669 FREELIST 688 FREELISTS 689 GROUPS 691 INCLUDING 697 INITIALLY 700
+%token INITRANS 701 ISOLATION 705 KEEP 707 LOGGING 712 MAXTRANS 718 MAXVALUE 719 MINEXTENTS 721
+%token MINVALUE 723 NOCACHE 739 NOCYCLE 740 NOFORCE 741 NOLOGGING 742 NOMAXVALUE 743 NOORDER 744
+%token NOPARALLEL 746 NOSORT 748 OPTIMAL 757 ORGANIZATION 759 PARALLEL 761 PCTINCREASE 768
+%token PCTTHRESHOLD 769 PCTUSED 770 PRESERVE 775 READ 781 REFERENCES 785 SAMPLE 790 SCN 792
+%token SEQUENCE 799 SERIALIZABLE 800 STORAGE 813 TABLESPACE 820 TEMPORARY 823 TRANSACTION 827
+%token TRIGGERS 829 UNLIMITED 835 UNUSED 838 WAIT 846 MATCH 849 PARTIAL 850 NO 851 ACTION 852
+%token RESTRICT 853 COMMITTED 868 NOMINVALUE 869 MATCHED 874 MONITORING 875 NOMONITORING 876
+%token NULLS 888 BUFFER_POOL 889 RECYCLE 890 ROLLUP 891 CUBE 892 SETS 893 GROUPING 894
+%token NOVALIDATE 897 SUBPARTITION 900 VERSIONS 901 SEED 902 WITHIN 909 VISIBLE 919 INVISIBLE 920
+%token OVERFLOW 923 OPERATIONS 924 DIRECT_LOAD 525 BASICFILE 925 SECUREFILE 926 LESS 927 THAN 928
+%token PARTITIONS 929 EXTERNAL 930 REJECT 931 MAPPING 932 NOMAPPING 933 PARAMETERS 934 LOCATION 935
+%token COMPRESS 588 EXCLUSIVE 592 ONLINE 941 ARROW 943 PREBUILT 961 REDUCED 962 REFRESH 492
+%token NEVER 963 FAST 684 COMPLETE 650 DEMAND 964 MASTER 715 ENFORCED 965 TRUSTED 966 QUERY 967
+%token REWRITE 968 BUILD 969 EXCLUDING 678 LOG 970 WITHOUT 971 ID 972 CHARACTER 381 DEC 376 ANY 584
+%token SOME 806 ALL 339 DISTINCT 338 ONLY 755 NATURALN 561 POSITIVEN 568 UROWID 417 BFILE 408
+%token FULL 346 SELF 954 FROM 329 TO 512 NESTED 728 ASSOCIATE 466 DISASSOCIATE 470 STATISTICS 812
+// Codes no lexer hands out: the precedence of prefix signs, of a trailing
+// operator token, of a prefix "^" and of REF read as a type name.
+%token UMINUS 1095 POSTFIX_OP 1096 PREFIX_CARET 1097 REF_NAME 1098
 
 // Precedence, loosest first.
+// After a trailing %, ^ or operator token, and after REF where a type
+// begins, these words end the construct on their left instead of going on
+// into it: x % NEW is x % followed by NEW, RETURN REF DETERMINISTIC a type
+// named REF and an option.
+%nonassoc AUTHID CALL DETERMINISTIC LIMIT NEW OLD PARALLEL_ENABLE PARENT
+%nonassoc REF_NAME
+// PRIOR takes everything after it, OR and AND included.
+%right PRIOR
+// DAY TO SECOND and YEAR TO MONTH apply to the whole expression before them.
+%left DAY YEAR
 %left OR
 %left AND
 %right NOT
@@ -48,22 +92,42 @@
 // Two of these in a row are an error in the tables; the driver's reduction
 // on ";" before recovery then closes the first, so a < b < c reads as
 // (a < b) < c without a report.
-%nonassoc '<' '>' LIKE
+%nonassoc '<' '>'
+%nonassoc LIKE
+%left ESCAPE
 %left IN BETWEEN
+// An operator token right after x op begins the right operand.
+%nonassoc POSTFIX_OP
 %left CMP_TOKEN OP_TOKEN
-%left IS
+%left IS OUTERJOIN_TOKEN
 %left '+' '-' CONCAT_TOKEN
 %left '*' '/' '%' MOD
+%left '^'
+%right PREFIX_CARET
 %left AT
 // Prefix signs bind tighter than AT TIME ZONE: - a AT TIME ZONE z is
 // (- a) AT TIME ZONE z.
 %right UMINUS
+%left TYPECAST
+// a @ b @ c: the last link replaces the one before.
+%left '@'
 %start plsql_unit
-// The rules are written so that no conflict stays: a word that could end
-// a construct or go on in it is either not usable as a name or has a rule
-// of its own (NOT FINAL, the INDICES bounds), and REF before a name is a
-// REF type only where no name can follow a type.
-%expect 0
+// The conflicts that stay are all settled by shifting, where a word usable
+// as a name begins a construct of its own (the report lists each state):
+//  - TRIM ( BOTH, LEADING or TRAILING before a token that can begin an
+//    operand is the side word (3 states, 13 tokens each): 39
+//  - EXTRACT (, TRIM ( and EXISTS ( begin the special forms, PRIOR ( the
+//    PRIOR operator, SQL % a cursor attribute: 5
+//  - BODY after PACKAGE or TYPE is the BODY keyword (AUTHID, OID): 3
+//  - INTERVAL DAY and INTERVAL YEAR begin an interval type, TIMESTAMP and
+//    TIMESTAMP (n) before WITH take the time-zone forms, a type name before
+//    % goes on to %TYPE or %ROWTYPE: 5
+//  - WHEN OTHERS THEN is the OTHERS handler: 1
+//  - NOCOPY after IN, OUT and IN OUT is the NOCOPY word, and OUT after IN
+//    makes IN OUT, not a type name: 4
+//  - ((SELECT ...)) is one query holding both pairs: 1
+//  - a @ b . c: the link is the dotted name b.c: 1
+%expect 59
 %expect-rr 0
 
 %{
@@ -78,6 +142,7 @@
 #include "platform/lzerrors.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stdstatements.h"
@@ -99,8 +164,6 @@ template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
-// A non-reserved keyword used as a name is a name.
-const TLzYYSType& Word(const TLzYYSType& Value) { return Value; }
 void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
 template <class T>
@@ -451,13 +514,74 @@ TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceTo
   e->RightParenToken = Right;
   return e;
 }
-TLz_Node* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
+TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
   auto* c = P->NewNode<TLz_FuncCall>();
   c->SetFuncNameAttr(Name);
   c->LeftParen = L;
   c->Args = Args;
   c->RightParen = R;
   return c;
+}
+// TRIM, CAST and EXTRACT: the keyword is the name and the name token;
+// CallForm tells the form (1 TRIM, 2 CAST, 4 EXTRACT).
+TLz_FuncCall* Special(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L, TSourceToken* R,
+                      TLz_Node* Arg) {
+  TLz_FuncCall* c = Call(P, P->NewAttr(Word), L, nullptr, R);
+  c->CallForm = Form;
+  c->NameToken = Word;
+  if (Arg != nullptr) c->Args = P->NewList(Arg, true);
+  return c;
+}
+TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part);
+TLzObjectAccess* AccessOf(TLz_Node* Expr) {
+  return lz_cast<TLzObjectAccess>(lz_cast<TLzCustomExpression>(Expr)->LeftOperand);
+}
+TLz_Node* Access(P_* P, TLz_Node* Object, TSourceToken* Dot, TSourceToken* Member) {
+  auto* a = P->NewNode<TLzObjectAccess>();
+  a->ObjectExpr = lz_cast<TLzCustomExpression>(Object);
+  a->MemberAttr = P->NewAttr(Member);
+  a->MemberAttr->SeparatorToken = Dot;
+  return P->NewExpression(Expr_ObjectAccess, nullptr, a, nullptr);
+}
+// A further ".name" goes into the member's name: f(1).a.b.
+TLz_Node* MoreMember(P_* P, TLz_Node* Expr, TSourceToken* Dot, TSourceToken* Name) {
+  TLzObjectAccess* a = AccessOf(Expr);
+  if (a->MemberAttr == nullptr) {
+    a->MemberAttr = P->NewAttr(Name);
+    a->MemberAttr->SeparatorToken = Dot;
+  } else {
+    AddPart(P, a->MemberAttr, Dot, Name);
+  }
+  return Expr;
+}
+// The part of a collection element a call gives: the call's name, its
+// parentheses as the first index, the next pair as the second.
+TLz_Node* CollectionElement(P_* P, TLz_Node* CallNode, TLz_Node* Second, TSourceToken* Dot, TLz_Attr* Member) {
+  auto* call = lz_cast<TLz_FuncCall>(CallNode);
+  auto* e = P->NewNode<TLzArrayAccess>();
+  e->BaseNode = call->NameAttr;
+  e->FirstIndex = Paren(P, call->Args, call->LeftParen, call->RightParen);
+  e->SecondIndex = Second;
+  e->MemberSeparatorToken = Dot;
+  e->Member = Member;
+  return P->NewExpression(Expr_ArrayAccess, nullptr, e, nullptr);
+}
+// "( ... )" after the member makes it a method call; after a method call it
+// is an element of what the method gives.
+TLz_Node* Method(P_* P, TLz_Node* Expr, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
+  TLzObjectAccess* a = AccessOf(Expr);
+  if (a->MemberAttr == nullptr) {
+    auto* e = P->NewNode<TLzArrayAccess>();
+    e->BaseNode = Expr;
+    e->SecondIndex = Paren(P, Args, L, R);
+    return P->NewExpression(Expr_ArrayAccess, nullptr, e, nullptr);
+  }
+  TLz_FuncCall* c = Call(P, a->MemberAttr, L, Args, R);
+  c->SeparatorToken = a->MemberAttr->SeparatorToken;
+  a->MemberAttr->SeparatorToken = nullptr;
+  a->MemberAttr = nullptr;
+  a->MethodCalls->Add(c);
+  return Expr;
 }
 TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
   if (Name->NameParts == nullptr) {
@@ -468,15 +592,161 @@ TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) 
   }
   return Name;
 }
-TLz_TypeName* WordType(P_* P, TSourceToken* Word) {
+TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1, TSourceToken* Word2) {
   auto* t = P->NewNode<TLz_TypeName>();
-  t->SetTypeNameToken(Word);
+  t->TypeCode = Code;
+  if (Word1 != nullptr) t->SetTypeNameToken(Word1);
+  if (Word2 != nullptr) t->SetTypeNameToken2(Word2);
   return t;
 }
-TLz_TypeName* NamedType(P_* P, TLz_Attr* Name) {
-  auto* t = P->NewNode<TLz_TypeName>();
-  t->RefNode = Name;
+TLz_DummyNode* Tokens5(P_* P, TSourceToken* T1, TSourceToken* T2, TSourceToken* T3,
+                       TSourceToken* T4, TSourceToken* T5) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSlots(T1, T2, T3, T4, T5);
+  return d;
+}
+TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
+  return static_cast<TSourceToken*>(Node->Slot(N));
+}
+// "(" precision [, scale] ")" from the holder's token slots.
+TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
+  if (Option == nullptr) return T;
+  auto* d = lz_cast<TLz_DummyNode>(Option);
+  T->LeftParen = SlotToken(d, 1);
+  T->LengthToken = SlotToken(d, 2);
+  if (d->Slot4 == nullptr) {
+    T->RightParen = SlotToken(d, 3);
+  } else {
+    T->SetAltSeparatorToken(SlotToken(d, 3));
+    T->ScaleToken = SlotToken(d, 4);
+    T->RightParen = SlotToken(d, 5);
+  }
+  return T;
+}
+// The fractional-second precision: the second pair of parentheses.
+TLz_TypeName* Scale(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
+  T->LeftParen2 = L;
+  T->ScaleToken = N;
+  T->RightParen2 = R;
+  return T;
+}
+// WITH [LOCAL] TIME ZONE in the trailing words 1-4.
+TLz_TypeName* Zone(TLz_TypeName* T, TSourceToken* With, TSourceToken* Local, TSourceToken* Time,
+                   TSourceToken* ZoneWord) {
+  T->TrailWord1 = With;
+  T->TrailWord2 = Local;
+  T->TrailWord3 = Time;
+  T->TrailWord4 = ZoneWord;
+  return T;
+}
+// INTERVAL is not a type word: it and the units stand in the interval words.
+TLz_TypeName* IntervalType(P_* P, uint8_t Code, TSourceToken* Interval, TSourceToken* Field,
+                           TSourceToken* To, TSourceToken* End) {
+  TLz_TypeName* t = TypeName(P, Code, nullptr, nullptr);
+  t->IntervalWord1 = Interval;
+  t->IntervalWord2 = Field;
+  t->IntervalWord3 = To;
+  t->IntervalWord4 = End;
   return t;
+}
+// A character type's words: Int1 the type code; the slots the type word,
+// VARYING and NATIONAL.
+TLz_Node* CharWord(P_* P, int32_t Code, TSourceToken* Word, TSourceToken* Varying,
+                   TSourceToken* National) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Code;
+  d->SetSlots(Word, Varying, National);
+  return d;
+}
+TLz_TypeName* CharType(P_* P, TLz_Node* Word, TLz_Node* CharSet) {
+  auto* w = lz_cast<TLz_DummyNode>(Word);
+  TLz_TypeName* t = TypeName(P, static_cast<uint8_t>(w->IntValue1), SlotToken(w, 1), nullptr);
+  t->MidWord = SlotToken(w, 2);
+  t->LeadWord1 = SlotToken(w, 3);
+  t->CharsetNode = lz_cast<TLz_DummyNode>(CharSet);
+  return t;
+}
+TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
+  auto* value = P->NewNode<TLzValue>();
+  value->NodeKind = nkValue;
+  value->SetToken(Token);
+  return value;
+}
+// A database link: the "@" in TrailingToken, the link's name in TrailingNode.
+TLz_Attr* DbLink(TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
+  Name->TrailingToken = At;
+  Name->TrailingNode = Link;
+  return Name;
+}
+TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
+  auto* c = P->NewNode<TLz_Const>();
+  c->ConstKind = Kind;
+  c->ValueToken = Value;
+  Kw(c, Value);
+  return c;
+}
+// A number token's value; 0 when its text is not a plain number.
+int32_t TokenInt(TSourceToken* Token) {
+  if (Token == nullptr) return 0;
+  int64_t value = 0;
+  const WideStringView text = Token->GetTokenText().View();
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(value);
+}
+void KwsOf(TLz_Node* Into, TLz_Node* From) {
+  if (From == nullptr || From->KeywordTokens == nullptr) return;
+  TLzKeywordTokens* list = From->KeywordTokens;
+  for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
+}
+// An interval literal: the qualifiers' holders, and every word as a keyword.
+TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,
+                   TSourceToken* Unit, TLz_Node* Leading, TLz_Node* End) {
+  auto* c = P->NewNode<TLz_Const>();
+  c->ConstKind = Kind;
+  if (Leading != nullptr) c->Parts().QualifierNode1 = Leading;
+  if (End != nullptr) c->Parts().QualifierNode2 = End;
+  Kws(c, Word, Value, Unit);
+  KwsOf(c, Leading);
+  KwsOf(c, End);
+  return c;
+}
+TLz_DummyNode* Precision(P_* P, TSourceToken* L, TSourceToken* N1, TSourceToken* Comma,
+                         TSourceToken* N2, TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = TokenInt(N1);
+  if (N2 != nullptr) d->IntValue2 = TokenInt(N2);
+  Kws(d, L, N1, Comma, N2, R);
+  return d;
+}
+TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit, TSourceToken* L,
+                      TSourceToken* N, TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Code;
+  d->IntValue2 = N != nullptr ? TokenInt(N) : -9999;
+  Kws(d, To, Unit, L, N, R);
+  return d;
+}
+// A comparison, with its quantifier (ANY, SOME or ALL) when given.
+TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
+  auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
+  if (Quant != nullptr) {
+    auto* q = lz_cast<TLz_DummyNode>(Quant);
+    e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
+    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot7);
+  }
+  return e;
+}
+// SQL%FOUND and the others: the attribute word is the operator, and every
+// token a keyword.
+TLz_Node* SqlAttr(P_* P, std::initializer_list<TSourceToken*> Tokens) {
+  auto* e = P->NewExpression(Expr_Plsql_sql_condition, *(Tokens.begin() + 2), nullptr, nullptr);
+  for (TSourceToken* t : Tokens) Kw(e, t);
+  return e;
 }
 TLz_TypeName* Length(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
   T->LeftParen = L;
@@ -593,7 +863,7 @@ opt_authid
         { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.node = d; }
     | %empty   { $$.node = nullptr; }
     ;
-unit_name : qualified_name { $$ = $1; } ;
+unit_name : qualified_name { $$ = $1; } | EXIT { $$.name = NewAttr($1.token); } ;
 
 opt_declarations : declaration_list { $$ = $1; } | %empty { $$.list = nullptr; } ;
 
@@ -697,10 +967,26 @@ trigger_event_clause
           d->Node3 = $5.node;
           $$.node = d;
         }
+    /* A nested table column of a view: NESTED, TABLE, the column and OF
+       in Slot8 to Slot11, and in the keywords after ON. */
+    | dml_event_list ON NESTED TABLE ident OF qualified_name opt_referencing opt_for_each_row
+        {
+          auto* d = Events(this, 1, $1.list, $2.token, $3.token, $4.token);
+          Kws(d, $5.token, $6.token);
+          d->SetSlots(nullptr, $3.token, $4.token, $5.token, $6.token);
+          d->Node1 = $7.name;
+          d->Node2 = $8.node;
+          d->Node3 = $9.node;
+          $$.node = d;
+        }
     | ddl_event_list ON schema_or_database
         { $$.node = Events(this, 2, $1.list, $2.token, $3.token, nullptr); }
+    | ddl_event_list ON ident '.' SCHEMA
+        { auto* d = Events(this, 2, $1.list, $2.token, $3.token, $4.token); Kw(d, $5.token); $$.node = d; }
     | database_event_list ON schema_or_database
         { $$.node = Events(this, 3, $1.list, $2.token, $3.token, nullptr); }
+    | database_event_list ON ident '.' SCHEMA
+        { auto* d = Events(this, 3, $1.list, $2.token, $3.token, $4.token); Kw(d, $5.token); $$.node = d; }
     ;
 schema_or_database : SCHEMA { $$ = $1; } | DATABASE { $$ = $1; } ;
 dml_event_list
@@ -725,6 +1011,8 @@ ddl_event
     | ANALYZE { $$.node = Holder(this, $1.token, nullptr); } | AUDIT { $$.node = Holder(this, $1.token, nullptr); }
     | GRANT { $$.node = Holder(this, $1.token, nullptr); } | NOAUDIT { $$.node = Holder(this, $1.token, nullptr); }
     | RENAME { $$.node = Holder(this, $1.token, nullptr); } | REVOKE { $$.node = Holder(this, $1.token, nullptr); }
+    | ASSOCIATE STATISTICS { $$.node = Holder(this, $1.token, $2.token); }
+    | DISASSOCIATE STATISTICS { $$.node = Holder(this, $1.token, $2.token); }
     ;
 /* Any name is a database event: STARTUP, LOGON, SERVERERROR ... */
 database_event_list
@@ -802,6 +1090,18 @@ type_unit
           y->UnderToken = $5.token;
           y->Supertype = $6.name;
           TypeItems(y, $7.token, $8.option, $9.token, $10.option);
+          $$.node = y;
+        }
+    | create_or_replace TYPE qualified_name opt_oid AUTHID ident UNDER qualified_name '(' type_items ')'
+      final_instantiable
+        {
+          auto* y = NewType(this, $1.node, $2.token, $3.name);
+          TypeHeader(y, $4.node, nullptr);
+          y->AuthidToken = $5.token;
+          y->AuthidValueToken = $6.token;
+          y->UnderToken = $7.token;
+          y->Supertype = $8.name;
+          TypeItems(y, $9.token, $10.option, $11.token, $12.option);
           $$.node = y;
         }
     | create_or_replace TYPE BODY qualified_name type_is type_body_member_list END
@@ -900,10 +1200,12 @@ type_body_member
 declaration_list
     : declaration                    { $$.list = NewList($1.node, true); }
     | declaration_list declaration   { $$.list = AppendToList($1.list, $2.node, true); }
+    | declaration_list DECLARE declaration   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 declaration
     : variable_declaration ';'    { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | cursor_declaration          { $$.node = $1.node; EndOfStatement(); }
+    | cursor_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | cursor_spec ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | pragma_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | collection_type_declaration ';'  { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
@@ -951,7 +1253,7 @@ collection_type_declaration
         }
     | TYPE qualified_name type_is REF CURSOR
         { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, nullptr, nullptr); }
-    | TYPE qualified_name type_is REF CURSOR RETURN datatype
+    | TYPE qualified_name type_is REF CURSOR RETURN cursor_return_type
         { $$.node = RefCursor(this, $1.token, $2.name, $3.token, $4.token, $5.token, $6.token, $7.type); }
     ;
 type_is : IS { $$ = $1; } | AS { $$ = $1; } ;
@@ -985,9 +1287,10 @@ collection_definition
         }
     ;
 opt_index_by
-    : INDEX BY type_word                         { $$.node = IndexBy(this, $1.token, $2.token, WordType(this, $3.token)); }
-    | INDEX BY type_word '(' INT_TOKEN ')'
-        { $$.node = IndexBy(this, $1.token, $2.token, Length(WordType(this, $3.token), $4.token, $5.token, $6.token)); }
+    : INDEX BY BINARY_INTEGER   { $$.node = IndexBy(this, $1.token, $2.token, TypeName(this, 99, $3.token, nullptr)); }
+    | INDEX BY PLS_INTEGER      { $$.node = IndexBy(this, $1.token, $2.token, TypeName(this, 99, $3.token, nullptr)); }
+    | INDEX BY VARCHAR2 '(' INT_TOKEN ')'
+        { $$.node = IndexBy(this, $1.token, $2.token, Length(TypeName(this, 48, $3.token, nullptr), $4.token, $5.token, $6.token)); }
     | %empty                                     { $$.node = nullptr; }
     ;
 record_field_list
@@ -995,7 +1298,7 @@ record_field_list
     | record_field_list ',' record_field   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 record_field
-    : ident datatype opt_not_null opt_default_value
+    : field_name datatype opt_not_null opt_default_value
         {
           auto* f = NewNode<TLzPlsql_FieldDecl>();
           f->NameToken = $1.token;
@@ -1006,16 +1309,30 @@ record_field
         }
     ;
 
+field_name : ident { $$ = $1; } | FUNCTION { $$ = $1; } | YEAR { $$ = $1; } ;
+
 /* A cursor with its query: the query's capture takes the ";". */
 cursor_declaration
     : CURSOR ident opt_cursor_parameters IS select_start
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
-    | CURSOR ident opt_cursor_parameters RETURN datatype IS select_start
+    | CURSOR ident opt_cursor_parameters RETURN cursor_return_type IS select_start
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
+    /* A query in parentheses stops at its ")": the ";" comes after. */
+    | CURSOR ident opt_cursor_parameters IS subquery
+        { $$.node = Cursor(this, $1.token, $2.token, $3.option, nullptr, nullptr, $4.token, $5.node); }
+    | CURSOR ident opt_cursor_parameters RETURN cursor_return_type IS subquery
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, $6.token, $7.node); }
     ;
 cursor_spec
-    : CURSOR ident opt_cursor_parameters RETURN datatype
+    : CURSOR ident opt_cursor_parameters RETURN cursor_return_type
         { $$.node = Cursor(this, $1.token, $2.token, $3.option, $4.token, $5.type, nullptr, nullptr); }
+    ;
+/* The row a cursor gives: a record or row type by name, always of the
+   named kind. */
+cursor_return_type
+    : qualified_name              { auto* t = TypeName(this, 100, nullptr, nullptr); t->RefNode = $1.name; $$.type = t; }
+    | qualified_name '%' TYPE     { auto* t = TypeName(this, 91, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
+    | qualified_name '%' ROWTYPE  { auto* t = TypeName(this, 92, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'
@@ -1040,18 +1357,29 @@ cursor_parameter
 opt_in : IN { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 pragma_declaration
+    /* AUTONOMOUS_TRANSACTION, SERIALLY_REUSABLE and any other named pragma:
+       both words are keywords. */
     : PRAGMA ident
-        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
-    | PRAGMA AUTONOMOUS_TRANSACTION
-        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
-    | PRAGMA SERIALLY_REUSABLE
-        { auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>(); p->PragmaNameToken = $2.token; Kw(p, $1.token); $$.node = p; }
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          Kws(p, $1.token, $2.token);
+          $$.node = p;
+        }
+    | PRAGMA TIMESTAMP '(' STR_TOKEN ')'
+        {
+          auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
+          p->PragmaNameToken = $2.token;
+          p->TimestampFlag = 1;
+          Kws(p, $1.token, $2.token, $3.token, $4.token, $5.token);
+          $$.node = p;
+        }
     | PRAGMA RESTRICT_REFERENCES '(' into_target_list ')'
         {
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
           p->PragmaNameToken = $2.token;
           p->ArgumentItems = $4.list;
-          Kws(p, $1.token, $3.token, $5.token);
+          Kws(p, $1.token, $2.token, $3.token, $5.token);
           $$.node = p;
         }
     | PRAGMA RESTRICT_REFERENCES '(' DEFAULT ',' into_target_list ')'
@@ -1059,7 +1387,7 @@ pragma_declaration
           auto* p = NewPlsqlStatement<TLzPlsql_PragmaDeclStmt>();
           p->PragmaNameToken = $2.token;
           p->ArgumentItems = $6.list;
-          Kws(p, $1.token, $3.token, $4.token, $5.token, $7.token);
+          Kws(p, $1.token, $2.token, $3.token, $4.token, $5.token, $7.token);
           $$.node = p;
         }
     ;
@@ -1082,12 +1410,18 @@ subprogram_body
         { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
     | function_spec is_or_as opt_declarations begin_keyword seq_of_statements opt_exception_section END opt_end_label
         { $$.node = Body(this, $1.node, $2.token, $3.list, $4.token, $5.list, $6.option, $7.token, $8.token); }
+    /* A nested procedure may name its AUTHID; a nested function may not. */
+    | procedure_spec AUTHID ident is_or_as opt_declarations begin_keyword seq_of_statements
+      opt_exception_section END opt_end_label
+        {
+          auto* b = Body(this, $1.node, $4.token, $5.list, $6.token, $7.list, $8.option, $9.token, $10.token);
+          b->AuthidNode = Holder(this, $2.token, $3.token);
+          $$.node = b;
+        }
     ;
 opt_parameter_list
     : '(' parameter_list ')'
         { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
-    | '(' ')'
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 parameter_list
@@ -1095,11 +1429,18 @@ parameter_list
     | parameter_list ',' parameter   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
 parameter
-    : ident datatype opt_default_value            { $$.node = Param(this, $1.token, 1, nullptr, nullptr, nullptr, $2.type, $3.node); }
-    | ident IN datatype opt_default_value         { $$.node = Param(this, $1.token, 2, $2.token, nullptr, nullptr, $3.type, $4.node); }
-    | ident OUT opt_nocopy datatype               { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, nullptr); }
-    | ident IN OUT opt_nocopy datatype            { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, nullptr); }
+    : parameter_name datatype opt_default_value
+        { $$.node = Param(this, $1.token, 1, nullptr, nullptr, nullptr, $2.type, $3.node); }
+    | parameter_name IN opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 2, $2.token, nullptr, $3.token, $4.type, $5.node); }
+    | parameter_name OUT opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 3, nullptr, $2.token, $3.token, $4.type, $5.node); }
+    | parameter_name IN OUT opt_nocopy datatype opt_default_value
+        { $$.node = Param(this, $1.token, 4, $2.token, $3.token, $4.token, $5.type, $6.node); }
+    /* p(): one parameter without a name. */
+    | %empty   { $$.node = Param(this, nullptr, 1, nullptr, nullptr, nullptr, nullptr, nullptr); }
     ;
+parameter_name : ident { $$ = $1; } | SELF { $$ = $1; } | COMMENT { $$ = $1; } | TYPE { $$ = $1; } ;
 opt_nocopy : NOCOPY { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 /* ---- statements ---------------------------------------------------------- */
@@ -1270,7 +1611,7 @@ loop_statement
           $$.node = l;
         }
     ;
-loop_index : ident { $$ = $1; } ;
+loop_index : ident { $$ = $1; } | TYPE { $$ = $1; } ;
 
 raise_statement
     : RAISE                  { auto* s = NewPlsqlStatement<TLzPlsql_RaiseStmt>(); Kw(s, $1.token); $$.node = s; }
@@ -1325,7 +1666,7 @@ opt_using_list
     : USING expr_list   { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
     | %empty            { $$.option = nullptr; }
     ;
-cursor_variable : ident { $$ = $1; } | BIND_TOKEN { $$ = $1; } ;
+cursor_variable : ident { $$ = $1; } ;
 
 fetch_statement
     : FETCH qualified_name INTO expr_list
@@ -1493,7 +1834,6 @@ sql_statement
     | savepoint_start     { $$.node = SqlStmt(this, $1.node); }
     | set_start           { $$.node = SqlStmt(this, $1.node); }
     | lock_start          { $$.node = SqlStmt(this, $1.node); }
-    | call_start          { $$.node = SqlStmt(this, $1.node); }
     ;
 select_start : SELECT { $$.node = CaptureSql<TSelectSqlStatement>($1.token); }
              | WITH   { $$.node = CaptureSql<TSelectSqlStatement>($1.token); } ;
@@ -1510,24 +1850,42 @@ call_start : CALL { $$.node = CaptureSql<TOracleCallSqlStatement>($1.token); } ;
 
 /* ---- expressions --------------------------------------------------------- */
 
+/* One level serves assignments, conditions, arguments and lists; the bounds
+   of BETWEEN have their own (bound_expr). */
 plsql_expr
     : primary_expr                           { $$.node = $1.node; }
+    | plsql_expr TYPECAST datatype           { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.type); }
     | plsql_expr OR plsql_expr               { $$.node = NewExpression(Expr_OR, $2.token, $1.node, $3.node); }
     | plsql_expr AND plsql_expr              { $$.node = NewExpression(Expr_AND, $2.token, $1.node, $3.node); }
     | NOT plsql_expr                         { $$.node = NewExpression(Expr_NOT, $1.token, nullptr, $2.node); }
+    | PRIOR plsql_expr %prec PRIOR           { $$.node = NewExpression(Expr_Other, $1.token, nullptr, $2.node); }
     | plsql_expr '=' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | plsql_expr '<' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | plsql_expr '>' plsql_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | plsql_expr CMP_TOKEN plsql_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
     | plsql_expr OP_TOKEN plsql_expr         { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
     | OP_TOKEN plsql_expr                    { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | plsql_expr OP_TOKEN %prec POSTFIX_OP   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | plsql_expr LIKE plsql_expr             { $$.node = NewExpression(Expr_Like, $2.token, $1.node, $3.node); }
+    | plsql_expr LIKE plsql_expr ESCAPE plsql_expr
+        { $$.node = NewExpression(Expr_Like, $2.token, $1.node, NewExpression(Expr_Escape, $4.token, $3.node, $5.node)); }
     | plsql_expr NOT LIKE plsql_expr %prec LIKE
         { auto* e = NewExpression(Expr_NotLike, $2.token, $1.node, $4.node); Kws(e, $2.token, $3.token); $$.node = e; }
+    | plsql_expr NOT LIKE plsql_expr ESCAPE plsql_expr
+        {
+          auto* e = NewExpression(Expr_NotLike, $2.token, $1.node, NewExpression(Expr_Escape, $5.token, $4.node, $6.node));
+          Kws(e, $2.token, $3.token);
+          $$.node = e;
+        }
     | plsql_expr IS NULL
         { auto* e = NewExpression(Expr_IsNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
     | plsql_expr IS NOT NULL
         { auto* e = NewExpression(Expr_IsNotNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    /* The type tests are read and not kept. */
+    | plsql_expr IS OF '(' type_of_list ')'               { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS OF TYPE '(' type_of_list ')'          { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS NOT OF '(' type_of_list ')'           { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS NOT OF TYPE '(' type_of_list ')'      { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
     | plsql_expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
         { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | plsql_expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
@@ -1536,80 +1894,277 @@ plsql_expr
           Kws(e, $2.token, $3.token);
           $$.node = e;
         }
-    | plsql_expr IN '(' expr_list ')'
-        { $$.node = NewExpression(Expr_In, $2.token, $1.node, Paren(this, $4.list, $3.token, $5.token)); }
-    | plsql_expr IN '(' select_start ')'
-        {
-          TLz_Node* query = NewExpression(Expr_subquery, nullptr, $4.node, nullptr);
-          $$.node = NewExpression(Expr_In, $2.token, $1.node, Paren(this, query, $3.token, $5.token));
-        }
-    | plsql_expr NOT IN '(' expr_list ')' %prec IN
-        {
-          auto* e = NewExpression(Expr_NotIn, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token));
-          Kws(e, $2.token, $3.token);
-          $$.node = e;
-        }
+    | plsql_expr IN in_list                  { $$.node = NewExpression(Expr_In, $2.token, $1.node, $3.node); }
+    | plsql_expr NOT IN in_list %prec IN
+        { auto* e = NewExpression(Expr_NotIn, $2.token, $1.node, $4.node); Kws(e, $2.token, $3.token); $$.node = e; }
+    | plsql_expr comparison_operator any_some_all subquery
+        { $$.node = Quantified(this, $2.token, $1.node, NewExpression(Expr_subquery, nullptr, $4.node, nullptr), $3.option); }
+    | plsql_expr comparison_operator any_some_all '(' expr_list ')'
+        { $$.node = Quantified(this, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token), $3.option); }
+    | row_comparison                         { $$.node = $1.node; }
+    | plsql_expr OUTERJOIN_TOKEN             { $$.node = NewExpression(Expr_OuterJoin, $2.token, $1.node, nullptr); }
+    | plsql_expr DAY TO SECOND
+        { auto* e = NewExpression(Expr_DayToSecond, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | plsql_expr YEAR TO MONTH
+        { auto* e = NewExpression(Expr_YearToMonth, $2.token, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | plsql_expr '*' '*' INT_TOKEN
+        { auto* e = NewExpression(Expr_DoubleStar, $2.token, $1.node, NewAttrExpr($4.token)); Kws(e, $2.token, $3.token); $$.node = e; }
+    | sql_cursor_attribute                   { $$.node = $1.node; }
     | plsql_expr CONCAT_TOKEN plsql_expr     { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | plsql_expr '+' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '-' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '*' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '/' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | plsql_expr '%' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '^' plsql_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | plsql_expr '%'                         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | plsql_expr '^'                         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
     | plsql_expr MOD plsql_expr              { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
     | plsql_expr AT TIME ZONE primary_expr
         { auto* e = NewExpression(Expr_AtTimeZone, $2.token, $1.node, $5.node); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
+    | plsql_expr AT LOCAL
+        { auto* e = NewExpression(Expr_DatetimeAtLocal, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token); $$.node = e; }
     | '-' plsql_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '+' plsql_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' plsql_expr %prec '%'               { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' plsql_expr %prec PREFIX_CARET      { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     ;
-/* The bounds of BETWEEN and of a range: no AND, OR, NOT, LIKE, IN, IS. */
+/* The bounds of BETWEEN: no AND, OR, NOT, LIKE, IN, IS or BETWEEN, so the
+   first AND after BETWEEN separates the two. */
 bound_expr
     : primary_expr                           { $$.node = $1.node; }
+    | bound_expr TYPECAST datatype           { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.type); }
     | bound_expr CONCAT_TOKEN bound_expr     { $$.node = NewExpression(Expr_ConcatenationOP, $2.token, $1.node, $3.node); }
     | bound_expr '+' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '-' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '*' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
     | bound_expr '/' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '%' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '^' bound_expr              { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, $3.node); }
+    | bound_expr '%'                         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | bound_expr '^'                         { $$.node = NewExpression(Expr_Arithmetic, $2.token, $1.node, nullptr); }
+    | bound_expr '<' bound_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | bound_expr '>' bound_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | bound_expr '=' bound_expr              { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | bound_expr CMP_TOKEN bound_expr        { $$.node = NewExpression(Expr_Comparison, $2.token, $1.node, $3.node); }
+    | bound_expr OP_TOKEN bound_expr         { $$.node = NewExpression(Expr_OP, $2.token, $1.node, $3.node); }
+    | OP_TOKEN bound_expr                    { $$.node = NewExpression(Expr_OP, $1.token, nullptr, $2.node); }
+    | bound_expr OP_TOKEN %prec POSTFIX_OP   { $$.node = NewExpression(Expr_OP, $2.token, $1.node, nullptr); }
     | '-' bound_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     | '+' bound_expr %prec UMINUS            { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '%' bound_expr %prec '%'               { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
+    | '^' bound_expr %prec PREFIX_CARET      { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }
     ;
 primary_expr
-    : INT_TOKEN                 { $$.node = NewConstExpr($1.token, kConstInteger); }
-    | NUM_TOKEN                 { $$.node = NewConstExpr($1.token, kConstNumber); }
-    | STR_TOKEN                 { $$.node = NewConstExpr($1.token, kConstString); }
-    | NULL                      { $$.node = NewConstExpr($1.token, kConstNull); }
-    | FALSE                     { $$.node = NewAttrExpr($1.token); }
+    : literal                   { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | TYPE                      { $$.node = NewAttrExpr($1.token); }
     | qualified_name            { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
     | case_expr                 { $$.node = $1.node; }
     | object_access             { $$.node = $1.node; }
+    | array_access              { $$.node = $1.node; }
     | function_call             { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' plsql_expr ')'        { $$.node = Paren(this, $2.node, $1.token, $3.token); }
-    | '(' select_start ')'
-        { $$.node = Paren(this, NewExpression(Expr_subquery, nullptr, $2.node, nullptr), $1.token, $3.token); }
+    | subquery                  { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+    | CURSOR subquery           { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
+    | EXISTS subquery           { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
+    ;
+/* A literal: its token is its keyword too. */
+literal
+    : INT_TOKEN                 { $$.node = Const(this, kConstInteger, $1.token); }
+    | NUM_TOKEN                 { $$.node = Const(this, kConstNumber, $1.token); }
+    | STR_TOKEN                 { $$.node = Const(this, kConstString, $1.token); }
+    | NULL                      { $$.node = Const(this, kConstNull, $1.token); }
+    | DATE STR_TOKEN            { auto* c = Const(this, 162, $2.token); c->GetKeywordTokens()->Insert(0, $1.token); $$.node = c; }
+    | BIND_TOKEN INDICATOR BIND_TOKEN
+        { auto* c = NewNode<TLz_Const>(); c->ConstKind = 10; Kws(c, $1.token, $2.token, $3.token); $$.node = c; }
+    | BIND_TOKEN BIND_TOKEN
+        { auto* c = NewNode<TLz_Const>(); c->ConstKind = 10; Kws(c, $1.token, $2.token); $$.node = c; }
+    | INTERVAL interval_value YEAR opt_leading_precision opt_year_to_unit
+        { $$.node = Interval(this, 163, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value MONTH opt_leading_precision opt_year_to_unit
+        { $$.node = Interval(this, 164, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value DAY opt_leading_precision opt_day_to_unit
+        { $$.node = Interval(this, 165, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value HOUR opt_leading_precision opt_day_to_unit
+        { $$.node = Interval(this, 166, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value MINUTE opt_leading_precision opt_day_to_unit
+        { $$.node = Interval(this, 167, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    | INTERVAL interval_value SECOND opt_second_precision opt_day_to_unit
+        { $$.node = Interval(this, 168, $1.token, $2.token, $3.token, $4.option, $5.option); }
+    ;
+interval_value : STR_TOKEN { $$ = $1; } | INT_TOKEN { $$ = $1; } ;
+opt_leading_precision
+    : '(' INT_TOKEN ')'   { $$.option = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); }
+    | %empty              { $$.option = nullptr; }
+    ;
+opt_second_precision
+    : '(' INT_TOKEN ')'
+        { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->IntValue2 = -9999; $$.option = d; }
+    | '(' INT_TOKEN ',' INT_TOKEN ')'   { $$.option = Precision(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+    | %empty                            { $$.option = nullptr; }
+    ;
+opt_year_to_unit
+    : TO YEAR    { $$.option = IntervalEnd(this, 1, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | TO MONTH   { $$.option = IntervalEnd(this, 2, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | %empty     { $$.option = nullptr; }
+    ;
+opt_day_to_unit
+    : TO DAY     { $$.option = IntervalEnd(this, 3, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | TO HOUR    { $$.option = IntervalEnd(this, 4, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | TO MINUTE  { $$.option = IntervalEnd(this, 5, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | TO SECOND  { $$.option = IntervalEnd(this, 6, $1.token, $2.token, nullptr, nullptr, nullptr); }
+    | TO SECOND '(' INT_TOKEN ')'
+        { $$.option = IntervalEnd(this, 6, $1.token, $2.token, $3.token, $4.token, $5.token); }
+    | %empty     { $$.option = nullptr; }
+    ;
+/* SQL%FOUND and the other attributes of the last SQL statement: every token
+   is a keyword. */
+sql_cursor_attribute
+    : SQL '%' FOUND             { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' ISOPEN            { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' NOTFOUND          { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' ROWCOUNT          { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_ROWCOUNT     { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_ROWCOUNT '(' INT_TOKEN ')'
+        { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token}); }
+    | SQL '%' BULK_EXCEPTIONS   { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token}); }
+    | SQL '%' BULK_EXCEPTIONS '.' COUNT
+        { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token, $4.token, $5.token}); }
+    | SQL '%' BULK_EXCEPTIONS '(' INT_TOKEN ')' '.' ERROR_INDEX
+        { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token}); }
+    | SQL '%' BULK_EXCEPTIONS '(' INT_TOKEN ')' '.' ERROR_CODE
+        { $$.node = SqlAttr(this, {$1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token}); }
     ;
 function_call
     : qualified_name '(' expr_list ')'   { $$.node = Call(this, $1.name, $2.token, $3.list, $4.token); }
     | qualified_name '(' ')'             { $$.node = Call(this, $1.name, $2.token, nullptr, $3.token); }
+    | qualified_name '(' ALL expr_list ')'
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token); c->QuantifierFlag2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | qualified_name '(' DISTINCT expr_list ')'
+        { auto* c = Call(this, $1.name, $2.token, $4.list, $5.token); c->QuantifierFlag1 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | qualified_name '(' '*' ')'
+        { auto* c = Call(this, $1.name, $2.token, nullptr, $4.token); c->StarFlag = 1; c->QuantifierToken = $3.token; $$.node = c; }
     | qualified_name '(' select_start ')'
         {
           TLz_Node* query = NewExpression(Expr_subquery, nullptr, $3.node, nullptr);
           $$.node = Call(this, $1.name, $2.token, NewList(query, true), $4.token);
         }
-    | IS '(' expr_list ')'               { $$.node = Call(this, NewAttr($1.token), $2.token, $3.list, $4.token); }
+    /* The operator words and OPEN name a function only before "(". */
+    | predicate_word '(' expr_list ')'   { $$.node = Call(this, NewAttr($1.token), $2.token, $3.list, $4.token); }
+    | predicate_word '(' ')'             { $$.node = Call(this, NewAttr($1.token), $2.token, nullptr, $3.token); }
+    | qualified_name '.' predicate_word '(' expr_list ')'
+        { $$.node = Call(this, AddPart(this, $1.name, $2.token, $3.token), $4.token, $5.list, $6.token); }
+    | qualified_name '.' predicate_word '(' ')'
+        { $$.node = Call(this, AddPart(this, $1.name, $2.token, $3.token), $4.token, nullptr, $5.token); }
+    | special_function_call              { $$.node = $1.node; }
     ;
-/* A member of what a call gives, and calls on it: t(i).f, o.m(1).n(2). */
-object_access
-    : function_call '.' ident
+predicate_word : IS { $$ = $1; } | LIKE { $$ = $1; } | BETWEEN { $$ = $1; } | FULL { $$ = $1; } | OPEN { $$ = $1; } ;
+special_function_call
+    : EXTRACT '(' extract_source ')'     { $$.node = Special(this, 4, $1.token, $2.token, $4.token, $3.node); }
+    | EXTRACT '(' expr_list ')'
+        { auto* c = Call(this, NewAttr($1.token), $2.token, $3.list, $4.token); c->NameToken = $1.token; $$.node = c; }
+    | TRIM '(' BOTH trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' LEADING trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' TRAILING trim_source ')'
+        { auto* c = Special(this, 1, $1.token, $2.token, $5.token, $4.node); c->CallForm2 = 1; c->QuantifierToken = $3.token; $$.node = c; }
+    | TRIM '(' trim_source ')'           { $$.node = Special(this, 1, $1.token, $2.token, $4.token, $3.node); }
+    | CAST '(' plsql_expr AS datatype ')'
         {
-          $$.node = NewExpression(Expr_ObjectAccess, $2.token,
-                                  NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr),
-                                  NewAttrExpr($3.token));
+          auto* c = Special(this, 2, $1.token, $2.token, $6.token, NewExpression(Expr_Other, $4.token, $3.node, $5.type));
+          c->Operand1 = $3.node;
+          c->Operand2 = $5.type;
+          $$.node = c;
         }
-    | object_access '.' ident
-        { $$.node = NewExpression(Expr_ObjectAccess, $2.token, $1.node, NewAttrExpr($3.token)); }
-    | object_access '(' expr_list ')'
-        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, $3.list, $2.token, $4.token)); }
-    | object_access '(' ')'
-        { $$.node = NewExpression(Expr_ArrayAccess, nullptr, $1.node, Paren(this, nullptr, $2.token, $3.token)); }
+    ;
+extract_source
+    : extract_field FROM plsql_expr      { $$.node = NewExpression(Expr_Other, $2.token, NewConstExpr($1.token, 70), $3.node); }
+    | %empty                             { $$.node = nullptr; }
+    ;
+extract_field
+    : IDENT_TOKEN { $$ = $1; } | YEAR { $$ = $1; } | MONTH { $$ = $1; } | DAY { $$ = $1; }
+    | HOUR { $$ = $1; } | MINUTE { $$ = $1; } | SECOND { $$ = $1; } | STR_TOKEN { $$ = $1; }
+    | BIND_TOKEN { $$ = $1; }
+    ;
+trim_source
+    : plsql_expr FROM plsql_expr         { $$.node = NewExpression(Expr_Other, $2.token, $1.node, $3.node); }
+    | plsql_expr                         { $$.node = $1.node; }
+    ;
+/* A query in parentheses; a further pair around it joins its tokens. */
+subquery
+    : '(' select_start ')'   { $$.node = $2.node; }
+    | '(' subquery ')'
+        {
+          auto* q = lz_cast<TCustomSqlStatement>($2.node);
+          q->SourceTokens->Insert(0, $1.token);
+          q->SourceTokens->Add($3.token);
+          $$.node = q;
+        }
+    ;
+in_list
+    : subquery                 { $$.node = NewExpression(Expr_subquery, nullptr, $1.node, nullptr); }
+    | '(' expr_list ')'        { $$.node = Paren(this, $2.list, $1.token, $3.token); }
+    ;
+/* A row of two or more values compared as a whole. */
+row_comparison
+    : '(' row_expr_list ')' IN subquery
+        { $$.node = NewExpression(Expr_In, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $5.node, nullptr)); }
+    | '(' row_expr_list ')' NOT IN subquery
+        {
+          auto* e = NewExpression(Expr_NotIn, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $6.node, nullptr));
+          Kws(e, $4.token, $5.token);
+          $$.node = e;
+        }
+    | '(' row_expr_list ')' comparison_operator any_some_all subquery
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $6.node, nullptr), $5.option); }
+    | '(' row_expr_list ')' comparison_operator subquery
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), NewExpression(Expr_subquery, nullptr, $5.node, nullptr), nullptr); }
+    | '(' row_expr_list ')' comparison_operator '(' row_expr_list ')'
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $6.list, $5.token, $7.token), nullptr); }
+    | '(' row_expr_list ')' comparison_operator any_some_all '(' row_expr_list ')'
+        { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $7.list, $6.token, $8.token), $5.option); }
+    | '(' row_expr_list ')' OVERLAPS '(' row_expr_list ')'
+        { $$.node = NewExpression(Expr_Other, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $6.list, $5.token, $7.token)); }
+    ;
+row_expr_list : row_expr_items ',' plsql_expr   { $$.list = Append(this, $1.list, $2.token, $3.node); } ;
+row_expr_items
+    : row_expr_items ',' plsql_expr   { $$.list = Append(this, $1.list, $2.token, $3.node); }
+    | plsql_expr                      { $$.list = NewList($1.node, true); }
+    ;
+comparison_operator
+    : OP_TOKEN { $$ = $1; } | CMP_TOKEN { $$ = $1; } | '+' { $$ = $1; } | '-' { $$ = $1; } | '*' { $$ = $1; }
+    | '/' { $$ = $1; } | '%' { $$ = $1; } | '^' { $$ = $1; } | '<' { $$ = $1; } | '>' { $$ = $1; } | '=' { $$ = $1; }
+    ;
+any_some_all
+    : ANY    { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = qkAny; $$.option = d; }
+    | SOME   { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = qkSome; $$.option = d; }
+    | ALL    { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = qkAll; $$.option = d; }
+    ;
+type_of_list
+    : type_of_item                    { $$.node = nullptr; }
+    | type_of_list ',' type_of_item   { $$.node = nullptr; }
+    ;
+type_of_item : datatype { $$.node = nullptr; } | ONLY datatype { $$.node = nullptr; } ;
+/* A member of what a call or a parenthesised object gives, and the methods
+   called on it: t(i).f, o.m(1).n(2).c, (x).m(). One TLzObjectAccess holds
+   the object, the method calls and the last member. */
+object_access
+    : function_call '.' func_name_part
+        { $$.node = Access(this, NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr), $2.token, $3.token); }
+    | '(' plsql_expr ')' '.' func_name_part
+        { $$.node = Access(this, Paren(this, $2.node, $1.token, $3.token), $4.token, $5.token); }
+    | object_access '.' func_name_part   { $$.node = MoreMember(this, $1.node, $2.token, $3.token); }
+    | object_access '(' expr_list ')'    { $$.node = Method(this, $1.node, $2.token, $3.list, $4.token); }
+    | object_access '(' ')'              { $$.node = Method(this, $1.node, $2.token, nullptr, $3.token); }
+    ;
+func_name_part : ident { $$ = $1; } | predicate_word { $$ = $1; } ;
+/* An element of a collection a call gives, t(i)(j), and its member. */
+array_access
+    : function_call '(' plsql_expr ')'
+        { $$.node = CollectionElement(this, $1.node, Paren(this, $3.node, $2.token, $4.token), nullptr, nullptr); }
+    | function_call '(' plsql_expr ')' '.' qualified_name
+        { $$.node = CollectionElement(this, $1.node, Paren(this, $3.node, $2.token, $4.token), $5.token, $6.name); }
     ;
 expr_list
     : plsql_expr                 { $$.list = NewList($1.node, true); }
@@ -1619,53 +2174,238 @@ expr_list
 /* ---- data types and names ------------------------------------------------ */
 
 datatype
-    : qualified_name                    { $$.type = NamedType(this, $1.name); }
-    | qualified_name '%' TYPE           { auto* t = NamedType(this, $1.name); Kws(t, $2.token, $3.token); $$.type = t; }
-    | qualified_name '%' ROWTYPE        { auto* t = NamedType(this, $1.name); Kws(t, $2.token, $3.token); $$.type = t; }
-    | REF                               { $$.type = WordType(this, $1.token); }
-    | REF qualified_name                { auto* t = NamedType(this, $2.name); t->GetKeywordTokens()->Insert(0, $1.token); $$.type = t; }
-    | type_word                         { $$.type = WordType(this, $1.token); }
-    | type_word '(' INT_TOKEN ')'       { $$.type = Length(WordType(this, $1.token), $2.token, $3.token, $4.token); }
-    | type_word '(' INT_TOKEN type_unit ')'
-        { auto* t = Length(WordType(this, $1.token), $2.token, $3.token, $5.token); Kw(t, $4.token); $$.type = t; }
-    | type_word '(' INT_TOKEN ',' INT_TOKEN ')'
+    : datatype_base                   { $$ = $1; }
+    | datatype_base array_bounds      { lz_cast<TLz_TypeName>($1.type)->ArrayBounds = $2.list; $$ = $1; }
+    ;
+array_bounds
+    : '[' ']'                         { $$.list = NewList(ArrayBound(this, nullptr), true); }
+    | '[' INT_TOKEN ']'               { $$.list = NewList(ArrayBound(this, $2.token), true); }
+    | array_bounds '[' ']'            { $$.list = AppendToList($1.list, ArrayBound(this, nullptr), true); }
+    | array_bounds '[' INT_TOKEN ']'  { $$.list = AppendToList($1.list, ArrayBound(this, $3.token), true); }
+    ;
+datatype_base
+    : type_name
         {
-          auto* t = Length(WordType(this, $1.token), $2.token, $3.token, $6.token);
-          t->SetAltSeparatorToken($4.token);
-          t->ScaleToken = $5.token;
+          if ($1.name->NameParts == nullptr) {
+            $$.type = TypeName(this, 2, $1.name->relname, nullptr);
+          } else {
+            auto* t = TypeName(this, 100, nullptr, nullptr);
+            t->RefNode = $1.name;
+            $$.type = t;
+          }
+        }
+    | type_name '%' TYPE       { auto* t = TypeName(this, 91, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
+    | type_name '%' ROWTYPE    { auto* t = TypeName(this, 92, $2.token, $3.token); t->RefNode = $1.name; $$.type = t; }
+    | REF subtype_name         { $$.type = TypeName(this, 93, $1.token, $2.token); }
+    | NATURAL                  { $$.type = TypeName(this, 94, $1.token, nullptr); }
+    | NATURALN                 { $$.type = TypeName(this, 95, $1.token, nullptr); }
+    | POSITIVE                 { $$.type = TypeName(this, 96, $1.token, nullptr); }
+    | POSITIVEN                { $$.type = TypeName(this, 97, $1.token, nullptr); }
+    | PLS_INTEGER              { $$.type = TypeName(this, 99, $1.token, nullptr); }
+    | FLOAT opt_float_precision           { $$.type = WithPrecision(TypeName(this, 3, $1.token, nullptr), $2.option); }
+    | BINARY_FLOAT                        { $$.type = TypeName(this, 11, $1.token, nullptr); }
+    | BINARY_DOUBLE                       { $$.type = TypeName(this, 11, $1.token, nullptr); }
+    | DOUBLE PRECISION                    { $$.type = TypeName(this, 7, $1.token, $2.token); }
+    | DECIMAL opt_precision_scale         { $$.type = WithPrecision(TypeName(this, 8, $1.token, nullptr), $2.option); }
+    | DEC opt_precision_scale             { $$.type = WithPrecision(TypeName(this, 9, $1.token, nullptr), $2.option); }
+    | NUMERIC opt_precision_scale         { $$.type = WithPrecision(TypeName(this, 10, $1.token, nullptr), $2.option); }
+    | NUMBER opt_precision_scale          { $$.type = WithPrecision(TypeName(this, 11, $1.token, nullptr), $2.option); }
+    | INTEGER                             { $$.type = TypeName(this, 13, $1.token, nullptr); }
+    | INT                                 { $$.type = TypeName(this, 39, $1.token, nullptr); }
+    | SMALLINT                            { $$.type = TypeName(this, 40, $1.token, nullptr); }
+    | REAL opt_precision_scale            { $$.type = WithPrecision(TypeName(this, 41, $1.token, nullptr), $2.option); }
+    | character_type_word '(' INT_TOKEN opt_char_semantics ')' opt_character_set
+        {
+          auto* t = CharType(this, $1.option, $6.option);
+          t->LeftParen = $2.token;
+          t->LengthToken = $3.token;
+          t->LengthUnitToken = $4.token;
+          t->RightParen = $5.token;
           $$.type = t;
         }
+    | character_type_word opt_character_set   { $$.type = CharType(this, $1.option, $2.option); }
+    | DATE                                { $$.type = TypeName(this, 62, $1.token, nullptr); }
+    | TIMESTAMP                           { $$.type = TypeName(this, 63, $1.token, nullptr); }
+    | TIMESTAMP '(' INT_TOKEN ')'         { $$.type = Length(TypeName(this, 63, $1.token, nullptr), $2.token, $3.token, $4.token); }
+    | TIMESTAMP WITH TIME ZONE            { $$.type = Zone(TypeName(this, 64, $1.token, nullptr), $2.token, nullptr, $3.token, $4.token); }
+    | TIMESTAMP WITH LOCAL TIME ZONE      { $$.type = Zone(TypeName(this, 65, $1.token, nullptr), $2.token, $3.token, $4.token, $5.token); }
+    | TIMESTAMP '(' INT_TOKEN ')' WITH TIME ZONE
+        { $$.type = Zone(Length(TypeName(this, 64, $1.token, nullptr), $2.token, $3.token, $4.token), $5.token, nullptr, $6.token, $7.token); }
+    | TIMESTAMP '(' INT_TOKEN ')' WITH LOCAL TIME ZONE
+        { $$.type = Zone(Length(TypeName(this, 65, $1.token, nullptr), $2.token, $3.token, $4.token), $5.token, $6.token, $7.token, $8.token); }
+    | INTERVAL YEAR TO MONTH              { $$.type = IntervalType(this, 70, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL YEAR '(' INT_TOKEN ')' TO MONTH
+        { $$.type = Length(IntervalType(this, 70, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND              { $$.type = IntervalType(this, 71, $1.token, $2.token, $3.token, $4.token); }
+    | INTERVAL DAY '(' INT_TOKEN ')' TO SECOND
+        { $$.type = Length(IntervalType(this, 71, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token); }
+    | INTERVAL DAY TO SECOND '(' INT_TOKEN ')'
+        { $$.type = Scale(IntervalType(this, 71, $1.token, $2.token, $3.token, $4.token), $5.token, $6.token, $7.token); }
+    | INTERVAL DAY '(' INT_TOKEN ')' TO SECOND '(' INT_TOKEN ')'
+        {
+          $$.type = Scale(Length(IntervalType(this, 71, $1.token, $2.token, $6.token, $7.token), $3.token, $4.token, $5.token),
+                          $8.token, $9.token, $10.token);
+        }
+    | LONG                                { $$.type = TypeName(this, 72, $1.token, nullptr); }
+    | RAW                                 { $$.type = TypeName(this, 73, $1.token, nullptr); }
+    | LONG RAW                            { $$.type = TypeName(this, 74, $1.token, $2.token); }
+    | RAW '(' INT_TOKEN ')'               { $$.type = Length(TypeName(this, 73, $1.token, nullptr), $2.token, $3.token, $4.token); }
+    | UROWID                              { $$.type = TypeName(this, 89, $1.token, nullptr); }
+    | UROWID '(' INT_TOKEN ')'            { $$.type = Length(TypeName(this, 89, $1.token, nullptr), $2.token, $3.token, $4.token); }
+    | BLOB                                { $$.type = TypeName(this, 75, $1.token, nullptr); }
+    | CLOB                                { $$.type = TypeName(this, 76, $1.token, nullptr); }
+    | NCLOB                               { $$.type = TypeName(this, 77, $1.token, nullptr); }
+    | BFILE                               { $$.type = TypeName(this, 78, $1.token, nullptr); }
     ;
-type_unit : BYTE { $$ = $1; } | CHAR { $$ = $1; } ;
-type_word
-    : NUMBER { $$ = $1; } | INTEGER { $$ = $1; } | INT { $$ = $1; } | SMALLINT { $$ = $1; }
-    | DECIMAL { $$ = $1; } | NUMERIC { $$ = $1; } | FLOAT { $$ = $1; } | REAL { $$ = $1; }
-    | PLS_INTEGER { $$ = $1; } | BINARY_INTEGER { $$ = $1; } | NATURAL { $$ = $1; } | POSITIVE { $$ = $1; }
-    | VARCHAR2 { $$ = $1; } | VARCHAR { $$ = $1; } | CHAR { $$ = $1; } | NCHAR { $$ = $1; }
-    | NVARCHAR2 { $$ = $1; } | DATE { $$ = $1; } | TIMESTAMP { $$ = $1; } | CLOB { $$ = $1; }
-    | BLOB { $$ = $1; } | NCLOB { $$ = $1; } | RAW { $$ = $1; } | LONG { $$ = $1; } | ROWID { $$ = $1; }
-    | BINARY_FLOAT { $$ = $1; } | BINARY_DOUBLE { $$ = $1; }
+opt_float_precision
+    : '(' INT_TOKEN ')'   { $$.option = Tokens5(this, $1.token, $2.token, $3.token, nullptr, nullptr); }
+    | %empty              { $$.option = nullptr; }
+    ;
+opt_precision_scale
+    : '(' INT_TOKEN ',' INT_TOKEN ')'   { $$.option = Tokens5(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+    | '(' INT_TOKEN ')'                 { $$.option = Tokens5(this, $1.token, $2.token, $3.token, nullptr, nullptr); }
+    | %empty                            { $$.option = nullptr; }
+    ;
+character_type_word
+    : CHARACTER opt_varying            { $$.option = CharWord(this, 45, $1.token, $2.token, nullptr); }
+    | CHAR opt_varying                 { $$.option = CharWord(this, 46, $1.token, $2.token, nullptr); }
+    | VARCHAR                          { $$.option = CharWord(this, 47, $1.token, nullptr, nullptr); }
+    | VARCHAR2                         { $$.option = CharWord(this, 48, $1.token, nullptr, nullptr); }
+    | NVARCHAR2                        { $$.option = CharWord(this, 49, $1.token, nullptr, nullptr); }
+    | NATIONAL CHARACTER opt_varying   { $$.option = CharWord(this, 50, $2.token, $3.token, $1.token); }
+    | NATIONAL CHAR opt_varying        { $$.option = CharWord(this, 60, $2.token, $3.token, $1.token); }
+    | NCHAR opt_varying                { $$.option = CharWord(this, 61, $1.token, $2.token, nullptr); }
+    ;
+opt_varying : VARYING { $$ = $1; } | %empty { $$.token = nullptr; } ;
+opt_char_semantics : BYTE { $$ = $1; } | CHAR { $$ = $1; } | %empty { $$.token = nullptr; } ;
+opt_character_set
+    : CHARACTER SET ident   { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token); $$.option = d; }
+    | %empty                { $$.option = NewNode<TLz_DummyNode>(); }
+    ;
+
+/* A user type name: no built-in type word among its parts. */
+type_name
+    : type_name_part                  { $$.name = NewAttr($1.token); }
+    | type_name '.' type_name_part    { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
+    | type_name '.' datatype_word     { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
+    ;
+/* The name after REF; before AUTHID, DETERMINISTIC and the other words that
+   end a construct, REF is a type name of its own. */
+subtype_name
+    : IDENT_TOKEN { $$ = $1; } | nonreserved_word { $$ = $1; } | datatype_word { $$ = $1; }
+    | BIND_TOKEN { $$ = $1; }
     ;
 
 qualified_name
-    : ident                      { $$.name = NewAttr($1.token); }
-    | BIND_TOKEN                 { $$.name = NewAttr($1.token); }
-    | qualified_name '.' ident   { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
+    : ident                               { $$.name = NewAttr($1.token); }
+    | name_keyword '.' name_part          { $$.name = AddPart(this, NewAttr($1.token), $2.token, $3.token); }
+    | qualified_name '.' name_part        { $$.name = AddPart(this, $1.name, $2.token, $3.token); }
+    | qualified_name '@' qualified_name   { $$.name = DbLink($1.name, $2.token, $3.name); }
+    | qualified_name '@' '!'              { $$.name = DbLink($1.name, $2.token, NewAttr($3.token)); }
     ;
+name_part : ident { $$ = $1; } | name_keyword { $$ = $1; } | DELETE { $$ = $1; } ;
+name_keyword : FUNCTION { $$ = $1; } | TYPE { $$ = $1; } | SUBTYPE { $$ = $1; } ;
 
-/* Words usable as names: identifiers and the keywords no construct needs
-   reserved. */
+/* ---- words usable as names ----------------------------------------------- */
+
+/* Variables, parameters, labels, columns, loop indexes, cursors. */
 ident
-    : IDENT_TOKEN { $$ = $1; }
-    | COUNT { $$ = Word($1); } | FIRST { $$ = Word($1); } | LAST { $$ = Word($1); } | NEXT { $$ = Word($1); }
-    | FOUND { $$ = Word($1); } | NOTFOUND { $$ = Word($1); } | ISOPEN { $$ = Word($1); } | ROWCOUNT { $$ = Word($1); }
-    | NAME { $$ = Word($1); } | VALUE { $$ = Word($1); } | KEY { $$ = Word($1); } | DAY { $$ = Word($1); }
-    | MONTH { $$ = Word($1); } | YEAR { $$ = Word($1); } | HOUR { $$ = Word($1); } | MINUTE { $$ = Word($1); }
-    | SECOND { $$ = Word($1); } | STATEMENT { $$ = Word($1); } | TEMP { $$ = Word($1); }
-    | SQL { $$ = Word($1); } | REPLACE { $$ = Word($1); } | MAX { $$ = Word($1); } | MIN { $$ = Word($1); }
-    | TRIM { $$ = Word($1); } | EXTRACT { $$ = Word($1); } | CAST { $$ = Word($1); } | SYSDATE { $$ = Word($1); }
-    | EXISTS { $$ = Word($1); } | PRIOR { $$ = Word($1); } | LEVEL { $$ = Word($1); } | ROW { $$ = Word($1); }
-    | SESSION { $$ = Word($1); } | SYSTEM { $$ = Word($1); } | ERROR_CODE { $$ = Word($1); } | ERROR_INDEX { $$ = Word($1); }
-    | BULK_ROWCOUNT { $$ = Word($1); } | BULK_EXCEPTIONS { $$ = Word($1); } | NEXTVAL { $$ = Word($1); } | CURRVAL { $$ = Word($1); }
-    | OUTER { $$ = Word($1); } | LEFT { $$ = Word($1); } | RIGHT { $$ = Word($1); } | CROSS { $$ = Word($1); }
+    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; } | datatype_word { $$ = $1; }
+    | BIND_TOKEN { $$ = $1; }
+    ;
+/* The parts of a user type name: no type words, but YEAR. */
+type_name_part
+    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; } | BIND_TOKEN { $$ = $1; }
+    | YEAR { $$ = $1; }
+    ;
+nonreserved_plsql_word : nonreserved_word { $$ = $1; } | PIPELINED { $$ = $1; } | PIPE { $$ = $1; } ;
+datatype_word
+    : CHAR { $$ = $1; } | CHARACTER { $$ = $1; } | DEC { $$ = $1; } | DECIMAL { $$ = $1; }
+    | FLOAT { $$ = $1; } | INTEGER { $$ = $1; } | NCHAR { $$ = $1; } | NUMERIC { $$ = $1; }
+    | ROW { $$ = $1; } | SMALLINT { $$ = $1; } | TIME { $$ = $1; } | TIMESTAMP { $$ = $1; }
+    | VARCHAR { $$ = $1; } | VARCHAR2 { $$ = $1; } | EXCEPTION { $$ = $1; } | INT { $$ = $1; }
+    ;
+/* The keywords no PL/SQL construct needs reserved. */
+nonreserved_word
+    : ACCESS { $$ = $1; } | AT { $$ = $1; } | BOTH { $$ = $1; } | BY { $$ = $1; }
+    | BYTE { $$ = $1; } | CLOSE { $$ = $1; } | DOUBLE { $$ = $1; } | ESCAPE { $$ = $1; }
+    | EXECUTE { $$ = $1; } | EXCEPT { $$ = $1; } | EXTRACT { $$ = $1; } | FETCH { $$ = $1; }
+    | HOUR { $$ = $1; } | IMMEDIATE { $$ = $1; } | LEADING { $$ = $1; } | MINUTE { $$ = $1; }
+    | MONTH { $$ = $1; } | NATIONAL { $$ = $1; } | OBJECT { $$ = $1; } | OF { $$ = $1; }
+    | OTHERS { $$ = $1; } | OUT { $$ = $1; } | OVER { $$ = $1; } | OVERLAPS { $$ = $1; }
+    | PACKAGE { $$ = $1; } | PRECISION { $$ = $1; } | REF %prec REF_NAME { $$ = $1; } | RECORD { $$ = $1; }
+    | REPLACE { $$ = $1; } | CALL { $$ = $1; } | RESTRICT_REFERENCES { $$ = $1; } | SECOND { $$ = $1; }
+    | SERIALLY_REUSABLE { $$ = $1; } | AUTONOMOUS_TRANSACTION { $$ = $1; } | TRAILING { $$ = $1; }
+    | TRIGGER { $$ = $1; } | TRIM { $$ = $1; } | TYPECAST { $$ = $1; } | VARYING { $$ = $1; }
+    | ZONE { $$ = $1; } | ROWTYPE { $$ = $1; } | ROWCOUNT { $$ = $1; } | ISOPEN { $$ = $1; }
+    | NOTFOUND { $$ = $1; } | FOUND { $$ = $1; } | EXCEPTION_INIT { $$ = $1; } | SQL { $$ = $1; }
+    | BINARY_INTEGER { $$ = $1; } | INTERVAL { $$ = $1; } | CONSTANT { $$ = $1; }
+    | PRIOR { $$ = $1; } | EXISTS { $$ = $1; } | USE { $$ = $1; } | STORE { $$ = $1; }
+    | LAST { $$ = $1; } | DETERMINISTIC { $$ = $1; } | PARALLEL_ENABLE { $$ = $1; }
+    | INDICATOR { $$ = $1; } | INVALIDATE { $$ = $1; } | BEFORE { $$ = $1; } | AFTER { $$ = $1; }
+    | SCHEMA { $$ = $1; } | DATABASE { $$ = $1; } | SORT { $$ = $1; } | AUTHID { $$ = $1; }
+    | FORCE { $$ = $1; } | NOCOPY { $$ = $1; } | LOCAL { $$ = $1; } | BODY { $$ = $1; }
+    | LIMIT { $$ = $1; } | REFERENCING { $$ = $1; } | OLD { $$ = $1; } | NEW { $$ = $1; }
+    | PARENT { $$ = $1; } | PX_GRANULE { $$ = $1; } | DENSE_RANK { $$ = $1; }
+    | UNBOUNDED { $$ = $1; } | PRECEDING { $$ = $1; } | FOLLOWING { $$ = $1; } | RANGE { $$ = $1; }
+    | EXCEPTIONS { $$ = $1; } | INDICES { $$ = $1; } | BULK_EXCEPTIONS { $$ = $1; }
+    | BULK_ROWCOUNT { $$ = $1; } | ERROR_INDEX { $$ = $1; } | ERROR_CODE { $$ = $1; }
+    | COUNT { $$ = $1; } | OPERATOR { $$ = $1; } | INDEXTYPE { $$ = $1; }
+    | MATERIALIZED { $$ = $1; } | MINING { $$ = $1; } | MODEL { $$ = $1; } | ENCRYPT { $$ = $1; }
+    | RELY { $$ = $1; } | NORELY { $$ = $1; } | FILESYSTEM_LIKE_LOGGING { $$ = $1; }
+    | OID { $$ = $1; } | FREEPOOLS { $$ = $1; } | CHUNK { $$ = $1; } | PCTVERSION { $$ = $1; }
+    | IGNORE { $$ = $1; } | LAST_VALUE { $$ = $1; } | FIRST_VALUE { $$ = $1; } | MOD { $$ = $1; }
+    | CONNECT_BY_ROOT { $$ = $1; } | XMLQUERY { $$ = $1; } | CONTINUE { $$ = $1; }
+    | EXEC { $$ = $1; } | EXTENT { $$ = $1; } | GO { $$ = $1; } | LANGUAGE { $$ = $1; }
+    | LISTS { $$ = $1; } | SYSTEM { $$ = $1; } | TABLES { $$ = $1; } | OFF { $$ = $1; }
+    | OWN { $$ = $1; } | ASSIGN { $$ = $1; } | LIMITED { $$ = $1; } | RUN { $$ = $1; }
+    | SPACE { $$ = $1; } | STATEMENT { $$ = $1; } | FALSE { $$ = $1; } | NEXTVAL { $$ = $1; }
+    | SYSDATE { $$ = $1; } | CURRVAL { $$ = $1; }
+    | nonreserved_sql_word { $$ = $1; }
+    ;
+/* The words of SQL clauses, free as names inside PL/SQL. */
+nonreserved_sql_word
+    : VIEW { $$ = $1; } | START { $$ = $1; } | WHERE { $$ = $1; } | HAVING { $$ = $1; }
+    | JOIN { $$ = $1; } | GROUP { $$ = $1; } | UNION { $$ = $1; } | LEFT { $$ = $1; }
+    | RIGHT { $$ = $1; } | INNER { $$ = $1; } | OUTER { $$ = $1; } | MINUS { $$ = $1; }
+    | INTERSECT { $$ = $1; } | ADD { $$ = $1; } | DISABLE { $$ = $1; } | ENABLE { $$ = $1; }
+    | PURGE { $$ = $1; } | CONNECT { $$ = $1; } | CACHE { $$ = $1; } | CHECK { $$ = $1; }
+    | UNIQUE { $$ = $1; } | CONSTRAINT { $$ = $1; } | FOREIGN { $$ = $1; } | CHECKPOINT { $$ = $1; }
+    | MAX { $$ = $1; } | MIN { $$ = $1; } | PARTITION { $$ = $1; } | WORK { $$ = $1; }
+    | WRITE { $$ = $1; } | ASC { $$ = $1; } | CLUSTER { $$ = $1; } | COLUMN { $$ = $1; }
+    | CURRENT { $$ = $1; } | FILE { $$ = $1; } | INCREMENT { $$ = $1; } | INITIAL { $$ = $1; }
+    | LEVEL { $$ = $1; } | MAXEXTENTS { $$ = $1; } | MODE { $$ = $1; } | MODIFY { $$ = $1; }
+    | NOCOMPRESS { $$ = $1; } | NOWAIT { $$ = $1; } | OPTION { $$ = $1; } | PCTFREE { $$ = $1; }
+    | ROWS { $$ = $1; } | SESSION { $$ = $1; } | SHARE { $$ = $1; } | VALIDATE { $$ = $1; }
+    | CASCADE { $$ = $1; } | COLUMNS { $$ = $1; } | CONSTRAINTS { $$ = $1; } | CYCLE { $$ = $1; }
+    | DEFERRABLE { $$ = $1; } | DEFERRED { $$ = $1; } | DIRECTORY { $$ = $1; }
+    | FREELIST { $$ = $1; } | FREELISTS { $$ = $1; } | GROUPS { $$ = $1; } | INCLUDING { $$ = $1; }
+    | INITIALLY { $$ = $1; } | INITRANS { $$ = $1; } | ISOLATION { $$ = $1; } | KEEP { $$ = $1; }
+    | KEY { $$ = $1; } | LOGGING { $$ = $1; } | MAXTRANS { $$ = $1; } | MAXVALUE { $$ = $1; }
+    | MINEXTENTS { $$ = $1; } | MINVALUE { $$ = $1; } | NEXT { $$ = $1; } | NOCACHE { $$ = $1; }
+    | NOCYCLE { $$ = $1; } | NOFORCE { $$ = $1; } | NOLOGGING { $$ = $1; } | NOMAXVALUE { $$ = $1; }
+    | NOORDER { $$ = $1; } | NOPARALLEL { $$ = $1; } | NOSORT { $$ = $1; } | OPTIMAL { $$ = $1; }
+    | ORGANIZATION { $$ = $1; } | PARALLEL { $$ = $1; } | PCTINCREASE { $$ = $1; }
+    | PCTTHRESHOLD { $$ = $1; } | PCTUSED { $$ = $1; } | PRESERVE { $$ = $1; } | READ { $$ = $1; }
+    | REFERENCES { $$ = $1; } | SAMPLE { $$ = $1; } | SCN { $$ = $1; } | SEQUENCE { $$ = $1; }
+    | SERIALIZABLE { $$ = $1; } | STORAGE { $$ = $1; } | TABLESPACE { $$ = $1; }
+    | TEMPORARY { $$ = $1; } | TRANSACTION { $$ = $1; } | TRIGGERS { $$ = $1; }
+    | UNLIMITED { $$ = $1; } | UNUSED { $$ = $1; } | VALUE { $$ = $1; } | TEMP { $$ = $1; }
+    | WAIT { $$ = $1; } | CROSS { $$ = $1; } | MATCH { $$ = $1; } | PARTIAL { $$ = $1; }
+    | NO { $$ = $1; } | ACTION { $$ = $1; } | RESTRICT { $$ = $1; } | COMMITTED { $$ = $1; }
+    | NOMINVALUE { $$ = $1; } | FIRST { $$ = $1; } | MATCHED { $$ = $1; } | MONITORING { $$ = $1; }
+    | NOMONITORING { $$ = $1; } | NAME { $$ = $1; } | NULLS { $$ = $1; } | BUFFER_POOL { $$ = $1; }
+    | RECYCLE { $$ = $1; } | ROLLUP { $$ = $1; } | CUBE { $$ = $1; } | SETS { $$ = $1; }
+    | GROUPING { $$ = $1; } | NOVALIDATE { $$ = $1; } | SUBPARTITION { $$ = $1; }
+    | VERSIONS { $$ = $1; } | SEED { $$ = $1; } | WITHIN { $$ = $1; } | VISIBLE { $$ = $1; }
+    | INVISIBLE { $$ = $1; } | OVERFLOW { $$ = $1; } | OPERATIONS { $$ = $1; }
+    | DIRECT_LOAD { $$ = $1; } | BASICFILE { $$ = $1; } | SECUREFILE { $$ = $1; }
+    | LESS { $$ = $1; } | THAN { $$ = $1; } | PARTITIONS { $$ = $1; } | EXTERNAL { $$ = $1; }
+    | REJECT { $$ = $1; } | MAPPING { $$ = $1; } | NOMAPPING { $$ = $1; } | PARAMETERS { $$ = $1; }
+    | LOCATION { $$ = $1; } | COMPRESS { $$ = $1; } | EXCLUSIVE { $$ = $1; } | ONLINE { $$ = $1; }
+    | ROWID { $$ = $1; } | ARROW { $$ = $1; } | PREBUILT { $$ = $1; } | REDUCED { $$ = $1; }
+    | REFRESH { $$ = $1; } | NEVER { $$ = $1; } | FAST { $$ = $1; } | COMPLETE { $$ = $1; }
+    | DEMAND { $$ = $1; } | MASTER { $$ = $1; } | ENFORCED { $$ = $1; } | TRUSTED { $$ = $1; }
+    | QUERY { $$ = $1; } | REWRITE { $$ = $1; } | BUILD { $$ = $1; } | EXCLUDING { $$ = $1; }
+    | LOG { $$ = $1; } | WITHOUT { $$ = $1; } | ID { $$ = $1; }
     ;

@@ -512,6 +512,7 @@ class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
   explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
   TSourceToken* PragmaNameToken = nullptr;
   TLz_List* ArgumentItems = nullptr;
+  uint8_t TimestampFlag = 0;  // PRAGMA TIMESTAMP ('...')
 };
 
 // PIPE ROW ( expression ).

@@ -15,11 +15,13 @@
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
 #include "oracleplsqlparsetables.h"
 #include "parse/oracle/oraclesqlstatement.h"
 #include "parse/oracle/plsqlnodes.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 
@@ -42,8 +44,8 @@ class Unit {
     parser.SourceTokenList = statement.SourceTokens;
     parser.Statement = &statement;
     parser.TokenIndex = 0;
-    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                            int32_t line, int32_t column) {
+    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
+                            int32_t column) {
       reports.push_back({type, WideString(hint), WideString(token), line, column});
       return true;
     };
@@ -193,7 +195,9 @@ TEST_F(PlsqlParserTest, ExpectedTokensNameTheStatesEntries) {
   u.Parse();
   ASSERT_FALSE(u.reports.empty());
   EXPECT_EQ(u.reports[0].Token, u")");
-  EXPECT_EQ(u.reports[0].Hint, u"( + - IDENTIFIER CASE NOT IS COUNT NULL CAST TRIM ");
+  EXPECT_EQ(u.reports[0].Hint,
+            u"( + - IDENTIFIER CASE WHERE HAVING NOT JOIN GROUP BY UNION MINUS INTERSECT "
+            u"TIMESTAMP CLOSE FUNCTION PACKAGE UNIQUE CONSTRAINT ");
 }
 
 // Nested deeper than the stacks: a recorded error, never a crash.
@@ -274,9 +278,9 @@ TEST_F(PlsqlParserTest, EmbeddedSqlStartsReduceWithoutLookahead) {
   // Each start keyword: the capture holds every token from the keyword.
   for (const char16_t* sql :
        {u"SELECT a INTO b FROM t;", u"WITH q AS (SELECT 1 FROM dual) SELECT * INTO b FROM q;",
-        u"INSERT INTO t VALUES (1);", u"UPDATE t SET a = (SELECT 1 FROM dual);",
-        u"DELETE FROM t;", u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1;",
-        u"COMMIT;", u"ROLLBACK TO s;", u"SAVEPOINT s;", u"SET TRANSACTION READ ONLY;",
+        u"INSERT INTO t VALUES (1);", u"UPDATE t SET a = (SELECT 1 FROM dual);", u"DELETE FROM t;",
+        u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1;", u"COMMIT;",
+        u"ROLLBACK TO s;", u"SAVEPOINT s;", u"SET TRANSACTION READ ONLY;",
         u"LOCK TABLE t IN EXCLUSIVE MODE;"}) {
     SCOPED_TRACE(WideToUtf8(sql));
     Unit u(WideString(u"BEGIN ") + sql + u" NULL; END;");
@@ -318,8 +322,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(f->IsFunction, 1);
          EXPECT_EQ(Text(f->ReturnType->TypeWord1), u"REF");
          ASSERT_NE(f->OptionItems, nullptr);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))),
-                   u"DETERMINISTIC");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"DETERMINISTIC");
          auto* create = dynamic_cast<TLzCreateOrReplace*>(f->CreateNode);
          ASSERT_NE(create, nullptr);
          EXPECT_EQ(Text(create->ReplaceToken), u"REPLACE");
@@ -328,8 +331,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        [](Unit& u) {
          auto* f = u.Root<TLzPlsql_SubProgram>();
          ASSERT_NE(f, nullptr);
-         EXPECT_EQ(Keywords(f->ReturnType), u"REF");
-         EXPECT_EQ(Text(f->ReturnType->RefNode), u"t");
+         EXPECT_EQ(f->ReturnType->TypeCode, 93);
+         EXPECT_EQ(Text(f->ReturnType->TypeWord1), u"REF");
+         EXPECT_EQ(Text(f->ReturnType->TypeWord2), u"t");
        }},
       {u"BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; WHEN a OR b.c THEN RAISE; END;", 0,
        [](Unit& u) {
@@ -377,7 +381,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(a->Mode, 2);
          EXPECT_EQ(b->Mode, 3);
          EXPECT_EQ(Text(b->NocopyToken), u"NOCOPY");
-         EXPECT_EQ(Keywords(b->DataTypeNode), u"% ROWTYPE");
+         EXPECT_EQ(b->DataTypeNode->TypeCode, 92);
+         EXPECT_EQ(Text(b->DataTypeNode->TypeWord2), u"ROWTYPE");
+         EXPECT_EQ(Text(b->DataTypeNode->RefNode), u"t");
          EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"PIPELINED");
        }},
       {u"DECLARE CURSOR c(p IN NUMBER := 1) IS SELECT a FROM t WHERE b = p; n NUMBER; BEGIN "
@@ -477,8 +483,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(g, nullptr);
          auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
          EXPECT_EQ(events->IntValue1, 3);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(
-                       Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
                    u"LOGON");
          EXPECT_EQ(Keywords(events), u"ON DATABASE");
        }},
@@ -551,7 +556,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* c = Item<TLzPlsql_CursorDeclStmt>(d, 6);
          ASSERT_NE(c, nullptr);
          EXPECT_EQ(c->IsRefCursor, 1);
-         EXPECT_NE(c->ReturnType, nullptr);
+         ASSERT_NE(c->ReturnType, nullptr);
+         EXPECT_EQ(c->ReturnType->TypeCode, 92);
        }},
       {u"CREATE OR REPLACE TYPE l AS TABLE OF NUMBER;", 0,
        [](Unit& u) {
@@ -583,7 +589,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        }},
       {u"CREATE TRIGGER t BEFORE UPDATE ON a FOR EACH ROW BEGIN :NEW.b := :OLD.b + 1; END;", 0,
        [](Unit& u) {
-         auto* a = Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Trigger>()->BlockBody->StatementItems, 0);
+         auto* a =
+             Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Trigger>()->BlockBody->StatementItems, 0);
          ASSERT_NE(a, nullptr);
          EXPECT_EQ(Shape(a->Value), u"(:OLD.b + 1)");
        }},
@@ -602,11 +609,18 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(a, nullptr);
          auto* target = lz_cast<TLzCustomExpression>(a->LeftSide->Target);
          EXPECT_EQ(target->OpType, Expr_ObjectAccess);
-         EXPECT_EQ(Shape(target), u"(l(i) . a)");
+         EXPECT_EQ(Text(target), u"l(i).a");
+         // One access node: the object, the method calls, the last member.
          auto* value = lz_cast<TLzCustomExpression>(a->Value);
          EXPECT_EQ(value->OpType, Expr_ObjectAccess);
-         EXPECT_EQ(Text(value->RightOperand), u"c");
-         EXPECT_NE(Item<TLzPlsql_ProcBasicStmt>(s, 1), nullptr);
+         EXPECT_EQ(Text(value), u"o.m(1).n(2).c");
+         auto* access = lz_cast<TLzObjectAccess>(value->LeftOperand);
+         EXPECT_EQ(Text(access->ObjectExpr), u"o.m(1)");
+         EXPECT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(Text(access->MemberAttr), u"c");
+         auto* call = Item<TLzPlsql_ProcBasicStmt>(s, 1);
+         ASSERT_NE(call, nullptr);
+         EXPECT_EQ(Text(call->Call), u"l(i).p()");
        }},
       {u"CREATE OR REPLACE PACKAGE pkg AS PRAGMA SERIALLY_REUSABLE; PROCEDURE p(); FUNCTION f "
        u"RETURN NUMBER; PRAGMA RESTRICT_REFERENCES(f, WNDS, RNDS); END pkg;",
@@ -617,9 +631,15 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_EQ(p->Items->Count(), 4);
          auto* proc = Item<TLzPlsql_ProcedureSpecStmt>(p->Items, 1);
          ASSERT_NE(proc, nullptr);
-         EXPECT_EQ(proc->ParameterItems, nullptr);
+         // Empty parentheses hold one parameter without a name.
+         ASSERT_EQ(proc->ParameterItems->Count(), 1);
+         EXPECT_EQ(Item<TLzPlsql_ParameterDecl>(proc->ParameterItems, 0)->NameToken, nullptr);
          EXPECT_EQ(Text(proc->LeftParenToken), u"(");
-         EXPECT_EQ(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 3)->ArgumentItems->Count(), 3);
+         EXPECT_EQ(Keywords(Item<TLzPlsql_PragmaDeclStmt>(p->Items, 0)),
+                   u"PRAGMA SERIALLY_REUSABLE");
+         auto* restrict = Item<TLzPlsql_PragmaDeclStmt>(p->Items, 3);
+         EXPECT_EQ(restrict->ArgumentItems->Count(), 3);
+         EXPECT_EQ(Keywords(restrict), u"PRAGMA RESTRICT_REFERENCES ( )");
        }},
       {u"CREATE TYPE t;", 0, [](Unit& u) { EXPECT_NE(u.Root<TLzPlsql_CreateType>(), nullptr); }},
       {u"EXECUTE IMMEDIATE 'drop table t';", 0,
@@ -631,9 +651,12 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
        [](Unit& u) {
          TLz_List* s = u.Root<TLzPlsql_Block>()->StatementItems;
          const char16_t* shapes[] = {
-             u"((a < b) < c)",           u"(x => (=> y))",
-             u"((- a) AT z)",            u"(a OR (b AND (NOT c)))",
-             u"((a || b) + (c * d))",    u"(a = (b = c))",
+             u"((a < b) < c)",
+             u"(x => (=> y))",
+             u"((- a) AT z)",
+             u"(a OR (b AND (NOT c)))",
+             u"((a || b) + (c * d))",
+             u"(a = (b = c))",
              u"((x BETWEEN (1 AND (2 + 3))) AND y)",
          };
          for (int32_t i = 0; i < 7; ++i) {
@@ -690,6 +713,103 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(commit, nullptr);
          EXPECT_NE(dynamic_cast<TCommitSqlStatement*>(commit->SqlStatement), nullptr);
        }},
+      // Parameter modes with NOCOPY and defaults; SELF, TYPE and COMMENT
+      // name parameters.
+      {u"PROCEDURE p(self IN NOCOPY t, type OUT NOCOPY NUMBER := 1, comment IN OUT t "
+       u"DEFAULT 2) IS BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* p = u.Root<TLzPlsql_SubProgram>();
+         ASSERT_NE(p, nullptr);
+         ASSERT_EQ(p->ParameterItems->Count(), 3);
+         const struct {
+           const char16_t* name;
+           int32_t mode;
+           bool nocopy, value;
+         } params[] = {
+             {u"self", 2, true, false}, {u"type", 3, true, true}, {u"comment", 4, false, true}};
+         for (int32_t i = 0; i < 3; ++i) {
+           auto* d = Item<TLzPlsql_ParameterDecl>(p->ParameterItems, i);
+           ASSERT_NE(d, nullptr);
+           EXPECT_EQ(Text(d->NameToken), params[i].name);
+           EXPECT_EQ(d->Mode, params[i].mode);
+           EXPECT_EQ(d->NocopyToken != nullptr, params[i].nocopy);
+           EXPECT_EQ(d->DefaultValue != nullptr, params[i].value);
+         }
+       }},
+      // A repeated DECLARE separates; FUNCTION and YEAR name record fields;
+      // VARCHAR2 keys; a query in parentheses and its own ";"; PRAGMA
+      // TIMESTAMP; TYPE as a loop index and CALL as a variable.
+      {u"DECLARE x NUMBER; DECLARE y NUMBER; TYPE r IS RECORD (function NUMBER, year DATE); "
+       u"TYPE l IS TABLE OF NUMBER INDEX BY VARCHAR2(10); CURSOR c IS (SELECT 1 FROM dual); "
+       u"PRAGMA TIMESTAMP('2020'); BEGIN FOR type IN 1..2 LOOP NULL; END LOOP; call := 1; END;",
+       0,
+       [](Unit& u) {
+         auto* b = u.Root<TLzPlsql_Block>();
+         TLz_List* d = b->Declarations->Items;
+         ASSERT_EQ(d->Count(), 6);
+         EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 1)->SeparatorToken), u"DECLARE");
+         auto* r = Item<TLzPlsql_RecordTypeDefStmt>(d, 2);
+         ASSERT_NE(r, nullptr);
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 0)->NameToken), u"function");
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 1)->NameToken), u"year");
+         auto* l = Item<TLzPlsql_TableTypeDefStmt>(d, 3);
+         ASSERT_NE(l, nullptr);
+         EXPECT_EQ(l->IndexByClause->IndexType->TypeCode, 48);
+         EXPECT_EQ(Text(l->IndexByClause->IndexType->LengthToken), u"10");
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(d, 4);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(TokensText(c->Query->SourceTokens), u"SELECT 1 FROM dual");
+         EXPECT_EQ(Text(c->SemicolonToken), u";");
+         auto* t = Item<TLzPlsql_PragmaDeclStmt>(d, 5);
+         ASSERT_NE(t, nullptr);
+         EXPECT_EQ(t->TimestampFlag, 1);
+         EXPECT_EQ(Keywords(t), u"PRAGMA TIMESTAMP ( '2020' )");
+         EXPECT_EQ(Text(Item<TLzPlsql_LoopStmt>(b->StatementItems, 0)->IndexToken), u"type");
+         EXPECT_NE(Item<TLzPlsql_AssignStmt>(b->StatementItems, 1), nullptr);
+       }},
+      {u"CREATE TRIGGER t INSTEAD OF INSERT ON NESTED TABLE c OF v FOR EACH ROW BEGIN NULL; END;",
+       0,
+       [](Unit& u) {
+         auto* events = lz_cast<TLz_DummyNode>(u.Root<TLzPlsql_Trigger>()->EventNode);
+         EXPECT_EQ(events->IntValue1, 1);
+         EXPECT_EQ(Text(events->Node1), u"v");
+         EXPECT_EQ(Keywords(events), u"ON NESTED TABLE c OF");
+         EXPECT_NE(events->Node3, nullptr);
+       }},
+      {u"CREATE TRIGGER t AFTER ASSOCIATE STATISTICS OR DDL ON hr.SCHEMA BEGIN NULL; END;", 0,
+       [](Unit& u) {
+         auto* events = lz_cast<TLz_DummyNode>(u.Root<TLzPlsql_Trigger>()->EventNode);
+         EXPECT_EQ(events->IntValue1, 2);
+         ASSERT_EQ(events->List1()->Count(), 2);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot8)),
+                   u"STATISTICS");
+         EXPECT_EQ(Keywords(events), u"ON hr . SCHEMA");
+       }},
+      {u"CREATE TYPE s AUTHID DEFINER UNDER t (b NUMBER) NOT FINAL;", 0,
+       [](Unit& u) {
+         auto* y = u.Root<TLzPlsql_CreateType>();
+         ASSERT_NE(y, nullptr);
+         EXPECT_EQ(Text(y->AuthidValueToken), u"DEFINER");
+         EXPECT_EQ(Text(y->Supertype), u"t");
+         EXPECT_NE(y->FinalNode, nullptr);
+       }},
+      // A cursor's row type by a plain name is of the named kind.
+      {u"PACKAGE p IS CURSOR c RETURN emp_rec; END;", 0,
+       [](Unit& u) {
+         auto* c = Item<TLzPlsql_CursorDeclStmt>(u.Root<TLzPlsql_Package>()->Items, 0);
+         ASSERT_NE(c, nullptr);
+         EXPECT_EQ(c->ReturnType->TypeCode, 100);
+         EXPECT_EQ(Text(c->ReturnType->RefNode), u"emp_rec");
+       }},
+      {u"PACKAGE BODY p IS PROCEDURE q AUTHID DEFINER IS BEGIN NULL; END; END;", 0,
+       [](Unit& u) {
+         auto* q = Item<TLzPlsql_SubProgram>(u.Root<TLzPlsql_Package>()->Items, 0);
+         ASSERT_NE(q, nullptr);
+         EXPECT_NE(q->AuthidNode, nullptr);
+       }},
+      {u"CREATE PROCEDURE exit IS BEGIN NULL; END;", 0,
+       [](Unit& u) { EXPECT_EQ(Text(u.Root<TLzPlsql_SubProgram>()->Name), u"exit"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
@@ -699,6 +819,402 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
         << (u.reports.empty() ? "" : WideToUtf8(u.reports[0].Token + u" / " + u.reports[0].Hint));
     ASSERT_NE(u.parser.RootNode, nullptr);
     c.check(u);
+  }
+}
+
+// The value of "x := <expr>" in a block.
+TLz_Node* AssignedValue(Unit& u) {
+  auto* a = Item<TLzPlsql_AssignStmt>(u.Root<TLzPlsql_Block>()->StatementItems, 0);
+  return a != nullptr ? a->Value : nullptr;
+}
+
+// Operators group by their precedence; the shape shows the grouping.
+TEST_F(PlsqlParserTest, OperatorsGroupByPrecedence) {
+  const struct {
+    const char16_t* expr;
+    const char16_t* shape;
+    TLzOpType top;
+  } cases[] = {
+      {u"a OR b AND c", u"(a OR (b AND c))", Expr_OR},
+      {u"NOT a = b", u"(NOT (a = b))", Expr_NOT},
+      {u"a = b NOT LIKE c", u"((a = b) NOT c)", Expr_NotLike},
+      {u"a < b = c", u"((a < b) = c)", Expr_Comparison},
+      {u"a + b * c ^ d", u"(a + (b * (c ^ d)))", Expr_Arithmetic},
+      {u"- a ^ b", u"((- a) ^ b)", Expr_Arithmetic},
+      {u"^ a AT TIME ZONE z", u"(^ (a AT z))", Expr_Unary},
+      // PRIOR takes the whole rest, OR included.
+      {u"PRIOR a OR b", u"(PRIOR (a OR b))", Expr_Other},
+      {u"a LIKE b ESCAPE c", u"(a LIKE (b ESCAPE c))", Expr_Like},
+      // Trailing % and ^ close their operand; a looser operator follows.
+      {u"a % + b", u"((a %) + b)", Expr_Arithmetic},
+      {u"a ^", u"(a ^)", Expr_Arithmetic},
+      {u"a => => b", u"(a => (=> b))", Expr_OP},
+      {u"a =>", u"(a =>)", Expr_OP},
+      // The lexer makes ** one operator token; the power form is * *.
+      {u"a ** 2", u"(a ** 2)", Expr_OP},
+      {u"a * * 2", u"(a * 2)", Expr_DoubleStar},
+      {u"a(+) = b", u"((a (+)) = b)", Expr_Comparison},
+      {u"a MOD b + c", u"((a MOD b) + c)", Expr_Arithmetic},
+      {u"d + 1 DAY TO SECOND", u"((d + 1) DAY)", Expr_DayToSecond},
+      {u"d YEAR TO MONTH", u"(d YEAR)", Expr_YearToMonth},
+      {u"SQL%ROWCOUNT + 1", u"((ROWCOUNT) + 1)", Expr_Arithmetic},
+      {u"SQL%BULK_EXCEPTIONS(1).ERROR_CODE", u"(BULK_EXCEPTIONS)", Expr_Plsql_sql_condition},
+      {u"c%NOTFOUND", u"(c % NOTFOUND)", Expr_Arithmetic},
+      {u"a IS NOT OF TYPE (ONLY t, u)", u"(IS)", Expr_NotSupported},
+      {u"a TYPECAST NUMBER", nullptr, Expr_Other},
+      {u"t AT LOCAL", nullptr, Expr_DatetimeAtLocal},
+      {u"CURSOR (SELECT 1 FROM dual)", nullptr, Expr_Cursor},
+      {u"EXISTS (SELECT 1 FROM dual)", nullptr, Expr_Exists},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.expr));
+    Unit u(WideString(u"BEGIN x := ") + c.expr + u"; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* e = dynamic_cast<TLzCustomExpression*>(AssignedValue(u));
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->OpType, c.top);
+    if (c.shape != nullptr) {
+      EXPECT_EQ(Shape(e), c.shape);
+    }
+  }
+}
+
+// Calls, quantified comparisons, rows, subqueries, literals and names.
+TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
+  const struct {
+    const char16_t* expr;
+    std::function<void(TLzCustomExpression*)> check;
+  } cases[] = {
+      {u"EXTRACT(YEAR FROM d)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 4);
+         EXPECT_EQ(Text(f->NameToken), u"EXTRACT");
+         ASSERT_EQ(f->Args->Count(), 1);
+         EXPECT_EQ(Shape(Item<TLz_Node>(f->Args, 0)), u"(YEAR FROM d)");
+       }},
+      {u"TRIM(LEADING 'x' FROM s)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 1);
+         EXPECT_EQ(f->CallForm2, 1);
+         EXPECT_EQ(Text(f->QuantifierToken), u"LEADING");
+       }},
+      // A side word not before an operand is the trimmed value.
+      {u"TRIM(both)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm2, 0);
+         EXPECT_EQ(Text(Item<TLz_Node>(f->Args, 0)), u"both");
+       }},
+      {u"CAST(a AS VARCHAR2(10))",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->CallForm, 2);
+         EXPECT_EQ(lz_cast<TLz_TypeName>(f->Operand2)->TypeCode, 48);
+       }},
+      {u"count(*)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_FuncCall>(e->LeftOperand)->StarFlag, 1);
+       }},
+      {u"count(DISTINCT a)",
+       [](TLzCustomExpression* e) {
+         auto* f = lz_cast<TLz_FuncCall>(e->LeftOperand);
+         EXPECT_EQ(f->QuantifierFlag1, 1);
+         EXPECT_EQ(Text(f->QuantifierToken), u"DISTINCT");
+       }},
+      {u"y.is(1)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_FuncCall);
+         EXPECT_EQ(Text(lz_cast<TLz_FuncCall>(e->LeftOperand)->NameAttr), u"y.is");
+       }},
+      {u"a = ANY (SELECT b FROM t)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_Comparison);
+         EXPECT_EQ(e->QuantifierKind, qkAny);
+         EXPECT_EQ(Text(e->QuantifierToken), u"ANY");
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
+       }},
+      {u"a <> ALL (1, 2)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->QuantifierKind, qkAll);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_Parenthesis);
+       }},
+      {u"(a, b) NOT IN (SELECT c, d FROM t)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_NotIn);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->LeftOperand)->OpType, Expr_Parenthesis);
+       }},
+      // A further pair of parentheses joins the query's tokens.
+      {u"((SELECT a FROM t))",
+       [](TLzCustomExpression* e) {
+         ASSERT_EQ(e->OpType, Expr_subquery);
+         auto* q = lz_cast<TCustomSqlStatement>(e->LeftOperand);
+         EXPECT_EQ(TokensText(q->SourceTokens), u"(SELECT a FROM t)");
+       }},
+      {u"DATE '2020-01-02'",
+       [](TLzCustomExpression* e) {
+         auto* c = lz_cast<TLz_Const>(e->LeftOperand);
+         EXPECT_EQ(c->ConstKind, 162);
+         EXPECT_EQ(Keywords(c), u"DATE '2020-01-02'");
+       }},
+      {u"INTERVAL '1-2' YEAR(3) TO MONTH",
+       [](TLzCustomExpression* e) {
+         auto* c = lz_cast<TLz_Const>(e->LeftOperand);
+         EXPECT_EQ(c->ConstKind, 163);
+         EXPECT_EQ(Keywords(c), u"INTERVAL '1-2' YEAR ( 3 ) TO MONTH");
+       }},
+      {u"INTERVAL '5' SECOND(2, 3)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 168);
+       }},
+      {u":a :b",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Const>(e->LeftOperand)->ConstKind, 10);
+       }},
+      // A database link: the "@" and the link's name on the name; a later
+      // link replaces the one before.
+      {u"t@lnk.x",
+       [](TLzCustomExpression* e) {
+         auto* a = lz_cast<TLz_Attr>(e->LeftOperand);
+         EXPECT_EQ(Text(a->TrailingToken), u"@");
+         EXPECT_EQ(Text(a->TrailingNode), u"lnk.x");
+       }},
+      {u"t@a@b",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b");
+       }},
+      {u"t@!",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!");
+       }},
+      {u"t(1)(2).x",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_ArrayAccess);
+         auto* element = lz_cast<TLzArrayAccess>(e->LeftOperand);
+         EXPECT_EQ(Text(element->BaseNode), u"t");
+         EXPECT_EQ(Text(element->Member), u"x");
+         EXPECT_EQ(Text(e), u"t(1)(2).x");
+       }},
+      {u"(a).m(1)",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(e->OpType, Expr_ObjectAccess);
+         auto* access = lz_cast<TLzObjectAccess>(e->LeftOperand);
+         ASSERT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(lz_cast<TLz_FuncCall>(static_cast<TLz_Node*>(access->MethodCalls->GetItem(0)))
+                       ->Args->Count(),
+                   1);
+         EXPECT_EQ(access->MemberAttr, nullptr);
+       }},
+      {u"(a).p.m()",
+       [](TLzCustomExpression* e) {
+         auto* access = lz_cast<TLzObjectAccess>(e->LeftOperand);
+         ASSERT_EQ(access->MethodCalls->Count(), 1);
+         EXPECT_EQ(
+             Text(lz_cast<TLz_FuncCall>(static_cast<TLz_Node*>(access->MethodCalls->GetItem(0)))
+                      ->NameAttr),
+             u"p.m");
+         EXPECT_EQ(Text(e), u"(a).p.m()");
+       }},
+      {u"type.function.delete",
+       [](TLzCustomExpression* e) {
+         EXPECT_EQ(lz_cast<TLz_Attr>(e->LeftOperand)->PartCount(), 2);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.expr));
+    Unit u(WideString(u"BEGIN x := ") + c.expr + u"; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* e = dynamic_cast<TLzCustomExpression*>(AssignedValue(u));
+    ASSERT_NE(e, nullptr);
+    c.check(e);
+  }
+}
+
+// Data types: the type code and the parts each form fills.
+TEST_F(PlsqlParserTest, DataTypes) {
+  const struct {
+    const char16_t* type;
+    uint8_t code;
+    std::function<void(TLz_TypeName*)> check;
+  } cases[] = {
+      {u"t", 2, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord1), u"t"); }},
+      {u"s.t", 100, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->RefNode), u"s.t"); }},
+      // YEAR may be a part of a type name.
+      {u"year.t", 100, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->RefNode), u"year.t"); }},
+      {u"binary_integer", 2, nullptr},
+      {u"t%TYPE", 91,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->TypeWord2), u"TYPE");
+         EXPECT_EQ(Text(t->RefNode), u"t");
+       }},
+      {u"NUMBER(10, 2)", 11,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthToken), u"10");
+         EXPECT_EQ(Text(t->ScaleToken), u"2");
+         EXPECT_EQ(Text(t->RightParen), u")");
+       }},
+      {u"NUMBER(10)", 11, [](TLz_TypeName* t) { EXPECT_EQ(t->ScaleToken, nullptr); }},
+      {u"DOUBLE PRECISION", 7,
+       [](TLz_TypeName* t) { EXPECT_EQ(Text(t->TypeWord2), u"PRECISION"); }},
+      {u"DEC(5)", 9, nullptr},
+      {u"FLOAT(10)", 3, [](TLz_TypeName* t) { EXPECT_EQ(Text(t->LengthToken), u"10"); }},
+      {u"POSITIVEN", 97, nullptr},
+      {u"PLS_INTEGER", 99, nullptr},
+      {u"VARCHAR2(20 CHAR) CHARACTER SET utf8", 48,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthUnitToken), u"CHAR");
+         ASSERT_NE(t->CharsetNode, nullptr);
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(t->CharsetNode->Slot(3))), u"utf8");
+       }},
+      {u"NATIONAL CHARACTER VARYING(10)", 50,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->TypeWord1), u"CHARACTER");
+         EXPECT_EQ(Text(t->MidWord), u"VARYING");
+         EXPECT_EQ(Text(t->LeadWord1), u"NATIONAL");
+       }},
+      {u"NCHAR", 61, nullptr},
+      {u"TIMESTAMP(3) WITH LOCAL TIME ZONE", 65,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(Text(t->LengthToken), u"3");
+         EXPECT_EQ(Text(t->TrailWord2), u"LOCAL");
+       }},
+      {u"TIMESTAMP WITH TIME ZONE", 64, [](TLz_TypeName* t) { EXPECT_EQ(t->TrailWord2, nullptr); }},
+      {u"INTERVAL DAY(2) TO SECOND(6)", 71,
+       [](TLz_TypeName* t) {
+         EXPECT_EQ(t->TypeWord1, nullptr);
+         EXPECT_EQ(Text(t->IntervalWord1), u"INTERVAL");
+         EXPECT_EQ(Text(t->LengthToken), u"2");
+         EXPECT_EQ(Text(t->ScaleToken), u"6");
+         EXPECT_EQ(Text(t->RightParen2), u")");
+       }},
+      {u"INTERVAL YEAR TO MONTH", 70,
+       [](TLz_TypeName* t) { EXPECT_EQ(Text(t->IntervalWord4), u"MONTH"); }},
+      {u"LONG RAW", 74, nullptr},
+      {u"RAW(16)", 73, nullptr},
+      {u"UROWID(10)", 89, nullptr},
+      {u"BFILE", 78, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.type));
+    Unit u(WideString(u"DECLARE x ") + c.type + u"; BEGIN NULL; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    ASSERT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
+    auto* v = Item<TLzPlsql_VarDeclStmt>(u.Root<TLzPlsql_Block>()->Declarations->Items, 0);
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(v->DataTypeNode, nullptr);
+    EXPECT_EQ(v->DataTypeNode->TypeCode, c.code);
+    if (c.check) c.check(v->DataTypeNode);
+  }
+}
+
+// Keywords no construct needs reserved name variables; the others are
+// reported and their declaration skipped.
+TEST_F(PlsqlParserTest, WordsUsableAsNames) {
+  const struct {
+    const char16_t* name;
+    bool accepted;
+  } cases[] = {
+      {u"count", true},   {u"limit", true},  {u"start", true}, {u"where", true},
+      {u"join", true},    {u"char", true},   {u"pipe", true},  {u"rowid", true},
+      {u"select", false}, {u"table", false}, {u"year", false}, {u"day", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.name));
+    Unit u(WideString(u"DECLARE ") + c.name + u" NUMBER; n NUMBER; BEGIN NULL; END;");
+    EXPECT_EQ(u.Parse(), 0);
+    EXPECT_EQ(u.reports.size(), c.accepted ? 0u : 1u);
+    TLz_List* d = u.Root<TLzPlsql_Block>()->Declarations->Items;
+    ASSERT_EQ(d->Count(), 2);
+    if (c.accepted) {
+      EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 0)->NameToken), c.name);
+    } else {
+      EXPECT_NE(Item<TLzPlsql_DummyStmt>(d, 0), nullptr);
+    }
+  }
+}
+
+// Syntax errors: the token, where it stands and the tokens its state
+// expected, in table order.
+TEST_F(PlsqlParserTest, SyntaxErrorsNameTheExpectedTokens) {
+  const struct {
+    const char16_t* text;
+    const char16_t* token;
+    int32_t column;
+    const char16_t* hint;
+  } cases[] = {
+      {u"BEGIN x := a IS OF; END;", u";", 19, u"( TYPE "},
+      {u"BEGIN x := a = ANY 1; END;", u"1", 20, u"( "},
+      {u"BEGIN FOR i IN 1 LOOP NULL; END LOOP; END;", u"LOOP", 18, u"* + - / < = > "},
+      {u"CREATE TRIGGER t BEFORE ON x BEGIN NULL; END;", u"ON", 25,
+       u"IDENTIFIER INSERT DELETE UPDATE CREATE DROP WHERE HAVING JOIN GROUP BY UNION MINUS "
+       u"INTERSECT TIMESTAMP REVOKE TRUNCATE CLOSE PACKAGE UNIQUE "},
+      // A built-in type word is no type name: the type names come first.
+      {u"BEGIN x := CAST(a AS ); END;", u")", 22,
+       u"IDENTIFIER WHERE HAVING JOIN GROUP BY UNION MINUS INTERSECT TIMESTAMP CLOSE PACKAGE "
+       u"UNIQUE CONSTRAINT COUNT ASC TRIGGER CASCADE CONSTRAINTS SEQUENCE "},
+      // Only an integer may follow; the integer class has no name.
+      {u"DECLARE x NUMBER(; BEGIN NULL; END;", u";", 18, u"Unknown"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    Unit u(c.text);
+    u.Parse();
+    ASSERT_FALSE(u.reports.empty());
+    EXPECT_EQ(u.reports[0].Type, kSyntaxErrorExpected);
+    EXPECT_EQ(u.reports[0].Token, c.token);
+    EXPECT_EQ(u.reports[0].Line, 1);
+    EXPECT_EQ(u.reports[0].Column, c.column);
+    EXPECT_EQ(u.reports[0].Hint, c.hint);
+  }
+}
+
+// Units of everyday code, many keywords among their names: no report.
+TEST_F(PlsqlParserTest, EverydayUnitsParseWithoutReports) {
+  for (const char16_t* t : {
+           u"CREATE OR REPLACE PACKAGE BODY emp_mgmt AS\n"
+           u"  tot_emps NUMBER;\n"
+           u"  FUNCTION hire (last_name VARCHAR2, job_id VARCHAR2, manager_id NUMBER, salary "
+           u"NUMBER) RETURN NUMBER IS\n"
+           u"    new_empno NUMBER;\n"
+           u"  BEGIN\n"
+           u"    SELECT employees_seq.NEXTVAL INTO new_empno FROM DUAL;\n"
+           u"    INSERT INTO employees VALUES (new_empno, 'First', 'Last', "
+           u"'first.example@example.com', '(415)555-0100', TO_DATE('18-JUN-2002','DD-MON-YYYY'), "
+           u"'IT_PROG', 90000000, 00, 100, 110);\n"
+           u"    tot_emps := tot_emps + 1;\n"
+           u"    RETURN(new_empno);\n"
+           u"  END;\n"
+           u"  PROCEDURE remove_emp (employee_id NUMBER) IS\n"
+           u"  BEGIN\n"
+           u"    DELETE FROM employees WHERE employees.employee_id = remove_emp.employee_id;\n"
+           u"    tot_emps := tot_emps - 1;\n"
+           u"    IF SQL%NOTFOUND THEN raise_application_error(-20011, 'Invalid: ' || "
+           u"TO_CHAR(employee_id)); END IF;\n"
+           u"  EXCEPTION WHEN no_data_found THEN NULL; WHEN others THEN RAISE;\n"
+           u"  END remove_emp;\n"
+           u"END emp_mgmt;",
+           u"DECLARE\n  TYPE t_tab IS TABLE OF emp%ROWTYPE INDEX BY PLS_INTEGER;\n  l t_tab;\n  "
+           u"v_date DATE := SYSDATE;\n  v TIMESTAMP WITH TIME ZONE := SYSTIMESTAMP;\n"
+           u"  i INTEGER := 0;\nBEGIN\n  FOR r IN (SELECT * FROM emp WHERE rownum < 10) LOOP\n    "
+           u"l(l.COUNT + 1) := r;\n  END LOOP;\n"
+           u"  FORALL j IN 1 .. l.COUNT SAVE EXCEPTIONS\n    INSERT INTO emp2 VALUES l(j);\n"
+           u"  WHILE i < 10 AND NOT (i = 5) LOOP i := i + 1; END LOOP;\n"
+           u"  dbms_output.put_line(TO_CHAR(v_date, 'YYYY') || l.first || l(1).ename);\n"
+           u"  l.delete;\n  l.DELETE(1, 2);\n"
+           u"  CASE WHEN i > 1 THEN NULL; ELSE NULL; END CASE;\n"
+           u"  v_date := v_date + INTERVAL '1' DAY;\n"
+           u"  EXECUTE IMMEDIATE 'begin null; end;';\n"
+           u"  OPEN c FOR 'select 1 from dual' USING i;\n"
+           u"EXCEPTION\n  WHEN dup_val_on_index OR value_error THEN\n    ROLLBACK;\nEND;",
+       }) {
+    SCOPED_TRACE(WideToUtf8(t));
+    Unit u(t);
+    EXPECT_EQ(u.Parse(), 0);
+    EXPECT_NE(u.parser.RootNode, nullptr);
+    EXPECT_TRUE(u.reports.empty()) << WideToUtf8(u.reports[0].Token);
   }
 }
 
