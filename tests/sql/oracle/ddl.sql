@@ -6,6 +6,7 @@ create index doc_ix2 on docs (body) indextype is context parameters ('sync (on c
 create index hash_ix on t (a) local store in (ts1, ts2) (partition p1, partition p2 (subpartition s1 tablespace ts3 compress, subpartition s2));
 create index attr_ix on t (a, b) pctfree 10 initrans 2 tablespace users compress 1 online nosort reverse invisible parallel 4;
 create view emp_v as select id, name from emp;
+create view emp_v4 (id, constraint emp_v4_pk primary key (id) rely disable novalidate) as select id from emp union all select id from emp2;
 create or replace force view emp_v2 (a, b) as select id, name from emp with check option constraint emp_ck;
 create noforce view emp_v3 (id primary key rely disable novalidate, name) as with q as (select id, name from emp) select id, name from q with read only;
 create materialized view mv_sales refresh fast on commit as select region, sum(amount) total from sales group by region;
@@ -38,6 +39,10 @@ alter table t drop unused columns checkpoint 10;
 alter table t drop columns continue;
 alter table t rename column a to b;
 alter table t modify constraint pk rely;
+alter table t add constraint ck check (a > 0) novalidate;
+alter table t add constraint fk foreign key (a) references p (id) on delete cascade;
+alter table t modify (a not null, b default sysdate);
+alter table t storage (next 1 m) logging monitoring;
 alter table t rename constraint pk to pk2;
 alter table t drop constraint pk cascade;
 alter table t drop primary key cascade keep index;
