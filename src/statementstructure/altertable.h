@@ -215,6 +215,7 @@ class TAlterTableStatement : public TCustomSqlStatement {
   void LayoutChildren() override;
 
   TLz_alterTableStmt* RawAlterTable() const;
+  bool KeepsOwnTokens() const;
   WideString GetTableText();
   void SetOptions(TLzAlterTableOptionList* Value);
 

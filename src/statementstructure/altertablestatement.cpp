@@ -67,7 +67,15 @@ WideString TAlterTableStatement::GetTableText() {
   return TargetTable != nullptr ? TargetTable->GetAsText() : WideString();
 }
 
+// A statement the grammar failed on keeps its own tokens; one built by hand
+// has none and writes its model.
+bool TAlterTableStatement::KeepsOwnTokens() const { return !Parsed && SourceTokens->Count() > 0; }
+
 void TAlterTableStatement::RebuildText() {
+  if (KeepsOwnTokens()) {
+    TCustomSqlStatement::RebuildText();
+    return;
+  }
   WideString text = u"alter";
   if (Ignore) text += u" ignore";
   text += u" table ";
@@ -113,6 +121,10 @@ void TAlterTableStatement::RebuildText() {
 
 void TAlterTableStatement::Iterate(TLzVisitorAbs* Visitor) {
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
+  if (KeepsOwnTokens()) {
+    TCustomSqlStatement::Iterate(Visitor);
+    return;
+  }
   TLz_alterTableStmt* raw = RawAlterTable();
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);

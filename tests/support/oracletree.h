@@ -11,9 +11,10 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/oracle/oracleddlclauses.h"
-#include "parse/oracle/oracletableclauses.h"
 #include "parse/oracle/oracleddlroots.h"
+#include "parse/oracle/oracletableclauses.h"
 #include "platform/widestr.h"
+#include "statementstructure/altertable.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -380,8 +381,11 @@ class TreeDumper {
       Field("usingindex", st->UsingIndexClause, Depth + 1);
       Field("exceptions", st->ExceptionsClause, Depth + 1);
     } else if (auto* ui = dynamic_cast<_TOracleUsingIndexClause*>(node)) {
-      Line(Depth, head + Words(ui->UsingToken, ui->NoToken, ui->IndexToken));
+      Line(Depth, head + Words(ui->UsingToken, ui->NoToken, ui->IndexToken, ui->LeftParenToken,
+                               ui->RightParenToken));
       Field("index", ui->IndexName, Depth + 1);
+      Field("properties", ui->IndexProperties, Depth + 1);
+      Field("createindex", ui->CreateIndexNode, Depth + 1);
     } else if (auto* ex = dynamic_cast<_TOracleExceptionsClause*>(node)) {
       Line(Depth, head + Words(ex->ExceptionsToken, ex->IntoToken));
       Node(ex->TableName, Depth + 1);
@@ -405,6 +409,198 @@ class TreeDumper {
       for (TLz_Attr* name : {co->TableName, co->ColumnName, co->OperatorName, co->IndexTypeName,
                              co->MaterializedViewName, co->MiningModelName})
         if (name != nullptr) Node(name, Depth + 1);
+    } else if (auto* ci = dynamic_cast<TLz_CreateIndexSqlStatement*>(node)) {
+      Line(Depth, head + " kind=" + std::to_string(ci->IndexKind) +
+                      Words(ci->CreateToken, ci->UniqueToken, ci->IndexToken, ci->OnToken,
+                            ci->LeftParen, ci->RightParen));
+      Node(ci->IndexName, Depth + 1);
+      Node(ci->TableName, Depth + 1);
+      Field("columns", ci->ColumnList, Depth + 1);
+      Field("properties", ci->OracleIndexOption, Depth + 1);
+    } else if (auto* cv = dynamic_cast<TLz_CreateViewSqlStatement*>(node)) {
+      Line(Depth, head + " orreplace=" + std::to_string(cv->OrReplace) +
+                      " force=" + std::to_string(cv->ForceKind) + " " + Text(cv->ForceToken) +
+                      " check=" + std::to_string(cv->CheckOption) +
+                      " constraint=" + WideToUtf8(cv->ConstraintName) + Keywords(cv));
+      Node(cv->ViewName, Depth + 1);
+      Field("aliases", cv->ViewClause23, Depth + 1);
+      Field("query", cv->Query, Depth + 1);
+      Field("restriction", cv->CheckOptionClause, Depth + 1);
+    } else if (auto* dt = dynamic_cast<TLz_DropTableStmt*>(node)) {
+      Line(Depth,
+           head + Words(dt->CascadeToken, dt->ConstraintsToken, dt->PurgeToken) + Keywords(dt));
+      Node(dt->TableName, Depth + 1);
+    } else if (auto* di = dynamic_cast<TLz_DropIndexSqlStatement*>(node)) {
+      Line(Depth, head + " force=" + std::to_string(di->OptionFlag) + Keywords(di));
+      Node(di->IndexName, Depth + 1);
+    } else if (auto* dv = dynamic_cast<TLz_DropViewSqlStatement*>(node)) {
+      Line(Depth, head + " cascade=" + std::to_string(dv->OptionFlag) + Keywords(dv));
+      Node(dv->ViewName, Depth + 1);
+    } else if (auto* at = dynamic_cast<TLz_alterTableStmt*>(node)) {
+      Line(Depth, head + Words(at->AlterToken, at->TableToken));
+      Node(at->TableName, Depth + 1);
+      Field("options", at->OptionList, Depth + 1);
+      Field("enabledisable", at->OracleTrailingClause, Depth + 1);
+    } else if (auto* ao = dynamic_cast<TLzAlterTableOption*>(node)) {
+      auto own = [](TSourceToken* t) { return t != nullptr && t->InPool() ? t : nullptr; };
+      Line(Depth, head + " type=" + std::to_string(ao->OptionType) +
+                      " paren=" + std::to_string(ao->Parenthesized) +
+                      Words(own(ao->ActionToken), ao->DropToken, own(ao->PrimaryToken),
+                            own(ao->KeyToken), own(ao->UniqueToken), ao->ConstraintActionToken,
+                            ao->RenameToken, ao->ConstraintToken, ao->ConstraintName,
+                            ao->SecondToToken, ao->NewConstraintName, ao->CascadeToken,
+                            own(ao->LeftParenToken), own(ao->RightParenToken), ao->SingleWord,
+                            ao->SecondSingleWord, ao->TableRenameToken, ao->TableRenameToToken,
+                            ao->NewTableName, ao->FirstWord, ao->SecondWord));
+      Field("elements", ao->Elements, Depth + 1);
+      Field("definition", ao->ColumnDefinition, Depth + 1);
+      Field("column", ao->ColumnAttr, Depth + 1);
+      Field("newcolumn", ao->NewColumnAttr, Depth + 1);
+      Field("columnclause", ao->ColumnClause, Depth + 1);
+      Field("renamecolumn", ao->RenameColumnClause, Depth + 1);
+      Field("constraints", ao->ConstraintElements, Depth + 1);
+      Field("constraint", ao->SingleConstraint, Depth + 1);
+      Field("state", ao->ConstraintState, Depth + 1);
+      Field("unique", ao->UniqueColumns, Depth + 1);
+      Field("droptail", ao->DropTail, Depth + 1);
+      Field("clause", ao->OracleClause, Depth + 1);
+      Field("tokenclause", ao->OracleTokenClause, Depth + 1);
+    } else if (auto* ip = dynamic_cast<_TOracleIndexProperties*>(node)) {
+      Line(Depth, head + Words(ip->IndextypeToken, ip->IsToken));
+      Field("domain", ip->DomainIndexClause, Depth + 1);
+      Field("clauses", ip->Clauses, Depth + 1);
+    } else if (auto* ias = dynamic_cast<_TOracleIndexAttributes*>(node)) {
+      Line(Depth, head);
+      Node(ias->Items, Depth + 1);
+    } else if (auto* ia = dynamic_cast<_TOracleIndexAttribute*>(node)) {
+      Line(Depth, head + Words(ia->TablespaceToken, ia->TablespaceNameToken, ia->KeywordToken));
+      Field("physical", ia->PhysicalAttributes, Depth + 1);
+      Field("logging", ia->LoggingClause, Depth + 1);
+      Field("compression", ia->CompressionClause, Depth + 1);
+      Field("parallel", ia->ParallelClause, Depth + 1);
+    } else if (auto* lpi = dynamic_cast<_TOracleLocal_partitioned_index*>(node)) {
+      Line(Depth, head + Words(lpi->LocalToken));
+      Field("range", lpi->OnRangePartitions, Depth + 1);
+      Field("hash", lpi->OnHashPartitions, Depth + 1);
+    } else if (auto* orp = dynamic_cast<_TOracleOn_range_partitioned_table*>(node)) {
+      Line(Depth, head + Words(orp->LeftParenToken, orp->RightParenToken));
+      Node(orp->Partitions, Depth + 1);
+    } else if (auto* ori = dynamic_cast<_TOracleOn_range_partitioned_table_item*>(node)) {
+      Line(Depth, head + Words(ori->SeparatorToken, ori->PartitionToken, ori->NameToken));
+      Field("attributes", ori->PartitionAttributes, Depth + 1);
+      Field("subpartitions", ori->SubpartitionClause, Depth + 1);
+    } else if (auto* ohp = dynamic_cast<_TOracleOn_hash_partitioned_table*>(node)) {
+      Line(Depth, head + Words(ohp->LeftParenToken, ohp->RightParenToken));
+      Node(ohp->StoreInClause, Depth + 1);
+      Field("partitions", ohp->Partitions, Depth + 1);
+    } else if (auto* isc = dynamic_cast<_TOracleIndex_subpartition_clause*>(node)) {
+      Line(Depth, head + Words(isc->LeftParenToken, isc->RightParenToken));
+      Field("storein", isc->StoreInClause, Depth + 1);
+      Field("subpartitions", isc->Subpartitions, Depth + 1);
+    } else if (auto* isi = dynamic_cast<_TOracleOn_index_subpartition_clause_item*>(node)) {
+      Line(Depth, head + Words(isi->SeparatorToken, isi->SubpartitionToken, isi->NameToken,
+                               isi->TablespaceToken, isi->TablespaceNameToken));
+      Field("compression", isi->CompressionClause, Depth + 1);
+    } else if (auto* sit = dynamic_cast<_TOracleStoreintablespace*>(node)) {
+      Line(Depth,
+           head + Words(sit->StoreToken, sit->InToken, sit->LeftParenToken, sit->RightParenToken));
+      Node(sit->Tablespaces, Depth + 1);
+    } else if (auto* gpi = dynamic_cast<_TOracleGlobal_partitioned_index*>(node)) {
+      Line(Depth, head + Words(gpi->GlobalToken, gpi->PartitionToken, gpi->ByToken, gpi->RangeToken,
+                               gpi->LeftParenToken, gpi->RightParenToken,
+                               gpi->PartitionsLeftParenToken, gpi->PartitionsRightParenToken));
+      Node(gpi->Columns, Depth + 1);
+      Field("partition", gpi->PartitionClause, Depth + 1);
+    } else if (auto* ipc = dynamic_cast<_TOracleIndex_partitioning_clause*>(node)) {
+      Line(Depth, head + Words(ipc->PartitionToken, ipc->NameToken, ipc->ValuesToken,
+                               ipc->LessToken, ipc->ThanToken));
+      Node(ipc->BoundValues, Depth + 1);
+      Field("segment", ipc->SegmentAttributes, Depth + 1);
+    } else if (auto* dic = dynamic_cast<_TOracleDomain_index_clause*>(node)) {
+      Line(Depth, head + Words(dic->IndextypeNameToken, dic->ParametersToken, dic->LeftParenToken,
+                               dic->ParametersStringToken, dic->RightParenToken));
+      Field("local", dic->LocalClause, Depth + 1);
+      Field("parallel", dic->ParallelClause, Depth + 1);
+    } else if (auto* ldi = dynamic_cast<_TOracleLocal_domain_index_clause*>(node)) {
+      Line(Depth, head + Words(ldi->LocalToken, ldi->LeftParenToken, ldi->RightParenToken));
+      Field("partitions", ldi->Partitions, Depth + 1);
+    } else if (auto* ppi = dynamic_cast<_TOraclePartition_parameters_item*>(node)) {
+      Line(Depth,
+           head + Words(ppi->PartitionToken, ppi->NameToken, ppi->ParametersToken,
+                        ppi->LeftParenToken, ppi->ParametersStringToken, ppi->RightParenToken));
+    } else if (auto* vac = dynamic_cast<_TOracleViewAliasClause*>(node)) {
+      Line(Depth, head + Words(vac->LeftParenToken, vac->RightParenToken));
+      Node(vac->Items, Depth + 1);
+    } else if (auto* vai = dynamic_cast<_TOracleViewAliasItem*>(node)) {
+      Line(Depth, head + Words(vai->SeparatorToken, vai->AliasToken));
+      Field("constraints", vai->Constraints, Depth + 1);
+      Field("constraint", vai->OutOfLineConstraint, Depth + 1);
+    } else if (auto* mr = dynamic_cast<_TOracleCreate_mv_refresh*>(node)) {
+      Line(Depth, head + Words(mr->NeverToken, mr->RefreshToken));
+      Field("options", mr->RefreshOptions, Depth + 1);
+    } else if (auto* mro = dynamic_cast<_TOracleCreate_mv_refresh_option*>(node)) {
+      Line(Depth, head + Words(mro->FastToken, mro->CompleteToken, mro->ForceToken, mro->OnToken,
+                               mro->DemandToken, mro->CommitToken, mro->StartToken, mro->WithToken,
+                               mro->NextToken, mro->PrimaryToken, mro->KeyToken, mro->RowidToken,
+                               mro->UsingToken));
+      Field("start", mro->StartWithExpression, Depth + 1);
+      Field("next", mro->NextExpression, Depth + 1);
+      Field("rollback", mro->RollbackItems, Depth + 1);
+    } else if (auto* mlo = dynamic_cast<_TOracleCreatematerializedviewlog_option*>(node)) {
+      Line(Depth, head + Words(mlo->TablespaceToken, mlo->TablespaceNameToken, mlo->CacheToken));
+      Field("physical", mlo->PhysicalAttributes, Depth + 1);
+      Field("logging", mlo->LoggingClause, Depth + 1);
+    } else if (auto* mlw = dynamic_cast<_TOracleCreatematerializedviewlog_withoption*>(node)) {
+      Line(Depth, head + Words(mlw->LeadingCommaToken, mlw->ObjectToken, mlw->IdToken,
+                               mlw->PrimaryToken, mlw->KeyToken, mlw->RowidToken,
+                               mlw->SequenceToken, mlw->LeftParenToken, mlw->RightParenToken));
+      Field("columns", mlw->Columns, Depth + 1);
+    } else if (auto* ck = dynamic_cast<_TOracleCascade_keepdropIndex*>(node)) {
+      Line(Depth, head + Words(ck->CascadeToken, ck->KeepToken, ck->DropToken, ck->IndexToken));
+    } else if (auto* edc = dynamic_cast<_TOracleEnable_disable_clause*>(node)) {
+      Line(Depth, head);
+      Node(edc->Items, Depth + 1);
+    } else if (auto* edi = dynamic_cast<_TOracleEnable_disable_clause_item*>(node)) {
+      Line(Depth, head + Words(edi->EnableToken, edi->TableToken, edi->LockToken, edi->AllToken,
+                               edi->TriggersToken, edi->ValidateToken, edi->UniqueToken,
+                               edi->LeftParenToken, edi->RightParenToken, edi->PrimaryToken,
+                               edi->KeyToken, edi->ConstraintToken, edi->ConstraintNameToken));
+      Field("columns", edi->Columns, Depth + 1);
+      Field("usingindex", edi->UsingIndexClause, Depth + 1);
+      Field("exceptions", edi->ExceptionsClause, Depth + 1);
+      Field("cascade", edi->CascadeClause, Depth + 1);
+    } else if (auto* sq = dynamic_cast<_TOracleCreateSequenceStmt*>(node)) {
+      Line(Depth, head + Words(sq->CreateToken, sq->SequenceToken));
+      Node(sq->SequenceName, Depth + 1);
+      Field("options", sq->Options, Depth + 1);
+    } else if (auto* sy = dynamic_cast<_TOracleCreateSynonymStmt*>(node)) {
+      Line(Depth, head + Words(sy->CreateToken, sy->OrToken, sy->ReplaceToken, sy->PublicToken,
+                               sy->SynonymToken, sy->ForToken));
+      Node(sy->SynonymName, Depth + 1);
+      Node(sy->TargetName, Depth + 1);
+    } else if (auto* mv = dynamic_cast<_TOracleCreateMaterializedViewStmt*>(node)) {
+      std::string s =
+          head + Words(mv->CreateToken, mv->MaterializedToken, mv->ViewToken, mv->OfToken);
+      for (TSourceToken* t : mv->PrebuiltTokens) s += Words(t);
+      Line(Depth, s + Words(mv->CacheToken, mv->BuildToken, mv->BuildWhenToken, mv->ForToken,
+                            mv->UpdateToken, mv->RewriteSwitchToken, mv->QueryToken,
+                            mv->RewriteToken, mv->AsToken));
+      Node(mv->ViewName, Depth + 1);
+      Field("aliases", mv->AliasClause, Depth + 1);
+      Field("type", mv->ObjectTypeName, Depth + 1);
+      Field("physical", mv->PhysicalProperties, Depth + 1);
+      Field("parallel", mv->ParallelClause, Depth + 1);
+      Field("usingindex", mv->UsingIndexClause, Depth + 1);
+      Field("refresh", mv->RefreshClause, Depth + 1);
+      Field("query", mv->Query, Depth + 1);
+    } else if (auto* ml = dynamic_cast<_TOracleCreateMaterializedViewLogStmt*>(node)) {
+      Line(Depth, head + Words(ml->CreateToken, ml->MaterializedToken, ml->ViewToken, ml->LogToken,
+                               ml->OnToken, ml->WithToken, ml->IncludingToken, ml->NewToken,
+                               ml->ValuesToken));
+      Node(ml->TableName, Depth + 1);
+      Field("options", ml->Options, Depth + 1);
+      Field("parallel", ml->ParallelClause, Depth + 1);
+      Field("with", ml->WithList, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};

@@ -1,12 +1,14 @@
 #include "parse/oracle/lzparseroraclesql.h"
 
-#include "base/lztext.h"
 #include <algorithm>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+#include "base/lztext.h"
 #include "oraclesqlparsetables.h"
+#include "parse/oracle/oracleelement.h"
+#include "statementstructure/ddlstatements.h"
 
 namespace lz {
 
@@ -38,6 +40,12 @@ const TRWord kTokenNames[] = {
 };
 // clang-format on
 
+// The Oracle clauses the common DDL statements hold (the view alias clause,
+// the index properties) analyse themselves with the statement.
+void AnalyzeOracleClause(TLz_Node* Clause, TCustomSqlStatement* Statement) {
+  if (auto* clause = dynamic_cast<_TOracleElement*>(Clause)) clause->Analyze(Statement);
+}
+
 }  // namespace
 
 TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
@@ -46,6 +54,9 @@ TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
 TLzParserOracleSql::TLzParserOracleSql(const TParseTables& Tables, TLzComponent* AOwner)
     : TLzLalrParser(Tables, kTokenNames, OracleLoopRules(), AOwner) {
   GrammarCode = 1;
+  // A hook a caller set stays.
+  if (DdlDialectHooks().AnalyzeClause == nullptr)
+    DdlDialectHooks().AnalyzeClause = AnalyzeOracleClause;
 }
 
 std::span<const TRWord> TLzParserOracleSql::TokenNames() { return kTokenNames; }

@@ -6,6 +6,7 @@
 #include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawnodes.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
@@ -52,20 +53,43 @@ void Parts(TLzEmitter& E, _TOracleConstraintStateItem* C) {
   }
 }
 
-// What stands for the nested CREATE INDEX. A statement writes and walks its
-// own tokens; one built over the grammar's node has none (CREATE INDEX has no
-// model that would write it yet), and before Analyze there is no statement at
-// all: then the node itself is written and walked, so that nothing is lost.
-TLz_Node* NestedCreateIndex(_TOracleUsingIndexClause* C) {
+// The grammar's nested CREATE INDEX, written and walked from its parts in
+// source order.
+void RawCreateIndexParts(TLzEmitter& E, TLz_CreateIndexSqlStatement* R) {
+  E.Tok(R->CreateToken).BTok(R->UniqueToken).BTok(R->IndexToken).BNode(R->IndexName);
+  E.BTok(R->OnToken).BNode(R->TableName).BTok(R->LeftParen);
+  if (R->ColumnList != nullptr) {
+    for (int32_t i = 0; i < R->ColumnList->Count(); ++i) {
+      auto* item = NodeCast<TLz_DummyNode>(R->ColumnList->GetItem(i));
+      if (item == nullptr) continue;
+      if (i > 0) E.Glue(item->SeparatorToken).Blank();
+      E.Node(item->Node1).BItem(item->Slot1);
+    }
+  }
+  E.Glue(R->RightParen).Inline(R->OracleIndexOption);
+}
+
+// The nested CREATE INDEX. A statement writes and walks its own tokens; one
+// built over the grammar's node has none, and before Analyze there is no
+// statement at all: then the node's parts are written and walked, so that
+// nothing is lost.
+void NestedCreateIndex(TLzEmitter& E, _TOracleUsingIndexClause* C) {
   TCustomSqlStatement* statement = C->CreateIndexStatement;
-  if (statement != nullptr && statement->SourceTokens->Count() > 0) return statement;
-  return C->CreateIndexNode;
+  if (statement != nullptr && statement->SourceTokens->Count() > 0) {
+    E.Attached(statement);
+  } else if (auto* raw = dynamic_cast<TLz_CreateIndexSqlStatement*>(C->CreateIndexNode)) {
+    E.IndentedParts(0, [raw](TLzEmitter& P) { RawCreateIndexParts(P, raw); });
+  } else {
+    E.Attached(C->CreateIndexNode);
+  }
 }
 
 void Parts(TLzEmitter& E, _TOracleUsingIndexClause* C) {
   E.Tok(C->UsingToken).BTok(C->NoToken).BTok(C->IndexToken).BNode(C->IndexName);
   if (C->CreateIndexNode != nullptr) {
-    E.Glue(C->LeftParenToken).Attached(NestedCreateIndex(C)).Glue(C->RightParenToken);
+    E.Glue(C->LeftParenToken);
+    NestedCreateIndex(E, C);
+    E.Glue(C->RightParenToken);
   }
   E.Block(C->IndexProperties);
 }

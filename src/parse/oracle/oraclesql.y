@@ -71,6 +71,8 @@
 %token LOGGING 712 MINEXTENTS 721 NOLOGGING 742 NOPARALLEL 746 OPTIMAL 757 PARALLEL 761
 %token PCTINCREASE 768 REFERENCES 785 TABLESPACE 820 NOVALIDATE 897 RELY 916 NORELY 917
 %token FILESYSTEM_LIKE_LOGGING 918 OVERFLOW 923 LOCATION 935
+%token ONLINE 941 SORT 331 NOSORT 748 VISIBLE 919 INVISIBLE 920 LOG 970 SYNONYM 621 PUBLIC 613
+%token DROP 314 ALTER 426 RENAME 476 UNUSED 838 MODIFY 603 ADD 428 SEGMENT 796
 // Codes the tokenizing pass gives NOT before DEFERRABLE and FOR before ALL
 // or DIRECT_LOAD.
 %token NOT_DEFERRABLE 284 FOR_ALL 285
@@ -123,8 +125,14 @@
 // - a run of physical attributes (PCTFREE, PCTUSED, INITRANS, MAXTRANS,
 //   STORAGE) is one physical-attributes clause, not one clause a word;
 // - after DEFAULT, a postfix "%", "^" or OP_TOKEN followed by NULL or
-//   DEFERRABLE takes that word as its operand (the rule above).
-%expect 94
+//   DEFERRABLE takes that word as its operand (the rule above); so do the
+//   refresh words FAST, COMPLETE, FORCE and NEXT after the START WITH or
+//   NEXT value of a materialized view;
+// - ENABLE or DISABLE after the constraint of an ALTER TABLE is a state of
+//   that constraint, not an ENABLE/DISABLE item of the statement;
+// - after USING INDEX a word that may be a name (REFRESH, NEVER) is the
+//   index's name, and STORAGE before "(" starts a storage clause.
+%expect 125
 %expect-rr 0
 
 %{
@@ -142,6 +150,7 @@
 #include "parse/oracle/oracleelement.h"
 #include "parse/oracle/oracletableclauses.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/altertable.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -1050,6 +1059,180 @@ TLz_Node* Parallel(P_* P, TSourceToken* Word, TSourceToken* Degree) {
   c->DegreeToken = Degree;
   return c;
 }
+// ---- CREATE INDEX, VIEW, MATERIALIZED VIEW, SEQUENCE, SYNONYM, DROP
+TLz_Node* IndexPartition(P_* P, TSourceToken* Partition, TSourceToken* Name, TLz_List* Attributes,
+                         TLz_Node* Subpartitions) {
+  auto* i = P->NewNode<_TOracleOn_range_partitioned_table_item>();
+  i->PartitionToken = Key(Partition);
+  i->NameToken = Name;
+  i->PartitionAttributes = Attributes;
+  if (Subpartitions != nullptr) i->SubpartitionClause = lz_cast<_TOracleIndex_subpartition_clause>(Subpartitions);
+  return i;
+}
+_TOracleDomain_index_clause* DomainIndex(P_* P, TSourceToken* Name, TLz_Node* Local,
+                                         TLz_Node* Parallel) {
+  auto* d = P->NewNode<_TOracleDomain_index_clause>();
+  d->IndextypeNameToken = Name;
+  if (Local != nullptr) d->LocalClause = lz_cast<_TOracleLocal_domain_index_clause>(Local);
+  if (Parallel != nullptr) d->ParallelClause = lz_cast<_TOracleParallel_clause>(Parallel);
+  return d;
+}
+TLz_Node* PartitionParameters(P_* P, TSourceToken* Partition, TSourceToken* Name,
+                              TSourceToken* Parameters, TSourceToken* Left, TSourceToken* Text,
+                              TSourceToken* Right) {
+  auto* i = P->NewNode<_TOraclePartition_parameters_item>();
+  i->PartitionToken = Key(Partition);
+  i->NameToken = Name;
+  i->ParametersToken = Key(Parameters);
+  i->LeftParenToken = Left;
+  i->ParametersStringToken = Text;
+  i->RightParenToken = Right;
+  return i;
+}
+// Keyword tokens CREATE, VIEW, AS, then OR and REPLACE when written.
+TLz_Node* CreateView(P_* P, TSourceToken* Create, TSourceToken* Or, TSourceToken* Replace,
+                     TLz_Node* Force, TSourceToken* View, TLz_Attr* Name, TLz_Node* Aliases,
+                     TSourceToken* As, TLz_Node* Query, TLz_Node* Restriction) {
+  auto* v = P->NewNode<TLz_CreateViewSqlStatement>();
+  auto* force = lz_cast<TLz_DummyNode>(Force);
+  auto* restriction = lz_cast<TLz_DummyNode>(Restriction);
+  v->OrReplace = Or != nullptr;
+  v->ForceKind = static_cast<uint8_t>(force->IntValue1);
+  v->ForceToken = SlotToken(force, 1);
+  v->ViewName = Name;
+  v->SetViewClause(Aliases);
+  v->Query = lz_cast<TLz_SelectStmt>(Query);
+  v->CheckOption = static_cast<uint8_t>(restriction->IntValue1);
+  v->CheckOptionClause = restriction;
+  v->ConstraintName = WideString(restriction->Text1());
+  Kws(v, Create, Key(View), As, Or, Key(Replace));
+  return v;
+}
+_TOracleCreate_mv_refresh_option* RefreshOption(P_* P) {
+  return P->NewNode<_TOracleCreate_mv_refresh_option>();
+}
+_TOracleCreatematerializedviewlog_withoption* LogWithOption(P_* P) {
+  return P->NewNode<_TOracleCreatematerializedviewlog_withoption>();
+}
+TLz_Node* SequenceOption(P_* P, TSourceToken* Word1, TSourceToken* Word2, TLz_Node* Value) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSlots(Key(Word1), Key(Word2));
+  d->Node1 = Value;
+  return d;
+}
+TLz_Node* Synonym(P_* P, TSourceToken* Create, TSourceToken* Or, TSourceToken* Replace,
+                  TSourceToken* Public, TSourceToken* SynonymWord, TLz_Attr* Name, TSourceToken* For,
+                  TLz_Attr* Target) {
+  auto* s = P->NewNode<_TOracleCreateSynonymStmt>();
+  s->CreateToken = Create;
+  s->OrToken = Or;
+  s->ReplaceToken = Key(Replace);
+  s->PublicToken = Public;
+  s->SynonymToken = SynonymWord;
+  s->SynonymName = Name;
+  s->ForToken = For;
+  s->TargetName = Target;
+  return s;
+}
+// Keyword tokens DROP, TABLE.
+TLz_Node* DropTable(P_* P, TSourceToken* Drop, TSourceToken* Table, TLz_Attr* Name,
+                    TSourceToken* Cascade, TSourceToken* Constraints, TSourceToken* Purge) {
+  auto* d = P->NewNode<TLz_DropTableStmt>();
+  d->TableName = Name;
+  d->CascadeToken = Cascade;
+  d->ConstraintsToken = Key(Constraints);
+  d->PurgeToken = Key(Purge);
+  Kws(d, Drop, Table);
+  return d;
+}
+// ---- ALTER TABLE
+TLz_Node* AlterTable(P_* P, TSourceToken* Alter, TSourceToken* Table, TLz_Attr* Name,
+                     TLz_List* Options, TLz_Node* EnableDisable) {
+  auto* a = P->NewNode<TLz_alterTableStmt>();
+  a->AlterToken = Alter;
+  a->TableToken = Table;
+  a->TableName = Name;
+  a->OptionList = Options;
+  a->OracleTrailingClause = EnableDisable;
+  return a;
+}
+TLzAlterTableOption* Option(P_* P, uint8_t Type) {
+  auto* o = P->NewNode<TLzAlterTableOption>();
+  o->OptionType = Type;
+  return o;
+}
+// ADD or MODIFY of column definitions (and constraints), bracketed when
+// Left is given.
+TLz_Node* ColumnsOption(P_* P, uint8_t Type, TSourceToken* Action, TSourceToken* Left,
+                        TLz_List* Elements, TSourceToken* Right) {
+  TLzAlterTableOption* o = Option(P, Type);
+  o->ActionToken = Action;
+  o->Elements = Elements;
+  o->LeftParenToken = Left;
+  o->RightParenToken = Right;
+  o->Parenthesized = Left != nullptr;
+  return o;
+}
+// A column clause over one named column (Column, or nil) with its words in
+// the slots.
+TLz_Node* DropColumns(P_* P, uint8_t Type, int32_t Form, TSourceToken* Column, TLz_Node* Trail1,
+                      TLz_Node* Trail2, TSourceToken* W1, TSourceToken* W2, TSourceToken* W3,
+                      TSourceToken* W4 = nullptr) {
+  TLzAlterTableOption* o = Option(P, Type);
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue2 = Form;
+  d->SetSlots(W1, W2, W3, W4);
+  d->Node1 = Trail1;
+  d->Node2 = Trail2;
+  o->ColumnClause = d;
+  if (Column != nullptr) o->ColumnAttr = P->NewAttr(Column);
+  return o;
+}
+TLz_Node* DropColumnList(P_* P, uint8_t Type, int32_t Form, TLz_List* Columns, TLz_Node* Trail1,
+                         TLz_Node* Trail2, TSourceToken* W1, TSourceToken* W2, TSourceToken* W3,
+                         TSourceToken* W4) {
+  TLzAlterTableOption* o = Option(P, Type);
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue2 = Form;
+  d->SetSlots(W1, W2, W3, W4);
+  SetList1(d, Columns);
+  d->Node1 = Trail1;
+  d->Node2 = Trail2;
+  o->ColumnClause = d;
+  return o;
+}
+TLzAlterTableOption* ConstraintOption(P_* P, uint8_t Type, TSourceToken* Action,
+                                      TSourceToken* ConstraintWord, TSourceToken* Name,
+                                      TLz_Node* State) {
+  TLzAlterTableOption* o = Option(P, Type);
+  o->ConstraintActionToken = Action;
+  o->ConstraintToken = ConstraintWord;
+  o->ConstraintName = Name;
+  o->ConstraintState = State;
+  return o;
+}
+TLz_Node* CascadeIndex(P_* P, TSourceToken* Cascade, TSourceToken* KeepWord, TSourceToken* Drop,
+                       TSourceToken* Index) {
+  auto* c = P->NewNode<_TOracleCascade_keepdropIndex>();
+  c->CascadeToken = Cascade;
+  c->KeepToken = KeepWord;
+  c->DropToken = Drop;
+  c->IndexToken = Index;
+  return c;
+}
+_TOracleEnable_disable_clause_item* EnableItem(P_* P, TSourceToken* Switch, TSourceToken* Validate) {
+  auto* i = P->NewNode<_TOracleEnable_disable_clause_item>();
+  i->EnableToken = Switch;
+  i->ValidateToken = Key(Validate);
+  return i;
+}
+TLz_Node* EnableTail(_TOracleEnable_disable_clause_item* I, TLz_Node* UsingIndex,
+                     TLz_Node* Exceptions, TLz_Node* Cascade) {
+  I->UsingIndexClause = UsingIndex;
+  I->ExceptionsClause = Exceptions;
+  if (Cascade != nullptr) I->CascadeClause = lz_cast<_TOracleCascade_keepdropIndex>(Cascade);
+  return I;
+}
 }  // namespace
 %}
 
@@ -1066,6 +1249,25 @@ statement : select_statement         { $$.node = $1.node; }
           | comment_on_stmt          { $$ = $1; }
           | create_table_stmt        { $$.node = $1.node; }
           | create_object_table_stmt { $$ = $1; }
+          | create_index_stmt        { $$.node = $1.node; }
+          | create_view_stmt         { $$.node = $1.node; }
+          | create_mv_stmt           { $$.node = $1.node; }
+          | create_mv_log_stmt       { $$.node = $1.node; }
+          | create_sequence_stmt     { $$.node = $1.node; }
+          | create_synonym_stmt      { $$.node = $1.node; }
+          | drop_table_stmt          { $$.node = $1.node; }
+          | drop_index_stmt          { $$.node = $1.node; }
+          | drop_view_stmt           { $$.node = $1.node; }
+          | alter_table_stmt         { $$.node = $1.node; }
+          // Accepted and not modelled: these statements have no tree.
+          | drop_sequence_stmt       { $$.node = nullptr; }
+          | drop_type_stmt           { $$.node = nullptr; }
+          | commit_stmt              { $$.node = nullptr; }
+          | rollback_stmt            { $$.node = nullptr; }
+          | savepoint_stmt           { $$.node = nullptr; }
+          | set_transaction_stmt     { $$.node = nullptr; }
+          | lock_table_stmt          { $$.node = nullptr; }
+          | alter_session_stmt       { $$.node = nullptr; }
           | %empty                   { $$.node = nullptr; }
           ;
 
@@ -1809,11 +2011,19 @@ constraint_state_item : DEFERRABLE
                           { auto* i = StateItem(this); i->UsingIndexClause = lz_cast<_TOracleUsingIndexClause>($1.node); $$.node = i; }
                       ;
 enable_or_disable : ENABLE | DISABLE ;
-// USING INDEX with an existing index's name, alone, or USING NO INDEX; the
-// forms with index properties or a nested CREATE INDEX come with the index
-// grammar.
+// USING INDEX with an existing index's name, a nested CREATE INDEX, index
+// properties, alone, or USING NO INDEX.
 using_index_clause : USING INDEX qualified_name
                        { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; u->IndexName = $3.name; $$.node = u; }
+                   | USING INDEX '(' create_index_stmt ')'
+                       {
+                         auto* u = NewNode<_TOracleUsingIndexClause>();
+                         u->UsingToken = $1.token; u->IndexToken = $2.token;
+                         u->LeftParenToken = $3.token; u->CreateIndexNode = $4.node; u->RightParenToken = $5.token;
+                         $$.node = u;
+                       }
+                   | USING INDEX index_properties
+                       { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->IndexToken = $2.token; u->IndexProperties = $3.node; $$.node = u; }
                    | USING NO INDEX
                        { auto* u = NewNode<_TOracleUsingIndexClause>(); u->UsingToken = $1.token; u->NoToken = Key($2.token); u->IndexToken = $3.token; $$.node = u; }
                    | USING INDEX
@@ -2060,10 +2270,721 @@ table_compression : COMPRESS                                 { $$.node = Compres
                   | COMPRESS FOR_ALL ALL OPERATIONS          { $$.node = Compression(this, $1.token, nullptr, $2.token, $3.token, $4.token); }
                   | COMPRESS FOR_ALL DIRECT_LOAD OPERATIONS  { $$.node = Compression(this, $1.token, nullptr, $2.token, $3.token, $4.token); }
                   ;
+parallel_clause_opt : parallel_clause  { $$.node = $1.node; }
+                    | %empty           { $$.node = nullptr; }
+                    ;
 parallel_clause : PARALLEL                  { $$.node = Parallel(this, $1.token, nullptr); }
                 | PARALLEL integer_literal  { $$.node = Parallel(this, $1.token, $2.token); }
                 | NOPARALLEL                { $$.node = Parallel(this, $1.token, nullptr); }
                 ;
+
+// ---- CREATE INDEX -------------------------------------------------------------------------
+create_index_stmt
+    : CREATE index_kind_option INDEX qualified_name ON qualified_name '(' index_column_list ')' index_properties_opt
+        {
+          auto* c = NewNode<TLz_CreateIndexSqlStatement>();
+          auto* kind = lz_cast<TLz_DummyNode>($2.option);
+          c->IndexKind = static_cast<uint8_t>(kind->IntValue1);
+          c->UniqueToken = SlotToken(kind, 1);
+          c->CreateToken = $1.token; c->IndexToken = $3.token; c->IndexName = $4.name;
+          c->OnToken = $5.token; c->TableName = $6.name;
+          c->LeftParen = $7.token; c->ColumnList = $8.list; c->RightParen = $9.token;
+          c->OracleIndexOption = $10.node;
+          $$.node = c;
+        }
+    ;
+// IntValue1 the index kind, Slot1 its word.
+index_kind_option : UNIQUE   { $$.option = Words(this, 1, $1.token); }
+                  | BITMAP   { $$.option = Words(this, 2, $1.token); }
+                  | %empty   { $$.option = Words(this, 0); }
+                  ;
+index_column_list : index_column                        { $$.list = NewList($1.option, true); }
+                  | index_column_list ',' index_column  { $$.list = Append(this, $1.list, $2.token, $3.option); }
+                  ;
+// IntValue1 0 plain, 1 ASC, 2 DESC; Node1 the expression, Slot1 the word.
+index_column : value_expression       { auto* d = Words(this, 0); d->Node1 = $1.node; $$.option = d; }
+             | value_expression ASC   { auto* d = Words(this, 1, $2.token); d->Node1 = $1.node; $$.option = d; }
+             | value_expression DESC  { auto* d = Words(this, 2, $2.token); d->Node1 = $1.node; $$.option = d; }
+             ;
+index_properties_opt : index_properties  { $$.node = $1.node; }
+                     | %empty            { $$.node = nullptr; }
+                     ;
+index_properties : INDEXTYPE IS domain_index_clause
+                     {
+                       auto* p = NewNode<_TOracleIndexProperties>();
+                       p->IndextypeToken = Key($1.token); p->IsToken = $2.token; p->DomainIndexClause = $3.node;
+                       $$.node = p;
+                     }
+                 | index_property_list
+                     { auto* p = NewNode<_TOracleIndexProperties>(); p->Clauses = $1.list; $$.node = p; }
+                 ;
+index_property_list : global_partitioned_index                   { $$.list = NewList($1.node, true); }
+                    | local_partitioned_index                    { $$.list = NewList($1.node, true); }
+                    | index_attributes                           { $$.list = NewList($1.node, true); }
+                    | global_partitioned_index index_attributes  { $$.list = AppendToList(NewList($1.node, true), $2.node, true); }
+                    | local_partitioned_index index_attributes   { $$.list = AppendToList(NewList($1.node, true), $2.node, true); }
+                    | index_attributes global_partitioned_index  { $$.list = AppendToList(NewList($1.node, true), $2.node, true); }
+                    | index_attributes local_partitioned_index   { $$.list = AppendToList(NewList($1.node, true), $2.node, true); }
+                    ;
+index_attributes : index_attribute_list
+                     { auto* a = NewNode<_TOracleIndexAttributes>(); a->Items = $1.list; $$.node = a; }
+                 ;
+index_attribute_list : index_attribute                       { $$.list = NewList($1.node, true); }
+                     | index_attribute_list index_attribute  { $$.list = AppendToList($1.list, $2.node, true); }
+                     ;
+index_attribute
+    : physical_attributes_clause
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->PhysicalAttributes = lz_cast<_TOraclePhysical_attributes_clause>($1.node); $$.node = a; }
+    | logging_clause
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->LoggingClause = lz_cast<_TOracleLoggingClause>($1.node); $$.node = a; }
+    | TABLESPACE identifier
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->TablespaceToken = $1.token; a->TablespaceNameToken = $2.token; $$.node = a; }
+    | table_compression
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->CompressionClause = lz_cast<_TOracleKey_table_compression>($1.node); $$.node = a; }
+    | index_attribute_word
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->KeywordToken = Key($1.token); $$.node = a; }
+    | parallel_clause
+        { auto* a = NewNode<_TOracleIndexAttribute>(); a->ParallelClause = $1.node; $$.node = a; }
+    ;
+index_attribute_word : ONLINE | SORT | NOSORT | REVERSE | VISIBLE | INVISIBLE ;
+local_partitioned_index
+    : LOCAL
+        { auto* l = NewNode<_TOracleLocal_partitioned_index>(); l->LocalToken = Key($1.token); $$.node = l; }
+    | LOCAL on_range_partitioned_table
+        {
+          auto* l = NewNode<_TOracleLocal_partitioned_index>();
+          l->LocalToken = Key($1.token); l->OnRangePartitions = lz_cast<_TOracleOn_range_partitioned_table>($2.node);
+          $$.node = l;
+        }
+    | LOCAL on_hash_partitioned_table
+        {
+          auto* l = NewNode<_TOracleLocal_partitioned_index>();
+          l->LocalToken = Key($1.token); l->OnHashPartitions = lz_cast<_TOracleOn_hash_partitioned_table>($2.node);
+          $$.node = l;
+        }
+    ;
+on_range_partitioned_table : '(' index_partition_list ')'
+                               {
+                                 auto* r = NewNode<_TOracleOn_range_partitioned_table>();
+                                 r->LeftParenToken = $1.token; r->Partitions = $2.list; r->RightParenToken = $3.token;
+                                 $$.node = r;
+                               }
+                           ;
+index_partition_list : index_partition                           { $$.list = NewList($1.node, true); }
+                     | index_partition_list ',' index_partition  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                     ;
+index_partition
+    : PARTITION index_subpartition_clause_opt
+        { $$.node = IndexPartition(this, $1.token, nullptr, nullptr, $2.node); }
+    | PARTITION index_partition_attributes index_subpartition_clause_opt
+        { $$.node = IndexPartition(this, $1.token, nullptr, $2.list, $3.node); }
+    | PARTITION identifier index_subpartition_clause_opt
+        { $$.node = IndexPartition(this, $1.token, $2.token, nullptr, $3.node); }
+    | PARTITION identifier index_partition_attributes index_subpartition_clause_opt
+        { $$.node = IndexPartition(this, $1.token, $2.token, $3.list, $4.node); }
+    ;
+index_partition_attributes : segment_attributes_clause  { $$.list = NewList($1.node, true); } ;
+on_hash_partitioned_table
+    : store_in_clause
+        { auto* h = NewNode<_TOracleOn_hash_partitioned_table>(); h->StoreInClause = lz_cast<_TOracleStoreintablespace>($1.node); $$.node = h; }
+    | store_in_clause '(' index_partition_list ')'
+        {
+          auto* h = NewNode<_TOracleOn_hash_partitioned_table>();
+          h->StoreInClause = lz_cast<_TOracleStoreintablespace>($1.node);
+          h->LeftParenToken = $2.token; h->Partitions = $3.list; h->RightParenToken = $4.token;
+          $$.node = h;
+        }
+    ;
+index_subpartition_clause_opt : index_subpartition_clause  { $$.node = $1.node; }
+                              | %empty                     { $$.node = nullptr; }
+                              ;
+index_subpartition_clause
+    : store_in_clause
+        { auto* c = NewNode<_TOracleIndex_subpartition_clause>(); c->StoreInClause = lz_cast<_TOracleStoreintablespace>($1.node); $$.node = c; }
+    | '(' index_subpartition_list ')'
+        {
+          auto* c = NewNode<_TOracleIndex_subpartition_clause>();
+          c->LeftParenToken = $1.token; c->Subpartitions = $2.list; c->RightParenToken = $3.token;
+          $$.node = c;
+        }
+    ;
+index_subpartition_list : index_subpartition                              { $$.list = NewList($1.node, true); }
+                        | index_subpartition_list ',' index_subpartition  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                        ;
+index_subpartition : SUBPARTITION partition_name_opt subpartition_tablespace_opt subpartition_compression_opt
+                       {
+                         auto* i = NewNode<_TOracleOn_index_subpartition_clause_item>();
+                         i->SubpartitionToken = Key($1.token); i->NameToken = $2.token;
+                         if ($3.node != nullptr) {
+                           auto* t = lz_cast<TLz_DummyNode>($3.node);
+                           i->TablespaceToken = SlotToken(t, 1); i->TablespaceNameToken = SlotToken(t, 2);
+                         }
+                         if ($4.node != nullptr) i->CompressionClause = lz_cast<_TOracleKey_table_compression>($4.node);
+                         $$.node = i;
+                       }
+                   ;
+// Slot1 TABLESPACE, Slot2 the name.
+subpartition_tablespace_opt : TABLESPACE identifier  { $$.node = Tokens5(this, $1.token, $2.token, nullptr, nullptr, nullptr); }
+                            | %empty                 { $$.node = nullptr; }
+                            ;
+subpartition_compression_opt : table_compression  { $$.node = $1.node; }
+                             | %empty             { $$.node = nullptr; }
+                             ;
+store_in_clause : STORE IN '(' name_list ')'
+                    {
+                      auto* s = NewNode<_TOracleStoreintablespace>();
+                      s->StoreToken = Key($1.token); s->InToken = $2.token;
+                      s->LeftParenToken = $3.token; s->Tablespaces = $4.list; s->RightParenToken = $5.token;
+                      $$.node = s;
+                    }
+                ;
+global_partitioned_index
+    : GLOBAL PARTITION BY RANGE '(' qualified_name_list ')' '(' index_partitioning_clause ')'
+        {
+          auto* g = NewNode<_TOracleGlobal_partitioned_index>();
+          g->GlobalToken = Key($1.token); g->PartitionToken = Key($2.token); g->ByToken = Key($3.token);
+          g->RangeToken = Key($4.token); g->LeftParenToken = $5.token; g->Columns = $6.list;
+          g->RightParenToken = $7.token; g->PartitionsLeftParenToken = $8.token;
+          g->PartitionClause = lz_cast<_TOracleIndex_partitioning_clause>($9.node);
+          g->PartitionsRightParenToken = $10.token;
+          $$.node = g;
+        }
+    ;
+index_partitioning_clause
+    : PARTITION partition_name_opt VALUES LESS THAN partition_bound_list segment_attributes_opt
+        {
+          auto* c = NewNode<_TOracleIndex_partitioning_clause>();
+          c->PartitionToken = Key($1.token); c->NameToken = $2.token; c->ValuesToken = $3.token;
+          c->LessToken = Key($4.token); c->ThanToken = Key($5.token); c->BoundValues = $6.list;
+          if ($7.node != nullptr) c->SegmentAttributes = lz_cast<_TOracleSegment_attributes_clause>($7.node);
+          $$.node = c;
+        }
+    ;
+segment_attributes_opt : segment_attributes_clause  { $$.node = $1.node; }
+                       | %empty                     { $$.node = nullptr; }
+                       ;
+// The indextype is one name: a schema-qualified one is a syntax error.
+domain_index_clause
+    : identifier local_domain_index_opt parallel_clause_opt
+        { $$.node = DomainIndex(this, $1.token, $2.node, $3.node); }
+    | identifier local_domain_index_opt parallel_clause_opt PARAMETERS '(' string_literal ')'
+        {
+          auto* d = DomainIndex(this, $1.token, $2.node, $3.node);
+          d->ParametersToken = Key($4.token); d->LeftParenToken = $5.token;
+          d->ParametersStringToken = $6.token; d->RightParenToken = $7.token;
+          $$.node = d;
+        }
+    ;
+local_domain_index_opt : local_domain_index_clause  { $$.node = $1.node; }
+                       | %empty                     { $$.node = nullptr; }
+                       ;
+local_domain_index_clause
+    : LOCAL
+        { auto* l = NewNode<_TOracleLocal_domain_index_clause>(); l->LocalToken = Key($1.token); $$.node = l; }
+    | LOCAL '(' partition_parameters_list ')'
+        {
+          auto* l = NewNode<_TOracleLocal_domain_index_clause>();
+          l->LocalToken = Key($1.token); l->LeftParenToken = $2.token; l->Partitions = $3.list; l->RightParenToken = $4.token;
+          $$.node = l;
+        }
+    ;
+partition_parameters_list : partition_parameters                                { $$.list = NewList($1.node, true); }
+                          | partition_parameters_list ',' partition_parameters  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                          ;
+partition_parameters
+    : PARTITION identifier
+        { $$.node = PartitionParameters(this, $1.token, $2.token, nullptr, nullptr, nullptr, nullptr); }
+    | PARTITION identifier PARAMETERS string_literal
+        { $$.node = PartitionParameters(this, $1.token, $2.token, $3.token, nullptr, $4.token, nullptr); }
+    | PARTITION identifier PARAMETERS '(' string_literal ')'
+        { $$.node = PartitionParameters(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+    ;
+
+// ---- CREATE VIEW --------------------------------------------------------------------------
+create_view_stmt
+    : CREATE force_option VIEW qualified_name view_alias_clause_opt AS view_query subquery_restriction_opt
+        { $$.node = CreateView(this, $1.token, nullptr, nullptr, $2.option, $3.token, $4.name, $5.node, $6.token, $7.node, $8.option); }
+    | CREATE OR REPLACE force_option VIEW qualified_name view_alias_clause_opt AS view_query subquery_restriction_opt
+        { $$.node = CreateView(this, $1.token, $2.token, $3.token, $4.option, $5.token, $6.name, $7.node, $8.token, $9.node, $10.option); }
+    ;
+// IntValue1 the force kind, Slot1 its word.
+force_option : FORCE    { $$.option = Words(this, 1, $1.token); }
+             | NOFORCE  { $$.option = Words(this, 2, $1.token); }
+             | %empty   { $$.option = Words(this, 0); }
+             ;
+view_alias_clause_opt : view_alias_clause  { $$.node = $1.node; }
+                      | %empty             { $$.node = nullptr; }
+                      ;
+view_alias_clause : '(' view_alias_item_list ')'
+                      {
+                        auto* a = NewNode<_TOracleViewAliasClause>();
+                        a->LeftParenToken = $1.token; a->Items = $2.list; a->RightParenToken = $3.token;
+                        $$.node = a;
+                      }
+                  ;
+view_alias_item_list : view_alias_item                           { $$.list = NewList($1.node, true); }
+                     | view_alias_item_list ',' view_alias_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                     ;
+view_alias_item : identifier
+                    { auto* i = NewNode<_TOracleViewAliasItem>(); i->AliasToken = $1.token; $$.node = i; }
+                | identifier column_constraint_list
+                    { auto* i = NewNode<_TOracleViewAliasItem>(); i->AliasToken = $1.token; i->Constraints = $2.list; $$.node = i; }
+                | out_of_line_constraint
+                    { auto* i = NewNode<_TOracleViewAliasItem>(); i->OutOfLineConstraint = $1.node; $$.node = i; }
+                ;
+// IntValue1 0 and no words without a restriction.
+subquery_restriction_opt : subquery_restriction  { $$ = $1; }
+                         | %empty                { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.option = d; }
+                         ;
+
+// ---- CREATE MATERIALIZED VIEW and its log -------------------------------------------------
+create_mv_stmt
+    : CREATE MATERIALIZED VIEW qualified_name view_alias_clause_opt of_type_clause_opt on_prebuilt_table_clause_opt
+      physical_properties_opt mv_cache_build_clause using_index_clause_opt mv_refresh_clause_opt for_update_opt
+      query_rewrite_opt AS select_statement
+        {
+          auto* m = NewNode<_TOracleCreateMaterializedViewStmt>();
+          m->Fill($1.token, Key($2.token), $3.token, $4.name, $5.node, $6.node, $7.node, $8.node, $9.node,
+                  $10.node, $11.node, $12.node, $13.node, $14.token, $15.node);
+          $$.node = m;
+        }
+    ;
+// Slot1 OF, Node1 the type name.
+of_type_clause_opt : OF qualified_name  { auto* d = Tokens5(this, $1.token, nullptr, nullptr, nullptr, nullptr); d->Node1 = $2.name; $$.node = d; }
+                   | %empty             { $$.node = nullptr; }
+                   ;
+// Slots 1-6 the words.
+on_prebuilt_table_clause_opt
+    : ON PREBUILT TABLE
+        { $$.node = Tokens5(this, $1.token, Key($2.token), $3.token, nullptr, nullptr); }
+    | ON PREBUILT TABLE WITH REDUCED PRECISION
+        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, $4.token, Key($5.token)); d->Slot6 = Key($6.token); $$.node = d; }
+    | ON PREBUILT TABLE WITHOUT REDUCED PRECISION
+        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, Key($4.token), Key($5.token)); d->Slot6 = Key($6.token); $$.node = d; }
+    | %empty
+        { $$.node = nullptr; }
+    ;
+// Slot1 the cache word, Node1 the parallel clause, Node2 the build option;
+// nil when all three are absent.
+mv_cache_build_clause : cache_option_opt parallel_clause_opt build_clause_opt
+                          {
+                            if ($1.token == nullptr && $2.node == nullptr && $3.node == nullptr) {
+                              $$.node = nullptr;
+                            } else {
+                              auto* d = Tokens5(this, Key($1.token), nullptr, nullptr, nullptr, nullptr);
+                              d->Node1 = $2.node; d->Node2 = $3.node;
+                              $$.node = d;
+                            }
+                          }
+                      ;
+cache_option_opt : cache_option  { $$ = $1; }
+                 | %empty        { $$.token = nullptr; }
+                 ;
+build_clause_opt : BUILD IMMEDIATE  { $$.node = Tokens5(this, Key($1.token), Key($2.token), nullptr, nullptr, nullptr); }
+                 | BUILD DEFERRED   { $$.node = Tokens5(this, Key($1.token), Key($2.token), nullptr, nullptr, nullptr); }
+                 | %empty           { $$.node = nullptr; }
+                 ;
+mv_refresh_clause_opt : mv_refresh_clause  { $$.node = $1.node; }
+                      | %empty             { $$.node = nullptr; }
+                      ;
+mv_refresh_clause : NEVER REFRESH
+                      { auto* r = NewNode<_TOracleCreate_mv_refresh>(); r->NeverToken = Key($1.token); r->RefreshToken = Key($2.token); $$.node = r; }
+                  | REFRESH mv_refresh_option_list
+                      { auto* r = NewNode<_TOracleCreate_mv_refresh>(); r->RefreshToken = Key($1.token); r->RefreshOptions = $2.list; $$.node = r; }
+                  ;
+mv_refresh_option_list : mv_refresh_option                         { $$.list = NewList($1.node, true); }
+                       | mv_refresh_option_list mv_refresh_option  { $$.list = AppendToList($1.list, $2.node, true); }
+                       ;
+mv_refresh_option
+    : FAST            { auto* o = RefreshOption(this); o->FastToken = Key($1.token); $$.node = o; }
+    | COMPLETE        { auto* o = RefreshOption(this); o->CompleteToken = Key($1.token); $$.node = o; }
+    | FORCE           { auto* o = RefreshOption(this); o->ForceToken = Key($1.token); $$.node = o; }
+    | ON DEMAND       { auto* o = RefreshOption(this); o->OnToken = $1.token; o->DemandToken = Key($2.token); $$.node = o; }
+    | ON COMMIT       { auto* o = RefreshOption(this); o->OnToken = $1.token; o->CommitToken = Key($2.token); $$.node = o; }
+    | START WITH expression
+        { auto* o = RefreshOption(this); o->StartToken = $1.token; o->WithToken = $2.token; o->StartWithExpression = $3.node; $$.node = o; }
+    | NEXT expression
+        { auto* o = RefreshOption(this); o->NextToken = Key($1.token); o->NextExpression = $2.node; $$.node = o; }
+    | WITH PRIMARY KEY
+        { auto* o = RefreshOption(this); o->WithToken = $1.token; o->PrimaryToken = $2.token; o->KeyToken = Key($3.token); $$.node = o; }
+    | WITH ROWID
+        { auto* o = RefreshOption(this); o->WithToken = $1.token; o->RowidToken = Key($2.token); $$.node = o; }
+    | USING mv_rollback_item_list
+        { auto* o = RefreshOption(this); o->UsingToken = $1.token; o->RollbackItems = $2.list; $$.node = o; }
+    ;
+mv_rollback_item_list : mv_rollback_item                        { $$.list = NewList($1.node, true); }
+                      | mv_rollback_item_list mv_rollback_item  { $$.list = AppendToList($1.list, $2.node, true); }
+                      ;
+// Slots 1-4 the words.
+mv_rollback_item
+    : DEFAULT ROLLBACK SEGMENT               { $$.node = Tokens5(this, $1.token, Key($2.token), $3.token, nullptr, nullptr); }
+    | DEFAULT MASTER ROLLBACK SEGMENT        { $$.node = Tokens5(this, $1.token, Key($2.token), Key($3.token), $4.token, nullptr); }
+    | DEFAULT LOCAL ROLLBACK SEGMENT         { $$.node = Tokens5(this, $1.token, Key($2.token), Key($3.token), $4.token, nullptr); }
+    | ROLLBACK SEGMENT identifier            { $$.node = Tokens5(this, Key($1.token), $2.token, $3.token, nullptr, nullptr); }
+    | MASTER ROLLBACK SEGMENT identifier     { $$.node = Tokens5(this, Key($1.token), Key($2.token), $3.token, $4.token, nullptr); }
+    | LOCAL ROLLBACK SEGMENT identifier      { $$.node = Tokens5(this, Key($1.token), Key($2.token), $3.token, $4.token, nullptr); }
+    | ENFORCED CONSTRAINTS                   { $$.node = Tokens5(this, Key($1.token), Key($2.token), nullptr, nullptr, nullptr); }
+    | TRUSTED CONSTRAINTS                    { $$.node = Tokens5(this, Key($1.token), Key($2.token), nullptr, nullptr, nullptr); }
+    ;
+// Slots 1-2 FOR, UPDATE.
+for_update_opt : FOR UPDATE  { $$.node = Tokens5(this, $1.token, $2.token, nullptr, nullptr, nullptr); }
+               | %empty      { $$.node = nullptr; }
+               ;
+// Slots 1-3 the words.
+query_rewrite_opt : enable_or_disable QUERY REWRITE  { $$.node = Tokens5(this, $1.token, Key($2.token), Key($3.token), nullptr, nullptr); }
+                  | %empty                           { $$.node = nullptr; }
+                  ;
+create_mv_log_stmt
+    : CREATE MATERIALIZED VIEW LOG ON qualified_name mv_log_options_opt parallel_clause_opt mv_log_with_clause_opt new_values_clause_opt
+        {
+          auto* m = NewNode<_TOracleCreateMaterializedViewLogStmt>();
+          m->Fill($1.token, Key($2.token), $3.token, Key($4.token), $5.token, $6.name, $7.list, $8.node, $9.node, $10.node);
+          $$.node = m;
+        }
+    ;
+mv_log_options_opt : mv_log_option_list  { $$ = $1; }
+                   | %empty              { $$.list = nullptr; }
+                   ;
+mv_log_option_list : mv_log_option                     { $$.list = NewList($1.node, true); }
+                   | mv_log_option_list mv_log_option  { $$.list = AppendToList($1.list, $2.node, true); }
+                   ;
+mv_log_option
+    : physical_attributes_clause
+        { auto* o = NewNode<_TOracleCreatematerializedviewlog_option>(); o->PhysicalAttributes = $1.node; $$.node = o; }
+    | logging_clause
+        { auto* o = NewNode<_TOracleCreatematerializedviewlog_option>(); o->LoggingClause = $1.node; $$.node = o; }
+    | TABLESPACE identifier
+        { auto* o = NewNode<_TOracleCreatematerializedviewlog_option>(); o->TablespaceToken = $1.token; o->TablespaceNameToken = $2.token; $$.node = o; }
+    | cache_option
+        { auto* o = NewNode<_TOracleCreatematerializedviewlog_option>(); o->CacheToken = Key($1.token); $$.node = o; }
+    ;
+// Slot1 WITH, List1 the items.
+mv_log_with_clause_opt : WITH mv_log_with_list
+                           { auto* d = Tokens5(this, $1.token, nullptr, nullptr, nullptr, nullptr); SetList1(d, $2.list); $$.node = d; }
+                       | %empty
+                           { $$.node = nullptr; }
+                       ;
+// A "," before an item is that item's own leading comma.
+mv_log_with_list : mv_log_with_option                       { $$.list = NewList($1.node, true); }
+                 | mv_log_column_list                       { $$.list = NewList($1.node, true); }
+                 | mv_log_with_list ',' mv_log_with_option
+                     { lz_cast<_TOracleCreatematerializedviewlog_withoption>($3.node)->LeadingCommaToken = $2.token; $$.list = AppendToList($1.list, $3.node, true); }
+                 | mv_log_with_list mv_log_column_list      { $$.list = AppendToList($1.list, $2.node, true); }
+                 ;
+mv_log_with_option
+    : OBJECT ID   { auto* o = LogWithOption(this); o->ObjectToken = Key($1.token); o->IdToken = Key($2.token); $$.node = o; }
+    | PRIMARY KEY { auto* o = LogWithOption(this); o->PrimaryToken = $1.token; o->KeyToken = Key($2.token); $$.node = o; }
+    | ROWID       { auto* o = LogWithOption(this); o->RowidToken = Key($1.token); $$.node = o; }
+    | SEQUENCE    { auto* o = LogWithOption(this); o->SequenceToken = Key($1.token); $$.node = o; }
+    ;
+mv_log_column_list : '(' name_list ')'
+                       { auto* o = LogWithOption(this); o->LeftParenToken = $1.token; o->Columns = $2.list; o->RightParenToken = $3.token; $$.node = o; }
+                   ;
+// Slots 1-3 the words.
+new_values_clause_opt : INCLUDING NEW VALUES  { $$.node = Tokens5(this, Key($1.token), Key($2.token), $3.token, nullptr, nullptr); }
+                      | EXCLUDING NEW VALUES  { $$.node = Tokens5(this, Key($1.token), Key($2.token), $3.token, nullptr, nullptr); }
+                      | %empty                { $$.node = nullptr; }
+                      ;
+
+// ---- CREATE SEQUENCE and CREATE SYNONYM ---------------------------------------------------
+create_sequence_stmt : CREATE SEQUENCE qualified_name sequence_options_opt
+                         {
+                           auto* s = NewNode<_TOracleCreateSequenceStmt>();
+                           s->CreateToken = $1.token; s->SequenceToken = Key($2.token); s->SequenceName = $3.name; s->Options = $4.list;
+                           $$.node = s;
+                         }
+                     ;
+sequence_options_opt : sequence_option_list  { $$ = $1; }
+                     | %empty                { $$.list = nullptr; }
+                     ;
+sequence_option_list : sequence_option                       { $$.list = NewList($1.node, true); }
+                     | sequence_option_list sequence_option  { $$.list = AppendToList($1.list, $2.node, true); }
+                     ;
+// Slot1 the first word, Slot2 the second one, Node1 the value.
+sequence_option
+    : INCREMENT BY sequence_number  { $$.node = SequenceOption(this, $1.token, $2.token, $3.node); }
+    | START WITH sequence_number    { $$.node = SequenceOption(this, $1.token, $2.token, $3.node); }
+    | sequence_value_word sequence_number  { $$.node = SequenceOption(this, $1.token, nullptr, $2.node); }
+    | sequence_flag_word            { $$.node = SequenceOption(this, $1.token, nullptr, nullptr); }
+    ;
+sequence_value_word : MAXVALUE | MINVALUE | CACHE ;
+sequence_flag_word : NOMAXVALUE | NOMINVALUE | CYCLE | NOCYCLE | NOCACHE | ORDER | NOORDER ;
+sequence_number : integer_literal      { $$.node = NewConstExpr($1.token, 71); }
+                | '+' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, 71)); }
+                | '-' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, 71)); }
+                ;
+create_synonym_stmt
+    : CREATE public_opt SYNONYM qualified_name FOR qualified_name
+        { $$.node = Synonym(this, $1.token, nullptr, nullptr, $2.token, $3.token, $4.name, $5.token, $6.name); }
+    | CREATE OR REPLACE public_opt SYNONYM qualified_name FOR qualified_name
+        { $$.node = Synonym(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.name, $7.token, $8.name); }
+    ;
+public_opt : PUBLIC  { $$ = $1; }
+           | %empty  { $$.token = nullptr; }
+           ;
+
+// ---- DROP ---------------------------------------------------------------------------------
+drop_table_stmt : DROP TABLE qualified_name
+                    { $$.node = DropTable(this, $1.token, $2.token, $3.name, nullptr, nullptr, nullptr); }
+                | DROP TABLE qualified_name CASCADE CONSTRAINTS
+                    { $$.node = DropTable(this, $1.token, $2.token, $3.name, $4.token, $5.token, nullptr); }
+                | DROP TABLE qualified_name CASCADE CONSTRAINTS PURGE
+                    { $$.node = DropTable(this, $1.token, $2.token, $3.name, $4.token, $5.token, $6.token); }
+                | DROP TABLE qualified_name PURGE
+                    { $$.node = DropTable(this, $1.token, $2.token, $3.name, nullptr, nullptr, $4.token); }
+                ;
+drop_index_stmt : DROP INDEX qualified_name
+                    { auto* d = NewNode<TLz_DropIndexSqlStatement>(); d->IndexName = $3.name; Kws(d, $1.token, $2.token); $$.node = d; }
+                | DROP INDEX qualified_name FORCE
+                    { auto* d = NewNode<TLz_DropIndexSqlStatement>(); d->IndexName = $3.name; d->OptionFlag = true; Kws(d, $1.token, $2.token, Key($4.token)); $$.node = d; }
+                ;
+drop_view_stmt : DROP VIEW qualified_name
+                   { auto* d = NewNode<TLz_DropViewSqlStatement>(); d->ViewName = $3.name; Kws(d, $1.token, Key($2.token)); $$.node = d; }
+               | DROP VIEW qualified_name CASCADE CONSTRAINTS
+                   {
+                     auto* d = NewNode<TLz_DropViewSqlStatement>();
+                     d->ViewName = $3.name; d->OptionFlag = true;
+                     Kws(d, $1.token, Key($2.token), $4.token, Key($5.token));
+                     $$.node = d;
+                   }
+               ;
+drop_sequence_stmt : DROP SEQUENCE dotted_name ;
+drop_type_stmt : DROP TYPE dotted_name
+               | DROP TYPE dotted_name FORCE
+               | DROP TYPE dotted_name VALIDATE
+               ;
+
+// ---- ALTER TABLE --------------------------------------------------------------------------
+// One run of table properties, or of column clauses, or one constraint
+// clause, each with the ENABLE/DISABLE items after it; or those items alone.
+alter_table_stmt
+    : ALTER TABLE qualified_name alter_table_property_list enable_disable_clause_opt
+        { $$.node = AlterTable(this, $1.token, $2.token, $3.name, $4.list, $5.node); }
+    | ALTER TABLE qualified_name column_clause_list enable_disable_clause_opt
+        { $$.node = AlterTable(this, $1.token, $2.token, $3.name, $4.list, $5.node); }
+    | ALTER TABLE qualified_name constraint_clause enable_disable_clause_opt
+        { $$.node = AlterTable(this, $1.token, $2.token, $3.name, NewList($4.node, true), $5.node); }
+    | ALTER TABLE qualified_name enable_disable_clause
+        { $$.node = AlterTable(this, $1.token, $2.token, $3.name, nullptr, $4.node); }
+    ;
+alter_table_property_list : alter_table_property                            { $$.list = NewList($1.node, true); }
+                          | alter_table_property_list alter_table_property  { $$.list = AppendToList($1.list, $2.node, true); }
+                          ;
+alter_table_property
+    : physical_attribute
+        { auto* o = Option(this, atoOracleClause); o->OracleClause = $1.node; $$.node = o; }
+    | logging_word
+        { auto* o = Option(this, atoOracleTokenClause); o->OracleTokenClause = Tokens5(this, Key($1.token), nullptr, nullptr, nullptr, nullptr); $$.node = o; }
+    | cache_option
+        { auto* o = Option(this, atoOracleWords); o->SingleWord = Key($1.token); $$.node = o; }
+    | monitoring_word
+        { auto* o = Option(this, atoOracleWords); o->SecondSingleWord = Key($1.token); $$.node = o; }
+    | RENAME TO identifier
+        {
+          auto* o = Option(this, atoOracleWords);
+          o->TableRenameToken = $1.token; o->TableRenameToToken = $2.token; o->NewTableName = $3.token;
+          $$.node = o;
+        }
+    | PARALLEL
+        { auto* o = Option(this, atoOracleWords); o->FirstWord = Key($1.token); $$.node = o; }
+    | PARALLEL integer_literal
+        { auto* o = Option(this, atoOracleWords); o->FirstWord = Key($1.token); o->SecondWord = $2.token; $$.node = o; }
+    | NOPARALLEL
+        { auto* o = Option(this, atoOracleWords); o->FirstWord = Key($1.token); $$.node = o; }
+    ;
+monitoring_word : MONITORING | NOMONITORING ;
+column_clause_list : column_clause                     { $$.list = NewList($1.node, true); }
+                   | column_clause_list column_clause  { $$.list = AppendToList($1.list, $2.node, true); }
+                   ;
+column_clause : add_column_clause     { $$.node = $1.node; }
+              | modify_column_clause  { $$.node = $1.node; }
+              | drop_column_clause    { $$.node = $1.node; }
+              | rename_column_clause  { $$.node = $1.node; }
+              ;
+add_column_clause
+    : ADD '(' relational_properties ')'
+        { $$.node = ColumnsOption(this, atoAddColumns, $1.token, $2.token, $3.list, $4.token); }
+    | ADD column_definition
+        { $$.node = ColumnsOption(this, atoAddColumns, $1.token, nullptr, NewList($2.node, true), nullptr); }
+    ;
+modify_column_clause
+    : MODIFY '(' relational_properties ')'
+        { $$.node = ColumnsOption(this, atoModifyColumns, $1.token, $2.token, $3.list, $4.token); }
+    | MODIFY column_definition
+        {
+          TLzAlterTableOption* o = Option(this, atoModifyColumns);
+          o->ActionToken = $1.token; o->ColumnDefinition = $2.node;
+          $$.node = o;
+        }
+    ;
+// The column clause: IntValue2 its form (3 DROP COLUMN, 4 DROP ( ... ),
+// 1 SET UNUSED COLUMN, 2 SET UNUSED ( ... ), 5 DROP UNUSED COLUMNS, 6 DROP
+// COLUMNS CONTINUE), slots its words, List1 the columns, Node1 and Node2 the
+// trailing options.
+drop_column_clause
+    : DROP COLUMN identifier drop_column_options checkpoint_opt
+        { $$.node = DropColumns(this, atoDropColumn, 3, $3.token, $4.node, $5.node, $1.token, Key($2.token), $3.token); }
+    | DROP '(' qualified_name_list ')' drop_column_options checkpoint_opt
+        { $$.node = DropColumnList(this, atoDropColumn, 4, $3.list, $5.node, $6.node, $1.token, $2.token, $4.token, nullptr); }
+    | SET UNUSED COLUMN identifier drop_column_options
+        { $$.node = DropColumns(this, atoSetUnusedColumn, 1, $4.token, $5.node, nullptr, $1.token, Key($2.token), Key($3.token), $4.token); }
+    | SET UNUSED '(' qualified_name_list ')' drop_column_options
+        { $$.node = DropColumnList(this, atoSetUnusedColumn, 2, $4.list, $6.node, nullptr, $1.token, Key($2.token), $3.token, $5.token); }
+    | DROP UNUSED COLUMNS checkpoint_opt
+        { $$.node = DropColumns(this, atoDropUnusedColumns, 5, nullptr, $4.node, nullptr, $1.token, Key($2.token), Key($3.token)); }
+    | DROP COLUMNS CONTINUE checkpoint_opt
+        { $$.node = DropColumns(this, atoDropColumnsContinue, 6, nullptr, $4.node, nullptr, $1.token, Key($2.token), Key($3.token)); }
+    ;
+// Keyword tokens: the words in order.
+drop_column_options : CASCADE CONSTRAINTS
+                        { auto* d = NewNode<TLz_DummyNode>(); Kws(d, $1.token, Key($2.token)); $$.node = d; }
+                    | INVALIDATE
+                        { auto* d = NewNode<TLz_DummyNode>(); Kws(d, Key($1.token)); $$.node = d; }
+                    | CASCADE CONSTRAINTS INVALIDATE
+                        { auto* d = NewNode<TLz_DummyNode>(); Kws(d, $1.token, Key($2.token), Key($3.token)); $$.node = d; }
+                    | INVALIDATE CASCADE CONSTRAINTS
+                        { auto* d = NewNode<TLz_DummyNode>(); Kws(d, Key($1.token), $2.token, Key($3.token)); $$.node = d; }
+                    | %empty
+                        { $$.node = nullptr; }
+                    ;
+checkpoint_opt : CHECKPOINT integer_literal
+                   { auto* d = NewNode<TLz_DummyNode>(); Kws(d, Key($1.token), $2.token); $$.node = d; }
+               | %empty
+                   { $$.node = nullptr; }
+               ;
+rename_column_clause
+    : RENAME COLUMN identifier TO identifier
+        {
+          TLzAlterTableOption* o = Option(this, atoRenameColumn);
+          o->ColumnAttr = NewAttr($3.token);
+          o->NewColumnAttr = NewAttr($5.token);
+          o->RenameColumnClause = Tokens5(this, $1.token, Key($2.token), $3.token, $4.token, $5.token);
+          $$.node = o;
+        }
+    ;
+constraint_clause
+    : ADD column_constraint_list
+        { TLzAlterTableOption* o = Option(this, atoAddConstraints); o->ActionToken = $1.token; o->ConstraintElements = $2.list; $$.node = o; }
+    | ADD out_of_line_key_constraint
+        { TLzAlterTableOption* o = Option(this, atoAddConstraints); o->ActionToken = $1.token; o->SingleConstraint = $2.node; $$.node = o; }
+    | MODIFY CONSTRAINT identifier
+        { $$.node = ConstraintOption(this, atoConstraintAction, $1.token, $2.token, $3.token, nullptr); }
+    | MODIFY CONSTRAINT identifier constraint_state
+        { $$.node = ConstraintOption(this, atoConstraintAction, $1.token, $2.token, $3.token, $4.node); }
+    | RENAME CONSTRAINT identifier TO identifier
+        {
+          TLzAlterTableOption* o = ConstraintOption(this, atoRenameConstraint, nullptr, $2.token, $3.token, nullptr);
+          o->RenameToken = $1.token; o->SecondToToken = $4.token; o->NewConstraintName = $5.token;
+          $$.node = o;
+        }
+    | DROP CONSTRAINT identifier
+        { TLzAlterTableOption* o = ConstraintOption(this, atoDropConstraint, nullptr, $2.token, $3.token, nullptr); o->DropToken = $1.token; $$.node = o; }
+    | DROP CONSTRAINT identifier CASCADE
+        {
+          TLzAlterTableOption* o = ConstraintOption(this, atoDropConstraint, nullptr, $2.token, $3.token, nullptr);
+          o->DropToken = $1.token; o->CascadeToken = $4.token;
+          $$.node = o;
+        }
+    | DROP PRIMARY KEY cascade_keep_drop_index_opt
+        {
+          TLzAlterTableOption* o = Option(this, atoDropPrimaryKey);
+          o->DropToken = $1.token; o->PrimaryToken = $2.token; o->KeyToken = Key($3.token); o->DropTail = $4.node;
+          $$.node = o;
+        }
+    | DROP UNIQUE '(' qualified_name_list ')' cascade_keep_drop_index_opt
+        {
+          TLzAlterTableOption* o = Option(this, atoDropUnique);
+          o->DropToken = $1.token; o->UniqueToken = $2.token; o->LeftParenToken = $3.token;
+          o->UniqueColumns = $4.list; o->RightParenToken = $5.token; o->DropTail = $6.node;
+          $$.node = o;
+        }
+    ;
+cascade_keep_drop_index_opt
+    : CASCADE             { $$.node = CascadeIndex(this, $1.token, nullptr, nullptr, nullptr); }
+    | CASCADE KEEP INDEX  { $$.node = CascadeIndex(this, $1.token, Key($2.token), nullptr, $3.token); }
+    | CASCADE DROP INDEX  { $$.node = CascadeIndex(this, $1.token, nullptr, $2.token, $3.token); }
+    | KEEP INDEX          { $$.node = CascadeIndex(this, nullptr, Key($1.token), nullptr, $2.token); }
+    | DROP INDEX          { $$.node = CascadeIndex(this, nullptr, nullptr, $1.token, $2.token); }
+    | %empty              { $$.node = nullptr; }
+    ;
+enable_disable_clause_opt : enable_disable_clause  { $$.node = $1.node; }
+                          | %empty                 { $$.node = nullptr; }
+                          ;
+enable_disable_clause : enable_disable_item_list
+                          { auto* c = NewNode<_TOracleEnable_disable_clause>(); c->Items = $1.list; $$.node = c; }
+                      ;
+enable_disable_item_list : enable_disable_item                           { $$.list = NewList($1.node, true); }
+                         | enable_disable_item_list enable_disable_item  { $$.list = AppendToList($1.list, $2.node, true); }
+                         ;
+enable_disable_item
+    : enable_or_disable TABLE LOCK
+        { auto* i = EnableItem(this, $1.token, nullptr); i->TableToken = $2.token; i->LockToken = $3.token; $$.node = i; }
+    | enable_or_disable ALL TRIGGERS
+        { auto* i = EnableItem(this, $1.token, nullptr); i->AllToken = $2.token; i->TriggersToken = Key($3.token); $$.node = i; }
+    | enable_or_disable validate_option_opt UNIQUE '(' name_list ')' using_index_clause_opt exceptions_clause_opt cascade_keep_drop_index_opt
+        {
+          auto* i = EnableItem(this, $1.token, $2.token);
+          i->UniqueToken = $3.token; i->LeftParenToken = $4.token; i->Columns = $5.list; i->RightParenToken = $6.token;
+          $$.node = EnableTail(i, $7.node, $8.node, $9.node);
+        }
+    | enable_or_disable validate_option_opt PRIMARY KEY using_index_clause_opt exceptions_clause_opt cascade_keep_drop_index_opt
+        {
+          auto* i = EnableItem(this, $1.token, $2.token);
+          i->PrimaryToken = $3.token; i->KeyToken = Key($4.token);
+          $$.node = EnableTail(i, $5.node, $6.node, $7.node);
+        }
+    | enable_or_disable validate_option_opt CONSTRAINT identifier using_index_clause_opt exceptions_clause_opt cascade_keep_drop_index_opt
+        {
+          auto* i = EnableItem(this, $1.token, $2.token);
+          i->ConstraintToken = $3.token; i->ConstraintNameToken = $4.token;
+          $$.node = EnableTail(i, $5.node, $6.node, $7.node);
+        }
+    ;
+validate_option_opt : VALIDATE    { $$ = $1; }
+                    | NOVALIDATE  { $$ = $1; Key($1.token); }
+                    | %empty      { $$.token = nullptr; }
+                    ;
+using_index_clause_opt : using_index_clause  { $$.node = $1.node; }
+                       | %empty              { $$.node = nullptr; }
+                       ;
+exceptions_clause_opt : exceptions_clause  { $$.node = $1.node; }
+                      | %empty             { $$.node = nullptr; }
+                      ;
+
+// ---- statements without a tree ------------------------------------------------------------
+commit_stmt : COMMIT
+            | COMMIT WORK
+            ;
+rollback_stmt : ROLLBACK work_opt
+              | ROLLBACK work_opt TO simple_name
+              | ROLLBACK work_opt TO SAVEPOINT simple_name
+              | ROLLBACK work_opt FORCE string_literal
+              ;
+work_opt : WORK
+         | %empty
+         ;
+savepoint_stmt : SAVEPOINT simple_name ;
+set_transaction_stmt : SET TRANSACTION transaction_mode transaction_name_opt ;
+transaction_mode : READ ONLY
+                 | READ WRITE
+                 | ISOLATION LEVEL SERIALIZABLE
+                 | ISOLATION LEVEL READ COMMITTED
+                 | USE ROLLBACK SEGMENT identifier
+                 ;
+transaction_name_opt : NAME string_literal
+                     | %empty
+                     ;
+lock_table_stmt : LOCK TABLE qualified_name_list IN lock_mode MODE
+                | LOCK TABLE qualified_name_list IN lock_mode MODE NOWAIT
+                ;
+lock_mode : ROW SHARE
+          | ROW EXCLUSIVE
+          | SHARE UPDATE
+          | SHARE
+          | SHARE ROW EXCLUSIVE
+          | EXCLUSIVE
+          ;
+alter_session_stmt : ALTER SESSION SET identifier '=' string_literal ;
 
 // ---- COMMENT ON ---------------------------------------------------------------------------
 // The general-purpose node: IntValue1 the object kind (TLzDbObjType), Node1

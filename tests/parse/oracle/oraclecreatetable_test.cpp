@@ -427,7 +427,7 @@ TEST_F(OracleCreateTableTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
       // Without the tokenizing pass NOT starts another NOT NULL, and
       // COMPRESS stands alone.
       {u"CREATE TABLE t (a INT CONSTRAINT c UNIQUE NOT DEFERRABLE)", "DEFERRABLE", "NULL "},
-      {u"CREATE TABLE t (a INT) COMPRESS FOR ALL OPERATIONS", "FOR", "; AS "},
+      {u"CREATE TABLE t (a INT) COMPRESS FOR ALL OPERATIONS", "FOR", "; "},
       // A size unit is a plain identifier, not a keyword.
       {u"CREATE TABLE t (a INT) STORAGE (INITIAL 1 NEXT NEXT 1)", "NEXT", "Unknown"},
       {u"CREATE TABLE t (a INT) ORGANIZATION", "end of input", "INDEX "},

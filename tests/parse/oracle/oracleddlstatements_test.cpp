@@ -236,15 +236,17 @@ TEST_F(OracleDdlStatementTest, ForeignRootGivesMinusOneAndNoText) {
   }
 }
 
-// Until their rules land these statements reach the grammar and fail: the
-// script's text of each must come back whole, from the text and the walk.
+// A statement the grammar fails on keeps the script's text whole, from the
+// text and the walk.
 TEST_F(OracleDdlStatementTest, StatementsTheGrammarDidNotParseKeepTheirText) {
   const char16_t* cases[] = {
-      u"create sequence s start with 1 increment by 2",
-      u"create public synonym x for y.z",
-      u"create materialized view mv refresh fast as select a from t",
-      u"create materialized view log on t with rowid",
-      // Statements with rules, broken.
+      u"create sequence s start with 1 increment by",
+      u"create public synonym x for",
+      u"create materialized view mv refresh fast as",
+      u"create materialized view log on t with rowid,",
+      u"create index i on t (a",
+      u"alter table t add (",
+      u"drop view v cascade",
       u"insert into t values (1,",
       u"update t set a =",
       u"delete from t where",
