@@ -328,7 +328,9 @@ void TWriter::ColumnDefs() {
           if (sep == nullptr) sep = O.GetAltSeparatorToken();
           comma = sep != nullptr ? sep->GetTextWithComments() : WideString(u",");
         }
-        JoinItemAndComma(field->GetPrettyText(), comma, joined);
+        WideString piece;
+        JoinItemAndComma(field->GetPrettyText(), comma, piece);
+        joined += piece;
       }
       E.Blank();
       E.Indented(joined, 0);

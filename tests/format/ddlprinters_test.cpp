@@ -616,14 +616,14 @@ TEST_F(DdlPrinterContractTest, APrintedScriptReadsBackAndPrintsTheSameAgain) {
                        ReadCases(std::string(LZ_SQL_CASES_DIR) + "/oracle/dml.sql");
   ASSERT_GT(script.size(), 100u);
   script.insert(script.find('\n') + 1,
-                "create table broken (a int,;\ncreate view v as select 1 a from dual;\n");
+                "create table broken (a int,;\ncreate view v (a,) as select 1 a from dual;\n");
   script +=
       "create table c (a int, /* second */ b int -- after\n, constraint pk primary key (a));\n"
       "/* lead */ create table q as /* query */ select 1 x from dual;\n";
   OracleScript q(script);
   const PrintedScript first = PrintScript(q);
   ASSERT_NE(first.text.find(u"create table broken (a int,;"), WideString::npos);
-  ASSERT_NE(first.text.find(u"create view v as select 1 a from dual;"), WideString::npos);
+  ASSERT_NE(first.text.find(u"create view v (a,) as select 1 a from dual;"), WideString::npos);
 
   // The printed text holds the tokens of the input.
   q.c.FormattedSqlText.SetText(first.text);
