@@ -204,16 +204,18 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
   std::byte* place = FNext ? aligned(FNext) : nullptr;
   if (place == nullptr || place + Size > FEnd) {
     size_t blockSize = kFirstArenaBlock;
-    if (FBlocks.empty()) {
+    if (!FFirst.Bytes) {
       if (FFirstBlock != 0) blockSize = FFirstBlock;
-    } else if (FFirstBlock == 0 || FBlocks.size() > 1) {
+    } else if (FFirstBlock == 0 || !FBlocks.empty()) {
       // A block sized to fit overflows by a little: the blocks after it
       // start small again.
-      blockSize = std::min(FBlocks.back().Size * 2, kLargestArenaBlock);
+      const size_t last = FBlocks.empty() ? FFirst.Size : FBlocks.back().Size;
+      blockSize = std::min(last * 2, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
-    FBlocks.push_back({std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
-    FNext = FBlocks.back().Bytes.get();
+    TBlock block{std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize};
+    TBlock& kept = FFirst.Bytes ? FBlocks.emplace_back(std::move(block)) : (FFirst = std::move(block));
+    FNext = kept.Bytes.get();
     FEnd = FNext + blockSize;
     place = aligned(FNext);
   }
@@ -223,7 +225,7 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
 }
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
-  if (!FBlocks.empty() || !FObjects.empty()) return;
+  if (FFirst.Bytes || !FObjects.empty()) return;
   // Whole cache lines; a little room even for a guess of nothing, and past
   // a large block the usual blocks follow.
   FFirstBlock = std::clamp<size_t>((Bytes + 63) & ~size_t{63}, 256, kLargestExpectedBlock);
@@ -274,14 +276,14 @@ void TLzNodeArena::Clear() {
   FRecordedOutOfOrder = false;
   FUsed = 0;
   FNodeBytes = 0;
-  if (FBlocks.empty()) return;
-  FBlocks.resize(1);
-  FNext = FBlocks.front().Bytes.get();
-  FEnd = FNext + FBlocks.front().Size;
+  FBlocks.clear();
+  if (!FFirst.Bytes) return;
+  FNext = FFirst.Bytes.get();
+  FEnd = FNext + FFirst.Size;
 }
 
 size_t TLzNodeArena::Capacity() const {
-  size_t total = 0;
+  size_t total = FFirst.Size;
   for (const TBlock& b : FBlocks) total += b.Size;
   return total;
 }

@@ -70,11 +70,18 @@ void TSourceToken::SetTokenText(WideStringView Text) {
 }
 
 WideStringView TSourceToken::GetRawText() const {
-  return FTokenExtra ? WideStringView(FTokenExtra->RawText) : WideStringView();
+  return FTokenExtra && FTokenExtra->RawText ? WideStringView(*FTokenExtra->RawText)
+                                             : WideStringView();
 }
 
 void TSourceToken::SetRawText(WideStringView Text) {
-  if (!Text.empty() || FTokenExtra) MutableExtra().RawText = WideString(Text);
+  if (Text.empty()) {
+    if (FTokenExtra) FTokenExtra->RawText.reset();
+  } else if (std::unique_ptr<WideString>& raw = MutableExtra().RawText) {
+    raw->assign(Text);
+  } else {
+    raw = std::make_unique<WideString>(Text);
+  }
 }
 
 void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }

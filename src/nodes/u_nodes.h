@@ -57,7 +57,9 @@ inline constexpr uint32_t kTokenFlagKeepCase = 4;
 // most tokens of a script never have any of it, so it lives apart from the
 // token and is made when first written.
 struct TSourceTokenExtra {
-  WideString RawText;
+  // The text as read, kept only where the token's text was changed: most
+  // extras are made for name analysis and never hold one.
+  std::unique_ptr<WideString> RawText;
   TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
   int32_t pp_linebreakafter = 0;
   int32_t pp_linebreakbefore = 0;
@@ -85,9 +87,9 @@ struct TSourceTokenExtra {
   TLz_Node* LayoutNode = nullptr;
 
   // Whether anything here lives outside the owning list's blocks: a raw
-  // text beyond the string's own buffer, or a SubTokens list.
+  // text or a SubTokens list.
   bool OwnsStorage() const {
-    return SubTokens != nullptr || RawText.capacity() > WideString().capacity();
+    return SubTokens != nullptr || RawText != nullptr;
   }
 };
 
@@ -375,7 +377,9 @@ class TSourceTokenList : public TLzVisitedAbs {
 
   std::vector<TSourceToken*> FItems;
   std::unique_ptr<TPool> FPool;
-  TRange FRange;
+  // The flags below sit in the tail of the range: a list is made per
+  // statement and per linked name.
+  [[no_unique_address]] TRange FRange;
   bool FOwnsTokens;
   bool FEverAdded = false;
 };
@@ -713,16 +717,30 @@ class TLzNodeArena {
     // Room first, so that the pushes below cannot fail after the object is
     // made; grown geometrically (reserve alone grows by exactly one).
     if (FObjects.size() == FObjects.capacity()) FObjects.reserve(FObjects.capacity() * 2 + 16);
-    if (FDestroy.size() == FDestroy.capacity()) FDestroy.reserve(FDestroy.capacity() * 2 + 16);
+    if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     TLz_Node* node = made;
     node->MarkInPool();
     node->FArena = this;
+    bool destroy = !IsArenaPlain<T>();
+    if constexpr (IsArenaPlain<T>()) {
+      // A plain class's constructor may still have made storage of its own;
+      // only then is there room to make for its record, as a parse of plain
+      // nodes alone records none.
+      if (node->OwnsOutsideArena()) {
+        try {
+          ReserveDestroy();
+        } catch (...) {
+          node->~TLz_Node();
+          throw;
+        }
+        destroy = true;
+      }
+    }
     FNodeBytes += sizeof(T);
     FObjects.push_back(node);
-    // A plain class's constructor may still have made storage of its own.
-    if (!IsArenaPlain<T>() || node->OwnsOutsideArena()) {
+    if (destroy) {
       node->FDestroyRecorded = true;
       FDestroy.push_back(node);
     }
@@ -758,16 +776,22 @@ class TLzNodeArena {
 
  private:
   void* Allocate(size_t Size, size_t Align);
+  void ReserveDestroy() {
+    if (FDestroy.size() == FDestroy.capacity()) FDestroy.reserve(FDestroy.capacity() * 2 + 4);
+  }
 
   struct TBlock {
     std::unique_ptr<std::byte[]> Bytes;
-    size_t Size;
+    size_t Size = 0;
   };
   std::vector<TLz_Node*> FObjects;  // every object, in the order made
   std::vector<TLz_Node*> FDestroy;  // those that run a destructor
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
   bool FRecordedOutOfOrder = false;
+  // The first block, kept for the next parse, and those after it: a short
+  // statement's parse fits the first, and needs no list of blocks.
+  TBlock FFirst;
   std::vector<TBlock> FBlocks;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;

@@ -117,9 +117,7 @@ class TLzTable : public TLz_Node {
   TLzSparseText PrefixText;
   TLzSparseText AliasText;  // " ": no alias is written
   TSourceToken* AliasToken = nullptr;
-  bool TableWrapper = false;
   TLz_AliasClause* AliasClause = nullptr;
-  uint8_t Kind = 0;
   TSourceToken* LeftParenToken = nullptr;
   TSourceToken* RightParenToken = nullptr;
   TLz_Attr* NameAttr = nullptr;
@@ -129,6 +127,8 @@ class TLzTable : public TLz_Node {
   TCustomSqlStatement* OwnerStatement = nullptr;
   // The walk depth at which the object inspection put the table in scope.
   int32_t ScopeDepth = 0;
+  uint8_t Kind = 0;
+  bool TableWrapper = false;
 
   // The rarer kinds and clauses of a table reference: made on first write,
   // as most tables are a plain name.
@@ -176,11 +176,12 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
 // Whether the text begins with a SQL Server table-hint word.
 bool IsMssqlTableHintName(WideStringView Text);
 
-// The tables of a statement, in order.
-class TLzTableList : public TLz_Node {
-  LZ_CLASS(TLzTableList)
+// The tables of a statement, in order. Nothing walks, prints or lays it out
+// as a whole, so it is a plain list rather than a node: a script holds one
+// per statement.
+class TLzTableList {
  public:
-  explicit TLzTableList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
+  explicit TLzTableList(bool OwnsItems = false) : FItems(OwnsItems) {}
   int32_t Add(TLzTable* Table) { return FItems.Add(Table); }
   void Clear() {
     FItems.Clear();

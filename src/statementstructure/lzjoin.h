@@ -78,13 +78,13 @@ class TLzJoin : public TLz_Node {
   TSourceToken* GetLeftParenToken();
   TSourceToken* GetRightParenToken();
 
-  uint8_t Kind = 0;  // 1 starts with a table, 2 with a nested join
   TLzJoin* NestedJoin = nullptr;
   TLzJoinItems JoinItems;
   TLzTable* Table = nullptr;
   int32_t NestLevel = 0;
-  TLzSparseText AliasName;  // the alias of a parenthesised join, when it has one
+  uint8_t Kind = 0;  // 1 starts with a table, 2 with a nested join
   bool AliasWithAs = false;
+  TLzSparseText AliasName;  // the alias of a parenthesised join, when it has one
   TLz_AliasClause* AliasClause = nullptr;
 
  private:

@@ -42,20 +42,19 @@ void TCustomSqlStatement::ClearChildStatements() {
   // Last made first, as an owner frees its children. Statements nest tens of
   // thousands deep (set operations), so a child's own children are moved
   // here behind it and freed first, instead of by its destructor.
-  while (!FChildStatements.empty()) {
-    auto* child = dynamic_cast<TCustomSqlStatement*>(FChildStatements.back().get());
-    if (child == nullptr || child->FChildStatements.empty()) {
-      FChildStatements.pop_back();
+  while (FChildStatements && !FChildStatements->empty()) {
+    auto& children = *FChildStatements;
+    auto* child = dynamic_cast<TCustomSqlStatement*>(children.back().get());
+    if (child == nullptr || child->ChildStatementCount() == 0) {
+      children.pop_back();
       continue;
     }
     if (TRareParts* rare = child->FRare.get()) {
       if (rare->ChildNodes) rare->ChildNodes->Clear();
       if (rare->OtherChildNodes) rare->OtherChildNodes->Clear();
     }
-    for (auto& grandchild : child->FChildStatements) {
-      FChildStatements.push_back(std::move(grandchild));
-    }
-    child->FChildStatements.clear();
+    for (auto& grandchild : *child->FChildStatements) children.push_back(std::move(grandchild));
+    child->FChildStatements->clear();
   }
   if (FNodeArena) FNodeArena->Clear();
 }
@@ -66,7 +65,11 @@ TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
-  FChildStatements.emplace_back(Child);
+  std::unique_ptr<TLzComponent> owned(Child);
+  if (!FChildStatements) {
+    FChildStatements = std::make_unique<std::vector<std::unique_ptr<TLzComponent>>>();
+  }
+  FChildStatements->push_back(std::move(owned));
 }
 
 // ---- parsing and analysis ------------------------------------------------------------
@@ -162,7 +165,8 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
                                          WideStringView TokenText, int32_t Line, int32_t Column) {
   // Errors live on the top-level statement, whichever statement found them.
   TCustomSqlStatement* top = GetTopLevelStatement();
-  TSyntaxError& e = top->SyntaxErrors[static_cast<size_t>(top->NewSyntaxErrorIndex() - 1)];
+  const int32_t slot = top->NewSyntaxErrorIndex();
+  TSyntaxError& e = (*top->FSyntaxErrors)[static_cast<size_t>(slot - 1)];
   e.TokenText = WideString(TokenText);
   e.Line = Line;
   e.Column = Column;
@@ -172,8 +176,9 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
 
 int32_t TCustomSqlStatement::NewSyntaxErrorIndex() {
   if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
-  if (static_cast<int32_t>(SyntaxErrors.size()) < ErrorCount) {
-    SyntaxErrors.resize(static_cast<size_t>(ErrorCount));
+  if (!FSyntaxErrors) FSyntaxErrors = std::make_unique<std::vector<TSyntaxError>>();
+  if (static_cast<int32_t>(FSyntaxErrors->size()) < ErrorCount) {
+    FSyntaxErrors->resize(static_cast<size_t>(ErrorCount));
   }
   return ErrorCount;
 }
@@ -216,7 +221,7 @@ bool TCustomSqlStatement::CannotFormat() const {
 // ---- text -----------------------------------------------------------------------------------
 
 void TCustomSqlStatement::SetSqlText(WideStringView Text) {
-  SqlText = WideString(Text);
+  SqlText = Text;
   Parsed = false;
   TokensReadToEnd = false;
   SourceTokens->Clear();
@@ -224,7 +229,7 @@ void TCustomSqlStatement::SetSqlText(WideStringView Text) {
 }
 
 WideString TCustomSqlStatement::GetSqlText() {
-  return SqlText.empty() ? GetRawTextWithComments() : SqlText;
+  return SqlText.empty() ? GetRawTextWithComments() : SqlText.str();
 }
 
 WideString TCustomSqlStatement::GetText() {

@@ -93,6 +93,8 @@ class TLzSparseText {
   }
   bool empty() const { return !FText || FText->empty(); }
   void clear() { FText.reset(); }
+  WideString::const_iterator begin() const { return str().begin(); }
+  WideString::const_iterator end() const { return str().end(); }
   const WideString& str() const { return FText ? *FText : Empty(); }
   operator const WideString&() const { return str(); }
   operator WideStringView() const { return str(); }
@@ -142,7 +144,7 @@ class TCustomSqlStatement : public TLz_Node {
   int32_t GetErrorCount() const { return ErrorCount; }
   // Error number k (1-based).
   const TSyntaxError& SyntaxError(int32_t k) const {
-    return SyntaxErrors[static_cast<size_t>(k - 1)];
+    return (*FSyntaxErrors)[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
   bool CannotFormat() const;
@@ -150,7 +152,7 @@ class TCustomSqlStatement : public TLz_Node {
   // ---- text ---------------------------------------------------------------------------
   void SetSqlText(WideStringView Text);
   void SetAsText(WideStringView Text) override { SetSqlText(Text); }
-  void SetSqlTextOnly(WideStringView Text) { SqlText = WideString(Text); }
+  void SetSqlTextOnly(WideStringView Text) { SqlText = Text; }
   WideString GetSqlText();
   WideString GetText();
   WideString GetAsText() override { return GetText(); }
@@ -211,7 +213,9 @@ class TCustomSqlStatement : public TLz_Node {
   // The nodes the grammar makes for this statement, made in bulk and freed
   // with the other children.
   TLzNodeArena& GetNodeArena();
-  int32_t ChildStatementCount() const { return static_cast<int32_t>(FChildStatements.size()); }
+  int32_t ChildStatementCount() const {
+    return FChildStatements ? static_cast<int32_t>(FChildStatements->size()) : 0;
+  }
   TLzValueList* GetBindVariables();
   TLzValueList* GetSqlVariables();
   TSourceTokenList* GetTextTokens();
@@ -299,30 +303,28 @@ class TCustomSqlStatement : public TLz_Node {
   // as it is. A statement of a script frees the parser it made after each
   // parse.
   TLzCustomParser* Parser = nullptr;  // owned
-  // Slots 1..ErrorCount, made as errors come: most statements have none, and
-  // a script holds one statement object per statement.
-  std::vector<TSyntaxError> SyntaxErrors;
   int32_t ErrorCount = 0;
-  bool IsOracle = false;
-  TCustomZelkorSqlParser* ParserComponent = nullptr;
-  TLzSparseText WhereClauseText;
-  TLz_Node* WhereCondition = nullptr;
-  WideString SqlText;
-  TLzSparseText OracleHint;
-  TLzSparseText RebuiltText;
-  TLzCustomParser* PlsqlParser = nullptr;  // owned
-  TLz_Node* ParseTreeRoot = nullptr;
-  TSqlStatementType SqlStatementType = sstUnknown;
-  bool Parsed = false;
-  // The own tokens were read to their end by a parse: the raw text then
-  // keeps a final ";".
-  bool TokensReadToEnd = false;
-  TSourceToken* TerminatorToken = nullptr;
-  TSourceToken* DelimiterToken = nullptr;
   // 1 while the statement still takes one dependent part that begins with a
   // statement word (the SET of an UPDATE, the EXEC of an INSERT, the body or
   // ELSE branch of an IF or WHILE); the statement splitters keep it.
   int32_t Mark = 0;
+  bool IsOracle = false;
+  bool Parsed = false;
+  // The own tokens were read to their end by a parse: the raw text then
+  // keeps a final ";".
+  bool TokensReadToEnd = false;
+  TSqlStatementType SqlStatementType = sstUnknown;
+  TCustomZelkorSqlParser* ParserComponent = nullptr;
+  TLzSparseText WhereClauseText;
+  TLz_Node* WhereCondition = nullptr;
+  // A text of its own, given instead of tokens of a script.
+  TLzSparseText SqlText;
+  TLzSparseText OracleHint;
+  TLzSparseText RebuiltText;
+  TLzCustomParser* PlsqlParser = nullptr;  // owned
+  TLz_Node* ParseTreeRoot = nullptr;
+  TSourceToken* TerminatorToken = nullptr;
+  TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;
   TSourceToken* OfKeywordToken = nullptr;
   // The statement's own tokens in script order (not owning them).
@@ -369,7 +371,11 @@ class TCustomSqlStatement : public TLz_Node {
 
   std::unique_ptr<TLzTableList> FTables;
   std::unique_ptr<TLzFieldList> FFields;
-  std::vector<std::unique_ptr<TLzComponent>> FChildStatements;
+  // Slots 1..ErrorCount, made with the first error: most statements have
+  // none, and a script holds one statement object per statement.
+  std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
+  // Made with the first: most statements have no nested statements.
+  std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::unique_ptr<TSourceTokenList> FTableTokens;
   std::unique_ptr<TRareParts> FRare;

@@ -302,6 +302,76 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
   gDestroyed = nullptr;
 }
 
+// A plain class whose constructor already gives it storage of its own.
+class NamedAtBirthProbe : public TLz_Node {
+  LZ_CLASS(NamedAtBirthProbe)
+  LZ_ARENA_PLAIN(NamedAtBirthProbe)
+ public:
+  explicit NamedAtBirthProbe(TLzComponent* owner = nullptr) : TLz_Node(owner) {
+    SetName(u"named at birth");
+  }
+  ~NamedAtBirthProbe() override {
+    if (gDestroyed != nullptr) gDestroyed->push_back(Id);
+  }
+  int Id = 0;
+};
+
+// A parse of plain nodes records no destructor at all; a plain node that
+// holds something from its making, and a class that is not plain, are
+// recorded among them and destroyed last made first.
+TEST_F(NodeTest, ArenaRecordsOnlyWhatMustBeDestroyed) {
+  std::vector<int> destroyed;
+  gDestroyed = &destroyed;
+  {
+    TLzNodeArena arena;
+    for (int i = 0; i < 50; ++i) arena.Make<PlainProbe>()->Id = 100 + i;
+    EXPECT_EQ(arena.DestroyCount(), 0);
+    NamedAtBirthProbe* named = arena.Make<NamedAtBirthProbe>();
+    named->Id = 1;
+    arena.Make<PlainProbe>()->Id = 200;
+    arena.Make<OwningProbe>()->Id = 2;
+    arena.Make<NamedAtBirthProbe>()->Id = 3;
+    EXPECT_EQ(arena.DestroyCount(), 3);
+    EXPECT_EQ(named->GetName(), u"named at birth");
+    arena.Clear();
+    EXPECT_EQ(destroyed, (std::vector<int>{3, 2, 1}));
+    // The arena's own end frees what a later parse recorded.
+    destroyed.clear();
+    arena.Make<NamedAtBirthProbe>()->Id = 4;
+  }
+  EXPECT_EQ(destroyed, (std::vector<int>{4}));
+  gDestroyed = nullptr;
+}
+
+// The first block stays for the next parse and the later ones go, whether
+// the first was sized by default or by what the parse was expected to make.
+TEST_F(NodeTest, ArenaKeepsItsFirstBlockOnly) {
+  struct Case {
+    const char* name;
+    size_t expectBytes;  // 0: no expectation
+  };
+  const Case kCases[] = {{"default size", 0}, {"expected size", 3000}, {"expected nothing", 1}};
+  MiniScript s{u"a"};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLzNodeArena arena;
+    if (c.expectBytes != 0) arena.Expect(c.expectBytes, 4);
+    arena.Make<TLz_List>()->Add(s[0]);
+    const size_t first = arena.Capacity();
+    if (c.expectBytes > 256) {
+      EXPECT_GE(first, c.expectBytes);
+    }
+    for (int round = 0; round < 3; ++round) {
+      for (int i = 0; i < 200; ++i) arena.Make<TLz_List>()->Add(s[0]);
+      EXPECT_GT(arena.Capacity(), first);
+      EXPECT_GE(arena.Capacity(), arena.Used());
+      arena.Clear();
+      EXPECT_EQ(arena.Capacity(), first);
+      EXPECT_EQ(arena.Used(), 0u);
+    }
+  }
+}
+
 // Keyword tokens keep the list behaviour their readers rely on, in an arena
 // and on the heap.
 TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
