@@ -1,6 +1,9 @@
 // Type names, DISTINCT, the general-purpose node, alias clauses and joins.
 #include "nodes/smallnodes.h"
 
+#include <typeinfo>
+#include <vector>
+
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -406,6 +409,79 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
     }
     Visitor->PostVisit(this);
   });
+}
+
+// ---- TLz_JoinExpr ------------------------------------------------------------------
+
+namespace {
+TLz_JoinExpr* LeftJoin(TLz_JoinExpr* Join) {
+  TLz_Node* left = Join->LeftItem;
+  return left != nullptr && left->NodeKind == nkJoinExpr && typeid(*left) == typeid(TLz_JoinExpr)
+             ? static_cast<TLz_JoinExpr*>(left)
+             : nullptr;
+}
+TSourceToken* JoinWord(TLz_JoinExpr* Join, int32_t Index) {
+  TLzKeywordTokens* words = Join->KeywordTokens;
+  return words != nullptr && Index < words->Count() ? words->GetToken(Index) : nullptr;
+}
+int32_t JoinWordCount(TLz_JoinExpr* Join) {
+  return Join->KeywordTokens != nullptr ? Join->KeywordTokens->Count() : 0;
+}
+// What a join writes after its left item.
+void WalkJoinRest(TLz_JoinExpr* Join, TLzVisitorAbs* Visitor) {
+  if (Join->JoinType == jcParenthesized) {
+    for (int32_t i = 1; i < JoinWordCount(Join); ++i) Walk(JoinWord(Join, i), Visitor);
+    Walk(Join->DialectPart1, Visitor);
+    return;
+  }
+  if (Join->JoinTypeNode != nullptr) {
+    Walk(Join->JoinTypeNode->Slot1, Visitor);
+    Walk(Join->JoinTypeNode->Slot2, Visitor);
+  }
+  Walk(Join->HintToken, Visitor);
+  for (int32_t i = 0; i < JoinWordCount(Join); ++i) Walk(JoinWord(Join, i), Visitor);
+  Walk(Join->RightItem, Visitor);
+  Walk(Join->Qualifier, Visitor);
+}
+}  // namespace
+
+// Joins nest to the left, one node per join of a FROM item: the left items
+// are walked on an explicit stack, each join's frame kept open as a
+// recursion would (a failure abandons that join only).
+void TLz_JoinExpr::Iterate(TLzVisitorAbs* Visitor) {
+  std::vector<TLz_JoinExpr*> chain;
+  TLz_JoinExpr* link = this;
+  while (link != nullptr) {
+    if (!link->EnterWalk(Visitor)) break;
+    TLz_JoinExpr* next = nullptr;
+    try {
+      Visitor->PreVisit(link);
+      if (link->JoinType == jcParenthesized) Walk(JoinWord(link, 0), Visitor);
+      next = LeftJoin(link);
+      if (next == nullptr) {
+        Walk(link->LeftItem, Visitor);
+        WalkJoinRest(link, Visitor);
+        Visitor->PostVisit(link);
+      }
+    } catch (...) {
+      next = nullptr;
+    }
+    if (next == nullptr) {
+      link->LeaveWalk(Visitor);
+      break;
+    }
+    chain.push_back(link);
+    link = next;
+  }
+  for (size_t i = chain.size(); i > 0; --i) {
+    TLz_JoinExpr* open = chain[i - 1];
+    try {
+      WalkJoinRest(open, Visitor);
+      Visitor->PostVisit(open);
+    } catch (...) {
+    }
+    open->LeaveWalk(Visitor);
+  }
 }
 
 }  // namespace lz

@@ -599,13 +599,13 @@ TEST_F(OracleTableClausesTest, UsingClobQueryIsWrittenAndWalkedBeforeAndAfterAna
   d->LocationLeftParenToken = s.T(u"(");
   d->Locations = s.Separated(1, [&] { return Location(s); });
   d->LocationRightParenToken = s.T(u")");
-  // Before Analyze the raw query node stands in the text and the walk (the
-  // raw node writes and walks only its own keyword).
+  // Before Analyze the raw query node stands in the text and the walk, all
+  // of it as written.
   EXPECT_EQ(d->ClobStatement, nullptr);
   EXPECT_EQ(Shown(d->GetPrettyText()),
             "DEFAULT DIRECTORY d\n"
             "ACCESS PARAMETERS\n"
-            "USING CLOB SELECT\n"
+            "USING CLOB SELECT a FROM t\n"
             "LOCATION('a')");
   EXPECT_NE(Walked(d, true).find("CLOB [TLz_SelectStmt SELECT"), std::string::npos)
       << Walked(d, true);
