@@ -37,6 +37,7 @@ class TLz_InsertStmt;
 class TLz_UpdateStmt;
 class TLz_DeleteStmt;
 class TLz_MergeStmt;
+class TLz_TableRef;
 class TMergeSqlStatement;
 class TSelectSqlStatement;
 
@@ -292,6 +293,11 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   TLzTable* SourceTable = nullptr;       // SQL Server and DB2
   TSourceToken* DeleteToken = nullptr;
   TLzCustomExpression* DeleteCondition = nullptr;
+
+ private:
+  // The source a grammar gives as a name and an alias, as a table
+  // reference, so that it is read as the source table. Made on first need.
+  std::unique_ptr<TLz_TableRef> FNamedSource;
 };
 
 }  // namespace lz
