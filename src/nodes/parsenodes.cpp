@@ -2,7 +2,6 @@
 #include "nodes/u_parsenodes.h"
 
 #include <typeinfo>
-#include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "nodes/dummynode.h"
@@ -135,60 +134,39 @@ void WalkHead(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
 }  // namespace
 
 // The parts in source order, so that the walk meets every token the query
-// was parsed from and the text made of it is the query as written.
-//
-// A chain of set operations nests to the left, one node per link: the links
-// are walked on an explicit stack, in the order and with the frames a walk
-// of each link by itself would have (a failure abandons that link only).
+// was parsed from and the text made of it is the query as written. A chain
+// of set operations nests to the left, one node per link: it is walked
+// without recursion.
 void TLz_SelectStmt::Iterate(TLzVisitorAbs* Visitor) {
-  std::vector<TLz_SelectStmt*> chain;
-  TLz_SelectStmt* link = this;
-  while (link != nullptr) {
-    if (!link->EnterWalk(Visitor)) break;
-    TLz_SelectStmt* next = nullptr;
-    try {
-      Visitor->PreVisit(link);
-      WalkHead(link, Visitor);
-      if (link->SetOperator == soNone) {
-        WalkBlock(link, Visitor);
-        WalkTail(link, Visitor);
-        Visitor->PostVisit(link);
-      } else {
-        auto* left = dynamic_cast<TLz_SelectStmt*>(link->LeftQuery);
-        if (left != nullptr && typeid(*left) == typeid(TLz_SelectStmt)) {
-          next = left;
+  const auto rest = [&](TLz_SelectStmt* S) {
+    Walk(S->SetOperatorToken, Visitor);
+    Walk(S->AllToken, Visitor);
+    Walk(S->RightQuery, Visitor);
+    WalkTail(S, Visitor);
+  };
+  WalkLeftChain(
+      this, Visitor,
+      [&](TLz_SelectStmt* S, bool Enter) {
+        if (Enter) return S->EnterWalk(Visitor);
+        S->LeaveWalk(Visitor);
+        return true;
+      },
+      [&](TLz_SelectStmt* S) { WalkHead(S, Visitor); },
+      [](TLz_SelectStmt* S) -> TLz_SelectStmt* {
+        if (S->SetOperator == soNone) return nullptr;
+        auto* left = dynamic_cast<TLz_SelectStmt*>(S->LeftQuery);
+        return left != nullptr && typeid(*left) == typeid(TLz_SelectStmt) ? left : nullptr;
+      },
+      [&](TLz_SelectStmt* S) {
+        if (S->SetOperator == soNone) {
+          WalkBlock(S, Visitor);
+          WalkTail(S, Visitor);
         } else {
-          Walk(link->LeftQuery, Visitor);
-          Walk(link->SetOperatorToken, Visitor);
-          Walk(link->AllToken, Visitor);
-          Walk(link->RightQuery, Visitor);
-          WalkTail(link, Visitor);
-          Visitor->PostVisit(link);
+          Walk(S->LeftQuery, Visitor);
+          rest(S);
         }
-      }
-    } catch (...) {
-      next = nullptr;
-    }
-    if (next == nullptr) {
-      link->LeaveWalk(Visitor);
-      break;
-    }
-    chain.push_back(link);
-    link = next;
-  }
-  // The links whose left operand was walked above, innermost first.
-  for (size_t i = chain.size(); i > 0; --i) {
-    TLz_SelectStmt* open = chain[i - 1];
-    try {
-      Walk(open->SetOperatorToken, Visitor);
-      Walk(open->AllToken, Visitor);
-      Walk(open->RightQuery, Visitor);
-      WalkTail(open, Visitor);
-      Visitor->PostVisit(open);
-    } catch (...) {
-    }
-    open->LeaveWalk(Visitor);
-  }
+      },
+      rest);
 }
 
 }  // namespace lz

@@ -2,7 +2,6 @@
 #include "nodes/smallnodes.h"
 
 #include <typeinfo>
-#include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
@@ -445,43 +444,25 @@ void WalkJoinRest(TLz_JoinExpr* Join, TLzVisitorAbs* Visitor) {
 }
 }  // namespace
 
-// Joins nest to the left, one node per join of a FROM item: the left items
-// are walked on an explicit stack, each join's frame kept open as a
-// recursion would (a failure abandons that join only).
+// Joins nest to the left, one node per join of a FROM item: the chain is
+// walked without recursion.
 void TLz_JoinExpr::Iterate(TLzVisitorAbs* Visitor) {
-  std::vector<TLz_JoinExpr*> chain;
-  TLz_JoinExpr* link = this;
-  while (link != nullptr) {
-    if (!link->EnterWalk(Visitor)) break;
-    TLz_JoinExpr* next = nullptr;
-    try {
-      Visitor->PreVisit(link);
-      if (link->JoinType == jcParenthesized) Walk(JoinWord(link, 0), Visitor);
-      next = LeftJoin(link);
-      if (next == nullptr) {
-        Walk(link->LeftItem, Visitor);
-        WalkJoinRest(link, Visitor);
-        Visitor->PostVisit(link);
-      }
-    } catch (...) {
-      next = nullptr;
-    }
-    if (next == nullptr) {
-      link->LeaveWalk(Visitor);
-      break;
-    }
-    chain.push_back(link);
-    link = next;
-  }
-  for (size_t i = chain.size(); i > 0; --i) {
-    TLz_JoinExpr* open = chain[i - 1];
-    try {
-      WalkJoinRest(open, Visitor);
-      Visitor->PostVisit(open);
-    } catch (...) {
-    }
-    open->LeaveWalk(Visitor);
-  }
+  WalkLeftChain(
+      this, Visitor,
+      [&](TLz_JoinExpr* J, bool Enter) {
+        if (Enter) return J->EnterWalk(Visitor);
+        J->LeaveWalk(Visitor);
+        return true;
+      },
+      [&](TLz_JoinExpr* J) {
+        if (J->JoinType == jcParenthesized) Walk(JoinWord(J, 0), Visitor);
+      },
+      [](TLz_JoinExpr* J) { return LeftJoin(J); },
+      [&](TLz_JoinExpr* J) {
+        Walk(J->LeftItem, Visitor);
+        WalkJoinRest(J, Visitor);
+      },
+      [&](TLz_JoinExpr* J) { WalkJoinRest(J, Visitor); });
 }
 
 }  // namespace lz

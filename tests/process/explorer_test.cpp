@@ -102,6 +102,7 @@ class ExplorerScripts : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(ExplorerScripts, TreeFlatListsAndReport) {
   const ScriptCase& c = GetParam();
   OracleExplored run(c.script);
+  EXPECT_EQ(Utf8(run.parser.GetErrorMessages()), "");
   EXPECT_EQ(TreeOf(run.explorer->Xml), c.tree);
   EXPECT_EQ(Bars(ObjectListText(run.explorer->Tables.get())), c.tables);
   EXPECT_EQ(Bars(run.explorer->GetReport()), c.report);
@@ -206,28 +207,16 @@ TEST(Explorer, OracleDataChangeScript) {
 
 // ---- DDL statements through the component ------------------------------------------------
 
-// An Oracle script of DDL beside queries and data changes: each statement
-// must parse, and the tree, the flat tables and the report are those of the
-// row. A DDL form joins the table with a row once the grammar takes it.
+// Oracle scripts of DDL beside queries and data changes. A DDL form joins
+// the table with a row once the grammar takes it.
 //
 // Two rules of the analysis show here. The unqualified columns of the query
 // of CREATE TABLE ... AS SELECT go under the table created: a column the
 // query's own tables do not claim is decided by the statement around it.
 // COMMENT ON TABLE and COLUMN analyse their name as a reference that no
 // table model holds, so only its schema is recorded.
-class ExplorerDdl : public ::testing::TestWithParam<ScriptCase> {};
-
-TEST_P(ExplorerDdl, TreeFlatListsAndReport) {
-  const ScriptCase& c = GetParam();
-  OracleExplored run(c.script);
-  EXPECT_EQ(Utf8(run.parser.GetErrorMessages()), "");
-  EXPECT_EQ(TreeOf(run.explorer->Xml), c.tree);
-  EXPECT_EQ(Bars(ObjectListText(run.explorer->Tables.get())), c.tables);
-  EXPECT_EQ(Bars(run.explorer->GetReport()), c.report);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Oracle, ExplorerDdl,
+    OracleDdl, ExplorerScripts,
     ::testing::Values(
         ScriptCase{"Script",
                    u"create table hr.dept (id number primary key, name varchar2(30));\n"
