@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "base/lztext.h"
 #include "nodes/nodekinds.h"
@@ -196,6 +197,51 @@ inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
 // The item's walk; nothing for nil.
 inline void Walk(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
   if (Item != nullptr) Item->Iterate(Visitor);
+}
+
+// The walk of a chain of nodes that nest to their left, one node per link
+// (set operations, joins), without recursion: each link's frame opens and
+// Head(link) is walked; Next(link) answers the link its left part continues
+// with, else Body(link) walks all the rest. The open links then walk, the
+// innermost first, Rest(link), what follows their left part, and close,
+// with the frames a recursion would have (a failure abandons its own link
+// only). Frame(link, true) enters a link's frame (false: not walked),
+// Frame(link, false) leaves it; the class passes them, as they are its own.
+template <class T, class FrameFn, class HeadFn, class NextFn, class BodyFn, class RestFn>
+void WalkLeftChain(T* Root, TLzVisitorAbs* Visitor, FrameFn&& Frame, HeadFn&& Head, NextFn&& Next,
+                   BodyFn&& Body, RestFn&& Rest) {
+  std::vector<T*> chain;
+  T* link = Root;
+  while (link != nullptr) {
+    if (!Frame(link, true)) break;
+    T* next = nullptr;
+    try {
+      Visitor->PreVisit(link);
+      Head(link);
+      next = Next(link);
+      if (next == nullptr) {
+        Body(link);
+        Visitor->PostVisit(link);
+      }
+    } catch (...) {
+      next = nullptr;
+    }
+    if (next == nullptr) {
+      Frame(link, false);
+      break;
+    }
+    chain.push_back(link);
+    link = next;
+  }
+  for (size_t i = chain.size(); i > 0; --i) {
+    T* open = chain[i - 1];
+    try {
+      Rest(open);
+      Visitor->PostVisit(open);
+    } catch (...) {
+    }
+    Frame(open, false);
+  }
 }
 
 inline WideString TrimText(WideStringView Text) { return TrimChar(Text, u' '); }

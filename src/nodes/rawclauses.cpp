@@ -307,4 +307,19 @@ void TLz_IncludeColumns::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+// ---- TLz_Common_table_expression -----------------------------------------------------
+
+void TLz_Common_table_expression::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(Name, Visitor);
+    Walk(LeftParen, Visitor);
+    IterateNodeList(ColumnList, Visitor, true);
+    Walk(RightParen, Visitor);
+    Walk(AsToken, Visitor);
+    Walk(Query, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
 }  // namespace lz

@@ -192,6 +192,8 @@ class TLz_Common_table_expression : public TLz_Node {
   explicit TLz_Common_table_expression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkCommonTableExpression;
   }
+  // name [( columns )] AS query, in that order.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   TLz_Attr* Name = nullptr;
   TSourceToken* LeftParen = nullptr;

@@ -1,9 +1,12 @@
 // Raw grammar nodes of statements and of the select level.
 #include "nodes/rawnodes.h"
 
+#include <algorithm>
+
 #include "base/lzbasevisitor.h"
 #include "db2tokencodes.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawclauses.h"
 #include "platform/lzerrors.h"
 
 namespace lz {
@@ -134,6 +137,79 @@ void TLz_SelectStmt::MoveOuterParenthesesInside() {
 }
 
 TSourceToken* TLz_SelectStmt::SelectKeyword() { return KeywordAt(this, 2 * ParenthesisCount()); }
+
+// ---- select list, table references, join qualifiers ----------------------------------
+
+namespace {
+void WalkKeywordTokens(TLz_Node* Node, int32_t From, int32_t To, TLzVisitorAbs* Visitor) {
+  const int32_t end = std::min(To, KeywordCount(Node));
+  for (int32_t i = From; i < end; ++i) Walk(KeywordAt(Node, i), Visitor);
+}
+void WalkAllKeywordTokens(TLz_Node* Node, TLzVisitorAbs* Visitor) {
+  WalkKeywordTokens(Node, 0, KeywordCount(Node), Visitor);
+}
+}  // namespace
+
+void TLz_ResTarget::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(Value, Visitor);
+    Walk(AliasClause, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(TableToken, Visitor);
+    Walk(TableLeftParen, Visitor);
+    Walk(OnlyToken, Visitor);
+    Walk(LeftParen, Visitor);
+    Walk(ReferencedNode, Visitor);
+    Walk(RightParen, Visitor);
+    Walk(TableRightParen, Visitor);
+    if (ArgListFlag != 0) {
+      // name ( arguments ): the parentheses are the keyword tokens.
+      Walk(KeywordAt(this, 0), Visitor);
+      IterateNodeList(TargetArgList, Visitor, true);
+      Walk(KeywordAt(this, 1), Visitor);
+    }
+    Walk(OracleClause, Visitor);
+    Walk(SampleClause, Visitor);
+    Walk(FlashbackClause, Visitor);
+    Walk(AliasClause, Visitor);
+    Walk(ColumnLeftParen, Visitor);
+    IterateNodeList(ColumnList, Visitor, true);
+    Walk(ColumnRightParen, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_JoinQual::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    if (UsingList != nullptr) {
+      WalkKeywordTokens(this, 0, 2, Visitor);  // USING (
+      IterateNodeList(UsingList, Visitor, true);
+      WalkKeywordTokens(this, 2, KeywordCount(this), Visitor);
+    } else {
+      WalkAllKeywordTokens(this, Visitor);
+      Walk(OnCondition, Visitor);
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_for_update_clause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    WalkAllKeywordTokens(this, Visitor);
+    IterateNodeList(OfList, Visitor, true);
+    WalkAllKeywordTokens(WaitNode, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
 
 // ---- TLz_SortGroupBy -----------------------------------------------------------------
 

@@ -73,6 +73,8 @@ class TLz_ResTarget : public TLz_Node {
   explicit TLz_ResTarget(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkResTarget;
   }
+  // The value, then its alias.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   TLz_Node* Value = nullptr;
   bool AliasFlag = false;  // written with an alias clause
@@ -87,6 +89,10 @@ class TLz_TableRef : public TLz_Node {
   explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkTableRef;
   }
+  // The parts in source order: TABLE or ONLY with its parentheses, the
+  // source, the target's arguments, the Oracle clauses, the alias, the
+  // column list.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   // The source, told by its node kind: a name (nkAttr), an expression,
   // a function call, a table value constructor, a query (nkSelectStmt), a
@@ -129,6 +135,8 @@ class TLz_JoinQual : public TLz_Node {
   explicit TLz_JoinQual(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkJoinQual;
   }
+  // Its words (USING and the parentheses, or ON) and its list or condition.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   int32_t QualKind = 0;  // 1 USING, 2 ON
   TLz_List* UsingList = nullptr;
@@ -175,6 +183,8 @@ class TLz_for_update_clause : public TLz_Node {
   explicit TLz_for_update_clause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkForUpdateClause;
   }
+  // Its words, the OF columns, then NOWAIT or WAIT n.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   TLz_List* OfList = nullptr;
   // Text1 NOWAIT or WAIT, IntValue1 the WAIT value.

@@ -1,6 +1,8 @@
 // Type names, DISTINCT, the general-purpose node, alias clauses and joins.
 #include "nodes/smallnodes.h"
 
+#include <typeinfo>
+
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -406,6 +408,61 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
     }
     Visitor->PostVisit(this);
   });
+}
+
+// ---- TLz_JoinExpr ------------------------------------------------------------------
+
+namespace {
+TLz_JoinExpr* LeftJoin(TLz_JoinExpr* Join) {
+  TLz_Node* left = Join->LeftItem;
+  return left != nullptr && left->NodeKind == nkJoinExpr && typeid(*left) == typeid(TLz_JoinExpr)
+             ? static_cast<TLz_JoinExpr*>(left)
+             : nullptr;
+}
+TSourceToken* JoinWord(TLz_JoinExpr* Join, int32_t Index) {
+  TLzKeywordTokens* words = Join->KeywordTokens;
+  return words != nullptr && Index < words->Count() ? words->GetToken(Index) : nullptr;
+}
+int32_t JoinWordCount(TLz_JoinExpr* Join) {
+  return Join->KeywordTokens != nullptr ? Join->KeywordTokens->Count() : 0;
+}
+// What a join writes after its left item.
+void WalkJoinRest(TLz_JoinExpr* Join, TLzVisitorAbs* Visitor) {
+  if (Join->JoinType == jcParenthesized) {
+    for (int32_t i = 1; i < JoinWordCount(Join); ++i) Walk(JoinWord(Join, i), Visitor);
+    Walk(Join->DialectPart1, Visitor);
+    return;
+  }
+  if (Join->JoinTypeNode != nullptr) {
+    Walk(Join->JoinTypeNode->Slot1, Visitor);
+    Walk(Join->JoinTypeNode->Slot2, Visitor);
+  }
+  Walk(Join->HintToken, Visitor);
+  for (int32_t i = 0; i < JoinWordCount(Join); ++i) Walk(JoinWord(Join, i), Visitor);
+  Walk(Join->RightItem, Visitor);
+  Walk(Join->Qualifier, Visitor);
+}
+}  // namespace
+
+// Joins nest to the left, one node per join of a FROM item: the chain is
+// walked without recursion.
+void TLz_JoinExpr::Iterate(TLzVisitorAbs* Visitor) {
+  WalkLeftChain(
+      this, Visitor,
+      [&](TLz_JoinExpr* J, bool Enter) {
+        if (Enter) return J->EnterWalk(Visitor);
+        J->LeaveWalk(Visitor);
+        return true;
+      },
+      [&](TLz_JoinExpr* J) {
+        if (J->JoinType == jcParenthesized) Walk(JoinWord(J, 0), Visitor);
+      },
+      [](TLz_JoinExpr* J) { return LeftJoin(J); },
+      [&](TLz_JoinExpr* J) {
+        Walk(J->LeftItem, Visitor);
+        WalkJoinRest(J, Visitor);
+      },
+      [&](TLz_JoinExpr* J) { WalkJoinRest(J, Visitor); });
 }
 
 }  // namespace lz

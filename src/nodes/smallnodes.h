@@ -167,6 +167,9 @@ class TLz_JoinExpr : public TLz_Node {
   explicit TLz_JoinExpr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkJoinExpr;
   }
+  // The parts in source order: ( join ) alias, or the left item, the join
+  // words, the right item and the qualifier.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   uint8_t JoinType = jcCross;    // TLzJoinCode
   TLz_Node* LeftItem = nullptr;  // a table reference or a nested join

@@ -52,10 +52,7 @@ void ReadAccessColumns(TDeleteSqlStatement* S, TLz_List* Columns) {
 
 }  // namespace
 
-TDeleteSqlStatement::TDeleteSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor),
-      FromJoins(std::make_unique<TLzJoinList>(false)),
-      TargetTables(std::make_unique<TLzJoinList>(false)) {
+TDeleteSqlStatement::TDeleteSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   SqlStatementType = sstDelete;
 }
 
@@ -89,12 +86,7 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     if (DbVendor == DbVAccess && raw->ColumnList != nullptr)
       ReadAccessColumns(this, raw->ColumnList);
     if (DbVendor == DbVOracle) ReadOracleHint(this, raw->DeleteToken);
-    TopClause = nullptr;
-    if (raw->TopClause != nullptr) {
-      TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause);
-      LZ_ASSERT(TopClause != nullptr, "TOP clause expected");
-      TopClause->Analyze(this);
-    }
+    ReadTopClause(this, this, raw->TopClause);
     if (raw->NoFrom != 0 || raw->FromToken == nullptr) HasFrom = false;
     HasUsing = raw->UsingToken != nullptr;
     if (DbVendor == DbVMysql) {
@@ -132,11 +124,7 @@ int32_t TDeleteSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       }
     }
     ReadWhere(this, raw->WhereCondition, raw->WhereClause);
-    ReturningClause = dynamic_cast<TLzReturningClause*>(raw->ReturningClause);
-    IsolationClause = raw->IsolationClause;
-    LimitClause = raw->LimitClause;
-    OrderByList = raw->OrderByClause != nullptr ? ReadOrderBy(this, raw->OrderByClause) : nullptr;
-    OptionClause = raw->OptionClause;
+    ReadTrailingClauses(this, this, raw);
     ReturningClauseText.clear();
     WhereClauseText.clear();
     TargetTableText.clear();
@@ -158,33 +146,15 @@ WideString TDeleteSqlStatement::GetTargetTableText() {
 }
 
 WideString TDeleteSqlStatement::GetTargetTablesText() {
-  if (!TargetTablesText.empty()) return TargetTablesText;
-  TListStyle style;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(TargetTables.get(), style);
-}
-
-WideString TDeleteSqlStatement::GetFromJoinsText() {
-  if (!FromJoinsText.empty()) return FromJoinsText;
-  TListStyle style;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(FromJoins.get(), style);
+  return FromListText(TargetTablesText, TargetTables.get(), false);
 }
 
 WideString TDeleteSqlStatement::GetMySQLJoinTablesText() {
-  if (!MySQLJoinTablesText.empty()) return MySQLJoinTablesText;
-  TListStyle style;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(FromJoins.get(), style);
+  return FromListText(MySQLJoinTablesText, FromJoins.get(), false);
 }
 
 WideString TDeleteSqlStatement::GetFromJoinsPrettyText() {
-  if (!FromJoinsPrettyText.empty()) return FromJoinsPrettyText;
-  TListStyle style;
-  style.Pretty = true;
-  style.CommentedSeparator = true;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(FromJoins.get(), style);
+  return FromListText(FromJoinsPrettyText, FromJoins.get(), true);
 }
 
 namespace {
@@ -208,36 +178,6 @@ WideString TDeleteSqlStatement::GetFieldsPrettyText() { return FieldsListText(Ge
 
 WideString TDeleteSqlStatement::GetAccessFieldsText() {
   return DbVendor == DbVAccess ? FieldsListText(GetFields(), false) : WideString();
-}
-
-WideString TDeleteSqlStatement::GetOrderByText() {
-  if (!OrderByText.empty()) return OrderByText;
-  return OrderByListText(OrderByList, false);
-}
-
-WideString TDeleteSqlStatement::GetOrderByPrettyText() {
-  return OrderByListText(OrderByList, true);
-}
-
-WideString TDeleteSqlStatement::GetLimitText() {
-  return OverrideOr(LimitText, LimitClause, true);
-}
-
-WideString TDeleteSqlStatement::GetOptionClauseText() {
-  return OverrideOr(OptionClauseText, OptionClause, true);
-}
-
-WideString TDeleteSqlStatement::GetIncludeClauseText() {
-  return OverrideOr(IncludeClauseText, IncludeClause, false);
-}
-
-WideString TDeleteSqlStatement::GetReturningClauseText() {
-  return OverrideOr(ReturningClauseText, ReturningClause, false);
-}
-
-WideString TDeleteSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
-  return IsolationText(IsolationClause);
 }
 
 // ---- rebuilt text ---------------------------------------------------------------------------
@@ -369,10 +309,8 @@ WideString TDeleteSqlStatement::GetAsXml() {
     xml += WhereCondition->GetAsXml();
     xml += u"</whereclause>";
   }
-  if (raw != nullptr) xml += IsolationXml(raw->IsolationClause);
-  if (ReturningClause != nullptr) xml += ReturningClause->GetAsXml();
-  if (OrderByList != nullptr) xml += OrderByList->GetAsXml();
-  if (raw != nullptr && raw->LimitClause != nullptr) xml += raw->LimitClause->GetAsXml();
+  xml += TrailingClausesXml(this, raw != nullptr ? raw->IsolationClause : nullptr,
+                            raw != nullptr ? raw->LimitClause : nullptr);
   xml += u"</deletestmt>";
   return xml;
 }
@@ -422,20 +360,9 @@ void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         WalkKeywords(raw->WhereClause, 0, KeywordCount(raw->WhereClause), Visitor);
       WhereCondition->Iterate(Visitor);
     }
-    if (raw != nullptr && raw->IsolationClause != nullptr) {
-      WalkItem(raw->IsolationClause->Slot1, Visitor);
-      WalkItem(raw->IsolationClause->Slot2, Visitor);
-    }
-    WalkItem(ReturningClause, Visitor);
-    if (OrderByList != nullptr) {
-      if (raw != nullptr) WalkKeywords(raw->OrderByClause, 0, 2, Visitor);
-      OrderByList->Iterate(Visitor);
-    }
-    if (raw != nullptr && raw->LimitClause != nullptr) {
-      WalkItem(raw->LimitClause->LimitToken, Visitor);
-      raw->LimitClause->Iterate(Visitor);
-    }
-    WalkItem(OptionClause, Visitor);
+    WalkTrailingClauses(this, raw != nullptr ? raw->IsolationClause : nullptr,
+                        raw != nullptr ? raw->OrderByClause : nullptr,
+                        raw != nullptr ? raw->LimitClause : nullptr, Visitor);
     WalkItem(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
   });

@@ -7,13 +7,16 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/dummynode.h"
+#include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/lzerrors.h"
 #include "platform/widestr.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzjoin.h"
 #include "statementstructure/objtokens.h"
 #include "statementstructure/selectstatement.h"
@@ -120,6 +123,15 @@ WideString JoinListText(TLzJoinList* List, const TListStyle& Style) {
   if (List == nullptr) return {};
   return ListText<int32_t>(
       List->GetCount(), [&](int32_t i) -> TLz_Node* { return List->GetJoin(i); }, Style);
+}
+
+WideString FromListText(WideStringView Override, TLzJoinList* List, bool Pretty) {
+  if (!Override.empty()) return WideString(Override);
+  TListStyle style;
+  style.Pretty = Pretty;
+  style.CommentedSeparator = Pretty;
+  style.ListOption = FmtOpt()->FromListOption();
+  return JoinListText(List, style);
 }
 
 WideString OrderByListText(TLzOrderByList* List, bool Pretty) {
@@ -344,5 +356,86 @@ WideString IsolationXml(TLz_DummyNode* Clause) {
          u"</isolationclause>";
 }
 
+void ReadTopClause(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, TLz_Node* Top) {
+  C->TopClause = nullptr;
+  if (Top == nullptr) return;
+  C->TopClause = dynamic_cast<TLzTopClause*>(Top);
+  LZ_ASSERT(C->TopClause != nullptr, "TOP clause expected");
+  C->TopClause->Analyze(S);
+}
+
+void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
+                         TLz_Node* OrderByClause, TLz_SelectLimitClause* Limit,
+                         TLzVisitorAbs* Visitor) {
+  if (Isolation != nullptr) {
+    WalkItem(Isolation->Slot1, Visitor);
+    WalkItem(Isolation->Slot2, Visitor);
+  }
+  WalkItem(C->ReturningClause, Visitor);
+  if (C->OrderByList != nullptr) {
+    WalkKeywords(OrderByClause, 0, 2, Visitor);
+    C->OrderByList->Iterate(Visitor);
+  }
+  if (Limit != nullptr) {
+    WalkItem(Limit->LimitToken, Visitor);
+    Limit->Iterate(Visitor);
+  }
+  WalkItem(C->OptionClause, Visitor);
+}
+
+WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
+                              TLz_SelectLimitClause* Limit) {
+  WideString xml = IsolationXml(Isolation);
+  if (C->ReturningClause != nullptr) xml += C->ReturningClause->GetAsXml();
+  if (C->OrderByList != nullptr) xml += C->OrderByList->GetAsXml();
+  if (Limit != nullptr) xml += Limit->GetAsXml();
+  return xml;
+}
+
 }  // namespace dml
+
+// ---- what UPDATE and DELETE share ------------------------------------------------------------
+
+using namespace dml;
+
+TLzUpdateDeleteClauses::TLzUpdateDeleteClauses()
+    : FromJoins(std::make_unique<TLzJoinList>(false)),
+      TargetTables(std::make_unique<TLzJoinList>(false)) {}
+
+TLzUpdateDeleteClauses::~TLzUpdateDeleteClauses() = default;
+
+WideString TLzUpdateDeleteClauses::GetFromJoinsText() {
+  return FromListText(FromJoinsText, FromJoins.get(), false);
+}
+
+WideString TLzUpdateDeleteClauses::GetOrderByText() {
+  if (!OrderByText.empty()) return OrderByText;
+  return OrderByListText(OrderByList, false);
+}
+
+WideString TLzUpdateDeleteClauses::GetOrderByPrettyText() {
+  return OrderByListText(OrderByList, true);
+}
+
+WideString TLzUpdateDeleteClauses::GetLimitText() {
+  return OverrideOr(LimitText, LimitClause, true);
+}
+
+WideString TLzUpdateDeleteClauses::GetOptionClauseText() {
+  return OverrideOr(OptionClauseText, OptionClause, true);
+}
+
+WideString TLzUpdateDeleteClauses::GetIncludeClauseText() {
+  return OverrideOr(IncludeClauseText, IncludeClause, false);
+}
+
+WideString TLzUpdateDeleteClauses::GetReturningClauseText() {
+  return OverrideOr(ReturningClauseText, ReturningClause, false);
+}
+
+WideString TLzUpdateDeleteClauses::GetIsolationClauseText() {
+  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
+  return IsolationText(IsolationClause);
+}
+
 }  // namespace lz

@@ -49,6 +49,9 @@ struct TListStyle {
 WideString FieldListText(TLzFieldList* List, const TListStyle& Style);
 WideString JoinListText(TLzJoinList* List, const TListStyle& Style);
 WideString OrderByListText(TLzOrderByList* List, bool Pretty);
+// A FROM or target list by the FROM list option, the override when one was
+// set; formatted with the comments before its separators.
+WideString FromListText(WideStringView Override, TLzJoinList* List, bool Pretty);
 
 // The optimizer hint in the comment right after Keyword (Oracle): typed and
 // stored on the statement.
@@ -82,6 +85,28 @@ inline void WalkItem(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
   if (Item != nullptr) Item->Iterate(Visitor);
 }
 void WalkKeywords(TLz_Node* Node, int32_t From, int32_t Count, TLzVisitorAbs* Visitor);
+// The TOP clause of an UPDATE or DELETE, analysed; nil without one.
+void ReadTopClause(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, TLz_Node* Top);
+// The clauses after the WHERE condition of an UPDATE or DELETE node (Raw is
+// a TLz_UpdateStmt or TLz_DeleteStmt): RETURNING, isolation, LIMIT, ORDER BY
+// (read into the model) and OPTION.
+template <class Raw>
+void ReadTrailingClauses(TCustomSqlStatement* S, TLzUpdateDeleteClauses* C, Raw* R) {
+  C->ReturningClause = dynamic_cast<TLzReturningClause*>(R->ReturningClause);
+  C->IsolationClause = R->IsolationClause;
+  C->LimitClause = R->LimitClause;
+  C->OrderByList = R->OrderByClause != nullptr ? ReadOrderBy(S, R->OrderByClause) : nullptr;
+  C->OptionClause = R->OptionClause;
+}
+// Their walk: the isolation clause's words, RETURNING, ORDER BY with the
+// words of OrderByClause, LIMIT with its word, OPTION.
+void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
+                         TLz_Node* OrderByClause, TLz_SelectLimitClause* Limit,
+                         TLzVisitorAbs* Visitor);
+// Their XML: isolation, RETURNING, ORDER BY, LIMIT.
+WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
+                              TLz_SelectLimitClause* Limit);
+
 // A line break before the token, Indent blanks in front of it.
 void BreakAt(TSourceToken* Token, int32_t Indent);
 inline TSourceToken* FirstTokenOf(TLz_Node* Node) {

@@ -37,6 +37,7 @@ class TLz_InsertStmt;
 class TLz_UpdateStmt;
 class TLz_DeleteStmt;
 class TLz_MergeStmt;
+class TLz_TableRef;
 class TMergeSqlStatement;
 class TSelectSqlStatement;
 
@@ -132,9 +133,60 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   uint8_t IsWithQuery = 0;
 };
 
+// ---- UPDATE and DELETE ---------------------------------------------------------------------
+
+// What UPDATE and DELETE share: their FROM list and target list, the clauses
+// after the WHERE condition (isolation, RETURNING, ORDER BY, LIMIT, OPTION),
+// INCLUDE, and the SQL Server OUTPUT and TOP; each clause with its override
+// text and its getter.
+class TLzUpdateDeleteClauses {
+ public:
+  TLzUpdateDeleteClauses();
+  ~TLzUpdateDeleteClauses();
+  TLzUpdateDeleteClauses(const TLzUpdateDeleteClauses&) = delete;
+  TLzUpdateDeleteClauses& operator=(const TLzUpdateDeleteClauses&) = delete;
+
+  WideString GetFromJoinsText();
+  WideString GetOrderByText();
+  WideString GetOrderByPrettyText();
+  WideString GetLimitText();
+  WideString GetOptionClauseText();
+  WideString GetIncludeClauseText();
+  WideString GetReturningClauseText();
+  WideString GetIsolationClauseText();
+
+  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
+  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
+  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
+  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
+
+  // The second FROM list (UPDATE ... FROM, DELETE ... FROM), or for a MySQL
+  // DELETE the tables after FROM or USING; does not own its joins.
+  std::unique_ptr<TLzJoinList> FromJoins;
+  TLzSparseText FromJoinsText;
+  // The targets of the multi-table forms; does not own its joins.
+  std::unique_ptr<TLzJoinList> TargetTables;
+  TLzReturningClause* ReturningClause = nullptr;
+  TLzSparseText ReturningClauseText;
+  TLzOrderByList* OrderByList = nullptr;  // owned as a child statement
+  TLzSparseText OrderByText;
+  TLz_SelectLimitClause* LimitClause = nullptr;
+  TLzSparseText LimitText;
+  TLz_DummyNode* IsolationClause = nullptr;  // DB2: Slot1 WITH, Slot2 the level
+  TLzSparseText IsolationClauseText;
+  TLz_IncludeColumns* IncludeClause = nullptr;
+  TLzSparseText IncludeClauseText;
+  TLz_MssqlOptionClause* OptionClause = nullptr;
+  TLzSparseText OptionClauseText;
+  TLz_Node* OutputClause = nullptr;
+  TLzTopClause* TopClause = nullptr;
+  // Set when the statement follows a WITH clause.
+  uint8_t IsWithQuery = 0;
+};
+
 // ---- UPDATE ------------------------------------------------------------------------------
 
-class TUpdateSqlStatement : public TCustomSqlStatement {
+class TUpdateSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteClauses {
   LZ_CLASS(TUpdateSqlStatement)
  public:
   explicit TUpdateSqlStatement(TDbVendor Vendor);
@@ -162,47 +214,15 @@ class TUpdateSqlStatement : public TCustomSqlStatement {
   WideString GetTargetTablesPrettyText();
   WideString GetSetClauseText();
   WideString GetSetClausePrettyText();
-  WideString GetFromJoinsText();
   WideString GetFromJoinsPrettyText();
-  WideString GetOrderByText();
-  WideString GetOrderByPrettyText();
-  WideString GetLimitText();
-  WideString GetOptionClauseText();
-  WideString GetIncludeClauseText();
-  WideString GetReturningClauseText();
-  WideString GetIsolationClauseText();
 
-  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
-  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
-  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
-  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
-
-  TLzSparseText ReturningClauseText;
   TLzSparseText TargetText;
-  TLzReturningClause* ReturningClause = nullptr;
   TLzSparseText SetClauseText;
-  std::unique_ptr<TLzJoinList> FromJoins;  // does not own its joins
-  TLzSparseText FromJoinsText;
-  // The targets of the multi-table forms; does not own its joins.
-  std::unique_ptr<TLzJoinList> TargetTables;
-  TLzSparseText OrderByText;
-  TLzSparseText LimitText;
-  TLz_SelectLimitClause* LimitClause = nullptr;
-  TLzOrderByList* OrderByList = nullptr;  // owned as a child statement
-  TLzSparseText IncludeClauseText;
-  TLzSparseText IsolationClauseText;
-  TLz_DummyNode* IsolationClause = nullptr;
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
-  TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLzSparseText OptionClauseText;
-  uint8_t IsWithQuery = 0;
 };
 
 // ---- DELETE ------------------------------------------------------------------------------
 
-class TDeleteSqlStatement : public TCustomSqlStatement {
+class TDeleteSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteClauses {
   LZ_CLASS(TDeleteSqlStatement)
  public:
   explicit TDeleteSqlStatement(TDbVendor Vendor);
@@ -223,52 +243,21 @@ class TDeleteSqlStatement : public TCustomSqlStatement {
 
   WideString GetTargetTableText();
   WideString GetTargetTablesText();
-  WideString GetFromJoinsText();
   WideString GetMySQLJoinTablesText();
   WideString GetFromJoinsPrettyText();
   WideString GetFieldsText();
   WideString GetFieldsPrettyText();
   WideString GetAccessFieldsText();
-  WideString GetOrderByText();
-  WideString GetOrderByPrettyText();
-  WideString GetLimitText();
-  WideString GetOptionClauseText();
-  WideString GetIncludeClauseText();
-  WideString GetReturningClauseText();
-  WideString GetIsolationClauseText();
 
   void SetHasFrom(bool Value) { HasFrom = Value; }
-  void SetOrderByList(TLzOrderByList* Value) { OrderByList = Value; }
-  void SetReturningClause(TLzReturningClause* Value) { ReturningClause = Value; }
-  void SetIncludeClause(TLz_IncludeColumns* Value) { IncludeClause = Value; }
-  void SetIsolationClause(TLz_DummyNode* Value) { IsolationClause = Value; }
 
   bool HasFrom = true;
   TLzSparseText TargetTableText;
-  TLzSparseText ReturningClauseText;
-  TLzReturningClause* ReturningClause = nullptr;
-  // The second FROM list, or for MySQL the tables after FROM or USING.
-  std::unique_ptr<TLzJoinList> FromJoins;
-  TLzSparseText FromJoinsText;
-  std::unique_ptr<TLzJoinList> TargetTables;  // MySQL
   TLzSparseText TargetTablesText;
   TLzSparseText MySQLJoinTablesText;
-  TLzOrderByList* OrderByList = nullptr;
-  TLzSparseText OrderByText;
-  TLzSparseText LimitText;
-  TLz_SelectLimitClause* LimitClause = nullptr;
   TLzSparseText FromJoinsPrettyText;
-  TLz_DummyNode* IsolationClause = nullptr;
-  TLzSparseText IsolationClauseText;
-  TLz_IncludeColumns* IncludeClause = nullptr;
-  TLzSparseText IncludeClauseText;
   TLzSparseText FieldsText;
-  TLz_Node* OutputClause = nullptr;
-  TLzTopClause* TopClause = nullptr;
-  TLz_MssqlOptionClause* OptionClause = nullptr;
-  TLzSparseText OptionClauseText;
   bool HasUsing = false;
-  uint8_t IsWithQuery = 0;
 };
 
 // ---- MERGE -------------------------------------------------------------------------------
@@ -304,6 +293,11 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   TLzTable* SourceTable = nullptr;       // SQL Server and DB2
   TSourceToken* DeleteToken = nullptr;
   TLzCustomExpression* DeleteCondition = nullptr;
+
+ private:
+  // The source a grammar gives as a name and an alias, as a table
+  // reference, so that it is read as the source table. Made on first need.
+  std::unique_ptr<TLz_TableRef> FNamedSource;
 };
 
 }  // namespace lz

@@ -97,6 +97,14 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     MatchedFirst = raw->MatchedFirst;
     MergeTargetTable = BuildTableFromReference(this, raw->TargetTable);
     TargetTable = MergeTargetTable;
+    // A source written as a name (and an alias) is the source table too:
+    // the ON condition and the WHEN parts name its columns through it.
+    if (DbVendor != DbVMssql && DbVendor != DbVDB2 && raw->SourceName != nullptr) {
+      if (!FNamedSource) FNamedSource = std::make_unique<TLz_TableRef>();
+      FNamedSource->ReferencedNode = raw->SourceName;
+      FNamedSource->AliasClause = raw->SourceAlias;
+      SourceTable = BuildTableFromReference(this, FNamedSource.get());
+    }
     if (auto* on = NodeCast<TLzCustomExpression>(raw->OnCondition))
       on->Analyze(this, 0, true, nullptr);
     const TLzDmlDialectHooks& hooks = DmlDialectHooks();

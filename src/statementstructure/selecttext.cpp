@@ -957,6 +957,15 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   if (raw == nullptr) return;
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   if (!Visitor->Continue) return;
+  if (!Parsed) {
+    // Not read into the model (yet): the grammar's node holds all of it.
+    WalkFrame(Visitor, [&] {
+      Visitor->PreVisit(this);
+      raw->Iterate(Visitor);
+      Visitor->PostVisit(this);
+    });
+    return;
+  }
   if (IsSetOperation(SetOperator)) {
     IterateSetOperations(Visitor);
     return;

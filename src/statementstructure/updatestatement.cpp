@@ -60,10 +60,7 @@ TSourceToken* FromKeyword(TLz_UpdateStmt* Raw) {
 
 }  // namespace
 
-TUpdateSqlStatement::TUpdateSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor),
-      FromJoins(std::make_unique<TLzJoinList>(false)),
-      TargetTables(std::make_unique<TLzJoinList>(false)) {
+TUpdateSqlStatement::TUpdateSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   SqlStatementType = sstUpdate;
 }
 
@@ -100,12 +97,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     GetTables()->Clear();
     if (raw->WithList != nullptr) AnalyzeWithClause(raw->WithList, raw->WithToken, raw->WithToken2);
     if (DbVendor == DbVOracle) ReadOracleHint(this, KeywordAt(raw, 0));
-    TopClause = nullptr;
-    if (raw->TopClause != nullptr) {
-      TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause);
-      LZ_ASSERT(TopClause != nullptr, "TOP clause expected");
-      TopClause->Analyze(this);
-    }
+    ReadTopClause(this, this, raw->TopClause);
     if (raw->TargetTableList != nullptr) {
       for (int32_t i = 0; i < raw->TargetTableList->Count(); ++i) {
         if (TLzJoin* join = ReadJoin(this, AsNode(raw->TargetTableList->GetItem(i))))
@@ -130,12 +122,8 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     OutputClause = raw->OutputClause;
     if (OutputClause != nullptr && DmlDialectHooks().AnalyzeOutputClause != nullptr)
       DmlDialectHooks().AnalyzeOutputClause(OutputClause, this);
-    ReturningClause = dynamic_cast<TLzReturningClause*>(raw->ReturningClause);
     ReadWhere(this, raw->WhereCondition, raw->WhereClause);
-    IsolationClause = raw->IsolationClause;
-    LimitClause = raw->LimitClause;
-    OrderByList = raw->OrderByClause != nullptr ? ReadOrderBy(this, raw->OrderByClause) : nullptr;
-    OptionClause = raw->OptionClause;
+    ReadTrailingClauses(this, this, raw);
     MergeTargetAliases(this);
     ReturningClauseText.clear();
     TargetText.clear();
@@ -185,50 +173,8 @@ WideString TUpdateSqlStatement::GetSetClausePrettyText() {
   return FieldListText(GetFields(), style);
 }
 
-WideString TUpdateSqlStatement::GetFromJoinsText() {
-  if (!FromJoinsText.empty()) return FromJoinsText;
-  TListStyle style;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(FromJoins.get(), style);
-}
-
 WideString TUpdateSqlStatement::GetFromJoinsPrettyText() {
-  if (!FromJoinsText.empty()) return FromJoinsText;
-  TListStyle style;
-  style.Pretty = true;
-  style.CommentedSeparator = true;
-  style.ListOption = FmtOpt()->FromListOption();
-  return JoinListText(FromJoins.get(), style);
-}
-
-WideString TUpdateSqlStatement::GetOrderByText() {
-  if (!OrderByText.empty()) return OrderByText;
-  return OrderByListText(OrderByList, false);
-}
-
-WideString TUpdateSqlStatement::GetOrderByPrettyText() {
-  return OrderByListText(OrderByList, true);
-}
-
-WideString TUpdateSqlStatement::GetLimitText() {
-  return OverrideOr(LimitText, LimitClause, true);
-}
-
-WideString TUpdateSqlStatement::GetOptionClauseText() {
-  return OverrideOr(OptionClauseText, OptionClause, true);
-}
-
-WideString TUpdateSqlStatement::GetIncludeClauseText() {
-  return OverrideOr(IncludeClauseText, IncludeClause, false);
-}
-
-WideString TUpdateSqlStatement::GetReturningClauseText() {
-  return OverrideOr(ReturningClauseText, ReturningClause, false);
-}
-
-WideString TUpdateSqlStatement::GetIsolationClauseText() {
-  if (!IsolationClauseText.empty() || IsolationClause == nullptr) return IsolationClauseText;
-  return IsolationText(IsolationClause);
+  return FromListText(FromJoinsText, FromJoins.get(), true);
 }
 
 // ---- rebuilt text ---------------------------------------------------------------------------
@@ -333,10 +279,7 @@ WideString TUpdateSqlStatement::GetAsXml() {
     xml += WhereCondition->GetAsXml();
     xml += u"</whereclause>";
   }
-  xml += IsolationXml(IsolationClause);
-  if (ReturningClause != nullptr) xml += ReturningClause->GetAsXml();
-  if (OrderByList != nullptr) xml += OrderByList->GetAsXml();
-  if (raw != nullptr && raw->LimitClause != nullptr) xml += raw->LimitClause->GetAsXml();
+  xml += TrailingClausesXml(this, IsolationClause, raw != nullptr ? raw->LimitClause : nullptr);
   xml += u"</updatestmt>";
   return xml;
 }
@@ -375,20 +318,8 @@ void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         WalkKeywords(raw->WhereClause, 0, KeywordCount(raw->WhereClause), Visitor);
       WhereCondition->Iterate(Visitor);
     }
-    if (IsolationClause != nullptr) {
-      WalkItem(IsolationClause->Slot1, Visitor);
-      WalkItem(IsolationClause->Slot2, Visitor);
-    }
-    WalkItem(ReturningClause, Visitor);
-    if (OrderByList != nullptr) {
-      if (raw != nullptr) WalkKeywords(raw->OrderByClause, 0, 2, Visitor);
-      OrderByList->Iterate(Visitor);
-    }
-    if (raw != nullptr && raw->LimitClause != nullptr) {
-      WalkItem(raw->LimitClause->LimitToken, Visitor);
-      raw->LimitClause->Iterate(Visitor);
-    }
-    WalkItem(OptionClause, Visitor);
+    WalkTrailingClauses(this, IsolationClause, raw != nullptr ? raw->OrderByClause : nullptr,
+                        raw != nullptr ? raw->LimitClause : nullptr, Visitor);
     WalkItem(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
   });

@@ -85,6 +85,49 @@ struct PrintCase {
 inline std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << c.input; }
 inline void Defaults(TLzFmtOpt&) {}
 
+// One statement printed under the options, and what re-parsing must keep.
+struct Printed {
+  std::string text;
+  std::string tree;
+  std::string xml;
+};
+
+// The statement is given its terminator, so that it does not end the
+// script: the last token of a script carries the script's last line break.
+// WithoutComments: the statement's printer must not have taken the pass
+// that keeps comments (DML statements; a set operation takes it).
+inline Printed Print(const std::string& Sql, OptionSetter Options, bool WithoutComments = false) {
+  FmtOpt()->SetDefaults();
+  Options(*FmtOpt());
+  OracleScript q(Sql + ";");
+  Printed p;
+  EXPECT_EQ(q.result, 0) << Sql;
+  if (q.Count() == 0) return p;
+  TCustomSqlStatement* s = q.Statement(0);
+  EXPECT_TRUE(s->Parsed) << Sql;
+  AttachPrinters(s);
+  p.text = U8(s->GetPrettyText());
+  if (WithoutComments) {
+    EXPECT_FALSE(s->FormatIfMade()->WithComments) << Sql;
+  }
+  // Printing writes words in the case the options give them: the tree is
+  // read afterwards.
+  p.tree = TreeDumper().Dump(s->GetParseTreeRoot());
+  p.xml = U8(s->GetAsXml());
+  return p;
+}
+
+// A row of a printer table: printed as expected; the printed text parses to
+// the same tree and XML and prints the same again.
+inline void ExpectPrintsAndPrintsTheSameAgain(const PrintCase& Case, bool WithoutComments = false) {
+  const Printed first = Print(Case.input, Case.options, WithoutComments);
+  EXPECT_EQ(first.text, Crlf(Case.expected));
+  const Printed again = Print(first.text, Case.options, WithoutComments);
+  EXPECT_EQ(again.text, first.text);
+  EXPECT_EQ(again.tree, first.tree);
+  EXPECT_EQ(again.xml, first.xml);
+}
+
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override { FmtOpt()->SetDefaults(); }

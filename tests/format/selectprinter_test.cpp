@@ -21,43 +21,10 @@ using test::U8;
 
 using Case = test::PrintCase;
 
-// One query printed under the options, and what re-parsing must keep.
-struct Printed {
-  std::string text;
-  std::string tree;
-  std::string xml;
-};
-
-// The query is given its terminator, so that it does not end the script:
-// the last token of a script carries the script's last line break.
-Printed Print(const std::string& query, OptionSetter options) {
-  FmtOpt()->SetDefaults();
-  options(*FmtOpt());
-  OracleScript q(query + ";");
-  Printed p;
-  EXPECT_EQ(q.result, 0) << query;
-  if (q.Count() == 0) return p;
-  TCustomSqlStatement* s = q.Statement(0);
-  EXPECT_TRUE(s->Parsed) << query;
-  AttachPrinters(s);
-  p.text = U8(s->GetPrettyText());
-  // Printing writes words in the case the options give them: the tree is
-  // read afterwards.
-  p.tree = test::TreeDumper().Dump(s->GetParseTreeRoot());
-  p.xml = U8(s->GetAsXml());
-  return p;
-}
-
 class SelectPrinterTest : public test::PrinterTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(SelectPrinterTest, PrintsReparsesAndPrintsTheSameAgain) {
-  const Case& c = GetParam();
-  const Printed first = Print(c.input, c.options);
-  EXPECT_EQ(first.text, Crlf(c.expected));
-  const Printed again = Print(first.text, c.options);
-  EXPECT_EQ(again.text, first.text);
-  EXPECT_EQ(again.tree, first.tree);
-  EXPECT_EQ(again.xml, first.xml);
+  test::ExpectPrintsAndPrintsTheSameAgain(GetParam());
 }
 
 void RightAligned(TLzFmtOpt& o) { o.SetKeywordAlign(1); }

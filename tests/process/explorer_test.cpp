@@ -102,6 +102,7 @@ class ExplorerScripts : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(ExplorerScripts, TreeFlatListsAndReport) {
   const ScriptCase& c = GetParam();
   OracleExplored run(c.script);
+  EXPECT_EQ(Utf8(run.parser.GetErrorMessages()), "");
   EXPECT_EQ(TreeOf(run.explorer->Xml), c.tree);
   EXPECT_EQ(Bars(ObjectListText(run.explorer->Tables.get())), c.tables);
   EXPECT_EQ(Bars(run.explorer->GetReport()), c.report);
@@ -203,6 +204,86 @@ TEST(Explorer, OracleDataChangeScript) {
             "Tables:|dept|hr.emp|Fields:|dept.loc|hr.emp.id|hr.emp.name|schema:|hr|"
             "Functions:|upper|");
 }
+
+// ---- DDL statements through the component ------------------------------------------------
+
+// Oracle scripts of DDL beside queries and data changes. A DDL form joins
+// the table with a row once the grammar takes it.
+//
+// Two rules of the analysis show here. The unqualified columns of the query
+// of CREATE TABLE ... AS SELECT go under the table created: a column the
+// query's own tables do not claim is decided by the statement around it.
+// COMMENT ON TABLE and COLUMN analyse their name as a reference that no
+// table model holds, so only its schema is recorded.
+INSTANTIATE_TEST_SUITE_P(
+    OracleDdl, ExplorerScripts,
+    ::testing::Values(
+        ScriptCase{"Script",
+                   u"create table hr.dept (id number primary key, name varchar2(30));\n"
+                   u"create table hr.emp (id number, dept_id number references hr.dept (id), "
+                   u"boss number, constraint emp_boss_fk foreign key (boss) references emp_all (id));\n"
+                   u"create table emp_copy as select id, dept_id from hr.emp where id > 10;\n"
+                   u"comment on table hr.emp is 'people';\n"
+                   u"comment on column hr.emp.boss is 'manager';\n"
+                   u"insert into hr.emp (id, dept_id) select id, 1 from emp_copy;\n"
+                   u"update hr.dept d set d.name = 'x' where d.id = 1;\n"
+                   u"delete from emp_copy where dept_id is null;\n"
+                   u"merge into hr.emp e using emp_copy c on (e.id = c.id) "
+                   u"when matched then update set e.dept_id = c.dept_id;\n"
+                   u"select d.name, count(e.id) from hr.dept d join hr.emp e on e.dept_id = d.id "
+                   u"group by d.name;\n",
+                   "server defaultServer\n database defaultDatabase\n  schema hr [11]\n"
+                   "   table dept [4]\n    field id [4]\n    field name [4]\n"
+                   "   table emp [5]\n    field id [4]\n    field dept_id [4]\n    field boss [1]\n"
+                   "  schema defaultSchema\n   table emp_all [1]\n    field id [1]\n"
+                   "   table emp_copy [4]\n    field id [4]\n    field dept_id [3]\n"
+                   "   function count [1]\n",
+                   "emp_all|emp_copy|hr.dept|hr.emp",
+                   "Tables:|emp_all|emp_copy|hr.dept|hr.emp|Fields:|emp_all.id|emp_copy.dept_id|"
+                   "emp_copy.id|hr.dept.id|hr.dept.name|hr.emp.boss|hr.emp.dept_id|hr.emp.id|"
+                   "schema:|hr|Functions:|count|"},
+        ScriptCase{"CreateTable", u"create table t (a number, b varchar2(10))",
+                   kDefaults + "   table t [1]\n    field a [1]\n    field b [1]\n", "t",
+                   "Tables:|t|Fields:|t.a|t.b|"},
+        ScriptCase{"CreateTableInSchema", u"create table s.t (a number)",
+                   "server defaultServer\n database defaultDatabase\n  schema s [1]\n"
+                   "   table t [1]\n    field a [1]\n",
+                   "s.t", "Tables:|s.t|Fields:|s.t.a|schema:|s|"},
+        ScriptCase{"InlineReference", u"create table c (a number references p (k))",
+                   kDefaults + "   table c [1]\n    field a [1]\n   table p [1]\n    field k [1]\n",
+                   "c|p", "Tables:|c|p|Fields:|c.a|p.k|"},
+        ScriptCase{"TableConstraintReference",
+                   u"create table c (a number, constraint fk foreign key (a) references s.p (k) "
+                   u"on delete cascade)",
+                   "server defaultServer\n database defaultDatabase\n  schema s [1]\n"
+                   "   table p [1]\n    field k [1]\n  schema defaultSchema\n   table c [1]\n"
+                   "    field a [1]\n",
+                   "c|s.p", "Tables:|c|s.p|Fields:|c.a|s.p.k|schema:|s|"},
+        ScriptCase{"CreateTableAsSelect",
+                   u"create table c (x, y) as select a, b from s.p where a > 1",
+                   "server defaultServer\n database defaultDatabase\n  schema s [1]\n"
+                   "   table p [1]\n  schema defaultSchema\n   table c [1]\n    field x [1]\n"
+                   "    field y [1]\n    field a [2]\n    field b [1]\n",
+                   "c|s.p", "Tables:|c|s.p|Fields:|c.a|c.b|c.x|c.y|schema:|s|"},
+        ScriptCase{"GlobalTemporary",
+                   u"create global temporary table tmp (a int) on commit preserve rows",
+                   kDefaults + "   table tmp [1]\n    field a [1]\n", "tmp",
+                   "Tables:|tmp|Fields:|tmp.a|"},
+        ScriptCase{"CommentOnTable", u"comment on table s.t is 'x'",
+                   "server defaultServer\n database defaultDatabase\n  schema s [1]\n", "",
+                   "Tables:||Fields:|schema:|s|"},
+        ScriptCase{"CommentOnColumn", u"comment on column s.t.a is 'x'",
+                   "server defaultServer\n database defaultDatabase\n  schema s [1]\n", "",
+                   "Tables:||Fields:|schema:|s|"},
+        // The source of a MERGE written as a name is a table of the
+        // statement: its alias qualifies its columns. The target's name
+        // qualifies its own: three occurrences.
+        ScriptCase{"MergeSourceName",
+                   u"merge into t using s x on (t.id = x.id) when matched then update set t.a = x.a",
+                   kDefaults + "   table t [3]\n    field id [1]\n    field a [1]\n"
+                               "   table s [1]\n    field id [1]\n    field a [1]\n",
+                   "s|t", "Tables:|s|t|Fields:|s.a|s.id|t.a|t.id|"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 // A statement parsed again from new text reports only what the new text
 // names: nothing of its earlier analysis is left on its lists.

@@ -23,6 +23,7 @@
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/sqlstatement.h"
+#include "support/oraclegrammar.h"
 #include "support/xmlcheck.h"
 
 namespace lz {
@@ -562,24 +563,9 @@ TEST_F(OracleTableClausesTest, OpaqueFormatHoldsAndVisitsExactlyItsTokens) {
 }
 
 // A query as the grammar gives it: the raw query node of a parsed statement.
-class ParsedQuery {
- public:
-  explicit ParsedQuery(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
-    delete statement.Parser;
-    statement.Parser = new TLzParserOracleSql;
-    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                                       int32_t line, int32_t column) {
-      return statement.HandleParserError(type, hint, token, line, column);
-    };
-    ok = statement.Parse() == 0;
-  }
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TCustomSqlStatement statement;
-  bool ok = false;
+struct ParsedQuery : test::OracleGrammar {
+  explicit ParsedQuery(std::u16string_view text) : OracleGrammar(text), ok(Parse() == 0) {}
+  bool ok;
 };
 
 TEST_F(OracleTableClausesTest, UsingClobQueryIsWrittenAndWalkedBeforeAndAfterAnalyze) {
@@ -599,13 +585,13 @@ TEST_F(OracleTableClausesTest, UsingClobQueryIsWrittenAndWalkedBeforeAndAfterAna
   d->LocationLeftParenToken = s.T(u"(");
   d->Locations = s.Separated(1, [&] { return Location(s); });
   d->LocationRightParenToken = s.T(u")");
-  // Before Analyze the raw query node stands in the text and the walk (the
-  // raw node writes and walks only its own keyword).
+  // Before Analyze the raw query node stands in the text and the walk, all
+  // of it as written.
   EXPECT_EQ(d->ClobStatement, nullptr);
   EXPECT_EQ(Shown(d->GetPrettyText()),
             "DEFAULT DIRECTORY d\n"
             "ACCESS PARAMETERS\n"
-            "USING CLOB SELECT\n"
+            "USING CLOB SELECT a FROM t\n"
             "LOCATION('a')");
   EXPECT_NE(Walked(d, true).find("CLOB [TLz_SelectStmt SELECT"), std::string::npos)
       << Walked(d, true);

@@ -10,7 +10,6 @@ create table emp_copy (a, b) tablespace users nologging as select id, name from 
 create table clustered_t (k number, v number) cluster c1 (k);
 create table heap_t (a number) organization heap pctfree 5 noparallel;
 create table ddl_t (a number constraint a_nn not null enable validate, b number, check (b between 1 and 9) novalidate);
--- no round trip: before analysis the USING CLOB query rebuilds as its SELECT word alone
 create table ext_q (a number) organization external (default directory d access parameters using clob select 'fields' from dual location (d:'a.txt', 'b.txt'));
 create table iot_map (k number, v number, constraint iot_pk primary key (k)) organization index tablespace t1 nocompress mapping table including v overflow;
 create table nd_t (a number constraint nd_uq unique not deferrable initially immediate) compress for all operations;
