@@ -14,18 +14,47 @@
 namespace lz {
 
 class TLz_Attr;
+class TLzEmitter;
 class TLz_TypeName;
 class TSelectSqlStatement;
 
-// The base of the PL/SQL statement objects.
+// The base of the PL/SQL statement objects. A class lists its parts once,
+// in source order, in Compose: its plain text and its walk both come from
+// that list. The walk visits every token of the object from its first
+// keyword (or label) to its last, since the layout finds the object's range
+// by it.
 class TLzPlsql_Stmt : public TCustomSqlStatement {
   LZ_CLASS(TLzPlsql_Stmt)
  public:
   explicit TLzPlsql_Stmt(TDbVendor Vendor);
-  // The text of the label, read once from its token.
+  // The text of the label, read once from its token and kept.
   const WideString& GetLabelName();
+  // Drops the object's references to its parts before the tree is parsed
+  // anew; the parts themselves stay alive with the statement that owns
+  // them. A class clears its own fields and ends with the base's.
+  virtual int32_t ClearReferences();
   // The text of a PL/SQL object comes from its tokens, not from a model.
   void RebuildText() override {}
+  WideString GetAsText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The parts in source order; the base has none.
+  virtual void Compose(TLzEmitter& /*E*/) {}
+  // The tree is there from the parse on, analysed or not.
+  bool HasSearchableTokens() const override { return true; }
+  // The last token the walk visits: a PL/SQL object has no terminator of
+  // its own.
+  TSourceToken* EndToken() override { return TLz_Node::EndToken(); }
+
+  // "<<" name ">>" and a line break in the text; in a walk the three
+  // tokens, each when set. The classes that write the statement label
+  // compose it first.
+  void ComposeLabel(TLzEmitter& E);
+  void IterateLabel(TLzVisitorAbs* Visitor);
+  // Lays out the statements of one branch (THEN, ELSIF, ELSE, a CASE WHEN,
+  // a handler) under this object. A branch that opens with a block lays the
+  // block out by the BEGIN options and the statements after it like those
+  // of any branch of several statements.
+  void LayoutBranchStatements(TLz_List* List, int32_t BaseIndent);
 
   WideString LabelName;
   TSourceToken* LabelToken = nullptr;
@@ -35,12 +64,62 @@ class TLzPlsql_Stmt : public TCustomSqlStatement {
   TSourceToken* SemicolonToken = nullptr;
 };
 
-// The base of the PL/SQL clause parts.
+// The base of the PL/SQL clause parts: text and walk from Compose, as for
+// the statements.
 class TLzPlsql_Node : public TLz_Node {
   LZ_CLASS(TLzPlsql_Node)
  public:
   explicit TLzPlsql_Node(TLzComponent* AOwner) : TLz_Node(AOwner) {}
+  // Binds the node to Statement (registering it there); a class then
+  // analyses its parts with Statement.
+  virtual int32_t Analyze(TCustomSqlStatement* Statement);
+  virtual int32_t ClearReferences() { return 0; }
+  WideString GetAsText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  virtual void Compose(TLzEmitter& /*E*/) {}
 };
+
+// Layout context flag of what a branch lays out by the branch options; a
+// block under it keeps BEGIN on the line of THEN or ELSE unless BEGIN goes
+// on a line of its own.
+inline constexpr int32_t kPlsqlBranchLayoutFlag = 71;
+
+// Location codes the PL/SQL classes analyse their expressions with.
+inline constexpr uint8_t kPlsqlLocationValue = 51;  // defaults, calls, targets, conditions, lists
+inline constexpr uint8_t kPlsqlLocationAssignedValue = 52;
+inline constexpr uint8_t kPlsqlLocationOpenArgument = 53;
+inline constexpr uint8_t kPlsqlLocationReturnValue = 54;
+
+// Shared steps of the PL/SQL classes.
+namespace plsql {
+// One indentation step of the text: IndentSize blanks.
+WideString IndentBlanks();
+// A nested body (declarations, statements of a block, branch or loop): on a
+// new line, one indentation step in, its later lines under its first.
+void Body(TLzEmitter& E, TLz_Node* Part);
+// The same for a text made apart (a list joined by a class).
+void BodyText(TLzEmitter& E, WideStringView Text);
+// Statements one after the other, an empty line between two (up to one
+// line break the text already ends with is topped up); a walk of each.
+void StatementList(TLzEmitter& E, TLz_List* List);
+// An expression analysed for Statement at Location as a top-level
+// expression; a PL/SQL clause node in expression position (CASE) through
+// its own analysis. Nil does nothing.
+void AnalyzeExpr(TLz_Node* Expr, TCustomSqlStatement* Statement, uint8_t Location);
+void AnalyzeExprList(TLz_List* List, TCustomSqlStatement* Statement, uint8_t Location);
+// Each statement item analysed with Parent; the last result that was not 0.
+int32_t AnalyzeStatements(TLz_List* List, TCustomSqlStatement* Parent);
+// Each PL/SQL item (statement or clause node) clears its references.
+void ClearItems(TLz_List* List);
+// An embedded SQL statement (raw tokens from the grammar) parsed and
+// analysed under Owner; errors land on Owner's top-level statement. With
+// HandEvent the statement first gets the token-error handler of that
+// top-level statement. The parse result; 0 for nil.
+int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool HandEvent);
+// The objects of a list laid out with (true, Indent, 0, nil, 0) each; nil
+// does nothing.
+void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent);
+}  // namespace plsql
 
 // The declaration part of a block: its label, DECLARE and the declarations.
 class TLzPlsql_Decl : public TLzPlsql_Node {
