@@ -611,7 +611,11 @@ void TLzPlsql_Trigger::Compose(TLzEmitter& E) {
     E.Blank().Indented(when->Node1).BTok(SlotToken(when->Slot3));
   }
   if (BlockBody != nullptr) E.NewLine().Node(BlockBody);
-  if (CallBody != nullptr) E.NewLine().Node(CallBody);
+  if (CallBody != nullptr) {
+    E.NewLine().Node(CallBody);
+    // The CALL's text ends with its ";", which its own walk leaves out.
+    if (E.Walking()) E.Tok(CallBody->TerminatorToken);
+  }
   E.Tok(SemicolonToken);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/names.h"
 #include "parse/oracle/lzparseroracleplsql.h"
@@ -163,6 +164,109 @@ TEST_F(PlsqlUnitsTest, ExecuteImmediateAlone) {
       {u"EXECUTE IMMEDIATE 'begin p(:1, :2); end;' USING IN c, IN OUT d, 5;",
        u"EXECUTE IMMEDIATE 'begin p(:1, :2); end;'\n USING IN c,IN OUT d,5;"},
   });
+}
+
+TEST_F(PlsqlUnitsTest, TriggersWithACallBody) {
+  CheckUnits({
+      {u"CREATE OR REPLACE TRIGGER trg BEFORE INSERT OR UPDATE OF sal, comm ON emp "
+       u"REFERENCING NEW AS n OLD AS o FOR EACH ROW WHEN (n.sal > 0) CALL p(1);",
+       u"CREATE OR REPLACE TRIGGER trg\n"
+       u"  BEFORE INSERT OR UPDATE OF sal,comm ON emp\n"
+       u"  REFERENCING NEW AS n OLD AS o\n"
+       u"  FOR EACH ROW\n"
+       u"  WHEN ( n.sal > 0 )\n"
+       u"CALL p(1);"},
+      {u"CREATE TRIGGER v_del INSTEAD OF DELETE ON v CALL q;",
+       u"CREATE TRIGGER v_del\n  INSTEAD OF DELETE ON v\nCALL q;"},
+      {u"CREATE TRIGGER ddl_log AFTER CREATE OR DROP ON SCHEMA CALL log_it;",
+       u"CREATE TRIGGER ddl_log\n  AFTER CREATE OR DROP ON SCHEMA\nCALL log_it;"},
+      {u"CREATE TRIGGER logon_t AFTER logon ON DATABASE CALL log_it;",
+       u"CREATE TRIGGER logon_t\n  AFTER logon ON DATABASE\nCALL log_it;"},
+  });
+}
+
+// A declaration the grammar cannot read keeps its tokens: its text is its
+// source text and the walk visits it in place.
+TEST_F(PlsqlUnitsTest, ABrokenDeclarationKeepsItsText) {
+  Unit u(u"PACKAGE p IS x y  z; PROCEDURE a; END;");
+  TLzPlsql_Stmt* root = u.Parse();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(u.errors.size(), 1u);
+  EXPECT_EQ(WideToUtf8(Lines(root->GetAsText())),
+            " PACKAGE p\nIS\n   x y  z;\n  \n  PROCEDURE a;\nEND;");
+  Recorder walk;
+  root->Iterate(&walk);
+  EXPECT_EQ(WideToUtf8(walk.tokens), WideToUtf8(u.SolidTokens()));
+}
+
+// The analysis types the names of the units: packages, functions,
+// procedures and triggers; a DML trigger's table is held and placed.
+TEST_F(PlsqlUnitsTest, TheAnalysisTypesTheNames) {
+  const struct {
+    const char16_t* unit;
+    const char16_t* name;
+    TLzDbObjType type;
+  } cases[] = {
+      {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"pk", dotPackage},
+      {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"pr", dotProcedure},
+      {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"fn", dotFunction},
+      {u"CREATE TRIGGER tg AFTER DELETE ON hr.emp CALL p;", u"tg", dotTrigger},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.unit));
+    Unit u(c.unit);
+    ASSERT_NE(u.Parse(), nullptr);
+    bool found = false;
+    for (int32_t i = 0; i < u.tokens.Count(); ++i) {
+      if (u.tokens[i]->GetTokenText() != c.name) continue;
+      found = true;
+      EXPECT_EQ(u.tokens[i]->DbObjType, c.type);
+    }
+    EXPECT_TRUE(found);
+  }
+  Unit u(u"CREATE TRIGGER tg AFTER DELETE ON hr.emp CALL p;");
+  auto* trigger = dynamic_cast<TLzPlsql_Trigger*>(u.Parse());
+  ASSERT_NE(trigger, nullptr);
+  ASSERT_NE(trigger->TableToken, nullptr);
+  EXPECT_EQ(trigger->TableToken->GetTokenText(), u"emp");
+  EXPECT_EQ(trigger->TableToken->Extra().Location, 44);
+  EXPECT_EQ(trigger->GetTriggerTableToken(), trigger->TableToken);
+}
+
+// The formatted text of an object type puts each parenthesis of its
+// attribute list on a line of its own.
+TEST_F(PlsqlUnitsTest, AnObjectTypesFormattedText) {
+  Unit u(u"CREATE TYPE t AS OBJECT (a NUMBER, b DATE, MEMBER PROCEDURE p) FINAL;");
+  TLzPlsql_Stmt* root = u.Parse();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(WideToUtf8(Lines(TrimTrailingWhitespace(root->GetPrettyText()))),
+            "CREATE TYPE t AS OBJECT\n  (a NUMBER,\n   b DATE,\n    MEMBER PROCEDURE p\n  ) FINAL;");
+}
+
+// A unit parsed a second time after its references were cleared: the new
+// tree is complete and the old objects stay owned (the sanitizers see no
+// freed object reached and no leak).
+TEST_F(PlsqlUnitsTest, ParsingAgainAfterClearingReferences) {
+  const char16_t* units[] = {
+      u"CREATE TYPE r AS OBJECT (a NUMBER, MEMBER FUNCTION f RETURN NUMBER);",
+      u"CREATE PACKAGE p IS PRAGMA RESTRICT_REFERENCES(f, WNDS); TYPE t IS TABLE OF NUMBER; END;",
+      u"EXECUTE IMMEDIATE 'x' USING a, OUT b;",
+      u"CREATE TRIGGER tg AFTER DELETE ON emp CALL p;",
+  };
+  for (const char16_t* text : units) {
+    SCOPED_TRACE(WideToUtf8(text));
+    Unit u(text);
+    TLzPlsql_Stmt* first = u.Parse();
+    ASSERT_NE(first, nullptr);
+    const WideString before = first->GetAsText();
+    first->ClearReferences();
+    u.parser.TokenIndex = 0;
+    u.parser.RootNode = nullptr;
+    TLzPlsql_Stmt* second = u.Parse();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(WideToUtf8(second->GetAsText()), WideToUtf8(before));
+  }
 }
 
 }  // namespace
