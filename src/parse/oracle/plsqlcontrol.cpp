@@ -76,7 +76,7 @@ int32_t TLzPlsql_IfStmt::Analyze(TCustomSqlStatement* Parent) {
   const int32_t result = TLzPlsql_Stmt::Analyze(Parent);
   AnalyzeExpr(Condition, this, kPlsqlLocationValue);
   SectionFor(ThenBody, this, ThenItems)->Analyze(this);
-  SectionFor(ElseBody, this, ElseItems)->Analyze(this);
+  if (ElseItems != nullptr) SectionFor(ElseBody, this, ElseItems)->Analyze(this);
   if (ElsifItems != nullptr) {
     for (int32_t i = 0; i < ElsifItems->Count(); ++i) {
       if (auto* s = NodeCast<TCustomSqlStatement>(ElsifItems->GetItem(i))) s->Analyze(this);
