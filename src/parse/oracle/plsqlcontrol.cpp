@@ -166,7 +166,12 @@ void TLzPlsql_LoopStmt::Compose(TLzEmitter& E) {
       E.Blank().Indented(Condition).BTok(K(this, 1));
       break;
     case 3:
-      E.BTok(IndexToken).BTok(K(this, 1)).Blank().Node(LowerBound).Tok(K(this, 2)).BNode(UpperBound);
+      E.BTok(IndexToken)
+          .BTok(K(this, 1))
+          .Blank()
+          .Node(LowerBound)
+          .Tok(K(this, 2))
+          .BNode(UpperBound);
       E.BTok(K(this, 3));
       break;
     case 4:
@@ -485,7 +490,8 @@ int32_t TLzPlsql_ExecImmeStmt::Analyze(TCustomSqlStatement* Parent) {
   auto* r = NodeCast<TLz_DummyNode>(ReturningNode);
   if (TLz_List* names = r != nullptr ? SlotList(r->Slot5) : nullptr) {
     ReturningExpr = MakeCommaExprFromTokens(this, names);
-    if (ReturningExpr != nullptr) ReturningExpr->Analyze(Parent, kPlsqlLocationValue, true, nullptr);
+    if (ReturningExpr != nullptr)
+      ReturningExpr->Analyze(Parent, kPlsqlLocationValue, true, nullptr);
     delete ReturningNameList;
     ReturningNameList = new TLzNameList(names);
   }
@@ -536,7 +542,8 @@ void TLzPlsql_Exceptionhandler::Compose(TLzEmitter& E) {
 int32_t TLzPlsql_Exceptionhandler::Analyze(TCustomSqlStatement* Statement) {
   const int32_t result = TLzPlsql_Node::Analyze(Statement);
   if (StatementItems != nullptr) SectionFor(Body, this, StatementItems)->Analyze(Statement);
-  if (auto* names = AsExpression(ExceptionNames)) names->Analyze(Statement, kPlsqlLocationValue, true, nullptr);
+  if (auto* names = AsExpression(ExceptionNames))
+    names->Analyze(Statement, kPlsqlLocationValue, true, nullptr);
   return result;
 }
 

@@ -583,8 +583,8 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   // expression each, and the views the layout reads (owned).
   TLzCustomExpression* IntoExpr = nullptr;
   TLzCustomExpression* ReturningExpr = nullptr;
-  TLzExpressionList* IntoExprList = nullptr;  // owned
-  TLzNameList* ReturningNameList = nullptr;  // owned
+  TLzExpressionList* IntoExprList = nullptr;
+  TLzNameList* ReturningNameList = nullptr;
   TLz_Node* DynamicSql = nullptr;
   TSourceToken* IntoToken = nullptr;
   TSourceToken* BulkToken = nullptr;

@@ -86,7 +86,9 @@ void TypeLastWord(TLz_Attr* Name, TLzDbObjType Kind) {
 
 // ---- CREATE [OR REPLACE] --------------------------------------------------------------
 
-void TLzCreateOrReplace::Compose(TLzEmitter& E) { E.Tok(CreateToken).BTok(OrToken).BTok(ReplaceToken); }
+void TLzCreateOrReplace::Compose(TLzEmitter& E) {
+  E.Tok(CreateToken).BTok(OrToken).BTok(ReplaceToken);
+}
 
 // Only its words: the header is a part of its unit, not a node of the walk.
 void TLzCreateOrReplace::Iterate(TLzVisitorAbs* Visitor) {
@@ -631,7 +633,8 @@ int32_t TLzPlsql_Trigger::Analyze(TCustomSqlStatement* Parent) {
     }
   }
   if (BlockBody != nullptr) BlockBody->Analyze(this);
-  if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) AnalyzeExpr(when->Node1, this, kPlsqlLocationValue);
+  if (auto* when = NodeCast<TLz_DummyNode>(WhenNode))
+    AnalyzeExpr(when->Node1, this, kPlsqlLocationValue);
   return result;
 }
 
@@ -640,10 +643,14 @@ int32_t TLzPlsql_Trigger::ClearReferences() { return 0; }
 
 void TLzPlsql_Trigger::MarkLineBreaks() {
   const int32_t indent = IndentSize();
-  if (auto* timing = NodeCast<TLz_DummyNode>(TimingNode)) BreakBefore(SlotToken(timing->Slot7), indent);
-  if (auto* events = NodeCast<TLz_DummyNode>(EventNode); events != nullptr && events->IntValue1 == 1) {
-    if (auto* ref = NodeCast<TLz_DummyNode>(events->Node2)) BreakBefore(SlotToken(ref->Slot7), indent);
-    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3)) BreakBefore(SlotToken(row->Slot7), indent);
+  if (auto* timing = NodeCast<TLz_DummyNode>(TimingNode))
+    BreakBefore(SlotToken(timing->Slot7), indent);
+  if (auto* events = NodeCast<TLz_DummyNode>(EventNode);
+      events != nullptr && events->IntValue1 == 1) {
+    if (auto* ref = NodeCast<TLz_DummyNode>(events->Node2))
+      BreakBefore(SlotToken(ref->Slot7), indent);
+    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3))
+      BreakBefore(SlotToken(row->Slot7), indent);
   }
   if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) BreakBefore(SlotToken(when->Slot7), indent);
 }
