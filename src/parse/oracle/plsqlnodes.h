@@ -18,6 +18,8 @@ class TLz_Attr;
 class TLzCustomExpression;
 class TLzEmitter;
 class TLz_TypeName;
+class TLzCustomExpression;
+class TLzExpressionList;
 class TSelectSqlStatement;
 
 // The base of the PL/SQL statement objects. A class lists its parts once,
@@ -235,6 +237,10 @@ class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_TableTypeDef_IndexBy)
  public:
   explicit TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TSourceToken* ByToken = nullptr;
   TLz_TypeName* IndexType = nullptr;
@@ -244,6 +250,10 @@ class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_TableTypeDefStmt)
  public:
   explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -260,6 +270,9 @@ class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarrayTypeDefStmt)
  public:
   explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -277,6 +290,10 @@ class TLzPlsql_FieldDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_FieldDecl)
  public:
   explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
   uint8_t NotNullFlag = 0;
@@ -289,6 +306,11 @@ class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RecordTypeDefStmt)
  public:
   explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Attr* TypeName = nullptr;
   TLz_List* FieldItems = nullptr;
 };
@@ -299,6 +321,10 @@ class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_DummyStmt(TDbVendor Vendor);
   ~TLzPlsql_DummyStmt() override;
+  // Its tokens as they stand, blanks and comments in the text only.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  int32_t ClearReferences() override;
   TSourceTokenList* Tokens;
 };
 
@@ -306,6 +332,10 @@ class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_NullStmt)
  public:
   explicit TLzPlsql_NullStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void Compose(TLzEmitter& E) override;
 };
 
 // A procedure call (or NULL, a literal in call position).
@@ -487,6 +517,12 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ElsifStmt)
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* StatementItems = nullptr;
 };
@@ -495,6 +531,14 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_IfStmt)
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands them the statements.
+  TlzPlsql_ProcSect* ThenBody = nullptr;
+  TlzPlsql_ProcSect* ElseBody = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* ThenItems = nullptr;
   TLz_List* ElsifItems = nullptr;
@@ -508,6 +552,15 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_LoopStmt)
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // The arguments of a cursor call as one comma expression, made by Analyze.
+  TLzCustomExpression* CursorArgsExpr = nullptr;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   int32_t LoopKind = 1;
   TLz_Node* Condition = nullptr;
   TSourceToken* IndexToken = nullptr;
@@ -526,6 +579,13 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExprWhenClause)
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* StatementItems = nullptr;
   TLz_Node* ResultValue = nullptr;
@@ -538,6 +598,13 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExpr)
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the ELSE statements.
+  TlzPlsql_ProcSect* ElseBody = nullptr;
   TLz_Node* Selector = nullptr;
   TLz_List* WhenClauses = nullptr;
   TLz_Node* ElseNode = nullptr;
@@ -551,6 +618,10 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CaseStmt)
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLzPlsql_CaseExpr* CaseExpr = nullptr;
   TSourceToken* EndLabelToken = nullptr;
 };
@@ -561,6 +632,11 @@ class TLzPlSql_bounds_clause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_bounds_clause)
  public:
   explicit TLzPlSql_bounds_clause(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* LowerBound = nullptr;
   TSourceToken* RangeToken = nullptr;
   TLz_Node* UpperBound = nullptr;
@@ -576,6 +652,10 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ForallStmt)
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TLzPlSql_bounds_clause* Bounds = nullptr;
   TSourceToken* SaveToken = nullptr;
@@ -588,6 +668,18 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExecImmeStmt)
  public:
   explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
+  ~TLzPlsql_ExecImmeStmt() override;
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze: the INTO targets and the RETURNING names as one comma
+  // expression each, and the views the layout reads (owned).
+  TLzCustomExpression* IntoExpr = nullptr;
+  TLzCustomExpression* ReturningExpr = nullptr;
+  TLzExpressionList* IntoExprList = nullptr;
+  TLzNameList* ReturningNameList = nullptr;
   TLz_Node* DynamicSql = nullptr;
   TSourceToken* IntoToken = nullptr;
   TSourceToken* BulkToken = nullptr;
@@ -605,6 +697,12 @@ class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Exceptionhandler)
  public:
   explicit TLzPlsql_Exceptionhandler(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   int32_t HandlerKind = 0;
   TLz_Node* ExceptionNames = nullptr;
   TLz_List* StatementItems = nullptr;
@@ -615,6 +713,14 @@ class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ParameterDecl)
  public:
   explicit TLzPlsql_ParameterDecl(TLzComponent* AOwner);
+  // Nothing while the parameter has no name.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void AfterLayout() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   int32_t Mode = 1;
   TSourceToken* InToken = nullptr;
@@ -630,6 +736,15 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SubProgram)
  public:
   explicit TLzPlsql_SubProgram(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Stores the name and types its last word as a function or a procedure.
+  void SetName(TLz_Attr* AName);
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   uint8_t IsFunction = 0;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* Name = nullptr;
@@ -658,6 +773,11 @@ class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
   LZ_CLASS(TLzPlsql_ProcedureSpecStmt)
  public:
   explicit TLzPlsql_ProcedureSpecStmt(TDbVendor Vendor);
+  void Compose(TLzEmitter& E) override;
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 };
 
 // A package specification or body.
@@ -665,6 +785,15 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Package)
  public:
   explicit TLzPlsql_Package(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Stores the name and types its last word as a package.
+  void SetName(TLz_Attr* AName);
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* CreateNode = nullptr;
   uint8_t IsBody = 0;
   TSourceToken* BodyToken = nullptr;
@@ -684,6 +813,11 @@ class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PragmaDeclStmt)
  public:
   explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
+  // The arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* ArgumentsExpr = nullptr;
   TSourceToken* PragmaNameToken = nullptr;
   TLz_List* ArgumentItems = nullptr;
 };
@@ -693,6 +827,9 @@ class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PipeRowStmt)
  public:
   explicit TLzPlsql_PipeRowStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* RowExpr = nullptr;
 };
 
@@ -705,6 +842,14 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Trigger)
  public:
   explicit TLzPlsql_Trigger(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  TSourceToken* GetTriggerTableToken() override { return TableToken; }
+  // The last word of the DML event's table, set by Analyze.
+  TSourceToken* TableToken = nullptr;
   TLz_Node* CreateNode = nullptr;
   TSourceToken* TriggerToken = nullptr;
   TLz_Attr* Name = nullptr;
@@ -720,6 +865,11 @@ class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_AttributeDatatype)
  public:
   explicit TLzPlsql_AttributeDatatype(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void AfterLayout() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
 };
@@ -730,6 +880,11 @@ class TLzPlsql_ElementSpec : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ElementSpec)
  public:
   explicit TLzPlsql_ElementSpec(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_List* ModifierItems = nullptr;
   TLzPlsql_ProcedureSpecStmt* Spec = nullptr;
   TLzPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
@@ -742,6 +897,15 @@ class TLzPlsql_CreateType : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CreateType)
  public:
   explicit TLzPlsql_CreateType(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override { Compose(E, false); }
+  // The formatted text sets each parenthesis of the attributes on a line
+  // of its own.
+  void Compose(TLzEmitter& E, bool Pretty);
   TLz_Node* CreateNode = nullptr;
   TSourceToken* TypeToken = nullptr;
   TSourceToken* BodyToken = nullptr;
@@ -770,6 +934,10 @@ class TLzCreateOrReplace : public TLzPlsql_Node {
   LZ_CLASS(TLzCreateOrReplace)
  public:
   explicit TLzCreateOrReplace(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {}
+  // Its words only: the header is a part of its unit.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetPrettyText() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* CreateToken = nullptr;
   TSourceToken* OrToken = nullptr;
   TSourceToken* ReplaceToken = nullptr;
