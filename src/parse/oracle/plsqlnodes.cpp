@@ -172,6 +172,11 @@ void ClearItems(TLz_List* List) {
 
 int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool HandEvent) {
   if (Sql == nullptr) return 0;
+  // Parsed for a script, it gives back its parser once done, as the
+  // script's own statements do: a script may hold many of them.
+  if (Sql->ParserComponent == nullptr && Owner != nullptr) {
+    Sql->SetParserComponent(Owner->GetTopLevelStatement()->ParserComponent);
+  }
   if (HandEvent && Owner != nullptr) {
     const auto& handler = Owner->GetTopLevelStatement()->Events().OnParserTokenError;
     if (handler) Sql->SetOnParserTokenError(handler);

@@ -590,7 +590,7 @@ void TLzPlsql_SqlStmt::Compose(TLzEmitter& E) {
     return;
   }
   // Asked for its text before the tree was analysed: parsed now, once.
-  if (!SqlStatement->Parsed) ParseStatement(SqlStatement, this, false);
+  if (!SqlStatement->Parsed) plsql::ParseEmbedded(SqlStatement, this, false);
   if (SqlStatement->Parsed || SqlStatement->SqlStatementType == sstCommit) {
     E.Lit(SqlStatement->GetAsText());
   } else {

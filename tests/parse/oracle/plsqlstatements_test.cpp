@@ -258,6 +258,24 @@ TEST_F(PlsqlStatementTest, EmbeddedSqlErrorReachesTheScriptStatement) {
   EXPECT_EQ(Lf(block->Body->Statements[0]->GetAsText()), "INSERT INTO t VALUES (1,;");
 }
 
+// A script holds one statement object per statement and many embedded ones:
+// none of them keeps a parser once its parse is done.
+TEST_F(PlsqlStatementTest, ParsersAreGivenBackAfterTheParse) {
+  Script s(u"BEGIN UPDATE t SET a = 1; DELETE FROM t; END;");
+  TCustomSqlStatement* unit = s.Statement(0);
+  EXPECT_EQ(unit->PlsqlParser, nullptr);
+  auto* block = dynamic_cast<TLzPlsql_Block*>(unit->GetParseTreeRoot());
+  ASSERT_NE(block, nullptr);
+  ASSERT_EQ(block->Body->Statements.size(), 2u);
+  for (TLz_Node* item : block->Body->Statements) {
+    auto* sql = dynamic_cast<TLzPlsql_SqlStmt*>(item);
+    ASSERT_NE(sql, nullptr);
+    ASSERT_NE(sql->SqlStatement, nullptr);
+    EXPECT_TRUE(sql->SqlStatement->Parsed);
+    EXPECT_EQ(sql->SqlStatement->Parser, nullptr);
+  }
+}
+
 // A unit the PL/SQL grammar cannot read: a clear error, and the script keeps
 // every statement with its text.
 TEST_F(PlsqlStatementTest, BrokenUnitKeepsItsText) {
