@@ -15,6 +15,36 @@ namespace lz {
 
 namespace {
 
+// A part's text without the blank an operator expression writes first.
+WideString PartText(TLz_Node* Part) {
+  WideString text = Part->GetAsText();
+  size_t n = 0;
+  while (n < text.size() && text[n] == u' ') ++n;
+  text.erase(0, n);
+  return text;
+}
+
+// An expression part: its text, or its walk.
+void Expr(TLzEmitter& E, TLz_Node* Part) {
+  if (Part == nullptr) return;
+  if (E.Walking()) {
+    E.Node(Part);
+  } else {
+    E.Lit(PartText(Part));
+  }
+}
+
+// An expression part after one blank, its later lines under its first
+// character.
+void InlineExpr(TLzEmitter& E, TLz_Node* Part) {
+  if (Part == nullptr) return;
+  if (E.Walking()) {
+    E.Node(Part);
+  } else {
+    E.Blank().Indented(PartText(Part), 0);
+  }
+}
+
 // The items of a list, each after the first preceded by its separator (a
 // comma when it has none) and a blank.
 void CommaList(TLzEmitter& E, TLz_List* List) {
@@ -30,7 +60,11 @@ void CommaList(TLzEmitter& E, TLz_List* List) {
       }
       E.Blank();
     }
-    E.Item(item);
+    if (TLz_Node* node = AsNode(item)) {
+      Expr(E, node);
+    } else {
+      E.Item(item);
+    }
   }
 }
 
@@ -284,7 +318,8 @@ void TLzPlsql_Block::LayoutChildren() {
 // ---- defaults and variable declarations ---------------------------------------------
 
 void TLzPlsql_opt_declaration_expr::Compose(TLzEmitter& E) {
-  E.Tok(KeywordAt(this, 0)).Inline(ValueExpr);
+  E.Tok(KeywordAt(this, 0));
+  InlineExpr(E, ValueExpr);
 }
 
 int32_t TLzPlsql_opt_declaration_expr::Analyze(TCustomSqlStatement* Statement) {
@@ -342,7 +377,9 @@ void TLzPlsql_VarDeclStmt::Compose(TLzEmitter& E) {
     } else {
       E.Lit(GetNameWithComments());
     }
-    E.Tok(KeywordAt(this, 3)).Node(DefaultValue).Tok(KeywordAt(this, 4)).Tok(SemicolonToken);
+    E.Tok(KeywordAt(this, 3));
+    Expr(E, DefaultValue);
+    E.Tok(KeywordAt(this, 4)).Tok(SemicolonToken);
     return;
   }
   if (DeclKind == 3) {
@@ -505,7 +542,7 @@ void TLzPlsql_CursorDeclStmt::LayoutChildren() {
 
 // ---- assignments, calls and embedded SQL ---------------------------------------------
 
-void TLzPlsql_ExprLeftSide::Compose(TLzEmitter& E) { E.Node(Target); }
+void TLzPlsql_ExprLeftSide::Compose(TLzEmitter& E) { Expr(E, Target); }
 
 int32_t TLzPlsql_ExprLeftSide::Analyze(TCustomSqlStatement* Statement) {
   TLzPlsql_Node::Analyze(Statement);
@@ -524,7 +561,9 @@ void TLzPlsql_ExprLeftSide::LayoutChildren() {
 
 void TLzPlsql_AssignStmt::Compose(TLzEmitter& E) {
   ComposeLabel(E);
-  E.Node(LeftSide).BTok(KeywordAt(this, 0)).Inline(Value).Tok(SemicolonToken);
+  E.Node(LeftSide).BTok(KeywordAt(this, 0));
+  InlineExpr(E, Value);
+  E.Tok(SemicolonToken);
 }
 
 int32_t TLzPlsql_AssignStmt::Analyze(TCustomSqlStatement* Parent) {
@@ -563,7 +602,9 @@ void TLzPlsql_AssignStmt::LayoutChildren() {
 }
 
 void TLzPlsql_ProcBasicStmt::Compose(TLzEmitter& E) {
-  if (Call != nullptr) E.Node(Call).Tok(SemicolonToken);
+  if (Call == nullptr) return;
+  Expr(E, Call);
+  E.Tok(SemicolonToken);
 }
 
 int32_t TLzPlsql_ProcBasicStmt::Analyze(TCustomSqlStatement* Parent) {
@@ -623,7 +664,10 @@ void TLzPlsql_SqlStmt::LayoutChildren() {
 void TLzPlsql_ExitStmt::Compose(TLzEmitter& E) {
   ComposeLabel(E);
   E.Tok(KeywordAt(this, 0)).BTok(LabelNameToken);
-  if (Condition != nullptr) E.BTok(KeywordAt(this, 1)).Inline(Condition);
+  if (Condition != nullptr) {
+    E.BTok(KeywordAt(this, 1));
+    InlineExpr(E, Condition);
+  }
   E.Tok(SemicolonToken);
 }
 
@@ -677,7 +721,9 @@ void TLzPlsql_RaiseStmt::MarkLineBreaks() { BreakBeforeKeyword(this); }
 
 void TLzPlsql_ReturnStmt::Compose(TLzEmitter& E) {
   ComposeLabel(E);
-  E.Tok(KeywordAt(this, 0)).Inline(Value).Tok(SemicolonToken);
+  E.Tok(KeywordAt(this, 0));
+  InlineExpr(E, Value);
+  E.Tok(SemicolonToken);
 }
 
 int32_t TLzPlsql_ReturnStmt::Analyze(TCustomSqlStatement* Parent) {
@@ -754,7 +800,7 @@ void TLzPlsql_OpenforStmt::Compose(TLzEmitter& E) {
     }
     if (SemicolonToken == nullptr) EmbeddedTerminator(E, Query);
   } else {
-    E.Inline(DynamicQuery);
+    InlineExpr(E, DynamicQuery);
     if (UsingList != nullptr) {
       E.BTok(KeywordAt(this, 2)).Blank();
       if (E.Walking()) {
