@@ -197,7 +197,8 @@ TLzPlSql_bounds_clause::TLzPlSql_bounds_clause(TLzComponent* AOwner) : TLzPlsql_
 TLzPlsql_Exceptionhandler::TLzPlsql_Exceptionhandler(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlExceptionHandler; }
 TLzPlsql_ParameterDecl::TLzPlsql_ParameterDecl(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlParameterDecl; }
 
-TLzPlsql_Block::TLzPlsql_Block(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+TLzPlsql_Block::TLzPlsql_Block(TDbVendor Vendor)
+    : TLzPlsql_Stmt(Vendor), Body(new TlzPlsql_ProcSect(nullptr)) {
   NodeKind = nkPlsqlBlock;
   SqlStatementType = sstplsql_block;
 }

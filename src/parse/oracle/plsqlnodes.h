@@ -8,12 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
 class TLz_Attr;
+class TLzCustomExpression;
 class TLzEmitter;
 class TLz_TypeName;
 class TLzCustomExpression;
@@ -123,11 +125,28 @@ int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool
 void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent);
 }  // namespace plsql
 
+// The operations a PL/SQL statement class overrides.
+#define LZ_PLSQL_STMT_OPS                                \
+  void Compose(TLzEmitter& E) override;                  \
+  int32_t Analyze(TCustomSqlStatement* Parent) override; \
+  int32_t ClearReferences() override;
+// ... and a PL/SQL clause node class.
+#define LZ_PLSQL_NODE_OPS                                   \
+  void Compose(TLzEmitter& E) override;                     \
+  int32_t Analyze(TCustomSqlStatement* Statement) override; \
+  int32_t ClearReferences() override;
+
 // The declaration part of a block: its label, DECLARE and the declarations.
 class TLzPlsql_Decl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Decl)
  public:
   explicit TLzPlsql_Decl(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The declarations as analysed, in order (not owned).
+  std::vector<TLz_Node*> Statements;
   TSourceToken* LabelToken = nullptr;
   TLz_Node* LabelNode = nullptr;  // the "<<" name ">>" holder
   TSourceToken* DeclareToken = nullptr;
@@ -139,6 +158,15 @@ class TlzPlsql_ProcSect : public TLzPlsql_Node {
   LZ_CLASS(TlzPlsql_ProcSect)
  public:
   explicit TlzPlsql_ProcSect(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The statements as analysed, in order (not owned); kept when Items is
+  // cleared.
+  std::vector<TLz_Node*> Statements;
+  // The owner's statement list, handed over right before the section is
+  // analysed.
   TLz_List* Items = nullptr;
 };
 
@@ -147,6 +175,15 @@ class TLzPlsql_Block : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Block)
  public:
   explicit TLzPlsql_Block(TDbVendor Vendor);
+  ~TLzPlsql_Block() override;
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The label of the declaration part, copied by Analyze.
+  TSourceToken* BlockLabelToken = nullptr;
+  // The statements between BEGIN and EXCEPTION or END (owned).
+  TlzPlsql_ProcSect* Body;
   TLzPlsql_Decl* Declarations = nullptr;
   TLz_List* StatementItems = nullptr;
   TSourceToken* ExceptionToken = nullptr;
@@ -159,6 +196,9 @@ class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_opt_declaration_expr)
  public:
   explicit TLzPlsql_opt_declaration_expr(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkSpacing() override;
+  void LayoutChildren() override;
   // 1 ":=", 2 DEFAULT (the word in KeywordTokens).
   int32_t DefaultKind = 0;
   TLz_Node* ValueExpr = nullptr;
@@ -170,6 +210,19 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarDeclStmt)
  public:
   explicit TLzPlsql_VarDeclStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void LayoutChildren() override;
+  void AfterLayout() override;
+  // The name's text (with the comments before it), read once and kept.
+  const WideString& GetName();
+  const WideString& GetNameWithComments();
+  TLz_TypeName* GetDataType();
+  bool GetNotNull();
+
+  uint8_t NotNullCache = 0;
+  TLz_TypeName* DataTypeCache = nullptr;
+  WideString NameText;
+  WideString NameTextWithComments;
   // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
   int32_t DeclKind = 1;
   TSourceToken* NameToken = nullptr;
@@ -290,6 +343,8 @@ class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ProcBasicStmt)
  public:
   explicit TLzPlsql_ProcBasicStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void LayoutChildren() override;
   TLz_Node* Call = nullptr;
 };
 
@@ -298,6 +353,8 @@ class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ExprLeftSide)
  public:
   explicit TLzPlsql_ExprLeftSide(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void LayoutChildren() override;
   TLz_Node* Target = nullptr;
 };
 
@@ -306,6 +363,10 @@ class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_AssignStmt)
  public:
   explicit TLzPlsql_AssignStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkSpacing() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TLzPlsql_ExprLeftSide* LeftSide = nullptr;
   TLz_Node* Value = nullptr;
 };
@@ -315,6 +376,9 @@ class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SqlStmt)
  public:
   explicit TLzPlsql_SqlStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TCustomSqlStatement* SqlStatement = nullptr;
 };
 
@@ -323,6 +387,9 @@ class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CursorParamDecl)
  public:
   explicit TLzPlsql_CursorParamDecl(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void LayoutChildren() override;
+  void AfterLayout() override;
   TSourceToken* NameToken = nullptr;
   TSourceToken* InToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
@@ -335,6 +402,9 @@ class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CursorDeclStmt)
  public:
   explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* NameToken = nullptr;
   TLz_Node* ParamNode = nullptr;  // the parentheses in its keywords
   TLz_List* ParameterItems = nullptr;
@@ -354,6 +424,9 @@ class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExitStmt)
  public:
   explicit TLzPlsql_ExitStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* LabelNameToken = nullptr;
   TLz_Node* Condition = nullptr;
 };
@@ -362,6 +435,8 @@ class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_GotoStmt)
  public:
   explicit TLzPlsql_GotoStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TSourceToken* LabelNameToken = nullptr;
 };
 
@@ -369,6 +444,8 @@ class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RaiseStmt)
  public:
   explicit TLzPlsql_RaiseStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* ExceptionName = nullptr;
 };
 
@@ -376,6 +453,9 @@ class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ReturnStmt)
  public:
   explicit TLzPlsql_ReturnStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TLz_Node* Value = nullptr;
 };
 
@@ -383,6 +463,8 @@ class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CloseStmt)
  public:
   explicit TLzPlsql_CloseStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
 };
 
@@ -390,8 +472,12 @@ class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenStmt)
  public:
   explicit TLzPlsql_OpenStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
   TLz_List* Arguments = nullptr;
+  // The arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* ArgumentsExpr = nullptr;
 };
 
 // OPEN cursor FOR query, or FOR a dynamic query [USING ...].
@@ -399,22 +485,31 @@ class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenforStmt)
  public:
   explicit TLzPlsql_OpenforStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* CursorVarToken = nullptr;
   TSelectSqlStatement* Query = nullptr;
   TLz_Node* DynamicQuery = nullptr;
   TLz_List* UsingList = nullptr;
+  // The USING arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* UsingExpr = nullptr;
 };
 
 class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_FetchStmt)
  public:
   explicit TLzPlsql_FetchStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
   TSourceToken* BulkToken = nullptr;
   TSourceToken* CollectToken = nullptr;
   TLz_List* IntoList = nullptr;
   TSourceToken* LimitToken = nullptr;
   TSourceToken* LimitValueToken = nullptr;
+  // The INTO targets as one comma expression, made by Analyze.
+  TLzCustomExpression* IntoExpr = nullptr;
 };
 
 // ELSIF condition THEN statements.

@@ -1,3 +1,4 @@
+-- no round trip: the classes of packages write no text yet
 create or replace package body pkg is
   procedure first_one is
   begin
@@ -19,6 +20,7 @@ begin
   null;
 end pkg;
 /
+-- no round trip: the classes of procedures write no text yet
 create procedure p is
   x int;
 begin
@@ -38,6 +40,7 @@ begin
 end p;
 /
 select 1 from dual;
+-- no round trip: the classes of loops write no text yet
 declare
   y int := 0;
 begin
@@ -52,15 +55,18 @@ begin
   end loop outer_loop;
 end;
 /
+-- no round trip: the classes of packages write no text yet
 create package api is
   procedure a;
   function f return number;
 end api;
+-- no round trip: the classes of packages write no text yet
 create or replace package body api is
   procedure a is begin loop null; end loop; end;
   function f return number is begin return 1; end;
 end api;
 /
+-- no round trip: the classes of functions write no text yet
 create function g return number is
 begin
   return case when 1 = 1 then 1 else 0 end;
