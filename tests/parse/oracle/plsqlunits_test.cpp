@@ -324,6 +324,30 @@ TEST_F(PlsqlUnitsTest, StatementsAfterALeadingBlockAreLaidOut) {
   }
 }
 
+// Every exception handler of a procedure or function starts a line of its
+// own, also after a handler of several statements.
+TEST_F(PlsqlUnitsTest, EachHandlerOfASubprogramStartsALine) {
+  Unit u(
+      u"CREATE PROCEDURE p IS BEGIN NULL; EXCEPTION WHEN e THEN NULL; NULL; "
+      u"WHEN f THEN NULL; WHEN OTHERS THEN NULL; END;");
+  auto* procedure = dynamic_cast<TLzPlsql_SubProgram*>(u.Parse());
+  ASSERT_NE(procedure, nullptr);
+  TLzTokenBoundsVisitor bounds;
+  bounds.Root = procedure;
+  bounds.Run();
+  {
+    const TLzLayoutEditScope edits;
+    procedure->Layout(nullptr, true, 0, 0, nullptr, 0);
+  }
+  ASSERT_EQ(procedure->HandlerItems->Count(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* handler = AsNode(procedure->HandlerItems->GetItem(i));
+    EXPECT_EQ(handler->GetLayoutParent(), procedure);
+    EXPECT_GE(LineBreaksBefore(handler->StartToken()), 1);
+  }
+}
+
 TEST_F(PlsqlUnitsTest, CollectionAndObjectTypes) {
   CheckUnits({
       {u"CREATE TYPE num_tab IS TABLE OF NUMBER;", u"CREATE TYPE num_tab IS TABLE OF NUMBER;"},
