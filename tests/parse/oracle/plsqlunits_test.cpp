@@ -515,5 +515,39 @@ TEST_F(PlsqlUnitsTest, ParsingAgainAfterClearingReferences) {
   }
 }
 
+// Through the component: each unit of a script parsed a second time gives a
+// new tree with the same text; the first tree forgot its parts and stays
+// alive until the script goes (the sanitizers watch both).
+TEST_F(PlsqlUnitsTest, UnitsOfAScriptParseTwice) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(
+      u"CREATE PROCEDURE p(a NUMBER) IS BEGIN IF a > 0 THEN NULL; ELSIF a < 0 THEN NULL; "
+      u"ELSE NULL; END IF; FOR i IN 1..a LOOP NULL; END LOOP; CASE a WHEN 1 THEN NULL; END CASE; "
+      u"EXCEPTION WHEN OTHERS THEN NULL; END;\n/\n"
+      u"CREATE PACKAGE BODY k IS PROCEDURE q IS BEGIN NULL; END; BEGIN NULL; END k;\n/\n"
+      u"CREATE TRIGGER tg AFTER DELETE ON emp FOR EACH ROW BEGIN NULL; END;\n/\n"
+      u"CREATE TYPE BODY t AS MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; END;\n/\n"
+      u"CREATE TYPE o AS OBJECT (a NUMBER, MEMBER PROCEDURE m);\n/\n"
+      u"BEGIN FORALL i IN 1 .. 2 DELETE FROM t; EXECUTE IMMEDIATE 'x' INTO a; END;\n/\n");
+  ASSERT_EQ(c.Parse(), 0);
+  int32_t units = 0;
+  for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+    TCustomSqlStatement* unit = c.GetSqlStatements()->GetStatement(i);
+    TLz_Node* first = unit->GetParseTreeRoot();
+    if (first == nullptr) continue;
+    ++units;
+    SCOPED_TRACE(WideToUtf8(unit->GetText()));
+    const WideString text = unit->GetText();
+    EXPECT_EQ(unit->Parse(), 0);
+    TLz_Node* second = unit->GetParseTreeRoot();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(WideToUtf8(unit->GetText()), WideToUtf8(text));
+    Recorder walk;
+    first->Iterate(&walk);
+  }
+  EXPECT_EQ(units, 6);
+}
+
 }  // namespace
 }  // namespace lz
