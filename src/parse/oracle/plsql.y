@@ -475,17 +475,18 @@ TLz_TypeName* WordType(P_* P, TSourceToken* Word) {
 }
 TLz_TypeName* NamedType(P_* P, TLz_Attr* Name) {
   auto* t = P->NewNode<TLz_TypeName>();
-  t->RefNode = Name;
   t->TypeCode = kTypeCodeDottedName;
+  t->RefNode = Name;
   return t;
 }
-// name%TYPE or name%ROWTYPE: the "%" and the word are the type words.
-TLz_TypeName* PercentType(P_* P, TLz_Attr* Name, uint8_t Code, TSourceToken* Percent,
-                          TSourceToken* Word) {
-  TLz_TypeName* t = NamedType(P, Name);
+// name%TYPE, name%ROWTYPE.
+TLz_TypeName* AnchoredType(P_* P, TLz_Attr* Name, uint8_t Code, TSourceToken* Percent,
+                           TSourceToken* Word) {
+  auto* t = NamedType(P, Name);
   t->TypeCode = Code;
   t->TypeWord1 = Percent;
   t->TypeWord2 = Word;
+  Kws(t, Percent, Word);
   return t;
 }
 TLz_TypeName* Length(TLz_TypeName* T, TSourceToken* L, TSourceToken* N, TSourceToken* R) {
@@ -1630,8 +1631,8 @@ expr_list
 
 datatype
     : qualified_name                    { $$.type = NamedType(this, $1.name); }
-    | qualified_name '%' TYPE           { $$.type = PercentType(this, $1.name, kTypeCodePercentType, $2.token, $3.token); }
-    | qualified_name '%' ROWTYPE        { $$.type = PercentType(this, $1.name, kTypeCodePercentRowType, $2.token, $3.token); }
+    | qualified_name '%' TYPE           { $$.type = AnchoredType(this, $1.name, kTypeCodePercentType, $2.token, $3.token); }
+    | qualified_name '%' ROWTYPE        { $$.type = AnchoredType(this, $1.name, kTypeCodePercentRowType, $2.token, $3.token); }
     | REF                               { $$.type = WordType(this, $1.token); }
     | REF qualified_name                { auto* t = NamedType(this, $2.name); t->GetKeywordTokens()->Insert(0, $1.token); $$.type = t; }
     | type_word                         { $$.type = WordType(this, $1.token); }

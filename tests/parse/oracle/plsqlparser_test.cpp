@@ -377,7 +377,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(a->Mode, 2);
          EXPECT_EQ(b->Mode, 3);
          EXPECT_EQ(Text(b->NocopyToken), u"NOCOPY");
-         EXPECT_EQ(Text(b->DataTypeNode->TypeWord1) + u" " + Text(b->DataTypeNode->TypeWord2), u"% ROWTYPE");
+         EXPECT_EQ(Keywords(b->DataTypeNode), u"% ROWTYPE");
          EXPECT_EQ(Text(static_cast<TSourceToken*>(f->OptionItems->GetItem(0))), u"PIPELINED");
        }},
       {u"DECLARE CURSOR c(p IN NUMBER := 1) IS SELECT a FROM t WHERE b = p; n NUMBER; BEGIN "
