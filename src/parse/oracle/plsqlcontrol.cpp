@@ -143,14 +143,15 @@ namespace {
 int32_t LoopEndIndex(int32_t Kind) {
   switch (Kind) {
     case 1:
-      return 1;
+      return 1;  // LOOP
     case 2:
-      return 2;
-    case 3:
+      return 2;  // WHILE, LOOP
     case 8:
-      return Kind == 3 ? 4 : 3;
+      return 3;  // FOR, IN, LOOP
+    case 3:
+      return 4;  // FOR, IN, "..", LOOP
     default:
-      return 5;  // 4, 5 and 7: FOR i IN, three more words, LOOP
+      return 5;  // FOR, IN, REVERSE, "..", LOOP; FOR, IN, "(", ")", LOOP
   }
 }
 

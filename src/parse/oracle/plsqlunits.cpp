@@ -404,8 +404,10 @@ void TLzPlsql_SubProgram::LayoutChildren() {
   if (StatementItems != nullptr && Body != nullptr) {
     Body->Layout(this, true, o.BlockIndent, 0, nullptr, 0);
   }
+  // Each handler starts a line of its own, as in a block: laid out on the
+  // line of the one before, a handler ran on after its last statement.
   if (HandlerItems != nullptr) {
-    LayoutItems(HandlerItems, this, false, 0, 9);
+    LayoutItems(HandlerItems, this, true, 0, 0);
     IndentItems(HandlerItems, true, IndentSize(), 0);
   }
 }

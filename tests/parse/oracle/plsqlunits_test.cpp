@@ -12,6 +12,8 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
+#include "nodes/nodevisitors.h"
 #include "parse/oracle/lzparseroracleplsql.h"
 #include "parse/oracle/oraclesqlstatement.h"
 #include "parse/oracle/plsqlnodes.h"
@@ -45,7 +47,8 @@ class Unit {
   WideString SolidTokens() const {
     WideString s;
     for (int32_t i = 0; i < tokens.Count(); ++i) {
-      if (IsSolidToken(tokens[i]) && tokens[i]->TokenCode != 0) s += tokens[i]->GetTokenText() + u" ";
+      if (IsSolidToken(tokens[i]) && tokens[i]->TokenCode != 0)
+        s += tokens[i]->GetTokenText() + u" ";
     }
     return s;
   }
@@ -79,6 +82,16 @@ WideString Lines(WideString text) {
   }
   return out;
 }
+// The analysis of an embedded SQL statement rebuilds its text, which may
+// change the letter case of its words: texts and walks are compared in
+// upper case.
+std::string Upper(const WideString& text) {
+  std::string s = WideToUtf8(Lines(text));
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
 
 class PlsqlUnitsTest : public ::testing::Test {
  protected:
@@ -101,10 +114,10 @@ void CheckUnits(const std::vector<TCase>& cases) {
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(u.errors.empty());
     const WideString text = root->GetAsText();
-    EXPECT_EQ(WideToUtf8(Lines(text)), WideToUtf8(c.text));
+    EXPECT_EQ(Upper(text), Upper(c.text));
     Recorder walk;
     root->Iterate(&walk);
-    EXPECT_EQ(WideToUtf8(walk.tokens), WideToUtf8(u.SolidTokens()));
+    EXPECT_EQ(Upper(walk.tokens), Upper(u.SolidTokens()));
 
     Unit again(text);
     TLzPlsql_Stmt* reparsed = again.Parse();
@@ -113,8 +126,225 @@ void CheckUnits(const std::vector<TCase>& cases) {
     Recorder second;
     reparsed->Iterate(&second);
     EXPECT_EQ(WideToUtf8(second.classes), WideToUtf8(walk.classes));
-    EXPECT_EQ(WideToUtf8(second.tokens), WideToUtf8(walk.tokens));
-    EXPECT_EQ(WideToUtf8(reparsed->GetAsText()), WideToUtf8(text));
+    EXPECT_EQ(Upper(second.tokens), Upper(walk.tokens));
+    EXPECT_EQ(Upper(reparsed->GetAsText()), Upper(text));
+  }
+}
+
+// The statements of a block: the text of each case's first statement (or,
+// with handlers, of its first handler) after the block was analysed; the
+// block's walk over all its tokens and its text parsed again as for a unit.
+void CheckStatements(const std::vector<TCase>& cases, bool handler = false) {
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.unit));
+    Unit u(c.unit);
+    auto* block = dynamic_cast<TLzPlsql_Block*>(u.Parse());
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(u.errors.empty());
+    EXPECT_EQ(u.analysis, 0);
+    TLz_List* list = handler ? block->ExceptionHandlers : block->StatementItems;
+    ASSERT_NE(list, nullptr);
+    auto* first = AsNode(list->GetItem(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Upper(first->GetAsText()), Upper(c.text));
+    Recorder walk;
+    block->Iterate(&walk);
+    EXPECT_EQ(Upper(walk.tokens), Upper(u.SolidTokens()));
+
+    Unit again(block->GetAsText());
+    TLzPlsql_Stmt* reparsed = again.Parse();
+    ASSERT_NE(reparsed, nullptr);
+    EXPECT_TRUE(again.errors.empty());
+    Recorder second;
+    reparsed->Iterate(&second);
+    EXPECT_EQ(WideToUtf8(second.classes), WideToUtf8(walk.classes));
+    EXPECT_EQ(Upper(second.tokens), Upper(walk.tokens));
+    EXPECT_EQ(Upper(reparsed->GetAsText()), Upper(block->GetAsText()));
+  }
+}
+
+TEST_F(PlsqlUnitsTest, ConditionsAndLoops) {
+  CheckStatements({
+      // Each ELSIF on a line of its own at the column of IF.
+      {u"BEGIN IF a > 0 THEN x := 1; ELSIF a < 0 THEN x := 2; ELSIF a = 0 THEN NULL; "
+       u"ELSE x := 3; END IF; END;",
+       u"IF a > 0 THEN\n  x := 1;\nELSIF a < 0 THEN\n  x := 2;\nELSIF a = 0 THEN\n  NULL;\n"
+       u"ELSE\n  x := 3;\nEND IF;"},
+      {u"BEGIN IF a THEN NULL; NULL; END IF; END;", u"IF a THEN\n  NULL;\n  \n  NULL;\nEND IF;"},
+      // A blank after ".." of a range, none in the REVERSE form.
+      {u"BEGIN FOR i IN 1..10 LOOP NULL; END LOOP; END;",
+       u"FOR i IN 1.. 10 LOOP\n  NULL;\nEND LOOP;"},
+      {u"BEGIN FOR i IN REVERSE 1 .. n + 1 LOOP NULL; END LOOP; END;",
+       u"FOR i IN REVERSE 1..n + 1 LOOP\n  NULL;\nEND LOOP;"},
+      {u"BEGIN <<outer>> FOR r IN c(5, x) LOOP NULL; END LOOP outer; END;",
+       u"<<outer>>\nFOR r IN c(5,x) LOOP\n  NULL;\nEND LOOP outer;"},
+      {u"BEGIN FOR r IN c () LOOP NULL; END LOOP; END;", u"FOR r IN c() LOOP\n  NULL;\nEND LOOP;"},
+      {u"BEGIN FOR r IN c LOOP NULL; END LOOP; END;", u"FOR r IN c LOOP\n  NULL;\nEND LOOP;"},
+      {u"BEGIN WHILE x < 10 LOOP x := x + 1; END LOOP; END;",
+       u"WHILE x < 10 LOOP\n  x := x + 1;\nEND LOOP;"},
+      {u"BEGIN LOOP EXIT WHEN x > 3; END LOOP; END;", u"LOOP\n  EXIT WHEN x > 3;\nEND LOOP;"},
+      // LOOP on the line after the query.
+      {u"BEGIN FOR r IN (SELECT id FROM t) LOOP NULL; END LOOP; END;",
+       u"FOR r IN (SELECT id\n          FROM t)\nLOOP\n  NULL;\nEND LOOP;"},
+      {u"BEGIN <<l>> NULL; END;", u"<<l>>\nNULL;"},
+      {u"BEGIN PIPE ROW(r); END;", u"PIPE ROW(r);"},
+  });
+}
+
+TEST_F(PlsqlUnitsTest, CaseStatementsAndExpressions) {
+  CheckStatements({
+      {u"BEGIN CASE x WHEN 1 THEN y := 1; ELSE y := 2; END CASE; END;",
+       u"CASE x\n  WHEN 1 THEN  y := 1;\n  ELSE y := 2;\nEND CASE;"},
+      {u"BEGIN CASE WHEN a THEN NULL; WHEN b THEN NULL; END CASE lbl; END;",
+       u"CASE\n  WHEN a THEN  NULL;\n  WHEN b THEN  NULL;\nEND CASE lbl;"},
+      {u"BEGIN x := CASE WHEN a = 1 THEN 'a' ELSE 'b' END; END;",
+       u"x := CASE\n       WHEN a = 1 THEN  'a'\n       ELSE 'b'\n     END;"},
+  });
+}
+
+TEST_F(PlsqlUnitsTest, DynamicSqlAndForall) {
+  CheckStatements({
+      // USING on a line of its own after one blank; INTO on the first line.
+      {u"BEGIN EXECUTE IMMEDIATE 'x' INTO a, b USING IN c, OUT d; END;",
+       u"EXECUTE IMMEDIATE 'x' INTO a,b\n USING IN c,OUT d;"},
+      {u"BEGIN EXECUTE IMMEDIATE s BULK COLLECT INTO a RETURNING INTO r, q; END;",
+       u"EXECUTE IMMEDIATE s BULK COLLECT INTO a\nRETURNING INTO r,q;"},
+      {u"BEGIN FORALL i IN 1 .. n SAVE EXCEPTIONS INSERT INTO t VALUES (a(i)); END;",
+       u"FORALL i IN 1..n SAVE EXCEPTIONS\n  INSERT INTO t VALUES (a(i));"},
+      {u"BEGIN FORALL i IN INDICES OF t BETWEEN 1 AND 10 DELETE FROM t2 WHERE id = t(i); END;",
+       u"FORALL i IN INDICES OF t BETWEEN 1 AND 10\n  DELETE FROM t2\n  WHERE id = t(i);"},
+      {u"BEGIN FORALL i IN VALUES OF ix DELETE FROM t2; END;",
+       u"FORALL i IN VALUES OF ix\n  DELETE FROM t2;"},
+  });
+}
+
+TEST_F(PlsqlUnitsTest, ExceptionHandlers) {
+  CheckStatements(
+      {
+          {u"BEGIN NULL; EXCEPTION WHEN OTHERS THEN null; END;", u"WHEN OTHERS THEN\n  null;"},
+          {u"BEGIN NULL; EXCEPTION WHEN e1 OR pk.e2 THEN x := 1; y := 2; WHEN OTHERS THEN NULL; "
+           u"END;",
+           u"WHEN e1 OR pk.e2 THEN\n  x := 1;\n  \n  y := 2;"},
+      },
+      true);
+}
+
+TEST_F(PlsqlUnitsTest, ProceduresFunctionsAndPackageBodies) {
+  CheckUnits({
+      // The parameters on a line of their own at column 5, two blanks
+      // after each name.
+      {u"CREATE OR REPLACE PROCEDURE p (a IN NUMBER, b OUT VARCHAR2) IS BEGIN NULL; END p;",
+       u"CREATE OR REPLACE PROCEDURE p\n     (a  IN NUMBER,b  OUT VARCHAR2)\nIS\nBEGIN\n  "
+       u"NULL;\nEND p;"},
+      {u"CREATE FUNCTION f(n NUMBER := 1) RETURN t PIPELINED AUTHID CURRENT_USER AS "
+       u"v NUMBER; BEGIN PIPE ROW(n); RETURN; EXCEPTION WHEN OTHERS THEN RAISE; END;",
+       u"CREATE FUNCTION f\n     (n  NUMBER := 1)\nRETURN t PIPELINED\nAUTHID CURRENT_USER\nAS\n"
+       u"  v  NUMBER;\nBEGIN\n  PIPE ROW(n);\n  \n  RETURN;\nEXCEPTION\n  WHEN OTHERS THEN\n    "
+       u"RAISE;\nEND;"},
+      {u"CREATE PROCEDURE q() IS BEGIN NULL; END;",
+       u"CREATE PROCEDURE q()\nIS\nBEGIN\n  NULL;\nEND;"},
+      // The bodies one empty line apart, the initialisation after BEGIN.
+      {u"CREATE PACKAGE BODY p IS PROCEDURE a IS BEGIN NULL; END; FUNCTION b RETURN NUMBER IS "
+       u"BEGIN RETURN 1; END b; BEGIN NULL; END p;",
+       u"CREATE PACKAGE BODY p\nIS\n  PROCEDURE a\n  IS\n  BEGIN\n    NULL;\n  END;\n  \n"
+       u"  FUNCTION b\n  RETURN NUMBER\n  IS\n  BEGIN\n    RETURN 1;\n  END b;\nBEGIN\n  "
+       u"NULL;\nEND p;"},
+      {u"CREATE TYPE BODY t AS MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; END;",
+       u"CREATE TYPE BODY t AS\n  MEMBER FUNCTION f\n  RETURN NUMBER\n  IS\n  BEGIN\n    RETURN "
+       u"1;\n  END;\nEND;"},
+  });
+}
+
+// A branch that opens with a BEGIN ... END block: the statements after the
+// block are laid out under the branch too, each on a line of its own, an
+// empty line after every statement but the last.
+struct TBranch {
+  TLz_List* items;
+  TLz_Node* owner;
+};
+TBranch IfThen(TLz_Node* s) {
+  auto* i = dynamic_cast<TLzPlsql_IfStmt*>(s);
+  return {i->ThenBody->Items, i};
+}
+TBranch IfElsif(TLz_Node* s) {
+  auto* i = dynamic_cast<TLzPlsql_IfStmt*>(s);
+  auto* e = dynamic_cast<TLzPlsql_ElsifStmt*>(AsNode(i->ElsifItems->GetItem(0)));
+  return {e->Body->Items, e};
+}
+TBranch IfElse(TLz_Node* s) {
+  auto* i = dynamic_cast<TLzPlsql_IfStmt*>(s);
+  return {i->ElseBody->Items, i};
+}
+TBranch CaseWhen(TLz_Node* s) {
+  auto* c = dynamic_cast<TLzPlsql_CaseStmt*>(s);
+  auto* w =
+      dynamic_cast<TLzPlsql_CaseExprWhenClause*>(AsNode(c->CaseExpr->WhenClauses->GetItem(0)));
+  return {w->Body->Items, w};
+}
+TBranch CaseElse(TLz_Node* s) {
+  auto* c = dynamic_cast<TLzPlsql_CaseStmt*>(s);
+  return {c->CaseExpr->ElseBody->Items, c->CaseExpr};
+}
+
+TEST_F(PlsqlUnitsTest, StatementsAfterALeadingBlockAreLaidOut) {
+  const struct {
+    const char16_t* unit;
+    TBranch (*branch)(TLz_Node*);
+  } cases[] = {
+      {u"BEGIN IF a THEN BEGIN NULL; END; x := 1; y := 2; END IF; END;", IfThen},
+      {u"BEGIN IF a THEN NULL; ELSIF b THEN BEGIN NULL; END; x := 1; y := 2; END IF; END;",
+       IfElsif},
+      {u"BEGIN IF a THEN NULL; ELSE BEGIN NULL; END; x := 1; y := 2; END IF; END;", IfElse},
+      {u"BEGIN CASE WHEN a THEN BEGIN NULL; END; x := 1; y := 2; END CASE; END;", CaseWhen},
+      {u"BEGIN CASE WHEN a THEN NULL; ELSE BEGIN NULL; END; x := 1; y := 2; END CASE; END;",
+       CaseElse},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.unit));
+    Unit u(c.unit);
+    auto* block = dynamic_cast<TLzPlsql_Block*>(u.Parse());
+    ASSERT_NE(block, nullptr);
+    auto* statement = AsNode(block->StatementItems->GetItem(0));
+    const TBranch branch = c.branch(statement);
+    ASSERT_NE(branch.items, nullptr);
+    ASSERT_EQ(branch.items->Count(), 3);
+    TLzTokenBoundsVisitor bounds;
+    bounds.Root = statement;
+    bounds.Run();
+    {
+      const TLzLayoutEditScope edits;
+      statement->Layout(nullptr, true, 0, 0, nullptr, 0);
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      auto* item = AsNode(branch.items->GetItem(i));
+      EXPECT_EQ(item->GetLayoutParent(), branch.owner);
+      EXPECT_EQ(LineBreaksAfter(item->EndToken()), i < 2 ? 2 : 0);
+    }
+  }
+}
+
+// Every exception handler of a procedure or function starts a line of its
+// own, also after a handler of several statements.
+TEST_F(PlsqlUnitsTest, EachHandlerOfASubprogramStartsALine) {
+  Unit u(
+      u"CREATE PROCEDURE p IS BEGIN NULL; EXCEPTION WHEN e THEN NULL; NULL; "
+      u"WHEN f THEN NULL; WHEN OTHERS THEN NULL; END;");
+  auto* procedure = dynamic_cast<TLzPlsql_SubProgram*>(u.Parse());
+  ASSERT_NE(procedure, nullptr);
+  TLzTokenBoundsVisitor bounds;
+  bounds.Root = procedure;
+  bounds.Run();
+  {
+    const TLzLayoutEditScope edits;
+    procedure->Layout(nullptr, true, 0, 0, nullptr, 0);
+  }
+  ASSERT_EQ(procedure->HandlerItems->Count(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* handler = AsNode(procedure->HandlerItems->GetItem(i));
+    EXPECT_EQ(handler->GetLayoutParent(), procedure);
+    EXPECT_GE(LineBreaksBefore(handler->StartToken()), 1);
   }
 }
 
@@ -125,7 +355,8 @@ TEST_F(PlsqlUnitsTest, CollectionAndObjectTypes) {
        u"create or replace type t as table of varchar2(30) not null index by pls_integer"},
       {u"CREATE TYPE v OID 'A1' IS VARRAY ( 10 ) OF NUMBER NOT NULL;",
        u"CREATE TYPE v OID 'A1' IS VARRAY(10) OF NUMBER NOT NULL;"},
-      {u"CREATE TYPE v AS VARYING  ARRAY (10) OF DATE;", u"CREATE TYPE v AS VARYING ARRAY(10) OF DATE;"},
+      {u"CREATE TYPE v AS VARYING  ARRAY (10) OF DATE;",
+       u"CREATE TYPE v AS VARYING ARRAY(10) OF DATE;"},
       // The second attribute under the first; a method on a line of its
       // own, after one blank.
       {u"CREATE OR REPLACE TYPE t AS OBJECT (a NUMBER, b DATE);",
@@ -136,7 +367,8 @@ TEST_F(PlsqlUnitsTest, CollectionAndObjectTypes) {
        u"CREATE TYPE t AS OBJECT (a NUMBER,\n"
        u" MEMBER FUNCTION f(x  IN NUMBER) RETURN NUMBER,\n"
        u"NOT FINAL MAP MEMBER FUNCTION m RETURN DATE) NOT FINAL NOT INSTANTIABLE;"},
-      {u"CREATE TYPE t UNDER s (c NUMBER) NOT FINAL;", u"CREATE TYPE t UNDER s (c NUMBER) NOT FINAL;"},
+      {u"CREATE TYPE t UNDER s (c NUMBER) NOT FINAL;",
+       u"CREATE TYPE t UNDER s (c NUMBER) NOT FINAL;"},
       {u"CREATE TYPE t;", u"CREATE TYPE t;"},
   });
 }
@@ -156,6 +388,18 @@ TEST_F(PlsqlUnitsTest, PackageSpecifications) {
       {u"PACKAGE q IS TYPE r IS RECORD (a NUMBER, b DATE); END;",
        u" PACKAGE q\nIS\n  TYPE r IS RECORD(a NUMBER,\n                    b DATE);\nEND;"},
   });
+}
+
+// A record type's later fields start one column right of its opening
+// parenthesis, wherever the type stands.
+TEST_F(PlsqlUnitsTest, ARecordTypesFieldsLineUp) {
+  Unit u(u"PACKAGE q IS TYPE r IS RECORD (a NUMBER NOT NULL := 0, b DATE); END;");
+  auto* package = dynamic_cast<TLzPlsql_Package*>(u.Parse());
+  ASSERT_NE(package, nullptr);
+  auto* record = dynamic_cast<TLzPlsql_RecordTypeDefStmt*>(AsNode(package->Items->GetItem(0)));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(WideToUtf8(Lines(record->GetAsText())),
+            "TYPE r IS RECORD(a NUMBER NOT NULL := 0,\n" + std::string(18, ' ') + "b DATE);");
 }
 
 TEST_F(PlsqlUnitsTest, ExecuteImmediateAlone) {
@@ -196,7 +440,7 @@ TEST_F(PlsqlUnitsTest, ABrokenDeclarationKeepsItsText) {
             " PACKAGE p\nIS\n   x y  z;\n  \n  PROCEDURE a;\nEND;");
   Recorder walk;
   root->Iterate(&walk);
-  EXPECT_EQ(WideToUtf8(walk.tokens), WideToUtf8(u.SolidTokens()));
+  EXPECT_EQ(Upper(walk.tokens), Upper(u.SolidTokens()));
 }
 
 // The analysis types the names of the units: packages, functions,
@@ -208,7 +452,8 @@ TEST_F(PlsqlUnitsTest, TheAnalysisTypesTheNames) {
     TLzDbObjType type;
   } cases[] = {
       {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"pk", dotPackage},
-      {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"pr", dotProcedure},
+      {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"pr",
+       dotProcedure},
       {u"CREATE PACKAGE s.pk IS PROCEDURE pr; FUNCTION fn RETURN NUMBER; END;", u"fn", dotFunction},
       {u"CREATE TRIGGER tg AFTER DELETE ON hr.emp CALL p;", u"tg", dotTrigger},
   };
@@ -239,8 +484,9 @@ TEST_F(PlsqlUnitsTest, AnObjectTypesFormattedText) {
   Unit u(u"CREATE TYPE t AS OBJECT (a NUMBER, b DATE, MEMBER PROCEDURE p) FINAL;");
   TLzPlsql_Stmt* root = u.Parse();
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(WideToUtf8(Lines(TrimTrailingWhitespace(root->GetPrettyText()))),
-            "CREATE TYPE t AS OBJECT\n  (a NUMBER,\n   b DATE,\n    MEMBER PROCEDURE p\n  ) FINAL;");
+  EXPECT_EQ(
+      WideToUtf8(Lines(TrimTrailingWhitespace(root->GetPrettyText()))),
+      "CREATE TYPE t AS OBJECT\n  (a NUMBER,\n   b DATE,\n    MEMBER PROCEDURE p\n  ) FINAL;");
 }
 
 // A unit parsed a second time after its references were cleared: the new
@@ -267,6 +513,40 @@ TEST_F(PlsqlUnitsTest, ParsingAgainAfterClearingReferences) {
     EXPECT_NE(second, first);
     EXPECT_EQ(WideToUtf8(second->GetAsText()), WideToUtf8(before));
   }
+}
+
+// Through the component: each unit of a script parsed a second time gives a
+// new tree with the same text; the first tree forgot its parts and stays
+// alive until the script goes (the sanitizers watch both).
+TEST_F(PlsqlUnitsTest, UnitsOfAScriptParseTwice) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(
+      u"CREATE PROCEDURE p(a NUMBER) IS BEGIN IF a > 0 THEN NULL; ELSIF a < 0 THEN NULL; "
+      u"ELSE NULL; END IF; FOR i IN 1..a LOOP NULL; END LOOP; CASE a WHEN 1 THEN NULL; END CASE; "
+      u"EXCEPTION WHEN OTHERS THEN NULL; END;\n/\n"
+      u"CREATE PACKAGE BODY k IS PROCEDURE q IS BEGIN NULL; END; BEGIN NULL; END k;\n/\n"
+      u"CREATE TRIGGER tg AFTER DELETE ON emp FOR EACH ROW BEGIN NULL; END;\n/\n"
+      u"CREATE TYPE BODY t AS MEMBER FUNCTION f RETURN NUMBER IS BEGIN RETURN 1; END; END;\n/\n"
+      u"CREATE TYPE o AS OBJECT (a NUMBER, MEMBER PROCEDURE m);\n/\n"
+      u"BEGIN FORALL i IN 1 .. 2 DELETE FROM t; EXECUTE IMMEDIATE 'x' INTO a; END;\n/\n");
+  ASSERT_EQ(c.Parse(), 0);
+  int32_t units = 0;
+  for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+    TCustomSqlStatement* unit = c.GetSqlStatements()->GetStatement(i);
+    TLz_Node* first = unit->GetParseTreeRoot();
+    if (first == nullptr) continue;
+    ++units;
+    SCOPED_TRACE(WideToUtf8(unit->GetText()));
+    const WideString text = unit->GetText();
+    EXPECT_EQ(unit->Parse(), 0);
+    TLz_Node* second = unit->GetParseTreeRoot();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(WideToUtf8(unit->GetText()), WideToUtf8(text));
+    Recorder walk;
+    first->Iterate(&walk);
+  }
+  EXPECT_EQ(units, 6);
 }
 
 }  // namespace
