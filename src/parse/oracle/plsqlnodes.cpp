@@ -59,6 +59,7 @@ void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
   const bool leadingBlock = first != nullptr && first->NodeKind == nkPlsqlBlock;
   if (!leadingBlock && List->Count() == 1) {
     if (first != nullptr) {
+      plsql::StartOnNewLine(first);
       first->Layout(this, true, bodyIndent, bodyIndent, nullptr, kPlsqlBranchLayoutFlag);
     }
     return;
@@ -74,8 +75,10 @@ void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
       const bool newLine = opt.BeginInNewLine != 0;
       const int32_t indent =
           BaseIndent + (newLine ? opt.BeginBlockIndent : opt.IfBlockIndent);
+      if (newLine) plsql::StartOnNewLine(item);
       item->Layout(this, newLine, indent, indent, nullptr, kPlsqlBranchLayoutFlag);
     } else {
+      plsql::StartOnNewLine(item);
       item->Layout(this, true, bodyIndent, 0, nullptr, 0);
     }
   }
@@ -187,8 +190,16 @@ int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool
 void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent) {
   if (List == nullptr) return;
   for (int32_t i = 0; i < List->Count(); ++i) {
-    if (auto* node = AsNode(List->GetItem(i))) node->Layout(Parent, true, Indent, 0, nullptr, 0);
+    if (auto* node = AsNode(List->GetItem(i))) {
+      StartOnNewLine(node);
+      node->Layout(Parent, true, Indent, 0, nullptr, 0);
+    }
   }
+}
+
+void StartOnNewLine(TLz_Node* Node) {
+  TSourceToken* start = Node->StartToken();
+  if (start != nullptr && LineBreaksBefore(start) == 0) start->SetLineBreakBefore(1);
 }
 
 }  // namespace plsql

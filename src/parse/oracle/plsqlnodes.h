@@ -123,6 +123,9 @@ int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool
 // The objects of a list laid out with (true, Indent, 0, nil, 0) each; nil
 // does nothing.
 void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent);
+// The node's first token starts a line: set before the node is laid out on
+// a new line, so that the columns its layout counts are those of that line.
+void StartOnNewLine(TLz_Node* Node);
 }  // namespace plsql
 
 // The operations a PL/SQL statement class overrides.

@@ -150,6 +150,9 @@ int32_t TlzPlsql_ProcSect::ClearReferences() {
 }
 
 void TlzPlsql_ProcSect::MarkLineBreaks() {
+  // Each statement starts a line: said before the statements are laid out,
+  // so that the columns they line up by are counted from that line.
+  for (TLz_Node* s : Statements) plsql::StartOnNewLine(s);
   if (FmtOpt()->BlankLineAfterStatement == 0) return;
   for (size_t i = 0; i + 1 < Statements.size(); ++i) {
     TSourceToken* end = Statements[i]->EndToken();
