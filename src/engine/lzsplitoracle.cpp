@@ -263,8 +263,11 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         // the "/" that ended the unit stays what it is.
         if (T->TokenCode == kTcSqlPlusCommand && T->TokenType != ttSlashCommand) {
           int32_t packed = 0;
-          T->TokenCode =
-              LookupVendorKeyword(T->TokenText, packed) ? UnpackTokenCode(packed) : kTcIdentifier;
+          const bool keyword = LookupVendorKeyword(T->TokenText, packed);
+          T->TokenCode = keyword ? UnpackTokenCode(packed) : kTcIdentifier;
+          // Its case and spacing follow its kind: a word that reads the
+          // same wherever the line breaks fall.
+          if (T->TokenType == ttSqlPlusCommand) T->TokenType = keyword ? ttKeyword : ttIdentifier;
         }
         break;
       }

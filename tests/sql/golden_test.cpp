@@ -24,6 +24,7 @@
 #include "engine/lzsqlparser.h"
 #include "format/lzcustompp.h"
 #include "format/printerfixture.h"
+#include "parse/oracle/oraclesqlstatement.h"
 #include "platform/widestr.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -349,6 +350,14 @@ INSTANTIATE_TEST_SUITE_P(Access, GoldenTest, ::testing::ValuesIn(CasesOf(kAccess
 // has a line "-- no round trip: <why>" right above it.
 class RoundTripTest : public GoldenTest {};
 
+// A text to parse again, with its terminator, so that its last token does
+// not end the script and carry the script's last line break. A PL/SQL unit
+// writes its own ";": a second one would be a stray statement of its own.
+WideString WithTerminator(TCustomSqlStatement* s, const WideString& text) {
+  if (dynamic_cast<TPlsqlStatement*>(s) != nullptr) return text;
+  return text + u";";
+}
+
 std::string Comparable(std::string dump) {
   for (char& ch : dump) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   for (size_t at = dump.find("startfirst="); at != std::string::npos;
@@ -383,9 +392,7 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
     }
     const WideString text = s->GetText();
     SCOPED_TRACE("statement " + std::to_string(i + 1) + ", rebuilt as:\n" + Lf(text));
-    // With its terminator, so that its last token does not end the script
-    // and carry the script's last line break.
-    ScriptRun again(c.dialect->vendor, text + u";");
+    ScriptRun again(c.dialect->vendor, WithTerminator(s, text));
     ASSERT_EQ(again.Count(), 1);
     TCustomSqlStatement* r = again.Statement(0);
     ASSERT_TRUE(r->Parsed);
@@ -439,7 +446,7 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
     const WideString text = s->GetPrettyText();
     SCOPED_TRACE("statement " + std::to_string(i + 1) + ", printed as:\n" + Lf(text));
     const std::string before = Comparable(Tree(s));
-    ScriptRun again(c.dialect->vendor, text + u";");
+    ScriptRun again(c.dialect->vendor, WithTerminator(s, text));
     ASSERT_EQ(again.Count(), 1);
     TCustomSqlStatement* r = again.Statement(0);
     ASSERT_TRUE(r->Parsed);

@@ -13,6 +13,7 @@
 #include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracleddlroots.h"
 #include "parse/oracle/oracletableclauses.h"
+#include "parse/oracle/plsqlnodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/altertable.h"
 #include "statementstructure/lzclauses.h"
@@ -34,6 +35,28 @@ inline const char* OpTypeName(TLzOpType Op) {
       return "?";
   }
 }
+
+// The tree of a PL/SQL object as its walk meets it: every object entered as
+// its class on a line, every token as its text, nesting by walk depth.
+class PlsqlWalkDumper : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    if (Obj->IsToken()) return;
+    Line(std::string(Obj->ClassName()));
+  }
+  void Visit(TLzVisitedAbs* Obj) override {
+    if (auto* token = dynamic_cast<TSourceToken*>(Obj)) {
+      Line("token " + WideToUtf8(WideString(token->GetTokenText().View())));
+    }
+  }
+  std::string Out;
+  int Base = 0;
+
+ private:
+  void Line(const std::string& Text) {
+    Out += std::string(2 * static_cast<size_t>(Base + Depth - 1), ' ') + Text + "\n";
+  }
+};
 
 class TreeDumper {
  public:
@@ -86,6 +109,14 @@ class TreeDumper {
     if (auto* list = dynamic_cast<TLz_List*>(Item)) {
       Line(Depth, "List " + std::to_string(list->Count()));
       for (int32_t i = 0; i < list->Count(); ++i) Node(list->GetItem(i), Depth + 1);
+      return;
+    }
+    if (dynamic_cast<TLzPlsql_Stmt*>(Item) != nullptr ||
+        dynamic_cast<TLzPlsql_Node*>(Item) != nullptr) {
+      PlsqlWalkDumper walk;
+      walk.Base = Depth;
+      Item->Iterate(&walk);
+      out += walk.Out;
       return;
     }
     if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Item)) {

@@ -94,8 +94,30 @@ class TOracleCreateMaterializedViewLogStmt : public TCustomOracleSqlStmt {
 
 #undef LZ_ORACLE_DDL_STATEMENT_OPS
 
-// A PL/SQL unit: an anonymous block, or the CREATE of a procedure, function,
-// package, trigger or type (the factory sets which).
-LZ_PLAIN_STATEMENT(TPlsqlStatement, TCustomSqlStatement, sstplsql_block)
+// A PL/SQL unit: an anonymous block, the CREATE of a procedure, function,
+// package, trigger or type, or a lone EXECUTE IMMEDIATE (the factory sets
+// which). The PL/SQL parser makes one root object, the tree of the whole
+// unit (plsqlnodes.h); the statement analyses it, walks it, lays it out
+// and takes its text from it. Its own tokens are not walked.
+class TPlsqlStatement : public TCustomSqlStatement {
+  LZ_CLASS(TPlsqlStatement)
+ public:
+  explicit TPlsqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
+    SqlStatementType = sstplsql_block;
+  }
+  // Runs the PL/SQL parser over the own tokens (a vendor without one gets
+  // one error). The objects of an earlier parse stay with the statement.
+  int32_t DoParse() override;
+  // Analyses the root as a top-level statement of its own, then copies the
+  // errors found below it (embedded SQL) to Parent, or here without one.
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  void ResetAnalysis() override;
+  void RebuildText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void LayoutChildren() override;
+  // Whether the type is one of a PL/SQL unit's, for which text and layout
+  // come from the root.
+  bool IsPlsqlUnitType() const;
+};
 
 }  // namespace lz

@@ -1,7 +1,12 @@
 #include "parse/oracle/plsqlnodes.h"
 
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/nodekinds.h"
+#include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzexpression.h"
 
 namespace lz {
 
@@ -15,6 +20,190 @@ const WideString& TLzPlsql_Stmt::GetLabelName() {
   return LabelName;
 }
 
+int32_t TLzPlsql_Stmt::ClearReferences() {
+  LabelToken = nullptr;
+  return 0;
+}
+
+WideString TLzPlsql_Stmt::GetAsText() {
+  return TLzEmitter::TextOf(false, [this](TLzEmitter& E) { Compose(E); });
+}
+
+void TLzPlsql_Stmt::Iterate(TLzVisitorAbs* Visitor) {
+  LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    TLzEmitter::WalkOf(Visitor, [this](TLzEmitter& E) { Compose(E); });
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLzPlsql_Stmt::ComposeLabel(TLzEmitter& E) {
+  if (E.Walking()) {
+    E.Tok(LabelOpenToken).Tok(LabelToken).Tok(LabelCloseToken);
+  } else if (LabelToken != nullptr) {
+    E.Tok(LabelOpenToken).Tok(LabelToken).Tok(LabelCloseToken).NewLine();
+  }
+}
+
+void TLzPlsql_Stmt::IterateLabel(TLzVisitorAbs* Visitor) {
+  TLzEmitter e(TLzEmitter::Walk, Visitor);
+  ComposeLabel(e);
+}
+
+void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
+  if (List == nullptr || List->Count() == 0) return;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const int32_t bodyIndent = BaseIndent + opt.IfBodyIndent;
+  auto* first = AsNode(List->GetItem(0));
+  const bool leadingBlock = first != nullptr && first->NodeKind == nkPlsqlBlock;
+  if (!leadingBlock && List->Count() == 1) {
+    if (first != nullptr) {
+      plsql::StartOnNewLine(first);
+      first->Layout(this, true, bodyIndent, bodyIndent, nullptr, kPlsqlBranchLayoutFlag);
+    }
+    return;
+  }
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    auto* item = AsNode(List->GetItem(i));
+    if (item == nullptr) continue;
+    if (i + 1 < List->Count() && opt.BlankLineAfterStatement != 0) {
+      TSourceToken* end = item->EndToken();
+      if (end != nullptr && LineBreaksAfter(end) == 0) end->SetLineBreakAfter(2);
+    }
+    if (i == 0 && leadingBlock) {
+      const bool newLine = opt.BeginInNewLine != 0;
+      const int32_t indent =
+          BaseIndent + (newLine ? opt.BeginBlockIndent : opt.IfBlockIndent);
+      if (newLine) plsql::StartOnNewLine(item);
+      item->Layout(this, newLine, indent, indent, nullptr, kPlsqlBranchLayoutFlag);
+    } else {
+      plsql::StartOnNewLine(item);
+      item->Layout(this, true, bodyIndent, 0, nullptr, 0);
+    }
+  }
+}
+
+int32_t TLzPlsql_Node::Analyze(TCustomSqlStatement* Statement) {
+  SetOwnstmt(Statement);
+  return 0;
+}
+
+WideString TLzPlsql_Node::GetAsText() {
+  return TLzEmitter::TextOf(false, [this](TLzEmitter& E) { Compose(E); });
+}
+
+void TLzPlsql_Node::Iterate(TLzVisitorAbs* Visitor) {
+  LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    TLzEmitter::WalkOf(Visitor, [this](TLzEmitter& E) { Compose(E); });
+    Visitor->PostVisit(this);
+  });
+}
+
+namespace plsql {
+
+WideString IndentBlanks() {
+  return WideString(static_cast<size_t>(FmtOpt()->IndentSize()), u' ');
+}
+
+void Body(TLzEmitter& E, TLz_Node* Part) {
+  if (Part == nullptr) return;
+  if (E.Walking()) {
+    E.Node(Part);
+    return;
+  }
+  BodyText(E, Part->GetAsText());
+}
+
+void BodyText(TLzEmitter& E, WideStringView Text) {
+  if (E.Walking()) return;
+  E.NewLine().Lit(IndentBlanks()).Indented(Text, 0);
+}
+
+void StatementList(TLzEmitter& E, TLz_List* List) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (i > 0 && !E.Walking()) {
+      const int32_t breaks = TrailingLineBreakCount(E.Text);
+      if (breaks == 0) E.Lit(LineBreak).Lit(LineBreak);
+      if (breaks == 1) E.Lit(LineBreak);
+    }
+    E.Item(item);
+  }
+}
+
+void AnalyzeExpr(TLz_Node* Expr, TCustomSqlStatement* Statement, uint8_t Location) {
+  if (Expr == nullptr) return;
+  if (auto* e = NodeCast<TLzCustomExpression>(Expr)) {
+    e->Analyze(Statement, Location, true, nullptr);
+  } else if (auto* n = dynamic_cast<TLzPlsql_Node*>(Expr)) {
+    n->Analyze(Statement);
+  }
+}
+
+void AnalyzeExprList(TLz_List* List, TCustomSqlStatement* Statement, uint8_t Location) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) AnalyzeExpr(AsNode(List->GetItem(i)), Statement, Location);
+}
+
+int32_t AnalyzeStatements(TLz_List* List, TCustomSqlStatement* Parent) {
+  int32_t result = 0;
+  if (List == nullptr) return result;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    auto* node = AsNode(List->GetItem(i));
+    if (node == nullptr || node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement) continue;
+    const int32_t r = static_cast<TCustomSqlStatement*>(node)->Analyze(Parent);
+    if (r != 0) result = r;
+  }
+  return result;
+}
+
+void ClearItems(TLz_List* List) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLz_Node* node = AsNode(List->GetItem(i));
+    if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(node)) {
+      s->ClearReferences();
+    } else if (auto* n = dynamic_cast<TLzPlsql_Node*>(node)) {
+      n->ClearReferences();
+    }
+  }
+}
+
+int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool HandEvent) {
+  if (Sql == nullptr) return 0;
+  // Parsed for a script, it gives back its parser once done, as the
+  // script's own statements do: a script may hold many of them.
+  if (Sql->ParserComponent == nullptr && Owner != nullptr) {
+    Sql->SetParserComponent(Owner->GetTopLevelStatement()->ParserComponent);
+  }
+  if (HandEvent && Owner != nullptr) {
+    const auto& handler = Owner->GetTopLevelStatement()->Events().OnParserTokenError;
+    if (handler) Sql->SetOnParserTokenError(handler);
+  }
+  return ParseStatement(Sql, Owner, false);
+}
+
+void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent) {
+  if (List == nullptr) return;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    if (auto* node = AsNode(List->GetItem(i))) {
+      StartOnNewLine(node);
+      node->Layout(Parent, true, Indent, 0, nullptr, 0);
+    }
+  }
+}
+
+void StartOnNewLine(TLz_Node* Node) {
+  TSourceToken* start = Node->StartToken();
+  if (start != nullptr && LineBreaksBefore(start) == 0) start->SetLineBreakBefore(1);
+}
+
+}  // namespace plsql
+
 TLzPlsql_Decl::TLzPlsql_Decl(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlDecl; }
 TlzPlsql_ProcSect::TlzPlsql_ProcSect(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlProcSect; }
 TLzPlsql_opt_declaration_expr::TLzPlsql_opt_declaration_expr(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlDeclarationExpr; }
@@ -24,7 +213,8 @@ TLzPlSql_bounds_clause::TLzPlSql_bounds_clause(TLzComponent* AOwner) : TLzPlsql_
 TLzPlsql_Exceptionhandler::TLzPlsql_Exceptionhandler(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlExceptionHandler; }
 TLzPlsql_ParameterDecl::TLzPlsql_ParameterDecl(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) { NodeKind = nkPlsqlParameterDecl; }
 
-TLzPlsql_Block::TLzPlsql_Block(TDbVendor Vendor) : TLzPlsql_Stmt(Vendor) {
+TLzPlsql_Block::TLzPlsql_Block(TDbVendor Vendor)
+    : TLzPlsql_Stmt(Vendor), Body(new TlzPlsql_ProcSect(nullptr)) {
   NodeKind = nkPlsqlBlock;
   SqlStatementType = sstplsql_block;
 }

@@ -8,24 +8,57 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
 class TLz_Attr;
+class TLzCustomExpression;
+class TLzEmitter;
 class TLz_TypeName;
+class TLzCustomExpression;
+class TLzExpressionList;
 class TSelectSqlStatement;
 
-// The base of the PL/SQL statement objects.
+// The base of the PL/SQL statement objects. A class lists its parts once,
+// in source order, in Compose: its plain text and its walk both come from
+// that list. The walk visits every token of the object from its first
+// keyword (or label) to its last, since the layout finds the object's range
+// by it.
 class TLzPlsql_Stmt : public TCustomSqlStatement {
   LZ_CLASS(TLzPlsql_Stmt)
  public:
   explicit TLzPlsql_Stmt(TDbVendor Vendor);
-  // The text of the label, read once from its token.
+  // The text of the label, read once from its token and kept.
   const WideString& GetLabelName();
+  // Drops the object's references to its parts before the tree is parsed
+  // anew; the parts themselves stay alive with the statement that owns
+  // them. A class clears its own fields and ends with the base's.
+  virtual int32_t ClearReferences();
   // The text of a PL/SQL object comes from its tokens, not from a model.
   void RebuildText() override {}
+  WideString GetAsText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The parts in source order; the base has none.
+  virtual void Compose(TLzEmitter& /*E*/) {}
+  // The tree is there from the parse on, analysed or not.
+  bool HasSearchableTokens() const override { return true; }
+  // The last token the walk visits: a PL/SQL object has no terminator of
+  // its own.
+  TSourceToken* EndToken() override { return TLz_Node::EndToken(); }
+
+  // "<<" name ">>" and a line break in the text; in a walk the three
+  // tokens, each when set. The classes that write the statement label
+  // compose it first.
+  void ComposeLabel(TLzEmitter& E);
+  void IterateLabel(TLzVisitorAbs* Visitor);
+  // Lays out the statements of one branch (THEN, ELSIF, ELSE, a CASE WHEN,
+  // a handler) under this object. A branch that opens with a block lays the
+  // block out by the BEGIN options and the statements after it like those
+  // of any branch of several statements.
+  void LayoutBranchStatements(TLz_List* List, int32_t BaseIndent);
 
   WideString LabelName;
   TSourceToken* LabelToken = nullptr;
@@ -35,18 +68,88 @@ class TLzPlsql_Stmt : public TCustomSqlStatement {
   TSourceToken* SemicolonToken = nullptr;
 };
 
-// The base of the PL/SQL clause parts.
+// The base of the PL/SQL clause parts: text and walk from Compose, as for
+// the statements.
 class TLzPlsql_Node : public TLz_Node {
   LZ_CLASS(TLzPlsql_Node)
  public:
   explicit TLzPlsql_Node(TLzComponent* AOwner) : TLz_Node(AOwner) {}
+  // Binds the node to Statement (registering it there); a class then
+  // analyses its parts with Statement.
+  virtual int32_t Analyze(TCustomSqlStatement* Statement);
+  virtual int32_t ClearReferences() { return 0; }
+  WideString GetAsText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  virtual void Compose(TLzEmitter& /*E*/) {}
 };
+
+// Layout context flag of what a branch lays out by the branch options; a
+// block under it keeps BEGIN on the line of THEN or ELSE unless BEGIN goes
+// on a line of its own.
+inline constexpr int32_t kPlsqlBranchLayoutFlag = 71;
+
+// Location codes the PL/SQL classes analyse their expressions with.
+inline constexpr uint8_t kPlsqlLocationValue = 51;  // defaults, calls, targets, conditions, lists
+inline constexpr uint8_t kPlsqlLocationAssignedValue = 52;
+inline constexpr uint8_t kPlsqlLocationOpenArgument = 53;
+inline constexpr uint8_t kPlsqlLocationReturnValue = 54;
+
+// Shared steps of the PL/SQL classes.
+namespace plsql {
+// One indentation step of the text: IndentSize blanks.
+WideString IndentBlanks();
+// A nested body (declarations, statements of a block, branch or loop): on a
+// new line, one indentation step in, its later lines under its first.
+void Body(TLzEmitter& E, TLz_Node* Part);
+// The same for a text made apart (a list joined by a class).
+void BodyText(TLzEmitter& E, WideStringView Text);
+// Statements one after the other, an empty line between two (up to one
+// line break the text already ends with is topped up); a walk of each.
+void StatementList(TLzEmitter& E, TLz_List* List);
+// An expression analysed for Statement at Location as a top-level
+// expression; a PL/SQL clause node in expression position (CASE) through
+// its own analysis. Nil does nothing.
+void AnalyzeExpr(TLz_Node* Expr, TCustomSqlStatement* Statement, uint8_t Location);
+void AnalyzeExprList(TLz_List* List, TCustomSqlStatement* Statement, uint8_t Location);
+// Each statement item analysed with Parent; the last result that was not 0.
+int32_t AnalyzeStatements(TLz_List* List, TCustomSqlStatement* Parent);
+// Each PL/SQL item (statement or clause node) clears its references.
+void ClearItems(TLz_List* List);
+// An embedded SQL statement (raw tokens from the grammar) parsed and
+// analysed under Owner; errors land on Owner's top-level statement. With
+// HandEvent the statement first gets the token-error handler of that
+// top-level statement. The parse result; 0 for nil.
+int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool HandEvent);
+// The objects of a list laid out with (true, Indent, 0, nil, 0) each; nil
+// does nothing.
+void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent);
+// The node's first token starts a line: set before the node is laid out on
+// a new line, so that the columns its layout counts are those of that line.
+void StartOnNewLine(TLz_Node* Node);
+}  // namespace plsql
+
+// The operations a PL/SQL statement class overrides.
+#define LZ_PLSQL_STMT_OPS                                \
+  void Compose(TLzEmitter& E) override;                  \
+  int32_t Analyze(TCustomSqlStatement* Parent) override; \
+  int32_t ClearReferences() override;
+// ... and a PL/SQL clause node class.
+#define LZ_PLSQL_NODE_OPS                                   \
+  void Compose(TLzEmitter& E) override;                     \
+  int32_t Analyze(TCustomSqlStatement* Statement) override; \
+  int32_t ClearReferences() override;
 
 // The declaration part of a block: its label, DECLARE and the declarations.
 class TLzPlsql_Decl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Decl)
  public:
   explicit TLzPlsql_Decl(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The declarations as analysed, in order (not owned).
+  std::vector<TLz_Node*> Statements;
   TSourceToken* LabelToken = nullptr;
   TLz_Node* LabelNode = nullptr;  // the "<<" name ">>" holder
   TSourceToken* DeclareToken = nullptr;
@@ -58,6 +161,15 @@ class TlzPlsql_ProcSect : public TLzPlsql_Node {
   LZ_CLASS(TlzPlsql_ProcSect)
  public:
   explicit TlzPlsql_ProcSect(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The statements as analysed, in order (not owned); kept when Items is
+  // cleared.
+  std::vector<TLz_Node*> Statements;
+  // The owner's statement list, handed over right before the section is
+  // analysed.
   TLz_List* Items = nullptr;
 };
 
@@ -66,6 +178,15 @@ class TLzPlsql_Block : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Block)
  public:
   explicit TLzPlsql_Block(TDbVendor Vendor);
+  ~TLzPlsql_Block() override;
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
+  // The label of the declaration part, copied by Analyze.
+  TSourceToken* BlockLabelToken = nullptr;
+  // The statements between BEGIN and EXCEPTION or END (owned).
+  TlzPlsql_ProcSect* Body;
   TLzPlsql_Decl* Declarations = nullptr;
   TLz_List* StatementItems = nullptr;
   TSourceToken* ExceptionToken = nullptr;
@@ -78,6 +199,9 @@ class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_opt_declaration_expr)
  public:
   explicit TLzPlsql_opt_declaration_expr(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void MarkSpacing() override;
+  void LayoutChildren() override;
   // 1 ":=", 2 DEFAULT (the word in KeywordTokens).
   int32_t DefaultKind = 0;
   TLz_Node* ValueExpr = nullptr;
@@ -89,6 +213,19 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarDeclStmt)
  public:
   explicit TLzPlsql_VarDeclStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void LayoutChildren() override;
+  void AfterLayout() override;
+  // The name's text (with the comments before it), read once and kept.
+  const WideString& GetName();
+  const WideString& GetNameWithComments();
+  TLz_TypeName* GetDataType();
+  bool GetNotNull();
+
+  uint8_t NotNullCache = 0;
+  TLz_TypeName* DataTypeCache = nullptr;
+  WideString NameText;
+  WideString NameTextWithComments;
   // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
   int32_t DeclKind = 1;
   TSourceToken* NameToken = nullptr;
@@ -103,6 +240,10 @@ class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_TableTypeDef_IndexBy)
  public:
   explicit TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TSourceToken* ByToken = nullptr;
   TLz_TypeName* IndexType = nullptr;
@@ -112,6 +253,10 @@ class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_TableTypeDefStmt)
  public:
   explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -128,6 +273,9 @@ class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarrayTypeDefStmt)
  public:
   explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -145,6 +293,10 @@ class TLzPlsql_FieldDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_FieldDecl)
  public:
   explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
   uint8_t NotNullFlag = 0;
@@ -157,6 +309,11 @@ class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RecordTypeDefStmt)
  public:
   explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Attr* TypeName = nullptr;
   TLz_List* FieldItems = nullptr;
 };
@@ -167,6 +324,10 @@ class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_DummyStmt(TDbVendor Vendor);
   ~TLzPlsql_DummyStmt() override;
+  // Its tokens as they stand, blanks and comments in the text only.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  int32_t ClearReferences() override;
   TSourceTokenList* Tokens;
 };
 
@@ -174,6 +335,10 @@ class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_NullStmt)
  public:
   explicit TLzPlsql_NullStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void Compose(TLzEmitter& E) override;
 };
 
 // A procedure call (or NULL, a literal in call position).
@@ -181,6 +346,8 @@ class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ProcBasicStmt)
  public:
   explicit TLzPlsql_ProcBasicStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void LayoutChildren() override;
   TLz_Node* Call = nullptr;
 };
 
@@ -189,6 +356,8 @@ class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ExprLeftSide)
  public:
   explicit TLzPlsql_ExprLeftSide(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void LayoutChildren() override;
   TLz_Node* Target = nullptr;
 };
 
@@ -197,6 +366,10 @@ class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_AssignStmt)
  public:
   explicit TLzPlsql_AssignStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkSpacing() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TLzPlsql_ExprLeftSide* LeftSide = nullptr;
   TLz_Node* Value = nullptr;
 };
@@ -206,6 +379,9 @@ class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SqlStmt)
  public:
   explicit TLzPlsql_SqlStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TCustomSqlStatement* SqlStatement = nullptr;
 };
 
@@ -214,6 +390,9 @@ class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CursorParamDecl)
  public:
   explicit TLzPlsql_CursorParamDecl(TLzComponent* AOwner);
+  LZ_PLSQL_NODE_OPS
+  void LayoutChildren() override;
+  void AfterLayout() override;
   TSourceToken* NameToken = nullptr;
   TSourceToken* InToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
@@ -226,6 +405,9 @@ class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CursorDeclStmt)
  public:
   explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* NameToken = nullptr;
   TLz_Node* ParamNode = nullptr;  // the parentheses in its keywords
   TLz_List* ParameterItems = nullptr;
@@ -245,6 +427,9 @@ class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExitStmt)
  public:
   explicit TLzPlsql_ExitStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* LabelNameToken = nullptr;
   TLz_Node* Condition = nullptr;
 };
@@ -253,6 +438,8 @@ class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_GotoStmt)
  public:
   explicit TLzPlsql_GotoStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TSourceToken* LabelNameToken = nullptr;
 };
 
@@ -260,6 +447,8 @@ class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RaiseStmt)
  public:
   explicit TLzPlsql_RaiseStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* ExceptionName = nullptr;
 };
 
@@ -267,6 +456,9 @@ class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ReturnStmt)
  public:
   explicit TLzPlsql_ReturnStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TLz_Node* Value = nullptr;
 };
 
@@ -274,6 +466,8 @@ class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CloseStmt)
  public:
   explicit TLzPlsql_CloseStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
 };
 
@@ -281,8 +475,12 @@ class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenStmt)
  public:
   explicit TLzPlsql_OpenStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
   TLz_List* Arguments = nullptr;
+  // The arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* ArgumentsExpr = nullptr;
 };
 
 // OPEN cursor FOR query, or FOR a dynamic query [USING ...].
@@ -290,22 +488,31 @@ class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenforStmt)
  public:
   explicit TLzPlsql_OpenforStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
   TSourceToken* CursorVarToken = nullptr;
   TSelectSqlStatement* Query = nullptr;
   TLz_Node* DynamicQuery = nullptr;
   TLz_List* UsingList = nullptr;
+  // The USING arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* UsingExpr = nullptr;
 };
 
 class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_FetchStmt)
  public:
   explicit TLzPlsql_FetchStmt(TDbVendor Vendor);
+  LZ_PLSQL_STMT_OPS
+  void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
   TSourceToken* BulkToken = nullptr;
   TSourceToken* CollectToken = nullptr;
   TLz_List* IntoList = nullptr;
   TSourceToken* LimitToken = nullptr;
   TSourceToken* LimitValueToken = nullptr;
+  // The INTO targets as one comma expression, made by Analyze.
+  TLzCustomExpression* IntoExpr = nullptr;
 };
 
 // ELSIF condition THEN statements.
@@ -313,6 +520,12 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ElsifStmt)
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* StatementItems = nullptr;
 };
@@ -321,6 +534,14 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_IfStmt)
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands them the statements.
+  TlzPlsql_ProcSect* ThenBody = nullptr;
+  TlzPlsql_ProcSect* ElseBody = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* ThenItems = nullptr;
   TLz_List* ElsifItems = nullptr;
@@ -334,6 +555,15 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_LoopStmt)
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // The arguments of a cursor call as one comma expression, made by Analyze.
+  TLzCustomExpression* CursorArgsExpr = nullptr;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   int32_t LoopKind = 1;
   TLz_Node* Condition = nullptr;
   TSourceToken* IndexToken = nullptr;
@@ -352,6 +582,13 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExprWhenClause)
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* StatementItems = nullptr;
   TLz_Node* ResultValue = nullptr;
@@ -364,6 +601,13 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExpr)
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the ELSE statements.
+  TlzPlsql_ProcSect* ElseBody = nullptr;
   TLz_Node* Selector = nullptr;
   TLz_List* WhenClauses = nullptr;
   TLz_Node* ElseNode = nullptr;
@@ -377,6 +621,10 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CaseStmt)
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLzPlsql_CaseExpr* CaseExpr = nullptr;
   TSourceToken* EndLabelToken = nullptr;
 };
@@ -387,6 +635,11 @@ class TLzPlSql_bounds_clause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_bounds_clause)
  public:
   explicit TLzPlSql_bounds_clause(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* LowerBound = nullptr;
   TSourceToken* RangeToken = nullptr;
   TLz_Node* UpperBound = nullptr;
@@ -402,6 +655,10 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ForallStmt)
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TLzPlSql_bounds_clause* Bounds = nullptr;
   TSourceToken* SaveToken = nullptr;
@@ -414,6 +671,18 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExecImmeStmt)
  public:
   explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
+  ~TLzPlsql_ExecImmeStmt() override;
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze: the INTO targets and the RETURNING names as one comma
+  // expression each, and the views the layout reads (owned).
+  TLzCustomExpression* IntoExpr = nullptr;
+  TLzCustomExpression* ReturningExpr = nullptr;
+  TLzExpressionList* IntoExprList = nullptr;
+  TLzNameList* ReturningNameList = nullptr;
   TLz_Node* DynamicSql = nullptr;
   TSourceToken* IntoToken = nullptr;
   TSourceToken* BulkToken = nullptr;
@@ -431,6 +700,12 @@ class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Exceptionhandler)
  public:
   explicit TLzPlsql_Exceptionhandler(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   int32_t HandlerKind = 0;
   TLz_Node* ExceptionNames = nullptr;
   TLz_List* StatementItems = nullptr;
@@ -441,6 +716,14 @@ class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ParameterDecl)
  public:
   explicit TLzPlsql_ParameterDecl(TLzComponent* AOwner);
+  // Nothing while the parameter has no name.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  void LayoutChildren() override;
+  void AfterLayout() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   int32_t Mode = 1;
   TSourceToken* InToken = nullptr;
@@ -456,6 +739,15 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SubProgram)
  public:
   explicit TLzPlsql_SubProgram(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Stores the name and types its last word as a function or a procedure.
+  void SetName(TLz_Attr* AName);
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   uint8_t IsFunction = 0;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* Name = nullptr;
@@ -484,6 +776,11 @@ class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
   LZ_CLASS(TLzPlsql_ProcedureSpecStmt)
  public:
   explicit TLzPlsql_ProcedureSpecStmt(TDbVendor Vendor);
+  void Compose(TLzEmitter& E) override;
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 };
 
 // A package specification or body.
@@ -491,6 +788,15 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Package)
  public:
   explicit TLzPlsql_Package(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  // Stores the name and types its last word as a package.
+  void SetName(TLz_Attr* AName);
+  // Made by Analyze, which hands it the statements.
+  TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* CreateNode = nullptr;
   uint8_t IsBody = 0;
   TSourceToken* BodyToken = nullptr;
@@ -510,6 +816,11 @@ class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PragmaDeclStmt)
  public:
   explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
+  // The arguments as one comma expression, made by Analyze.
+  TLzCustomExpression* ArgumentsExpr = nullptr;
   TSourceToken* PragmaNameToken = nullptr;
   TLz_List* ArgumentItems = nullptr;
   uint8_t TimestampFlag = 0;  // PRAGMA TIMESTAMP ('...')
@@ -520,6 +831,9 @@ class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PipeRowStmt)
  public:
   explicit TLzPlsql_PipeRowStmt(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void Compose(TLzEmitter& E) override;
   TLz_Node* RowExpr = nullptr;
 };
 
@@ -532,6 +846,14 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Trigger)
  public:
   explicit TLzPlsql_Trigger(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
+  TSourceToken* GetTriggerTableToken() override { return TableToken; }
+  // The last word of the DML event's table, set by Analyze.
+  TSourceToken* TableToken = nullptr;
   TLz_Node* CreateNode = nullptr;
   TSourceToken* TriggerToken = nullptr;
   TLz_Attr* Name = nullptr;
@@ -547,6 +869,11 @@ class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_AttributeDatatype)
  public:
   explicit TLzPlsql_AttributeDatatype(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void AfterLayout() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
 };
@@ -557,6 +884,11 @@ class TLzPlsql_ElementSpec : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ElementSpec)
  public:
   explicit TLzPlsql_ElementSpec(TLzComponent* AOwner);
+  int32_t Analyze(TCustomSqlStatement* Statement) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override;
   TLz_List* ModifierItems = nullptr;
   TLzPlsql_ProcedureSpecStmt* Spec = nullptr;
   TLzPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
@@ -569,6 +901,15 @@ class TLzPlsql_CreateType : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CreateType)
  public:
   explicit TLzPlsql_CreateType(TDbVendor Vendor);
+  int32_t Analyze(TCustomSqlStatement* Parent) override;
+  int32_t ClearReferences() override;
+  WideString GetPrettyText() override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  void Compose(TLzEmitter& E) override { Compose(E, false); }
+  // The formatted text sets each parenthesis of the attributes on a line
+  // of its own.
+  void Compose(TLzEmitter& E, bool Pretty);
   TLz_Node* CreateNode = nullptr;
   TSourceToken* TypeToken = nullptr;
   TSourceToken* BodyToken = nullptr;
@@ -597,6 +938,10 @@ class TLzCreateOrReplace : public TLzPlsql_Node {
   LZ_CLASS(TLzCreateOrReplace)
  public:
   explicit TLzCreateOrReplace(TLzComponent* AOwner) : TLzPlsql_Node(AOwner) {}
+  // Its words only: the header is a part of its unit.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetPrettyText() override;
+  void Compose(TLzEmitter& E) override;
   TSourceToken* CreateToken = nullptr;
   TSourceToken* OrToken = nullptr;
   TSourceToken* ReplaceToken = nullptr;
