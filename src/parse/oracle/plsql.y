@@ -2280,7 +2280,7 @@ opt_varying : VARYING { $$ = $1; } | %empty { $$.token = nullptr; } ;
 opt_char_semantics : BYTE { $$ = $1; } | CHAR { $$ = $1; } | %empty { $$.token = nullptr; } ;
 opt_character_set
     : CHARACTER SET ident   { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token); $$.option = d; }
-    | %empty                { $$.option = NewNode<TLz_DummyNode>(); }
+    | %empty                { $$.option = nullptr; }
     ;
 
 /* A user type name: no built-in type word among its parts. */

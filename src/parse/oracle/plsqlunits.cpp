@@ -296,7 +296,14 @@ void TLzPlsql_SubProgram::Compose(TLzEmitter& E) {
   if (MemberQualifierToken != nullptr) E.Tok(MemberQualifierToken).Blank();
   if (MemberToken != nullptr) E.Tok(MemberToken).Blank();
   E.Tok(K(this, 0)).BNode(Name);
-  if (ParameterItems != nullptr && ParameterItems->Count() > 0) {
+  // "p()" holds one parameter without a name: written as the bare pair.
+  const bool named =
+      ParameterItems != nullptr &&
+      (ParameterItems->Count() > 1 ||
+       (ParameterItems->Count() == 1 &&
+        dynamic_cast<TLzPlsql_ParameterDecl*>(AsNode(ParameterItems->GetItem(0))) != nullptr &&
+        dynamic_cast<TLzPlsql_ParameterDecl*>(AsNode(ParameterItems->GetItem(0)))->NameToken != nullptr));
+  if (named) {
     E.NewLine().Lit(u"     ").Tok(LeftParenToken);
     E.IndentedParts(0, [this](TLzEmitter& P) {
       for (int32_t i = 0; i < ParameterItems->Count(); ++i) {
@@ -539,12 +546,16 @@ void TLzPlsql_Package::LayoutChildren() {
 // Keywords: PRAGMA; with arguments also "(" and ")", or "(", DEFAULT, the
 // comma and ")". No blanks around the parentheses.
 void TLzPlsql_PragmaDeclStmt::Compose(TLzEmitter& E) {
+  // The pragma's name is also among its keywords, right after PRAGMA.
   E.Tok(K(this, 0)).BTok(PragmaNameToken);
   const int32_t words = KeywordCount(this);
-  if (words > 1) {
-    for (int32_t i = 1; i + 1 < words; ++i) E.Tok(K(this, i));
+  const int32_t first = words > 1 && K(this, 1) == PragmaNameToken ? 2 : 1;
+  if (ArgumentItems != nullptr && words > first) {
+    for (int32_t i = first; i + 1 < words; ++i) E.Tok(K(this, i));
     E.IndentedParts(0, [this](TLzEmitter& A) { A.Joined(ArgumentItems); });
     E.Tok(K(this, words - 1));
+  } else {
+    for (int32_t i = first; i < words; ++i) E.Tok(K(this, i));
   }
   E.Tok(SemicolonToken);
 }
