@@ -22,37 +22,6 @@ TSourceToken* K(TLz_Node* Node, int32_t Index) { return KeywordAt(Node, Index); 
 
 }  // namespace
 
-// The same steps as the statement's: a leading block takes the BEGIN
-// options, every other statement of a longer branch its own line.
-void plsql::LayoutBranch(TLz_Node* Parent, TLz_List* List, int32_t BaseIndent) {
-  if (List == nullptr || List->Count() == 0) return;
-  const TLzFmtOpt& opt = *FmtOpt();
-  const int32_t bodyIndent = BaseIndent + opt.IfBodyIndent;
-  auto* first = AsNode(List->GetItem(0));
-  const bool leadingBlock = first != nullptr && first->NodeKind == nkPlsqlBlock;
-  if (!leadingBlock && List->Count() == 1) {
-    if (first != nullptr) {
-      first->Layout(Parent, true, bodyIndent, bodyIndent, nullptr, kPlsqlBranchLayoutFlag);
-    }
-    return;
-  }
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    auto* item = AsNode(List->GetItem(i));
-    if (item == nullptr) continue;
-    if (i + 1 < List->Count() && opt.BlankLineAfterStatement != 0) {
-      TSourceToken* end = item->EndToken();
-      if (end != nullptr && LineBreaksAfter(end) == 0) end->SetLineBreakAfter(2);
-    }
-    if (i == 0 && leadingBlock) {
-      const bool newLine = opt.BeginInNewLine != 0;
-      const int32_t indent = BaseIndent + (newLine ? opt.BeginBlockIndent : opt.IfBlockIndent);
-      item->Layout(Parent, newLine, indent, indent, nullptr, kPlsqlBranchLayoutFlag);
-    } else {
-      item->Layout(Parent, true, bodyIndent, 0, nullptr, 0);
-    }
-  }
-}
-
 // ---- IF and ELSIF -------------------------------------------------------------------
 
 // Keywords: IF, THEN, then ELSE, END, IF with an ELSE part, else END, IF.

@@ -1,4 +1,5 @@
 #include "parse/oracle/plsqlnodes.h"
+#include "parse/oracle/plsqlparts.h"
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -51,7 +52,10 @@ void TLzPlsql_Stmt::IterateLabel(TLzVisitorAbs* Visitor) {
   ComposeLabel(e);
 }
 
-void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
+// A leading block takes the BEGIN options, every other statement of a
+// longer branch its own line; each starts a line before it is laid out, so
+// its alignment columns count from there.
+void plsql::LayoutBranch(TLz_Node* Parent, TLz_List* List, int32_t BaseIndent) {
   if (List == nullptr || List->Count() == 0) return;
   const TLzFmtOpt& opt = *FmtOpt();
   const int32_t bodyIndent = BaseIndent + opt.IfBodyIndent;
@@ -60,7 +64,7 @@ void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
   if (!leadingBlock && List->Count() == 1) {
     if (first != nullptr) {
       plsql::StartOnNewLine(first);
-      first->Layout(this, true, bodyIndent, bodyIndent, nullptr, kPlsqlBranchLayoutFlag);
+      first->Layout(Parent, true, bodyIndent, bodyIndent, nullptr, kPlsqlBranchLayoutFlag);
     }
     return;
   }
@@ -76,12 +80,16 @@ void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
       const int32_t indent =
           BaseIndent + (newLine ? opt.BeginBlockIndent : opt.IfBlockIndent);
       if (newLine) plsql::StartOnNewLine(item);
-      item->Layout(this, newLine, indent, indent, nullptr, kPlsqlBranchLayoutFlag);
+      item->Layout(Parent, newLine, indent, indent, nullptr, kPlsqlBranchLayoutFlag);
     } else {
       plsql::StartOnNewLine(item);
-      item->Layout(this, true, bodyIndent, 0, nullptr, 0);
+      item->Layout(Parent, true, bodyIndent, 0, nullptr, 0);
     }
   }
+}
+
+void TLzPlsql_Stmt::LayoutBranchStatements(TLz_List* List, int32_t BaseIndent) {
+  plsql::LayoutBranch(this, List, BaseIndent);
 }
 
 int32_t TLzPlsql_Node::Analyze(TCustomSqlStatement* Statement) {
