@@ -26,7 +26,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace oracletableclauses_test {
 
 // A sub-node of another family (segment attributes, a constraint, an
 // expression) reduced to what the clauses read: its words, a line break
@@ -1128,5 +1128,5 @@ TEST_F(OracleTableClausesTest, UnknownKindsWriteNothing) {
   }
 }
 
-}  // namespace
+}  // namespace oracletableclauses_test
 }  // namespace lz
