@@ -13,8 +13,14 @@
 # sources and files with compile options of their own are compiled alone.
 #
 # -DLZ_UNITY_BUILD=OFF compiles every file on its own, which rebuilds a
-# single edited file faster.
-option(LZ_UNITY_BUILD "Compile each folder's sources in batches" ON)
+# single edited file faster. A Release build, where the benchmark figures
+# come from, compiles every file on its own unless asked: its code is then
+# laid out and inlined as it always was.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  option(LZ_UNITY_BUILD "Compile each folder's sources in batches" OFF)
+else()
+  option(LZ_UNITY_BUILD "Compile each folder's sources in batches" ON)
+endif()
 set(LZ_UNITY_BATCH 8 CACHE STRING "Files per unity batch, about")
 
 function(lz_unity_build target)
