@@ -12,7 +12,7 @@
 #include "statementstructure/sqlstatement.h"
 #include "support/drivertestparser.h"
 
-namespace {
+namespace parse_loop_bench {
 
 using namespace lz;
 
@@ -86,4 +86,4 @@ void BM_OracleParseLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_OracleParseLoop)->Arg(1 << 19)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace parse_loop_bench

@@ -15,7 +15,7 @@
 #include "statementstructure/stmtlist.h"
 #include "support/exprtree.h"
 
-namespace {
+namespace printer_bench {
 
 using namespace lz;
 
@@ -105,4 +105,4 @@ void BM_PrintWorkload(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintWorkload)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace printer_bench

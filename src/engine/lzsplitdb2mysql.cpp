@@ -10,7 +10,7 @@ namespace lz {
 
 namespace {
 
-bool IsBlankOrComment(const TSourceToken* T) {
+bool IsGapToken(const TSourceToken* T) {
   return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
          T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
 }
@@ -54,7 +54,7 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
 
     switch (SplitState) {
       case 0: {
-        if (IsBlankOrComment(T) || IsTerminator(T)) {
+        if (IsGapToken(T) || IsTerminator(T)) {
           TakeToken(T);
           break;
         }

@@ -30,12 +30,12 @@ enum TUnitKind : uint8_t {
 // Where a unit level stands.
 enum TBlockState : uint8_t { bsHeader = 0, bsDeclarations = 1, bsBody = 2, bsEnded = 3 };
 
-bool IsBlankOrComment(const TSourceToken* T) {
+bool IsOracleGap(const TSourceToken* T) {
   return T->TokenType == ttLineBreak || T->TokenType == ttWhiteSpace ||
          T->TokenType == ttBlockComment || T->TokenType == ttLineComment;
 }
 
-bool IsSemicolon(const TSourceToken* T) { return T != nullptr && T->TokenType == ttSemicolon; }
+bool IsOracleSemicolon(const TSourceToken* T) { return T != nullptr && T->TokenType == ttSemicolon; }
 
 bool IsPlsqlUnit(TSqlStatementType Type) {
   switch (Type) {
@@ -82,8 +82,8 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
 
     switch (SplitState) {
       case 0:
-        if (IsBlankOrComment(T) || IsSemicolon(T)) {
-          if (IsSemicolon(T) && IsSemicolon(lastSolid)) {
+        if (IsOracleGap(T) || IsOracleSemicolon(T)) {
+          if (IsOracleSemicolon(T) && IsOracleSemicolon(lastSolid)) {
             T->TokenType = ttLineComment;
             T->TokenCode = kTcLineComment;
           }
@@ -149,7 +149,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         break;
 
       case 2:
-        if (IsSemicolon(T)) {
+        if (IsOracleSemicolon(T)) {
           SplitState = 0;
           TakeToken(T);
           CurrentStatement->TerminatorToken = T;

@@ -46,7 +46,7 @@ WideStringView Trimmed(WideStringView s) {
   return s;
 }
 
-WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+WideString ExprTok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
 
 WideStringView Plain(const TSourceToken* t) {
   return t != nullptr ? t->GetTokenText().View() : WideStringView();
@@ -144,7 +144,7 @@ WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
 WideString OperatorWords(TLzCustomExpression* e) {
   const int32_t n = KeywordCount(e);
   TSourceToken* first = KeywordAt(e, 0);
-  if (first == nullptr) return Tok(e->OperatorToken);
+  if (first == nullptr) return ExprTok(e->OperatorToken);
   if (first->OwnerList == nullptr) {
     // Words made in code stand in no script: they are joined by blanks.
     WideString words;
@@ -177,7 +177,7 @@ WideString OperatorText(TLzCustomExpression* e) {
     case Expr_DoubleStar:
       return u"**";
     default:
-      return Tok(e->OperatorToken);
+      return ExprTok(e->OperatorToken);
   }
 }
 
@@ -236,7 +236,7 @@ void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v,
   }
   if (quantified) {
     if (!t.Empty() && t.Text.back() != u' ') t.Blank();
-    t.Add(Tok(e->QuantifierToken));
+    t.Add(ExprTok(e->QuantifierToken));
     if (e->RightOperand != nullptr) t.Blank();
   }
   if (e->RightOperand != nullptr) t.Hang(v[1]);
@@ -246,9 +246,9 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
   TPPText t;
   switch (e->OpType) {
     case Expr_Parenthesis: {
-      const WideString o = e->LeftParenToken != nullptr ? Tok(e->LeftParenToken) : WideString(u"(");
+      const WideString o = e->LeftParenToken != nullptr ? ExprTok(e->LeftParenToken) : WideString(u"(");
       const WideString c =
-          e->RightParenToken != nullptr ? Tok(e->RightParenToken) : WideString(u")");
+          e->RightParenToken != nullptr ? ExprTok(e->RightParenToken) : WideString(u")");
       t.Add(o);
       TLz_Node* inner = e->LeftOperand;
       if (inner == nullptr) {
@@ -275,10 +275,10 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     case Expr_Rollup:
     case Expr_Cube:
-      t.Add(Tok(e->OperatorToken)).Fix(v[0], LastLineLength(Plain(e->OperatorToken)));
+      t.Add(ExprTok(e->OperatorToken)).Fix(v[0], LastLineLength(Plain(e->OperatorToken)));
       break;
     case Expr_GroupingSets: {
-      t.Add(Tok(e->OperatorToken)).Blank().Add(Tok(e->SecondOperatorToken));
+      t.Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken));
       const int32_t width = LastLineLength(Plain(e->OperatorToken)) + 1 +
                             LastLineLength(Plain(e->SecondOperatorToken));
       t.Fix(v[0], width);
@@ -297,7 +297,7 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
           t.Add(v[index]);
         }
         if (link == nullptr) return;
-        t.Add(link->OperatorToken != nullptr ? Tok(link->OperatorToken) : WideString(u","));
+        t.Add(link->OperatorToken != nullptr ? ExprTok(link->OperatorToken) : WideString(u","));
         if (index > 0 && (index + 1) % 4 == 0) t.NL();
       });
       break;
@@ -322,20 +322,20 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     }
     case Expr_Plsql_sql_condition:
-      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Add(Tok(KeywordAt(e, i)));
+      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Add(ExprTok(KeywordAt(e, i)));
       break;
     case Expr_Mssql_timestamp_literal:
-      t.Add(Tok(KeywordAt(e, 0))).Add(Tok(KeywordAt(e, 1))).Blank();
-      t.Add(Tok(KeywordAt(e, 2))).Add(Tok(KeywordAt(e, 3)));
+      t.Add(ExprTok(KeywordAt(e, 0))).Add(ExprTok(KeywordAt(e, 1))).Blank();
+      t.Add(ExprTok(KeywordAt(e, 2))).Add(ExprTok(KeywordAt(e, 3)));
       break;
     case Expr_DeterminedBy:
       t.Text = std::move(v[0]);
-      t.Blank().Add(Tok(e->OperatorToken)).Blank().Add(Tok(e->SecondOperatorToken));
+      t.Blank().Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken));
       t.Blank().Add(v[1]);
       break;
     case Expr_isoftype:
       t.Text = std::move(v[0]);
-      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Blank().Add(Tok(KeywordAt(e, i)));
+      for (int32_t i = 0; i < KeywordCount(e); ++i) t.Blank().Add(ExprTok(KeywordAt(e, i)));
       t.Add(v[1]);
       break;
     case Expr_isoftype_list: {
@@ -423,11 +423,11 @@ WideString TLz_FuncCallPP::GetPrettyText() {
     t.Add(c->NameAttr->GetPrettyText());
     decode = SameTextInvariant(Trimmed(c->NameAttr->GetAsText()), u"decode");
   } else if (c->NameToken != nullptr) {
-    t.Add(Tok(c->NameToken));
+    t.Add(ExprTok(c->NameToken));
   }
-  if (c->LeftParen != nullptr) t.Add(Tok(c->LeftParen));
+  if (c->LeftParen != nullptr) t.Add(ExprTok(c->LeftParen));
   if (c->QuantifierToken != nullptr) {
-    t.Add(Tok(c->QuantifierToken));
+    t.Add(ExprTok(c->QuantifierToken));
     // DISTINCT or ALL precede the arguments; a "*" stands for them.
     if (c->StarFlag == 0) t.Blank();
   }
@@ -435,12 +435,12 @@ WideString TLz_FuncCallPP::GetPrettyText() {
   if (c->CallForm == kCallFormOperands && c->DbVendor == DbVMssql) {
     a.Add(c->Operand1 != nullptr ? c->Operand1->GetPrettyText() : WideString());
     if (c->Operand1Token1 != nullptr) {
-      if (c->Operand1Token2 != nullptr) a.Blank().Add(Tok(c->Operand1Token2));
-      a.Blank().Add(Tok(c->Operand1Token1));
+      if (c->Operand1Token2 != nullptr) a.Blank().Add(ExprTok(c->Operand1Token2));
+      a.Blank().Add(ExprTok(c->Operand1Token1));
     }
     for (TLz_Node* operand : {c->Operand2, c->Operand3}) {
       if (operand == nullptr) continue;
-      a.Add(Tok(operand->SeparatorToken)).Add(operand->GetPrettyText());
+      a.Add(ExprTok(operand->SeparatorToken)).Add(operand->GetPrettyText());
     }
   } else if (c->CallForm == kCallFormArgsNode) {
     // The arguments of this form are one node of their own (XMLQUERY).
@@ -515,8 +515,8 @@ WideString TLz_FuncCallPP::GetPrettyText() {
     }
   }
   if (!a.Empty()) t.Hang(a.Text);
-  if (c->TailToken1 != nullptr) t.Blank().Add(Tok(c->TailToken1)).Blank().Add(Tok(c->TailToken2));
-  if (c->RightParen != nullptr) t.Add(Tok(c->RightParen));
+  if (c->TailToken1 != nullptr) t.Blank().Add(ExprTok(c->TailToken1)).Blank().Add(ExprTok(c->TailToken2));
+  if (c->RightParen != nullptr) t.Add(ExprTok(c->RightParen));
   if (c->AnalyticPart != nullptr) {
     t.Break().Blanks(opt.IndentSize()).Fix(c->AnalyticPart->GetPrettyText(), opt.IndentSize());
   }

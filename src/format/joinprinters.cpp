@@ -23,7 +23,7 @@ void TLzConstraintRefClause::InitPrettyPrinter() {
 
 namespace {
 
-WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+WideString JoinTok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
 
 }  // namespace
 
@@ -59,11 +59,11 @@ WideString TlzJoinPP::GetPrettyText() {
     return std::move(body.Text);
   }
   TPPText t;
-  for (int32_t i = 0; i < n; ++i) t.Add(Tok(own ? join->GetLeftParenToken() : KeywordAt(join, i)));
+  for (int32_t i = 0; i < n; ++i) t.Add(JoinTok(own ? join->GetLeftParenToken() : KeywordAt(join, i)));
   // The lines inside the parentheses shift by their width.
   t.Fix(body.Text, n);
   for (int32_t i = 0; i < n; ++i) {
-    t.Add(Tok(own ? join->GetRightParenToken() : KeywordAt(join, n + i)));
+    t.Add(JoinTok(own ? join->GetRightParenToken() : KeywordAt(join, n + i)));
   }
   if (join->AliasClause != nullptr) t.Blank().Add(join->AliasClause->GetPrettyText());
   return std::move(t.Text);
@@ -81,7 +81,7 @@ WideString TLzJoinItemPP::GetPrettyText() {
   }
   for (int32_t i = 0; i < words; ++i) {
     if (i > 0) t.Blank();
-    t.Add(Tok(KeywordAt(item, i)));
+    t.Add(JoinTok(KeywordAt(item, i)));
   }
   const int32_t width = t.Column() + 1;
   t.Blank();
@@ -93,10 +93,10 @@ WideString TLzJoinItemPP::GetPrettyText() {
   if (item->Condition == nullptr) return std::move(t.Text);
   // The ON or USING part always starts a line of its own.
   if (item->QualifierType == 1) {
-    t.Break().Blanks(2).Add(Tok(item->QualifierWord(0))).Add(Tok(item->QualifierWord(1)));
-    t.Hang(item->Condition->GetPrettyText()).Add(Tok(item->QualifierWord(2)));
+    t.Break().Blanks(2).Add(JoinTok(item->QualifierWord(0))).Add(JoinTok(item->QualifierWord(1)));
+    t.Hang(item->Condition->GetPrettyText()).Add(JoinTok(item->QualifierWord(2)));
   } else if (item->QualifierType == 2) {
-    t.Break().Blanks(2).Add(Tok(item->QualifierWord(3))).Blank();
+    t.Break().Blanks(2).Add(JoinTok(item->QualifierWord(3))).Blank();
     t.Hang(item->Condition->GetPrettyText());
   }
   return std::move(t.Text);

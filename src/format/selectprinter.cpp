@@ -19,11 +19,11 @@ namespace lz {
 
 namespace {
 
-WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+WideString SelectTok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
 
 // Keyword Index of a clause node, or Fallback when a tree built in code
 // lacks it.
-WideString Word(TLz_Node* Node, int32_t Index, WideStringView Fallback) {
+WideString SelectWord(TLz_Node* Node, int32_t Index, WideStringView Fallback) {
   TSourceToken* t = KeywordAt(Node, Index);
   return t != nullptr ? t->GetTextWithComments() : WideString(Fallback);
 }
@@ -33,7 +33,7 @@ bool Present(const WideString& Text) { return !Text.empty() && Text != u" "; }
 
 // A statement with something of its own to parse: its tokens or a text. A
 // subquery has neither; parsing it would only drop what its analysis made.
-bool HasInput(TCustomSqlStatement* s) {
+bool HasSelectInput(TCustomSqlStatement* s) {
   if (s->SourceTokens != nullptr && s->SourceTokens->Count() > 0) return true;
   for (char16_t c : s->SqlText) {
     if (c > u' ') return true;
@@ -87,7 +87,7 @@ class TSelectComposer {
  private:
   // kw[From] .. kw[From + Count - 1] of the raw node.
   void Parens(int32_t From, int32_t Count, WideStringView Fallback) {
-    for (int32_t i = 0; i < Count; ++i) t.Add(Word(raw, From + i, Fallback));
+    for (int32_t i = 0; i < Count; ++i) t.Add(SelectWord(raw, From + i, Fallback));
   }
   void OpeningParens() { Parens(0, M, u"("); }
   void InnerClosingParens() {
@@ -99,7 +99,7 @@ class TSelectComposer {
     if (P > 0) Parens(M + I, P, u")");
   }
   void Delimiter() {
-    if (s->DelimiterToken != nullptr) t.Add(Tok(s->DelimiterToken));
+    if (s->DelimiterToken != nullptr) t.Add(SelectTok(s->DelimiterToken));
   }
   // The WITH clause on the lines before the query.
   void WithClause() {
@@ -143,13 +143,13 @@ WideString TSelectComposer::SetOperation(WideString&& Left) {
   }
   t.Break().Blanks(M);
   if (raw != nullptr && raw->SetOperatorToken != nullptr) {
-    t.Add(Tok(raw->SetOperatorToken));
+    t.Add(SelectTok(raw->SetOperatorToken));
   } else {
     t.Add(SetOperatorWord(s->SetOperator));
   }
   t.Blank();
   if (raw != nullptr && raw->AllToken != nullptr) {
-    t.Add(Tok(raw->AllToken));
+    t.Add(SelectTok(raw->AllToken));
   } else if (raw == nullptr && (s->SetOperator == soUnionAll || s->SetOperator == soIntersectAll ||
                                 s->SetOperator == soExceptAll)) {
     t.Add(u"all");
@@ -160,12 +160,12 @@ WideString TSelectComposer::SetOperation(WideString&& Left) {
   const WideString orderBy = s->GetOrderByText();
   if (Present(orderBy)) {
     TLz_Node* clause = raw != nullptr ? raw->OrderByClause : nullptr;
-    t.Break().Blanks(P).Add(Word(clause, 0, u"order")).Blank().Add(Word(clause, 1, u"by")).Blank();
+    t.Break().Blanks(P).Add(SelectWord(clause, 0, u"order")).Blank().Add(SelectWord(clause, 1, u"by")).Blank();
     t.Fix(orderBy, P + 9);
   }
   const WideString limit = s->GetLimitText();
   if (Present(limit)) {
-    const WideString k = Word(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit");
+    const WideString k = SelectWord(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit");
     t.Break().Blanks(P).Add(k).Blank().Fix(limit, LastLineLength(k) + P + 1);
   }
   if (Present(s->GetComputeText())) t.Break().Blanks(P).Fix(s->GetComputePrettyText(), P);
@@ -235,17 +235,17 @@ WideString TSelectComposer::Query() {
   const WideString into = s->GetIntoPrettyText();
   if (Present(into)) {
     TLz_Node* clause = raw != nullptr ? raw->IntoClause : nullptr;
-    WideString k = Word(clause, 0, u"into");
+    WideString k = SelectWord(clause, 0, u"into");
     if (s->BulkCollect) {
       k += u' ';
-      k += Word(clause, 1, u"collect");
+      k += SelectWord(clause, 1, u"collect");
       k += u' ';
-      k += Word(clause, 2, u"into");
+      k += SelectWord(clause, 2, u"into");
     }
     t.Break().Blanks(M).Add(Pad(k)).Blank().Fix(into, M + K + 1);
   }
   if (Present(s->GetFromText())) {
-    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->FromClause : nullptr, 0, u"from")));
+    t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->FromClause : nullptr, 0, u"from")));
     t.Blank();
     if (opt.FromClauseInNewLine()) {
       t.Break().Indent().Fix(s->GetFromPrettyText(), indent);
@@ -261,7 +261,7 @@ WideString TSelectComposer::Query() {
       // The AND and OR lines under the WHERE keyword.
       shift = right ? 4 : K + 1;
     }
-    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->WhereClause : nullptr, 0, u"where")));
+    t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->WhereClause : nullptr, 0, u"where")));
     t.Blank().Fix(s->GetWhereClausePrettyText(), lm + K + 1 - shift);
   }
   if (raw != nullptr && raw->HierarchicalClause != nullptr) {
@@ -269,33 +269,33 @@ WideString TSelectComposer::Query() {
   }
   if (Present(s->GetGroupByText()) && groupBy != nullptr) {
     const WideString items = groupBy->GetItemsPrettyText();
-    WideString by = Tok(groupBy->ByToken);
+    WideString by = SelectTok(groupBy->ByToken);
     if (groupBy->ModifierToken != nullptr) {
       by += u' ';
-      by += Tok(groupBy->ModifierToken);
+      by += SelectTok(groupBy->ModifierToken);
     }
     t.Break().Blanks(lm);
     if (right) {
       by += u' ';
       by += items;
-      t.Add(Pad(Tok(groupBy->GroupToken))).Blank().Fix(by, K + lm + 1);
+      t.Add(Pad(SelectTok(groupBy->GroupToken))).Blank().Fix(by, K + lm + 1);
     } else {
-      t.Add(Pad(Tok(groupBy->GroupToken) + u" " + by)).Blank().Fix(items, K + lm + 1);
+      t.Add(Pad(SelectTok(groupBy->GroupToken) + u" " + by)).Blank().Fix(items, K + lm + 1);
     }
     if (groupBy->SuffixToken1 != nullptr) {
-      t.Blank().Add(Tok(groupBy->SuffixToken1)).Blank().Add(Tok(groupBy->SuffixToken2));
+      t.Blank().Add(SelectTok(groupBy->SuffixToken1)).Blank().Add(SelectTok(groupBy->SuffixToken2));
     }
   }
   const WideString having = s->GetHavingText();
   if (Present(having)) {
-    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->HavingClause : nullptr, 0, u"having")));
+    t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->HavingClause : nullptr, 0, u"having")));
     t.Blank().Fix(having, lm + K + 1);
   }
   if (Present(s->GetOrderByText())) {
     InnerClosingParens();
     TLz_Node* clause = raw != nullptr ? raw->OrderByClause : nullptr;
-    const WideString order = Word(clause, 0, u"order");
-    const WideString by = Word(clause, 1, u"by");
+    const WideString order = SelectWord(clause, 0, u"order");
+    const WideString by = SelectWord(clause, 1, u"by");
     const WideString items = s->GetOrderByPrettyText();
     t.Break().Blanks(P);
     if (right) {
@@ -307,7 +307,7 @@ WideString TSelectComposer::Query() {
   const WideString limit = s->GetLimitText();
   if (Present(limit)) {
     InnerClosingParens();
-    t.Break().Blanks(lm).Add(Pad(Word(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit")));
+    t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit")));
     t.Blank().Fix(limit, lm + K + 1);
   }
   if (Present(s->GetComputeText())) Trailing(s->GetComputePrettyText(), true);
@@ -333,7 +333,7 @@ TSelectSqlStatement* LeftSetOperation(TSelectSqlStatement* S) {
   if (left == nullptr || dynamic_cast<TSelectSqlStatementPP*>(left->GetPrettyPrinter()) == nullptr) {
     return nullptr;
   }
-  if (!left->Parsed && HasInput(left)) ParseStatement(left, nullptr, false);
+  if (!left->Parsed && HasSelectInput(left)) ParseStatement(left, nullptr, false);
   if (!left->Parsed || !IsSetOperation(left->SetOperator)) return nullptr;
   left->Format().WithComments = true;
   return left;
@@ -357,7 +357,7 @@ WideString SetOperationText(TSelectSqlStatement* S) {
 WideString TSelectSqlStatementPP::GetPrettyText() {
   auto* s = dynamic_cast<TSelectSqlStatement*>(Owner());
   if (s == nullptr) return WrongOwnerText(TSelectSqlStatement::StaticClassName(), Owner());
-  if (!s->Parsed && HasInput(s)) ParseStatement(s, nullptr, false);
+  if (!s->Parsed && HasSelectInput(s)) ParseStatement(s, nullptr, false);
   if (!s->Parsed) return {};
   s->Format().WithComments = true;
   if (IsSetOperation(s->SetOperator)) {

@@ -8,15 +8,15 @@
 namespace lz {
 
 namespace {
-TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
+TLz_DummyNode* Db2Dummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
 
-TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
+TSourceToken* Db2SeparatorOf(TLzVisitedAbs* item) {
   TLz_Node* node = AsNode(item);
   return node ? node->SeparatorToken : nullptr;
 }
 
-WideString SeparatorText(TLzVisitedAbs* item, bool pretty) {
-  TSourceToken* separator = SeparatorOf(item);
+WideString Db2SeparatorText(TLzVisitedAbs* item, bool pretty) {
+  TSourceToken* separator = Db2SeparatorOf(item);
   return separator ? ItemText(separator, pretty) : WideString(u",");
 }
 
@@ -69,7 +69,7 @@ WideString TLz_Db2OrganizeBy::Text(bool Pretty) {
   for (int32_t i = 0; i < count; ++i) {
     if (i > 0) keys = EnsureLineBreak(keys);
     keys += ItemText(KeyList->GetItem(i), Pretty);
-    if (i + 1 < count) keys += SeparatorText(KeyList->GetItem(i + 1), Pretty);
+    if (i + 1 < count) keys += Db2SeparatorText(KeyList->GetItem(i + 1), Pretty);
   }
   text.Indented(keys, 0).Part(RightParen);
   if (OverflowKeyword != nullptr) {
@@ -100,7 +100,7 @@ void TLz_Db2OrganizeBy::Iterate(TLzVisitorAbs* Visitor) {
       const int32_t count = CountOf(KeyList);
       for (int32_t i = 0; i < count; ++i) {
         Walk(KeyList->GetItem(i), Visitor);
-        if (i + 1 < count) Walk(SeparatorOf(KeyList->GetItem(i + 1)), Visitor);
+        if (i + 1 < count) Walk(Db2SeparatorOf(KeyList->GetItem(i + 1)), Visitor);
       }
       Walk(RightParen, Visitor);
       if (OverflowKeyword != nullptr) {
@@ -181,7 +181,7 @@ WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
   const int32_t count = CountOf(OptionList);
   for (int32_t i = 0; i < count; ++i) {
     TLzVisitedAbs* item = OptionList->GetItem(i);
-    if (TLz_DummyNode* option = AsDummy(item)) {
+    if (TLz_DummyNode* option = Db2Dummy(item)) {
       if (Pretty) {
         options += TLzEmitter(TLzEmitter::Pretty)
                        .Part(option->Slot1)
@@ -195,7 +195,7 @@ WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
       }
     }
     if (i + 1 < count) {
-      options = EnsureLineBreak(options + SeparatorText(OptionList->GetItem(i + 1), Pretty));
+      options = EnsureLineBreak(options + Db2SeparatorText(OptionList->GetItem(i + 1), Pretty));
     }
   }
   return text.Indented(options, 0).Part(RightParen).Text;
@@ -208,12 +208,12 @@ void TLz_Db2CreateTableOptions::Iterate(TLzVisitorAbs* Visitor) {
     Walk(LeftParen, Visitor);
     const int32_t count = CountOf(OptionList);
     for (int32_t i = 0; i < count; ++i) {
-      if (TLz_DummyNode* option = AsDummy(OptionList->GetItem(i))) {
+      if (TLz_DummyNode* option = Db2Dummy(OptionList->GetItem(i))) {
         Walk(option->Slot1, Visitor);
         Walk(option->Slot2, Visitor);
         Walk(option->Slot3, Visitor);
       }
-      if (i + 1 < count) Walk(SeparatorOf(OptionList->GetItem(i + 1)), Visitor);
+      if (i + 1 < count) Walk(Db2SeparatorOf(OptionList->GetItem(i + 1)), Visitor);
     }
     Walk(RightParen, Visitor);
     Visitor->PostVisit(this);
@@ -236,11 +236,11 @@ void GeneratedParts(TLzEmitter& E, TLz_Db2GeneratedColumnSpec& g) {
       E.Part(g.LeftParen);
       for (int32_t i = 0; i < g.IdentityOptions->Count(); ++i) {
         TLzVisitedAbs* item = g.IdentityOptions->GetItem(i);
-        if (TLz_DummyNode* option = AsDummy(item)) {
+        if (TLz_DummyNode* option = Db2Dummy(item)) {
           E.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
         }
         if (i + 1 < g.IdentityOptions->Count()) {
-          E.Glue(SeparatorOf(g.IdentityOptions->GetItem(i + 1)));
+          E.Glue(Db2SeparatorOf(g.IdentityOptions->GetItem(i + 1)));
         }
       }
       E.Part(g.RightParen);

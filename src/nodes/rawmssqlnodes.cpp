@@ -10,12 +10,12 @@
 namespace lz {
 
 namespace {
-TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
-TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
+TLz_DummyNode* MssqlDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
+TSourceToken* MssqlSeparatorOf(TLzVisitedAbs* item) {
   TLz_Node* node = AsNode(item);
   return node ? node->SeparatorToken : nullptr;
 }
-int32_t CountOf(TLz_List* list) { return list ? list->Count() : 0; }
+int32_t MssqlCountOf(TLz_List* list) { return list ? list->Count() : 0; }
 }  // namespace
 
 // ---- TLz_MsSQLContainFreeTableRef ----------------------------------------------------
@@ -214,13 +214,13 @@ namespace {
 // option's slots with or without blanks between them.
 WideString WithOptionsText(TLz_List* options, bool pretty) {
   WideString text;
-  for (int32_t i = 0; i < CountOf(options); ++i) {
+  for (int32_t i = 0; i < MssqlCountOf(options); ++i) {
     TLzVisitedAbs* item = options->GetItem(i);
     if (i > 0) {
-      TSourceToken* separator = SeparatorOf(item);
+      TSourceToken* separator = MssqlSeparatorOf(item);
       text = EnsureLineBreak(text + (separator ? ItemText(separator, pretty) : u","));
     }
-    if (TLz_DummyNode* option = AsDummy(item)) {
+    if (TLz_DummyNode* option = MssqlDummy(item)) {
       TLzEmitter slots = TLzEmitter::ForText(pretty);
       if (pretty) {
         slots.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
@@ -250,10 +250,10 @@ WideString TLz_CreateIndexOption_With::GetPrettyText() {
 
 WideString TLz_CreateIndexOption_With::GetAsXml() {
   WideString xml = ItemXml(WithToken) + u" " + ItemXml(LeftParen);
-  for (int32_t i = 0; i < CountOf(OptionList); ++i) {
+  for (int32_t i = 0; i < MssqlCountOf(OptionList); ++i) {
     TLzVisitedAbs* item = OptionList->GetItem(i);
-    if (i > 0) xml += ItemXml(SeparatorOf(item));
-    if (TLz_DummyNode* option = AsDummy(item)) {
+    if (i > 0) xml += ItemXml(MssqlSeparatorOf(item));
+    if (TLz_DummyNode* option = MssqlDummy(item)) {
       xml += ItemXml(option->Slot1) + ItemXml(option->Slot2) + ItemXml(option->Slot3);
     }
   }
@@ -266,10 +266,10 @@ void TLz_CreateIndexOption_With::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     Walk(WithToken, Visitor);
     Walk(LeftParen, Visitor);
-    for (int32_t i = 0; i < CountOf(OptionList); ++i) {
+    for (int32_t i = 0; i < MssqlCountOf(OptionList); ++i) {
       TLzVisitedAbs* item = OptionList->GetItem(i);
-      if (i > 0) Walk(SeparatorOf(item), Visitor);
-      if (TLz_DummyNode* option = AsDummy(item)) {
+      if (i > 0) Walk(MssqlSeparatorOf(item), Visitor);
+      if (TLz_DummyNode* option = MssqlDummy(item)) {
         Walk(option->Slot1, Visitor);
         Walk(option->Slot2, Visitor);
         Walk(option->Slot3, Visitor);

@@ -13,7 +13,7 @@ namespace lz {
 
 namespace {
 
-bool IsComment(const TSourceToken* t) {
+bool IsListComment(const TSourceToken* t) {
   return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
 bool IsBlankLineBreak(const TSourceToken* t) { return t->HasBlankLine(); }
@@ -54,7 +54,7 @@ CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
   for (; i >= 0; --i) {
     const TSourceToken* t = list.GetToken(i);
     if (t->TokenType == ttWhiteSpace) continue;
-    if (IsComment(t)) {
+    if (IsListComment(t)) {
       ++count;
       earliest = i;
     } else if (t->TokenType == ttLineBreak) {
@@ -346,7 +346,7 @@ int32_t TSourceTokenList::LineBreakDistance(int32_t Index, bool CommentsToo) con
   if (Count() == 0 || Index < 0 || Index >= Count() - 1) return 0;
   for (int32_t i = Index + 1; i < Count(); ++i) {
     const TSourceToken* t = GetToken(i);
-    if (t->TokenType == ttWhiteSpace || (CommentsToo && IsComment(t))) continue;
+    if (t->TokenType == ttWhiteSpace || (CommentsToo && IsListComment(t))) continue;
     return t->TokenType == ttLineBreak ? i - Index : 0;
   }
   return 0;
@@ -376,7 +376,7 @@ TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
   if (count == 0 || Index < 0 || N == 0) return nullptr;
   if ((N > 0 && Index >= count - 1) || (N < 0 && Index > count)) return nullptr;
   auto skipped = [&](const TSourceToken* t) {
-    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsComment(t));
+    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsListComment(t));
   };
   const int32_t step = N > 0 ? 1 : -1;
   int32_t wanted = N > 0 ? N : -N;
@@ -399,7 +399,7 @@ int32_t TSourceTokenList::GetLeadingCommentIndexAt(int32_t Index) const {
   for (int32_t i = Index - 1; i >= 0; --i) {
     const TSourceToken* t = GetToken(i);
     if (IsBlankTokenType(t->TokenType)) continue;
-    if (!IsComment(t)) break;
+    if (!IsListComment(t)) break;
     answer = t->PosInList;
   }
   return answer;
@@ -429,7 +429,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
       switch (t->TokenType) {
         case ttWhiteSpace:
-          if (next != nullptr && IsComment(next)) leading += t->TokenText;
+          if (next != nullptr && IsListComment(next)) leading += t->TokenText;
           break;
         case ttLineBreak:
           leading += IsBlankLineBreak(t) ? BlankLineText(t) : TrimTrailingBlanks(t->TokenText);
@@ -472,7 +472,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       } else {
         body += t->TokenText;
       }
-    } else if (IsComment(t) && (Flags & kRangeDropComments)) {
+    } else if (IsListComment(t) && (Flags & kRangeDropComments)) {
       continue;
     } else {
       body += t->TokenText;
@@ -497,7 +497,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
     TSourceToken* next = at(i + 1);
     const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
     if (t->TokenType == ttWhiteSpace) {
-      if (next != nullptr && IsComment(next)) trailing += t->TokenText;
+      if (next != nullptr && IsListComment(next)) trailing += t->TokenText;
     } else if (t->TokenType == ttLineBreak) {
       const bool blank = IsBlankLineBreak(t);
       if (blank) trailing += BlankLineText(t);
@@ -510,7 +510,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
         break;
       }
       if (blank) {
-        if (next != nullptr && IsComment(next) && blankOption == 0) trailing += LineBreak;
+        if (next != nullptr && IsListComment(next) && blankOption == 0) trailing += LineBreak;
       } else {
         trailing += TrimTrailingBlanks(t->TokenText);
       }
@@ -568,7 +568,7 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
   const int32_t stop = std::min(Token->PosInList, List->Count());
   int32_t end = stop - 1;
   for (int32_t i = stop - 1; i >= FromIndex; --i) {
-    if (IsComment(List->GetToken(i))) {
+    if (IsListComment(List->GetToken(i))) {
       end = i;
       break;
     }
@@ -584,7 +584,7 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
       if (FmtOpt()->BlankLineOption == 1) breaks = 2;
       if (FmtOpt()->BlankLineOption == 2) breaks = TrailingLineBreakCount(t->TokenText);
       for (int32_t k = 0; k < breaks; ++k) text += WideString(LineBreak) + indent;
-    } else if (IsComment(t)) {
+    } else if (IsListComment(t)) {
       if (i == FromIndex) text += indent;
       text += t->TokenText;
     }

@@ -20,7 +20,7 @@ using namespace expr_detail;
 
 namespace {
 
-TSourceToken* SeparatorOf(TLzVisitedAbs* Item) {
+TSourceToken* ArgSeparatorOf(TLzVisitedAbs* Item) {
   if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
   if (auto* node = AsNode(Item)) return node->SeparatorToken;
   return nullptr;
@@ -54,7 +54,7 @@ void WalkOrderBy(TLz_Node* Node, TLzVisitorAbs* Visitor) {
   IterateNodesWithSeparators(items, Visitor);
 }
 
-TSourceToken* MakeOwnToken(TLzComponent* Owner, WideStringView Text) {
+TSourceToken* MakeCallToken(TLzComponent* Owner, WideStringView Text) {
   auto* token = new TSourceToken(Owner);
   token->SetTokenText(Text);
   return token;
@@ -173,7 +173,7 @@ WideString TLz_FuncCall::GetAsText() {
     for (int32_t i = 0; i < Args->Count(); ++i) {
       TLzVisitedAbs* item = Args->GetItem(i);
       if (i > 0) {
-        TSourceToken* separator = SeparatorOf(item);
+        TSourceToken* separator = ArgSeparatorOf(item);
         t += separator != nullptr ? separator->GetTokenText() : WideStringView(u",");
       }
       if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
@@ -254,7 +254,7 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < Args->Count(); ++i) {
         TLzVisitedAbs* item = Args->GetItem(i);
         if (i > 0) {
-          TSourceToken* separator = SeparatorOf(item);
+          TSourceToken* separator = ArgSeparatorOf(item);
           if (separator == nullptr) {
             if (auto* node = AsNode(item)) separator = node->GetAltSeparatorToken();
           }
@@ -297,7 +297,7 @@ void TLz_FuncCall::MarkLineBreaks() {
   TLzFmtOpt* opt = FmtOpt();
   if (opt->FunctionArgListOption == 1) return;
   for (int32_t i = 1; i < Args->Count(); ++i) {
-    if (TSourceToken* separator = SeparatorOf(Args->GetItem(i))) {
+    if (TSourceToken* separator = ArgSeparatorOf(Args->GetItem(i))) {
       SetSeparatorLineBreak(separator, opt->FunctionArgListOption, opt->FunctionArgLfComma, 0);
     }
   }
@@ -361,11 +361,11 @@ void TLz_FuncCall::LayoutChildren() {
 
 TLz_AnalyticFunction::TLz_AnalyticFunction(TLzComponent* AOwner)
     : TLz_Node(AOwner),
-      PartitionToken(MakeOwnToken(this, u"partition")),
-      ByToken(MakeOwnToken(this, u"by")),
-      OverToken(MakeOwnToken(this, u"over")),
-      LeftParen(MakeOwnToken(this, u"(")),
-      RightParen(MakeOwnToken(this, u")")) {
+      PartitionToken(MakeCallToken(this, u"partition")),
+      ByToken(MakeCallToken(this, u"by")),
+      OverToken(MakeCallToken(this, u"over")),
+      LeftParen(MakeCallToken(this, u"(")),
+      RightParen(MakeCallToken(this, u")")) {
   NodeKind = nkAnalyticFunction;
 }
 

@@ -20,7 +20,7 @@ namespace lz {
 
 namespace {
 
-std::unique_ptr<TSourceToken> OwnToken(const char16_t* Text) {
+std::unique_ptr<TSourceToken> OwnJoinToken(const char16_t* Text) {
   auto t = std::make_unique<TSourceToken>(nullptr);
   t->SetTokenText(Text);
   return t;
@@ -83,12 +83,12 @@ TLzJoin::TLzJoin(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkJoin; }
 TLzJoin::~TLzJoin() = default;
 
 TSourceToken* TLzJoin::GetLeftParenToken() {
-  if (!FLeftParen) FLeftParen = OwnToken(u"(");
+  if (!FLeftParen) FLeftParen = OwnJoinToken(u"(");
   return FLeftParen.get();
 }
 
 TSourceToken* TLzJoin::GetRightParenToken() {
-  if (!FRightParen) FRightParen = OwnToken(u")");
+  if (!FRightParen) FRightParen = OwnJoinToken(u")");
   return FRightParen.get();
 }
 
@@ -266,7 +266,7 @@ TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
     if (TSourceToken* t = KeywordAt(qualifier, Index == 3 ? 0 : Index)) return t;
   }
   static constexpr const char16_t* kTexts[4] = {u"using", u"(", u")", u"on"};
-  if (!FOwnWords[Index]) FOwnWords[Index] = OwnToken(kTexts[Index]);
+  if (!FOwnWords[Index]) FOwnWords[Index] = OwnJoinToken(kTexts[Index]);
   return FOwnWords[Index].get();
 }
 

@@ -23,7 +23,7 @@ bool IsInsertedOrDeleted(const TSourceToken* Token) {
 uint8_t LocationOf(const TSourceToken* Token) { return Token->Extra().Location; }
 
 // Files Child under Parent: Parent lists it, Child points back.
-void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
+void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
   Child->MutableExtra().QualifierToken = Parent;
 }
@@ -170,7 +170,7 @@ bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
   const auto matches = [&](int32_t i) {
     TSourceToken* name = with.Items.Get(i)->GetNameToken();
     if (name == nullptr || !SameWideText(text, LowerCaseW(name->GetTokenText()))) return false;
-    FileUnder(name, Token);
+    FileTokenUnder(name, Token);
     return true;
   };
   const int32_t count = with.Items.Count();
@@ -339,19 +339,19 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
         if (subquery != nullptr) {
           TSourceToken* found = subquery->FindResultColumn(ColumnToken->GetTokenText(), false);
           if (found != nullptr && found->Extra().QualifierToken != nullptr) {
-            FileUnder(found->Extra().QualifierToken, ColumnToken);
+            FileTokenUnder(found->Extra().QualifierToken, ColumnToken);
           }
         }
       }
     } else {
       TSourceToken* owner = nullptr;
       if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
-        if (owner != nullptr) FileUnder(owner, ColumnToken);
+        if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
       } else if (ColumnToken->Extra().SubTokens != nullptr &&
                  ColumnToken->Extra().SubTokens->Count() > 0) {
         TSourceToken* first = ColumnToken->Extra().SubTokens->GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
-          FileUnder(first, ColumnToken);
+          FileTokenUnder(first, ColumnToken);
         }
       }
     }

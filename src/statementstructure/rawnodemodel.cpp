@@ -133,7 +133,7 @@ TLzFieldList* FieldListAt(TLz_List* Lists, int32_t Index) {
   return lz_cast<TLzFieldList>(AsNode(Lists->GetItem(Index)));
 }
 
-WideString Plain(const TSourceToken* Token) {
+WideString PlainTokenText(const TSourceToken* Token) {
   return Token != nullptr ? WideString(Token->GetTokenText().View()) : WideString();
 }
 
@@ -184,12 +184,12 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statemen
 WideString TLz_TableValueConstructor::GetAsText() {
   // DB2 rows may stand without parentheses; the other dialects always have them.
   const bool parenthesise = DbVendor != DbVDB2;
-  WideString text = Plain(LeftParen) + Plain(ValuesToken);
+  WideString text = PlainTokenText(LeftParen) + PlainTokenText(ValuesToken);
   for (int32_t r = 0; r < FieldLists->Count(); ++r) {
     TLzFieldList* fields = FieldListAt(FieldLists, r);
     if (r > 0) text += u',';
     if (fields->RowToken1 != nullptr) {
-      text += Plain(fields->RowToken1);
+      text += PlainTokenText(fields->RowToken1);
     } else if (parenthesise) {
       text += u'(';
     }
@@ -198,12 +198,12 @@ WideString TLz_TableValueConstructor::GetAsText() {
       text += fields->GetField(i)->GetAsText();
     }
     if (fields->RowToken2 != nullptr) {
-      text += Plain(fields->RowToken2);
+      text += PlainTokenText(fields->RowToken2);
     } else if (parenthesise) {
       text += u')';
     }
   }
-  return text + Plain(RightParen);
+  return text + PlainTokenText(RightParen);
 }
 
 void TLz_TableValueConstructor::Iterate(TLzVisitorAbs* Visitor) {

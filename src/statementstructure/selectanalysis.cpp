@@ -31,7 +31,7 @@ namespace {
 
 bool IsQueryNode(const TLz_Node* Node) { return Node != nullptr && Node->NodeKind == nkSelectStmt; }
 
-bool IsComment(const TSourceToken* Token) {
+bool IsQueryComment(const TSourceToken* Token) {
   return Token->TokenType == ttBlockComment || Token->TokenType == ttLineComment;
 }
 
@@ -185,7 +185,7 @@ void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   TSourceToken* select = Raw->SelectToken != nullptr ? Raw->SelectToken : Raw->SelectKeyword();
   if (select == nullptr) return;
   WideString hint;
-  for (TSourceToken* t = select->GetSolidNeighbour(1, true); t != nullptr && IsComment(t);
+  for (TSourceToken* t = select->GetSolidNeighbour(1, true); t != nullptr && IsQueryComment(t);
        t = t->GetSolidNeighbour(1, true)) {
     const WideStringView text = t->GetTokenText();
     const bool isHint = t->TokenType == ttBlockComment ? StartsWith(text, u"/*+")

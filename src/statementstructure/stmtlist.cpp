@@ -10,7 +10,7 @@ namespace lz {
 
 namespace {
 
-bool IsComment(const TSourceToken* t) {
+bool IsStmtComment(const TSourceToken* t) {
   return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
 
@@ -20,7 +20,7 @@ WideString TextWithoutComments(const TSourceTokenList* tokens) {
   for (int32_t i = 0; i < tokens->Count(); ++i) {
     const TSourceToken* t = tokens->GetToken(i);
     if (t->TokenCode == 0) break;
-    if (!IsComment(t)) text += t->TokenText;
+    if (!IsStmtComment(t)) text += t->TokenText;
   }
   return text;
 }
@@ -58,7 +58,7 @@ WideString TUnknownSqlStatement::GetPrettyText() {
       text = t->GetTextWithComments();
     } else if (i == count - 1) {
       text += t->GetTextWithComments();
-    } else if (IsComment(t)) {
+    } else if (IsStmtComment(t)) {
       continue;
     } else if (t->TokenType == ttLineBreak && !t->SqlPlusLine) {
       // At most one line break in a row: an empty line shrinks to one line
@@ -69,7 +69,7 @@ WideString TUnknownSqlStatement::GetPrettyText() {
       continue;
     } else {
       const TSourceToken* next = SourceTokens->GetToken(i + 1);
-      const bool attach = IsComment(next) || loneBreak(next) ||
+      const bool attach = IsStmtComment(next) || loneBreak(next) ||
                           (next->TokenType == ttWhiteSpace && next->TokenText.empty());
       text += attach ? t->GetTextWithComments() : t->TokenText;
     }
@@ -113,8 +113,8 @@ WideString TSqlplusCmdStatement::GetRawText() {
     const TSourceToken* t = SourceTokens->GetToken(i);
     if (static_cast<int>(t->TokenType) == 91) continue;
     if (i < count - 1) {
-      if (t->TokenType == ttLineBreak || IsComment(t)) continue;
-    } else if (t->TokenType == ttSemicolon || t->TokenType == ttSlash || IsComment(t)) {
+      if (t->TokenType == ttLineBreak || IsStmtComment(t)) continue;
+    } else if (t->TokenType == ttSemicolon || t->TokenType == ttSlash || IsStmtComment(t)) {
       continue;
     }
     text += t->TokenText;

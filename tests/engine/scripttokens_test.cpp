@@ -11,7 +11,7 @@
 #include "engine/lzsqlparser.h"
 
 namespace lz {
-namespace {
+namespace scripttokens_test {
 
 class TTokenizingComponent : public TZelkorSqlParser {
  public:
@@ -119,5 +119,5 @@ TEST(ScriptTokens, PooledAndOwnedTokensAgree) {
   }
 }
 
-}  // namespace
+}  // namespace scripttokens_test
 }  // namespace lz

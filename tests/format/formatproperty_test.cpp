@@ -26,7 +26,7 @@
 #endif
 
 namespace lz {
-namespace {
+namespace formatproperty_test {
 
 namespace fs = std::filesystem;
 
@@ -213,5 +213,5 @@ TEST_F(FormatPropertyTest, DeeplyNestedParentheses) {
   EXPECT_LE(once.size(), 16 * text.size()) << WideToUtf8(once);
 }
 
-}  // namespace
+}  // namespace formatproperty_test
 }  // namespace lz

@@ -11,7 +11,7 @@
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-namespace {
+namespace selectprinter_test {
 
 using test::AttachPrinters;
 using test::Crlf;
@@ -347,5 +347,5 @@ TEST_F(SelectPrinterFallbackTest, AStatementThatDoesNotParseKeepsItsInputText) {
   EXPECT_EQ(U8(StatementPrettyText(broken)), "select b from where c = ;");
 }
 
-}  // namespace
+}  // namespace selectprinter_test
 }  // namespace lz

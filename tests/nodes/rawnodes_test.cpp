@@ -9,7 +9,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz::test {
-namespace {
+namespace rawnodes_test {
 
 std::string Narrow(const std::u16string& w) {
   std::string n;
@@ -408,5 +408,5 @@ TEST(RawWalks, NilVisitorIsRefused) {
   EXPECT_THROW(s->Iterate(nullptr), EAssertionFailed);
 }
 
-}  // namespace
+}  // namespace rawnodes_test
 }  // namespace lz::test

@@ -17,7 +17,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace visitors_test {
 
 using test::ExprTree;
 using test::MiniScript;
@@ -569,11 +569,11 @@ TEST(WhereClauseVariables, AVeryLongConditionIsRewrittenOnce) {
   EXPECT_EQ(marked, 0);
 }
 
-}  // namespace
+}  // namespace visitors_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace visitors_test {
 
 // Two analysed Oracle queries, the second with a correlated subquery.
 class OracleQueries : public ::testing::Test {
@@ -664,5 +664,5 @@ TEST_F(OracleQueries, TextAsWritten) {
             "select a from t where b in (select c from u x where x.c > t.a)\r\n");
 }
 
-}  // namespace
+}  // namespace visitors_test
 }  // namespace lz

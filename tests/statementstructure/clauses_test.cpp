@@ -16,7 +16,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace clauses_test {
 
 using test::NameTree;
 using test::TokenTextCollector;
@@ -305,5 +305,5 @@ TEST(OrderBy, ItemLaysOutThePartOfItsForm) {
   }
 }
 
-}  // namespace
+}  // namespace clauses_test
 }  // namespace lz

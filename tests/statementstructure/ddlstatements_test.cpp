@@ -24,7 +24,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace ddlstatements_test {
 
 using test::XmlChecker;
 
@@ -622,5 +622,5 @@ TEST(DdlStatements, AStatementNotAnalysedKeepsItsTokens) {
   }
 }
 
-}  // namespace
+}  // namespace ddlstatements_test
 }  // namespace lz

@@ -30,7 +30,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace dmlstatements_test {
 
 using test::XmlChecker;
 
@@ -661,5 +661,5 @@ TEST_F(DmlTest, UpdateFromListIsAJoinList) {
   EXPECT_EQ(s.GetText(), u"update t set a = 1\r\nFrom tab t");
 }
 
-}  // namespace
+}  // namespace dmlstatements_test
 }  // namespace lz

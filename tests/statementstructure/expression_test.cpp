@@ -14,7 +14,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace expression_test {
 
 using test::ExprTree;
 
@@ -406,5 +406,5 @@ TEST(ExpressionDepth, DeepParentheses) {
   EXPECT_EQ(walk.expressions, kDepth + 1);
 }
 
-}  // namespace
+}  // namespace expression_test
 }  // namespace lz

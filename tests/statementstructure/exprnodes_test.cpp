@@ -14,7 +14,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace exprnodes_test {
 
 using test::ExprTree;
 
@@ -264,5 +264,5 @@ TEST(ExpressionList, AnalysesEveryItem) {
   EXPECT_EQ(names.GetItem(0)->GetLastToken()->DbObjType, dotField);
 }
 
-}  // namespace
+}  // namespace exprnodes_test
 }  // namespace lz

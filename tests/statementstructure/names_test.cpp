@@ -16,7 +16,7 @@
 #include "support/nametree.h"
 
 namespace lz {
-namespace {
+namespace names_test {
 
 using test::NameTree;
 using test::TokenTextCollector;
@@ -617,5 +617,5 @@ TEST(ObjectTokens, EventsCarryNodeAndStatement) {
   EXPECT_EQ(sender, field);
 }
 
-}  // namespace
+}  // namespace names_test
 }  // namespace lz

@@ -19,7 +19,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace rawnodemodel_test {
 
 using test::ExprTree;
 using test::TokenTextCollector;
@@ -353,5 +353,5 @@ TEST(RawTableValueConstructor, AVisitorNeverMeetsTheConstructorItself) {
   EXPECT_NO_THROW(tvc->Iterate(nullptr));
 }
 
-}  // namespace
+}  // namespace rawnodemodel_test
 }  // namespace lz

@@ -23,7 +23,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace selectanalysis_test {
 
 std::string Utf8(WideStringView s) { return WideToUtf8(WideString(s)); }
 std::string Text(const TSourceToken* t) { return t == nullptr ? "<nil>" : Utf8(t->GetTokenText()); }
@@ -664,5 +664,5 @@ SELECT COUNT(*) FROM (SELECT deptno FROM emp UNION SELECT deptno FROM dept) u;
   EXPECT_NE(s.Select(16)->Distinct, nullptr);
 }
 
-}  // namespace
+}  // namespace selectanalysis_test
 }  // namespace lz

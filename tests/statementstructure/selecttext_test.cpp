@@ -22,7 +22,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace selecttext_test {
 
 using test::XmlChecker;
 
@@ -551,5 +551,5 @@ TEST_F(ParsedQueryTest, FormattedListTexts) {
   }
 }
 
-}  // namespace
+}  // namespace selecttext_test
 }  // namespace lz

@@ -27,7 +27,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace oracletableclauses_test {
 
 // A sub-node of another family (segment attributes, a constraint, an
 // expression) reduced to what the clauses read: its words, a line break
@@ -1114,5 +1114,5 @@ TEST_F(OracleTableClausesTest, UnknownKindsWriteNothing) {
   }
 }
 
-}  // namespace
+}  // namespace oracletableclauses_test
 }  // namespace lz
