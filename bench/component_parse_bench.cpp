@@ -17,7 +17,7 @@
 #include "parse/oracle/lzlexoracle.h"
 #include "platform/lzstream.h"
 
-namespace {
+namespace component_parse_bench {
 
 using lz::bench::Workload;
 
@@ -234,4 +234,4 @@ void BM_ComponentSplitOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ComponentSplitOnly)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace component_parse_bench

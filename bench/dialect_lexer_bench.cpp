@@ -20,7 +20,7 @@
 #include "parse/oracle/lzlexoracle.h"
 #include "platform/lzstream.h"
 
-namespace {
+namespace dialect_lexer_bench {
 
 std::string Utf16LeWithMark(std::u16string_view text) {
   std::string out = "\xFF\xFE";
@@ -93,4 +93,4 @@ LZ_LEXER_BENCHMARKS(lz::TLzLexerMySQL);
 LZ_LEXER_BENCHMARKS(lz::TLzLexerdb2);
 LZ_LEXER_BENCHMARKS(lz::TLzLexerMsaccess);
 
-}  // namespace
+}  // namespace dialect_lexer_bench

@@ -8,7 +8,7 @@
 #include "process/lzexplorer.h"
 #include "statementstructure/stmtlist.h"
 
-namespace {
+namespace explorer_bench {
 
 using namespace lz;
 
@@ -33,4 +33,4 @@ void BM_ExploreAndFlatten(benchmark::State& state) {
 }
 BENCHMARK(BM_ExploreAndFlatten)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace explorer_bench

@@ -10,7 +10,7 @@
 #include "statementstructure/lzexpression.h"
 #include "support/exprtree.h"
 
-namespace {
+namespace expression_bench {
 
 using namespace lz;
 
@@ -89,4 +89,4 @@ void BM_ExpressionFlatten(benchmark::State& state) {
 }
 BENCHMARK(BM_ExpressionFlatten)->Arg(100)->Arg(20000);
 
-}  // namespace
+}  // namespace expression_bench

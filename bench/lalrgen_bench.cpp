@@ -8,7 +8,7 @@
 
 #include "lalrgen/lalrgen.h"
 
-namespace {
+namespace lalrgen_bench {
 
 using namespace lz::lalrgen;
 
@@ -102,4 +102,4 @@ void BM_LalrgenLargeGrammarWithSource(benchmark::State& state) {
 }
 BENCHMARK(BM_LalrgenLargeGrammarWithSource)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace lalrgen_bench

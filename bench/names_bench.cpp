@@ -10,7 +10,7 @@
 #include "statementstructure/selectstatement.h"
 #include "support/nametree.h"
 
-namespace {
+namespace names_bench {
 
 using namespace lz;
 
@@ -56,4 +56,4 @@ void BM_AnalyzeNames(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyzeNames);
 
-}  // namespace
+}  // namespace names_bench

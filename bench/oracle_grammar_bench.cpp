@@ -13,7 +13,7 @@
 #include "parse/oracle/lzparseroraclesql.h"
 #include "statementstructure/sqlstatement.h"
 
-namespace {
+namespace oracle_grammar_bench {
 
 using namespace lz;
 
@@ -72,4 +72,4 @@ void BM_OracleGrammarWorkload(benchmark::State& state) {
 }
 BENCHMARK(BM_OracleGrammarWorkload)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace oracle_grammar_bench

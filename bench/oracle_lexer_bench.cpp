@@ -7,7 +7,7 @@
 #include "parse/oracle/lzlexoracle.h"
 #include "platform/lzstream.h"
 
-namespace {
+namespace oracle_lexer_bench {
 
 // A script of about `bytes` bytes of UTF-16 (behind its mark) mixing the token kinds of real SQL.
 std::string MakeScript(size_t bytes) {
@@ -50,4 +50,4 @@ void BM_OracleLexer(benchmark::State& state) {
 }
 BENCHMARK(BM_OracleLexer)->Arg(4 << 20)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace oracle_lexer_bench

@@ -12,7 +12,7 @@
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 
-namespace {
+namespace plsql_units_bench {
 
 const std::u16string& PlsqlScript() {
   static const std::u16string text = [] {
@@ -62,4 +62,4 @@ void BM_ComponentParsePlsqlUnits(benchmark::State& state) {
 }
 BENCHMARK(BM_ComponentParsePlsqlUnits)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace plsql_units_bench

@@ -6,7 +6,7 @@
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 
-namespace {
+namespace prettyprint_bench {
 
 using lz::bench::Workload;
 
@@ -40,4 +40,4 @@ BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
 void BM_WorkloadPrettyPrintCsharp(benchmark::State& state) { RunPrettyPrint(state, lz::ofCsharp); }
 BENCHMARK(BM_WorkloadPrettyPrintCsharp)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace prettyprint_bench

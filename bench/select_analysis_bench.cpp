@@ -11,7 +11,7 @@
 #include "engine/lzsqlparser.h"
 #include "statementstructure/selectstatement.h"
 
-namespace {
+namespace select_analysis_bench {
 
 using namespace lz;
 
@@ -71,4 +71,4 @@ void BM_OracleSelectParseOnly(benchmark::State& state) { ParseFresh<TCustomSqlSt
 BENCHMARK(BM_OracleSelectAnalysis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OracleSelectParseOnly)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace select_analysis_bench

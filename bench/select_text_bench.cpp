@@ -9,7 +9,7 @@
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 
-namespace {
+namespace select_text_bench {
 
 using namespace lz;
 
@@ -60,4 +60,4 @@ void BM_SelectXml(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectXml)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace select_text_bench

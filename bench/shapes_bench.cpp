@@ -16,7 +16,7 @@
 
 #include "engine/lzsqlparser.h"
 
-namespace {
+namespace shapes_bench {
 
 std::u16string Num(int32_t i) {
   const std::string s = std::to_string(i);
@@ -162,4 +162,4 @@ const bool kRegistered = [] {
   return true;
 }();
 
-}  // namespace
+}  // namespace shapes_bench

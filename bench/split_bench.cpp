@@ -14,7 +14,7 @@
 #include "engine/lzsqlparser.h"
 #include "platform/tntstringlist.h"
 
-namespace {
+namespace split_bench {
 
 class Splitter : public lz::TZelkorSqlParser {
  public:
@@ -56,4 +56,4 @@ BENCHMARK(BM_TokenizeAndSplit)
     ->Arg(lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace split_bench

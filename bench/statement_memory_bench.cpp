@@ -12,7 +12,7 @@
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 
-namespace {
+namespace statement_memory_bench {
 
 int32_t StatementCount() { return std::getenv("LZ_BENCH_SMOKE") != nullptr ? 1000 : 100000; }
 
@@ -71,4 +71,4 @@ void BM_OneLineStatements_Queries(benchmark::State& state) {
 }
 BENCHMARK(BM_OneLineStatements_Queries)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace statement_memory_bench

@@ -6,7 +6,7 @@
 
 #include "platform/widestr.h"
 
-namespace {
+namespace text_bench {
 
 void BM_CompareTextInvariant(benchmark::State& state) {
   const std::vector<std::u16string> words = {u"select",         u"SELECT", u"from",  u"Col_Length",
@@ -21,4 +21,4 @@ void BM_CompareTextInvariant(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareTextInvariant);
 
-}  // namespace
+}  // namespace text_bench

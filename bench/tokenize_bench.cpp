@@ -12,7 +12,7 @@
 #include "parse/oracle/lzlexoracle.h"
 #include "platform/lzstream.h"
 
-namespace {
+namespace tokenize_bench {
 
 using lz::bench::Workload;
 
@@ -102,4 +102,4 @@ const bool gHugeRegistered = [] {
   return true;
 }();
 
-}  // namespace
+}  // namespace tokenize_bench

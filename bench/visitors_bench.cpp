@@ -11,7 +11,7 @@
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
 
-namespace {
+namespace visitors_bench {
 
 using namespace lz;
 
@@ -65,4 +65,4 @@ void BM_InspectDBObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_InspectDBObjects)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace visitors_bench

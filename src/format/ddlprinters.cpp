@@ -9,6 +9,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/pptext.h"
+#include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawmssqlnodes.h"
@@ -52,31 +53,14 @@ void TAlterTableStatement::InitPrettyPrinter() {
 
 namespace {
 
-WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
-
-// The token, or Fallback when a tree built in code lacks it.
-WideString Word(TSourceToken* t, WideStringView Fallback) {
-  return t != nullptr ? t->GetTextWithComments() : WideString(Fallback);
-}
-
-// A statement with something of its own to parse: its tokens or a text.
-bool HasInput(TCustomSqlStatement* s) {
-  if (s->SourceTokens != nullptr && s->SourceTokens->Count() > 0) return true;
-  for (char16_t c : s->SqlText) {
-    if (c > u' ') return true;
-  }
-  return false;
-}
-
-// Parse on demand: false when the statement still is not parsed.
-bool Ready(TCustomSqlStatement* s) {
-  if (!s->Parsed && HasInput(s)) ParseStatement(s, nullptr, false);
-  return s->Parsed;
-}
+using printer::HasInput;
+using printer::Ready;
+using printer::Tok;
+using printer::Word;
 
 // The separator the grammar kept before a list item, with its comments;
 // Fallback for an item built without one.
-WideString SeparatorOf(TLzVisitedAbs* Item, WideStringView Fallback = u",") {
+WideString ListSeparatorText(TLzVisitedAbs* Item, WideStringView Fallback = u",") {
   TSourceToken* sep = ItemSeparator(Item);
   if (sep == nullptr) {
     if (TLz_Node* node = AsNode(Item)) sep = node->GetAltSeparatorToken();
@@ -132,7 +116,7 @@ WideString ListText(TLz_List* List) {
   if (List == nullptr) return text;
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLzVisitedAbs* item = List->GetItem(i);
-    if (i > 0) text += SeparatorOf(item);
+    if (i > 0) text += ListSeparatorText(item);
     text += ItemText(item, true);
   }
   return text;
@@ -185,7 +169,7 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
       field->ExpressionWidth = i == 0 ? width : width - shift;
       list.Hang(field->GetPrettyText());
       if (i + 1 == columnCount) break;
-      const WideString sep = SeparatorOf(columns->GetField(i + 1));
+      const WideString sep = ListSeparatorText(columns->GetField(i + 1));
       if (listOption == 1) {
         list.Add(sep);
       } else if (listOption == 0) {
@@ -209,13 +193,13 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
     TPPText rest;
     for (int32_t i = 0; i < constraintCount; ++i) {
       TLzConstraint* c = constraints->GetItem(i);
-      if (i > 0) rest.Add(SeparatorOf(c, u"")).Break();
+      if (i > 0) rest.Add(ListSeparatorText(c, u"")).Break();
       rest.Add(c->GetPrettyText());
     }
     if (!rest.Empty()) {
       // Columns and constraints are joined by the first constraint's comma
       // (SQL Server may write none: a blank then).
-      if (columnCount > 0) list.Add(SeparatorOf(constraints->GetItem(0), u" "));
+      if (columnCount > 0) list.Add(ListSeparatorText(constraints->GetItem(0), u" "));
       list.Break().Add(rest.Text);
     }
     if (!list.Empty()) Block(t, list.Text);
@@ -230,7 +214,7 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
         for (int32_t i = 0; i < options->Count(); ++i) {
           if (i > 0) {
             if (ItemSeparator(options->GetItem(i)) != nullptr)
-              t.Add(SeparatorOf(options->GetItem(i)));
+              t.Add(ListSeparatorText(options->GetItem(i)));
             t.Break();
           }
           t.Add(ItemText(options->GetItem(i), true));
@@ -365,7 +349,7 @@ WideString TCreateIndexSqlStatementPP::GetPrettyText() {
     TPPText list;
     for (int32_t i = 0; i < raw->ColumnList->Count(); ++i) {
       TLzVisitedAbs* entry = raw->ColumnList->GetItem(i);
-      if (i > 0) list.Add(SeparatorOf(entry)).Break();
+      if (i > 0) list.Add(ListSeparatorText(entry)).Break();
       auto* item = NodeCast<TLz_DummyNode>(entry);
       if (item == nullptr) {
         list.Add(ItemText(entry, true));
@@ -488,7 +472,7 @@ WideString TAlterTableStatementPP::GetPrettyText() {
     t.Break();
     for (int32_t i = 0; i < items->Count(); ++i) {
       if (i > 0) {
-        if (ItemSeparator(items->GetItem(i)) != nullptr) t.Add(SeparatorOf(items->GetItem(i)));
+        if (ItemSeparator(items->GetItem(i)) != nullptr) t.Add(ListSeparatorText(items->GetItem(i)));
         t.Break();
       }
       t.Add(ItemText(items->GetItem(i), true));

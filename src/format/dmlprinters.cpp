@@ -7,6 +7,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/pptext.h"
+#include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
@@ -42,32 +43,15 @@ namespace {
 // Neither empty nor the single blank that removes a clause.
 bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
 
-WideString Tok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
+using printer::HasInput;
+using printer::Ready;
+using printer::Tok;
+using printer::Word;
 
 // Keyword Index of a clause node, or Fallback when a tree built in code
 // lacks it.
 WideString Word(TLz_Node* Node, int32_t Index, WideStringView Fallback) {
-  TSourceToken* t = KeywordAt(Node, Index);
-  return t != nullptr ? t->GetTextWithComments() : WideString(Fallback);
-}
-
-WideString Word(TSourceToken* Token, WideStringView Fallback) {
-  return Token != nullptr ? Token->GetTextWithComments() : WideString(Fallback);
-}
-
-// A statement with something of its own to parse: its tokens or a text.
-bool HasInput(TCustomSqlStatement* s) {
-  if (s->SourceTokens != nullptr && s->SourceTokens->Count() > 0) return true;
-  for (char16_t c : s->SqlText) {
-    if (c > u' ') return true;
-  }
-  return false;
-}
-
-// Parse on demand: false when the statement still is not parsed.
-bool Ready(TCustomSqlStatement* s) {
-  if (!s->Parsed && HasInput(s)) ParseStatement(s, nullptr, false);
-  return s->Parsed;
+  return Word(KeywordAt(Node, Index), Fallback);
 }
 
 // The two words of an isolation clause (WITH and the level).

@@ -11,7 +11,7 @@
 #include "platform/widestr.h"
 
 namespace lz {
-namespace {
+namespace lzbasetype_test {
 
 // ---- enumerations and their names ---------------------------------------------
 
@@ -319,5 +319,5 @@ TEST(TokenCodes, CodeInList) {
   EXPECT_FALSE(CodeInList(kTcInteger, {}));
 }
 
-}  // namespace
+}  // namespace lzbasetype_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "platform/lzerrors.h"
 
 namespace lz {
-namespace {
+namespace lzcomponent_test {
 
 // A component that writes its name into a shared log when it is destroyed,
 // together with what it sees of the tree at that moment.
@@ -229,5 +229,5 @@ TEST(WalkWithoutVisitor, FailsTheAssertionWithUnitAndLine) {
   }
 }
 
-}  // namespace
+}  // namespace lzcomponent_test
 }  // namespace lz

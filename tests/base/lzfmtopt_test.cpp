@@ -8,7 +8,7 @@
 #include "base/lztext.h"
 
 namespace lz {
-namespace {
+namespace lzfmtopt_test {
 
 // Every test starts and ends with the default options of the process.
 class FmtOptTest : public ::testing::Test {
@@ -286,5 +286,5 @@ TEST_F(FmtOptTest, ShippedDictionaryIsFoundByItsDefaultName) {
             u"CustomerOrderNumber");
 }
 
-}  // namespace
+}  // namespace lzfmtopt_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "platform/lzerrors.h"
 
 namespace lz {
-namespace {
+namespace lzsubstitution_test {
 
 std::vector<WideString> Names(const TSubstitutionVarList& list) {
   std::vector<WideString> names;
@@ -170,5 +170,5 @@ TEST(SubstitutionVarList, IndexesOwnershipAndBounds) {
   EXPECT_EQ(owning.GetItem(0)->GetName(), u"&c");
 }
 
-}  // namespace
+}  // namespace lzsubstitution_test
 }  // namespace lz

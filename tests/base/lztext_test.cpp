@@ -5,7 +5,7 @@
 #include "base/lzfmtopt.h"
 
 namespace lz {
-namespace {
+namespace lztext_test {
 
 class TextTest : public ::testing::Test {
  protected:
@@ -211,5 +211,5 @@ TEST_F(TextTest, NoFormatMarkersAndIndentBlanks) {
   EXPECT_EQ(MakeIndentBlanks(2, ofrtf), u"\\plain\\f0\\fs20   ");
 }
 
-}  // namespace
+}  // namespace lztext_test
 }  // namespace lz

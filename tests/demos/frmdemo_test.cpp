@@ -17,7 +17,7 @@
 #include "fakeservices.h"
 
 namespace lz::demo {
-namespace {
+namespace frmdemo_test {
 
 class DemoWindow : public ::testing::Test {
  protected:
@@ -453,5 +453,5 @@ TEST(DemoStart, StartUpLineIsInTheLogFile) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace frmdemo_test
 }  // namespace lz::demo

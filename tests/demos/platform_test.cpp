@@ -18,7 +18,7 @@
 #include "demos/xmldom.h"
 
 namespace lz::demo {
-namespace {
+namespace platform_test {
 
 struct Run {
   QString text;
@@ -228,5 +228,5 @@ TEST(ControlText, AnsiEmulationLosesWhatTheCodePageLacksOnlyWhenOn) {
   SetAnsiControlText(false);
 }
 
-}  // namespace
+}  // namespace platform_test
 }  // namespace lz::demo

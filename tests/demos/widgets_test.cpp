@@ -13,7 +13,7 @@
 #include "fakeservices.h"
 
 namespace lz::demo {
-namespace {
+namespace widgets_test {
 
 TEST(Lines, AddSplitsAtLineBreaksAndTextRoundTrips) {
   TMemo memo;
@@ -152,5 +152,5 @@ TEST(DemoApplication, AnExceptionFromAnEventIsShownAndStopsThere) {
   EXPECT_EQ(dialogs.Errors[1], u"escaped");
 }
 
-}  // namespace
+}  // namespace widgets_test
 }  // namespace lz::demo

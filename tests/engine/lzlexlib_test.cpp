@@ -11,7 +11,7 @@ namespace lz::test {
 
 int32_t TRuntimeTestLexer::yylex() { return ScanWith(RuntimeTestLexTables()); }
 
-namespace {
+namespace lzlexlib_test {
 
 struct Scan {
   int32_t value;
@@ -110,5 +110,5 @@ TEST(LexerRuntime, LinesEndAtEveryKindOfBreakAndALoneLastByteIsDropped) {
   }
 }
 
-}  // namespace
+}  // namespace lzlexlib_test
 }  // namespace lz::test

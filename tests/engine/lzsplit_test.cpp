@@ -11,7 +11,7 @@
 #include "splitfixture.h"
 
 namespace lz {
-namespace {
+namespace lzsplit_test {
 
 using test::SplitRunner;
 using test::TSplit;
@@ -798,5 +798,5 @@ TEST(Splitters, StatementsCoverGeneratedScriptsWithoutGapOrOverlap) {
   }
 }
 
-}  // namespace
+}  // namespace lzsplit_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "splitfixture.h"
 
 namespace lz {
-namespace {
+namespace lzsqlcmdfactory_test {
 
 // A script with the vendor's keyword codes, without the tokenizing passes;
 // "lbl" stands for a SQL Server label and "<<" for a PL/SQL label start.
@@ -345,5 +345,5 @@ TEST(StatementFactories, GetMssqlStatementType) {
   }
 }
 
-}  // namespace
+}  // namespace lzsqlcmdfactory_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace lzsqlcmds_test {
 
 using test::SplitRunner;
 
@@ -211,5 +211,5 @@ TEST(SqlCmds, MatchOverTheWholeTableAgreesWithTheGroupScan) {
   }
 }
 
-}  // namespace
+}  // namespace lzsqlcmds_test
 }  // namespace lz

@@ -18,7 +18,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace lzsqlparser_test {
 
 // Opens the component's read, tokenize and split run to the tests.
 class TTokenizingComponent : public TZelkorSqlParser {
@@ -579,5 +579,5 @@ TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
   }
 }
 
-}  // namespace
+}  // namespace lzsqlparser_test
 }  // namespace lz

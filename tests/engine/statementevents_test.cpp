@@ -11,7 +11,7 @@
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-namespace {
+namespace statementevents_test {
 
 class TEventComponent : public TZelkorSqlParser {
  public:
@@ -51,5 +51,5 @@ TEST(StatementEvents, ComponentHandsFieldAndTableHandlersToItsStatements) {
   EXPECT_EQ(stmt->GetFields()->Count(), 1);
 }
 
-}  // namespace
+}  // namespace statementevents_test
 }  // namespace lz

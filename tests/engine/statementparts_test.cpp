@@ -15,7 +15,7 @@
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-namespace {
+namespace statementparts_test {
 
 TSelectSqlStatement* Query(TZelkorSqlParser& C, int32_t Index) {
   return dynamic_cast<TSelectSqlStatement*>(C.GetSqlStatements()->GetStatement(Index));
@@ -155,5 +155,5 @@ TEST(StatementParts, RareStatementListsBeforeAndAfterUse) {
   delete extra;
 }
 
-}  // namespace
+}  // namespace statementparts_test
 }  // namespace lz

@@ -14,7 +14,7 @@
 #include "support/replaylexer.h"
 
 namespace lz {
-namespace {
+namespace tokenpasses_test {
 
 using test::ReplayLexer;
 
@@ -148,5 +148,5 @@ TEST(Db2Pass, IsolationLevelsEchoLinesAndOptions) {
   EXPECT_EQ(r.Token(u"-- ScriptOptions a")->TokenCode, db2::TK_SCRIPT_OPTIONS);
 }
 
-}  // namespace
+}  // namespace tokenpasses_test
 }  // namespace lz

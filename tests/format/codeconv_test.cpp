@@ -16,7 +16,7 @@
 #include "format/codeconv.h"
 
 namespace lz {
-namespace {
+namespace codeconv_test {
 
 const WideString kNasty =
     u"-- it's a \"quoted\" \\comment with $var, {$x} and ?\?= \t tab\r\n"
@@ -203,5 +203,5 @@ TEST_F(CompiledCodeTest, JavaProgramBuildsTheScript) {
   ExpectTheScript(out);
 }
 
-}  // namespace
+}  // namespace codeconv_test
 }  // namespace lz

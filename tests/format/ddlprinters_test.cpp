@@ -28,7 +28,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace ddlprinters_test {
 
 using test::AttachPrinters;
 using test::Crlf;
@@ -641,5 +641,5 @@ TEST_F(DdlPrinterContractTest, APrintedScriptReadsBackAndPrintsTheSameAgain) {
   EXPECT_EQ(U8(second.text), U8(first.text));
 }
 
-}  // namespace
+}  // namespace ddlprinters_test
 }  // namespace lz

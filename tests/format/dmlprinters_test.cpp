@@ -27,7 +27,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace dmlprinters_test {
 
 using test::AttachPrinters;
 using test::Crlf;
@@ -535,5 +535,5 @@ TEST_F(DmlPrinterContractTest, APrintedScriptReadsBackAndPrintsTheSameAgain) {
   EXPECT_EQ(U8(second.text), U8(first.text));
 }
 
-}  // namespace
+}  // namespace dmlprinters_test
 }  // namespace lz

@@ -15,7 +15,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace layout_test {
 
 // A node over a range of tokens, with children laid out in order.
 class TRangeNode : public TLz_Node {
@@ -300,11 +300,11 @@ TEST_F(LayoutTest, OneLineModeAndTabs) {
   EXPECT_EQ(Render(tabbed, ofhtml).find(u"\t"), WideString::npos);
 }
 
-}  // namespace
+}  // namespace layout_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace layout_test {
 
 // A statement class whose layout fails: the run reports it and goes on.
 class TFailingStatement : public TUnknownSqlStatement {
@@ -394,5 +394,5 @@ TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
       << WideToUtf8(c.FormattedSqlText.Text());
 }
 
-}  // namespace
+}  // namespace layout_test
 }  // namespace lz

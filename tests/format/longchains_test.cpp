@@ -18,7 +18,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace longchains_test {
 
 // LZ_LONG_CHAIN_FULL=1 runs the sizes that overflowed a process's stack of
 // 8 MB, on such a stack (by hand, in a release build: some passes still grow
@@ -160,5 +160,5 @@ TEST(LongChainDepth, DeepParenthesesFailWithARecordedError) {
   });
 }
 
-}  // namespace
+}  // namespace longchains_test
 }  // namespace lz

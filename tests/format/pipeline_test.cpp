@@ -18,7 +18,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace pipeline_test {
 
 // A parsed query beside two statements that do not parse (an Oracle UPDATE
 // or DELETE takes no ORDER BY), which are written as the input holds them.
@@ -670,11 +670,11 @@ TEST_F(PrettyPrintTest, AMissingInputGivesNoOutputAndNoNegativeCount) {
   EXPECT_EQ(c.FormattedSqlText.Count(), 0);
 }
 
-}  // namespace
+}  // namespace pipeline_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace pipeline_test {
 
 // A statement taken as parsed: its tokens are laid out and written from
 // their spacing rather than as the input holds them.
@@ -737,11 +737,11 @@ TEST_F(FormattedStatementTest, SpacingComesFromTheLayout) {
   EXPECT_NE(kept.find(u"SELECT   a ,b\r\n   FROM t ;"), WideString::npos) << WideToUtf8(kept);
 }
 
-}  // namespace
+}  // namespace pipeline_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace pipeline_test {
 
 // Statements written in their input layout take what stands between them
 // along: the blanks, comments and blank lines the splitter leaves with the
@@ -809,11 +809,11 @@ TEST_F(PrettyPrintTest, StatementsInTheirInputLayoutKeepWhatStandsBetweenThem) {
   }
 }
 
-}  // namespace
+}  // namespace pipeline_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace pipeline_test {
 
 TEST_F(PrettyPrintTest, RemovedCommentsAreNotMissedButHintsAre) {
   c.SqlText.SetText(u"select /*+ full(t) */ a -- c\r\nfrom t;");
@@ -941,5 +941,5 @@ TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   EXPECT_EQ(TLzLangConverter(&empty).ToTextModifyCase(), u"");
 }
 
-}  // namespace
+}  // namespace pipeline_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace preformat_test {
 
 class PassTest : public ::testing::Test {
  protected:
@@ -138,5 +138,5 @@ TEST(StatementPrinterTest, AlterSessionAsWritten) {
   EXPECT_NE(s.GetPrettyText().find(u"alter  session"), WideString::npos);
 }
 
-}  // namespace
+}  // namespace preformat_test
 }  // namespace lz

@@ -21,7 +21,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace printers_test {
 
 using test::AttachPrinters;
 using test::Crlf;
@@ -249,11 +249,11 @@ TEST_F(TreePrinterTest, AJoinWithoutATableWritesNothing) {
   EXPECT_EQ(item.GetPrettyText(), u"");
 }
 
-}  // namespace
+}  // namespace printers_test
 }  // namespace lz
 
 namespace lz {
-namespace {
+namespace printers_test {
 
 // ---- the composing buffer -------------------------------------------------------------------
 
@@ -295,5 +295,5 @@ TEST_F(PrinterBaseTest, TheComposingBufferBreaksAndShiftsAsTheTextOperationsDo) 
   }
 }
 
-}  // namespace
+}  // namespace printers_test
 }  // namespace lz

@@ -17,7 +17,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace rawnodelayout_test {
 
 class RawNodeLayoutTest : public ::testing::Test {
  protected:
@@ -185,5 +185,5 @@ TEST_F(ValuesLayoutTest, ATableOfValuesLaysOutItsRows) {
   EXPECT_EQ(LaidOut(table), "(VALUES (1,2), \r\n        (3,4))");
 }
 
-}  // namespace
+}  // namespace rawnodelayout_test
 }  // namespace lz

@@ -14,7 +14,7 @@
 #endif
 
 namespace lz {
-namespace {
+namespace replay_test {
 
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -40,5 +40,5 @@ TEST(FuzzReplay, SeedsAndRegressions) {
   EXPECT_GT(inputs, 0) << "no seed inputs found in " << LZ_FUZZ_DIR;
 }
 
-}  // namespace
+}  // namespace replay_test
 }  // namespace lz

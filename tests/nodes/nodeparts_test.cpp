@@ -6,7 +6,7 @@
 #include "support/rawtree.h"
 
 namespace lz::test {
-namespace {
+namespace nodeparts_test {
 
 // Blanks stand only between parts (none at the start, none for an absent
 // part), glued parts follow directly, literals are text only, and the walk
@@ -57,5 +57,5 @@ TEST(SlotHelpers, AbsentNodesSlotsAndKeywordsGiveNothing) {
   EXPECT_EQ(walk.Log, u"<TTestPhrase x >");
 }
 
-}  // namespace
+}  // namespace nodeparts_test
 }  // namespace lz::test

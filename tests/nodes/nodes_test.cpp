@@ -13,7 +13,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace nodes_test {
 
 using test::MiniScript;
 
@@ -567,5 +567,5 @@ TEST_F(ListTest, AlignedPrettyText) {
   EXPECT_EQ(GetListPrettyTextAligned(&two, 7), u"f(x,\r\ny)\r\n,g");
 }
 
-}  // namespace
+}  // namespace nodes_test
 }  // namespace lz

@@ -13,7 +13,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz::test {
-namespace {
+namespace rawclauses_test {
 
 std::string Narrow(const std::u16string& w) {
   std::string n;
@@ -738,5 +738,5 @@ TEST(XmlChecker, RejectsMalformedXml) {
   EXPECT_EQ(XmlChecker::DocumentError(u" <a/>\r\n"), "");
 }
 
-}  // namespace
+}  // namespace rawclauses_test
 }  // namespace lz::test

@@ -12,7 +12,7 @@
 #include "support/nametree.h"
 
 namespace lz {
-namespace {
+namespace smallnodes_test {
 
 using test::NameTree;
 using test::TokenTextCollector;
@@ -245,5 +245,5 @@ TEST(JoinExpr, DefaultsAndKind) {
   EXPECT_EQ(join.JoinTypeNode, nullptr);
 }
 
-}  // namespace
+}  // namespace smallnodes_test
 }  // namespace lz

@@ -7,7 +7,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace tokens_test {
 
 using test::MiniScript;
 
@@ -268,5 +268,5 @@ TEST_F(TokenTest, CommentBlockTextAndStatementStart) {
   EXPECT_EQ(RangeText(s, u"select", u"1"), u"-- one\r\n-- two\r\n\r\nSELECT 1");
 }
 
-}  // namespace
+}  // namespace tokens_test
 }  // namespace lz

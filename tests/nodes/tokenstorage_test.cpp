@@ -9,7 +9,7 @@
 #include "nodes/u_nodes.h"
 
 namespace lz {
-namespace {
+namespace tokenstorage_test {
 
 // ---- token texts ---------------------------------------------------------------------
 
@@ -286,5 +286,5 @@ TEST(TokenRange, EditsOfTheListItself) {
   EXPECT_EQ(Joined(script), u"a b c");
 }
 
-}  // namespace
+}  // namespace tokenstorage_test
 }  // namespace lz

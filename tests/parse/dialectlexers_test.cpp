@@ -15,7 +15,7 @@
 #include "support/lexdriver.h"
 
 namespace lz {
-namespace {
+namespace dialectlexers_test {
 
 using test::Lex;
 using test::LexedToken;
@@ -722,5 +722,5 @@ TYPED_TEST(DialectLexerTest, TokensCoverTheInputExactly) {
                                      Traits::kSeed);
 }
 
-}  // namespace
+}  // namespace dialectlexers_test
 }  // namespace lz

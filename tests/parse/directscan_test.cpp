@@ -24,7 +24,7 @@
 #endif
 
 namespace lz {
-namespace {
+namespace directscan_test {
 
 // Every field a lexer gives a token, one line per token.
 std::vector<std::string> Fields(TLzCustomLexer& lexer, std::u16string_view text) {
@@ -138,5 +138,5 @@ TYPED_TEST(DirectScanTest, RandomTextsOfThePieces) {
   }
 }
 
-}  // namespace
+}  // namespace directscan_test
 }  // namespace lz

@@ -14,7 +14,7 @@
 #include "support/drivertestparser.h"
 
 namespace lz {
-namespace {
+namespace lzlalrparser_test {
 
 using test::TDriverTestParser;
 
@@ -395,5 +395,5 @@ TEST_F(LalrDriverTest, RawTokens) {
   }
 }
 
-}  // namespace
+}  // namespace lzlalrparser_test
 }  // namespace lz

@@ -12,7 +12,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace lzyacclib_test {
 
 using test::MiniScript;
 
@@ -234,5 +234,5 @@ TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {
   }
 }
 
-}  // namespace
+}  // namespace lzyacclib_test
 }  // namespace lz

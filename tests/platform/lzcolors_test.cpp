@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace lz {
-namespace {
+namespace lzcolors_test {
 
 TEST(Colors, RgbPutsRedInTheLowByte) {
   constexpr TColor c = RGB(0x12, 0x34, 0x56);
@@ -54,5 +54,5 @@ TEST(Colors, ColorToRgbResolvesSystemColorsOnly) {
   EXPECT_LT(clWindow, 0);
 }
 
-}  // namespace
+}  // namespace lzcolors_test
 }  // namespace lz

@@ -12,7 +12,7 @@
 #include "platform/lzerrors.h"
 
 namespace lz {
-namespace {
+namespace tntstringlist_test {
 
 namespace fs = std::filesystem;
 
@@ -262,5 +262,5 @@ TEST(TntStringList, StreamErrors) {
   EXPECT_THROW(list.LoadFromStream(odd), EReadError);
 }
 
-}  // namespace
+}  // namespace tntstringlist_test
 }  // namespace lz

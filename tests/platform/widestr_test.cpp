@@ -8,7 +8,7 @@
 #include "platform/lzerrors.h"
 
 namespace lz {
-namespace {
+namespace widestr_test {
 
 constexpr WideChar kFFFD = 0xFFFD;
 
@@ -336,5 +336,5 @@ TEST(Compare, FoldsCaseAndOrdersByUnitCode) {
   }
 }
 
-}  // namespace
+}  // namespace widestr_test
 }  // namespace lz

@@ -15,7 +15,7 @@
 #include "support/xmlread.h"
 
 namespace lz {
-namespace {
+namespace explorer_test {
 
 using test::MiniScript;
 using test::XmlElement;
@@ -473,5 +473,5 @@ TEST(DBObject, QualifiedNameFollowsTheQualifierChain) {
   EXPECT_EQ(Utf8(unnamed.GetQualifiedName()), "q.n");
 }
 
-}  // namespace
+}  // namespace explorer_test
 }  // namespace lz

@@ -31,7 +31,7 @@
 #include "support/oracletree.h"
 
 namespace lz {
-namespace {
+namespace golden_test {
 
 namespace fs = std::filesystem;
 
@@ -475,5 +475,5 @@ TEST(GoldenFolders, EveryDialectHasCasesAndEveryOutputItsInput) {
   }
 }
 
-}  // namespace
+}  // namespace golden_test
 }  // namespace lz

@@ -19,7 +19,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace altertable_test {
 
 std::string U8(WideStringView s) { return WideToUtf8(s); }
 
@@ -430,5 +430,5 @@ TEST_F(AlterTableStatementTest, MysqlTableOptionsFollowOnTheirOwnLines) {
   EXPECT_EQ(U8(s.RebuiltText.str()), "alter table t\r\nengine,\r\ncharset");
 }
 
-}  // namespace
+}  // namespace altertable_test
 }  // namespace lz

@@ -18,7 +18,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace clausemodel_test {
 
 using test::NameTree;
 using test::TokenTextCollector;
@@ -746,5 +746,5 @@ TEST(Join, NestedJoinAsItem) {
   EXPECT_EQ(N(join->GetAsText()), "a join (b join c) on a.x = b.x");
 }
 
-}  // namespace
+}  // namespace clausemodel_test
 }  // namespace lz

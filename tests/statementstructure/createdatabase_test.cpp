@@ -9,7 +9,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace createdatabase_test {
 
 using test::RawTree;
 
@@ -113,5 +113,5 @@ TEST(CreateDatabaseAnalysis, RootOfAnotherKindKeepsTheInheritedResult) {
   EXPECT_EQ(s.statement.SqlStatementType, sstCreateDatabase);
 }
 
-}  // namespace
+}  // namespace createdatabase_test
 }  // namespace lz

@@ -16,7 +16,7 @@
 #include "support/exprtree.h"
 
 namespace lz {
-namespace {
+namespace exprparts_test {
 
 using test::ExprTree;
 using test::ProbeOperand;
@@ -181,5 +181,5 @@ TEST(ExpressionParts, CommaChainEndingInAComma) {
   EXPECT_EQ(Show(analysed), "p1 p2 ");
 }
 
-}  // namespace
+}  // namespace exprparts_test
 }  // namespace lz

@@ -14,7 +14,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace nodecast_test {
 
 TEST(NodeCastTest, TokensNodesAndStatementsAreToldApart) {
   TSourceToken token;
@@ -71,5 +71,5 @@ TEST(NodeCastTest, KindsAnswerForTheirClassOnly) {
   EXPECT_EQ(NodeCast<TLz_Attr>(&query), nullptr);
 }
 
-}  // namespace
+}  // namespace nodecast_test
 }  // namespace lz

@@ -12,7 +12,7 @@
 #include "support/minitokenizer.h"
 
 namespace lz {
-namespace {
+namespace sqlstatement_test {
 
 using test::MiniScript;
 
@@ -352,5 +352,5 @@ TEST_F(StatementTest, StatementLists) {
   EXPECT_THROW(owning.GetStatement(2), EListError);
 }
 
-}  // namespace
+}  // namespace sqlstatement_test
 }  // namespace lz

@@ -16,12 +16,6 @@ namespace lz {
 
 using namespace plsql;
 
-namespace {
-
-TSourceToken* K(TLz_Node* Node, int32_t Index) { return KeywordAt(Node, Index); }
-
-}  // namespace
-
 // ---- IF and ELSIF -------------------------------------------------------------------
 
 // Keywords: IF, THEN, then ELSE, END, IF with an ELSE part, else END, IF.

@@ -216,7 +216,9 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
   void AfterLayout() override;
-  // The name's text (with the comments before it), read once and kept.
+  // The name's text (with the comments before it), read once and kept. The
+  // component's own name stays reachable beside it.
+  using TLzPlsql_Stmt::GetName;
   const WideString& GetName();
   const WideString& GetNameWithComments();
   TLz_TypeName* GetDataType();

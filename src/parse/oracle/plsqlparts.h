@@ -24,6 +24,9 @@ inline constexpr uint8_t kLocBound = 0;
 
 inline int32_t IndentSize() { return FmtOpt()->IndentSize(); }
 
+// A node's keyword Index, null when it has fewer.
+inline TSourceToken* K(TLz_Node* Node, int32_t Index) { return KeywordAt(Node, Index); }
+
 // The parts Compose(E) lists as a nested body: on a new line, one
 // indentation step in, its later lines under its first.
 template <class F>

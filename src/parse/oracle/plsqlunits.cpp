@@ -17,8 +17,6 @@ using namespace plsql;
 
 namespace {
 
-TSourceToken* K(TLz_Node* Node, int32_t Index) { return KeywordAt(Node, Index); }
-
 TLz_Node* First(TLz_List* List) {
   return List != nullptr && List->Count() > 0 ? AsNode(List->GetItem(0)) : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "support/lexdriver.h"
 
 namespace lz {
-namespace {
+namespace lzlexdb2_test {
 
 using test::Lex;
 using test::LexedToken;
@@ -61,5 +61,5 @@ TEST(Db2Keywords, AWordWithAnUnderscoreIsFound) {
   EXPECT_EQ(value, 1046013);
 }
 
-}  // namespace
+}  // namespace lzlexdb2_test
 }  // namespace lz

@@ -8,7 +8,7 @@
 #include "support/lexdriver.h"
 
 namespace lz {
-namespace {
+namespace lzlexmssql_test {
 
 TEST(MssqlKeywords, SystemVariablesAreFoundInAnyCase) {
   const auto table = MssqlSystemVariables();
@@ -31,5 +31,5 @@ TEST(MssqlKeywords, SystemVariablesAreFoundInAnyCase) {
   EXPECT_FALSE(TLzLexerMssql::LookupSystemVariable(u"@@rowcountx", value));
 }
 
-}  // namespace
+}  // namespace lzlexmssql_test
 }  // namespace lz

@@ -10,7 +10,7 @@
 #include "support/lexdriver.h"
 
 namespace lz {
-namespace {
+namespace lzlexoracle_test {
 
 using test::Lex;
 using test::LexedToken;
@@ -195,5 +195,5 @@ TEST_F(OracleLexerTest, LongRunsScanWithoutReadingTheLineAgainAndAgain) {
   }
 }
 
-}  // namespace
+}  // namespace lzlexoracle_test
 }  // namespace lz

@@ -18,7 +18,7 @@
 #include "support/drivertestparser.h"
 
 namespace lz {
-namespace {
+namespace lzparseroraclesql_test {
 
 using test::TDriverTestParser;
 
@@ -445,5 +445,5 @@ TEST(ParseTableLookup, AnswersWhatTheRecordsSay) {
   }
 }
 
-}  // namespace
+}  // namespace lzparseroraclesql_test
 }  // namespace lz

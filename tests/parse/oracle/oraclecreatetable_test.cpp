@@ -14,7 +14,7 @@
 #include "support/oracletree.h"
 
 namespace lz {
-namespace {
+namespace oraclecreatetable_test {
 
 // One statement tokenized by itself: no vendor pass, so NOT and FOR keep
 // their keyword codes.
@@ -481,5 +481,5 @@ TEST_F(OracleCreateTableTest, AccessParametersStopAtASemicolon) {
   EXPECT_EQ(g.Parse(), 1);
 }
 
-}  // namespace
+}  // namespace oraclecreatetable_test
 }  // namespace lz

@@ -25,7 +25,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace oracleddlclauses_test {
 
 using test::Phrase;
 
@@ -1048,5 +1048,5 @@ TEST_F(OracleDdlClauses, SegmentAttributesLayOutOneALine) {
   EXPECT_EQ(Rendered(properties), "ORGANIZATION HEAP\nTABLESPACE t\nNOLOGGING\nPCTFREE 10");
 }
 
-}  // namespace
+}  // namespace oracleddlclauses_test
 }  // namespace lz

@@ -23,7 +23,7 @@
 #include "support/oracletree.h"
 
 namespace lz {
-namespace {
+namespace oracleddlgrammar_test {
 
 std::string U8(WideStringView s) { return WideToUtf8(s); }
 
@@ -565,5 +565,5 @@ TEST_F(OracleDdlGrammarTest, UsingIndexBuildsItsNestedStatement) {
   EXPECT_EQ(clause->CreateIndexStatement->GetFields()->Count(), 1);
 }
 
-}  // namespace
+}  // namespace oracleddlgrammar_test
 }  // namespace lz

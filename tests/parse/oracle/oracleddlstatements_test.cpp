@@ -23,7 +23,7 @@
 #include "support/rawtree.h"
 
 namespace lz {
-namespace {
+namespace oracleddlstatements_test {
 
 std::string U8(WideStringView s) { return WideToUtf8(s); }
 
@@ -268,5 +268,5 @@ TEST_F(OracleDdlStatementTest, StatementsTheGrammarDidNotParseKeepTheirText) {
   }
 }
 
-}  // namespace
+}  // namespace oracleddlstatements_test
 }  // namespace lz

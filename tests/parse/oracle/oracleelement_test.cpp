@@ -21,7 +21,7 @@
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
-namespace {
+namespace oracleelement_test {
 
 class Parsed {
  public:
@@ -297,5 +297,5 @@ TEST_F(OracleElementTest, ReferencingLaysOutEachCorrelationName) {
   EXPECT_EQ(p.Rendered(clause), "REFERENCING OLD AS o NEW n");
 }
 
-}  // namespace
+}  // namespace oracleelement_test
 }  // namespace lz

@@ -18,7 +18,7 @@
 #include "support/oracletree.h"
 
 namespace lz {
-namespace {
+namespace oraclegrammar_test {
 
 using test::OracleGrammar;
 
@@ -628,5 +628,5 @@ TEST_F(OracleGrammarTest, GrammarKeywordCodesAreTheLexers) {
   EXPECT_GT(checked, 0);
 }
 
-}  // namespace
+}  // namespace oraclegrammar_test
 }  // namespace lz

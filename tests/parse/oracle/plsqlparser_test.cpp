@@ -26,7 +26,7 @@
 #include "statementstructure/selectstatement.h"
 
 namespace lz {
-namespace {
+namespace plsqlparser_test {
 
 struct TReport {
   uint8_t Type;
@@ -1218,5 +1218,5 @@ TEST_F(PlsqlParserTest, EverydayUnitsParseWithoutReports) {
   }
 }
 
-}  // namespace
+}  // namespace plsqlparser_test
 }  // namespace lz

@@ -18,7 +18,7 @@
 #include "statementstructure/lzexpression.h"
 
 namespace lz {
-namespace {
+namespace plsqlstatements_test {
 
 std::string U8(WideStringView s) { return WideToUtf8(s); }
 
@@ -383,5 +383,5 @@ TEST_F(PlsqlStatementTest, BranchBlockKeepsBeginOnTheBranchLine) {
   }
 }
 
-}  // namespace
+}  // namespace plsqlstatements_test
 }  // namespace lz

@@ -19,7 +19,7 @@
 #include "parse/oracle/plsqlnodes.h"
 
 namespace lz {
-namespace {
+namespace plsqlunits_test {
 
 // One PL/SQL unit: the Oracle tokens of a text, a script statement holding
 // them and the parser bound to it.
@@ -549,5 +549,5 @@ TEST_F(PlsqlUnitsTest, UnitsOfAScriptParseTwice) {
   EXPECT_EQ(units, 6);
 }
 
-}  // namespace
+}  // namespace plsqlunits_test
 }  // namespace lz

@@ -13,7 +13,7 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
-namespace {
+namespace rawquerytext_test {
 
 using test::OracleGrammar;
 
@@ -87,5 +87,5 @@ INSTANTIATE_TEST_SUITE_P(Queries, RawQueryText, ::testing::ValuesIn(kQueries),
                            return "q" + std::to_string(info.index);
                          });
 
-}  // namespace
+}  // namespace rawquerytext_test
 }  // namespace lz

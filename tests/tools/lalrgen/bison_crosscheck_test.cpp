@@ -24,7 +24,7 @@
 #include "lalrgen_test_util.h"
 
 namespace lz::lalrgen::test {
-namespace {
+namespace bison_crosscheck_test {
 
 // ---- A small XML reader, enough for bison's report -----------------------------
 
@@ -555,5 +555,5 @@ TEST(LalrgenBisonRandom, SameAutomatonAsBisonOnRandomGrammars) {
   }
 }
 
-}  // namespace
+}  // namespace bison_crosscheck_test
 }  // namespace lz::lalrgen::test

@@ -67,7 +67,7 @@ bool TCalcParser::Parse(const std::vector<TCalcToken>& tokens) {
   }
 }
 
-namespace {
+namespace calc_e2e_test {
 
 std::vector<TCalcToken> Lex(const std::string& text) {
   std::vector<TCalcToken> out;
@@ -133,5 +133,5 @@ TEST(LalrgenEndToEnd, TablesMatchTheGrammar) {
   EXPECT_EQ(parser.Reductions, (std::vector<int32_t>{1, 13, 3, 2}));
 }
 
-}  // namespace
+}  // namespace calc_e2e_test
 }  // namespace lz::lalrgen::test

@@ -5,7 +5,7 @@
 #include "lalrgen_test_util.h"
 
 namespace lz::lalrgen::test {
-namespace {
+namespace errors_test {
 
 struct TBadGrammar {
   const char* Name;
@@ -151,5 +151,5 @@ TEST(LalrgenErrors, TokenCodesDisagreeingWithTheLexerAreRefused) {
   }
 }
 
-}  // namespace
+}  // namespace errors_test
 }  // namespace lz::lalrgen::test

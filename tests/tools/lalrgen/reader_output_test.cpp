@@ -5,7 +5,7 @@
 #include "lalrgen_test_util.h"
 
 namespace lz::lalrgen::test {
-namespace {
+namespace reader_output_test {
 
 bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -156,5 +156,5 @@ TEST(LalrgenOutput, BisonInputKeepsCodesPrecedencesAndRuleOrder) {
   EXPECT_TRUE(Contains(WriteBison(p.Gen.Grammar), "e: '+' NUM e %prec '+';\n"));
 }
 
-}  // namespace
+}  // namespace reader_output_test
 }  // namespace lz::lalrgen::test

@@ -5,7 +5,7 @@
 #include "lalrgen_test_util.h"
 
 namespace lz::lalrgen::test {
-namespace {
+namespace tables_test {
 
 std::vector<TTableAction> Entries(const TTables& t, int state) {
   return {t.Actions.begin() + t.ActionLow[state], t.Actions.begin() + t.ActionHigh[state] + 1};
@@ -257,5 +257,5 @@ TEST(LalrgenTables, AcceptEntryIsOnEndOfInputInTheStateAfterTheStart) {
   EXPECT_EQ(gen.Tables.Gotos[0], (TTableGoto{-2, accept}));
 }
 
-}  // namespace
+}  // namespace tables_test
 }  // namespace lz::lalrgen::test

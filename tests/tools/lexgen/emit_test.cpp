@@ -10,7 +10,7 @@
 #include "lexgen/lexgen.h"
 
 namespace lz::lexgen_test {
-namespace {
+namespace emit_test {
 
 using lexgen::TRulesFile;
 
@@ -99,5 +99,5 @@ TEST(LexGenEmit, NameAndClassAreRequired) {
   }
 }
 
-}  // namespace
+}  // namespace emit_test
 }  // namespace lz::lexgen_test

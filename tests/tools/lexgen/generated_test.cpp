@@ -10,7 +10,7 @@
 #include "samplelextables.h"
 
 namespace lz::lexgen_test {
-namespace {
+namespace generated_test {
 
 struct TScanned {
   int32_t Code;
@@ -65,5 +65,5 @@ TEST(LexGenGenerated, HeaderNamesTheConditionsAndCounts) {
   EXPECT_EQ(tables.MarkLow.size(), static_cast<size_t>(SampleLexStateCount));
 }
 
-}  // namespace
+}  // namespace generated_test
 }  // namespace lz::lexgen_test

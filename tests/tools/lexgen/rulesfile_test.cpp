@@ -10,7 +10,7 @@
 #include "matcher.h"
 
 namespace lz::lexgen_test {
-namespace {
+namespace rulesfile_test {
 
 using lexgen::EGenError;
 using lexgen::TClassSet;
@@ -267,5 +267,5 @@ TEST(LexGenRulesFile, TrailingContextTheRuntimeCannotSplitIsRefused) {
   }
 }
 
-}  // namespace
+}  // namespace rulesfile_test
 }  // namespace lz::lexgen_test

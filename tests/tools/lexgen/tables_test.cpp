@@ -15,7 +15,7 @@
 #include "reflexer.h"
 
 namespace lz::lexgen_test {
-namespace {
+namespace tables_test {
 
 using lexgen::TRulesFile;
 using lexgen::TTables;
@@ -319,5 +319,5 @@ TEST(LexGenTables, CharacterZeroEndsTheText) {
   EXPECT_EQ(scanned, (std::vector<TToken>{{1, u"ab"}}));
 }
 
-}  // namespace
+}  // namespace tables_test
 }  // namespace lz::lexgen_test
