@@ -27,6 +27,7 @@ class OracleGrammar {
   }
   int32_t Parse() { return statement.Parse(); }
   std::string Tree() { return TreeDumper().Dump(statement.GetParseTreeRoot()); }
+  std::string Token() const { return WideToUtf8(statement.SyntaxError(1).TokenText); }
   std::string Hint() const { return WideToUtf8(statement.SyntaxError(1).Hint); }
 
   TZelkorSqlParser component;

@@ -11,6 +11,7 @@
 #include "parse/oracle/lzparseroraclesql.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/oraclegrammar.h"
 #include "support/oracletree.h"
 
 namespace lz {
@@ -18,27 +19,10 @@ namespace oraclecreatetable_test {
 
 // One statement tokenized by itself: no vendor pass, so NOT and FOR keep
 // their keyword codes.
-class OwnTokens {
+class OwnTokens : public test::OracleGrammar {
  public:
-  explicit OwnTokens(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
-    delete statement.Parser;
-    statement.Parser = new TLzParserOracleSql;
-    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                                       int32_t line, int32_t column) {
-      return statement.HandleParserError(type, hint, token, line, column);
-    };
-  }
-  int32_t Parse() { return statement.Parse(); }
+  explicit OwnTokens(std::u16string_view text) : OracleGrammar(text) {}
   TLz_CreateTableStmt* Root() { return lz_cast<TLz_CreateTableStmt>(statement.GetParseTreeRoot()); }
-  std::string Token() const { return WideToUtf8(statement.SyntaxError(1).TokenText); }
-  std::string Hint() const { return WideToUtf8(statement.SyntaxError(1).Hint); }
-
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TCustomSqlStatement statement;
 };
 
 // A script run through the component, with its tokenizing pass.

@@ -20,6 +20,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/oraclegrammar.h"
 #include "support/oracletree.h"
 
 namespace lz {
@@ -50,27 +51,7 @@ class Script {
 
 // One statement parsed by the grammar alone, so that any statement start
 // reaches it.
-class OwnTokens {
- public:
-  explicit OwnTokens(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
-    delete statement.Parser;
-    statement.Parser = new TLzParserOracleSql;
-    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                                       int32_t line, int32_t column) {
-      return statement.HandleParserError(type, hint, token, line, column);
-    };
-  }
-  int32_t Parse() { return statement.Parse(); }
-  std::string Token() const { return U8(statement.SyntaxError(1).TokenText); }
-  std::string Hint() const { return U8(statement.SyntaxError(1).Hint); }
-
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TCustomSqlStatement statement;
-};
+using OwnTokens = test::OracleGrammar;
 
 class OracleDdlGrammarTest : public ::testing::Test {
  protected:

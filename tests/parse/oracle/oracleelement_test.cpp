@@ -19,30 +19,19 @@
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/oraclegrammar.h"
 
 namespace lz {
 namespace oracleelement_test {
 
-class Parsed {
+class Parsed : public test::OracleGrammar {
  public:
-  explicit Parsed(std::u16string_view text) : component(DbVOracle), statement(DbVOracle) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    for (int32_t i = 0; i < tokens.Count(); ++i) statement.AddToken(tokens[i]);
-    delete statement.Parser;
-    statement.Parser = new TLzParserOracleSql;
-    statement.Parser->OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
-                                       int32_t line, int32_t column) {
-      return statement.HandleParserError(type, hint, token, line, column);
-    };
+  explicit Parsed(std::u16string_view text) : OracleGrammar(text) {
     ok = statement.Parse() == 0;
   }
   TLz_SelectStmt* Select() { return lz_cast<TLz_SelectStmt>(statement.GetParseTreeRoot()); }
   TLz_TableRef* Table(int i = 0) { return lz_cast<TLz_TableRef>(Select()->FromList->GetItem(i)); }
 
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TCustomSqlStatement statement;
   bool ok = false;
 };
 
