@@ -68,21 +68,6 @@ WideString ListSeparatorText(TLzVisitedAbs* Item, WideStringView Fallback = u","
   return sep != nullptr ? sep->GetTextWithComments() : WideString(Fallback);
 }
 
-// The words of a part that holds only words: its keyword tokens, or the
-// tokens in the slots of a general-purpose node (the grammars build both).
-std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
-  std::vector<TSourceToken*> words;
-  if (Part == nullptr) return words;
-  for (int32_t i = 0; i < KeywordCount(Part); ++i) words.push_back(KeywordAt(Part, i));
-  if (!words.empty()) return words;
-  if (auto* d = dynamic_cast<TLz_DummyNode*>(Part)) {
-    for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3, d->Slot4}) {
-      if (auto* t = dynamic_cast<TSourceToken*>(slot)) words.push_back(t);
-    }
-  }
-  return words;
-}
-
 // Each word that is there, one blank before it.
 void AddWords(TPPText& t, std::initializer_list<TSourceToken*> Words) {
   for (TSourceToken* w : Words) {

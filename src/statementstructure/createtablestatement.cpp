@@ -53,21 +53,6 @@ void ForEachSlot(TLz_Node* Node, const auto& Do) {
   }
 }
 
-// The words of a part that holds only words: its keyword tokens, or the
-// tokens in the slots of a general-purpose node (the grammars build both).
-std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
-  std::vector<TSourceToken*> words;
-  if (Part == nullptr) return words;
-  for (int32_t i = 0; i < KeywordCount(Part); ++i) words.push_back(KeywordAt(Part, i));
-  if (!words.empty()) return words;
-  if (auto* d = dynamic_cast<TLz_DummyNode*>(Part)) {
-    for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3, d->Slot4}) {
-      if (auto* t = dynamic_cast<TSourceToken*>(slot)) words.push_back(t);
-    }
-  }
-  return words;
-}
-
 // The first significant token of a node or a token.
 TSourceToken* FirstOf(TLzVisitedAbs* Item) {
   if (auto* t = dynamic_cast<TSourceToken*>(Item)) return t;
@@ -86,6 +71,19 @@ void OnNewLine(WideString& Text, WideStringView Piece) {
 }
 
 }  // namespace
+
+std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
+  std::vector<TSourceToken*> words;
+  if (Part == nullptr) return words;
+  for (int32_t i = 0; i < KeywordCount(Part); ++i) words.push_back(KeywordAt(Part, i));
+  if (!words.empty()) return words;
+  if (auto* d = dynamic_cast<TLz_DummyNode*>(Part)) {
+    for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3, d->Slot4}) {
+      if (auto* t = dynamic_cast<TSourceToken*>(slot)) words.push_back(t);
+    }
+  }
+  return words;
+}
 
 TCreateTableSqlStatement::TCreateTableSqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
   SqlStatementType = sstCreateTable;

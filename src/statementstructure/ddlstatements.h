@@ -39,6 +39,10 @@ struct TLzDdlDialectHooks {
 // The one process-wide table; dialects fill it when they register.
 TLzDdlDialectHooks& DdlDialectHooks();
 
+// The words of a part that holds only words: its keyword tokens, or the
+// tokens in the slots of a general-purpose node (the grammars build both).
+std::vector<TSourceToken*> WordsOf(TLz_Node* Part);
+
 // The temporary-table words of CREATE TABLE and DROP TABLE.
 enum TLzTemporaryKind : uint8_t {
   tkNone = 0,
