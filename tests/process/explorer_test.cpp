@@ -406,6 +406,40 @@ TEST(Explorer, StatementParsedAgainReportsOnlyItsNewObjects) {
   EXPECT_EQ(Bars(explorer.GetReport()), "Tables:|u|Fields:|u.b|");
 }
 
+// DDL statements whose query is a child statement: the query of the first
+// text goes with the re-parse, the explorer meets only the new one.
+TEST(Explorer, DdlStatementParsedAgainReportsOnlyItsNewObjects) {
+  struct Case {
+    std::u16string first, second;
+    std::string tree, report;
+  };
+  const Case cases[] = {
+      {u"create view v as select a from t", u"create view w as select b from u",
+       kDefaults + "   view w [1]\n   table u [1]\n    field b [1]\n",
+       "Tables:|u|Fields:|u.b|view:|w|"},
+      {u"create materialized view mv as select a, count(*) from s1.t group by a",
+       u"create materialized view mv as select b from u",
+       kDefaults + "   table u [1]\n    field b [1]\n", "Tables:|u|Fields:|u.b|"},
+      {u"alter table t add constraint fk foreign key (a) references p (k)",
+       u"alter table u drop column c", kDefaults + "   table u [1]\n", "Tables:|u|Fields:|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.second));
+    TZelkorSqlParser parser{DbVOracle};
+    parser.SqlText.SetText(c.first);
+    parser.Parse();
+    TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(0);
+    statement->SetSqlText(c.second);
+    ASSERT_EQ(statement->Parse(), 0);
+    TLzScriptExplorer explorer;
+    explorer.SqlStatements = parser.GetSqlStatements();
+    explorer.Explore();
+    explorer.Flatten();
+    EXPECT_EQ(TreeOf(explorer.Xml), c.tree);
+    EXPECT_EQ(Bars(explorer.GetReport()), c.report);
+  }
+}
+
 // ---- hand-built SQL Server statements ------------------------------------------------------
 
 // Statements over a mini-tokenized script: USE statements and statements
