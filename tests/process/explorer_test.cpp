@@ -285,6 +285,110 @@ INSTANTIATE_TEST_SUITE_P(
                    "s|t", "Tables:|s|t|Fields:|s.a|s.id|t.a|t.id|"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
+// The other Oracle DDL statements. What each records follows from which of
+// its names its analysis resolves:
+// - CREATE VIEW resolves its name as a view and explores its query; a
+//   materialized view explores only its query, its name stays unrecorded.
+// - CREATE INDEX keeps its index and table names as written and builds its
+//   columns without a table to file them under: only a function of an index
+//   expression is recorded.
+// - CREATE SEQUENCE and CREATE SYNONYM type their name and record nothing; a
+//   sequence is recorded where a query takes its values. DROP INDEX, DROP
+//   VIEW and a materialized view log keep their names as text.
+// - DROP TABLE and ALTER TABLE record their table. The columns an ALTER
+//   TABLE adds, changes or names in a key are typed but belong to no table
+//   token, so they stay out of the tree; the table of a REFERENCES clause
+//   and its columns are recorded as in CREATE TABLE.
+INSTANTIATE_TEST_SUITE_P(
+    OracleOtherDdl, ExplorerScripts,
+    ::testing::Values(
+        ScriptCase{"CreateIndex",
+                   u"create unique index hr.emp_ix on hr.emp (last_name desc, upper(first_name))",
+                   kDefaults + "   function upper [1]\n", "", "Tables:||Fields:|Functions:|upper|"},
+        ScriptCase{"CreateView",
+                   u"create or replace force view hr.emp_v2 (a, b) as select e.id, d.name "
+                   u"from hr.emp e join dept d on e.dept_id = d.id with check option constraint emp_ck",
+                   "server defaultServer\n database defaultDatabase\n  schema hr [2]\n"
+                   "   view emp_v2 [1]\n   table emp [1]\n    field dept_id [1]\n    field id [1]\n"
+                   "  schema defaultSchema\n   table dept [1]\n    field id [1]\n"
+                   "    field name [1]\n",
+                   "dept|hr.emp",
+                   "Tables:|dept|hr.emp|Fields:|dept.id|dept.name|hr.emp.dept_id|hr.emp.id|"
+                   "schema:|hr|view:|hr.emp_v2|"},
+        // The name of the WITH item is a table of the query: defined once,
+        // referenced once.
+        ScriptCase{"CreateViewOverWithClause",
+                   u"create noforce view emp_v3 (id primary key rely disable novalidate, name) as "
+                   u"with q as (select id, name from emp) select id, name from q with read only",
+                   kDefaults + "   view emp_v3 [1]\n   table q [2]\n    field id [1]\n"
+                               "    field name [1]\n   table emp [1]\n    field id [1]\n"
+                               "    field name [1]\n",
+                   "emp|q", "Tables:|emp|q|Fields:|emp.id|emp.name|q.id|q.name|view:|emp_v3|"},
+        ScriptCase{"CreateViewOverUnion",
+                   u"create view v1 as select a from t union all select a from t2",
+                   kDefaults + "   view v1 [1]\n   table t [1]\n    field a [1]\n"
+                               "   table t2 [1]\n    field a [1]\n",
+                   "t|t2", "Tables:|t|t2|Fields:|t.a|t2.a|view:|v1|"},
+        ScriptCase{"MaterializedView",
+                   u"create materialized view mv_sales refresh fast on commit as "
+                   u"select region, sum(amount) total from sales group by region",
+                   kDefaults + "   function sum [1]\n   table sales [1]\n    field region [2]\n"
+                               "    field amount [1]\n",
+                   "sales", "Tables:|sales|Fields:|sales.amount|sales.region|Functions:|sum|"},
+        ScriptCase{"SequenceRecordedWhereUsed",
+                   u"create sequence hr.seq_b start with 1 increment by 2;\n"
+                   u"select hr.seq_b.nextval, seq_a.currval from dual",
+                   "server defaultServer\n database defaultDatabase\n  schema hr [1]\n"
+                   "   sequence seq_b [1]\n  schema defaultSchema\n   table dual [1]\n"
+                   "   sequence seq_a [1]\n",
+                   "dual", "Tables:|dual|Fields:|schema:|hr|Sequences:|seq_a|hr.seq_b|"},
+        ScriptCase{"NamesKeptAsText",
+                   u"create materialized view log on sales with primary key, rowid (region, amount) "
+                   u"including new values;\n"
+                   u"create sequence seq_a;\n"
+                   u"create or replace public synonym emp_s for hr.emp;\n"
+                   u"create synonym emp_s2 for emp@remote;\n"
+                   u"drop index emp_ix force;\n"
+                   u"drop view hr.emp_v cascade constraints;\n"
+                   u"drop sequence seq_a",
+                   "", "", "Tables:||Fields:|"},
+        ScriptCase{"DropTable",
+                   u"drop table t cascade constraints purge;\ndrop table hr.t;\ndrop table t",
+                   "server defaultServer\n database defaultDatabase\n  schema defaultSchema\n"
+                   "   table t [2]\n  schema hr [1]\n   table t [1]\n",
+                   "t|hr.t", "Tables:|t|hr.t|Fields:|schema:|hr|"},
+        ScriptCase{"AlterTableColumns",
+                   u"alter table hr.t add d number default 0 modify e varchar2(20) "
+                   u"modify (f int, g date);\n"
+                   u"alter table hr.t drop (a, b) cascade constraints;\n"
+                   u"alter table hr.t rename column a to b;\n"
+                   u"alter table hr.t set unused (c);\n"
+                   u"alter table hr.t add constraint pk primary key (a) disable;\n"
+                   u"alter table hr.t rename to t2",
+                   "server defaultServer\n database defaultDatabase\n  schema hr [6]\n"
+                   "   table t [6]\n",
+                   "hr.t", "Tables:|hr.t|Fields:|schema:|hr|"},
+        ScriptCase{"AlterTableForeignKey",
+                   u"alter table hr.t add constraint fk foreign key (a, b) references hr.p (x, y) "
+                   u"on delete cascade",
+                   "server defaultServer\n database defaultDatabase\n  schema hr [2]\n"
+                   "   table t [1]\n   table p [1]\n    field x [1]\n    field y [1]\n",
+                   "hr.p|hr.t", "Tables:|hr.p|hr.t|Fields:|hr.p.x|hr.p.y|schema:|hr|"},
+        ScriptCase{"AlterTableInlineReference",
+                   u"alter table t add (c int references p (k), constraint t_uq unique (c))",
+                   kDefaults + "   table t [1]\n   table p [1]\n    field k [1]\n", "p|t",
+                   "Tables:|p|t|Fields:|p.k|"},
+        // One script: each object once, with every occurrence the
+        // statements record.
+        ScriptCase{"Script",
+                   u"create index ix1 on t (a);\ncreate view v2 as select * from t;\n"
+                   u"drop index ix1;\ndrop view v2;\ndrop table t;\ncreate sequence s1;\n"
+                   u"select s1.nextval from dual",
+                   kDefaults + "   view v2 [1]\n   table t [2]\n    field * [1]\n"
+                               "   table dual [1]\n   sequence s1 [1]\n",
+                   "dual|t", "Tables:|dual|t|Fields:|t.*|view:|v2|Sequences:|s1|"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
 // A statement parsed again from new text reports only what the new text
 // names: nothing of its earlier analysis is left on its lists.
 TEST(Explorer, StatementParsedAgainReportsOnlyItsNewObjects) {
@@ -300,6 +404,40 @@ TEST(Explorer, StatementParsedAgainReportsOnlyItsNewObjects) {
   explorer.Flatten();
   EXPECT_EQ(TreeOf(explorer.Xml), kDefaults + "   table u [1]\n    field b [1]\n");
   EXPECT_EQ(Bars(explorer.GetReport()), "Tables:|u|Fields:|u.b|");
+}
+
+// DDL statements whose query is a child statement: the query of the first
+// text goes with the re-parse, the explorer meets only the new one.
+TEST(Explorer, DdlStatementParsedAgainReportsOnlyItsNewObjects) {
+  struct Case {
+    std::u16string first, second;
+    std::string tree, report;
+  };
+  const Case cases[] = {
+      {u"create view v as select a from t", u"create view w as select b from u",
+       kDefaults + "   view w [1]\n   table u [1]\n    field b [1]\n",
+       "Tables:|u|Fields:|u.b|view:|w|"},
+      {u"create materialized view mv as select a, count(*) from s1.t group by a",
+       u"create materialized view mv as select b from u",
+       kDefaults + "   table u [1]\n    field b [1]\n", "Tables:|u|Fields:|u.b|"},
+      {u"alter table t add constraint fk foreign key (a) references p (k)",
+       u"alter table u drop column c", kDefaults + "   table u [1]\n", "Tables:|u|Fields:|"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf8(c.second));
+    TZelkorSqlParser parser{DbVOracle};
+    parser.SqlText.SetText(c.first);
+    parser.Parse();
+    TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(0);
+    statement->SetSqlText(c.second);
+    ASSERT_EQ(statement->Parse(), 0);
+    TLzScriptExplorer explorer;
+    explorer.SqlStatements = parser.GetSqlStatements();
+    explorer.Explore();
+    explorer.Flatten();
+    EXPECT_EQ(TreeOf(explorer.Xml), c.tree);
+    EXPECT_EQ(Bars(explorer.GetReport()), c.report);
+  }
 }
 
 // ---- hand-built SQL Server statements ------------------------------------------------------
