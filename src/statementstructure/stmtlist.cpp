@@ -159,6 +159,8 @@ void TCommitSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
       TSourceToken* t = SourceTokens->GetToken(i);
       if (t->TokenCode == 0) break;
+      // The terminator is the owner's to walk, as for every statement.
+      if (t->TokenType == ttSemicolon && t == TerminatorToken) break;
       if (t->IsSolid()) t->Iterate(Visitor);
     }
     Visitor->PostVisit(this);

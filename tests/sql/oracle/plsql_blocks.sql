@@ -59,3 +59,13 @@ begin
   return x + 1;
 end;
 /
+begin
+  savepoint before_move;
+  update accounts set balance = balance - 10 where id = 1;
+  commit;
+  set transaction read only;
+  lock table accounts in exclusive mode;
+  rollback to savepoint before_move;
+  rollback;
+end;
+/
