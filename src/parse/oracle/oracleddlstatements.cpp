@@ -176,7 +176,7 @@ void KeepTerminator(TCustomSqlStatement* S) {
 // ---- root filling ----------------------------------------------------------------------------
 
 namespace {
-TSourceToken* SlotToken(TLz_Node* Node, int32_t N) {
+TSourceToken* SlotTokenAt(TLz_Node* Node, int32_t N) {
   auto* d = NodeCast<TLz_DummyNode>(Node);
   return d != nullptr ? AsToken(d->Slot(N)) : nullptr;
 }
@@ -199,27 +199,27 @@ void _TOracleCreateMaterializedViewStmt::Fill(TSourceToken* Create, TSourceToken
     ObjectTypeName = of->Node1 != nullptr ? lz_cast<TLz_Attr>(of->Node1) : nullptr;
   }
   if (Prebuilt != nullptr) {
-    for (int32_t i = 0; i < 6; ++i) PrebuiltTokens[i] = SlotToken(Prebuilt, i + 1);
+    for (int32_t i = 0; i < 6; ++i) PrebuiltTokens[i] = SlotTokenAt(Prebuilt, i + 1);
   }
   PhysicalProperties = Physical;
   if (auto* cache = NodeCast<TLz_DummyNode>(CacheBuild)) {
     if (cache->Slot1 != nullptr) CacheToken = lz::AsToken(cache->Slot1);
     ParallelClause = cache->Node1;
     if (cache->Node2 != nullptr) {
-      BuildToken = SlotToken(cache->Node2, 1);
-      BuildWhenToken = SlotToken(cache->Node2, 2);
+      BuildToken = SlotTokenAt(cache->Node2, 1);
+      BuildWhenToken = SlotTokenAt(cache->Node2, 2);
     }
   }
   UsingIndexClause = UsingIndex;
   RefreshClause = Refresh;
   if (ForUpdate != nullptr) {
-    ForToken = SlotToken(ForUpdate, 1);
-    UpdateToken = SlotToken(ForUpdate, 2);
+    ForToken = SlotTokenAt(ForUpdate, 1);
+    UpdateToken = SlotTokenAt(ForUpdate, 2);
   }
   if (QueryRewrite != nullptr) {
-    RewriteSwitchToken = SlotToken(QueryRewrite, 1);
-    QueryToken = SlotToken(QueryRewrite, 2);
-    RewriteToken = SlotToken(QueryRewrite, 3);
+    RewriteSwitchToken = SlotTokenAt(QueryRewrite, 1);
+    QueryToken = SlotTokenAt(QueryRewrite, 2);
+    RewriteToken = SlotTokenAt(QueryRewrite, 3);
   }
   AsToken = As;
   Query = QueryNode;
@@ -243,9 +243,9 @@ void _TOracleCreateMaterializedViewLogStmt::Fill(TSourceToken* Create, TSourceTo
     WithList = with->List1();
   }
   if (NewValues != nullptr) {
-    IncludingToken = SlotToken(NewValues, 1);
-    NewToken = SlotToken(NewValues, 2);
-    ValuesToken = SlotToken(NewValues, 3);
+    IncludingToken = SlotTokenAt(NewValues, 1);
+    NewToken = SlotTokenAt(NewValues, 2);
+    ValuesToken = SlotTokenAt(NewValues, 3);
   }
 }
 
