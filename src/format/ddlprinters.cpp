@@ -183,8 +183,8 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
     }
     if (!rest.Empty()) {
       // Columns and constraints are joined by the first constraint's comma
-      // (SQL Server may write none: a blank then).
-      if (columnCount > 0) list.Add(ListSeparatorText(constraints->GetItem(0), u" "));
+      // (SQL Server may write none: the line break alone then).
+      if (columnCount > 0) list.Add(ListSeparatorText(constraints->GetItem(0), u""));
       list.Break().Add(rest.Text);
     }
     if (!list.Empty()) Block(t, list.Text);

@@ -105,7 +105,7 @@ WideString TLzJoinItemPP::GetPrettyText() {
 WideString TLzConstraintRefClausePP::GetPrettyText() {
   auto* clause = dynamic_cast<TLzConstraintRefClause*>(Owner());
   if (clause == nullptr) return WrongOwnerText(TLzConstraintRefClause::StaticClassName(), Owner());
-  return clause->GetAsText();
+  return clause->GetFormattedText();
 }
 
 }  // namespace lz

@@ -28,7 +28,7 @@ class TLzConstraintRefClausePP : public TCustomPP {
   LZ_CLASS(TLzConstraintRefClausePP)
  public:
   using TCustomPP::TCustomPP;
-  // The clause's plain text.
+  // The clause's formatted text.
   WideString GetPrettyText() override;
 };
 

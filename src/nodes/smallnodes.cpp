@@ -17,6 +17,14 @@ void AddWord(WideString& Text, TLzVisitedAbs* Item, bool Pretty) {
   if (Item != nullptr) Text += u" " + ItemText(Item, Pretty);
 }
 
+// Whether the type writes its character-set part. The grammar may leave an
+// empty one: the plain text keeps the blank that stands for it, the
+// formatted text writes nothing, so that what follows the type comes after
+// one blank.
+bool HasCharset(TLz_DummyNode* Charset, bool Pretty) {
+  return Charset != nullptr && (!Pretty || Charset->Slot1 != nullptr);
+}
+
 }  // namespace
 
 // ---- TLz_TypeName ---------------------------------------------------------------------
@@ -56,7 +64,7 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
     case kTypeCodeEnum:
     case kTypeCodeSet:
       text = t(TypeWord1) + t(LeftParen) + GetListPrettyText(ValueList) + t(RightParen);
-      if (CharsetNode != nullptr) {
+      if (HasCharset(CharsetNode, Pretty)) {
         text += u" " + t(CharsetNode->Slot1);
         AddWord(text, CharsetNode->Slot2, Pretty);
         AddWord(text, CharsetNode->Slot3, Pretty);
@@ -106,7 +114,7 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
   text += t(RightParen);
   AddWord(text, AfterWord1, Pretty);
   AddWord(text, AfterWord2, Pretty);
-  if (CharsetNode != nullptr) {
+  if (HasCharset(CharsetNode, Pretty)) {
     text += u" " + t(CharsetNode->Slot1);
     for (int32_t n = 2; n <= 5; ++n) AddWord(text, CharsetNode->Slot(n), Pretty);
   }

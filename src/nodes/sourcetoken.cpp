@@ -321,6 +321,17 @@ void ApplyCaseOption(TSourceToken* Token) {
   }
 }
 
+WideString NameTextWithComments(TSourceToken* Token) {
+  if (Token == nullptr) return {};
+  if (Token->TokenType != ttKeyword) return Token->GetTextWithComments();
+  // The range text cases each token by its type: for this one token, the
+  // type of a name.
+  Token->TokenType = ttIdentifier;
+  WideString text = Token->GetTextWithComments();
+  Token->TokenType = ttKeyword;
+  return text;
+}
+
 WideString OutdentTokenText(const TSourceToken* Token) {
   int32_t indent = 0;
   const TSourceTokenList* list = Token->OwnerList;

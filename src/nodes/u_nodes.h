@@ -403,6 +403,9 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
                                 int32_t FromIndex, int32_t Indent);
 // The token's text in the case the formatting options give its kind (in place).
 void ApplyCaseOption(TSourceToken* Token);
+// The token's text with its comments, cased as a name even when a word of
+// the language spells it (a column named TYPE); nil gives an empty text.
+WideString NameTextWithComments(TSourceToken* Token);
 // The token's text with its continuation lines outdented by the indentation
 // that stood before the token.
 WideString OutdentTokenText(const TSourceToken* Token);

@@ -19,6 +19,24 @@ void ThreeWords(TLzEmitter& E, TLz_DummyNode* D) {
   E.Item(SlotOf(D, 1)).Blank().Item(SlotOf(D, 2)).Blank().Item(SlotOf(D, 3));
 }
 
+// The columns of a formatted constraint or REFERENCES clause, each after
+// its separator and a blank; a separator whose comment ends its line needs
+// no blank.
+template <class List>
+WideString PrettyColumns(List* Columns) {
+  WideString text;
+  for (int32_t i = 0; i < Columns->Count(); ++i) {
+    auto* item = Columns->GetItem(i);
+    if (i > 0) {
+      text += item->SeparatorToken != nullptr ? item->SeparatorToken->GetTextWithComments()
+                                              : WideString(u",");
+      if (!text.empty() && text.back() != u'\n') text += u' ';
+    }
+    text += item->GetPrettyText();
+  }
+  return text;
+}
+
 }  // namespace
 
 // ---- constraint columns -----------------------------------------------------------------
@@ -65,15 +83,7 @@ WideString TLzConstraintColumnList::GetAsText() {
   return text;
 }
 
-WideString TLzConstraintColumnList::GetPrettyText() {
-  WideString text;
-  for (int32_t i = 0; i < Count(); ++i) {
-    text += GetItem(i)->GetAsText();
-    if (i + 1 < Count() && GetItem(i + 1)->SeparatorToken)
-      text += GetItem(i + 1)->SeparatorToken->GetTextWithComments();
-  }
-  return text;
-}
+WideString TLzConstraintColumnList::GetPrettyText() { return PrettyColumns(this); }
 
 // ---- references clause -------------------------------------------------------------------
 
@@ -105,11 +115,13 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
       E.Tok(KeywordAt(ColumnsNode, 1));
     }
   } else if (ConstraintColumns.Count() > 0) {
-    E.Lit(u"(").Lit(ConstraintColumns.GetAsText()).Lit(u")");
+    E.Lit(u"(")
+        .Lit(E.IsPretty() ? ConstraintColumns.GetPrettyText() : ConstraintColumns.GetAsText())
+        .Lit(u")");
   } else if (ColumnsFromParse && ColumnList && ColumnList->Count() > 0) {
     WideString cols;
     for (int32_t i = 0; i < ColumnList->Count(); ++i) {
-      if (i > 0) cols += u",";
+      if (i > 0) cols += E.IsPretty() ? u", " : u",";
       if (auto* n = AsNode(ColumnList->GetItem(i))) {
         cols += n->GetAsText();
       } else if (auto* t = AsToken(ColumnList->GetItem(i))) {
@@ -135,6 +147,13 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
 WideString TLzConstraintRefClause::GetAsText() {
   if (!GetReplacementText().empty()) return GetReplacementText();
   TLzEmitter e(TLzEmitter::Plain);
+  Compose(e, true);
+  return e.Text;
+}
+
+WideString TLzConstraintRefClause::GetFormattedText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  TLzEmitter e(TLzEmitter::Pretty);
   Compose(e, true);
   return e.Text;
 }
@@ -296,7 +315,16 @@ void TLzConstraint::ComposeNestedWords(TLzEmitter& E) {
 void TLzConstraint::Compose(TLzEmitter& E) {
   // A constraint without a CONSTRAINT name begins with the two blanks of its
   // empty own words: that is what separates column constraints in a list.
-  E.Tok(GetWord(wConstraint)).Blank().Tok(GetWord(wName)).Blank();
+  // The formatted text starts at the constraint's first word instead: its
+  // printer puts one blank before it.
+  if (E.IsPretty()) {
+    for (TWord w : {wConstraint, wName}) {
+      TSourceToken* word = GetWord(w);
+      if (!word->GetTokenText().View().empty()) E.Tok(word).Blank();
+    }
+  } else {
+    E.Tok(GetWord(wConstraint)).Blank().Tok(GetWord(wName)).Blank();
+  }
   auto indexType = [&] {
     if (IndexTypeNode) {
       E.Blank();
@@ -306,7 +334,13 @@ void TLzConstraint::Compose(TLzEmitter& E) {
   auto parenList = [&](bool BlankInside) {
     E.Blank().Tok(GetWord(wLeftParen));
     if (BlankInside) E.Blank();
-    E.Node(GetAttrList()).Blank().Tok(GetWord(wRightParen));
+    if (E.IsPretty()) {
+      E.Lit(PrettyColumns(GetAttrList()));
+      if (BlankInside) E.Blank();
+    } else {
+      E.Node(GetAttrList()).Blank();
+    }
+    E.Tok(GetWord(wRightParen));
   };
   switch (ConstraintKind) {
     case 1:
@@ -369,7 +403,8 @@ void TLzConstraint::Compose(TLzEmitter& E) {
       if (DefaultSuffixToken1) E.BTok(DefaultSuffixToken1).Blank().Tok(DefaultSuffixToken2);
       break;
     case 8:
-      if (!E.Text.empty()) E.Blank();
+      // The formatted text is empty or ends with the blank after the name.
+      if (!E.IsPretty() && !E.Text.empty()) E.Blank();
       E.Node(RefClause);
       break;
     case 9:

@@ -55,6 +55,9 @@ class TLzConstraintRefClause : public TLz_Node {
   ~TLzConstraintRefClause() override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  // What its printer writes: the words in their formatted case, the
+  // referenced columns joined by ", ".
+  WideString GetFormattedText();
   void InitPrettyPrinter() override;  // src/format
 
   // Resolves the referenced table and builds ConstraintColumns from

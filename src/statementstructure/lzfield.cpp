@@ -82,8 +82,8 @@ int32_t TLzField::GetExpressionTextLength() {
 // Name, computed part, data type, option word and constraints.
 void TLzField::ComposeColumnDef(TLzEmitter& E) {
   if (E.IsPretty()) {
-    WideString name =
-        Column().ColumnNameToken ? Column().ColumnNameToken->GetTextWithComments() : WideString();
+    // A column named by a word of the language (TYPE, BODY) is still a name.
+    WideString name = NameTextWithComments(Column().ColumnNameToken);
     if (FmtOpt()->ItemListOption() == 0 && ExpressionWidth > 0)
       name = PadText(ExpressionWidth, name, FmtOpt()->AlignListItems == 0);
     E.Lit(name);

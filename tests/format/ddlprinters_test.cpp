@@ -130,7 +130,7 @@ const Case kCreateTable[] = {
     {"create table t (constraint pk primary key (a), constraint uq unique (b))", test::Defaults,
      "CREATE TABLE t (\n"
      "  CONSTRAINT pk PRIMARY KEY ( a ),\n"
-     "  CONSTRAINT uq UNIQUE (b ))"},
+     "  CONSTRAINT uq UNIQUE (b))"},
     // The first constraint's comma joins the two blocks.
     {"create table t (a int, constraint pk primary key (a))", test::Defaults,
      "CREATE TABLE t (\n"
@@ -165,6 +165,58 @@ const Case kCreateTable[] = {
      "CREATE TABLE t (\n"
      "  a INT, -- after the comma\n"
      "  b INT)"},
+    // One blank between the type and a constraint without a name.
+    {"create table t (id number not null, name varchar2(30) default 'x', k int primary key)",
+     test::Defaults,
+     "CREATE TABLE t (\n"
+     "  id   NUMBER NOT NULL,\n"
+     "  name VARCHAR2(30) DEFAULT 'x',\n"
+     "  k    INT PRIMARY KEY)"},
+    // A column named by a non-reserved word is a name: it keeps its case.
+    {"create table t (type varchar2(10), body clob, Mixed int)", test::Defaults,
+     "CREATE TABLE t (\n"
+     "  type  VARCHAR2(10),\n"
+     "  body  CLOB,\n"
+     "  Mixed INT)"},
+    {"create table t (a int references p (id) on delete cascade)", test::Defaults,
+     "CREATE TABLE t (\n"
+     "  a INT REFERENCES p(id) ON DELETE CASCADE)"},
+    {"create table t (a int, constraint fk foreign key (a) references p (id) on delete set null)",
+     test::Defaults,
+     "CREATE TABLE t (\n"
+     "  a INT,\n"
+     "  CONSTRAINT fk FOREIGN KEY ( a ) REFERENCES p(id) ON DELETE SET NULL)"},
+    // Constraint and referenced columns joined by ", ", none before ")"; a
+    // comment after a comma keeps the line it ends.
+    {"create table t (a int, b int, constraint uq unique (a, b), check (a > b),"
+     " foreign key (a, b) references p (x, y))",
+     test::Defaults,
+     "CREATE TABLE t (\n"
+     "  a INT,\n"
+     "  b INT,\n"
+     "  CONSTRAINT uq UNIQUE (a, b),\n"
+     "  CHECK ( a > b ),\n"
+     "  FOREIGN KEY ( a, b ) REFERENCES p(x, y))"},
+    {"create table t (a int, b int, constraint uq unique (a, -- first\n b))", test::Defaults,
+     "CREATE TABLE t (\n"
+     "  a INT,\n"
+     "  b INT,\n"
+     "  CONSTRAINT uq UNIQUE (a, -- first\n"
+     "  b))"},
+    {"create table t (id number, body clob, type blob) lob (body, type) store as t_lob"
+     " (tablespace l nocache)",
+     test::Defaults,
+     "CREATE TABLE t (\n"
+     "  id   NUMBER,\n"
+     "  body CLOB,\n"
+     "  type BLOB)\n"
+     "  LOB(body, type) STORE AS t_lob(TABLESPACE l NOCACHE)"},
+    {"create table t (k number primary key) organization index pctthreshold 20 including k overflow",
+     test::Defaults,
+     "CREATE TABLE t (\n"
+     "  k NUMBER PRIMARY KEY)\n"
+     "  ORGANIZATION INDEX PCTTHRESHOLD 20\n"
+     "                     INCLUDING k OVERFLOW"},
     {"create table t (a int,\n -- about b\n b int)", test::Defaults,
      "CREATE TABLE t (\n"
      "  a INT,\n"
@@ -440,7 +492,8 @@ TEST_F(DdlHandBuiltTest, CreateTableFormsOfOtherVendors) {
     return def;
   };
   {
-    // SQL Server may join a constraint without a comma: one blank then.
+    // SQL Server may join a constraint without a comma: the line break
+    // alone then, no blank at the line's end.
     TCreateTableSqlStatement s(DbVMssql);
     auto* pk = words.Make<TLzConstraint>();
     pk->ConstraintKind = kConstraintPrimaryKey;
@@ -456,8 +509,8 @@ TEST_F(DdlHandBuiltTest, CreateTableFormsOfOtherVendors) {
     r->ElementList = words.List({column(1, 0), pk});
     bool flag = true;
     EXPECT_EQ(Printed(s, r, &flag), Crlf("CREATE TABLE t (\n"
-                                         "  a INT \n"
-                                         "    PRIMARY KEY ( a ))"));
+                                         "  a INT\n"
+                                         "  PRIMARY KEY ( a ))"));
     EXPECT_FALSE(flag);
   }
   {

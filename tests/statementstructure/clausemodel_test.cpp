@@ -189,7 +189,7 @@ TEST(Constraint, ReplacementTextOnlyInPlainText) {
   c->NullToken = f.T(u"NULL");
   c->SetAsText(u"x");
   EXPECT_EQ(N(c->GetAsText()), "x");
-  EXPECT_EQ(N(c->GetPrettyText()), "  NULL");
+  EXPECT_EQ(N(c->GetPrettyText()), "NULL");
 }
 
 TEST(Constraint, ForeignKeyKeepsItsColumnsBeforeAnalysis) {
@@ -262,7 +262,8 @@ TEST(Constraint, ListSeparatesTableConstraintsByTheirComma) {
   list.Add(a);
   list.Add(b);
   EXPECT_EQ(N(list.GetAsText()), "  primary key ( a ),  unique (b )");
-  EXPECT_EQ(N(list.GetPrettyText()), "  primary key ( a ),\r\n  unique (b )");
+  // The formatted text starts at each constraint's first word.
+  EXPECT_EQ(N(list.GetPrettyText()), "primary key ( a ),\r\nunique (b)");
 }
 
 // ---- tables ----------------------------------------------------------------------------------

@@ -25,10 +25,10 @@ namespace lz {
   LZ_ORACLE_WALK(Class, Parts)
 
 // For the classes that compose their plain text (from the tokens' own
-// texts) and answer it as their formatted text too.
+// texts) as well as their formatted one.
 #define LZ_ORACLE_PLAIN_PARTS(Class, Parts)                                        \
   WideString Class::GetAsText() { return TLzEmitter::TextOf(false, Parts, this); } \
-  LZ_ORACLE_WALK(Class, Parts)
+  LZ_ORACLE_PARTS(Class, Parts)
 
 namespace {
 
@@ -103,9 +103,10 @@ void IndexOrgOverflowParts(TLzEmitter& E, _TOracleIndex_org_overflow_clause* C) 
 }
 
 void IndexOrgItemParts(TLzEmitter& E, _TOracleIndex_org_table_clause_item* C) {
-  // The blank after the number is part of the item's text.
-  if (C->PctThresholdToken != nullptr)
-    E.Tok(C->PctThresholdToken).BTok(C->PctThresholdValueToken).Blank();
+  if (C->PctThresholdToken != nullptr) {
+    E.Tok(C->PctThresholdToken).BTok(C->PctThresholdValueToken);
+    if (C->MappingTableClause != nullptr || C->OverflowClause != nullptr) E.Blank();
+  }
   E.Node(C->MappingTableClause).Node(C->OverflowClause);
 }
 
@@ -331,10 +332,26 @@ void LobStorageParametersParts(TLzEmitter& E, _TOracleLob_Storage_parameters_ite
 }
 
 void LobStorageParts(TLzEmitter& E, _TOracleLob_storage_clause* C) {
-  E.Tok(C->LobToken)
-      .Tok(C->LeftParenToken)
-      .Joined(C->LobItems, true)
-      .Tok(C->RightParenToken)
+  E.Tok(C->LobToken).Tok(C->LeftParenToken);
+  if (E.IsPretty() && C->LobItems != nullptr) {
+    // The items name columns (BODY is one), joined by ", ".
+    for (int32_t i = 0; i < C->LobItems->Count(); ++i) {
+      TLzVisitedAbs* item = C->LobItems->GetItem(i);
+      if (i > 0) {
+        TSourceToken* separator = ItemSeparator(item);
+        E.Lit(separator != nullptr ? separator->GetTextWithComments() : WideString(u","));
+        if (!E.Text.empty() && E.Text.back() != u'\n') E.Blank();
+      }
+      if (auto* name = AsToken(item)) {
+        E.Lit(NameTextWithComments(name));
+      } else {
+        E.Item(item);
+      }
+    }
+  } else {
+    E.Joined(C->LobItems, true);
+  }
+  E.Tok(C->RightParenToken)
       .BTok(C->StoreToken)
       .BTok(C->AsToken)
       .BTok(C->LobSegmentNameToken);

@@ -537,6 +537,7 @@ class _TOracleLob_parameters_item : public _TOracleElement {
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetPrettyText() override;
 
   int32_t Kind = lpkNone;  // TOracleLobParameterKind; nothing is written for another value
   TSourceToken* EnableToken = nullptr;
@@ -565,6 +566,7 @@ class _TOracleLob_Storage_parameters_item : public _TOracleElement {
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetPrettyText() override;
 
   // TOracleLobStorageParametersKind; the text and the walk read the fields.
   int32_t Kind = lspNone;
@@ -583,6 +585,7 @@ class _TOracleLob_storage_clause : public _TOracleElement {
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetPrettyText() override;
 
   TSourceToken* LobToken = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -605,6 +608,7 @@ class _TOraclecolumn_properties : public _TOracleElement {
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetPrettyText() override;
 
   int32_t Kind = 0;  // kColumnPropertyLobStorage; nothing is written for another value
   _TOracleLob_storage_clause* LobStorageClause = nullptr;
@@ -621,6 +625,7 @@ class _TOracleCreate_table_properties : public _TOracleElement {
   }
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  WideString GetPrettyText() override;
 
   TSourceToken* CacheToken = nullptr;
   _TOracleParallel_clause* ParallelClause = nullptr;

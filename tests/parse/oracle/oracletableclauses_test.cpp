@@ -180,6 +180,7 @@ struct Case {
   const char16_t* source;
   std::function<TLz_Node*(Script&)> build;
   const char* text;
+  const char* pretty = nullptr;  // the formatted text where it differs
 };
 
 class OracleTableClausesTest : public ::testing::Test {
@@ -188,14 +189,15 @@ class OracleTableClausesTest : public ::testing::Test {
   void TearDown() override { FmtOpt()->SetDefaults(); }
 
   // Each case's node writes its text, answers the same text plain and
-  // formatted, and walks every word of its source in source order.
+  // formatted (unless the case gives another formatted one), and walks
+  // every word of its source in source order.
   static void Check(const std::vector<Case>& Cases) {
     for (const Case& c : Cases) {
       SCOPED_TRACE(WideToUtf8(c.source));
       Script s(c.source);
       TLz_Node* node = c.build(s);
       EXPECT_TRUE(s.AllTaken());
-      EXPECT_EQ(Shown(node->GetPrettyText()), c.text);
+      EXPECT_EQ(Shown(node->GetPrettyText()), c.pretty != nullptr ? c.pretty : c.text);
       EXPECT_EQ(Shown(node->GetAsText()), c.text);
       EXPECT_EQ(Walked(node), s.AllWords());
       // The first and last token and the XML come from the walk.
@@ -353,7 +355,7 @@ TEST_F(OracleTableClausesTest, IndexOrganizedTableAndParallelTexts) {
       {u"NOPARALLEL", [](Script& s) { return Parallel(s, false); }, "NOPARALLEL"},
       {u"MAPPING TABLE", [](Script& s) { return IotItem(s); }, "MAPPING TABLE"},
       {u"NOMAPPING", [](Script& s) { return IotItem(s); }, "NOMAPPING"},
-      {u"PCTTHRESHOLD 20", [](Script& s) { return IotItem(s); }, "PCTTHRESHOLD 20 "},
+      {u"PCTTHRESHOLD 20", [](Script& s) { return IotItem(s); }, "PCTTHRESHOLD 20"},
       {u"OVERFLOW", [](Script& s) { return IotItem(s); }, "OVERFLOW"},
       {u"INCLUDING c2 OVERFLOW", [](Script& s) { return Overflow(s, true); },
        "INCLUDING c2 OVERFLOW"},
@@ -372,7 +374,7 @@ TEST_F(OracleTableClausesTest, IndexOrganizedTableAndParallelTexts) {
          c->Items = s.List({first, second, IotItem(s)});
          return c;
        },
-       "PCTTHRESHOLD 20 \n"
+       "PCTTHRESHOLD 20\n"
        "MAPPING TABLE\n"
        "OVERFLOW"},
   });
@@ -1032,15 +1034,15 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
          return t;
        },
        "PARALLEL 2"},
-      // A comment stays out of the plain text of a token, and in the
-      // formatted text the parallel clause answers for its plain text.
+      // A comment stays out of the plain text of a token and in its
+      // formatted text.
       {u"/* c */ CACHE",
        [](Script& s) {
          auto* t = s.Make<_TOracleCreate_table_properties>();
          t->CacheToken = s.T(u"CACHE");
          return t;
        },
-       "CACHE"},
+       "CACHE", "/* c */\nCACHE"},
       {u"/* c */ PARALLEL",
        [](Script& s) {
          auto* t = s.Make<_TOracleCreate_table_properties>();
@@ -1069,11 +1071,11 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
        },
        "TABLESPACE ts STORAGE ( INITIAL 1 )"},
       {u"LOB (c1, c2) STORE AS seg (TABLESPACE ts)", [](Script& s) { return LobStorage(s, 2); },
-       "LOB(c1,c2) STORE AS seg(TABLESPACE ts)"},
+       "LOB(c1,c2) STORE AS seg(TABLESPACE ts)", "LOB(c1, c2) STORE AS seg(TABLESPACE ts)"},
       {u"LOB (c1) STORE AS (CHUNK 8192)", [](Script& s) { return LobStorage(s, 1); },
        "LOB(c1) STORE AS( CHUNK 8192)"},
       {u"LOB (c1, c2) STORE AS seg", [](Script& s) { return LobStorage(s, 2); },
-       "LOB(c1,c2) STORE AS seg"},
+       "LOB(c1,c2) STORE AS seg", "LOB(c1, c2) STORE AS seg"},
       {u"LOB (a) STORE AS s1 LOB (b) STORE AS s2",
        [](Script& s) {
          auto* t = s.Make<_TOracleCreate_table_properties>();
