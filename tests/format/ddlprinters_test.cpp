@@ -44,39 +44,11 @@ std::string Lower(std::string s) {
   return s;
 }
 
-struct Printed {
-  std::string text;
-  std::string tree;
-};
-
-// The statement is given its terminator, so that it does not end the
-// script: the last token of a script carries the script's last line break.
-Printed Print(const std::string& sql, OptionSetter options) {
-  FmtOpt()->SetDefaults();
-  options(*FmtOpt());
-  OracleScript q(sql + ";");
-  Printed p;
-  EXPECT_EQ(q.result, 0) << sql;
-  if (q.Count() == 0) return p;
-  TCustomSqlStatement* s = q.Statement(0);
-  EXPECT_TRUE(s->Parsed) << sql;
-  AttachPrinters(s);
-  p.text = U8(s->GetPrettyText());
-  EXPECT_FALSE(s->FormatIfMade()->WithComments) << sql;
-  p.tree = Lower(test::TreeDumper().Dump(s->GetParseTreeRoot()));
-  return p;
-}
-
 class CreateTablePrinterTest : public test::PrinterTest,
                                public ::testing::WithParamInterface<Case> {};
 
 TEST_P(CreateTablePrinterTest, PrintsReparsesAndPrintsTheSameAgain) {
-  const Case& c = GetParam();
-  const Printed first = Print(c.input, c.options);
-  EXPECT_EQ(first.text, Crlf(c.expected));
-  const Printed again = Print(first.text, c.options);
-  EXPECT_EQ(again.text, first.text);
-  EXPECT_EQ(again.tree, first.tree);
+  test::ExpectPrintsAndPrintsTheSameAgain(GetParam(), true);
 }
 
 void CommaBeforeAligned(TLzFmtOpt& o) {
