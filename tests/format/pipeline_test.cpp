@@ -407,6 +407,7 @@ TEST_F(PrettyPrintTest, WordsTheGrammarTakesAsKeywordsAreWrittenInKeywordCase) {
       {u"select sample, seed, left from t partition (p) sample block (10) seed (3) x",
        {u"SAMPLE BLOCK (10) SEED (3) x", u"sample,\r\n       seed,\r\n       left\r\n"}},
       {u"select a from t subpartition (p) sample (5)", {u"SUBPARTITION (p) SAMPLE (5)"}},
+      {u"select type, body from t where type = 1", {u"type,\r\n       body", u"type = 1"}},
       {u"select a from t versions between timestamp d and e", {u"VERSIONS BETWEEN TIMESTAMP d AND e"}},
       {u"select timestamp from t as of timestamp d", {u"AS OF TIMESTAMP d", u"SELECT timestamp\r\n"}},
       {u"select max(sal) keep (dense_rank first order by hiredate) k, "

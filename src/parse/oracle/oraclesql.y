@@ -179,6 +179,16 @@ TSourceToken* Key(TSourceToken* Token) {
   }
   return Token;
 }
+// The other way round: a keyword the grammar takes as a name is typed as a
+// name, so that it keeps the case of a name. LEVEL, a pseudo-column the
+// grammar reads as a name, stays written as the keyword it is.
+TSourceToken* Name(TSourceToken* Token) {
+  if (Token != nullptr && Token->TokenType == ttKeyword &&
+      !SameTextInvariant(Token->GetTokenText().View(), u"LEVEL")) {
+    Token->TokenType = ttIdentifier;
+  }
+  return Token;
+}
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
 void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
@@ -1890,7 +1900,7 @@ column_definition : column_name type_name column_constraint_list
                       { $$.node = ColumnDef(this, $1.token, $2.type, nullptr); }
                   ;
 column_name : identifier  { $$ = $1; }
-            | TYPE        { $$ = $1; }
+            | TYPE        { $$ = $1; Name($1.token); }
             ;
 column_constraint_list : column_constraint                         { $$.list = NewList($1.node, true); }
                        | column_constraint_list column_constraint  { $$.list = AppendToList($1.list, $2.node, true); }
@@ -3231,8 +3241,9 @@ primary_expression
           $$.node = NewExpression(Expr_FuncCall, $3.token, $1.node, nullptr);
         }
     ;
-keyword_as_name : DEFERRABLE { $$ = $1; } | MAXVALUE { $$ = $1; } | MINVALUE { $$ = $1; }
-                | LEFT { $$ = $1; } | FULL { $$ = $1; } | TYPE { $$ = $1; }
+keyword_as_name : DEFERRABLE { $$ = $1; Name($1.token); } | MAXVALUE { $$ = $1; Name($1.token); }
+                | MINVALUE { $$ = $1; Name($1.token); } | LEFT { $$ = $1; Name($1.token); }
+                | FULL { $$ = $1; Name($1.token); } | TYPE { $$ = $1; Name($1.token); }
                 ;
 case_expression : CASE case_input_opt when_list else_clause_opt END
                     {
@@ -3348,7 +3359,10 @@ referenced_columns_opt : '(' qualified_name_list ')'
 name_part : identifier          { $$ = $1; }
           | reserved_name_part  { $$ = $1; }
           ;
-reserved_name_part : FULL { $$ = $1; } | LEFT { $$ = $1; } | UNION { $$ = $1; } | TYPE { $$ = $1; } | RIGHT { $$ = $1; } ;
+reserved_name_part : FULL { $$ = $1; Name($1.token); } | LEFT { $$ = $1; Name($1.token); }
+                   | UNION { $$ = $1; Name($1.token); } | TYPE { $$ = $1; Name($1.token); }
+                   | RIGHT { $$ = $1; Name($1.token); }
+                   ;
 dotted_name : identifier              { $$.list = NewList($1.token, true); }
             | reserved_name_part      { $$.list = NewList($1.token, true); }
             | dotted_name '.' identifier  { $$.list = Append(this, $1.list, $2.token, $3.token); }
@@ -3364,10 +3378,10 @@ function_name
     | qualified_name '@' qualified_name  { $$.name = DbLink(this, $1.name, $2.token, $3.name); }
     ;
 identifier : IDENT_TOKEN         { $$ = $1; }
-           | identifier_keyword  { $$ = $1; }
-           | type_keyword        { $$ = $1; }
-           | INT                 { $$ = $1; }
-           | DATE                { $$ = $1; }
+           | identifier_keyword  { $$ = $1; Name($1.token); }
+           | type_keyword        { $$ = $1; Name($1.token); }
+           | INT                 { $$ = $1; Name($1.token); }
+           | DATE                { $$ = $1; Name($1.token); }
            | BIND_TOKEN          { $$ = $1; }
            ;
 type_identifier : IDENT_TOKEN         { $$ = $1; }
