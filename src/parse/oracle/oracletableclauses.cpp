@@ -325,8 +325,11 @@ void LobParameterParts(TLzEmitter& E, _TOracleLob_parameters_item* C) {
 void LobStorageParametersParts(TLzEmitter& E, _TOracleLob_Storage_parameters_item* C) {
   E.Tok(C->TablespaceToken).BTok(C->TablespaceNameToken);
   if (C->LobParameters != nullptr) {
-    for (int32_t i = 0; i < C->LobParameters->Count(); ++i)
-      E.Blank().Item(C->LobParameters->GetItem(i));
+    // Without a tablespace the first parameter opens the list: no blank after "(".
+    for (int32_t i = 0; i < C->LobParameters->Count(); ++i) {
+      if (i > 0 || C->TablespaceToken != nullptr) E.Blank();
+      E.Item(C->LobParameters->GetItem(i));
+    }
   }
   E.BNode(C->StorageClause);
 }
@@ -355,8 +358,11 @@ void LobStorageParts(TLzEmitter& E, _TOracleLob_storage_clause* C) {
       .BTok(C->StoreToken)
       .BTok(C->AsToken)
       .BTok(C->LobSegmentNameToken);
-  if (C->StorageParameters != nullptr)
+  if (C->StorageParameters != nullptr) {
+    // A named segment takes its list as a call does; after AS the list stands apart.
+    if (C->LobSegmentNameToken == nullptr && C->AsToken != nullptr) E.Blank();
     E.Tok(C->ParamsLeftParenToken).Node(C->StorageParameters).Tok(C->ParamsRightParenToken);
+  }
 }
 
 void ColumnPropertiesParts(TLzEmitter& E, _TOraclecolumn_properties* C) {

@@ -14,3 +14,4 @@ create table ext_q (a number) organization external (default directory d access 
 create table iot_map (k number, v number, constraint iot_pk primary key (k)) organization index tablespace t1 nocompress mapping table including v overflow;
 create table nd_t (a number constraint nd_uq unique not deferrable initially immediate) compress for all operations;
 create table typed_t of person_t;
+create table lobt (b clob) lob (b) store as (chunk 8192);
