@@ -18,11 +18,8 @@ create sequence seq_a;
 create sequence seq_b start with -1 increment by 2 maxvalue 1000 nocache cycle order;
 create or replace public synonym emp_s for hr.emp;
 create synonym emp_s2 for emp@remote;
--- no round trip: the text of a DROP TABLE written as its tokens gains a blank before the table name each time it is written
 drop table t;
--- no round trip: the text of a DROP TABLE written as its tokens gains a blank before the table name each time it is written
 drop table t cascade constraints purge;
--- no round trip: the text of a DROP TABLE written as its tokens gains a blank before the table name each time it is written
 drop table t purge;
 drop index emp_ix force;
 drop view emp_v cascade constraints;
