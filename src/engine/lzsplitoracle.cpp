@@ -56,6 +56,24 @@ bool IsPlsqlUnit(TSqlStatementType Type) {
   }
 }
 
+
+bool IsUnitWord(const TSourceToken* T) {
+  return T != nullptr && (T->TokenCode == oracle::TK_PACKAGE ||
+                          T->TokenCode == oracle::TK_PROCEDURE ||
+                          T->TokenCode == oracle::TK_FUNCTION);
+}
+
+// CREATE at Index followed by [OR REPLACE] and a unit word.
+bool OpensPlsqlUnit(const TSourceTokenList& List, int32_t Index) {
+  const TSourceToken* next = List.GetSolidToken(Index, 1, false);
+  if (next != nullptr && next->TokenCode == oracle::TK_OR) {
+    const TSourceToken* replace = List.GetSolidToken(Index, 2, false);
+    if (replace == nullptr || replace->TokenCode != oracle::TK_REPLACE) return false;
+    next = List.GetSolidToken(Index, 3, false);
+  }
+  return IsUnitWord(next);
+}
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::SplitOracle() {
@@ -245,12 +263,17 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               TakeToken(T);
               DeliverCurrent();
             } else {
+              // CREATE [OR REPLACE] in front of the next unit belongs to that
+              // unit, not to the one ended here: read it again as a start.
+              if (!isOtherUnit && code == oracle::TK_CREATE && OpensPlsqlUnit(list, i)) {
+                SplitState = 0;
+                DeliverCurrent();
+                --i;
+                continue;
+              }
               const TSourceToken* next = list.GetSolidToken(i, 1, false);
               TakeToken(T);
-              if (!isOtherUnit && next != nullptr &&
-                  (next->TokenCode == oracle::TK_PACKAGE ||
-                   next->TokenCode == oracle::TK_PROCEDURE ||
-                   next->TokenCode == oracle::TK_FUNCTION)) {
+              if (!isOtherUnit && IsUnitWord(next)) {
                 SplitState = 0;
                 DeliverCurrent();
               }

@@ -112,17 +112,16 @@ TEST(OracleSplitter, Scripts) {
            u"<<outer>>\r\nbegin\r\n  null;\r\nend;\r\n/",
            {{sstplsql_block, u"<<outer>>\r\nbegin\r\n  null;\r\nend;"}, {sstSqlplusCmd, u"/"}}},
           // A specification followed by its body without "/": the
-          // specification ends before PACKAGE.
+          // specification ends before CREATE OR REPLACE.
           {"a package specification and its body",
            u"create package p is\r\n  procedure a;\r\n  function f return number;\r\nend p;\r\n"
            u"create or replace package body p is\r\n  procedure a is begin null; end;\r\n"
            u"  function f return number is begin return 1; end;\r\nbegin\r\n  null;\r\nend p;\r\n"
            u"/\r\n",
            {{sstplsql_createpackage,
-             u"create package p is\r\n  procedure a;\r\n  function f return number;\r\nend p;\r\n"
-             u"create or replace"},
+             u"create package p is\r\n  procedure a;\r\n  function f return number;\r\nend p;"},
             {sstplsql_createpackage,
-             u"package body p is\r\n  procedure a is begin null; end;\r\n"
+             u"create or replace package body p is\r\n  procedure a is begin null; end;\r\n"
              u"  function f return number is begin return 1; end;\r\nbegin\r\n  null;\r\nend p;"},
             {sstSqlplusCmd, u"/"}}},
           {"a forward declaration and a local procedure",
@@ -136,8 +135,13 @@ TEST(OracleSplitter, Scripts) {
            u"create function f return number is begin return 1; end;\r\n"
            u"create procedure p is begin null; end;",
            {{sstplsql_createfunction,
-             u"create function f return number is begin return 1; end;\r\ncreate"},
-            {sstplsql_createprocedure, u"procedure p is begin null; end;"}}},
+             u"create function f return number is begin return 1; end;"},
+            {sstplsql_createprocedure, u"create procedure p is begin null; end;"}}},
+          {"a unit followed by CREATE OR REPLACE of the next",
+           u"create function f return number is begin return 1; end;\r\n"
+           u"create or replace procedure p is begin null; end;",
+           {{sstplsql_createfunction, u"create function f return number is begin return 1; end;"},
+            {sstplsql_createprocedure, u"create or replace procedure p is begin null; end;"}}},
           {"a trigger takes everything up to its slash line",
            u"create trigger t before insert on x for each row begin null; end;\r\n"
            u"select 1 from dual;\r\n/\r\nselect 2 from dual;",
