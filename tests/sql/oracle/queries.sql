@@ -58,3 +58,4 @@ COMMENT ON COLUMN t.c IS 'x';
 COMMENT ON MATERIALIZED VIEW mv IS 'x';
 select a from (select a from t with check option constraint ck) s;
 select a from (select a from t with read only constraint r);
+select type, body, level from docs where type = 1 connect by prior id = parent_id;
