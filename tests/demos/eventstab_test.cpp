@@ -102,6 +102,35 @@ TEST_F(EventsTab, ParserEventsOnTheFixedQuery) {
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
+TEST_F(EventsTab, TableAfterFromIsReadAsAName) {
+  const struct {
+    const char16_t* script;
+    TDbVendor vendor;
+    bool renamed;
+  } cases[] = {
+      {u"select a from table", DbVOracle, true},
+      {u"select a from /* c */ TABLE", DbVOracle, true},
+      {u"select a from table(f)", DbVOracle, false},  // Oracle's table collection
+      {u"select a from table(f)", DbVMssql, true},
+      {u"select table from t", DbVOracle, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.script));
+    TSourceTokenList tokens(true);
+    oracle().ParseStrToTokenList(nullptr, c.script, &tokens, true);
+    TSourceToken* table = nullptr;
+    for (int i = 0; i < tokens.Count(); ++i) {
+      if (WideLowerCase(WideString(tokens.GetToken(i)->GetTokenText().View())) == u"table") {
+        table = tokens.GetToken(i);
+      }
+    }
+    ASSERT_NE(table, nullptr);
+    const int32_t code = table->TokenCode;
+    w().DemoParserToken(nullptr, table, c.vendor);
+    EXPECT_EQ(table->TokenCode, c.renamed ? kTcIdentifier : code);
+  }
+}
+
 TEST_F(EventsTab, EveryGoGivesTheHookBack) {
   for (QPushButton* go : {w().Button7, w().btngo1, w().btngo2}) {
     go->click();
