@@ -508,9 +508,14 @@ void Tfrmdemo::BuildModifySql() {
   v->addWidget(mminput);
   v->addLayout(Row({Button18, Button19, Button20, Button21, Button22, Button23, Button17, Button16}));
   v->addWidget(mmoutput);
-  for (QPushButton* b : {Button18, Button19, Button20, Button21, Button22, Button23, Button17, Button16}) {
-    OnClickNotInBuild(b, u"Modify SQL");
-  }
+  OnClick(Button18, &Tfrmdemo::Button18Click);
+  OnClick(Button19, &Tfrmdemo::Button19Click);
+  OnClick(Button20, &Tfrmdemo::Button20Click);
+  OnClick(Button21, &Tfrmdemo::Button21Click);
+  OnClick(Button22, &Tfrmdemo::Button22Click);
+  OnClick(Button23, &Tfrmdemo::Button23Click);
+  OnClick(Button17, &Tfrmdemo::Button17Click);
+  OnClick(Button16, &Tfrmdemo::Button16Click);
 }
 
 void Tfrmdemo::BuildInspector() {
@@ -540,9 +545,10 @@ void Tfrmdemo::BuildInspector() {
   grid->addLayout(Row({btninspect, btnInspectbyEvent, btnFetchDBObject, btnexprgetdbobj, tvsqlobjects}),
                   2, 0, 1, 2);
   grid->addWidget(mmerrors, 3, 0, 1, 2);
-  for (QPushButton* b : {btninspect, btnInspectbyEvent, btnFetchDBObject, btnexprgetdbobj}) {
-    OnClickNotInBuild(b, u"SQL objects inspector");
-  }
+  OnClick(btninspect, &Tfrmdemo::btninspectClick);
+  OnClick(btnInspectbyEvent, &Tfrmdemo::btnInspectbyEventClick);
+  OnClick(btnFetchDBObject, &Tfrmdemo::btnFetchDBObjectClick);
+  OnClick(btnexprgetdbobj, &Tfrmdemo::btnexprgetdbobjClick);
 }
 
 void Tfrmdemo::BuildJoinTable() {
@@ -634,7 +640,9 @@ void Tfrmdemo::BuildEventHandler() {
   grid->addWidget(GroupBox7, 1, 2);
   grid->addWidget(Memo5, 2, 0, 1, 3);
   grid->addWidget(Memo6, 3, 0, 1, 3);
-  for (QPushButton* b : {Button7, btngo1, btngo2}) OnClickNotInBuild(b, u"Parser events");
+  OnClick(Button7, &Tfrmdemo::Button7Click);
+  OnClick(btngo1, &Tfrmdemo::btngo1Click);
+  OnClick(btngo2, &Tfrmdemo::btngo2Click);
 }
 
 void Tfrmdemo::BuildVisitor() {

@@ -137,12 +137,37 @@ class Tfrmdemo : public QMainWindow {
   TMemo *mminput, *mmoutput;
   QPushButton *Button18, *Button19, *Button20, *Button21, *Button22, *Button23, *Button17,
       *Button16;
+  // Modify SQL: the handlers
+  void Button18Click();
+  void Button19Click();
+  void Button20Click();
+  void Button21Click();
+  void Button22Click();
+  void Button23Click();
+  void Button17Click();
+  void Button16Click();
+  // The modify-table-hint button does nothing.
+  void btntablehintClick() {}
+  // An AND/OR chain one operand a line: the left operand split further, each
+  // right operand written after its "and " or "or "; empty for no expression.
+  static WideString GetTopLevelExprText(TLz_Node* Expression);
 
   // SQL Objects Inspector
   QLabel* Label6;
   TMemo *mmsqls, *mmerrors, *mminspectedobjs;
   TTreeView* tvsqlobjects;
   QPushButton *btninspect, *btnInspectbyEvent, *btnFetchDBObject, *btnexprgetdbobj;
+  // SQL Objects Inspector: the handlers
+  void btninspectClick();
+  // One statement's inspected objects under a "DB Objects" node of the tree,
+  // a group node per kind; nothing for an empty list.
+  void ShowInspectedObjects(TLzObjectList<TLzInspectDBObj>* Objects, TTreeView* Tree);
+  void btnInspectbyEventClick();
+  // The table-token handler of the replace-table run: "view_" before every
+  // table name, inside its quotes or brackets.
+  void RenameTableToken(TLzComponent* Sender, TSourceToken* Token, TCustomSqlStatement* Statement);
+  void btnFetchDBObjectClick();
+  void btnexprgetdbobjClick();
 
   // Join Table
   QLabel* Label7;
@@ -164,6 +189,25 @@ class Tfrmdemo : public QMainWindow {
       *cbOnParserTokenError, *cbonstatementfield, *cbonstatementtable;
   QPushButton *Button7, *btngo1, *btngo2;
   TMemo *Memo5, *Memo6;
+  // Event Handler: the handlers and what they count and collect
+  void Button7Click();
+  void btngo1Click();
+  void btngo2Click();
+  void CountTokenizerToken(TCustomZelkorSqlParser* Sender, TSourceToken* Token);
+  void ReportRawStatement(TCustomZelkorSqlParser* Sender, TSqlStatementType Type, int32_t First,
+                          int32_t Last);
+  void DemoParserToken(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor);
+  void DemoParserTokenError(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor,
+                            WideStringView ExpectedTokens, uint8_t& Retry, int32_t& StepBack,
+                            uint8_t& BackToPrevState);
+  void CollectTableToken(TLzComponent* Sender, TSourceToken* Token, TCustomSqlStatement* Statement);
+  void CollectFieldToken(TLzComponent* Sender, TSourceToken* Token, TCustomSqlStatement* Statement);
+  // Calls of the demo syntax-error handler since it was last set to 0.
+  int ErrorRetryCount = 0;
+  // Tokens by class, one counter per label of the tokenizer report, in its order.
+  std::array<int, 10> TokenKindCounts{};
+  // Filled by the table and field handlers during one analysis run.
+  std::unique_ptr<TTntStringList> TableTokenLines, FieldTokenLines;
 
   // Parse tree visitor
   QLabel* Label8;
