@@ -25,6 +25,7 @@ uint8_t FlagOf(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 // The database-object report of the component's statements.
 WideString ObjectReport(TZelkorSqlParser& parser) {
   TLzScriptExplorer explorer(nullptr);
+  explorer.MakeXml = false;
   explorer.SqlStatements = parser.GetSqlStatements();
   explorer.Explore();
   explorer.Flatten();
@@ -38,8 +39,8 @@ void Tfrmdemo::ReadFormatOptions() {
   using prettyprinttab::FlagOf;
   using prettyprinttab::ItemOf;
   TLzFmtOpt& o = *FmtOpt();
-  // One radio group feeds several options; the order is that of the options
-  // object's own documentation.
+  // A radio group feeds several options: the case group both keyword and
+  // function case, the alignment and list groups every statement's.
   o.SetKeywordCase(ItemOf(rg_caseoption));
   o.SetFunctionCase(ItemOf(rg_caseoption));
   o.SetIdentifierCase(ItemOf(rgidentcase));
