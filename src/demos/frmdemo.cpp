@@ -303,7 +303,9 @@ void Tfrmdemo::BuildWindow() {
 
 void Tfrmdemo::PageShown(int index) {
   QWidget* page = PageControl1->widget(index);
-  if (page == TabSheet1 || page == ts2) {
+  if (page == tsdbexplorer) tsdbexplorerShow();
+  if (page == TabSheet1 || page == ts2 || page == tsdbexplorer || page == tsxml ||
+      page == TabSheet2 || page == TabSheet3 || page == TabSheet6) {
     StatusBar1->SetPanelText(0, u"");
   } else {
     NotInThisBuild(FromQ(PageControl1->tabText(index)));
@@ -437,9 +439,9 @@ void Tfrmdemo::BuildPrettyPrint() {
   grid->setRowStretch(1, 1);
   lbelements->setMaximumWidth(160);
 
-  OnClickNotInBuild(btnpp, u"Pretty print");
-  OnClickNotInBuild(btnpp_rtf, u"Pretty print");
-  OnClickNotInBuild(btnTolang, u"Conversion to other languages");
+  OnClick(btnpp, &Tfrmdemo::btnppClick);
+  OnClick(btnpp_rtf, &Tfrmdemo::btnpp_rtfClick);
+  OnClick(btnTolang, &Tfrmdemo::btnTolangClick);
   connect(lbelements, &QListWidget::itemClicked, this, [this] { Guarded([this] { lbelementsClick(); }); });
   cbelement->OnChange = [this] { Guarded([this] { cbelementChange(); }); };
   // A style box runs its handler also when set by the program.
@@ -470,7 +472,9 @@ void Tfrmdemo::BuildDbExplorer() {
   grid->addWidget(redbexplorer, 2, 1);
   grid->addWidget(btndbexplorer, 3, 1, Qt::AlignLeft);
   grid->addWidget(mmdbexplorer, 4, 1);
-  OnClickNotInBuild(btndbexplorer, u"Database object explorer");
+  OnClick(btndbexplorer, &Tfrmdemo::btndbexplorerClick);
+  connect(treeviewdbexplorer, &QTreeWidget::itemClicked, this,
+          [this] { Guarded([this] { treeviewdbexplorerClick(); }); });
 }
 
 void Tfrmdemo::BuildXml() {
@@ -486,8 +490,8 @@ void Tfrmdemo::BuildXml() {
   grid->addWidget(Memo1, 0, 1);
   grid->addLayout(Row({Button11, btnonlinexmldemo}), 1, 1);
   grid->addWidget(memo2, 2, 1);
-  OnClickNotInBuild(Button11, u"XML of a script");
-  OnClickNotInBuild(btnonlinexmldemo, u"Online resource");
+  OnClick(Button11, &Tfrmdemo::Button11Click);
+  OnClick(btnonlinexmldemo, &Tfrmdemo::btnonlinexmldemoClick);
 }
 
 void Tfrmdemo::BuildModifySql() {

@@ -118,6 +118,14 @@ class Tfrmdemo : public QMainWindow {
   TColorBox* cbelement;
   QGroupBox* GroupBox1;
   QCheckBox *cbstylebold, *cbstyleitalic, *cbstyleunderline, *cbstylestrikeout;
+  // Pretty print: formatting and conversion
+  void btnppClick();
+  void btnpp_rtfClick();
+  void btnTolangClick();
+  // Formats the input as plain text or as highlighted RTF, timing the run.
+  void PrettyPrintDemo(bool plainText);
+  // The layout options of the tab's radio groups and check boxes into FmtOpt().
+  void ReadFormatOptions();
 
   // db object explorer
   QLabel *Label21, *Label20;
@@ -125,12 +133,22 @@ class Tfrmdemo : public QMainWindow {
   TRichEdit* redbexplorer;
   TMemo* mmdbexplorer;
   QPushButton* btndbexplorer;
+  // db object explorer: handlers
+  void tsdbexplorerShow();
+  void btndbexplorerClick();
+  void treeviewdbexplorerClick();
 
   // XML Demo
   TTreeView* TreeView1;
   TMemo* Memo1;
   QPushButton *Button11, *btnonlinexmldemo;
   TRichEdit* memo2;
+  // XML Demo: handlers
+  void Button11Click();
+  void btnonlinexmldemoClick();
+  void ShowXmlTree(const TXmlDocument& document, TTreeView& tree);
+  // The DOM node's children, and theirs, under treeNode (null: the top level).
+  void AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode, const TXmlNode& domNode);
 
   // Modify SQL
   QLabel* Label2;
