@@ -378,7 +378,7 @@ TEST_F(OracleCreateTableTest, ParsedClausesWriteTheirTexts) {
       {u"CREATE TABLE t (a INT, b CLOB) LOB (a, b) STORE AS seg (TABLESPACE ts)", Properties,
        "LOB(a,b) STORE AS seg(TABLESPACE ts)"},
       {u"CREATE TABLE t (a INT, b CLOB) LOB (a) STORE AS (CHUNK 8192) LOB (b) STORE AS s2",
-       Properties, "LOB(a) STORE AS( CHUNK 8192) LOB(b) STORE AS s2"},
+       Properties, "LOB(a) STORE AS (CHUNK 8192) LOB(b) STORE AS s2"},
       {u"CREATE TABLE t (a INT) PARALLEL 2 TABLESPACE x", Properties, "PARALLEL 2"},
       {u"CREATE TABLE t (a INT) NOCACHE", Properties, "NOCACHE"},
   };

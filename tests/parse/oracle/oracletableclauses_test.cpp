@@ -1060,7 +1060,7 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
       {u"NOCACHE", [](Script& s) { return LobParameter(s); }, "NOCACHE"},
       {u"TABLESPACE ts CHUNK 8192 NOCACHE", [](Script& s) { return StorageParameters(s); },
        "TABLESPACE ts CHUNK 8192 NOCACHE"},
-      {u"CHUNK 8192", [](Script& s) { return StorageParameters(s); }, " CHUNK 8192"},
+      {u"CHUNK 8192", [](Script& s) { return StorageParameters(s); }, "CHUNK 8192"},
       {u"TABLESPACE ts STORAGE ( INITIAL 1 )",
        [](Script& s) {
          auto* p = s.Make<_TOracleLob_Storage_parameters_item>();
@@ -1073,7 +1073,7 @@ TEST_F(OracleTableClausesTest, TablePropertiesAndLobStorageTexts) {
       {u"LOB (c1, c2) STORE AS seg (TABLESPACE ts)", [](Script& s) { return LobStorage(s, 2); },
        "LOB(c1,c2) STORE AS seg(TABLESPACE ts)", "LOB(c1, c2) STORE AS seg(TABLESPACE ts)"},
       {u"LOB (c1) STORE AS (CHUNK 8192)", [](Script& s) { return LobStorage(s, 1); },
-       "LOB(c1) STORE AS( CHUNK 8192)"},
+       "LOB(c1) STORE AS (CHUNK 8192)"},
       {u"LOB (c1, c2) STORE AS seg", [](Script& s) { return LobStorage(s, 2); },
        "LOB(c1,c2) STORE AS seg", "LOB(c1, c2) STORE AS seg"},
       {u"LOB (a) STORE AS s1 LOB (b) STORE AS s2",
