@@ -695,7 +695,11 @@ void Tfrmdemo::BuildExpression() {
     grid->addWidget(w, row++, 0);
     w->setVisible(false);
   }
-  for (QPushButton* b : {btnexprvisit, btnflattenexpr, btnsetnewvalue}) OnClickNotInBuild(b, u"Expression");
+  OnClick(btnexprvisit, &Tfrmdemo::btnexprvisitClick);
+  OnClick(btnflattenexpr, &Tfrmdemo::btnflattenexprClick);
+  OnClick(btnsetnewvalue, &Tfrmdemo::btnsetnewvalueClick);
+  connect(TreeView2, &QTreeWidget::itemClicked, this,
+          [this] { Guarded([this] { TreeView2Click(); }); });
 }
 
 void Tfrmdemo::BuildJoinConvertor() {
@@ -718,7 +722,8 @@ void Tfrmdemo::BuildJoinConvertor() {
   grid->addWidget(Memo13, 1, 1);
   grid->addWidget(btnmssqlserver, 2, 1, Qt::AlignLeft);
   grid->addWidget(Memo14, 3, 0, 1, 2);
-  for (QPushButton* b : {btnoracle, btnmssqlserver}) OnClickNotInBuild(b, u"Join convertor");
+  OnClick(btnoracle, &Tfrmdemo::btnoracleClick);
+  OnClick(btnmssqlserver, &Tfrmdemo::btnmssqlserverClick);
 }
 
 void Tfrmdemo::BuildPerformance() {
