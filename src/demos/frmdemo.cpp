@@ -648,7 +648,7 @@ void Tfrmdemo::BuildVisitor() {
   v->addWidget(Memo7);
   v->addWidget(Button1, 0, Qt::AlignLeft);
   v->addWidget(Memo8);
-  OnClickNotInBuild(Button1, u"Parse tree visitor");
+  OnClick(Button1, &Tfrmdemo::Button1Click);
 }
 
 void Tfrmdemo::BuildBuildSql() {
@@ -660,7 +660,7 @@ void Tfrmdemo::BuildBuildSql() {
   v->addWidget(Label12);
   v->addWidget(btnbuildsql, 0, Qt::AlignLeft);
   v->addWidget(mmbuildsql);
-  OnClickNotInBuild(btnbuildsql, u"Build SQL");
+  OnClick(btnbuildsql, &Tfrmdemo::btnbuildsqlClick);
 }
 
 void Tfrmdemo::BuildExpression() {

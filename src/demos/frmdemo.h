@@ -169,11 +169,15 @@ class Tfrmdemo : public QMainWindow {
   QLabel* Label8;
   TMemo *Memo7, *Memo8;
   QPushButton* Button1;
+  // Parse tree visitor tab: the masking visitor over Memo7's statements.
+  void Button1Click();
 
   // Build SQL
   QLabel* Label12;
   TMemo* mmbuildsql;
   QPushButton* btnbuildsql;
+  // Build SQL tab: runs the build checks into mmbuildsql.
+  void btnbuildsqlClick();
 
   // Expression
   TMemo *Memo9, *Memo11, *Memo10;
