@@ -305,7 +305,8 @@ void Tfrmdemo::PageShown(int index) {
   QWidget* page = PageControl1->widget(index);
   if (page == tsdbexplorer) tsdbexplorerShow();
   if (page == TabSheet1 || page == ts2 || page == tsdbexplorer || page == tsxml ||
-      page == TabSheet2 || page == TabSheet3 || page == TabSheet6) {
+      page == TabSheet2 || page == TabSheet3 || page == TabSheet6 || page == tsvisitor ||
+      page == tsbuildsql || page == tsModifyExpr || page == tsjoinconvertor) {
     StatusBar1->SetPanelText(0, u"");
   } else {
     NotInThisBuild(FromQ(PageControl1->tabText(index)));
@@ -660,7 +661,7 @@ void Tfrmdemo::BuildVisitor() {
   v->addWidget(Memo7);
   v->addWidget(Button1, 0, Qt::AlignLeft);
   v->addWidget(Memo8);
-  OnClickNotInBuild(Button1, u"Parse tree visitor");
+  OnClick(Button1, &Tfrmdemo::Button1Click);
 }
 
 void Tfrmdemo::BuildBuildSql() {
@@ -672,7 +673,7 @@ void Tfrmdemo::BuildBuildSql() {
   v->addWidget(Label12);
   v->addWidget(btnbuildsql, 0, Qt::AlignLeft);
   v->addWidget(mmbuildsql);
-  OnClickNotInBuild(btnbuildsql, u"Build SQL");
+  OnClick(btnbuildsql, &Tfrmdemo::btnbuildsqlClick);
 }
 
 void Tfrmdemo::BuildExpression() {
@@ -707,7 +708,11 @@ void Tfrmdemo::BuildExpression() {
     grid->addWidget(w, row++, 0);
     w->setVisible(false);
   }
-  for (QPushButton* b : {btnexprvisit, btnflattenexpr, btnsetnewvalue}) OnClickNotInBuild(b, u"Expression");
+  OnClick(btnexprvisit, &Tfrmdemo::btnexprvisitClick);
+  OnClick(btnflattenexpr, &Tfrmdemo::btnflattenexprClick);
+  OnClick(btnsetnewvalue, &Tfrmdemo::btnsetnewvalueClick);
+  connect(TreeView2, &QTreeWidget::itemClicked, this,
+          [this] { Guarded([this] { TreeView2Click(); }); });
 }
 
 void Tfrmdemo::BuildJoinConvertor() {
@@ -730,7 +735,8 @@ void Tfrmdemo::BuildJoinConvertor() {
   grid->addWidget(Memo13, 1, 1);
   grid->addWidget(btnmssqlserver, 2, 1, Qt::AlignLeft);
   grid->addWidget(Memo14, 3, 0, 1, 2);
-  for (QPushButton* b : {btnoracle, btnmssqlserver}) OnClickNotInBuild(b, u"Join convertor");
+  OnClick(btnoracle, &Tfrmdemo::btnoracleClick);
+  OnClick(btnmssqlserver, &Tfrmdemo::btnmssqlserverClick);
 }
 
 void Tfrmdemo::BuildPerformance() {

@@ -231,11 +231,15 @@ class Tfrmdemo : public QMainWindow {
   QLabel* Label8;
   TMemo *Memo7, *Memo8;
   QPushButton* Button1;
+  // Parse tree visitor tab: the masking visitor over Memo7's statements.
+  void Button1Click();
 
   // Build SQL
   QLabel* Label12;
   TMemo* mmbuildsql;
   QPushButton* btnbuildsql;
+  // Build SQL tab: runs the build checks into mmbuildsql.
+  void btnbuildsqlClick();
 
   // Expression
   TMemo *Memo9, *Memo11, *Memo10;
@@ -244,11 +248,33 @@ class Tfrmdemo : public QMainWindow {
   TTreeView* TreeView2;
   QLabel *Label4, *Label5, *Label14, *Label15;
   QLineEdit* ednewexprvalue;
+  // Expression tab: the walk of the first statement's WHERE condition, and
+  // the hidden operand tree with its editor.
+  void btnexprvisitClick();
+  void btnflattenexprClick();
+  void TreeView2Click();
+  void btnsetnewvalueClick();
+  // A tree node's label: the node's text cut to 20 characters, "..." after a
+  // cut.
+  static WideString ExpressionNodeLabel(TLz_Node* node);
+  // Whether the operand tree still shows statements that are alive: false
+  // (and the tree cleared, with CurrentStatement when the tree set it) once
+  // the component it came from has parsed again.
+  bool ExpressionTreeIsCurrent();
+  // The selected component over Memo9's text; errors go to sqloutput.
+  TZelkorSqlParser& ParseExpressionInput(int32_t& result);
+  TZelkorSqlParser* exprTreeParser_ = nullptr;
+  uint64_t exprTreeParseCount_ = 0;
+  TCustomSqlStatement* exprTreeStatement_ = nullptr;
 
   // Join convertor
   QLabel *Label16, *Label17;
   TMemo *Memo12, *Memo13, *Memo14;
   QPushButton *btnoracle, *btnmssqlserver;
+  // Join convertor tab: each button rewrites its memo's joins with a fresh
+  // component of its vendor into Memo14.
+  void btnoracleClick();
+  void btnmssqlserverClick();
 
   // Performance
   QLabel* Label22;

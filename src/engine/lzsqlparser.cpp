@@ -102,6 +102,7 @@ TCustomZelkorSqlParser::~TCustomZelkorSqlParser() {
 void TCustomZelkorSqlParser::ClearInputStream() { InputStream.Clear(); }
 
 void TCustomZelkorSqlParser::FreeStatements() {
+  ++FParseCount;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);
   SqlStatements->Clear();
   CurrentStatement = nullptr;

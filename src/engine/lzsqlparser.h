@@ -58,6 +58,10 @@ class TCustomZelkorSqlParser {
   WideString GetErrorMessages() const;
   TDbVendor GetDbVendor() const { return DbVendor; }
   TLzStatementList* GetSqlStatements() { return SqlStatements.get(); }
+  // Moves on every time the statements of a run are freed (each parse and
+  // pretty print frees the previous run's): a caller that keeps pointers
+  // into the statements remembers it and drops them once it has moved.
+  uint64_t GetParseCount() const { return FParseCount; }
   TSourceTokenList* GetSourceTokenList() { return SourceTokenList.get(); }
   TTntStringList& GetFormattedSqlText();
   // Writes FormattedSqlText to OutputSqlFilename (UTF-16 with its mark when
@@ -236,6 +240,7 @@ class TCustomZelkorSqlParser {
   void RunTokenPass(Pass pass);
 
   int32_t ErrorCount = 0;
+  uint64_t FParseCount = 0;
   TSyntaxErrorArray SyntaxErrors{};
   // The handlers the statements of this run share.
   std::shared_ptr<TLzStatementEvents> FRunEvents;

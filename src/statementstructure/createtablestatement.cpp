@@ -198,7 +198,8 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TCreateTableSqlStatement::RebuildText() {
-  if (!Parsed) {
+  // One built by hand has no tokens of its own: it writes its model.
+  if (!Parsed && SourceTokens->Count() > 0) {
     TCustomSqlStatement::RebuildText();
     return;
   }

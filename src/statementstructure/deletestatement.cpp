@@ -183,8 +183,9 @@ WideString TDeleteSqlStatement::GetAccessFieldsText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TDeleteSqlStatement::RebuildText() {
-  // A statement the grammar never parsed keeps its own tokens.
-  if (ParseTreeRoot == nullptr) {
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
+  if (ParseTreeRoot == nullptr && SourceTokens->Count() > 0) {
     TCustomSqlStatement::RebuildText();
     return;
   }
@@ -318,7 +319,8 @@ WideString TDeleteSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TDeleteSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
-  // A statement the grammar never parsed keeps its own tokens.
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
   if (ParseTreeRoot == nullptr) {
     TCustomSqlStatement::Iterate(Visitor);
     return;

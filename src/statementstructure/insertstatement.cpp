@@ -305,8 +305,9 @@ WideString TInsertSqlStatement::GetReturningClauseText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TInsertSqlStatement::RebuildText() {
-  // A statement the grammar never parsed keeps its own tokens.
-  if (ParseTreeRoot == nullptr) {
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
+  if (ParseTreeRoot == nullptr && SourceTokens->Count() > 0) {
     TCustomSqlStatement::RebuildText();
     return;
   }
@@ -473,7 +474,8 @@ WideString TInsertSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
-  // A statement the grammar never parsed keeps its own tokens.
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
   if (ParseTreeRoot == nullptr) {
     TCustomSqlStatement::Iterate(Visitor);
     return;

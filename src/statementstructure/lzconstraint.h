@@ -100,6 +100,9 @@ inline constexpr uint8_t kConstraintForeignKey = 5;
 inline constexpr uint8_t kConstraintCheck = 6;
 inline constexpr uint8_t kConstraintDefault = 7;
 inline constexpr uint8_t kConstraintReferences = 8;
+inline constexpr uint8_t kConstraintKey = 9;
+inline constexpr uint8_t kConstraintAutoIncrement = 10;
+inline constexpr uint8_t kConstraintIndex = 11;
 inline constexpr uint8_t kConstraintIdentity = 15;
 inline constexpr uint8_t kConstraintCollate = 16;
 

@@ -177,11 +177,36 @@ using namespace expr_detail;
 
 bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
   if (Node == nullptr) return false;
-  if (TLzCustomExpression* e = AsExpression(Node)) {
-    if (e->FTextRemoved) return true;
+  auto BlankedItself = [](TLz_Node* N) {
+    if (TLzCustomExpression* x = AsExpression(N)) {
+      if (x->FTextRemoved) return true;
+    }
+    const WideString& replacement = N->GetReplacementText();
+    return !replacement.empty() && Trimmed(replacement).empty();
+  };
+  if (BlankedItself(Node)) return true;
+  // An AND/OR whose every term was removed went with them. Asked only of a
+  // side that wrote nothing, so the walk over its terms is rare.
+  TLzCustomExpression* e = AsExpression(Node);
+  if (e == nullptr || (e->OpType != Expr_AND && e->OpType != Expr_OR) ||
+      !e->GetReplacementText().empty()) {
+    return false;
   }
-  const WideString& replacement = Node->GetReplacementText();
-  return !replacement.empty() && Trimmed(replacement).empty();
+  std::vector<TLz_Node*> stack{e->LeftOperand, e->RightOperand};
+  while (!stack.empty()) {
+    TLz_Node* n = stack.back();
+    stack.pop_back();
+    if (n == nullptr) return false;
+    if (BlankedItself(n)) continue;
+    TLzCustomExpression* x = AsExpression(n);
+    if (x == nullptr || (x->OpType != Expr_AND && x->OpType != Expr_OR) ||
+        !x->GetReplacementText().empty()) {
+      return false;
+    }
+    stack.push_back(x->LeftOperand);
+    stack.push_back(x->RightOperand);
+  }
+  return true;
 }
 
 // ---- text ----------------------------------------------------------------------------------

@@ -180,8 +180,9 @@ WideString TUpdateSqlStatement::GetFromJoinsPrettyText() {
 // ---- rebuilt text ---------------------------------------------------------------------------
 
 void TUpdateSqlStatement::RebuildText() {
-  // A statement the grammar never parsed keeps its own tokens.
-  if (ParseTreeRoot == nullptr) {
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
+  if (ParseTreeRoot == nullptr && SourceTokens->Count() > 0) {
     TCustomSqlStatement::RebuildText();
     return;
   }
@@ -287,7 +288,8 @@ WideString TUpdateSqlStatement::GetAsXml() {
 // ---- walk -----------------------------------------------------------------------------------
 
 void TUpdateSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
-  // A statement the grammar never parsed keeps its own tokens.
+  // A statement the grammar never parsed keeps its own tokens; one built by
+  // hand has none and writes its model.
   if (ParseTreeRoot == nullptr) {
     TCustomSqlStatement::Iterate(Visitor);
     return;

@@ -203,14 +203,14 @@ TEST_F(DemoWindow, ShowingTheWindowActivatesIt) {
 }
 
 TEST_F(DemoWindow, LaterFacilitiesSayTheyAreNotInThisBuild) {
-  for (QPushButton* b : {w().btnPerformance, w().btnbuildsql}) {
+  for (QPushButton* b : {w().btnPerformance}) {
     w().StatusBar1->SetPanelText(0, u"");
     b->click();
     EXPECT_EQ(w().StatusBar1->PanelText(0).rfind(u"Not in this build yet: ", 0), 0u)
         << b->objectName().toStdString();
   }
-  w().PageControl1->setCurrentWidget(w().tsvisitor);
-  EXPECT_EQ(w().StatusBar1->PanelText(0), u"Not in this build yet: Parse tree visitor");
+  w().PageControl1->setCurrentWidget(w().TabSheet7);
+  EXPECT_EQ(w().StatusBar1->PanelText(0), u"Not in this build yet: Performance");
   w().PageControl1->tabButton(0)->click();
   EXPECT_EQ(w().PageControl1->currentWidget(), w().TabSheet1);
   EXPECT_EQ(w().StatusBar1->PanelText(0), u"");

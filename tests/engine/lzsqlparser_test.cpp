@@ -122,6 +122,33 @@ TEST_F(ComponentTest, AFailedReadLeavesNothingOfTheEarlierRun) {
   EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
 }
 
+// Whoever keeps a statement of a run learns from the count that the run's
+// statements are gone: every run frees them, a failed one and a pretty print
+// included.
+TEST_F(ComponentTest, TheParseCountMovesWheneverTheStatementsAreFreed) {
+  TZelkorSqlParser c(DbVOracle);
+  uint64_t seen = c.GetParseCount();
+  c.SqlText.Add(u"select 1 from dual;");
+  const std::pair<const char*, std::function<void()>> runs[] = {
+      {"parse", [&] { c.Parse(); }},
+      {"check syntax", [&] { c.CheckSyntax(); }},
+      {"pretty print", [&] { c.PrettyPrint(); }},
+      {"failed read", [&] {
+         c.SqlText.Clear();
+         EXPECT_EQ(c.Parse(), -1);
+       }},
+  };
+  for (const auto& [name, run] : runs) {
+    run();
+    EXPECT_GT(c.GetParseCount(), seen) << name;
+    seen = c.GetParseCount();
+  }
+  // Reading results moves nothing.
+  c.GetSqlStatements();
+  c.GetErrorMessages();
+  EXPECT_EQ(c.GetParseCount(), seen);
+}
+
 // A handler that throws inside a stage fails the run like any other error of
 // that stage: -1, one error, no statement left behind or leaked, and no token
 // that names a freed statement.

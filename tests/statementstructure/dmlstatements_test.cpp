@@ -661,5 +661,28 @@ TEST_F(DmlTest, UpdateFromListIsAJoinList) {
   EXPECT_EQ(s.GetText(), u"update t set a = 1\r\nFrom tab t");
 }
 
+// A statement built by hand has no tokens of its own to fall back on: it
+// writes what its parts say.
+TEST_F(DmlTest, StatementsBuiltByHandWriteTheirModel) {
+  TDeleteSqlStatement del(DbVMssql);
+  del.TargetTable = new TLzTable(&del);
+  del.TargetTable->NameText = u"t1";
+  del.WhereClauseText = u"f1 = 1";
+  EXPECT_EQ(U8(del.GetAsText()), "Delete from t1\r\nWhere f1 = 1");
+
+  TInsertSqlStatement insert(DbVMssql);
+  insert.TargetTable = new TLzTable(&insert);
+  insert.TargetTable->NameText = u"t1";
+  auto* row = new TLzFieldList(false);
+  for (const char16_t* v : {u"v1", u"v2"}) {
+    auto* f = new TLzField(&insert);
+    f->NameText = v;
+    row->Add(f);
+  }
+  insert.ValueRows.Add(row);
+  insert.ValueKind = ivkValues;
+  EXPECT_EQ(U8(insert.GetAsText()), "insert into t1 values (v1,v2)");
+}
+
 }  // namespace dmlstatements_test
 }  // namespace lz

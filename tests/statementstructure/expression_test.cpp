@@ -144,6 +144,27 @@ TEST(ExpressionText, ASideTheCallerBlankedDisappears) {
   EXPECT_EQ(Utf8(both->GetAsText()), "");
 }
 
+// Terms removed one by one take the AND/OR that joined only them along:
+// the emptied inner joint is not written as its source text.
+TEST(ExpressionText, AJointWhoseTermsWereAllBlankedDisappearsWithThem) {
+  ExprTree tree;
+  TLzCustomExpression* chain = tree.AndChain({u"a", u"b", u"c", u"d"});
+  chain->FlattenLogicalTerms();
+  const std::vector<TLz_Node*> terms = chain->GetTermList();
+  auto blank = [&](size_t i) {
+    auto* e = AsExpression(terms[i]);
+    e->ReparseOnSetText = false;
+    e->SetAsText(u" ");
+  };
+  blank(0);
+  blank(1);
+  EXPECT_EQ(Utf8(chain->GetAsText()), "c and d");
+  blank(3);
+  EXPECT_EQ(Utf8(chain->GetAsText()), "c");
+  blank(2);
+  EXPECT_EQ(Utf8(chain->GetAsText()), "");
+}
+
 // A subquery that cannot be rebuilt (its parse failed) keeps its source text
 // in the condition, so a rebuilt DELETE or UPDATE keeps its whole WHERE.
 TEST(ExpressionText, ASideThatCannotBeRebuiltKeepsItsSourceText) {
