@@ -203,7 +203,7 @@ TEST_F(DemoWindow, ShowingTheWindowActivatesIt) {
 }
 
 TEST_F(DemoWindow, LaterFacilitiesSayTheyAreNotInThisBuild) {
-  for (QPushButton* b : {w().btnpp, w().Button11, w().btnPerformance, w().btnbuildsql}) {
+  for (QPushButton* b : {w().btnpp, w().Button11, w().btnbuildsql}) {
     w().StatusBar1->SetPanelText(0, u"");
     b->click();
     EXPECT_EQ(w().StatusBar1->PanelText(0).rfind(u"Not in this build yet: ", 0), 0u)
