@@ -33,10 +33,12 @@ bool NameListed(const std::vector<WideString>& names, WideStringView text) {
 
 // The text a token is matched by: inside a dotted name the whole name, so
 // that a listed column never matches the last part of a qualified one.
-WideString NameMatchText(TSourceToken* token, TLz_Attr* attr) {
-  if (attr != nullptr) return TrimChar(attr->GetAsText(), u' ');
-  return WideString(token->GetTokenText().View());
+WideStringView NameMatchText(TSourceToken* token, TLz_Attr* attr, const WideString& attrText) {
+  return attr != nullptr ? WideStringView(attrText) : token->GetTokenText().View();
 }
+
+// A dotted name's text, taken once when the walk enters it.
+WideString AttrMatchText(TLz_Attr* attr) { return TrimChar(attr->GetAsText(), u' '); }
 
 void BlankOut(TLz_Node* node) {
   // Blanking twice changes nothing, and an expression's new text is parsed.
@@ -87,6 +89,7 @@ void TLzRemoveTokenVisitor::PreVisit(TLzVisitedAbs* Obj) {
     ExprStack.push_back(e);
   } else if (auto* attr = NodeCast<TLz_Attr>(Obj)) {
     CurrentAttr = attr;
+    FAttrText = AttrMatchText(attr);
   }
 }
 
@@ -109,7 +112,9 @@ void TLzRemoveTokenVisitor::CutAndOr(size_t Index) {
 void TLzRemoveTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   if (!Accepts()) return;
-  if (!NameListed(Names, NameMatchText(static_cast<TSourceToken*>(Obj), CurrentAttr))) return;
+  if (!NameListed(Names, NameMatchText(static_cast<TSourceToken*>(Obj), CurrentAttr, FAttrText))) {
+    return;
+  }
   for (size_t i = ExprStack.size(); i-- > 0;) {
     if (IsAndOrExpr(ExprStack[i])) {
       CutAndOr(i);
@@ -179,7 +184,10 @@ bool TLzCheckFieldVisitor::Run() {
 bool TLzCheckFieldVisitor::Accepts() { return AsToken(Current) != nullptr && Continue; }
 
 void TLzCheckFieldVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (auto* attr = NodeCast<TLz_Attr>(Obj)) CurrentAttr = attr;
+  if (auto* attr = NodeCast<TLz_Attr>(Obj)) {
+    CurrentAttr = attr;
+    FAttrText = AttrMatchText(attr);
+  }
 }
 
 void TLzCheckFieldVisitor::PostVisit(TLzVisitedAbs* Obj) {
@@ -189,7 +197,9 @@ void TLzCheckFieldVisitor::PostVisit(TLzVisitedAbs* Obj) {
 void TLzCheckFieldVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   if (!Accepts()) return;
-  if (!NameListed(Names, NameMatchText(static_cast<TSourceToken*>(Obj), CurrentAttr))) return;
+  if (!NameListed(Names, NameMatchText(static_cast<TSourceToken*>(Obj), CurrentAttr, FAttrText))) {
+    return;
+  }
   Found = true;
   Continue = false;
 }

@@ -60,6 +60,7 @@ class TLzRemoveTokenVisitor : public TLzVisitorAbs {
   bool TextBlank(TLzCustomExpression* E) const;
   // The expressions found blank when the walk left them.
   std::unordered_set<const TLz_Node*> FBlank;
+  WideString FAttrText;  // CurrentAttr's text
 };
 
 // Whether Root names a listed column; the walk stops at the first it meets.
@@ -81,6 +82,9 @@ class TLzCheckFieldVisitor : public TLzVisitorAbs {
   WideString NamesText;
   // Stays true once set, for the rest of the visitor's life.
   bool Found = false;
+
+ private:
+  WideString FAttrText;  // CurrentAttr's text
 };
 
 }  // namespace lz::demo
