@@ -28,6 +28,8 @@ class ParsedSelect {
   TZelkorSqlParser parser_;
 };
 
+const WideString kF1 = u"f1";
+
 void ExpectNoMarks(TLz_Node* condition) {
   static_cast<TLzCustomExpression*>(condition)->PreOrderTraverse([](TLz_Node* n, bool) {
     EXPECT_EQ(n->Tag, 0);
@@ -91,7 +93,7 @@ TEST(RemoveTokenVisitor, AConditionWithoutAndOrGoesWithItsWhereClause) {
     ParsedSelect select(where);
     TLzRemoveTokenVisitor visitor;
     visitor.Root = select.Condition();
-    visitor.NamesText = u"f1";
+    visitor.NamesText = kF1;
     visitor.Run();
     const std::string text = WideToUtf8(select.statement->GetAsText());
     EXPECT_EQ(text.find("where"), std::string::npos) << text;
@@ -103,11 +105,11 @@ TEST(RemoveTokenVisitor, AConditionWithoutAndOrGoesWithItsWhereClause) {
 TEST(RemoveTokenVisitor, WithoutAnExpressionToWalkNothingHappens) {
   ParsedSelect select(u"f1 = 1");
   TLzRemoveTokenVisitor none;
-  none.NamesText = u"f1";
+  none.NamesText = kF1;
   EXPECT_EQ(none.Run(), 0);
   TLzRemoveTokenVisitor statement;
   statement.Root = select.statement;
-  statement.NamesText = u"f1";
+  statement.NamesText = kF1;
   EXPECT_EQ(statement.Run(), 0);
   EXPECT_EQ(select.ConditionText(), "f1 = 1");
 }
@@ -136,7 +138,7 @@ TEST(CheckFieldVisitor, FindsAListedColumnAndStopsThere) {
   }
 
   TLzCheckFieldVisitor none;
-  none.NamesText = u"f1";
+  none.NamesText = kF1;
   EXPECT_FALSE(none.Run());
 }
 

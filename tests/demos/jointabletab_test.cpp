@@ -104,7 +104,8 @@ TEST_F(JoinTableTab, JoinTypeLabels) {
     ASSERT_NE(item, nullptr);
     std::string lines;
     for (int i = 0; i < item->childCount(); ++i) {
-      lines += (i > 0 ? "|" : "") + item->child(i)->text(0).toStdString();
+      if (i > 0) lines += '|';
+      lines += item->child(i)->text(0).toStdString();
     }
     EXPECT_EQ(item->text(0), "item1");
     EXPECT_EQ(lines.substr(0, std::string(c.item).size()), c.item) << lines;
