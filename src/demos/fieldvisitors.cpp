@@ -94,11 +94,10 @@ void TLzRemoveTokenVisitor::PreVisit(TLzVisitedAbs* Obj) {
 }
 
 bool TLzRemoveTokenVisitor::OnPath(TLz_Node* Node, size_t Above) const {
-  if (Node == nullptr || Node->Tag != 1) return false;
-  for (size_t i = Above + 1; i < ExprStack.size(); ++i) {
-    if (ExprStack[i] == Node) return true;
-  }
-  return false;
+  // An operand on the path was pushed right after the expression that holds
+  // it, so only the next entry can be it.
+  return Node != nullptr && Node->Tag == 1 && Above + 1 < ExprStack.size() &&
+         ExprStack[Above + 1] == Node;
 }
 
 void TLzRemoveTokenVisitor::CutAndOr(size_t Index) {

@@ -7,6 +7,7 @@
 #include "demos/fieldvisitors.h"
 #include "engine/lzsqlparser.h"
 #include "statementstructure/lzexpression.h"
+#include "support/exprtree.h"
 
 namespace lz::demo {
 namespace fieldvisitors_test {
@@ -100,6 +101,27 @@ TEST(RemoveTokenVisitor, AConditionWithoutAndOrGoesWithItsWhereClause) {
     EXPECT_EQ(text.find("Where"), std::string::npos) << text;
     EXPECT_NE(text.find("z"), std::string::npos) << text;
   }
+}
+
+TEST(RemoveTokenVisitor, AVeryLongChainIsWalkedWithoutRecursion) {
+  constexpr int kTerms = 20000;
+  test::ExprTree tree;
+  std::vector<std::u16string> names{u"f1"};
+  for (int i = 1; i < kTerms - 1; ++i) {
+    std::string name(1, 'x');
+    name += std::to_string(i);
+    names.push_back(Utf8ToWide(name));
+  }
+  names.push_back(u"f1");
+  TLzCustomExpression* chain = tree.AndChain(names);
+  TLzRemoveTokenVisitor visitor;
+  visitor.Root = chain;
+  visitor.NamesText = kF1;
+  visitor.Run();
+  const std::string text = WideToUtf8(TrimChar(chain->GetAsText(), u' '));
+  EXPECT_EQ(text.substr(0, 13), "x1 and x2 and");
+  EXPECT_EQ(text.substr(text.size() - 10), "and x19998");
+  ExpectNoMarks(chain);
 }
 
 TEST(RemoveTokenVisitor, WithoutAnExpressionToWalkNothingHappens) {
