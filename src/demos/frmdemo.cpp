@@ -202,9 +202,6 @@ void Tfrmdemo::OnClick(QAbstractButton* button, void (Tfrmdemo::*handler)()) {
   connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
 }
 
-void Tfrmdemo::OnClickNotInBuild(QAbstractButton* button, const WideString& facility) {
-  connect(button, &QAbstractButton::clicked, this, [this, facility] { NotInThisBuild(facility); });
-}
 
 // ---- highlight elements of the pretty-print tab ----------------------------------------------
 
@@ -302,15 +299,8 @@ void Tfrmdemo::BuildWindow() {
 }
 
 void Tfrmdemo::PageShown(int index) {
-  QWidget* page = PageControl1->widget(index);
-  if (page == tsdbexplorer) tsdbexplorerShow();
-  if (page == TabSheet1 || page == ts2 || page == tsdbexplorer || page == tsxml ||
-      page == TabSheet2 || page == TabSheet3 || page == TabSheet6 || page == tsvisitor ||
-      page == tsbuildsql || page == tsModifyExpr || page == tsjoinconvertor) {
-    StatusBar1->SetPanelText(0, u"");
-  } else {
-    NotInThisBuild(FromQ(PageControl1->tabText(index)));
-  }
+  if (PageControl1->widget(index) == tsdbexplorer) tsdbexplorerShow();
+  StatusBar1->SetPanelText(0, u"");
 }
 
 void Tfrmdemo::BuildGeneral() {
@@ -571,7 +561,7 @@ void Tfrmdemo::BuildJoinTable() {
   grid->addWidget(Button5, 2, 0, Qt::AlignLeft);
   grid->addWidget(tv1, 3, 0);
   grid->addWidget(tv2, 3, 1);
-  OnClickNotInBuild(Button5, u"Join table");
+  OnClick(Button5, &Tfrmdemo::Button5Click);
 }
 
 void Tfrmdemo::BuildVariables() {
@@ -601,9 +591,10 @@ void Tfrmdemo::BuildVariables() {
   right->addWidget(btnisfieldinexpr, 0, Qt::AlignLeft);
   right->addStretch(1);
   grid->addLayout(right, 1, 1, 2, 1);
-  for (QPushButton* b : {btnfindvariable, btnremovevarinwhere, btnremovefieldinwhereclause, btnisfieldinexpr}) {
-    OnClickNotInBuild(b, u"Variables");
-  }
+  OnClick(btnfindvariable, &Tfrmdemo::btnfindvariableClick);
+  OnClick(btnremovevarinwhere, &Tfrmdemo::btnremovevarinwhereClick);
+  OnClick(btnremovefieldinwhereclause, &Tfrmdemo::btnremovefieldinwhereclauseClick);
+  OnClick(btnisfieldinexpr, &Tfrmdemo::btnisfieldinexprClick);
 }
 
 void Tfrmdemo::BuildEventHandler() {
@@ -749,7 +740,8 @@ void Tfrmdemo::BuildPerformance() {
   v->addLayout(Row({Label22, edsqlfile, Button2}, false));
   v->addWidget(btnPerformance, 0, Qt::AlignLeft);
   v->addStretch(1);
-  for (QPushButton* b : {Button2, btnPerformance}) OnClickNotInBuild(b, u"Performance");
+  OnClick(Button2, &Tfrmdemo::Button2Click);
+  OnClick(btnPerformance, &Tfrmdemo::btnPerformanceClick);
 }
 
 }  // namespace lz::demo

@@ -25,6 +25,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace lz {
+class TLzJoin;
+class TLzJoinItem;
+class TLzJoinItems;
+class TLzJoinList;
+}  // namespace lz
+
 namespace lz::demo {
 
 class TLogger;
@@ -54,8 +61,8 @@ class Tfrmdemo : public QMainWindow {
   const WideString& OpenDialog1InitialDir() const { return openDialog1Dir_; }
   // Says in the status bar that a facility is not in this build yet.
   void NotInThisBuild(const WideString& facility);
-  // A sheet was brought to the front: the status bar says whether its
-  // facility is in this build.
+  // A sheet was brought to the front: the status bar drops what the last
+  // sheet said there.
   void PageShown(int index);
   // Runs a handler as the event loop does: whatever it throws is shown in
   // the error box and goes no further.
@@ -192,6 +199,18 @@ class Tfrmdemo : public QMainWindow {
   TMemo* mm1;
   TTreeView *tv1, *tv2;
   QPushButton* Button5;
+  // Join Table: the FROM joins as the model holds them (tv1) and with each
+  // join's items under the item their ON condition names (tv2).
+  void Button5Click();
+  void ShowJoinTree(TTreeView* tree, TLzJoinList* joins);
+  void ShowOrderedJoinTree(TTreeView* tree, TLzJoinList* joins);
+  void AddJoinNode(QTreeWidgetItem* node, TLzJoin* join);
+  void AddOrderedJoinNode(QTreeWidgetItem* node, TLzJoin* join);
+  void AddJoinItemsNode(QTreeWidgetItem* node, const TLzJoinItems& items);
+  // The items whose order index is key, each with the items ordered under it.
+  void AddOrderedJoinItems(QTreeWidgetItem* node, int32_t key, const TLzJoinItems& items);
+  void AddJoinItemNode(QTreeWidgetItem* node, TLzJoinItem* item);
+  void AddOrderedJoinItemNode(QTreeWidgetItem* node, TLzJoinItem* item);
 
   // Variables
   TMemo *Memo3, *Memo4, *Memo15;
@@ -199,6 +218,16 @@ class Tfrmdemo : public QMainWindow {
       *btnisfieldinexpr;
   QLabel *Label18, *Label19;
   QLineEdit *edvars, *edfields;
+  // Variables: the variables of every statement, with the values asked for
+  // through the component's events; the field check and the two removals
+  // run on a SQL Server component of their own.
+  void btnfindvariableClick();
+  void AskSubstitutionValues(TSubstitutionVarList& vars);
+  void AskBindVariableValue(TLzComponent* sender, WideStringView name, WideString& value);
+  void ReportSqlVariable(TLzComponent* sender, WideStringView name, WideString& value);
+  void btnisfieldinexprClick();
+  void btnremovevarinwhereClick();
+  void btnremovefieldinwhereclauseClick();
 
   // Event Handler
   QLabel *Label10, *Label3;
@@ -280,6 +309,13 @@ class Tfrmdemo : public QMainWindow {
   QLabel* Label22;
   QLineEdit* edsqlfile;
   QPushButton *Button2, *btnPerformance;
+  // Performance: split a script file, then parse its statements one by one,
+  // a log line for each step.
+  void Button2Click();
+  void btnPerformanceClick();
+  // The value name of a vendor or statement type, or "unknown sqltype".
+  static WideString DbVendorName(TDbVendor vendor);
+  static WideString SqlStatementTypeName(TSqlStatementType type);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -302,8 +338,6 @@ class Tfrmdemo : public QMainWindow {
   void BuildPerformance();
   // Connects a button's click to a handler, through Guarded.
   void OnClick(QAbstractButton* button, void (Tfrmdemo::*handler)());
-  // Connects a button of a facility not in this build yet.
-  void OnClickNotInBuild(QAbstractButton* button, const WideString& facility);
   // The selected element's attributes in the highlight list, or null.
   TLzHighlighterAttributes* SelectedAttributes();
 

@@ -67,6 +67,11 @@ void TLogger::Log(std::string_view line) {
   queue_.push_back(Stamp(clock_()) + "  " + std::string(line));
 }
 
+void TLogger::LogError(std::string_view line) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(Stamp(clock_()) + "  ERROR  " + std::string(line));
+}
+
 void TLogger::Flush() { WriteQueued(); }
 
 void TLogger::Close() {

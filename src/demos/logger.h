@@ -39,6 +39,8 @@ class TLogger {
 
   // Queues one line (8-bit text, written as given).
   void Log(std::string_view line);
+  // Queues one line marked as an error.
+  void LogError(std::string_view line);
   // Writes every queued line now, on the caller's thread.
   void Flush();
   // Flushes and ends the writer thread; later lines are written by Flush only.

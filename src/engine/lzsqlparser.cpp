@@ -112,8 +112,6 @@ void TCustomZelkorSqlParser::FreeStatements() {
 // ---- runs ----------------------------------------------------------------------------------
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
-  ErrorCount = 0;
-  FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
   const int32_t r = GetRawSqlStatements();
   if (r < 0) return r;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
@@ -131,6 +129,8 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
 
 int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   ErrorCount = 0;
+  // The statements of this script learn their node sizes afresh.
+  FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
   if (ReadInput() != 0) return -1;
   // The caller's handlers run inside both stages and may throw anything: a
   // run reports a failure, it never passes one on.

@@ -49,6 +49,9 @@ class TCustomZelkorSqlParser {
   int32_t ParseScript() { return DoParse(); }
   // The script as XML: the statements, or the error text.
   WideString ToXML();
+  // Read, tokenize and split, without parsing: the error count, or -1. The
+  // statements then parse one by one with ParseStatement.
+  int32_t GetRawSqlStatements();
 
   // ---- results ---------------------------------------------------------------------------
   int32_t GetErrorCount() const { return ErrorCount; }
@@ -183,8 +186,6 @@ class TCustomZelkorSqlParser {
   void SetLexer(TLzCustomLexer* Lexer);
   // Reads the input into the lexer's stream: 0, or the error count.
   int32_t ReadInput();
-  // Read, tokenize and split: the error count, or -1.
-  int32_t GetRawSqlStatements();
   void Tokenize();
   int32_t SplitSqlStatements();
   // The vendors' splitters: each answers the error count.

@@ -202,18 +202,15 @@ TEST_F(DemoWindow, ShowingTheWindowActivatesIt) {
   EXPECT_EQ(fresh.cbdbvendor->count(), 5);
 }
 
-TEST_F(DemoWindow, LaterFacilitiesSayTheyAreNotInThisBuild) {
-  for (QPushButton* b : {w().btnPerformance}) {
-    w().StatusBar1->SetPanelText(0, u"");
-    b->click();
-    EXPECT_EQ(w().StatusBar1->PanelText(0).rfind(u"Not in this build yet: ", 0), 0u)
-        << b->objectName().toStdString();
+TEST_F(DemoWindow, ShowingASheetClearsTheStatusBar) {
+  const int count = w().PageControl1->count();
+  for (int i = 0; i < count; ++i) {
+    if (w().PageControl1->currentIndex() == i) w().PageControl1->tabButton((i + 1) % count)->click();
+    w().StatusBar1->SetPanelText(0, u"left by the last sheet");
+    w().PageControl1->tabButton(i)->click();
+    EXPECT_EQ(w().PageControl1->currentIndex(), i);
+    EXPECT_EQ(w().StatusBar1->PanelText(0), u"") << i;
   }
-  w().PageControl1->setCurrentWidget(w().TabSheet7);
-  EXPECT_EQ(w().StatusBar1->PanelText(0), u"Not in this build yet: Performance");
-  w().PageControl1->tabButton(0)->click();
-  EXPECT_EQ(w().PageControl1->currentWidget(), w().TabSheet1);
-  EXPECT_EQ(w().StatusBar1->PanelText(0), u"");
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
