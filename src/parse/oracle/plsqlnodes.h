@@ -522,6 +522,7 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ElsifStmt)
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -536,6 +537,7 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_IfStmt)
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -557,6 +559,7 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_LoopStmt)
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -584,6 +587,7 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExprWhenClause)
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -603,6 +607,7 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExpr)
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -623,6 +628,7 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CaseStmt)
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -657,6 +663,7 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ForallStmt)
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
