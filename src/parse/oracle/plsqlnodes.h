@@ -337,6 +337,7 @@ class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_NullStmt)
  public:
   explicit TLzPlsql_NullStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
