@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The ELSIF parts stand at the IF's column.
         Row{"IF a THEN x := 1; ELSIF b THEN x := 2; ELSIF c THEN x := 3; END IF;", Defaults,
             "IF a THEN\n  x := 1;\nELSIF b THEN\n  x := 2;\nELSIF c THEN\n  x := 3;\nEND IF;"},
+        // Comments stay with their words; a line comment ends its line.
+        Row{"IF a -- why\n THEN x := 1; ELSE x := 2; END IF;", Defaults,
+            "IF a -- why\n THEN\n  x := 1;\nELSE\n  x := 2;\nEND IF;"},
+        Row{"FOR i IN 1 /* lo */ .. 10 -- hi\n LOOP NULL; END /* e */ LOOP;", Defaults,
+            "FOR i IN 1 /* lo */.. 10 -- hi\n LOOP\n  NULL;\nEND /* e */ LOOP;"},
+        Row{"CASE x -- s\n WHEN 1 THEN y := 1; ELSE NULL; END CASE;", Defaults,
+            "CASE x -- s\n  WHEN 1 THEN  y := 1;\n  ELSE NULL;\nEND CASE;"},
         Row{"LOOP EXIT; END LOOP;", Defaults, "LOOP\n  EXIT;\nEND LOOP;"},
         Row{"WHILE a < 10 LOOP a := a + 1; END LOOP;", Defaults,
             "WHILE a < 10 LOOP\n  a := a + 1;\nEND LOOP;"},
