@@ -6,8 +6,8 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "format/plsqlcontrolprinters.h"
 #include "parse/oracle/plsqlnodes.h"
