@@ -534,6 +534,7 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ElsifStmt)
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -548,6 +549,7 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_IfStmt)
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -569,6 +571,7 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_LoopStmt)
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -596,6 +599,7 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExprWhenClause)
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -615,6 +619,7 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExpr)
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -635,6 +640,7 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CaseStmt)
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -669,6 +675,7 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ForallStmt)
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
