@@ -113,6 +113,7 @@ void TCustomZelkorSqlParser::FreeStatements() {
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   ErrorCount = 0;
   FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
+  FModelBytesMade = FModelObjectsMade = FModelTokensRead = 0;
   const int32_t r = GetRawSqlStatements();
   if (r < 0) return r;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
@@ -120,10 +121,14 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     // An unrecognised statement holds no errors but the one the split
     // counted here already.
     const bool counted = dynamic_cast<const TUnknownSqlStatement*>(statement) != nullptr;
+    // Counted before the parse, which may append its end token, as the
+    // statement counts them when it sizes its arena.
+    const int32_t tokens = statement->SourceTokens->Count();
     if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
         !counted) {
       CopyStatementErrors(statement);
     }
+    if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) LearnStatementModel(*arena, tokens);
   }
   return ErrorCount;
 }
@@ -453,7 +458,23 @@ void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t T
   const auto scaled = [&](size_t Made) {
     return Made * static_cast<size_t>(Tokens) / FNodeTokensRead;
   };
-  Arena.Expect(scaled(FNodeBytesMade), scaled(FNodesMade));
+  // The analysis makes its model objects in the same arena after the
+  // parse: learnt from the script's statements, as its own ratio, since the
+  // statements parsed inside an analysis make none.
+  size_t modelBytes = 0;
+  size_t modelObjects = 0;
+  if (FModelTokensRead > 0) {
+    modelBytes = FModelBytesMade * static_cast<size_t>(Tokens) / FModelTokensRead;
+    modelObjects = FModelObjectsMade * static_cast<size_t>(Tokens) / FModelTokensRead;
+  }
+  Arena.Expect(scaled(FNodeBytesMade) + modelBytes, scaled(FNodesMade) + modelObjects);
+}
+
+void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens) {
+  if (Arena.Count() == 0 || Tokens <= 0) return;
+  FModelBytesMade += Arena.UsedSinceParse();
+  FModelObjectsMade += static_cast<size_t>(Arena.CountSinceParse());
+  FModelTokensRead += static_cast<size_t>(Tokens);
 }
 
 void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens) {

@@ -130,6 +130,8 @@ class TCustomZelkorSqlParser {
   // nodes of a short statement.
   void ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const;
   void LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens);
+  // What a statement's analysis added to its arena after the parse.
+  void LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens);
 
   // ---- errors ----------------------------------------------------------------------------
   // The 1-based number of the slot to fill; the 101st error and later ones
@@ -244,6 +246,9 @@ class TCustomZelkorSqlParser {
   size_t FNodeBytesMade = 0;
   size_t FNodesMade = 0;
   size_t FNodeTokensRead = 0;
+  size_t FModelBytesMade = 0;
+  size_t FModelObjectsMade = 0;
+  size_t FModelTokensRead = 0;
   TDbVendor DbVendor;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   std::unique_ptr<TLzCustomParser> SqlParser;

@@ -102,8 +102,9 @@ int32_t TCustomSqlStatement::DoParse() {
       result = Parser->yyparse();
       // The parser reads the end one past the last token.
       if (tokens == SourceTokens && Parser->TokenIndex > tokens->Count()) TokensReadToEnd = true;
-      if (ParserComponent != nullptr && FNodeArena) {
-        ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount);
+      if (FNodeArena) {
+        FNodeArena->MarkParseEnd();
+        if (ParserComponent != nullptr) ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount);
       }
       if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
         if (DbVendor == DbVMssql && Parser->RootNode == nullptr) {
