@@ -112,8 +112,8 @@ void TCustomZelkorSqlParser::FreeStatements() {
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   ErrorCount = 0;
-  FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
-  FModelBytesMade = FModelObjectsMade = FModelTokensRead = 0;
+  FArenaStats = {};
+  FTypeArenaStats.clear();
   const int32_t r = GetRawSqlStatements();
   if (r < 0) return r;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
@@ -128,7 +128,9 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
         !counted) {
       CopyStatementErrors(statement);
     }
-    if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) LearnStatementModel(*arena, tokens);
+    if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
+      LearnStatementModel(*arena, tokens, statement->SqlStatementType);
+    }
   }
   return ErrorCount;
 }
@@ -453,36 +455,55 @@ void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
 
 // ---- node memory of the statements -----------------------------------------------------------
 
-void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const {
-  if (FNodeTokensRead == 0 || Tokens <= 0) return;
-  const auto scaled = [&](size_t Made) {
-    return Made * static_cast<size_t>(Tokens) / FNodeTokensRead;
-  };
-  // The analysis makes its model objects in the same arena after the
-  // parse: learnt from the script's statements, as its own ratio, since the
-  // statements parsed inside an analysis make none.
-  size_t modelBytes = 0;
-  size_t modelObjects = 0;
-  if (FModelTokensRead > 0) {
-    modelBytes = FModelBytesMade * static_cast<size_t>(Tokens) / FModelTokensRead;
-    modelObjects = FModelObjectsMade * static_cast<size_t>(Tokens) / FModelTokensRead;
+TCustomZelkorSqlParser::TArenaStats& TCustomZelkorSqlParser::TypeArenaStats(
+    TSqlStatementType Type) {
+  for (auto& [type, stats] : FTypeArenaStats) {
+    if (type == Type) return stats;
   }
-  Arena.Expect(scaled(FNodeBytesMade) + modelBytes, scaled(FNodesMade) + modelObjects);
+  return FTypeArenaStats.emplace_back(Type, TArenaStats{}).second;
 }
 
-void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens) {
-  if (Arena.Count() == 0 || Tokens <= 0) return;
-  FModelBytesMade += Arena.UsedSinceParse();
-  FModelObjectsMade += static_cast<size_t>(Arena.CountSinceParse());
-  FModelTokensRead += static_cast<size_t>(Tokens);
+void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens,
+                                                  TSqlStatementType Type) const {
+  if (Tokens <= 0) return;
+  // The nodes and the model each by the type's own figures once it has
+  // them (a statement parsed inside an analysis learns no model).
+  const TArenaStats* nodes = &FArenaStats;
+  const TArenaStats* model = &FArenaStats;
+  for (const auto& [type, typed] : FTypeArenaStats) {
+    if (type != Type) continue;
+    if (typed.NodeTokens > 0) nodes = &typed;
+    if (typed.ModelTokens > 0) model = &typed;
+  }
+  if (nodes->NodeTokens == 0) return;
+  const auto scaled = [&](size_t Made, size_t Over) {
+    return Over == 0 ? size_t{0} : Made * static_cast<size_t>(Tokens) / Over;
+  };
+  Arena.Expect(scaled(nodes->NodeBytes, nodes->NodeTokens) +
+                   scaled(model->ModelBytes, model->ModelTokens),
+               scaled(nodes->Nodes, nodes->NodeTokens) +
+                   scaled(model->ModelObjects, model->ModelTokens));
 }
 
-void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens) {
+void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens,
+                                                 TSqlStatementType Type) {
   // A parse that failed early says little about the next one.
   if (Arena.Count() == 0 || Tokens <= 0) return;
-  FNodeBytesMade += Arena.Used();
-  FNodesMade += static_cast<size_t>(Arena.Count());
-  FNodeTokensRead += static_cast<size_t>(Tokens);
+  for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
+    stats->NodeBytes += Arena.Used();
+    stats->Nodes += static_cast<size_t>(Arena.Count());
+    stats->NodeTokens += static_cast<size_t>(Tokens);
+  }
+}
+
+void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens,
+                                                 TSqlStatementType Type) {
+  if (Arena.Count() == 0 || Tokens <= 0) return;
+  for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
+    stats->ModelBytes += Arena.UsedSinceParse();
+    stats->ModelObjects += static_cast<size_t>(Arena.CountSinceParse());
+    stats->ModelTokens += static_cast<size_t>(Tokens);
+  }
 }
 
 // ---- errors --------------------------------------------------------------------------------

@@ -595,5 +595,24 @@ TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
   EXPECT_EQ(second->GetText(), text);
 }
 
+// Statements of several types in turn: each is sized by those of its own
+// type, whose nodes and model per token differ from the others'.
+TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
+  const std::u16string round =
+      u"select a, b from t where a = 1;\n"
+      u"insert into t (a, b) values (1, 2);\n"
+      u"update t set a = 1, b = 2 where c = 3;\n"
+      u"delete from t where a = 1;\n";
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(round + round);
+  ASSERT_EQ(c.Parse(), 0);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 8);
+  for (int32_t i = 4; i < 8; ++i) {
+    const TLzNodeArena& arena = c.GetSqlStatements()->GetStatement(i)->GetNodeArena();
+    EXPECT_GE(arena.Capacity(), arena.Used()) << i;
+    EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
+  }
+}
+
 }  // namespace lzsqlparser_test
 }  // namespace lz
