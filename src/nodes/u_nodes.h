@@ -701,7 +701,7 @@ constexpr bool IsArenaPlain() {
 // last recorded first:
 // - objects of a class not declared arena-plain (LZ_ARENA_PLAIN), e.g. the
 //   statement model's expressions, function calls, type names with texts,
-//   value nodes;
+//   value nodes, and the tables, fields and joins an analysis makes here;
 // - plain objects that made storage of their own (KeepForDestroy): a
 //   formatting part (Format()), children or a name in the owner tree, the
 //   rare parts of constants, names and general-purpose nodes (made on first
