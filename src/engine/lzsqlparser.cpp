@@ -119,9 +119,15 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     // An unrecognised statement holds no errors but the one the split
     // counted here already.
     const bool counted = dynamic_cast<const TUnknownSqlStatement*>(statement) != nullptr;
+    // Counted before the parse, which may append its end token, as the
+    // statement counts them when it sizes its arena.
+    const int32_t tokens = statement->SourceTokens->Count();
     if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
         !counted) {
       CopyStatementErrors(statement);
+    }
+    if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
+      LearnStatementModel(*arena, tokens, statement->SqlStatementType);
     }
   }
   return ErrorCount;
@@ -129,8 +135,9 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
 
 int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   ErrorCount = 0;
-  // The statements of this script learn their node sizes afresh.
-  FNodeBytesMade = FNodesMade = FNodeTokensRead = 0;
+  // The statements of this script learn their arena sizes afresh.
+  FArenaStats = {};
+  FTypeArenaStats.clear();
   if (ReadInput() != 0) return -1;
   // The caller's handlers run inside both stages and may throw anything: a
   // run reports a failure, it never passes one on.
@@ -449,20 +456,55 @@ void TCustomZelkorSqlParser::AddRawStatement(TCustomSqlStatement* Statement) {
 
 // ---- node memory of the statements -----------------------------------------------------------
 
-void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const {
-  if (FNodeTokensRead == 0 || Tokens <= 0) return;
-  const auto scaled = [&](size_t Made) {
-    return Made * static_cast<size_t>(Tokens) / FNodeTokensRead;
-  };
-  Arena.Expect(scaled(FNodeBytesMade), scaled(FNodesMade));
+TCustomZelkorSqlParser::TArenaStats& TCustomZelkorSqlParser::TypeArenaStats(
+    TSqlStatementType Type) {
+  for (auto& [type, stats] : FTypeArenaStats) {
+    if (type == Type) return stats;
+  }
+  return FTypeArenaStats.emplace_back(Type, TArenaStats{}).second;
 }
 
-void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens) {
+void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens,
+                                                  TSqlStatementType Type) const {
+  if (Tokens <= 0) return;
+  // The nodes and the model each by the type's own figures once it has
+  // them (a statement parsed inside an analysis learns no model).
+  const TArenaStats* nodes = &FArenaStats;
+  const TArenaStats* model = &FArenaStats;
+  for (const auto& [type, typed] : FTypeArenaStats) {
+    if (type != Type) continue;
+    if (typed.NodeTokens > 0) nodes = &typed;
+    if (typed.ModelTokens > 0) model = &typed;
+  }
+  if (nodes->NodeTokens == 0) return;
+  const auto scaled = [&](size_t Made, size_t Over) {
+    return Over == 0 ? size_t{0} : Made * static_cast<size_t>(Tokens) / Over;
+  };
+  Arena.Expect(scaled(nodes->NodeBytes, nodes->NodeTokens) +
+                   scaled(model->ModelBytes, model->ModelTokens),
+               scaled(nodes->Nodes, nodes->NodeTokens) +
+                   scaled(model->ModelObjects, model->ModelTokens));
+}
+
+void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens,
+                                                 TSqlStatementType Type) {
   // A parse that failed early says little about the next one.
   if (Arena.Count() == 0 || Tokens <= 0) return;
-  FNodeBytesMade += Arena.Used();
-  FNodesMade += static_cast<size_t>(Arena.Count());
-  FNodeTokensRead += static_cast<size_t>(Tokens);
+  for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
+    stats->NodeBytes += Arena.Used();
+    stats->Nodes += static_cast<size_t>(Arena.Count());
+    stats->NodeTokens += static_cast<size_t>(Tokens);
+  }
+}
+
+void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens,
+                                                 TSqlStatementType Type) {
+  if (Arena.Count() == 0 || Tokens <= 0) return;
+  for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
+    stats->ModelBytes += Arena.UsedSinceParse();
+    stats->ModelObjects += static_cast<size_t>(Arena.CountSinceParse());
+    stats->ModelTokens += static_cast<size_t>(Tokens);
+  }
 }
 
 // ---- errors --------------------------------------------------------------------------------

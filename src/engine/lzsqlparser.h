@@ -131,12 +131,15 @@ class TCustomZelkorSqlParser {
                                uint8_t& BackToPrevState);
 
   // ---- node memory of the statements ---------------------------------------------------
-  // A script's statements are mostly alike: a statement's nodes are given
-  // one block sized by what the statements parsed before it made per token,
-  // instead of blocks of a default size whose unused ends cost more than the
-  // nodes of a short statement.
-  void ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens) const;
-  void LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens);
+  // A script's statements are mostly alike: a statement's nodes and model
+  // objects are given one block sized by what the statements of its type
+  // (of any type, before the first of its own) made per token, instead of
+  // blocks of a default size whose unused ends cost more than the nodes of
+  // a short statement.
+  void ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens, TSqlStatementType Type) const;
+  void LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens, TSqlStatementType Type);
+  // What a statement's analysis added to its arena after the parse.
+  void LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens, TSqlStatementType Type);
 
   // ---- errors ----------------------------------------------------------------------------
   // The 1-based number of the slot to fill; the 101st error and later ones
@@ -245,11 +248,21 @@ class TCustomZelkorSqlParser {
   TSyntaxErrorArray SyntaxErrors{};
   // The handlers the statements of this run share.
   std::shared_ptr<TLzStatementEvents> FRunEvents;
-  // The nodes the statements of this run made so far, and over how many
-  // tokens.
-  size_t FNodeBytesMade = 0;
-  size_t FNodesMade = 0;
-  size_t FNodeTokensRead = 0;
+  // What the statements of this run made so far in their arenas, and over
+  // how many tokens: the parse's nodes, and the analysis's model objects
+  // apart, since the statements parsed inside an analysis make none.
+  struct TArenaStats {
+    size_t NodeBytes = 0;
+    size_t Nodes = 0;
+    size_t NodeTokens = 0;
+    size_t ModelBytes = 0;
+    size_t ModelObjects = 0;
+    size_t ModelTokens = 0;
+  };
+  TArenaStats FArenaStats;
+  // By statement type, in order of first appearance: a script uses few.
+  std::vector<std::pair<TSqlStatementType, TArenaStats>> FTypeArenaStats;
+  TArenaStats& TypeArenaStats(TSqlStatementType Type);
   TDbVendor DbVendor;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   std::unique_ptr<TLzCustomParser> SqlParser;

@@ -97,13 +97,16 @@ int32_t TCustomSqlStatement::DoParse() {
       // Counted before the parse, which may append its end token.
       const int32_t tokenCount = tokens->Count();
       if (ParserComponent != nullptr) {
-        ParserComponent->ExpectStatementNodes(GetNodeArena(), tokenCount);
+        ParserComponent->ExpectStatementNodes(GetNodeArena(), tokenCount, SqlStatementType);
       }
       result = Parser->yyparse();
       // The parser reads the end one past the last token.
       if (tokens == SourceTokens && Parser->TokenIndex > tokens->Count()) TokensReadToEnd = true;
-      if (ParserComponent != nullptr && FNodeArena) {
-        ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount);
+      if (FNodeArena) {
+        FNodeArena->MarkParseEnd();
+        if (ParserComponent != nullptr) {
+          ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount, SqlStatementType);
+        }
       }
       if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
         if (DbVendor == DbVMssql && Parser->RootNode == nullptr) {

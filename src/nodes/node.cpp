@@ -276,6 +276,8 @@ void TLzNodeArena::Clear() {
   FRecordedOutOfOrder = false;
   FUsed = 0;
   FNodeBytes = 0;
+  FParseUsed = 0;
+  FParseCount = 0;
   FBlocks.clear();
   if (!FFirst.Bytes) return;
   FNext = FFirst.Bytes.get();

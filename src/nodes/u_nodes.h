@@ -701,7 +701,7 @@ constexpr bool IsArenaPlain() {
 // last recorded first:
 // - objects of a class not declared arena-plain (LZ_ARENA_PLAIN), e.g. the
 //   statement model's expressions, function calls, type names with texts,
-//   value nodes;
+//   value nodes, and the tables, fields and joins an analysis makes here;
 // - plain objects that made storage of their own (KeepForDestroy): a
 //   formatting part (Format()), children or a name in the owner tree, the
 //   rare parts of constants, names and general-purpose nodes (made on first
@@ -775,6 +775,14 @@ class TLzNodeArena {
   // they keep here); the bytes of the objects alone.
   size_t Capacity() const;
   size_t Used() const { return FUsed; }
+  // Records the end of a parse: what is made after it (the analysis's
+  // model objects) is counted apart.
+  void MarkParseEnd() {
+    FParseUsed = FUsed;
+    FParseCount = static_cast<uint32_t>(FObjects.size());
+  }
+  size_t UsedSinceParse() const { return FUsed - FParseUsed; }
+  int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.size() - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
 
  private:
@@ -792,6 +800,7 @@ class TLzNodeArena {
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
   bool FRecordedOutOfOrder = false;
+  uint32_t FParseCount = 0;  // beside the flag, where it takes no room
   // The first block, kept for the next parse, and those after it: a short
   // statement's parse fits the first, and needs no list of blocks.
   TBlock FFirst;
@@ -801,6 +810,7 @@ class TLzNodeArena {
   size_t FUsed = 0;
   size_t FNodeBytes = 0;
   size_t FFirstBlock = 0;  // 0: the default size
+  size_t FParseUsed = 0;
 };
 
 template <class T>

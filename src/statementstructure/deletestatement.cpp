@@ -35,7 +35,7 @@ void ReadAccessColumns(TDeleteSqlStatement* S, TLz_List* Columns) {
   for (int32_t i = 0; i < Columns->Count(); ++i) {
     auto* target = NodeCast<TLz_ResTarget>(Columns->GetItem(i));
     if (target == nullptr) continue;
-    auto* field = new TLzField(S);
+    auto* field = S->NewModelObject<TLzField>();
     field->SeparatorToken = target->SeparatorToken;
     field->SourceNode = target;
     field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);

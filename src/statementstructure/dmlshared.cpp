@@ -219,7 +219,7 @@ TLzJoin* ReadJoin(TCustomSqlStatement* S, TLz_Node* Item) {
     join = BuildJoinFromFromItem(S, Item, nullptr, true);
   } else if (Item->NodeKind == nkTableRef) {
     TLzTable* table = BuildTableFromReference(S, Item);
-    join = new TLzJoin(S);
+    join = S->NewModelObject<TLzJoin>();
     join->SourceNode = Item;
     join->SetTable(table);
     join->SetKind(1);
@@ -265,7 +265,7 @@ void MergeTargetAliases(TCustomSqlStatement* S) {
 }
 
 TLzField* FieldFromItem(TCustomSqlStatement* S, TLz_Node* Item, bool FireEvent) {
-  auto* field = new TLzField(S);
+  auto* field = S->NewModelObject<TLzField>();
   if (Item != nullptr) {
     field->SourceNode = Item;
     field->SeparatorToken = Item->SeparatorToken;

@@ -539,7 +539,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
        expr = NodeCast<TLz_JoinExpr>(Node)) {
     if (expr->JoinType == jcParenthesized) {
       if (Nested) {
-        if (Join == nullptr) Join = new TLzJoin(Statement);
+        if (Join == nullptr) Join = Statement->NewModelObject<TLzJoin>();
         TLzJoin* inner = BuildJoinFromFromItem(Statement, expr->LeftItem, nullptr, true);
         Join->NestedJoin = inner;
         Join->Kind = 2;
@@ -555,7 +555,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
         Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 1));
         Join->GetKeywordTokens()->Insert(Join->NestLevel, KeywordAt(expr, 0));
       } else {
-        Join = new TLzJoin(Statement);
+        Join = Statement->NewModelObject<TLzJoin>();
         GiveAlias(Join, expr);
         Join->GetKeywordTokens()->Add(KeywordAt(expr, 0));
         Join->GetKeywordTokens()->Add(KeywordAt(expr, 1));
@@ -571,7 +571,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
       continue;
     }
     if (expr->LeftItem && expr->LeftItem->NodeKind == nkTableRef) {
-      if (Join == nullptr) Join = new TLzJoin(Statement);
+      if (Join == nullptr) Join = Statement->NewModelObject<TLzJoin>();
       TLzTable* table = BuildTableFromReference(Statement, expr->LeftItem);
       Join->Table = table;
       if (table) table->Join = Join;

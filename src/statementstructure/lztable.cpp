@@ -448,7 +448,7 @@ TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* R
 TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node) {
   auto* ref = NodeCast<TLz_TableRef>(Node);
   if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
-  auto* table = new TLzTable(Statement);
+  auto* table = Statement->NewModelObject<TLzTable>();
   table->SourceNode = ref;
   table->DbVendor = Statement->DbVendor;
   if (ref->OracleClause || ref->SampleClause || ref->FlashbackClause || ref->FurtherClauses ||

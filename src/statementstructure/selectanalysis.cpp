@@ -211,7 +211,7 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
       if (join != nullptr) join->AnalyzeConditions(S);
     } else if (item->NodeKind == nkTableRef) {
       TLzTable* table = BuildTableFromReference(S, item);
-      join = new TLzJoin(S);
+      join = S->NewModelObject<TLzJoin>();
       join->SetTable(table);
       join->SetKind(1);
       if (table != nullptr) table->SetJoin(join);
@@ -231,7 +231,7 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   for (int32_t i = 0; i < items->Count(); ++i) {
     auto* target = NodeCast<TLz_ResTarget>(items->GetItem(i));
     if (target == nullptr) continue;
-    auto* field = new TLzField(S);
+    auto* field = S->NewModelObject<TLzField>();
     field->SeparatorToken = target->SeparatorToken;
     field->SourceNode = target;
     field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);

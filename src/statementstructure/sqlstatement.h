@@ -213,6 +213,19 @@ class TCustomSqlStatement : public TLz_Node {
   // The nodes the grammar makes for this statement, made in bulk and freed
   // with the other children.
   TLzNodeArena& GetNodeArena();
+  const TLzNodeArena* NodeArenaIfMade() const { return FNodeArena.get(); }
+  // A model object of the analysis (a table, field or join) for this
+  // statement: made in the arena of its parse when it has one, so that it
+  // goes with the blocks instead of costing an allocation and an owner-tree
+  // entry of its own; otherwise (a nested query, which never parses) owned
+  // by the statement as a component.
+  template <class T>
+  T* NewModelObject() {
+    if (!FNodeArena) return new T(this);
+    T* made = FNodeArena->Make<T>(static_cast<TLzComponent*>(nullptr));
+    if constexpr (requires { made->OwnerStatement; }) made->OwnerStatement = this;
+    return made;
+  }
   int32_t ChildStatementCount() const {
     return FChildStatements ? static_cast<int32_t>(FChildStatements->size()) : 0;
   }

@@ -29,7 +29,7 @@ namespace {
 // One SET item: column = value, or SQL Server's column.WRITE(...), whose
 // column is linked but whose call is no function of the database.
 void ReadAssignment(TUpdateSqlStatement* S, TLz_Node* Item) {
-  auto* field = new TLzField(S);
+  auto* field = S->NewModelObject<TLzField>();
   field->Kind = kFieldExpression;
   field->Expression = Item;
   field->SourceNode = Item;

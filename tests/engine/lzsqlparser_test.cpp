@@ -15,6 +15,7 @@
 #include "oracletokencodes.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
 #include "support/xmlcheck.h"
 
 namespace lz {
@@ -600,6 +601,40 @@ TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
   ASSERT_EQ(c.Parse(), 0);
   ASSERT_EQ(c.GetSqlStatements()->GetCount(), 3);
   for (int32_t i = 1; i < 3; ++i) {
+    TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+    const TLzNodeArena& arena = s->GetNodeArena();
+    EXPECT_GE(arena.Capacity(), arena.Used()) << i;
+    EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
+    // The analysis's fields and tables share the block with the nodes.
+    ASSERT_EQ(s->GetFields()->Count(), 2) << i;
+    EXPECT_EQ(s->GetFields()->GetField(1)->Arena(), &arena) << i;
+    ASSERT_EQ(s->GetTables()->Count(), 1) << i;
+    EXPECT_EQ(s->GetTables()->GetItem(0)->Arena(), &arena) << i;
+  }
+  // A statement parsed again drops the model of its first parse with the
+  // blocks and builds a new one there.
+  TCustomSqlStatement* second = c.GetSqlStatements()->GetStatement(1);
+  const WideString text = second->GetText();
+  ASSERT_EQ(second->Parse(), 0);
+  ASSERT_EQ(second->GetFields()->Count(), 2);
+  EXPECT_EQ(second->GetFields()->GetField(0)->GetFieldName(), u"c");
+  EXPECT_EQ(second->GetTables()->GetItem(0)->GetTableName(), u"u");
+  EXPECT_EQ(second->GetText(), text);
+}
+
+// Statements of several types in turn: each is sized by those of its own
+// type, whose nodes and model per token differ from the others'.
+TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
+  const std::u16string round =
+      u"select a, b from t where a = 1;\n"
+      u"insert into t (a, b) values (1, 2);\n"
+      u"update t set a = 1, b = 2 where c = 3;\n"
+      u"delete from t where a = 1;\n";
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(round + round);
+  ASSERT_EQ(c.Parse(), 0);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 8);
+  for (int32_t i = 4; i < 8; ++i) {
     const TLzNodeArena& arena = c.GetSqlStatements()->GetStatement(i)->GetNodeArena();
     EXPECT_GE(arena.Capacity(), arena.Used()) << i;
     EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
