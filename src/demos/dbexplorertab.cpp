@@ -14,10 +14,10 @@ namespace lz::demo {
 namespace {
 namespace dbexplorertab {
 
-// A token node also holds where its token stood in the component's script
-// list and the component itself: the click checks that the script was not
-// read again since, before it touches the token.
-constexpr int kTokenIndexRole = Qt::UserRole + 1;
+// A token node also holds the component and its parse count when the tree
+// was built: the click checks that the script was not read again since,
+// before it touches the token.
+constexpr int kTokenParseCountRole = Qt::UserRole + 1;
 constexpr int kTokenParserRole = Qt::UserRole + 2;
 
 // Builds the explorer tree into one tree view, for the component whose
@@ -95,7 +95,7 @@ class TExplorerTreeBuilder {
           parent,
           t->GetTokenText() + u"(" + IntToWide(t->LineNo) + u"," + IntToWide(t->ColumnNo) + u")",
           t);
-      item->setData(0, kTokenIndexRole, t->PosInList);
+      item->setData(0, kTokenParseCountRole, QVariant::fromValue(parser_.GetParseCount()));
       item->setData(0, kTokenParserRole, QVariant::fromValue(static_cast<void*>(&parser_)));
     }
   }
@@ -165,11 +165,13 @@ void Tfrmdemo::treeviewdbexplorerClick() {
   if (!token) return;
   auto* parser =
       static_cast<TZelkorSqlParser*>(item->data(0, dbexplorertab::kTokenParserRole).value<void*>());
-  const int32_t index = item->data(0, dbexplorertab::kTokenIndexRole).toInt();
   // A script read since the tree was built freed its tokens: the node is
   // stale and the click changes nothing.
-  const TSourceTokenList* tokens = parser ? parser->GetSourceTokenList() : nullptr;
-  if (!tokens || index < 0 || index >= tokens->Count() || tokens->GetToken(index) != token) return;
+  if (!parser ||
+      parser->GetParseCount() !=
+          item->data(0, dbexplorertab::kTokenParseCountRole).value<uint64_t>()) {
+    return;
+  }
 
   const WideString text = token->GetTokenText();
   QTextBlock line = redbexplorer->document()->findBlockByNumber(token->LineNo - 1);
