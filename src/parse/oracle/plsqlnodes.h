@@ -325,6 +325,7 @@ class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_DummyStmt)
  public:
   explicit TLzPlsql_DummyStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_DummyStmt() override;
   // Its tokens as they stand, blanks and comments in the text only.
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -349,6 +350,7 @@ class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ProcBasicStmt)
  public:
   explicit TLzPlsql_ProcBasicStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
   TLz_Node* Call = nullptr;
@@ -359,6 +361,7 @@ class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ExprLeftSide)
  public:
   explicit TLzPlsql_ExprLeftSide(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
   TLz_Node* Target = nullptr;
@@ -369,6 +372,7 @@ class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_AssignStmt)
  public:
   explicit TLzPlsql_AssignStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkSpacing() override;
   void MarkLineBreaks() override;
@@ -382,6 +386,7 @@ class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SqlStmt)
  public:
   explicit TLzPlsql_SqlStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -430,6 +435,7 @@ class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExitStmt)
  public:
   explicit TLzPlsql_ExitStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -441,6 +447,7 @@ class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_GotoStmt)
  public:
   explicit TLzPlsql_GotoStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TSourceToken* LabelNameToken = nullptr;
@@ -450,6 +457,7 @@ class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RaiseStmt)
  public:
   explicit TLzPlsql_RaiseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* ExceptionName = nullptr;
@@ -459,6 +467,7 @@ class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ReturnStmt)
  public:
   explicit TLzPlsql_ReturnStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -469,6 +478,7 @@ class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CloseStmt)
  public:
   explicit TLzPlsql_CloseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -478,6 +488,7 @@ class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenStmt)
  public:
   explicit TLzPlsql_OpenStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -491,6 +502,7 @@ class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenforStmt)
  public:
   explicit TLzPlsql_OpenforStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -506,6 +518,7 @@ class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_FetchStmt)
  public:
   explicit TLzPlsql_FetchStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -674,6 +687,7 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExecImmeStmt)
  public:
   explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_ExecImmeStmt() override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
