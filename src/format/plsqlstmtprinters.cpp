@@ -274,6 +274,7 @@ WideString TLzPlsql_OpenforStmtPP::GetPrettyText() {
     t.Fix(JoinedItems(s->UsingList), 7);
   }
   if (s->Query != nullptr) {
+    printer::Ready(s->Query);
     t.Break().Blanks(2);
     t.Fix(StatementPrettyText(s->Query), 2);
     if (s->SemicolonToken == nullptr) EmbeddedTerminator(t, s->Query);

@@ -106,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Embedded SQL: its own printer, the ";" of the unit after it.
         StmtCase{"select count(*) into n from t;",
                  "SELECT COUNT(*)\nINTO   n\nFROM   t;"},
-        StmtCase{"<<l>> delete from t where a = 1;", "<<l>>\nDELETE FROM t\nWHERE       a = 1;"}));
+        StmtCase{"<<l>> delete from t where a = 1;", "<<l>>\nDELETE FROM t\nWHERE       a = 1;"},
+        // What the grammar skipped: its tokens exactly, comments and blanks
+        // included.
+        StmtCase{"x /* c */  y;", "\nx /* c */  y;"}));
 
 // EXECUTE IMMEDIATE: a quoted dynamic statement is formatted by a component
 // of its own under the opening quote; what is not one literal of a statement
