@@ -536,6 +536,7 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ElsifStmt)
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -550,6 +551,7 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_IfStmt)
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -571,6 +573,7 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_LoopStmt)
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -598,6 +601,7 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExprWhenClause)
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -617,6 +621,7 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CaseExpr)
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -637,6 +642,7 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CaseStmt)
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -671,6 +677,7 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ForallStmt)
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
