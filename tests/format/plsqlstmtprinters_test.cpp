@@ -286,6 +286,9 @@ TEST_F(PlsqlStmtPrinterTest, SqlplusLinePrintsAsWritten) {
   };
   const Row rows[] = {
       {"SET SERVEROUTPUT ON\nselect 1 from dual;\n", "SET SERVEROUTPUT ON"},
+      // A comment on the command's line is a word of the command.
+      {"SET SERVEROUTPUT ON /* kept */\nselect 1 from dual;\n", "SET SERVEROUTPUT ON /* kept */"},
+      {"prompt -- shown\nselect 1 from dual;\n", "prompt -- shown"},
       {"set   linesize 200\nselect 1 from dual;\n", "set   linesize 200"},
       // A comment on the next line is not part of the command.
       {"SET SERVEROUTPUT ON\n-- next\nselect 1 from dual;\n", "SET SERVEROUTPUT ON"},
