@@ -40,11 +40,11 @@
 
 // Declares a PL/SQL printer class: a TCustomPP whose only operation is its
 // text.
-#define LZ_PLSQL_PRINTER(PP)            \
-  class PP : public ::lz::TCustomPP {   \
-    LZ_CLASS(PP)                        \
-   public:                              \
-    using ::lz::TCustomPP::TCustomPP;   \
+#define LZ_PLSQL_PRINTER(PP)                   \
+  class PP : public ::lz::TCustomPP {          \
+    LZ_CLASS(PP)                               \
+   public:                                     \
+    using ::lz::TCustomPP::TCustomPP;          \
     ::lz::WideString GetPrettyText() override; \
   };
 
@@ -84,7 +84,8 @@ inline WideString Plain(TSourceToken* t) {
 inline TSourceToken* Kw(const TLz_Node* Node, int32_t Index) { return KeywordAt(Node, Index); }
 inline int32_t KwCount(const TLz_Node* Node) { return KeywordCount(Node); }
 // A child's formatted text: its printer's when it has one, its plain text
-// otherwise; empty for nil.
+// otherwise; empty for nil. Write it qualified (plsqlpp::Child): inside a
+// printer the component's own Child(index) hides it.
 inline WideString Child(TLz_Node* Node) {
   return Node != nullptr ? Node->GetPrettyText() : WideString();
 }

@@ -144,6 +144,7 @@ class TLzPlsql_Decl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Decl)
  public:
   explicit TLzPlsql_Decl(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -161,6 +162,7 @@ class TlzPlsql_ProcSect : public TLzPlsql_Node {
   LZ_CLASS(TlzPlsql_ProcSect)
  public:
   explicit TlzPlsql_ProcSect(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -178,6 +180,7 @@ class TLzPlsql_Block : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Block)
  public:
   explicit TLzPlsql_Block(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_Block() override;
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
@@ -199,6 +202,7 @@ class TLzPlsql_opt_declaration_expr : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_opt_declaration_expr)
  public:
   explicit TLzPlsql_opt_declaration_expr(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void MarkSpacing() override;
   void LayoutChildren() override;
@@ -213,6 +217,7 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarDeclStmt)
  public:
   explicit TLzPlsql_VarDeclStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
   void AfterLayout() override;
@@ -255,6 +260,7 @@ class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_TableTypeDefStmt)
  public:
   explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -275,6 +281,7 @@ class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_VarrayTypeDefStmt)
  public:
   explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void Compose(TLzEmitter& E) override;
@@ -295,6 +302,7 @@ class TLzPlsql_FieldDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_FieldDecl)
  public:
   explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -311,6 +319,7 @@ class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RecordTypeDefStmt)
  public:
   explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -398,6 +407,7 @@ class TLzPlsql_CursorParamDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_CursorParamDecl)
  public:
   explicit TLzPlsql_CursorParamDecl(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
   void AfterLayout() override;
@@ -413,6 +423,7 @@ class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CursorDeclStmt)
  public:
   explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -724,6 +735,7 @@ class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_Exceptionhandler)
  public:
   explicit TLzPlsql_Exceptionhandler(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Statement) override;
   int32_t ClearReferences() override;
   void LayoutChildren() override;
@@ -740,6 +752,7 @@ class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ParameterDecl)
  public:
   explicit TLzPlsql_ParameterDecl(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   // Nothing while the parameter has no name.
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
@@ -763,6 +776,7 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SubProgram)
  public:
   explicit TLzPlsql_SubProgram(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -800,6 +814,7 @@ class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
   LZ_CLASS(TLzPlsql_ProcedureSpecStmt)
  public:
   explicit TLzPlsql_ProcedureSpecStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   void Compose(TLzEmitter& E) override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
@@ -812,6 +827,7 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Package)
  public:
   explicit TLzPlsql_Package(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
@@ -840,6 +856,7 @@ class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PragmaDeclStmt)
  public:
   explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void Compose(TLzEmitter& E) override;
@@ -870,6 +887,7 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_Trigger)
  public:
   explicit TLzPlsql_Trigger(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;
   void MarkLineBreaks() override;
