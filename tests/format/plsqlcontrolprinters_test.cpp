@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
             "IF a THEN\n  x := 1;\nELSIF b THEN\n  x := 2;\nELSIF c THEN\n  x := 3;\nEND IF;"},
         Row{"LOOP EXIT; END LOOP;", Defaults, "LOOP\n  EXIT;\nEND LOOP;"},
         Row{"WHILE a < 10 LOOP a := a + 1; END LOOP;", Defaults,
-            "WHILE a < 10 LOOP\n  a := a + 1;\nEND LOOP;"},
+            "WHILE a < 10 LOOP\n  a := a\n         + 1;\nEND LOOP;"},
         // The range token: a blank after it going up, none going down.
         Row{"FOR i IN 1..10 LOOP NULL; END LOOP;", Defaults,
             "FOR i IN 1.. 10 LOOP\n  NULL;\nEND LOOP;"},
