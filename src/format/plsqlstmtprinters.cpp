@@ -358,6 +358,8 @@ WideString FormatDynamicSql(WideStringView Literal) {
   } catch (const std::exception&) {
     return kept;
   }
+  // Blanks alone format to nothing: the literal keeps them.
+  if (Trimmed(formatted).empty()) return kept;
   TPPText t;
   t.Add(u"'").Fix(DoubleQuotes(formatted), 1).Add(u"'");
   return std::move(t.Text);

@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         StmtCase{"EXECUTE IMMEDIATE 'not a statement at all';",
                  "EXECUTE IMMEDIATE 'not a statement at all';"},
         StmtCase{"EXECUTE IMMEDIATE ''' ''';", "EXECUTE IMMEDIATE ''' ''';"},
+        // Blanks alone are no statement to lay out.
+        StmtCase{"EXECUTE IMMEDIATE '   ';", "EXECUTE IMMEDIATE '   ';"},
         StmtCase{"EXECUTE IMMEDIATE s INTO a, b;", "EXECUTE IMMEDIATE s INTO a, b;"},
         // USING on the next line one blank in, the arguments by their commas.
         StmtCase{"EXECUTE IMMEDIATE s USING IN a, OUT b, IN OUT c, d;",
