@@ -132,12 +132,11 @@ WideString TLzPlsql_DeclPP::GetPrettyText() {
     if (v != nullptr && v->DeclKind == 1)
       align.Measure(static_cast<int32_t>(Plain(v->NameToken).size()));
   }
-  if (FmtOpt()->ParameterListOption() == 0) {
-    int32_t index = 0;
-    for (TLz_Node* item : d->Statements) {
-      auto* v = dynamic_cast<TLzPlsql_VarDeclStmt*>(item);
-      if (v != nullptr && v->DeclKind == 1) plsqlpp::SetAlignWidth(v, align.WidthFor(index++));
-    }
+  // A wrapped list gives them 0: no width of an earlier print stays.
+  int32_t index = 0;
+  for (TLz_Node* item : d->Statements) {
+    auto* v = dynamic_cast<TLzPlsql_VarDeclStmt*>(item);
+    if (v != nullptr && v->DeclKind == 1) plsqlpp::SetAlignWidth(v, align.WidthFor(index++));
   }
 
   TPPText list;

@@ -294,6 +294,18 @@ TEST_F(PlsqlPrinterTest, PlainVariablesEndTheirNamesInOneColumn) {
   });
 }
 
+// Printers keep the width they were given last: a wrapped list gives them 0,
+// so a tree printed stacked and then wrapped loses its padding.
+TEST_F(PlsqlPrinterTest, AWrappedListTakesTheWidthsBackFromAnEarlierPrint) {
+  Unit block(u"DECLARE a NUMBER; bbb NUMBER; BEGIN NULL; END;");
+  Unit procedure(u"PROCEDURE p(a NUMBER, bbb NUMBER) IS BEGIN NULL; END;");
+  EXPECT_EQ(block.Printed()[1], "  a    NUMBER;");
+  EXPECT_EQ(procedure.Printed()[1], "     (a    NUMBER,");
+  OptionsOfRow row(Wrapped);
+  EXPECT_EQ(block.Printed()[1], "  a  NUMBER;");
+  EXPECT_EQ(procedure.Printed()[1], "     (a  NUMBER,bbb  NUMBER)");
+}
+
 TEST_F(PlsqlPrinterTest, DeclarationsOfCursorsTypesAndPragmas) {
   CheckUnits({
       // The query two columns in whatever IndentSize; the parameters under
