@@ -6,8 +6,8 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "format/plsqlcontrolprinters.h"
 #include "parse/oracle/plsqlnodes.h"
@@ -87,6 +87,10 @@ void ExpectRow(const Row& r) {
   ExpectPrints(r.unit, r.options, [&r](Unit&) { return Crlf(r.expected); });
 }
 
+const char* const kNested =
+    "IF a THEN FOR i IN 1..2 LOOP WHILE b LOOP NULL; END LOOP; END LOOP; x := 1; "
+    "ELSE CASE x WHEN 1 THEN LOOP EXIT; END LOOP; END CASE; END IF;";
+
 void Defaults(TLzFmtOpt&) {}
 void ThenOnNextLine(TLzFmtOpt& o) { o.CaseThenInSameLine = 0; }
 void NoIndent(TLzFmtOpt& o) { o.SetIndentSize(0); }
@@ -104,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The ELSIF parts stand at the IF's column.
         Row{"IF a THEN x := 1; ELSIF b THEN x := 2; ELSIF c THEN x := 3; END IF;", Defaults,
             "IF a THEN\n  x := 1;\nELSIF b THEN\n  x := 2;\nELSIF c THEN\n  x := 3;\nEND IF;"},
+        // Comments stay with their words; a line comment ends its line.
+        Row{"IF a -- why\n THEN x := 1; ELSE x := 2; END IF;", Defaults,
+            "IF a -- why\n THEN\n  x := 1;\nELSE\n  x := 2;\nEND IF;"},
+        Row{"FOR i IN 1 /* lo */ .. 10 -- hi\n LOOP NULL; END /* e */ LOOP;", Defaults,
+            "FOR i IN 1 /* lo */.. 10 -- hi\n LOOP\n  NULL;\nEND /* e */ LOOP;"},
+        Row{"CASE x -- s\n WHEN 1 THEN y := 1; ELSE NULL; END CASE;", Defaults,
+            "CASE x -- s\n  WHEN 1 THEN  y := 1;\n  ELSE NULL;\nEND CASE;"},
         Row{"LOOP EXIT; END LOOP;", Defaults, "LOOP\n  EXIT;\nEND LOOP;"},
         Row{"WHILE a < 10 LOOP a := a + 1; END LOOP;", Defaults,
             "WHILE a < 10 LOOP\n  a := a\n         + 1;\nEND LOOP;"},
@@ -136,6 +147,57 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"<<l>> LOOP EXIT l; END LOOP;", Defaults, "<<l>>\nLOOP\n  EXIT l;\nEND LOOP;"},
         Row{"FOR i IN 1..10 LOOP NULL; END LOOP;", Indent4,
             "FOR i IN 1.. 10 LOOP\n    NULL;\nEND LOOP;"},
+        // Nested bodies: each level one IndentSize further in; the WHEN branch
+        // of a CASE keeps its later lines under its first character. An
+        // empty line between statements keeps the indentation blanks.
+        Row{kNested, Defaults,
+            "IF a THEN\n"
+            "  FOR i IN 1.. 2 LOOP\n"
+            "    WHILE b LOOP\n"
+            "      NULL;\n"
+            "    END LOOP;\n"
+            "  END LOOP;\n"
+            "  \n"
+            "  x := 1;\n"
+            "ELSE\n"
+            "  CASE x\n"
+            "    WHEN 1 THEN  LOOP\n"
+            "                   EXIT;\n"
+            "                 END LOOP;\n"
+            "  END CASE;\n"
+            "END IF;"},
+        Row{kNested, NoIndent,
+            "IF a THEN\n"
+            "FOR i IN 1.. 2 LOOP\n"
+            "WHILE b LOOP\n"
+            "NULL;\n"
+            "END LOOP;\n"
+            "END LOOP;\n"
+            "\n"
+            "x := 1;\n"
+            "ELSE\n"
+            "CASE x\n"
+            "  WHEN 1 THEN  LOOP\n"
+            "               EXIT;\n"
+            "               END LOOP;\n"
+            "END CASE;\n"
+            "END IF;"},
+        Row{kNested, Indent4,
+            "IF a THEN\n"
+            "    FOR i IN 1.. 2 LOOP\n"
+            "        WHILE b LOOP\n"
+            "            NULL;\n"
+            "        END LOOP;\n"
+            "    END LOOP;\n"
+            "    \n"
+            "    x := 1;\n"
+            "ELSE\n"
+            "    CASE x\n"
+            "      WHEN 1 THEN  LOOP\n"
+            "                       EXIT;\n"
+            "                   END LOOP;\n"
+            "    END CASE;\n"
+            "END IF;"},
         Row{"IF a THEN x := 1; ELSE x := 2; END IF;", NoIndent,
             "IF a THEN\nx := 1;\nELSE\nx := 2;\nEND IF;"}));
 
