@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "engine/lzsqlparser.h"
-#include "nodes/names.h"
 #include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
+#include "nodes/names.h"
 #include "parse/oracle/oraclesqlstatement.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/lzexpression.h"

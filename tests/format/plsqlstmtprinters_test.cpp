@@ -47,8 +47,10 @@ class PlsqlStmtPrinterTest : public ::testing::Test {
 struct FirstStatement {
   explicit FirstStatement(const std::string& Body) : script("BEGIN\n" + Body + "\nEND;\n/\n") {
     unit = script.Count() > 0 ? script.Statement(0) : nullptr;
-    auto* block = unit != nullptr ? dynamic_cast<TLzPlsql_Block*>(unit->GetParseTreeRoot()) : nullptr;
-    if (block != nullptr && block->StatementItems != nullptr && block->StatementItems->Count() > 0) {
+    auto* block =
+        unit != nullptr ? dynamic_cast<TLzPlsql_Block*>(unit->GetParseTreeRoot()) : nullptr;
+    if (block != nullptr && block->StatementItems != nullptr &&
+        block->StatementItems->Count() > 0) {
       statement = AsNode(block->StatementItems->GetItem(0));
     }
     test::AttachPrinters(unit);
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         StmtCase{"FETCH c BULK COLLECT INTO a, b LIMIT 10;",
                  "FETCH c BULK COLLECT INTO a, b LIMIT 10;"},
         // The query of OPEN FOR starts its own line two blanks in.
-        StmtCase{"OPEN rc FOR select a, b from t;", "OPEN rc FOR\n  SELECT a,\n         b\n  FROM   t;"},
+        StmtCase{"OPEN rc FOR select a, b from t;",
+                 "OPEN rc FOR\n  SELECT a,\n         b\n  FROM   t;"},
         StmtCase{"OPEN rc FOR v_sql USING a, b;", "OPEN rc FOR v_sql USING a, b;"},
         // Embedded SQL: its own printer, the ";" of the unit after it.
         StmtCase{"select count(*) into n from t;",
