@@ -310,11 +310,16 @@ WideString TLzPlsql_FetchStmtPP::GetPrettyText() {
 
 namespace plsqlpp {
 
-TLineNumbersOff::TLineNumbersOff() : Saved_(FmtOpt()->ShowLineNumber()) {
+TLineNumbersOff::TLineNumbersOff()
+    : Saved_(FmtOpt()->ShowLineNumber()), SavedChanged_(FmtOpt()->Changed) {
   FmtOpt()->SetShowLineNumber(0);
 }
 
-TLineNumbersOff::~TLineNumbersOff() { FmtOpt()->SetShowLineNumber(Saved_); }
+// The options are as the user left them, the mark of a change included.
+TLineNumbersOff::~TLineNumbersOff() {
+  FmtOpt()->SetShowLineNumber(Saved_);
+  FmtOpt()->Changed = SavedChanged_;
+}
 
 bool UndoubleQuotes(WideStringView Body, WideString& Text) {
   Text.clear();

@@ -61,6 +61,7 @@ class TLineNumbersOff {
 
  private:
   uint8_t Saved_;
+  uint8_t SavedChanged_;
 };
 
 }  // namespace plsqlpp

@@ -171,6 +171,7 @@ TEST_F(PlsqlStmtPrinterTest, DynamicSqlIsFormattedWithoutLineNumbers) {
 
 TEST_F(PlsqlStmtPrinterTest, LineNumbersComeBackWhenTheInnerRunThrows) {
   FmtOpt()->SetShowLineNumber(1);
+  FmtOpt()->Changed = 0;
   try {
     const plsqlpp::TLineNumbersOff off;
     EXPECT_EQ(FmtOpt()->ShowLineNumber(), 0);
@@ -178,6 +179,7 @@ TEST_F(PlsqlStmtPrinterTest, LineNumbersComeBackWhenTheInnerRunThrows) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(FmtOpt()->ShowLineNumber(), 1);
+  EXPECT_EQ(FmtOpt()->Changed, 0);
 }
 
 // Undoubling is exact only for one literal's body: a lone quote means the
