@@ -381,5 +381,72 @@ TEST_F(PlsqlStmtPrinterTest, ScriptsFormatAndKeepTheUnitThatDoesNotParse) {
   }
 }
 
+// A tree compared by its words: no case, and no blanks inside literals (the
+// dynamic statement of EXECUTE IMMEDIATE is laid out anew).
+std::string ByItsWords(const std::string& Dump) {
+  std::string out;
+  bool quoted = false;
+  for (char ch : Dump) {
+    if (ch == '\'') quoted = !quoted;
+    if (quoted && (ch == ' ' || ch == '\r' || ch == '\n' || ch == '\t')) continue;
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  }
+  return out;
+}
+
+struct NamedOptions {
+  const char* name;
+  OptionSetter apply;
+};
+
+// Under the options the printers read, every unit of the scripts prints to
+// a text that parses to the same tree and prints the same again.
+TEST_F(PlsqlStmtPrinterTest, PrintedUnitsReadTheSameUnderTheOptions) {
+  const NamedOptions sets[] = {
+      {"indent 4", [](TLzFmtOpt& o) { o.SetIndentSize(4); }},
+      {"indent 0, no blank line",
+       [](TLzFmtOpt& o) {
+         o.SetIndentSize(0);
+         o.BlankLineAfterStatement = 0;
+       }},
+      {"wrapped parameters, right-aligned names",
+       [](TLzFmtOpt& o) {
+         o.SetParameterListOption(1);
+         o.VarDeclAlign = 1;
+         o.ParamDeclAlign = 1;
+       }},
+      {"comma first, THEN on its own line",
+       [](TLzFmtOpt& o) {
+         o.ParameterLfComma = 2;
+         o.CaseThenInSameLine = 0;
+       }},
+      {"line numbers", [](TLzFmtOpt& o) { o.SetShowLineNumber(1); }},
+  };
+  for (const NamedOptions& set : sets) {
+    for (const char* name : {"plsql_script.sql", "plsql_units.sql", "plsql_blocks.sql"}) {
+      SCOPED_TRACE(std::string(set.name) + ", " + name);
+      FmtOpt()->SetDefaults();
+      set.apply(*FmtOpt());
+      test::OracleScript script(ReadScript(name));
+      for (int32_t i = 0; i < script.Count(); ++i) {
+        auto* unit = dynamic_cast<TPlsqlStatement*>(script.Statement(i));
+        if (unit == nullptr || unit->GetParseTreeRoot() == nullptr) continue;
+        test::AttachPrinters(unit);
+        const WideString text = unit->GetPrettyText();
+        SCOPED_TRACE("printed as:\n" + Lf(text));
+        test::OracleScript again(text);
+        ASSERT_EQ(again.Count(), 1);
+        auto* reread = dynamic_cast<TPlsqlStatement*>(again.Statement(0));
+        ASSERT_NE(reread, nullptr);
+        ASSERT_NE(reread->GetParseTreeRoot(), nullptr);
+        EXPECT_EQ(ByItsWords(test::TreeDumper().Dump(reread->GetParseTreeRoot())),
+                  ByItsWords(test::TreeDumper().Dump(unit->GetParseTreeRoot())));
+        test::AttachPrinters(reread);
+        EXPECT_EQ(Lf(reread->GetPrettyText()), Lf(text));
+      }
+    }
+  }
+}
+
 }  // namespace plsqlstmtprinters_test
 }  // namespace lz
