@@ -83,6 +83,11 @@ void ExpectPrints(const std::string& Statement, OptionSetter Options,
   EXPECT_EQ(again.Text(), text);
 }
 
+std::string TrimLineEnd(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
 void ExpectRow(const Row& r) {
   ExpectPrints(r.unit, r.options, [&r](Unit&) { return Crlf(r.expected); });
 }
@@ -265,6 +270,46 @@ TEST_F(ControlPrinterTest, CaseExpressionPrintsItsBranchesTwoBlanksIn) {
   FmtOpt()->CaseThenInSameLine = 0;
   EXPECT_EQ(U8(c->GetPrettyText()),
             Crlf("CASE\n  WHEN a = 1\n  THEN  1\n  WHEN b = 2\n  THEN  2\n  ELSE 3\nEND"));
+}
+
+// A whole block with every form, printed from its root: the text parses
+// to the same tree and prints the same again under each option set.
+TEST_F(ControlPrinterTest, EveryFormInOneBlockReparsesToTheSameTree) {
+  const std::string unit =
+      "DECLARE CURSOR c(p NUMBER) IS SELECT a FROM t WHERE b = p; BEGIN\n"
+      "<<outer>> LOOP EXIT outer WHEN x > 1; END LOOP outer;\n"
+      "WHILE x < 10 AND y > 0 LOOP x := x + 1; END LOOP;\n"
+      "FOR i IN 1..n LOOP NULL; END LOOP;\n"
+      "FOR i IN REVERSE 1..n LOOP NULL; END LOOP;\n"
+      "FOR r IN (SELECT a, b FROM t WHERE a = 1 AND b = 2) LOOP NULL; END LOOP;\n"
+      "FOR r IN c(1) LOOP NULL; END LOOP;\n"
+      "FOR r IN c LOOP NULL; END LOOP;\n"
+      "FORALL i IN 1..n SAVE EXCEPTIONS INSERT INTO t VALUES (v(i));\n"
+      "IF a = 1 AND b = 2 THEN x := 1; ELSIF c THEN IF d THEN NULL; END IF; ELSE x := 3; END IF;\n"
+      "CASE WHEN a = 1 OR b = 2 THEN y := CASE x WHEN 1 THEN 'a' ELSE 'b' END; "
+      "ELSE FOR i IN 1..2 LOOP NULL; END LOOP; END CASE;\n"
+      "<<c>> CASE x WHEN 1 THEN NULL; END CASE c;\n"
+      "END;\n";
+  const OptionSetter optionSets[] = {Defaults, NoIndent, Indent4, ThenOnNextLine};
+  for (OptionSetter options : optionSets) {
+    DefaultOptionsAfter restore;
+    RowOptions set(options);
+    OracleScript first(unit);
+    ASSERT_EQ(first.result, 0);
+    ASSERT_EQ(first.Count(), 1);
+    AttachPrinters(first.Statement(0));
+    TLz_Node* root = first.Statement(0)->GetParseTreeRoot();
+    ASSERT_NE(dynamic_cast<TLzPlsql_Block*>(root), nullptr);
+    // The script's last line break comes with its last token.
+    const std::string text = TrimLineEnd(U8(root->GetPrettyText()));
+    OracleScript again(text + "\n");
+    ASSERT_EQ(again.result, 0) << text;
+    ASSERT_EQ(again.Count(), 1) << text;
+    AttachPrinters(again.Statement(0));
+    TLz_Node* root2 = again.Statement(0)->GetParseTreeRoot();
+    EXPECT_EQ(Lower(test::TreeDumper().Dump(root2)), Lower(test::TreeDumper().Dump(root))) << text;
+    EXPECT_EQ(TrimLineEnd(U8(root2->GetPrettyText())), text);
+  }
 }
 
 // A statement whose terminator is not there ends with its last word.
