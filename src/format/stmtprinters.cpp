@@ -67,11 +67,13 @@ WideString TSqlplusCmdStatementPP::GetPrettyText() {
       text = TextWithLeadingComments(t);
       continue;
     }
+    // The line break that ends the line in a script is no part of the
+    // command, even when it is the statement's last token.
+    if (IsStopToken(t)) break;
     if (i + 1 == line.size()) {
       text += TextWithLeadingComments(t);
       break;
     }
-    if (IsStopToken(t)) break;
     if (IsStopToken(line[i + 1])) {
       text += TextWithLeadingComments(t);
       break;

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CASE x -- s\n  WHEN 1 THEN  y := 1;\n  ELSE NULL;\nEND CASE;"},
         Row{"LOOP EXIT; END LOOP;", Defaults, "LOOP\n  EXIT;\nEND LOOP;"},
         Row{"WHILE a < 10 LOOP a := a + 1; END LOOP;", Defaults,
-            "WHILE a < 10 LOOP\n  a := a + 1;\nEND LOOP;"},
+            "WHILE a < 10 LOOP\n  a := a\n         + 1;\nEND LOOP;"},
         // The range token: a blank after it going up, none going down.
         Row{"FOR i IN 1..10 LOOP NULL; END LOOP;", Defaults,
             "FOR i IN 1.. 10 LOOP\n  NULL;\nEND LOOP;"},

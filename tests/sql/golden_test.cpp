@@ -426,6 +426,58 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
   }
 }
 
+// A string literal with its blank runs and line breaks as one blank, and
+// none next to its quotes.
+std::string CollapsedLiteral(const std::string& literal) {
+  std::string out;
+  for (size_t i = 0; i < literal.size(); ++i) {
+    const char ch = literal[i];
+    const bool blank = ch == ' ' || ch == '\r' || ch == '\n' || ch == '\t';
+    if (!blank) {
+      if (i + 1 == literal.size() && !out.empty() && out.back() == ' ') out.pop_back();
+      out += ch;
+    } else if (out.size() > 1 && out.back() != ' ') {
+      out += ' ';
+    }
+  }
+  return out;
+}
+
+// The dynamic statement of an EXECUTE IMMEDIATE is laid out anew by its
+// printer: its literal is compared by its words, not by its blanks. A line
+// of a token that goes on (a literal over several lines) ends in CR.
+std::string DynamicSqlByItsWords(const std::string& dump) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < dump.size(); ++i) {
+    if (dump[i] == '\n' && (i == 0 || dump[i - 1] != '\r')) {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += dump[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  std::string out;
+  size_t execIndent = std::string::npos;
+  for (std::string& l : lines) {
+    const size_t indent = l.find_first_not_of(' ');
+    if (indent == std::string::npos) {
+      out += l + "\n";
+      continue;
+    }
+    if (execIndent != std::string::npos && indent <= execIndent) execIndent = std::string::npos;
+    const std::string body = l.substr(indent);
+    if (body == "tlzplsql_execimmestmt") {
+      execIndent = indent;
+    } else if (execIndent != std::string::npos && body.rfind("token '", 0) == 0) {
+      l = l.substr(0, indent) + "token " + CollapsedLiteral(body.substr(6));
+    }
+    out += l + "\n";
+  }
+  return out;
+}
+
 // Each statement as its printer writes it parses to the same tree, and is
 // printed the same again. The printers write the parts of a statement as
 // their rebuilt texts do: a statement exempt from the rebuilt-text round
@@ -445,7 +497,7 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
     test::AttachPrinters(s);
     const WideString text = s->GetPrettyText();
     SCOPED_TRACE("statement " + std::to_string(i + 1) + ", printed as:\n" + Lf(text));
-    const std::string before = Comparable(Tree(s));
+    const std::string before = DynamicSqlByItsWords(Comparable(Tree(s)));
     ScriptRun again(c.dialect->vendor, WithTerminator(s, text));
     ASSERT_EQ(again.Count(), 1);
     TCustomSqlStatement* r = again.Statement(0);
@@ -453,7 +505,7 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
     ASSERT_NE(r->GetParseTreeRoot(), nullptr);
     test::AttachPrinters(r);
     EXPECT_EQ(Lf(r->GetPrettyText()), Lf(text));
-    const std::string after = Comparable(Tree(r));
+    const std::string after = DynamicSqlByItsWords(Comparable(Tree(r)));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + printed text's parse):\n"
                              << Diff(before, after);
   }

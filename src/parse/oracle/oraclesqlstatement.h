@@ -108,6 +108,7 @@ class TPlsqlStatement : public TCustomSqlStatement {
   // Runs the PL/SQL parser over the own tokens (a vendor without one gets
   // one error). The objects of an earlier parse stay with the statement.
   int32_t DoParse() override;
+  void InitPrettyPrinter() override;  // src/format
   // Analyses the root as a top-level statement of its own, then copies the
   // errors found below it (embedded SQL) to Parent, or here without one.
   int32_t Analyze(TCustomSqlStatement* Parent) override;

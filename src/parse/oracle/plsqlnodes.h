@@ -334,6 +334,7 @@ class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_DummyStmt)
  public:
   explicit TLzPlsql_DummyStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_DummyStmt() override;
   // Its tokens as they stand, blanks and comments in the text only.
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -358,6 +359,7 @@ class TLzPlsql_ProcBasicStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ProcBasicStmt)
  public:
   explicit TLzPlsql_ProcBasicStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
   TLz_Node* Call = nullptr;
@@ -368,6 +370,7 @@ class TLzPlsql_ExprLeftSide : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ExprLeftSide)
  public:
   explicit TLzPlsql_ExprLeftSide(TLzComponent* AOwner);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
   TLz_Node* Target = nullptr;
@@ -378,6 +381,7 @@ class TLzPlsql_AssignStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_AssignStmt)
  public:
   explicit TLzPlsql_AssignStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkSpacing() override;
   void MarkLineBreaks() override;
@@ -391,6 +395,7 @@ class TLzPlsql_SqlStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_SqlStmt)
  public:
   explicit TLzPlsql_SqlStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -441,6 +446,7 @@ class TLzPlsql_ExitStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExitStmt)
  public:
   explicit TLzPlsql_ExitStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -452,6 +458,7 @@ class TLzPlsql_GotoStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_GotoStmt)
  public:
   explicit TLzPlsql_GotoStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TSourceToken* LabelNameToken = nullptr;
@@ -461,6 +468,7 @@ class TLzPlsql_RaiseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_RaiseStmt)
  public:
   explicit TLzPlsql_RaiseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* ExceptionName = nullptr;
@@ -470,6 +478,7 @@ class TLzPlsql_ReturnStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ReturnStmt)
  public:
   explicit TLzPlsql_ReturnStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -480,6 +489,7 @@ class TLzPlsql_CloseStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_CloseStmt)
  public:
   explicit TLzPlsql_CloseStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -489,6 +499,7 @@ class TLzPlsql_OpenStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenStmt)
  public:
   explicit TLzPlsql_OpenStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -502,6 +513,7 @@ class TLzPlsql_OpenforStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_OpenforStmt)
  public:
   explicit TLzPlsql_OpenforStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
@@ -517,6 +529,7 @@ class TLzPlsql_FetchStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_FetchStmt)
  public:
   explicit TLzPlsql_FetchStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   TLz_Attr* CursorName = nullptr;
@@ -692,6 +705,7 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_ExecImmeStmt)
  public:
   explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_ExecImmeStmt() override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   int32_t ClearReferences() override;

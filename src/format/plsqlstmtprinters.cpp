@@ -1,0 +1,438 @@
+#include "format/plsqlstmtprinters.h"
+
+#include <exception>
+
+#include "engine/lzsqlparser.h"
+#include "format/stmtprinterparts.h"
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "parse/oracle/oraclesqlstatement.h"
+#include "platform/tntstringlist.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/selectstatement.h"
+
+namespace lz {
+
+void TLzPlsql_AssignStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_AssignStmtPP>(this); }
+void TLzPlsql_ExprLeftSide::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_ExprLeftSidePP>(this); }
+void TLzPlsql_ProcBasicStmt::InitPrettyPrinter() {
+  plsqlpp::Attach<TLzPlsql_ProcBasicStmtPP>(this);
+}
+void TLzPlsql_SqlStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_SqlStmtPP>(this); }
+void TLzPlsql_ExitStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_ExitStmtPP>(this); }
+void TLzPlsql_GotoStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_GotoStmtPP>(this); }
+void TLzPlsql_RaiseStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_RaiseStmtPP>(this); }
+void TLzPlsql_ReturnStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_ReturnStmtPP>(this); }
+void TLzPlsql_CloseStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_CloseStmtPP>(this); }
+void TLzPlsql_OpenStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_OpenStmtPP>(this); }
+void TLzPlsql_OpenforStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_OpenforStmtPP>(this); }
+void TLzPlsql_FetchStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_FetchStmtPP>(this); }
+void TLzPlsql_ExecImmeStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_ExecImmeStmtPP>(this); }
+void TLzPlsql_DummyStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_DummyStmtPP>(this); }
+void TPlsqlStatement::InitPrettyPrinter() { plsqlpp::Attach<TPlsqlStatementPP>(this); }
+
+namespace {
+
+using plsqlpp::Kw;
+using plsqlpp::Tok;
+
+// An expression's formatted text without the blank an operator expression
+// writes first.
+WideString ExprText(TLz_Node* Expr) {
+  WideString text = plsqlpp::Child(Expr);
+  size_t n = 0;
+  while (n < text.size() && text[n] == u' ') ++n;
+  text.erase(0, n);
+  return text;
+}
+
+// The items of a list (INTO targets, arguments) on one line, each after the
+// first behind its separator (a comma when it has none) and a blank.
+WideString JoinedItems(TLz_List* List) {
+  WideString text;
+  if (List == nullptr) return text;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (i > 0) {
+      TSourceToken* sep = ItemSeparator(item);
+      text += sep != nullptr ? Tok(sep) : WideString(u",");
+      text += u' ';
+    }
+    if (TLz_Node* node = AsNode(item)) {
+      text += ExprText(node);
+    } else {
+      text += plsqlpp::Child(item);
+    }
+  }
+  return text;
+}
+
+// The ";" the grammar left with an embedded SQL statement, unless its text
+// already ends with one: the unit needs it to read the same again.
+void EmbeddedTerminator(TPPText& t, TCustomSqlStatement* Sql) {
+  TSourceToken* end = Sql->TerminatorToken;
+  if (end == nullptr) return;
+  size_t n = t.Text.size();
+  while (n > 0 && t.Text[n - 1] <= u' ') --n;
+  if (n > 0 && t.Text[n - 1] == u';') return;
+  t.Add(Tok(end));
+}
+
+// A statement's own tokens as written, its comments left out with the blank
+// after them.
+WideString TokensWithoutComments(TCustomSqlStatement* Sql) {
+  WideString text;
+  bool afterComment = false;
+  for (int32_t i = 0; i < Sql->SourceTokens->Count(); ++i) {
+    const TSourceToken* t = Sql->SourceTokens->GetToken(i);
+    if (t->TokenCode == 0) break;
+    if (IsCommentToken(t)) {
+      afterComment = true;
+      continue;
+    }
+    const bool blank = t->TokenType == ttWhiteSpace || t->TokenType == ttLineBreak;
+    if (!(blank && afterComment && (text.empty() || text.back() <= u' '))) {
+      text.append(t->GetTokenText().View());
+    }
+    afterComment = false;
+  }
+  return text;
+}
+
+// Blanks and control characters off both ends.
+WideStringView Trimmed(WideStringView s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
+
+// A USING argument by its mode: the mode words (Slot7, Slot8) before the
+// argument (Slot1).
+WideString BindArgument(TLzVisitedAbs* Item) {
+  auto* bind = NodeCast<TLz_DummyNode>(Item);
+  if (bind == nullptr) return plsqlpp::Child(Item);
+  const WideString arg = ExprText(AsNode(bind->Slot1));
+  switch (bind->IntValue1) {
+    case 1:
+      return arg;
+    case 2:
+    case 3:
+      return Tok(AsToken(bind->Slot7)) + u" " + arg;
+    case 4:
+      return Tok(AsToken(bind->Slot7)) + u" " + Tok(AsToken(bind->Slot8)) + u" " + arg;
+    default:
+      return WideString();
+  }
+}
+
+}  // namespace
+
+// ---- assignment, call, embedded SQL ----------------------------------------------------
+
+WideString TLzPlsql_AssignStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_AssignStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(plsqlpp::Child(s->LeftSide)).Blank().Add(Tok(Kw(s, 0))).Blank();
+  t.Hang(ExprText(s->Value));
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_ExprLeftSidePP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_ExprLeftSide>(*this, text);
+  if (s == nullptr) return text;
+  return ExprText(s->Target);
+}
+
+WideString TLzPlsql_ProcBasicStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_ProcBasicStmt>(*this, text);
+  if (s == nullptr || s->Call == nullptr) return text;
+  TPPText t;
+  t.Add(ExprText(s->Call));
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_SqlStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_SqlStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  TCustomSqlStatement* sql = s->SqlStatement;
+  if (sql == nullptr) return std::move(t.Text);
+  if (printer::Ready(sql)) {
+    t.Add(sql->GetPrettyText());
+  } else {
+    t.Add(TokensWithoutComments(sql));
+  }
+  EmbeddedTerminator(t, sql);
+  return std::move(t.Text);
+}
+
+// ---- transfers of control ---------------------------------------------------------------
+
+WideString TLzPlsql_ExitStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_ExitStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  plsqlpp::BlankTok(t, s->LabelNameToken);
+  if (s->Condition != nullptr) {
+    t.Blank().Add(Tok(Kw(s, 1))).Blank();
+    t.Hang(ExprText(s->Condition));
+  }
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_GotoStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_GotoStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  plsqlpp::BlankTok(t, s->LabelNameToken);
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_RaiseStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_RaiseStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  if (s->ExceptionName != nullptr) plsqlpp::BlankText(t, ExprText(s->ExceptionName));
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_ReturnStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_ReturnStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  if (s->Value != nullptr) t.Blank().Hang(ExprText(s->Value));
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+// ---- cursor statements -------------------------------------------------------------------
+
+WideString TLzPlsql_CloseStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_CloseStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_OpenStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_OpenStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+  if (s->Arguments != nullptr) {
+    t.Add(Tok(Kw(s, 1))).Add(JoinedItems(s->Arguments)).Add(Tok(Kw(s, 2)));
+  }
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_OpenforStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_OpenforStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  plsqlpp::BlankTok(t, s->CursorVarToken);
+  t.Blank().Add(Tok(Kw(s, 1)));
+  if (s->DynamicQuery != nullptr) t.Blank().Hang(ExprText(s->DynamicQuery));
+  if (s->UsingList != nullptr) {
+    t.Blank().Add(Tok(Kw(s, 2))).Blank();
+    t.Fix(JoinedItems(s->UsingList), 7);
+  }
+  if (s->Query != nullptr) {
+    printer::Ready(s->Query);
+    t.Break().Blanks(2);
+    t.Fix(StatementPrettyText(s->Query), 2);
+    if (s->SemicolonToken == nullptr) EmbeddedTerminator(t, s->Query);
+  }
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+WideString TLzPlsql_FetchStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_FetchStmt>(*this, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  plsqlpp::Label(t, s);
+  t.Add(Tok(Kw(s, 0)));
+  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+  if (s->BulkToken != nullptr) {
+    plsqlpp::BlankTok(t, s->BulkToken);
+    plsqlpp::BlankTok(t, s->CollectToken);
+  }
+  if (s->IntoList != nullptr) {
+    t.Blank().Add(Tok(Kw(s, 1))).Blank().Add(JoinedItems(s->IntoList));
+  }
+  if (s->LimitToken != nullptr) {
+    plsqlpp::BlankTok(t, s->LimitToken);
+    plsqlpp::BlankTok(t, s->LimitValueToken);
+  }
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+// ---- EXECUTE IMMEDIATE -------------------------------------------------------------------
+
+namespace plsqlpp {
+
+TLineNumbersOff::TLineNumbersOff()
+    : Saved_(FmtOpt()->ShowLineNumber()), SavedChanged_(FmtOpt()->Changed) {
+  FmtOpt()->SetShowLineNumber(0);
+}
+
+// The options are as the user left them, the mark of a change included.
+TLineNumbersOff::~TLineNumbersOff() {
+  FmtOpt()->SetShowLineNumber(Saved_);
+  FmtOpt()->Changed = SavedChanged_;
+}
+
+bool UndoubleQuotes(WideStringView Body, WideString& Text) {
+  Text.clear();
+  Text.reserve(Body.size());
+  for (size_t i = 0; i < Body.size(); ++i) {
+    if (Body[i] == u'\'') {
+      if (i + 1 >= Body.size() || Body[i + 1] != u'\'') return false;
+      ++i;
+    }
+    Text.push_back(Body[i]);
+  }
+  return true;
+}
+
+WideString DoubleQuotes(WideStringView Text) {
+  WideString out;
+  out.reserve(Text.size() + 8);
+  for (char16_t c : Text) {
+    if (c == u'\'') out.push_back(u'\'');
+    out.push_back(c);
+  }
+  return out;
+}
+
+WideString FormatDynamicSql(WideStringView Literal) {
+  const WideString kept(Literal);
+  if (Literal.size() <= 2 || Literal.front() != u'\'' || Literal.back() != u'\'') return kept;
+  WideString inner;
+  if (!UndoubleQuotes(Literal.substr(1, Literal.size() - 2), inner)) return kept;
+  WideString formatted;
+  try {
+    TZelkorSqlParser c(DbVOracle);
+    c.SqlText.SetText(inner);
+    const TLineNumbersOff noNumbers;
+    if (c.PrettyPrint() != 0) return kept;
+    const TTntStringList& lines = c.GetFormattedSqlText();
+    for (int32_t i = 0; i < lines.Count(); ++i) {
+      formatted += lines[i];
+      formatted += LineBreak;
+    }
+  } catch (const std::exception&) {
+    return kept;
+  }
+  // Blanks alone format to nothing: the literal keeps them.
+  if (Trimmed(formatted).empty()) return kept;
+  TPPText t;
+  t.Add(u"'").Fix(DoubleQuotes(formatted), 1).Add(u"'");
+  return std::move(t.Text);
+}
+
+}  // namespace plsqlpp
+
+WideString TLzPlsql_ExecImmeStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_ExecImmeStmt>(*this, text);
+  if (s == nullptr) return text;
+  const WideString dynamicSql = plsqlpp::FormatDynamicSql(Trimmed(plsqlpp::Child(s->DynamicSql)));
+  TPPText t;
+  t.Add(Tok(Kw(s, 0))).Blank().Add(Tok(Kw(s, 1))).Blank();
+  t.Fix(dynamicSql, 18);
+  if (s->IntoList != nullptr) {
+    if (s->BulkToken != nullptr) {
+      plsqlpp::BlankTok(t, s->BulkToken);
+      plsqlpp::BlankTok(t, s->CollectToken);
+    }
+    const int32_t column = t.Column();
+    t.Blank().Add(Tok(s->IntoToken)).Blank();
+    t.Fix(JoinedItems(s->IntoList), column + 5);
+  }
+  if (s->UsingList != nullptr) {
+    t.NL().Blank().Add(Tok(s->UsingToken)).Blank();
+    for (int32_t i = 0; i < s->UsingList->Count(); ++i) {
+      TLzVisitedAbs* item = s->UsingList->GetItem(i);
+      if (i > 0) t.Add(Tok(ItemSeparator(item)));
+      t.Add(BindArgument(item));
+    }
+  }
+  auto* returning = NodeCast<TLz_DummyNode>(s->ReturningNode);
+  if (returning != nullptr && returning->Slot5 != nullptr) {
+    t.Break().Add(Tok(AsToken(returning->Slot7))).Blank().Add(Tok(AsToken(returning->Slot8)));
+    t.Blank().Add(JoinedItems(NodeCast<TLz_List>(returning->Slot5)));
+  }
+  plsqlpp::Terminator(t, s);
+  return std::move(t.Text);
+}
+
+// ---- skipped statements and whole units ---------------------------------------------------
+
+WideString TLzPlsql_DummyStmtPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TLzPlsql_DummyStmt>(*this, text);
+  if (s == nullptr) return text;
+  // The list holds the comments and blanks too: each token's own text gives
+  // them once, in their places.
+  for (int32_t i = 0; i < s->Tokens->Count(); ++i) {
+    text.append(s->Tokens->GetToken(i)->GetTokenText().View());
+  }
+  return text;
+}
+
+WideString TPlsqlStatementPP::GetPrettyText() {
+  WideString text;
+  auto* s = plsqlpp::OwnerAs<TPlsqlStatement>(*this, text);
+  if (s == nullptr) return text;
+  if (!s->Parsed) ParseStatement(s, nullptr, false);
+  if (!s->Parsed || !s->IsPlsqlUnitType() || s->GetParseTreeRoot() == nullptr) return text;
+  text = s->GetParseTreeRoot()->GetPrettyText();
+  // The last token of a script carries the script's last line break: the
+  // unit ends with its last word wherever it stands.
+  size_t n = text.size();
+  while (n > 0 && text[n - 1] <= u' ') --n;
+  text.resize(n);
+  return text;
+}
+
+}  // namespace lz
