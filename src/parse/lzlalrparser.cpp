@@ -324,6 +324,7 @@ TSourceToken* TLzLalrParser::EndToken() {
 bool TLalrLoopRules::Plain() const {
   return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
          !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
+         !TypeShiftedKeywords &&
          !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead;
 }
 
@@ -341,6 +342,7 @@ template <bool kPlain>
   const bool bindAsNames = !kPlain && FRules.BindVariablesAsNames;
   const bool closeStatements = !kPlain && FRules.CloseStatementsBeforeLookahead;
   const bool recordLastShifted = !kPlain && FRules.RecordLastShifted;
+  const bool typeShiftedKeywords = !kPlain && FRules.TypeShiftedKeywords;
   const bool clearValue = !kPlain && FRules.ClearNodeAndTokenBeforeAction;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
@@ -500,6 +502,11 @@ template <bool kPlain>
         savedTop = sp;
         savedValue = yyval;
         state = action;
+        if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
+            yylval.token->TokenType == ttIdentifier) {
+          yylval.token->TokenType = ttKeyword;
+          LastShiftTypedKeyword = yylval.token;
+        }
         Lookahead = -1;
         yyval = yylval;
         retried.Token = nullptr;

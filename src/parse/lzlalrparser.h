@@ -59,6 +59,10 @@ struct TLalrLoopRules {
   bool MarkLeftOutNames = true;
   // Every shift records the index of the token shifted in LastTokenIndex.
   bool RecordLastShifted = false;
+  // A word the lexer typed as a name (a non-reserved keyword) that is
+  // shifted as a keyword is typed as one: it is written in keyword case.
+  // The grammar's rules that take such a word as a name type it back.
+  bool TypeShiftedKeywords = false;
   // A reduction starts with the node and token slots of $$ cleared.
   bool ClearNodeAndTokenBeforeAction = false;
   // Before each lookahead is decided, ClosesStatementBefore may ask for the

@@ -134,6 +134,9 @@ class TLzCustomParser : public TLzComponent {
   TDbVendor Vendor = DbVMssql;
   int32_t MarkIndex = -1;
   int32_t LastTokenIndex = 0;
+  // The last word a shift typed as a keyword (TypeShiftedKeywords): a rule
+  // that reduces it as a name at once types it back.
+  TSourceToken* LastShiftTypedKeyword = nullptr;
   int32_t Scratch[3] = {0, 0, 0};
   int32_t Lookahead = -1;
   WideString ErrorMessage;

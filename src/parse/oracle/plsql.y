@@ -347,6 +347,13 @@ TLz_Node* Returning(P_* P, int32_t Form, TSourceToken* Word, TSourceToken* Into,
   d->Slot8 = Into;
   return d;
 }
+// The parser types a word the lexer read as a name as a keyword when it
+// shifts it as one; a rule that takes it as a name right away types it back.
+// Words the lexer typed as keywords keep their type.
+void Name(P_* P, TSourceToken* Token) {
+  if (Token != nullptr && Token == P->LastShiftTypedKeyword) Token->TokenType = ttIdentifier;
+}
+
 TLz_Node* SqlStmt(P_* P, TLz_Node* Captured) {
   auto* s = P->NewPlsqlStatement<TLzPlsql_SqlStmt>();
   s->SqlStatement = lz_cast<TCustomSqlStatement>(Captured);
@@ -2310,13 +2317,13 @@ name_keyword : FUNCTION { $$ = $1; } | TYPE { $$ = $1; } | SUBTYPE { $$ = $1; } 
 
 /* Variables, parameters, labels, columns, loop indexes, cursors. */
 ident
-    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; } | datatype_word { $$ = $1; }
-    | BIND_TOKEN { $$ = $1; }
+    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; Name(this, $1.token); }
+    | datatype_word { $$ = $1; Name(this, $1.token); } | BIND_TOKEN { $$ = $1; }
     ;
 /* The parts of a user type name: no type words, but YEAR. */
 type_name_part
-    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; } | BIND_TOKEN { $$ = $1; }
-    | YEAR { $$ = $1; }
+    : IDENT_TOKEN { $$ = $1; } | nonreserved_plsql_word { $$ = $1; Name(this, $1.token); }
+    | BIND_TOKEN { $$ = $1; } | YEAR { $$ = $1; Name(this, $1.token); }
     ;
 nonreserved_plsql_word : nonreserved_word { $$ = $1; } | PIPELINED { $$ = $1; } | PIPE { $$ = $1; } ;
 datatype_word
