@@ -5,19 +5,13 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace dbexplorertab_test {
 
-class DbExplorerTab : public ::testing::Test {
+class DbExplorerTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   TTreeView& tree() { return *w().treeviewdbexplorer; }
 
   // Every label of the tree, depth first, indented two blanks a level.
@@ -45,11 +39,6 @@ class DbExplorerTab : public ::testing::Test {
     w().treeviewdbexplorerClick();
   }
   QString Selection() { return w().redbexplorer->textCursor().selectedText(); }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(DbExplorerTab, DefaultInputTree) {

@@ -7,19 +7,13 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace jointabletab_test {
 
-class JoinTableTab : public ::testing::Test {
+class JoinTableTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(1);  // Oracle
-  }
-  Tfrmdemo& w() { return *window_; }
   void Parse(const char16_t* sql) {
     w().mm1->Lines().SetText(sql);
     w().Button5Click();
@@ -34,11 +28,6 @@ class JoinTableTab : public ::testing::Test {
     }
     return out;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(JoinTableTab, TheDefaultInputInBothTrees) {

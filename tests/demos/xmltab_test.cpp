@@ -5,20 +5,13 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace xmltab_test {
 
-class XmlTab : public ::testing::Test {
+class XmlTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
-
   // Every label of the tree, depth first, indented two blanks a level.
   static WideString Dump(const TTreeView& tree) {
     WideString out;
@@ -34,11 +27,6 @@ class XmlTab : public ::testing::Test {
     }
     return out;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(XmlTab, DefaultInputAsTextAndTree) {
