@@ -14,21 +14,7 @@ class DbExplorerTab : public TDemoTabTest<> {
  protected:
   TTreeView& tree() { return *w().treeviewdbexplorer; }
 
-  // Every label of the tree, depth first, indented two blanks a level.
-  WideString Dump() {
-    WideString out;
-    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
-    for (int i = tree().topLevelItemCount() - 1; i >= 0; --i)
-      pending.emplace_back(tree().topLevelItem(i), 0);
-    while (!pending.empty()) {
-      const auto [item, depth] = pending.back();
-      pending.pop_back();
-      out += WideString(static_cast<size_t>(depth) * 2, u' ') + FromQ(item->text(0)) + u"\n";
-      for (int i = item->childCount() - 1; i >= 0; --i)
-        pending.emplace_back(item->child(i), depth + 1);
-    }
-    return out;
-  }
+  WideString Dump() { return TreeText(tree()); }
   QTreeWidgetItem* Find(const char* label) {
     const auto found =
         tree().findItems(QString::fromUtf8(label), Qt::MatchExactly | Qt::MatchRecursive);

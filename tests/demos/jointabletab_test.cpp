@@ -18,16 +18,7 @@ class JoinTableTab : public TDemoTabTest<> {
     w().mm1->Lines().SetText(sql);
     w().Button5Click();
   }
-  // Every node of the tree on a line of its own, two blanks per level.
-  static std::string Dump(QTreeWidget* tree) {
-    std::string out;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-      int depth = 0;
-      for (QTreeWidgetItem* p = (*it)->parent(); p != nullptr; p = p->parent()) ++depth;
-      out += std::string(static_cast<size_t>(depth) * 2, ' ') + (*it)->text(0).toStdString() + "\n";
-    }
-    return out;
-  }
+  static std::string Dump(QTreeWidget* tree) { return WideToUtf8(TreeText(*tree)); }
 };
 
 TEST_F(JoinTableTab, TheDefaultInputInBothTrees) {

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTreeWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
 #include "fakeservices.h"
@@ -29,6 +33,22 @@ class TDemoTabTest : public ::testing::Test {
     w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QString::fromLatin1(Dialect)));
   }
   Tfrmdemo& w() { return *window_; }
+
+  // Every label of the tree, depth first, indented two blanks a level.
+  static WideString TreeText(const QTreeWidget& Tree) {
+    WideString out;
+    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
+    for (int i = Tree.topLevelItemCount() - 1; i >= 0; --i)
+      pending.emplace_back(Tree.topLevelItem(i), 0);
+    while (!pending.empty()) {
+      const auto [item, depth] = pending.back();
+      pending.pop_back();
+      out += WideString(static_cast<size_t>(depth) * 2, u' ') + FromQ(item->text(0)) + u"\n";
+      for (int i = item->childCount() - 1; i >= 0; --i)
+        pending.emplace_back(item->child(i), depth + 1);
+    }
+    return out;
+  }
 
   TDialogs dialogs_;
   TFakeShell shell_;

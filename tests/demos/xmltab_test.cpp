@@ -12,21 +12,7 @@ namespace xmltab_test {
 
 class XmlTab : public TDemoTabTest<> {
  protected:
-  // Every label of the tree, depth first, indented two blanks a level.
-  static WideString Dump(const TTreeView& tree) {
-    WideString out;
-    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
-    for (int i = tree.topLevelItemCount() - 1; i >= 0; --i)
-      pending.emplace_back(tree.topLevelItem(i), 0);
-    while (!pending.empty()) {
-      const auto [item, depth] = pending.back();
-      pending.pop_back();
-      out += WideString(static_cast<size_t>(depth) * 2, u' ') + FromQ(item->text(0)) + u"\n";
-      for (int i = item->childCount() - 1; i >= 0; --i)
-        pending.emplace_back(item->child(i), depth + 1);
-    }
-    return out;
-  }
+  static WideString Dump(const TTreeView& tree) { return TreeText(tree); }
 };
 
 TEST_F(XmlTab, DefaultInputAsTextAndTree) {
