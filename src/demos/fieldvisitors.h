@@ -5,11 +5,11 @@
 // dotted name, with the whole name: a listed f1 matches f1 but not a.f1.
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "platform/widestr.h"
+#include "process/lzvisitors.h"
 
 namespace lz {
 class TLz_Attr;
@@ -30,7 +30,7 @@ std::vector<WideString> SplitNames(WideStringView NamesText);
 // it. A parenthesis or an AND or OR left empty goes the same way. Blanked
 // parts get a text of two blanks, which a rebuilt statement leaves out with
 // their AND or OR.
-class TLzRemoveTokenVisitor : public TLzVisitorAbs {
+class TLzRemoveTokenVisitor : public TLzConditionCutVisitor {
  public:
   static constexpr std::string_view StaticClassName() noexcept { return "TLzRemoveTokenVisitor"; }
   std::string_view ClassName() const noexcept override { return StaticClassName(); }
@@ -42,24 +42,15 @@ class TLzRemoveTokenVisitor : public TLzVisitorAbs {
   void Visit(TLzVisitedAbs* Obj) override;
   void PostVisit(TLzVisitedAbs* Obj) override;
 
-  // The expressions from the root to the one being walked, each marked with
-  // Tag 1 while it is on the path.
-  std::vector<TLzCustomExpression*> ExprStack;
+  // Root and ExprStack (the expressions from the root to the one being
+  // walked, each marked with Tag 1 while it is on the path) come with the base.
   std::vector<WideString> Names;
-  TLz_Node* Root = nullptr;
   TLzCustomExpression* CurrentExpr = nullptr;
   WideString NamesText;
   TLz_Attr* CurrentAttr = nullptr;
 
  private:
   void DoRun();
-  // Blanks the operands of the AND or OR at stack index Index that lie on
-  // the walked path, clears its word, and blanks a BETWEEN right around it.
-  void CutAndOr(size_t Index);
-  bool OnPath(TLz_Node* Node, size_t Above) const;
-  bool TextBlank(TLzCustomExpression* E) const;
-  // The expressions found blank when the walk left them.
-  std::unordered_set<const TLz_Node*> FBlank;
   WideString FAttrText;  // CurrentAttr's text
 };
 

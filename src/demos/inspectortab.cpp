@@ -28,6 +28,17 @@ void ShowComponentErrors(TZelkorSqlParser& Parser, TMemo* Memo) {
   Memo->Lines().Add(Parser.GetErrorMessages());
 }
 
+// The editor's script parsed with substitution off and no retries counted
+// yet; the component's errors replace what Errors held. Parse's result.
+int32_t ParseScript(TZelkorSqlParser& Parser, TMemo* Input, TMemo* Errors, int& RetryCount) {
+  TakeScript(Parser, Input);
+  Parser.ProcessSubstitution = 0;
+  RetryCount = 0;
+  const int32_t result = Parser.Parse();
+  ShowComponentErrors(Parser, Errors);
+  return result;
+}
+
 WideString TokenText(const TSourceToken* Token) { return WideString(Token->GetTokenText().View()); }
 
 // Clears both table and field handlers when the run ends, however it ends.
@@ -50,11 +61,7 @@ class TTableEventsCleared {
 void Tfrmdemo::btninspectClick() {
   TZelkorSqlParser& parser = GetSelectedParser();
   mmerrors->Lines().Clear();
-  inspector::TakeScript(parser, mmsqls);
-  parser.ProcessSubstitution = 0;
-  ErrorRetryCount = 0;
-  const int32_t result = parser.Parse();
-  inspector::ShowComponentErrors(parser, mmerrors);
+  const int32_t result = inspector::ParseScript(parser, mmsqls, mmerrors, ErrorRetryCount);
   if (result < 0) return;
   tvsqlobjects->clear();
   TLzStatementList* statements = parser.GetSqlStatements();
@@ -129,11 +136,7 @@ void Tfrmdemo::btnexprgetdbobjClick() {
   TZelkorSqlParser& parser = GetSelectedParser();
   mmerrors->Lines().Clear();
   mminspectedobjs->Lines().Clear();
-  inspector::TakeScript(parser, mmsqls);
-  parser.ProcessSubstitution = 0;
-  ErrorRetryCount = 0;
-  const int32_t result = parser.Parse();
-  inspector::ShowComponentErrors(parser, mmerrors);
+  const int32_t result = inspector::ParseScript(parser, mmsqls, mmerrors, ErrorRetryCount);
   if (result < 0) return;
   TLines& out = mminspectedobjs->Lines();
   TLzStatementList* statements = parser.GetSqlStatements();

@@ -137,12 +137,51 @@ class TLzWhereClauseVisitor : public TLzVisitorAbs {
   int32_t FConditionDepth = 0;
 };
 
+// The walk shared by the visitors that cut parts out of one condition: the
+// path of expressions from Root down, and the blanking of what a match
+// removes. A descendant pushes and pops the path from its PreVisit and
+// PostVisit through EnterExpr and LeaveExpr, and calls CutMatch when the
+// walk meets what it looks for. Blanked parts get a replacement text of two
+// blanks, so the rebuilt SQL leaves them out.
+class TLzConditionCutVisitor : public TLzVisitorAbs {
+ public:
+  TLz_Node* Root = nullptr;
+  // The expressions from the root to the one being walked, each marked Tag 1.
+  std::vector<TLzCustomExpression*> ExprStack;
+
+  // Text split at every comma: each comma ends a piece, an empty one too;
+  // the piece after the last comma counts only when it is not empty. Pieces
+  // keep their blanks.
+  static std::vector<WideString> SplitAtCommas(WideStringView Text);
+  // Whether Text is one of Names, case ignored.
+  static bool NameListed(const std::vector<WideString>& Names, WideStringView Text);
+
+ protected:
+  // Empties the path and what was found blank, before a walk.
+  void BeginCut();
+  void EnterExpr(TLzCustomExpression* E);
+  // Blanks the operand of the nearest AND or OR on the path, with that AND or
+  // OR's word (and a BETWEEN right around it), or Root when there is none.
+  void CutMatch();
+  // Takes E off the path; when it was left blank, its parenthesis or the AND
+  // or OR that holds it goes the same way.
+  void LeaveExpr(TLzCustomExpression* E);
+
+ private:
+  void Blank(TLz_Node* Node);
+  // Blanks the operands of the AND or OR at stack index Index that lie on
+  // the walked path, clears its operator, and blanks a BETWEEN right below it.
+  void CutAndOr(size_t Index);
+  bool OnPath(TLz_Node* Node, size_t Above) const;
+  bool TextBlank(TLz_Node* Node) const;
+  // The expressions whose text was found blank when they were left.
+  std::unordered_set<const TLz_Node*> FBlank;
+};
+
 // Blanks in one condition the parts that use a listed SQL variable (or a
 // variable token marked deleted): the operand of the nearest AND or OR that
 // holds it, with that AND or OR, or the whole condition when there is none.
-// Blanked parts get a replacement text of two blanks, so the rebuilt SQL
-// leaves them out.
-class TLzModifyVar2Visitor : public TLzVisitorAbs {
+class TLzModifyVar2Visitor : public TLzConditionCutVisitor {
  public:
   static constexpr std::string_view StaticClassName() noexcept { return "TLzModifyVar2Visitor"; }
   std::string_view ClassName() const noexcept override { return StaticClassName(); }
@@ -153,23 +192,9 @@ class TLzModifyVar2Visitor : public TLzVisitorAbs {
   void Visit(TLzVisitedAbs* Obj) override;
   void PostVisit(TLzVisitedAbs* Obj) override;
 
-  TLz_Node* Root = nullptr;
   WideString VarNames;
   // VarNames split at every comma, not trimmed; matched ignoring case.
   std::vector<WideString> NameList;
-  // The expressions from the root to the one being walked, each marked Tag 1.
-  std::vector<TLzCustomExpression*> ExprStack;
-
- private:
-  bool Listed(WideStringView Text) const;
-  void Blank(TLz_Node* Node);
-  // Blanks the operands of the AND or OR at stack index Index that lie on
-  // the walked path, clears its operator, and blanks a BETWEEN right below it.
-  void CutAndOr(size_t Index);
-  bool OnPath(TLz_Node* Node, size_t Above) const;
-  bool TextBlank(TLz_Node* Node) const;
-  // The expressions whose text was found blank when they were left.
-  std::unordered_set<const TLz_Node*> FBlank;
 };
 
 }  // namespace lz

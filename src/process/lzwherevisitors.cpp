@@ -12,9 +12,7 @@ namespace {
 // A removed part: rebuilt text leaves out a node whose text is blank.
 constexpr WideStringView kBlankText = u"  ";
 
-bool IsAndOr(const TLzCustomExpression* e) {
-  return e->OpType == Expr_AND || e->OpType == Expr_OR;
-}
+bool IsAndOr(const TLzCustomExpression* e) { return e->OpType == Expr_AND || e->OpType == Expr_OR; }
 
 // Nothing but blanks and control characters.
 bool IsBlankText(WideStringView Text) {
@@ -54,61 +52,58 @@ void TLzWhereClauseVisitor::PostVisit(TLzVisitedAbs* Obj) {
   if (Obj == FCondition) FCondition = nullptr;
 }
 
-// ---- TLzModifyVar2Visitor --------------------------------------------------------------
+// ---- TLzConditionCutVisitor ------------------------------------------------------------
 
-int32_t TLzModifyVar2Visitor::Run() {
-  auto* root = NodeCast<TLzCustomExpression>(Root);
-  if (root == nullptr) return 0;
-  NameList.clear();
+std::vector<WideString> TLzConditionCutVisitor::SplitAtCommas(WideStringView Text) {
+  std::vector<WideString> names;
   WideString piece;
-  for (const char16_t c : VarNames) {
+  for (const char16_t c : Text) {
     if (c == u',') {
-      NameList.push_back(piece);
+      names.push_back(piece);
       piece.clear();
     } else {
       piece += c;
     }
   }
-  if (!piece.empty()) NameList.push_back(piece);
-  ExprStack.clear();
-  FBlank.clear();
-  // Marked here, pushed by its own PreVisit.
-  root->Tag = 1;
-  root->Iterate(this);
-  return 0;
+  if (!piece.empty()) names.push_back(piece);
+  return names;
 }
 
-bool TLzModifyVar2Visitor::Accepts() { return AsToken(Current) != nullptr; }
-
-bool TLzModifyVar2Visitor::Listed(WideStringView Text) const {
-  for (const WideString& name : NameList) {
+bool TLzConditionCutVisitor::NameListed(const std::vector<WideString>& Names, WideStringView Text) {
+  for (const WideString& name : Names) {
     if (CompareWideText(name, Text) == 0) return true;
   }
   return false;
 }
 
-void TLzModifyVar2Visitor::PreVisit(TLzVisitedAbs* Obj) {
-  auto* e = NodeCast<TLzCustomExpression>(Obj);
-  if (e == nullptr) return;
-  e->Tag = 1;
-  ExprStack.push_back(e);
+void TLzConditionCutVisitor::BeginCut() {
+  ExprStack.clear();
+  FBlank.clear();
 }
 
-bool TLzModifyVar2Visitor::OnPath(TLz_Node* Node, size_t Above) const {
+void TLzConditionCutVisitor::EnterExpr(TLzCustomExpression* E) {
+  E->Tag = 1;
+  ExprStack.push_back(E);
+}
+
+bool TLzConditionCutVisitor::OnPath(TLz_Node* Node, size_t Above) const {
   if (Node == nullptr || Node->Tag != 1) return false;
-  for (size_t i = Above + 1; i < ExprStack.size(); ++i) {
+  // An operand on the path was pushed right after the expression that holds
+  // it; only entries left by a failed walk can stand between them.
+  if (Above + 1 < ExprStack.size() && ExprStack[Above + 1] == Node) return true;
+  for (size_t i = Above + 2; i < ExprStack.size(); ++i) {
     if (ExprStack[i] == Node) return true;
   }
   return false;
 }
 
-void TLzModifyVar2Visitor::Blank(TLz_Node* Node) {
+void TLzConditionCutVisitor::Blank(TLz_Node* Node) {
   // Blanking twice changes nothing, and an expression's SetAsText is costly.
   if (Node == nullptr || TLzCustomExpression::RemovedByCaller(Node)) return;
   Node->SetAsText(kBlankText);
 }
 
-void TLzModifyVar2Visitor::CutAndOr(size_t Index) {
+void TLzConditionCutVisitor::CutAndOr(size_t Index) {
   TLzCustomExpression* e = ExprStack[Index];
   if (OnPath(e->LeftOperand, Index)) Blank(e->LeftOperand);
   if (OnPath(e->RightOperand, Index)) Blank(e->RightOperand);
@@ -116,12 +111,7 @@ void TLzModifyVar2Visitor::CutAndOr(size_t Index) {
   if (Index > 0 && ExprStack[Index - 1]->OpType == Expr_Between) Blank(ExprStack[Index - 1]);
 }
 
-void TLzModifyVar2Visitor::Visit(TLzVisitedAbs* Obj) {
-  TLzVisitorAbs::Visit(Obj);
-  if (!Accepts()) return;
-  auto* token = static_cast<TSourceToken*>(Obj);
-  if (token->TokenType != ttSqlVar) return;
-  if (token->TokenStatus != kTokenDeleted && !Listed(token->GetTokenText().View())) return;
+void TLzConditionCutVisitor::CutMatch() {
   for (size_t i = ExprStack.size(); i-- > 0;) {
     if (IsAndOr(ExprStack[i])) {
       CutAndOr(i);
@@ -131,7 +121,7 @@ void TLzModifyVar2Visitor::Visit(TLzVisitedAbs* Obj) {
   Blank(Root);
 }
 
-bool TLzModifyVar2Visitor::TextBlank(TLz_Node* Node) const {
+bool TLzConditionCutVisitor::TextBlank(TLz_Node* Node) const {
   TLzCustomExpression* e = AsExpression(Node);
   if (e == nullptr) return IsBlankText(Node->GetAsText());
   if (TLzCustomExpression::RemovedByCaller(e) || FBlank.count(e) != 0) return true;
@@ -151,22 +141,21 @@ bool TLzModifyVar2Visitor::TextBlank(TLz_Node* Node) const {
   return IsBlankText(e->GetAsText());
 }
 
-void TLzModifyVar2Visitor::PostVisit(TLzVisitedAbs* Obj) {
-  auto* e = NodeCast<TLzCustomExpression>(Obj);
-  if (e == nullptr || ExprStack.empty()) return;
+void TLzConditionCutVisitor::LeaveExpr(TLzCustomExpression* E) {
+  if (ExprStack.empty()) return;
   // Entries above this one were left without their PostVisit (their walk
   // failed): take them off first.
-  if (ExprStack.back() != e) {
+  if (ExprStack.back() != E) {
     size_t at = ExprStack.size();
-    while (at > 0 && ExprStack[at - 1] != e) --at;
+    while (at > 0 && ExprStack[at - 1] != E) --at;
     if (at == 0) return;
     while (ExprStack.size() > at) {
       ExprStack.back()->Tag = 0;
       ExprStack.pop_back();
     }
   }
-  if (ExprStack.size() > 1 && TextBlank(e)) {
-    FBlank.insert(e);
+  if (ExprStack.size() > 1 && TextBlank(E)) {
+    FBlank.insert(E);
     const size_t below = ExprStack.size() - 2;
     TLzCustomExpression* b = ExprStack[below];
     if (b->OpType == Expr_Parenthesis) {
@@ -175,8 +164,42 @@ void TLzModifyVar2Visitor::PostVisit(TLzVisitedAbs* Obj) {
       CutAndOr(below);
     }
   }
-  e->Tag = 0;
+  E->Tag = 0;
   ExprStack.pop_back();
+}
+
+// ---- TLzModifyVar2Visitor --------------------------------------------------------------
+
+int32_t TLzModifyVar2Visitor::Run() {
+  auto* root = NodeCast<TLzCustomExpression>(Root);
+  if (root == nullptr) return 0;
+  NameList = SplitAtCommas(VarNames);
+  BeginCut();
+  // Marked here, pushed by its own PreVisit.
+  root->Tag = 1;
+  root->Iterate(this);
+  return 0;
+}
+
+bool TLzModifyVar2Visitor::Accepts() { return AsToken(Current) != nullptr; }
+
+void TLzModifyVar2Visitor::PreVisit(TLzVisitedAbs* Obj) {
+  if (auto* e = NodeCast<TLzCustomExpression>(Obj)) EnterExpr(e);
+}
+
+void TLzModifyVar2Visitor::Visit(TLzVisitedAbs* Obj) {
+  TLzVisitorAbs::Visit(Obj);
+  if (!Accepts()) return;
+  auto* token = static_cast<TSourceToken*>(Obj);
+  if (token->TokenType != ttSqlVar) return;
+  if (token->TokenStatus != kTokenDeleted && !NameListed(NameList, token->GetTokenText().View())) {
+    return;
+  }
+  CutMatch();
+}
+
+void TLzModifyVar2Visitor::PostVisit(TLzVisitedAbs* Obj) {
+  if (auto* e = NodeCast<TLzCustomExpression>(Obj)) LeaveExpr(e);
 }
 
 }  // namespace lz

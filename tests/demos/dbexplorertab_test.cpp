@@ -5,36 +5,16 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace dbexplorertab_test {
 
-class DbExplorerTab : public ::testing::Test {
+class DbExplorerTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   TTreeView& tree() { return *w().treeviewdbexplorer; }
 
-  // Every label of the tree, depth first, indented two blanks a level.
-  WideString Dump() {
-    WideString out;
-    std::vector<std::pair<const QTreeWidgetItem*, int>> pending;
-    for (int i = tree().topLevelItemCount() - 1; i >= 0; --i)
-      pending.emplace_back(tree().topLevelItem(i), 0);
-    while (!pending.empty()) {
-      const auto [item, depth] = pending.back();
-      pending.pop_back();
-      out += WideString(static_cast<size_t>(depth) * 2, u' ') + FromQ(item->text(0)) + u"\n";
-      for (int i = item->childCount() - 1; i >= 0; --i)
-        pending.emplace_back(item->child(i), depth + 1);
-    }
-    return out;
-  }
+  WideString Dump() { return TreeText(tree()); }
   QTreeWidgetItem* Find(const char* label) {
     const auto found =
         tree().findItems(QString::fromUtf8(label), Qt::MatchExactly | Qt::MatchRecursive);
@@ -45,11 +25,6 @@ class DbExplorerTab : public ::testing::Test {
     w().treeviewdbexplorerClick();
   }
   QString Selection() { return w().redbexplorer->textCursor().selectedText(); }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(DbExplorerTab, DefaultInputTree) {

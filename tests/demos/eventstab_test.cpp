@@ -10,7 +10,7 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace eventstab_test {
@@ -24,15 +24,8 @@ class TThrowingDialogs : public TFakeDialogs {
   }
 };
 
-class EventsTab : public ::testing::Test {
+class EventsTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override { Open(dialogs_); }
-  void Open(IDialogs& dialogs) {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   TZelkorSqlParser& oracle() { return *w().OracleParser; }
   static std::vector<WideString> Lines(TMemo* m) {
     std::vector<WideString> v;
@@ -51,11 +44,6 @@ class EventsTab : public ::testing::Test {
     w().cbOnParserToken->setChecked(token);
     w().cbOnParserTokenError->setChecked(error);
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 const WideString kParsed = u"Check syntax successfully, no syntax error found.";

@@ -7,20 +7,14 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
 #include "statementstructure/lzexpression.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace expressiontab_test {
 
-class ExpressionTab : public ::testing::Test {
+class ExpressionTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   static std::vector<std::string> LinesOf(TLines& lines) {
     std::vector<std::string> v;
     for (int i = 0; i < lines.Count(); ++i) v.push_back(WideToUtf8(lines.Line(i)));
@@ -37,11 +31,6 @@ class ExpressionTab : public ::testing::Test {
     for (int i = 0; i < w().TreeView2->topLevelItemCount(); ++i) add(w().TreeView2->topLevelItem(i), 0);
     return v;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(ExpressionTab, TheWalkListsEveryNodeInTheChosenOrder) {

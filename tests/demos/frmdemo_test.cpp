@@ -14,22 +14,18 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace frmdemo_test {
 
-class DemoWindow : public ::testing::Test {
+class DemoWindow : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-  }
+  void SetUp() override { Open(dialogs_, nullptr); }
   void TearDown() override {
     window_.reset();
     for (const auto& f : cleanup_) std::filesystem::remove_all(f);
   }
-  Tfrmdemo& w() { return *window_; }
 
   std::filesystem::path TempPath(const std::string& name) {
     auto p = std::filesystem::temp_directory_path() /
@@ -75,10 +71,6 @@ class DemoWindow : public ::testing::Test {
     EXPECT_EQ(WideToUtf8(Output()), WideToUtf8(expected));
   }
 
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
   std::vector<std::filesystem::path> cleanup_;
 };
 

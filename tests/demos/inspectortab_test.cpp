@@ -7,21 +7,15 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
 #include "nodes/names.h"
 #include "statementstructure/lzclausemodel.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace inspectortab_test {
 
-class InspectorTab : public ::testing::Test {
+class InspectorTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   static std::vector<WideString> Lines(TMemo* m) {
     std::vector<WideString> v;
     for (int i = 0; i < m->Lines().Count(); ++i) v.push_back(m->Lines().Line(i));
@@ -38,11 +32,6 @@ class InspectorTab : public ::testing::Test {
     }
     return nullptr;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(InspectorTab, InspectGroupsObjectsByKindWithEveryOccurrence) {

@@ -7,31 +7,22 @@
 #include "demos/frmdemo.h"
 #include "demos/joinconvertor.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace joinconvertortab_test {
 
-class JoinConvertorTab : public ::testing::Test {
+class JoinConvertorTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-  }
-  Tfrmdemo& w() { return *window_; }
+  void SetUp() override { Open(dialogs_, nullptr); }
   // Runs the Oracle button as the event loop does.
   std::string Oracle(const char* sql) {
     w().Memo12->Lines().SetText(Utf8ToWide(sql));
     w().Guarded([this] { w().btnoracleClick(); });
     return WideToUtf8(w().Memo14->Lines().Text());
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 // The rebuilt text of a statement, one clause a line, as the memo shows it.

@@ -7,38 +7,18 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace jointabletab_test {
 
-class JoinTableTab : public ::testing::Test {
+class JoinTableTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(1);  // Oracle
-  }
-  Tfrmdemo& w() { return *window_; }
   void Parse(const char16_t* sql) {
     w().mm1->Lines().SetText(sql);
     w().Button5Click();
   }
-  // Every node of the tree on a line of its own, two blanks per level.
-  static std::string Dump(QTreeWidget* tree) {
-    std::string out;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-      int depth = 0;
-      for (QTreeWidgetItem* p = (*it)->parent(); p != nullptr; p = p->parent()) ++depth;
-      out += std::string(static_cast<size_t>(depth) * 2, ' ') + (*it)->text(0).toStdString() + "\n";
-    }
-    return out;
-  }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
+  static std::string Dump(QTreeWidget* tree) { return WideToUtf8(TreeText(*tree)); }
 };
 
 TEST_F(JoinTableTab, TheDefaultInputInBothTrees) {

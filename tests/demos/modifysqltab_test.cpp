@@ -6,25 +6,16 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
 #include "statementstructure/dmlstatements.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace modifysqltab_test {
 
 const WideString kRule = u"---------------------------";
 
-class ModifySqlTab : public ::testing::Test {
+class ModifySqlTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    Select("Oracle");
-  }
-  Tfrmdemo& w() { return *window_; }
-  void Select(const char* dialect) {
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QString::fromLatin1(dialect)));
-  }
   std::vector<WideString> Output() {
     std::vector<WideString> v;
     for (int i = 0; i < w().mmoutput->Lines().Count(); ++i)
@@ -43,11 +34,6 @@ class ModifySqlTab : public ::testing::Test {
     for (int i = from; i < to; ++i) text += lines[static_cast<size_t>(i)] + u"\r\n";
     return text;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(ModifySqlTab, TableFieldsWritesItsBlocksInOrder) {

@@ -13,12 +13,12 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace performancetab_test {
 
-class PerformanceTab : public ::testing::Test {
+class PerformanceTab : public TDemoTabTest<> {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("lzdemo_perf_" + std::to_string(::getpid()));
@@ -27,16 +27,13 @@ class PerformanceTab : public ::testing::Test {
     // A fixed clock that moves on a millisecond per line.
     logger_.SetClock([this] { return now_ += std::chrono::milliseconds(1); });
     logger_.AttachFile(dir_ / "zelkordemo");
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(1);  // Oracle
+    Open(dialogs_);
   }
   void TearDown() override {
     window_.reset();
     logger_.Close();
     std::filesystem::remove_all(dir_);
   }
-  Tfrmdemo& w() { return *window_; }
 
   std::filesystem::path Script(const std::string& name, const std::string& text) {
     const std::filesystem::path p = dir_ / name;
@@ -60,10 +57,6 @@ class PerformanceTab : public ::testing::Test {
 
   std::chrono::system_clock::time_point now_ = std::chrono::system_clock::now();
   std::filesystem::path dir_;
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(PerformanceTab, AMissingFileStopsBeforeAnythingIsLogged) {

@@ -11,7 +11,7 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace prettyprinttab_test {
@@ -22,15 +22,13 @@ constexpr TLzHighlightingElement kElements[] = {sfkComment_dh, sfkStandardkeywor
 
 // The options and highlight styles are the process's: every test leaves them
 // as it found them.
-class PrettyPrintTab : public ::testing::Test {
+class PrettyPrintTab : public TDemoTabTest<> {
  protected:
   void SetUp() override {
     savedOptions_ = *FmtOpt();
     for (TLzHighlightingElement e : kElements)
       savedStyles_.push_back(FmtOpt()->HighlighterAttributes(e));
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
+    Open(dialogs_);
   }
   void TearDown() override {
     window_.reset();
@@ -39,7 +37,6 @@ class PrettyPrintTab : public ::testing::Test {
       FmtOpt()->HighlighterAttributes(kElements[i]).AssignColorAndStyle(savedStyles_[i]);
     }
   }
-  Tfrmdemo& w() { return *window_; }
   TZelkorSqlParser& oracle() { return *w().OracleParser; }
   WideString Output() { return w().sqloutput->Lines().Text(); }
   // The text of the output shown in one colour, run by run.
@@ -54,10 +51,6 @@ class PrettyPrintTab : public ::testing::Test {
     return runs;
   }
 
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
   TLzFmtOptValues savedOptions_;
   std::vector<TLzHighlighterAttributes> savedStyles_;
 };

@@ -9,7 +9,7 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace variablestab_test {
@@ -25,13 +25,9 @@ class PromptDialogs : public TFakeDialogs {
   std::vector<std::string> Prompts;
 };
 
-class VariablesTab : public ::testing::Test {
+class VariablesTab : public TDemoTabTest<PromptDialogs> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-  }
-  Tfrmdemo& w() { return *window_; }
+  void SetUp() override { Open(dialogs_, nullptr); }
   void SelectOracle() { w().cbdbvendor->setCurrentIndex(1); }
   std::vector<std::string> Memo4() {
     std::vector<std::string> lines;
@@ -46,11 +42,6 @@ class VariablesTab : public ::testing::Test {
     for (int i = 0; i < list.Count(); ++i) lines.push_back(WideToUtf8(list[i]));
     return lines;
   }
-
-  PromptDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(VariablesTab, OneBoxPerBindVariableAndABlockPerStatement) {

@@ -5,19 +5,13 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "demos/logger.h"
-#include "fakeservices.h"
+#include "tabfixture.h"
 
 namespace lz::demo {
 namespace visitortab_test {
 
-class VisitorTab : public ::testing::Test {
+class VisitorTab : public TDemoTabTest<> {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<Tfrmdemo>(TDemoServices{&dialogs_, &shell_, &logger_});
-    w().FormActivate();
-    w().cbdbvendor->setCurrentIndex(w().cbdbvendor->findText(QStringLiteral("Oracle")));
-  }
-  Tfrmdemo& w() { return *window_; }
   std::string Run(const char* sql) {
     w().Memo7->Lines().SetText(Utf8ToWide(sql));
     w().Button1Click();
@@ -33,11 +27,6 @@ class VisitorTab : public ::testing::Test {
     }
     return text;
   }
-
-  TFakeDialogs dialogs_;
-  TFakeShell shell_;
-  TLogger logger_;
-  std::unique_ptr<Tfrmdemo> window_;
 };
 
 TEST_F(VisitorTab, LiteralsOfStatementsWithAWhereClauseBecomePlaceholders) {
