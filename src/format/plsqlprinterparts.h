@@ -35,6 +35,7 @@
 #include "base/lztext.h"
 #include "format/lzcustompp.h"
 #include "format/pptext.h"
+#include "format/stmtprinterparts.h"
 #include "nodes/nodeparts.h"
 #include "parse/oracle/plsqlnodes.h"
 
@@ -72,10 +73,9 @@ T* OwnerAs(const TCustomPP& Printer, WideString& Text,
 
 // ---- texts -------------------------------------------------------------------------------
 
-// A token with the comments in front of it; empty for nil.
-inline WideString Tok(TSourceToken* t) {
-  return t != nullptr ? t->GetTextWithComments() : WideString();
-}
+// A token with the comments in front of it; empty for nil (the statement
+// printers' own step).
+using printer::Tok;
 // A token's own text, comments not counted; empty for nil.
 inline WideString Plain(TSourceToken* t) {
   return t != nullptr ? WideString(t->GetTokenText().View()) : WideString();
