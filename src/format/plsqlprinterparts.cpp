@@ -13,7 +13,28 @@ void Terminator(TPPText& t, TLzPlsql_Stmt* s) {
 
 void Section(TPPText& t, WideStringView x) {
   const int32_t n = FmtOpt()->IndentSize();
+  const size_t from = t.Text.size();
   t.Blanks(n).Fix(x, n);
+  // An empty line of the section stays empty: the indentation written after
+  // its line break would only be trailing blanks (or tabs).
+  WideString& text = t.Text;
+  size_t out = from;
+  size_t lineStart = from;
+  for (size_t i = from; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if ((c == u'\r' || c == u'\n') && lineStart > from) {
+      bool blankOnly = true;
+      for (size_t k = lineStart; k < out && blankOnly; ++k) {
+        blankOnly = text[k] == u' ' || text[k] == u'\t';
+      }
+      if (blankOnly) out = lineStart;
+    }
+    text[out++] = c;
+    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
+      lineStart = out;
+    }
+  }
+  text.resize(out);
 }
 
 void BlankTok(TPPText& t, TSourceToken* Token) {

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FOR i IN 1.. 10 LOOP\n    NULL;\nEND LOOP;"},
         // Nested bodies: each level one IndentSize further in; the WHEN branch
         // of a CASE keeps its later lines under its first character. An
-        // empty line between statements keeps the indentation blanks.
+        // empty line between statements holds no blanks.
         Row{kNested, Defaults,
             "IF a THEN\n"
             "  FOR i IN 1.. 2 LOOP\n"
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
             "      NULL;\n"
             "    END LOOP;\n"
             "  END LOOP;\n"
-            "  \n"
+            "\n"
             "  x := 1;\n"
             "ELSE\n"
             "  CASE x\n"
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
             "            NULL;\n"
             "        END LOOP;\n"
             "    END LOOP;\n"
-            "    \n"
+            "\n"
             "    x := 1;\n"
             "ELSE\n"
             "    CASE x\n"

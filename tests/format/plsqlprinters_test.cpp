@@ -252,7 +252,7 @@ TEST_F(PlsqlPrinterTest, BlocksPrintTheirSectionsOnLinesOfTheirOwn) {
        {"DECLARE", "  v  NUMBER;", "BEGIN", "  NULL;", "END;"}},
       // An empty line between two statements; its blanks come from the
       // section's indentation.
-      {u"BEGIN x := 1; y := 2; END;", Defaults, {"BEGIN", "  x := 1;", "  ", "  y := 2;", "END;"}},
+      {u"BEGIN x := 1; y := 2; END;", Defaults, {"BEGIN", "  x := 1;", "", "  y := 2;", "END;"}},
       {u"BEGIN x := 1; y := 2; END;", NoBlankLine, {"BEGIN", "  x := 1;", "  y := 2;", "END;"}},
       {u"DECLARE v NUMBER; BEGIN NULL; END;",
        Indent0,
@@ -263,7 +263,7 @@ TEST_F(PlsqlPrinterTest, BlocksPrintTheirSectionsOnLinesOfTheirOwn) {
       {u"BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; WHEN e1 THEN x := 1; y := 2; END;",
        Defaults,
        {"BEGIN", "  NULL;", "EXCEPTION", "  WHEN OTHERS THEN", "    NULL;", "  WHEN e1 THEN",
-        "    x := 1;", "    ", "    y := 2;", "END;"}},
+        "    x := 1;", "", "    y := 2;", "END;"}},
       // Labels stand on their own line; a block's label is its declaration
       // section's.
       {u"<<outer>> DECLARE v NUMBER; BEGIN <<inner>> NULL; END outer;",
@@ -369,12 +369,12 @@ TEST_F(PlsqlPrinterTest, ProgramUnitsPrintTheirHeadersAndBodies) {
        u"PROCEDURE q; END pk;",
        Defaults,
        {"CREATE OR REPLACE PACKAGE pk", "AUTHID CURRENT_USER", "AS",
-        "  PROCEDURE p(a  NUMBER,b  NUMBER);", "  ", "  PROCEDURE q;", "END pk;"}},
+        "  PROCEDURE p(a  NUMBER,b  NUMBER);", "", "  PROCEDURE q;", "END pk;"}},
       {u"CREATE PACKAGE BODY pk IS v NUMBER; PROCEDURE q IS BEGIN NULL; END; BEGIN v := 1; v := 2; "
        u"END pk;",
        Defaults,
-       {"CREATE PACKAGE BODY pk", "IS", "  v  NUMBER;", "  ", "  PROCEDURE q", "  IS", "  BEGIN",
-        "    NULL;", "  END;", "BEGIN", "  v := 1;", "  ", "  v := 2;", "END pk;"}},
+       {"CREATE PACKAGE BODY pk", "IS", "  v  NUMBER;", "", "  PROCEDURE q", "  IS", "  BEGIN",
+        "    NULL;", "  END;", "BEGIN", "  v := 1;", "", "  v := 2;", "END pk;"}},
       {u"CREATE OR REPLACE TRIGGER trg BEFORE INSERT OR UPDATE OF a, b ON t FOR EACH ROW BEGIN "
        u"NULL; END;",
        Defaults,
