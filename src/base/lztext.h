@@ -68,6 +68,14 @@ WideString TrimTrailingWhitespace(WideStringView text);
 WideString TrimLeadingBlanks(WideStringView s, int32_t n);
 // Characters below 33 and every ch removed from both ends.
 WideString TrimChar(WideStringView text, WideChar ch);
+// Without blanks and control characters at both ends (a view of the text).
+inline WideStringView TrimmedView(WideStringView s) {
+  size_t b = 0;
+  size_t e = s.size();
+  while (b < e && s[b] <= u' ') ++b;
+  while (e > b && s[e - 1] <= u' ') --e;
+  return s.substr(b, e - b);
+}
 // Ends the text with a line break unless it already ends with one (then only
 // its trailing blanks are trimmed) or is empty.
 WideString EnsureLineBreak(WideStringView text);

@@ -12,8 +12,6 @@
 
 namespace lz {
 
-using expr_detail::Trimmed;
-
 void TLzCustomExpression::TReparseParserDeleter::operator()(TZelkorSqlParser* Parser) const {
   delete Parser;
 }
@@ -21,7 +19,7 @@ void TLzCustomExpression::TReparseParserDeleter::operator()(TZelkorSqlParser* Pa
 void TLzCustomExpression::SetAsText(WideStringView Text) {
   if (!ReparseOnSetText) {
     TLz_Node::SetAsText(Text);
-    FTextRemoved = Trimmed(Text).empty();
+    FTextRemoved = TrimmedView(Text).empty();
     return;
   }
   ParseNewText(Text);
@@ -33,7 +31,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   // which must stay alive unless the new text really replaces them.
   auto fail = [&] {
     TLz_Node::SetAsText(Text);
-    FTextRemoved = Trimmed(Text).empty();
+    FTextRemoved = TrimmedView(Text).empty();
     return false;
   };
   TDbVendor vendor = DbVendor;

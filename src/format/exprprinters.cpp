@@ -40,12 +40,6 @@ WideString PrettyTextWithOptionsOf(const TFmtOptPP& Lender, TLz_Node* Node) {
 
 namespace {
 
-WideStringView Trimmed(WideStringView s) {
-  while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
-  return s;
-}
-
 WideString ExprTok(TSourceToken* t) { return t != nullptr ? t->GetTextWithComments() : WideString(); }
 
 WideStringView Plain(const TSourceToken* t) {
@@ -421,7 +415,7 @@ WideString TLz_FuncCallPP::GetPrettyText() {
   if (c->NameAttr != nullptr) {
     c->NameAttr->IsFunctionName = true;
     t.Add(c->NameAttr->GetPrettyText());
-    decode = SameTextInvariant(Trimmed(c->NameAttr->GetAsText()), u"decode");
+    decode = SameTextInvariant(TrimmedView(c->NameAttr->GetAsText()), u"decode");
   } else if (c->NameToken != nullptr) {
     t.Add(ExprTok(c->NameToken));
   }

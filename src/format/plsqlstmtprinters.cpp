@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
@@ -97,14 +98,6 @@ WideString TokensWithoutComments(TCustomSqlStatement* Sql) {
     afterComment = false;
   }
   return text;
-}
-
-// Blanks and control characters off both ends.
-WideStringView Trimmed(WideStringView s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] <= u' ') ++b;
-  while (e > b && s[e - 1] <= u' ') --e;
-  return s.substr(b, e - b);
 }
 
 // A USING argument by its mode: the mode words (Slot7, Slot8) before the
@@ -364,7 +357,7 @@ WideString FormatDynamicSql(WideStringView Literal) {
     return kept;
   }
   // Blanks alone format to nothing: the literal keeps them.
-  if (Trimmed(formatted).empty()) return kept;
+  if (TrimmedView(formatted).empty()) return kept;
   TPPText t;
   t.Add(u"'").Fix(DoubleQuotes(formatted), 1).Add(u"'");
   return std::move(t.Text);
@@ -376,7 +369,7 @@ WideString TLzPlsql_ExecImmeStmtPP::GetPrettyText() {
   WideString text;
   auto* s = plsqlpp::OwnerAs<TLzPlsql_ExecImmeStmt>(*this, text);
   if (s == nullptr) return text;
-  const WideString dynamicSql = plsqlpp::FormatDynamicSql(Trimmed(plsqlpp::Child(s->DynamicSql)));
+  const WideString dynamicSql = plsqlpp::FormatDynamicSql(TrimmedView(plsqlpp::Child(s->DynamicSql)));
   TPPText t;
   t.Add(Tok(Kw(s, 0))).Blank().Add(Tok(Kw(s, 1))).Blank();
   t.Fix(dynamicSql, 18);

@@ -17,12 +17,6 @@ namespace {
 
 constexpr WideStringView kLineBreak = u"\r\n";
 
-WideStringView TrimBlanks(WideStringView s) {
-  while (!s.empty() && s.front() <= u' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() <= u' ') s.remove_suffix(1);
-  return s;
-}
-
 // Qualifier links run from a name to the names around it; a chain longer
 // than any dotted name can be is a loop.
 constexpr int32_t kMaxQualifierDepth = 16;
@@ -122,7 +116,7 @@ TLzDBObjectList::~TLzDBObjectList() { Clear(); }
 
 WideString TLzDBObjectList::KeyOf(WideStringView Name, TLzDbObjType Kind) {
   WideString key(1, static_cast<WideChar>(Kind));
-  key += WideUpperCase(TrimBlanks(Name));
+  key += WideUpperCase(TrimmedView(Name));
   return key;
 }
 
@@ -189,10 +183,10 @@ TLzDBObject* TLzDBObjectList::FindObject(WideStringView Name, TLzDbObjType Kind,
     return nullptr;
   }
   // Every occurrence of every object asks: no text is copied.
-  const WideStringView wanted = TrimBlanks(Name);
+  const WideStringView wanted = TrimmedView(Name);
   for (TLzDBObject* object : FItems) {
     if (object == nullptr || object->ObjectKind != Kind) continue;
-    if (SameWideText(TrimBlanks(NameView(object)), wanted)) return object;
+    if (SameWideText(TrimmedView(NameView(object)), wanted)) return object;
   }
   return nullptr;
 }

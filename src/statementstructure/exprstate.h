@@ -20,8 +20,6 @@ struct TLzCustomExpression::TState {
 
 namespace expr_detail {
 
-// Without blanks and control characters at both ends.
-WideStringView Trimmed(WideStringView s);
 void TrimInPlace(WideString& s);
 WideStringView TokenTextOf(const TSourceToken* Token);
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index);

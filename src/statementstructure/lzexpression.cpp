@@ -11,6 +11,7 @@
 
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/smallnodes.h"
@@ -71,14 +72,6 @@ TLzCustomExpression* AsPlainExpression(TLz_Node* Node) {
 }
 
 namespace expr_detail {
-
-WideStringView Trimmed(WideStringView s) {
-  size_t b = 0;
-  size_t e = s.size();
-  while (b < e && s[b] <= u' ') ++b;
-  while (e > b && s[e - 1] <= u' ') --e;
-  return s.substr(b, e - b);
-}
 
 void TrimInPlace(WideString& s) {
   size_t e = s.size();
@@ -182,7 +175,7 @@ bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
       if (x->FTextRemoved) return true;
     }
     const WideString& replacement = N->GetReplacementText();
-    return !replacement.empty() && Trimmed(replacement).empty();
+    return !replacement.empty() && TrimmedView(replacement).empty();
   };
   if (BlankedItself(Node)) return true;
   // An AND/OR whose every term was removed went with them. Asked only of a

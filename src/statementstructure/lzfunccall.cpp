@@ -293,7 +293,7 @@ void TLz_FuncCall::MarkSpacing() {
 
 void TLz_FuncCall::MarkLineBreaks() {
   if (Args == nullptr || Args->Count() == 0) return;
-  if (NameAttr != nullptr && SameTextInvariant(Trimmed(NameAttr->GetAsText()), u"decode")) return;
+  if (NameAttr != nullptr && SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode")) return;
   TLzFmtOpt* opt = FmtOpt();
   if (opt->FunctionArgListOption == 1) return;
   for (int32_t i = 1; i < Args->Count(); ++i) {
@@ -306,7 +306,7 @@ void TLz_FuncCall::MarkLineBreaks() {
 void TLz_FuncCall::LayoutChildren() {
   TSourceToken* nameStart = NameAttr != nullptr ? NameAttr->StartToken() : nullptr;
   const bool decode =
-      NameAttr != nullptr && SameTextInvariant(Trimmed(NameAttr->GetAsText()), u"decode");
+      NameAttr != nullptr && SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode");
   if (decode && Args != nullptr) {
     // Every further search/result pair lines up under the first search value.
     for (int32_t i = 0; i < Args->Count(); ++i) {
@@ -414,7 +414,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
     t = tok(LeadToken1) + u" " + tok(LeadToken2) + u" " + tok(LeadToken3);
     if (LeadOrderByNode != nullptr) {
       t += u" ";
-      t += Trimmed(node(LeadOrderByNode));
+      t += TrimmedView(node(LeadOrderByNode));
     }
     t += u" " + tok(LeadCloseToken);
   }
@@ -430,7 +430,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
     t += tok(PartitionToken) + u" " + tok(ByToken) + u" " + GetListPrettyText(PartitionList) +
          u" ";
   }
-  if (OrderByNode != nullptr) t += Trimmed(node(OrderByNode));
+  if (OrderByNode != nullptr) t += TrimmedView(node(OrderByNode));
   if (WindowNode != nullptr) {
     t += u" ";
     t += ItemText(WindowNode->Slot1);
