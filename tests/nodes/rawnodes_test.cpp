@@ -156,9 +156,9 @@ TEST(AttachSelectOptions, ForClauses) {
 
   AttachSelectOptions(f.s, nullptr, browse, nullptr);
   AttachSelectOptions(f.s, nullptr, forXml, nullptr);  // replaces, no error
-  EXPECT_EQ(f.s->ForClause, forXml);
+  EXPECT_EQ(f.s->ForClause(), forXml);
   AttachSelectOptions(f.s, nullptr, update1, nullptr);  // after a FOR clause: accepted
-  EXPECT_EQ(f.s->ForUpdateClause, update1);
+  EXPECT_EQ(f.s->ForUpdateClause(), update1);
   EXPECT_THROW(
       {
         try {
@@ -169,12 +169,12 @@ TEST(AttachSelectOptions, ForClauses) {
         }
       },
       Exception);
-  EXPECT_EQ(f.s->ForUpdateClause, update1);
+  EXPECT_EQ(f.s->ForUpdateClause(), update1);
 
   SelectFixture g;
   AttachSelectOptions(g.s, nullptr, other, nullptr);  // neither kind: not stored
-  EXPECT_EQ(g.s->ForClause, nullptr);
-  EXPECT_EQ(g.s->ForUpdateClause, nullptr);
+  EXPECT_EQ(g.s->ForClause(), nullptr);
+  EXPECT_EQ(g.s->ForUpdateClause(), nullptr);
 }
 
 TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
@@ -183,7 +183,7 @@ TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
   TLz_Node* limit2 = f.NodeOfKind(nkSelectLimitClause);
   AttachSelectOptions(f.s, nullptr, nullptr, limit1);
   AttachSelectOptions(f.s, nullptr, nullptr, limit2);
-  EXPECT_EQ(f.s->LimitClause, limit2);
+  EXPECT_EQ(f.s->LimitClause(), limit2);
   EXPECT_NO_THROW(AttachSelectOptions(nullptr, f.t.List({f.t.T(u"a")}),
                                       f.NodeOfKind(nkForUpdateClause), limit1));
 }
@@ -199,10 +199,10 @@ TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
   unknown->NodeKind = nkAnalyticFunction;
   TLz_List* options = t.List({isolation, optimize, forRead, unknown});
   AttachDb2SelectOptions(s, options);
-  EXPECT_EQ(s->Db2OptionList, options);
-  EXPECT_EQ(s->IsolationClause, isolation);
-  EXPECT_EQ(s->OptimizeForClause, optimize);
-  EXPECT_EQ(s->ForUpdateClause, forRead);
+  EXPECT_EQ(s->Db2OptionList(), options);
+  EXPECT_EQ(s->IsolationClause(), isolation);
+  EXPECT_EQ(s->OptimizeForClause(), optimize);
+  EXPECT_EQ(s->ForUpdateClause(), forRead);
   EXPECT_EQ(isolation->Tag, 1);
   EXPECT_EQ(unknown->Tag, 4);
 }

@@ -42,11 +42,11 @@ TEST_F(OracleGrammarTest, AbsentClausesHaveNoNodes) {
   ASSERT_EQ(g.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
   EXPECT_EQ(s->DistinctClause, nullptr);
-  EXPECT_EQ(s->IntoClause, nullptr);
-  EXPECT_EQ(s->IntoTarget, nullptr);
+  EXPECT_EQ(s->IntoClause(), nullptr);
+  EXPECT_EQ(s->IntoTarget(), nullptr);
   EXPECT_EQ(s->WhereClause, nullptr);
   EXPECT_EQ(s->WhereCondition, nullptr);
-  EXPECT_EQ(s->HierarchicalClause, nullptr);
+  EXPECT_EQ(s->HierarchicalClause(), nullptr);
   EXPECT_EQ(s->GroupByClause, nullptr);
   EXPECT_EQ(s->GroupByList, nullptr);
   EXPECT_EQ(s->HavingClause, nullptr);
@@ -118,7 +118,7 @@ TEST_F(OracleGrammarTest, SubqueryRestrictions) {
     auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
     auto* ref = lz_cast<TLz_TableRef>(s->FromList->GetItem(0));
     auto* inner = lz_cast<TLz_SelectStmt>(ref->ReferencedNode);
-    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
+    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction());
     ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
     EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
     EXPECT_EQ(WideString(r->Text1()), c.name) << WideToUtf8(c.restriction);
