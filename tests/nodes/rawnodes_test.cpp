@@ -209,6 +209,30 @@ TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
 
 // ---- the query node's parentheses ----------------------------------------------------------
 
+// The rarer parts are made on first write; a node made outside an arena
+// frees them with itself.
+TEST(RawSelect, RarePartsAreMadeOnFirstWrite) {
+  RawTree t(u"top ( )");
+  auto* s = t.Make<TLz_SelectStmt>();
+  EXPECT_EQ(s->RareIfMade(), nullptr);
+  EXPECT_EQ(s->TopClause(), nullptr);
+  EXPECT_FALSE(s->BulkCollect());
+  TLz_DummyNode* top = t.Make<TLz_DummyNode>();
+  s->Rare().TopClause = top;
+  s->Rare().BulkCollect = true;
+  EXPECT_EQ(s->TopClause(), top);
+  EXPECT_TRUE(s->BulkCollect());
+  EXPECT_EQ(s->ForUpdateClause(), nullptr);
+
+  auto* r = t.Make<TLz_TableRef>();
+  EXPECT_EQ(r->RareIfMade(), nullptr);
+  r->Rare().ColumnLeftParen = t.T(u"(");
+  r->Rare().ColumnRightParen = t.T(u")");
+  EXPECT_EQ(r->ColumnLeftParen(), t.T(u"("));
+  EXPECT_EQ(r->ColumnRightParen(), t.T(u")"));
+  EXPECT_EQ(r->HintList(), nullptr);
+}
+
 TEST(RawSelect, ParenthesesOfNestedQueriesSurroundTheSelectKeyword) {
   RawTree t(u"((select a from t) order by a)");
   auto* s = t.Make<TLz_SelectStmt>();

@@ -51,6 +51,9 @@ TEST_F(OracleGrammarTest, AbsentClausesHaveNoNodes) {
   EXPECT_EQ(s->GroupByList, nullptr);
   EXPECT_EQ(s->HavingClause, nullptr);
   EXPECT_EQ(s->HavingCondition, nullptr);
+  // Nor room for the rarer clauses of the query or of its table source.
+  EXPECT_EQ(s->RareIfMade(), nullptr);
+  EXPECT_EQ(lz_cast<TLz_TableRef>(s->FromList->GetItem(0))->RareIfMade(), nullptr);
   EXPECT_EQ(g.Tree(),
             "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]\n"
             "  select:\n"
