@@ -68,8 +68,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   // failing text would hide it.
   if (FormatIfMade() != nullptr) Format().ReplacementText.clear();
   FTextRemoved = false;
-  FReparseParser = std::move(fresh);
-  KeepForDestroy();
+  KeepReparseParser(std::move(fresh));
   return true;
 }
 

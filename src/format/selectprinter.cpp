@@ -165,7 +165,7 @@ WideString TSelectComposer::SetOperation(WideString&& Left) {
   }
   const WideString limit = s->GetLimitText();
   if (Present(limit)) {
-    const WideString k = SelectWord(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit");
+    const WideString k = SelectWord(raw != nullptr ? raw->LimitClause() : nullptr, 0, u"limit");
     t.Break().Blanks(P).Add(k).Blank().Fix(limit, LastLineLength(k) + P + 1);
   }
   if (Present(s->GetComputeText())) t.Break().Blanks(P).Fix(s->GetComputePrettyText(), P);
@@ -234,7 +234,7 @@ WideString TSelectComposer::Query() {
 
   const WideString into = s->GetIntoPrettyText();
   if (Present(into)) {
-    TLz_Node* clause = raw != nullptr ? raw->IntoClause : nullptr;
+    TLz_Node* clause = raw != nullptr ? raw->IntoClause() : nullptr;
     WideString k = SelectWord(clause, 0, u"into");
     if (s->BulkCollect) {
       k += u' ';
@@ -264,8 +264,8 @@ WideString TSelectComposer::Query() {
     t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->WhereClause : nullptr, 0, u"where")));
     t.Blank().Fix(s->GetWhereClausePrettyText(), lm + K + 1 - shift);
   }
-  if (raw != nullptr && raw->HierarchicalClause != nullptr) {
-    t.Break().Blanks(lm).Fix(raw->HierarchicalClause->GetPrettyText(), lm);
+  if (raw != nullptr && raw->HierarchicalClause() != nullptr) {
+    t.Break().Blanks(lm).Fix(raw->HierarchicalClause()->GetPrettyText(), lm);
   }
   if (Present(s->GetGroupByText()) && groupBy != nullptr) {
     const WideString items = groupBy->GetItemsPrettyText();
@@ -307,7 +307,8 @@ WideString TSelectComposer::Query() {
   const WideString limit = s->GetLimitText();
   if (Present(limit)) {
     InnerClosingParens();
-    t.Break().Blanks(lm).Add(Pad(SelectWord(raw != nullptr ? raw->LimitClause : nullptr, 0, u"limit")));
+    t.Break().Blanks(lm).Add(
+        Pad(SelectWord(raw != nullptr ? raw->LimitClause() : nullptr, 0, u"limit")));
     t.Blank().Fix(limit, lm + K + 1);
   }
   if (Present(s->GetComputeText())) Trailing(s->GetComputePrettyText(), true);

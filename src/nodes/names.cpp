@@ -132,11 +132,11 @@ void TLz_Attr::SetSchemaToken(TSourceToken* Token) {
   Stamp(Token, this, dotSchema, true);
 }
 void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
-  DatabaseToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::DatabaseToken, Token);
   Stamp(Token, this, dotDatabase, true);
 }
 void TLz_Attr::SetServerToken(TSourceToken* Token) {
-  ServerToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::ServerToken, Token);
   Stamp(Token, this, dotServer, true);
 }
 void TLz_Attr::SetColumnToken(TSourceToken* Token) {
@@ -144,11 +144,11 @@ void TLz_Attr::SetColumnToken(TSourceToken* Token) {
   Stamp(Token, this, dotField, true);
 }
 void TLz_Attr::SetPropertyToken(TSourceToken* Token) {
-  PropertyToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::PropertyToken, Token);
   Stamp(Token, this, dotObjectProperty, true);
 }
 void TLz_Attr::SetMethodToken(TSourceToken* Token) {
-  MethodToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::MethodToken, Token);
   Stamp(Token, this, dotObjectMethod, true);
 }
 void TLz_Attr::SetPlainToken(TSourceToken* Token) {
@@ -243,12 +243,12 @@ WideString TLz_Attr::GetResolvedText() {
   WideString text;
   if (ColumnToken != nullptr) {
     text = PlainText(ColumnToken);
-    if (PropertyToken != nullptr) {
-      text += sep + PlainText(PropertyToken);
-      if (SubPropertyToken != nullptr) text += sep + PlainText(SubPropertyToken);
-      if (PropertyMethodToken != nullptr) text += sep + PlainText(PropertyMethodToken);
-    } else if (MethodToken != nullptr) {
-      text += sep + PlainText(MethodToken);
+    if (PropertyToken() != nullptr) {
+      text += sep + PlainText(PropertyToken());
+      if (SubPropertyToken() != nullptr) text += sep + PlainText(SubPropertyToken());
+      if (PropertyMethodToken() != nullptr) text += sep + PlainText(PropertyMethodToken());
+    } else if (MethodToken() != nullptr) {
+      text += sep + PlainText(MethodToken());
     }
   } else if (PlainToken != nullptr) {
     text = PlainText(PlainToken);
@@ -258,9 +258,9 @@ WideString TLz_Attr::GetResolvedText() {
   }
   if (SchemaToken != nullptr) {
     text = PlainText(SchemaToken) + sep + text;
-    if (DatabaseToken != nullptr) {
-      text = PlainText(DatabaseToken) + u"." + text;
-      if (ServerToken != nullptr) text = PlainText(ServerToken) + u"." + text;
+    if (DatabaseToken() != nullptr) {
+      text = PlainText(DatabaseToken()) + u"." + text;
+      if (ServerToken() != nullptr) text = PlainText(ServerToken()) + u"." + text;
     }
   }
   if (PrefixNode() != nullptr) {
@@ -276,7 +276,7 @@ WideString TLz_Attr::TrailingText(bool Pretty) {
   if (TrailingNode != nullptr) {
     text += Pretty ? TrailingNode->GetPrettyText() : TrailingNode->GetAsText();
   }
-  if (SuffixToken != nullptr) text += u" " + ItemText(SuffixToken, Pretty);
+  if (SuffixToken() != nullptr) text += u" " + ItemText(SuffixToken(), Pretty);
   return text;
 }
 
@@ -350,11 +350,11 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
         Walk(relname, Visitor);
         Walk(FirstSeparator, Visitor);
         IterateNameParts(Visitor);
-        Walk(SuffixToken, Visitor);
+        Walk(SuffixToken(), Visitor);
         break;
       case kAttrFormOneWord:
         Walk(relname, Visitor);
-        Walk(SuffixToken, Visitor);
+        Walk(SuffixToken(), Visitor);
         break;
       case kAttrFormLeadDot:
         WalkRequired(Dot1Token(), Visitor);

@@ -27,6 +27,15 @@ struct TLzAttrShapeParts {
   TSourceToken* Dot2Token = nullptr;
   TSourceToken* Dot3Token = nullptr;
   TSourceToken* DatabaseNameToken = nullptr;  // form 8
+  // The resolved parts only names of three or more words, object members
+  // and suffixed names have.
+  TSourceToken* DatabaseToken = nullptr;
+  TSourceToken* ServerToken = nullptr;
+  TSourceToken* PropertyToken = nullptr;
+  TSourceToken* MethodToken = nullptr;
+  TSourceToken* PropertyMethodToken = nullptr;
+  TSourceToken* SubPropertyToken = nullptr;
+  TSourceToken* SuffixToken = nullptr;
   std::unique_ptr<TSourceToken> ImplicitSchema, ImplicitDatabase, ImplicitServer;
 };
 
@@ -91,7 +100,20 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* Dot3Token() const { return FShape ? FShape->Dot3Token : nullptr; }
   TSourceToken* DatabaseNameToken() const { return FShape ? FShape->DatabaseNameToken : nullptr; }
 
-  void SetSuffixToken(TSourceToken* Token) { SuffixToken = Token; }
+  // The rarer resolved parts, kept with the shape parts; nil while unset.
+  TSourceToken* DatabaseToken() const { return FShape ? FShape->DatabaseToken : nullptr; }
+  TSourceToken* ServerToken() const { return FShape ? FShape->ServerToken : nullptr; }
+  TSourceToken* PropertyToken() const { return FShape ? FShape->PropertyToken : nullptr; }
+  TSourceToken* MethodToken() const { return FShape ? FShape->MethodToken : nullptr; }
+  TSourceToken* PropertyMethodToken() const {
+    return FShape ? FShape->PropertyMethodToken : nullptr;
+  }
+  TSourceToken* SubPropertyToken() const { return FShape ? FShape->SubPropertyToken : nullptr; }
+  TSourceToken* SuffixToken() const { return FShape ? FShape->SuffixToken : nullptr; }
+
+  void SetSuffixToken(TSourceToken* Token) {
+    SetShapeToken(&TLzAttrShapeParts::SuffixToken, Token);
+  }
   void SetTableToken(TSourceToken* Token);
   void SetSchemaToken(TSourceToken* Token);
   void SetDatabaseToken(TSourceToken* Token);
@@ -100,21 +122,18 @@ class TLz_Attr : public TLz_Node {
   void SetPropertyToken(TSourceToken* Token);
   void SetMethodToken(TSourceToken* Token);
   void SetPlainToken(TSourceToken* Token);
-  void SetPropertyMethodToken(TSourceToken* Token) { PropertyMethodToken = Token; }
-  void SetSubPropertyToken(TSourceToken* Token) { SubPropertyToken = Token; }
+  void SetPropertyMethodToken(TSourceToken* Token) {
+    SetShapeToken(&TLzAttrShapeParts::PropertyMethodToken, Token);
+  }
+  void SetSubPropertyToken(TSourceToken* Token) {
+    SetShapeToken(&TLzAttrShapeParts::SubPropertyToken, Token);
+  }
 
   // Resolved parts.
   TSourceToken* TableToken = nullptr;
   TSourceToken* SchemaToken = nullptr;
-  TSourceToken* DatabaseToken = nullptr;
-  TSourceToken* ServerToken = nullptr;
   TSourceToken* ColumnToken = nullptr;
-  TSourceToken* PropertyToken = nullptr;
-  TSourceToken* MethodToken = nullptr;
   TSourceToken* PlainToken = nullptr;
-  TSourceToken* PropertyMethodToken = nullptr;
-  TSourceToken* SubPropertyToken = nullptr;
-  TSourceToken* SuffixToken = nullptr;
   TCustomSqlStatement* Statement = nullptr;  // given to Analyze
   // Written by the grammars.
   TSourceToken* relname = nullptr;
@@ -162,6 +181,10 @@ class TLz_Attr : public TLz_Node {
   void CheckPartLimit() const;
   void IterateNameParts(TLzVisitorAbs* Visitor);
   WideString TrailingText(bool Pretty);
+  // Writes a shape part; a nil token makes no shape parts.
+  void SetShapeToken(TSourceToken* TLzAttrShapeParts::*Part, TSourceToken* Token) {
+    if (Token != nullptr || FShape) Shape().*Part = Token;
+  }
   TSourceToken* MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbObjType Type);
 
   std::unique_ptr<TLzAttrShapeParts> FShape;

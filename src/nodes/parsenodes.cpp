@@ -51,21 +51,21 @@ void WalkOption(TLz_Node* Option, TLzVisitorAbs* Visitor) {
 
 // The body of a query block, SELECT to HAVING.
 void WalkBlock(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
-  if (S->ValueClause != nullptr) {
-    Walk(S->ValueClause, Visitor);
+  if (S->ValueClause() != nullptr) {
+    Walk(S->ValueClause(), Visitor);
     return;
   }
   Walk(S->SelectToken != nullptr ? S->SelectToken : S->SelectKeyword(), Visitor);
-  Walk(S->MySQLSelectOptions, Visitor);
+  Walk(S->MySQLSelectOptions(), Visitor);
   Walk(S->DistinctClause, Visitor);
-  Walk(S->TopClause, Visitor);
+  Walk(S->TopClause(), Visitor);
   IterateNodeList(S->SelectList, Visitor, true);
-  WalkClause(S->IntoClause, S->IntoTarget, Visitor);
+  WalkClause(S->IntoClause(), S->IntoTarget(), Visitor);
   if (S->FromClause != nullptr || S->FromList != nullptr) {
     WalkClause(S->FromClause, S->FromList, Visitor);
   }
   WalkClause(S->WhereClause, S->WhereCondition, Visitor);
-  Walk(S->HierarchicalClause, Visitor);
+  Walk(S->HierarchicalClause(), Visitor);
   const auto groupBy = [&] {
     // GROUP and BY, the items, then any words that trail them.
     Walk(KeywordAt(S->GroupByClause, 0), Visitor);
@@ -88,7 +88,7 @@ void WalkBlock(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
 // WITH CHECK OPTION stands before the parenthesis written after it.
 void WalkTail(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
   const int32_t n = S->ParenthesisCount();
-  TLz_Node* restriction = S->SubqueryRestriction;
+  TLz_Node* restriction = S->SubqueryRestriction();
   const auto closing = [&](int32_t From, int32_t Count) {
     for (int32_t i = From; i < From + Count; ++i) {
       TSourceToken* paren = KeywordAt(S, i);
@@ -105,27 +105,27 @@ void WalkTail(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
     Walk(KeywordAt(S->OrderByClause, 1), Visitor);
     IterateNodeList(S->OrderByList, Visitor, true);
   }
-  if (S->Db2OptionList != nullptr) {
-    for (int32_t i = 0; i < S->Db2OptionList->Count(); ++i) {
-      WalkOption(AsNode(S->Db2OptionList->GetItem(i)), Visitor);
+  if (S->Db2OptionList() != nullptr) {
+    for (int32_t i = 0; i < S->Db2OptionList()->Count(); ++i) {
+      WalkOption(AsNode(S->Db2OptionList()->GetItem(i)), Visitor);
     }
   } else {
-    Walk(S->ForUpdateClause, Visitor);
-    WalkOption(S->FetchFirstClause, Visitor);
-    WalkOption(S->OptimizeForClause, Visitor);
-    WalkOption(S->IsolationClause, Visitor);
+    Walk(S->ForUpdateClause(), Visitor);
+    WalkOption(S->FetchFirstClause(), Visitor);
+    WalkOption(S->OptimizeForClause(), Visitor);
+    WalkOption(S->IsolationClause(), Visitor);
   }
-  Walk(S->LimitClause, Visitor);
-  Walk(S->ForClause, Visitor);
-  Walk(S->ComputeClause, Visitor);
-  Walk(S->OptionClause, Visitor);
+  Walk(S->LimitClause(), Visitor);
+  Walk(S->ForClause(), Visitor);
+  Walk(S->ComputeClause(), Visitor);
+  Walk(S->OptionClause(), Visitor);
   closing(n + S->InnerParenCount, S->OuterParenCount);
   if (restriction != nullptr) WalkKeywords(restriction, 0, Visitor);
 }
 
 // WITH and the opening parentheses.
 void WalkHead(TLz_SelectStmt* S, TLzVisitorAbs* Visitor) {
-  Walk(S->WithToken2, Visitor);
+  Walk(S->WithToken2(), Visitor);
   Walk(S->WithToken, Visitor);
   IterateNodeList(S->WithList, Visitor, true);
   for (int32_t i = 0; i < S->ParenthesisCount(); ++i) Walk(KeywordAt(S, i), Visitor);

@@ -2,6 +2,7 @@
 #include "nodes/rawnodes.h"
 
 #include <algorithm>
+#include <new>
 
 #include "base/lzbasevisitor.h"
 #include "db2tokencodes.h"
@@ -122,6 +123,25 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- TLz_SelectStmt ------------------------------------------------------------------
 
+TLz_SelectStmt::~TLz_SelectStmt() {
+  // Parts made in an arena go with its blocks.
+  if (Arena() == nullptr) delete FRare;
+}
+
+static_assert(std::is_trivially_destructible_v<TLz_SelectStmt::TRareParts>,
+              "the rare parts are dropped with the arena blocks");
+
+TLz_SelectStmt::TRareParts& TLz_SelectStmt::Rare() {
+  if (FRare == nullptr) {
+    if (TLzNodeArena* arena = Arena()) {
+      FRare = new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts();
+    } else {
+      FRare = new TRareParts();
+    }
+  }
+  return *FRare;
+}
+
 void TLz_SelectStmt::EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen) {
   const int32_t n = ParenthesisCount();
   TLzKeywordTokens* keywords = GetKeywordTokens();
@@ -159,29 +179,50 @@ void TLz_ResTarget::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+TLz_TableRef::~TLz_TableRef() {
+  // Parts made in an arena go with its blocks.
+  if (Arena() == nullptr) delete FRare;
+}
+
+static_assert(std::is_trivially_destructible_v<TLz_TableRef::TRareParts>,
+              "the rare parts are dropped with the arena blocks");
+
+TLz_TableRef::TRareParts& TLz_TableRef::Rare() {
+  if (FRare == nullptr) {
+    if (TLzNodeArena* arena = Arena()) {
+      FRare = new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts();
+    } else {
+      FRare = new TRareParts();
+    }
+  }
+  return *FRare;
+}
+
 void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    Walk(TableToken, Visitor);
-    Walk(TableLeftParen, Visitor);
-    Walk(OnlyToken, Visitor);
+    static constexpr TRareParts kNone{};
+    const TRareParts& rare = FRare != nullptr ? *FRare : kNone;
+    Walk(rare.TableToken, Visitor);
+    Walk(rare.TableLeftParen, Visitor);
+    Walk(rare.OnlyToken, Visitor);
     Walk(LeftParen, Visitor);
     Walk(ReferencedNode, Visitor);
     Walk(RightParen, Visitor);
-    Walk(TableRightParen, Visitor);
+    Walk(rare.TableRightParen, Visitor);
     if (ArgListFlag != 0) {
       // name ( arguments ): the parentheses are the keyword tokens.
       Walk(KeywordAt(this, 0), Visitor);
-      IterateNodeList(TargetArgList, Visitor, true);
+      IterateNodeList(rare.TargetArgList, Visitor, true);
       Walk(KeywordAt(this, 1), Visitor);
     }
-    Walk(OracleClause, Visitor);
-    Walk(SampleClause, Visitor);
-    Walk(FlashbackClause, Visitor);
+    Walk(rare.OracleClause, Visitor);
+    Walk(rare.SampleClause, Visitor);
+    Walk(rare.FlashbackClause, Visitor);
     Walk(AliasClause, Visitor);
-    Walk(ColumnLeftParen, Visitor);
+    Walk(rare.ColumnLeftParen, Visitor);
     IterateNodeList(ColumnList, Visitor, true);
-    Walk(ColumnRightParen, Visitor);
+    Walk(rare.ColumnRightParen, Visitor);
     Visitor->PostVisit(this);
   });
 }
@@ -395,40 +436,43 @@ void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node
   if (ForClause != nullptr) {
     // Only a locking clause already there is a second one; a second SQL
     // Server FOR clause replaces the first.
-    if (Select->ForUpdateClause != nullptr) {
+    if (Select->ForUpdateClause() != nullptr) {
       throw Exception("Multiple FOR UPDATE clauses not allowed");
     }
     if (ForClause->NodeKind == nkForUpdateClause) {
-      Select->ForUpdateClause = ForClause;
+      Select->Rare().ForUpdateClause = ForClause;
     } else if (ForClause->NodeKind == nkMssqlForClause) {
-      Select->ForClause = ForClause;
+      Select->Rare().ForClause = ForClause;
     }
   }
-  if (Limit != nullptr) Select->LimitClause = Limit;
+  if (Limit != nullptr) Select->Rare().LimitClause = Limit;
 }
 
 void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
   if (Select == nullptr) return;
-  Select->Db2OptionList = OptionList;
-  if (OptionList == nullptr) return;
+  if (OptionList == nullptr) {
+    if (Select->RareIfMade() != nullptr) Select->Rare().Db2OptionList = nullptr;
+    return;
+  }
+  Select->Rare().Db2OptionList = OptionList;
   for (int32_t i = 0; i < OptionList->Count(); ++i) {
     TLz_Node* item = AsNode(OptionList->GetItem(i));
     if (item == nullptr) continue;
     item->Tag = i + 1;
     switch (item->NodeKind) {
       case nkForUpdateClause:
-        Select->ForUpdateClause = item;
+        Select->Rare().ForUpdateClause = item;
         break;
       case nkMssqlForClause:
-        Select->ForClause = item;
+        Select->Rare().ForClause = item;
         break;
       case nkDummy: {
         auto* dummy = NodeCast<TLz_DummyNode>(item);
         TSourceToken* with = dummy ? AsToken(dummy->Slot1) : nullptr;
         if (with != nullptr && with->TokenCode == db2::TK_WITH_ISOLATION) {
-          Select->IsolationClause = item;
+          Select->Rare().IsolationClause = item;
         } else {
-          Select->OptimizeForClause = item;
+          Select->Rare().OptimizeForClause = item;
         }
         break;
       }

@@ -89,6 +89,7 @@ class TLz_TableRef : public TLz_Node {
   explicit TLz_TableRef(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkTableRef;
   }
+  ~TLz_TableRef() override;
   // The parts in source order: TABLE or ONLY with its parentheses, the
   // source, the target's arguments, the Oracle clauses, the alias, the
   // column list.
@@ -99,32 +100,58 @@ class TLz_TableRef : public TLz_Node {
   // DB2 data-change reference, a SQL Server full-text table, OPENROWSET or
   // OPENXML.
   TLz_Node* ReferencedNode = nullptr;
-  bool TableFlag = false;  // TABLE ( ... )
-  TLz_List* HintList = nullptr;
-  TSourceToken* TableLeftParen = nullptr;
-  TSourceToken* TableRightParen = nullptr;
-  TLz_Node* FurtherNode = nullptr;
-  bool HintsWithWith = true;
-  bool FurtherFlag = false;
   TLz_Node* AliasClause = nullptr;
-  TLz_TableSample* SampleClause = nullptr;
-  TLz_Node* FlashbackClause = nullptr;
-  TLz_Node* OracleClause = nullptr;
-  TSourceToken* OnlyToken = nullptr;  // ONLY or OUTER
-  TSourceToken* TableToken = nullptr;
   TSourceToken* LeftParen = nullptr;
   TSourceToken* RightParen = nullptr;
-  TSourceToken* ColumnLeftParen = nullptr;
-  TSourceToken* ColumnRightParen = nullptr;
   TLz_List* ColumnList = nullptr;
-  // Oracle DML target written name ( expressions ): the expressions; the
-  // parentheses are keyword tokens. ArgListFlag tells that form,
-  // NoParenListFlag 0 a column list written in parentheses.
-  TLz_List* TargetArgList = nullptr;
+  bool TableFlag = false;  // TABLE ( ... )
+  bool HintsWithWith = true;
+  // Oracle DML target written name ( expressions ): the expressions
+  // (TargetArgList); the parentheses are keyword tokens. ArgListFlag tells
+  // that form, NoParenListFlag 0 a column list written in parentheses.
   uint8_t NoParenListFlag = 1;
   uint8_t ArgListFlag = 0;
-  TLz_MssqlPivotTable* PivotTable = nullptr;
-  TLz_List* FurtherClauses = nullptr;
+
+  // The parts of the rarer forms (hints, TABLE ( ... ), ONLY, the Oracle
+  // clauses, a pivot, a column list in parentheses): most table sources
+  // have none of them, so they live apart, made on first write. Each is nil
+  // without its part.
+  struct TRareParts {
+    TLz_List* HintList = nullptr;
+    TSourceToken* TableToken = nullptr;
+    TSourceToken* TableLeftParen = nullptr;
+    TSourceToken* TableRightParen = nullptr;
+    TSourceToken* OnlyToken = nullptr;  // ONLY or OUTER
+    TLz_TableSample* SampleClause = nullptr;
+    TLz_Node* FlashbackClause = nullptr;
+    TLz_Node* OracleClause = nullptr;
+    TSourceToken* ColumnLeftParen = nullptr;
+    TSourceToken* ColumnRightParen = nullptr;
+    TLz_List* TargetArgList = nullptr;
+    TLz_MssqlPivotTable* PivotTable = nullptr;
+    TLz_List* FurtherClauses = nullptr;
+  };
+  // Made on first call: in the node's arena when it has one.
+  TRareParts& Rare();
+  // Nil while no rare part was written.
+  const TRareParts* RareIfMade() const { return FRare; }
+
+  TLz_List* HintList() const { return FRare ? FRare->HintList : nullptr; }
+  TSourceToken* TableToken() const { return FRare ? FRare->TableToken : nullptr; }
+  TSourceToken* TableLeftParen() const { return FRare ? FRare->TableLeftParen : nullptr; }
+  TSourceToken* TableRightParen() const { return FRare ? FRare->TableRightParen : nullptr; }
+  TSourceToken* OnlyToken() const { return FRare ? FRare->OnlyToken : nullptr; }
+  TLz_TableSample* SampleClause() const { return FRare ? FRare->SampleClause : nullptr; }
+  TLz_Node* FlashbackClause() const { return FRare ? FRare->FlashbackClause : nullptr; }
+  TLz_Node* OracleClause() const { return FRare ? FRare->OracleClause : nullptr; }
+  TSourceToken* ColumnLeftParen() const { return FRare ? FRare->ColumnLeftParen : nullptr; }
+  TSourceToken* ColumnRightParen() const { return FRare ? FRare->ColumnRightParen : nullptr; }
+  TLz_List* TargetArgList() const { return FRare ? FRare->TargetArgList : nullptr; }
+  TLz_MssqlPivotTable* PivotTable() const { return FRare ? FRare->PivotTable : nullptr; }
+  TLz_List* FurtherClauses() const { return FRare ? FRare->FurtherClauses : nullptr; }
+
+ private:
+  TRareParts* FRare = nullptr;
 };
 
 // The qualifier of a join: USING ( columns ) or ON condition.

@@ -63,6 +63,7 @@ class TLz_SelectStmt : public TLz_Node {
   explicit TLz_SelectStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkSelectStmt;
   }
+  ~TLz_SelectStmt() override;
   void Iterate(TLzVisitorAbs* Visitor) override;
 
   // One more pair of parentheses around the whole node.
@@ -80,11 +81,6 @@ class TLz_SelectStmt : public TLz_Node {
   // The DISTINCT part (TLz_SelectDistinct); nil, or of form dfNone, when no
   // word is written.
   TLz_Node* DistinctClause = nullptr;
-  TLz_Node* TopClause = nullptr;   // SQL Server and MS Access TOP; nil without one
-  TLz_Node* IntoTarget = nullptr;  // the INTO target (a list or one expression); nil without INTO
-  // The INTO words (a TLz_DummyNode whose IntValue1 is a TLzIntoForm); nil
-  // without INTO.
-  TLz_Node* IntoClause = nullptr;
   TLz_List* SelectList = nullptr;  // TLz_ResTarget items
   TLz_List* FromList = nullptr;    // TLz_TableRef and TLz_JoinExpr items; nil without FROM
   TLz_Node* FromClause = nullptr;  // keyword token 0 FROM
@@ -93,43 +89,79 @@ class TLz_SelectStmt : public TLz_Node {
   // The grouping items (TLzGroupByItem), also the GROUP BY node's List1;
   // nil without GROUP BY.
   TLz_List* GroupByList = nullptr;
-  TLz_Node* GroupByClause = nullptr;       // keyword tokens GROUP, BY and trailing words; nil without
-  TLz_Node* HavingCondition = nullptr;     // nil without HAVING
-  TLz_Node* HavingClause = nullptr;        // keyword token 0 HAVING; nil without
-  TLz_Node* HierarchicalClause = nullptr;  // START WITH / CONNECT BY; nil without
-  TSourceToken* SelectToken = nullptr;     // the SELECT keyword; nil on a set operation
+  TLz_Node* GroupByClause = nullptr;    // keyword tokens GROUP, BY and trailing words; nil without
+  TLz_Node* HavingCondition = nullptr;  // nil without HAVING
+  TLz_Node* HavingClause = nullptr;     // keyword token 0 HAVING; nil without
+  TSourceToken* SelectToken = nullptr;  // the SELECT keyword; nil on a set operation
   // Trailing clauses, on a query block or on a set operation.
-  TLz_List* OrderByList = nullptr;      // TLz_SortGroupBy items; nil without ORDER BY
-  TLz_Node* OrderByClause = nullptr;    // keyword tokens ORDER and BY; List1 the items
-  TLz_Node* OptionClause = nullptr;     // SQL Server OPTION ( ... )
-  TLz_Node* LimitClause = nullptr;      // MySQL LIMIT
-  TLz_Node* ForUpdateClause = nullptr;  // a locking clause, nkForUpdateClause
-  TLz_Node* ForClause = nullptr;        // SQL Server FOR XML / BROWSE, nkMssqlForClause
-  TLz_Node* ComputeClause = nullptr;    // SQL Server COMPUTE
-  // TLzSetOperator: soNone for a query block; for a set operation, the
-  // operator joining LeftQuery and RightQuery.
-  uint8_t SetOperator = soNone;
+  TLz_List* OrderByList = nullptr;           // TLz_SortGroupBy items; nil without ORDER BY
+  TLz_Node* OrderByClause = nullptr;         // keyword tokens ORDER and BY; List1 the items
   TSourceToken* AllToken = nullptr;          // ALL after the set operator; nil without
   TSourceToken* SetOperatorToken = nullptr;  // UNION, MINUS, ...; nil on a query block
   TLz_Node* LeftQuery = nullptr;             // the operands of a set operation (TLz_SelectStmt)
   TLz_Node* RightQuery = nullptr;
-  bool BulkCollect = false;  // INTO was BULK COLLECT INTO
+  TSourceToken* WithToken = nullptr;  // WITH of a common table expression list; nil without
+  TLz_List* WithList = nullptr;       // the common table expressions
   // Parenthesis pairs around the whole node and around its body only (see
   // the class comment).
   int32_t OuterParenCount = 0;
   int32_t InnerParenCount = 0;
-  TLz_Node* FetchFirstClause = nullptr;   // DB2 FETCH FIRST
-  TLz_Node* OptimizeForClause = nullptr;  // DB2 OPTIMIZE FOR
-  TLz_Node* IsolationClause = nullptr;    // DB2 WITH RR / RS / CS / UR
-  TSourceToken* WithToken = nullptr;      // WITH of a common table expression list; nil without
-  TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
-  TLz_List* WithList = nullptr;        // the common table expressions
-  TLz_Node* ValueClause = nullptr;     // DB2 VALUES as a query
-  // WITH READ ONLY / WITH CHECK OPTION (a TLz_DummyNode whose IntValue1 is a
-  // TLzSubqueryRestriction); nil without.
-  TLz_Node* SubqueryRestriction = nullptr;
-  TLz_Node* MySQLSelectOptions = nullptr;  // MySQL words after SELECT
-  TLz_List* Db2OptionList = nullptr;       // DB2 trailing options in order (each numbered in Tag)
+  // TLzSetOperator: soNone for a query block; for a set operation, the
+  // operator joining LeftQuery and RightQuery.
+  uint8_t SetOperator = soNone;
+
+  // The clauses of the rarer forms (dialect clauses, INTO, locking, a
+  // hierarchy): most queries have none of them, so they live apart, made on
+  // first write. Each is nil without its clause.
+  struct TRareParts {
+    TLz_Node* TopClause = nullptr;   // SQL Server and MS Access TOP
+    TLz_Node* IntoTarget = nullptr;  // the INTO target (a list or one expression)
+    // The INTO words (a TLz_DummyNode whose IntValue1 is a TLzIntoForm).
+    TLz_Node* IntoClause = nullptr;
+    TLz_Node* HierarchicalClause = nullptr;  // START WITH / CONNECT BY
+    TLz_Node* OptionClause = nullptr;        // SQL Server OPTION ( ... )
+    TLz_Node* LimitClause = nullptr;         // MySQL LIMIT
+    TLz_Node* ForUpdateClause = nullptr;     // a locking clause, nkForUpdateClause
+    TLz_Node* ForClause = nullptr;           // SQL Server FOR XML / BROWSE, nkMssqlForClause
+    TLz_Node* ComputeClause = nullptr;       // SQL Server COMPUTE
+    TLz_Node* FetchFirstClause = nullptr;    // DB2 FETCH FIRST
+    TLz_Node* OptimizeForClause = nullptr;   // DB2 OPTIMIZE FOR
+    TLz_Node* IsolationClause = nullptr;     // DB2 WITH RR / RS / CS / UR
+    TSourceToken* WithToken2 = nullptr;      // the ";" written in front of WITH
+    TLz_Node* ValueClause = nullptr;         // DB2 VALUES as a query
+    // WITH READ ONLY / WITH CHECK OPTION (a TLz_DummyNode whose IntValue1 is
+    // a TLzSubqueryRestriction).
+    TLz_Node* SubqueryRestriction = nullptr;
+    TLz_Node* MySQLSelectOptions = nullptr;  // MySQL words after SELECT
+    TLz_List* Db2OptionList = nullptr;       // DB2 trailing options in order (each numbered in Tag)
+    bool BulkCollect = false;                // INTO was BULK COLLECT INTO
+  };
+  // Made on first call: in the node's arena when it has one.
+  TRareParts& Rare();
+  // Nil while no rare part was written.
+  const TRareParts* RareIfMade() const { return FRare; }
+
+  TLz_Node* TopClause() const { return FRare ? FRare->TopClause : nullptr; }
+  TLz_Node* IntoTarget() const { return FRare ? FRare->IntoTarget : nullptr; }
+  TLz_Node* IntoClause() const { return FRare ? FRare->IntoClause : nullptr; }
+  TLz_Node* HierarchicalClause() const { return FRare ? FRare->HierarchicalClause : nullptr; }
+  TLz_Node* OptionClause() const { return FRare ? FRare->OptionClause : nullptr; }
+  TLz_Node* LimitClause() const { return FRare ? FRare->LimitClause : nullptr; }
+  TLz_Node* ForUpdateClause() const { return FRare ? FRare->ForUpdateClause : nullptr; }
+  TLz_Node* ForClause() const { return FRare ? FRare->ForClause : nullptr; }
+  TLz_Node* ComputeClause() const { return FRare ? FRare->ComputeClause : nullptr; }
+  TLz_Node* FetchFirstClause() const { return FRare ? FRare->FetchFirstClause : nullptr; }
+  TLz_Node* OptimizeForClause() const { return FRare ? FRare->OptimizeForClause : nullptr; }
+  TLz_Node* IsolationClause() const { return FRare ? FRare->IsolationClause : nullptr; }
+  TSourceToken* WithToken2() const { return FRare ? FRare->WithToken2 : nullptr; }
+  TLz_Node* ValueClause() const { return FRare ? FRare->ValueClause : nullptr; }
+  TLz_Node* SubqueryRestriction() const { return FRare ? FRare->SubqueryRestriction : nullptr; }
+  TLz_Node* MySQLSelectOptions() const { return FRare ? FRare->MySQLSelectOptions : nullptr; }
+  TLz_List* Db2OptionList() const { return FRare ? FRare->Db2OptionList : nullptr; }
+  bool BulkCollect() const { return FRare != nullptr && FRare->BulkCollect; }
+
+ private:
+  TRareParts* FRare = nullptr;
 };
 
 }  // namespace lz

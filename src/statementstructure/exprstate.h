@@ -16,6 +16,8 @@ struct TLzCustomExpression::TState {
   std::unique_ptr<TLz_List> OperandList;
   std::unique_ptr<TSourceTokenList> TableTokens;
   std::unique_ptr<TSourceTokenList> FieldTokens;
+  // Last, so that it goes first: the lists above may point into its tree.
+  TReparseParserPtr ReparseParser;
 };
 
 namespace expr_detail {

@@ -142,16 +142,16 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     TargetTable = BuildTableFromReference(this, raw->TargetTable);
     if (TargetTable != nullptr && raw->TargetTable != nullptr) {
       TLz_TableRef* ref = raw->TargetTable;
-      if (ref->ColumnLeftParen != nullptr)
-        TargetTable->GetKeywordTokens()->Add(ref->ColumnLeftParen);
+      if (ref->ColumnLeftParen() != nullptr)
+        TargetTable->GetKeywordTokens()->Add(ref->ColumnLeftParen());
       if (ref->ColumnList != nullptr) {
         for (int32_t i = 0; i < ref->ColumnList->Count(); ++i) {
           if (auto* column = AsNode(ref->ColumnList->GetItem(i)))
             GetFields()->Add(FieldFromItem(this, column, false));
         }
       }
-      if (ref->ColumnRightParen != nullptr)
-        TargetTable->GetKeywordTokens()->Add(ref->ColumnRightParen);
+      if (ref->ColumnRightParen() != nullptr)
+        TargetTable->GetKeywordTokens()->Add(ref->ColumnRightParen());
     }
 
     OutputClause = raw->OutputClause;

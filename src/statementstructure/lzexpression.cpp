@@ -39,6 +39,14 @@ TLzCustomExpression::TState& TLzCustomExpression::State() {
   return *FState;
 }
 
+TZelkorSqlParser* TLzCustomExpression::GetReparseParser() const {
+  return FState ? FState->ReparseParser.get() : nullptr;
+}
+
+void TLzCustomExpression::KeepReparseParser(TReparseParserPtr Parser) {
+  State().ReparseParser = std::move(Parser);
+}
+
 std::vector<TLz_Node*>& TLzCustomExpression::GetTermList() { return State().TermList; }
 
 std::vector<TLzOpType>& TLzCustomExpression::GetTermOperators() { return State().TermOperators; }

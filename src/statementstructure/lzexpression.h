@@ -96,7 +96,7 @@ class TLzCustomExpression : public TLz_Node {
   TLz_List* GetOperandList();
   TSourceTokenList* GetTableTokens();
   TSourceTokenList* GetFieldTokens();
-  TZelkorSqlParser* GetReparseParser() const { return FReparseParser.get(); }
+  TZelkorSqlParser* GetReparseParser() const;
 
   // Whether a side of this expression was blanked on purpose by the caller
   // (SetAsText with a blank text): such a side disappears from the rebuilt
@@ -112,6 +112,11 @@ class TLzCustomExpression : public TLz_Node {
   uint8_t Location = 0;
   bool TopLevel = true;
   bool WalkChildren = true;
+
+ private:
+  bool FTextRemoved = false;  // beside the small fields, where it takes no room
+
+ public:
   TSourceToken* OperatorToken = nullptr;
   TSourceToken* SecondOperatorToken = nullptr;
   TLz_Node* LeftOperand = nullptr;
@@ -128,14 +133,17 @@ class TLzCustomExpression : public TLz_Node {
   // collection use: made on first use.
   TState& State();
 
-  std::unique_ptr<TState> FState;
   // Frees a re-parse's component; defined with the re-parse, which knows the
   // component's class.
   struct TReparseParserDeleter {
     void operator()(TZelkorSqlParser* Parser) const;
   };
-  std::unique_ptr<TZelkorSqlParser, TReparseParserDeleter> FReparseParser;
-  bool FTextRemoved = false;
+  using TReparseParserPtr = std::unique_ptr<TZelkorSqlParser, TReparseParserDeleter>;
+  // The component of a successful re-parse, which owns the operands taken
+  // from it: kept in the state, as few expressions are ever re-parsed.
+  void KeepReparseParser(TReparseParserPtr Parser);
+
+  std::unique_ptr<TState> FState;
 };
 
 // The plain expression (not a CASE) behind a node, or nil.

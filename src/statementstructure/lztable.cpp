@@ -168,7 +168,7 @@ WideString TLzTable::GetPrettyText() {
   auto* tref = NodeCast<TLz_TableRef>(ref);
   TLzEmitter e(TLzEmitter::Pretty);
   if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Blank().Tok(tref ? tref->LeftParen : nullptr);
-  if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
+  if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
   switch (Kind) {
     case kTableExpression:
       e.Indented(Expression);
@@ -191,7 +191,7 @@ WideString TLzTable::GetPrettyText() {
       break;
   }
   if (Parts().OnlyToken && tref) e.Tok(tref->RightParen);
-  if (TableWrapper && tref) e.Tok(tref->TableRightParen);
+  if (TableWrapper && tref) e.Tok(tref->TableRightParen());
   if (DbVendor == DbVOracle) e.BNode(Parts().OracleClause).BNode(Parts().SampleClause);
   e.BNode(Parts().FlashbackClause).BNode(AliasClause);
   if (DbVendor == DbVMssql) e.BNode(Parts().SampleClause);
@@ -271,7 +271,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     TLzEmitter e(TLzEmitter::Walk, Visitor);
     e.Tok(LeftParenToken);
     if (Parts().OnlyToken) e.Tok(Parts().OnlyToken).Tok(tref ? tref->LeftParen : nullptr);
-    if (TableWrapper && tref) e.Tok(tref->TableToken).Tok(tref->TableLeftParen);
+    if (TableWrapper && tref) e.Tok(tref->TableToken()).Tok(tref->TableLeftParen());
     switch (Kind) {
       case kTableName:
         e.Node(NameAttr);
@@ -308,7 +308,7 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
         break;
     }
     if (Parts().OnlyToken && tref) e.Tok(tref->RightParen);
-    if (TableWrapper && tref) e.Tok(tref->TableRightParen);
+    if (TableWrapper && tref) e.Tok(tref->TableRightParen());
     if (DbVendor == DbVOracle) e.Node(Parts().OracleClause).Node(Parts().SampleClause);
     e.Node(Parts().FlashbackClause).Node(AliasClause);
     if (DbVendor == DbVMssql) e.Node(Parts().SampleClause);
@@ -425,8 +425,8 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
     TSourceToken* last = parts.Name->GetLastToken();
     if (last == nullptr || !SameWideText(last->GetTokenText().View(), u"openquery")) {
       asName();
-      Ref->ColumnLeftParen = parts.LeftParen;
-      Ref->ColumnRightParen = parts.RightParen;
+      Ref->Rare().ColumnLeftParen = parts.LeftParen;
+      Ref->Rare().ColumnRightParen = parts.RightParen;
       Ref->ColumnList = parts.Args;
       done = true;
     }
@@ -451,22 +451,22 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   auto* table = Statement->NewModelObject<TLzTable>();
   table->SourceNode = ref;
   table->DbVendor = Statement->DbVendor;
-  if (ref->OracleClause || ref->SampleClause || ref->FlashbackClause || ref->FurtherClauses ||
-      ref->OnlyToken) {
+  if (ref->OracleClause() || ref->SampleClause() || ref->FlashbackClause() ||
+      ref->FurtherClauses() || ref->OnlyToken()) {
     TLzTable::TRareParts& parts = table->MutableParts();
-    parts.OracleClause = ref->OracleClause;
-    parts.SampleClause = ref->SampleClause;
-    parts.FlashbackClause = ref->FlashbackClause;
-    parts.ExtraClauses = ref->FurtherClauses;
-    parts.OnlyToken = ref->OnlyToken;
+    parts.OracleClause = ref->OracleClause();
+    parts.SampleClause = ref->SampleClause();
+    parts.FlashbackClause = ref->FlashbackClause();
+    parts.ExtraClauses = ref->FurtherClauses();
+    parts.OnlyToken = ref->OnlyToken();
   }
-  if (ref->OnlyToken == nullptr) {
+  if (ref->OnlyToken() == nullptr) {
     table->LeftParenToken = ref->LeftParen;
     table->RightParenToken = ref->RightParen;
   }
   table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
-  if (ref->HintList) {
-    table->MutableParts().HintList = ref->HintList;
+  if (ref->HintList()) {
+    table->MutableParts().HintList = ref->HintList();
     table->MutableParts().HintsWithKeyword = ref->HintsWithWith;
   }
   table->TableWrapper = ref->TableFlag;
@@ -516,9 +516,9 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
     default:
       break;
   }
-  if (ref->PivotTable) {
-    table->MutableParts().PivotTable = ref->PivotTable;
-    ref->PivotTable->BindPivotColumns(Statement, table);
+  if (ref->PivotTable()) {
+    table->MutableParts().PivotTable = ref->PivotTable();
+    ref->PivotTable()->BindPivotColumns(Statement, table);
   }
   if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);

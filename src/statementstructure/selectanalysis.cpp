@@ -145,7 +145,7 @@ void ReadWaitPart(TLzForUpdate* Clause, TLz_DummyNode* Wait) {
 // FOR UPDATE forms, the four-word form.
 void ReadForUpdate(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope) {
   S->ForUpdate = nullptr;
-  auto* source = NodeCast<TLz_for_update_clause>(Raw->ForUpdateClause);
+  auto* source = NodeCast<TLz_for_update_clause>(Raw->ForUpdateClause());
   if (source == nullptr) return;
   TLzForUpdate* clause = nullptr;
   switch (source->Form) {
@@ -177,7 +177,8 @@ void ReadForUpdate(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatem
 }
 
 void ReadWithClause(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
-  if (Raw->WithList != nullptr) S->AnalyzeWithClause(Raw->WithList, Raw->WithToken, Raw->WithToken2);
+  if (Raw->WithList != nullptr)
+    S->AnalyzeWithClause(Raw->WithList, Raw->WithToken, Raw->WithToken2());
 }
 
 // Optimizer hints are the comments right after SELECT that begin with a plus.
@@ -266,7 +267,7 @@ void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   using TClause = TSelectSqlStatement::TRareClauses;
   S->SetClause(&TClause::ConnectByCondition, nullptr);
   S->SetClause(&TClause::StartWithCondition, nullptr);
-  auto* h = NodeCast<TLz_hierarchial_query_clause>(Raw->HierarchicalClause);
+  auto* h = NodeCast<TLz_hierarchial_query_clause>(Raw->HierarchicalClause());
   if (h == nullptr) return;
   S->SetClause(&TClause::ConnectByCondition, NodeCast<TLzCustomExpression>(h->ConnectByCondition));
   if (TLzCustomExpression* e = S->Clauses().ConnectByCondition) e->Analyze(S, 16, true, nullptr);
@@ -348,12 +349,12 @@ int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) 
   try {
     RightStmt = NewOperand(this, raw->RightQuery, Scope);
     ReadOrderBy(this, raw, Scope, true);
-    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause);
+    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause());
     ReadForUpdate(this, raw, Scope);
-    SetClause(&TRareClauses::ForClause, raw->ForClause);
-    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause));
-    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
-    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause));
+    SetClause(&TRareClauses::ForClause, raw->ForClause());
+    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause()));
+    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause());
+    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause()));
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
@@ -381,8 +382,8 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     }
 
     SetOwnstmt(Parent);
-    if (raw->ValueClause != nullptr) {
-      ValueClause = NodeCast<TLz_ValueClause>(raw->ValueClause);
+    if (raw->ValueClause() != nullptr) {
+      ValueClause = NodeCast<TLz_ValueClause>(raw->ValueClause());
       if (ValueClause != nullptr) ValueClause->AnalyzeRows(this);
       Parsed = true;
       return 0;
@@ -392,34 +393,34 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     // The grammars make an empty DISTINCT part for a query without one.
     auto* distinct = NodeCast<TLz_SelectDistinct>(raw->DistinctClause);
     Distinct = KeywordCount(distinct) > 0 ? distinct : nullptr;
-    SelectOptions = raw->MySQLSelectOptions;
+    SelectOptions = raw->MySQLSelectOptions();
     ReadFromList(this, raw);
-    TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause);
+    TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause());
     if (TopClause != nullptr) TopClause->Analyze(this);
     ReadSelectList(this, raw);
 
     SetClause(&TRareClauses::IntoExpression, nullptr);
-    if (auto* into = NodeCast<TLz_List>(raw->IntoTarget)) {
+    if (auto* into = NodeCast<TLz_List>(raw->IntoTarget())) {
       SetClause(&TRareClauses::IntoExpression, MakeCommaExprFromExprs(this, into));
       // Oracle's INTO names PL/SQL variables, no columns.
       if (Clauses().IntoExpression != nullptr && raw->DbVendor != DbVOracle)
         Clauses().IntoExpression->Analyze(this, 15, true, nullptr);
-      BulkCollect = raw->BulkCollect;
+      BulkCollect = raw->BulkCollect();
     }
     ReadWhere(this, raw);
     ReadHierarchy(this, raw);
     ReadGroupBy(this, raw);
     ReadHaving(this, raw);
-    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause);
+    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause());
     ReadOrderBy(this, raw, this, false);
-    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause);
+    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause());
     ReadForUpdate(this, raw, this);
-    SetClause(&TRareClauses::ForClause, raw->ForClause);
-    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause));
-    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause));
-    SetClause(&TRareClauses::OptimizeForClause, NodeCast<TLz_DummyNode>(raw->OptimizeForClause));
-    SetClause(&TRareClauses::IsolationClause, NodeCast<TLz_DummyNode>(raw->IsolationClause));
-    SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction);
+    SetClause(&TRareClauses::ForClause, raw->ForClause());
+    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause()));
+    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause()));
+    SetClause(&TRareClauses::OptimizeForClause, NodeCast<TLz_DummyNode>(raw->OptimizeForClause()));
+    SetClause(&TRareClauses::IsolationClause, NodeCast<TLz_DummyNode>(raw->IsolationClause()));
+    SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction());
     CheckMissingSelectList(this);
 
     if (FTexts) {

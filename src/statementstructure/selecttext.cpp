@@ -483,9 +483,9 @@ namespace {
 void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
   TLz_SelectStmt* raw = S->RawSelect();
   if (S->DbVendor == DbVDB2 && raw != nullptr) {
-    const int32_t count = raw->Db2OptionList ? raw->Db2OptionList->Count() : 0;
+    const int32_t count = raw->Db2OptionList() ? raw->Db2OptionList()->Count() : 0;
     for (int32_t i = 0; i < count; ++i) {
-      auto* option = AsNode(raw->Db2OptionList->GetItem(i));
+      auto* option = AsNode(raw->Db2OptionList()->GetItem(i));
       if (option == nullptr) continue;
       if (option->NodeKind == nkForUpdateClause) {
         BreakLine(Text);
@@ -583,8 +583,9 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     BreakLine(Text);
     Text += u"connect by ";
     TLz_SelectStmt* raw = S->RawSelect();
-    auto* hierarchy =
-        raw != nullptr ? NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause) : nullptr;
+    auto* hierarchy = raw != nullptr
+                          ? NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause())
+                          : nullptr;
     if (hierarchy != nullptr && hierarchy->NocycleToken != nullptr) Text += u"nocycle ";
     Text += connectBy;
   }
@@ -927,9 +928,9 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
                 Visitor);
     }
   };
-  if (S->DbVendor == DbVDB2 && raw != nullptr && raw->Db2OptionList != nullptr) {
-    for (int32_t i = 0; i < raw->Db2OptionList->Count(); ++i) {
-      auto* option = AsNode(raw->Db2OptionList->GetItem(i));
+  if (S->DbVendor == DbVDB2 && raw != nullptr && raw->Db2OptionList() != nullptr) {
+    for (int32_t i = 0; i < raw->Db2OptionList()->Count(); ++i) {
+      auto* option = AsNode(raw->Db2OptionList()->GetItem(i));
       if (option == nullptr) continue;
       if (option->NodeKind == nkForUpdateClause) {
         WalkItem(S->ForUpdate, Visitor);
@@ -944,7 +945,7 @@ void WalkTrailingClauses(TSelectSqlStatement* S, TLzVisitorAbs* Visitor) {
     WalkSlots(S->Clauses().OptimizeForClause, 1, 4, Visitor);
     walkIsolation();
   }
-  if (raw != nullptr && raw->ForClause != nullptr) WalkItem(S->Clauses().ForClause, Visitor);
+  if (raw != nullptr && raw->ForClause() != nullptr) WalkItem(S->Clauses().ForClause, Visitor);
 }
 
 }  // namespace
@@ -995,7 +996,7 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       WalkItem(TopClause, Visitor);
       GetFields()->Iterate(Visitor);
       if (Clauses().IntoExpression != nullptr) {
-        walkKeywords(raw->IntoClause, 0, BulkCollect ? 3 : 1);
+        walkKeywords(raw->IntoClause(), 0, BulkCollect ? 3 : 1);
         Clauses().IntoExpression->Iterate(Visitor);
       }
       if (FromJoins != nullptr && FromJoins->GetCount() > 0) {
@@ -1007,7 +1008,7 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         walkKeywords(raw->WhereClause, 0, KeywordCount(raw->WhereClause));
         WhereCondition->Iterate(Visitor);
       }
-      WalkItem(raw->HierarchicalClause, Visitor);
+      WalkItem(raw->HierarchicalClause(), Visitor);
       const auto walkHaving = [&] {
         if (HavingCondition == nullptr) return;
         walkKeywords(raw->HavingClause, 0, 1);
@@ -1179,9 +1180,9 @@ void TSelectSqlStatement::MarkLineBreaks() {
     }
   }
   if (FromJoins != nullptr && FromJoins->GetCount() > 0) BreakAt(KeywordAt(raw->FromClause, 0), a);
-  if (Clauses().IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause, 0), a);
+  if (Clauses().IntoExpression != nullptr) BreakAt(KeywordAt(raw->IntoClause(), 0), a);
   if (WhereCondition != nullptr) BreakAt(KeywordAt(raw->WhereClause, 0), a);
-  if (auto* h = NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause)) {
+  if (auto* h = NodeCast<TLz_hierarchial_query_clause>(raw->HierarchicalClause())) {
     if (h->StartWithFirst) {
       BreakAt(h->StartKeyword, a);
       BreakAt(h->ConnectToken, a);
@@ -1240,7 +1241,7 @@ void TSelectSqlStatement::AlignKeywords() {
   }
   if (hasFrom) PadToWidth(KeywordAt(raw->FromClause, 0), width, padAfter);
   if (Clauses().IntoExpression != nullptr)
-    PadToWidth(KeywordAt(raw->IntoClause, 0), width, padAfter);
+    PadToWidth(KeywordAt(raw->IntoClause(), 0), width, padAfter);
   if (WhereCondition != nullptr) PadToWidth(KeywordAt(raw->WhereClause, 0), width, padAfter);
   if (GroupBy != nullptr) PadToWidth(GroupBy->GroupToken, width, padAfter);
   if (HavingCondition != nullptr) PadToWidth(KeywordAt(raw->HavingClause, 0), width, padAfter);
@@ -1353,8 +1354,8 @@ void TSelectSqlStatement::LayoutChildren() {
     }
     if (opt.AndOrUnderWhere != 0 && opt.WhereClauseInNewLine == 0) OutdentAndOr(WhereCondition, 4);
   }
-  if (raw->HierarchicalClause != nullptr) {
-    LayoutChild(raw->HierarchicalClause, this, false, 0, raw->HierarchicalClause->StartToken());
+  if (raw->HierarchicalClause() != nullptr) {
+    LayoutChild(raw->HierarchicalClause(), this, false, 0, raw->HierarchicalClause()->StartToken());
   }
   LayoutChild(GroupBy, this, false, 0, nullptr);
   if (opt.HavingClauseInNewLine != 0) {

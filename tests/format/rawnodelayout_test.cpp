@@ -78,8 +78,8 @@ TEST_F(RawNodeLayoutTest, ConnectByConditionsContinueUnderTheirClause) {
   for (const Case& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.clause));
     TLz_SelectStmt* s = Query(u"select a from t " + WideString(k.clause));
-    ASSERT_NE(s->HierarchicalClause, nullptr);
-    EXPECT_EQ(LaidOut(s->HierarchicalClause), k.laidOut);
+    ASSERT_NE(s->HierarchicalClause(), nullptr);
+    EXPECT_EQ(LaidOut(s->HierarchicalClause()), k.laidOut);
   }
 }
 

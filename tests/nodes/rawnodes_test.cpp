@@ -156,9 +156,9 @@ TEST(AttachSelectOptions, ForClauses) {
 
   AttachSelectOptions(f.s, nullptr, browse, nullptr);
   AttachSelectOptions(f.s, nullptr, forXml, nullptr);  // replaces, no error
-  EXPECT_EQ(f.s->ForClause, forXml);
+  EXPECT_EQ(f.s->ForClause(), forXml);
   AttachSelectOptions(f.s, nullptr, update1, nullptr);  // after a FOR clause: accepted
-  EXPECT_EQ(f.s->ForUpdateClause, update1);
+  EXPECT_EQ(f.s->ForUpdateClause(), update1);
   EXPECT_THROW(
       {
         try {
@@ -169,12 +169,12 @@ TEST(AttachSelectOptions, ForClauses) {
         }
       },
       Exception);
-  EXPECT_EQ(f.s->ForUpdateClause, update1);
+  EXPECT_EQ(f.s->ForUpdateClause(), update1);
 
   SelectFixture g;
   AttachSelectOptions(g.s, nullptr, other, nullptr);  // neither kind: not stored
-  EXPECT_EQ(g.s->ForClause, nullptr);
-  EXPECT_EQ(g.s->ForUpdateClause, nullptr);
+  EXPECT_EQ(g.s->ForClause(), nullptr);
+  EXPECT_EQ(g.s->ForUpdateClause(), nullptr);
 }
 
 TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
@@ -183,7 +183,7 @@ TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
   TLz_Node* limit2 = f.NodeOfKind(nkSelectLimitClause);
   AttachSelectOptions(f.s, nullptr, nullptr, limit1);
   AttachSelectOptions(f.s, nullptr, nullptr, limit2);
-  EXPECT_EQ(f.s->LimitClause, limit2);
+  EXPECT_EQ(f.s->LimitClause(), limit2);
   EXPECT_NO_THROW(AttachSelectOptions(nullptr, f.t.List({f.t.T(u"a")}),
                                       f.NodeOfKind(nkForUpdateClause), limit1));
 }
@@ -199,15 +199,39 @@ TEST(AttachDb2SelectOptions, FilesItemsByKindAndNumbersThem) {
   unknown->NodeKind = nkAnalyticFunction;
   TLz_List* options = t.List({isolation, optimize, forRead, unknown});
   AttachDb2SelectOptions(s, options);
-  EXPECT_EQ(s->Db2OptionList, options);
-  EXPECT_EQ(s->IsolationClause, isolation);
-  EXPECT_EQ(s->OptimizeForClause, optimize);
-  EXPECT_EQ(s->ForUpdateClause, forRead);
+  EXPECT_EQ(s->Db2OptionList(), options);
+  EXPECT_EQ(s->IsolationClause(), isolation);
+  EXPECT_EQ(s->OptimizeForClause(), optimize);
+  EXPECT_EQ(s->ForUpdateClause(), forRead);
   EXPECT_EQ(isolation->Tag, 1);
   EXPECT_EQ(unknown->Tag, 4);
 }
 
 // ---- the query node's parentheses ----------------------------------------------------------
+
+// The rarer parts are made on first write; a node made outside an arena
+// frees them with itself.
+TEST(RawSelect, RarePartsAreMadeOnFirstWrite) {
+  RawTree t(u"top ( )");
+  auto* s = t.Make<TLz_SelectStmt>();
+  EXPECT_EQ(s->RareIfMade(), nullptr);
+  EXPECT_EQ(s->TopClause(), nullptr);
+  EXPECT_FALSE(s->BulkCollect());
+  TLz_DummyNode* top = t.Make<TLz_DummyNode>();
+  s->Rare().TopClause = top;
+  s->Rare().BulkCollect = true;
+  EXPECT_EQ(s->TopClause(), top);
+  EXPECT_TRUE(s->BulkCollect());
+  EXPECT_EQ(s->ForUpdateClause(), nullptr);
+
+  auto* r = t.Make<TLz_TableRef>();
+  EXPECT_EQ(r->RareIfMade(), nullptr);
+  r->Rare().ColumnLeftParen = t.T(u"(");
+  r->Rare().ColumnRightParen = t.T(u")");
+  EXPECT_EQ(r->ColumnLeftParen(), t.T(u"("));
+  EXPECT_EQ(r->ColumnRightParen(), t.T(u")"));
+  EXPECT_EQ(r->HintList(), nullptr);
+}
 
 TEST(RawSelect, ParenthesesOfNestedQueriesSurroundTheSelectKeyword) {
   RawTree t(u"((select a from t) order by a)");

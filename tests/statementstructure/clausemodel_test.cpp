@@ -299,8 +299,8 @@ TEST(Table, NolockCallIsANamedTableWithHints) {
 TEST(Table, HintsWithKeywordAndOverrides) {
   Fixture f;
   auto* ref = f.Ref(u"s.t1", u"a");
-  ref->HintList = f.tree.List();
-  ref->HintList->Add(f.tree.Name(u"nolock"));
+  ref->Rare().HintList = f.tree.List();
+  ref->HintList()->Add(f.tree.Name(u"nolock"));
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
   EXPECT_EQ(N(table->GetAsText()), "s.t1 a with(nolock)");
   EXPECT_EQ(table->AliasToken->DbObjType, dotTableAlias);

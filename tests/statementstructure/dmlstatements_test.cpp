@@ -154,8 +154,8 @@ TEST_F(DmlTest, InsertTextAndXml) {
        [](DmlTest& t) {
          auto* r = t.WithKeywords<TLz_InsertStmt>({t.W(u"insert"), t.W(u"into")});
          r->TargetTable = t.Table(u"t");
-         r->TargetTable->ColumnLeftParen = t.W(u"(");
-         r->TargetTable->ColumnRightParen = t.W(u")");
+         r->TargetTable->Rare().ColumnLeftParen = t.W(u"(");
+         r->TargetTable->Rare().ColumnRightParen = t.W(u")");
          TLz_List* items = t.Items(u"a, b");
          TLz_Node* a = NodeCast<TLz_ResTarget>(items->GetItem(0))->Value;
          TLz_Node* b = NodeCast<TLz_ResTarget>(items->GetItem(1))->Value;

@@ -259,7 +259,7 @@ TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
   attr->Part(0)->DbObjType = dotFunction;
   attr->Analyze(&stmt, nullptr, 22);
   ASSERT_EQ(stmt.GetFunctionTokens()->Count(), 1);
-  EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken);
+  EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken());
   EXPECT_EQ(attr->ColumnToken, attr->relname);
 }
 

@@ -190,7 +190,7 @@ struct PivotFixture : Fixture {
     auto* pivot = tree.Node<TLz_MssqlPivotTable>();
     pivot->PivotClause = clause;
     TLz_TableRef* ref = Ref(referenced);
-    ref->PivotTable = pivot;
+    ref->Rare().PivotTable = pivot;
     return ref;
   }
   TLz_Attr* amount = nullptr;
@@ -232,7 +232,7 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   // The nested statement the table made answers nothing; ask the stub.
   table->Subquery = query;
   f.events.clear();
-  ref->PivotTable->BindPivotColumns(&f.stmt, table);
+  ref->PivotTable()->BindPivotColumns(&f.stmt, table);
 
   TSourceToken* amount = f.amount->GetLastToken();
   EXPECT_EQ(amount->Extra().QualifierToken, s);
@@ -258,7 +258,7 @@ TEST(RawNodeBinding, UnpivotBindsNothingAndAnEmptyAggregateOnlyThePivotColumn) {
   // An aggregate without arguments binds the pivot column alone.
   PivotFixture g;
   TLz_TableRef* ref = g.PivotRef(g.tree.Name(u"sales"));
-  lz_cast<TLz_FuncCall>(ref->PivotTable->PivotClause->AggregateFunction)->Args->Clear();
+  lz_cast<TLz_FuncCall>(ref->PivotTable()->PivotClause->AggregateFunction)->Args->Clear();
   BuildTableFromReference(&g.stmt, ref);
   EXPECT_EQ(g.amount->GetLastToken()->DbObjType, dotUnknown);
   EXPECT_EQ(g.yr->GetLastToken()->DbObjType, dotField);

@@ -374,7 +374,7 @@ TEST(SelectAnalysis, ForUpdateFormsAndWaitModes) {
     EXPECT_EQ(s->ForUpdate->WaitMode, k.waitMode) << Utf8(k.sql);
     EXPECT_EQ(s->ForUpdate->WaitValue, k.waitValue) << Utf8(k.sql);
     EXPECT_EQ(s->ForUpdate->Columns != nullptr, k.columns) << Utf8(k.sql);
-    EXPECT_EQ(s->ForUpdate->SourceNode, s->RawSelect()->ForUpdateClause) << Utf8(k.sql);
+    EXPECT_EQ(s->ForUpdate->SourceNode, s->RawSelect()->ForUpdateClause()) << Utf8(k.sql);
   }
   PARSE_QUERY(of, u"SELECT a FROM t FOR UPDATE OF b");
   EXPECT_EQ(ofScript.Token(u"b")->Extra().Location, 10);
@@ -567,7 +567,7 @@ TEST(SelectAnalysis, AValuesQueryReadsItsRowsOnly) {
   values->RowList = tree.List();
   TLzCustomExpression* row = tree.Col(u"r");
   values->RowList->Add(row);
-  raw->ValueClause = values;
+  raw->Rare().ValueClause = values;
   raw->WithList = tree.List();
   raw->SelectList = tree.List();
   auto* item = tree.Node<TLz_ResTarget>();
@@ -598,9 +598,9 @@ TEST(SelectAnalysis, Db2TrailingClausesOfAPlainQueryAreKept) {
   auto* fetch = tree.Node<TLz_DummyNode>();
   auto* optimize = tree.Node<TLz_DummyNode>();
   auto* isolation = tree.Node<TLz_DummyNode>();
-  raw->FetchFirstClause = fetch;
-  raw->OptimizeForClause = optimize;
-  raw->IsolationClause = isolation;
+  raw->Rare().FetchFirstClause = fetch;
+  raw->Rare().OptimizeForClause = optimize;
+  raw->Rare().IsolationClause = isolation;
 
   TSelectSqlStatement s(DbVDB2);
   s.ParseTreeRoot = raw;

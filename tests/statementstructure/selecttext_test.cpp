@@ -248,7 +248,7 @@ TEST_F(SelectTextTest, LockingClausesInSourceOrderForDb2) {
   optimize->SetSlots(raw.T(u"optimize"), raw.T(u"for", 1), raw.T(u"1"), raw.T(u"row"));
   auto* forUpdate = raw.Make<TLz_for_update_clause>();
   auto* select = raw.Make<TLz_SelectStmt>();
-  select->Db2OptionList = raw.List({isolation, forUpdate, optimize});
+  select->Rare().Db2OptionList = raw.List({isolation, forUpdate, optimize});
   for (TDbVendor vendor : {DbVDB2, DbVOracle}) {
     TSelectSqlStatement* s = Query(u"a", u"t", vendor);
     s->ParseTreeRoot = select;

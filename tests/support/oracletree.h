@@ -181,14 +181,14 @@ class TreeDumper {
       Field("with", s->WithList, Depth + 1);
       Field("distinct", s->DistinctClause, Depth + 1);
       Field("select", s->SelectList, Depth + 1);
-      Field("into", s->IntoTarget, Depth + 1);
+      Field("into", s->IntoTarget(), Depth + 1);
       Field("from", s->FromList, Depth + 1);
       Field("where", s->WhereCondition, Depth + 1);
-      Field("hierarchy", s->HierarchicalClause, Depth + 1);
+      Field("hierarchy", s->HierarchicalClause(), Depth + 1);
       Field("groupby", s->GroupByList, Depth + 1);
       Field("having", s->HavingCondition, Depth + 1);
       Field("orderby", s->OrderByList, Depth + 1);
-      Field("forupdate", s->ForUpdateClause, Depth + 1);
+      Field("forupdate", s->ForUpdateClause(), Depth + 1);
     } else if (auto* in = dynamic_cast<TLz_InsertStmt*>(node)) {
       Line(Depth, head + " record=" + Text(in->SourceKeywordToken) + Keywords(in));
       Field("target", in->TargetTable, Depth + 1);
@@ -243,16 +243,17 @@ class TreeDumper {
       std::string lists;
       if (t->NoParenListFlag != 1 || t->ArgListFlag != 0)
         lists = " noparen=" + std::to_string(t->NoParenListFlag) + " arglist=" + std::to_string(t->ArgListFlag);
-      Line(Depth, head + (t->TableFlag ? " table=" + Text(t->TableToken) : std::string()) +
-                      (t->OnlyToken != nullptr ? " only=" + Text(t->OnlyToken) : std::string()) + lists +
-                      Keywords(t));
+      Line(Depth,
+           head + (t->TableFlag ? " table=" + Text(t->TableToken()) : std::string()) +
+               (t->OnlyToken() != nullptr ? " only=" + Text(t->OnlyToken()) : std::string()) +
+               lists + Keywords(t));
       Node(t->ReferencedNode, Depth + 1);
       Field("alias", t->AliasClause, Depth + 1);
       Field("columns", t->ColumnList, Depth + 1);
-      Field("args", t->TargetArgList, Depth + 1);
-      Field("partition", t->SampleClause, Depth + 1);
-      Field("flashback", t->FlashbackClause, Depth + 1);
-      Field("pxgranule", t->OracleClause, Depth + 1);
+      Field("args", t->TargetArgList(), Depth + 1);
+      Field("partition", t->SampleClause(), Depth + 1);
+      Field("flashback", t->FlashbackClause(), Depth + 1);
+      Field("pxgranule", t->OracleClause(), Depth + 1);
     } else if (auto* j = dynamic_cast<TLz_JoinExpr*>(node)) {
       std::string type;
       if (j->JoinTypeNode != nullptr) type = " " + Text(j->JoinTypeNode->Slot1) + " " + Text(j->JoinTypeNode->Slot2);

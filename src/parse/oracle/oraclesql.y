@@ -238,9 +238,9 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   s->SelectList = List;
   if (Into != nullptr) {
     auto* into = lz_cast<TLz_DummyNode>(Into);
-    s->IntoTarget = List1(into);
-    s->IntoClause = into;
-    s->BulkCollect = into->IntValue1 == kIntoBulkCollect;
+    s->Rare().IntoTarget = List1(into);
+    s->Rare().IntoClause = into;
+    s->Rare().BulkCollect = into->IntValue1 == kIntoBulkCollect;
   }
   s->FromList = List1(From);
   s->FromClause = From;
@@ -248,7 +248,7 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
     s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
     s->WhereClause = Where;
   }
-  s->HierarchicalClause = Hierarchy;
+  if (Hierarchy != nullptr) s->Rare().HierarchicalClause = Hierarchy;
   auto* g = GroupHaving != nullptr ? lz_cast<TLz_DummyNode>(GroupHaving) : nullptr;
   if (g != nullptr && g->Node1 != nullptr) {
     s->GroupByClause = g->Node1;
@@ -324,8 +324,8 @@ TLz_TableRef* TableRef(P_* P, TLz_Node* Source, TLz_Node* PxGranule, TLz_Node* P
                        TLz_Node* Alias) {
   auto* t = P->NewNode<TLz_TableRef>();
   t->ReferencedNode = Source;
-  t->OracleClause = PxGranule;
-  if (Partition != nullptr) t->SampleClause = lz_cast<TLz_TableSample>(Partition);
+  if (PxGranule != nullptr) t->Rare().OracleClause = PxGranule;
+  if (Partition != nullptr) t->Rare().SampleClause = lz_cast<TLz_TableSample>(Partition);
   t->AliasClause = Alias;
   return t;
 }
@@ -336,15 +336,15 @@ TLz_Node* TableCollection(P_* P, TSourceToken* Word, TSourceToken* Left, TLz_Nod
   // reference's own parentheses, and TABLE ( ... ) from the TABLE token and
   // its pair: a flagged reference always reads back as TABLE.
   if (Word->TokenCode == oracle::TK_ONLY) {
-    t->OnlyToken = Word;
+    t->Rare().OnlyToken = Word;
     t->LeftParen = Left;
     t->RightParen = Right;
     return t;
   }
   t->TableFlag = true;
-  t->TableToken = Word;
-  t->TableLeftParen = Left;
-  t->TableRightParen = Right;
+  t->Rare().TableToken = Word;
+  t->Rare().TableLeftParen = Left;
+  t->Rare().TableRightParen = Right;
   return t;
 }
 TLz_JoinExpr* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Condition) {
@@ -697,9 +697,9 @@ TLz_TableRef* ColumnTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToke
                            TLz_List* Columns, TSourceToken* Right) {
   TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
   if (Left != nullptr) {
-    t->ColumnLeftParen = Left;
+    t->Rare().ColumnLeftParen = Left;
     t->ColumnList = Columns;
-    t->ColumnRightParen = Right;
+    t->Rare().ColumnRightParen = Right;
     t->NoParenListFlag = 0;
   }
   return t;
@@ -709,7 +709,7 @@ TLz_TableRef* ArgTarget(P_* P, TLz_Node* Source, TLz_Node* Alias, TSourceToken* 
                         TLz_List* Args, TSourceToken* Right) {
   TLz_TableRef* t = TableRef(P, Source, nullptr, nullptr, Alias);
   if (Left != nullptr) {
-    t->TargetArgList = Args;
+    t->Rare().TargetArgList = Args;
     t->NoParenListFlag = 0;
     t->ArgListFlag = 1;
     Kws(t, Left, Right);
@@ -1318,7 +1318,7 @@ cte : qualified_name AS parenthesized_query
 parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
                     | '(' query_with_clauses subquery_restriction ')'
                         {
-                          lz_cast<TLz_SelectStmt>($2.node)->SubqueryRestriction = $3.option;
+                          lz_cast<TLz_SelectStmt>($2.node)->Rare().SubqueryRestriction = $3.option;
                           $$.node = Enclose(this, $2.node, $1.token, $4.token);
                         }
                     | '(' parenthesized_query ')'    { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
@@ -1559,7 +1559,7 @@ table_reference
     | qualified_name flashback_query_clause
         {
           auto* t = TableRef(this, $1.name, nullptr, nullptr, nullptr);
-          t->FlashbackClause = $2.node;
+          t->Rare().FlashbackClause = $2.node;
           $$.node = t;
         }
     | parenthesized_query                              { $$.node = TableRef(this, $1.node, nullptr, nullptr, nullptr); }

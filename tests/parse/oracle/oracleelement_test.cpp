@@ -83,7 +83,7 @@ TEST_F(OracleElementTest, FlashbackClauses) {
   for (const auto& c : cases) {
     Parsed p(c.text);
     ASSERT_TRUE(p.ok) << WideToUtf8(c.text);
-    auto* f = lz_cast<TLz_FlashbackClause>(p.Table()->FlashbackClause);
+    auto* f = lz_cast<TLz_FlashbackClause>(p.Table()->FlashbackClause());
     EXPECT_EQ(f->NodeKind, nkFlashbackClause);
     EXPECT_EQ(Plain(f), c.plain);
     EXPECT_EQ(Walked(f), c.plain);
@@ -93,7 +93,7 @@ TEST_F(OracleElementTest, FlashbackClauses) {
 TEST_F(OracleElementTest, PxGranuleWritesNoBlankInsideItsParentheses) {
   Parsed p(u"SELECT a FROM t PX_GRANULE ( 0 , BLOCK_RANGE , DYNAMIC ) x");
   ASSERT_TRUE(p.ok);
-  auto* g = lz_cast<TLz_PxGranuleClause>(p.Table()->OracleClause);
+  auto* g = lz_cast<TLz_PxGranuleClause>(p.Table()->OracleClause());
   EXPECT_EQ(g->NodeKind, nkPxGranuleClause);
   // The expression's own text may carry the blank that followed it.
   const std::string text = Plain(g);
@@ -231,7 +231,7 @@ TEST_F(OracleElementTest, LayoutKeepsContinuationLinesUnderThePart) {
     LaidOut p(u"SELECT a FROM t PX_GRANULE(x + y, BLOCK_RANGE, DYNAMIC)");
     ASSERT_NE(p.Select(), nullptr);
     auto* g = lz_cast<TLz_PxGranuleClause>(
-        lz_cast<TLz_TableRef>(p.Select()->FromList->GetItem(0))->OracleClause);
+        lz_cast<TLz_TableRef>(p.Select()->FromList->GetItem(0))->OracleClause());
     p.Tok(u"y")->SetLineBreakBefore(1);
     g->Layout(nullptr, false, 0, 0, nullptr, 0);
     EXPECT_EQ(p.Rendered(g), "PX_GRANULE(x +\n           y, BLOCK_RANGE, DYNAMIC)");

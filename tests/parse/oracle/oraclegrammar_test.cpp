@@ -42,15 +42,18 @@ TEST_F(OracleGrammarTest, AbsentClausesHaveNoNodes) {
   ASSERT_EQ(g.Parse(), 0);
   auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
   EXPECT_EQ(s->DistinctClause, nullptr);
-  EXPECT_EQ(s->IntoClause, nullptr);
-  EXPECT_EQ(s->IntoTarget, nullptr);
+  EXPECT_EQ(s->IntoClause(), nullptr);
+  EXPECT_EQ(s->IntoTarget(), nullptr);
   EXPECT_EQ(s->WhereClause, nullptr);
   EXPECT_EQ(s->WhereCondition, nullptr);
-  EXPECT_EQ(s->HierarchicalClause, nullptr);
+  EXPECT_EQ(s->HierarchicalClause(), nullptr);
   EXPECT_EQ(s->GroupByClause, nullptr);
   EXPECT_EQ(s->GroupByList, nullptr);
   EXPECT_EQ(s->HavingClause, nullptr);
   EXPECT_EQ(s->HavingCondition, nullptr);
+  // Nor room for the rarer clauses of the query or of its table source.
+  EXPECT_EQ(s->RareIfMade(), nullptr);
+  EXPECT_EQ(lz_cast<TLz_TableRef>(s->FromList->GetItem(0))->RareIfMade(), nullptr);
   EXPECT_EQ(g.Tree(),
             "TLz_SelectStmt setop=0 nil all=nil paren=0/0 kw[SELECT]\n"
             "  select:\n"
@@ -118,7 +121,7 @@ TEST_F(OracleGrammarTest, SubqueryRestrictions) {
     auto* s = lz_cast<TLz_SelectStmt>(g.statement.GetParseTreeRoot());
     auto* ref = lz_cast<TLz_TableRef>(s->FromList->GetItem(0));
     auto* inner = lz_cast<TLz_SelectStmt>(ref->ReferencedNode);
-    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction);
+    auto* r = lz_cast<TLz_DummyNode>(inner->SubqueryRestriction());
     ASSERT_NE(r, nullptr) << WideToUtf8(c.restriction);
     EXPECT_EQ(r->IntValue1, c.kind) << WideToUtf8(c.restriction);
     EXPECT_EQ(WideString(r->Text1()), c.name) << WideToUtf8(c.restriction);
