@@ -714,6 +714,33 @@ constexpr bool IsArenaPlain() {
   }
 }
 
+// The first blocks of many arenas, handed out in order from large chunks
+// that go together: the arenas of a run's statements take theirs here, so
+// that freeing the run frees a few chunks, not a block per statement. The
+// holder drops or reuses every block at once (Reset), and only after every
+// arena that took one is gone.
+class TLzArenaBlockPool {
+ public:
+  TLzArenaBlockPool() = default;
+  TLzArenaBlockPool(const TLzArenaBlockPool&) = delete;
+  TLzArenaBlockPool& operator=(const TLzArenaBlockPool&) = delete;
+  // Size bytes aligned for any node, valid until Reset or the pool's end.
+  std::byte* Take(size_t Size);
+  // Every block handed out is free again; the chunks stay for the next run.
+  void Reset();
+  size_t Capacity() const;
+
+ private:
+  struct TChunk {
+    std::unique_ptr<std::byte[]> Bytes;
+    size_t Size = 0;
+  };
+  std::vector<TChunk> FChunks;
+  size_t FChunk = 0;  // the chunk blocks come from now
+  std::byte* FNext = nullptr;
+  std::byte* FEnd = nullptr;
+};
+
 // Nodes made in bulk and freed together, as a statement's parse makes and
 // frees them, with their list items and keyword tokens: one allocation per
 // block instead of one per object, and freeing drops the blocks. Nothing
@@ -732,7 +759,7 @@ constexpr bool IsArenaPlain() {
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
-  ~TLzNodeArena() { Clear(); }
+  ~TLzNodeArena();
   TLzNodeArena(const TLzNodeArena&) = delete;
   TLzNodeArena& operator=(const TLzNodeArena&) = delete;
 
@@ -786,6 +813,11 @@ class TLzNodeArena {
   // nothing is held yet: a caller that knows what a parse will make saves
   // the unused end of a block sized by default.
   void Expect(size_t Bytes, size_t Objects);
+  // Takes the first block from Pool from now on (nil: from the heap), when
+  // it holds none yet. The pool must outlive the arena.
+  void UseBlockPool(TLzArenaBlockPool* Pool) {
+    if (!FFirst.Bytes) FBlockPool = Pool;
+  }
   int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
   // The objects whose destructor the arena runs.
   int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.size()); }
@@ -824,8 +856,15 @@ class TLzNodeArena {
   bool FRecordedOutOfOrder = false;
   uint32_t FParseCount = 0;  // beside the flag, where it takes no room
   // The first block, kept for the next parse, and those after it: a short
-  // statement's parse fits the first, and needs no list of blocks.
-  TBlock FFirst;
+  // statement's parse fits the first, and needs no list of blocks. A first
+  // block from a pool is the pool's (its Bytes hold nothing).
+  struct TFirstBlock {
+    std::byte* Bytes = nullptr;
+    size_t Size = 0;
+    bool Owned = false;
+  };
+  TFirstBlock FFirst;
+  TLzArenaBlockPool* FBlockPool = nullptr;
   std::vector<TBlock> FBlocks;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
