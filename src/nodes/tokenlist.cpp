@@ -365,8 +365,8 @@ int32_t TSourceTokenList::Add(TSourceToken* Token) {
     MakeIndexed();
   }
   // The heap hands out no less than room for three pointers; a pool just
-  // what is asked.
-  if (FItemCapacity == 0) ReserveItems(FItemStore ? 2 : 3);
+  // what is asked, and most SubTokens lists hold one token.
+  if (FItemCapacity == 0) ReserveItems(FItemStore ? 1 : 3);
   PushItem(Token);
   return Count() - 1;
 }
