@@ -299,9 +299,12 @@ TLzNodeArena::~TLzNodeArena() {
 }
 
 namespace {
-// Large beside the first blocks a run's statements take (most of a few
-// hundred bytes, none over the largest expected block).
-constexpr size_t kArenaPoolChunk = 256 * 1024;
+// Chunks grow from a size fit for a short script to one large beside the
+// first blocks a run's statements take (most of a few hundred bytes, none
+// over the largest expected block), so that the end of a chunk a block
+// does not fit costs little.
+constexpr size_t kFirstPoolChunk = 64 * 1024;
+constexpr size_t kLargestPoolChunk = 1024 * 1024;
 }  // namespace
 
 std::byte* TLzArenaBlockPool::Take(size_t Size) {
@@ -312,7 +315,9 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
     // small for this block is passed over.
     if (FNext != nullptr) ++FChunk;
     if (FChunk == FChunks.size()) {
-      const size_t size = std::max(Size, kArenaPoolChunk);
+      const size_t grown =
+          FChunks.empty() ? kFirstPoolChunk : std::min(FChunks.back().Size * 2, kLargestPoolChunk);
+      const size_t size = std::max(Size, grown);
       FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
     }
     FNext = FChunks[FChunk].Bytes.get();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -383,11 +384,16 @@ TEST_F(NodeTest, ArenasTakeTheirFirstBlocksFromAPool) {
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     std::vector<std::unique_ptr<TLzNodeArena>> arenas;
-    // Small and default first blocks, and one larger than a chunk.
-    for (size_t expect : {size_t{0}, size_t{300}, size_t{40000}, size_t{0}}) {
+    // Default, small and large first blocks, and one larger than a chunk
+    // (made for what is asked of it first).
+    for (size_t expect : {size_t{0}, size_t{300}, size_t{40000}, size_t{1}}) {
       auto& arena = arenas.emplace_back(std::make_unique<TLzNodeArena>());
       arena->UseBlockPool(&pool);
-      if (expect != 0) arena->Expect(expect, 4);
+      if (expect == 1) {
+        std::memset(arena->AllocateBytes(300000, 8), 1, 300000);
+      } else if (expect != 0) {
+        arena->Expect(expect, 4);
+      }
       // Objects that hold storage of their own, past the first block.
       for (int i = 0; i < 100; ++i) {
         arena->Make<TLz_List>()->Add(s[0]);
