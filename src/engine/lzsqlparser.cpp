@@ -105,6 +105,7 @@ void TCustomZelkorSqlParser::FreeStatements() {
   ++FParseCount;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);
   SqlStatements->Clear();
+  FArenaBlocks.Reset();
   CurrentStatement = nullptr;
   FRunEvents.reset();
 }
@@ -114,6 +115,15 @@ void TCustomZelkorSqlParser::FreeStatements() {
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   const int32_t r = GetRawSqlStatements();
   if (r < 0) return r;
+  // The statements and what they parse are the run's, freed by the next run
+  // or with the component before the pool goes.
+  struct TDrawScope {
+    bool& Flag;
+    explicit TDrawScope(bool& F) : Flag(F) { Flag = true; }
+    ~TDrawScope() { Flag = false; }
+    TDrawScope(const TDrawScope&) = delete;
+    TDrawScope& operator=(const TDrawScope&) = delete;
+  } draw(FDrawArenaBlocks);
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     // An unrecognised statement holds no errors but the one the split
@@ -466,6 +476,7 @@ TCustomZelkorSqlParser::TArenaStats& TCustomZelkorSqlParser::TypeArenaStats(
 
 void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t Tokens,
                                                   TSqlStatementType Type) const {
+  if (FDrawArenaBlocks) Arena.UseBlockPool(&FArenaBlocks);
   if (Tokens <= 0) return;
   // The nodes and the model each by the type's own figures once it has
   // them (a statement parsed inside an analysis learns no model).

@@ -260,6 +260,12 @@ class TCustomZelkorSqlParser {
     size_t ModelTokens = 0;
   };
   TArenaStats FArenaStats;
+  // The first blocks of the arenas of the statements a run parses: freed
+  // with the run's statements as a few chunks, and reused by the next run.
+  // Only statements the run frees draw from it (FDrawArenaBlocks: while the
+  // run parses them); it outlives them all.
+  mutable TLzArenaBlockPool FArenaBlocks;
+  bool FDrawArenaBlocks = false;
   // By statement type, in order of first appearance: a script uses few.
   std::vector<std::pair<TSqlStatementType, TArenaStats>> FTypeArenaStats;
   TArenaStats& TypeArenaStats(TSqlStatementType Type);

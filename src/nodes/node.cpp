@@ -1,5 +1,6 @@
 // The parse-tree node base.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -213,9 +214,17 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
       blockSize = std::min(last * 2, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
-    TBlock block{std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize};
-    TBlock& kept = FFirst.Bytes ? FBlocks.emplace_back(std::move(block)) : (FFirst = std::move(block));
-    FNext = kept.Bytes.get();
+    if (FFirst.Bytes) {
+      TBlock& kept = FBlocks.emplace_back(
+          TBlock{std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
+      FNext = kept.Bytes.get();
+    } else if (FBlockPool != nullptr) {
+      FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize, false};
+      FNext = FFirst.Bytes;
+    } else {
+      FFirst = TFirstBlock{new std::byte[blockSize], blockSize, true};
+      FNext = FFirst.Bytes;
+    }
     FEnd = FNext + blockSize;
     place = aligned(FNext);
   }
@@ -280,8 +289,59 @@ void TLzNodeArena::Clear() {
   FParseCount = 0;
   FBlocks.clear();
   if (!FFirst.Bytes) return;
-  FNext = FFirst.Bytes.get();
+  FNext = FFirst.Bytes;
   FEnd = FNext + FFirst.Size;
+}
+
+TLzNodeArena::~TLzNodeArena() {
+  Clear();
+  if (FFirst.Owned) delete[] FFirst.Bytes;
+}
+
+namespace {
+// Chunks grow from a size fit for a short script to one large beside the
+// first blocks a run's statements take (most of a few hundred bytes, none
+// over the largest expected block), so that the end of a chunk a block
+// does not fit costs little.
+constexpr size_t kFirstPoolChunk = 64 * 1024;
+constexpr size_t kLargestPoolChunk = 1024 * 1024;
+}  // namespace
+
+std::byte* TLzArenaBlockPool::Take(size_t Size) {
+  constexpr size_t kAlign = alignof(std::max_align_t);
+  Size = (Size + kAlign - 1) & ~(kAlign - 1);
+  while (FNext == nullptr || Size > static_cast<size_t>(FEnd - FNext)) {
+    // The next chunk kept from an earlier run, or a new one; a chunk too
+    // small for this block is passed over.
+    if (FNext != nullptr) ++FChunk;
+    if (FChunk == FChunks.size()) {
+      const size_t grown =
+          FChunks.empty() ? kFirstPoolChunk : std::min(FChunks.back().Size * 2, kLargestPoolChunk);
+      const size_t size = std::max(Size, grown);
+      FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
+    }
+    FNext = FChunks[FChunk].Bytes.get();
+    FEnd = FNext + FChunks[FChunk].Size;
+  }
+  std::byte* block = FNext;
+  FNext += Size;
+  return block;
+}
+
+void TLzArenaBlockPool::Reset() {
+  FChunk = 0;
+  FNext = nullptr;
+  FEnd = nullptr;
+  if (!FChunks.empty()) {
+    FNext = FChunks[0].Bytes.get();
+    FEnd = FNext + FChunks[0].Size;
+  }
+}
+
+size_t TLzArenaBlockPool::Capacity() const {
+  size_t total = 0;
+  for (const TChunk& c : FChunks) total += c.Size;
+  return total;
 }
 
 size_t TLzNodeArena::Capacity() const {

@@ -1,5 +1,8 @@
 // Token lists: navigation over solid tokens and the text of a token range
 // together with the comments around it.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <string>
@@ -100,7 +103,7 @@ TSourceTokenList::TPool& TSourceTokenList::Pool() {
   if (!FPool) {
     FPool = std::make_unique<TPool>();
     // A list that had items before its pool keeps them indexed.
-    FPool->Indexed = !FItems.empty();
+    FPool->Indexed = FItemCount > 0;
   }
   return *FPool;
 }
@@ -109,14 +112,13 @@ void TSourceTokenList::MakeIndexed() {
   if (FRange.Base != nullptr) {
     const TRange range = FRange;
     Unregister();
-    FItems.reserve(static_cast<size_t>(range.Count) + 1);
-    for (int32_t i = 0; i < range.Count; ++i)
-      FItems.push_back(range.Base->GetToken(range.First + i));
+    ReserveItems(range.Count + 1);
+    for (int32_t i = 0; i < range.Count; ++i) PushItem(range.Base->GetToken(range.First + i));
     return;
   }
   if (!InPoolOrder()) return;
-  FItems.reserve(static_cast<size_t>(FPool->Listed) + 1);
-  for (int32_t i = 0; i < FPool->Listed; ++i) FItems.push_back(PoolSlot(i));
+  ReserveItems(FPool->Listed + 1);
+  for (int32_t i = 0; i < FPool->Listed; ++i) PushItem(PoolSlot(i));
   FPool->Indexed = true;
 }
 
@@ -141,7 +143,12 @@ bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
   TSourceTokenList* base = Token->OwnerList;
   const int32_t pos = Token->PosInList;
   if (FRange.Base == nullptr) {
-    if (!FItems.empty() || base == nullptr || base == this || !base->FOwnsTokens) return false;
+    // Items in a pool cost little, and a list made in a pool must not be
+    // among the dependents its pool's list reaches when it is cleared.
+    if (FItemCount > 0 || FItemStore != nullptr || base == nullptr || base == this ||
+        !base->FOwnsTokens) {
+      return false;
+    }
     if (pos < 0 || pos >= base->Count() || base->GetToken(pos) != Token) return false;
     TPool& pool = base->Pool();
     FRange = TRange{base, pos, 1, static_cast<int32_t>(pool.Dependents.size())};
@@ -202,7 +209,48 @@ TSourceTokenList* TSourceTokenList::NewSubTokens() {
   auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
   const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
   ++pool.SubListsMade;
-  return ::new (block + slot * sizeof(TSourceTokenList)) TSourceTokenList(false);
+  auto* list = ::new (block + slot * sizeof(TSourceTokenList)) TSourceTokenList(false);
+  list->FItemStore = this;
+  return list;
+}
+
+TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
+  // Small blocks: most SubTokens lists hold a token or two.
+  constexpr size_t kItemBlock = 4096;
+  TPool& pool = *FPool;
+  const size_t size = static_cast<size_t>(Capacity) * sizeof(TSourceToken*);
+  if (pool.ItemNext == nullptr || size > static_cast<size_t>(pool.ItemEnd - pool.ItemNext)) {
+    const size_t blockSize = std::max(size, kItemBlock);
+    pool.ItemBlocks.reserve(pool.ItemBlocks.size() + 1);
+    auto* block = static_cast<std::byte*>(::operator new(blockSize));
+    pool.ItemBlocks.push_back(block);
+    pool.ItemNext = block;
+    pool.ItemEnd = block + blockSize;
+  }
+  auto* items = reinterpret_cast<TSourceToken**>(pool.ItemNext);
+  pool.ItemNext += size;
+  return items;
+}
+
+void TSourceTokenList::ReserveItems(int32_t Capacity) {
+  if (Capacity <= FItemCapacity) return;
+  TSourceToken** grown =
+      FItemStore ? FItemStore->NewItemStorage(Capacity)
+                 : static_cast<TSourceToken**>(
+                       ::operator new(static_cast<size_t>(Capacity) * sizeof(TSourceToken*)));
+  if (FItemCount > 0) {
+    std::memcpy(grown, FItems, static_cast<size_t>(FItemCount) * sizeof(TSourceToken*));
+  }
+  // Storage left behind in a pool goes with its blocks.
+  if (!FItemStore) ::operator delete(FItems);
+  FItems = grown;
+  FItemCapacity = Capacity;
+}
+
+void TSourceTokenList::FreeItems() {
+  if (!FItemStore) ::operator delete(FItems);
+  FItems = nullptr;
+  FItemCount = FItemCapacity = 0;
 }
 
 void TSourceTokenList::DisposeToken(TSourceToken* Token) {
@@ -234,7 +282,7 @@ WideStringView TSourceTokenList::SourceRange(int32_t Offset, size_t Length) cons
 }
 
 size_t TSourceTokenList::PoolBytes() const {
-  size_t bytes = FItems.capacity() * sizeof(TSourceToken*);
+  size_t bytes = FItemStore ? 0 : static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
   if (!FPool) return bytes;
   bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
@@ -256,12 +304,12 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     // In pool order every token made is listed or still with its maker.
     for (int32_t i = 0; i < FPool->Made; ++i) Release(PoolSlot(i));
   } else {
-    for (TSourceToken* t : FItems) Release(t);
+    for (int32_t i = 0; i < FItemCount; ++i) Release(FItems[i]);
   }
   // Only now: the lists over this one that the tokens held (their
   // SubTokens) left with them and need not be indexed first.
   ReleaseDependents();
-  FItems.clear();
+  FreeItems();
   if (FPool) {
     std::vector<void*> spare, spareExtras;
     if (KeepBlocks && FOwnsTokens) {
@@ -276,6 +324,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
       for (void* block : FPool->SpareExtraBlocks) ::operator delete(block);
     }
     for (void* block : FPool->SubListBlocks) ::operator delete(block);
+    for (void* block : FPool->ItemBlocks) ::operator delete(block);
     FPool.reset();
     if (!spare.empty() || !spareExtras.empty()) {
       TPool& pool = Pool();
@@ -289,7 +338,7 @@ TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
   if (!FEverAdded) return nullptr;
   CheckListIndex(Index, Count());
   if (FRange.Base != nullptr) return FRange.Base->GetToken(FRange.First + Index);
-  return InPoolOrder() ? PoolSlot(Index) : FItems[static_cast<size_t>(Index)];
+  return InPoolOrder() ? PoolSlot(Index) : FItems[Index];
 }
 
 void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
@@ -298,7 +347,7 @@ void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
   if (old == Token) return;
   ReleaseDependents();
   MakeIndexed();
-  FItems[static_cast<size_t>(Index)] = Token;
+  FItems[Index] = Token;
   Release(old);
 }
 
@@ -315,9 +364,10 @@ int32_t TSourceTokenList::Add(TSourceToken* Token) {
   } else {
     MakeIndexed();
   }
-  // The allocator hands out no less than room for three pointers.
-  if (FItems.capacity() == 0) FItems.reserve(3);
-  FItems.push_back(Token);
+  // The heap hands out no less than room for three pointers; a pool just
+  // what is asked, and most SubTokens lists hold one token.
+  if (FItemCapacity == 0) ReserveItems(FItemStore ? 1 : 3);
+  PushItem(Token);
   return Count() - 1;
 }
 
@@ -330,7 +380,10 @@ void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
   }
   ReleaseDependents();
   MakeIndexed();
-  FItems.insert(FItems.begin() + Index, Token);
+  PushItem(Token);
+  std::memmove(FItems + Index + 1, FItems + Index,
+               static_cast<size_t>(FItemCount - 1 - Index) * sizeof(TSourceToken*));
+  FItems[Index] = Token;
 }
 
 void TSourceTokenList::Delete(int32_t Index) {
@@ -338,7 +391,9 @@ void TSourceTokenList::Delete(int32_t Index) {
   TSourceToken* t = GetToken(Index);
   ReleaseDependents();
   MakeIndexed();
-  FItems.erase(FItems.begin() + Index);
+  std::memmove(FItems + Index, FItems + Index + 1,
+               static_cast<size_t>(FItemCount - 1 - Index) * sizeof(TSourceToken*));
+  --FItemCount;
   Release(t);
 }
 

@@ -87,10 +87,8 @@ struct TSourceTokenExtra {
   TLz_Node* LayoutNode = nullptr;
 
   // Whether anything here lives outside the owning list's blocks: a raw
-  // text or a SubTokens list.
-  bool OwnsStorage() const {
-    return SubTokens != nullptr || RawText != nullptr;
-  }
+  // text, or a SubTokens list whose items are on the heap.
+  bool OwnsStorage() const;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -275,7 +273,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   void Delete(int32_t Index);
   int32_t Count() const {
     if (FRange.Base != nullptr) return FRange.Count;
-    return InPoolOrder() ? FPool->Listed : static_cast<int32_t>(FItems.size());
+    return InPoolOrder() ? FPool->Listed : FItemCount;
   }
   void SetCursor(int32_t Index) { Cursor = Index; }
 
@@ -299,6 +297,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   WideStringView SourceRange(int32_t Offset, size_t Length) const;
   // Bytes held for tokens, the extras made with them and script texts.
   size_t PoolBytes() const;
+  // Whether the items live in an owning list's storage (the SubTokens of a
+  // token it made) and go with it, so that nothing here needs freeing.
+  bool ItemsInPool() const { return FItemStore != nullptr; }
 
   int32_t LineBreakDistance(int32_t Index, bool CommentsToo) const;
   bool IsLineEndAhead(bool CommentsToo) const { return LineBreakDistance(Cursor, CommentsToo) > 0; }
@@ -352,6 +353,15 @@ class TSourceTokenList : public TLzVisitedAbs {
   void ReleaseDependents();
   void Unregister();
   void ClearTokens(bool KeepBlocks);
+  // The indexed items, grown as a vector would; in the item store's pool
+  // when there is one.
+  void ReserveItems(int32_t Capacity);
+  void PushItem(TSourceToken* Token) {
+    if (FItemCount == FItemCapacity) ReserveItems(FItemCapacity < 2 ? 2 : FItemCapacity * 2);
+    FItems[FItemCount++] = Token;
+  }
+  void FreeItems();
+  TSourceToken** NewItemStorage(int32_t Capacity);
 
   struct TPool {
     std::vector<void*> Blocks;
@@ -361,6 +371,10 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t ExtrasMade = 0;
     std::vector<void*> SubListBlocks;
     int32_t SubListsMade = 0;
+    // The items of the SubTokens lists, handed out in order from blocks.
+    std::vector<void*> ItemBlocks;
+    std::byte* ItemNext = nullptr;
+    std::byte* ItemEnd = nullptr;
     int32_t Made = 0;    // tokens made in the blocks
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
@@ -375,7 +389,11 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Slot = -1;  // in the base's Dependents
   };
 
-  std::vector<TSourceToken*> FItems;
+  TSourceToken** FItems = nullptr;
+  int32_t FItemCount = 0;
+  int32_t FItemCapacity = 0;
+  // The owning list whose pool holds the items; nil: they are on the heap.
+  TSourceTokenList* FItemStore = nullptr;
   std::unique_ptr<TPool> FPool;
   // The flags below sit in the tail of the range: a list is made per
   // statement and per linked name.
@@ -383,6 +401,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool FOwnsTokens;
   bool FEverAdded = false;
 };
+
+inline bool TSourceTokenExtra::OwnsStorage() const {
+  return RawText != nullptr || (SubTokens != nullptr && !SubTokens->ItemsInPool());
+}
 
 // Resets a token before a lexer fills it.
 void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
@@ -692,6 +714,33 @@ constexpr bool IsArenaPlain() {
   }
 }
 
+// The first blocks of many arenas, handed out in order from large chunks
+// that go together: the arenas of a run's statements take theirs here, so
+// that freeing the run frees a few chunks, not a block per statement. The
+// holder drops or reuses every block at once (Reset), and only after every
+// arena that took one is gone.
+class TLzArenaBlockPool {
+ public:
+  TLzArenaBlockPool() = default;
+  TLzArenaBlockPool(const TLzArenaBlockPool&) = delete;
+  TLzArenaBlockPool& operator=(const TLzArenaBlockPool&) = delete;
+  // Size bytes aligned for any node, valid until Reset or the pool's end.
+  std::byte* Take(size_t Size);
+  // Every block handed out is free again; the chunks stay for the next run.
+  void Reset();
+  size_t Capacity() const;
+
+ private:
+  struct TChunk {
+    std::unique_ptr<std::byte[]> Bytes;
+    size_t Size = 0;
+  };
+  std::vector<TChunk> FChunks;
+  size_t FChunk = 0;  // the chunk blocks come from now
+  std::byte* FNext = nullptr;
+  std::byte* FEnd = nullptr;
+};
+
 // Nodes made in bulk and freed together, as a statement's parse makes and
 // frees them, with their list items and keyword tokens: one allocation per
 // block instead of one per object, and freeing drops the blocks. Nothing
@@ -710,7 +759,7 @@ constexpr bool IsArenaPlain() {
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
-  ~TLzNodeArena() { Clear(); }
+  ~TLzNodeArena();
   TLzNodeArena(const TLzNodeArena&) = delete;
   TLzNodeArena& operator=(const TLzNodeArena&) = delete;
 
@@ -764,6 +813,11 @@ class TLzNodeArena {
   // nothing is held yet: a caller that knows what a parse will make saves
   // the unused end of a block sized by default.
   void Expect(size_t Bytes, size_t Objects);
+  // Takes the first block from Pool from now on (nil: from the heap), when
+  // it holds none yet. The pool must outlive the arena.
+  void UseBlockPool(TLzArenaBlockPool* Pool) {
+    if (!FFirst.Bytes) FBlockPool = Pool;
+  }
   int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
   // The objects whose destructor the arena runs.
   int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.size()); }
@@ -802,8 +856,15 @@ class TLzNodeArena {
   bool FRecordedOutOfOrder = false;
   uint32_t FParseCount = 0;  // beside the flag, where it takes no room
   // The first block, kept for the next parse, and those after it: a short
-  // statement's parse fits the first, and needs no list of blocks.
-  TBlock FFirst;
+  // statement's parse fits the first, and needs no list of blocks. A first
+  // block from a pool is the pool's (its Bytes hold nothing).
+  struct TFirstBlock {
+    std::byte* Bytes = nullptr;
+    size_t Size = 0;
+    bool Owned = false;
+  };
+  TFirstBlock FFirst;
+  TLzArenaBlockPool* FBlockPool = nullptr;
   std::vector<TBlock> FBlocks;
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,6 +372,56 @@ TEST_F(NodeTest, ArenaKeepsItsFirstBlockOnly) {
       EXPECT_EQ(arena.Used(), 0u);
     }
   }
+}
+
+// Arenas that take their first blocks from a pool: each first block is the
+// pool's and the later ones the arena's; the arenas go in any order, and the
+// pool reset after them hands the same chunks to the next round.
+TEST_F(NodeTest, ArenasTakeTheirFirstBlocksFromAPool) {
+  MiniScript s{u"a"};
+  TLzArenaBlockPool pool;
+  size_t chunks = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<TLzNodeArena>> arenas;
+    // Default, small and large first blocks, and one larger than a chunk
+    // (made for what is asked of it first).
+    for (size_t expect : {size_t{0}, size_t{300}, size_t{40000}, size_t{1}}) {
+      auto& arena = arenas.emplace_back(std::make_unique<TLzNodeArena>());
+      arena->UseBlockPool(&pool);
+      if (expect == 1) {
+        std::memset(arena->AllocateBytes(300000, 8), 1, 300000);
+      } else if (expect != 0) {
+        arena->Expect(expect, 4);
+      }
+      // Objects that hold storage of their own, past the first block.
+      for (int i = 0; i < 100; ++i) {
+        arena->Make<TLz_List>()->Add(s[0]);
+        arena->Make<TLzValue>()->SetValue(u"a value longer than a short string holds");
+      }
+    }
+    TLzNodeArena* big = arenas[2].get();
+    const std::vector<TLz_Node*> before = [&] {
+      std::vector<TLz_Node*> v;
+      big->ForEach([&](TLz_Node* n) { v.push_back(n); });
+      return v;
+    }();
+    big->Clear();  // keeps its pooled first block for another parse
+    big->Make<TLzValue>()->SetValue(u"made again in the same first block");
+    TLz_Node* again = nullptr;
+    big->ForEach([&](TLz_Node* n) { again = n; });
+    EXPECT_EQ(again, before.front());
+    arenas.erase(arenas.begin() + 1);
+    arenas.clear();
+    if (round == 0) chunks = pool.Capacity();
+    EXPECT_EQ(pool.Capacity(), chunks);
+    pool.Reset();
+  }
+  // Without a pool an arena's first block is its own.
+  TLzNodeArena own;
+  own.UseBlockPool(nullptr);
+  own.Make<TLz_List>()->Add(s[0]);
+  EXPECT_GT(own.Capacity(), 0u);
 }
 
 // Keyword tokens keep the list behaviour their readers rely on, in an arena

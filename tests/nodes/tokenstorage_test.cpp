@@ -233,6 +233,44 @@ TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+// A pooled token's SubTokens keep their items in the list's blocks too:
+// growing, inserting and deleting work as on the heap, and freeing the list
+// needs no destructor of the tokens that hold them.
+TEST(TokenPool, SubTokensItemsLiveWithTheList) {
+  WideString text;
+  for (int i = 0; i < 700; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  TSourceTokenList* subs = list[0]->GetSubTokens();
+  EXPECT_TRUE(subs->ItemsInPool());
+  // More items than one item block holds, each a token apart.
+  for (int32_t i = 2; i < list.Count(); i += 2) subs->Add(list[i]);
+  ASSERT_EQ(subs->Count(), 699);
+  EXPECT_EQ(subs->GetToken(698), list[1398]);
+  subs->Insert(1, list[1]);
+  subs->Delete(0);
+  EXPECT_EQ(subs->GetToken(0), list[1]);
+  EXPECT_EQ(subs->GetToken(1), list[4]);
+  EXPECT_EQ(subs->Count(), 699);
+  // Many short lists, as name analysis makes them, share the blocks.
+  for (int32_t i = 1; i + 3 < list.Count(); ++i) {
+    list[i]->GetSubTokens()->Add(list[i + 1]);
+    list[i]->GetSubTokens()->Add(list[i + 3]);
+  }
+  EXPECT_EQ(list[7]->Extra().SubTokens->GetToken(1), list[10]);
+  subs->Clear();
+  subs->Add(list[5]);
+  EXPECT_EQ(subs->GetToken(0), list[5]);
+  // A token made outside the pool keeps its SubTokens on the heap.
+  TSourceToken own(nullptr);
+  own.GetSubTokens()->Add(list[2]);
+  EXPECT_FALSE(own.GetSubTokens()->ItemsInPool());
+  list.ClearKeepingBlocks();
+  Fill(list, u"a b c");
+  list[0]->GetSubTokens()->Add(list[2]);
+  EXPECT_EQ(list[0]->Extra().SubTokens->GetToken(0), list[2]);
+}
+
 // ---- lists over a run of the script's tokens -------------------------------------------
 
 TEST(TokenRange, StatementListsReferToTheScript) {
