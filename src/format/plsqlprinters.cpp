@@ -92,6 +92,19 @@ void MemberWords(TPPText& t, TLzPlsql_SubProgram* s) {
   if (s->MemberToken != nullptr) t.Add(Tok(s->MemberToken)).Blank();
 }
 
+// [CREATE [OR REPLACE]] TYPE name [OID 'x'] IS|AS: the head a table and a
+// varray type definition share.
+template <class TTypeDef>
+void CollectionTypeHead(TPPText& t, TTypeDef* y) {
+  if (y->CreateNode != nullptr) t.Add(plsqlpp::Child(y->CreateNode)).Blank();
+  t.Add(Tok(Kw(y, 0))).Blank().Add(plsqlpp::Child(y->TypeName));
+  if (y->OidToken != nullptr) {
+    BlankTok(t, y->OidToken);
+    BlankTok(t, y->OidValueToken);
+  }
+  BlankTok(t, y->IsToken);
+}
+
 }  // namespace
 
 // ---- blocks and declarations -------------------------------------------------------------
@@ -285,13 +298,7 @@ WideString TLzPlsql_TableTypeDefStmtPP::GetPrettyText() {
   auto* y = OwnerAs<TLzPlsql_TableTypeDefStmt>(*this, text);
   if (y == nullptr) return text;
   TPPText t;
-  if (y->CreateNode != nullptr) t.Add(plsqlpp::Child(y->CreateNode)).Blank();
-  t.Add(Tok(Kw(y, 0))).Blank().Add(plsqlpp::Child(y->TypeName));
-  if (y->OidToken != nullptr) {
-    BlankTok(t, y->OidToken);
-    BlankTok(t, y->OidValueToken);
-  }
-  BlankTok(t, y->IsToken);
+  CollectionTypeHead(t, y);
   BlankTok(t, Kw(y, 1));
   BlankTok(t, Kw(y, 2));
   t.Blank().Add(plsqlpp::Child(y->ElementType));
@@ -306,13 +313,7 @@ WideString TLzPlsql_VarrayTypeDefStmtPP::GetPrettyText() {
   auto* y = OwnerAs<TLzPlsql_VarrayTypeDefStmt>(*this, text);
   if (y == nullptr) return text;
   TPPText t;
-  if (y->CreateNode != nullptr) t.Add(plsqlpp::Child(y->CreateNode)).Blank();
-  t.Add(Tok(Kw(y, 0))).Blank().Add(plsqlpp::Child(y->TypeName));
-  if (y->OidToken != nullptr) {
-    BlankTok(t, y->OidToken);
-    BlankTok(t, y->OidValueToken);
-  }
-  BlankTok(t, y->IsToken);
+  CollectionTypeHead(t, y);
   // VARRAY(n) OF, or VARYING ARRAY(n) OF: no blanks around the size.
   if (y->ArrayKind == 1) {
     t.Blank().Add(Tok(Kw(y, 1))).Add(Tok(Kw(y, 2))).Add(Tok(y->LimitToken)).Add(Tok(Kw(y, 3)));

@@ -121,6 +121,19 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+// The rare parts of a node, made the first time one is written: in the
+// node's arena when it has one (dropped with its blocks, so they must need no
+// destructor), else on the heap (freed by the node).
+namespace {
+template <class TParts>
+TParts* NewRareParts(TLzNodeArena* Arena) {
+  static_assert(std::is_trivially_destructible_v<TParts>,
+                "the rare parts are dropped with the arena blocks");
+  if (Arena != nullptr) return new (Arena->AllocateBytes(sizeof(TParts), alignof(TParts))) TParts();
+  return new TParts();
+}
+}  // namespace
+
 // ---- TLz_SelectStmt ------------------------------------------------------------------
 
 TLz_SelectStmt::~TLz_SelectStmt() {
@@ -128,17 +141,8 @@ TLz_SelectStmt::~TLz_SelectStmt() {
   if (Arena() == nullptr) delete FRare;
 }
 
-static_assert(std::is_trivially_destructible_v<TLz_SelectStmt::TRareParts>,
-              "the rare parts are dropped with the arena blocks");
-
 TLz_SelectStmt::TRareParts& TLz_SelectStmt::Rare() {
-  if (FRare == nullptr) {
-    if (TLzNodeArena* arena = Arena()) {
-      FRare = new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts();
-    } else {
-      FRare = new TRareParts();
-    }
-  }
+  if (FRare == nullptr) FRare = NewRareParts<TRareParts>(Arena());
   return *FRare;
 }
 
@@ -184,17 +188,8 @@ TLz_TableRef::~TLz_TableRef() {
   if (Arena() == nullptr) delete FRare;
 }
 
-static_assert(std::is_trivially_destructible_v<TLz_TableRef::TRareParts>,
-              "the rare parts are dropped with the arena blocks");
-
 TLz_TableRef::TRareParts& TLz_TableRef::Rare() {
-  if (FRare == nullptr) {
-    if (TLzNodeArena* arena = Arena()) {
-      FRare = new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts();
-    } else {
-      FRare = new TRareParts();
-    }
-  }
+  if (FRare == nullptr) FRare = NewRareParts<TRareParts>(Arena());
   return *FRare;
 }
 
