@@ -247,10 +247,8 @@ class TLzPlSql_TableTypeDef_IndexBy : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_TableTypeDef_IndexBy)
  public:
   explicit TLzPlSql_TableTypeDef_IndexBy(TLzComponent* AOwner);
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   WideString GetPrettyText() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TSourceToken* ByToken = nullptr;
   TLz_TypeName* IndexType = nullptr;
@@ -261,10 +259,8 @@ class TLzPlsql_TableTypeDefStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_TableTypeDefStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
-  void Compose(TLzEmitter& E) override;
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -282,9 +278,7 @@ class TLzPlsql_VarrayTypeDefStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_VarrayTypeDefStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
-  void Compose(TLzEmitter& E) override;
+  LZ_PLSQL_STMT_OPS
   TLz_Node* CreateNode = nullptr;
   TLz_Attr* TypeName = nullptr;
   TSourceToken* OidToken = nullptr;
@@ -303,10 +297,8 @@ class TLzPlsql_FieldDecl : public TLzPlsql_Node {
  public:
   explicit TLzPlsql_FieldDecl(TLzComponent* AOwner);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
   uint8_t NotNullFlag = 0;
@@ -320,11 +312,9 @@ class TLzPlsql_RecordTypeDefStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_RecordTypeDefStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TLz_Attr* TypeName = nullptr;
   TLz_List* FieldItems = nullptr;
 };
@@ -348,10 +338,8 @@ class TLzPlsql_NullStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_NullStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
-  void Compose(TLzEmitter& E) override;
 };
 
 // A procedure call (or NULL, a literal in call position).
@@ -548,10 +536,8 @@ class TLzPlsql_ElsifStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_ElsifStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze, which hands it the statements.
   TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
@@ -563,11 +549,9 @@ class TLzPlsql_IfStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_IfStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze, which hands them the statements.
   TlzPlsql_ProcSect* ThenBody = nullptr;
   TlzPlsql_ProcSect* ElseBody = nullptr;
@@ -585,11 +569,9 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // The arguments of a cursor call as one comma expression, made by Analyze.
   TLzCustomExpression* CursorArgsExpr = nullptr;
   // Made by Analyze, which hands it the statements.
@@ -613,11 +595,9 @@ class TLzPlsql_CaseExprWhenClause : public TLzPlsql_Node {
  public:
   explicit TLzPlsql_CaseExprWhenClause(TLzComponent* AOwner);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze, which hands it the statements.
   TlzPlsql_ProcSect* Body = nullptr;
   TLz_Node* Condition = nullptr;
@@ -633,11 +613,9 @@ class TLzPlsql_CaseExpr : public TLzPlsql_Node {
  public:
   explicit TLzPlsql_CaseExpr(TLzComponent* AOwner);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze, which hands it the ELSE statements.
   TlzPlsql_ProcSect* ElseBody = nullptr;
   TLz_Node* Selector = nullptr;
@@ -654,10 +632,8 @@ class TLzPlsql_CaseStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_CaseStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TLzPlsql_CaseExpr* CaseExpr = nullptr;
   TSourceToken* EndLabelToken = nullptr;
 };
@@ -668,11 +644,9 @@ class TLzPlSql_bounds_clause : public TLzPlsql_Node {
   LZ_CLASS(TLzPlSql_bounds_clause)
  public:
   explicit TLzPlSql_bounds_clause(TLzComponent* AOwner);
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   WideString GetPrettyText() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TLz_Node* LowerBound = nullptr;
   TSourceToken* RangeToken = nullptr;
   TLz_Node* UpperBound = nullptr;
@@ -689,10 +663,8 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* IndexToken = nullptr;
   TLzPlSql_bounds_clause* Bounds = nullptr;
   TSourceToken* SaveToken = nullptr;
@@ -707,11 +679,9 @@ class TLzPlsql_ExecImmeStmt : public TLzPlsql_Stmt {
   explicit TLzPlsql_ExecImmeStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_ExecImmeStmt() override;
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze: the INTO targets and the RETURNING names as one comma
   // expression each, and the views the layout reads (owned).
   TLzCustomExpression* IntoExpr = nullptr;
@@ -736,10 +706,8 @@ class TLzPlsql_Exceptionhandler : public TLzPlsql_Node {
  public:
   explicit TLzPlsql_Exceptionhandler(TLzComponent* AOwner);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Made by Analyze, which hands it the statements.
   TlzPlsql_ProcSect* Body = nullptr;
   int32_t HandlerKind = 0;
@@ -756,11 +724,9 @@ class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   // Nothing while the parameter has no name.
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
   void AfterLayout() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   int32_t Mode = 1;
   TSourceToken* InToken = nullptr;
@@ -777,11 +743,9 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_SubProgram(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Stores the name and types its last word as a function or a procedure.
   void SetName(TLz_Attr* AName);
   // Made by Analyze, which hands it the statements.
@@ -815,9 +779,7 @@ class TLzPlsql_ProcedureSpecStmt : public TLzPlsql_SubProgram {
  public:
   explicit TLzPlsql_ProcedureSpecStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  void Compose(TLzEmitter& E) override;
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
 };
@@ -828,11 +790,9 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_Package(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   // Stores the name and types its last word as a package.
   void SetName(TLz_Attr* AName);
   // Made by Analyze, which hands it the statements.
@@ -857,9 +817,7 @@ class TLzPlsql_PragmaDeclStmt : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_PragmaDeclStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
-  void Compose(TLzEmitter& E) override;
+  LZ_PLSQL_STMT_OPS
   // The arguments as one comma expression, made by Analyze.
   TLzCustomExpression* ArgumentsExpr = nullptr;
   TSourceToken* PragmaNameToken = nullptr;
@@ -872,9 +830,7 @@ class TLzPlsql_PipeRowStmt : public TLzPlsql_Stmt {
   LZ_CLASS(TLzPlsql_PipeRowStmt)
  public:
   explicit TLzPlsql_PipeRowStmt(TDbVendor Vendor);
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
-  void Compose(TLzEmitter& E) override;
+  LZ_PLSQL_STMT_OPS
   TLz_Node* RowExpr = nullptr;
 };
 
@@ -888,11 +844,9 @@ class TLzPlsql_Trigger : public TLzPlsql_Stmt {
  public:
   explicit TLzPlsql_Trigger(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
-  int32_t Analyze(TCustomSqlStatement* Parent) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_STMT_OPS
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* GetTriggerTableToken() override { return TableToken; }
   // The last word of the DML event's table, set by Analyze.
   TSourceToken* TableToken = nullptr;
@@ -911,11 +865,9 @@ class TLzPlsql_AttributeDatatype : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_AttributeDatatype)
  public:
   explicit TLzPlsql_AttributeDatatype(TLzComponent* AOwner);
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   WideString GetPrettyText() override;
   void AfterLayout() override;
-  void Compose(TLzEmitter& E) override;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
 };
@@ -926,11 +878,9 @@ class TLzPlsql_ElementSpec : public TLzPlsql_Node {
   LZ_CLASS(TLzPlsql_ElementSpec)
  public:
   explicit TLzPlsql_ElementSpec(TLzComponent* AOwner);
-  int32_t Analyze(TCustomSqlStatement* Statement) override;
-  int32_t ClearReferences() override;
+  LZ_PLSQL_NODE_OPS
   WideString GetPrettyText() override;
   void LayoutChildren() override;
-  void Compose(TLzEmitter& E) override;
   TLz_List* ModifierItems = nullptr;
   TLzPlsql_ProcedureSpecStmt* Spec = nullptr;
   TLzPlsql_ProcedureSpecStmt* MapOrderSpec = nullptr;
