@@ -3,12 +3,14 @@
 // built.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/lzsqlparser.h"
 #include "parse/oracle/lzparseroraclesql.h"
 #include "statementstructure/sqlstatement.h"
+#include "gtest/gtest.h"
 #include "support/oracletree.h"
 
 namespace lz::test {
@@ -35,5 +37,23 @@ class OracleGrammar {
   TSourceTokenList tokens{false};
   TCustomSqlStatement statement;
 };
+
+// A statement the grammar refuses: the token it stops at and the named
+// tokens its hint lists.
+struct TSyntaxErrorCase {
+  const char16_t* text;
+  const char* token;
+  const char* hint;
+};
+
+inline void ExpectSyntaxErrors(std::initializer_list<TSyntaxErrorCase> Cases) {
+  for (const TSyntaxErrorCase& c : Cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    OracleGrammar g(c.text);
+    EXPECT_EQ(g.Parse(), 1);
+    EXPECT_EQ(g.Token(), c.token);
+    EXPECT_EQ(g.Hint(), c.hint);
+  }
+}
 
 }  // namespace lz::test

@@ -400,11 +400,8 @@ TEST_F(OracleCreateTableTest, ObjectTableParsesWithoutATree) {
 }
 
 TEST_F(OracleCreateTableTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
-  const struct {
-    const char16_t* text;
-    const char* token;
-    const char* hint;  // the expected tokens that have a name
-  } cases[] = {
+  // The hint lists the expected tokens that have a name.
+  test::ExpectSyntaxErrors({
       // The table properties are one cache option, one parallel clause or
       // one run of LOB storage clauses.
       {u"CREATE TABLE t (a INT) CACHE PARALLEL", "PARALLEL", "; "},
@@ -415,14 +412,7 @@ TEST_F(OracleCreateTableTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
       // A size unit is a plain identifier, not a keyword.
       {u"CREATE TABLE t (a INT) STORAGE (INITIAL 1 NEXT NEXT 1)", "NEXT", "Unknown"},
       {u"CREATE TABLE t (a INT) ORGANIZATION", "end of input", "INDEX "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(WideToUtf8(c.text));
-    OwnTokens g(c.text);
-    EXPECT_EQ(g.Parse(), 1);
-    EXPECT_EQ(g.Token(), c.token);
-    EXPECT_EQ(g.Hint(), c.hint);
-  }
+  });
 }
 
 // The tokenizing pass gives NOT before DEFERRABLE and FOR before ALL or

@@ -368,11 +368,7 @@ TEST_F(OracleDdlGrammarTest, StatementsBuildTheirTrees) {
 }
 
 TEST_F(OracleDdlGrammarTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
-  const struct {
-    const char16_t* text;
-    const char* token;
-    const char* hint;
-  } cases[] = {
+  test::ExpectSyntaxErrors({
       // The indextype is one name.
       {u"CREATE INDEX i ON t (a) INDEXTYPE IS ctxsys.context", ".",
        "; ) , DROP NOT AS UNIQUE CONSTRAINT NULL CASCADE "},
@@ -395,14 +391,7 @@ TEST_F(OracleDdlGrammarTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
        "( SELECT "},
       {u"DROP TABLE t PURGE CASCADE CONSTRAINTS", "CASCADE", "Unknown"},
       {u"CREATE SEQUENCE s START WITH 1.5", "1.5", "+ - "},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(U8(c.text));
-    OwnTokens g(c.text);
-    EXPECT_EQ(g.Parse(), 1);
-    EXPECT_EQ(g.Token(), c.token);
-    EXPECT_EQ(g.Hint(), c.hint);
-  }
+  });
 }
 
 // These statements are accepted and build no tree.
