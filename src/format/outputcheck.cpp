@@ -1,5 +1,7 @@
 // The check that formatted plain SQL holds the input's tokens, and the line
 // numbers of the output in plain, HTML and RTF form.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "parse/oracle/oracletokenpass.h"
 
 namespace lz {
 
@@ -108,25 +111,72 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
 
 int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t From, int32_t To,
                                                   WideString& Message) {
-  // The output read again by a fresh component of the vendor, with the
-  // same SQL*Plus rules as the input.
+  // The output is read again as a fresh component of the vendor tokenizes a
+  // script, with the same SQL*Plus rules as the input, and compared as it is
+  // read: the tokens read are kept only back to the last point where reading
+  // needs nothing before it, so that the check holds no second token list of
+  // the script. The Oracle pass is the only one that changes how the lexer
+  // goes on; the others give tokens other codes and types, which the check
+  // does not compare.
+  std::unique_ptr<TSourceTokenList> source;  // the text the lexer reads
+  std::vector<std::unique_ptr<TSourceToken>> tokens;
+  size_t used = 0;
   TCustomZelkorSqlParser checker(DbVendor);
   checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
   checker.DelimiterChar = DelimiterChar;
   checker.SqlText.SetText(Text);
+  bool reading = false;
   try {
-    if (checker.ReadInput() == 0) checker.Tokenize();
+    reading = checker.ReadInput() == 0 && checker.SqlLexer != nullptr;
   } catch (...) {
-    // What was read so far is compared.
+    // Nothing is read: the output is compared as empty.
   }
+  std::optional<TOracleTokenPass> oraclePass;
+  if (reading) {
+    source = std::move(checker.SourceTokenList);
+    checker.SourceTokenList = std::make_unique<TSourceTokenList>(false);
+    checker.SourceTokenList->SetCursor(-1);
+    if (DbVendor == DbVOracle) {
+      oraclePass.emplace(TLzTokenPassContext{checker.SourceTokenList.get(),
+                                             checker.SqlLexer.get(), &checker.DetectSqlPlusCmds});
+    }
+  }
+  constexpr int32_t kKeptTokens = 256;
+  const auto read = [&]() -> const TSourceToken* {
+    if (!reading) return nullptr;
+    TSourceTokenList& window = *checker.SourceTokenList;
+    // After a solid token the tokenizer looks no further back, unless the
+    // pass keeps one: the tokens read so far are let go, and their storage
+    // serves for the next ones.
+    if (window.Count() >= kKeptTokens && !IsBlankOrBreak(window.GetToken(window.Count() - 1)) &&
+        (!oraclePass || oraclePass->HoldsNoToken())) {
+      window.Clear();
+      window.SetCursor(-1);
+      used = 0;
+    }
+    if (used == tokens.size()) tokens.push_back(std::make_unique<TSourceToken>(nullptr));
+    TSourceToken* t = tokens[used].get();
+    try {
+      checker.GetRawToken(t);
+    } catch (...) {
+      // What was read so far is compared.
+      reading = false;
+      return nullptr;
+    }
+    if (t->TokenCode <= 0) {
+      reading = false;
+      return nullptr;
+    }
+    ++used;
+    window.Add(t);
+    if (oraclePass) oraclePass->Token(t);
+    return t;
+  };
   const TSourceTokenList& input = *SourceTokenList;
-  const TSourceTokenList& output = *checker.SourceTokenList;
   const bool removeComments = FmtOpt()->RemoveComments != 0;
   const bool oneLine = FmtOpt()->OneLineMode() == 1;
-  int32_t j = 0;
   const auto nextOutput = [&]() -> const TSourceToken* {
-    while (j < output.Count()) {
-      const TSourceToken* t = output.GetToken(j++);
+    while (const TSourceToken* t = read()) {
       if (!IsIgnoredByCheck(t)) return t;
     }
     return nullptr;

@@ -516,6 +516,65 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
   EXPECT_EQ(c.VerifyFormattedSql(message), 0);
 }
 
+// The output is compared as it is read, and what was read goes as reading
+// moves on: a long output is checked to its end, with the command lines and
+// "/" lines far into it read as the tokenizer reads them, and a difference
+// there names its own position.
+TEST_F(PrettyPrintTest, OutputCheckReadsALongOutputToItsEnd) {
+  WideString script;
+  for (int i = 0; i < 300; ++i) {
+    script += u"select a from t inner join u on t.id = u.id where not x = 1;\r\n";
+  }
+  script += u"begin null; end;\r\n/\r\nprompt done -\r\n  still\r\nselect b from t;\r\n";
+  c.SqlText.SetText(script);
+  c.DoPrettyPrint(ofSql);
+  for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+    EXPECT_NE(c.SyntaxError(k).ErrorType, kSyntaxErrorOutputCheck) << WideToUtf8(c.GetErrorMessages());
+  }
+  const WideString output = c.FormattedSqlText.Text();
+  WideString message;
+  EXPECT_EQ(c.VerifyFormattedSql(message), 0) << WideToUtf8(message);
+
+  int32_t lines = 0;
+  for (size_t at = output.find(u'\n'); at != WideString::npos; at = output.find(u'\n', at + 1)) {
+    ++lines;
+  }
+  WideString changed = output;
+  changed.replace(changed.rfind(u" b"), 2, u" c");
+  const struct {
+    WideString output;
+    WideString message;
+  } cases[] = {
+      {output + u"x", u"(" + Utf8ToWide(std::to_string(lines + 1)) + u",1)x"},
+      {changed, u"(305,8)b"},
+  };
+  for (const auto& k : cases) {
+    c.FormattedSqlText.SetText(k.output);
+    EXPECT_EQ(c.VerifyFormattedSql(message), -1);
+    EXPECT_EQ(message, k.message);
+  }
+}
+
+// Reading lets go of its tokens only where the tokenizer looks no further
+// back: a "/" that starts a line is known by the line break before it, and
+// the command line after it would otherwise be read as a string. Each output
+// below has one more blank than the one before, so that some reading reaches
+// any count of tokens right at that line break.
+TEST_F(PrettyPrintTest, OutputCheckReadsSlashLinesAtAnyTokenCount) {
+  WideString script;
+  for (int i = 0; i < 30; ++i) script += u"select a,a,a,a,a,a,a,a,a,a from t;\r\n";
+  script += u"select a from t\r\n/\r\nprompt it's done\r\n";
+  c.SqlText.SetText(script);
+  c.Parse();
+  WideString message;
+  WideString output = script;
+  for (int k = 0; k < 270; ++k) {
+    output.replace(output.find(u",a"), 2, u", a");
+    c.FormattedSqlText.SetText(output);
+    ASSERT_EQ(c.VerifyFormattedSql(message), 0) << k << ": " << WideToUtf8(message);
+  }
+}
+
 TEST_F(PrettyPrintTest, LineNumbers) {
   FmtOpt()->SetShowLineNumber(1);
   // Each parsed query on two lines, with no blank line between them.

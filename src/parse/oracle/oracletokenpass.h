@@ -17,6 +17,9 @@ class TOracleTokenPass final : public TLzTokenPass {
   static constexpr bool kSeesListedTokens = true;
   void Token(TSourceToken* t);
   void Finish();
+  // Whether the pass keeps no token it read for a later one: a reader that
+  // does not keep the whole list may let go of the tokens read so far.
+  bool HoldsNoToken() const { return prevCandidate == nullptr && !slashPending; }
 
  private:
   // The token before Index is a line break whose text does not end in a blank.
