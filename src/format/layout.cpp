@@ -70,8 +70,12 @@ bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t 
   return false;
 }
 
+// Only a solid token is ever asked which node laid it out: a blank or a line
+// break is left without, and so without the extra part the answer would take.
 void Claim(TSourceToken* t, TLz_Node* node) {
-  if (node != nullptr && t->Extra().LayoutNode == nullptr) t->MutableExtra().LayoutNode = node;
+  if (node != nullptr && !IsBlankOrBreak(t) && t->Extra().LayoutNode == nullptr) {
+    t->MutableExtra().LayoutNode = node;
+  }
 }
 
 void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
@@ -188,16 +192,111 @@ std::vector<TRun>& TakenShortRuns() {
 
 namespace {
 
+// A node's layout context.
+struct TContext {
+  TLz_Node* Parent = nullptr;
+  int32_t Depth = 0;
+  TLzLayoutFlags Flags;
+};
+
+// The layout contexts of the nodes laid out while the edit log is open, by
+// node: a statement's layout would otherwise make every node's format part,
+// which the node then holds (and its arena must destroy) until the script is
+// freed. Open addressing over one array, emptied when the log opens or
+// closes, as the other records of a layout are.
+class TContexts {
+ public:
+  // Node's entry, for the caller to set.
+  TContext& Make(const TLz_Node* Node) {
+    Renew();
+    if (2 * (FUsed + 1) > FSlots.size()) Grow();
+    TSlot& slot = Probe(Node);
+    if (slot.Key == nullptr) {
+      slot.Key = Node;
+      ++FUsed;
+    }
+    return slot.Value;
+  }
+
+  const TContext* Find(const TLz_Node* Node) {
+    Renew();
+    if (FUsed == 0) return nullptr;
+    const TSlot& slot = Probe(Node);
+    return slot.Key != nullptr ? &slot.Value : nullptr;
+  }
+
+ private:
+  struct TSlot {
+    const TLz_Node* Key = nullptr;
+    TContext Value;
+  };
+
+  void Renew() {
+    const uint64_t now = LayoutEditLog().Generation;
+    if (FGeneration == now) return;
+    FGeneration = now;
+    if (FUsed == 0) return;
+    // A large statement's table is not kept for the small ones after it.
+    if (FSlots.size() > 65536) {
+      std::vector<TSlot>().swap(FSlots);
+    } else {
+      std::fill(FSlots.begin(), FSlots.end(), TSlot{});
+    }
+    FUsed = 0;
+  }
+
+  TSlot& Probe(const TLz_Node* Node) {
+    const size_t mask = FSlots.size() - 1;
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
+                                   0x9E3779B97F4A7C15ull) & mask;
+    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & mask;
+    return FSlots[i];
+  }
+
+  void Grow() {
+    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+    old.swap(FSlots);
+    for (const TSlot& s : old) {
+      if (s.Key != nullptr) Probe(s.Key) = s;
+    }
+  }
+
+  uint64_t FGeneration = 0;
+  size_t FUsed = 0;
+  std::vector<TSlot> FSlots;
+};
+
+TContexts& Contexts() {
+  static thread_local TContexts contexts;
+  return contexts;
+}
+
 // Layout's steps before the children's layout.
 void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
-  TLzNodeFormat& f = Node->Format();
-  f.LayoutParent = ALayoutParent;
+  TContext context;
+  context.Parent = ALayoutParent;
+  context.Depth = 1;
+  const bool logged = LayoutEditLog().Open;
+  TContexts* table = logged ? &Contexts() : nullptr;
   if (ALayoutParent != nullptr) {
-    f.LayoutDepth = ALayoutParent->GetLayoutDepth() + 1;
-    if (const TLzNodeFormat* pf = ALayoutParent->FormatIfMade()) f.LayoutFlags = pf->LayoutFlags;
-    if (ContextFlag > 0 && ContextFlag <= 79) f.LayoutFlags.set(static_cast<size_t>(ContextFlag));
+    if (table != nullptr) {
+      if (const TContext* pc = table->Find(ALayoutParent)) {
+        context.Depth = pc->Depth + 1;
+        context.Flags = pc->Flags;
+      }
+    } else if (const TLzNodeFormat* pf = ALayoutParent->FormatIfMade()) {
+      context.Depth = pf->LayoutDepth + 1;
+      context.Flags = pf->LayoutFlags;
+    }
+    if (ContextFlag > 0 && ContextFlag <= 79) context.Flags.set(static_cast<size_t>(ContextFlag));
+  }
+  if (table != nullptr) {
+    table->Make(Node) = context;
   } else {
-    f.LayoutDepth = 1;
+    TLzNodeFormat& f = Node->Format();
+    f.LayoutParent = context.Parent;
+    f.LayoutDepth = context.Depth;
+    f.LayoutFlags = context.Flags;
   }
   Node->BeforeLayout();
   Node->MarkLineBreaks();
@@ -263,6 +362,31 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
       EndLayout(child, call.NewLine, call.Indent, call.Shift, call.OffsetToken);
     }
   }
+}
+
+TLz_Node* TLz_Node::GetLayoutParent() const {
+  if (LayoutEditLog().Open) {
+    const TContext* c = Contexts().Find(this);
+    return c != nullptr ? c->Parent : nullptr;
+  }
+  return FFormat ? FFormat->LayoutParent : nullptr;
+}
+
+int32_t TLz_Node::GetLayoutDepth() const {
+  if (LayoutEditLog().Open) {
+    const TContext* c = Contexts().Find(this);
+    return c != nullptr ? c->Depth : 0;
+  }
+  return FFormat ? FFormat->LayoutDepth : 0;
+}
+
+bool TLz_Node::HasLayoutFlag(size_t Flag) const {
+  if (Flag >= TLzLayoutFlags().size()) return false;
+  if (LayoutEditLog().Open) {
+    const TContext* c = Contexts().Find(this);
+    return c != nullptr && c->Flags.test(Flag);
+  }
+  return FFormat && FFormat->LayoutFlags.test(Flag);
 }
 
 uint8_t TLz_Node::GetListOption() { return FmtOpt()->DefaultListOption; }

@@ -401,8 +401,7 @@ void TLz_MssqlExecParam::Iterate(TLzVisitorAbs* Visitor) {
 void TLz_MssqlExecParam::AfterLayout() {
   const TLzFmtOpt& opt = *FmtOpt();
   if (opt.ExecParamListOption == 1 || EqualToken == nullptr || !opt.AlignExecParams) return;
-  const TLzNodeFormat* format = FormatIfMade();
-  TLz_Node* parent = format ? format->LayoutParent : nullptr;
+  TLz_Node* parent = GetLayoutParent();
   if (parent != nullptr) parent->GetAlignTokens()->Add(EqualToken);
 }
 

@@ -599,8 +599,14 @@ class TLz_Node : public TLzVisitedAbs {
   TSourceToken* FindAnchorToken(TSourceToken* Token);
   int32_t ColumnDistance(const TSourceToken* TokenA, const TSourceToken* TokenB);
   void WrapLongLines();
-  TLz_Node* GetLayoutParent() const { return FFormat ? FFormat->LayoutParent : nullptr; }
-  int32_t GetLayoutDepth() const { return FFormat ? FFormat->LayoutDepth : 0; }
+  // The node's layout context; nil, 0 and no flag for a node not laid out.
+  // While a statement is laid out with the edit log open, the context is
+  // kept by the layout and lasts until the log closes; otherwise it is in
+  // the node's format part.
+  TLz_Node* GetLayoutParent() const;
+  int32_t GetLayoutDepth() const;
+  // Whether the node was laid out under context flag Flag (0..79).
+  bool HasLayoutFlag(size_t Flag) const;
 
   const WideString& GetOutputText() const;
   void EmitLineBreaks(int32_t Count, TOutputFormat Format);

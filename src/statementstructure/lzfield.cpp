@@ -287,10 +287,7 @@ void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
 // ---- layout -----------------------------------------------------------------------------------
 
 namespace {
-bool HasFlag(const TLz_Node* Node, size_t Flag) {
-  const TLzNodeFormat* f = Node->FormatIfMade();
-  return f != nullptr && f->LayoutFlags.test(Flag);
-}
+bool HasFlag(const TLz_Node* Node, size_t Flag) { return Node->HasLayoutFlag(Flag); }
 }  // namespace
 
 void TLzField::LayoutChildren() {

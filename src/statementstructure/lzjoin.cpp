@@ -339,10 +339,7 @@ WideString TLzJoinItem::GetAsXml() {
 
 namespace {
 // A FROM list is laid out under context flag 3.
-bool InFromList(const TLz_Node* Node) {
-  const TLzNodeFormat* f = Node->FormatIfMade();
-  return f != nullptr && f->LayoutFlags.test(3);
-}
+bool InFromList(const TLz_Node* Node) { return Node->HasLayoutFlag(3); }
 }  // namespace
 
 void TLzJoinItemList::LayoutChildren() {

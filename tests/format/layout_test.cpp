@@ -2,6 +2,7 @@
 // tokens of a real script under hand-made nodes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,37 @@ TEST_F(LayoutTest, DepthAndContextFlagsFollowTheLayoutParents) {
   EXPECT_TRUE(grandchild.FormatIfMade()->LayoutFlags.test(2));
   // The innermost node claims first.
   EXPECT_EQ(Tok(u"c")->Extra().LayoutNode, &grandchild);
+}
+
+// While a statement is laid out with the edit log open, the layout keeps the
+// contexts itself: no node makes its format part for them, and they are gone
+// with the log. A chain of nodes deeper than the table first holds reads the
+// same as a short one.
+TEST_F(LayoutTest, ContextsOfALoggedLayoutLastWhileTheLog) {
+  Load(u"a b c");
+  std::vector<std::unique_ptr<TRangeNode>> chain;
+  for (int i = 0; i < 300; ++i) chain.push_back(std::make_unique<TRangeNode>(Tok(u"a"), Tok(u"c")));
+  for (int i = 0; i + 1 < 300; ++i) {
+    chain[i]->Children = {chain[i + 1].get()};
+    chain[i]->ChildFlag = i == 0 ? 2 : 0;
+  }
+  TRangeNode outside(Tok(u"b"), Tok(u"b"));
+  {
+    const TLzLayoutEditScope edits;
+    chain[0]->Layout(nullptr, false, 0, 0, nullptr, 5);
+    EXPECT_FALSE(chain[0]->HasLayoutFlag(5));
+    EXPECT_EQ(outside.GetLayoutParent(), nullptr);
+    for (int i = 0; i < 300; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(chain[i]->GetLayoutDepth(), i + 1);
+      EXPECT_EQ(chain[i]->GetLayoutParent(), i == 0 ? nullptr : chain[i - 1].get());
+      EXPECT_EQ(chain[i]->HasLayoutFlag(2), i > 0);
+      EXPECT_EQ(chain[i]->FormatIfMade(), nullptr);
+    }
+  }
+  EXPECT_EQ(chain[1]->GetLayoutParent(), nullptr);
+  EXPECT_EQ(chain[1]->GetLayoutDepth(), 0);
+  EXPECT_FALSE(chain[1]->HasLayoutFlag(2));
 }
 
 TEST_F(LayoutTest, IndentingARange) {

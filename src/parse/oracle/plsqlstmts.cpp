@@ -293,8 +293,7 @@ int32_t TLzPlsql_Block::ClearReferences() {
 void TLzPlsql_Block::MarkLineBreaks() {
   const TLzFmtOpt& opt = *FmtOpt();
   if (TSourceToken* begin = KeywordAt(this, 0)) {
-    const TLzNodeFormat* f = FormatIfMade();
-    const bool inBranch = f != nullptr && f->LayoutFlags.test(kPlsqlBranchLayoutFlag);
+    const bool inBranch = HasLayoutFlag(kPlsqlBranchLayoutFlag);
     begin->SetLineBreakBefore(inBranch && opt.BeginInNewLine == 0 ? 0 : 1);
   }
   if (ExceptionHandlers != nullptr && ExceptionToken != nullptr) {

@@ -311,10 +311,9 @@ TEST_F(PlsqlUnitsTest, StatementsAfterALeadingBlockAreLaidOut) {
     TLzTokenBoundsVisitor bounds;
     bounds.Root = statement;
     bounds.Run();
-    {
-      const TLzLayoutEditScope edits;
-      statement->Layout(nullptr, true, 0, 0, nullptr, 0);
-    }
+    // The layout parents are known while the statement is laid out.
+    const TLzLayoutEditScope edits;
+    statement->Layout(nullptr, true, 0, 0, nullptr, 0);
     for (int32_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
       auto* item = AsNode(branch.items->GetItem(i));
@@ -335,10 +334,9 @@ TEST_F(PlsqlUnitsTest, EachHandlerOfASubprogramStartsALine) {
   TLzTokenBoundsVisitor bounds;
   bounds.Root = procedure;
   bounds.Run();
-  {
-    const TLzLayoutEditScope edits;
-    procedure->Layout(nullptr, true, 0, 0, nullptr, 0);
-  }
+  // The layout parents are known while the procedure is laid out.
+  const TLzLayoutEditScope edits;
+  procedure->Layout(nullptr, true, 0, 0, nullptr, 0);
   ASSERT_EQ(procedure->HandlerItems->Count(), 3);
   for (int32_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
