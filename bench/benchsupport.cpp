@@ -2,13 +2,18 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <new>
 #include <sstream>
 
+#include "nodes/u_nodes.h"
+#include "parse/oracle/lzlexoracle.h"
+#include "platform/lzstream.h"
 #include "platform/widestr.h"
 
 #ifndef LZ_BENCH_SCRIPT
@@ -120,6 +125,29 @@ void ResetRssPeak() {
     std::fputs("5", f);
     std::fclose(f);
   }
+}
+
+double BareOracleLexerRate(const std::u16string& Text) {
+  // UTF-16 little endian behind its mark, as the lexer's stream reads a script.
+  std::string bytes = "\xFF\xFE";
+  bytes.reserve(2 + Text.size() * 2);
+  for (char16_t c : Text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  TLzLexerOracle lexer;
+  double best = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    TMemoryStream stream(bytes);
+    lexer.SetInputStream(&stream);
+    lexer.Reset();
+    TSourceToken token;
+    const auto start = std::chrono::steady_clock::now();
+    while (lexer.GetNextToken(&token) != 0) InitToken(&token, u"", ttUnknown, 0, 0, -1, -1);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (took.count() > 0) best = std::max(best, static_cast<double>(Text.size()) / took.count());
+  }
+  return best;
 }
 
 }  // namespace lz::bench

@@ -31,4 +31,8 @@ size_t HeapAllocations();
 size_t RssPeak();
 void ResetRssPeak();
 
+// The bare Oracle lexer over Text, in characters a second: the best of a few
+// passes, so that a component's rate can be read against it in one run.
+double BareOracleLexerRate(const std::u16string& Text);
+
 }  // namespace lz::bench

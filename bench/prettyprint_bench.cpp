@@ -1,7 +1,10 @@
 // The component's pretty print of the workload: plain SQL (with the output
 // check, which reads the output again), HTML and C#; characters of script
-// per second and peak heap per character.
+// per second, peak heap per character and the rate as a share of the bare
+// lexer's.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
@@ -16,18 +19,30 @@ void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
   const size_t heapBefore = lz::bench::HeapInUse();
   lz::bench::ResetHeapPeak();
   size_t outputChars = 0;
+  std::chrono::duration<double> printing{0};
   for (auto _ : state) {
     state.PauseTiming();
     component.SqlText.SetText(text);
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(component.DoPrettyPrint(format));
+    printing += std::chrono::steady_clock::now() - start;
     outputChars = component.FormattedSqlText.Text().size();
   }
+  const double chars = static_cast<double>(text.size());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.counters["chars"] = static_cast<double>(text.size());
+  state.counters["chars"] = chars;
   state.counters["output_chars"] = static_cast<double>(outputChars);
   state.counters["heap_B_per_char"] =
-      static_cast<double>(lz::bench::HeapPeak() - heapBefore) / static_cast<double>(text.size());
+      static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
+  // The bare lexer over the same text in the same run: printing as a share
+  // of its rate reads straight off, whatever the machine.
+  const double lexerRate = lz::bench::BareOracleLexerRate(text);
+  state.counters["lexer_chars/s"] = lexerRate;
+  if (lexerRate > 0 && printing.count() > 0) {
+    state.counters["share_of_lexer_rate"] =
+        chars * static_cast<double>(state.iterations()) / printing.count() / lexerRate;
+  }
   state.SetLabel(Workload().Name);
 }
 
