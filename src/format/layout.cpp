@@ -203,25 +203,28 @@ struct TContext {
 // node: a statement's layout would otherwise make every node's format part,
 // which the node then holds (and its arena must destroy) until the script is
 // freed. Open addressing over one array, emptied when the log opens or
-// closes, as the other records of a layout are.
+// closes, as the other records of a layout are; emptying visits only the
+// slots in use, so that the small statements after a large one pay nothing
+// for its size.
 class TContexts {
  public:
   // Node's entry, for the caller to set.
   TContext& Make(const TLz_Node* Node) {
     Renew();
-    if (2 * (FUsed + 1) > FSlots.size()) Grow();
-    TSlot& slot = Probe(Node);
+    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
+    const size_t i = Probe(Node);
+    TSlot& slot = FSlots[i];
     if (slot.Key == nullptr) {
       slot.Key = Node;
-      ++FUsed;
+      FUsed.push_back(i);
     }
     return slot.Value;
   }
 
   const TContext* Find(const TLz_Node* Node) {
     Renew();
-    if (FUsed == 0) return nullptr;
-    const TSlot& slot = Probe(Node);
+    if (FUsed.empty()) return nullptr;
+    const TSlot& slot = FSlots[Probe(Node)];
     return slot.Key != nullptr ? &slot.Value : nullptr;
   }
 
@@ -235,35 +238,40 @@ class TContexts {
     const uint64_t now = LayoutEditLog().Generation;
     if (FGeneration == now) return;
     FGeneration = now;
-    if (FUsed == 0) return;
+    if (FUsed.empty()) return;
     // A large statement's table is not kept for the small ones after it.
     if (FSlots.size() > 65536) {
       std::vector<TSlot>().swap(FSlots);
-    } else {
-      std::fill(FSlots.begin(), FSlots.end(), TSlot{});
+      std::vector<size_t>().swap(FUsed);
+      return;
     }
-    FUsed = 0;
+    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
+    FUsed.clear();
   }
 
-  TSlot& Probe(const TLz_Node* Node) {
+  size_t Probe(const TLz_Node* Node) const {
     const size_t mask = FSlots.size() - 1;
     size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
                                    0x9E3779B97F4A7C15ull) & mask;
     while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & mask;
-    return FSlots[i];
+    return i;
   }
 
   void Grow() {
     std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
     old.swap(FSlots);
+    FUsed.clear();
     for (const TSlot& s : old) {
-      if (s.Key != nullptr) Probe(s.Key) = s;
+      if (s.Key == nullptr) continue;
+      const size_t i = Probe(s.Key);
+      FSlots[i] = s;
+      FUsed.push_back(i);
     }
   }
 
   uint64_t FGeneration = 0;
-  size_t FUsed = 0;
   std::vector<TSlot> FSlots;
+  std::vector<size_t> FUsed;  // the slots holding a node
 };
 
 TContexts& Contexts() {
