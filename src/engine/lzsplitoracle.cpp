@@ -92,10 +92,28 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   bool isOtherUnit = true;
   auto isPackage = [&]() { return unitKind == ukPackageSpec || unitKind == ukPackageBody; };
 
+  // The first solid token after the one being read, found once for the
+  // blanks in front of it: a statement asks at every token whether a
+  // SQL*Plus line follows. The split changes no token ahead of it.
+  int32_t solidAhead = 0;
+  auto sqlPlusCmdAhead = [&](int32_t From) {
+    const int32_t count = list.Count();
+    if (solidAhead <= From) {
+      solidAhead = From + 1;
+      while (solidAhead < count && !IsSolidTokenType(list.GetToken(solidAhead)->TokenType)) {
+        ++solidAhead;
+      }
+    }
+    return solidAhead < count && list.GetToken(solidAhead)->TokenCode == kTcSqlPlusCommand;
+  };
+
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
     list.Cursor = i;
-    if (i > 0 && list.GetToken(i - 1)->IsSolid()) lastSolid = list.GetToken(i - 1);
+    if (i > 0) {
+      TSourceToken* before = list.GetToken(i - 1);
+      if (IsSolidTokenType(before->TokenType)) lastSolid = before;
+    }
     const int32_t code = T->TokenCode;
 
     switch (SplitState) {
@@ -172,7 +190,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           TakeToken(T);
           CurrentStatement->TerminatorToken = T;
           DeliverCurrent();
-        } else if (list.IsSqlPlusCmdAhead()) {
+        } else if (sqlPlusCmdAhead(i)) {
           // A statement without ";" ends before a "/" or SQL*Plus line.
           SplitState = 0;
           TakeToken(T);

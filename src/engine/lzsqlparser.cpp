@@ -290,9 +290,15 @@ void TCustomZelkorSqlParser::Tokenize() {
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
   TSourceTokenList& list = *SourceTokenList;
+  // The token comes new from the list, as InitToken leaves one; only a token
+  // read again after its blanks went to the line break before needs it.
+  bool fresh = true;
   while (true) {
-    InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
-    Token->SetRawText(u"");
+    if (!fresh) {
+      InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
+      Token->SetRawText(u"");
+    }
+    fresh = false;
     Token->DbVendor = DbVendor;
     Token->TokenStatus = 0;
     Token->SkipParserEvent = false;

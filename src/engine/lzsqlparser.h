@@ -232,8 +232,8 @@ class TCustomZelkorSqlParser {
   // Whether Text is a keyword of the vendor's lexer, with its packed code.
   bool LookupVendorKeyword(WideStringView Text, int32_t& Packed) const;
   int32_t SplitDb2OrMysql(bool Db2);
-  // Fills Token with the next token of the script, merging line breaks with
-  // the blanks around them.
+  // Fills Token, new from the script's list (NewToken), with the next token
+  // of the script, merging line breaks with the blanks around them.
   void GetRawToken(TSourceToken* Token);
   // Reads the script's tokens into SourceTokenList, handing each to rules
   // (the vendor's tokenizing pass) after or before it is added.

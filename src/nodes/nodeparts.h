@@ -33,10 +33,12 @@ class TCustomSqlStatement;
 class TLzArrayAccess;
 class TLzConstraint;
 class TLzCustomExpression;
+class TLzField;
 class TLzGroupByItem;
 class TLzJoin;
 class TLzJoinItem;
 class TLzObjectAccess;
+class TLzTable;
 class TLz_AliasClause;
 class TLz_Attr;
 class TLz_CastArg;
@@ -114,6 +116,10 @@ template <>
 struct TNodeKinds<TLzGroupByItem> : TOneNodeKind<nkGroupByItem> {};
 template <>
 struct TNodeKinds<TLzJoin> : TOneNodeKind<nkJoin> {};
+template <>
+struct TNodeKinds<TLzTable> : TOneNodeKind<nkTable> {};
+template <>
+struct TNodeKinds<TLzField> : TOneNodeKind<nkField> {};
 template <>
 struct TNodeKinds<TLzJoinItem> : TOneNodeKind<nkJoinItem> {};
 template <>

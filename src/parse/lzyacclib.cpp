@@ -164,19 +164,36 @@ TLz_List* TLzCustomParser::NewList(TLzVisitedAbs* Item, bool CheckNotSelect) {
   return NewListFrom(Item, nullptr, CheckNotSelect);
 }
 
+namespace {
+
+// Room for Needed items in List, doubling as adding one by one would: a list
+// grown item by item through here stays linear.
+void ReserveDoubling(TLz_List* List, int32_t Needed) {
+  int32_t room = 2;
+  while (room < Needed) room *= 2;
+  List->Reserve(room);
+}
+
+}  // namespace
+
 TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect) {
-  return MergeLists(List, NewList(Item, CheckNotSelect));
+  if (List == nullptr) return NewList(Item, CheckNotSelect);
+  // Straight into List: a list of one made to be merged would be left
+  // empty in the statement's arena at every item.
+  LZ_ASSERT(Item != nullptr, "obj is null(010)");
+  if (CheckNotSelect) {
+    const TLz_Node* node = AsNode(Item);
+    LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
+  }
+  ReserveDoubling(List, List->Count() + 1);
+  List->Add(Item);
+  return List;
 }
 
 TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
   if (List == nullptr) return Tail;
   if (Tail != nullptr && Tail != List) {
-    // Doubling, as adding one by one would: a list grown item by item
-    // through here stays linear.
-    const int32_t needed = List->Count() + Tail->Count();
-    int32_t room = 2;
-    while (room < needed) room *= 2;
-    List->Reserve(room);
+    ReserveDoubling(List, List->Count() + Tail->Count());
     for (int32_t i = 0; i < Tail->Count(); ++i) List->Add(Tail->GetItem(i));
     Tail->Clear();
   }

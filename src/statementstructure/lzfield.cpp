@@ -15,7 +15,7 @@
 
 namespace lz {
 
-TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) {}
+TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
 
 TLzField::~TLzField() = default;
 

@@ -4,6 +4,7 @@
 
 #include "base/lztext.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "oracletokencodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -91,11 +92,11 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, u
 // ---- registration nodes and single bindings ---------------------------------------------
 
 TLz_Node* TLz_Attr::ObjectNode() {
-  return dynamic_cast<TLzTable*>(ParentNode) != nullptr ? ParentNode : this;
+  return NodeCast<TLzTable>(ParentNode) != nullptr ? ParentNode : this;
 }
 
 TLz_Node* TLz_Attr::FieldNode() {
-  return dynamic_cast<TLzField*>(ParentNode) != nullptr ? ParentNode : this;
+  return NodeCast<TLzField>(ParentNode) != nullptr ? ParentNode : this;
 }
 
 bool TLz_Attr::Qualifies(TSourceToken* Qualifier) {
@@ -326,7 +327,7 @@ void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
   const bool mssql = Statement->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
-  if ((dynamic_cast<TLzTable*>(ParentNode) != nullptr || Location == 15) && sqlVar && mssql) {
+  if ((NodeCast<TLzTable>(ParentNode) != nullptr || Location == 15) && sqlVar && mssql) {
     r->DbObjType = dotTableVar;
     BindTable(r);
     Statement->AddTableToken(ObjectNode(), r, false);

@@ -99,7 +99,7 @@ bool IsTableLike(TLzDbObjType Type) {
 void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
   if (Token == nullptr) return;
   if (DbVendor == DbVMssql && IsInsertedOrDeleted(Token)) return;
-  auto* table = dynamic_cast<TLzTable*>(Node);
+  auto* table = NodeCast<TLzTable>(Node);
   if (Token->DbObjType == dotTableAlias && table != nullptr) {
     if (table->Kind == kTableName) {
       if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);

@@ -165,6 +165,12 @@ TEST(OracleSplitter, Scripts) {
           {"a block without its slash line takes the rest",
            u"create type t as object (a int);\r\nselect 1 from dual;",
            {{sstplsql_createtype, u"create type t as object (a int);\r\nselect 1 from dual;"}}},
+          {"a statement without its semicolon ends before a slash line behind comments",
+           u"select 1 from dual -- one\r\n  /* two */\r\n/\r\n"
+           u"select 2 /* three */\r\n  from dual;",
+           {{sstSelect, u"select 1 from dual -- one\r\n  /* two */"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 2 /* three */\r\n  from dual;"}}},
           {"a statement without its semicolon ends the script",
            u"select 1 from dual",
            {{sstSelect, u"select 1 from dual"}}},
