@@ -56,7 +56,10 @@ inline constexpr uint32_t kTokenFlagKeepCase = 4;
 // What only formatting, layout, name analysis or a few statement kinds use:
 // most tokens of a script never have any of it, so it lives apart from the
 // token and is made when first written.
-struct TSourceTokenExtra {
+//
+// The component's part (owner, children, name) of a token hangs from here,
+// so that a token spends one pointer on both.
+struct TSourceTokenExtra : TLzComponentPartHolder {
   // The text as read, kept only where the token's text was changed: most
   // extras are made for name analysis and never hold one.
   std::unique_ptr<WideString> RawText;
@@ -70,20 +73,17 @@ struct TSourceTokenExtra {
   bool InNoFormat = false;
   bool NoFormatBegin = false;
   bool NoFormatEnd = false;
+  uint8_t TokenFlags = 0;  // kTokenFlag... bits
   int32_t TextPos = -1;
   int32_t SavedTokenCode = 0;
-  uint32_t TokenFlags = 0;
   int32_t TextSpan = 1;
+  int32_t LayoutColumn = -1;
   TSourceToken* SeparatorToken = nullptr;
   TSourceToken* QualifierToken = nullptr;
   TSourceToken* LinkedToken = nullptr;
   TSourceToken* PairedToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
   TLz_Node* OwnerAttr = nullptr;
-  int32_t LayoutPos = -1;
-  int32_t LayoutLine = -1;
-  int32_t LayoutColumn = -1;
-  int32_t LayoutRow = -1;
   TLz_Node* LayoutNode = nullptr;
 
   // Whether anything here lives outside the owning list's blocks: a raw
@@ -160,11 +160,11 @@ class TSourceToken : public TLzVisitedAbs {
   // written), MutableExtra() makes them on first use.
   const TSourceTokenExtra& Extra() const;
   TSourceTokenExtra& MutableExtra();
-  bool HasExtra() const { return FTokenExtra != nullptr; }
-  int32_t SavedTokenCode() const { return FTokenExtra ? FTokenExtra->SavedTokenCode : 0; }
+  bool HasExtra() const { return HeldPart() != nullptr; }
+  int32_t SavedTokenCode() const { return HasExtra() ? ExtraPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
   void SetSavedTokenCode(int32_t Code);
-  uint32_t TokenFlags() const { return FTokenExtra ? FTokenExtra->TokenFlags : 0; }
+  uint32_t TokenFlags() const { return HasExtra() ? ExtraPart()->TokenFlags : 0; }
   void SetTokenFlags(uint32_t Flags);
 
   void SetLineBreakBefore(int32_t N) {
@@ -220,13 +220,16 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    return (FTokenExtra != nullptr && (!InPool() || FTokenExtra->OwnsStorage())) ||
-           TokenText.OwnsBuffer() || HasComponentExtra() || Owner() != nullptr;
+    const TSourceTokenExtra* extra = ExtraPart();
+    return (extra != nullptr && (!InPool() || extra->OwnsStorage() || extra->ComponentPart)) ||
+           TokenText.OwnsBuffer();
   }
 
-  // A pooled token's extra lives in its owning list's storage, as the token
-  // does; any other token's extra is its own.
-  TSourceTokenExtra* FTokenExtra = nullptr;
+  // The extra part is the one pointer of the component base (it holds the
+  // component's part): a pooled token's lives in its owning list's storage,
+  // as the token does; any other token's extra is its own.
+  TSourceTokenExtra* ExtraPart() const { return static_cast<TSourceTokenExtra*>(HeldPart()); }
+  TLzComponentPartHolder* NewPartHolder() override { return &MutableExtra(); }
 };
 
 // Spacing of a token, read without making its extra part.
