@@ -80,7 +80,7 @@ TLzComponent::~TLzComponent() {
   FExtra = nullptr;
 }
 
-void TLzComponent::HoldComponentPart() {
+void TLzComponent::HoldComponentPartSlow() {
   if ((FState & kPartHeld) != 0) return;
   TLzComponentPart* part = TreePart();
   FState |= kPartHeld;

@@ -124,7 +124,13 @@ class TLzComponent {
   // Said once, in the constructor, before anything else is given: from then
   // on the one pointer is nil or the class's holder (HeldPart), made by
   // NewPartHolder when the component's part is first needed.
-  void HoldComponentPart();
+  void HoldComponentPart() {
+    if (FExtra == nullptr) {
+      FState |= kPartHeld;
+      return;
+    }
+    HoldComponentPartSlow();
+  }
   TLzComponentPartHolder* HeldPart() const { return static_cast<TLzComponentPartHolder*>(FExtra); }
   // Hangs a holder made by the class in place; only while none is.
   void SetHeldPart(TLzComponentPartHolder* Holder) { FExtra = Holder; }
@@ -149,6 +155,7 @@ class TLzComponent {
     return FExtra != nullptr ? HeldPart()->ComponentPart : nullptr;
   }
   TLzComponentPart& MakeTreePart();
+  void HoldComponentPartSlow();
   void AttachToOwner(TLzComponent* AOwner);
   void InsertChild(TLzComponent* AChild);
   void RemoveChild(TLzComponent* AChild);

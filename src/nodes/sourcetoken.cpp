@@ -17,10 +17,6 @@ bool IsComment(const TSourceToken* t) {
 
 // ---- TSourceToken --------------------------------------------------------------------
 
-TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Token) {
-  HoldComponentPart();
-}
-
 TSourceToken::~TSourceToken() {
   TSourceTokenExtra* extra = ExtraPart();
   // The component's part outlives the extra: the base's destructor leaves
@@ -63,26 +59,12 @@ void TSourceToken::SetTokenFlags(uint32_t Flags) {
   if (Flags != 0 || HasExtra()) MutableExtra().TokenFlags = static_cast<uint8_t>(Flags);
 }
 
-void TSourceToken::SetTokenText(WideStringView Text) {
-  NoteLayoutEdit();
-  // Only a token the owning list made lives no longer than the script text
-  // that list keeps, so only such a token may refer to it.
-  if (InPool() && OwnerList != nullptr && !Text.empty()) {
-    const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
-    if (source == Text) {
-      TokenText.Borrow(source);
-      return;
-    }
-  }
-  TokenText = Text;
-}
-
 WideStringView TSourceToken::GetRawText() const {
   const TSourceTokenExtra* extra = ExtraPart();
   return extra != nullptr && extra->RawText ? WideStringView(*extra->RawText) : WideStringView();
 }
 
-void TSourceToken::SetRawText(WideStringView Text) {
+void TSourceToken::SetRawTextSlow(WideStringView Text) {
   if (Text.empty()) {
     if (HasExtra()) ExtraPart()->RawText.reset();
   } else if (std::unique_ptr<WideString>& raw = MutableExtra().RawText) {
@@ -251,18 +233,6 @@ WideString TSourceToken::GetAsXml() const {
 }
 
 // ---- free routines -------------------------------------------------------------------
-
-void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
-               uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo) {
-  Token->SetTokenText(Text);
-  Token->TokenType = TokenType;
-  Token->LexClass = LexClass;
-  Token->CommentKind = CommentKind;
-  Token->LineNo = LineNo;
-  Token->ColumnNo = ColumnNo;
-  Token->DbObjType = dotUnknown;
-  Token->TokenCode = 0;
-}
 
 bool IsSolidToken(const TSourceToken* Token) { return Token != nullptr && Token->IsSolid(); }
 
