@@ -87,7 +87,15 @@ void TLzComponent::HoldComponentPartSlow() {
   FExtra = nullptr;
   if (part != nullptr) {
     // Given an owner while the base was made: the holder takes the part.
-    TLzComponentPartHolder* holder = NewPartHolder();
+    TLzComponentPartHolder* holder = nullptr;
+    try {
+      holder = NewPartHolder();
+    } catch (...) {
+      // The base's destructor, which still runs, leaves the owner.
+      FState &= static_cast<uint16_t>(~kPartHeld);
+      FExtra = part;
+      throw;
+    }
     holder->ComponentPart = part;
     FExtra = holder;
   }

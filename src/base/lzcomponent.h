@@ -109,9 +109,11 @@ class TLzComponent {
   // Whether an owner, children or a name were given: storage of the
   // object's own, outside any bulk storage that holds it.
   bool HasComponentExtra() const { return TreePart() != nullptr; }
-  // Called once the object was first given children or a name: an object
-  // made in bulk storage that frees it without its destructor learns here
-  // that it needs one after all.
+  // Called once the object was first given an owner, children or a name: an
+  // object made in bulk storage that frees it without its destructor learns
+  // here that it needs one after all. An owner given to the constructor
+  // makes the part before the derived class exists: its maker asks
+  // HasComponentExtra once the object is made.
   virtual void ComponentExtraMade() {}
   // What a visited object is (TLzVisitedAbs::TObjectShape), kept among the
   // state bits: it costs no room in the millions of tokens and nodes.

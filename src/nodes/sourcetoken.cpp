@@ -148,6 +148,7 @@ TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
 TLzLayoutEditScope::TLzLayoutEditScope() {
   TLzLayoutEditLog& log = LayoutEditLog();
   log.Open = true;
+  TheLayoutEditLogOpen = true;
   log.Tokens.clear();
   ++log.Generation;
 }
@@ -155,6 +156,7 @@ TLzLayoutEditScope::TLzLayoutEditScope() {
 TLzLayoutEditScope::~TLzLayoutEditScope() {
   TLzLayoutEditLog& log = LayoutEditLog();
   log.Open = false;
+  TheLayoutEditLogOpen = false;
   ++log.Generation;
   // A large statement's log is not kept for the small ones after it.
   if (log.Tokens.capacity() > 65536) {

@@ -81,7 +81,7 @@ CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
 }  // namespace
 
 // A list is made per statement, per table-token record and per linked name.
-static_assert(sizeof(TSourceTokenList) <= 88, "the token list grew");
+static_assert(sizeof(TSourceTokenList) <= 80, "the token list grew");
 
 TSourceTokenList::TSourceTokenList(bool OwnsTokens)
     : TLzVisitedAbs(nullptr), FOwnsTokens(OwnsTokens) {}

@@ -101,10 +101,13 @@ struct TLzLayoutEditLog {
   uint64_t Generation = 0;
   std::vector<const TSourceToken*> Tokens;
 };
-// Every token write asks whether the log is open: one load, no call. One log
-// per thread, so components formatting on different threads never share it.
+// One log per thread, so components formatting on different threads never
+// share it.
 inline thread_local TLzLayoutEditLog TheLayoutEditLog;
 inline TLzLayoutEditLog& LayoutEditLog() { return TheLayoutEditLog; }
+// The log's Open, kept beside it for every token write to ask: one load and
+// no call, as a thread-local without a constructor needs no set-up on access.
+inline thread_local constinit bool TheLayoutEditLogOpen = false;
 
 // Opens the log for the layout of one statement.
 class TLzLayoutEditScope {
@@ -192,8 +195,7 @@ class TSourceToken : public TLzVisitedAbs {
     MutableExtra().pp_spacebefore = N;
   }
   void NoteLayoutEdit() const {
-    TLzLayoutEditLog& log = LayoutEditLog();
-    if (log.Open) log.Tokens.push_back(this);
+    if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
   }
   // A line comment must stay last on its line: the request moves on to a
   // comment that directly follows.
