@@ -84,6 +84,32 @@ void BM_WorkloadParseStrToTokenList(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkloadParseStrToTokenList)->Unit(benchmark::kMillisecond);
 
+// The tokens of the workload's queries after the whole component's run
+// (read, tokenize, split, parse and analyse): what a token and its extra
+// part take, how many tokens the analysis gave an extra part, and the bytes
+// per character the token blocks hold.
+void BM_ParsedScriptTokens(benchmark::State& state) {
+  const std::u16string text = lz::bench::WorkloadQueries();
+  lz::TZelkorSqlParser component(lz::DbVOracle);
+  for (auto _ : state) {
+    component.SqlText.SetText(text);
+    benchmark::DoNotOptimize(component.Parse());
+  }
+  const lz::TSourceTokenList& list = *component.GetSourceTokenList();
+  size_t extras = 0;
+  for (int32_t i = 0; i < list.Count(); ++i) extras += list.GetToken(i)->HasExtra();
+  const double tokens = static_cast<double>(list.Count());
+  ReportChars(state, text.size());
+  state.counters["tokens_per_char"] = tokens / static_cast<double>(text.size());
+  state.counters["token_B"] = sizeof(lz::TSourceToken);
+  state.counters["token_extra_B"] = sizeof(lz::TSourceTokenExtra);
+  state.counters["extras_per_token"] = tokens > 0 ? static_cast<double>(extras) / tokens : 0;
+  state.counters["token_pool_B_per_char"] =
+      static_cast<double>(list.PoolBytes()) / static_cast<double>(text.size());
+  state.SetLabel(Workload().Name + " queries");
+}
+BENCHMARK(BM_ParsedScriptTokens)->Unit(benchmark::kMillisecond);
+
 // A script of LZ_BENCH_HUGE_MB megabytes (characters) of the workload's
 // statements, tokenized once: the memory goal on a large script. Registered
 // only when asked for, as it takes seconds and gigabytes.

@@ -22,16 +22,21 @@ thread_local std::vector<TLzComponent*>* gDeferred = nullptr;
 
 }  // namespace
 
-TLzComponent::TLzComponent(TLzComponent* AOwner) {
-  if (AOwner != nullptr) AOwner->InsertChild(this);
-}
+void TLzComponent::AttachToOwner(TLzComponent* AOwner) { AOwner->InsertChild(this); }
 
 TLzComponent::~TLzComponent() {
-  // Most objects (the tokens of a script among them) have no children: they
-  // leave their owner and are done.
+  // A class that held the component's part let go of its holder in its own
+  // destructor, which ran first (ReleaseHeldPart): the part is on its own.
+  // Most objects (the tokens of a script among them) have no part at all.
+  if (FExtra == nullptr) {
+    FState |= kDestroying;
+    return;
+  }
   if (ChildCount() == 0) {
     FState |= kDestroying;
-    if (FOwner != nullptr) FOwner->RemoveChild(this);
+    if (TLzComponent* owner = Owner()) owner->RemoveChild(this);
+    delete TreePart();
+    FExtra = nullptr;
     return;
   }
   MarkDestroying();
@@ -45,17 +50,17 @@ TLzComponent::~TLzComponent() {
     // Last added first; each child is detached before it is destroyed, so
     // its own destructor does not come back to this list.
     while (ChildCount() > 0) {
-      TLzComponent* child = FExtra->Children.back();
+      TLzComponent* child = TreePart()->Children.back();
       RemoveChild(child);
       delete child;
     }
   } else if (ChildCount() > 0) {
     // The deferred list is worked from its end: pushing in the order of
     // addition keeps "last added first".
-    std::vector<TLzComponent*> children = std::move(FExtra->Children);
-    FExtra->Children.clear();
+    std::vector<TLzComponent*> children = std::move(TreePart()->Children);
+    TreePart()->Children.clear();
     for (TLzComponent* child : children) {
-      child->FOwner = nullptr;
+      child->TreePart()->Owner = nullptr;
       gDeferred->push_back(child);
     }
   }
@@ -70,47 +75,99 @@ TLzComponent::~TLzComponent() {
     gDeferred = nullptr;
   }
 
-  if (FOwner != nullptr) FOwner->RemoveChild(this);
+  if (TLzComponent* owner = Owner()) owner->RemoveChild(this);
+  delete TreePart();
+  FExtra = nullptr;
+}
+
+void TLzComponent::HoldComponentPartSlow() {
+  if ((FState & kPartHeld) != 0) return;
+  TLzComponentPart* part = TreePart();
+  FState |= kPartHeld;
+  FExtra = nullptr;
+  if (part != nullptr) {
+    // Given an owner while the base was made: the holder takes the part.
+    TLzComponentPartHolder* holder = nullptr;
+    try {
+      holder = NewPartHolder();
+    } catch (...) {
+      // The base's destructor, which still runs, leaves the owner.
+      FState &= static_cast<uint16_t>(~kPartHeld);
+      FExtra = part;
+      throw;
+    }
+    holder->ComponentPart = part;
+    FExtra = holder;
+  }
+}
+
+TLzComponentPartHolder* TLzComponent::NewPartHolder() {
+  throw Exception("this class keeps no component part of its own");
+}
+
+TLzComponentPart& TLzComponent::MakeTreePart() {
+  if (TLzComponentPart* part = TreePart()) return *part;
+  auto* part = new TLzComponentPart();
+  if ((FState & kPartHeld) != 0) {
+    try {
+      if (FExtra == nullptr) FExtra = NewPartHolder();
+    } catch (...) {
+      delete part;
+      throw;
+    }
+    HeldPart()->ComponentPart = part;
+  } else {
+    FExtra = part;
+  }
+  ComponentExtraMade();
+  return *part;
 }
 
 TLzComponent* TLzComponent::Child(int Index) const {
   CheckListIndex(Index, ChildCount());
-  return FExtra->Children[static_cast<size_t>(Index)];
+  return TreePart()->Children[static_cast<size_t>(Index)];
 }
 
-WideString TLzComponent::GetName() const { return FExtra ? FExtra->Name : WideString(); }
+WideString TLzComponent::GetName() const {
+  const TLzComponentPart* part = TreePart();
+  return part != nullptr ? part->Name : WideString();
+}
 
 void TLzComponent::SetName(WideStringView AName) {
-  if (AName.empty() && !FExtra) return;
-  if (!FExtra) {
-    FExtra = std::make_unique<TExtra>();
-    ComponentExtraMade();
-  }
-  FExtra->Name = WideString(AName);
-  DropExtraWhenEmpty();
+  if (AName.empty() && TreePart() == nullptr) return;
+  MakeTreePart().Name = WideString(AName);
+  DropTreePartWhenEmpty();
 }
 
-void TLzComponent::DropExtraWhenEmpty() {
-  if (FExtra && FExtra->Children.empty() && FExtra->Name.empty()) FExtra.reset();
+void TLzComponent::DropTreePartWhenEmpty() {
+  TLzComponentPart* part = TreePart();
+  if (part == nullptr || part->Owner != nullptr || !part->Children.empty() || !part->Name.empty()) {
+    return;
+  }
+  delete part;
+  if ((FState & kPartHeld) != 0) {
+    HeldPart()->ComponentPart = nullptr;
+  } else {
+    FExtra = nullptr;
+  }
 }
 
 void TLzComponent::InsertChild(TLzComponent* AChild) {
-  if (!FExtra) {
-    FExtra = std::make_unique<TExtra>();
-    ComponentExtraMade();
-  }
-  FExtra->Children.push_back(AChild);
-  AChild->FOwner = this;
+  TLzComponentPart& childPart = AChild->MakeTreePart();
+  MakeTreePart().Children.push_back(AChild);
+  childPart.Owner = this;
 }
 
 void TLzComponent::RemoveChild(TLzComponent* AChild) {
-  AChild->FOwner = nullptr;
+  // A child leaving is either being destroyed (it frees its part itself) or
+  // detached by its owner's destructor before it is destroyed.
+  if (TLzComponentPart* childPart = AChild->TreePart()) childPart->Owner = nullptr;
   if (ChildCount() == 0) return;
   // Children usually leave in the reverse order of their arrival.
-  std::vector<TLzComponent*>& children = FExtra->Children;
+  std::vector<TLzComponent*>& children = TreePart()->Children;
   auto it = std::find(children.rbegin(), children.rend(), AChild);
   if (it != children.rend()) children.erase(std::next(it).base());
-  DropExtraWhenEmpty();
+  if (!Destroying()) DropTreePartWhenEmpty();
 }
 
 void TLzComponent::MarkDestroying() {
@@ -132,7 +189,7 @@ void TLzComponent::MarkDestroying() {
     stack.pop_back();
     c->FState |= kDestroying;
     if (c->ChildCount() == 0) continue;
-    for (TLzComponent* child : c->FExtra->Children) {
+    for (TLzComponent* child : c->TreePart()->Children) {
       if (!child->Destroying()) stack.push_back(child);
     }
   }

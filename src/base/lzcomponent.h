@@ -57,9 +57,27 @@ const TLzComponentClass& ClassRef() {
   std::string_view ClassName() const noexcept override { return #Self; }         \
   const ::lz::TLzComponentClass& ClassType() const override { return ::lz::ClassRef<Self>(); }
 
+// What most objects never have: an owner, children and a name. Millions of
+// tokens and nodes are made without any of them, so they share one pointer
+// to this part, made with the first of them.
+struct TLzComponentPart {
+  TLzComponent* Owner = nullptr;
+  std::vector<TLzComponent*> Children;
+  WideString Name;
+};
+
+// The first field of a part of a derived class's own, made on first use,
+// that the component's part hangs from (tokens): the object then pays for
+// one pointer for both.
+struct TLzComponentPartHolder {
+  TLzComponentPart* ComponentPart = nullptr;
+};
+
 class TLzComponent {
  public:
-  explicit TLzComponent(TLzComponent* AOwner = nullptr);
+  explicit TLzComponent(TLzComponent* AOwner = nullptr) {
+    if (AOwner != nullptr) AttachToOwner(AOwner);
+  }
   virtual ~TLzComponent();
   TLzComponent(const TLzComponent&) = delete;
   TLzComponent& operator=(const TLzComponent&) = delete;
@@ -71,8 +89,14 @@ class TLzComponent {
   virtual WideString GetName() const;
   void SetName(WideStringView AName);
 
-  TLzComponent* Owner() const { return FOwner; }
-  int ChildCount() const { return FExtra ? static_cast<int>(FExtra->Children.size()) : 0; }
+  TLzComponent* Owner() const {
+    const TLzComponentPart* part = TreePart();
+    return part != nullptr ? part->Owner : nullptr;
+  }
+  int ChildCount() const {
+    const TLzComponentPart* part = TreePart();
+    return part != nullptr ? static_cast<int>(part->Children.size()) : 0;
+  }
   TLzComponent* Child(int Index) const;
   // True once the destruction of this object or of one of its owners began.
   bool Destroying() const { return (FState & kDestroying) != 0; }
@@ -82,12 +106,14 @@ class TLzComponent {
 
  protected:
   void MarkInPool() { FState |= kInPool; }
-  // Whether children or a name were given: storage of the object's own,
-  // outside any bulk storage that holds it.
-  bool HasComponentExtra() const { return FExtra != nullptr; }
-  // Called once the object was first given children or a name: an object
-  // made in bulk storage that frees it without its destructor learns here
-  // that it needs one after all.
+  // Whether an owner, children or a name were given: storage of the
+  // object's own, outside any bulk storage that holds it.
+  bool HasComponentExtra() const { return TreePart() != nullptr; }
+  // Called once the object was first given an owner, children or a name: an
+  // object made in bulk storage that frees it without its destructor learns
+  // here that it needs one after all. An owner given to the constructor
+  // makes the part before the derived class exists: its maker asks
+  // HasComponentExtra once the object is made.
   virtual void ComponentExtraMade() {}
   // What a visited object is (TLzVisitedAbs::TObjectShape), kept among the
   // state bits: it costs no room in the millions of tokens and nodes.
@@ -96,26 +122,50 @@ class TLzComponent {
     FState = static_cast<uint16_t>((FState & ~kShapeMask) | (Code << kShapeShift));
   }
 
+  // ---- a class that keeps the component's part in a part of its own ----------------
+  // Said once, in the constructor, before anything else is given: from then
+  // on the one pointer is nil or the class's holder (HeldPart), made by
+  // NewPartHolder when the component's part is first needed.
+  void HoldComponentPart() {
+    if (FExtra == nullptr) {
+      FState |= kPartHeld;
+      return;
+    }
+    HoldComponentPartSlow();
+  }
+  TLzComponentPartHolder* HeldPart() const { return static_cast<TLzComponentPartHolder*>(FExtra); }
+  // Hangs a holder made by the class in place; only while none is.
+  void SetHeldPart(TLzComponentPartHolder* Holder) { FExtra = Holder; }
+  virtual TLzComponentPartHolder* NewPartHolder();
+  // Called by the class's destructor before it frees its holder: the
+  // component's part stands on its own again for the base's destructor.
+  void ReleaseHeldPart() {
+    if ((FState & kPartHeld) == 0) return;
+    FState &= static_cast<uint16_t>(~kPartHeld);
+    FExtra = FExtra != nullptr ? HeldPart()->ComponentPart : nullptr;
+  }
+
  private:
   static constexpr uint16_t kDestroying = 1;
   static constexpr uint16_t kInPool = 2;
   static constexpr int kShapeShift = 2;
   static constexpr uint16_t kShapeMask = 3 << kShapeShift;
+  static constexpr uint16_t kPartHeld = 16;
 
-  // What most objects never have: children and a name. Millions of tokens
-  // and nodes are made without either, so they share one pointer.
-  struct TExtra {
-    std::vector<TLzComponent*> Children;
-    WideString Name;
-  };
-
+  TLzComponentPart* TreePart() const {
+    if ((FState & kPartHeld) == 0) return static_cast<TLzComponentPart*>(FExtra);
+    return FExtra != nullptr ? HeldPart()->ComponentPart : nullptr;
+  }
+  TLzComponentPart& MakeTreePart();
+  void HoldComponentPartSlow();
+  void AttachToOwner(TLzComponent* AOwner);
   void InsertChild(TLzComponent* AChild);
   void RemoveChild(TLzComponent* AChild);
   void MarkDestroying();
-  void DropExtraWhenEmpty();
+  void DropTreePartWhenEmpty();
 
-  TLzComponent* FOwner = nullptr;
-  std::unique_ptr<TExtra> FExtra;
+  // Nil, a TLzComponentPart, or (kPartHeld) the derived class's holder.
+  void* FExtra = nullptr;
   uint16_t FState = 0;
 };
 

@@ -17,66 +17,56 @@ bool IsComment(const TSourceToken* t) {
 
 // ---- TSourceToken --------------------------------------------------------------------
 
-TSourceToken::TSourceToken(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Token) {}
-
 TSourceToken::~TSourceToken() {
-  if (!FTokenExtra) return;
+  TSourceTokenExtra* extra = ExtraPart();
+  // The component's part outlives the extra: the base's destructor leaves
+  // the owner and frees the children with it.
+  ReleaseHeldPart();
+  if (extra == nullptr) return;
   if (InPool()) {
     // The memory goes with the owning list.
-    if (FTokenExtra->SubTokens != nullptr) FTokenExtra->SubTokens->~TSourceTokenList();
-    FTokenExtra->~TSourceTokenExtra();
+    if (extra->SubTokens != nullptr) extra->SubTokens->~TSourceTokenList();
+    extra->~TSourceTokenExtra();
   } else {
-    delete FTokenExtra->SubTokens;
-    delete FTokenExtra;
+    delete extra->SubTokens;
+    delete extra;
   }
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
-static_assert(sizeof(TSourceToken) <= 88, "the common token grew");
+static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
+static_assert(sizeof(TSourceTokenExtra) <= 120, "the token extra grew");
 
 const TSourceTokenExtra& TSourceToken::Extra() const {
   static const TSourceTokenExtra kDefaults;
-  return FTokenExtra ? *FTokenExtra : kDefaults;
+  const TSourceTokenExtra* extra = ExtraPart();
+  return extra != nullptr ? *extra : kDefaults;
 }
 
 TSourceTokenExtra& TSourceToken::MutableExtra() {
-  if (!FTokenExtra) {
-    // OwnerList of a pooled token is the list that made it.
-    FTokenExtra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
-  }
-  return *FTokenExtra;
+  if (TSourceTokenExtra* extra = ExtraPart()) return *extra;
+  // OwnerList of a pooled token is the list that made it.
+  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  SetHeldPart(extra);
+  return *extra;
 }
 
 void TSourceToken::SetSavedTokenCode(int32_t Code) {
-  if (Code != 0 || FTokenExtra) MutableExtra().SavedTokenCode = Code;
+  if (Code != 0 || HasExtra()) MutableExtra().SavedTokenCode = Code;
 }
 
 void TSourceToken::SetTokenFlags(uint32_t Flags) {
-  if (Flags != 0 || FTokenExtra) MutableExtra().TokenFlags = Flags;
-}
-
-void TSourceToken::SetTokenText(WideStringView Text) {
-  NoteLayoutEdit();
-  // Only a token the owning list made lives no longer than the script text
-  // that list keeps, so only such a token may refer to it.
-  if (InPool() && OwnerList != nullptr && !Text.empty()) {
-    const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
-    if (source == Text) {
-      TokenText.Borrow(source);
-      return;
-    }
-  }
-  TokenText = Text;
+  if (Flags != 0 || HasExtra()) MutableExtra().TokenFlags = static_cast<uint8_t>(Flags);
 }
 
 WideStringView TSourceToken::GetRawText() const {
-  return FTokenExtra && FTokenExtra->RawText ? WideStringView(*FTokenExtra->RawText)
-                                             : WideStringView();
+  const TSourceTokenExtra* extra = ExtraPart();
+  return extra != nullptr && extra->RawText ? WideStringView(*extra->RawText) : WideStringView();
 }
 
-void TSourceToken::SetRawText(WideStringView Text) {
+void TSourceToken::SetRawTextSlow(WideStringView Text) {
   if (Text.empty()) {
-    if (FTokenExtra) FTokenExtra->RawText.reset();
+    if (HasExtra()) ExtraPart()->RawText.reset();
   } else if (std::unique_ptr<WideString>& raw = MutableExtra().RawText) {
     raw->assign(Text);
   } else {
@@ -158,6 +148,7 @@ TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
 TLzLayoutEditScope::TLzLayoutEditScope() {
   TLzLayoutEditLog& log = LayoutEditLog();
   log.Open = true;
+  TheLayoutEditLogOpen = true;
   log.Tokens.clear();
   ++log.Generation;
 }
@@ -165,6 +156,7 @@ TLzLayoutEditScope::TLzLayoutEditScope() {
 TLzLayoutEditScope::~TLzLayoutEditScope() {
   TLzLayoutEditLog& log = LayoutEditLog();
   log.Open = false;
+  TheLayoutEditLogOpen = false;
   ++log.Generation;
   // A large statement's log is not kept for the small ones after it.
   if (log.Tokens.capacity() > 65536) {
@@ -243,18 +235,6 @@ WideString TSourceToken::GetAsXml() const {
 }
 
 // ---- free routines -------------------------------------------------------------------
-
-void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
-               uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo) {
-  Token->SetTokenText(Text);
-  Token->TokenType = TokenType;
-  Token->LexClass = LexClass;
-  Token->CommentKind = CommentKind;
-  Token->LineNo = LineNo;
-  Token->ColumnNo = ColumnNo;
-  Token->DbObjType = dotUnknown;
-  Token->TokenCode = 0;
-}
 
 bool IsSolidToken(const TSourceToken* Token) { return Token != nullptr && Token->IsSolid(); }
 

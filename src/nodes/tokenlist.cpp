@@ -81,7 +81,7 @@ CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
 }  // namespace
 
 // A list is made per statement, per table-token record and per linked name.
-static_assert(sizeof(TSourceTokenList) <= 88, "the token list grew");
+static_assert(sizeof(TSourceTokenList) <= 80, "the token list grew");
 
 TSourceTokenList::TSourceTokenList(bool OwnsTokens)
     : TLzVisitedAbs(nullptr), FOwnsTokens(OwnsTokens) {}
@@ -163,10 +163,14 @@ bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
   return true;
 }
 
-TSourceToken* TSourceTokenList::NewToken() {
+TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   LZ_ASSERT(FOwnsTokens, "only the owning token list makes tokens");
   TPool& pool = Pool();
-  if (pool.Made == std::numeric_limits<int32_t>::max()) throw EListError("too many tokens");
+  // The tokens of a block are made without this test: none may pass the
+  // largest index.
+  if (pool.Made > std::numeric_limits<int32_t>::max() - kBlockTokens) {
+    throw EListError("too many tokens");
+  }
   if ((pool.Made & (kBlockTokens - 1)) == 0 &&
       static_cast<size_t>(pool.Made >> kBlockShift) == pool.Blocks.size()) {
     if (pool.SpareBlocks.empty()) {
@@ -178,8 +182,7 @@ TSourceToken* TSourceTokenList::NewToken() {
   }
   TSourceToken* token = ::new (PoolSlot(pool.Made)) TSourceToken(nullptr);
   ++pool.Made;
-  token->MarkInPool();
-  token->OwnerList = this;
+  InitPoolToken(token);
   return token;
 }
 
@@ -270,15 +273,8 @@ const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start)
   TPool& pool = Pool();
   pool.Sources.push_back(std::make_unique<WideString>(std::move(Text)));
   pool.SourceStart = Start;
+  pool.Source = *pool.Sources.back();
   return *pool.Sources.back();
-}
-
-WideStringView TSourceTokenList::SourceRange(int32_t Offset, size_t Length) const {
-  if (!FPool || FPool->Sources.empty() || Offset < 0) return WideStringView();
-  const WideString& source = *FPool->Sources.back();
-  const size_t at = static_cast<size_t>(FPool->SourceStart) + static_cast<size_t>(Offset);
-  if (at >= source.size()) return WideStringView();
-  return WideStringView(source).substr(at, Length);
 }
 
 size_t TSourceTokenList::PoolBytes() const {
@@ -301,8 +297,19 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   // Owned tokens may refer to each other (separators, qualifiers); none of
   // them is touched while the list frees them.
   if (InPoolOrder()) {
-    // In pool order every token made is listed or still with its maker.
-    for (int32_t i = 0; i < FPool->Made; ++i) Release(PoolSlot(i));
+    // In pool order every token made is listed or still with its maker, and
+    // lives in the pool: most need no destructor.
+    if (FOwnsTokens) {
+      for (int32_t first = 0; first < FPool->Made; first += kBlockTokens) {
+        auto* block = static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(first >> kBlockShift)]);
+        const int32_t n = std::min(kBlockTokens, FPool->Made - first);
+        for (int32_t k = 0; k < n; ++k) {
+          TSourceToken* t = std::launder(
+              reinterpret_cast<TSourceToken*>(block + static_cast<size_t>(k) * sizeof(TSourceToken)));
+          if (t->OwnsOutsidePool()) t->~TSourceToken();
+        }
+      }
+    }
   } else {
     for (int32_t i = 0; i < FItemCount; ++i) Release(FItems[i]);
   }
@@ -310,28 +317,39 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   // SubTokens) left with them and need not be indexed first.
   ReleaseDependents();
   FreeItems();
-  if (FPool) {
-    std::vector<void*> spare, spareExtras;
-    if (KeepBlocks && FOwnsTokens) {
-      spare = std::move(FPool->SpareBlocks);
-      spare.insert(spare.end(), FPool->Blocks.begin(), FPool->Blocks.end());
-      spareExtras = std::move(FPool->SpareExtraBlocks);
-      spareExtras.insert(spareExtras.end(), FPool->ExtraBlocks.begin(), FPool->ExtraBlocks.end());
-    } else {
-      for (void* block : FPool->Blocks) ::operator delete(block);
-      for (void* block : FPool->SpareBlocks) ::operator delete(block);
-      for (void* block : FPool->ExtraBlocks) ::operator delete(block);
-      for (void* block : FPool->SpareExtraBlocks) ::operator delete(block);
-    }
-    for (void* block : FPool->SubListBlocks) ::operator delete(block);
-    for (void* block : FPool->ItemBlocks) ::operator delete(block);
-    FPool.reset();
-    if (!spare.empty() || !spareExtras.empty()) {
-      TPool& pool = Pool();
-      pool.SpareBlocks = std::move(spare);
-      pool.SpareExtraBlocks = std::move(spareExtras);
-    }
+  if (!FPool) return;
+  TPool& pool = *FPool;
+  const bool keep = KeepBlocks && FOwnsTokens;
+  if (keep) {
+    pool.SpareBlocks.insert(pool.SpareBlocks.end(), pool.Blocks.begin(), pool.Blocks.end());
+    pool.SpareExtraBlocks.insert(pool.SpareExtraBlocks.end(), pool.ExtraBlocks.begin(),
+                                 pool.ExtraBlocks.end());
+  } else {
+    for (void* block : pool.Blocks) ::operator delete(block);
+    for (void* block : pool.SpareBlocks) ::operator delete(block);
+    for (void* block : pool.ExtraBlocks) ::operator delete(block);
+    for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
   }
+  for (void* block : pool.SubListBlocks) ::operator delete(block);
+  for (void* block : pool.ItemBlocks) ::operator delete(block);
+  if (!keep || (pool.SpareBlocks.empty() && pool.SpareExtraBlocks.empty())) {
+    FPool.reset();
+    return;
+  }
+  // The pool itself stays for the next read, its lists with their room.
+  pool.Blocks.clear();
+  pool.ExtraBlocks.clear();
+  pool.ExtrasMade = 0;
+  pool.SubListBlocks.clear();
+  pool.SubListsMade = 0;
+  pool.ItemBlocks.clear();
+  pool.ItemNext = pool.ItemEnd = nullptr;
+  pool.Made = pool.Listed = 0;
+  pool.Indexed = false;
+  pool.Sources.clear();
+  pool.SourceStart = 0;
+  pool.Source = WideStringView();
+  pool.Dependents.clear();
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
@@ -351,7 +369,7 @@ void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
   Release(old);
 }
 
-int32_t TSourceTokenList::Add(TSourceToken* Token) {
+int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
   FEverAdded = true;
   if (InPoolOrder()) {
     if (FPool->Listed < FPool->Made && PoolSlot(FPool->Listed) == Token) {

@@ -6,15 +6,11 @@
 
 namespace lz {
 
-namespace {
+void TTokenText::TooLong() { throw Exception("token text too long"); }
 
-constexpr size_t kMaxTokenLength = (size_t{1} << 31) - 1;
-
-void CheckLength(size_t Length) {
-  if (Length > kMaxTokenLength) throw Exception("token text too long");
+void TTokenText::CheckLength(size_t Length) {
+  if (Length > kMaxLength) TooLong();
 }
-
-}  // namespace
 
 char16_t* TTokenText::Allocate(size_t Capacity) {
   auto* buffer = new char16_t[Capacity + kHeader];
@@ -70,13 +66,6 @@ TTokenText& TTokenText::operator+=(WideStringView Text) {
   }
   FLength = static_cast<uint32_t>(length);
   return *this;
-}
-
-void TTokenText::Borrow(WideStringView Text) {
-  CheckLength(Text.size());
-  Release();
-  FData = Text.data();
-  FLength = static_cast<uint32_t>(Text.size());
 }
 
 bool TTokenText::ExtendBorrowed(WideStringView Next) {

@@ -31,7 +31,16 @@ class TTokenText {
   ~TTokenText() { Release(); }
 
   TTokenText& operator=(WideStringView Text) {
-    Assign(Text);
+    // A lexer clears its token before every scan: no call for that. An
+    // empty text keeps the buffer for the next one.
+    if (!Text.empty()) {
+      Assign(Text);
+    } else if (FOwned) {
+      FLength = 0;
+    } else {
+      FData = nullptr;
+      FLength = 0;
+    }
     return *this;
   }
   TTokenText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
@@ -40,7 +49,12 @@ class TTokenText {
   TTokenText& operator+=(char16_t Ch) { return *this += WideStringView(&Ch, 1); }
 
   // Refers to text that outlives the token; nothing is copied.
-  void Borrow(WideStringView Text);
+  void Borrow(WideStringView Text) {
+    if (Text.size() > kMaxLength) TooLong();
+    Release();
+    FData = Text.data();
+    FLength = static_cast<uint32_t>(Text.size());
+  }
   // The text goes on with the characters that directly follow it in the same
   // borrowed buffer: answers false (and changes nothing) when they do not.
   bool ExtendBorrowed(WideStringView Next);
@@ -129,6 +143,9 @@ class TTokenText {
   // text, so that a token that is filled again and again (a lexer's scratch
   // token) reuses it.
   static constexpr size_t kHeader = 2;
+  static constexpr size_t kMaxLength = (size_t{1} << 31) - 1;
+  [[noreturn]] static void TooLong();
+  static void CheckLength(size_t Length);
   static char16_t* Allocate(size_t Capacity);
   size_t Capacity() const;
   void Release() {

@@ -56,7 +56,10 @@ inline constexpr uint32_t kTokenFlagKeepCase = 4;
 // What only formatting, layout, name analysis or a few statement kinds use:
 // most tokens of a script never have any of it, so it lives apart from the
 // token and is made when first written.
-struct TSourceTokenExtra {
+//
+// The component's part (owner, children, name) of a token hangs from here,
+// so that a token spends one pointer on both.
+struct TSourceTokenExtra : TLzComponentPartHolder {
   // The text as read, kept only where the token's text was changed: most
   // extras are made for name analysis and never hold one.
   std::unique_ptr<WideString> RawText;
@@ -70,20 +73,17 @@ struct TSourceTokenExtra {
   bool InNoFormat = false;
   bool NoFormatBegin = false;
   bool NoFormatEnd = false;
+  uint8_t TokenFlags = 0;  // kTokenFlag... bits
   int32_t TextPos = -1;
   int32_t SavedTokenCode = 0;
-  uint32_t TokenFlags = 0;
   int32_t TextSpan = 1;
+  int32_t LayoutColumn = -1;
   TSourceToken* SeparatorToken = nullptr;
   TSourceToken* QualifierToken = nullptr;
   TSourceToken* LinkedToken = nullptr;
   TSourceToken* PairedToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
   TLz_Node* OwnerAttr = nullptr;
-  int32_t LayoutPos = -1;
-  int32_t LayoutLine = -1;
-  int32_t LayoutColumn = -1;
-  int32_t LayoutRow = -1;
   TLz_Node* LayoutNode = nullptr;
 
   // Whether anything here lives outside the owning list's blocks: a raw
@@ -101,10 +101,13 @@ struct TLzLayoutEditLog {
   uint64_t Generation = 0;
   std::vector<const TSourceToken*> Tokens;
 };
-// Every token write asks whether the log is open: one load, no call. One log
-// per thread, so components formatting on different threads never share it.
+// One log per thread, so components formatting on different threads never
+// share it.
 inline thread_local TLzLayoutEditLog TheLayoutEditLog;
 inline TLzLayoutEditLog& LayoutEditLog() { return TheLayoutEditLog; }
+// The log's Open, kept beside it for every token write to ask: one load and
+// no call, as a thread-local without a constructor needs no set-up on access.
+inline thread_local constinit bool TheLayoutEditLogOpen = false;
 
 // Opens the log for the layout of one statement.
 class TLzLayoutEditScope {
@@ -118,7 +121,10 @@ class TLzLayoutEditScope {
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
-  explicit TSourceToken(TLzComponent* AOwner = nullptr);
+  explicit TSourceToken(TLzComponent* AOwner = nullptr)
+      : TLzVisitedAbs(AOwner, TObjectShape::Token) {
+    HoldComponentPart();
+  }
   ~TSourceToken() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -130,10 +136,19 @@ class TSourceToken : public TLzVisitedAbs {
   const TTokenText& GetTokenText() const { return TokenText; }
   // A text equal to the token's range of the script it was read from is
   // kept as a view of the script; any other text is copied.
-  void SetTokenText(WideStringView Text);
+  void SetTokenText(WideStringView Text) {
+    NoteLayoutEdit();
+    // Only a token the owning list made lives no longer than the script text
+    // that list keeps, so only such a token may refer to it.
+    if (InPool() && OwnerList != nullptr && !Text.empty() && BorrowSource(Text)) return;
+    TokenText = Text;
+  }
   // The text as read, kept where the text was changed; empty otherwise.
   WideStringView GetRawText() const;
-  void SetRawText(WideStringView Text);
+  void SetRawText(WideStringView Text) {
+    // Every token read is cleared of one: clearing makes nothing.
+    if (!Text.empty() || HasExtra()) SetRawTextSlow(Text);
+  }
   // The raw text where one was kept, else the text.
   WideStringView GetRawTextOrText() const {
     const WideStringView raw = GetRawText();
@@ -160,11 +175,11 @@ class TSourceToken : public TLzVisitedAbs {
   // written), MutableExtra() makes them on first use.
   const TSourceTokenExtra& Extra() const;
   TSourceTokenExtra& MutableExtra();
-  bool HasExtra() const { return FTokenExtra != nullptr; }
-  int32_t SavedTokenCode() const { return FTokenExtra ? FTokenExtra->SavedTokenCode : 0; }
+  bool HasExtra() const { return HeldPart() != nullptr; }
+  int32_t SavedTokenCode() const { return HasExtra() ? ExtraPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
   void SetSavedTokenCode(int32_t Code);
-  uint32_t TokenFlags() const { return FTokenExtra ? FTokenExtra->TokenFlags : 0; }
+  uint32_t TokenFlags() const { return HasExtra() ? ExtraPart()->TokenFlags : 0; }
   void SetTokenFlags(uint32_t Flags);
 
   void SetLineBreakBefore(int32_t N) {
@@ -180,8 +195,7 @@ class TSourceToken : public TLzVisitedAbs {
     MutableExtra().pp_spacebefore = N;
   }
   void NoteLayoutEdit() const {
-    TLzLayoutEditLog& log = LayoutEditLog();
-    if (log.Open) log.Tokens.push_back(this);
+    if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
   }
   // A line comment must stay last on its line: the request moves on to a
   // comment that directly follows.
@@ -217,16 +231,24 @@ class TSourceToken : public TLzVisitedAbs {
  private:
   friend class TSourceTokenList;
 
+  void SetRawTextSlow(WideStringView Text);
+  // Refers to the owning list's script text when Text is the token's range
+  // of it.
+  inline bool BorrowSource(WideStringView Text);
+
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    return (FTokenExtra != nullptr && (!InPool() || FTokenExtra->OwnsStorage())) ||
-           TokenText.OwnsBuffer() || HasComponentExtra() || Owner() != nullptr;
+    const TSourceTokenExtra* extra = ExtraPart();
+    return (extra != nullptr && (!InPool() || extra->OwnsStorage() || extra->ComponentPart)) ||
+           TokenText.OwnsBuffer();
   }
 
-  // A pooled token's extra lives in its owning list's storage, as the token
-  // does; any other token's extra is its own.
-  TSourceTokenExtra* FTokenExtra = nullptr;
+  // The extra part is the one pointer of the component base (it holds the
+  // component's part): a pooled token's lives in its owning list's storage,
+  // as the token does; any other token's extra is its own.
+  TSourceTokenExtra* ExtraPart() const { return static_cast<TSourceTokenExtra*>(HeldPart()); }
+  TLzComponentPartHolder* NewPartHolder() override { return &MutableExtra(); }
 };
 
 // Spacing of a token, read without making its extra part.
@@ -264,11 +286,32 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (InPoolOrder() && static_cast<uint32_t>(Index) < static_cast<uint32_t>(FPool->Listed)) {
       return PoolSlot(Index);
     }
+    // A statement's tokens: a run of the script's, which is in pool order.
+    if (FRange.Base != nullptr && static_cast<uint32_t>(Index) < static_cast<uint32_t>(FRange.Count)) {
+      const TSourceTokenList* base = FRange.Base;
+      const int32_t at = FRange.First + Index;
+      if (base->InPoolOrder() && static_cast<uint32_t>(at) < static_cast<uint32_t>(base->FPool->Listed)) {
+        return base->PoolSlot(at);
+      }
+    }
     return GetTokenChecked(Index);
   }
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
   void SetToken(int32_t Index, TSourceToken* Token);
-  int32_t Add(TSourceToken* Token);
+  int32_t Add(TSourceToken* Token) {
+    // The tokenizer's path: the token the pool made next.
+    if (InPoolOrder() && FPool->Listed < FPool->Made && PoolSlot(FPool->Listed) == Token) {
+      FEverAdded = true;
+      return FPool->Listed++;
+    }
+    // The splitter's path: the script token after a statement's last.
+    if (FRange.Base != nullptr && Token != nullptr && Token->OwnerList == FRange.Base &&
+        Token->PosInList == FRange.First + FRange.Count &&
+        FRange.Base->GetToken(Token->PosInList) == Token) {
+      return FRange.Count++;
+    }
+    return AddSlow(Token);
+  }
   void Insert(int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
   int32_t Count() const {
@@ -280,7 +323,16 @@ class TSourceTokenList : public TLzVisitedAbs {
   // ---- bulk storage of an owning list ------------------------------------------------
   // A new token made in the list's own storage, its OwnerList set; the maker
   // adds it to this list or gives it back with DisposeToken. Owning lists only.
-  TSourceToken* NewToken();
+  TSourceToken* NewToken() {
+    // Room in the last block: nearly every token.
+    if (FPool != nullptr && (FPool->Made & (kBlockTokens - 1)) != 0) {
+      TSourceToken* token = ::new (PoolSlot(FPool->Made)) TSourceToken(nullptr);
+      ++FPool->Made;
+      InitPoolToken(token);
+      return token;
+    }
+    return NewTokenInNewBlock();
+  }
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
   // The rarely used fields of a token from NewToken, and its SubTokens list,
@@ -294,7 +346,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // tokens first; answers the text as kept.
   const WideString& AttachSource(WideString Text, int32_t Start = 0);
   // The script text at Offset, Length characters, or less where it ends.
-  WideStringView SourceRange(int32_t Offset, size_t Length) const;
+  WideStringView SourceRange(int32_t Offset, size_t Length) const {
+    if (!FPool || Offset < 0) return WideStringView();
+    const size_t at = static_cast<size_t>(FPool->SourceStart) + static_cast<size_t>(Offset);
+    if (at >= FPool->Source.size()) return WideStringView();
+    return FPool->Source.substr(at, Length);
+  }
   // Bytes held for tokens, the extras made with them and script texts.
   size_t PoolBytes() const;
   // Whether the items live in an owning list's storage (the SubTokens of a
@@ -346,6 +403,12 @@ class TSourceTokenList : public TLzVisitedAbs {
         block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
   }
   TSourceToken* GetTokenChecked(int32_t Index) const;
+  int32_t AddSlow(TSourceToken* Token);
+  TSourceToken* NewTokenInNewBlock();
+  void InitPoolToken(TSourceToken* Token) {
+    Token->MarkInPool();
+    Token->OwnerList = this;
+  }
   void MakeIndexed();
   TPool& Pool();
   void Release(TSourceToken* Token) const;
@@ -380,6 +443,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     bool Indexed = false;
     std::vector<std::unique_ptr<WideString>> Sources;
     int32_t SourceStart = 0;                    // of the last source
+    WideStringView Source;                      // the last source
     std::vector<TSourceTokenList*> Dependents;  // the lists in range mode over this one
   };
   struct TRange {
@@ -402,13 +466,33 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool FEverAdded = false;
 };
 
+inline bool TSourceToken::BorrowSource(WideStringView Text) {
+  const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
+  if (source.size() != Text.size()) return false;
+  // Tokens are a few characters long: a loop beats a call.
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (source[i] != Text[i]) return false;
+  }
+  TokenText.Borrow(source);
+  return true;
+}
+
 inline bool TSourceTokenExtra::OwnsStorage() const {
   return RawText != nullptr || (SubTokens != nullptr && !SubTokens->ItemsInPool());
 }
 
 // Resets a token before a lexer fills it.
-void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType, uint8_t LexClass,
-               uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo);
+inline void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType,
+                      uint8_t LexClass, uint8_t CommentKind, int32_t LineNo, int32_t ColumnNo) {
+  Token->SetTokenText(Text);
+  Token->TokenType = TokenType;
+  Token->LexClass = LexClass & 7;
+  Token->CommentKind = CommentKind & 7;
+  Token->LineNo = LineNo;
+  Token->ColumnNo = ColumnNo;
+  Token->DbObjType = dotUnknown;
+  Token->TokenCode = 0;
+}
 bool IsSolidToken(const TSourceToken* Token);
 // The last token with a code that is not a blank (nor a comment unless
 // CommentsAreSolid); the first token when none qualifies; nil for no items.

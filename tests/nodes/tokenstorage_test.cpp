@@ -140,6 +140,45 @@ TEST(TokenPool, TokensReferToTheScriptAndSurviveEdits) {
   new TLzComponent(list[list.Count() - 1]);
 }
 
+// A token's owner, children and name hang from its extra fields, one
+// pointer for both: each survives the other being made or dropped, in any
+// order, for tokens of the list's blocks and tokens of their own.
+TEST(TokenPool, OwnerTreePartsShareTheExtra) {
+  TSourceTokenList list(true);
+  Fill(list, u"a b c");
+  TLzComponent root;
+  auto* owned = new TSourceToken(&root);
+  EXPECT_EQ(owned->Owner(), &root);
+  EXPECT_TRUE(owned->HasExtra());
+  owned->MutableExtra().Location = 3;
+  owned->SetName(u"owned");
+  owned->SetName(u"");  // the owner stays
+  EXPECT_EQ(owned->Owner(), &root);
+  EXPECT_EQ(owned->Extra().Location, 3);
+
+  TSourceToken* pooled = list[0];
+  pooled->MutableExtra().QualifierToken = list[2];
+  pooled->SetName(u"first");
+  auto* child = new TSourceToken(pooled);  // a token of its own under a pooled one
+  new TLzComponent(child);
+  EXPECT_EQ(pooled->ChildCount(), 1);
+  EXPECT_EQ(pooled->GetName(), u"first");
+  EXPECT_EQ(pooled->Extra().QualifierToken, list[2]);
+  delete child;  // leaves its owner, frees its own child
+  EXPECT_EQ(pooled->ChildCount(), 0);
+  EXPECT_EQ(pooled->GetName(), u"first");
+
+  // Named before its extra is made, then given one: both stay.
+  list[2]->SetName(u"third");
+  list[2]->SetRawText(u"C");
+  EXPECT_EQ(list[2]->GetName(), u"third");
+  EXPECT_EQ(list[2]->GetRawText(), u"C");
+  // An owner token frees the tokens it owns.
+  new TSourceToken(list[2]);
+  list.Clear();
+  EXPECT_EQ(root.ChildCount(), 1);
+}
+
 TEST(TokenPool, TokensNeverAddedAreGivenBack) {
   TSourceTokenList list(true);
   Fill(list, u"a b");
