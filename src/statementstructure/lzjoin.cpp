@@ -259,7 +259,8 @@ int32_t TLzJoinItem::GetJoinKeywordWidth() const {
 
 TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
   // Index: 0 USING, 1 "(", 2 ")", 3 ON.
-  TLz_Node* qualifier = Condition ? Condition->SourceNode : nullptr;
+  TLz_Node* qualifier =
+      Condition != nullptr && Condition == QualifiedCondition ? QualifierNode : nullptr;
   if (auto* q = NodeCast<TLz_JoinQual>(qualifier)) {
     if (TSourceToken* t = KeywordAt(q, Index == 3 ? 0 : Index)) return t;
   } else if (qualifier && qualifier->NodeKind == nkJoinQual) {
@@ -521,7 +522,10 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
     } else if (q->QualKind == 2) {
       item->Condition = q->OnCondition;
     }
-    if (item->Condition) item->Condition->SourceNode = q;
+    if (item->Condition) {
+      item->QualifierNode = q;
+      item->QualifiedCondition = item->Condition;
+    }
   }
 }
 
