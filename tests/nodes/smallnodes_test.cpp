@@ -175,10 +175,10 @@ TEST(DummyNode, BoundsAndSlots) {
   EXPECT_EQ(d->StartToken(), nullptr);
   EXPECT_EQ(d->EndToken(), nullptr);
   TSourceToken* second = t.Token(u"b");
-  d->Slot2 = second;
+  d->SetSlot(2, second);
   EXPECT_EQ(Utf8(d->GetSlotsText()), " b");
   auto* inner = t.Node<TLz_DummyNode>();
-  inner->Slot1 = t.Token(u"x");
+  inner->SetSlot(1, t.Token(u"x"));
   d->Node1 = inner;
   EXPECT_EQ(d->StartToken()->GetTokenText(), u"x");
   TSourceToken* k1 = t.Token(u"on");
@@ -187,7 +187,7 @@ TEST(DummyNode, BoundsAndSlots) {
   d->GetKeywordTokens()->Add(k2);
   EXPECT_EQ(d->StartToken(), k1);
   EXPECT_EQ(d->EndToken(), k2);
-  d->Slot1 = t.Token(u"a");
+  d->SetSlot(1, t.Token(u"a"));
   EXPECT_EQ(d->StartToken()->GetTokenText(), u"a");
   EXPECT_EQ(Utf8(d->GetSlotsText()), "a b");
   TokenTextCollector walk;

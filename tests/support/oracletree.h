@@ -256,7 +256,8 @@ class TreeDumper {
       Field("pxgranule", t->OracleClause(), Depth + 1);
     } else if (auto* j = dynamic_cast<TLz_JoinExpr*>(node)) {
       std::string type;
-      if (j->JoinTypeNode != nullptr) type = " " + Text(j->JoinTypeNode->Slot1) + " " + Text(j->JoinTypeNode->Slot2);
+      if (j->JoinTypeNode != nullptr)
+        type = " " + Text(j->JoinTypeNode->Slot(1)) + " " + Text(j->JoinTypeNode->Slot(2));
       Line(Depth, head + " " + std::to_string(j->JoinType) + type + Keywords(j));
       Field("left", j->LeftItem, Depth + 1);
       Field("right", j->RightItem, Depth + 1);
