@@ -167,9 +167,9 @@ class TreeDumper {
     } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {
       std::string name = Text(a->relname);
       for (int32_t i = 0; i < a->PartCount(); ++i) name += "." + Text(a->Part(i));
-      if (a->TrailingToken != nullptr) name += Text(a->TrailingToken);
+      if (a->TrailingToken() != nullptr) name += Text(a->TrailingToken());
       Line(Depth, head + " " + name);
-      Field("link", a->TrailingNode, Depth + 1);
+      Field("link", a->TrailingNode(), Depth + 1);
     } else if (auto* c = dynamic_cast<TLz_Const*>(node)) {
       Line(Depth, head + " " + std::to_string(c->ConstKind) + Keywords(c));
     } else if (auto* s = dynamic_cast<TLz_SelectStmt*>(node)) {

@@ -529,8 +529,8 @@ TLz_List* JoinParts(P_* P, TSourceToken* Part, TSourceToken* Dot, TLz_List* Rest
 }
 // A database link: the "@" in TrailingToken, the link's name in TrailingNode.
 TLz_Attr* DbLink(P_*, TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
-  Name->TrailingToken = At;
-  Name->TrailingNode = Link;
+  Name->SetTrailingToken(At);
+  Name->SetTrailingNode(Link);
   return Name;
 }
 

@@ -681,8 +681,8 @@ TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
 }
 // A database link: the "@" in TrailingToken, the link's name in TrailingNode.
 TLz_Attr* DbLink(TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
-  Name->TrailingToken = At;
-  Name->TrailingNode = Link;
+  Name->SetTrailingToken(At);
+  Name->SetTrailingNode(Link);
   return Name;
 }
 TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {

@@ -980,16 +980,16 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
       {u"t@lnk.x",
        [](TLzCustomExpression* e) {
          auto* a = lz_cast<TLz_Attr>(e->LeftOperand);
-         EXPECT_EQ(Text(a->TrailingToken), u"@");
-         EXPECT_EQ(Text(a->TrailingNode), u"lnk.x");
+         EXPECT_EQ(Text(a->TrailingToken()), u"@");
+         EXPECT_EQ(Text(a->TrailingNode()), u"lnk.x");
        }},
       {u"t@a@b",
        [](TLzCustomExpression* e) {
-         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b");
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode()), u"b");
        }},
       {u"t@!",
        [](TLzCustomExpression* e) {
-         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!");
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode()), u"!");
        }},
       {u"t(1)(2).x",
        [](TLzCustomExpression* e) {
