@@ -514,17 +514,18 @@ struct TLzNodeFormat {
   TLzNodeFormat(const TLzNodeFormat&) = delete;
   TLzNodeFormat& operator=(const TLzNodeFormat&) = delete;
 
+  // The small fields together, where they leave no gaps.
   int32_t LeftMargin = 0;
+  int32_t OutputColumn = 0;
+  int32_t LayoutDepth = 0;
+  bool WithComments = false;
   std::unique_ptr<TSourceTokenList> AlignTokens;
   WideString ReplacementText;
   WideString OutputText;
-  int32_t OutputColumn = 0;
   TCustomPP* PrettyPrinter = nullptr;  // owned through the owner tree
-  bool WithComments = false;
   WideString ComposedText;
   TSourceToken* AltSeparatorToken = nullptr;
   TLz_Node* LayoutParent = nullptr;
-  int32_t LayoutDepth = 0;
   TLzLayoutFlags LayoutFlags;
   // StartToken's and EndToken's answers: layout asks for them again and
   // again (and its bounds walk fills them for a whole tree at once), a parse
