@@ -62,8 +62,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   TLzKeywordTokens* keywords = GetKeywordTokens();
   keywords->Clear();
   for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
-  CachedStartToken = nullptr;
-  CachedEndToken = nullptr;
+  ForgetTokenBounds();
   // The new condition is the text now; a replacement left by an earlier
   // failing text would hide it.
   if (FormatIfMade() != nullptr) Format().ReplacementText.clear();

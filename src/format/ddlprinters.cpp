@@ -267,7 +267,7 @@ WideString TCreateViewSqlStatementPP::GetPrettyText() {
   if (KeywordCount(raw) == 5) AddWords(t, {KeywordAt(raw, 3), KeywordAt(raw, 4)});
   if (raw != nullptr) AddWords(t, {raw->ForceToken});
   if (auto* options = dynamic_cast<TLz_DummyNode*>(s->ViewOptions)) {
-    for (TLzVisitedAbs* slot : {options->Slot1, options->Slot2, options->Slot3}) {
+    for (TLzVisitedAbs* slot : {options->Slot(1), options->Slot(2), options->Slot(3)}) {
       if (slot != nullptr) t.Blank().Add(ItemText(slot, true));
     }
   }
@@ -324,7 +324,7 @@ WideString TCreateIndexSqlStatementPP::GetPrettyText() {
   if (s->IndexName != nullptr) t.Blank().Add(s->IndexName->GetPrettyText());
   if (TLz_DummyNode* q = raw->QualifierNode) {
     t.Blank();
-    for (TLzVisitedAbs* slot : {q->Slot1, q->Slot2, q->Slot3}) t.Add(ItemText(slot, true));
+    for (TLzVisitedAbs* slot : {q->Slot(1), q->Slot(2), q->Slot(3)}) t.Add(ItemText(slot, true));
   }
   t.Blank().Add(word(raw->OnToken, 2, u"on"));
   if (raw->TableName != nullptr) t.Blank().Add(raw->TableName->GetPrettyText());
@@ -341,7 +341,7 @@ WideString TCreateIndexSqlStatementPP::GetPrettyText() {
         continue;
       }
       list.Add(ItemText(item->Node1, true));
-      if (item->Slot1 != nullptr) list.Blank().Add(ItemText(item->Slot1, true));
+      if (item->Slot(1) != nullptr) list.Blank().Add(ItemText(item->Slot(1), true));
     }
     t.Blanks(6).Fix(list.Text, 6).Add(word(raw->RightParen, 4, u")"));
   }

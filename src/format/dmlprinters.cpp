@@ -57,7 +57,7 @@ WideString Word(TLz_Node* Node, int32_t Index, WideStringView Fallback) {
 // The two words of an isolation clause (WITH and the level).
 WideString IsolationWords(TLz_DummyNode* Clause) {
   if (Clause == nullptr) return {};
-  return ItemText(Clause->Slot1, true) + u" " + ItemText(Clause->Slot2, true);
+  return ItemText(Clause->Slot(1), true) + u" " + ItemText(Clause->Slot(2), true);
 }
 
 // The composition every keyword-column printer shares: the column K, the
@@ -393,7 +393,7 @@ WideString TMergeSqlStatementPP::GetPrettyText() {
     if (s->DbVendor == DbVDB2) {
       if (raw->Db2ElsePart != nullptr) {
         t.Break();
-        Words(t, {raw->Db2ElsePart->Slot1, raw->Db2ElsePart->Slot2});
+        Words(t, {raw->Db2ElsePart->Slot(1), raw->Db2ElsePart->Slot(2)});
       }
     } else {
       if (raw->OutputClause != nullptr) t.Break().Add(raw->OutputClause->GetPrettyText());
@@ -406,12 +406,12 @@ WideString TMergeSqlStatementPP::GetPrettyText() {
     t.Break().Add(Word(raw->OnToken, u"on")).Blank().Add(on);
     const auto matched = [&] {
       TLz_DummyNode* branch = raw->WhenMatched;
-      if (branch == nullptr || branch->Slot1 == nullptr) return;
+      if (branch == nullptr || branch->Slot(1) == nullptr) return;
       TLz_DummyNode* update = Part(branch);
       t.Break();
-      Words(t, {branch->Slot1, branch->Slot2, branch->Slot3,
-                update != nullptr ? update->Slot1 : nullptr,
-                update != nullptr ? update->Slot2 : nullptr});
+      Words(t, {branch->Slot(1), branch->Slot(2), branch->Slot(3),
+                update != nullptr ? update->Slot(1) : nullptr,
+                update != nullptr ? update->Slot(2) : nullptr});
       t.Blank().Hang(s->UpdateFields->GetPrettyText());
       // The DELETE part goes with its branch: without it the statement
       // would delete nothing.
@@ -422,27 +422,29 @@ WideString TMergeSqlStatementPP::GetPrettyText() {
     };
     const auto notMatched = [&] {
       TLz_DummyNode* branch = raw->WhenNotMatched;
-      if (branch == nullptr || branch->Slot1 == nullptr) return;
+      if (branch == nullptr || branch->Slot(1) == nullptr) return;
       TLz_DummyNode* insert = Part(branch);
       t.Break();
-      Words(t, {branch->Slot1, branch->Slot2, branch->Slot3, branch->Slot4});
+      Words(t, {branch->Slot(1), branch->Slot(2), branch->Slot(3), branch->Slot(4)});
       const int32_t column = t.Column();
-      t.Blank().Add(insert != nullptr ? ItemText(insert->Slot1, true) : WideString(u"insert"));
-      t.Blank().Add(insert != nullptr && insert->Slot2 != nullptr ? ItemText(insert->Slot2, true)
-                                                                  : WideString(u"("));
+      t.Blank().Add(insert != nullptr ? ItemText(insert->Slot(1), true) : WideString(u"insert"));
+      t.Blank().Add(insert != nullptr && insert->Slot(2) != nullptr
+                        ? ItemText(insert->Slot(2), true)
+                        : WideString(u"("));
       t.Hang(s->InsertColumns->GetPrettyText());
-      t.Add(insert != nullptr && insert->Slot3 != nullptr ? ItemText(insert->Slot3, true)
-                                                          : WideString(u")"));
+      t.Add(insert != nullptr && insert->Slot(3) != nullptr ? ItemText(insert->Slot(3), true)
+                                                            : WideString(u")"));
       // VALUES under INSERT.
       t.Break().Blanks(column + 1);
-      t.Fix(insert != nullptr && insert->Slot4 != nullptr ? ItemText(insert->Slot4, true)
-                                                          : WideString(u"values"),
+      t.Fix(insert != nullptr && insert->Slot(4) != nullptr ? ItemText(insert->Slot(4), true)
+                                                            : WideString(u"values"),
             column + 1);
-      t.Blank().Add(insert != nullptr && insert->Slot5 != nullptr ? ItemText(insert->Slot5, true)
-                                                                  : WideString(u"("));
+      t.Blank().Add(insert != nullptr && insert->Slot(5) != nullptr
+                        ? ItemText(insert->Slot(5), true)
+                        : WideString(u"("));
       t.Hang(s->InsertValues->GetPrettyText());
-      t.Add(insert != nullptr && insert->Slot6 != nullptr ? ItemText(insert->Slot6, true)
-                                                          : WideString(u")"));
+      t.Add(insert != nullptr && insert->Slot(6) != nullptr ? ItemText(insert->Slot(6), true)
+                                                            : WideString(u")"));
     };
     if (s->MatchedFirst) {
       matched();

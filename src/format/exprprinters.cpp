@@ -335,17 +335,17 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
     case Expr_isoftype_list: {
       auto* shape = dynamic_cast<TLz_DummyNode*>(e->LeftOperand);
       if (shape == nullptr) break;
-      t.Blank().Add(ItemText(shape->Slot1, true));
+      t.Blank().Add(ItemText(shape->Slot(1), true));
       auto* items = dynamic_cast<TLz_List*>(shape->Node5);
       const int32_t count = items != nullptr ? items->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
         auto* item = dynamic_cast<TLz_DummyNode*>(items->GetItem(i));
         if (i > 0) t.Add(SeparatorText(items->GetItem(i)));
         if (item == nullptr) continue;
-        if (item->Slot1 != nullptr) t.Add(ItemText(item->Slot1, true)).Blank();
+        if (item->Slot(1) != nullptr) t.Add(ItemText(item->Slot(1), true)).Blank();
         t.Add(ItemText(item->Node1, true));
       }
-      t.Add(ItemText(shape->Slot2, true));
+      t.Add(ItemText(shape->Slot(2), true));
       break;
     }
     case Expr_NotSupported:
@@ -454,10 +454,10 @@ WideString TLz_FuncCallPP::GetPrettyText() {
       if (auto* token = dynamic_cast<TSourceToken*>(item)) {
         a.Hang(token->GetTextWithComments());
       } else if (dummy != nullptr && dummy->NodeKind == nkArgTwoTokens) {
-        a.Add(ItemText(dummy->Slot1, true)).Blank().Add(ItemText(dummy->Slot2, true));
+        a.Add(ItemText(dummy->Slot(1), true)).Blank().Add(ItemText(dummy->Slot(2), true));
       } else if (dummy != nullptr && dummy->NodeKind == nkArgTokenNodeToken) {
-        a.Add(ItemText(dummy->Slot1, true)).Blank().Add(ItemText(dummy->Node1, true)).Blank();
-        a.Add(ItemText(dummy->Slot2, true));
+        a.Add(ItemText(dummy->Slot(1), true)).Blank().Add(ItemText(dummy->Node1, true)).Blank();
+        a.Add(ItemText(dummy->Slot(2), true));
       } else if (node != nullptr && node->NodeKind == nkMySQLCastTypeName) {
         a.Add(node->GetPrettyText());
       } else {

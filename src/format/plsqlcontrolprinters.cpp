@@ -204,7 +204,7 @@ WideString TLzPlsql_CaseExprPP::GetPrettyText() {
   t.Break().Blanks(2).Fix(ctlpp::Stacked(c->WhenClauses), 2);
   // The ELSE holder: ELSE in Slot7.
   if (auto* holder = dynamic_cast<TLz_DummyNode*>(c->ElseNode)) {
-    t.Break().Blanks(2).Add(Tok(AsToken(holder->Slot7)));
+    t.Break().Blanks(2).Add(Tok(AsToken(holder->Slot(7))));
     if (c->ElseItems != nullptr) {
       t.Blank().Hang(plsqlpp::SectionText(c->ElseBody, c->ElseItems));
     } else if (c->ElseValue != nullptr) {

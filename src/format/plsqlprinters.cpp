@@ -69,8 +69,8 @@ void Handlers(TPPText& t, TSourceToken* ExceptionToken, TLz_List* Handlers) {
 void Authid(TPPText& t, TLz_Node* AuthidNode) {
   auto* a = NodeCast<TLz_DummyNode>(AuthidNode);
   if (a == nullptr) return;
-  t.Break().Add(Tok(AsToken(a->Slot7)));
-  BlankTok(t, AsToken(a->Slot8));
+  t.Break().Add(Tok(AsToken(a->Slot(7))));
+  BlankTok(t, AsToken(a->Slot(8)));
 }
 
 // The parameters of a list, each hung on the list text, with their
@@ -518,8 +518,8 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
   t.Add(Tok(g->TriggerToken)).Blank().Add(plsqlpp::Child(g->Name));
 
   if (auto* timing = NodeCast<TLz_DummyNode>(g->TimingNode)) {
-    t.Break().Blanks(indent).Add(Tok(AsToken(timing->Slot7)));
-    if (TSourceToken* of = AsToken(timing->Slot8)) t.Blank().Add(Plain(of));
+    t.Break().Blanks(indent).Add(Tok(AsToken(timing->Slot(7))));
+    if (TSourceToken* of = AsToken(timing->Slot(8))) t.Blank().Add(Plain(of));
   }
 
   TPPText events;
@@ -527,8 +527,8 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
     if (TLz_List* items = e->List1()) {
       for (int32_t i = 0; i < items->Count(); ++i) {
         if (auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i))) {
-          BlankTok(events, AsToken(item->Slot7));
-          BlankTok(events, AsToken(item->Slot8));
+          BlankTok(events, AsToken(item->Slot(7)));
+          BlankTok(events, AsToken(item->Slot(8)));
           if (e->IntValue1 == 1 && item->List1() != nullptr) {
             events.Blank().Add(GetTokenOrNodeListPrettyText(item->List1(), false));
           }
@@ -543,21 +543,21 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
       }
       events.Blank().Add(plsqlpp::Child(e->Node1));
       if (auto* ref = NodeCast<TLz_DummyNode>(e->Node2)) {
-        events.Break().Blanks(indent).Add(Tok(AsToken(ref->Slot7)));
+        events.Break().Blanks(indent).Add(Tok(AsToken(ref->Slot(7))));
         if (TLz_List* refs = ref->List1()) {
           for (int32_t i = 0; i < refs->Count(); ++i) {
             auto* r = NodeCast<TLz_DummyNode>(refs->GetItem(i));
             if (r == nullptr) continue;
-            BlankTok(events, AsToken(r->Slot7));
-            BlankTok(events, AsToken(r->Slot8));
-            BlankTok(events, AsToken(r->Slot1));
+            BlankTok(events, AsToken(r->Slot(7)));
+            BlankTok(events, AsToken(r->Slot(8)));
+            BlankTok(events, AsToken(r->Slot(1)));
           }
         }
       }
       if (auto* row = NodeCast<TLz_DummyNode>(e->Node3)) {
-        events.Break().Blanks(indent).Add(Tok(AsToken(row->Slot7)));
-        BlankTok(events, AsToken(row->Slot8));
-        BlankTok(events, AsToken(row->Slot3));
+        events.Break().Blanks(indent).Add(Tok(AsToken(row->Slot(7))));
+        BlankTok(events, AsToken(row->Slot(8)));
+        BlankTok(events, AsToken(row->Slot(3)));
       }
     } else {
       // SCHEMA or DATABASE, or a schema name, "." and SCHEMA.
@@ -569,8 +569,8 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
 
   if (auto* when = NodeCast<TLz_DummyNode>(g->WhenNode)) {
     TPPText w;
-    w.Add(Tok(AsToken(when->Slot7))).Blank().Add(Tok(AsToken(when->Slot8))).Blank();
-    w.Hang(plsqlpp::Child(when->Node1)).Blank().Add(Tok(AsToken(when->Slot3)));
+    w.Add(Tok(AsToken(when->Slot(7)))).Blank().Add(Tok(AsToken(when->Slot(8)))).Blank();
+    w.Hang(plsqlpp::Child(when->Node1)).Blank().Add(Tok(AsToken(when->Slot(3))));
     t.Break().Blanks(indent).Add(w.Text);
   }
   if (g->BlockBody != nullptr) t.Break().Add(plsqlpp::Child(g->BlockBody));

@@ -105,15 +105,15 @@ WideString TokensWithoutComments(TCustomSqlStatement* Sql) {
 WideString BindArgument(TLzVisitedAbs* Item) {
   auto* bind = NodeCast<TLz_DummyNode>(Item);
   if (bind == nullptr) return plsqlpp::Child(Item);
-  const WideString arg = ExprText(AsNode(bind->Slot1));
+  const WideString arg = ExprText(AsNode(bind->Slot(1)));
   switch (bind->IntValue1) {
     case 1:
       return arg;
     case 2:
     case 3:
-      return Tok(AsToken(bind->Slot7)) + u" " + arg;
+      return Tok(AsToken(bind->Slot(7))) + u" " + arg;
     case 4:
-      return Tok(AsToken(bind->Slot7)) + u" " + Tok(AsToken(bind->Slot8)) + u" " + arg;
+      return Tok(AsToken(bind->Slot(7))) + u" " + Tok(AsToken(bind->Slot(8))) + u" " + arg;
     default:
       return WideString();
   }
@@ -391,9 +391,9 @@ WideString TLzPlsql_ExecImmeStmtPP::GetPrettyText() {
     }
   }
   auto* returning = NodeCast<TLz_DummyNode>(s->ReturningNode);
-  if (returning != nullptr && returning->Slot5 != nullptr) {
-    t.Break().Add(Tok(AsToken(returning->Slot7))).Blank().Add(Tok(AsToken(returning->Slot8)));
-    t.Blank().Add(JoinedItems(NodeCast<TLz_List>(returning->Slot5)));
+  if (returning != nullptr && returning->Slot(5) != nullptr) {
+    t.Break().Add(Tok(AsToken(returning->Slot(7)))).Blank().Add(Tok(AsToken(returning->Slot(8))));
+    t.Blank().Add(JoinedItems(NodeCast<TLz_List>(returning->Slot(5))));
   }
   plsqlpp::Terminator(t, s);
   return std::move(t.Text);

@@ -29,6 +29,9 @@ class TLz_DummyNode : public TLz_Node {
   LZ_ARENA_PLAIN(TLz_DummyNode)
  public:
   explicit TLz_DummyNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkDummy; }
+  ~TLz_DummyNode() override;
+  TLz_DummyNode(const TLz_DummyNode&) = delete;
+  TLz_DummyNode& operator=(const TLz_DummyNode&) = delete;
 
   // Slot1, else the first keyword token, else Node1's start token.
   TSourceToken* StartToken() override;
@@ -39,8 +42,14 @@ class TLz_DummyNode : public TLz_Node {
                 TLzVisitedAbs* S4 = nullptr, TLzVisitedAbs* S5 = nullptr,
                 TLzVisitedAbs* S6 = nullptr, TLzVisitedAbs* S7 = nullptr,
                 TLzVisitedAbs* S8 = nullptr);
-  // Slot N (1..8).
-  TLzVisitedAbs* Slot(int32_t N) const;
+  // Slot N (1..8); nil when unset or N is out of range.
+  TLzVisitedAbs* Slot(int32_t N) const {
+    return N >= 1 && FSlots != nullptr && static_cast<uintptr_t>(N) <= FSlots[0].Count
+               ? FSlots[N].Item
+               : nullptr;
+  }
+  // Sets slot N (1..8); N out of range raises EListError.
+  void SetSlot(int32_t N, TLzVisitedAbs* Item);
   // The set slots with comments, each after the first one blank apart.
   WideString GetSlotsText();
   // The node and its set slots in order.
@@ -77,19 +86,23 @@ class TLz_DummyNode : public TLz_Node {
   TLz_Node* Node4 = nullptr;
   TLz_Node* Node5 = nullptr;
   TLz_Node* Node6 = nullptr;
-  // The construct's words (tokens, or nodes standing for words) in the
-  // order the rule placed them, read by position (GetSlotsText,
-  // IterateSlots, StartToken). Nil where the construct has no such word.
-  TLzVisitedAbs* Slot1 = nullptr;
-  TLzVisitedAbs* Slot2 = nullptr;
-  TLzVisitedAbs* Slot3 = nullptr;
-  TLzVisitedAbs* Slot4 = nullptr;
-  TLzVisitedAbs* Slot5 = nullptr;
-  TLzVisitedAbs* Slot6 = nullptr;
-  TLzVisitedAbs* Slot7 = nullptr;
-  TLzVisitedAbs* Slot8 = nullptr;
 
  private:
+  // The construct's words (tokens, or nodes standing for words) in slots
+  // 1..8, in the order the rule placed them, read by position (GetSlotsText,
+  // IterateSlots, StartToken); nil where the construct has no such word.
+  // Many nodes of this class (the query clauses) have none, so the slots up
+  // to the last one set are held apart: in the node's arena, or on the heap
+  // for a node of its own. The first word holds their count.
+  union TSlotWord {
+    uintptr_t Count;
+    TLzVisitedAbs* Item;
+  };
+  static constexpr int32_t kSlotCount = 8;
+  // Room for slots 1..Count, the ones set so far kept.
+  void GrowSlots(int32_t Count);
+
+  TSlotWord* FSlots = nullptr;
   std::unique_ptr<WideString> FText1;
 };
 

@@ -272,9 +272,9 @@ WideString TLz_Attr::GetResolvedText() {
 }
 
 WideString TLz_Attr::TrailingText(bool Pretty) {
-  WideString text = ItemText(TrailingToken, Pretty);
-  if (TrailingNode != nullptr) {
-    text += Pretty ? TrailingNode->GetPrettyText() : TrailingNode->GetAsText();
+  WideString text = ItemText(TrailingToken(), Pretty);
+  if (TrailingNode() != nullptr) {
+    text += Pretty ? TrailingNode()->GetPrettyText() : TrailingNode()->GetAsText();
   }
   if (SuffixToken() != nullptr) text += u" " + ItemText(SuffixToken(), Pretty);
   return text;
@@ -313,8 +313,8 @@ WideString TLz_Attr::GetAsXml() {
     }
     add(part->GetAsXml());
   }
-  if (TrailingToken != nullptr) add(TrailingToken->GetAsXml());
-  if (TrailingNode != nullptr) add(TrailingNode->GetAsXml());
+  if (TrailingToken() != nullptr) add(TrailingToken()->GetAsXml());
+  if (TrailingNode() != nullptr) add(TrailingNode()->GetAsXml());
   AppendOnNewLine(xml, u"</attr>");
   return xml;
 }
@@ -408,8 +408,8 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
       default:
         break;
     }
-    Walk(TrailingToken, Visitor);
-    Walk(TrailingNode, Visitor);
+    Walk(TrailingToken(), Visitor);
+    Walk(TrailingNode(), Visitor);
     Visitor->PostVisit(this);
   });
 }

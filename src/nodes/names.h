@@ -36,6 +36,9 @@ struct TLzAttrShapeParts {
   TSourceToken* PropertyMethodToken = nullptr;
   TSourceToken* SubPropertyToken = nullptr;
   TSourceToken* SuffixToken = nullptr;
+  // What follows the name: a database link's "@" and the link's name.
+  TSourceToken* TrailingToken = nullptr;
+  TLz_Node* TrailingNode = nullptr;
   std::unique_ptr<TSourceToken> ImplicitSchema, ImplicitDatabase, ImplicitServer;
 };
 
@@ -110,6 +113,14 @@ class TLz_Attr : public TLz_Node {
   }
   TSourceToken* SubPropertyToken() const { return FShape ? FShape->SubPropertyToken : nullptr; }
   TSourceToken* SuffixToken() const { return FShape ? FShape->SuffixToken : nullptr; }
+  TSourceToken* TrailingToken() const { return FShape ? FShape->TrailingToken : nullptr; }
+  TLz_Node* TrailingNode() const { return FShape ? FShape->TrailingNode : nullptr; }
+  void SetTrailingToken(TSourceToken* Token) {
+    SetShapeToken(&TLzAttrShapeParts::TrailingToken, Token);
+  }
+  void SetTrailingNode(TLz_Node* Node) {
+    if (Node != nullptr || FShape) Shape().TrailingNode = Node;
+  }
 
   void SetSuffixToken(TSourceToken* Token) {
     SetShapeToken(&TLzAttrShapeParts::SuffixToken, Token);
@@ -139,8 +150,6 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* relname = nullptr;
   TLz_List* NameParts = nullptr;  // of tokens; each after the first with its SeparatorToken
   TSourceToken* FirstSeparator = nullptr;
-  TLz_Node* TrailingNode = nullptr;
-  TSourceToken* TrailingToken = nullptr;
   int8_t SyntaxForm = kAttrFormUnset;
   int8_t ResolveState = kAttrNotAnalysed;
   int8_t ResolveKind = -1;  // 1 column, 2 object

@@ -79,14 +79,31 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
 }
 }  // namespace
 
+// The answers are kept only in a formatting part that is there already:
+// layout, which asks again and again, has one for every node it lays out,
+// and a search elsewhere must not make one.
 TSourceToken* TLz_Node::StartToken() {
-  if (CachedStartToken == nullptr) CachedStartToken = FindToken(this, 1);
-  return CachedStartToken;
+  if (FFormat == nullptr) return FindToken(this, 1);
+  if (FFormat->CachedStartToken == nullptr) FFormat->CachedStartToken = FindToken(this, 1);
+  return FFormat->CachedStartToken;
 }
 
 TSourceToken* TLz_Node::EndToken() {
-  if (CachedEndToken == nullptr) CachedEndToken = FindToken(this, 2);
-  return CachedEndToken;
+  if (FFormat == nullptr) return FindToken(this, 2);
+  if (FFormat->CachedEndToken == nullptr) FFormat->CachedEndToken = FindToken(this, 2);
+  return FFormat->CachedEndToken;
+}
+
+void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
+  TLzNodeFormat& format = Format();
+  format.CachedStartToken = First;
+  format.CachedEndToken = Last;
+}
+
+void TLz_Node::ForgetTokenBounds() {
+  if (!FFormat) return;
+  FFormat->CachedStartToken = nullptr;
+  FFormat->CachedEndToken = nullptr;
 }
 
 void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
@@ -136,25 +153,26 @@ TLzKeywordTokens* TLz_Node::GetKeywordTokens() {
 // ---- keyword tokens ------------------------------------------------------------------
 
 TSourceToken* TLzKeywordTokens::GetToken(int32_t Index) const {
-  if (!FEverAdded) return nullptr;
+  if (!EverAdded()) return nullptr;
   CheckListIndex(Index, Count());
   return FItems[Index];
 }
 
 int32_t TLzKeywordTokens::Add(TSourceToken* Token) {
-  FEverAdded = true;
+  // Most nodes have one keyword: room for one first. The storage is made
+  // right after the list, so a second one grows it in place.
+  if (!EverAdded()) FItems.Reserve(FArena, 1);
   FItems.Add(FArena, Token);
   return Count() - 1;
 }
 
 void TLzKeywordTokens::Insert(int32_t Index, TSourceToken* Token) {
-  FEverAdded = true;
   CheckListIndex(Index, Count() + 1);  // the end is a place to insert at
   FItems.Insert(FArena, Index, Token);
 }
 
 void TLzKeywordTokens::Delete(int32_t Index) {
-  if (!FEverAdded) return;
+  if (!EverAdded()) return;
   CheckListIndex(Index, Count());
   FItems.Erase(Index);
 }

@@ -127,8 +127,8 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
     FLastClosed = open;
     // A node that answers no search keeps no bounds, as its own search gives none.
     if (open.Node != nullptr && open.First != nullptr && open.Node->HasSearchableTokens()) {
-      open.Node->CachedStartToken = open.First;
-      open.Node->CachedEndToken = open.LastSolid != nullptr ? open.LastSolid : open.First;
+      open.Node->SetTokenBounds(open.First,
+                                open.LastSolid != nullptr ? open.LastSolid : open.First);
     }
     if (!FOpen.empty() && open.LastSolid != nullptr) FOpen.back().LastSolid = open.LastSolid;
   }

@@ -75,8 +75,8 @@ WideString TLz_MssqlOptionClause::Text(bool Pretty) {
     TLzVisitedAbs* item = HintList->GetItem(i);
     if (i > 0) text.Lit(SeparatorText(item, Pretty));
     if (TLz_DummyNode* hint = AsDummy(item)) {
-      text.Glue(hint->Slot1);
-      if (hint->Slot2 != nullptr) text.Lit(u" ").Glue(hint->Slot2);
+      text.Glue(hint->Slot(1));
+      if (hint->Slot(2) != nullptr) text.Lit(u" ").Glue(hint->Slot(2));
     }
   }
   return text.Glue(RightParen).Text;
@@ -92,8 +92,8 @@ void TLz_MssqlOptionClause::Iterate(TLzVisitorAbs* Visitor) {
       TLzVisitedAbs* item = HintList->GetItem(i);
       if (i > 0) WalkSeparator(item, Visitor);
       if (TLz_DummyNode* hint = AsDummy(item)) {
-        Walk(hint->Slot1, Visitor);
-        Walk(hint->Slot2, Visitor);
+        Walk(hint->Slot(1), Visitor);
+        Walk(hint->Slot(2), Visitor);
       }
     }
     Walk(RightParen, Visitor);
@@ -131,13 +131,13 @@ TLz_MySQLCreateTableOption::TLz_MySQLCreateTableOption(TLzComponent* AOwner)
 
 WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
   TLzEmitter text = TLzEmitter::ForText(Pretty);
-  text.Part(NamePart->Slot1).Part(NamePart->Slot2).Part(NamePart->Slot3).Part(EqualToken);
+  text.Part(NamePart->Slot(1)).Part(NamePart->Slot(2)).Part(NamePart->Slot(3)).Part(EqualToken);
   text.Lit(u" ");
   if (TLz_List* items = ValuePart->List1()) {
-    text.Glue(ValuePart->Slot1).Lit(GetTokenOrNodeListPrettyText(items, false));
-    text.Glue(ValuePart->Slot2);
+    text.Glue(ValuePart->Slot(1)).Lit(GetTokenOrNodeListPrettyText(items, false));
+    text.Glue(ValuePart->Slot(2));
   } else {
-    text.Glue(ValuePart->Slot1);
+    text.Glue(ValuePart->Slot(1));
   }
   return text.Text;
 }
@@ -145,14 +145,14 @@ WideString TLz_MySQLCreateTableOption::Text(bool Pretty) {
 void TLz_MySQLCreateTableOption::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    Walk(NamePart->Slot1, Visitor);
-    Walk(NamePart->Slot2, Visitor);
-    Walk(NamePart->Slot3, Visitor);
+    Walk(NamePart->Slot(1), Visitor);
+    Walk(NamePart->Slot(2), Visitor);
+    Walk(NamePart->Slot(3), Visitor);
     Walk(EqualToken, Visitor);
-    Walk(ValuePart->Slot1, Visitor);
+    Walk(ValuePart->Slot(1), Visitor);
     if (TLz_List* items = ValuePart->List1()) {
       IterateTokenOrNodeList(items, Visitor);
-      Walk(ValuePart->Slot2, Visitor);
+      Walk(ValuePart->Slot(2), Visitor);
     }
     Visitor->PostVisit(this);
   });
@@ -281,7 +281,7 @@ WideString TLz_IncludeColumns::Text(bool Pretty) {
     TLzVisitedAbs* item = ColumnList->GetItem(i);
     if (i > 0) text.Lit(SeparatorText(item, Pretty));
     if (TLz_DummyNode* column = AsDummy(item)) {
-      text.Glue(column->Slot1);
+      text.Glue(column->Slot(1));
       if (column->Node1 != nullptr) text.Lit(u" ").Glue(column->Node1);
     }
   }
@@ -298,7 +298,7 @@ void TLz_IncludeColumns::Iterate(TLzVisitorAbs* Visitor) {
       TLzVisitedAbs* item = ColumnList->GetItem(i);
       if (i > 0) WalkSeparator(item, Visitor);
       if (TLz_DummyNode* column = AsDummy(item)) {
-        Walk(column->Slot1, Visitor);
+        Walk(column->Slot(1), Visitor);
         Walk(column->Node1, Visitor);
       }
     }

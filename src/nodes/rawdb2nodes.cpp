@@ -184,14 +184,14 @@ WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
     if (TLz_DummyNode* option = Db2Dummy(item)) {
       if (Pretty) {
         options += TLzEmitter(TLzEmitter::Pretty)
-                       .Part(option->Slot1)
-                       .Part(option->Slot2)
-                       .Part(option->Slot3)
+                       .Part(option->Slot(1))
+                       .Part(option->Slot(2))
+                       .Part(option->Slot(3))
                        .Text;
       } else {
         // Without an action keyword the name still follows a blank.
-        options += ItemText(option->Slot1, false) + u" " + ItemText(option->Slot2, false);
-        if (option->Slot3 != nullptr) options += u" " + ItemText(option->Slot3, false);
+        options += ItemText(option->Slot(1), false) + u" " + ItemText(option->Slot(2), false);
+        if (option->Slot(3) != nullptr) options += u" " + ItemText(option->Slot(3), false);
       }
     }
     if (i + 1 < count) {
@@ -209,9 +209,9 @@ void TLz_Db2CreateTableOptions::Iterate(TLzVisitorAbs* Visitor) {
     const int32_t count = CountOf(OptionList);
     for (int32_t i = 0; i < count; ++i) {
       if (TLz_DummyNode* option = Db2Dummy(OptionList->GetItem(i))) {
-        Walk(option->Slot1, Visitor);
-        Walk(option->Slot2, Visitor);
-        Walk(option->Slot3, Visitor);
+        Walk(option->Slot(1), Visitor);
+        Walk(option->Slot(2), Visitor);
+        Walk(option->Slot(3), Visitor);
       }
       if (i + 1 < count) Walk(Db2SeparatorOf(OptionList->GetItem(i + 1)), Visitor);
     }
@@ -237,7 +237,7 @@ void GeneratedParts(TLzEmitter& E, TLz_Db2GeneratedColumnSpec& g) {
       for (int32_t i = 0; i < g.IdentityOptions->Count(); ++i) {
         TLzVisitedAbs* item = g.IdentityOptions->GetItem(i);
         if (TLz_DummyNode* option = Db2Dummy(item)) {
-          E.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
+          E.Part(option->Slot(1)).Part(option->Slot(2)).Part(option->Slot(3));
         }
         if (i + 1 < g.IdentityOptions->Count()) {
           E.Glue(Db2SeparatorOf(g.IdentityOptions->GetItem(i + 1)));
@@ -280,7 +280,7 @@ void QueryTableParts(TLzEmitter& E, TLz_Db2MaterializedQueryTableOptions& m) {
   } else if (m.Form == 2) {
     E.Part(m.Keyword3).Part(m.Token2).Part(m.Token3).Part(m.Token4).Part(m.Token5);
     for (TLz_DummyNode* part : {m.QueryOptimizationPart, m.MaintenancePart}) {
-      if (part != nullptr) E.Part(part->Slot1).Part(part->Slot2).Part(part->Slot3);
+      if (part != nullptr) E.Part(part->Slot(1)).Part(part->Slot(2)).Part(part->Slot(3));
     }
   }
 }

@@ -25,7 +25,7 @@ void FullTextParts(TLzEmitter& E, TLz_MsSQLContainFreeTableRef& r) {
   E.Part(r.FunctionToken).Part(r.LeftParen).Part(r.TableName).Part(r.Comma1).Part(r.ColumnPart);
   E.Part(r.Comma2).Part(r.SearchCondition);
   if (r.LanguagePart != nullptr) {
-    E.Part(r.Comma3).Part(r.LanguagePart->Slot1).Part(r.LanguagePart->Slot2);
+    E.Part(r.Comma3).Part(r.LanguagePart->Slot(1)).Part(r.LanguagePart->Slot(2));
   }
   if (r.TopNToken != nullptr) E.Part(r.Comma4).Part(r.TopNToken);
   E.Part(r.RightParen);
@@ -223,9 +223,9 @@ WideString WithOptionsText(TLz_List* options, bool pretty) {
     if (TLz_DummyNode* option = MssqlDummy(item)) {
       TLzEmitter slots = TLzEmitter::ForText(pretty);
       if (pretty) {
-        slots.Part(option->Slot1).Part(option->Slot2).Part(option->Slot3);
+        slots.Part(option->Slot(1)).Part(option->Slot(2)).Part(option->Slot(3));
       } else {
-        slots.Glue(option->Slot1).Glue(option->Slot2).Glue(option->Slot3);
+        slots.Glue(option->Slot(1)).Glue(option->Slot(2)).Glue(option->Slot(3));
       }
       text += slots.Text;
     }
@@ -254,7 +254,7 @@ WideString TLz_CreateIndexOption_With::GetAsXml() {
     TLzVisitedAbs* item = OptionList->GetItem(i);
     if (i > 0) xml += ItemXml(MssqlSeparatorOf(item));
     if (TLz_DummyNode* option = MssqlDummy(item)) {
-      xml += ItemXml(option->Slot1) + ItemXml(option->Slot2) + ItemXml(option->Slot3);
+      xml += ItemXml(option->Slot(1)) + ItemXml(option->Slot(2)) + ItemXml(option->Slot(3));
     }
   }
   if (RightParen != nullptr) xml += u" " + RightParen->GetAsXml();
@@ -270,9 +270,9 @@ void TLz_CreateIndexOption_With::Iterate(TLzVisitorAbs* Visitor) {
       TLzVisitedAbs* item = OptionList->GetItem(i);
       if (i > 0) Walk(MssqlSeparatorOf(item), Visitor);
       if (TLz_DummyNode* option = MssqlDummy(item)) {
-        Walk(option->Slot1, Visitor);
-        Walk(option->Slot2, Visitor);
-        Walk(option->Slot3, Visitor);
+        Walk(option->Slot(1), Visitor);
+        Walk(option->Slot(2), Visitor);
+        Walk(option->Slot(3), Visitor);
       }
     }
     Walk(RightParen, Visitor);

@@ -463,7 +463,7 @@ void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {
         break;
       case nkDummy: {
         auto* dummy = NodeCast<TLz_DummyNode>(item);
-        TSourceToken* with = dummy ? AsToken(dummy->Slot1) : nullptr;
+        TSourceToken* with = dummy ? AsToken(dummy->Slot(1)) : nullptr;
         if (with != nullptr && with->TokenCode == db2::TK_WITH_ISOLATION) {
           Select->Rare().IsolationClause = item;
         } else {

@@ -22,7 +22,7 @@ void AddWord(WideString& Text, TLzVisitedAbs* Item, bool Pretty) {
 // formatted text writes nothing, so that what follows the type comes after
 // one blank.
 bool HasCharset(TLz_DummyNode* Charset, bool Pretty) {
-  return Charset != nullptr && (!Pretty || Charset->Slot1 != nullptr);
+  return Charset != nullptr && (!Pretty || Charset->Slot(1) != nullptr);
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
     case kTypeCodeSet:
       text = t(TypeWord1) + t(LeftParen) + GetListPrettyText(ValueList) + t(RightParen);
       if (HasCharset(CharsetNode, Pretty)) {
-        text += u" " + t(CharsetNode->Slot1);
-        AddWord(text, CharsetNode->Slot2, Pretty);
-        AddWord(text, CharsetNode->Slot3, Pretty);
+        text += u" " + t(CharsetNode->Slot(1));
+        AddWord(text, CharsetNode->Slot(2), Pretty);
+        AddWord(text, CharsetNode->Slot(3), Pretty);
       }
       return text;
     case kTypeCodeInterval:
@@ -94,14 +94,14 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
     for (int32_t i = 0; i < ModifierList->Count(); ++i) {
       auto* item = NodeCast<TLz_DummyNode>(ModifierList->GetItem(i));
       if (item == nullptr) continue;
-      AddWord(text, item->Slot1, Pretty);
-      AddWord(text, item->Slot2, Pretty);
-      if (item->Slot3 != nullptr) {
-        auto* token = AsToken(item->Slot3);
+      AddWord(text, item->Slot(1), Pretty);
+      AddWord(text, item->Slot(2), Pretty);
+      if (item->Slot(3) != nullptr) {
+        auto* token = AsToken(item->Slot(3));
         if (token == nullptr || token->GetTokenText() != u"(") text += u' ';
-        text += t(item->Slot3);
+        text += t(item->Slot(3));
       }
-      text += t(item->Slot4) + t(item->Slot5);
+      text += t(item->Slot(4)) + t(item->Slot(5));
     }
   }
   AddWord(text, MidWord, Pretty);
@@ -115,7 +115,7 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
   AddWord(text, AfterWord1, Pretty);
   AddWord(text, AfterWord2, Pretty);
   if (HasCharset(CharsetNode, Pretty)) {
-    text += u" " + t(CharsetNode->Slot1);
+    text += u" " + t(CharsetNode->Slot(1));
     for (int32_t n = 2; n <= 5; ++n) AddWord(text, CharsetNode->Slot(n), Pretty);
   }
   if (TrailGroup1 != nullptr) {
@@ -164,9 +164,9 @@ void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
         IterateNodesWithSeparators(ValueList, Visitor);
         must(RightParen);
         if (CharsetNode != nullptr) {
-          must(CharsetNode->Slot1);
-          Walk(CharsetNode->Slot2, Visitor);
-          Walk(CharsetNode->Slot3, Visitor);
+          must(CharsetNode->Slot(1));
+          Walk(CharsetNode->Slot(2), Visitor);
+          Walk(CharsetNode->Slot(3), Visitor);
         }
         break;
       case kTypeCodeInterval:
@@ -221,7 +221,7 @@ void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
         Walk(AfterWord1, Visitor);
         Walk(AfterWord2, Visitor);
         if (CharsetNode != nullptr) {
-          must(CharsetNode->Slot1);
+          must(CharsetNode->Slot(1));
           for (int32_t n = 2; n <= 5; ++n) Walk(CharsetNode->Slot(n), Visitor);
         }
         if (TrailGroup1 != nullptr) {
@@ -442,8 +442,8 @@ void WalkJoinRest(TLz_JoinExpr* Join, TLzVisitorAbs* Visitor) {
     return;
   }
   if (Join->JoinTypeNode != nullptr) {
-    Walk(Join->JoinTypeNode->Slot1, Visitor);
-    Walk(Join->JoinTypeNode->Slot2, Visitor);
+    Walk(Join->JoinTypeNode->Slot(1), Visitor);
+    Walk(Join->JoinTypeNode->Slot(2), Visitor);
   }
   Walk(Join->HintToken, Visitor);
   for (int32_t i = 0; i < JoinWordCount(Join); ++i) Walk(JoinWord(Join, i), Visitor);

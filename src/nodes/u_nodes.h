@@ -566,9 +566,11 @@ class TLzKeywordTokens {
   bool InArena() const { return FArena != nullptr; }
 
  private:
+  // Whether a token was ever added: only then is there storage.
+  bool EverAdded() const { return FItems.Data() != nullptr; }
+
   TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
-  bool FEverAdded = false;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -596,18 +598,24 @@ struct TLzNodeFormat {
   TLzNodeFormat(const TLzNodeFormat&) = delete;
   TLzNodeFormat& operator=(const TLzNodeFormat&) = delete;
 
+  // The small fields together, where they leave no gaps.
   int32_t LeftMargin = 0;
+  int32_t OutputColumn = 0;
+  int32_t LayoutDepth = 0;
+  bool WithComments = false;
   std::unique_ptr<TSourceTokenList> AlignTokens;
   WideString ReplacementText;
   WideString OutputText;
-  int32_t OutputColumn = 0;
   TCustomPP* PrettyPrinter = nullptr;  // owned through the owner tree
-  bool WithComments = false;
   WideString ComposedText;
   TSourceToken* AltSeparatorToken = nullptr;
   TLz_Node* LayoutParent = nullptr;
-  int32_t LayoutDepth = 0;
   TLzLayoutFlags LayoutFlags;
+  // StartToken's and EndToken's answers: layout asks for them again and
+  // again (and its bounds walk fills them for a whole tree at once), a parse
+  // never does.
+  TSourceToken* CachedStartToken = nullptr;
+  TSourceToken* CachedEndToken = nullptr;
 };
 
 class TLz_Node : public TLzVisitedAbs {
@@ -734,6 +742,14 @@ class TLz_Node : public TLzVisitedAbs {
     return FFormat ? FFormat->AltSeparatorToken : nullptr;
   }
   void SetAltSeparatorToken(TSourceToken* Token);
+  // The cached answers of StartToken and EndToken; nil while none is kept.
+  TSourceToken* CachedStartToken() const { return FFormat ? FFormat->CachedStartToken : nullptr; }
+  TSourceToken* CachedEndToken() const { return FFormat ? FFormat->CachedEndToken : nullptr; }
+  // Keeps the node's first and last token as StartToken and EndToken will
+  // answer them.
+  void SetTokenBounds(TSourceToken* First, TSourceToken* Last);
+  // The next StartToken and EndToken search again (the node's parts changed).
+  void ForgetTokenBounds();
 
   // The separator token's line breaks in a list: nothing more for a wrapped
   // list; by the comma option for a stacked one.
@@ -757,11 +773,8 @@ class TLz_Node : public TLzVisitedAbs {
  public:
   int32_t Tag = 0;
   TCustomSqlStatement* Ownstmt = nullptr;
-  TSourceToken* CachedEndToken = nullptr;
-  TSourceToken* CachedStartToken = nullptr;
   TLzKeywordTokens* KeywordTokens = nullptr;  // nil for a node without keywords
   TSourceToken* SeparatorToken = nullptr;
-  TLz_Node* SourceNode = nullptr;
   TLz_Node* ParentNode = nullptr;
 
   // The arena the node was made in; nil for a node of its own.

@@ -401,12 +401,12 @@ void TWriter::Special(TSpecial Which) {
       if (O.NewDataType != nullptr) {
         Item(O.NewDataType);
         if (O.CollateClause != nullptr) {
-          Item(O.CollateClause->Slot1);
-          Item(O.CollateClause->Slot2);
+          Item(O.CollateClause->Slot(1));
+          Item(O.CollateClause->Slot(2));
         }
         if (O.NullClause != nullptr) {
-          Item(O.NullClause->Slot1);
-          Item(O.NullClause->Slot2);
+          Item(O.NullClause->Slot(1));
+          Item(O.NullClause->Slot(2));
         }
       } else {
         // The DROP form sets DropToken; ActionToken is always there.
@@ -442,8 +442,8 @@ void TWriter::Special(TSpecial Which) {
       for (int32_t i = 0; i < O.DropItems->Count(); ++i) {
         auto* item = NodeCast<TLz_DummyNode>(O.DropItems->GetItem(i));
         if (item == nullptr) continue;
-        Item(item->Slot1);
-        Item(item->Slot2);
+        Item(item->Slot(1));
+        Item(item->Slot(2));
         if (i + 1 < O.DropItems->Count()) Item(item->SeparatorToken);
       }
       break;
@@ -630,8 +630,8 @@ void TLzAlterTableOption::TypeObjectTokens() {
       break;
     case atoRenameColumn:
       if (RenameColumnClause != nullptr) {
-        TypeToken(RenameColumnClause->Slot3, dotField);
-        TypeToken(RenameColumnClause->Slot5, dotField);
+        TypeToken(RenameColumnClause->Slot(3), dotField);
+        TypeToken(RenameColumnClause->Slot(5), dotField);
       }
       break;
     case atoAddIndex:

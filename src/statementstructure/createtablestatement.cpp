@@ -48,7 +48,7 @@ TSourceToken* OwnWord(std::unique_ptr<TSourceToken>& Own, WideStringView Text) {
 void ForEachSlot(TLz_Node* Node, const auto& Do) {
   auto* d = dynamic_cast<TLz_DummyNode*>(Node);
   if (d == nullptr) return;
-  for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3}) {
+  for (TLzVisitedAbs* slot : {d->Slot(1), d->Slot(2), d->Slot(3)}) {
     if (slot != nullptr) Do(slot);
   }
 }
@@ -78,7 +78,7 @@ std::vector<TSourceToken*> WordsOf(TLz_Node* Part) {
   for (int32_t i = 0; i < KeywordCount(Part); ++i) words.push_back(KeywordAt(Part, i));
   if (!words.empty()) return words;
   if (auto* d = dynamic_cast<TLz_DummyNode*>(Part)) {
-    for (TLzVisitedAbs* slot : {d->Slot1, d->Slot2, d->Slot3, d->Slot4}) {
+    for (TLzVisitedAbs* slot : {d->Slot(1), d->Slot(2), d->Slot(3), d->Slot(4)}) {
       if (auto* t = dynamic_cast<TSourceToken*>(slot)) words.push_back(t);
     }
   }
@@ -183,8 +183,8 @@ int32_t TCreateTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (DbVendor != DbVMysql) {
         if (raw->AsToken != nullptr) AsToken = raw->AsToken;
       } else if (TLz_DummyNode* part = raw->MySQLAsPart) {
-        if (auto* as = dynamic_cast<TSourceToken*>(part->Slot1)) AsToken = as;
-        if (auto* word = dynamic_cast<TSourceToken*>(part->Slot2)) IgnoreReplaceToken = word;
+        if (auto* as = dynamic_cast<TSourceToken*>(part->Slot(1))) AsToken = as;
+        if (auto* word = dynamic_cast<TSourceToken*>(part->Slot(2))) IgnoreReplaceToken = word;
       }
     }
     Parsed = true;
@@ -432,7 +432,7 @@ void TCreateTableSqlStatement::MarkLineBreaks() {
                            raw->Db2Clause5, OnCommitClause, static_cast<TLz_Node*>(raw->OnPart),
                            raw->TextImageOnPart, PropertiesClause, SecondPropertiesClause})
     BreakBefore(clause);
-  if (auto* d = dynamic_cast<TLz_DummyNode*>(raw->Db2Clause2)) BreakBefore(d->Slot1);
+  if (auto* d = dynamic_cast<TLz_DummyNode*>(raw->Db2Clause2)) BreakBefore(d->Slot(1));
   const std::vector<TSourceToken*> onCommit = WordsOf(OnCommitClause);
   if (!onCommit.empty()) BreakAt(onCommit.front(), 0);
 }

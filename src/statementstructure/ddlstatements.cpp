@@ -36,7 +36,7 @@ N* RawOf(TLz_Node* Root, int32_t Kind) {
 
 void WalkSlots(TLz_DummyNode* Node, TLzVisitorAbs* Visitor) {
   if (Node == nullptr) return;
-  for (TLzVisitedAbs* slot : {Node->Slot1, Node->Slot2, Node->Slot3}) {
+  for (TLzVisitedAbs* slot : {Node->Slot(1), Node->Slot(2), Node->Slot(3)}) {
     if (slot != nullptr) slot->Iterate(Visitor);
   }
 }
@@ -131,7 +131,7 @@ void TCreateViewSqlStatement::RebuildText() {
   if (ForceKind == 1) text += u" force";
   if (ForceKind == 2) text += u" noforce";
   if (auto* options = dynamic_cast<TLz_DummyNode*>(ViewOptions)) {
-    for (TLzVisitedAbs* slot : {options->Slot1, options->Slot2, options->Slot3}) {
+    for (TLzVisitedAbs* slot : {options->Slot(1), options->Slot(2), options->Slot(3)}) {
       text += u' ';
       text += ItemText(slot);
     }
@@ -316,7 +316,7 @@ TSourceToken* OrderWordOf(TLz_CreateIndexSqlStatement* Raw, TLzField* Field) {
   for (int32_t i = 0; i < Raw->ColumnList->Count(); ++i) {
     auto* item = NodeCast<TLz_DummyNode>(Raw->ColumnList->GetItem(i));
     if (item != nullptr && item->Node1 == Field->SourceNode)
-      return dynamic_cast<TSourceToken*>(item->Slot1);
+      return dynamic_cast<TSourceToken*>(item->Slot(1));
   }
   return nullptr;
 }
@@ -340,7 +340,7 @@ void TCreateIndexSqlStatement::RebuildText() {
   if (raw != nullptr && raw->QualifierNode != nullptr) {
     text += u' ';
     for (TLzVisitedAbs* slot :
-         {raw->QualifierNode->Slot1, raw->QualifierNode->Slot2, raw->QualifierNode->Slot3})
+         {raw->QualifierNode->Slot(1), raw->QualifierNode->Slot(2), raw->QualifierNode->Slot(3)})
       text += ItemText(slot);
   }
   if (raw != nullptr && raw->OnToken != nullptr) text += u" on " + IndexTable->GetAsText();
@@ -427,7 +427,7 @@ void TCreateIndexSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
           if (item == nullptr) continue;
           if (i > 0) WalkItem(item->SeparatorToken, Visitor);
           WalkItem(item->Node1, Visitor);
-          if (item->Slot1 != nullptr) item->Slot1->Iterate(Visitor);
+          if (item->Slot(1) != nullptr) item->Slot(1)->Iterate(Visitor);
         }
         WalkItem(raw->RightParen, Visitor);
       }

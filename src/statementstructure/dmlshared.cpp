@@ -344,15 +344,15 @@ void BreakAt(TSourceToken* Token, int32_t Indent) {
 
 WideString IsolationText(TLz_DummyNode* Clause) {
   if (Clause == nullptr) return {};
-  WideString text = ItemText(Clause->Slot1);
+  WideString text = ItemText(Clause->Slot(1));
   text += u' ';
-  text += ItemText(Clause->Slot2);
+  text += ItemText(Clause->Slot(2));
   return text;
 }
 
 WideString IsolationXml(TLz_DummyNode* Clause) {
   if (Clause == nullptr) return {};
-  return u"<isolationclause>" + ItemXml(Clause->Slot1) + ItemXml(Clause->Slot2) +
+  return u"<isolationclause>" + ItemXml(Clause->Slot(1)) + ItemXml(Clause->Slot(2)) +
          u"</isolationclause>";
 }
 
@@ -368,8 +368,8 @@ void WalkTrailingClauses(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolation,
                          TLz_Node* OrderByClause, TLz_SelectLimitClause* Limit,
                          TLzVisitorAbs* Visitor) {
   if (Isolation != nullptr) {
-    WalkItem(Isolation->Slot1, Visitor);
-    WalkItem(Isolation->Slot2, Visitor);
+    WalkItem(Isolation->Slot(1), Visitor);
+    WalkItem(Isolation->Slot(2), Visitor);
   }
   WalkItem(C->ReturningClause, Visitor);
   if (C->OrderByList != nullptr) {

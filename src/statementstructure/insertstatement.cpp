@@ -541,8 +541,8 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         break;
     }
     if (IsolationClause != nullptr) {
-      WalkItem(IsolationClause->Slot1, Visitor);
-      WalkItem(IsolationClause->Slot2, Visitor);
+      WalkItem(IsolationClause->Slot(1), Visitor);
+      WalkItem(IsolationClause->Slot(2), Visitor);
     }
     WalkItem(ReturningClause, Visitor);
     WalkItem(DelimiterToken, Visitor);
@@ -621,7 +621,7 @@ void TInsertSqlStatement::MarkLineBreaks() {
     default:
       break;
   }
-  if (IsolationClause != nullptr) BreakAt(AsToken(IsolationClause->Slot1), 0);
+  if (IsolationClause != nullptr) BreakAt(AsToken(IsolationClause->Slot(1)), 0);
   BreakAt(FirstTokenOf(ReturningClause), 0);
 }
 

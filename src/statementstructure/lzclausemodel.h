@@ -78,6 +78,8 @@ class TLzTable : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The raw node the object was read from; nil for one built in code.
+  TLz_Node* SourceNode = nullptr;
   bool WritesOwnText() const override { return true; }
   // Only the core (name, expression, call, query, ...) is laid out.
   void LayoutChildren() override;
@@ -221,6 +223,8 @@ class TLzField : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The raw node the object was read from; nil for one built in code.
+  TLz_Node* SourceNode = nullptr;
   bool WritesOwnText() const override { return true; }
   void LayoutChildren() override;
   // Lines up aliases and data types through the layout parent.

@@ -507,8 +507,8 @@ void TLzTopClause::Analyze(TCustomSqlStatement* Statement) {
 
 void CopyTopCount(TLzTopClause* Clause, TLz_DummyNode* CountNode) {
   if (Clause == nullptr || CountNode == nullptr) return;
-  auto* left = AsToken(CountNode->Slot1);
-  auto* right = AsToken(CountNode->Slot2);
+  auto* left = AsToken(CountNode->Slot(1));
+  auto* right = AsToken(CountNode->Slot(2));
   switch (CountNode->IntValue1) {
     case 1:
       Clause->CountExpression = CountNode->Node1;

@@ -25,6 +25,8 @@ class TLzOrderBy : public TLz_Node {
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The raw node the object was read from; nil for one built in code.
+  TLz_Node* SourceNode = nullptr;
   // The sort key (or the ORDER OF designator), on the item's line.
   void LayoutChildren() override;
 
@@ -98,6 +100,8 @@ class TLzGroupBy : public TLz_Node {
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The raw node the object was read from; nil for one built in code.
+  TLz_Node* SourceNode = nullptr;
   // The separators and the items by the GROUP BY list options; the items'
   // later lines then follow the first item, or start one indent in on a new
   // line when the items go on a line of their own.
@@ -125,6 +129,8 @@ class TLzForUpdate : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetPrettyText() override;
   TLz_Node* GetSourceNode() override { return SourceNode ? SourceNode : this; }
+  // The raw node the object was read from; nil for one built in code.
+  TLz_Node* SourceNode = nullptr;
   void SetForm(uint8_t Value) { Form = Value; }
   void SetColumns(TLz_Node* Value) { Columns = Value; }
   void SetWaitValue(int32_t Value) { WaitValue = Value; }

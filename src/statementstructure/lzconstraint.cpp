@@ -276,35 +276,35 @@ TLz_AttrList* TLzConstraint::GetAttrList() {
 void TLzConstraint::ComposeIndexOptions(TLzEmitter& E) {
   TLz_DummyNode* d = IndexOptionsNode;
   if (d == nullptr) return;
-  E.Blank().Item(d->Slot1);
+  E.Blank().Item(d->Slot(1));
   if (d->IntValue1 == 1) {
-    E.BItem(d->Slot2).BItem(d->Slot3).BItem(d->Slot4);
+    E.BItem(d->Slot(2)).BItem(d->Slot(3)).BItem(d->Slot(4));
   } else if (d->IntValue1 == 2) {
-    E.BItem(d->Slot2);
+    E.BItem(d->Slot(2));
     TLz_List* list = d->List1();
     if (E.Walking()) {
       IterateNodesWithSeparators(list, E.Visitor);
     } else {
       E.Blank().Lit(GetListPrettyText(list));
     }
-    E.BItem(d->Slot3);
+    E.BItem(d->Slot(3));
   }
 }
 
 void TLzConstraint::ComposeNestedWords(TLzEmitter& E) {
   TLz_DummyNode* d = NestedOptionNode;
   if (d == nullptr) return;
-  E.Item(d->Slot1);
+  E.Item(d->Slot(1));
   for (int32_t s = 2; s <= 5; ++s) E.BItem(d->Slot(s));
-  if (d->Slot6) E.BItem(d->Slot6).BItem(d->Slot7);
+  if (d->Slot(6)) E.BItem(d->Slot(6)).BItem(d->Slot(7));
   auto* e = NodeCast<TLz_DummyNode>(d->Node1);
   if (e == nullptr) return;
   for (int32_t s = 1; s <= 7; ++s) E.BItem(e->Slot(s));
   if (auto* f = NodeCast<TLz_DummyNode>(e->Node1)) {
-    E.BItem(f->Slot1);
-    if (f->Slot2) {
+    E.BItem(f->Slot(1));
+    if (f->Slot(2)) {
       for (int32_t s = 2; s <= 5; ++s) E.BItem(f->Slot(s));
-      E.BItem(f->Slot6);
+      E.BItem(f->Slot(6));
     }
   }
   if (auto* g = NodeCast<TLz_DummyNode>(e->Node2)) {

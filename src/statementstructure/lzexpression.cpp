@@ -423,15 +423,15 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_isoftype_list: {
       auto* shape = NodeCast<TLz_DummyNode>(e->LeftOperand);
       if (shape == nullptr) return {};
-      WideString t = ItemText(shape->Slot1);
+      WideString t = ItemText(shape->Slot(1));
       auto* items = NodeCast<TLz_List>(shape->Node5);
       const int32_t count = items != nullptr ? items->Count() : 0;
       for (int32_t i = 0; i < count; ++i) {
         auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
         if (item == nullptr) continue;
-        if (item->Slot1 != nullptr) {
+        if (item->Slot(1) != nullptr) {
           t += u' ';
-          t += ItemText(item->Slot1);
+          t += ItemText(item->Slot(1));
         }
         t += u' ';
         t += ItemText(item->Node1);
@@ -442,7 +442,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         }
       }
       t += u' ';
-      t += ItemText(shape->Slot2);
+      t += ItemText(shape->Slot(2));
       return t;
     }
     case Expr_NotSupported:

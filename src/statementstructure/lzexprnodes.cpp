@@ -36,7 +36,7 @@ TLzCaseExpression::TLzCaseExpression(TLzComponent* AOwner) : TLzCustomExpression
 }
 
 TSourceToken* TLzCaseExpression::ElseToken() const {
-  return DefaultClause != nullptr ? AsToken(DefaultClause->Slot1) : nullptr;
+  return DefaultClause != nullptr ? AsToken(DefaultClause->Slot(1)) : nullptr;
 }
 
 TLz_Node* TLzCaseExpression::DefaultNode() const {

@@ -33,13 +33,13 @@ void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
 void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
   auto* shape = NodeCast<TLz_DummyNode>(E->LeftOperand);
   if (shape == nullptr) return;
-  Steps.push_back(shape->Slot1);
+  Steps.push_back(shape->Slot(1));
   auto* items = NodeCast<TLz_List>(shape->Node5);
   const int32_t count = items != nullptr ? items->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
     auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
     if (item == nullptr) continue;
-    Steps.push_back(item->Slot1);
+    Steps.push_back(item->Slot(1));
     Steps.push_back(item->Node1);
     if (i + 1 < count) {
       if (auto* next = AsNode(items->GetItem(i + 1))) {
@@ -47,7 +47,7 @@ void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
       }
     }
   }
-  Steps.push_back(shape->Slot2);
+  Steps.push_back(shape->Slot(2));
 }
 
 }  // namespace

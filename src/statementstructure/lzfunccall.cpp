@@ -177,9 +177,10 @@ WideString TLz_FuncCall::GetAsText() {
         t += separator != nullptr ? separator->GetTokenText() : WideStringView(u",");
       }
       if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
-        t += ItemText(two->Slot1) + u" " + ItemText(two->Slot2);
+        t += ItemText(two->Slot(1)) + u" " + ItemText(two->Slot(2));
       } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
-        t += ItemText(three->Slot1) + u" " + ItemText(three->Node1) + u" " + ItemText(three->Slot2);
+        t += ItemText(three->Slot(1)) + u" " + ItemText(three->Node1) + u" " +
+             ItemText(three->Slot(2));
       } else {
         t += ItemText(item);
       }
@@ -210,9 +211,9 @@ WideString TLz_FuncCall::GetAsXml() {
       TLzVisitedAbs* item = Args->GetItem(i);
       AppendLine(x, u"<funcarg>");
       if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
-        AppendLine(x, ItemXml(two->Slot1) + ItemXml(two->Slot2));
+        AppendLine(x, ItemXml(two->Slot(1)) + ItemXml(two->Slot(2)));
       } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
-        AppendLine(x, ItemXml(three->Slot1) + ItemXml(three->Node1) + ItemXml(three->Slot2));
+        AppendLine(x, ItemXml(three->Slot(1)) + ItemXml(three->Node1) + ItemXml(three->Slot(2)));
       } else {
         AppendLine(x, ItemXml(item));
       }
@@ -261,12 +262,12 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
           Walk(separator, Visitor);
         }
         if (TLz_DummyNode* two = ShapedArg(item, nkArgTwoTokens)) {
-          Walk(two->Slot1, Visitor);
-          Walk(two->Slot2, Visitor);
+          Walk(two->Slot(1), Visitor);
+          Walk(two->Slot(2), Visitor);
         } else if (TLz_DummyNode* three = ShapedArg(item, nkArgTokenNodeToken)) {
-          Walk(three->Slot1, Visitor);
+          Walk(three->Slot(1), Visitor);
           Walk(three->Node1, Visitor);
-          Walk(three->Slot2, Visitor);
+          Walk(three->Slot(2), Visitor);
         } else {
           Walk(item, Visitor);
         }
@@ -433,7 +434,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
   if (OrderByNode != nullptr) t += TrimmedView(node(OrderByNode));
   if (WindowNode != nullptr) {
     t += u" ";
-    t += ItemText(WindowNode->Slot1);
+    t += ItemText(WindowNode->Slot(1));
     if (WindowNode->Node1 != nullptr) {
       for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
         t += u' ';
@@ -473,7 +474,7 @@ void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
       }
       WalkOrderBy(OrderByNode, Visitor);
       if (WindowNode != nullptr) {
-        Walk(WindowNode->Slot1, Visitor);
+        Walk(WindowNode->Slot(1), Visitor);
         if (WindowNode->Node1 != nullptr) {
           for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
             Walk(WindowNode->Node1->KeywordTokens->GetToken(i), Visitor);

@@ -259,7 +259,8 @@ int32_t TLzJoinItem::GetJoinKeywordWidth() const {
 
 TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
   // Index: 0 USING, 1 "(", 2 ")", 3 ON.
-  TLz_Node* qualifier = Condition ? Condition->SourceNode : nullptr;
+  TLz_Node* qualifier =
+      Condition != nullptr && Condition == QualifiedCondition ? QualifierNode : nullptr;
   if (auto* q = NodeCast<TLz_JoinQual>(qualifier)) {
     if (TSourceToken* t = KeywordAt(q, Index == 3 ? 0 : Index)) return t;
   } else if (qualifier && qualifier->NodeKind == nkJoinQual) {
@@ -426,8 +427,8 @@ void GiveAlias(TLzJoin* Join, TLz_JoinExpr* Node) {
 
 void SetJoinType(TLzJoinItem* Item, TLz_JoinExpr* Node) {
   TLzKeywordTokens* words = Item->GetKeywordTokens();
-  TSourceToken* type1 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot1) : nullptr;
-  TSourceToken* type2 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot2) : nullptr;
+  TSourceToken* type1 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot(1)) : nullptr;
+  TSourceToken* type2 = Node->JoinTypeNode ? AsToken(Node->JoinTypeNode->Slot(2)) : nullptr;
   auto add = [&](TSourceToken* t) {
     if (t) words->Add(t);
   };
@@ -518,7 +519,10 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
     } else if (q->QualKind == 2) {
       item->Condition = q->OnCondition;
     }
-    if (item->Condition) item->Condition->SourceNode = q;
+    if (item->Condition) {
+      item->QualifierNode = q;
+      item->QualifiedCondition = item->Condition;
+    }
   }
 }
 

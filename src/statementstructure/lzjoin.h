@@ -86,6 +86,7 @@ class TLzJoin : public TLz_Node {
   bool AliasWithAs = false;
   TLzSparseText AliasName;  // the alias of a parenthesised join, when it has one
   TLz_AliasClause* AliasClause = nullptr;
+  TLz_Node* SourceNode = nullptr;  // the FROM item read; nil for a join built in code
 
  private:
   void Compose(TLzEmitter& E);
@@ -143,6 +144,10 @@ class TLzJoinItem : public TLz_Node {
   int32_t OrderIndex = -1;
   TSourceToken* HintToken = nullptr;
   bool ExplicitInner = false;
+  // The USING or ON node Condition was read from (QualifiedCondition): its
+  // words are the item's while that condition is.
+  TLz_Node* QualifierNode = nullptr;
+  TLz_Node* QualifiedCondition = nullptr;
 
  private:
   void Compose(TLzEmitter& E);

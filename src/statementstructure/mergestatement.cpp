@@ -21,7 +21,7 @@ using namespace dml;
 
 namespace {
 
-bool Present(TLz_DummyNode* Branch) { return Branch != nullptr && Branch->Slot1 != nullptr; }
+bool Present(TLz_DummyNode* Branch) { return Branch != nullptr && Branch->Slot(1) != nullptr; }
 
 TLz_DummyNode* UpdatePart(TLz_MergeStmt* Raw) {
   return NodeCast<TLz_DummyNode>(Raw->WhenMatched->Node1);
@@ -139,7 +139,7 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (Present(raw->WhenMatched)) {
         if (TLz_DummyNode* update = UpdatePart(raw)) {
           ReadItems(this, update->List1(), UpdateFields.get());
-          if (TSourceToken* del = AsToken(update->Slot3)) {
+          if (TSourceToken* del = AsToken(update->Slot(3))) {
             DeleteToken = del;
             DeleteCondition = NodeCast<TLzCustomExpression>(update->Node1);
             if (DeleteCondition != nullptr) DeleteCondition->Analyze(this, 4, true, nullptr);
@@ -200,7 +200,7 @@ void TMergeSqlStatement::RebuildText() {
       if (raw->OutputClause != nullptr) onLine(raw->OutputClause->GetAsText());
       if (raw->OptionClause != nullptr) onLine(raw->OptionClause->GetAsText());
     } else if (raw->Db2ElsePart != nullptr) {
-      onLine(ItemText(raw->Db2ElsePart->Slot1) + u" " + ItemText(raw->Db2ElsePart->Slot2));
+      onLine(ItemText(raw->Db2ElsePart->Slot(1)) + u" " + ItemText(raw->Db2ElsePart->Slot(2)));
     }
   } else {
     if (raw->SourceName != nullptr) AddWord(text, raw->SourceName->GetAsText());
@@ -210,12 +210,12 @@ void TMergeSqlStatement::RebuildText() {
     const auto matched = [&] {
       TLz_DummyNode* branch = raw->WhenMatched;
       if (!Present(branch)) return;
-      onLine(ItemText(branch->Slot1));
-      AddWord(text, ItemText(branch->Slot2));
-      AddWord(text, ItemText(branch->Slot3));
+      onLine(ItemText(branch->Slot(1)));
+      AddWord(text, ItemText(branch->Slot(2)));
+      AddWord(text, ItemText(branch->Slot(3)));
       if (TLz_DummyNode* update = UpdatePart(raw)) {
-        AddWord(text, ItemText(update->Slot1));
-        AddWord(text, ItemText(update->Slot2));
+        AddWord(text, ItemText(update->Slot(1)));
+        AddWord(text, ItemText(update->Slot(2)));
       }
       AddWord(text, ListText(UpdateFields.get()));
       if (DeleteToken != nullptr) {
@@ -231,10 +231,10 @@ void TMergeSqlStatement::RebuildText() {
     const auto notMatched = [&] {
       TLz_DummyNode* branch = raw->WhenNotMatched;
       if (!Present(branch)) return;
-      onLine(ItemText(branch->Slot1));
+      onLine(ItemText(branch->Slot(1)));
       for (int32_t k = 2; k <= 4; ++k) AddWord(text, ItemText(branch->Slot(k)));
       TLz_DummyNode* insert = InsertPart(raw);
-      AddWord(text, insert != nullptr ? ItemText(insert->Slot1) : WideString(u"insert"));
+      AddWord(text, insert != nullptr ? ItemText(insert->Slot(1)) : WideString(u"insert"));
       text += u" (";
       text += ListText(InsertColumns.get());
       text += u")";
@@ -283,8 +283,8 @@ void TMergeSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         WalkItem(raw->OutputClause, Visitor);
         WalkItem(raw->OptionClause, Visitor);
       } else if (raw->Db2ElsePart != nullptr) {
-        WalkItem(raw->Db2ElsePart->Slot1, Visitor);
-        WalkItem(raw->Db2ElsePart->Slot2, Visitor);
+        WalkItem(raw->Db2ElsePart->Slot(1), Visitor);
+        WalkItem(raw->Db2ElsePart->Slot(2), Visitor);
       }
     } else {
       WalkItem(raw->SourceName, Visitor);
@@ -297,8 +297,8 @@ void TMergeSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         if (!Present(branch)) return;
         for (int32_t k = 1; k <= 3; ++k) WalkItem(branch->Slot(k), Visitor);
         if (TLz_DummyNode* update = UpdatePart(raw)) {
-          WalkItem(update->Slot1, Visitor);
-          WalkItem(update->Slot2, Visitor);
+          WalkItem(update->Slot(1), Visitor);
+          WalkItem(update->Slot(2), Visitor);
         }
         UpdateFields->Iterate(Visitor);
         if (DeleteToken != nullptr) {
@@ -339,18 +339,18 @@ void TMergeSqlStatement::MarkLineBreaks() {
   BreakAt(raw->UsingToken, 0);
   BreakAt(raw->OnToken, 0);
   if (DbVendor == DbVDB2) {
-    if (raw->Db2ElsePart != nullptr) BreakAt(AsToken(raw->Db2ElsePart->Slot1), 0);
+    if (raw->Db2ElsePart != nullptr) BreakAt(AsToken(raw->Db2ElsePart->Slot(1)), 0);
     return;
   }
   if (DbVendor == DbVMssql) return;
   const int32_t indent = FmtOpt()->IndentSize();
   if (Present(raw->WhenMatched)) {
-    BreakAt(AsToken(raw->WhenMatched->Slot1), 0);
-    if (TLz_DummyNode* update = UpdatePart(raw)) BreakAt(AsToken(update->Slot1), indent);
+    BreakAt(AsToken(raw->WhenMatched->Slot(1)), 0);
+    if (TLz_DummyNode* update = UpdatePart(raw)) BreakAt(AsToken(update->Slot(1)), indent);
     BreakAt(DeleteToken, indent);
   }
   if (Present(raw->WhenNotMatched)) {
-    BreakAt(AsToken(raw->WhenNotMatched->Slot1), 0);
+    BreakAt(AsToken(raw->WhenNotMatched->Slot(1)), 0);
     if (TLz_DummyNode* insert = InsertPart(raw)) {
       BreakAt(AsToken(insert->Slot(1)), indent);
       BreakAt(AsToken(insert->Slot(4)), indent);
@@ -378,7 +378,7 @@ void TMergeSqlStatement::LayoutChildren() {
   if (Present(raw->WhenMatched)) {
     TLz_DummyNode* update = UpdatePart(raw);
     LayoutChild(UpdateFields.get(), this, false, 0,
-                update != nullptr ? AsToken(update->Slot1) : nullptr);
+                update != nullptr ? AsToken(update->Slot(1)) : nullptr);
     if (DeleteToken != nullptr) LayoutChild(DeleteCondition, this, false, 0, nullptr);
   }
   if (Present(raw->WhenNotMatched)) {

@@ -285,10 +285,10 @@ void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   group->GroupToken = KeywordAt(Raw->GroupByClause, 0);
   group->ByToken = KeywordAt(Raw->GroupByClause, 1);
   if (auto* clause = NodeCast<TLz_DummyNode>(Raw->GroupByClause)) {
-    group->ModifierToken = AsToken(clause->Slot3);
-    if (TSourceToken* first = AsToken(clause->Slot4)) {
+    group->ModifierToken = AsToken(clause->Slot(3));
+    if (TSourceToken* first = AsToken(clause->Slot(4))) {
       group->SuffixToken1 = first;
-      group->SuffixToken2 = AsToken(clause->Slot5);
+      group->SuffixToken2 = AsToken(clause->Slot(5));
     }
   }
   group->Items = Raw->GroupByList;

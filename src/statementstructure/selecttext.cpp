@@ -150,7 +150,7 @@ int32_t IsolationLastSlot(TLz_DummyNode* Node) { return Node->Slot(3) != nullptr
 // The DB2 option that stands for an isolation clause.
 bool IsIsolationOption(TLz_Node* Option) {
   auto* d = NodeCast<TLz_DummyNode>(Option);
-  auto* t = d != nullptr ? AsToken(d->Slot1) : nullptr;
+  auto* t = d != nullptr ? AsToken(d->Slot(1)) : nullptr;
   return t != nullptr && t->TokenCode == db2::TK_WITH_ISOLATION;
 }
 

@@ -463,8 +463,8 @@ TEST_F(DmlVendorPrinterTest, MergeWhenClausesOfDb2AndSqlServer) {
     if (vendor == DbVDB2) {
       r->Db2WhenList = when;
       r->Db2ElsePart = Raw<TLz_DummyNode>();
-      r->Db2ElsePart->Slot1 = W(u"ELSE");
-      r->Db2ElsePart->Slot2 = W(u"IGNORE");
+      r->Db2ElsePart->SetSlot(1, W(u"ELSE"));
+      r->Db2ElsePart->SetSlot(2, W(u"IGNORE"));
       expected += "\nELSE IGNORE";
     } else {
       r->MssqlWhenList = when;

@@ -386,17 +386,14 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(i);
       TNodeCollector collector;
       statement->Iterate(&collector);
-      for (TLz_Node* node : collector.Nodes) {
-        node->CachedStartToken = nullptr;
-        node->CachedEndToken = nullptr;
-      }
+      for (TLz_Node* node : collector.Nodes) node->ForgetTokenBounds();
       TLzTokenBoundsVisitor bounds;
       bounds.Root = statement;
       bounds.Run();
       for (TLz_Node* node : collector.Nodes) {
         SCOPED_TRACE(std::string(node->ClassName()));
-        EXPECT_EQ(node->CachedStartToken, SearchedToken(node, 1));
-        EXPECT_EQ(node->CachedEndToken, SearchedToken(node, 2));
+        EXPECT_EQ(node->CachedStartToken(), SearchedToken(node, 1));
+        EXPECT_EQ(node->CachedEndToken(), SearchedToken(node, 2));
       }
     }
   }

@@ -8,6 +8,7 @@
 
 #include "base/lzfmtopt.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/lzerrors.h"
 #include "platform/widestr.h"
 #include "support/nametree.h"
 
@@ -175,10 +176,10 @@ TEST(DummyNode, BoundsAndSlots) {
   EXPECT_EQ(d->StartToken(), nullptr);
   EXPECT_EQ(d->EndToken(), nullptr);
   TSourceToken* second = t.Token(u"b");
-  d->Slot2 = second;
+  d->SetSlot(2, second);
   EXPECT_EQ(Utf8(d->GetSlotsText()), " b");
   auto* inner = t.Node<TLz_DummyNode>();
-  inner->Slot1 = t.Token(u"x");
+  inner->SetSlot(1, t.Token(u"x"));
   d->Node1 = inner;
   EXPECT_EQ(d->StartToken()->GetTokenText(), u"x");
   TSourceToken* k1 = t.Token(u"on");
@@ -187,12 +188,47 @@ TEST(DummyNode, BoundsAndSlots) {
   d->GetKeywordTokens()->Add(k2);
   EXPECT_EQ(d->StartToken(), k1);
   EXPECT_EQ(d->EndToken(), k2);
-  d->Slot1 = t.Token(u"a");
+  d->SetSlot(1, t.Token(u"a"));
   EXPECT_EQ(d->StartToken()->GetTokenText(), u"a");
   EXPECT_EQ(Utf8(d->GetSlotsText()), "a b");
   TokenTextCollector walk;
   d->IterateSlots(&walk);
   EXPECT_EQ(Utf8(walk.texts), "a b");
+}
+
+// Slots are held apart, up to the last one set: growing them keeps what was
+// set, in an arena (where something else was made in between) and on the heap.
+TEST(DummyNode, SlotsGrowAndClear) {
+  NameTree t;
+  TSourceToken* a = t.Token(u"a");
+  TSourceToken* g = t.Token(u"g");
+  TLzNodeArena arena;
+  TLz_DummyNode heap;
+  for (TLz_DummyNode* d : {arena.Make<TLz_DummyNode>(nullptr), &heap}) {
+    SCOPED_TRACE(d->Arena() != nullptr ? "arena" : "heap");
+    const size_t used = arena.Used();
+    d->SetSlot(8, nullptr);  // clearing an unset slot makes nothing
+    EXPECT_EQ(arena.Used(), used);
+    d->SetSlot(1, a);
+    if (d->Arena() != nullptr) arena.Make<TLz_List>(nullptr);
+    d->SetSlot(7, g);
+    EXPECT_EQ(d->Slot(1), a);
+    EXPECT_EQ(d->Slot(7), g);
+    EXPECT_EQ(d->Slot(2), nullptr);
+    EXPECT_EQ(d->Slot(8), nullptr);
+    EXPECT_EQ(d->Slot(0), nullptr);
+    EXPECT_EQ(d->Slot(9), nullptr);
+    EXPECT_EQ(Utf8(d->GetSlotsText()), "a g");
+    EXPECT_THROW(d->SetSlot(9, a), EListError);
+    EXPECT_THROW(d->SetSlot(0, a), EListError);
+    // Every slot is written: the ones after those given are cleared.
+    d->SetSlots(g, a);
+    EXPECT_EQ(Utf8(d->GetSlotsText()), "g a");
+    EXPECT_EQ(d->Slot(7), nullptr);
+    d->SetSlots(nullptr);
+    EXPECT_EQ(d->Slot(1), nullptr);
+    EXPECT_EQ(Utf8(d->GetSlotsText()), "");
+  }
 }
 
 TEST(AliasClause, TextXmlAndWalk) {

@@ -40,12 +40,24 @@ class AlterTableTest : public ::testing::Test {
     for (auto w : words) {
       TSourceToken* t = w.empty() ? nullptr : W(w);
       switch (n++) {
-        case 1: d->Slot1 = t; break;
-        case 2: d->Slot2 = t; break;
-        case 3: d->Slot3 = t; break;
-        case 4: d->Slot4 = t; break;
-        case 5: d->Slot5 = t; break;
-        default: d->Slot6 = t; break;
+        case 1:
+          d->SetSlot(1, t);
+          break;
+        case 2:
+          d->SetSlot(2, t);
+          break;
+        case 3:
+          d->SetSlot(3, t);
+          break;
+        case 4:
+          d->SetSlot(4, t);
+          break;
+        case 5:
+          d->SetSlot(5, t);
+          break;
+        default:
+          d->SetSlot(6, t);
+          break;
       }
     }
     return d;
@@ -121,12 +133,12 @@ TEST_F(AlterTableTest, EachRowWritesAndWalksItsParts) {
       {"set unused column", 4, DbVOracle,
        [](AlterTableTest& t, TLzAlterTableOption* o) {
          o->ColumnClause = t.Slots({u"set", u"unused", u"column", u""});
-         o->ColumnClause->Slot4 = t.W(u"c");
+         o->ColumnClause->SetSlot(4, t.W(u"c"));
        },
        u"set unused column c", u"set unused column c"},
       {"one word", 31, DbVOracle,
-       [](AlterTableTest& t, TLzAlterTableOption* o) { o->SingleWord = t.W(u"cache"); },
-       u"cache", u"cache"},
+       [](AlterTableTest& t, TLzAlterTableOption* o) { o->SingleWord = t.W(u"cache"); }, u"cache",
+       u"cache"},
       {"rename to new table", 31, DbVOracle,
        [](AlterTableTest& t, TLzAlterTableOption* o) {
          o->TableRenameToken = t.W(u"rename");
@@ -135,7 +147,9 @@ TEST_F(AlterTableTest, EachRowWritesAndWalksItsParts) {
        },
        u"rename to t2", u"rename to t2"},
       {"clause by one token", 30, DbVOracle,
-       [](AlterTableTest& t, TLzAlterTableOption* o) { o->OracleTokenClause = t.Slots({u"nologging"}); },
+       [](AlterTableTest& t, TLzAlterTableOption* o) {
+         o->OracleTokenClause = t.Slots({u"nologging"});
+       },
        u"nologging", u"nologging"},
       {"six-word table clause", 36, DbVDB2,
        [](AlterTableTest& t, TLzAlterTableOption* o) {
@@ -328,8 +342,8 @@ TEST_F(AlterTableTest, TypingOfNames) {
   names->Add(tree.Name(u"x"));
   drop->ColumnClause->SetList1(names);
   for (TLzAlterTableOption* o : {rename, table, triggers, drop}) ASSERT_EQ(o->Analyze(&s), 0);
-  EXPECT_EQ(AsToken(rename->RenameColumnClause->Slot3)->DbObjType, dotField);
-  EXPECT_EQ(AsToken(rename->RenameColumnClause->Slot5)->DbObjType, dotField);
+  EXPECT_EQ(AsToken(rename->RenameColumnClause->Slot(3))->DbObjType, dotField);
+  EXPECT_EQ(AsToken(rename->RenameColumnClause->Slot(5))->DbObjType, dotField);
   EXPECT_EQ(table->NewTableName->DbObjType, dotTable);
   EXPECT_EQ(AsToken(triggers->TriggerClause->List1()->GetItem(1))->DbObjType, dotTrigger);
   ASSERT_EQ(drop->GetColumnList()->Count(), 1);

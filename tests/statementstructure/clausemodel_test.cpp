@@ -586,8 +586,8 @@ struct JoinFixture : Fixture {
     if (typeWords.size() > 0) {
       j->JoinTypeNode = tree.Node<TLz_DummyNode>();
       auto w = typeWords.begin();
-      j->JoinTypeNode->Slot1 = T(*w++);
-      if (w != typeWords.end()) j->JoinTypeNode->Slot2 = T(*w);
+      j->JoinTypeNode->SetSlot(1, T(*w++));
+      if (w != typeWords.end()) j->JoinTypeNode->SetSlot(2, T(*w));
     }
     j->GetKeywordTokens()->Add(T(u"join"));
     if (on) {

@@ -99,19 +99,19 @@ TEST(ExpressionText, ByOperatorKind) {
 TEST(ExpressionText, TypeListOfIsOf) {
   ExprTree tree;
   auto* shape = tree.Node<TLz_DummyNode>();
-  shape->Slot1 = tree.Token(u"(");
+  shape->SetSlot(1, tree.Token(u"("));
   TLz_List* items = tree.List();
   for (const char16_t* name : {u"t1", u"t2"}) {
     auto* item = tree.Node<TLz_DummyNode>();
     if (items->Count() > 0) {
       item->SeparatorToken = tree.Op(u",");
-      item->Slot1 = tree.Token(u"only", ttKeyword);
+      item->SetSlot(1, tree.Token(u"only", ttKeyword));
     }
     item->Node1 = tree.Name(name);
     items->Add(item);
   }
   shape->Node5 = items;
-  shape->Slot2 = tree.Token(u")");
+  shape->SetSlot(2, tree.Token(u")"));
   TLzCustomExpression* e = tree.Expr(Expr_isoftype_list, shape, nullptr, nullptr);
   EXPECT_EQ(Utf8(e->GetAsText()), "( t1, only t2 )");
   Recorder walk;

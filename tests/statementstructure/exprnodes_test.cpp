@@ -153,7 +153,7 @@ struct CaseTree {
     expr->WhenList->Add(when);
     tree.Blank();
     auto* fallback = tree.Node<TLz_DummyNode>();
-    fallback->Slot1 = tree.Token(u"ELSE", ttKeyword);
+    fallback->SetSlot(1, tree.Token(u"ELSE", ttKeyword));
     tree.Blank();
     fallback->Node1 = tree.Num(u"'y'");
     expr->SetDefaultClause(fallback);

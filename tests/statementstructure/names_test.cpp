@@ -309,7 +309,7 @@ TEST(NameText, QualifierText) {
 TEST(NameText, ReplacementTrailingAndSuffix) {
   NameTree tree;
   TLz_Attr* attr = tree.Name(u"t.c");
-  attr->TrailingToken = tree.Token(u"(+)");
+  attr->SetTrailingToken(tree.Token(u"(+)"));
   attr->SetSuffixToken(tree.Token(u"desc"));
   EXPECT_EQ(Utf8(attr->GetAsText()), "t.c(+) desc");
   EXPECT_EQ(Utf8(attr->GetPrettyText()), "t.c(+) desc");

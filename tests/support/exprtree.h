@@ -155,17 +155,17 @@ class ExprTree : public NameTree {
       }
       case Expr_isoftype_list: {
         auto* shape = Node<TLz_DummyNode>();
-        shape->Slot1 = Token(u"(");
+        shape->SetSlot(1, Token(u"("));
         TLz_List* items = List();
         for (int i = 0; i < 2; ++i) {
           auto* item = Node<TLz_DummyNode>();
           if (i > 0) item->SeparatorToken = Op(u",");
-          item->Slot1 = Token(u"ONLY", ttKeyword);
+          item->SetSlot(1, Token(u"ONLY", ttKeyword));
           item->Node1 = probe();
           items->Add(item);
         }
         shape->Node5 = items;
-        shape->Slot2 = Token(u")");
+        shape->SetSlot(2, Token(u")"));
         return Expr(kind, shape, nullptr, nullptr);
       }
       default: {

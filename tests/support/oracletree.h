@@ -167,9 +167,9 @@ class TreeDumper {
     } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {
       std::string name = Text(a->relname);
       for (int32_t i = 0; i < a->PartCount(); ++i) name += "." + Text(a->Part(i));
-      if (a->TrailingToken != nullptr) name += Text(a->TrailingToken);
+      if (a->TrailingToken() != nullptr) name += Text(a->TrailingToken());
       Line(Depth, head + " " + name);
-      Field("link", a->TrailingNode, Depth + 1);
+      Field("link", a->TrailingNode(), Depth + 1);
     } else if (auto* c = dynamic_cast<TLz_Const*>(node)) {
       Line(Depth, head + " " + std::to_string(c->ConstKind) + Keywords(c));
     } else if (auto* s = dynamic_cast<TLz_SelectStmt*>(node)) {
@@ -256,7 +256,8 @@ class TreeDumper {
       Field("pxgranule", t->OracleClause(), Depth + 1);
     } else if (auto* j = dynamic_cast<TLz_JoinExpr*>(node)) {
       std::string type;
-      if (j->JoinTypeNode != nullptr) type = " " + Text(j->JoinTypeNode->Slot1) + " " + Text(j->JoinTypeNode->Slot2);
+      if (j->JoinTypeNode != nullptr)
+        type = " " + Text(j->JoinTypeNode->Slot(1)) + " " + Text(j->JoinTypeNode->Slot(2));
       Line(Depth, head + " " + std::to_string(j->JoinType) + type + Keywords(j));
       Field("left", j->LeftItem, Depth + 1);
       Field("right", j->RightItem, Depth + 1);

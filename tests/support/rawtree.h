@@ -161,9 +161,9 @@ class RawTree {
   TLz_DummyNode* Slots(TLzVisitedAbs* s1, TLzVisitedAbs* s2 = nullptr, TLzVisitedAbs* s3 = nullptr,
                        TLz_Node* node1 = nullptr) {
     TLz_DummyNode* d = Make<TLz_DummyNode>();
-    d->Slot1 = s1;
-    d->Slot2 = s2;
-    d->Slot3 = s3;
+    d->SetSlot(1, s1);
+    d->SetSlot(2, s2);
+    d->SetSlot(3, s3);
     d->Node1 = node1;
     return d;
   }

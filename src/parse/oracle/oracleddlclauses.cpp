@@ -63,7 +63,7 @@ void RawCreateIndexParts(TLzEmitter& E, TLz_CreateIndexSqlStatement* R) {
       auto* item = NodeCast<TLz_DummyNode>(R->ColumnList->GetItem(i));
       if (item == nullptr) continue;
       if (i > 0) E.Glue(item->SeparatorToken).Blank();
-      E.Node(item->Node1).BItem(item->Slot1);
+      E.Node(item->Node1).BItem(item->Slot(1));
     }
   }
   E.Glue(R->RightParen).Inline(R->OracleIndexOption);
@@ -231,11 +231,11 @@ void Parts(TLzEmitter& E, _TOracleStorageClause* C) {
     for (int32_t i = 0; i < C->Items->Count(); ++i) {
       TLz_DummyNode* item = StorageItem(C, i);
       if (i > 0) S.NewLine();
-      S.Part(item->Slot1).Part(item->Slot2);
-      if (item->Slot3 != nullptr && IsAttachedSizeUnit(item->Slot3)) {
-        S.Glue(item->Slot3);
+      S.Part(item->Slot(1)).Part(item->Slot(2));
+      if (item->Slot(3) != nullptr && IsAttachedSizeUnit(item->Slot(3))) {
+        S.Glue(item->Slot(3));
       } else {
-        S.Part(item->Slot3);
+        S.Part(item->Slot(3));
       }
     }
   });
@@ -468,7 +468,7 @@ void _TOraclePhysical_attributes_clause_item::LayoutChildren() {
 
 namespace {
 TSourceToken* StorageKeyword(_TOracleStorageClause* C, int32_t Index) {
-  return AsToken(StorageItem(C, Index)->Slot1);
+  return AsToken(StorageItem(C, Index)->Slot(1));
 }
 }  // namespace
 

@@ -66,7 +66,7 @@ void ComposeComment(TLzEmitter& E, _TOracleCommentOnSqlStmt* R) {
 void ComposeSequenceOption(TLzEmitter& E, TLzVisitedAbs* Item) {
   auto* option = NodeCast<TLz_DummyNode>(Item);
   if (option == nullptr) return;
-  E.BItem(option->Slot1).BItem(option->Slot2).BNode(option->Node1);
+  E.BItem(option->Slot(1)).BItem(option->Slot(2)).BNode(option->Node1);
 }
 
 void ComposeSequence(TLzEmitter& E, _TOracleCreateSequenceStmt* R) {
@@ -195,7 +195,7 @@ void _TOracleCreateMaterializedViewStmt::Fill(TSourceToken* Create, TSourceToken
   ViewName = Name;
   AliasClause = Alias;
   if (auto* of = NodeCast<TLz_DummyNode>(OfType)) {
-    OfToken = lz::AsToken(of->Slot1);
+    OfToken = lz::AsToken(of->Slot(1));
     ObjectTypeName = of->Node1 != nullptr ? lz_cast<TLz_Attr>(of->Node1) : nullptr;
   }
   if (Prebuilt != nullptr) {
@@ -203,7 +203,7 @@ void _TOracleCreateMaterializedViewStmt::Fill(TSourceToken* Create, TSourceToken
   }
   PhysicalProperties = Physical;
   if (auto* cache = NodeCast<TLz_DummyNode>(CacheBuild)) {
-    if (cache->Slot1 != nullptr) CacheToken = lz::AsToken(cache->Slot1);
+    if (cache->Slot(1) != nullptr) CacheToken = lz::AsToken(cache->Slot(1));
     ParallelClause = cache->Node1;
     if (cache->Node2 != nullptr) {
       BuildToken = SlotTokenAt(cache->Node2, 1);
@@ -239,7 +239,7 @@ void _TOracleCreateMaterializedViewLogStmt::Fill(TSourceToken* Create, TSourceTo
   Options = OptionList;
   ParallelClause = Parallel;
   if (auto* with = NodeCast<TLz_DummyNode>(WithOption)) {
-    WithToken = AsToken(with->Slot1);
+    WithToken = AsToken(with->Slot(1));
     WithList = with->List1();
   }
   if (NewValues != nullptr) {
@@ -373,7 +373,7 @@ void TOracleCreateSequenceStmt::MarkLineBreaks() {
   const int32_t indent = FmtOpt()->IndentSize();
   for (int32_t i = 0; i < r->Options->Count(); ++i) {
     if (auto* option = NodeCast<TLz_DummyNode>(r->Options->GetItem(i)))
-      BreakAt(AsToken(option->Slot1), indent);
+      BreakAt(AsToken(option->Slot(1)), indent);
   }
 }
 

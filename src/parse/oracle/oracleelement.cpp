@@ -136,7 +136,7 @@ WideString TLz_OracleReferencingClause::Text(bool Pretty) {
     for (int32_t i = 0; i < Items->Count(); ++i) {
       auto* item = NodeCast<TLz_DummyNode>(Items->GetItem(i));
       if (item == nullptr) continue;
-      text.Part(item->Slot1).Part(item->Slot2).Part(item->Node1);
+      text.Part(item->Slot(1)).Part(item->Slot(2)).Part(item->Node1);
     }
   }
   return text.Text;
@@ -150,8 +150,8 @@ void TLz_OracleReferencingClause::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
         auto* item = NodeCast<TLz_DummyNode>(Items->GetItem(i));
         if (item == nullptr) continue;
-        Walk(item->Slot1, Visitor);
-        Walk(item->Slot2, Visitor);
+        Walk(item->Slot(1), Visitor);
+        Walk(item->Slot(2), Visitor);
         Walk(item->Node1, Visitor);
       }
     }

@@ -357,10 +357,10 @@ TLz_JoinExpr* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Nod
 }
 TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = Key(Word);
+  d->SetSlot(1, Key(Word));
   if (Outer != nullptr) {
     auto* o = lz_cast<TLz_DummyNode>(Outer);
-    d->Slot2 = Key(static_cast<TSourceToken*>(o->Slot1));
+    d->SetSlot(2, Key(static_cast<TSourceToken*>(o->Slot(1))));
     if (o->IntValue1 == kOuterWritten) Code += kJoinOuterStep;
   }
   d->IntValue1 = Code;
@@ -453,7 +453,7 @@ TLz_Node* CommentOn(P_* P, int32_t Kind, TSourceToken* Comment, TSourceToken* On
 TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Kind;
-  d->Slot1 = Word;
+  d->SetSlot(1, Word);
   return d;
 }
 // A comparison, with its quantifier (a TLzQuantifier in IntValue1) when given.
@@ -462,7 +462,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot1);
+    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(1));
   }
   return e;
 }
@@ -470,9 +470,9 @@ TLz_Node* IsOfType(P_* P, TLz_Node* Left, TSourceToken* LParen, TLz_List* Types,
                    TSourceToken* RParen, TSourceToken* Is, TSourceToken* Not, TSourceToken* Of,
                    TSourceToken* Type) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = LParen;
+  d->SetSlot(1, LParen);
   SetList1(d, Types);
-  d->Slot2 = RParen;
+  d->SetSlot(2, RParen);
   auto* e = P->NewExpression(Expr_isoftype, nullptr, Left,
                              P->NewExpression(Expr_isoftype_list, nullptr, d, nullptr));
   Kws(e, Is, Not, Of, Type);
@@ -529,8 +529,8 @@ TLz_List* JoinParts(P_* P, TSourceToken* Part, TSourceToken* Dot, TLz_List* Rest
 }
 // A database link: the "@" in TrailingToken, the link's name in TrailingNode.
 TLz_Attr* DbLink(P_*, TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
-  Name->TrailingToken = At;
-  Name->TrailingNode = Link;
+  Name->SetTrailingToken(At);
+  Name->SetTrailingNode(Link);
   return Name;
 }
 
@@ -603,8 +603,8 @@ TLz_Node* Frame(P_* P, TSourceToken* T1, TSourceToken* T2) {
 }
 TLz_Node* Bound(P_* P, TSourceToken* T1, TSourceToken* T2) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot1 = Key(T1);
-  d->Slot2 = Key(T2);
+  d->SetSlot(1, Key(T1));
+  d->SetSlot(2, Key(T2));
   return d;
 }
 TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1, TSourceToken* Word2) {
@@ -628,7 +628,7 @@ TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
   auto* d = lz_cast<TLz_DummyNode>(Option);
   T->LeftParen = SlotToken(d, 1);
   T->LengthToken = SlotToken(d, 2);
-  if (d->Slot4 == nullptr) {
+  if (d->Slot(4) == nullptr) {
     T->RightParen = SlotToken(d, 3);
   } else {
     T->SetAltSeparatorToken(SlotToken(d, 3));
@@ -724,7 +724,7 @@ TLz_DummyNode* InsertRest(P_* P, TLz_List* Values, TLz_Node* Query, TSourceToken
   auto* r = P->NewNode<TLz_DummyNode>();
   SetList1(r, Values);
   r->Node1 = Query;
-  r->Slot1 = RecordValues;
+  r->SetSlot(1, RecordValues);
   r->Node2 = Function;
   r->Node3 = Name;
   return r;
@@ -737,11 +737,11 @@ TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* 
   i->ValuesNode = r;
   i->ValuesList = r->List1();
   if (r->Node1 != nullptr) i->Query = lz_cast<TLz_SelectStmt>(r->Node1);
-  i->SourceKeywordToken = static_cast<TSourceToken*>(r->Slot1);
+  i->SourceKeywordToken = static_cast<TSourceToken*>(r->Slot(1));
   i->TableFunctionSource = r->Node2;
   i->NameSource = r->Node3;
   r->Node5 = r->Node1 = r->Node2 = r->Node3 = nullptr;
-  r->Slot1 = nullptr;
+  r->SetSlot(1, nullptr);
   i->ReturningClause = Returning;
   Kws(i, InsertWord, Into);
   return i;
@@ -931,8 +931,8 @@ TLz_Node* Named(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name
 // ON DELETE or ON UPDATE on the action's node: the words in slots 3-4.
 TLz_Node* OnAction(TLz_Node* Action, TSourceToken* On, TSourceToken* Word) {
   auto* d = lz_cast<TLz_DummyNode>(Action);
-  d->Slot3 = On;
-  d->Slot4 = Word;
+  d->SetSlot(3, On);
+  d->SetSlot(4, Word);
   return d;
 }
 // The referential actions in text order: slots 1-4 the first clause's ON,
@@ -946,11 +946,11 @@ TLz_Node* Actions(P_* P, int32_t Kind, TLz_Node* First, TLz_Node* Second) {
   for (int32_t i = 0; i < 2; ++i) {
     if (clauses[i] == nullptr) continue;
     auto* c = lz_cast<TLz_DummyNode>(clauses[i]);
-    slots[4 * i] = c->Slot3;
-    slots[4 * i + 1] = c->Slot4;
-    slots[4 * i + 2] = c->Slot1;
-    slots[4 * i + 3] = c->Slot2;
-    if (static_cast<TSourceToken*>(c->Slot4)->TokenCode == oracle::TK_DELETE) {
+    slots[4 * i] = c->Slot(3);
+    slots[4 * i + 1] = c->Slot(4);
+    slots[4 * i + 2] = c->Slot(1);
+    slots[4 * i + 3] = c->Slot(2);
+    if (static_cast<TSourceToken*>(c->Slot(4))->TokenCode == oracle::TK_DELETE) {
       d->IntValue2 = c->IntValue1;
     } else {
       d->IntValue3 = c->IntValue1;
@@ -1605,7 +1605,7 @@ join_type : FULL outer_opt   { $$.option = JoinType(this, jcFull, $1.token, $2.o
           | RIGHT outer_opt  { $$.option = JoinType(this, jcRight, $1.token, $2.option); }
           | INNER            { $$.option = JoinType(this, jcInner, $1.token, nullptr); }
           ;
-outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterWritten; d->Slot1 = $1.token; $$.option = d; }
+outer_opt : OUTER   { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterWritten; d->SetSlot(1, $1.token); $$.option = d; }
           | %empty  { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = kOuterAbsent; $$.option = d; }
           ;
 join_condition : USING '(' name_list ')'
@@ -2568,9 +2568,9 @@ on_prebuilt_table_clause_opt
     : ON PREBUILT TABLE
         { $$.node = Tokens5(this, $1.token, Key($2.token), $3.token, nullptr, nullptr); }
     | ON PREBUILT TABLE WITH REDUCED PRECISION
-        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, $4.token, Key($5.token)); d->Slot6 = Key($6.token); $$.node = d; }
+        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, $4.token, Key($5.token)); d->SetSlot(6, Key($6.token)); $$.node = d; }
     | ON PREBUILT TABLE WITHOUT REDUCED PRECISION
-        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, Key($4.token), Key($5.token)); d->Slot6 = Key($6.token); $$.node = d; }
+        { auto* d = Tokens5(this, $1.token, Key($2.token), $3.token, Key($4.token), Key($5.token)); d->SetSlot(6, Key($6.token)); $$.node = d; }
     | %empty
         { $$.node = nullptr; }
     ;
@@ -3097,7 +3097,7 @@ type_list : type_list_item                { $$.list = NewList($1.node, true); }
           | type_list ',' type_list_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
           ;
 type_list_item : qualified_name       { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.name; $$.node = d; }
-               | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.name; $$.node = d; }
+               | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(1, $1.token); d->Node1 = $2.name; $$.node = d; }
                ;
 quantifier : ANY   { $$.option = Quantifier(this, qkAny, $1.token); }
            | SOME  { $$.option = Quantifier(this, qkSome, $1.token); }
@@ -3270,7 +3270,7 @@ when_clause : WHEN expression THEN expression
                   $$.node = w;
                 }
             ;
-else_clause_opt : ELSE expression  { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $2.node; d->Slot1 = $1.token; $$.option = d; }
+else_clause_opt : ELSE expression  { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $2.node; d->SetSlot(1, $1.token); $$.option = d; }
                 | %empty           { $$.option = nullptr; }
                 ;
 
@@ -3512,8 +3512,8 @@ keep_clause : KEEP '(' DENSE_RANK FIRST order_by_clause ')'
             | KEEP '(' DENSE_RANK LAST order_by_clause ')'
                 { $$.node = Keep(this, $1.token, $2.token, $3.token, $4.token, $5.option, $6.token); }
             ;
-window_clause_opt : ROWS window_frame   { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
-                  | RANGE window_frame  { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $1.token; d->Node1 = $2.node; $$.node = d; }
+window_clause_opt : ROWS window_frame   { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(1, $1.token); d->Node1 = $2.node; $$.node = d; }
+                  | RANGE window_frame  { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(1, $1.token); d->Node1 = $2.node; $$.node = d; }
                   | %empty              { $$.node = nullptr; }
                   ;
 window_frame : window_start      { $$.node = $1.node; }
@@ -3532,8 +3532,8 @@ window_between : BETWEEN window_bound AND window_bound
                      auto* d = NewNode<TLz_DummyNode>();
                      auto* low = lz_cast<TLz_DummyNode>($2.node);
                      auto* high = lz_cast<TLz_DummyNode>($4.node);
-                     Kws(d, $1.token, static_cast<TSourceToken*>(low->Slot1), static_cast<TSourceToken*>(low->Slot2),
-                         $3.token, static_cast<TSourceToken*>(high->Slot1), static_cast<TSourceToken*>(high->Slot2));
+                     Kws(d, $1.token, static_cast<TSourceToken*>(low->Slot(1)), static_cast<TSourceToken*>(low->Slot(2)),
+                         $3.token, static_cast<TSourceToken*>(high->Slot(1)), static_cast<TSourceToken*>(high->Slot(2)));
                      $$.node = d;
                    }
                ;

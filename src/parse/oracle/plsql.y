@@ -178,7 +178,7 @@ TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
 TLz_Node* Label(TLz_Node* Holder, TLz_Node* Stmt) {
   auto* d = lz_cast<TLz_DummyNode>(Holder);
   auto* s = lz_cast<TLzPlsql_Stmt>(Stmt);
-  s->LabelToken = static_cast<TSourceToken*>(d->Slot7);
+  s->LabelToken = static_cast<TSourceToken*>(d->Slot(7));
   TLzKeywordTokens* kws = d->GetKeywordTokens();
   s->LabelOpenToken = (*kws)[0];
   s->LabelCloseToken = (*kws)[1];
@@ -187,7 +187,7 @@ TLz_Node* Label(TLz_Node* Holder, TLz_Node* Stmt) {
 TLz_Node* Header(P_* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Items) {
   auto* h = P->NewNode<TLzPlsql_Decl>();
   if (Label != nullptr) {
-    h->LabelToken = static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Label)->Slot7);
+    h->LabelToken = static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Label)->Slot(7));
     h->LabelNode = Label;
   }
   h->DeclareToken = Declare;
@@ -197,8 +197,8 @@ TLz_Node* Header(P_* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Items)
 void Handlers(TLz_Node* Section, TLz_List*& List, TSourceToken*& Word) {
   if (Section == nullptr) return;
   auto* d = lz_cast<TLz_DummyNode>(Section);
-  List = static_cast<TLz_List*>(d->Slot5);
-  Word = static_cast<TSourceToken*>(d->Slot7);
+  List = static_cast<TLz_List*>(d->Slot(5));
+  Word = static_cast<TSourceToken*>(d->Slot(7));
 }
 TLz_Node* Create(P_* P, TSourceToken* CreateWord, TSourceToken* Or, TSourceToken* Replace) {
   auto* c = P->NewNode<TLzCreateOrReplace>();
@@ -236,7 +236,7 @@ TLz_Node* Cursor(P_* P, TSourceToken* CursorWord, TSourceToken* Name, TLz_Node* 
   Kw(c, CursorWord);
   if (Params != nullptr) {
     c->ParamNode = Params;
-    c->ParameterItems = static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Params)->Slot5);
+    c->ParameterItems = static_cast<TLz_List*>(lz_cast<TLz_DummyNode>(Params)->Slot(5));
   }
   c->ReturnToken = Return;
   c->IsToken = Is;
@@ -254,9 +254,9 @@ TLz_Node* Spec(P_* P, uint8_t IsFunction, TSourceToken* Word, TLz_Attr* Name, TL
   Kw(s, Word);
   if (Params != nullptr) {
     auto* d = lz_cast<TLz_DummyNode>(Params);
-    s->ParameterItems = static_cast<TLz_List*>(d->Slot5);
-    s->LeftParenToken = static_cast<TSourceToken*>(d->Slot7);
-    s->RightParenToken = static_cast<TSourceToken*>(d->Slot8);
+    s->ParameterItems = static_cast<TLz_List*>(d->Slot(5));
+    s->LeftParenToken = static_cast<TSourceToken*>(d->Slot(7));
+    s->RightParenToken = static_cast<TSourceToken*>(d->Slot(8));
   }
   s->ReturnToken = Return;
   s->ReturnType = static_cast<TLz_TypeName*>(Type);
@@ -334,17 +334,17 @@ TLz_Node* Fetch(P_* P, TSourceToken* FetchWord, TLz_Attr* Cursor, TSourceToken* 
 TLz_Node* Bind(P_* P, int32_t Mode, TSourceToken* Word1, TSourceToken* Word2, TLz_Node* Arg) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Mode;
-  d->Slot1 = Arg;
-  d->Slot7 = Word1;
-  d->Slot8 = Word2;
+  d->SetSlot(1, Arg);
+  d->SetSlot(7, Word1);
+  d->SetSlot(8, Word2);
   return d;
 }
 TLz_Node* Returning(P_* P, int32_t Form, TSourceToken* Word, TSourceToken* Into, TLz_List* List) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Form;
-  d->Slot5 = List;
-  d->Slot7 = Word;
-  d->Slot8 = Into;
+  d->SetSlot(5, List);
+  d->SetSlot(7, Word);
+  d->SetSlot(8, Into);
   return d;
 }
 // The parser types a word the lexer read as a name as a keyword when it
@@ -372,8 +372,8 @@ TLz_Node* Forall(P_* P, TSourceToken* ForallWord, TSourceToken* Index, TSourceTo
 }
 TLz_DummyNode* Holder(P_* P, TSourceToken* Word1, TSourceToken* Word2) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->Slot7 = Word1;
-  d->Slot8 = Word2;
+  d->SetSlot(7, Word1);
+  d->SetSlot(8, Word2);
   return d;
 }
 TLzPlsql_Trigger* Trigger(P_* P, TLz_Node* Create, TSourceToken* TriggerWord, TLz_Attr* Name,
@@ -404,21 +404,21 @@ TLzPlsql_CreateType* NewType(P_* P, TLz_Node* Create, TSourceToken* TypeWord, TL
 }
 void TypeHeader(TLzPlsql_CreateType* Y, TLz_Node* Oid, TLz_Node* Authid) {
   if (auto* o = static_cast<TLz_DummyNode*>(Oid)) {
-    Y->OidToken = static_cast<TSourceToken*>(o->Slot7);
-    Y->OidValueToken = static_cast<TSourceToken*>(o->Slot8);
+    Y->OidToken = static_cast<TSourceToken*>(o->Slot(7));
+    Y->OidValueToken = static_cast<TSourceToken*>(o->Slot(8));
   }
   if (auto* a = static_cast<TLz_DummyNode*>(Authid)) {
-    Y->AuthidToken = static_cast<TSourceToken*>(a->Slot7);
-    Y->AuthidValueToken = static_cast<TSourceToken*>(a->Slot8);
+    Y->AuthidToken = static_cast<TSourceToken*>(a->Slot(7));
+    Y->AuthidValueToken = static_cast<TSourceToken*>(a->Slot(8));
   }
 }
 void TypeItems(TLzPlsql_CreateType* Y, TSourceToken* L, TLz_Node* Items, TSourceToken* R,
                TLz_Node* FinalInstantiable) {
   auto* items = lz_cast<TLz_DummyNode>(Items);
   Y->LeftParenToken = L;
-  Y->AttributeItems = static_cast<TLz_List*>(items->Slot5);
-  Y->ListCommaToken = static_cast<TSourceToken*>(items->Slot7);
-  Y->ElementItems = static_cast<TLz_List*>(items->Slot6);
+  Y->AttributeItems = static_cast<TLz_List*>(items->Slot(5));
+  Y->ListCommaToken = static_cast<TSourceToken*>(items->Slot(7));
+  Y->ElementItems = static_cast<TLz_List*>(items->Slot(6));
   Y->RightParenToken = R;
   if (auto* fi = static_cast<TLz_DummyNode*>(FinalInstantiable)) {
     Y->FinalNode = fi->Node1;
@@ -437,8 +437,8 @@ TLz_Node* Element(P_* P, TLz_List* Modifiers, TSourceToken* MapOrOrder, TSourceT
 }
 void Oid(TLz_Node* Holder, TSourceToken*& Word, TSourceToken*& Value) {
   if (auto* o = static_cast<TLz_DummyNode*>(Holder)) {
-    Word = static_cast<TSourceToken*>(o->Slot7);
-    Value = static_cast<TSourceToken*>(o->Slot8);
+    Word = static_cast<TSourceToken*>(o->Slot(7));
+    Value = static_cast<TSourceToken*>(o->Slot(8));
   }
 }
 TLzPlsql_VarrayTypeDefStmt* Varray(P_* P, int32_t Kind, TSourceToken* Is, TSourceToken* Limit,
@@ -507,9 +507,9 @@ TLzPlsql_CaseExpr* CaseNode(P_* P, TSourceToken* CaseWord, TLz_Node* Selector, T
   c->ElseNode = Else;
   if (auto* e = static_cast<TLz_DummyNode*>(Else)) {
     if (e->IntValue1 == 1) {
-      c->ElseItems = static_cast<TLz_List*>(e->Slot5);
+      c->ElseItems = static_cast<TLz_List*>(e->Slot(5));
     } else {
-      c->ElseValue = static_cast<TLz_Node*>(e->Slot1);
+      c->ElseValue = static_cast<TLz_Node*>(e->Slot(1));
     }
   }
   Kws(c, CaseWord, End);
@@ -621,7 +621,7 @@ TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
   auto* d = lz_cast<TLz_DummyNode>(Option);
   T->LeftParen = SlotToken(d, 1);
   T->LengthToken = SlotToken(d, 2);
-  if (d->Slot4 == nullptr) {
+  if (d->Slot(4) == nullptr) {
     T->RightParen = SlotToken(d, 3);
   } else {
     T->SetAltSeparatorToken(SlotToken(d, 3));
@@ -681,8 +681,8 @@ TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
 }
 // A database link: the "@" in TrailingToken, the link's name in TrailingNode.
 TLz_Attr* DbLink(TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
-  Name->TrailingToken = At;
-  Name->TrailingNode = Link;
+  Name->SetTrailingToken(At);
+  Name->SetTrailingNode(Link);
   return Name;
 }
 TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
@@ -744,7 +744,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot7);
+    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(7));
   }
   return e;
 }
@@ -808,7 +808,7 @@ label_prefix
     : SHIFT_LEFT_TOKEN label_name SHIFT_RIGHT_TOKEN
         {
           auto* d = NewNode<TLz_DummyNode>();
-          d->Slot7 = $2.token;
+          d->SetSlot(7, $2.token);
           Kws(d, $1.token, $3.token);
           $$.option = d;
         }
@@ -818,7 +818,7 @@ opt_end_label : label_name { $$ = $1; } | %empty { $$.token = nullptr; } ;
 
 opt_exception_section
     : exception_keyword exception_handler_list
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); d->SetSlot(7, $1.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 exception_handler_list
@@ -867,7 +867,7 @@ else_keyword : ELSE { $$ = $1; EndOfStatement(); } ;
 loop_keyword : LOOP { $$ = $1; EndOfStatement(); } ;
 opt_authid
     : AUTHID ident
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot7 = $1.token; d->Slot8 = $2.token; $$.node = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(7, $1.token); d->SetSlot(8, $2.token); $$.node = d; }
     | %empty   { $$.node = nullptr; }
     ;
 unit_name : qualified_name { $$ = $1; } | EXIT { $$.name = NewAttr($1.token); } ;
@@ -919,9 +919,9 @@ package_unit
           p->IsToken = $5.token;
           p->Items = $6.list;
           if (auto* init = lz_cast<TLz_DummyNode>($7.option)) {
-            p->BeginToken = static_cast<TSourceToken*>(init->Slot8);
-            p->StatementItems = static_cast<TLz_List*>(init->Slot1);
-            Handlers(static_cast<TLz_Node*>(init->Slot2), p->HandlerItems, p->ExceptionToken);
+            p->BeginToken = static_cast<TSourceToken*>(init->Slot(8));
+            p->StatementItems = static_cast<TLz_List*>(init->Slot(1));
+            Handlers(static_cast<TLz_Node*>(init->Slot(2)), p->HandlerItems, p->ExceptionToken);
           }
           p->EndKeywordToken = $8.token;
           p->EndNameToken = $9.token;
@@ -934,9 +934,9 @@ package_init
     : begin_keyword seq_of_statements opt_exception_section
         {
           auto* d = NewNode<TLz_DummyNode>();
-          d->Slot8 = $1.token;
-          d->Slot1 = $2.list;
-          d->Slot2 = $3.option;
+          d->SetSlot(8, $1.token);
+          d->SetSlot(1, $2.list);
+          d->SetSlot(2, $3.option);
           $$.option = d;
         }
     | %empty   { $$.option = nullptr; }
@@ -1030,7 +1030,7 @@ opt_referencing
     : REFERENCING referencing_list
         {
           auto* d = NewNode<TLz_DummyNode>();
-          d->Slot7 = $1.token;
+          d->SetSlot(7, $1.token);
           d->SetList1($2.list);
           $$.node = d;
         }
@@ -1041,12 +1041,12 @@ referencing_list
     | referencing_list referencing_item   { $$.list = AppendToList($1.list, $2.node, true); }
     ;
 referencing_item
-    : old_new_parent ident      { auto* d = Holder(this, $1.token, nullptr); d->Slot1 = $2.token; $$.node = d; }
-    | old_new_parent AS ident   { auto* d = Holder(this, $1.token, $2.token); d->Slot1 = $3.token; $$.node = d; }
+    : old_new_parent ident      { auto* d = Holder(this, $1.token, nullptr); d->SetSlot(1, $2.token); $$.node = d; }
+    | old_new_parent AS ident   { auto* d = Holder(this, $1.token, $2.token); d->SetSlot(1, $3.token); $$.node = d; }
     ;
 old_new_parent : OLD { $$ = $1; } | NEW { $$ = $1; } | PARENT { $$ = $1; } ;
 opt_for_each_row
-    : FOR EACH ROW   { auto* d = Holder(this, $1.token, $2.token); d->Slot3 = $3.token; $$.node = d; }
+    : FOR EACH ROW   { auto* d = Holder(this, $1.token, $2.token); d->SetSlot(3, $3.token); $$.node = d; }
     | %empty         { $$.node = nullptr; }
     ;
 opt_trigger_when
@@ -1054,7 +1054,7 @@ opt_trigger_when
         {
           auto* d = Holder(this, $1.token, $2.token);
           d->Node1 = $3.node;
-          d->Slot3 = $4.token;
+          d->SetSlot(3, $4.token);
           $$.node = d;
         }
     | %empty   { $$.node = nullptr; }
@@ -1129,9 +1129,9 @@ opt_oid
    lists, Slot7 the comma. */
 type_items
     : object_attribute_list
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $1.list; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $1.list); $$.option = d; }
     | object_attribute_list ',' object_element_list
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $1.list; d->Slot7 = $2.token; d->Slot6 = $3.list; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $1.list); d->SetSlot(7, $2.token); d->SetSlot(6, $3.list); $$.option = d; }
     ;
 /* NOT after the closing ")" is read with the word after it. */
 final_instantiable
@@ -1343,7 +1343,7 @@ cursor_return_type
     ;
 opt_cursor_parameters
     : '(' cursor_parameter_list ')'
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; Kws(d, $1.token, $3.token); $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); Kws(d, $1.token, $3.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 cursor_parameter_list
@@ -1428,7 +1428,7 @@ subprogram_body
     ;
 opt_parameter_list
     : '(' parameter_list ')'
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; d->Slot8 = $3.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); d->SetSlot(7, $1.token); d->SetSlot(8, $3.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 parameter_list
@@ -1539,8 +1539,8 @@ if_statement
           Kws(s, $1.token, $3.token);
           if ($6.option != nullptr) {
             auto* e = lz_cast<TLz_DummyNode>($6.option);
-            s->ElseItems = static_cast<TLz_List*>(e->Slot1);
-            Kw(s, static_cast<TSourceToken*>(e->Slot7));
+            s->ElseItems = static_cast<TLz_List*>(e->Slot(1));
+            Kw(s, static_cast<TSourceToken*>(e->Slot(7)));
           }
           Kws(s, $7.token, $8.token);
           $$.node = s;
@@ -1562,7 +1562,7 @@ elsif_part
     ;
 else_opt
     : else_keyword seq_of_statements
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot1 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(1, $2.list); d->SetSlot(7, $1.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 
@@ -1663,14 +1663,14 @@ open_for_statement
           Kws(s, $1.token, $3.token);
           if ($5.option != nullptr) {
             auto* u = lz_cast<TLz_DummyNode>($5.option);
-            s->UsingList = static_cast<TLz_List*>(u->Slot5);
-            Kw(s, static_cast<TSourceToken*>(u->Slot7));
+            s->UsingList = static_cast<TLz_List*>(u->Slot(5));
+            Kw(s, static_cast<TSourceToken*>(u->Slot(7)));
           }
           $$.node = s;
         }
     ;
 opt_using_list
-    : USING expr_list   { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+    : USING expr_list   { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); d->SetSlot(7, $1.token); $$.option = d; }
     | %empty            { $$.option = nullptr; }
     ;
 cursor_variable : ident { $$ = $1; } ;
@@ -1691,14 +1691,14 @@ execute_immediate_statement
           auto* s = NewPlsqlStatement<TLzPlsql_ExecImmeStmt>();
           s->DynamicSql = $3.node;
           if (auto* into = static_cast<TLz_DummyNode*>($4.option)) {
-            s->IntoList = static_cast<TLz_List*>(into->Slot5);
-            s->IntoToken = static_cast<TSourceToken*>(into->Slot7);
-            s->BulkToken = static_cast<TSourceToken*>(into->Slot8);
-            s->CollectToken = static_cast<TSourceToken*>(into->Slot6);
+            s->IntoList = static_cast<TLz_List*>(into->Slot(5));
+            s->IntoToken = static_cast<TSourceToken*>(into->Slot(7));
+            s->BulkToken = static_cast<TSourceToken*>(into->Slot(8));
+            s->CollectToken = static_cast<TSourceToken*>(into->Slot(6));
           }
           if (auto* u = static_cast<TLz_DummyNode*>($5.option)) {
-            s->UsingList = static_cast<TLz_List*>(u->Slot5);
-            s->UsingToken = static_cast<TSourceToken*>(u->Slot7);
+            s->UsingList = static_cast<TLz_List*>(u->Slot(5));
+            s->UsingToken = static_cast<TSourceToken*>(u->Slot(7));
           }
           s->ReturningNode = $6.option;
           Kws(s, $1.token, $2.token);
@@ -1707,21 +1707,21 @@ execute_immediate_statement
     ;
 opt_into_clause
     : INTO expr_list
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); d->SetSlot(7, $1.token); $$.option = d; }
     | BULK COLLECT INTO expr_list
         {
           auto* d = NewNode<TLz_DummyNode>();
-          d->Slot5 = $4.list;
-          d->Slot7 = $3.token;
-          d->Slot8 = $1.token;
-          d->Slot6 = $2.token;
+          d->SetSlot(5, $4.list);
+          d->SetSlot(7, $3.token);
+          d->SetSlot(8, $1.token);
+          d->SetSlot(6, $2.token);
           $$.option = d;
         }
     | %empty   { $$.option = nullptr; }
     ;
 opt_using_clause
     : USING using_bind_list
-        { auto* d = NewNode<TLz_DummyNode>(); d->Slot5 = $2.list; d->Slot7 = $1.token; $$.option = d; }
+        { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(5, $2.list); d->SetSlot(7, $1.token); $$.option = d; }
     | %empty   { $$.option = nullptr; }
     ;
 using_bind_list
@@ -1803,7 +1803,7 @@ case_statement_when
     ;
 opt_case_statement_else
     : else_keyword seq_of_statements
-        { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = 1; d->Slot5 = $2.list; $$.node = d; }
+        { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = 1; d->SetSlot(5, $2.list); $$.node = d; }
     | %empty   { $$.node = nullptr; }
     ;
 case_expr
@@ -1819,7 +1819,7 @@ case_when
         { auto* w = When(this, $1.token, $2.node, $3.token); w->ResultValue = $4.node; $$.node = w; }
     ;
 opt_case_else
-    : ELSE plsql_expr   { auto* d = Holder(this, $1.token, nullptr); d->Slot1 = $2.node; $$.node = d; }
+    : ELSE plsql_expr   { auto* d = Holder(this, $1.token, nullptr); d->SetSlot(1, $2.node); $$.node = d; }
     | %empty            { $$.node = nullptr; }
     ;
 

@@ -271,7 +271,7 @@ void TLzPlsql_CaseExpr::Compose(TLzEmitter& E) {
   if (Selector != nullptr) E.Blank().Indented(Selector);
   E.NewLine().Lit(u"  ").IndentedParts(0, [this](TLzEmitter& W) { W.Stacked(WhenClauses); });
   if (ElseNode != nullptr) {
-    E.NewLine().Lit(u"  ").Tok(SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot7));
+    E.NewLine().Lit(u"  ").Tok(SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot(7)));
     if (ElseItems != nullptr) {
       if (ElseBody != nullptr) E.Blank().Indented(ElseBody);
     } else if (ElseValue != nullptr) {
@@ -305,7 +305,7 @@ int32_t TLzPlsql_CaseExpr::ClearReferences() {
 
 void TLzPlsql_CaseExpr::MarkLineBreaks() {
   if (ElseNode != nullptr) {
-    if (TSourceToken* elseWord = SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot7)) {
+    if (TSourceToken* elseWord = SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot(7))) {
       elseWord->SetLineBreakBefore(1);
       elseWord->SetSpaceBefore(FmtOpt()->CaseWhenIndent);
     }
@@ -331,7 +331,7 @@ void TLzPlsql_CaseExpr::LayoutChildren() {
   if (ElseItems != nullptr) {
     LayoutBranch(this, ItemsOf(ElseBody), whenIndent);
   } else if (ElseValue != nullptr) {
-    ElseValue->Layout(this, false, 0, 0, SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot7), 0);
+    ElseValue->Layout(this, false, 0, 0, SlotToken(NodeCast<TLz_DummyNode>(ElseNode)->Slot(7)), 0);
   }
 }
 
@@ -412,8 +412,9 @@ void BindParts(TLzEmitter& E, TLzVisitedAbs* Item) {
     E.Item(Item);
     return;
   }
-  if (TSourceToken* mode = SlotToken(bind->Slot7)) E.Tok(mode).BTok(SlotToken(bind->Slot8)).Blank();
-  E.Item(bind->Slot1);
+  if (TSourceToken* mode = SlotToken(bind->Slot(7)))
+    E.Tok(mode).BTok(SlotToken(bind->Slot(8))).Blank();
+  E.Item(bind->Slot(1));
 }
 
 }  // namespace
@@ -434,9 +435,9 @@ void TLzPlsql_ExecImmeStmt::Compose(TLzEmitter& E) {
       BindParts(E, item);
     }
   }
-  if (auto* r = NodeCast<TLz_DummyNode>(ReturningNode); r != nullptr && r->Slot5 != nullptr) {
-    E.NewLine().Tok(SlotToken(r->Slot7)).BTok(SlotToken(r->Slot8)).Blank();
-    E.Joined(SlotList(r->Slot5));
+  if (auto* r = NodeCast<TLz_DummyNode>(ReturningNode); r != nullptr && r->Slot(5) != nullptr) {
+    E.NewLine().Tok(SlotToken(r->Slot(7))).BTok(SlotToken(r->Slot(8))).Blank();
+    E.Joined(SlotList(r->Slot(5)));
   }
   E.Tok(SemicolonToken);
 }
@@ -452,7 +453,7 @@ int32_t TLzPlsql_ExecImmeStmt::Analyze(TCustomSqlStatement* Parent) {
     IntoExprList = new TLzExpressionList(IntoList);
   }
   auto* r = NodeCast<TLz_DummyNode>(ReturningNode);
-  if (TLz_List* names = r != nullptr ? SlotList(r->Slot5) : nullptr) {
+  if (TLz_List* names = r != nullptr ? SlotList(r->Slot(5)) : nullptr) {
     ReturningExpr = MakeCommaExprFromTokens(this, names);
     if (ReturningExpr != nullptr)
       ReturningExpr->Analyze(Parent, kPlsqlLocationValue, true, nullptr);
@@ -475,8 +476,8 @@ int32_t TLzPlsql_ExecImmeStmt::ClearReferences() {
 void TLzPlsql_ExecImmeStmt::MarkLineBreaks() {
   if (UsingList != nullptr && UsingToken != nullptr) UsingToken->SetLineBreakBefore(1);
   auto* r = NodeCast<TLz_DummyNode>(ReturningNode);
-  if (r != nullptr && r->Slot5 != nullptr) {
-    if (TSourceToken* word = SlotToken(r->Slot7)) word->SetLineBreakBefore(1);
+  if (r != nullptr && r->Slot(5) != nullptr) {
+    if (TSourceToken* word = SlotToken(r->Slot(7))) word->SetLineBreakBefore(1);
   }
 }
 
@@ -485,8 +486,8 @@ void TLzPlsql_ExecImmeStmt::LayoutChildren() {
     IntoExprList->Layout(this, false, 0, 0, K(this, 0), 0);
   }
   auto* r = NodeCast<TLz_DummyNode>(ReturningNode);
-  if (r != nullptr && r->Slot5 != nullptr && ReturningNameList != nullptr) {
-    ReturningNameList->Layout(this, false, 0, 0, SlotToken(r->Slot7), 0);
+  if (r != nullptr && r->Slot(5) != nullptr && ReturningNameList != nullptr) {
+    ReturningNameList->Layout(this, false, 0, 0, SlotToken(r->Slot(7)), 0);
   }
 }
 

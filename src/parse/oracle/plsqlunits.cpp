@@ -322,7 +322,7 @@ void TLzPlsql_SubProgram::Compose(TLzEmitter& E) {
     }
   }
   if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) {
-    E.NewLine().Tok(SlotToken(a->Slot7)).BTok(SlotToken(a->Slot8));
+    E.NewLine().Tok(SlotToken(a->Slot(7))).BTok(SlotToken(a->Slot(8)));
   }
   E.NewLine().Tok(IsToken);
   if (DeclarationItems != nullptr) {
@@ -385,7 +385,7 @@ void TLzPlsql_SubProgram::MarkLineBreaks() {
     }
   }
   if (IsFunction != 0) BreakBefore(ReturnToken);
-  if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) BreakBefore(SlotToken(a->Slot7));
+  if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) BreakBefore(SlotToken(a->Slot(7)));
   BreakBefore(IsToken);
   BreakBefore(K(this, 1));
   if (HandlerItems != nullptr) BreakBefore(ExceptionToken);
@@ -473,7 +473,7 @@ void TLzPlsql_Package::Compose(TLzEmitter& E) {
   if (IsBody != 0) E.BTok(BodyToken);
   E.BNode(Name);
   if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) {
-    E.NewLine().Tok(SlotToken(a->Slot7)).BTok(SlotToken(a->Slot8));
+    E.NewLine().Tok(SlotToken(a->Slot(7))).BTok(SlotToken(a->Slot(8)));
   }
   E.NewLine().Tok(IsToken);
   if (Items != nullptr && Items->Count() > 0) {
@@ -524,7 +524,7 @@ int32_t TLzPlsql_Package::ClearReferences() {
 }
 
 void TLzPlsql_Package::MarkLineBreaks() {
-  if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) BreakBefore(SlotToken(a->Slot7));
+  if (auto* a = NodeCast<TLz_DummyNode>(AuthidNode)) BreakBefore(SlotToken(a->Slot(7)));
   BreakBefore(IsToken);
   if (HandlerItems != nullptr) BreakBefore(ExceptionToken);
   BreakBefore(BeginToken);
@@ -585,7 +585,7 @@ void EventItemParts(TLzEmitter& E, TLz_List* Events) {
     if (i > 0) E.BTok(ItemSeparator(item));
     auto* event = NodeCast<TLz_DummyNode>(item);
     if (event == nullptr) continue;
-    E.BTok(SlotToken(event->Slot7)).BTok(SlotToken(event->Slot8));
+    E.BTok(SlotToken(event->Slot(7))).BTok(SlotToken(event->Slot(8)));
     if (TLz_List* columns = event->List1()) E.Blank().Joined(columns);
   }
 }
@@ -599,29 +599,29 @@ void TLzPlsql_Trigger::Compose(TLzEmitter& E) {
   E.Tok(TriggerToken).BNode(Name);
   if (auto* timing = NodeCast<TLz_DummyNode>(TimingNode)) {
     E.NewLine().Lit(IndentBlanks());
-    E.Tok(SlotToken(timing->Slot7)).BTok(SlotToken(timing->Slot8));
+    E.Tok(SlotToken(timing->Slot(7))).BTok(SlotToken(timing->Slot(8)));
   }
   if (auto* events = NodeCast<TLz_DummyNode>(EventNode)) {
     EventItemParts(E, events->List1());
     E.BTok(K(events, 0)).BTok(K(events, 1)).BNode(events->Node1);
     if (auto* ref = NodeCast<TLz_DummyNode>(events->Node2)) {
-      E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(ref->Slot7));
+      E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(ref->Slot(7)));
       if (TLz_List* items = ref->List1()) {
         for (int32_t i = 0; i < items->Count(); ++i) {
           auto* r = NodeCast<TLz_DummyNode>(items->GetItem(i));
           if (r == nullptr) continue;
-          E.BTok(SlotToken(r->Slot7)).BTok(SlotToken(r->Slot8)).BItem(r->Slot1);
+          E.BTok(SlotToken(r->Slot(7))).BTok(SlotToken(r->Slot(8))).BItem(r->Slot(1));
         }
       }
     }
     if (auto* row = NodeCast<TLz_DummyNode>(events->Node3)) {
-      E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(row->Slot7));
-      E.BTok(SlotToken(row->Slot8)).BItem(row->Slot3);
+      E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(row->Slot(7)));
+      E.BTok(SlotToken(row->Slot(8))).BItem(row->Slot(3));
     }
   }
   if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) {
-    E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(when->Slot7)).BTok(SlotToken(when->Slot8));
-    E.Blank().Indented(when->Node1).BTok(SlotToken(when->Slot3));
+    E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(when->Slot(7))).BTok(SlotToken(when->Slot(8)));
+    E.Blank().Indented(when->Node1).BTok(SlotToken(when->Slot(3)));
   }
   if (BlockBody != nullptr) E.NewLine().Node(BlockBody);
   if (CallBody != nullptr) {
@@ -655,20 +655,20 @@ int32_t TLzPlsql_Trigger::ClearReferences() { return 0; }
 void TLzPlsql_Trigger::MarkLineBreaks() {
   const int32_t indent = IndentSize();
   if (auto* timing = NodeCast<TLz_DummyNode>(TimingNode))
-    BreakBefore(SlotToken(timing->Slot7), indent);
+    BreakBefore(SlotToken(timing->Slot(7)), indent);
   if (auto* events = NodeCast<TLz_DummyNode>(EventNode);
       events != nullptr && events->IntValue1 == 1) {
     if (auto* ref = NodeCast<TLz_DummyNode>(events->Node2))
-      BreakBefore(SlotToken(ref->Slot7), indent);
+      BreakBefore(SlotToken(ref->Slot(7)), indent);
     if (auto* row = NodeCast<TLz_DummyNode>(events->Node3))
-      BreakBefore(SlotToken(row->Slot7), indent);
+      BreakBefore(SlotToken(row->Slot(7)), indent);
   }
-  if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) BreakBefore(SlotToken(when->Slot7), indent);
+  if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) BreakBefore(SlotToken(when->Slot(7)), indent);
 }
 
 void TLzPlsql_Trigger::LayoutChildren() {
   if (auto* when = NodeCast<TLz_DummyNode>(WhenNode); when != nullptr && when->Node1 != nullptr) {
-    when->Node1->Layout(this, false, 0, 0, SlotToken(when->Slot7), 0);
+    when->Node1->Layout(this, false, 0, 0, SlotToken(when->Slot(7)), 0);
   }
   if (BlockBody != nullptr) BlockBody->Layout(this, true, 0, 0, nullptr, 0);
   if (CallBody != nullptr) CallBody->Layout(this, true, 0, 0, nullptr, 0);
@@ -702,7 +702,7 @@ void TLzPlsql_ElementSpec::Compose(TLzEmitter& E) {
       auto* m = NodeCast<TLz_DummyNode>(ModifierItems->GetItem(i));
       if (m == nullptr) continue;
       if (i > 0) E.Blank();
-      E.Tok(SlotToken(m->Slot7)).BTok(SlotToken(m->Slot8));
+      E.Tok(SlotToken(m->Slot(7))).BTok(SlotToken(m->Slot(8)));
     }
   }
   if (Spec != nullptr) E.Blank().Indented(Spec);
@@ -760,7 +760,7 @@ void TLzPlsql_CreateType::Compose(TLzEmitter& E, bool Pretty) {
   }
   for (TLz_Node* modifier : {FinalNode, InstantiableNode}) {
     if (auto* m = NodeCast<TLz_DummyNode>(modifier)) {
-      E.BTok(SlotToken(m->Slot7)).BTok(SlotToken(m->Slot8));
+      E.BTok(SlotToken(m->Slot(7))).BTok(SlotToken(m->Slot(8)));
     }
   }
   E.Tok(SemicolonToken);
@@ -784,7 +784,7 @@ void TLzPlsql_CreateType::MarkLineBreaks() {
   }
   if (MemberItems != nullptr) BreakBefore(EndKeywordToken);
   for (TLz_Node* modifier : {FinalNode, InstantiableNode}) {
-    if (auto* m = NodeCast<TLz_DummyNode>(modifier)) BreakBefore(SlotToken(m->Slot7));
+    if (auto* m = NodeCast<TLz_DummyNode>(modifier)) BreakBefore(SlotToken(m->Slot(7)));
   }
 }
 

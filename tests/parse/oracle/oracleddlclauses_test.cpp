@@ -230,14 +230,14 @@ _TOracleKey_table_compression* Compression(Fx& f) {
 
 TLz_DummyNode* StorageItem(Fx& f) {
   auto* d = f.Make<TLz_DummyNode>();
-  d->Slot1 = f.Next();
-  if (SameTextInvariant(AsToken(d->Slot1)->GetTokenText().View(), u"FREELIST")) {
-    d->Slot2 = f.Take(u"GROUPS");
-    d->Slot3 = f.Next();
+  d->SetSlot(1, f.Next());
+  if (SameTextInvariant(AsToken(d->Slot(1))->GetTokenText().View(), u"FREELIST")) {
+    d->SetSlot(2, f.Take(u"GROUPS"));
+    d->SetSlot(3, f.Next());
   } else if (!f.At(u")") && !AtStorageKeyword(f)) {
-    d->Slot2 = f.Next();
-    if (AsToken(d->Slot2)->TokenType == ttNumber && !f.At(u")") && !AtStorageKeyword(f))
-      d->Slot3 = f.Next();
+    d->SetSlot(2, f.Next());
+    if (AsToken(d->Slot(2))->TokenType == ttNumber && !f.At(u")") && !AtStorageKeyword(f))
+      d->SetSlot(3, f.Next());
   }
   return d;
 }
@@ -960,7 +960,7 @@ TEST_F(OracleDdlClauses, ANestedRawCreateIndexIsReadIntoItsStatement) {
   a->OpType = Expr_Attr;
   a->LeftOperand = f.Name();
   column->Node1 = a;
-  column->Slot1 = f.Take(u"DESC");
+  column->SetSlot(1, f.Take(u"DESC"));
   raw->ColumnList = f.Make<TLz_List>();
   raw->ColumnList->Add(column);
   raw->RightParen = f.Take(u")");

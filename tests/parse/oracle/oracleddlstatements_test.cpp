@@ -37,8 +37,8 @@ class OracleDdlStatementTest : public ::testing::Test {
   TLz_DummyNode* SeqOption(std::u16string_view w1, std::u16string_view w2,
                            std::u16string_view value) {
     auto* d = tree.Node<TLz_DummyNode>();
-    d->Slot1 = W(w1);
-    if (!w2.empty()) d->Slot2 = W(w2);
+    d->SetSlot(1, W(w1));
+    if (!w2.empty()) d->SetSlot(2, W(w2));
     if (!value.empty()) d->Node1 = tree.Name(value);
     return d;
   }
@@ -134,10 +134,10 @@ TEST_F(OracleDdlStatementTest, LayoutMarksBreakBeforeTheirWords) {
   TOracleCreateSequenceStmt s(DbVOracle);
   s.ParseTreeRoot = seq;
   s.MarkLineBreaks();
-  const TSourceTokenExtra& first = AsToken(start->Slot1)->Extra();
+  const TSourceTokenExtra& first = AsToken(start->Slot(1))->Extra();
   EXPECT_EQ(first.pp_linebreakbefore, 1);
   EXPECT_EQ(first.pp_spacebefore, FmtOpt()->IndentSize());
-  EXPECT_FALSE(AsToken(start->Slot2)->HasExtra());
+  EXPECT_FALSE(AsToken(start->Slot(2))->HasExtra());
 
   auto* mv = tree.Node<_TOracleCreateMaterializedViewStmt>();
   auto* forUpdate = tree.Node<TLz_DummyNode>();
@@ -198,7 +198,7 @@ TEST_F(OracleDdlStatementTest, MaterializedViewOnPrebuiltTable) {
 TEST_F(OracleDdlStatementTest, MaterializedViewLogParts) {
   auto* root = tree.Node<_TOracleCreateMaterializedViewLogStmt>();
   auto* with = tree.Node<TLz_DummyNode>();
-  with->Slot1 = W(u"with");
+  with->SetSlot(1, W(u"with"));
   TLz_List* items = tree.List();
   items->Add(tree.Name(u"rowid"));
   with->SetList1(items);
@@ -224,7 +224,7 @@ TEST_F(OracleDdlStatementTest, ForeignRootGivesMinusOneAndNoText) {
   statements.push_back(std::make_unique<TOracleCreateMaterializedViewStmt>(DbVOracle));
   statements.push_back(std::make_unique<TOracleCreateMaterializedViewLogStmt>(DbVOracle));
   auto* foreign = tree.Node<TLz_DummyNode>();
-  foreign->Slot1 = W(u"x");
+  foreign->SetSlot(1, W(u"x"));
   for (auto& s : statements) {
     SCOPED_TRACE(std::string(s->ClassName()));
     EXPECT_EQ(s->Analyze(nullptr), -1);

@@ -161,11 +161,11 @@ TEST_F(OracleElementTest, ReferencingClauseItemsWithAndWithoutAs) {
   auto* name2 = new TLz_Attr(&owner);
   name2->relname = words[5];
   auto* item1 = new TLz_DummyNode(&owner);
-  item1->Slot1 = words[1];
-  item1->Slot2 = words[2];
+  item1->SetSlot(1, words[1]);
+  item1->SetSlot(2, words[2]);
   item1->Node1 = name1;
   auto* item2 = new TLz_DummyNode(&owner);
-  item2->Slot1 = words[4];
+  item2->SetSlot(1, words[4]);
   item2->Node1 = name2;
   items->Add(item1);
   items->Add(item2);
@@ -271,8 +271,8 @@ TEST_F(OracleElementTest, ReferencingLaysOutEachCorrelationName) {
     auto* name = new TLz_Attr(&owner);
     name->relname = p.Tok(part.name);
     auto* item = new TLz_DummyNode(&owner);
-    item->Slot1 = p.Tok(part.word);
-    if (part.as != nullptr) item->Slot2 = p.Tok(part.as);
+    item->SetSlot(1, p.Tok(part.word));
+    if (part.as != nullptr) item->SetSlot(2, p.Tok(part.as));
     item->Node1 = name;
     items->Add(item);
     names.push_back(name);

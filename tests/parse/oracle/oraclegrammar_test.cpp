@@ -566,7 +566,7 @@ TEST_F(OracleGrammarTest, DmlNodesShareNoChild) {
   ASSERT_NE(i->Query, nullptr);
   auto* rest = lz_cast<TLz_DummyNode>(i->ValuesNode);
   for (TLz_Node* n : {rest->Node1, rest->Node2, rest->Node3, rest->Node5}) EXPECT_EQ(n, nullptr);
-  EXPECT_EQ(rest->Slot1, nullptr);
+  EXPECT_EQ(rest->Slot(1), nullptr);
 }
 
 // What the grammar does not take fails where it goes wrong, naming what

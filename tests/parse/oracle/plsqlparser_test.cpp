@@ -483,8 +483,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(g, nullptr);
          auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
          EXPECT_EQ(events->IntValue1, 3);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot7)),
-                   u"LOGON");
+         EXPECT_EQ(
+             Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot(7))),
+             u"LOGON");
          EXPECT_EQ(Keywords(events), u"ON DATABASE");
        }},
       {u"CREATE TRIGGER t INSTEAD OF DELETE ON v CALL p(1);", 0,
@@ -507,8 +508,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(Text(e->Spec->MemberToken), u"MEMBER");
          auto* final = lz_cast<TLz_DummyNode>(y->FinalNode);
          auto* inst = lz_cast<TLz_DummyNode>(y->InstantiableNode);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(final->Slot8)), u"FINAL");
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(inst->Slot8)), u"INSTANTIABLE");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(final->Slot(8))), u"FINAL");
+         EXPECT_EQ(Text(static_cast<TSourceToken*>(inst->Slot(8))), u"INSTANTIABLE");
        }},
       {u"CREATE TYPE t AS OBJECT (a NUMBER) NOT INSTANTIABLE;", 0,
        [](Unit& u) {
@@ -782,8 +783,9 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* events = lz_cast<TLz_DummyNode>(u.Root<TLzPlsql_Trigger>()->EventNode);
          EXPECT_EQ(events->IntValue1, 2);
          ASSERT_EQ(events->List1()->Count(), 2);
-         EXPECT_EQ(Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot8)),
-                   u"STATISTICS");
+         EXPECT_EQ(
+             Text(static_cast<TSourceToken*>(Item<TLz_DummyNode>(events->List1(), 0)->Slot(8))),
+             u"STATISTICS");
          EXPECT_EQ(Keywords(events), u"ON hr . SCHEMA");
        }},
       {u"CREATE TYPE s AUTHID DEFINER UNDER t (b NUMBER) NOT FINAL;", 0,
@@ -978,16 +980,16 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
       {u"t@lnk.x",
        [](TLzCustomExpression* e) {
          auto* a = lz_cast<TLz_Attr>(e->LeftOperand);
-         EXPECT_EQ(Text(a->TrailingToken), u"@");
-         EXPECT_EQ(Text(a->TrailingNode), u"lnk.x");
+         EXPECT_EQ(Text(a->TrailingToken()), u"@");
+         EXPECT_EQ(Text(a->TrailingNode()), u"lnk.x");
        }},
       {u"t@a@b",
        [](TLzCustomExpression* e) {
-         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"b");
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode()), u"b");
        }},
       {u"t@!",
        [](TLzCustomExpression* e) {
-         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode), u"!");
+         EXPECT_EQ(Text(lz_cast<TLz_Attr>(e->LeftOperand)->TrailingNode()), u"!");
        }},
       {u"t(1)(2).x",
        [](TLzCustomExpression* e) {
