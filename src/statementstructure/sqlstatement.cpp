@@ -66,6 +66,9 @@ TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   std::unique_ptr<TLzComponent> owned(Child);
+  if (TCustomSqlStatement* statement = dynamic_cast<TCustomSqlStatement*>(Child)) {
+    if (!statement->FNodeArena) statement->FLentArena = ModelArena();
+  }
   if (!FChildStatements) {
     FChildStatements = std::make_unique<std::vector<std::unique_ptr<TLzComponent>>>();
   }

@@ -214,16 +214,30 @@ class TCustomSqlStatement : public TLz_Node {
   // with the other children.
   TLzNodeArena& GetNodeArena();
   const TLzNodeArena* NodeArenaIfMade() const { return FNodeArena.get(); }
-  // A model object of the analysis (a table, field or join) for this
-  // statement: made in the arena of its parse when it has one, so that it
+  // The arena the analysis makes its model objects in: the statement's own
+  // once it parsed, else the one of the statement that owns it as a child
+  // (a nested query, which never parses, is freed before its owner clears
+  // that arena); nil when neither has one.
+  TLzNodeArena* ModelArena() const { return FNodeArena ? FNodeArena.get() : FLentArena; }
+  // A model object of the analysis (a table, field, join or clause) for
+  // this statement: made in the model arena when there is one, so that it
   // goes with the blocks instead of costing an allocation and an owner-tree
-  // entry of its own; otherwise (a nested query, which never parses) owned
-  // by the statement as a component.
+  // entry of its own; otherwise owned by the statement as a component.
   template <class T>
   T* NewModelObject() {
-    if (!FNodeArena) return new T(this);
-    T* made = FNodeArena->Make<T>(static_cast<TLzComponent*>(nullptr));
+    TLzNodeArena* arena = ModelArena();
+    if (arena == nullptr) return new T(this);
+    T* made = arena->Make<T>(static_cast<TLzComponent*>(nullptr));
     if constexpr (requires { made->OwnerStatement; }) made->OwnerStatement = this;
+    return made;
+  }
+  // A list of model objects that refers to its items (ORDER BY, joins):
+  // made in the model arena, or else owned by the statement as a child.
+  template <class T>
+  T* NewModelList() {
+    if (TLzNodeArena* arena = ModelArena()) return arena->Make<T>(false);
+    auto* made = new T(false);
+    AddChildStatement(made);
     return made;
   }
   int32_t ChildStatementCount() const {
@@ -390,6 +404,7 @@ class TCustomSqlStatement : public TLz_Node {
   // Made with the first: most statements have no nested statements.
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
+  TLzNodeArena* FLentArena = nullptr;  // see ModelArena
   std::unique_ptr<TSourceTokenList> FTableTokens;
   std::unique_ptr<TRareParts> FRare;
 };
