@@ -110,6 +110,42 @@ class TLzSparseText {
   std::unique_ptr<WideString> FText;
 };
 
+// The items of a model list node, referred to or (a list on the heap made
+// so) owned. The storage is in the arena of the list node when it has one
+// (the holder passes its Arena()), so that a list made there holds nothing
+// outside the blocks and needs no destructor.
+template <class T>
+class TLzModelItems {
+ public:
+  explicit TLzModelItems(bool OwnsItems) : FOwnsItems(OwnsItems) {}
+  TLzModelItems(const TLzModelItems&) = delete;
+  TLzModelItems& operator=(const TLzModelItems&) = delete;
+  int32_t Add(TLzNodeArena* Arena, T* Item) {
+    FItems.Add(Arena, Item);
+    return FItems.Count() - 1;
+  }
+  void Clear() {
+    if (FOwnsItems) {
+      for (int32_t i = 0; i < FItems.Count(); ++i) delete FItems[i];
+    }
+    FItems.Clear();
+  }
+  // Clear, and the heap storage freed (the holder's destructor).
+  void Release(TLzNodeArena* Arena) {
+    Clear();
+    FItems.Release(Arena);
+  }
+  int32_t Count() const { return FItems.Count(); }
+  T* Get(int32_t Index) const {
+    CheckListIndex(Index, Count());
+    return FItems[Index];
+  }
+
+ private:
+  TLzArenaArray<T*> FItems;
+  bool FOwnsItems;
+};
+
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
  public:
@@ -354,7 +390,8 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;
   TSourceToken* OfKeywordToken = nullptr;
-  // The statement's own tokens in script order (not owning them).
+  // The statement's own tokens in script order (not owning them): its own
+  // list, held in the statement.
   TSourceTokenList* SourceTokens;
 
  protected:
@@ -397,7 +434,8 @@ class TCustomSqlStatement : public TLz_Node {
   TRareParts& Rare();
 
   std::unique_ptr<TLzTableList> FTables;
-  std::unique_ptr<TLzFieldList> FFields;
+  // In the model arena, or owned.
+  TLzFieldList* FFields = nullptr;
   // Slots 1..ErrorCount, made with the first error: most statements have
   // none, and a script holds one statement object per statement.
   std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
@@ -407,6 +445,7 @@ class TCustomSqlStatement : public TLz_Node {
   TLzNodeArena* FLentArena = nullptr;  // see ModelArena
   std::unique_ptr<TSourceTokenList> FTableTokens;
   std::unique_ptr<TRareParts> FRare;
+  TSourceTokenList FOwnTokens{false};  // SourceTokens
 };
 
 // Parses (unless AnalyzeOnly) and analyses a statement; nested statements
