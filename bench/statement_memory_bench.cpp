@@ -5,6 +5,7 @@
 // rate.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -70,5 +71,59 @@ void BM_OneLineStatements_Queries(benchmark::State& state) {
   RunOneLineStatements(state, Lines(lz::bench::WorkloadQueries(), StatementCount()));
 }
 BENCHMARK(BM_OneLineStatements_Queries)->Unit(benchmark::kMillisecond);
+
+// One Parse() of a generated script of LZ_BENCH_LARGE_MB million characters
+// (the workload repeated): the rate, the heap held after it and its peak,
+// per character, and the time freeing it takes beside the parse. Registered
+// only when that variable is set: 100 takes several GB.
+void RunLargeScript(benchmark::State& state, size_t Chars) {
+  const std::u16string text = lz::bench::RepeatWorkload(Chars);
+  const double chars = static_cast<double>(text.size());
+  double held = 0;
+  double peak = 0;
+  double parseSeconds = 0;
+  double freeSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto component = std::make_unique<lz::TZelkorSqlParser>(lz::DbVOracle);
+    component->SqlText.SetText(text);
+    const size_t heapBefore = lz::bench::HeapInUse();
+    lz::bench::ResetHeapPeak();
+    const auto start = std::chrono::steady_clock::now();
+    state.ResumeTiming();
+    const int32_t parsed = component->Parse();
+    state.PauseTiming();
+    const auto parseEnd = std::chrono::steady_clock::now();
+    parseSeconds += std::chrono::duration<double>(parseEnd - start).count();
+    held = static_cast<double>(lz::bench::HeapInUse() - heapBefore);
+    peak = static_cast<double>(lz::bench::HeapPeak() - heapBefore);
+    component.reset();
+    freeSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - parseEnd).count();
+    state.ResumeTiming();
+    if (parsed < 0) {
+      state.SkipWithError("the script could not be read, tokenized or split");
+      break;
+    }
+  }
+  state.counters["chars"] = chars;
+  state.counters["chars/s"] = benchmark::Counter(chars * static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+  state.counters["held_B_per_char"] = held / chars;
+  state.counters["heap_B_per_char"] = peak / chars;
+  if (parseSeconds > 0) state.counters["free_share_of_parse"] = freeSeconds / parseSeconds;
+}
+
+const bool kLargeScriptRegistered = [] {
+  const char* millions = std::getenv("LZ_BENCH_LARGE_MB");
+  const int count = millions != nullptr ? std::atoi(millions) : 0;
+  if (count <= 0) return false;
+  const size_t chars = static_cast<size_t>(count) * 1000000;
+  benchmark::RegisterBenchmark(("BM_LargeScript/" + std::to_string(count) + "M").c_str(),
+                               [chars](benchmark::State& state) { RunLargeScript(state, chars); })
+      ->Unit(benchmark::kSecond)
+      ->Iterations(1);
+  return true;
+}();
 
 }  // namespace statement_memory_bench

@@ -184,12 +184,11 @@ TLzOrderByList* ReadOrderBy(TCustomSqlStatement* S, TLz_Node* Clause) {
   auto* clause = NodeCast<TLz_DummyNode>(Clause);
   TLz_List* items = clause != nullptr ? clause->List1() : nullptr;
   if (items == nullptr) return nullptr;
-  auto* list = new TLzOrderByList(false);
-  S->AddChildStatement(list);
+  auto* list = S->NewModelList<TLzOrderByList>();
   for (int32_t i = 0; i < items->Count(); ++i) {
     auto* source = NodeCast<TLz_SortGroupBy>(items->GetItem(i));
     if (source == nullptr) continue;
-    auto* item = new TLzOrderBy(S);
+    auto* item = S->NewModelObject<TLzOrderBy>();
     item->SourceNode = source;
     item->SeparatorToken = source->SeparatorToken;
     item->Form = source->Form;

@@ -285,9 +285,12 @@ class TLzField : public TLz_Node {
 // The fields of one clause, written as a comma list.
 class TLzFieldList : public TLz_Node {
   LZ_CLASS(TLzFieldList)
+  LZ_ARENA_PLAIN(TLzFieldList)
  public:
+  // An owning list is made on the heap.
   explicit TLzFieldList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
-  int32_t Add(TLzField* Field) { return FItems.Add(Field); }
+  ~TLzFieldList() override { FItems.Release(Arena()); }
+  int32_t Add(TLzField* Field) { return FItems.Add(Arena(), Field); }
   void Clear() { FItems.Clear(); }
   int32_t GetCount() const { return FItems.Count(); }
   int32_t Count() const { return FItems.Count(); }
@@ -308,7 +311,7 @@ class TLzFieldList : public TLz_Node {
   TSourceToken* RowToken2 = nullptr;
 
  private:
-  TLzObjectList<TLzField> FItems;
+  TLzModelItems<TLzField> FItems;
 };
 
 // Fills Field from a select-list expression (nkExpression) or a query

@@ -8,6 +8,7 @@
 
 #include "nodes/dummynode.h"
 #include "nodes/u_nodes.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -60,9 +61,12 @@ class TLzOrderBy : public TLz_Node {
 
 class TLzOrderByList : public TLz_Node {
   LZ_CLASS(TLzOrderByList)
+  LZ_ARENA_PLAIN(TLzOrderByList)
  public:
+  // An owning list is made on the heap.
   explicit TLzOrderByList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
-  int32_t Add(TLzOrderBy* Item) { return FItems.Add(Item); }
+  ~TLzOrderByList() override { FItems.Release(Arena()); }
+  int32_t Add(TLzOrderBy* Item) { return FItems.Add(Arena(), Item); }
   int32_t GetCount() const { return FItems.Count(); }
   TLzOrderBy* GetOrderBy(int32_t Index) const;
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -72,7 +76,7 @@ class TLzOrderByList : public TLz_Node {
   void LayoutChildren() override;
 
  private:
-  TLzObjectList<TLzOrderBy> FItems;
+  TLzModelItems<TLzOrderBy> FItems;
 };
 
 class TLzGroupByItem : public TLz_Node {

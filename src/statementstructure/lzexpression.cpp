@@ -644,12 +644,22 @@ namespace {
 
 TLz_Node* NodeItem(TLz_List* List, int32_t i) { return lz_cast<TLz_Node>(List->GetItem(i)); }
 
+// A node of a chain made for Owner: in the model arena when Owner is a
+// statement that has one, else owned by Owner.
+template <class T>
+T* NewChainNode(TLzComponent* Owner) {
+  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) {
+    if (statement->ModelArena() != nullptr) return statement->NewModelObject<T>();
+  }
+  return new T(Owner);
+}
+
 // Chains Elements[0..n) with the given separators; Elements are the link
 // operands as they stand.
 TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_Node*>& Elements,
                                    const std::vector<TSourceToken*>& Separators) {
   const size_t n = Elements.size();
-  auto* head = new TLzCustomExpression(Owner);
+  auto* head = NewChainNode<TLzCustomExpression>(Owner);
   head->OpType = Expr_Comma;
   head->LeftOperand = Elements[0];
   head->OperatorToken = Separators[1];
@@ -659,7 +669,7 @@ TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_No
       link->RightOperand = Elements[i];
       link->OperatorToken = Separators[i];
     } else {
-      auto* next = new TLzCustomExpression(Owner);
+      auto* next = NewChainNode<TLzCustomExpression>(Owner);
       next->OpType = Expr_Comma;
       next->LeftOperand = Elements[i];
       next->OperatorToken = Separators[i + 1];
@@ -671,7 +681,7 @@ TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_No
 }
 
 TLzCustomExpression* WrapAttr(TLzComponent* Owner, TLz_Node* Attr) {
-  auto* e = new TLzCustomExpression(Owner);
+  auto* e = NewChainNode<TLzCustomExpression>(Owner);
   e->OpType = Expr_Attr;
   e->LeftOperand = Attr;
   return e;
@@ -708,7 +718,7 @@ TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List
   std::vector<TSourceToken*> separators;
   for (int32_t i = 0; i < List->Count(); ++i) {
     auto* token = lz_cast<TSourceToken>(List->GetItem(i));
-    auto* attr = new TLz_Attr(Owner);
+    auto* attr = NewChainNode<TLz_Attr>(Owner);
     attr->relname = token;
     attrs.push_back(attr);
     separators.push_back(token->Extra().SeparatorToken);

@@ -500,11 +500,11 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
   if (Join == nullptr) return;
   TLzJoinItem* item = nullptr;
   if (NodeCast<TLz_JoinExpr>(Expr->RightItem)) {
-    item = new TLzJoinItem(Statement);
+    item = Statement->NewModelObject<TLzJoinItem>();
     item->Kind = 2;
     item->NestedJoin = BuildJoinFromFromItem(Statement, Expr->RightItem, nullptr, false);
   } else if (Expr->RightItem && Expr->RightItem->NodeKind == nkTableRef) {
-    item = new TLzJoinItem(Statement);
+    item = Statement->NewModelObject<TLzJoinItem>();
     item->Table = BuildTableFromReference(Statement, Expr->RightItem);
     if (item->Table) item->Table->JoinItem = item;
     item->Kind = 1;

@@ -156,11 +156,14 @@ class TLzJoinItem : public TLz_Node {
 
 class TLzJoinList : public TLz_Node {
   LZ_CLASS(TLzJoinList)
+  LZ_ARENA_PLAIN(TLzJoinList)
  public:
+  // An owning list is made on the heap.
   explicit TLzJoinList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {
     NodeKind = nkJoinList;
   }
-  int32_t Add(TLzJoin* Join) { return FItems.Add(Join); }
+  ~TLzJoinList() override { FItems.Release(Arena()); }
+  int32_t Add(TLzJoin* Join) { return FItems.Add(Arena(), Join); }
   void Clear() { FItems.Clear(); }
   int32_t GetCount() const { return FItems.Count(); }
   TLzJoin* GetJoin(int32_t Index) const;
@@ -172,7 +175,7 @@ class TLzJoinList : public TLz_Node {
   uint8_t GetLfComma() override;
 
  private:
-  TLzObjectList<TLzJoin> FItems;
+  TLzModelItems<TLzJoin> FItems;
 };
 
 // The join that holds a FROM item's join expression (Nested: a parenthesised

@@ -92,13 +92,12 @@ void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatemen
                  bool SetOperation) {
   S->OrderByList = nullptr;
   if (Raw->OrderByList == nullptr) return;
-  auto* list = new TLzOrderByList(false);
-  S->AddChildStatement(list);
+  auto* list = S->NewModelList<TLzOrderByList>();
   S->OrderByList = list;
   for (int32_t i = 0; i < Raw->OrderByList->Count(); ++i) {
     auto* source = NodeCast<TLz_SortGroupBy>(Raw->OrderByList->GetItem(i));
     if (source == nullptr) continue;
-    auto* item = new TLzOrderBy(S);
+    auto* item = S->NewModelObject<TLzOrderBy>();
     item->SourceNode = source;
     item->SeparatorToken = source->SeparatorToken;
     item->Form = source->Form;
@@ -150,23 +149,23 @@ void ReadForUpdate(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatem
   TLzForUpdate* clause = nullptr;
   switch (source->Form) {
     case 1:
-      clause = new TLzForUpdate(S);
+      clause = S->NewModelObject<TLzForUpdate>();
       clause->SetForm(0);
       ReadWaitPart(clause, source->WaitNode);
       clause->SetColumns(MakeCommaExprFromAttrs(S, source->OfList));
       clause->AnalyzeColumns(Scope);
       break;
     case 2:
-      clause = new TLzForUpdate(S);
+      clause = S->NewModelObject<TLzForUpdate>();
       clause->SetForm(1);
       break;
     case 3:
-      clause = new TLzForUpdate(S);
+      clause = S->NewModelObject<TLzForUpdate>();
       clause->SetForm(2);
       ReadWaitPart(clause, source->WaitNode);
       break;
     case 4:
-      clause = new TLzForUpdate(S);
+      clause = S->NewModelObject<TLzForUpdate>();
       clause->SetForm(3);
       break;
     default:
@@ -219,7 +218,10 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     }
     if (join == nullptr) continue;
     join->SeparatorToken = item->SeparatorToken;
-    if (S->FromJoins == nullptr) S->FromJoins = new TLzJoinList(false);
+    if (S->FromJoins == nullptr) {
+      TLzNodeArena* arena = S->ModelArena();
+      S->FromJoins = arena ? arena->Make<TLzJoinList>(false) : new TLzJoinList(false);
+    }
     S->FromJoins->Add(join);
   }
 }
@@ -280,7 +282,7 @@ void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->GroupBy = nullptr;
   if (Raw->GroupByList == nullptr) return;
-  auto* group = new TLzGroupBy(S);
+  auto* group = S->NewModelObject<TLzGroupBy>();
   group->SourceNode = Raw->GroupByClause;
   group->GroupToken = KeywordAt(Raw->GroupByClause, 0);
   group->ByToken = KeywordAt(Raw->GroupByClause, 1);
@@ -450,7 +452,13 @@ void TSelectSqlStatement::ResetAnalysis() {
   ParenCount = 0;
   InnerParenCount = 0;
   WithClause = nullptr;
-  if (FromJoins != nullptr) FromJoins->Clear();
+  // A list in the arena goes when a parse clears it: the next reading
+  // makes another.
+  if (FromJoins != nullptr && FromJoins->InPool()) {
+    FromJoins = nullptr;
+  } else if (FromJoins != nullptr) {
+    FromJoins->Clear();
+  }
   BulkCollect = false;
   TCustomSqlStatement::ResetAnalysis();
 }

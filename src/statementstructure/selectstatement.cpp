@@ -10,7 +10,9 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
   SqlStatementType = sstSelect;
 }
 
-TSelectSqlStatement::~TSelectSqlStatement() { delete FromJoins; }
+TSelectSqlStatement::~TSelectSqlStatement() {
+  if (FromJoins != nullptr && !FromJoins->InPool()) delete FromJoins;
+}
 
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {
   static const TClauseTexts none;

@@ -171,8 +171,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* Distinct = nullptr;
   TLzTopClause* TopClause = nullptr;
-  // Owned; does not own its joins. Made with the first FROM item: nil for a
-  // query without FROM.
+  // Owned, or in the model arena; does not own its joins. Made with the
+  // first FROM item: nil for a query without FROM.
   TLzJoinList* FromJoins = nullptr;
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;

@@ -16,7 +16,7 @@ bool IsTrivia(TTokenType t) {
 }  // namespace
 
 TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
-    : TLz_Node(nullptr), SourceTokens(new TSourceTokenList(false)) {
+    : TLz_Node(nullptr), SourceTokens(&FOwnTokens) {
   MarkStatement();
   // A statement of the generic vendor is a SQL Server statement in every respect.
   DbVendor = Vendor == DbVGeneric ? DbVMssql : Vendor;
@@ -27,9 +27,11 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
 }
 
 TCustomSqlStatement::~TCustomSqlStatement() {
+  // Before the arena that may hold it goes.
+  if (FFields != nullptr && !FFields->InPool()) delete FFields;
+  FFields = nullptr;
   ClearChildStatements();
   ReleaseParsers();
-  delete SourceTokens;
 }
 
 void TCustomSqlStatement::ClearChildStatements() {
@@ -66,6 +68,9 @@ TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   std::unique_ptr<TLzComponent> owned(Child);
+  if (TCustomSqlStatement* statement = dynamic_cast<TCustomSqlStatement*>(Child)) {
+    if (!statement->FNodeArena) statement->FLentArena = ModelArena();
+  }
   if (!FChildStatements) {
     FChildStatements = std::make_unique<std::vector<std::unique_ptr<TLzComponent>>>();
   }
@@ -101,7 +106,13 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
   if (FTables) FTables->Clear();
-  if (FFields) FFields->Clear();
+  // A list in the arena goes when a parse clears it: the next reading
+  // makes another.
+  if (FFields != nullptr && FFields->InPool()) {
+    FFields = nullptr;
+  } else if (FFields != nullptr) {
+    FFields->Clear();
+  }
   if (FTableTokens) FTableTokens->Clear();
   // Every object-token list: a statement parsed again must not report the
   // objects of its earlier text, whose tokens may be gone.
@@ -135,8 +146,11 @@ void TCustomSqlStatement::InheritColumnEvents(const TCustomSqlStatement* From) {
 }
 
 TLzFieldList* TCustomSqlStatement::GetFields() {
-  if (!FFields) FFields = std::make_unique<TLzFieldList>(false);
-  return FFields.get();
+  if (FFields == nullptr) {
+    TLzNodeArena* arena = ModelArena();
+    FFields = arena ? arena->Make<TLzFieldList>(false) : new TLzFieldList(false);
+  }
+  return FFields;
 }
 
 void TCustomSqlStatement::AddField(TLzField* Field) {

@@ -110,6 +110,42 @@ class TLzSparseText {
   std::unique_ptr<WideString> FText;
 };
 
+// The items of a model list node, referred to or (a list on the heap made
+// so) owned. The storage is in the arena of the list node when it has one
+// (the holder passes its Arena()), so that a list made there holds nothing
+// outside the blocks and needs no destructor.
+template <class T>
+class TLzModelItems {
+ public:
+  explicit TLzModelItems(bool OwnsItems) : FOwnsItems(OwnsItems) {}
+  TLzModelItems(const TLzModelItems&) = delete;
+  TLzModelItems& operator=(const TLzModelItems&) = delete;
+  int32_t Add(TLzNodeArena* Arena, T* Item) {
+    FItems.Add(Arena, Item);
+    return FItems.Count() - 1;
+  }
+  void Clear() {
+    if (FOwnsItems) {
+      for (int32_t i = 0; i < FItems.Count(); ++i) delete FItems[i];
+    }
+    FItems.Clear();
+  }
+  // Clear, and the heap storage freed (the holder's destructor).
+  void Release(TLzNodeArena* Arena) {
+    Clear();
+    FItems.Release(Arena);
+  }
+  int32_t Count() const { return FItems.Count(); }
+  T* Get(int32_t Index) const {
+    CheckListIndex(Index, Count());
+    return FItems[Index];
+  }
+
+ private:
+  TLzArenaArray<T*> FItems;
+  bool FOwnsItems;
+};
+
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
  public:
@@ -214,16 +250,30 @@ class TCustomSqlStatement : public TLz_Node {
   // with the other children.
   TLzNodeArena& GetNodeArena();
   const TLzNodeArena* NodeArenaIfMade() const { return FNodeArena.get(); }
-  // A model object of the analysis (a table, field or join) for this
-  // statement: made in the arena of its parse when it has one, so that it
+  // The arena the analysis makes its model objects in: the statement's own
+  // once it parsed, else the one of the statement that owns it as a child
+  // (a nested query, which never parses, is freed before its owner clears
+  // that arena); nil when neither has one.
+  TLzNodeArena* ModelArena() const { return FNodeArena ? FNodeArena.get() : FLentArena; }
+  // A model object of the analysis (a table, field, join or clause) for
+  // this statement: made in the model arena when there is one, so that it
   // goes with the blocks instead of costing an allocation and an owner-tree
-  // entry of its own; otherwise (a nested query, which never parses) owned
-  // by the statement as a component.
+  // entry of its own; otherwise owned by the statement as a component.
   template <class T>
   T* NewModelObject() {
-    if (!FNodeArena) return new T(this);
-    T* made = FNodeArena->Make<T>(static_cast<TLzComponent*>(nullptr));
+    TLzNodeArena* arena = ModelArena();
+    if (arena == nullptr) return new T(this);
+    T* made = arena->Make<T>(static_cast<TLzComponent*>(nullptr));
     if constexpr (requires { made->OwnerStatement; }) made->OwnerStatement = this;
+    return made;
+  }
+  // A list of model objects that refers to its items (ORDER BY, joins):
+  // made in the model arena, or else owned by the statement as a child.
+  template <class T>
+  T* NewModelList() {
+    if (TLzNodeArena* arena = ModelArena()) return arena->Make<T>(false);
+    auto* made = new T(false);
+    AddChildStatement(made);
     return made;
   }
   int32_t ChildStatementCount() const {
@@ -340,7 +390,8 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;
   TSourceToken* OfKeywordToken = nullptr;
-  // The statement's own tokens in script order (not owning them).
+  // The statement's own tokens in script order (not owning them): its own
+  // list, held in the statement.
   TSourceTokenList* SourceTokens;
 
  protected:
@@ -383,15 +434,18 @@ class TCustomSqlStatement : public TLz_Node {
   TRareParts& Rare();
 
   std::unique_ptr<TLzTableList> FTables;
-  std::unique_ptr<TLzFieldList> FFields;
+  // In the model arena, or owned.
+  TLzFieldList* FFields = nullptr;
   // Slots 1..ErrorCount, made with the first error: most statements have
   // none, and a script holds one statement object per statement.
   std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
   // Made with the first: most statements have no nested statements.
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
+  TLzNodeArena* FLentArena = nullptr;  // see ModelArena
   std::unique_ptr<TSourceTokenList> FTableTokens;
   std::unique_ptr<TRareParts> FRare;
+  TSourceTokenList FOwnTokens{false};  // SourceTokens
 };
 
 // Parses (unless AnalyzeOnly) and analyses a statement; nested statements
