@@ -192,119 +192,36 @@ std::vector<TRun>& TakenShortRuns() {
 
 namespace {
 
-// A node's layout context.
-struct TContext {
-  TLz_Node* Parent = nullptr;
-  int32_t Depth = 0;
-  TLzLayoutFlags Flags;
-};
-
-// The layout contexts of the nodes laid out while the edit log is open, by
-// node: a statement's layout would otherwise make every node's format part,
-// which the node then holds (and its arena must destroy) until the script is
-// freed. Open addressing over one array, emptied when the log opens or
-// closes, as the other records of a layout are; emptying visits only the
-// slots in use, so that the small statements after a large one pay nothing
-// for its size.
-class TContexts {
- public:
-  // Node's entry, for the caller to set.
-  TContext& Make(const TLz_Node* Node) {
-    Renew();
-    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
-    const size_t i = Probe(Node);
-    TSlot& slot = FSlots[i];
-    if (slot.Key == nullptr) {
-      slot.Key = Node;
-      FUsed.push_back(i);
-    }
-    return slot.Value;
-  }
-
-  const TContext* Find(const TLz_Node* Node) {
-    Renew();
-    if (FUsed.empty()) return nullptr;
-    const TSlot& slot = FSlots[Probe(Node)];
-    return slot.Key != nullptr ? &slot.Value : nullptr;
-  }
-
- private:
-  struct TSlot {
-    const TLz_Node* Key = nullptr;
-    TContext Value;
-  };
-
-  void Renew() {
-    const uint64_t now = LayoutEditLog().Generation;
-    if (FGeneration == now) return;
-    FGeneration = now;
-    if (FUsed.empty()) return;
-    // A large statement's table is not kept for the small ones after it.
-    if (FSlots.size() > 65536) {
-      std::vector<TSlot>().swap(FSlots);
-      std::vector<size_t>().swap(FUsed);
-      return;
-    }
-    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
-    FUsed.clear();
-  }
-
-  size_t Probe(const TLz_Node* Node) const {
-    const size_t mask = FSlots.size() - 1;
-    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
-                                   0x9E3779B97F4A7C15ull) & mask;
-    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & mask;
-    return i;
-  }
-
-  void Grow() {
-    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
-    old.swap(FSlots);
-    FUsed.clear();
-    for (const TSlot& s : old) {
-      if (s.Key == nullptr) continue;
-      const size_t i = Probe(s.Key);
-      FSlots[i] = s;
-      FUsed.push_back(i);
-    }
-  }
-
-  uint64_t FGeneration = 0;
-  std::vector<TSlot> FSlots;
-  std::vector<size_t> FUsed;  // the slots holding a node
-};
-
-TContexts& Contexts() {
-  static thread_local TContexts contexts;
-  return contexts;
-}
 
 // Layout's steps before the children's layout.
 void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
-  TContext context;
-  context.Parent = ALayoutParent;
-  context.Depth = 1;
-  const bool logged = LayoutEditLog().Open;
-  TContexts* table = logged ? &Contexts() : nullptr;
+  TLz_Node* parent = ALayoutParent;
+  int32_t depth = 1;
+  TLzLayoutFlags flags;
+  const bool logged = TheLayoutEditLogOpen;
   if (ALayoutParent != nullptr) {
-    if (table != nullptr) {
-      if (const TContext* pc = table->Find(ALayoutParent)) {
-        context.Depth = pc->Depth + 1;
-        context.Flags = pc->Flags;
+    if (logged) {
+      if (const TLzLayoutContext* pc = FindLayoutContext(ALayoutParent)) {
+        depth = pc->Depth + 1;
+        flags = pc->Flags;
       }
     } else if (const TLzNodeFormat* pf = ALayoutParent->FormatIfMade()) {
-      context.Depth = pf->LayoutDepth + 1;
-      context.Flags = pf->LayoutFlags;
+      depth = pf->LayoutDepth + 1;
+      flags = pf->LayoutFlags;
     }
-    if (ContextFlag > 0 && ContextFlag <= 79) context.Flags.set(static_cast<size_t>(ContextFlag));
+    if (ContextFlag > 0 && ContextFlag <= 79) flags.set(static_cast<size_t>(ContextFlag));
   }
-  if (table != nullptr) {
-    table->Make(Node) = context;
+  if (logged) {
+    // The entry may hold the node's token bounds already.
+    TLzLayoutContext& c = MakeLayoutContext(Node);
+    c.Parent = parent;
+    c.Depth = depth;
+    c.Flags = flags;
   } else {
     TLzNodeFormat& f = Node->Format();
-    f.LayoutParent = context.Parent;
-    f.LayoutDepth = context.Depth;
-    f.LayoutFlags = context.Flags;
+    f.LayoutParent = parent;
+    f.LayoutDepth = depth;
+    f.LayoutFlags = flags;
   }
   Node->BeforeLayout();
   Node->MarkLineBreaks();
@@ -373,16 +290,16 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
 }
 
 TLz_Node* TLz_Node::GetLayoutParent() const {
-  if (LayoutEditLog().Open) {
-    const TContext* c = Contexts().Find(this);
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Parent : nullptr;
   }
   return FFormat ? FFormat->LayoutParent : nullptr;
 }
 
 int32_t TLz_Node::GetLayoutDepth() const {
-  if (LayoutEditLog().Open) {
-    const TContext* c = Contexts().Find(this);
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Depth : 0;
   }
   return FFormat ? FFormat->LayoutDepth : 0;
@@ -390,8 +307,8 @@ int32_t TLz_Node::GetLayoutDepth() const {
 
 bool TLz_Node::HasLayoutFlag(size_t Flag) const {
   if (Flag >= TLzLayoutFlags().size()) return false;
-  if (LayoutEditLog().Open) {
-    const TContext* c = Contexts().Find(this);
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr && c->Flags.test(Flag);
   }
   return FFormat && FFormat->LayoutFlags.test(Flag);

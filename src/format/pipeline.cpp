@@ -58,11 +58,12 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
       // Formatting never raises: a layout that fails is an error of the run.
       try {
         TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
-        // Layout asks nearly every node for its first and last token.
+        const TLzLayoutEditScope edits;
+        // Layout asks nearly every node for its first and last token; with
+        // the edit log open the answers are kept with the layout contexts.
         TLzTokenBoundsVisitor bounds;
         bounds.Root = statement;
         bounds.Run();
-        const TLzLayoutEditScope edits;
         statement->Layout(nullptr, true, 0, 0, nullptr, 0);
       } catch (const std::exception& e) {
         RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "base/lztext.h"
 #include "nodes/nodevisitors.h"
@@ -77,30 +78,153 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
   visitor.Run();
   return visitor.Token;
 }
+
+// The layout contexts of the nodes laid out while the edit log is open, by
+// node. Open addressing over one array, emptied when the log opens or
+// closes, as the other records of a layout are; emptying visits only the
+// slots in use, so that the small statements after a large one pay nothing
+// for its size.
+class TLzLayoutContexts {
+ public:
+  TLzLayoutContext& Make(const TLz_Node* Node) {
+    Renew();
+    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
+    const size_t i = Probe(Node);
+    TSlot& slot = FSlots[i];
+    if (slot.Key == nullptr) {
+      slot.Key = Node;
+      slot.Value = TLzLayoutContext{};
+      FUsed.push_back(i);
+    }
+    return slot.Value;
+  }
+
+  TLzLayoutContext* Find(const TLz_Node* Node) {
+    Renew();
+    if (FUsed.empty()) return nullptr;
+    TSlot& slot = FSlots[Probe(Node)];
+    return slot.Key != nullptr ? &slot.Value : nullptr;
+  }
+
+ private:
+  struct TSlot {
+    const TLz_Node* Key = nullptr;
+    TLzLayoutContext Value;
+  };
+
+  void Renew() {
+    const uint64_t now = LayoutEditLog().Generation;
+    if (FGeneration == now) return;
+    FGeneration = now;
+    if (FUsed.empty()) return;
+    // A large statement's table is not kept for the small ones after it.
+    if (FSlots.size() > 65536) {
+      std::vector<TSlot>().swap(FSlots);
+      std::vector<size_t>().swap(FUsed);
+      return;
+    }
+    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
+    FUsed.clear();
+  }
+
+  size_t Probe(const TLz_Node* Node) const {
+    const size_t mask = FSlots.size() - 1;
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
+                                   0x9E3779B97F4A7C15ull) & mask;
+    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & mask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+    old.swap(FSlots);
+    FUsed.clear();
+    for (const TSlot& s : old) {
+      if (s.Key == nullptr) continue;
+      const size_t i = Probe(s.Key);
+      FSlots[i] = s;
+      FUsed.push_back(i);
+    }
+  }
+
+  uint64_t FGeneration = 0;
+  std::vector<TSlot> FSlots;
+  std::vector<size_t> FUsed;  // the slots holding a node
+};
+
+TLzLayoutContexts& LayoutContexts() {
+  static thread_local TLzLayoutContexts contexts;
+  return contexts;
+}
 }  // namespace
 
-// The answers are kept only in a formatting part that is there already:
-// layout, which asks again and again, has one for every node it lays out,
-// and a search elsewhere must not make one.
+TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
+  LZ_ASSERT(TheLayoutEditLogOpen, "layout contexts are kept only while the edit log is open");
+  return LayoutContexts().Make(Node);
+}
+
+TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
+  return TheLayoutEditLogOpen ? LayoutContexts().Find(Node) : nullptr;
+}
+
+// While a statement is laid out the answers are kept with its layout
+// contexts; otherwise only in a formatting part that is there already: a
+// search elsewhere must not make one.
 TSourceToken* TLz_Node::StartToken() {
+  if (TheLayoutEditLogOpen) {
+    TLzLayoutContext& c = MakeLayoutContext(this);
+    if (c.StartToken == nullptr) c.StartToken = FindToken(this, 1);
+    return c.StartToken;
+  }
   if (FFormat == nullptr) return FindToken(this, 1);
   if (FFormat->CachedStartToken == nullptr) FFormat->CachedStartToken = FindToken(this, 1);
   return FFormat->CachedStartToken;
 }
 
 TSourceToken* TLz_Node::EndToken() {
+  if (TheLayoutEditLogOpen) {
+    TLzLayoutContext& c = MakeLayoutContext(this);
+    if (c.EndToken == nullptr) c.EndToken = FindToken(this, 2);
+    return c.EndToken;
+  }
   if (FFormat == nullptr) return FindToken(this, 2);
   if (FFormat->CachedEndToken == nullptr) FFormat->CachedEndToken = FindToken(this, 2);
   return FFormat->CachedEndToken;
 }
 
+TSourceToken* TLz_Node::CachedStartToken() const {
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = FindLayoutContext(this);
+    return c != nullptr ? c->StartToken : nullptr;
+  }
+  return FFormat ? FFormat->CachedStartToken : nullptr;
+}
+
+TSourceToken* TLz_Node::CachedEndToken() const {
+  if (TheLayoutEditLogOpen) {
+    const TLzLayoutContext* c = FindLayoutContext(this);
+    return c != nullptr ? c->EndToken : nullptr;
+  }
+  return FFormat ? FFormat->CachedEndToken : nullptr;
+}
+
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
+  if (TheLayoutEditLogOpen) {
+    TLzLayoutContext& c = MakeLayoutContext(this);
+    c.StartToken = First;
+    c.EndToken = Last;
+    return;
+  }
   TLzNodeFormat& format = Format();
   format.CachedStartToken = First;
   format.CachedEndToken = Last;
 }
 
 void TLz_Node::ForgetTokenBounds() {
+  if (TLzLayoutContext* c = FindLayoutContext(this)) {
+    c->StartToken = nullptr;
+    c->EndToken = nullptr;
+  }
   if (!FFormat) return;
   FFormat->CachedStartToken = nullptr;
   FFormat->CachedEndToken = nullptr;

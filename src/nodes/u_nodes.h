@@ -618,6 +618,25 @@ struct TLzNodeFormat {
   TSourceToken* CachedEndToken = nullptr;
 };
 
+// What layout keeps of a node it lays out while the edit log is open. The
+// layout holds it for the statement, not the node: laying a statement out
+// must not give every node a format part that it would keep (and its arena
+// would have to destroy) until the script is freed. Void once the log opens
+// or closes again.
+struct TLzLayoutContext {
+  TLz_Node* Parent = nullptr;
+  int32_t Depth = 0;
+  TLzLayoutFlags Flags;
+  // StartToken's and EndToken's answers: layout asks for them again and
+  // again, and its bounds walk fills them for a whole tree at once.
+  TSourceToken* StartToken = nullptr;
+  TSourceToken* EndToken = nullptr;
+};
+// Node's entry, made empty when there is none; only while the log is open.
+TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node);
+// Node's entry; nil when there is none or the log is closed.
+TLzLayoutContext* FindLayoutContext(const TLz_Node* Node);
+
 class TLz_Node : public TLzVisitedAbs {
   LZ_CLASS(TLz_Node)
  public:
@@ -743,8 +762,8 @@ class TLz_Node : public TLzVisitedAbs {
   }
   void SetAltSeparatorToken(TSourceToken* Token);
   // The cached answers of StartToken and EndToken; nil while none is kept.
-  TSourceToken* CachedStartToken() const { return FFormat ? FFormat->CachedStartToken : nullptr; }
-  TSourceToken* CachedEndToken() const { return FFormat ? FFormat->CachedEndToken : nullptr; }
+  TSourceToken* CachedStartToken() const;
+  TSourceToken* CachedEndToken() const;
   // Keeps the node's first and last token as StartToken and EndToken will
   // answer them.
   void SetTokenBounds(TSourceToken* First, TSourceToken* Last);

@@ -386,14 +386,24 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(i);
       TNodeCollector collector;
       statement->Iterate(&collector);
-      for (TLz_Node* node : collector.Nodes) node->ForgetTokenBounds();
-      TLzTokenBoundsVisitor bounds;
-      bounds.Root = statement;
-      bounds.Run();
-      for (TLz_Node* node : collector.Nodes) {
-        SCOPED_TRACE(std::string(node->ClassName()));
-        EXPECT_EQ(node->CachedStartToken(), SearchedToken(node, 1));
-        EXPECT_EQ(node->CachedEndToken(), SearchedToken(node, 2));
+      // With the edit log open they are kept in the layout's contexts, and
+      // no node gains a format part; otherwise in the nodes' format parts.
+      for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged ? "edit log open" : "edit log closed");
+        std::optional<TLzLayoutEditScope> edits;
+        if (logged) edits.emplace();
+        for (TLz_Node* node : collector.Nodes) node->ForgetTokenBounds();
+        TLzTokenBoundsVisitor bounds;
+        bounds.Root = statement;
+        bounds.Run();
+        for (TLz_Node* node : collector.Nodes) {
+          SCOPED_TRACE(std::string(node->ClassName()));
+          EXPECT_EQ(node->CachedStartToken(), SearchedToken(node, 1));
+          EXPECT_EQ(node->CachedEndToken(), SearchedToken(node, 2));
+          if (logged) {
+            EXPECT_EQ(node->FormatIfMade(), nullptr);
+          }
+        }
       }
     }
   }
