@@ -441,17 +441,16 @@ void TLz_Node::AlignColumns() {
   if (FFormat == nullptr || FFormat->AlignTokens == nullptr) return;
   TSourceTokenList& tokens = *FFormat->AlignTokens;
   if (tokens.Count() > 1) {
+    // Every column is measured before any token moves.
+    std::vector<int32_t> columns(static_cast<size_t>(tokens.Count()));
     int32_t widest = 0;
     for (int32_t i = 0; i < tokens.Count(); ++i) {
-      TSourceToken* t = tokens.GetToken(i);
-      const int32_t column = TokenColumn(t, true);
-      t->MutableExtra().LayoutColumn = column;
-      widest = std::max(widest, column);
+      columns[static_cast<size_t>(i)] = TokenColumn(tokens.GetToken(i), true);
+      widest = std::max(widest, columns[static_cast<size_t>(i)]);
     }
     for (int32_t i = 0; i < tokens.Count(); ++i) {
-      TSourceToken* t = tokens.GetToken(i);
-      const int32_t column = t->Extra().LayoutColumn;
-      if (column < widest) t->SetSpaceBefore(widest - column);
+      const int32_t column = columns[static_cast<size_t>(i)];
+      if (column < widest) tokens.GetToken(i)->SetSpaceBefore(widest - column);
     }
   }
   tokens.Clear();

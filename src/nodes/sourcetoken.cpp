@@ -35,7 +35,7 @@ TSourceToken::~TSourceToken() {
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
 static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
-static_assert(sizeof(TSourceTokenExtra) <= 120, "the token extra grew");
+static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
 
 const TSourceTokenExtra& TSourceToken::Extra() const {
   static const TSourceTokenExtra kDefaults;
