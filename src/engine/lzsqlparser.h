@@ -210,6 +210,9 @@ class TCustomZelkorSqlParser {
   // in a fresh component of the vendor: 0, or -1 with Message at the first
   // difference.
   int32_t CheckAgainstInput(WideStringView Text, int32_t From, int32_t To, WideString& Message);
+  // VerifyFormattedSql over Text, the output as rendered, without a copy of
+  // the output's lines joined again.
+  int32_t VerifyFormattedText(WideStringView Text, WideString& Message);
   // [start, end) of each statement's formatted text in the script's output.
   using TTextSpan = std::pair<size_t, size_t>;
   // Text with each statement whose formatted text does not read as its

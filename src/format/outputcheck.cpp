@@ -99,14 +99,31 @@ bool TCustomZelkorSqlParser::OptionsChangeTokens() const {
   return opt.SortDeclareVars != 0 || opt.RemoveRedundantParentheses != 0;
 }
 
+namespace {
+// Whether the input holds nothing but blanks, line breaks and control
+// characters, read line by line: the script may be hundreds of MB.
+bool HoldsOnlyBlanks(const TTntStringList& Lines) {
+  for (int i = 0; i < Lines.Count(); ++i) {
+    for (const WideChar c : Lines[i]) {
+      if (c >= 33) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
-  if (OptionsChangeTokens() || TrimChar(SqlText.Text(), u' ').empty()) return 0;
-  const WideString text = GetFormattedSqlText().Text();
-  if (text.empty()) {
+  if (OptionsChangeTokens() || HoldsOnlyBlanks(SqlText)) return 0;
+  return VerifyFormattedText(GetFormattedSqlText().Text(), Message);
+}
+
+int32_t TCustomZelkorSqlParser::VerifyFormattedText(WideStringView Text, WideString& Message) {
+  if (OptionsChangeTokens() || HoldsOnlyBlanks(SqlText)) return 0;
+  if (Text.empty()) {
     Message = u"formatted sql text is empty";
     return -1;
   }
-  return CheckAgainstInput(text, 0, SourceTokenList->Count(), Message);
+  return CheckAgainstInput(Text, 0, SourceTokenList->Count(), Message);
 }
 
 int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t From, int32_t To,

@@ -145,7 +145,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
 
   if (Format == ofSql) {
     WideString message;
-    if (VerifyFormattedSql(message) != 0) {
+    if (VerifyFormattedText(text, message) != 0) {
       const int32_t k = AllocSyntaxError();
       TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
       slot.Hint = u"pp check error:" + message;

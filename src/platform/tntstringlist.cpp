@@ -90,7 +90,16 @@ WideString TTntStringList::Text() const {
 }
 
 void TTntStringList::SetText(WideStringView text) {
+  // Counted first: a formatted script of hundreds of MB has millions of
+  // lines, and growing by doubling would hold up to twice their slots.
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n'))) {
+      ++count;
+    }
+  }
   std::vector<WideString> lines;
+  lines.reserve(count + 1);
   std::size_t start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
