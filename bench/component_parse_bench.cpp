@@ -5,7 +5,6 @@
 // stages alone on the same text, so that a change shows where it went.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -14,8 +13,6 @@
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/u_nodes.h"
-#include "parse/oracle/lzlexoracle.h"
-#include "platform/lzstream.h"
 
 namespace component_parse_bench {
 
@@ -55,36 +52,6 @@ const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
   return Which == kQueries ? queries : whole;
-}
-
-// UTF-16 little endian behind its mark, as the lexer's stream reads a script.
-std::string StreamBytes(const std::u16string& Text) {
-  std::string out = "\xFF\xFE";
-  out.reserve(2 + Text.size() * 2);
-  for (char16_t c : Text) {
-    out.push_back(static_cast<char>(c & 0xFF));
-    out.push_back(static_cast<char>(c >> 8));
-  }
-  return out;
-}
-
-// The bare Oracle lexer over Text, in characters a second: the best of a few
-// passes, so that a component's rate can be read against it in one run.
-double BareLexerRate(const std::u16string& Text) {
-  const std::string bytes = StreamBytes(Text);
-  lz::TLzLexerOracle lexer;
-  double best = 0;
-  for (int pass = 0; pass < 3; ++pass) {
-    lz::TMemoryStream stream(bytes);
-    lexer.SetInputStream(&stream);
-    lexer.Reset();
-    lz::TSourceToken token;
-    const auto start = std::chrono::steady_clock::now();
-    while (lexer.GetNextToken(&token) != 0) lz::InitToken(&token, u"", lz::ttUnknown, 0, 0, -1, -1);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (took.count() > 0) best = std::max(best, static_cast<double>(Text.size()) / took.count());
-  }
-  return best;
 }
 
 // Parse() again and again on one component, as a user parsing script after
@@ -153,7 +120,7 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
       nodes > 0 ? static_cast<double>(destroyed) / static_cast<double>(nodes) : 0;
   // The bare lexer over the same text in the same run: Parse() as a share of
   // its rate reads straight off, whatever the machine.
-  const double lexerRate = BareLexerRate(text);
+  const double lexerRate = lz::bench::BareOracleLexerRate(text);
   state.counters["lexer_chars/s"] = lexerRate;
   if (lexerRate > 0 && loopTime.count() > 0) {
     const double parseRate = chars * static_cast<double>(state.iterations()) / loopTime.count();
