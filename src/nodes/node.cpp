@@ -167,29 +167,38 @@ TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
   return TheLayoutEditLogOpen ? LayoutContexts().Find(Node) : nullptr;
 }
 
-// While a statement is laid out the answers are kept with its layout
-// contexts; otherwise only in a formatting part that is there already: a
-// search elsewhere must not make one.
-TSourceToken* TLz_Node::StartToken() {
+namespace {
+// A search for the first (mode 1) or last token whose answer is kept: while
+// a statement is laid out with its layout contexts, otherwise only in a
+// formatting part that is there already, since a search elsewhere must not
+// make one.
+TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
+                         TSourceToken* TLzLayoutContext::*InContext,
+                         TSourceToken* TLzNodeFormat::*InFormat) {
   if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContext(this);
-    if (c.StartToken == nullptr) c.StartToken = FindToken(this, 1);
-    return c.StartToken;
+    if (const TLzLayoutContext* c = FindLayoutContext(Node); c != nullptr && c->*InContext) {
+      return c->*InContext;
+    }
+    // The search may keep other nodes' answers and so move the entries:
+    // the entry is looked up again after it.
+    TSourceToken* found = FindToken(Node, Mode);
+    MakeLayoutContext(Node).*InContext = found;
+    return found;
   }
-  if (FFormat == nullptr) return FindToken(this, 1);
-  if (FFormat->CachedStartToken == nullptr) FFormat->CachedStartToken = FindToken(this, 1);
-  return FFormat->CachedStartToken;
+  if (Format == nullptr) return FindToken(Node, Mode);
+  if (Format->*InFormat == nullptr) Format->*InFormat = FindToken(Node, Mode);
+  return Format->*InFormat;
+}
+}  // namespace
+
+TSourceToken* TLz_Node::StartToken() {
+  return KeptSearch(this, FFormat.get(), 1, &TLzLayoutContext::StartToken,
+                    &TLzNodeFormat::CachedStartToken);
 }
 
 TSourceToken* TLz_Node::EndToken() {
-  if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContext(this);
-    if (c.EndToken == nullptr) c.EndToken = FindToken(this, 2);
-    return c.EndToken;
-  }
-  if (FFormat == nullptr) return FindToken(this, 2);
-  if (FFormat->CachedEndToken == nullptr) FFormat->CachedEndToken = FindToken(this, 2);
-  return FFormat->CachedEndToken;
+  return KeptSearch(this, FFormat.get(), 2, &TLzLayoutContext::EndToken,
+                    &TLzNodeFormat::CachedEndToken);
 }
 
 TSourceToken* TLz_Node::CachedStartToken() const {
