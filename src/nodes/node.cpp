@@ -358,22 +358,23 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
     size_t blockSize = kFirstArenaBlock;
     if (!FFirst.Bytes) {
       if (FFirstBlock != 0) blockSize = FFirstBlock;
-    } else if (FFirstBlock == 0 || !FBlocks.empty()) {
+    } else if (FFirstBlock == 0 || FLastBlock != nullptr) {
       // A block sized to fit overflows by a little: the blocks after it
       // start small again.
-      const size_t last = FBlocks.empty() ? FFirst.Size : FBlocks.back().Size;
+      const size_t last = FLastBlock == nullptr ? FFirst.Size : FLastBlock->Size;
       blockSize = std::min(last * 2, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
     if (FFirst.Bytes) {
-      TBlock& kept = FBlocks.emplace_back(
-          TBlock{std::make_unique_for_overwrite<std::byte[]>(blockSize), blockSize});
-      FNext = kept.Bytes.get();
+      auto* bytes = new std::byte[sizeof(TBlock) + blockSize];
+      FLastBlock = ::new (bytes) TBlock{FLastBlock, blockSize};
+      FNext = bytes + sizeof(TBlock);
     } else if (FBlockPool != nullptr) {
-      FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize, false};
+      FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize};
       FNext = FFirst.Bytes;
     } else {
-      FFirst = TFirstBlock{new std::byte[blockSize], blockSize, true};
+      FFirst = TFirstBlock{new std::byte[blockSize], blockSize};
+      FFirstOwned = true;
       FNext = FFirst.Bytes;
     }
     FEnd = FNext + blockSize;
@@ -438,7 +439,11 @@ void TLzNodeArena::Clear() {
   FNodeBytes = 0;
   FParseUsed = 0;
   FParseCount = 0;
-  FBlocks.clear();
+  while (FLastBlock != nullptr) {
+    TBlock* block = FLastBlock;
+    FLastBlock = block->Prev;
+    delete[] reinterpret_cast<std::byte*>(block);
+  }
   if (!FFirst.Bytes) return;
   FNext = FFirst.Bytes;
   FEnd = FNext + FFirst.Size;
@@ -446,7 +451,7 @@ void TLzNodeArena::Clear() {
 
 TLzNodeArena::~TLzNodeArena() {
   Clear();
-  if (FFirst.Owned) delete[] FFirst.Bytes;
+  if (FFirstOwned) delete[] FFirst.Bytes;
 }
 
 namespace {
@@ -497,7 +502,7 @@ size_t TLzArenaBlockPool::Capacity() const {
 
 size_t TLzNodeArena::Capacity() const {
   size_t total = FFirst.Size;
-  for (const TBlock& b : FBlocks) total += b.Size;
+  for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) total += b->Size;
   return total;
 }
 

@@ -966,27 +966,29 @@ class TLzNodeArena {
     if (FDestroy.size() == FDestroy.capacity()) FDestroy.reserve(FDestroy.capacity() * 2 + 4);
   }
 
-  struct TBlock {
-    std::unique_ptr<std::byte[]> Bytes;
-    size_t Size = 0;
+  // A block after the first: its bytes follow this header, which links it
+  // to the block made before it. A chain instead of a list of blocks keeps
+  // the arena small, and a script holds one arena per statement.
+  struct alignas(std::max_align_t) TBlock {
+    TBlock* Prev;
+    size_t Size;  // the bytes after the header
   };
   std::vector<TLz_Node*> FObjects;  // every object, in the order made
   std::vector<TLz_Node*> FDestroy;  // those that run a destructor
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
   bool FRecordedOutOfOrder = false;
-  uint32_t FParseCount = 0;  // beside the flag, where it takes no room
+  bool FFirstOwned = false;  // the first block is from the heap, not a pool
+  uint32_t FParseCount = 0;  // beside the flags, where it takes no room
   // The first block, kept for the next parse, and those after it: a short
-  // statement's parse fits the first, and needs no list of blocks. A first
-  // block from a pool is the pool's (its Bytes hold nothing).
+  // statement's parse fits the first, and needs no other block.
   struct TFirstBlock {
     std::byte* Bytes = nullptr;
     size_t Size = 0;
-    bool Owned = false;
   };
   TFirstBlock FFirst;
   TLzArenaBlockPool* FBlockPool = nullptr;
-  std::vector<TBlock> FBlocks;
+  TBlock* FLastBlock = nullptr;  // the chain of blocks after the first
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
   size_t FUsed = 0;
