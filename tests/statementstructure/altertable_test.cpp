@@ -3,6 +3,7 @@
 // and the forms whose text once lost words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,26 +40,8 @@ class AlterTableTest : public ::testing::Test {
     int n = 1;
     for (auto w : words) {
       TSourceToken* t = w.empty() ? nullptr : W(w);
-      switch (n++) {
-        case 1:
-          d->SetSlot(1, t);
-          break;
-        case 2:
-          d->SetSlot(2, t);
-          break;
-        case 3:
-          d->SetSlot(3, t);
-          break;
-        case 4:
-          d->SetSlot(4, t);
-          break;
-        case 5:
-          d->SetSlot(5, t);
-          break;
-        default:
-          d->SetSlot(6, t);
-          break;
-      }
+      // Words past the sixth all go to the sixth slot.
+      d->SetSlot(std::min(n++, 6), t);
     }
     return d;
   }
