@@ -61,24 +61,19 @@ WideString TLzPlsql_IfStmtPP::GetPrettyText() {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_IfStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  // The condition's later lines three columns in, under its first word.
-  t.Add(Tok(Kw(s, 0))).Blank().Fix(Child(s->Condition), 3).Blank().Add(Tok(Kw(s, 1))).NL();
-  plsqlpp::Section(t, plsqlpp::SectionText(s->ThenBody, s->ThenItems));
-  if (s->ElsifItems != nullptr) t.Break().Add(ctlpp::Stacked(s->ElsifItems));
-  if (s->ElseItems != nullptr) {
-    t.Break().Add(Tok(Kw(s, 2))).NL();
-    plsqlpp::Section(t, plsqlpp::SectionText(s->ElseBody, s->ElseItems));
-    t.Break().Add(Tok(Kw(s, 3))).Blank().Add(Tok(Kw(s, 4)));
-  } else {
-    t.Break().Add(Tok(Kw(s, 2))).Blank().Add(Tok(Kw(s, 3)));
-  }
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_IfStmt>(*this, [&](TPPText& t, auto* s) {
+    // The condition's later lines three columns in, under its first word.
+    t.Add(Tok(Kw(s, 0))).Blank().Fix(Child(s->Condition), 3).Blank().Add(Tok(Kw(s, 1))).NL();
+    plsqlpp::Section(t, plsqlpp::SectionText(s->ThenBody, s->ThenItems));
+    if (s->ElsifItems != nullptr) t.Break().Add(ctlpp::Stacked(s->ElsifItems));
+    if (s->ElseItems != nullptr) {
+      t.Break().Add(Tok(Kw(s, 2))).NL();
+      plsqlpp::Section(t, plsqlpp::SectionText(s->ElseBody, s->ElseItems));
+      t.Break().Add(Tok(Kw(s, 3))).Blank().Add(Tok(Kw(s, 4)));
+    } else {
+      t.Break().Add(Tok(Kw(s, 2))).Blank().Add(Tok(Kw(s, 3)));
+    }
+  });
 }
 
 WideString TLzPlsql_ElsifStmtPP::GetPrettyText() {
@@ -102,61 +97,56 @@ WideString TLzPlsql_LoopStmtPP::GetPrettyText() {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_LoopStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  switch (s->LoopKind) {
-    case 1:
-      t.Add(Tok(Kw(s, 0)));
-      ctlpp::BodyAndEnd(t, s, 1);
-      break;
-    case 2:
-      t.Add(Tok(Kw(s, 0))).Blank().Add(Child(s->Condition)).Blank().Add(Tok(Kw(s, 1)));
-      ctlpp::BodyAndEnd(t, s, 2);
-      break;
-    case 3:
-      // The range token: a blank after it, none before.
-      ctlpp::ForIn(t, s);
-      t.Add(Child(s->LowerBound)).Add(Tok(Kw(s, 2))).Blank().Add(Child(s->UpperBound));
-      t.Blank().Add(Tok(Kw(s, 3)));
-      ctlpp::BodyAndEnd(t, s, 4);
-      break;
-    case 4:
-      // The range token: no blank on either side.
-      ctlpp::ForIn(t, s);
-      t.Add(Tok(Kw(s, 2))).Blank().Add(Child(s->LowerBound)).Add(Tok(Kw(s, 3)));
-      t.Add(Child(s->UpperBound)).Blank().Add(Tok(Kw(s, 4)));
-      ctlpp::BodyAndEnd(t, s, 5);
-      break;
-    case 5:
-      // The query's later lines under its first character; LOOP on a line
-      // of its own after it.
-      ctlpp::ForIn(t, s);
-      t.Add(Tok(Kw(s, 2))).Hang(StatementPrettyText(s->Query)).Add(Tok(Kw(s, 3)));
-      t.Break().Add(Tok(Kw(s, 4)));
-      ctlpp::BodyAndEnd(t, s, 5);
-      break;
-    case 6:
-    case 8:
-      ctlpp::ForIn(t, s);
-      t.Add(Child(s->CursorName)).Blank().Add(Tok(Kw(s, 2)));
-      ctlpp::BodyAndEnd(t, s, 3);
-      break;
-    case 7:
-      ctlpp::ForIn(t, s);
-      t.Add(Child(s->CursorName)).Add(Tok(Kw(s, 2)));
-      t.Add(GetListPrettyTextAligned(s->CursorArgs, 0)).Add(Tok(Kw(s, 3)));
-      t.Blank().Add(Tok(Kw(s, 4)));
-      ctlpp::BodyAndEnd(t, s, 5);
-      break;
-    default:
-      break;
-  }
-  plsqlpp::BlankTok(t, s->EndLabelToken);
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_LoopStmt>(*this, [&](TPPText& t, auto* s) {
+    switch (s->LoopKind) {
+      case 1:
+        t.Add(Tok(Kw(s, 0)));
+        ctlpp::BodyAndEnd(t, s, 1);
+        break;
+      case 2:
+        t.Add(Tok(Kw(s, 0))).Blank().Add(Child(s->Condition)).Blank().Add(Tok(Kw(s, 1)));
+        ctlpp::BodyAndEnd(t, s, 2);
+        break;
+      case 3:
+        // The range token: a blank after it, none before.
+        ctlpp::ForIn(t, s);
+        t.Add(Child(s->LowerBound)).Add(Tok(Kw(s, 2))).Blank().Add(Child(s->UpperBound));
+        t.Blank().Add(Tok(Kw(s, 3)));
+        ctlpp::BodyAndEnd(t, s, 4);
+        break;
+      case 4:
+        // The range token: no blank on either side.
+        ctlpp::ForIn(t, s);
+        t.Add(Tok(Kw(s, 2))).Blank().Add(Child(s->LowerBound)).Add(Tok(Kw(s, 3)));
+        t.Add(Child(s->UpperBound)).Blank().Add(Tok(Kw(s, 4)));
+        ctlpp::BodyAndEnd(t, s, 5);
+        break;
+      case 5:
+        // The query's later lines under its first character; LOOP on a line
+        // of its own after it.
+        ctlpp::ForIn(t, s);
+        t.Add(Tok(Kw(s, 2))).Hang(StatementPrettyText(s->Query)).Add(Tok(Kw(s, 3)));
+        t.Break().Add(Tok(Kw(s, 4)));
+        ctlpp::BodyAndEnd(t, s, 5);
+        break;
+      case 6:
+      case 8:
+        ctlpp::ForIn(t, s);
+        t.Add(Child(s->CursorName)).Blank().Add(Tok(Kw(s, 2)));
+        ctlpp::BodyAndEnd(t, s, 3);
+        break;
+      case 7:
+        ctlpp::ForIn(t, s);
+        t.Add(Child(s->CursorName)).Add(Tok(Kw(s, 2)));
+        t.Add(GetListPrettyTextAligned(s->CursorArgs, 0)).Add(Tok(Kw(s, 3)));
+        t.Blank().Add(Tok(Kw(s, 4)));
+        ctlpp::BodyAndEnd(t, s, 5);
+        break;
+      default:
+        break;
+    }
+    plsqlpp::BlankTok(t, s->EndLabelToken);
+  });
 }
 
 // FORALL has neither label nor terminator: its DML statement ends it.
@@ -179,15 +169,10 @@ WideString TLzPlsql_ForallStmtPP::GetPrettyText() {
 
 WideString TLzPlsql_CaseStmtPP::GetPrettyText() {
   using plsqlpp::Tok;
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_CaseStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(plsqlpp::Child(s->CaseExpr)).Blank().Add(Tok(plsqlpp::Kw(s, 0)));
-  if (s->EndLabelToken != nullptr) t.Blank().Hang(Tok(s->EndLabelToken));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_CaseStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(plsqlpp::Child(s->CaseExpr)).Blank().Add(Tok(plsqlpp::Kw(s, 0)));
+    if (s->EndLabelToken != nullptr) t.Blank().Hang(Tok(s->EndLabelToken));
+  });
 }
 
 // The WHEN and ELSE lines two blanks in, whatever IndentSize is.

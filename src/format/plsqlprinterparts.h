@@ -16,19 +16,18 @@
 //   // in the printers' header:           LZ_PLSQL_PRINTER(TLzPlsql_NullStmtPP)
 //   void TLzPlsql_NullStmt::InitPrettyPrinter() { plsqlpp::Attach<TLzPlsql_NullStmtPP>(this); }
 //   WideString TLzPlsql_NullStmtPP::GetPrettyText() {
-//     WideString text;
-//     auto* s = plsqlpp::OwnerAs<TLzPlsql_NullStmt>(*this, text);
-//     if (s == nullptr) return text;
-//     TPPText t;
-//     plsqlpp::Label(t, s);
-//     t.Add(plsqlpp::Tok(plsqlpp::Kw(s, 0)));
-//     plsqlpp::Terminator(t, s);
-//     return std::move(t.Text);
+//     return plsqlpp::StatementText<TLzPlsql_NullStmt>(*this, [&](TPPText& t, auto* s) {
+//       t.Add(plsqlpp::Tok(plsqlpp::Kw(s, 0)));
+//     });
 //   }
+//
+// A printer whose statement is not framed so (a unit, a block) takes the
+// owner test (OwnerAs) and the steps it needs itself.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/lzfmtopt.h"
@@ -99,6 +98,19 @@ inline WideString Child(TLzVisitedAbs* Item) { return ItemText(Item, true); }
 void Label(TPPText& t, TLzPlsql_Stmt* s);
 // The statement's own ";" when it has one; none is invented.
 void Terminator(TPPText& t, TLzPlsql_Stmt* s);
+// The frame of a statement printer: the owner test, the label, what Body
+// writes of the statement (Body(TPPText&, T*)), the terminator.
+template <class T, class Body>
+WideString StatementText(const TCustomPP& Printer, Body&& body) {
+  WideString text;
+  T* s = OwnerAs<T>(Printer, text);
+  if (s == nullptr) return text;
+  TPPText t;
+  Label(t, s);
+  body(t, s);
+  Terminator(t, s);
+  return std::move(t.Text);
+}
 // IndentSize blanks, then x with every later line indented by IndentSize.
 // Write NL or Break first.
 void Section(TPPText& t, WideStringView x);

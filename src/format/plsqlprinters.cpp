@@ -582,14 +582,9 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
 // ---- statements ---------------------------------------------------------------------------
 
 WideString TLzPlsql_NullStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = OwnerAs<TLzPlsql_NullStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_NullStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+  });
 }
 
 }  // namespace lz

@@ -124,15 +124,10 @@ WideString BindArgument(TLzVisitedAbs* Item) {
 // ---- assignment, call, embedded SQL ----------------------------------------------------
 
 WideString TLzPlsql_AssignStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_AssignStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(plsqlpp::Child(s->LeftSide)).Blank().Add(Tok(Kw(s, 0))).Blank();
-  t.Hang(ExprText(s->Value));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_AssignStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(plsqlpp::Child(s->LeftSide)).Blank().Add(Tok(Kw(s, 0))).Blank();
+    t.Hang(ExprText(s->Value));
+  });
 }
 
 WideString TLzPlsql_ExprLeftSidePP::GetPrettyText() {
@@ -172,131 +167,91 @@ WideString TLzPlsql_SqlStmtPP::GetPrettyText() {
 // ---- transfers of control ---------------------------------------------------------------
 
 WideString TLzPlsql_ExitStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_ExitStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  plsqlpp::BlankTok(t, s->LabelNameToken);
-  if (s->Condition != nullptr) {
-    t.Blank().Add(Tok(Kw(s, 1))).Blank();
-    t.Hang(ExprText(s->Condition));
-  }
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_ExitStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    plsqlpp::BlankTok(t, s->LabelNameToken);
+    if (s->Condition != nullptr) {
+      t.Blank().Add(Tok(Kw(s, 1))).Blank();
+      t.Hang(ExprText(s->Condition));
+    }
+  });
 }
 
 WideString TLzPlsql_GotoStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_GotoStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  plsqlpp::BlankTok(t, s->LabelNameToken);
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_GotoStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    plsqlpp::BlankTok(t, s->LabelNameToken);
+  });
 }
 
 WideString TLzPlsql_RaiseStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_RaiseStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  if (s->ExceptionName != nullptr) plsqlpp::BlankText(t, ExprText(s->ExceptionName));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_RaiseStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    if (s->ExceptionName != nullptr) plsqlpp::BlankText(t, ExprText(s->ExceptionName));
+  });
 }
 
 WideString TLzPlsql_ReturnStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_ReturnStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  if (s->Value != nullptr) t.Blank().Hang(ExprText(s->Value));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_ReturnStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    if (s->Value != nullptr) t.Blank().Hang(ExprText(s->Value));
+  });
 }
 
 // ---- cursor statements -------------------------------------------------------------------
 
 WideString TLzPlsql_CloseStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_CloseStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_CloseStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+  });
 }
 
 WideString TLzPlsql_OpenStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_OpenStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
-  if (s->Arguments != nullptr) {
-    t.Add(Tok(Kw(s, 1))).Add(JoinedItems(s->Arguments)).Add(Tok(Kw(s, 2)));
-  }
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_OpenStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+    if (s->Arguments != nullptr) {
+      t.Add(Tok(Kw(s, 1))).Add(JoinedItems(s->Arguments)).Add(Tok(Kw(s, 2)));
+    }
+  });
 }
 
 WideString TLzPlsql_OpenforStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_OpenforStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  plsqlpp::BlankTok(t, s->CursorVarToken);
-  t.Blank().Add(Tok(Kw(s, 1)));
-  if (s->DynamicQuery != nullptr) t.Blank().Hang(ExprText(s->DynamicQuery));
-  if (s->UsingList != nullptr) {
-    t.Blank().Add(Tok(Kw(s, 2))).Blank();
-    t.Fix(JoinedItems(s->UsingList), 7);
-  }
-  if (s->Query != nullptr) {
-    printer::Ready(s->Query);
-    t.Break().Blanks(2);
-    t.Fix(StatementPrettyText(s->Query), 2);
-    if (s->SemicolonToken == nullptr) EmbeddedTerminator(t, s->Query);
-  }
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_OpenforStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    plsqlpp::BlankTok(t, s->CursorVarToken);
+    t.Blank().Add(Tok(Kw(s, 1)));
+    if (s->DynamicQuery != nullptr) t.Blank().Hang(ExprText(s->DynamicQuery));
+    if (s->UsingList != nullptr) {
+      t.Blank().Add(Tok(Kw(s, 2))).Blank();
+      t.Fix(JoinedItems(s->UsingList), 7);
+    }
+    if (s->Query != nullptr) {
+      printer::Ready(s->Query);
+      t.Break().Blanks(2);
+      t.Fix(StatementPrettyText(s->Query), 2);
+      if (s->SemicolonToken == nullptr) EmbeddedTerminator(t, s->Query);
+    }
+  });
 }
 
 WideString TLzPlsql_FetchStmtPP::GetPrettyText() {
-  WideString text;
-  auto* s = plsqlpp::OwnerAs<TLzPlsql_FetchStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  plsqlpp::Label(t, s);
-  t.Add(Tok(Kw(s, 0)));
-  if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
-  if (s->BulkToken != nullptr) {
-    plsqlpp::BlankTok(t, s->BulkToken);
-    plsqlpp::BlankTok(t, s->CollectToken);
-  }
-  if (s->IntoList != nullptr) {
-    t.Blank().Add(Tok(Kw(s, 1))).Blank().Add(JoinedItems(s->IntoList));
-  }
-  if (s->LimitToken != nullptr) {
-    plsqlpp::BlankTok(t, s->LimitToken);
-    plsqlpp::BlankTok(t, s->LimitValueToken);
-  }
-  plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
+  return plsqlpp::StatementText<TLzPlsql_FetchStmt>(*this, [&](TPPText& t, auto* s) {
+    t.Add(Tok(Kw(s, 0)));
+    if (s->CursorName != nullptr) plsqlpp::BlankText(t, ExprText(s->CursorName));
+    if (s->BulkToken != nullptr) {
+      plsqlpp::BlankTok(t, s->BulkToken);
+      plsqlpp::BlankTok(t, s->CollectToken);
+    }
+    if (s->IntoList != nullptr) {
+      t.Blank().Add(Tok(Kw(s, 1))).Blank().Add(JoinedItems(s->IntoList));
+    }
+    if (s->LimitToken != nullptr) {
+      plsqlpp::BlankTok(t, s->LimitToken);
+      plsqlpp::BlankTok(t, s->LimitValueToken);
+    }
+  });
 }
 
 // ---- EXECUTE IMMEDIATE -------------------------------------------------------------------
