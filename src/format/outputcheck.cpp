@@ -1,5 +1,6 @@
 // The check that formatted plain SQL holds the input's tokens, and the line
 // numbers of the output in plain, HTML and RTF form.
+#include <bit>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,28 @@ bool SameTokenText(const TSourceToken* t, WideStringView want, WideStringView go
 WideString Position(const TSourceToken* t) {
   return u"(" + Utf8ToWide(std::to_string(t->LineNo)) + u"," +
          Utf8ToWide(std::to_string(t->ColumnNo)) + u")" + t->TokenText.str();
+}
+
+// Text as the component reads a script from its lines: behind a byte-order
+// mark, each line ended by CR LF, whatever break ended it (CR LF, CR or LF).
+WideString ScriptText(WideStringView Text) {
+  WideString script;
+  script.reserve(Text.size() + 3);
+  script += u'\uFEFF';
+  size_t start = 0;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const WideChar c = Text[i];
+    if (c != u'\r' && c != u'\n') continue;
+    script.append(Text.substr(start, i - start));
+    script.append(LineBreak);
+    if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < Text.size()) {
+    script.append(Text.substr(start));
+    script.append(LineBreak);
+  }
+  return script;
 }
 
 int32_t NumberWidth(int32_t lines) {
@@ -136,21 +159,40 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   // goes on; the others give tokens other codes and types, which the check
   // does not compare.
   std::unique_ptr<TSourceTokenList> source;  // the text the lexer reads
+  WideString script;                         // or this, read directly
   std::vector<std::unique_ptr<TSourceToken>> tokens;
   size_t used = 0;
   TCustomZelkorSqlParser checker(DbVendor);
   checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
   checker.DelimiterChar = DelimiterChar;
-  checker.SqlText.SetText(Text);
   bool reading = false;
-  try {
-    reading = checker.ReadInput() == 0 && checker.SqlLexer != nullptr;
-  } catch (...) {
-    // Nothing is read: the output is compared as empty.
+  const TLzFmtOpt& options = *FmtOpt();
+  if (!options.TrimInputQuoteChar && !options.JoinInputLines && checker.SqlLexer != nullptr) {
+    // The text as a read script would hold it, made in one copy: splitting
+    // the output into lines only to join them again took as long as a
+    // quarter of reading it and held it twice more.
+    script = ScriptText(Text);
+    if constexpr (std::endian::native == std::endian::little) {
+      checker.InputStream.SetView(std::string_view(reinterpret_cast<const char*>(script.data()),
+                                                   script.size() * sizeof(WideChar)));
+    } else {
+      checker.InputStream.SetBytes(WideToUtf16LeWithBom(WideStringView(script).substr(1)));
+    }
+    checker.SqlLexer->SetInputStream(&checker.InputStream);
+    checker.SqlLexer->Reset();
+    reading = true;
+  } else {
+    // Options that edit the input's lines edit these too.
+    checker.SqlText.SetText(Text);
+    try {
+      reading = checker.ReadInput() == 0 && checker.SqlLexer != nullptr;
+    } catch (...) {
+      // Nothing is read: the output is compared as empty.
+    }
+    if (reading) source = std::move(checker.SourceTokenList);
   }
   std::optional<TOracleTokenPass> oraclePass;
   if (reading) {
-    source = std::move(checker.SourceTokenList);
     checker.SourceTokenList = std::make_unique<TSourceTokenList>(false);
     checker.SourceTokenList->SetCursor(-1);
     if (DbVendor == DbVOracle) {

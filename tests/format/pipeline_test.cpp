@@ -575,6 +575,37 @@ TEST_F(PrettyPrintTest, OutputCheckReadsSlashLinesAtAnyTokenCount) {
   }
 }
 
+// The output is read as the input was: the options that edit the script's
+// lines as they are read edit the output's lines before the check compares.
+TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {
+  const struct {
+    bool join;
+    bool trim;
+    const char16_t* output;
+    const char16_t* message;  // nil: the output passes
+  } cases[] = {
+      {false, false, u"select a\r\nfrom t;", nullptr},
+      // Joined lines run the word that ends a line into the next line's.
+      {true, false, u"select a\r\nfrom t;", u"(1,8)a"},
+      // A quote character at either end of a line goes with the blanks.
+      {false, true, u"\"select a\r\n  from t;\"", nullptr},
+      {false, false, u"\"select a\r\n  from t;\"", u"(1,1)select"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    FmtOpt()->JoinInputLines = k.join ? 1 : 0;
+    FmtOpt()->TrimInputQuoteChar = k.trim ? 1 : 0;
+    c.SqlText.SetText(u"select a from t;");
+    c.Parse();
+    c.FormattedSqlText.SetText(k.output);
+    WideString message;
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(message, k.message);
+    }
+  }
+}
+
 TEST_F(PrettyPrintTest, LineNumbers) {
   FmtOpt()->SetShowLineNumber(1);
   // Each parsed query on two lines, with no blank line between them.
