@@ -1,6 +1,7 @@
 // The layout driver of every node and the column arithmetic the node
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,75 @@ class TPerLayout {
   T FValue;
 };
 
-using TShortLinesByStart = std::unordered_map<const TSourceToken*, TShortLines>;
+// The passes' records by start token: open addressing over one array, which
+// is emptied by visiting only the slots in use. A layout notes one for
+// nearly every node, and a node-based map spent an allocation on each.
+class TShortLinesByStart {
+ public:
+  // The record of a start, or nil.
+  TShortLines* Find(const TSourceToken* Start) {
+    if (FUsed.empty()) return nullptr;
+    TSlot& slot = FSlots[Probe(Start)];
+    return slot.Key != nullptr && slot.Held ? &slot.Lines : nullptr;
+  }
+  void Set(const TSourceToken* Start, const TShortLines& Lines) {
+    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
+    const size_t i = Probe(Start);
+    TSlot& slot = FSlots[i];
+    if (slot.Key == nullptr) {
+      slot.Key = Start;
+      FUsed.push_back(i);
+    }
+    slot.Lines = Lines;
+    slot.Held = true;
+  }
+  // Lets go of the record of a start; its slot stays taken, as a probe may
+  // pass through it.
+  void Forget(const TSourceToken* Start) {
+    if (FUsed.empty()) return;
+    TSlot& slot = FSlots[Probe(Start)];
+    if (slot.Key != nullptr) slot.Held = false;
+  }
+  size_t size() const { return FSlots.size(); }
+  void clear() {
+    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
+    FUsed.clear();
+  }
+  void swap(TShortLinesByStart& Other) noexcept {
+    FSlots.swap(Other.FSlots);
+    FUsed.swap(Other.FUsed);
+  }
+
+ private:
+  struct TSlot {
+    const TSourceToken* Key = nullptr;
+    bool Held = false;
+    TShortLines Lines{};
+  };
+
+  size_t Probe(const TSourceToken* Start) const {
+    const size_t mask = FSlots.size() - 1;
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Start) >> 3) *
+                                   0x9E3779B97F4A7C15ull) & mask;
+    while (FSlots[i].Key != nullptr && FSlots[i].Key != Start) i = (i + 1) & mask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+    old.swap(FSlots);
+    FUsed.clear();
+    for (const TSlot& s : old) {
+      if (s.Key == nullptr) continue;
+      const size_t i = Probe(s.Key);
+      FSlots[i] = s;
+      FUsed.push_back(i);
+    }
+  }
+
+  std::vector<TSlot> FSlots;
+  std::vector<size_t> FUsed;  // the slots holding a start
+};
 
 TShortLinesByStart& ShortLines() {
   static thread_local TPerLayout<TShortLinesByStart> passes;
@@ -610,14 +679,14 @@ void TLz_Node::WrapLongLines() {
   const bool logged = LayoutEditLog().Open;
   // Looked up once: nothing else writes the records while this pass runs.
   TShortLinesByStart* passes = logged ? &ShortLines() : nullptr;
-  TShortLinesByStart::iterator noted;
+  TShortLines* noted = nullptr;
   const size_t editsBefore = logged ? LayoutEditLog().Tokens.size() : 0;
   if (logged) {
-    noted = passes->find(start);
-    if (noted != passes->end() && noted->second.End <= last &&
-        !EditedSince(list, from, noted->second.End, noted->second.EditMark)) {
-      column = noted->second.Column;
-      from = noted->second.End + 1;
+    noted = passes->Find(start);
+    if (noted != nullptr && noted->End <= last &&
+        !EditedSince(list, from, noted->End, noted->EditMark)) {
+      column = noted->Column;
+      from = noted->End + 1;
     }
   }
   bool wrapped = false;
@@ -746,16 +815,16 @@ void TLz_Node::WrapLongLines() {
     const int32_t changed = std::min(firstWrap, FirstEditedSince(list, editsBefore, last));
     column = ColumnIfNothingWraps(list, start->PosInList, changed, last, maxWidth);
     if (column < 0) {
-      if (noted != passes->end()) passes->erase(noted);
+      if (noted != nullptr) passes->Forget(start);
       return;
     }
   }
   {
     const TShortLines lines{last, column, LayoutEditLog().Tokens.size()};
-    if (noted != passes->end()) {
-      noted->second = lines;
+    if (noted != nullptr) {
+      *noted = lines;
     } else {
-      passes->emplace(start, lines);
+      passes->Set(start, lines);
     }
   }
   if (!wrapped) {
