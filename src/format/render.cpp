@@ -268,10 +268,9 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
   // Continuation lines of a comment or a rebuilt string start under its
   // first line; text written as the input holds it stays as it is.
   const bool reindent =
-      SpansLines(Token->TokenText) &&
       (Token->TokenType == ttBlockComment ||
        (Token->TokenType == ttString && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0)) &&
-      !WrittenVerbatim(Token, Format);
+      SpansLines(Token->TokenText) && !WrittenVerbatim(Token, Format);
   if (html || rtf) {
     if (reindent && Token->TokenType == ttBlockComment) {
       Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));

@@ -41,8 +41,12 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   int32_t pending = 0;
 
   // A formatted token: its line breaks and blanks from the layout.
+  // The spacing is read once: writing the text changes the text only.
   const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore, bool writeText) {
-    const int32_t before = LineBreaksBefore(t);
+    const TSourceTokenExtra& x = t->Extra();
+    const int32_t before = x.pp_linebreakbefore;
+    const int32_t spacesAfter = x.pp_spaceafter;
+    const int32_t breaksAfter = x.pp_linebreakafter;
     if (before > 0 && breaksBefore) {
       if (pending == 0) {
         EmitLineBreaks(before, Format);
@@ -50,10 +54,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
         EmitLineBreaks(before - pending, Format);
       }
     }
-    if (SpacesBefore(t) > 0) EmitSpaces(SpacesBefore(t), Format, before > 0 || pending > 0);
+    if (x.pp_spacebefore > 0) EmitSpaces(x.pp_spacebefore, Format, before > 0 || pending > 0);
     if (writeText) EmitToken(t, Format);
-    if (SpacesAfter(t) > 0) EmitSpaces(SpacesAfter(t), Format, false);
-    pending = LineBreaksAfter(t);
+    if (spacesAfter > 0) EmitSpaces(spacesAfter, Format, false);
+    pending = breaksAfter;
     if (pending > 0) EmitLineBreaks(pending, Format);
   };
 

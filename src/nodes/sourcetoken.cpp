@@ -293,10 +293,33 @@ TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, W
   return nullptr;
 }
 
+namespace {
+// Whether upper or lower case leaves the whole text as it is: most words of
+// a script are written in the case asked for already, and keep their view
+// of the script instead of a converted copy of their own.
+bool AlreadyInCase(const TSourceToken* Token, uint8_t Option) {
+  if (Option != kCaseUpper && Option != kCaseLower) return false;
+  // These convert only a part of their text.
+  if (Token->TokenType == ttQuotedIdentifier || Token->TokenType == ttBracketIdentifier ||
+      Token->TokenType == ttSqlVar) {
+    return false;
+  }
+  const bool upper = Option == kCaseUpper;
+  for (const WideChar c : Token->TokenText.View()) {
+    if (c < 0x80) {
+      if (upper ? (c >= u'a' && c <= u'z') : (c >= u'A' && c <= u'Z')) return false;
+    } else if ((upper ? WideCharUpper(c) : WideCharLower(c)) != c) {
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 void ApplyCaseOption(TSourceToken* Token) {
   const uint8_t option =
       CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(), Token->TokenText);
-  if (option != kCaseNoChange) {
+  if (option != kCaseNoChange && !AlreadyInCase(Token, option)) {
     Token->TokenText = ChangeCase(Token->TokenText, option, Token->TokenType);
   }
 }
