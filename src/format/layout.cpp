@@ -298,17 +298,25 @@ void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
   Node->AlignKeywords();
 }
 
+void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
+                int32_t Indent, TSourceToken* OffsetToken);
+void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
+
 // Layout's steps after the children's layout.
 void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent, int32_t Shift,
                TSourceToken* OffsetToken) {
   Node->AlignColumns();
+  // Asked once: the steps below move no token into or out of the node, and
+  // each answer is a lookup, or a search where none was kept.
+  TSourceToken* start = Node->StartToken();
+  TSourceToken* end = Node->EndToken();
   if (OffsetToken != nullptr) {
-    Node->IndentFromOffset(NewLine, Indent, OffsetToken);
+    if (start != nullptr) IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
   } else {
-    Node->IndentNode(NewLine, Indent, Shift);
+    TLz_Node::IndentTokenRange(start, end, NewLine, Indent, Shift, true, Node);
   }
   Node->AfterLayout();
-  Node->WrapLongLines();
+  WrapLines(Node, start, end);
 }
 
 }  // namespace
@@ -496,14 +504,23 @@ void TLz_Node::IndentNode(bool NewLine, int32_t Indent, int32_t Shift) {
   IndentTokenRange(StartToken(), EndToken(), NewLine, Indent, Shift, true, this);
 }
 
+namespace {
+// Indents a node whose first and last token are Start and End, its first
+// line shifted to where it stands after OffsetToken.
+void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
+                int32_t Indent, TSourceToken* OffsetToken) {
+  int32_t shift = SpacesBefore(Start);
+  if (LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr && OffsetToken != nullptr) {
+    shift += WidthBackToLineStart(Start->OwnerList, Start->PosInList - 1, OffsetToken->PosInList);
+  }
+  TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
+}
+}  // namespace
+
 void TLz_Node::IndentFromOffset(bool NewLine, int32_t Indent, TSourceToken* OffsetToken) {
   TSourceToken* start = StartToken();
   if (start == nullptr) return;
-  int32_t shift = SpacesBefore(start);
-  if (LineBreaksBefore(start) == 0 && start->OwnerList != nullptr && OffsetToken != nullptr) {
-    shift += WidthBackToLineStart(start->OwnerList, start->PosInList - 1, OffsetToken->PosInList);
-  }
-  IndentTokenRange(start, EndToken(), NewLine, Indent, shift, true, this);
+  IndentFrom(this, start, EndToken(), NewLine, Indent, OffsetToken);
 }
 
 void TLz_Node::AlignColumns() {
@@ -667,9 +684,9 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
   return result;
 }
 
-void TLz_Node::WrapLongLines() {
-  TSourceToken* start = StartToken();
-  TSourceToken* end = EndToken();
+namespace {
+// The wrap pass of a node whose first and last token are Start and End.
+void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
   const TSourceTokenList* list = start->OwnerList;
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
@@ -744,11 +761,11 @@ void TLz_Node::WrapLongLines() {
     if (!wrapped) firstWrap = i;
     wrapped = true;
     r = runs.size();
-    TSourceToken* anchor = FindAnchorToken(t);
+    TSourceToken* anchor = Node->FindAnchorToken(t);
     if (IsCommentToken(t)) {
       if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
       if (anchor != nullptr) {
-        const int32_t anchorColumn = TokenColumn(anchor, false);
+        const int32_t anchorColumn = Node->TokenColumn(anchor, false);
         if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
       }
       column = 0;
@@ -768,9 +785,9 @@ void TLz_Node::WrapLongLines() {
     TSourceToken* breakToken = nullptr;
     int32_t shift = 0;
     if (anchor != nullptr) {
-      if (TSourceToken* anchor2 = FindAnchorToken(anchor)) {
-        const int32_t d1 = TokenColumn(anchor, false) - TokenColumn(anchor2, false);
-        const int32_t d2 = TokenColumn(wrap, false) - TokenColumn(anchor, false);
+      if (TSourceToken* anchor2 = Node->FindAnchorToken(anchor)) {
+        const int32_t d1 = Node->TokenColumn(anchor, false) - Node->TokenColumn(anchor2, false);
+        const int32_t d2 = Node->TokenColumn(wrap, false) - Node->TokenColumn(anchor, false);
         if (d1 > d2) {
           breakToken = anchor;
           shift = d1;
@@ -785,17 +802,17 @@ void TLz_Node::WrapLongLines() {
     }
     if (breakToken == nullptr) {
       breakToken = wrap;
-      shift = TokenColumn(wrap, false);
+      shift = Node->TokenColumn(wrap, false);
       wrap->SetSpaceBefore(0);
     }
-    const int32_t target = TokenColumn(breakToken, false);
+    const int32_t target = Node->TokenColumn(breakToken, false);
     TSourceToken* blockEnd = end;
     const TSourceToken* previous = breakToken;
     for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
       TSourceToken* u = list->GetToken(j);
       if (IsBlankOrBreak(u)) continue;
       const bool startsLine = LineBreaksBefore(u) > 0 || LineBreaksAfter(previous) > 0;
-      if (startsLine && TokenColumn(u, true) < target) {
+      if (startsLine && Node->TokenColumn(u, true) < target) {
         blockEnd = const_cast<TSourceToken*>(previous);
         break;
       }
@@ -803,8 +820,8 @@ void TLz_Node::WrapLongLines() {
     }
     breakToken->SetLineBreakBefore(1);
     if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
-    IndentTokens(breakToken, blockEnd, true, shift, 0, false);
-    column = TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
+    TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
+    column = Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
   }
   if (!logged) return;
   if (wrapped) {
@@ -833,6 +850,13 @@ void TLz_Node::WrapLongLines() {
                                   need, breaks ? column : column - startColumn, breaks});
     }
   }
+}
+}  // namespace
+
+void TLz_Node::WrapLongLines() {
+  TSourceToken* start = StartToken();
+  TSourceToken* end = EndToken();
+  WrapLines(this, start, end);
 }
 
 }  // namespace lz
