@@ -333,8 +333,9 @@ void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
   for (int32_t i = 0; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (IsBlankOrBreak(t)) continue;
-    if (LineBreaksAfter(t) > 0 && SpacesAfter(t) != 0) t->SetSpaceAfter(0);
-    if (LineBreaksBefore(t) > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
+    if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
       previous->SetSpaceAfter(0);
     }
     previous = t;
@@ -346,31 +347,43 @@ void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
 void TCustomZelkorSqlParser::SeparateJoiningTokens() {
   TSourceTokenList* list = SourceTokenList.get();
   if (list == nullptr) return;
-  const auto laidOut = [](const TSourceToken* t) {
-    return t->Statement != nullptr && !t->Statement->CannotFormat();
+  // Whether a statement is laid out is asked once per statement, and the
+  // cheap tests of each pair come first: nearly every pair passes neither.
+  const TCustomSqlStatement* lastStatement = nullptr;
+  bool lastLaidOut = false;
+  const auto laidOut = [&](const TSourceToken* t) {
+    if (t->Statement == nullptr) return false;
+    if (t->Statement != lastStatement) {
+      lastStatement = t->Statement;
+      lastLaidOut = !lastStatement->CannotFormat();
+    }
+    return lastLaidOut;
   };
   TSourceToken* previous = nullptr;
   for (int32_t i = 0; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (t->TokenCode == 0) break;
     if (IsBlankOrBreak(t)) continue;
-    // A run of operator characters is split by what stands around it in
-    // the run: the layout keeps the run as it was written, or the pieces it
-    // put apart could be read as other tokens.
-    if (previous != nullptr && previous->PosInList + 1 == t->PosInList &&
-        (laidOut(previous) || laidOut(t)) && LineBreaksAfter(previous) == 0 &&
-        LineBreaksBefore(t) == 0 && IsOperatorText(previous->TokenText.View()) &&
-        IsOperatorText(t->TokenText.View())) {
-      if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
-      if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
-    }
-    // Tokens that stood together in the input are read back as they were
-    // read; only tokens the layout brought together can join.
-    if (previous != nullptr && previous->PosInList + 1 < t->PosInList &&
-        (laidOut(previous) || laidOut(t)) && LineBreaksAfter(previous) == 0 &&
-        SpacesAfter(previous) == 0 && LineBreaksBefore(t) == 0 && SpacesBefore(t) == 0 &&
-        ReadTogether(previous->TokenText.View(), t->TokenText.View())) {
-      previous->SetSpaceAfter(1);
+    if (previous != nullptr && previous->PosInList + 1 == t->PosInList) {
+      // A run of operator characters is split by what stands around it in
+      // the run: the layout keeps the run as it was written, or the pieces
+      // it put apart could be read as other tokens.
+      if (IsOperatorText(previous->TokenText.View()) && IsOperatorText(t->TokenText.View()) &&
+          LineBreaksAfter(previous) == 0 && LineBreaksBefore(t) == 0 &&
+          (laidOut(previous) || laidOut(t))) {
+        if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+        if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
+      }
+    } else if (previous != nullptr && previous->PosInList + 1 < t->PosInList) {
+      // Tokens that stood together in the input are read back as they were
+      // read; only tokens the layout brought together can join.
+      const TSourceTokenExtra& p = previous->Extra();
+      const TSourceTokenExtra& x = t->Extra();
+      if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
+          x.pp_spacebefore == 0 && ReadTogether(previous->TokenText.View(), t->TokenText.View()) &&
+          (laidOut(previous) || laidOut(t))) {
+        previous->SetSpaceAfter(1);
+      }
     }
     previous = t;
   }
