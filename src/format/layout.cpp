@@ -100,8 +100,9 @@ class TShortLinesByStart {
 
   size_t Probe(const TSourceToken* Start) const {
     const size_t mask = FSlots.size() - 1;
-    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Start) >> 3) *
-                                   0x9E3779B97F4A7C15ull) & mask;
+    size_t i =
+        static_cast<size_t>((reinterpret_cast<uintptr_t>(Start) >> 3) * 0x9E3779B97F4A7C15ull) &
+        mask;
     while (FSlots[i].Key != nullptr && FSlots[i].Key != Start) i = (i + 1) & mask;
     return i;
   }

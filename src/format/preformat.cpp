@@ -26,7 +26,26 @@ TSourceToken* FirstTokenOf(TCustomSqlStatement* s) {
 }
 
 bool IsOperatorChar(WideChar c) {
-  return WideStringView(u"-+*/<>=!|:^&%~?").find(c) != WideStringView::npos;
+  switch (c) {
+    case u'-':
+    case u'+':
+    case u'*':
+    case u'/':
+    case u'<':
+    case u'>':
+    case u'=':
+    case u'!':
+    case u'|':
+    case u':':
+    case u'^':
+    case u'&':
+    case u'%':
+    case u'~':
+    case u'?':
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsOperatorText(WideStringView text) {
