@@ -2,6 +2,7 @@
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -320,33 +321,73 @@ void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent, int32_t Shift,
   WrapLines(Node, start, end);
 }
 
+// Each frame is a node between its two halves; its children's calls are
+// Calls[First, End), made in order, the next one at Next.
+struct TLayoutFrame {
+  TLzLayoutCall Call;
+  size_t First;
+  size_t Next;
+  size_t End;
+};
+
+struct TLayoutWork {
+  std::vector<TLzLayoutCall> Calls;
+  std::vector<TLayoutFrame> Frames;
+};
+
+// The work lists of one Layout call, taken from those of earlier calls:
+// layout runs for nearly every node, and nests (a node's LayoutChildren lays
+// out its children), so each nesting level takes lists of its own.
+class TLayoutWorkLease {
+ public:
+  TLayoutWorkLease() {
+    std::vector<std::unique_ptr<TLayoutWork>>& spare = Spare();
+    if (spare.empty()) {
+      FWork = std::make_unique<TLayoutWork>();
+    } else {
+      FWork = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~TLayoutWorkLease() {
+    // A large statement's lists are not kept for the small ones after it.
+    if (FWork->Calls.capacity() > 65536 || FWork->Frames.capacity() > 65536) return;
+    FWork->Calls.clear();
+    FWork->Frames.clear();
+    Spare().push_back(std::move(FWork));
+  }
+  TLayoutWorkLease(const TLayoutWorkLease&) = delete;
+  TLayoutWorkLease& operator=(const TLayoutWorkLease&) = delete;
+  TLayoutWork& operator*() const { return *FWork; }
+
+ private:
+  static std::vector<std::unique_ptr<TLayoutWork>>& Spare() {
+    static thread_local std::vector<std::unique_ptr<TLayoutWork>> spare;
+    return spare;
+  }
+  std::unique_ptr<TLayoutWork> FWork;
+};
+
 }  // namespace
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
                       TSourceToken* OffsetToken, int32_t ContextFlag) {
   if (KeepsOwnLayout()) return;
   BeginLayout(this, ALayoutParent, ContextFlag);
-  std::vector<TLzLayoutCall> calls;
+  const TLayoutWorkLease lease;
+  std::vector<TLzLayoutCall>& calls = (*lease).Calls;
   if (!CollectChildLayouts(calls)) {
     LayoutChildren();
     EndLayout(this, NewLine, Indent, Shift, OffsetToken);
     return;
   }
-  // Each frame is a node between its two halves; its children's calls are
-  // Calls[First, End), made in order, the next one at Next.
-  struct TFrame {
-    TLzLayoutCall Call;
-    size_t First;
-    size_t Next;
-    size_t End;
-  };
-  std::vector<TFrame> frames;
+  std::vector<TLayoutFrame>& frames = (*lease).Frames;
   frames.push_back({{this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag},
                     0, 0, calls.size()});
   while (!frames.empty()) {
-    TFrame& top = frames.back();
+    TLayoutFrame& top = frames.back();
     if (top.Next == top.End) {
-      const TFrame done = top;
+      const TLayoutFrame done = top;
       frames.pop_back();
       calls.resize(done.First);
       EndLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
