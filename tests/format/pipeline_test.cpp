@@ -1023,6 +1023,31 @@ TEST_F(PrettyPrintTest, QuotedNamesKeepTheirCaseInEveryCaseOption) {
   }
 }
 
+// A word is written in the asked case whether or not it is already in it,
+// letters beyond ASCII too.
+TEST_F(PrettyPrintTest, WordsTakeTheAskedCase) {
+  const struct {
+    uint8_t option;
+    const char16_t* script;
+    const char16_t* words[3];
+  } cases[] = {
+      {kCaseUpper, u"select café, Émile, ÉTÉ from t", {u"CAFÉ,", u"ÉMILE,", u"ÉTÉ\r\n"}},
+      {kCaseLower, u"SELECT CAFÉ, Émile, été FROM T", {u"café,", u"émile,", u"été\r\n"}},
+      {kCaseUpper, u"Select a, B from T", {u"SELECT", u"A,", u"FROM"}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.script));
+    TLzFmtOpt& opt = *FmtOpt();
+    opt.SetKeywordCase(k.option);
+    opt.SetIdentifierCase(k.option);
+    opt.TableNameCase = opt.ColumnNameCase = opt.AliasCase = k.option;
+    const WideString out = Run(ofSql, k.script);
+    for (const char16_t* word : k.words) {
+      EXPECT_NE(out.find(word), WideString::npos) << WideToUtf8(word) << "\n" << WideToUtf8(out);
+    }
+  }
+}
+
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
   c.Parse();
