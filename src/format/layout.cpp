@@ -518,13 +518,16 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
       continue;
     }
     TSourceToken* t = list->GetToken(i);
-    Claim(t, ClaimNode);
     if (IsBlankOrBreak(t)) continue;
-    if (LineBreaksBefore(t) > 0) {
+    // Read once: a claim makes the extra part only where there was none,
+    // and so no line break either; a shift changes only the blanks before.
+    const TSourceTokenExtra& x = t->Extra();
+    if (ClaimNode != nullptr && x.LayoutNode == nullptr) t->MutableExtra().LayoutNode = ClaimNode;
+    if (x.pp_linebreakbefore > 0) {
       breaks = true;
       AddSpacesBefore(t, shift, Add);
     }
-    if (LineBreaksAfter(t) > 0) {
+    if (x.pp_linebreakafter > 0) {
       breaks = true;
       TSourceToken* next = list->GetSolidToken(i, 1, true);
       if (next != nullptr && next->PosInList <= last && LineBreaksBefore(next) == 0) {
