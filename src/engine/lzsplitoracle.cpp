@@ -96,24 +96,36 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   // blanks in front of it: a statement asks at every token whether a
   // SQL*Plus line follows. The split changes no token ahead of it.
   int32_t solidAhead = 0;
+  const TSourceToken* solidAheadToken = nullptr;  // nil past the end
   auto sqlPlusCmdAhead = [&](int32_t From) {
-    const int32_t count = list.Count();
     if (solidAhead <= From) {
+      const int32_t count = list.Count();
       solidAhead = From + 1;
-      while (solidAhead < count && !IsSolidTokenType(list.GetToken(solidAhead)->TokenType)) {
-        ++solidAhead;
+      solidAheadToken = nullptr;
+      for (; solidAhead < count; ++solidAhead) {
+        const TSourceToken* t = list.GetToken(solidAhead);
+        if (IsSolidTokenType(t->TokenType)) {
+          solidAheadToken = t;
+          break;
+        }
       }
     }
-    return solidAhead < count && list.GetToken(solidAhead)->TokenCode == kTcSqlPlusCommand;
+    return solidAheadToken != nullptr && solidAheadToken->TokenCode == kTcSqlPlusCommand;
   };
 
+  // The token read at the step before, which the next step looks back at
+  // unless a token is read again.
+  TSourceToken* previous = nullptr;
+  int32_t previousIndex = -1;
   for (int32_t i = 0; i < list.Count(); ++i) {
     TSourceToken* T = list.GetToken(i);
     list.Cursor = i;
     if (i > 0) {
-      TSourceToken* before = list.GetToken(i - 1);
+      TSourceToken* before = previousIndex == i - 1 ? previous : list.GetToken(i - 1);
       if (IsSolidTokenType(before->TokenType)) lastSolid = before;
     }
+    previous = T;
+    previousIndex = i;
     const int32_t code = T->TokenCode;
 
     switch (SplitState) {

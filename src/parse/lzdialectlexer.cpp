@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 namespace lz {
@@ -70,16 +71,33 @@ size_t TKeywordHash::Hash(WideStringView Word) {
 }
 
 int32_t TKeywordHash::Find(WideStringView Text) const {
-  char16_t upper[kLongest];
-  if (!FUsable || !Upper(Text, upper)) {
-    size_t found = 0;
-    return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
+  // Every word the lexer reads asks: upper case and hash in one pass, as
+  // Upper and Hash would make them.
+  const size_t n = Text.size();
+  if (FUsable && n <= kLongest) {
+    char16_t upper[kLongest];
+    uint32_t h = 2166136261u;
+    size_t i = 0;
+    for (; i < n; ++i) {
+      char16_t c = Text[i];
+      if (c > 0x7F) break;
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+      upper[i] = c;
+      h = (h ^ c) * 16777619u;
+    }
+    if (i == n) {
+      for (size_t slot = h & FMask;; slot = (slot + 1) & FMask) {
+        const int16_t entry = FSlots[slot];
+        if (entry < 0) return -1;
+        const WideString& word = FUpperWords[static_cast<size_t>(entry)];
+        if (word.size() == n && std::memcmp(word.data(), upper, n * sizeof(char16_t)) == 0) {
+          return entry;
+        }
+      }
+    }
   }
-  const WideStringView word(upper, Text.size());
-  for (size_t i = Hash(word) & FMask;; i = (i + 1) & FMask) {
-    const int16_t entry = FSlots[i];
-    if (entry < 0 || FUpperWords[static_cast<size_t>(entry)] == word) return entry;
-  }
+  size_t found = 0;
+  return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
 bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {

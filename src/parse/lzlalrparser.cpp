@@ -334,9 +334,29 @@ int32_t TLzLalrParser::yyparse() {
   return FPlain ? Loop<true>() : Loop<false>();
 }
 
+namespace {
+
+// FindAction in the loop, where the state is always one of the tables': only
+// the token code needs its range checked.
+inline bool ActionIn(const TLalrTablesIndex& Index, int32_t State, int32_t Symbol,
+                     int32_t& Action) {
+  if (static_cast<size_t>(Symbol) >= Index.TerminalColumn.size()) return false;
+  const int16_t column = Index.TerminalColumn[static_cast<size_t>(Symbol)];
+  if (column < 0) return false;
+  const int16_t action =
+      Index.Actions[static_cast<size_t>(State) * static_cast<size_t>(Index.TerminalColumns) +
+                    static_cast<size_t>(column)];
+  if (action == TLalrTablesIndex::kNone) return false;
+  Action = action;
+  return true;
+}
+
+}  // namespace
+
 template <bool kPlain>
 [[gnu::hot]] int32_t TLzLalrParser::Loop() {
   const TParseTables& t = FTables;
+  const TLalrTablesIndex& index = *FIndex;
   // The rules read per token, folded away in the plain loop.
   const bool skipSqlPlus = kPlain || FRules.SkipSqlPlusCommands;
   const bool bindAsNames = !kPlain && FRules.BindVariablesAsNames;
@@ -418,7 +438,7 @@ template <bool kPlain>
           FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
         action = onSemicolon;  // the lookahead stays for the next state
       } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
-                 !FindAction(state, Lookahead, action)) [[unlikely]] {
+                 !ActionIn(index, state, Lookahead, action)) [[unlikely]] {
         // A syntax error: the hook may put the token right and retry once
         // until the next shift.
         uint8_t retry = 0;
@@ -533,8 +553,12 @@ template <bool kPlain>
     RuleAction(rule);
     lastAction = TLastAction::Reduce;
     sp -= r.Length;
-    int32_t next = 0;
-    if (FindGoto(states[sp], r.LhsSymbol, next)) state = next;
+    // The goto of a reduction's own nonterminal from a state of the stack:
+    // the grammar's tables guarantee both are in range.
+    const int16_t next =
+        index.Gotos[static_cast<size_t>(states[sp]) * static_cast<size_t>(index.NonterminalColumns) +
+                    static_cast<size_t>(-r.LhsSymbol - 1)];
+    if (next >= 0) state = next;
     if (ActionFlag != 0) {
       int32_t result = 0;
       if (ActionEndsParse(ActionFlag, result)) return result;

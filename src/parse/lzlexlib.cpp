@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -165,7 +166,24 @@ bool TLzCustomLexer::ReadLine() {
   if (pos == 0 && readable(0)) pos = 2;
   const size_t first = pos;
   bool lone = false;
+  // A unit at pos is readable while pos is below this; most characters are
+  // above CR, so one compare passes over them.
+  const size_t end = bytes.size() >= 2 ? std::min(limit, bytes.size() - 1) : 0;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   while (true) {
+    if constexpr (std::endian::native == std::endian::little) {
+      // Four units at a time while none of them is CR or below: a lane below
+      // 14 sets its top bit in (x - 14 per lane) & ~x.
+      constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
+      constexpr uint64_t kTopBits = 0x8000800080008000ULL;
+      while (pos + 8 <= end + 1) {
+        uint64_t x;
+        std::memcpy(&x, data + pos, sizeof x);
+        if (((x - kFourteens) & ~x & kTopBits) != 0) break;
+        pos += 8;
+      }
+    }
+    while (pos < end && (data[pos + 1] != 0 || data[pos] > u'\r')) pos += 2;
     if (!readable(pos)) {
       lone = loneByte(pos);
       break;

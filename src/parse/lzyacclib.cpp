@@ -57,7 +57,8 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
       PushedBackToken = nullptr;
     } else {
       int32_t i = TokenIndex;
-      for (; i < SourceTokenList->Count(); ++i) {
+      const int32_t count = SourceTokenList->Count();
+      for (; i < count; ++i) {
         TSourceToken* t = SourceTokenList->GetToken(i);
         const bool trivia = IsBlankTokenType(t->TokenType) || t->TokenCode == kTcBlockComment ||
                             t->TokenCode == kTcLineComment;

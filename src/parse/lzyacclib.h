@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "base/lzbasetype.h"
@@ -22,8 +23,9 @@ class TLz_SelectStmt;
 class TLzCustomExpression;
 
 // The semantic value of a grammar symbol: six slots (a dotted name, an
-// option node, a node, a type name, a list, a token) and a text. Values are
-// copied whole; the parse loop never clears one before an action.
+// option node, a node, a type name, a list, a token). Values are copied
+// whole at every step of the parse loop, which never clears one before an
+// action: they hold pointers only, so that a copy is a few moves.
 struct TLzYYSType {
   TLz_Attr* name = nullptr;
   TLz_Node* option = nullptr;
@@ -31,25 +33,8 @@ struct TLzYYSType {
   TLz_Node* type = nullptr;
   TLz_List* list = nullptr;
   TSourceToken* token = nullptr;
-  WideString text;
-
-  TLzYYSType() = default;
-  TLzYYSType(const TLzYYSType&) = default;
-  TLzYYSType(TLzYYSType&&) noexcept = default;
-  TLzYYSType& operator=(TLzYYSType&&) noexcept = default;
-  // The parse loop copies values at every step, and their text is nearly
-  // always empty on both sides.
-  TLzYYSType& operator=(const TLzYYSType& Other) {
-    name = Other.name;
-    option = Other.option;
-    node = Other.node;
-    type = Other.type;
-    list = Other.list;
-    token = Other.token;
-    if (!text.empty() || !Other.text.empty()) text = Other.text;
-    return *this;
-  }
 };
+static_assert(std::is_trivially_copyable_v<TLzYYSType>);
 
 class TLzCustomParser : public TLzComponent {
   LZ_CLASS(TLzCustomParser)

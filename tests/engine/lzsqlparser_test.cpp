@@ -332,10 +332,27 @@ TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
 }
 
 TEST_F(ComponentTest, SqlPlusCommandWords) {
-  EXPECT_TRUE(IsSqlPlusCommandWord(u"REM"));
-  EXPECT_TRUE(IsSqlPlusCommandWord(u"@@"));
-  EXPECT_TRUE(IsSqlPlusCommandWord(u"prompt"));
-  EXPECT_FALSE(IsSqlPlusCommandWord(u"REMARKS"));
+  const struct {
+    const char16_t* Text;
+    bool Word;
+  } cases[] = {
+      {u"REM", true},
+      {u"@@", true},
+      {u"prompt", true},
+      {u"uNdEfInE", true},
+      {u"ATTRIBUTE", true},
+      {u"REMARKS", false},
+      {u"", false},
+      {u"@@@", false},
+      {u"SELECT", false},
+      {u"PROMPTPROMPT", false},
+      // Letters outside ASCII that upper-case to a command word's.
+      {u"\u017Fet", true},
+      {u"s\u00E9t", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsSqlPlusCommandWord(c.Text), c.Word) << WideToUtf8(c.Text);
+  }
 }
 
 TEST_F(ComponentTest, ErrorSlotsAndTheirText) {

@@ -722,5 +722,32 @@ TYPED_TEST(DialectLexerTest, TokensCoverTheInputExactly) {
                                      Traits::kSeed);
 }
 
+// Lines are read several characters at a time while none of them ends a
+// line: a line end at any offset after characters one of whose bytes alone
+// reads as CR or LF, or that sort above or below them, still ends the line
+// where it stands.
+TEST(LineReading, LineEndsStandWhereTheyAreAmongLookalikes) {
+  TLzLexerOracle lexer;
+  const std::u16string fillers[] = {u"a", u"\u010D", u"\u0A00", u"\u800D", u"\uFF0A", u"\t",
+                                    u"\u000B", u"\u00e9"};
+  for (const std::u16string end : {u"\n", u"\r", u"\r\n"}) {
+    for (const std::u16string& filler : fillers) {
+      for (size_t before = 0; before < 10; ++before) {
+        std::u16string text;
+        for (size_t i = 0; i < before; ++i) text += filler;
+        text += end + u"x" + end + filler + filler;
+        SCOPED_TRACE(WideToUtf8(text));
+        std::u16string joined;
+        for (const LexedToken& t : Lex(lexer, text)) {
+          ASSERT_EQ((test::Position{t.line, t.column, t.offset}),
+                    test::PositionIn(text, joined.size()));
+          joined += t.raw.empty() ? t.text : t.raw;
+        }
+        EXPECT_EQ(joined, text);
+      }
+    }
+  }
+}
+
 }  // namespace dialectlexers_test
 }  // namespace lz

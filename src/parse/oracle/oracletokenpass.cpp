@@ -46,6 +46,23 @@ bool IsSqlPlusCommandWord(WideStringView Text) {
   // and case mapping keeps the length.
   constexpr size_t kLongestWord = 10;
   if (Text.empty() || Text.size() > kLongestWord) return false;
+  // Nearly every line starts with a plain ASCII word: upper-cased in place,
+  // without a string. Other letters may upper-case to ASCII ones, so they
+  // take the general mapping.
+  std::array<char16_t, kLongestWord> buffer{};
+  bool ascii = true;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    const char16_t c = Text[i];
+    if (c >= 0x80) {
+      ascii = false;
+      break;
+    }
+    buffer[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+  }
+  if (ascii) {
+    const WideStringView upper(buffer.data(), Text.size());
+    return std::ranges::find(kSqlPlusCommandWords, upper) != kSqlPlusCommandWords.end();
+  }
   const WideString upper = UpperCaseW(Text);
   for (WideStringView word : kSqlPlusCommandWords) {
     if (word.size() == upper.size() && CompareTextInvariant(upper, word) == 0) return true;
