@@ -59,6 +59,27 @@ void TSourceToken::SetTokenFlags(uint32_t Flags) {
   if (Flags != 0 || HasExtra()) MutableExtra().TokenFlags = static_cast<uint8_t>(Flags);
 }
 
+// A name's last word seldom gets an extra for anything else: a token of a
+// list that has none keeps its name in the list's table, and the extra, once
+// made, takes the later stamps.
+TLz_Node* TSourceToken::GetOwnerAttr() const {
+  if (const TSourceTokenExtra* extra = ExtraPart(); extra != nullptr && extra->OwnerAttr != nullptr) {
+    return extra->OwnerAttr;
+  }
+  // OwnerList of a pooled token is the list that made it.
+  return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
+}
+
+void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
+  if (HasExtra() || !InPool()) {
+    if (Attr != nullptr || HasExtra()) MutableExtra().OwnerAttr = Attr;
+    // A stamp the list keeps from before the extra must not show through.
+    if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
+  } else {
+    OwnerList->SetOwnerAttrOf(this, Attr);
+  }
+}
+
 WideStringView TSourceToken::GetRawText() const {
   const TSourceTokenExtra* extra = ExtraPart();
   return extra != nullptr && extra->RawText ? WideStringView(*extra->RawText) : WideStringView();
@@ -71,6 +92,7 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
     raw->assign(Text);
   } else {
     raw = std::make_unique<WideString>(Text);
+    ExtraOwnsStorage = true;
   }
 }
 
@@ -128,7 +150,12 @@ int32_t TSourceToken::GetLayoutWidth() const {
 TSourceTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenExtra& extra = MutableExtra();
   if (extra.SubTokens == nullptr) {
-    extra.SubTokens = InPool() ? OwnerList->NewSubTokens() : new TSourceTokenList(false);
+    if (InPool()) {
+      extra.SubTokens = OwnerList->NewSubTokens();
+    } else {
+      extra.SubTokens = new TSourceTokenList(false);
+      ExtraOwnsStorage = true;
+    }
   }
   return extra.SubTokens;
 }
