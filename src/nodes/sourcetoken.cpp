@@ -48,6 +48,22 @@ TSourceTokenExtra& TSourceToken::MutableExtra() {
   // OwnerList of a pooled token is the list that made it.
   TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
   SetHeldPart(extra);
+  if (InPool()) {
+    // Analysis stamps a name's last word and then links it: the stamp is
+    // among the last few of the list's table and moves here, where the
+    // table would keep it for nothing.
+    std::vector<TSourceTokenList::TPool::TOwnerAttr>& stamps = OwnerList->FPool->OwnerAttrs;
+    const size_t sorted = OwnerList->FPool->OwnerAttrsSorted;
+    for (size_t i = stamps.size(), seen = 0; i > sorted && seen < 8; --i, ++seen) {
+      if (stamps[i - 1].Token != this) continue;
+      // A cleared stamp stays, as it hides an older one.
+      if (stamps[i - 1].Attr != nullptr) {
+        extra->OwnerAttr = stamps[i - 1].Attr;
+        stamps.erase(stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      }
+      break;
+    }
+  }
   return *extra;
 }
 

@@ -343,6 +343,16 @@ TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
   list[3]->SetOwnerAttr(nullptr);
   EXPECT_EQ(list[3]->GetOwnerAttr(), nullptr);
   EXPECT_EQ(list[5]->GetOwnerAttr(), &first);
+  // Stamped and then linked, as analysis does: the stamp moves to the extra;
+  // a cleared one stays in the table, where it hides the older stamp.
+  list[7]->SetOwnerAttr(&second);
+  list[7]->MutableExtra().Location = 2;
+  EXPECT_EQ(list[7]->Extra().OwnerAttr, &second);
+  EXPECT_EQ(list[7]->GetOwnerAttr(), &second);
+  list[9]->SetOwnerAttr(nullptr);
+  list[9]->MutableExtra().Location = 2;
+  EXPECT_EQ(list[9]->GetOwnerAttr(), nullptr);
+  EXPECT_EQ(list[11]->GetOwnerAttr(), &first);
 
   TSourceToken* pending = list.NewToken();
   pending->SetOwnerAttr(&first);
