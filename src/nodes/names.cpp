@@ -28,7 +28,7 @@ TSourceToken* PrefixToken(TLz_DummyNode* Prefix, int32_t N) {
 void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
   if (Token == nullptr) return;
   if (Typed) Token->DbObjType = Type;
-  Token->MutableExtra().OwnerAttr = Attr;
+  Token->SetOwnerAttr(Attr);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TSourceToken* TLz_Attr::GetLastToken() {
     last = relname;
   }
   LZ_ASSERT(last != nullptr, "last token of attr is null!");
-  last->MutableExtra().OwnerAttr = this;
+  last->SetOwnerAttr(this);
   return last;
 }
 

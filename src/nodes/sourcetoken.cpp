@@ -48,6 +48,22 @@ TSourceTokenExtra& TSourceToken::MutableExtra() {
   // OwnerList of a pooled token is the list that made it.
   TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
   SetHeldPart(extra);
+  if (InPool()) {
+    // Analysis stamps a name's last word and then links it: the stamp is
+    // among the last few of the list's table and moves here, where the
+    // table would keep it for nothing.
+    std::vector<TSourceTokenList::TPool::TOwnerAttr>& stamps = OwnerList->FPool->OwnerAttrs;
+    const size_t sorted = OwnerList->FPool->OwnerAttrsSorted;
+    for (size_t i = stamps.size(), seen = 0; i > sorted && seen < 8; --i, ++seen) {
+      if (stamps[i - 1].Token != this) continue;
+      // A cleared stamp stays, as it hides an older one.
+      if (stamps[i - 1].Attr != nullptr) {
+        extra->OwnerAttr = stamps[i - 1].Attr;
+        stamps.erase(stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
+      }
+      break;
+    }
+  }
   return *extra;
 }
 
@@ -57,6 +73,27 @@ void TSourceToken::SetSavedTokenCode(int32_t Code) {
 
 void TSourceToken::SetTokenFlags(uint32_t Flags) {
   if (Flags != 0 || HasExtra()) MutableExtra().TokenFlags = static_cast<uint8_t>(Flags);
+}
+
+// A name's last word seldom gets an extra for anything else: a token of a
+// list that has none keeps its name in the list's table, and the extra, once
+// made, takes the later stamps.
+TLz_Node* TSourceToken::GetOwnerAttr() const {
+  if (const TSourceTokenExtra* extra = ExtraPart(); extra != nullptr && extra->OwnerAttr != nullptr) {
+    return extra->OwnerAttr;
+  }
+  // OwnerList of a pooled token is the list that made it.
+  return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
+}
+
+void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
+  if (HasExtra() || !InPool()) {
+    if (Attr != nullptr || HasExtra()) MutableExtra().OwnerAttr = Attr;
+    // A stamp the list keeps from before the extra must not show through.
+    if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
+  } else {
+    OwnerList->SetOwnerAttrOf(this, Attr);
+  }
 }
 
 WideStringView TSourceToken::GetRawText() const {
@@ -71,6 +108,7 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
     raw->assign(Text);
   } else {
     raw = std::make_unique<WideString>(Text);
+    ExtraOwnsStorage = true;
   }
 }
 
@@ -128,7 +166,12 @@ int32_t TSourceToken::GetLayoutWidth() const {
 TSourceTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenExtra& extra = MutableExtra();
   if (extra.SubTokens == nullptr) {
-    extra.SubTokens = InPool() ? OwnerList->NewSubTokens() : new TSourceTokenList(false);
+    if (InPool()) {
+      extra.SubTokens = OwnerList->NewSubTokens();
+    } else {
+      extra.SubTokens = new TSourceTokenList(false);
+      ExtraOwnsStorage = true;
+    }
   }
   return extra.SubTokens;
 }

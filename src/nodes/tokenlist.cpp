@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string>
@@ -126,11 +127,33 @@ void TSourceTokenList::Unregister() {
   TSourceTokenList* base = FRange.Base;
   if (base == nullptr) return;
   std::vector<TSourceTokenList*>& dependents = base->FPool->Dependents;
-  TSourceTokenList* moved = dependents.back();
-  dependents[static_cast<size_t>(FRange.Slot)] = moved;
-  moved->FRange.Slot = FRange.Slot;
-  dependents.pop_back();
+  // A hole, filled when the table is full: the statements of a script are
+  // freed together, and moving the last list into the place of each would
+  // touch a list far from the one being freed every time.
+  dependents[static_cast<size_t>(FRange.Slot)] = nullptr;
+  ++base->FPool->DependentHoles;
+  while (!dependents.empty() && dependents.back() == nullptr) {
+    dependents.pop_back();
+    --base->FPool->DependentHoles;
+  }
   FRange = TRange{};
+}
+
+void TSourceTokenList::AddDependent(TSourceTokenList* List) {
+  TPool& pool = *FPool;
+  std::vector<TSourceTokenList*>& dependents = pool.Dependents;
+  if (dependents.size() == dependents.capacity() && pool.DependentHoles > 0) {
+    size_t kept = 0;
+    for (TSourceTokenList* dependent : dependents) {
+      if (dependent == nullptr) continue;
+      dependent->FRange.Slot = static_cast<int32_t>(kept);
+      dependents[kept++] = dependent;
+    }
+    dependents.resize(kept);
+    pool.DependentHoles = 0;
+  }
+  List->FRange.Slot = static_cast<int32_t>(dependents.size());
+  dependents.push_back(List);
 }
 
 void TSourceTokenList::ReleaseDependents() {
@@ -150,9 +173,9 @@ bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
       return false;
     }
     if (pos < 0 || pos >= base->Count() || base->GetToken(pos) != Token) return false;
-    TPool& pool = base->Pool();
-    FRange = TRange{base, pos, 1, static_cast<int32_t>(pool.Dependents.size())};
-    pool.Dependents.push_back(this);
+    base->Pool();
+    FRange = TRange{base, pos, 1, -1};
+    base->AddDependent(this);
     return true;
   }
   if (base != FRange.Base || pos != FRange.First + FRange.Count || pos >= base->Count() ||
@@ -263,10 +286,57 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
     return;
   }
   const bool last = FPool->Made > 0 && PoolSlot(FPool->Made - 1) == Token;
+  // The next token made may take its place: it must not answer this one's
+  // name.
+  if (!FPool->OwnerAttrs.empty()) {
+    std::erase_if(FPool->OwnerAttrs, [&](const TPool::TOwnerAttr& e) { return e.Token == Token; });
+    FPool->OwnerAttrsSorted = 0;
+  }
   // A token left dead inside the pool order would be freed again by Clear.
   if (!last) MakeIndexed();
   Token->~TSourceToken();
   if (last) --FPool->Made;
+}
+
+void TSourceTokenList::CompactOwnerAttrs() const {
+  std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return std::less<const TSourceToken*>()(a.Token, b.Token);
+  });
+  // Of the stamps of one token the last counts.
+  size_t kept = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i + 1 < entries.size() && entries[i + 1].Token == entries[i].Token) continue;
+    entries[kept++] = entries[i];
+  }
+  entries.resize(kept);
+  FPool->OwnerAttrsSorted = kept;
+}
+
+TLz_Node* TSourceTokenList::OwnerAttrOf(const TSourceToken* Token) const {
+  if (!FPool || FPool->OwnerAttrs.empty()) return nullptr;
+  if (FPool->OwnerAttrsSorted != FPool->OwnerAttrs.size()) CompactOwnerAttrs();
+  const std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
+  const auto at = std::lower_bound(
+      entries.begin(), entries.end(), Token, [](const TPool::TOwnerAttr& e, const TSourceToken* t) {
+        return std::less<const TSourceToken*>()(e.Token, t);
+      });
+  return at != entries.end() && at->Token == Token ? at->Attr : nullptr;
+}
+
+void TSourceTokenList::SetOwnerAttrOf(const TSourceToken* Token, TLz_Node* Attr) {
+  std::vector<TPool::TOwnerAttr>& entries = Pool().OwnerAttrs;
+  // A name asked for its last word again and again stamps it once.
+  if (!entries.empty() && entries.back().Token == Token) {
+    entries.back().Attr = Attr;
+    return;
+  }
+  if (entries.size() == entries.capacity() && entries.size() >= 64) {
+    CompactOwnerAttrs();
+    // Room for as many again, so that compacting stays rare.
+    if (entries.size() * 2 > entries.capacity()) entries.reserve(entries.capacity() * 2);
+  }
+  entries.push_back({Token, Attr});
 }
 
 const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start) {
@@ -350,6 +420,9 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.SourceStart = 0;
   pool.Source = WideStringView();
   pool.Dependents.clear();
+  pool.DependentHoles = 0;
+  pool.OwnerAttrs.clear();
+  pool.OwnerAttrsSorted = 0;
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {

@@ -82,12 +82,10 @@ struct TSourceTokenExtra : TLzComponentPartHolder {
   TSourceToken* LinkedToken = nullptr;
   TSourceToken* PairedToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
+  // The name the token is the last word of: read it with GetOwnerAttr(), as
+  // a token of a list that has no extra keeps it in the list instead.
   TLz_Node* OwnerAttr = nullptr;
   TLz_Node* LayoutNode = nullptr;
-
-  // Whether anything here lives outside the owning list's blocks: a raw
-  // text, or a SubTokens list whose items are on the heap.
-  bool OwnsStorage() const;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -180,6 +178,10 @@ class TSourceToken : public TLzVisitedAbs {
   void SetSavedTokenCode(int32_t Code);
   uint32_t TokenFlags() const { return HasExtra() ? ExtraPart()->TokenFlags : 0; }
   void SetTokenFlags(uint32_t Flags);
+  // The name whose last word the token is, as that name last said
+  // (TLz_Attr::GetLastToken); nil when none did.
+  TLz_Node* GetOwnerAttr() const;
+  void SetOwnerAttr(TLz_Node* Attr);
 
   void SetLineBreakBefore(int32_t N) {
     NoteLayoutEdit();
@@ -213,7 +215,11 @@ class TSourceToken : public TLzVisitedAbs {
   TTokenType TokenType = ttUnknown;
   TLzDbObjType DbObjType = dotUnknown;
   TDbVendor DbVendor = DbVMssql;
-  uint8_t TokenStatus = 0;
+  uint8_t TokenStatus : 4 = 0;  // a kToken... mark
+  // Whether the extra part holds something outside the owning list's blocks
+  // (a raw text, a component part, SubTokens on the heap): freeing a list
+  // asks this and leaves the extra parts alone.
+  bool ExtraOwnsStorage : 1 = false;
   uint8_t LexClass : 3 = 0;     // 1 .. 6
   uint8_t CommentKind : 3 = 0;  // 5 block, 6 line
   bool SkipParserEvent : 1 = false;
@@ -238,10 +244,9 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    const TSourceTokenExtra* extra = ExtraPart();
-    return (extra != nullptr && (!InPool() || extra->OwnsStorage() || extra->ComponentPart)) ||
-           TokenText.OwnsBuffer();
+    return ExtraOwnsStorage || (!InPool() && HasExtra()) || TokenText.OwnsBuffer();
   }
+  void ComponentExtraMade() override { ExtraOwnsStorage = true; }
 
   // The extra part is the one pointer of the component base (it holds the
   // component's part): a pooled token's lives in its owning list's storage,
@@ -269,6 +274,8 @@ inline constexpr uint32_t kRangeWhitespaceAsBlank = 8;
 
 class TSourceTokenList : public TLzVisitedAbs {
   LZ_CLASS(TSourceTokenList)
+  friend class TSourceToken;
+
  public:
   // Only the whole-script list owns its tokens.
   explicit TSourceTokenList(bool OwnsTokens = false);
@@ -410,9 +417,16 @@ class TSourceTokenList : public TLzVisitedAbs {
   }
   void MakeIndexed();
   TPool& Pool();
+  // The names whose last words this list's tokens are: most names are one
+  // word that gets nothing else a token extra holds, so a table here costs
+  // far less than an extra each.
+  TLz_Node* OwnerAttrOf(const TSourceToken* Token) const;
+  void SetOwnerAttrOf(const TSourceToken* Token, TLz_Node* Attr);
+  void CompactOwnerAttrs() const;
   void Release(TSourceToken* Token) const;
   bool ExtendRange(TSourceToken* Token);
   void ReleaseDependents();
+  void AddDependent(TSourceTokenList* List);
   void Unregister();
   void ClearTokens(bool KeepBlocks);
   // The indexed items, grown as a vector would; in the item store's pool
@@ -443,7 +457,18 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<std::unique_ptr<WideString>> Sources;
     int32_t SourceStart = 0;                    // of the last source
     WideStringView Source;                      // the last source
-    std::vector<TSourceTokenList*> Dependents;  // the lists in range mode over this one
+    // The lists in range mode over this one; nil where one left, the last
+    // never nil.
+    std::vector<TSourceTokenList*> Dependents;
+    size_t DependentHoles = 0;
+    // In order of the stamps; the first OwnerAttrsSorted ones sorted by
+    // token, one a token.
+    struct TOwnerAttr {
+      const TSourceToken* Token;
+      TLz_Node* Attr;
+    };
+    std::vector<TOwnerAttr> OwnerAttrs;
+    size_t OwnerAttrsSorted = 0;
   };
   struct TRange {
     TSourceTokenList* Base = nullptr;
@@ -474,10 +499,6 @@ inline bool TSourceToken::BorrowSource(WideStringView Text) {
   }
   TokenText.Borrow(source);
   return true;
-}
-
-inline bool TSourceTokenExtra::OwnsStorage() const {
-  return RawText != nullptr || (SubTokens != nullptr && !SubTokens->ItemsInPool());
 }
 
 // Resets a token before a lexer fills it.

@@ -217,7 +217,7 @@ TLzScriptExplorer::~TLzScriptExplorer() {
 }
 
 void TLzScriptExplorer::Mark(TSourceToken* Token) {
-  FMarked.emplace_back(Token, Token->TokenStatus);
+  FMarked.emplace_back(Token, uint8_t{Token->TokenStatus});
   Token->TokenStatus = kTokenRecorded;
 }
 

@@ -3,6 +3,8 @@
 // run of the script's tokens without an index of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,64 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   EXPECT_EQ(list[0]->Extra().SubTokens->GetToken(0), list[2]);
 }
 
+// The name a token is the last word of: a pooled token without an extra
+// keeps it in its list, and gets no extra for it; the extra, once made, takes
+// the later stamps; a token made in the place of a given-back one, or in the
+// next read, has none.
+TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
+  WideString text;
+  for (int i = 0; i < 100; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  TLz_Node first, second;
+  // Stamped over and over, in an order that is not the tokens' order: more
+  // stamps than the table holds before it packs them.
+  for (int round = 0; round < 3; ++round) {
+    for (int32_t i = list.Count() - 1; i >= 0; i -= 2) list[i]->SetOwnerAttr(&first);
+    for (int32_t i = 0; i < list.Count(); i += 4) list[i]->SetOwnerAttr(&second);
+  }
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    TLz_Node* want = i % 4 == 0 ? &second : (i % 2 == 1 ? &first : nullptr);
+    EXPECT_EQ(list[i]->GetOwnerAttr(), want) << i;
+    EXPECT_FALSE(list[i]->HasExtra()) << i;
+  }
+  // Extra made after the stamp, and stamps after the extra.
+  list[1]->MutableExtra().Location = 4;
+  EXPECT_EQ(list[1]->GetOwnerAttr(), &first);
+  list[1]->SetOwnerAttr(&second);
+  EXPECT_EQ(list[1]->GetOwnerAttr(), &second);
+  list[1]->SetOwnerAttr(nullptr);
+  EXPECT_EQ(list[1]->GetOwnerAttr(), nullptr);
+  list[3]->SetOwnerAttr(nullptr);
+  EXPECT_EQ(list[3]->GetOwnerAttr(), nullptr);
+  EXPECT_EQ(list[5]->GetOwnerAttr(), &first);
+  // Stamped and then linked, as analysis does: the stamp moves to the extra;
+  // a cleared one stays in the table, where it hides the older stamp.
+  list[7]->SetOwnerAttr(&second);
+  list[7]->MutableExtra().Location = 2;
+  EXPECT_EQ(list[7]->Extra().OwnerAttr, &second);
+  EXPECT_EQ(list[7]->GetOwnerAttr(), &second);
+  list[9]->SetOwnerAttr(nullptr);
+  list[9]->MutableExtra().Location = 2;
+  EXPECT_EQ(list[9]->GetOwnerAttr(), nullptr);
+  EXPECT_EQ(list[11]->GetOwnerAttr(), &first);
+
+  TSourceToken* pending = list.NewToken();
+  pending->SetOwnerAttr(&first);
+  list.DisposeToken(pending);
+  EXPECT_EQ(list.NewToken()->GetOwnerAttr(), nullptr);
+
+  // A token of its own keeps it in its extra.
+  TSourceToken own(nullptr);
+  EXPECT_EQ(own.GetOwnerAttr(), nullptr);
+  own.SetOwnerAttr(&second);
+  EXPECT_EQ(own.GetOwnerAttr(), &second);
+
+  list.ClearKeepingBlocks();
+  Fill(list, text);
+  for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list[i]->GetOwnerAttr(), nullptr) << i;
+}
+
 // ---- lists over a run of the script's tokens -------------------------------------------
 
 TEST(TokenRange, StatementListsReferToTheScript) {
@@ -348,6 +408,47 @@ TEST(TokenRange, StatementListsReferToTheScript) {
   again.Add(other[3]);
   other.Delete(other.Count() - 1);
   EXPECT_EQ(Joined(again), u"q ");
+}
+
+// Statement lists over one script, freed in every order a component frees
+// them and made again in the places left: each keeps its own tokens, and the
+// script's edits later index exactly the ones still there.
+TEST(TokenRange, StatementListsFreedInAnyOrder) {
+  WideString text;
+  for (int i = 0; i < 40; ++i) text += u"w ";
+  enum TOrder { kFirstToLast, kLastToFirst, kEveryOther };
+  for (const TOrder order : {kFirstToLast, kLastToFirst, kEveryOther}) {
+    TSourceTokenList script(true);
+    Fill(script, text);
+    std::vector<std::unique_ptr<TSourceTokenList>> statements;
+    auto make = [&](int32_t at) {
+      auto list = std::make_unique<TSourceTokenList>(false);
+      list->Add(script[at]);
+      list->Add(script[at + 1]);
+      return list;
+    };
+    for (int32_t at = 0; at < script.Count(); at += 2) statements.push_back(make(at));
+    const size_t n = statements.size();
+    std::vector<size_t> freed;
+    for (size_t k = 0; k < n; ++k) {
+      if (order == kFirstToLast && k < n / 2) freed.push_back(k);
+      if (order == kLastToFirst && k >= n / 2) freed.push_back(k);
+      if (order == kEveryOther && k % 2 == 0) freed.push_back(k);
+    }
+    if (order == kLastToFirst) std::reverse(freed.begin(), freed.end());
+    for (size_t k : freed) statements[k].reset();
+    // New lists take the places left.
+    for (size_t k : freed) statements[k] = make(static_cast<int32_t>(k) * 2);
+    for (size_t k = 0; k < freed.size() / 2; ++k) statements[freed[k]].reset();
+    auto* own = new TSourceToken(nullptr);
+    own->SetTokenText(u"X");
+    script.Insert(0, own);
+    for (size_t k = 0; k < n; ++k) {
+      if (statements[k]) {
+        EXPECT_EQ(Joined(*statements[k]), u"w ") << order << " " << k;
+      }
+    }
+  }
 }
 
 TEST(TokenRange, EditsOfTheListItself) {

@@ -382,7 +382,7 @@ TEST(NameList, TextAndObjectType) {
   EXPECT_EQ(Utf8(list.GetAsText()), "a.x,b");
   list.SetObjectType(dotIndex);
   EXPECT_EQ(list.GetItem(0)->Part(0)->DbObjType, dotIndex);
-  EXPECT_EQ(list.GetItem(0)->Part(0)->Extra().OwnerAttr, list.GetItem(0));
+  EXPECT_EQ(list.GetItem(0)->Part(0)->GetOwnerAttr(), list.GetItem(0));
   EXPECT_EQ(list.GetItem(1)->relname->DbObjType, dotIndex);
   TokenTextCollector v;
   list.Iterate(&v);
