@@ -153,6 +153,12 @@ class TLzTable : public TLz_Node {
     TLz_Node* FlashbackClause = nullptr;
     TSourceToken* OnlyToken = nullptr;
     TLz_List* ExtraClauses = nullptr;
+    // Of a CREATE TABLE target, made on first use.
+    std::unique_ptr<TLzFieldList> ColumnDefinitions;
+    std::unique_ptr<TLzConstraintList> TableConstraints;
+    // Made and freed where the constraint list is complete.
+    TRareParts();
+    ~TRareParts();
   };
   const TRareParts& Parts() const { return FParts ? *FParts : NoParts(); }
   TRareParts& MutableParts() {
@@ -164,8 +170,6 @@ class TLzTable : public TLz_Node {
   static const TRareParts& NoParts();
   std::unique_ptr<TRareParts> FParts;
   WideString CoreText(bool Pretty);
-  std::unique_ptr<TLzFieldList> FColumnDefinitions;
-  std::unique_ptr<TLzConstraintList> FTableConstraints;
 };
 
 // A nested SELECT over a raw query node, analysed with Statement as parent
@@ -284,6 +288,10 @@ class TLzField : public TLz_Node {
     TSourceToken* ColumnOptionToken = nullptr;
     TSourceToken* AssignAliasToken = nullptr;
     TSourceToken* AssignOperatorToken = nullptr;
+    std::unique_ptr<TLzConstraintList> Constraints;  // made on first use
+    // Made and freed where the constraint list is complete.
+    TColumnParts();
+    ~TColumnParts();
   };
   const TColumnParts& Column() const { return FColumn ? *FColumn : NoColumnParts(); }
   TColumnParts& MutableColumn() {
@@ -295,7 +303,6 @@ class TLzField : public TLz_Node {
   static const TColumnParts& NoColumnParts();
   std::unique_ptr<TColumnParts> FColumn;
   void ComposeColumnDef(TLzEmitter& E);
-  std::unique_ptr<TLzConstraintList> FConstraints;
 };
 
 // The fields of one clause, written as a comma list.
