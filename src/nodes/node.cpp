@@ -387,9 +387,13 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
   if (FFirst.Bytes || !FObjects.empty()) return;
-  // Whole cache lines; a little room even for a guess of nothing, and past
-  // a large block the usual blocks follow.
-  FFirstBlock = std::clamp<size_t>((Bytes + 63) & ~size_t{63}, 256, kLargestExpectedBlock);
+  // Rounded to the pool's alignment only: a guess for a statement like those
+  // before it is exact, and a script holds one first block per statement. A
+  // little room even for a guess of nothing, and past a large block the usual
+  // blocks follow.
+  constexpr size_t kAlign = alignof(std::max_align_t);
+  FFirstBlock =
+      std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock);
   FObjects.reserve(Objects);
 }
 

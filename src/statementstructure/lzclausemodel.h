@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
@@ -152,6 +153,12 @@ class TLzTable : public TLz_Node {
     TLz_Node* FlashbackClause = nullptr;
     TSourceToken* OnlyToken = nullptr;
     TLz_List* ExtraClauses = nullptr;
+    // Of a CREATE TABLE target, made on first use.
+    std::unique_ptr<TLzFieldList> ColumnDefinitions;
+    std::unique_ptr<TLzConstraintList> TableConstraints;
+    // Made and freed where the constraint list is complete.
+    TRareParts();
+    ~TRareParts();
   };
   const TRareParts& Parts() const { return FParts ? *FParts : NoParts(); }
   TRareParts& MutableParts() {
@@ -163,8 +170,6 @@ class TLzTable : public TLz_Node {
   static const TRareParts& NoParts();
   std::unique_ptr<TRareParts> FParts;
   WideString CoreText(bool Pretty);
-  std::unique_ptr<TLzFieldList> FColumnDefinitions;
-  std::unique_ptr<TLzConstraintList> FTableConstraints;
 };
 
 // A nested SELECT over a raw query node, analysed with Statement as parent
@@ -178,19 +183,32 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
 // Whether the text begins with a SQL Server table-hint word.
 bool IsMssqlTableHintName(WideStringView Text);
 
-// The tables of a statement, in order. Nothing walks, prints or lays it out
-// as a whole, so it is a plain list rather than a node: a script holds one
-// per statement.
+// The tables of a statement, in order, not owned. Nothing walks, prints or
+// lays it out as a whole, so it is a plain list rather than a node, and it
+// holds its first table in place: a script holds one per statement, and most
+// statements name one table.
 class TLzTableList {
  public:
-  explicit TLzTableList(bool OwnsItems = false) : FItems(OwnsItems) {}
-  int32_t Add(TLzTable* Table) { return FItems.Add(Table); }
+  int32_t Add(TLzTable* Table) {
+    if (FCount == 0) {
+      FFirst = Table;
+    } else {
+      if (!FMore) FMore = std::make_unique<std::vector<TLzTable*>>();
+      FMore->push_back(Table);
+    }
+    return FCount++;
+  }
   void Clear() {
-    FItems.Clear();
+    FFirst = nullptr;
+    if (FMore) FMore->clear();
+    FCount = 0;
     FNameIndex.reset();
   }
-  int32_t Count() const { return FItems.Count(); }
-  TLzTable* GetItem(int32_t Index) const { return FItems.Get(Index); }
+  int32_t Count() const { return FCount; }
+  TLzTable* GetItem(int32_t Index) const {
+    CheckListIndex(Index, FCount);
+    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
+  }
   // The tables by the name a qualifier gives them (name resolution's), made
   // on first use.
   TLzFirstByName& NameIndex() {
@@ -199,8 +217,10 @@ class TLzTableList {
   }
 
  private:
-  TLzObjectList<TLzTable> FItems;
+  TLzTable* FFirst = nullptr;
+  std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
   std::unique_ptr<TLzFirstByName> FNameIndex;
+  int32_t FCount = 0;
 };
 
 // Kinds of TLzField.
@@ -268,6 +288,10 @@ class TLzField : public TLz_Node {
     TSourceToken* ColumnOptionToken = nullptr;
     TSourceToken* AssignAliasToken = nullptr;
     TSourceToken* AssignOperatorToken = nullptr;
+    std::unique_ptr<TLzConstraintList> Constraints;  // made on first use
+    // Made and freed where the constraint list is complete.
+    TColumnParts();
+    ~TColumnParts();
   };
   const TColumnParts& Column() const { return FColumn ? *FColumn : NoColumnParts(); }
   TColumnParts& MutableColumn() {
@@ -279,7 +303,6 @@ class TLzField : public TLz_Node {
   static const TColumnParts& NoColumnParts();
   std::unique_ptr<TColumnParts> FColumn;
   void ComposeColumnDef(TLzEmitter& E);
-  std::unique_ptr<TLzConstraintList> FConstraints;
 };
 
 // The fields of one clause, written as a comma list.

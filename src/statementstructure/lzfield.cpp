@@ -18,6 +18,8 @@ namespace lz {
 TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
 
 TLzField::~TLzField() = default;
+TLzField::TColumnParts::TColumnParts() = default;
+TLzField::TColumnParts::~TColumnParts() = default;
 
 const TLzField::TColumnParts& TLzField::NoColumnParts() {
   static const TColumnParts none;
@@ -25,11 +27,14 @@ const TLzField::TColumnParts& TLzField::NoColumnParts() {
 }
 
 TLzConstraintList* TLzField::GetConstraints() {
-  if (!FConstraints) FConstraints = std::make_unique<TLzConstraintList>(false);
-  return FConstraints.get();
+  std::unique_ptr<TLzConstraintList>& list = MutableColumn().Constraints;
+  if (!list) list = std::make_unique<TLzConstraintList>(false);
+  return list.get();
 }
 
-int32_t TLzField::ConstraintCount() const { return FConstraints ? FConstraints->Count() : 0; }
+int32_t TLzField::ConstraintCount() const {
+  return Column().Constraints ? Column().Constraints->Count() : 0;
+}
 
 void TLzField::SetAliasWithAs(bool WithAs) {
   if (AliasClause) AliasClause->WithAs = WithAs;
@@ -106,9 +111,9 @@ void TLzField::ComposeColumnDef(TLzEmitter& E) {
   E.BNode(Column().DataType).BTok(Column().ColumnOptionToken);
   for (int32_t i = 0; i < ConstraintCount(); ++i) {
     if (E.Walking()) {
-      E.Node(FConstraints->GetItem(i));
+      E.Node(Column().Constraints->GetItem(i));
     } else {
-      E.Blank().Node(FConstraints->GetItem(i));
+      E.Blank().Node(Column().Constraints->GetItem(i));
     }
   }
 }
@@ -305,7 +310,7 @@ void TLzField::LayoutChildren() {
       if (Column().ComputedExpression)
         Column().ComputedExpression->Layout(this, false, 0, 0, Column().ComputedKeywordToken, 0);
       if (Column().DataType) Column().DataType->Layout(this, false, 0, 0, nullptr, 0);
-      if (ConstraintCount() > 0) FConstraints->Layout(this, false, 0, 0, nullptr, 0);
+      if (ConstraintCount() > 0) Column().Constraints->Layout(this, false, 0, 0, nullptr, 0);
       break;
     default:
       break;

@@ -51,15 +51,19 @@ const TLzTable::TRareParts& TLzTable::NoParts() {
 }
 
 TLzTable::~TLzTable() = default;
+TLzTable::TRareParts::TRareParts() = default;
+TLzTable::TRareParts::~TRareParts() = default;
 
 TLzFieldList* TLzTable::GetColumnDefinitions() {
-  if (!FColumnDefinitions) FColumnDefinitions = std::make_unique<TLzFieldList>(false);
-  return FColumnDefinitions.get();
+  std::unique_ptr<TLzFieldList>& list = MutableParts().ColumnDefinitions;
+  if (!list) list = std::make_unique<TLzFieldList>(false);
+  return list.get();
 }
 
 TLzConstraintList* TLzTable::GetTableConstraints() {
-  if (!FTableConstraints) FTableConstraints = std::make_unique<TLzConstraintList>(false);
-  return FTableConstraints.get();
+  std::unique_ptr<TLzConstraintList>& list = MutableParts().TableConstraints;
+  if (!list) list = std::make_unique<TLzConstraintList>(false);
+  return list.get();
 }
 
 void TLzTable::Reset() {
@@ -72,9 +76,9 @@ void TLzTable::Reset() {
   if (FParts) {
     FParts->HintList = nullptr;
     FParts->HintsWithKeyword = true;
+    if (FParts->TableConstraints) FParts->TableConstraints->Clear();
+    if (FParts->ColumnDefinitions) FParts->ColumnDefinitions->Clear();
   }
-  if (FTableConstraints) FTableConstraints->Clear();
-  if (FColumnDefinitions) FColumnDefinitions->Clear();
 }
 
 void TLzTable::SetAliasWithAs(bool WithAs) {

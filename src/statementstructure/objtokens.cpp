@@ -96,6 +96,16 @@ bool IsTableLike(TLzDbObjType Type) {
 
 // ---- recording -----------------------------------------------------------------------
 
+void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
+  if (FTableTokens) {
+    FTableTokens->Add(Token);
+  } else if (FLoneTableToken == nullptr) {
+    FLoneTableToken = Token;
+  } else {
+    GetTableTokens()->Add(Token);
+  }
+}
+
 void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
   if (Token == nullptr) return;
   if (DbVendor == DbVMssql && IsInsertedOrDeleted(Token)) return;
@@ -117,18 +127,18 @@ void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, boo
       if (IsCteReference(Token)) {
         Token->DbObjType = dotTableCte;
       } else {
-        GetTableTokens()->Add(Token);
+        AddToTableTokens(Token);
       }
     } else if (NodeCast<TLz_Attr>(Node) != nullptr) {
       const uint8_t loc = LocationOf(Token);
       if (Flag || loc == 15 || loc == 40 || loc == 44 || loc == 47 || loc == 60) {
-        GetTableTokens()->Add(Token);
+        AddToTableTokens(Token);
       }
     }
   }
   if (Token->DbObjType == dotTableTemp || Token->DbObjType == dotTableVar ||
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
-    GetTableTokens()->Add(Token);
+    AddToTableTokens(Token);
   }
   TCustomSqlStatement* top = GetTopLevelStatement();
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
@@ -235,7 +245,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
 }
 
 TLzTableList* TCustomSqlStatement::GetTables() {
-  if (!FTables) FTables = std::make_unique<TLzTableList>(false);
+  if (!FTables) FTables = std::make_unique<TLzTableList>();
   return FTables.get();
 }
 

@@ -198,9 +198,44 @@ void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->SetOracleHint(hint);
 }
 
+// The join of a FROM item that is a plain table reference.
+TLzJoin* JoinOfTable(TSelectSqlStatement* S, TLzTable* Table) {
+  auto* join = S->NewModelObject<TLzJoin>();
+  join->SetTable(Table);
+  join->SetKind(1);
+  if (Table != nullptr) Table->SetJoin(join);
+  return join;
+}
+
+void AddFromJoin(TSelectSqlStatement* S, TLz_Node* Item, TLzJoin* Join) {
+  Join->SeparatorToken = Item->SeparatorToken;
+  TLzJoinList* list = S->FromJoins.IfMade();
+  if (list == nullptr) {
+    TLzNodeArena* arena = S->ModelArena();
+    list = arena ? arena->Make<TLzJoinList>(false) : new TLzJoinList(false);
+    S->FromJoins = list;
+  }
+  list->Add(Join);
+}
+
+bool IsFromTable(TLz_Node* Item) { return Item == nullptr || Item->NodeKind != nkJoinExpr; }
+
 void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   if (Raw->FromList == nullptr) return;
-  for (int32_t i = 0; i < Raw->FromList->Count(); ++i) {
+  const int32_t count = Raw->FromList->Count();
+  bool tablesOnly = true;
+  for (int32_t i = 0; i < count && tablesOnly; ++i) {
+    tablesOnly = IsFromTable(AsNode(Raw->FromList->GetItem(i)));
+  }
+  if (tablesOnly) {
+    // The joins wait for their first reader (TLzFromJoins::Make).
+    for (int32_t i = 0; i < count; ++i) {
+      if (TLz_Node* item = AsNode(Raw->FromList->GetItem(i))) BuildTableFromReference(S, item);
+    }
+    S->FromJoins.SetPending(true);
+    return;
+  }
+  for (int32_t i = 0; i < count; ++i) {
     TLz_Node* item = AsNode(Raw->FromList->GetItem(i));
     if (item == nullptr) continue;
     TLzJoin* join = nullptr;
@@ -210,19 +245,9 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
       join = BuildJoinFromFromItem(S, item, nullptr, true);
       if (join != nullptr) join->AnalyzeConditions(S);
     } else if (item->NodeKind == nkTableRef) {
-      TLzTable* table = BuildTableFromReference(S, item);
-      join = S->NewModelObject<TLzJoin>();
-      join->SetTable(table);
-      join->SetKind(1);
-      if (table != nullptr) table->SetJoin(join);
+      join = JoinOfTable(S, BuildTableFromReference(S, item));
     }
-    if (join == nullptr) continue;
-    join->SeparatorToken = item->SeparatorToken;
-    if (S->FromJoins == nullptr) {
-      TLzNodeArena* arena = S->ModelArena();
-      S->FromJoins = arena ? arena->Make<TLzJoinList>(false) : new TLzJoinList(false);
-    }
-    S->FromJoins->Add(join);
+    if (join != nullptr) AddFromJoin(S, item, join);
   }
 }
 
@@ -322,6 +347,32 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
 
 }  // namespace
 
+TLzFromJoins& TLzFromJoins::operator=(TLzJoinList* List) {
+  FList = List;
+  FPending = false;
+  return *this;
+}
+
+TLzJoinList* TLzFromJoins::Make() const {
+  FPending = false;
+  TLz_SelectStmt* raw = FOwner->RawSelect();
+  if (raw == nullptr || raw->FromList == nullptr) return nullptr;
+  // Each item's table, in the order the analysis read them.
+  TLzTableList* tables = FOwner->GetTables();
+  int32_t next = 0;
+  for (int32_t i = 0; i < raw->FromList->Count(); ++i) {
+    TLz_Node* item = AsNode(raw->FromList->GetItem(i));
+    if (item == nullptr) continue;
+    for (int32_t k = next; k < tables->Count(); ++k) {
+      if (tables->GetItem(k)->SourceNode != item) continue;
+      AddFromJoin(FOwner, item, JoinOfTable(FOwner, tables->GetItem(k)));
+      next = k + 1;
+      break;
+    }
+  }
+  return FList;
+}
+
 // Set operations chain tens of thousands deep, each the left operand of the
 // next: the chain's left operands are read in a loop, outermost first, and
 // then each set operation's right operand and trailing clauses, innermost
@@ -370,7 +421,8 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
   SetOperator = raw->SetOperator;
   try {
     // A statement read again starts from an empty model.
-    if (FromJoins != nullptr) FromJoins->Clear();
+    FromJoins.SetPending(false);
+    if (TLzJoinList* joins = FromJoins.IfMade()) joins->Clear();
     GetFields()->Clear();
     GetTables()->Clear();
     if (ParenCount == 0) ParenCount = raw->OuterParenCount;
@@ -454,10 +506,11 @@ void TSelectSqlStatement::ResetAnalysis() {
   WithClause = nullptr;
   // A list in the arena goes when a parse clears it: the next reading
   // makes another.
-  if (FromJoins != nullptr && FromJoins->InPool()) {
+  FromJoins.SetPending(false);
+  if (TLzJoinList* joins = FromJoins.IfMade(); joins != nullptr && joins->InPool()) {
     FromJoins = nullptr;
-  } else if (FromJoins != nullptr) {
-    FromJoins->Clear();
+  } else if (joins != nullptr) {
+    joins->Clear();
   }
   BulkCollect = false;
   TCustomSqlStatement::ResetAnalysis();

@@ -11,7 +11,8 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() {
-  if (FromJoins != nullptr && !FromJoins->InPool()) delete FromJoins;
+  TLzJoinList* joins = FromJoins.IfMade();
+  if (joins != nullptr && !joins->InPool()) delete joins;
 }
 
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {

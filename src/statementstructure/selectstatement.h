@@ -28,6 +28,34 @@ class TLz_MssqlOptionClause;
 class TLz_DummyNode;
 class TLz_ValueClause;
 class TLz_SelectStmt;
+class TSelectSqlStatement;
+
+// A query's FROM clause as joins, made when first read: a query whose FROM
+// items are all plain table references gets its joins and their list only
+// when its text, XML, walk or layout, or a caller, asks for them, as most
+// queries of a script never are. Reads as the list pointer it stands for.
+class TLzFromJoins {
+ public:
+  explicit TLzFromJoins(TSelectSqlStatement* Owner) : FOwner(Owner) {}
+  TLzFromJoins(const TLzFromJoins&) = delete;
+  TLzFromJoins& operator=(const TLzFromJoins&) = delete;
+  TLzFromJoins& operator=(TLzJoinList* List);
+  operator TLzJoinList*() const { return Get(); }
+  TLzJoinList* operator->() const { return Get(); }
+  // The list, made first when it waits to be.
+  TLzJoinList* Get() const { return FPending ? Make() : FList; }
+  // The list as it is, without making it.
+  TLzJoinList* IfMade() const { return FList; }
+  // Whether the list is to be made from the FROM items on first read.
+  bool Pending() const { return FPending; }
+  void SetPending(bool Value) { FPending = Value; }
+
+ private:
+  TLzJoinList* Make() const;
+  mutable TLzJoinList* FList = nullptr;
+  TSelectSqlStatement* FOwner;
+  mutable bool FPending = false;
+};
 
 class TSelectSqlStatement : public TCustomSqlStatement {
   LZ_CLASS(TSelectSqlStatement)
@@ -171,9 +199,10 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TLzForUpdate* ForUpdate = nullptr;
   TLz_SelectDistinct* Distinct = nullptr;
   TLzTopClause* TopClause = nullptr;
-  // Owned, or in the model arena; does not own its joins. Made with the
-  // first FROM item: nil for a query without FROM.
-  TLzJoinList* FromJoins = nullptr;
+  // Owned, or in the model arena; does not own its joins. Nil for a query
+  // without FROM; made on first read when every FROM item is a table, and
+  // only then does each of those tables know its join.
+  TLzFromJoins FromJoins{this};
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
   TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT

@@ -113,6 +113,7 @@ void TCustomSqlStatement::ResetAnalysis() {
   } else if (FFields != nullptr) {
     FFields->Clear();
   }
+  FLoneTableToken = nullptr;
   if (FTableTokens) FTableTokens->Clear();
   // Every object-token list: a statement parsed again must not report the
   // objects of its earlier text, whose tokens may be gone.
@@ -446,7 +447,14 @@ TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& l
 // owner), so the list refers to them.
 TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(Rare().TextTokens); }
 TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().AuxTokenList); }
-TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return Lazy(FTableTokens); }
+TSourceTokenList* TCustomSqlStatement::GetTableTokens() {
+  if (!FTableTokens) {
+    Lazy(FTableTokens);
+    if (FLoneTableToken != nullptr) FTableTokens->Add(FLoneTableToken);
+    FLoneTableToken = nullptr;
+  }
+  return FTableTokens.get();
+}
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
 TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(Rare().ObjectTokens[1]); }
 TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[2]); }

@@ -411,6 +411,8 @@ class TCustomSqlStatement : public TLz_Node {
   // Takes over what the parse left with Parser, then frees it.
   void GiveBackParser();
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
+  // Appends to the own table tokens (GetTableTokens), firing nothing.
+  void AddToTableTokens(TSourceToken* Token);
   // The handlers to change: the statement's own table, copied first when shared.
   TLzStatementEvents& MutableEvents();
   static const TLzStatementEvents& NoEvents();
@@ -443,7 +445,10 @@ class TCustomSqlStatement : public TLz_Node {
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   TLzNodeArena* FLentArena = nullptr;  // see ModelArena
+  // The table tokens: the first one alone until a second comes or somebody
+  // asks for the list, as most statements name one table.
   std::unique_ptr<TSourceTokenList> FTableTokens;
+  TSourceToken* FLoneTableToken = nullptr;
   std::unique_ptr<TRareParts> FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };

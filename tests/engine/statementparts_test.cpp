@@ -128,6 +128,46 @@ TEST(StatementParts, JoinListsOnlyWhereAFromIs) {
   EXPECT_EQ(s->FromJoins, nullptr);
 }
 
+// A FROM clause of tables alone gets its joins when they are first read, a
+// statement its list of table tokens too: the joins in the order of the
+// FROM items, each linked with its table, the same over another analysis,
+// as a FROM clause with a join, which builds them at once, has them.
+TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
+  const struct {
+    const char16_t* sql;
+    std::vector<WideString> firstTables;  // of each join
+    std::vector<WideString> tableTokens;
+  } cases[] = {
+      {u"select a from t", {u"t"}, {u"t"}},
+      {u"select a from t x, u, v y", {u"t", u"u", u"v"}, {u"t", u"u", u"v"}},
+      {u"select a from t, u join v on u.a = v.a, w", {u"t", u"u", u"w"}, {u"t", u"u", u"v", u"w"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.sql));
+    TZelkorSqlParser component(DbVOracle);
+    ParseQueries(component, c.sql, 1);
+    TSelectSqlStatement* s = Query(component, 0);
+    TSourceTokenList* tokens = s->GetTableTokens();
+    ASSERT_EQ(tokens->Count(), static_cast<int32_t>(c.tableTokens.size()));
+    for (int32_t i = 0; i < tokens->Count(); ++i) {
+      EXPECT_EQ(tokens->GetToken(i)->GetTokenText(), c.tableTokens[static_cast<size_t>(i)]);
+    }
+    const WideString text = s->GetText();
+    for (int analysis = 0; analysis < 2; ++analysis) {
+      ASSERT_NE(s->FromJoins, nullptr);
+      ASSERT_EQ(s->FromJoins->GetCount(), static_cast<int32_t>(c.firstTables.size()));
+      for (int32_t i = 0; i < s->FromJoins->GetCount(); ++i) {
+        TLzJoin* join = s->FromJoins->GetJoin(i);
+        ASSERT_NE(join->GetFirstTable(), nullptr);
+        EXPECT_EQ(join->GetFirstTable()->GetName(), c.firstTables[static_cast<size_t>(i)]);
+        EXPECT_EQ(join->GetFirstTable()->Join, join);
+      }
+      EXPECT_EQ(s->GetText(), text);
+      ASSERT_EQ(s->Analyze(nullptr), 0);
+    }
+  }
+}
+
 // The statement's own rarely used lists: empty when read before anything
 // was recorded, holding what was recorded after, and freed with the
 // statement whether the script is parsed again or the component goes.
