@@ -28,6 +28,32 @@ class TLzEmitter;
 // list is being built (a join condition names the tables before it, a WITH
 // item the items before it), so the items are taken in as the list grows
 // and every item is read once; a list that shrank is taken in anew.
+// The join a table is the first table of. A query whose FROM items are all
+// plain tables makes its joins when they are first read; each of its tables
+// remembers the query until then, so that reading the table's join makes
+// them as well and a caller never sees nil for a join the query has.
+class TLzTableJoin {
+ public:
+  TLzTableJoin() = default;
+  TLzTableJoin(const TLzTableJoin&) = delete;
+  TLzTableJoin& operator=(const TLzTableJoin&) = delete;
+  TLzTableJoin& operator=(TLzJoin* Join) {
+    FValue = reinterpret_cast<uintptr_t>(Join);
+    return *this;
+  }
+  operator TLzJoin*() const { return Get(); }
+  TLzJoin* operator->() const { return Get(); }
+  TLzJoin* Get() const { return (FValue & kWaits) != 0 ? Make() : reinterpret_cast<TLzJoin*>(FValue); }
+  // The query whose joins are made on first read (the low bit tags it: a
+  // statement is never at an odd address).
+  void WaitFor(TSelectSqlStatement* Query) { FValue = reinterpret_cast<uintptr_t>(Query) | kWaits; }
+
+ private:
+  static constexpr uintptr_t kWaits = 1;
+  TLzJoin* Make() const;
+  mutable uintptr_t FValue = 0;
+};
+
 class TLzFirstByName {
  public:
   // Takes in items [taken, Count): KeysOf(i, Take) calls Take(key) for every
@@ -115,7 +141,7 @@ class TLzTable : public TLz_Node {
 
   // Texts a caller sets in place of the source's: one pointer until set.
   TLzSparseText NameText;
-  TLzJoin* Join = nullptr;
+  TLzTableJoin Join;
   TLzJoinItem* JoinItem = nullptr;
   TLzSparseText PrefixText;
   TLzSparseText AliasText;  // " ": no alias is written

@@ -230,7 +230,9 @@ void ReadFromList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   if (tablesOnly) {
     // The joins wait for their first reader (TLzFromJoins::Make).
     for (int32_t i = 0; i < count; ++i) {
-      if (TLz_Node* item = AsNode(Raw->FromList->GetItem(i))) BuildTableFromReference(S, item);
+      if (TLz_Node* item = AsNode(Raw->FromList->GetItem(i))) {
+        if (TLzTable* table = BuildTableFromReference(S, item)) table->Join.WaitFor(S);
+      }
     }
     S->FromJoins.SetPending(true);
     return;
@@ -351,6 +353,14 @@ TLzFromJoins& TLzFromJoins::operator=(TLzJoinList* List) {
   FList = List;
   FPending = false;
   return *this;
+}
+
+TLzJoin* TLzTableJoin::Make() const {
+  auto* query = reinterpret_cast<TSelectSqlStatement*>(FValue & ~kWaits);
+  // Making the query's joins sets this table's, when it is a FROM item's.
+  FValue = 0;
+  query->FromJoins.Get();
+  return reinterpret_cast<TLzJoin*>(FValue);
 }
 
 TLzJoinList* TLzFromJoins::Make() const {

@@ -4,6 +4,7 @@
 // every step).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,23 @@ TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
     TZelkorSqlParser component(DbVOracle);
     ParseQueries(component, c.sql, 1);
     TSelectSqlStatement* s = Query(component, 0);
+    // Read before the query's joins, a first table's join makes them.
+    const auto expectTableJoins = [&] {
+      TLzTableList* tables = s->GetTables();
+      for (int32_t i = 0; i < tables->Count(); ++i) {
+        TLzTable* table = tables->GetItem(i);
+        TLzJoin* join = table->Join;
+        const bool first = std::find(c.firstTables.begin(), c.firstTables.end(), table->GetName()) !=
+                           c.firstTables.end();
+        if (!first) {
+          EXPECT_EQ(join, nullptr);
+          continue;
+        }
+        ASSERT_NE(join, nullptr);
+        EXPECT_EQ(join->GetFirstTable(), table);
+      }
+    };
+    expectTableJoins();
     TSourceTokenList* tokens = s->GetTableTokens();
     ASSERT_EQ(tokens->Count(), static_cast<int32_t>(c.tableTokens.size()));
     for (int32_t i = 0; i < tokens->Count(); ++i) {
@@ -154,6 +172,7 @@ TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
     }
     const WideString text = s->GetText();
     for (int analysis = 0; analysis < 2; ++analysis) {
+      if (analysis > 0) expectTableJoins();
       ASSERT_NE(s->FromJoins, nullptr);
       ASSERT_EQ(s->FromJoins->GetCount(), static_cast<int32_t>(c.firstTables.size()));
       for (int32_t i = 0; i < s->FromJoins->GetCount(); ++i) {
