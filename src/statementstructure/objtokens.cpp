@@ -49,7 +49,11 @@ WideStringView Unquoted(WideStringView s) {
   }
 }
 
-bool SameName(WideStringView A, WideStringView B) { return SameWideText(Unquoted(A), Unquoted(B)); }
+// A name compared with one already unquoted: a qualifier is compared with
+// every table of its statement and of the statements around it.
+bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
+  return SameWideText(Unquoted(A), UnquotedB);
+}
 
 // Fewer names than this are compared one by one; more are looked up by key.
 constexpr int32_t kIndexedNames = 8;
@@ -364,11 +368,12 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
 bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
                            uint8_t Location, TLz_Node* Attr) {
   const WideStringView text = Qualifier->GetTokenText();
+  const WideStringView bare = Unquoted(text);
   TLzTableList* tables = Statement->GetTables();
   WideString buffer;
   const auto pairsWithTable = [&](int32_t i) {
     TLzTable* table = tables->GetItem(i);
-    if (table->Kind == kTableName && SameName(TableNameOf(table, buffer), text)) {
+    if (table->Kind == kTableName && SameNameAs(TableNameOf(table, buffer), bare)) {
       if (TSourceToken* name = table->GetNameToken()) {
         Qualifier->MutableExtra().PairedToken = name;
         name->GetSubTokens()->Add(Qualifier);
@@ -377,7 +382,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
       return true;
     }
     const WideStringView alias = AliasNameOf(table, buffer);
-    if (!alias.empty() && SameName(alias, text)) {
+    if (!alias.empty() && SameNameAs(alias, bare)) {
       if (table->AliasToken != nullptr) {
         Qualifier->MutableExtra().PairedToken = table->AliasToken;
         table->AliasToken->GetSubTokens()->Add(Qualifier);
@@ -416,7 +421,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     TLzCTE& with = *Statement->WithClause;
     const auto pairsWithCte = [&](int32_t i) {
       TSourceToken* name = with.Items.Get(i)->GetNameToken();
-      if (name == nullptr || !SameName(name->GetTokenText(), text)) return false;
+      if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
       Qualifier->MutableExtra().PairedToken = name;
       name->GetSubTokens()->Add(Qualifier);
       Qualifier->DbObjType = dotTableCte;
