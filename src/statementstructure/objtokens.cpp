@@ -252,12 +252,13 @@ namespace {
 bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken*& Owner,
                               TSourceToken* Column) {
   TSourceToken* name = Table->GetNameToken();
-  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (name != nullptr && IsInsertedOrDeleted(name) &&
-      (top->SqlStatementType == sstMssqlCreateTrigger ||
-       top->SqlStatementType == sstMssqlAlterTrigger)) {
-    Owner = top->GetTriggerTableToken();
-    return true;
+  if (name != nullptr && IsInsertedOrDeleted(name)) {
+    TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+    if (top->SqlStatementType == sstMssqlCreateTrigger ||
+        top->SqlStatementType == sstMssqlAlterTrigger) {
+      Owner = top->GetTriggerTableToken();
+      return true;
+    }
   }
   Owner = nullptr;
   if (name != nullptr) Column->GetSubTokens()->Add(name);
@@ -351,9 +352,9 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
       TSourceToken* owner = nullptr;
       if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
-      } else if (ColumnToken->Extra().SubTokens != nullptr &&
-                 ColumnToken->Extra().SubTokens->Count() > 0) {
-        TSourceToken* first = ColumnToken->Extra().SubTokens->GetToken(0);
+      } else if (TSourceTokenList* candidates = ColumnToken->Extra().SubTokens;
+                 candidates != nullptr && candidates->Count() > 0) {
+        TSourceToken* first = candidates->GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
           FileTokenUnder(first, ColumnToken);
         }
