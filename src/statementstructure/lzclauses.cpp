@@ -139,9 +139,7 @@ void TLzOrderBy::LayoutChildren() {
   if (key != nullptr) key->Layout(this, false, 0, 0, nullptr, 0);
 }
 
-TLzOrderBy* TLzOrderByList::GetOrderBy(int32_t Index) const {
-  return lz_cast<TLzOrderBy>(static_cast<TLz_Node*>(FItems.Get(Index)));
-}
+TLzOrderBy* TLzOrderByList::GetOrderBy(int32_t Index) const { return FItems.Get(Index); }
 
 void TLzOrderByList::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {

@@ -4,6 +4,7 @@
 // lzexprparts.h.
 #include "statementstructure/lzexpression.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory_resource>
@@ -614,9 +615,7 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
   std::array<std::byte, 1024> buffer;
   std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
   std::pmr::vector<Entry> stack(&memory);
-  std::pmr::vector<TLz_Node*> parts(&memory);
-  stack.reserve(16);
-  parts.reserve(8);
+  stack.reserve(32);
   stack.push_back({this, nullptr});
   while (!stack.empty()) {
     const Entry entry = stack.back();
@@ -632,9 +631,11 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     e->Location = ALocation;
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
     e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
-    parts.clear();
-    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { parts.push_back(part); });
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) stack.push_back({*it, e});
+    // The operands go on in order and are turned round in place, so that
+    // the first is taken next.
+    const size_t mark = stack.size();
+    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.push_back({part, e}); });
+    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
   }
 }
 

@@ -204,9 +204,8 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- field list -------------------------------------------------------------------------------
 
-TLzField* TLzFieldList::GetField(int32_t Index) const {
-  return lz_cast<TLzField>(static_cast<TLz_Node*>(FItems.Get(Index)));
-}
+// The items are fields by their type: no run-time type check.
+TLzField* TLzFieldList::GetField(int32_t Index) const { return FItems.Get(Index); }
 
 namespace {
 

@@ -380,8 +380,10 @@ void TLz_Attr::AnalyzeAsColumn() {
 
 void TLz_Attr::AnalyzeDottedColumn() {
   TSourceToken* r = relname;
-  TSourceToken* p[5] = {Part(0), Part(1), Part(2), Part(3), Part(4)};
   const int32_t n = PartCount();
+  // Nearly every name has one or two parts: only those are read.
+  TSourceToken* p[5] = {};
+  for (int32_t i = 0; i < n && i < 5; ++i) p[i] = Part(i);
   const bool oracle = DbVendor == DbVOracle;
   const bool db2 = DbVendor == DbVDB2;
   if (n == 1) {

@@ -49,7 +49,11 @@ WideStringView Unquoted(WideStringView s) {
   }
 }
 
-bool SameName(WideStringView A, WideStringView B) { return SameWideText(Unquoted(A), Unquoted(B)); }
+// A name compared with one already unquoted: a qualifier is compared with
+// every table of its statement and of the statements around it.
+bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
+  return SameWideText(Unquoted(A), UnquotedB);
+}
 
 // Fewer names than this are compared one by one; more are looked up by key.
 constexpr int32_t kIndexedNames = 8;
@@ -258,12 +262,13 @@ namespace {
 bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken*& Owner,
                               TSourceToken* Column) {
   TSourceToken* name = Table->GetNameToken();
-  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
-  if (name != nullptr && IsInsertedOrDeleted(name) &&
-      (top->SqlStatementType == sstMssqlCreateTrigger ||
-       top->SqlStatementType == sstMssqlAlterTrigger)) {
-    Owner = top->GetTriggerTableToken();
-    return true;
+  if (name != nullptr && IsInsertedOrDeleted(name)) {
+    TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+    if (top->SqlStatementType == sstMssqlCreateTrigger ||
+        top->SqlStatementType == sstMssqlAlterTrigger) {
+      Owner = top->GetTriggerTableToken();
+      return true;
+    }
   }
   Owner = nullptr;
   if (name != nullptr) Column->GetSubTokens()->Add(name);
@@ -357,9 +362,9 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
       TSourceToken* owner = nullptr;
       if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
-      } else if (ColumnToken->Extra().SubTokens != nullptr &&
-                 ColumnToken->Extra().SubTokens->Count() > 0) {
-        TSourceToken* first = ColumnToken->Extra().SubTokens->GetToken(0);
+      } else if (TSourceTokenList* candidates = ColumnToken->Extra().SubTokens;
+                 candidates != nullptr && candidates->Count() > 0) {
+        TSourceToken* first = candidates->GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
           FileTokenUnder(first, ColumnToken);
         }
@@ -374,11 +379,12 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
 bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
                            uint8_t Location, TLz_Node* Attr) {
   const WideStringView text = Qualifier->GetTokenText();
+  const WideStringView bare = Unquoted(text);
   TLzTableList* tables = Statement->GetTables();
   WideString buffer;
   const auto pairsWithTable = [&](int32_t i) {
     TLzTable* table = tables->GetItem(i);
-    if (table->Kind == kTableName && SameName(TableNameOf(table, buffer), text)) {
+    if (table->Kind == kTableName && SameNameAs(TableNameOf(table, buffer), bare)) {
       if (TSourceToken* name = table->GetNameToken()) {
         Qualifier->MutableExtra().PairedToken = name;
         name->GetSubTokens()->Add(Qualifier);
@@ -387,7 +393,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
       return true;
     }
     const WideStringView alias = AliasNameOf(table, buffer);
-    if (!alias.empty() && SameName(alias, text)) {
+    if (!alias.empty() && SameNameAs(alias, bare)) {
       if (table->AliasToken != nullptr) {
         Qualifier->MutableExtra().PairedToken = table->AliasToken;
         table->AliasToken->GetSubTokens()->Add(Qualifier);
@@ -426,7 +432,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     TLzCTE& with = *Statement->WithClause;
     const auto pairsWithCte = [&](int32_t i) {
       TSourceToken* name = with.Items.Get(i)->GetNameToken();
-      if (name == nullptr || !SameName(name->GetTokenText(), text)) return false;
+      if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
       Qualifier->MutableExtra().PairedToken = name;
       name->GetSubTokens()->Add(Qualifier);
       Qualifier->DbObjType = dotTableCte;
