@@ -87,7 +87,6 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
 class TLzLayoutContexts {
  public:
   TLzLayoutContext& Make(const TLz_Node* Node) {
-    Renew();
     if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
     const size_t i = Probe(Node);
     TSlot& slot = FSlots[i];
@@ -100,10 +99,22 @@ class TLzLayoutContexts {
   }
 
   TLzLayoutContext* Find(const TLz_Node* Node) {
-    Renew();
     if (FUsed.empty()) return nullptr;
     TSlot& slot = FSlots[Probe(Node)];
     return slot.Key != nullptr ? &slot.Value : nullptr;
+  }
+
+  void Reset() {
+    if (FUsed.empty()) return;
+    // A large statement's table is not kept for the small ones after it.
+    if (FSlots.size() > 65536) {
+      std::vector<TSlot>().swap(FSlots);
+      std::vector<size_t>().swap(FUsed);
+      FMask = 0;
+      return;
+    }
+    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
+    FUsed.clear();
   }
 
  private:
@@ -112,32 +123,17 @@ class TLzLayoutContexts {
     TLzLayoutContext Value;
   };
 
-  void Renew() {
-    const uint64_t now = LayoutEditLog().Generation;
-    if (FGeneration == now) return;
-    FGeneration = now;
-    if (FUsed.empty()) return;
-    // A large statement's table is not kept for the small ones after it.
-    if (FSlots.size() > 65536) {
-      std::vector<TSlot>().swap(FSlots);
-      std::vector<size_t>().swap(FUsed);
-      return;
-    }
-    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
-    FUsed.clear();
-  }
-
   size_t Probe(const TLz_Node* Node) const {
-    const size_t mask = FSlots.size() - 1;
     size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
-                                   0x9E3779B97F4A7C15ull) & mask;
-    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & mask;
+                                   0x9E3779B97F4A7C15ull) & FMask;
+    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & FMask;
     return i;
   }
 
   void Grow() {
     std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
     old.swap(FSlots);
+    FMask = FSlots.size() - 1;
     FUsed.clear();
     for (const TSlot& s : old) {
       if (s.Key == nullptr) continue;
@@ -147,24 +143,30 @@ class TLzLayoutContexts {
     }
   }
 
-  uint64_t FGeneration = 0;
   std::vector<TSlot> FSlots;
+  size_t FMask = 0;
   std::vector<size_t> FUsed;  // the slots holding a node
 };
 
-TLzLayoutContexts& LayoutContexts() {
-  static thread_local TLzLayoutContexts contexts;
-  return contexts;
-}
+// The thread's table, set when the log first opens: the lookups, several for
+// every node laid out, read one plain thread-local pointer.
+thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 }  // namespace
 
+void ResetLayoutContexts() {
+  static thread_local TLzLayoutContexts contexts;
+  contexts.Reset();
+  TheLayoutContexts = &contexts;
+}
+
 TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
-  LZ_ASSERT(TheLayoutEditLogOpen, "layout contexts are kept only while the edit log is open");
-  return LayoutContexts().Make(Node);
+  LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
+            "layout contexts are kept only while the edit log is open");
+  return TheLayoutContexts->Make(Node);
 }
 
 TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
-  return TheLayoutEditLogOpen ? LayoutContexts().Find(Node) : nullptr;
+  return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
 }
 
 namespace {

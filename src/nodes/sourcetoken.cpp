@@ -194,6 +194,7 @@ TLzLayoutEditScope::TLzLayoutEditScope() {
   TheLayoutEditLogOpen = true;
   log.Tokens.clear();
   ++log.Generation;
+  ResetLayoutContexts();
 }
 
 TLzLayoutEditScope::~TLzLayoutEditScope() {
@@ -201,6 +202,7 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
   log.Open = false;
   TheLayoutEditLogOpen = false;
   ++log.Generation;
+  ResetLayoutContexts();
   // A large statement's log is not kept for the small ones after it.
   if (log.Tokens.capacity() > 65536) {
     std::vector<const TSourceToken*>().swap(log.Tokens);

@@ -444,6 +444,12 @@ void TSourceTokenList::SetToken(int32_t Index, TSourceToken* Token) {
 
 int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
   FEverAdded = true;
+  // A list already holding its items by index only appends: the common case
+  // of lists that read tokens one by one, such as a window over a lexer.
+  if (FItemCount > 0 && FRange.Base == nullptr && !InPoolOrder()) {
+    PushItem(Token);
+    return FItemCount - 1;
+  }
   if (InPoolOrder()) {
     if (FPool->Listed < FPool->Made && PoolSlot(FPool->Listed) == Token) {
       ++FPool->Listed;

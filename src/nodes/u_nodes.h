@@ -652,6 +652,9 @@ struct TLzLayoutContext {
   TSourceToken* StartToken = nullptr;
   TSourceToken* EndToken = nullptr;
 };
+// Empties the thread's layout contexts; the edit log does it whenever it
+// opens or closes.
+void ResetLayoutContexts();
 // Node's entry, made empty when there is none; only while the log is open.
 TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node);
 // Node's entry; nil when there is none or the log is closed.

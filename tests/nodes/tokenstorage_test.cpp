@@ -383,6 +383,19 @@ TEST(TokenRange, StatementListsReferToTheScript) {
   EXPECT_EQ(Joined(first), u"a b");
   EXPECT_EQ(Joined(second), u" c d e");
   EXPECT_EQ(Joined(gap), u"ab");
+  // Once indexed it stays so, whatever follows: the next token of the
+  // script, a token of no list, a token of another list.
+  TSourceToken loose(nullptr);
+  loose.SetTokenText(u"L");
+  TSourceTokenList elsewhere(true);
+  Fill(elsewhere, u"z");
+  gap.Add(script[3]);
+  gap.Add(&loose);
+  gap.Add(elsewhere[0]);
+  for (int32_t i = 4; i <= 8; ++i) gap.Add(script[i]);
+  EXPECT_EQ(Joined(gap), u"ab Lzc d e");
+  EXPECT_EQ(gap.Count(), 10);
+  EXPECT_EQ(gap.GetToken(3), &loose);
 
   // Changing the script's positions leaves every list with its own tokens.
   auto* own = new TSourceToken(nullptr);
