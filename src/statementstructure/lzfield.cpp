@@ -25,7 +25,10 @@ const TLzField::TColumnParts& TLzField::NoColumnParts() {
 }
 
 TLzConstraintList* TLzField::GetConstraints() {
-  if (!FConstraints) FConstraints = std::make_unique<TLzConstraintList>(false);
+  if (!FConstraints) {
+    KeepForDestroy();
+    FConstraints = std::make_unique<TLzConstraintList>(false);
+  }
   return FConstraints.get();
 }
 

@@ -53,12 +53,18 @@ const TLzTable::TRareParts& TLzTable::NoParts() {
 TLzTable::~TLzTable() = default;
 
 TLzFieldList* TLzTable::GetColumnDefinitions() {
-  if (!FColumnDefinitions) FColumnDefinitions = std::make_unique<TLzFieldList>(false);
+  if (!FColumnDefinitions) {
+    KeepForDestroy();
+    FColumnDefinitions = std::make_unique<TLzFieldList>(false);
+  }
   return FColumnDefinitions.get();
 }
 
 TLzConstraintList* TLzTable::GetTableConstraints() {
-  if (!FTableConstraints) FTableConstraints = std::make_unique<TLzConstraintList>(false);
+  if (!FTableConstraints) {
+    KeepForDestroy();
+    FTableConstraints = std::make_unique<TLzConstraintList>(false);
+  }
   return FTableConstraints.get();
 }
 
