@@ -372,6 +372,7 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
       std::byte* bytes = pooled ? FBlockPool->Take(sizeof(TBlock) + blockSize)
                                 : new std::byte[sizeof(TBlock) + blockSize];
       FLastBlock = ::new (bytes) TBlock{FLastBlock, blockSize | (pooled ? kPooledBlock : 0)};
+      FHeapBlocks = FHeapBlocks || !pooled;
       FNext = bytes + sizeof(TBlock);
     } else if (FBlockPool != nullptr) {
       FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize};
@@ -472,6 +473,8 @@ void TLzNodeArena::Clear() {
   FParseUsed = 0;
   FListBytes = 0;
   FParseCount = 0;
+  if (!FHeapBlocks) FLastBlock = nullptr;
+  FHeapBlocks = false;
   while (FLastBlock != nullptr) {
     TBlock* block = FLastBlock;
     FLastBlock = block->Prev;

@@ -1032,6 +1032,9 @@ class TLzNodeArena {
   // order of making.
   bool FRecordedOutOfOrder = false;
   bool FFirstOwned = false;  // the first block is from the heap, not a pool
+  // A block after the first is from the heap: only then does Clear walk
+  // the chain, whose headers have long gone cold.
+  bool FHeapBlocks = false;
   uint32_t FParseCount = 0;  // beside the flags, where it takes no room
   uint32_t FFirstChunk = kObjectsFirst;  // the object list's first chunk
   // The first block, kept for the next parse, and those after it: a short
