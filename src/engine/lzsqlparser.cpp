@@ -119,11 +119,18 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   // or with the component before the pool goes.
   struct TDrawScope {
     bool& Flag;
-    explicit TDrawScope(bool& F) : Flag(F) { Flag = true; }
-    ~TDrawScope() { Flag = false; }
+    TLzArenaBlockPool& Pool;
+    TDrawScope(bool& F, TLzArenaBlockPool& P) : Flag(F), Pool(P) {
+      Flag = true;
+      Pool.SetOpen(true);
+    }
+    ~TDrawScope() {
+      Flag = false;
+      Pool.SetOpen(false);
+    }
     TDrawScope(const TDrawScope&) = delete;
     TDrawScope& operator=(const TDrawScope&) = delete;
-  } draw(FDrawArenaBlocks);
+  } draw(FDrawArenaBlocks, FArenaBlocks);
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     // An unrecognised statement holds no errors but the one the split
@@ -508,7 +515,7 @@ void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int3
   // A parse that failed early says little about the next one.
   if (Arena.Count() == 0 || Tokens <= 0) return;
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->NodeBytes += Arena.Used();
+    stats->NodeBytes += Arena.ObjectBytes();
     stats->Nodes += static_cast<size_t>(Arena.Count());
     stats->NodeTokens += static_cast<size_t>(Tokens);
   }
@@ -518,7 +525,7 @@ void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int3
                                                  TSqlStatementType Type) {
   if (Arena.Count() == 0 || Tokens <= 0) return;
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->ModelBytes += Arena.UsedSinceParse();
+    stats->ModelBytes += Arena.ObjectBytesSinceParse();
     stats->ModelObjects += static_cast<size_t>(Arena.CountSinceParse());
     stats->ModelTokens += static_cast<size_t>(Tokens);
   }

@@ -263,8 +263,8 @@ class TCustomZelkorSqlParser {
     size_t ModelTokens = 0;
   };
   TArenaStats FArenaStats;
-  // The first blocks of the arenas of the statements a run parses: freed
-  // with the run's statements as a few chunks, and reused by the next run.
+  // The blocks of the arenas of the statements a run parses: freed with the
+  // run's statements as a few chunks, and reused by the next run.
   // Only statements the run frees draw from it (FDrawArenaBlocks: while the
   // run parses them); it outlives them all.
   mutable TLzArenaBlockPool FArenaBlocks;

@@ -363,13 +363,18 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
     } else if (FFirstBlock == 0 || FLastBlock != nullptr) {
       // A block sized to fit overflows by a little: the blocks after it
       // start small again.
-      const size_t last = FLastBlock == nullptr ? FFirst.Size : FLastBlock->Size;
+      const size_t last = FLastBlock == nullptr ? FFirst.Size : FLastBlock->Bytes();
       blockSize = std::min(last * 2, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
     if (FFirst.Bytes) {
-      auto* bytes = new std::byte[sizeof(TBlock) + blockSize];
-      FLastBlock = ::new (bytes) TBlock{FLastBlock, blockSize};
+      // The run's pool while it is open: freeing the run then frees no
+      // block of a long statement one by one either.
+      const bool pooled = FBlockPool != nullptr && FBlockPool->IsOpen();
+      std::byte* bytes = pooled ? FBlockPool->Take(sizeof(TBlock) + blockSize)
+                                : new std::byte[sizeof(TBlock) + blockSize];
+      FLastBlock = ::new (bytes) TBlock{FLastBlock, blockSize | (pooled ? kPooledBlock : 0)};
+      FHeapBlocks = FHeapBlocks || !pooled;
       FNext = bytes + sizeof(TBlock);
     } else if (FBlockPool != nullptr) {
       FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize};
@@ -388,23 +393,55 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
 }
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
-  if (FFirst.Bytes || !FObjects.empty()) return;
+  if (FFirst.Bytes || FObjects.Count != 0) return;
   // Rounded to the pool's alignment only: a guess for a statement like those
   // before it is exact, and a script holds one first block per statement. A
   // little room even for a guess of nothing, and past a large block the usual
   // blocks follow.
+  FFirstChunk = static_cast<uint32_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
+  Bytes += ChunkBytes(FFirstChunk);
   constexpr size_t kAlign = alignof(std::max_align_t);
   FFirstBlock =
       std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock);
-  FObjects.reserve(Objects);
+}
+
+void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least) {
+  // Growing by half keeps the unused end of the last chunk small beside the
+  // list, and the first chunk of an expected list overflows by little.
+  const uint32_t capacity =
+      List.Tail == nullptr ? First : std::clamp(List.Count / 2, Least, kLargestChunk);
+  void* place = Allocate(ChunkBytes(capacity), alignof(TChunk));
+  if (&List == &FObjects) FListBytes += ChunkBytes(capacity);
+  auto* chunk = ::new (place) TChunk{List.Tail, nullptr, 0, capacity};
+  if (List.Tail != nullptr) {
+    List.Tail->Next = chunk;
+  } else {
+    List.Head = chunk;
+  }
+  List.Tail = chunk;
+}
+
+TLz_Node* TLzNodeArena::TNodeList::Back() const {
+  if (Count == 0) return nullptr;
+  const TChunk* chunk = Tail;
+  while (chunk->Count == 0) chunk = chunk->Prev;
+  return chunk->Items()[chunk->Count - 1];
+}
+
+TLz_Node* TLzNodeArena::TNodeList::PopBack() {
+  // Taking leaves the chunks in place: a push after it fills the tail again.
+  while (Tail->Count == 0) Tail = Tail->Prev;
+  --Count;
+  return Tail->Items()[--Tail->Count];
 }
 
 void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
   LZ_ASSERT(Node->FArena == this, "the node was made in another arena");
   if (Node->FDestroyRecorded) return;
+  ReserveDestroy();
   // In the order of making only when nothing was made after it.
-  if (FObjects.empty() || FObjects.back() != Node) FRecordedOutOfOrder = true;
-  FDestroy.push_back(Node);
+  if (FObjects.Back() != Node) FRecordedOutOfOrder = true;
+  FDestroy.Push(Node);
   Node->FDestroyRecorded = true;
 }
 
@@ -426,29 +463,28 @@ void TLzNodeArena::Clear() {
   if (FRecordedOutOfOrder) {
     // A node recorded late (formatting made its part) goes in the order it
     // was made; this walks every object, but only after formatting.
-    while (!FObjects.empty()) {
-      TLz_Node* object = FObjects.back();
-      FObjects.pop_back();
+    while (FObjects.Count != 0) {
+      TLz_Node* object = FObjects.PopBack();
       if (object->FDestroyRecorded) object->~TLz_Node();
     }
   } else {
-    while (!FDestroy.empty()) {
-      TLz_Node* object = FDestroy.back();
-      FDestroy.pop_back();
-      object->~TLz_Node();
-    }
+    while (FDestroy.Count != 0) FDestroy.PopBack()->~TLz_Node();
   }
-  FObjects.clear();
-  FDestroy.clear();
+  // The lists were in the blocks.
+  FObjects = TNodeList{};
+  FDestroy = TNodeList{};
   FRecordedOutOfOrder = false;
   FUsed = 0;
   FNodeBytes = 0;
   FParseUsed = 0;
+  FListBytes = 0;
   FParseCount = 0;
+  if (!FHeapBlocks) FLastBlock = nullptr;
+  FHeapBlocks = false;
   while (FLastBlock != nullptr) {
     TBlock* block = FLastBlock;
     FLastBlock = block->Prev;
-    delete[] reinterpret_cast<std::byte*>(block);
+    if ((block->Size & kPooledBlock) == 0) delete[] reinterpret_cast<std::byte*>(block);
   }
   if (!FFirst.Bytes) return;
   FNext = FFirst.Bytes;
@@ -508,7 +544,7 @@ size_t TLzArenaBlockPool::Capacity() const {
 
 size_t TLzNodeArena::Capacity() const {
   size_t total = FFirst.Size;
-  for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) total += b->Size;
+  for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) total += b->Bytes();
   return total;
 }
 

@@ -874,6 +874,11 @@ class TLzArenaBlockPool {
   // Every block handed out is free again; the chunks stay for the next run.
   void Reset();
   size_t Capacity() const;
+  // While open, the arenas that took their first block here take their
+  // later blocks here too; closed, they take them from the heap (a
+  // statement parsed again outside the run must not grow the pool).
+  void SetOpen(bool Open) { FOpen = Open; }
+  bool IsOpen() const { return FOpen; }
 
  private:
   struct TChunk {
@@ -884,6 +889,7 @@ class TLzArenaBlockPool {
   size_t FChunk = 0;  // the chunk blocks come from now
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
+  bool FOpen = false;
 };
 
 // Nodes made in bulk and freed together, as a statement's parse makes and
@@ -892,15 +898,17 @@ class TLzArenaBlockPool {
 // else may free what is in an arena.
 //
 // Only objects that own something outside the arena run their destructors,
-// last recorded first:
-// - objects of a class not declared arena-plain (LZ_ARENA_PLAIN), e.g. the
-//   statement model's expressions, function calls, type names with texts,
-//   value nodes, and the tables, fields and joins an analysis makes here;
+// last made first:
+// - objects of a class not declared arena-plain (LZ_ARENA_PLAIN), e.g. type
+//   names with texts, value nodes, the rarer clause objects of an analysis;
 // - plain objects that made storage of their own (KeepForDestroy): a
 //   formatting part (Format()), children or a name in the owner tree, the
 //   rare parts of constants, names and general-purpose nodes (made on first
-//   write).
-// Every other object's memory just goes with the blocks.
+//   write), and of the analysis's tables, fields, joins, sort keys and
+//   function calls a text a caller set (TLzNodeText) or a part made on
+//   first use.
+// Every other object's memory just goes with the blocks, and so do the
+// arena's lists of its objects.
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
@@ -912,8 +920,8 @@ class TLzNodeArena {
   T* Make(Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
     // Room first, so that the pushes below cannot fail after the object is
-    // made; grown geometrically (reserve alone grows by exactly one).
-    if (FObjects.size() == FObjects.capacity()) FObjects.reserve(FObjects.capacity() * 2 + 16);
+    // made.
+    if (!FObjects.HasRoom()) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
@@ -936,10 +944,10 @@ class TLzNodeArena {
       }
     }
     FNodeBytes += sizeof(T);
-    FObjects.push_back(node);
+    FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
-      FDestroy.push_back(node);
+      FDestroy.Push(node);
     }
     return made;
   }
@@ -954,40 +962,82 @@ class TLzNodeArena {
   // Destroys the objects that need it and drops the blocks; the first block
   // is kept for the next parse.
   void Clear();
-  // Sizes the first block and the object list for about this much, when
-  // nothing is held yet: a caller that knows what a parse will make saves
-  // the unused end of a block sized by default.
+  // Sizes the first block and the object list for about this much (Bytes
+  // besides the object list, as ObjectBytes counts them), when nothing is
+  // held yet: a caller that knows what a parse will make saves the unused
+  // end of a block sized by default.
   void Expect(size_t Bytes, size_t Objects);
   // Takes the first block from Pool from now on (nil: from the heap), when
   // it holds none yet. The pool must outlive the arena.
   void UseBlockPool(TLzArenaBlockPool* Pool) {
     if (!FFirst.Bytes) FBlockPool = Pool;
   }
-  int32_t Count() const { return static_cast<int32_t>(FObjects.size()); }
+  int32_t Count() const { return static_cast<int32_t>(FObjects.Count); }
   // The objects whose destructor the arena runs.
-  int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.size()); }
+  int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.Count); }
+  // Every object, in the order made.
   template <class Fn>
   void ForEach(Fn&& F) const {
-    for (TLz_Node* object : FObjects) F(object);
+    for (const TChunk* chunk = FObjects.Head; chunk != nullptr; chunk = chunk->Next) {
+      for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->Items()[i]);
+    }
   }
   // Bytes held in blocks; the bytes handed out of them (objects and what
   // they keep here); the bytes of the objects alone.
   size_t Capacity() const;
   size_t Used() const { return FUsed; }
+  // Used but the object list's own bytes (it has room for more objects
+  // than are made).
+  size_t ObjectBytes() const { return FUsed - FListBytes; }
   // Records the end of a parse: what is made after it (the analysis's
   // model objects) is counted apart.
   void MarkParseEnd() {
-    FParseUsed = FUsed;
-    FParseCount = static_cast<uint32_t>(FObjects.size());
+    FParseUsed = FUsed - FListBytes;
+    FParseCount = FObjects.Count;
   }
-  size_t UsedSinceParse() const { return FUsed - FParseUsed; }
-  int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.size() - FParseCount); }
+  // ObjectBytes since MarkParseEnd.
+  size_t ObjectBytesSinceParse() const { return ObjectBytes() - FParseUsed; }
+  int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
 
  private:
   void* Allocate(size_t Size, size_t Align);
+  // A run of object pointers in the arena's own blocks: the lists of
+  // objects cost no allocation of their own and go with the blocks.
+  struct TChunk {
+    TChunk* Prev;
+    TChunk* Next;
+    uint32_t Count;
+    uint32_t Capacity;
+    TLz_Node** Items() { return reinterpret_cast<TLz_Node**>(this + 1); }
+    TLz_Node* const* Items() const { return reinterpret_cast<TLz_Node* const*>(this + 1); }
+  };
+  // Pointers pushed at the end and taken from it; the chunks double in
+  // length up to a bound.
+  struct TNodeList {
+    TChunk* Head = nullptr;
+    TChunk* Tail = nullptr;  // the chunk pushes go to
+    uint32_t Count = 0;
+    bool HasRoom() const { return Tail != nullptr && Tail->Count < Tail->Capacity; }
+    // Only after HasRoom or MakeRoom.
+    void Push(TLz_Node* Node) {
+      Tail->Items()[Tail->Count++] = Node;
+      ++Count;
+    }
+    TLz_Node* Back() const;
+    TLz_Node* PopBack();
+  };
+  static constexpr uint32_t kObjectsFirst = 16;
+  static constexpr uint32_t kDestroyFirst = 4;
+  static constexpr uint32_t kLargestChunk = 1024;
+  // A chunk at List's end: of First pointers, or of half as many as the
+  // list holds and at least Least.
+  void MakeRoom(TNodeList& List, uint32_t First, uint32_t Least);
   void ReserveDestroy() {
-    if (FDestroy.size() == FDestroy.capacity()) FDestroy.reserve(FDestroy.capacity() * 2 + 4);
+    if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
+  }
+  static size_t ChunkBytes(uint32_t Capacity) {
+    return sizeof(TChunk) + Capacity * sizeof(TLz_Node*);
   }
 
   // A block after the first: its bytes follow this header, which links it
@@ -995,15 +1045,22 @@ class TLzNodeArena {
   // the arena small, and a script holds one arena per statement.
   struct alignas(std::max_align_t) TBlock {
     TBlock* Prev;
-    size_t Size;  // the bytes after the header
+    size_t Size;  // the bytes after the header, with kPooledBlock
+    size_t Bytes() const { return Size & ~kPooledBlock; }
   };
-  std::vector<TLz_Node*> FObjects;  // every object, in the order made
-  std::vector<TLz_Node*> FDestroy;  // those that run a destructor
+  // A block from the pool, which frees it.
+  static constexpr size_t kPooledBlock = size_t{1} << (sizeof(size_t) * 8 - 1);
+  TNodeList FObjects;  // every object, in the order made
+  TNodeList FDestroy;  // those that run a destructor
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
   bool FRecordedOutOfOrder = false;
   bool FFirstOwned = false;  // the first block is from the heap, not a pool
+  // A block after the first is from the heap: only then does Clear walk
+  // the chain, whose headers have long gone cold.
+  bool FHeapBlocks = false;
   uint32_t FParseCount = 0;  // beside the flags, where it takes no room
+  uint32_t FFirstChunk = kObjectsFirst;  // the object list's first chunk
   // The first block, kept for the next parse, and those after it: a short
   // statement's parse fits the first, and needs no other block.
   struct TFirstBlock {
@@ -1019,6 +1076,7 @@ class TLzNodeArena {
   size_t FNodeBytes = 0;
   size_t FFirstBlock = 0;  // 0: the default size
   size_t FParseUsed = 0;
+  size_t FListBytes = 0;  // the chunks of FObjects
 };
 
 template <class T>

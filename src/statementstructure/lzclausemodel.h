@@ -140,11 +140,11 @@ class TLzTable : public TLz_Node {
   WideString GetHintsText();
 
   // Texts a caller sets in place of the source's: one pointer until set.
-  TLzSparseText NameText;
+  TLzNodeText NameText{this};
   TLzTableJoin Join;
   TLzJoinItem* JoinItem = nullptr;
-  TLzSparseText PrefixText;
-  TLzSparseText AliasText;  // " ": no alias is written
+  TLzNodeText PrefixText{this};
+  TLzNodeText AliasText{this};  // " ": no alias is written
   TSourceToken* AliasToken = nullptr;
   TLz_AliasClause* AliasClause = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -188,10 +188,16 @@ class TLzTable : public TLz_Node {
   };
   const TRareParts& Parts() const { return FParts ? *FParts : NoParts(); }
   TRareParts& MutableParts() {
-    if (!FParts) FParts = std::make_unique<TRareParts>();
+    if (!FParts) {
+      KeepForDestroy();
+      FParts = std::make_unique<TRareParts>();
+    }
     return *FParts;
   }
 
+  // Its arena frees a table with the blocks until it holds something of
+  // its own: a text, its rare parts, column definitions or constraints.
+  LZ_ARENA_PLAIN(TLzTable)
  private:
   static const TRareParts& NoParts();
   std::unique_ptr<TRareParts> FParts;
@@ -291,9 +297,9 @@ class TLzField : public TLz_Node {
 
   // Texts a caller or an analysis sets in place of the source's: one
   // pointer until set.
-  TLzSparseText NameText;
-  TLzSparseText PrefixText;
-  TLzSparseText AliasText;  // " ": no alias name is reported
+  TLzNodeText NameText{this};
+  TLzNodeText PrefixText{this};
+  TLzNodeText AliasText{this};  // " ": no alias name is reported
   TLz_AliasClause* AliasClause = nullptr;
   uint8_t Kind = 0;
   TLz_Attr* Attr = nullptr;
@@ -321,10 +327,16 @@ class TLzField : public TLz_Node {
   };
   const TColumnParts& Column() const { return FColumn ? *FColumn : NoColumnParts(); }
   TColumnParts& MutableColumn() {
-    if (!FColumn) FColumn = std::make_unique<TColumnParts>();
+    if (!FColumn) {
+      KeepForDestroy();
+      FColumn = std::make_unique<TColumnParts>();
+    }
     return *FColumn;
   }
 
+  // Its arena frees a field with the blocks until it holds something of
+  // its own: a text, its column parts or its constraints.
+  LZ_ARENA_PLAIN(TLzField)
  private:
   static const TColumnParts& NoColumnParts();
   std::unique_ptr<TColumnParts> FColumn;

@@ -33,17 +33,26 @@ TLzOrderBy::TLzOrderBy(TLzComponent* AOwner) : TLz_Node(AOwner) {}
 TLzOrderBy::~TLzOrderBy() = default;
 
 TSourceToken* TLzOrderBy::GetAscToken() {
-  if (!FAsc) FAsc = OwnToken(u"asc");
+  if (!FAsc) {
+    KeepForDestroy();
+    FAsc = OwnToken(u"asc");
+  }
   return FAsc.get();
 }
 
 TSourceToken* TLzOrderBy::GetDescToken() {
-  if (!FDesc) FDesc = OwnToken(u"desc");
+  if (!FDesc) {
+    KeepForDestroy();
+    FDesc = OwnToken(u"desc");
+  }
   return FDesc.get();
 }
 
 TLz_DummyNode* TLzOrderBy::GetExtraTokens() {
-  if (!FExtraTokens) FExtraTokens = std::make_unique<TLz_DummyNode>(nullptr);
+  if (!FExtraTokens) {
+    KeepForDestroy();
+    FExtraTokens = std::make_unique<TLz_DummyNode>(nullptr);
+  }
   return FExtraTokens.get();
 }
 

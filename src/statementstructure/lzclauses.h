@@ -53,6 +53,9 @@ class TLzOrderBy : public TLz_Node {
   TSourceToken* SequenceToken = nullptr;
   TLz_Node* Designator = nullptr;
 
+  // Its arena frees a sort key with the blocks until it makes tokens of
+  // its own.
+  LZ_ARENA_PLAIN(TLzOrderBy)
  private:
   void Compose(TLzEmitter& E);
   std::unique_ptr<TSourceToken> FAsc, FDesc;
@@ -94,6 +97,8 @@ class TLzGroupByItem : public TLz_Node {
   TSourceToken* TrailingToken = nullptr;
   TLz_Node* Expression = nullptr;
   TLz_Node* SecondNode = nullptr;
+
+  LZ_ARENA_PLAIN(TLzGroupByItem)
 };
 
 class TLzGroupBy : public TLz_Node {
@@ -122,6 +127,7 @@ class TLzGroupBy : public TLz_Node {
   TSourceToken* SuffixToken2 = nullptr;
   TLz_List* Items = nullptr;  // of TLzGroupByItem
 
+  LZ_ARENA_PLAIN(TLzGroupBy)
  private:
   WideString ItemsText(bool Pretty);
 };

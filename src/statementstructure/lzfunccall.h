@@ -7,6 +7,7 @@
 
 #include "nodes/u_nodes.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 
@@ -40,8 +41,9 @@ class TLz_FuncCall : public TLz_Node {
   void Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* Expression,
                uint8_t ALocation);
 
-  WideString NameOverride;
-  WideString QualifierOverride;
+  // Texts a caller sets in place of the name's: one word until set.
+  TLzNodeText NameOverride{this};
+  TLzNodeText QualifierOverride{this};
   TLz_Attr* NameAttr = nullptr;
   TSourceToken* NameToken = nullptr;
   uint8_t StarFlag = 0;
@@ -65,6 +67,9 @@ class TLz_FuncCall : public TLz_Node {
   TSourceToken* TailToken2 = nullptr;
   TLz_Node* ArgsNode = nullptr;
 
+  // Its arena frees a call with the blocks until it holds a text of its
+  // own.
+  LZ_ARENA_PLAIN(TLz_FuncCall)
  private:
   bool UsesOperandForm() const;
 };

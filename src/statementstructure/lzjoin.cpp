@@ -83,12 +83,18 @@ TLzJoin::TLzJoin(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkJoin; }
 TLzJoin::~TLzJoin() = default;
 
 TSourceToken* TLzJoin::GetLeftParenToken() {
-  if (!FLeftParen) FLeftParen = OwnJoinToken(u"(");
+  if (!FLeftParen) {
+    KeepForDestroy();
+    FLeftParen = OwnJoinToken(u"(");
+  }
   return FLeftParen.get();
 }
 
 TSourceToken* TLzJoin::GetRightParenToken() {
-  if (!FRightParen) FRightParen = OwnJoinToken(u")");
+  if (!FRightParen) {
+    KeepForDestroy();
+    FRightParen = OwnJoinToken(u")");
+  }
   return FRightParen.get();
 }
 
@@ -267,7 +273,10 @@ TSourceToken* TLzJoinItem::QualifierWord(int32_t Index) {
     if (TSourceToken* t = KeywordAt(qualifier, Index == 3 ? 0 : Index)) return t;
   }
   static constexpr const char16_t* kTexts[4] = {u"using", u"(", u")", u"on"};
-  if (!FOwnWords[Index]) FOwnWords[Index] = OwnJoinToken(kTexts[Index]);
+  if (!FOwnWords[Index]) {
+    KeepForDestroy();
+    FOwnWords[Index] = OwnJoinToken(kTexts[Index]);
+  }
   return FOwnWords[Index].get();
 }
 

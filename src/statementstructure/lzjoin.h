@@ -39,18 +39,24 @@ class TLzJoinItemList : public TLz_Node {
 // not a node: every FROM item of a script has one and most hold no item.
 class TLzJoinItems {
  public:
+  // The items are kept in the arena of Holder, the join, when it has one.
+  explicit TLzJoinItems(TLz_Node* Holder) : FHolder(Holder) {}
+  ~TLzJoinItems() { FItems.Release(FHolder->Arena()); }
+  TLzJoinItems(const TLzJoinItems&) = delete;
+  TLzJoinItems& operator=(const TLzJoinItems&) = delete;
   int32_t Add(TLzJoinItem* Item) {
-    FItems.push_back(Item);
+    FItems.Add(FHolder->Arena(), Item);
     return GetCount() - 1;
   }
-  int32_t GetCount() const { return static_cast<int32_t>(FItems.size()); }
+  int32_t GetCount() const { return FItems.Count(); }
   TLzJoinItem* GetJoinItem(int32_t Index) const {
     CheckListIndex(Index, GetCount());
-    return FItems[static_cast<size_t>(Index)];
+    return FItems[Index];
   }
 
  private:
-  std::vector<TLzJoinItem*> FItems;
+  TLz_Node* FHolder;
+  TLzArenaArray<TLzJoinItem*> FItems;
 };
 
 class TLzJoin : public TLz_Node {
@@ -79,15 +85,18 @@ class TLzJoin : public TLz_Node {
   TSourceToken* GetRightParenToken();
 
   TLzJoin* NestedJoin = nullptr;
-  TLzJoinItems JoinItems;
+  TLzJoinItems JoinItems{this};
   TLzTable* Table = nullptr;
   int32_t NestLevel = 0;
   uint8_t Kind = 0;  // 1 starts with a table, 2 with a nested join
   bool AliasWithAs = false;
-  TLzSparseText AliasName;  // the alias of a parenthesised join, when it has one
+  TLzNodeText AliasName{this};  // the alias of a parenthesised join, when it has one
   TLz_AliasClause* AliasClause = nullptr;
   TLz_Node* SourceNode = nullptr;  // the FROM item read; nil for a join built in code
 
+  // Its arena frees a join with the blocks until it holds something of its
+  // own: an alias text or its own parenthesis tokens.
+  LZ_ARENA_PLAIN(TLzJoin)
  private:
   void Compose(TLzEmitter& E);
   std::unique_ptr<TSourceToken> FLeftParen, FRightParen;
@@ -149,6 +158,9 @@ class TLzJoinItem : public TLz_Node {
   TLz_Node* QualifierNode = nullptr;
   TLz_Node* QualifiedCondition = nullptr;
 
+  // Its arena frees a join item with the blocks until it makes words of
+  // its own.
+  LZ_ARENA_PLAIN(TLzJoinItem)
  private:
   void Compose(TLzEmitter& E);
   std::unique_ptr<TSourceToken> FOwnWords[4];  // using, on, (, )

@@ -110,6 +110,67 @@ class TLzSparseText {
   std::unique_ptr<WideString> FText;
 };
 
+// A text of a model object whose class its arena frees with the blocks,
+// without running its destructor (LZ_ARENA_PLAIN): it holds nothing until it
+// is first written, and that write has the arena run the object's
+// destructor after all (KeepForDestroy), which frees the text. One word:
+// the object until written, the text after.
+class TLzNodeText {
+ public:
+  explicit TLzNodeText(TLz_Node* Holder) : FBits(reinterpret_cast<uintptr_t>(Holder)) {}
+  ~TLzNodeText() { delete Text(); }
+  TLzNodeText(const TLzNodeText&) = delete;
+  TLzNodeText& operator=(const TLzNodeText& Other) { return *this = WideStringView(Other); }
+  TLzNodeText& operator=(WideStringView Text) {
+    if (WideString* text = Text.empty() ? this->Text() : Made()) text->assign(Text);
+    return *this;
+  }
+  TLzNodeText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TLzNodeText& operator=(const WideChar* Text) { return *this = WideStringView(Text); }
+  TLzNodeText& operator=(WideString&& Text) {
+    if (WideString* text = Text.empty() ? this->Text() : Made()) *text = std::move(Text);
+    return *this;
+  }
+  TLzNodeText& operator+=(WideStringView Text) {
+    if (!Text.empty()) Made()->append(Text);
+    return *this;
+  }
+  bool empty() const { return str().empty(); }
+  void clear() {
+    if (WideString* text = Text()) text->clear();
+  }
+  WideString::const_iterator begin() const { return str().begin(); }
+  WideString::const_iterator end() const { return str().end(); }
+  const WideString& str() const {
+    const WideString* text = Text();
+    return text != nullptr ? *text : Empty();
+  }
+  operator const WideString&() const { return str(); }
+  operator WideStringView() const { return str(); }
+  friend bool operator==(const TLzNodeText& A, WideStringView B) { return WideStringView(A) == B; }
+
+ private:
+  static constexpr uintptr_t kText = 1;
+  WideString* Text() const {
+    return (FBits & kText) != 0 ? reinterpret_cast<WideString*>(FBits & ~kText) : nullptr;
+  }
+  // The text, made on the first write, and the holder's destructor kept.
+  WideString* Made() {
+    if (WideString* text = Text()) return text;
+    // Recorded first: should making the text fail, the destructor frees
+    // nothing.
+    reinterpret_cast<TLz_Node*>(FBits)->KeepForDestroy();
+    auto* text = new WideString();
+    FBits = reinterpret_cast<uintptr_t>(text) | kText;
+    return text;
+  }
+  static const WideString& Empty() {
+    static const WideString empty;
+    return empty;
+  }
+  uintptr_t FBits;
+};
+
 // The items of a model list node, referred to or (a list on the heap made
 // so) owned. The storage is in the arena of the list node when it has one
 // (the holder passes its Arena()), so that a list made there holds nothing

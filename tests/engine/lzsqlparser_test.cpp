@@ -16,6 +16,9 @@
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/lzjoin.h"
+#include "statementstructure/selectstatement.h"
 #include "support/xmlcheck.h"
 
 namespace lz {
@@ -569,6 +572,39 @@ TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
   const Step reparseOne = [](TZelkorSqlParser& c) {
     ASSERT_EQ(c.GetSqlStatements()->GetStatement(1)->Parse(), 0);
   };
+  // A caller's texts on the analysis's tables, fields, joins and function
+  // calls, set after the parse, nested queries' included: freed with them.
+  const Step giveTexts = [](TZelkorSqlParser& c) {
+    const WideString text(40, u'x');  // beyond the string's own buffer
+    std::vector<TCustomSqlStatement*> pending;
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      pending.push_back(c.GetSqlStatements()->GetStatement(i));
+    }
+    int32_t given = 0;
+    while (!pending.empty()) {
+      TCustomSqlStatement* s = pending.back();
+      pending.pop_back();
+      for (int32_t i = 0; i < s->GetTables()->Count(); ++i)
+        s->GetTables()->GetItem(i)->AliasText = text;
+      for (int32_t i = 0; i < s->GetFields()->Count(); ++i)
+        s->GetFields()->GetField(i)->NameText = text;
+      if (auto* select = dynamic_cast<TSelectSqlStatement*>(s); select && select->FromJoins) {
+        for (int32_t i = 0; i < select->FromJoins->GetCount(); ++i) {
+          select->FromJoins->GetJoin(i)->AliasName = text;
+        }
+      }
+      TLz_List* nodes = s->GetChildNodes();
+      for (int32_t i = 0; i < nodes->Count(); ++i) {
+        auto* node = static_cast<TLz_Node*>(nodes->GetItem(i));
+        if (node->NodeKind == nkFuncCall) static_cast<TLz_FuncCall*>(node)->NameOverride = text;
+        if (auto* nested = dynamic_cast<TCustomSqlStatement*>(node); nested && nested != s) {
+          pending.push_back(nested);
+        }
+      }
+      ++given;
+    }
+    EXPECT_GT(given, 3);
+  };
   struct Case {
     const char* name;
     std::vector<Step> steps;
@@ -581,6 +617,10 @@ TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
       {"parse, format, parse again, free", {parse, format, parse}},
       {"parse, format, parse one statement again, format, free",
        {parse, format, reparseOne, format}},
+      {"parse, give texts, free", {parse, giveTexts}},
+      {"parse, give texts, parse one statement again, give texts, parse again, free",
+       {parse, giveTexts, reparseOne, giveTexts, parse}},
+      {"parse, give texts, format, free", {parse, giveTexts, format}},
   };
   std::vector<WideString> texts;
   {
@@ -597,8 +637,8 @@ TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
     auto c = std::make_unique<TZelkorSqlParser>(DbVOracle);
     c->SqlText.SetText(kScript);
     for (Step step : test.steps) step(*c);
-    const bool formatted = test.steps.back() == format;
-    if (!formatted) {
+    const bool asRead = test.steps.back() == parse || test.steps.back() == reparseOne;
+    if (asRead) {
       ASSERT_EQ(c->GetSqlStatements()->GetCount(), 3);
       for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(c->GetSqlStatements()->GetStatement(i)->GetText(), texts[static_cast<size_t>(i)]);

@@ -407,9 +407,12 @@ TEST_F(NodeTest, ArenasTakeTheirFirstBlocksFromAPool) {
       return v;
     }();
     big->Clear();  // keeps its pooled first block for another parse
+    big->Make<TLz_List>()->Add(s[0]);
     big->Make<TLzValue>()->SetValue(u"made again in the same first block");
     TLz_Node* again = nullptr;
-    big->ForEach([&](TLz_Node* n) { again = n; });
+    big->ForEach([&](TLz_Node* n) {
+      if (again == nullptr) again = n;
+    });
     EXPECT_EQ(again, before.front());
     arenas.erase(arenas.begin() + 1);
     arenas.clear();
@@ -422,6 +425,41 @@ TEST_F(NodeTest, ArenasTakeTheirFirstBlocksFromAPool) {
   own.UseBlockPool(nullptr);
   own.Make<TLz_List>()->Add(s[0]);
   EXPECT_GT(own.Capacity(), 0u);
+}
+
+// While its pool is open (a run parses its statements) an arena takes its
+// later blocks there too, and frees none of them itself; parsing again once
+// the pool is closed, it takes them from the heap. The sanitizers check
+// that each block is freed once, by its maker.
+TEST_F(NodeTest, ArenasTakeTheirLaterBlocksFromAnOpenPool) {
+  MiniScript s{u"a"};
+  TLzArenaBlockPool pool;
+  const auto fill = [&](TLzNodeArena& arena) {
+    for (int i = 0; i < 1000; ++i) {
+      arena.Make<TLz_List>()->Add(s[0]);
+      arena.Make<TLzValue>()->SetValue(u"a value longer than a short string holds");
+    }
+  };
+  size_t chunks = 0;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    {
+      TLzNodeArena arena;
+      arena.UseBlockPool(&pool);
+      pool.SetOpen(true);
+      fill(arena);
+      pool.SetOpen(false);
+      EXPECT_GT(arena.Capacity(), size_t{65536});
+      EXPECT_GE(pool.Capacity(), arena.Capacity());
+      if (round == 0) chunks = pool.Capacity();
+      EXPECT_EQ(pool.Capacity(), chunks);
+      arena.Clear();
+      fill(arena);
+      EXPECT_EQ(pool.Capacity(), chunks);
+      EXPECT_EQ(arena.Count(), 2000);
+    }
+    pool.Reset();
+  }
 }
 
 // Keyword tokens keep the list behaviour their readers rely on, in an arena

@@ -8,6 +8,7 @@
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzclauses.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
@@ -745,6 +746,110 @@ TEST(Join, NestedJoinAsItem) {
   EXPECT_EQ(item->Kind, 2);
   EXPECT_EQ(item->NestedJoin->NestLevel, 1);
   EXPECT_EQ(N(join->GetAsText()), "a join (b join c) on a.x = b.x");
+}
+
+// ---- in an arena -----------------------------------------------------------------------
+
+// The model objects an analysis makes in its statement's arena go with the
+// blocks, without their destructors, until they hold something of their
+// own: a text a caller sets after the parse, or a part made on first use.
+// Then the arena runs the destructor, which frees it (LeakSanitizer checks
+// that nothing is lost).
+TEST(ModelInArena, ObjectsRunTheirDestructorOnlyOnceTheyHoldSomething) {
+  struct Case {
+    const char* name;
+    TLz_Node* (*make)(TLzNodeArena& arena);
+    void (*give)(TLz_Node* object);
+    // What the object answers after it was given, to see it kept.
+    WideString (*read)(TLz_Node* object);
+  };
+  const auto field = [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzField>(); };
+  const auto table = [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzTable>(); };
+  const auto none = [](TLz_Node*) { return WideString(); };
+  const Case kCases[] = {
+      {"field name", field,
+       [](TLz_Node* o) {
+         static_cast<TLzField*>(o)->NameText = u"a name longer than a short string";
+       },
+       [](TLz_Node* o) { return static_cast<TLzField*>(o)->GetFieldName(); }},
+      {"field alias", field,
+       [](TLz_Node* o) {
+         static_cast<TLzField*>(o)->SetAliasName(u"an alias longer than a short one");
+       },
+       [](TLz_Node* o) { return static_cast<TLzField*>(o)->GetAliasName(); }},
+      {"field column parts", field,
+       [](TLz_Node* o) { static_cast<TLzField*>(o)->MutableColumn().ComputedTokens[0] = nullptr; },
+       none},
+      {"field constraints", field, [](TLz_Node* o) { static_cast<TLzField*>(o)->GetConstraints(); },
+       none},
+      {"table name and prefix", table,
+       [](TLz_Node* o) {
+         auto* t = static_cast<TLzTable*>(o);
+         t->NameText = u"a table name longer than a short string";
+         t->PrefixText = u"schema";
+       },
+       [](TLz_Node* o) { return static_cast<TLzTable*>(o)->GetFullName(); }},
+      {"table rare parts", table,
+       [](TLz_Node* o) { static_cast<TLzTable*>(o)->MutableParts().HintForm = 2; }, none},
+      {"table column definitions", table,
+       [](TLz_Node* o) { static_cast<TLzTable*>(o)->GetColumnDefinitions(); }, none},
+      {"table constraints", table,
+       [](TLz_Node* o) { static_cast<TLzTable*>(o)->GetTableConstraints(); }, none},
+      {"join alias", [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzJoin>(); },
+       [](TLz_Node* o) { static_cast<TLzJoin*>(o)->AliasName = WideString(40, u'j'); },
+       [](TLz_Node* o) { return static_cast<TLzJoin*>(o)->AliasName.str(); }},
+      {"join parenthesis", [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzJoin>(); },
+       [](TLz_Node* o) { static_cast<TLzJoin*>(o)->GetLeftParenToken(); },
+       [](TLz_Node* o) {
+         return WideString(static_cast<TLzJoin*>(o)->GetLeftParenToken()->GetTokenText());
+       }},
+      {"join item words", [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzJoinItem>(); },
+       [](TLz_Node* o) { static_cast<TLzJoinItem*>(o)->QualifierWord(3); },
+       [](TLz_Node* o) {
+         return WideString(static_cast<TLzJoinItem*>(o)->QualifierWord(3)->GetTokenText());
+       }},
+      {"function name", [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLz_FuncCall>(); },
+       [](TLz_Node* o) {
+         static_cast<TLz_FuncCall*>(o)->NameOverride = u"a function name longer than short";
+       },
+       [](TLz_Node* o) { return static_cast<TLz_FuncCall*>(o)->GetFuncName(); }},
+      {"sort key words", [](TLzNodeArena& a) -> TLz_Node* { return a.Make<TLzOrderBy>(); },
+       [](TLz_Node* o) { static_cast<TLzOrderBy*>(o)->GetAscToken(); }, none},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TLzNodeArena arena;
+    TLz_Node* object = c.make(arena);
+    // Objects made after it: it is recorded out of the order of making.
+    TLzJoin* join = arena.Make<TLzJoin>();
+    for (int i = 0; i < 20; ++i) join->JoinItems.Add(arena.Make<TLzJoinItem>());
+    arena.Make<TLzGroupBy>();
+    arena.Make<TLzGroupByItem>();
+    EXPECT_EQ(arena.DestroyCount(), 0);
+    c.give(object);
+    c.give(object);  // a second write makes nothing more
+    EXPECT_EQ(arena.DestroyCount(), 1);
+    const WideString kept = c.read(object);
+    c.give(object);
+    EXPECT_EQ(c.read(object), kept);
+    EXPECT_EQ(join->JoinItems.GetCount(), 20);
+    arena.Clear();
+    EXPECT_EQ(arena.Count(), 0);
+  }
+}
+
+// The same objects on the heap free what they hold themselves.
+TEST(ModelInArena, ObjectsOfTheirOwnFreeTheirTexts) {
+  auto join = std::make_unique<TLzJoin>();
+  for (int i = 0; i < 20; ++i) join->JoinItems.Add(nullptr);
+  join->AliasName = WideString(40, u'j');
+  join->AliasName = u"";
+  EXPECT_TRUE(join->AliasName.empty());
+  auto call = std::make_unique<TLz_FuncCall>();
+  call->QualifierOverride = WideString(40, u'q');
+  EXPECT_EQ(call->GetFuncQualifier(), WideString(40, u'q'));
+  static_assert(IsArenaPlain<TLzField>() && IsArenaPlain<TLzTable>() && IsArenaPlain<TLzJoin>() &&
+                IsArenaPlain<TLz_FuncCall>());
 }
 
 }  // namespace clausemodel_test
