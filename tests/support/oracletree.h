@@ -158,9 +158,9 @@ class TreeDumper {
       Field("withinorderby", an->LeadOrderByNode, Depth + 1);
     } else if (auto* e = dynamic_cast<TLzCustomExpression*>(node)) {
       std::string extra;
-      if (e->LeftParenToken != nullptr) extra += " parens";
-      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken);
-      if (e->SecondOperatorToken != nullptr) extra += " second=" + Text(e->SecondOperatorToken);
+      if (e->LeftParenToken() != nullptr) extra += " parens";
+      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken());
+      if (e->SecondOperatorToken() != nullptr) extra += " second=" + Text(e->SecondOperatorToken());
       Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
       Field("left", e->LeftOperand, Depth + 1);
       Field("right", e->RightOperand, Depth + 1);

@@ -221,8 +221,8 @@ TLzCustomExpression* E(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left,
 // Parentheses around an expression or a list.
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->LeftParenToken = Left;
-  e->RightParenToken = Right;
+  e->SetLeftParenToken(Left);
+  e->SetRightParenToken(Right);
   return e;
 }
 TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right) {
@@ -462,7 +462,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(1));
+    e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(1)));
   }
   return e;
 }
@@ -1479,7 +1479,7 @@ rollup_cube_clause : ROLLUP '(' grouping_element_list ')'
 grouping_sets_clause : GROUPING SETS '(' grouping_element_list ')'
                          {
                            auto* e = NewExpression(Expr_GroupingSets, Key($1.token), Paren(this, $4.list, $3.token, $5.token), nullptr);
-                           e->SecondOperatorToken = Key($2.token);
+                           e->SetSecondOperatorToken(Key($2.token));
                            $$.node = e;
                          }
                      ;

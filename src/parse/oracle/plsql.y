@@ -517,8 +517,8 @@ TLzPlsql_CaseExpr* CaseNode(P_* P, TSourceToken* CaseWord, TLz_Node* Selector, T
 }
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->LeftParenToken = Left;
-  e->RightParenToken = Right;
+  e->SetLeftParenToken(Left);
+  e->SetRightParenToken(Right);
   return e;
 }
 TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
@@ -744,7 +744,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(7));
+    e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(7)));
   }
   return e;
 }

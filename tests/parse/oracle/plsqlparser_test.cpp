@@ -935,7 +935,7 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
        [](TLzCustomExpression* e) {
          EXPECT_EQ(e->OpType, Expr_Comparison);
          EXPECT_EQ(e->QuantifierKind, qkAny);
-         EXPECT_EQ(Text(e->QuantifierToken), u"ANY");
+         EXPECT_EQ(Text(e->QuantifierToken()), u"ANY");
          EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
        }},
       {u"a <> ALL (1, 2)",
