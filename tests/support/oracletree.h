@@ -636,13 +636,13 @@ class TreeDumper {
       Field("with", ml->WithList, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
-      const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};
+      const int32_t ints[] = {dn->IntValue1, dn->IntValue2(), dn->IntValue3(), dn->IntValue4()};
       for (int i = 0; i < 4; ++i)
         if (ints[i] != kNoValue) s += " i" + std::to_string(i + 1) + "=" + std::to_string(ints[i]);
       for (int i = 1; i <= 8; ++i)
         if (dn->Slot(i) != nullptr) s += " s" + std::to_string(i) + "=" + Text(dn->Slot(i));
       Line(Depth, s + Keywords(dn));
-      TLz_Node* nodes[] = {dn->Node1, dn->Node2, dn->Node3, dn->Node4, dn->Node5, dn->Node6};
+      TLz_Node* nodes[] = {dn->Node1, dn->Node2, dn->Node3(), dn->Node4(), dn->Node5, dn->Node6()};
       for (int i = 0; i < 6; ++i) Field(("n" + std::to_string(i + 1)).c_str(), nodes[i], Depth + 1);
     } else {
       Line(Depth, head + Keywords(node));
