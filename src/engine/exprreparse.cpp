@@ -53,12 +53,12 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   OpType = w->OpType;
   QuantifierKind = w->QuantifierKind;
   OperatorToken = w->OperatorToken;
-  SecondOperatorToken = w->SecondOperatorToken;
+  SetSecondOperatorToken(w->SecondOperatorToken());
   LeftOperand = w->LeftOperand;
   RightOperand = w->RightOperand;
-  QuantifierToken = w->QuantifierToken;
-  LeftParenToken = w->LeftParenToken;
-  RightParenToken = w->RightParenToken;
+  SetQuantifierToken(w->QuantifierToken());
+  SetLeftParenToken(w->LeftParenToken());
+  SetRightParenToken(w->RightParenToken());
   TLzKeywordTokens* keywords = GetKeywordTokens();
   keywords->Clear();
   for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));

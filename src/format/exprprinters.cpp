@@ -230,7 +230,7 @@ void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v,
   }
   if (quantified) {
     if (!t.Empty() && t.Text.back() != u' ') t.Blank();
-    t.Add(ExprTok(e->QuantifierToken));
+    t.Add(ExprTok(e->QuantifierToken()));
     if (e->RightOperand != nullptr) t.Blank();
   }
   if (e->RightOperand != nullptr) t.Hang(v[1]);
@@ -240,9 +240,10 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
   TPPText t;
   switch (e->OpType) {
     case Expr_Parenthesis: {
-      const WideString o = e->LeftParenToken != nullptr ? ExprTok(e->LeftParenToken) : WideString(u"(");
+      const WideString o =
+          e->LeftParenToken() != nullptr ? ExprTok(e->LeftParenToken()) : WideString(u"(");
       const WideString c =
-          e->RightParenToken != nullptr ? ExprTok(e->RightParenToken) : WideString(u")");
+          e->RightParenToken() != nullptr ? ExprTok(e->RightParenToken()) : WideString(u")");
       t.Add(o);
       TLz_Node* inner = e->LeftOperand;
       if (inner == nullptr) {
@@ -272,9 +273,9 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       t.Add(ExprTok(e->OperatorToken)).Fix(v[0], LastLineLength(Plain(e->OperatorToken)));
       break;
     case Expr_GroupingSets: {
-      t.Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken));
+      t.Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken()));
       const int32_t width = LastLineLength(Plain(e->OperatorToken)) + 1 +
-                            LastLineLength(Plain(e->SecondOperatorToken));
+                            LastLineLength(Plain(e->SecondOperatorToken()));
       t.Fix(v[0], width);
       break;
     }
@@ -324,7 +325,7 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     case Expr_DeterminedBy:
       t.Text = std::move(v[0]);
-      t.Blank().Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken));
+      t.Blank().Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken()));
       t.Blank().Add(v[1]);
       break;
     case Expr_isoftype:

@@ -413,7 +413,7 @@ TLz_Node* TLz_Node::GetLayoutParent() const {
     const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Parent : nullptr;
   }
-  return FFormat ? FFormat->LayoutParent : nullptr;
+  return FormatPart() != nullptr ? FormatPart()->LayoutParent : nullptr;
 }
 
 int32_t TLz_Node::GetLayoutDepth() const {
@@ -421,7 +421,7 @@ int32_t TLz_Node::GetLayoutDepth() const {
     const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Depth : 0;
   }
-  return FFormat ? FFormat->LayoutDepth : 0;
+  return FormatPart() != nullptr ? FormatPart()->LayoutDepth : 0;
 }
 
 bool TLz_Node::HasLayoutFlag(size_t Flag) const {
@@ -430,7 +430,7 @@ bool TLz_Node::HasLayoutFlag(size_t Flag) const {
     const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr && c->Flags.test(Flag);
   }
-  return FFormat && FFormat->LayoutFlags.test(Flag);
+  return FormatPart() != nullptr && FormatPart()->LayoutFlags.test(Flag);
 }
 
 uint8_t TLz_Node::GetListOption() { return FmtOpt()->DefaultListOption; }
@@ -569,8 +569,8 @@ void TLz_Node::IndentFromOffset(bool NewLine, int32_t Indent, TSourceToken* Offs
 }
 
 void TLz_Node::AlignColumns() {
-  if (FFormat == nullptr || FFormat->AlignTokens == nullptr) return;
-  TSourceTokenList& tokens = *FFormat->AlignTokens;
+  if (FormatPart() == nullptr || FormatPart()->AlignTokens == nullptr) return;
+  TSourceTokenList& tokens = *FormatPart()->AlignTokens;
   if (tokens.Count() > 1) {
     // Every column is measured before any token moves.
     std::vector<int32_t> columns(static_cast<size_t>(tokens.Count()));

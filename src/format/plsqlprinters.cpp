@@ -554,7 +554,7 @@ WideString TLzPlsql_TriggerPP::GetPrettyText() {
           }
         }
       }
-      if (auto* row = NodeCast<TLz_DummyNode>(e->Node3)) {
+      if (auto* row = NodeCast<TLz_DummyNode>(e->Node3())) {
         events.Break().Blanks(indent).Add(Tok(AsToken(row->Slot(7))));
         BlankTok(events, AsToken(row->Slot(8)));
         BlankTok(events, AsToken(row->Slot(3)));

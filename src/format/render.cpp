@@ -143,7 +143,7 @@ THtmlMarkupScope::~THtmlMarkupScope() {
 
 const WideString& TLz_Node::GetOutputText() const {
   static const WideString kEmpty;
-  return FFormat ? FFormat->OutputText : kEmpty;
+  return FormatPart() != nullptr ? FormatPart()->OutputText : kEmpty;
 }
 
 void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {

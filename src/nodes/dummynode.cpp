@@ -24,8 +24,33 @@ WideString ItemPrettyText(TLzVisitedAbs* Item) {
 }  // namespace
 
 TLz_DummyNode::~TLz_DummyNode() {
-  // Slots in an arena go with its blocks.
-  if (Arena() == nullptr) ::operator delete(FSlots);
+  if (FRare != nullptr) delete FRare->Text1;
+  // Slots and rare parts in an arena go with its blocks.
+  if (Arena() == nullptr) {
+    ::operator delete(FSlots);
+    delete FRare;
+  }
+}
+
+TLz_DummyNode::TRareParts& TLz_DummyNode::Rare() {
+  if (FRare == nullptr) {
+    TLzNodeArena* arena = Arena();
+    FRare = arena != nullptr
+                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
+                : new TRareParts();
+  }
+  return *FRare;
+}
+
+void TLz_DummyNode::SetText1(WideStringView Text) {
+  TRareParts& rare = Rare();
+  if (rare.Text1 != nullptr) {
+    *rare.Text1 = WideString(Text);
+    return;
+  }
+  // Recorded first: the text made below is then freed with the node.
+  KeepForDestroy();
+  rare.Text1 = new WideString(Text);
 }
 
 void TLz_DummyNode::GrowSlots(int32_t Count) {

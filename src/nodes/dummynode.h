@@ -66,26 +66,35 @@ class TLz_DummyNode : public TLz_Node {
   // (TLzDbObjType), a type code, a WAIT value, a precision. kNoValue when the
   // rule set none.
   int32_t IntValue1 = kNoValue;
-  int32_t IntValue2 = kNoValue;  // a second number: the scale, an interval's precision
-  int32_t IntValue3 = kNoValue;
-  int32_t IntValue4 = kNoValue;
-  // A word's text kept for comparison (NOWAIT or WAIT of a locking clause,
-  // a view's constraint name); empty otherwise. Few nodes have one, so it is
-  // held apart.
-  WideStringView Text1() const { return FText1 ? WideStringView(*FText1) : WideStringView(); }
-  void SetText1(WideStringView Text) {
-    FText1 = std::make_unique<WideString>(Text);
-    KeepForDestroy();
-  }
   // Child nodes: Node1 the construct's main node (a condition, an
   // expression, a name, a nested part), Node2 a second one (HAVING beside
-  // GROUP BY); Node5 the list (List1), Node6 a second list. Nil when unset.
+  // GROUP BY); Node5 the list (List1). Nil when unset.
   TLz_Node* Node1 = nullptr;
   TLz_Node* Node2 = nullptr;
-  TLz_Node* Node3 = nullptr;
-  TLz_Node* Node4 = nullptr;
   TLz_Node* Node5 = nullptr;
-  TLz_Node* Node6 = nullptr;
+
+  // What fewer constructs have, held apart and made on first write (a
+  // write of the unset value makes nothing): more numbers (IntValue2 the
+  // scale, an interval's precision), more child nodes (Node6 a second list)
+  // and a word's text kept for comparison (NOWAIT or WAIT of a locking
+  // clause, a view's constraint name). kNoValue, nil or empty while unset.
+  int32_t IntValue2() const { return FRare ? FRare->IntValue2 : kNoValue; }
+  int32_t IntValue3() const { return FRare ? FRare->IntValue3 : kNoValue; }
+  int32_t IntValue4() const { return FRare ? FRare->IntValue4 : kNoValue; }
+  void SetIntValue2(int32_t Value) { SetRareValue(&TRareParts::IntValue2, Value); }
+  void SetIntValue3(int32_t Value) { SetRareValue(&TRareParts::IntValue3, Value); }
+  void SetIntValue4(int32_t Value) { SetRareValue(&TRareParts::IntValue4, Value); }
+  TLz_Node* Node3() const { return FRare ? FRare->Node3 : nullptr; }
+  TLz_Node* Node4() const { return FRare ? FRare->Node4 : nullptr; }
+  TLz_Node* Node6() const { return FRare ? FRare->Node6 : nullptr; }
+  void SetNode3(TLz_Node* Node) { SetRareNode(&TRareParts::Node3, Node); }
+  void SetNode4(TLz_Node* Node) { SetRareNode(&TRareParts::Node4, Node); }
+  void SetNode6(TLz_Node* Node) { SetRareNode(&TRareParts::Node6, Node); }
+  WideStringView Text1() const {
+    return FRare != nullptr && FRare->Text1 != nullptr ? WideStringView(*FRare->Text1)
+                                                       : WideStringView();
+  }
+  void SetText1(WideStringView Text);
 
  private:
   // The construct's words (tokens, or nodes standing for words) in slots
@@ -102,8 +111,27 @@ class TLz_DummyNode : public TLz_Node {
   // Room for slots 1..Count, the ones set so far kept.
   void GrowSlots(int32_t Count);
 
+  struct TRareParts {
+    int32_t IntValue2 = kNoValue;
+    int32_t IntValue3 = kNoValue;
+    int32_t IntValue4 = kNoValue;
+    TLz_Node* Node3 = nullptr;
+    TLz_Node* Node4 = nullptr;
+    TLz_Node* Node6 = nullptr;
+    // Owned: its node then runs its destructor.
+    WideString* Text1 = nullptr;
+  };
+  // Made on first call: in the node's arena when it has one.
+  TRareParts& Rare();
+  void SetRareValue(int32_t TRareParts::*Part, int32_t Value) {
+    if (Value != kNoValue || FRare != nullptr) Rare().*Part = Value;
+  }
+  void SetRareNode(TLz_Node* TRareParts::*Part, TLz_Node* Node) {
+    if (Node != nullptr || FRare != nullptr) Rare().*Part = Node;
+  }
+
   TSlotWord* FSlots = nullptr;
-  std::unique_ptr<WideString> FText1;
+  TRareParts* FRare = nullptr;
 };
 
 }  // namespace lz

@@ -128,7 +128,7 @@ void TLz_Attr::SetTableToken(TSourceToken* Token) {
   Stamp(Token, this, dotUnknown, false);
 }
 void TLz_Attr::SetSchemaToken(TSourceToken* Token) {
-  SchemaToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::SchemaToken, Token);
   Stamp(Token, this, dotSchema, true);
 }
 void TLz_Attr::SetDatabaseToken(TSourceToken* Token) {
@@ -152,7 +152,7 @@ void TLz_Attr::SetMethodToken(TSourceToken* Token) {
   Stamp(Token, this, dotObjectMethod, true);
 }
 void TLz_Attr::SetPlainToken(TSourceToken* Token) {
-  PlainToken = Token;
+  SetShapeToken(&TLzAttrShapeParts::PlainToken, Token);
   Stamp(Token, this, dotUnknown, false);
 }
 
@@ -250,14 +250,14 @@ WideString TLz_Attr::GetResolvedText() {
     } else if (MethodToken() != nullptr) {
       text += sep + PlainText(MethodToken());
     }
-  } else if (PlainToken != nullptr) {
-    text = PlainText(PlainToken);
+  } else if (PlainToken() != nullptr) {
+    text = PlainText(PlainToken());
   }
   if (TableToken != nullptr) {
     text = ColumnToken != nullptr ? PlainText(TableToken) + u"." + text : PlainText(TableToken);
   }
-  if (SchemaToken != nullptr) {
-    text = PlainText(SchemaToken) + sep + text;
+  if (SchemaToken() != nullptr) {
+    text = PlainText(SchemaToken()) + sep + text;
     if (DatabaseToken() != nullptr) {
       text = PlainText(DatabaseToken()) + u"." + text;
       if (ServerToken() != nullptr) text = PlainText(ServerToken()) + u"." + text;

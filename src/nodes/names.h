@@ -27,8 +27,10 @@ struct TLzAttrShapeParts {
   TSourceToken* Dot2Token = nullptr;
   TSourceToken* Dot3Token = nullptr;
   TSourceToken* DatabaseNameToken = nullptr;  // form 8
-  // The resolved parts only names of three or more words, object members
-  // and suffixed names have.
+  // The resolved parts only names of two or more words before a column,
+  // names of three or more words, object members and suffixed names have.
+  TSourceToken* SchemaToken = nullptr;
+  TSourceToken* PlainToken = nullptr;  // a one-word name kept as written (a variable)
   TSourceToken* DatabaseToken = nullptr;
   TSourceToken* ServerToken = nullptr;
   TSourceToken* PropertyToken = nullptr;
@@ -104,6 +106,8 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* DatabaseNameToken() const { return FShape ? FShape->DatabaseNameToken : nullptr; }
 
   // The rarer resolved parts, kept with the shape parts; nil while unset.
+  TSourceToken* SchemaToken() const { return FShape ? FShape->SchemaToken : nullptr; }
+  TSourceToken* PlainToken() const { return FShape ? FShape->PlainToken : nullptr; }
   TSourceToken* DatabaseToken() const { return FShape ? FShape->DatabaseToken : nullptr; }
   TSourceToken* ServerToken() const { return FShape ? FShape->ServerToken : nullptr; }
   TSourceToken* PropertyToken() const { return FShape ? FShape->PropertyToken : nullptr; }
@@ -142,9 +146,7 @@ class TLz_Attr : public TLz_Node {
 
   // Resolved parts.
   TSourceToken* TableToken = nullptr;
-  TSourceToken* SchemaToken = nullptr;
   TSourceToken* ColumnToken = nullptr;
-  TSourceToken* PlainToken = nullptr;
   TCustomSqlStatement* Statement = nullptr;  // given to Analyze
   // Written by the grammars.
   TSourceToken* relname = nullptr;

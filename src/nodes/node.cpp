@@ -16,9 +16,17 @@ namespace lz {
 TLzNodeFormat::TLzNodeFormat() = default;
 TLzNodeFormat::~TLzNodeFormat() = default;
 
-TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {}
+TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {
+  HoldComponentPart();
+}
 
 TLz_Node::~TLz_Node() {
+  if (TLzNodeExtra* extra = ExtraPart()) {
+    // The component's part stands on its own again for the base, which
+    // frees it (and the children, a printer among them) after this.
+    ReleaseHeldPart();
+    delete extra;
+  }
   if (KeywordTokens == nullptr) return;
   if (KeywordTokens->InArena()) {
     KeywordTokens->~TLzKeywordTokens();  // the memory goes with the arena
@@ -27,12 +35,19 @@ TLz_Node::~TLz_Node() {
   }
 }
 
+TLzComponentPartHolder* TLz_Node::NewPartHolder() { return new TLzNodeExtra(); }
+
 TLzNodeFormat& TLz_Node::Format() {
-  if (!FFormat) {
-    FFormat = std::make_unique<TLzNodeFormat>();
-    KeepForDestroy();
+  if (TLzNodeFormat* format = FormatPart()) return *format;
+  // Recorded first: whatever is made below is then freed with the node.
+  KeepForDestroy();
+  TLzNodeExtra* extra = ExtraPart();
+  if (extra == nullptr) {
+    extra = new TLzNodeExtra();
+    SetHeldPart(extra);
   }
-  return *FFormat;
+  extra->Format = std::make_unique<TLzNodeFormat>();
+  return *extra->Format;
 }
 
 void TLz_Node::KeepForDestroy() {
@@ -41,17 +56,18 @@ void TLz_Node::KeepForDestroy() {
 
 const WideString& TLz_Node::GetReplacementText() const {
   static const WideString kNone;
-  return FFormat ? FFormat->ReplacementText : kNone;
+  const TLzNodeFormat* format = FormatPart();
+  return format != nullptr ? format->ReplacementText : kNone;
 }
 
 void TLz_Node::SetAsText(WideStringView Text) {
   // An empty text on a node without one makes nothing.
-  if (Text.empty() && !FFormat) return;
+  if (Text.empty() && FormatPart() == nullptr) return;
   Format().ReplacementText = WideString(Text);
 }
 
 void TLz_Node::SetAltSeparatorToken(TSourceToken* Token) {
-  if (Token == nullptr && !FFormat) return;
+  if (Token == nullptr && FormatPart() == nullptr) return;
   Format().AltSeparatorToken = Token;
 }
 
@@ -194,12 +210,12 @@ TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
 }  // namespace
 
 TSourceToken* TLz_Node::StartToken() {
-  return KeptSearch(this, FFormat.get(), 1, &TLzLayoutContext::StartToken,
+  return KeptSearch(this, FormatPart(), 1, &TLzLayoutContext::StartToken,
                     &TLzNodeFormat::CachedStartToken);
 }
 
 TSourceToken* TLz_Node::EndToken() {
-  return KeptSearch(this, FFormat.get(), 2, &TLzLayoutContext::EndToken,
+  return KeptSearch(this, FormatPart(), 2, &TLzLayoutContext::EndToken,
                     &TLzNodeFormat::CachedEndToken);
 }
 
@@ -208,7 +224,8 @@ TSourceToken* TLz_Node::CachedStartToken() const {
     const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->StartToken : nullptr;
   }
-  return FFormat ? FFormat->CachedStartToken : nullptr;
+  const TLzNodeFormat* format = FormatPart();
+  return format != nullptr ? format->CachedStartToken : nullptr;
 }
 
 TSourceToken* TLz_Node::CachedEndToken() const {
@@ -216,7 +233,8 @@ TSourceToken* TLz_Node::CachedEndToken() const {
     const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->EndToken : nullptr;
   }
-  return FFormat ? FFormat->CachedEndToken : nullptr;
+  const TLzNodeFormat* format = FormatPart();
+  return format != nullptr ? format->CachedEndToken : nullptr;
 }
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
@@ -236,9 +254,10 @@ void TLz_Node::ForgetTokenBounds() {
     c->StartToken = nullptr;
     c->EndToken = nullptr;
   }
-  if (!FFormat) return;
-  FFormat->CachedStartToken = nullptr;
-  FFormat->CachedEndToken = nullptr;
+  TLzNodeFormat* format = FormatPart();
+  if (format == nullptr) return;
+  format->CachedStartToken = nullptr;
+  format->CachedEndToken = nullptr;
 }
 
 void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
@@ -269,9 +288,10 @@ void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
 }
 
 void TLz_Node::AppendIndentedText(TLz_Node* Target) {
-  if (FFormat == nullptr) return;  // nothing composed: nothing to append
+  const TLzNodeFormat* format = FormatPart();
+  if (format == nullptr) return;  // nothing composed: nothing to append
   WideString& target = Target->Format().ComposedText;
-  target += IndentText(FFormat->ComposedText, LastLineLength(target));
+  target += IndentText(format->ComposedText, LastLineLength(target));
 }
 
 TLzKeywordTokens* TLz_Node::GetKeywordTokens() {
@@ -294,9 +314,7 @@ TSourceToken* TLzKeywordTokens::GetToken(int32_t Index) const {
 }
 
 int32_t TLzKeywordTokens::Add(TSourceToken* Token) {
-  // Most nodes have one keyword: room for one first. The storage is made
-  // right after the list, so a second one grows it in place.
-  if (!EverAdded()) FItems.Reserve(FArena, 1);
+  // Most nodes have one keyword, which takes no storage.
   FItems.Add(FArena, Token);
   return Count() - 1;
 }

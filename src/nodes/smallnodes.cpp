@@ -1,6 +1,8 @@
 // Type names, DISTINCT, the general-purpose node, alias clauses and joins.
 #include "nodes/smallnodes.h"
 
+#include <memory>
+#include <new>
 #include <typeinfo>
 
 #include "base/lzbasevisitor.h"
@@ -303,16 +305,34 @@ TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner) : TLz_Node(AOwner) {
   NodeKind = nkAliasClause;
 }
 
-TLz_AliasClause::~TLz_AliasClause() = default;
+TLz_AliasClause::~TLz_AliasClause() {
+  if (FRare == nullptr) return;
+  delete FRare->OwnAsToken;
+  // Parts made in an arena go with its blocks.
+  if (Arena() == nullptr) delete FRare;
+}
+
+TLz_AliasClause::TRareParts& TLz_AliasClause::Rare() {
+  if (FRare == nullptr) {
+    TLzNodeArena* arena = Arena();
+    FRare = arena != nullptr
+                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
+                : new TRareParts();
+  }
+  return *FRare;
+}
 
 TSourceToken* TLz_AliasClause::GetAsToken() {
   if (AsToken != nullptr) return AsToken;
-  if (!FOwnAsToken) {
-    FOwnAsToken = std::make_unique<TSourceToken>(nullptr);
+  TRareParts& rare = Rare();
+  if (rare.OwnAsToken == nullptr) {
+    // Recorded first: the token made below is then freed with the node.
     KeepForDestroy();
-    InitToken(FOwnAsToken.get(), u"as", ttKeyword, 0, 0, -1, -1);
+    auto own = std::make_unique<TSourceToken>(nullptr);
+    InitToken(own.get(), u"as", ttKeyword, 0, 0, -1, -1);
+    rare.OwnAsToken = own.release();
   }
-  return FOwnAsToken.get();
+  return rare.OwnAsToken;
 }
 
 TSourceToken* TLz_AliasClause::GetAliasToken() const {
@@ -333,13 +353,13 @@ WideString TLz_AliasClause::GetAliasText() {
       text += ItemText(AliasNameParts->GetItem(i), false);
     }
   }
-  if (ColumnAliasList != nullptr) {
-    text += u" " + ItemText(LeftParen, true) +
-            GetTokenOrNodeListPrettyText(ColumnAliasList, false) + ItemText(RightParen, true);
+  if (ColumnAliasList() != nullptr) {
+    text += u" " + ItemText(LeftParen(), true) +
+            GetTokenOrNodeListPrettyText(ColumnAliasList(), false) + ItemText(RightParen(), true);
   }
-  if (ListKeywordToken != nullptr) {
-    text += u" " + ItemText(LeftParen, false) + ItemText(ListKeywordToken, false) + u" " +
-            GetTokenOrNodeListPrettyText(SecondList, false) + ItemText(RightParen, false);
+  if (ListKeywordToken() != nullptr) {
+    text += u" " + ItemText(LeftParen(), false) + ItemText(ListKeywordToken(), false) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList(), false) + ItemText(RightParen(), false);
   }
   return text;
 }
@@ -359,13 +379,13 @@ WideString TLz_AliasClause::GetPrettyText() {
   }
   if (!text.empty() && !alias.empty()) text += u' ';
   text += alias;
-  if (ColumnAliasList != nullptr) {
-    text += ItemText(LeftParen, true) + GetTokenOrNodeListPrettyText(ColumnAliasList, false) +
-            ItemText(RightParen, true);
+  if (ColumnAliasList() != nullptr) {
+    text += ItemText(LeftParen(), true) + GetTokenOrNodeListPrettyText(ColumnAliasList(), false) +
+            ItemText(RightParen(), true);
   }
-  if (ListKeywordToken != nullptr) {
-    text += ItemText(LeftParen, true) + ItemText(ListKeywordToken, true) + u" " +
-            GetTokenOrNodeListPrettyText(SecondList, false) + ItemText(RightParen, true);
+  if (ListKeywordToken() != nullptr) {
+    text += ItemText(LeftParen(), true) + ItemText(ListKeywordToken(), true) + u" " +
+            GetTokenOrNodeListPrettyText(SecondList(), false) + ItemText(RightParen(), true);
   }
   return text;
 }
@@ -381,10 +401,10 @@ WideString TLz_AliasClause::GetAsXml() {
       if (auto* part = lz::AsToken(AliasNameParts->GetItem(i))) xml += part->GetAsXml();
     }
   }
-  if (ColumnAliasList != nullptr) {
-    if (LeftParen != nullptr) xml += LeftParen->GetAsXml();
-    xml += GetTokenOrNodeListXml(ColumnAliasList);
-    if (RightParen != nullptr) xml += RightParen->GetAsXml();
+  if (ColumnAliasList() != nullptr) {
+    if (LeftParen() != nullptr) xml += LeftParen()->GetAsXml();
+    xml += GetTokenOrNodeListXml(ColumnAliasList());
+    if (RightParen() != nullptr) xml += RightParen()->GetAsXml();
   }
   return xml + u"</aliasclause>";
 }
@@ -403,16 +423,16 @@ void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
         Walk(item, Visitor);
       }
     }
-    if (ColumnAliasList != nullptr) {
-      Walk(LeftParen, Visitor);
-      iteratenamelist(ColumnAliasList, Visitor, true);
-      Walk(RightParen, Visitor);
+    if (ColumnAliasList() != nullptr) {
+      Walk(LeftParen(), Visitor);
+      iteratenamelist(ColumnAliasList(), Visitor, true);
+      Walk(RightParen(), Visitor);
     }
-    if (ListKeywordToken != nullptr) {
-      Walk(LeftParen, Visitor);
-      Walk(ListKeywordToken, Visitor);
-      iteratenamelist(SecondList, Visitor, true);
-      Walk(RightParen, Visitor);
+    if (ListKeywordToken() != nullptr) {
+      Walk(LeftParen(), Visitor);
+      Walk(ListKeywordToken(), Visitor);
+      iteratenamelist(SecondList(), Visitor, true);
+      Walk(RightParen(), Visitor);
     }
     Visitor->PostVisit(this);
   });

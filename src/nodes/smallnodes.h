@@ -130,14 +130,40 @@ class TLz_AliasClause : public TLz_Node {
   TSourceToken* AsToken = nullptr;  // the source token; nil without one
   TLz_List* AliasNameParts = nullptr;
   bool WithAs = false;
-  TSourceToken* LeftParen = nullptr;
-  TSourceToken* RightParen = nullptr;
-  TLz_List* ColumnAliasList = nullptr;
-  TSourceToken* ListKeywordToken = nullptr;
-  TLz_List* SecondList = nullptr;
+
+  // What follows the alias in parentheses: a column alias list, or a
+  // keyword and a second list. Few aliases have either, so these are held
+  // apart, made on first write (a nil write makes nothing); nil while unset.
+  TSourceToken* LeftParen() const { return FRare ? FRare->LeftParen : nullptr; }
+  TSourceToken* RightParen() const { return FRare ? FRare->RightParen : nullptr; }
+  TLz_List* ColumnAliasList() const { return FRare ? FRare->ColumnAliasList : nullptr; }
+  TSourceToken* ListKeywordToken() const { return FRare ? FRare->ListKeywordToken : nullptr; }
+  TLz_List* SecondList() const { return FRare ? FRare->SecondList : nullptr; }
+  void SetLeftParen(TSourceToken* Token) { SetRare(&TRareParts::LeftParen, Token); }
+  void SetRightParen(TSourceToken* Token) { SetRare(&TRareParts::RightParen, Token); }
+  void SetColumnAliasList(TLz_List* List) { SetRare(&TRareParts::ColumnAliasList, List); }
+  void SetListKeywordToken(TSourceToken* Token) { SetRare(&TRareParts::ListKeywordToken, Token); }
+  void SetSecondList(TLz_List* List) { SetRare(&TRareParts::SecondList, List); }
 
  private:
-  std::unique_ptr<TSourceToken> FOwnAsToken;
+  struct TRareParts {
+    TSourceToken* LeftParen = nullptr;
+    TSourceToken* RightParen = nullptr;
+    TLz_List* ColumnAliasList = nullptr;
+    TSourceToken* ListKeywordToken = nullptr;
+    TLz_List* SecondList = nullptr;
+    // The clause's own "as" (GetAsToken), owned: its node then runs its
+    // destructor.
+    TSourceToken* OwnAsToken = nullptr;
+  };
+  // Made on first call: in the node's arena when it has one.
+  TRareParts& Rare();
+  template <class T>
+  void SetRare(T* TRareParts::*Part, T* Value) {
+    if (Value != nullptr || FRare != nullptr) Rare().*Part = Value;
+  }
+
+  TRareParts* FRare = nullptr;
 };
 
 // TLz_JoinExpr::JoinType, the grammar's join code; the join model maps it to

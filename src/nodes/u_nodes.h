@@ -542,17 +542,22 @@ class TLzNodeArena;
 
 // A growing array of pointers in a node arena, or on the heap for a node of
 // its own (Arena nil). The holder passes the same arena to every call, and
-// frees heap storage with Release; arena storage goes with the arena.
+// frees heap storage with Release; arena storage goes with the arena. One
+// item is kept in place of the storage pointer: most arrays (a node's one
+// keyword, a list of one) never hold more, and then make no storage.
 template <class T>
 class TLzArenaArray {
+  static_assert(std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(T*));
+
  public:
   int32_t Count() const { return FCount; }
-  T* Data() const { return FData; }
-  T& operator[](int32_t Index) const { return FData[Index]; }
+  int32_t Capacity() const { return FCapacity; }
+  T* Data() const { return FCapacity <= 1 ? const_cast<T*>(&FOne) : FData; }
+  T& operator[](int32_t Index) const { return Data()[Index]; }
   void Reserve(TLzNodeArena* Arena, int32_t Capacity);
   void Add(TLzNodeArena* Arena, T Item) {
-    if (FCount == FCapacity) Reserve(Arena, FCapacity < 2 ? 2 : FCapacity * 2);
-    FData[FCount++] = Item;
+    if (FCount == FCapacity) Reserve(Arena, FCapacity == 0 ? 1 : FCapacity * 2);
+    Data()[FCount++] = Item;
   }
   void Insert(TLzNodeArena* Arena, int32_t Index, T Item);
   void Erase(int32_t Index);
@@ -560,7 +565,10 @@ class TLzArenaArray {
   void Release(TLzNodeArena* Arena);
 
  private:
-  T* FData = nullptr;
+  union {
+    T* FData = nullptr;  // more than one item
+    T FOne;              // the one item while the capacity is one
+  };
   int32_t FCount = 0;
   int32_t FCapacity = 0;
 };
@@ -586,8 +594,8 @@ class TLzKeywordTokens {
   bool InArena() const { return FArena != nullptr; }
 
  private:
-  // Whether a token was ever added: only then is there storage.
-  bool EverAdded() const { return FItems.Data() != nullptr; }
+  // Whether a token was ever added.
+  bool EverAdded() const { return FItems.Capacity() > 0; }
 
   TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
@@ -636,6 +644,14 @@ struct TLzNodeFormat {
   // never does.
   TSourceToken* CachedStartToken = nullptr;
   TSourceToken* CachedEndToken = nullptr;
+};
+
+// What a node holds outside itself, made on first use and freed with the
+// node: the component's part (owner, children, name) hangs from it, and the
+// formatting part. The node spends one pointer, the component base's, on
+// both, as most nodes never have either.
+struct TLzNodeExtra : TLzComponentPartHolder {
+  std::unique_ptr<TLzNodeFormat> Format;
 };
 
 // What layout keeps of a node it lays out while the edit log is open. The
@@ -776,12 +792,16 @@ class TLz_Node : public TLzVisitedAbs {
 
   // The formatting part, made on first use; nil while none was made.
   TLzNodeFormat& Format();
-  const TLzNodeFormat* FormatIfMade() const { return FFormat.get(); }
+  const TLzNodeFormat* FormatIfMade() const { return FormatPart(); }
   // Readers that make nothing.
   const WideString& GetReplacementText() const;
-  TCustomPP* GetPrettyPrinter() const { return FFormat ? FFormat->PrettyPrinter : nullptr; }
+  TCustomPP* GetPrettyPrinter() const {
+    const TLzNodeFormat* format = FormatPart();
+    return format != nullptr ? format->PrettyPrinter : nullptr;
+  }
   TSourceToken* GetAltSeparatorToken() const {
-    return FFormat ? FFormat->AltSeparatorToken : nullptr;
+    const TLzNodeFormat* format = FormatPart();
+    return format != nullptr ? format->AltSeparatorToken : nullptr;
   }
   void SetAltSeparatorToken(TSourceToken* Token);
   // The cached answers of StartToken and EndToken; nil while none is kept.
@@ -828,18 +848,25 @@ class TLz_Node : public TLzVisitedAbs {
 
  protected:
   void ComponentExtraMade() override { KeepForDestroy(); }
+  TLzComponentPartHolder* NewPartHolder() override;
 
  private:
   friend class TLzNodeArena;
 
+  // The extra part is the one pointer of the component base, which holds
+  // the component's part; nil while neither was made.
+  TLzNodeExtra* ExtraPart() const { return static_cast<TLzNodeExtra*>(HeldPart()); }
+  TLzNodeFormat* FormatPart() const {
+    const TLzNodeExtra* extra = ExtraPart();
+    return extra != nullptr ? extra->Format.get() : nullptr;
+  }
+
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return FFormat != nullptr || HasComponentExtra() || Owner() != nullptr ||
-           (KeywordTokens != nullptr && !KeywordTokens->InArena());
+    return HeldPart() != nullptr || (KeywordTokens != nullptr && !KeywordTokens->InArena());
   }
 
   TLzNodeArena* FArena = nullptr;
-  std::unique_ptr<TLzNodeFormat> FFormat;
 };
 
 // A node class whose objects hold nothing outside their arena unless they
@@ -1082,11 +1109,21 @@ class TLzNodeArena {
 template <class T>
 void TLzArenaArray<T>::Reserve(TLzNodeArena* Arena, int32_t Capacity) {
   if (Capacity <= FCapacity) return;
+  if (Capacity == 1) {  // the item in place
+    FCapacity = 1;
+    return;
+  }
   const size_t old = static_cast<size_t>(FCapacity) * sizeof(T);
   const size_t size = static_cast<size_t>(Capacity) * sizeof(T);
-  if (Arena != nullptr) {
-    FData = static_cast<T*>(FData == nullptr ? Arena->AllocateBytes(size, alignof(T))
-                                             : Arena->GrowBytes(FData, old, size, alignof(T)));
+  if (FCapacity <= 1) {
+    // Storage of its own for the first time: the item in place moves there.
+    const T one = FCount > 0 ? FOne : T();
+    T* made = static_cast<T*>(Arena != nullptr ? Arena->AllocateBytes(size, alignof(T))
+                                               : ::operator new(size));
+    if (FCount > 0) made[0] = one;
+    FData = made;
+  } else if (Arena != nullptr) {
+    FData = static_cast<T*>(Arena->GrowBytes(FData, old, size, alignof(T)));
   } else {
     T* grown = static_cast<T*>(::operator new(size));
     if (FCount > 0) std::memcpy(grown, FData, static_cast<size_t>(FCount) * sizeof(T));
@@ -1098,22 +1135,23 @@ void TLzArenaArray<T>::Reserve(TLzNodeArena* Arena, int32_t Capacity) {
 
 template <class T>
 void TLzArenaArray<T>::Insert(TLzNodeArena* Arena, int32_t Index, T Item) {
-  if (FCount == FCapacity) Reserve(Arena, FCapacity < 2 ? 2 : FCapacity * 2);
-  std::memmove(FData + Index + 1, FData + Index, static_cast<size_t>(FCount - Index) * sizeof(T));
-  FData[Index] = Item;
+  if (FCount == FCapacity) Reserve(Arena, FCapacity == 0 ? 1 : FCapacity * 2);
+  T* data = Data();
+  std::memmove(data + Index + 1, data + Index, static_cast<size_t>(FCount - Index) * sizeof(T));
+  data[Index] = Item;
   ++FCount;
 }
 
 template <class T>
 void TLzArenaArray<T>::Erase(int32_t Index) {
-  std::memmove(FData + Index, FData + Index + 1,
-               static_cast<size_t>(FCount - Index - 1) * sizeof(T));
+  T* data = Data();
+  std::memmove(data + Index, data + Index + 1, static_cast<size_t>(FCount - Index - 1) * sizeof(T));
   --FCount;
 }
 
 template <class T>
 void TLzArenaArray<T>::Release(TLzNodeArena* Arena) {
-  if (Arena == nullptr) ::operator delete(FData);
+  if (Arena == nullptr && FCapacity > 1) ::operator delete(FData);
   FData = nullptr;
   FCount = FCapacity = 0;
 }

@@ -42,8 +42,8 @@ void ReadDb2Row(TInsertSqlStatement* S, TLz_Node* Row, TLzFieldList* List) {
     return;
   }
   List->SeparatorToken = e->SeparatorToken;
-  List->RowToken1 = e->LeftParenToken;
-  List->RowToken2 = e->RightParenToken;
+  List->RowToken1 = e->LeftParenToken();
+  List->RowToken2 = e->RightParenToken();
   auto* inner = NodeCast<TLzCustomExpression>(e->LeftOperand);
   if (inner == nullptr || inner->OpType != Expr_Comma) {
     add(e->LeftOperand);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <cstddef>
 #include <memory_resource>
 #include <string>
@@ -30,18 +31,35 @@ TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner
   NodeKind = nkExpression;
 }
 
-TLzCustomExpression::~TLzCustomExpression() = default;
+TLzCustomExpression::~TLzCustomExpression() {
+  if (FRare == nullptr) return;
+  delete FRare->State;
+  // Parts made in an arena go with its blocks.
+  if (Arena() == nullptr) delete FRare;
+}
+
+TLzCustomExpression::TRareParts& TLzCustomExpression::Rare() {
+  if (FRare == nullptr) {
+    TLzNodeArena* arena = Arena();
+    FRare = arena != nullptr
+                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
+                : new TRareParts();
+  }
+  return *FRare;
+}
 
 TLzCustomExpression::TState& TLzCustomExpression::State() {
-  if (!FState) {
-    FState = std::make_unique<TState>();
+  TRareParts& rare = Rare();
+  if (rare.State == nullptr) {
+    // Recorded first: the state made below is then freed with the node.
     KeepForDestroy();
+    rare.State = new TState();
   }
-  return *FState;
+  return *rare.State;
 }
 
 TZelkorSqlParser* TLzCustomExpression::GetReparseParser() const {
-  return FState ? FState->ReparseParser.get() : nullptr;
+  return FRare != nullptr && FRare->State != nullptr ? FRare->State->ReparseParser.get() : nullptr;
 }
 
 void TLzCustomExpression::KeepReparseParser(TReparseParserPtr Parser) {
@@ -253,7 +271,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       t += op;
       if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3) {
         t += u' ';
-        t += TokenTextOf(e->QuantifierToken);
+        t += TokenTextOf(e->QuantifierToken());
       }
       t += u' ';
       t += v[1];
@@ -328,7 +346,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_Cube:
       return WideString(op) + v[0];
     case Expr_GroupingSets:
-      return WideString(op) + u" " + WideString(TokenTextOf(e->SecondOperatorToken)) + v[0];
+      return WideString(op) + u" " + WideString(TokenTextOf(e->SecondOperatorToken())) + v[0];
     case Expr_Comma: {
       // One part per element, the last one included (nil: empty text).
       WideString left;
@@ -406,7 +424,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       t += u' ';
       t += op;
       t += u' ';
-      t += TokenTextOf(e->SecondOperatorToken);
+      t += TokenTextOf(e->SecondOperatorToken());
       t += u' ';
       t += v[1];
       return t;

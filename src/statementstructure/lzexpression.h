@@ -118,17 +118,50 @@ class TLzCustomExpression : public TLz_Node {
 
  public:
   TSourceToken* OperatorToken = nullptr;
-  TSourceToken* SecondOperatorToken = nullptr;
   TLz_Node* LeftOperand = nullptr;
   TLz_Node* RightOperand = nullptr;
-  TSourceToken* QuantifierToken = nullptr;
-  TSourceToken* LeftParenToken = nullptr;
-  TSourceToken* RightParenToken = nullptr;
   TLzCustomExpression* ParentExpression = nullptr;
+
+  // The tokens of the rarer forms; nil while unset. Most expressions (the
+  // names, constants and calls every operand is wrapped in, plain
+  // operators) have none, so they are held apart, made on first write.
+  // The second word of a two-word operator (SETS of GROUPING SETS, BY of
+  // DETERMINED BY).
+  TSourceToken* SecondOperatorToken() const { return FRare ? FRare->SecondOperatorToken : nullptr; }
+  void SetSecondOperatorToken(TSourceToken* Token) {
+    SetRareToken(&TRareParts::SecondOperatorToken, Token);
+  }
+  // ALL, ANY or SOME (QuantifierKind).
+  TSourceToken* QuantifierToken() const { return FRare ? FRare->QuantifierToken : nullptr; }
+  void SetQuantifierToken(TSourceToken* Token) {
+    SetRareToken(&TRareParts::QuantifierToken, Token);
+  }
+  TSourceToken* LeftParenToken() const { return FRare ? FRare->LeftParenToken : nullptr; }
+  void SetLeftParenToken(TSourceToken* Token) { SetRareToken(&TRareParts::LeftParenToken, Token); }
+  TSourceToken* RightParenToken() const { return FRare ? FRare->RightParenToken : nullptr; }
+  void SetRightParenToken(TSourceToken* Token) {
+    SetRareToken(&TRareParts::RightParenToken, Token);
+  }
 
   struct TState;
 
  private:
+  // The rare tokens, and the state below once made: in the node's arena
+  // when it has one (the state, on the heap, is freed by the destructor,
+  // which then runs), else on the heap.
+  struct TRareParts {
+    TSourceToken* SecondOperatorToken = nullptr;
+    TSourceToken* QuantifierToken = nullptr;
+    TSourceToken* LeftParenToken = nullptr;
+    TSourceToken* RightParenToken = nullptr;
+    TState* State = nullptr;  // owned
+  };
+  TRareParts& Rare();
+  // Writes a rare token; a nil token makes no rare part.
+  void SetRareToken(TSourceToken* TRareParts::*Part, TSourceToken* Token) {
+    if (Token != nullptr || FRare != nullptr) Rare().*Part = Token;
+  }
+
   // What only the walks, the term and operand lists and the object
   // collection use: made on first use.
   TState& State();
@@ -143,7 +176,7 @@ class TLzCustomExpression : public TLz_Node {
   // from it: kept in the state, as few expressions are ever re-parsed.
   void KeepReparseParser(TReparseParserPtr Parser);
 
-  std::unique_ptr<TState> FState;
+  TRareParts* FRare = nullptr;
 };
 
 // The plain expression (not a CASE) behind a node, or nil.

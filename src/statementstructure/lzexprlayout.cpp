@@ -99,13 +99,13 @@ void TLzCustomExpression::MarkSpacing() {
         if (TSourceToken* end = LeftOperand->EndToken()) end->SetSpaceAfter(0);
       }
       const int32_t blanks = inner && opt->SpaceInsideParentheses != 0 ? 1 : 0;
-      if (LeftParenToken != nullptr) LeftParenToken->SetSpaceAfter(blanks);
-      if (RightParenToken != nullptr) RightParenToken->RequestSpaceBefore(blanks);
+      if (LeftParenToken() != nullptr) LeftParenToken()->SetSpaceAfter(blanks);
+      if (RightParenToken() != nullptr) RightParenToken()->RequestSpaceBefore(blanks);
       if (opt->RemoveRedundantParentheses != 0 && AsExpression(LeftOperand) != nullptr) {
         for (TLzCustomExpression* p = OfKind(LeftOperand, Expr_Parenthesis); p != nullptr;
              p = OfKind(p->LeftOperand, Expr_Parenthesis)) {
-          if (p->LeftParenToken != nullptr) p->LeftParenToken->SetTokenText(u"");
-          if (p->RightParenToken != nullptr) p->RightParenToken->SetTokenText(u"");
+          if (p->LeftParenToken() != nullptr) p->LeftParenToken()->SetTokenText(u"");
+          if (p->RightParenToken() != nullptr) p->RightParenToken()->SetTokenText(u"");
         }
       }
       return;
@@ -121,8 +121,8 @@ void TLzCustomExpression::MarkSpacing() {
     if (TSourceToken* next = OperatorToken->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
   }
   if (OpType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
-      QuantifierToken != nullptr) {
-    QuantifierToken->SetSpaceAfter(1);
+      QuantifierToken() != nullptr) {
+    QuantifierToken()->SetSpaceAfter(1);
   }
 }
 
@@ -136,8 +136,8 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
   auto breakParens = [&](TLz_Node* operand) {
     if (opt->ParenthesizedOperandInNewLine == 0) return;
     if (TLzCustomExpression* p = OfKind(operand, Expr_Parenthesis)) {
-      BreakAround(p->LeftParenToken);
-      BreakAround(p->RightParenToken);
+      BreakAround(p->LeftParenToken());
+      BreakAround(p->RightParenToken());
     }
   };
   switch (OpType) {
@@ -160,10 +160,10 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
       return;
     case Expr_Parenthesis:
       if (LeftOperand == nullptr) return;
-      if (LeftParenToken != nullptr && LeftParenToken->Extra().pp_linebreakafter > 0) {
-        Calls.push_back({LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken, 0});
+      if (LeftParenToken() != nullptr && LeftParenToken()->Extra().pp_linebreakafter > 0) {
+        Calls.push_back({LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken(), 0});
       } else {
-        plain(LeftOperand, LeftParenToken);
+        plain(LeftOperand, LeftParenToken());
       }
       return;
     case Expr_subquery:

@@ -66,19 +66,19 @@ void ExprWalkSteps(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
         Steps.push_back(E->OperatorToken);
         break;
       case TExprPart::SecondOperator:
-        Steps.push_back(E->SecondOperatorToken);
+        Steps.push_back(E->SecondOperatorToken());
         break;
       case TExprPart::Words:
         AddKeywords(E, KeywordCount(E), Steps);
         break;
       case TExprPart::Quantifier:
-        if (E->QuantifierKind >= 1 && E->QuantifierKind <= 3) Steps.push_back(E->QuantifierToken);
+        if (E->QuantifierKind >= 1 && E->QuantifierKind <= 3) Steps.push_back(E->QuantifierToken());
         break;
       case TExprPart::LeftParen:
-        Steps.push_back(E->LeftParenToken);
+        Steps.push_back(E->LeftParenToken());
         break;
       case TExprPart::RightParen:
-        Steps.push_back(E->RightParenToken);
+        Steps.push_back(E->RightParenToken());
         break;
       case TExprPart::MemberDot:
         if (E->OperatorToken != nullptr) Steps.push_back(E->OperatorToken->Extra().SeparatorToken);

@@ -241,10 +241,10 @@ namespace {
 
 WideString OpeningTag(TLzCustomExpression* e) {
   WideString op = e->OperatorToken != nullptr ? e->OperatorToken->GetXmlText() : WideString();
-  if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken != nullptr &&
-      !e->QuantifierToken->GetTokenText().empty()) {
+  if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken() != nullptr &&
+      !e->QuantifierToken()->GetTokenText().empty()) {
     op += u' ';
-    op += e->QuantifierToken->GetXmlText();
+    op += e->QuantifierToken()->GetXmlText();
   }
   WideString tag(u"<expression exprtype=\"");
   tag += OpTypeNames[e->OpType];

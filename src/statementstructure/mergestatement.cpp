@@ -149,7 +149,7 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (Present(raw->WhenNotMatched)) {
         if (TLz_DummyNode* insert = InsertPart(raw)) {
           ReadItems(this, insert->List1(), InsertColumns.get());
-          ReadItems(this, NodeCast<TLz_List>(insert->Node6), InsertValues.get());
+          ReadItems(this, NodeCast<TLz_List>(insert->Node6()), InsertValues.get());
         }
       }
     }

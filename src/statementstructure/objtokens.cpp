@@ -84,8 +84,8 @@ WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
   if (!Table->AliasText.empty()) return Table->AliasText;
   const TLz_AliasClause* clause = Table->AliasClause;
   if (clause == nullptr) return u"";
-  if (clause->AliasToken != nullptr && clause->ColumnAliasList == nullptr &&
-      clause->ListKeywordToken == nullptr) {
+  if (clause->AliasToken != nullptr && clause->ColumnAliasList() == nullptr &&
+      clause->ListKeywordToken() == nullptr) {
     return clause->AliasToken->GetTokenText();
   }
   Buffer = Table->GetAliasName();

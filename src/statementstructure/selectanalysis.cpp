@@ -57,7 +57,7 @@ WideStringView AliasNameOf(TLzField* Field, WideString& Buffer) {
   if (!Field->AliasText.empty()) return Field->AliasText;
   const TLz_AliasClause* clause = Field->AliasClause;
   if (clause == nullptr) return {};
-  if (clause->ColumnAliasList == nullptr && clause->ListKeywordToken == nullptr) {
+  if (clause->ColumnAliasList() == nullptr && clause->ListKeywordToken() == nullptr) {
     if (clause->AliasToken != nullptr) return clause->AliasToken->GetTokenText();
     if (clause->AliasNameParts != nullptr && clause->AliasNameParts->Count() == 1) {
       if (TSourceToken* part = AsToken(clause->AliasNameParts->GetItem(0)))

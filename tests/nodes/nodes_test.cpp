@@ -191,6 +191,30 @@ TEST_F(NodeTest, TheFormattingPartIsMadeOnFirstUse) {
   EXPECT_NE(other->FormatIfMade(), nullptr);
 }
 
+// The formatting part and the owner part hang from one pointer: either may
+// come first, clearing one leaves the other, and the owner frees the node
+// with both (the sanitizers check that nothing leaks or is freed twice).
+TEST_F(NodeTest, TheFormattingAndOwnerPartsShareOnePointer) {
+  auto owner = std::make_unique<TLzComponent>();
+  auto* born = new PartsNode(owner.get());  // owned from its making
+  EXPECT_EQ(born->Owner(), owner.get());
+  EXPECT_EQ(born->FormatIfMade(), nullptr);
+  born->SetLeftMargin(3);
+  EXPECT_EQ(born->Owner(), owner.get());
+  born->SetName(u"named");
+  born->SetName(u"");
+  ASSERT_NE(born->FormatIfMade(), nullptr);
+  EXPECT_EQ(born->FormatIfMade()->LeftMargin, 3);
+
+  auto* later = new PartsNode(nullptr);  // formatted first, owned after
+  later->SetAsText(u"replacement");
+  new TLzComponent(later);  // a child, as a printer is
+  EXPECT_EQ(later->ChildCount(), 1);
+  EXPECT_EQ(later->GetReplacementText(), u"replacement");
+  owner.reset();
+  delete later;
+}
+
 // A statement's nodes in bulk: each destroyed once, with its own
 // destructor (the keyword list and the texts it holds go with it).
 TEST_F(NodeTest, ArenaDestroysEveryNodeOnce) {

@@ -244,10 +244,10 @@ TEST(AliasClause, TextXmlAndWalk) {
   as->AsToken = t.Token(u"AS");
   as->WithAs = true;
   as->AliasToken = t.Token(u"x");
-  as->LeftParen = t.Token(u"(");
-  as->ColumnAliasList = t.List();
-  as->ColumnAliasList->Add(t.Token(u"c1"));
-  as->RightParen = t.Token(u")");
+  as->SetLeftParen(t.Token(u"("));
+  as->SetColumnAliasList(t.List());
+  as->ColumnAliasList()->Add(t.Token(u"c1"));
+  as->SetRightParen(t.Token(u")"));
   EXPECT_EQ(Utf8(as->GetAliasText()), "x (c1)");
   EXPECT_EQ(Utf8(as->GetPrettyText()), "AS x(c1)");
   EXPECT_TRUE(Utf8(as->GetAsXml()).starts_with("<aliasclause withas=\"true\">"));

@@ -122,8 +122,8 @@ class Conditions : public ExprTree {
       Blank();
       ++at;
       auto* e = Expr(Expr_Parenthesis, inner, nullptr, nullptr);
-      e->LeftParenToken = open;
-      e->RightParenToken = Token(u")");
+      e->SetLeftParenToken(open);
+      e->SetRightParenToken(Token(u")"));
       return e;
     }
     if (w[0] >= u'0' && w[0] <= u'9') return Num(w);

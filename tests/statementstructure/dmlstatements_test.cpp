@@ -495,7 +495,7 @@ TEST_F(DmlTest, MergeBranchesInWrittenOrder) {
     insert->SetSlot(5, W(u"(", 3));
     insert->SetSlot(6, W(u")", 3));
     insert->SetList1(Items(u"a"));
-    insert->Node6 = Items(u"1");
+    insert->SetNode6(Items(u"1"));
     r->WhenNotMatched->Node1 = insert;
     s.ParseTreeRoot = r;
     ASSERT_EQ(s.Analyze(nullptr), 0);

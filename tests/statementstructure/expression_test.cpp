@@ -90,7 +90,7 @@ TEST(ExpressionText, ByOperatorKind) {
     for (const auto& k : c.keywords) e->GetKeywordTokens()->Add(tree.Token(k, ttKeyword));
     if (c.quantifier != 0) {
       e->QuantifierKind = c.quantifier;
-      e->QuantifierToken = e->KeywordTokens->GetToken(0);
+      e->SetQuantifierToken(e->KeywordTokens->GetToken(0));
     }
     EXPECT_EQ(Utf8(e->GetAsText()), c.text);
   }

@@ -169,7 +169,7 @@ TEST(NameResolution, DatabaseDotDotTableRegistersEveryPart) {
   ASSERT_EQ(stmt.GetDatabaseTokens()->Count(), 1);
   ASSERT_EQ(stmt.GetSchemaTokens()->Count(), 1);
   TSourceToken* schema = stmt.GetSchemaTokens()->GetToken(0);
-  EXPECT_EQ(schema, attr->SchemaToken);
+  EXPECT_EQ(schema, attr->SchemaToken());
   EXPECT_EQ(schema->DbObjType, dotSchema);
   EXPECT_TRUE(schema->GetTokenText().empty());
   EXPECT_EQ(schema->Extra().QualifierToken, attr->relname);
@@ -249,7 +249,7 @@ TEST(NameResolution, ThreeWordsWithoutTableResolveButAreMarked) {
   attr->Analyze(&stmt, nullptr, 22);
   EXPECT_EQ(attr->ResolveState, kAttrQualifierNotFound);
   EXPECT_EQ(attr->ResolveKind, 1);
-  EXPECT_EQ(attr->SchemaToken->GetTokenText(), u"s");
+  EXPECT_EQ(attr->SchemaToken()->GetTokenText(), u"s");
 }
 
 TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {

@@ -172,7 +172,7 @@ class ExprTree : public NameTree {
         TLz_Node* left = probe();
         TSourceToken* op = Op(u"OP");
         e = Expr(kind, left, op, probe());
-        e->SecondOperatorToken = Token(u"BY", ttKeyword);
+        e->SetSecondOperatorToken(Token(u"BY", ttKeyword));
         break;
       }
     }
@@ -180,9 +180,9 @@ class ExprTree : public NameTree {
       e->GetKeywordTokens()->Add(Token(word, ttKeyword));
     }
     e->QuantifierKind = 1;
-    e->QuantifierToken = Token(u"ALL", ttKeyword);
-    e->LeftParenToken = Token(u"(");
-    e->RightParenToken = Token(u")");
+    e->SetQuantifierToken(Token(u"ALL", ttKeyword));
+    e->SetLeftParenToken(Token(u"("));
+    e->SetRightParenToken(Token(u")"));
     return e;
   }
 

@@ -158,9 +158,9 @@ class TreeDumper {
       Field("withinorderby", an->LeadOrderByNode, Depth + 1);
     } else if (auto* e = dynamic_cast<TLzCustomExpression*>(node)) {
       std::string extra;
-      if (e->LeftParenToken != nullptr) extra += " parens";
-      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken);
-      if (e->SecondOperatorToken != nullptr) extra += " second=" + Text(e->SecondOperatorToken);
+      if (e->LeftParenToken() != nullptr) extra += " parens";
+      if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken());
+      if (e->SecondOperatorToken() != nullptr) extra += " second=" + Text(e->SecondOperatorToken());
       Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
       Field("left", e->LeftOperand, Depth + 1);
       Field("right", e->RightOperand, Depth + 1);
@@ -636,13 +636,13 @@ class TreeDumper {
       Field("with", ml->WithList, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
-      const int32_t ints[] = {dn->IntValue1, dn->IntValue2, dn->IntValue3, dn->IntValue4};
+      const int32_t ints[] = {dn->IntValue1, dn->IntValue2(), dn->IntValue3(), dn->IntValue4()};
       for (int i = 0; i < 4; ++i)
         if (ints[i] != kNoValue) s += " i" + std::to_string(i + 1) + "=" + std::to_string(ints[i]);
       for (int i = 1; i <= 8; ++i)
         if (dn->Slot(i) != nullptr) s += " s" + std::to_string(i) + "=" + Text(dn->Slot(i));
       Line(Depth, s + Keywords(dn));
-      TLz_Node* nodes[] = {dn->Node1, dn->Node2, dn->Node3, dn->Node4, dn->Node5, dn->Node6};
+      TLz_Node* nodes[] = {dn->Node1, dn->Node2, dn->Node3(), dn->Node4(), dn->Node5, dn->Node6()};
       for (int i = 0; i < 6; ++i) Field(("n" + std::to_string(i + 1)).c_str(), nodes[i], Depth + 1);
     } else {
       Line(Depth, head + Keywords(node));

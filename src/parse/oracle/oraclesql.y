@@ -221,8 +221,8 @@ TLzCustomExpression* E(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left,
 // Parentheses around an expression or a list.
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->LeftParenToken = Left;
-  e->RightParenToken = Right;
+  e->SetLeftParenToken(Left);
+  e->SetRightParenToken(Right);
   return e;
 }
 TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right) {
@@ -462,7 +462,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(1));
+    e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(1)));
   }
   return e;
 }
@@ -505,7 +505,7 @@ TLz_DummyNode* Precision(P_* P, TSourceToken* L, TSourceToken* N1, TSourceToken*
                          TSourceToken* N2, TSourceToken* R) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = TokenInt(N1);
-  if (N2 != nullptr) d->IntValue2 = TokenInt(N2);
+  if (N2 != nullptr) d->SetIntValue2(TokenInt(N2));
   Kws(d, L, N1, Comma, N2, R);
   return d;
 }
@@ -513,7 +513,7 @@ TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit,
                       TSourceToken* N, TSourceToken* R) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Code;
-  if (N != nullptr) d->IntValue2 = TokenInt(N);
+  if (N != nullptr) d->SetIntValue2(TokenInt(N));
   Kws(d, To, Key(Unit), L, N, R);
   return d;
 }
@@ -726,7 +726,7 @@ TLz_DummyNode* InsertRest(P_* P, TLz_List* Values, TLz_Node* Query, TSourceToken
   r->Node1 = Query;
   r->SetSlot(1, RecordValues);
   r->Node2 = Function;
-  r->Node3 = Name;
+  r->SetNode3(Name);
   return r;
 }
 TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* Target,
@@ -739,8 +739,9 @@ TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* 
   if (r->Node1 != nullptr) i->Query = lz_cast<TLz_SelectStmt>(r->Node1);
   i->SourceKeywordToken = static_cast<TSourceToken*>(r->Slot(1));
   i->TableFunctionSource = r->Node2;
-  i->NameSource = r->Node3;
-  r->Node5 = r->Node1 = r->Node2 = r->Node3 = nullptr;
+  i->NameSource = r->Node3();
+  r->Node5 = r->Node1 = r->Node2 = nullptr;
+  r->SetNode3(nullptr);
   r->SetSlot(1, nullptr);
   i->ReturningClause = Returning;
   Kws(i, InsertWord, Into);
@@ -910,8 +911,8 @@ TLzConstraintRefClause* References(P_* P, TSourceToken* Word, TLz_Attr* Table, T
   auto* actions = lz_cast<TLz_DummyNode>(Actions);
   r->SetActionClauseKind(static_cast<uint8_t>(actions->IntValue1));
   r->ActionNode = actions;
-  r->SetFirstActionKind(static_cast<uint8_t>(actions->IntValue2));
-  r->SetSecondActionKind(static_cast<uint8_t>(actions->IntValue3));
+  r->SetFirstActionKind(static_cast<uint8_t>(actions->IntValue2()));
+  r->SetSecondActionKind(static_cast<uint8_t>(actions->IntValue3()));
   return r;
 }
 TLzConstraint* WithReferences(TLzConstraint* C, TLzConstraintRefClause* Clause) {
@@ -951,9 +952,9 @@ TLz_Node* Actions(P_* P, int32_t Kind, TLz_Node* First, TLz_Node* Second) {
     slots[4 * i + 2] = c->Slot(1);
     slots[4 * i + 3] = c->Slot(2);
     if (static_cast<TSourceToken*>(c->Slot(4))->TokenCode == oracle::TK_DELETE) {
-      d->IntValue2 = c->IntValue1;
+      d->SetIntValue2(c->IntValue1);
     } else {
-      d->IntValue3 = c->IntValue1;
+      d->SetIntValue3(c->IntValue1);
     }
   }
   d->SetSlots(slots[0], slots[1], slots[2], slots[3], slots[4], slots[5], slots[6], slots[7]);
@@ -1190,7 +1191,7 @@ TLz_Node* DropColumns(P_* P, uint8_t Type, int32_t Form, TSourceToken* Column, T
                       TSourceToken* W4 = nullptr) {
   TLzAlterTableOption* o = Option(P, Type);
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue2 = Form;
+  d->SetIntValue2(Form);
   d->SetSlots(W1, W2, W3, W4);
   d->Node1 = Trail1;
   d->Node2 = Trail2;
@@ -1203,7 +1204,7 @@ TLz_Node* DropColumnList(P_* P, uint8_t Type, int32_t Form, TLz_List* Columns, T
                          TSourceToken* W4) {
   TLzAlterTableOption* o = Option(P, Type);
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue2 = Form;
+  d->SetIntValue2(Form);
   d->SetSlots(W1, W2, W3, W4);
   SetList1(d, Columns);
   d->Node1 = Trail1;
@@ -1479,7 +1480,7 @@ rollup_cube_clause : ROLLUP '(' grouping_element_list ')'
 grouping_sets_clause : GROUPING SETS '(' grouping_element_list ')'
                          {
                            auto* e = NewExpression(Expr_GroupingSets, Key($1.token), Paren(this, $4.list, $3.token, $5.token), nullptr);
-                           e->SecondOperatorToken = Key($2.token);
+                           e->SetSecondOperatorToken(Key($2.token));
                            $$.node = e;
                          }
                      ;
@@ -1816,7 +1817,7 @@ merge_insert_clause : INSERT '(' select_list ')' VALUES '(' select_list ')'
                           auto* d = NewNode<TLz_DummyNode>();
                           d->SetSlots(Key($1.token), $2.token, $4.token, $5.token, $6.token, $8.token);
                           SetList1(d, $3.list);
-                          d->Node6 = $7.list;
+                          d->SetNode6($7.list);
                           $$.node = d;
                         }
                     ;
@@ -3309,7 +3310,7 @@ interval_precision_opt : '(' integer_literal ')'  { $$.option = Precision(this, 
                        | %empty                   { $$.option = nullptr; }
                        ;
 seconds_precision_opt : '(' integer_literal ')'
-                          { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->IntValue2 = kNoValue; $$.option = d; }
+                          { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->SetIntValue2(kNoValue); $$.option = d; }
                       | '(' integer_literal ',' integer_literal ')'
                           { $$.option = Precision(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
                       | %empty  { $$.option = nullptr; }

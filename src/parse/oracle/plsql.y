@@ -517,8 +517,8 @@ TLzPlsql_CaseExpr* CaseNode(P_* P, TSourceToken* CaseWord, TLz_Node* Selector, T
 }
 TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceToken* Right) {
   auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->LeftParenToken = Left;
-  e->RightParenToken = Right;
+  e->SetLeftParenToken(Left);
+  e->SetRightParenToken(Right);
   return e;
 }
 TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R) {
@@ -726,7 +726,7 @@ TLz_DummyNode* Precision(P_* P, TSourceToken* L, TSourceToken* N1, TSourceToken*
                          TSourceToken* N2, TSourceToken* R) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = TokenInt(N1);
-  if (N2 != nullptr) d->IntValue2 = TokenInt(N2);
+  if (N2 != nullptr) d->SetIntValue2(TokenInt(N2));
   Kws(d, L, N1, Comma, N2, R);
   return d;
 }
@@ -734,7 +734,7 @@ TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit,
                       TSourceToken* N, TSourceToken* R) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->IntValue1 = Code;
-  d->IntValue2 = N != nullptr ? TokenInt(N) : -9999;
+  d->SetIntValue2(N != nullptr ? TokenInt(N) : -9999);
   Kws(d, To, Unit, L, N, R);
   return d;
 }
@@ -744,7 +744,7 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
   if (Quant != nullptr) {
     auto* q = lz_cast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->QuantifierToken = static_cast<TSourceToken*>(q->Slot(7));
+    e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(7)));
   }
   return e;
 }
@@ -971,7 +971,7 @@ trigger_event_clause
           auto* d = Events(this, 1, $1.list, $2.token, nullptr, nullptr);
           d->Node1 = $3.name;
           d->Node2 = $4.node;
-          d->Node3 = $5.node;
+          d->SetNode3($5.node);
           $$.node = d;
         }
     /* A nested table column of a view: NESTED, TABLE, the column and OF
@@ -983,7 +983,7 @@ trigger_event_clause
           d->SetSlots(nullptr, $3.token, $4.token, $5.token, $6.token);
           d->Node1 = $7.name;
           d->Node2 = $8.node;
-          d->Node3 = $9.node;
+          d->SetNode3($9.node);
           $$.node = d;
         }
     | ddl_event_list ON schema_or_database
@@ -2006,7 +2006,7 @@ opt_leading_precision
     ;
 opt_second_precision
     : '(' INT_TOKEN ')'
-        { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->IntValue2 = -9999; $$.option = d; }
+        { auto* d = Precision(this, $1.token, $2.token, nullptr, nullptr, $3.token); d->SetIntValue2(-9999); $$.option = d; }
     | '(' INT_TOKEN ',' INT_TOKEN ')'   { $$.option = Precision(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
     | %empty                            { $$.option = nullptr; }
     ;

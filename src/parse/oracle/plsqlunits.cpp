@@ -614,7 +614,7 @@ void TLzPlsql_Trigger::Compose(TLzEmitter& E) {
         }
       }
     }
-    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3)) {
+    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3())) {
       E.NewLine().Lit(IndentBlanks()).Tok(SlotToken(row->Slot(7)));
       E.BTok(SlotToken(row->Slot(8))).BItem(row->Slot(3));
     }
@@ -660,7 +660,7 @@ void TLzPlsql_Trigger::MarkLineBreaks() {
       events != nullptr && events->IntValue1 == 1) {
     if (auto* ref = NodeCast<TLz_DummyNode>(events->Node2))
       BreakBefore(SlotToken(ref->Slot(7)), indent);
-    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3))
+    if (auto* row = NodeCast<TLz_DummyNode>(events->Node3()))
       BreakBefore(SlotToken(row->Slot(7)), indent);
   }
   if (auto* when = NodeCast<TLz_DummyNode>(WhenNode)) BreakBefore(SlotToken(when->Slot(7)), indent);

@@ -1003,8 +1003,8 @@ TEST_F(OracleDdlClauses, ExceptionsIntoMakesItsNameATableOfTheStatement) {
   ASSERT_NE(clause->TableName->TableToken, nullptr);
   EXPECT_EQ(clause->TableName->TableToken->GetTokenText().View(), u"bad");
   EXPECT_EQ(clause->TableName->TableToken->DbObjType, dotTable);
-  ASSERT_NE(clause->TableName->SchemaToken, nullptr);
-  EXPECT_EQ(clause->TableName->SchemaToken->GetTokenText().View(), u"s");
+  ASSERT_NE(clause->TableName->SchemaToken(), nullptr);
+  EXPECT_EQ(clause->TableName->SchemaToken()->GetTokenText().View(), u"s");
   EXPECT_EQ(tables, std::vector<TSourceToken*>{clause->TableName->TableToken});
 }
 

@@ -565,7 +565,7 @@ TEST_F(OracleGrammarTest, DmlNodesShareNoChild) {
   auto* i = lz_cast<TLz_InsertStmt>(insert.statement.GetParseTreeRoot());
   ASSERT_NE(i->Query, nullptr);
   auto* rest = lz_cast<TLz_DummyNode>(i->ValuesNode);
-  for (TLz_Node* n : {rest->Node1, rest->Node2, rest->Node3, rest->Node5}) EXPECT_EQ(n, nullptr);
+  for (TLz_Node* n : {rest->Node1, rest->Node2, rest->Node3(), rest->Node5}) EXPECT_EQ(n, nullptr);
   EXPECT_EQ(rest->Slot(1), nullptr);
 }
 

@@ -473,7 +473,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_EQ(events->List1()->Count(), 2);
          EXPECT_EQ(Text(Item<TLz_DummyNode>(events->List1(), 1)->SeparatorToken), u"OR");
          EXPECT_NE(events->Node2, nullptr);
-         EXPECT_NE(events->Node3, nullptr);
+         EXPECT_NE(events->Node3(), nullptr);
          EXPECT_NE(g->WhenNode, nullptr);
          EXPECT_NE(g->BlockBody, nullptr);
        }},
@@ -776,7 +776,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(events->IntValue1, 1);
          EXPECT_EQ(Text(events->Node1), u"v");
          EXPECT_EQ(Keywords(events), u"ON NESTED TABLE c OF");
-         EXPECT_NE(events->Node3, nullptr);
+         EXPECT_NE(events->Node3(), nullptr);
        }},
       {u"CREATE TRIGGER t AFTER ASSOCIATE STATISTICS OR DDL ON hr.SCHEMA BEGIN NULL; END;", 0,
        [](Unit& u) {
@@ -935,7 +935,7 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
        [](TLzCustomExpression* e) {
          EXPECT_EQ(e->OpType, Expr_Comparison);
          EXPECT_EQ(e->QuantifierKind, qkAny);
-         EXPECT_EQ(Text(e->QuantifierToken), u"ANY");
+         EXPECT_EQ(Text(e->QuantifierToken()), u"ANY");
          EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
        }},
       {u"a <> ALL (1, 2)",
