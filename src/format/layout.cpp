@@ -9,6 +9,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/lzformat.h"
+#include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
 #include "statementstructure/lzexpression.h"
 
@@ -53,75 +54,33 @@ class TPerLayout {
   T FValue;
 };
 
-// The passes' records by start token: open addressing over one array, which
-// is emptied by visiting only the slots in use. A layout notes one for
-// nearly every node, and a node-based map spent an allocation on each.
+// The passes' records by start token.
 class TShortLinesByStart {
  public:
   // The record of a start, or nil.
   TShortLines* Find(const TSourceToken* Start) {
-    if (FUsed.empty()) return nullptr;
-    TSlot& slot = FSlots[Probe(Start)];
-    return slot.Key != nullptr && slot.Held ? &slot.Lines : nullptr;
+    TRecord* record = FTable.Find(Start);
+    return record != nullptr && record->Held ? &record->Lines : nullptr;
   }
   void Set(const TSourceToken* Start, const TShortLines& Lines) {
-    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
-    const size_t i = Probe(Start);
-    TSlot& slot = FSlots[i];
-    if (slot.Key == nullptr) {
-      slot.Key = Start;
-      FUsed.push_back(i);
-    }
-    slot.Lines = Lines;
-    slot.Held = true;
+    TRecord& record = FTable.Make(Start);
+    record.Lines = Lines;
+    record.Held = true;
   }
-  // Lets go of the record of a start; its slot stays taken, as a probe may
-  // pass through it.
+  // Lets go of the record of a start.
   void Forget(const TSourceToken* Start) {
-    if (FUsed.empty()) return;
-    TSlot& slot = FSlots[Probe(Start)];
-    if (slot.Key != nullptr) slot.Held = false;
+    if (TRecord* record = FTable.Find(Start)) record->Held = false;
   }
-  size_t size() const { return FSlots.size(); }
-  void clear() {
-    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
-    FUsed.clear();
-  }
-  void swap(TShortLinesByStart& Other) noexcept {
-    FSlots.swap(Other.FSlots);
-    FUsed.swap(Other.FUsed);
-  }
+  size_t size() const { return FTable.Capacity(); }
+  void clear() { FTable.Reset(); }
+  void swap(TShortLinesByStart& Other) noexcept { FTable.Swap(Other.FTable); }
 
  private:
-  struct TSlot {
-    const TSourceToken* Key = nullptr;
+  struct TRecord {
     bool Held = false;
     TShortLines Lines{};
   };
-
-  size_t Probe(const TSourceToken* Start) const {
-    const size_t mask = FSlots.size() - 1;
-    size_t i =
-        static_cast<size_t>((reinterpret_cast<uintptr_t>(Start) >> 3) * 0x9E3779B97F4A7C15ull) &
-        mask;
-    while (FSlots[i].Key != nullptr && FSlots[i].Key != Start) i = (i + 1) & mask;
-    return i;
-  }
-
-  void Grow() {
-    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
-    old.swap(FSlots);
-    FUsed.clear();
-    for (const TSlot& s : old) {
-      if (s.Key == nullptr) continue;
-      const size_t i = Probe(s.Key);
-      FSlots[i] = s;
-      FUsed.push_back(i);
-    }
-  }
-
-  std::vector<TSlot> FSlots;
-  std::vector<size_t> FUsed;  // the slots holding a start
+  TLzPointerTable<TSourceToken, TRecord, 3> FTable;
 };
 
 TShortLinesByStart& ShortLines() {

@@ -33,13 +33,7 @@ TLz_DummyNode::~TLz_DummyNode() {
 }
 
 TLz_DummyNode::TRareParts& TLz_DummyNode::Rare() {
-  if (FRare == nullptr) {
-    TLzNodeArena* arena = Arena();
-    FRare = arena != nullptr
-                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
-                : new TRareParts();
-  }
-  return *FRare;
+  return MakeNodePart(Arena(), FRare);
 }
 
 void TLz_DummyNode::SetText1(WideStringView Text) {

@@ -8,6 +8,7 @@
 
 #include "base/lztext.h"
 #include "nodes/nodevisitors.h"
+#include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 
@@ -96,72 +97,17 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
 }
 
 // The layout contexts of the nodes laid out while the edit log is open, by
-// node. Open addressing over one array, emptied when the log opens or
-// closes, as the other records of a layout are; emptying visits only the
-// slots in use, so that the small statements after a large one pay nothing
-// for its size.
+// node, emptied when the log opens or closes, as the other records of a
+// layout are.
 class TLzLayoutContexts {
  public:
-  TLzLayoutContext& Make(const TLz_Node* Node) {
-    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
-    const size_t i = Probe(Node);
-    TSlot& slot = FSlots[i];
-    if (slot.Key == nullptr) {
-      slot.Key = Node;
-      slot.Value = TLzLayoutContext{};
-      FUsed.push_back(i);
-    }
-    return slot.Value;
-  }
-
-  TLzLayoutContext* Find(const TLz_Node* Node) {
-    if (FUsed.empty()) return nullptr;
-    TSlot& slot = FSlots[Probe(Node)];
-    return slot.Key != nullptr ? &slot.Value : nullptr;
-  }
-
-  void Reset() {
-    if (FUsed.empty()) return;
-    // A large statement's table is not kept for the small ones after it.
-    if (FSlots.size() > 65536) {
-      std::vector<TSlot>().swap(FSlots);
-      std::vector<size_t>().swap(FUsed);
-      FMask = 0;
-      return;
-    }
-    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
-    FUsed.clear();
-  }
+  TLzLayoutContext& Make(const TLz_Node* Node) { return FTable.Make(Node); }
+  TLzLayoutContext* Find(const TLz_Node* Node) { return FTable.Find(Node); }
+  // A large statement's table is not kept for the small ones after it.
+  void Reset() { FTable.Reset(65536); }
 
  private:
-  struct TSlot {
-    const TLz_Node* Key = nullptr;
-    TLzLayoutContext Value;
-  };
-
-  size_t Probe(const TLz_Node* Node) const {
-    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Node) >> 4) *
-                                   0x9E3779B97F4A7C15ull) & FMask;
-    while (FSlots[i].Key != nullptr && FSlots[i].Key != Node) i = (i + 1) & FMask;
-    return i;
-  }
-
-  void Grow() {
-    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
-    old.swap(FSlots);
-    FMask = FSlots.size() - 1;
-    FUsed.clear();
-    for (const TSlot& s : old) {
-      if (s.Key == nullptr) continue;
-      const size_t i = Probe(s.Key);
-      FSlots[i] = s;
-      FUsed.push_back(i);
-    }
-  }
-
-  std::vector<TSlot> FSlots;
-  size_t FMask = 0;
-  std::vector<size_t> FUsed;  // the slots holding a node
+  TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
 };
 
 // The thread's table, set when the log first opens: the lookups, several for

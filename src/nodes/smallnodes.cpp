@@ -313,13 +313,7 @@ TLz_AliasClause::~TLz_AliasClause() {
 }
 
 TLz_AliasClause::TRareParts& TLz_AliasClause::Rare() {
-  if (FRare == nullptr) {
-    TLzNodeArena* arena = Arena();
-    FRare = arena != nullptr
-                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
-                : new TRareParts();
-  }
-  return *FRare;
+  return MakeNodePart(Arena(), FRare);
 }
 
 TSourceToken* TLz_AliasClause::GetAsToken() {

@@ -1106,6 +1106,16 @@ class TLzNodeArena {
   size_t FListBytes = 0;  // the chunks of FObjects
 };
 
+// A node's part made on first write: in the node's arena, whose blocks it
+// goes with, or on the heap for a node of none, whose destructor frees it.
+template <class T>
+T& MakeNodePart(TLzNodeArena* Arena, T*& Part) {
+  if (Part == nullptr) {
+    Part = Arena != nullptr ? ::new (Arena->AllocateBytes(sizeof(T), alignof(T))) T() : new T();
+  }
+  return *Part;
+}
+
 template <class T>
 void TLzArenaArray<T>::Reserve(TLzNodeArena* Arena, int32_t Capacity) {
   if (Capacity <= FCapacity) return;

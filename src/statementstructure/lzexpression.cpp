@@ -39,13 +39,7 @@ TLzCustomExpression::~TLzCustomExpression() {
 }
 
 TLzCustomExpression::TRareParts& TLzCustomExpression::Rare() {
-  if (FRare == nullptr) {
-    TLzNodeArena* arena = Arena();
-    FRare = arena != nullptr
-                ? ::new (arena->AllocateBytes(sizeof(TRareParts), alignof(TRareParts))) TRareParts()
-                : new TRareParts();
-  }
-  return *FRare;
+  return MakeNodePart(Arena(), FRare);
 }
 
 TLzCustomExpression::TState& TLzCustomExpression::State() {

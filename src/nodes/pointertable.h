@@ -1,0 +1,86 @@
+// A table by pointer for the records of one layout.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace lz {
+
+// Open addressing over one array, emptied by visiting only the slots in
+// use, so that the small statements after a large one pay nothing for its
+// size. A layout notes a record for nearly every node or start token, and a
+// node-based map spent an allocation on each. Entries stay until the table
+// is emptied: a caller that lets go of one marks it in its value, as a probe
+// may pass through its slot. Shift drops the address bits the keys'
+// alignment keeps zero.
+template <class TKey, class TValue, unsigned Shift>
+class TLzPointerTable {
+ public:
+  // The entry of Key; a new one holds TValue{}.
+  TValue& Make(const TKey* Key) {
+    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
+    const size_t i = Probe(Key);
+    TSlot& slot = FSlots[i];
+    if (slot.Key == nullptr) {
+      slot.Key = Key;
+      slot.Value = TValue{};
+      FUsed.push_back(i);
+    }
+    return slot.Value;
+  }
+  // The entry of Key, or nil.
+  TValue* Find(const TKey* Key) {
+    if (FUsed.empty()) return nullptr;
+    TSlot& slot = FSlots[Probe(Key)];
+    return slot.Key != nullptr ? &slot.Value : nullptr;
+  }
+  size_t Capacity() const { return FSlots.size(); }
+  // Empties the table; one grown past Keep slots lets go of its storage.
+  void Reset(size_t Keep = SIZE_MAX) {
+    if (FSlots.size() > Keep) {
+      TLzPointerTable().Swap(*this);
+      return;
+    }
+    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
+    FUsed.clear();
+  }
+  void Swap(TLzPointerTable& Other) noexcept {
+    FSlots.swap(Other.FSlots);
+    std::swap(FMask, Other.FMask);
+    FUsed.swap(Other.FUsed);
+  }
+
+ private:
+  struct TSlot {
+    const TKey* Key = nullptr;
+    TValue Value{};
+  };
+
+  size_t Probe(const TKey* Key) const {
+    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> Shift) * 0x9E3779B97F4A7C15ull) &
+               FMask;
+    while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+    old.swap(FSlots);
+    FMask = FSlots.size() - 1;
+    FUsed.clear();
+    for (const TSlot& s : old) {
+      if (s.Key == nullptr) continue;
+      const size_t i = Probe(s.Key);
+      FSlots[i] = s;
+      FUsed.push_back(i);
+    }
+  }
+
+  std::vector<TSlot> FSlots;
+  size_t FMask = 0;
+  std::vector<size_t> FUsed;  // the slots holding a key
+};
+
+}  // namespace lz
