@@ -170,8 +170,6 @@ TSourceTokenList* TSourceToken::GetSubTokens() {
   return extra.SubTokens;
 }
 
-bool TSourceToken::IsSolid() const { return IsSolidTokenType(TokenType); }
-
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
   if (OwnerList == nullptr) return nullptr;
   return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);

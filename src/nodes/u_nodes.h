@@ -164,7 +164,7 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
-  bool IsSolid() const;
+  bool IsSolid() const { return IsSolidTokenType(TokenType); }
   TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
   TSourceToken* FindTokenCodeNearby(int32_t Code, int32_t N);
 
