@@ -376,9 +376,4 @@ void TLzFmtOpt::SetCodeTemplate(int format, TCodeTemplateRole role, WideStringVi
   }
 }
 
-TLzFmtOpt* FmtOpt() {
-  static const std::unique_ptr<TLzFmtOpt> options = std::make_unique<TLzFmtOpt>();
-  return options.get();
-}
-
 }  // namespace lz

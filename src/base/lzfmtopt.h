@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,11 @@ class TLzFmtOpt : public TLzComponent, public TLzFmtOptValues {
 #undef LZ_CODE_TEMPLATES
 
 // The one options object of the process, created on first use and freed at exit.
-TLzFmtOpt* FmtOpt();
+// Formatting reads it for nearly every token: inline, a read is the guard's
+// test and a load instead of a call.
+inline TLzFmtOpt* FmtOpt() {
+  static const std::unique_ptr<TLzFmtOpt> options = std::make_unique<TLzFmtOpt>();
+  return options.get();
+}
 
 }  // namespace lz

@@ -37,12 +37,6 @@ TSourceToken::~TSourceToken() {
 static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
 static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
 
-const TSourceTokenExtra& TSourceToken::Extra() const {
-  static const TSourceTokenExtra kDefaults;
-  const TSourceTokenExtra* extra = ExtraPart();
-  return extra != nullptr ? *extra : kDefaults;
-}
-
 TSourceTokenExtra& TSourceToken::MutableExtra() {
   if (TSourceTokenExtra* extra = ExtraPart()) return *extra;
   // OwnerList of a pooled token is the list that made it.
@@ -175,8 +169,6 @@ TSourceTokenList* TSourceToken::GetSubTokens() {
   }
   return extra.SubTokens;
 }
-
-bool TSourceToken::IsSolid() const { return IsSolidTokenType(TokenType); }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
   if (OwnerList == nullptr) return nullptr;

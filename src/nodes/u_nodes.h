@@ -164,13 +164,13 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
-  bool IsSolid() const;
+  bool IsSolid() const { return IsSolidTokenType(TokenType); }
   TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
   TSourceToken* FindTokenCodeNearby(int32_t Code, int32_t N);
 
   // The rarely used fields: Extra() reads them (defaults when none was
   // written), MutableExtra() makes them on first use.
-  const TSourceTokenExtra& Extra() const;
+  inline const TSourceTokenExtra& Extra() const;
   TSourceTokenExtra& MutableExtra();
   bool HasExtra() const { return HeldPart() != nullptr; }
   int32_t SavedTokenCode() const { return HasExtra() ? ExtraPart()->SavedTokenCode : 0; }
@@ -254,6 +254,16 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceTokenExtra* ExtraPart() const { return static_cast<TSourceTokenExtra*>(HeldPart()); }
   TLzComponentPartHolder* NewPartHolder() override { return &MutableExtra(); }
 };
+
+// What a token without an extra reads. Constant-initialised, so that a read,
+// which formatting and analysis make for nearly every token, is a test and a
+// load without a guard or a call.
+inline constinit const TSourceTokenExtra TheNoTokenExtra{};
+
+inline const TSourceTokenExtra& TSourceToken::Extra() const {
+  const TSourceTokenExtra* extra = ExtraPart();
+  return extra != nullptr ? *extra : TheNoTokenExtra;
+}
 
 // Spacing of a token, read without making its extra part.
 inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }

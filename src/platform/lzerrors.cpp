@@ -8,10 +8,8 @@ Exception::Exception(const std::u16string& message) : std::runtime_error(WideToU
 
 std::u16string Exception::WideMessage() const { return Utf8ToWide(what()); }
 
-void CheckListIndex(int64_t index, int64_t count) {
-  if (index < 0 || index >= count) {
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  }
+void ThrowListIndexError(int64_t index) {
+  throw EListError("List index out of bounds (" + std::to_string(index) + ")");
 }
 
 void AssertFailed(std::string_view text, const char* unit, int line) {

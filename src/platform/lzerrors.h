@@ -62,8 +62,17 @@ class EWriteError : public EStreamError {
   using EStreamError::EStreamError;
 };
 
+// Throws EListError "List index out of bounds (<index>)".
+[[noreturn]] void ThrowListIndexError(int64_t index);
+
 // Throws EListError "List index out of bounds (<index>)" unless 0 <= index < count.
-void CheckListIndex(int64_t index, int64_t count);
+// Every list read of the analysis passes here: the test stays inline, the
+// raise out of line.
+inline void CheckListIndex(int64_t index, int64_t count) {
+  if (index < 0 || index >= count) [[unlikely]] {
+    ThrowListIndexError(index);
+  }
+}
 
 // Throws EAssertionFailed with "<text> (<unit>, line <line>)".
 [[noreturn]] void AssertFailed(std::string_view text, const char* unit, int line);

@@ -236,6 +236,28 @@ TEST_F(TokenTest, AssignCopiesTheLexicalFields) {
   EXPECT_EQ(b.TokenText, u"x");
 }
 
+// A token without an extra reads the defaults of a fresh one, and reading
+// makes none; once made, the reads see what was written.
+TEST_F(TokenTest, ExtraReadsDefaultsUntilWritten) {
+  TSourceToken t;
+  const TSourceTokenExtra fresh;
+  const TSourceTokenExtra& none = t.Extra();
+  EXPECT_FALSE(t.HasExtra());
+  EXPECT_EQ(none.TextPos, fresh.TextPos);
+  EXPECT_EQ(none.TextSpan, fresh.TextSpan);
+  EXPECT_EQ(none.SavedTokenCode, 0);
+  EXPECT_EQ(none.pp_linebreakbefore, 0);
+  EXPECT_EQ(none.SeparatorToken, nullptr);
+  EXPECT_EQ(none.OwnerAttr, nullptr);
+  EXPECT_EQ(none.RawText, nullptr);
+  t.MutableExtra().TextSpan = 3;
+  EXPECT_TRUE(t.HasExtra());
+  EXPECT_EQ(t.Extra().TextSpan, 3);
+  EXPECT_NE(&t.Extra(), &none);
+  TSourceToken other;
+  EXPECT_EQ(other.Extra().TextSpan, fresh.TextSpan);
+}
+
 TEST_F(TokenTest, OwningAndReferringLists) {
   auto* owning = new TSourceTokenList(true);
   TSourceTokenList referring(false);
