@@ -350,8 +350,7 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
 }  // namespace
 
 TLzFromJoins& TLzFromJoins::operator=(TLzJoinList* List) {
-  FList = List;
-  FPending = false;
+  FBits = reinterpret_cast<uintptr_t>(List);
   return *this;
 }
 
@@ -364,7 +363,7 @@ TLzJoin* TLzTableJoin::Make() const {
 }
 
 TLzJoinList* TLzFromJoins::Make() const {
-  FPending = false;
+  FBits &= ~kPending;
   TLz_SelectStmt* raw = FOwner->RawSelect();
   if (raw == nullptr || raw->FromList == nullptr) return nullptr;
   // Each item's table, in the order the analysis read them.
@@ -380,7 +379,7 @@ TLzJoinList* TLzFromJoins::Make() const {
       break;
     }
   }
-  return FList;
+  return IfMade();
 }
 
 // Set operations chain tens of thousands deep, each the left operand of the

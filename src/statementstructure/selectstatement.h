@@ -43,18 +43,20 @@ class TLzFromJoins {
   operator TLzJoinList*() const { return Get(); }
   TLzJoinList* operator->() const { return Get(); }
   // The list, made first when it waits to be.
-  TLzJoinList* Get() const { return FPending ? Make() : FList; }
+  TLzJoinList* Get() const { return Pending() ? Make() : IfMade(); }
   // The list as it is, without making it.
-  TLzJoinList* IfMade() const { return FList; }
+  TLzJoinList* IfMade() const { return reinterpret_cast<TLzJoinList*>(FBits & ~kPending); }
   // Whether the list is to be made from the FROM items on first read.
-  bool Pending() const { return FPending; }
-  void SetPending(bool Value) { FPending = Value; }
+  bool Pending() const { return (FBits & kPending) != 0; }
+  void SetPending(bool Value) { FBits = (FBits & ~kPending) | (Value ? kPending : 0); }
 
  private:
+  // The list's pointer with the waiting flag in its low bit: every query
+  // holds one, and a script holds a query per line.
+  static constexpr uintptr_t kPending = 1;
   TLzJoinList* Make() const;
-  mutable TLzJoinList* FList = nullptr;
+  mutable uintptr_t FBits = 0;
   TSelectSqlStatement* FOwner;
-  mutable bool FPending = false;
 };
 
 class TSelectSqlStatement : public TCustomSqlStatement {
