@@ -486,20 +486,20 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction());
     CheckMissingSelectList(this);
 
-    if (FTexts) {
+    if (FRareParts) {
       // A new reading replaces what was set for these clauses; the other
       // override texts stay.
-      FTexts->ForUpdateText.clear();
-      FTexts->FromClauseText.clear();
-      FTexts->GroupByText.clear();
-      FTexts->HavingText.clear();
-      FTexts->IntoText.clear();
-      FTexts->SelectListText.clear();
-      FTexts->OrderByText.clear();
-      FTexts->StartWithText.clear();
-      FTexts->ConnectByText.clear();
-      FTexts->TopText.clear();
-      FTexts->LimitText.clear();
+      FRareParts->Texts.ForUpdateText.clear();
+      FRareParts->Texts.FromClauseText.clear();
+      FRareParts->Texts.GroupByText.clear();
+      FRareParts->Texts.HavingText.clear();
+      FRareParts->Texts.IntoText.clear();
+      FRareParts->Texts.SelectListText.clear();
+      FRareParts->Texts.OrderByText.clear();
+      FRareParts->Texts.StartWithText.clear();
+      FRareParts->Texts.ConnectByText.clear();
+      FRareParts->Texts.TopText.clear();
+      FRareParts->Texts.LimitText.clear();
     }
     Parsed = true;
     return 0;
