@@ -19,8 +19,6 @@ namespace lz {
 void TCustomSqlStatement::ReleaseParsers() {
   delete Parser;
   Parser = nullptr;
-  delete PlsqlParser;
-  PlsqlParser = nullptr;
 }
 
 void TCustomSqlStatement::BindParser(TLzCustomParser* P) {

@@ -350,8 +350,7 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
 }  // namespace
 
 TLzFromJoins& TLzFromJoins::operator=(TLzJoinList* List) {
-  FList = List;
-  FPending = false;
+  FBits = reinterpret_cast<uintptr_t>(List);
   return *this;
 }
 
@@ -364,7 +363,7 @@ TLzJoin* TLzTableJoin::Make() const {
 }
 
 TLzJoinList* TLzFromJoins::Make() const {
-  FPending = false;
+  FBits &= ~kPending;
   TLz_SelectStmt* raw = FOwner->RawSelect();
   if (raw == nullptr || raw->FromList == nullptr) return nullptr;
   // Each item's table, in the order the analysis read them.
@@ -380,7 +379,7 @@ TLzJoinList* TLzFromJoins::Make() const {
       break;
     }
   }
-  return FList;
+  return IfMade();
 }
 
 // Set operations chain tens of thousands deep, each the left operand of the
@@ -487,20 +486,20 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction());
     CheckMissingSelectList(this);
 
-    if (FTexts) {
+    if (FRareParts) {
       // A new reading replaces what was set for these clauses; the other
       // override texts stay.
-      FTexts->ForUpdateText.clear();
-      FTexts->FromClauseText.clear();
-      FTexts->GroupByText.clear();
-      FTexts->HavingText.clear();
-      FTexts->IntoText.clear();
-      FTexts->SelectListText.clear();
-      FTexts->OrderByText.clear();
-      FTexts->StartWithText.clear();
-      FTexts->ConnectByText.clear();
-      FTexts->TopText.clear();
-      FTexts->LimitText.clear();
+      FRareParts->Texts.ForUpdateText.clear();
+      FRareParts->Texts.FromClauseText.clear();
+      FRareParts->Texts.GroupByText.clear();
+      FRareParts->Texts.HavingText.clear();
+      FRareParts->Texts.IntoText.clear();
+      FRareParts->Texts.SelectListText.clear();
+      FRareParts->Texts.OrderByText.clear();
+      FRareParts->Texts.StartWithText.clear();
+      FRareParts->Texts.ConnectByText.clear();
+      FRareParts->Texts.TopText.clear();
+      FRareParts->Texts.LimitText.clear();
     }
     Parsed = true;
     return 0;

@@ -43,18 +43,20 @@ class TLzFromJoins {
   operator TLzJoinList*() const { return Get(); }
   TLzJoinList* operator->() const { return Get(); }
   // The list, made first when it waits to be.
-  TLzJoinList* Get() const { return FPending ? Make() : FList; }
+  TLzJoinList* Get() const { return Pending() ? Make() : IfMade(); }
   // The list as it is, without making it.
-  TLzJoinList* IfMade() const { return FList; }
+  TLzJoinList* IfMade() const { return reinterpret_cast<TLzJoinList*>(FBits & ~kPending); }
   // Whether the list is to be made from the FROM items on first read.
-  bool Pending() const { return FPending; }
-  void SetPending(bool Value) { FPending = Value; }
+  bool Pending() const { return (FBits & kPending) != 0; }
+  void SetPending(bool Value) { FBits = (FBits & ~kPending) | (Value ? kPending : 0); }
 
  private:
+  // The list's pointer with the waiting flag in its low bit: every query
+  // holds one, and a script holds a query per line.
+  static constexpr uintptr_t kPending = 1;
   TLzJoinList* Make() const;
-  mutable TLzJoinList* FList = nullptr;
+  mutable uintptr_t FBits = 0;
   TSelectSqlStatement* FOwner;
-  mutable bool FPending = false;
 };
 
 class TSelectSqlStatement : public TCustomSqlStatement {
@@ -147,15 +149,12 @@ class TSelectSqlStatement : public TCustomSqlStatement {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
   };
-  const TRareClauses& Clauses() const { return FClauses ? *FClauses : NoClauses(); }
-  TRareClauses& MutableClauses() {
-    if (!FClauses) FClauses = std::make_unique<TRareClauses>();
-    return *FClauses;
-  }
+  const TRareClauses& Clauses() const { return FRareParts ? FRareParts->Clauses : NoClauses(); }
+  TRareClauses& MutableClauses() { return MutableRareParts().Clauses; }
   // Sets one of them, making the part only for a clause that is there.
   template <class T>
   void SetClause(T* TRareClauses::*Field, std::type_identity_t<T*> Value) {
-    if (Value != nullptr || FClauses) MutableClauses().*Field = Value;
+    if (Value != nullptr || FRareParts) MutableClauses().*Field = Value;
   }
 
   // The override texts of the clauses, each empty until a caller sets it;
@@ -182,11 +181,8 @@ class TSelectSqlStatement : public TCustomSqlStatement {
     TLzSparseText SubqueryRestrictionText;
     TLzSparseText ForClauseText;
   };
-  const TClauseTexts& Texts() const { return FTexts ? *FTexts : NoTexts(); }
-  TClauseTexts& MutableTexts() {
-    if (!FTexts) FTexts = std::make_unique<TClauseTexts>();
-    return *FTexts;
-  }
+  const TClauseTexts& Texts() const { return FRareParts ? FRareParts->Texts : NoTexts(); }
+  TClauseTexts& MutableTexts() { return MutableRareParts().Texts; }
 
   // The raw query node, nil when the root is something else.
   TLz_SelectStmt* RawSelect() const;
@@ -222,8 +218,17 @@ class TSelectSqlStatement : public TCustomSqlStatement {
  private:
   static const TClauseTexts& NoTexts();
   static const TRareClauses& NoClauses();
-  std::unique_ptr<TClauseTexts> FTexts;
-  std::unique_ptr<TRareClauses> FClauses;
+  // The rare clauses and the override texts, made together on first write:
+  // one pointer in every query instead of two.
+  struct TRareQueryParts {
+    TRareClauses Clauses;
+    TClauseTexts Texts;
+  };
+  TRareQueryParts& MutableRareParts() {
+    if (!FRareParts) FRareParts = std::make_unique<TRareQueryParts>();
+    return *FRareParts;
+  }
+  std::unique_ptr<TRareQueryParts> FRareParts;
 };
 
 }  // namespace lz

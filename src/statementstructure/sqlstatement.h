@@ -445,7 +445,6 @@ class TCustomSqlStatement : public TLz_Node {
   TLzSparseText SqlText;
   TLzSparseText OracleHint;
   TLzSparseText RebuiltText;
-  TLzCustomParser* PlsqlParser = nullptr;  // owned
   TLz_Node* ParseTreeRoot = nullptr;
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
@@ -467,7 +466,7 @@ class TCustomSqlStatement : public TLz_Node {
   void ClearChildStatements();
 
  private:
-  // Frees Parser and PlsqlParser.
+  // Frees Parser.
   void ReleaseParsers();
   // Takes over what the parse left with Parser, then frees it.
   void GiveBackParser();

@@ -105,6 +105,7 @@ class TPlsqlStatement : public TCustomSqlStatement {
   explicit TPlsqlStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
     SqlStatementType = sstplsql_block;
   }
+  ~TPlsqlStatement() override;
   // Runs the PL/SQL parser over the own tokens (a vendor without one gets
   // one error). The objects of an earlier parse stay with the statement.
   int32_t DoParse() override;
@@ -119,6 +120,10 @@ class TPlsqlStatement : public TCustomSqlStatement {
   // Whether the type is one of a PL/SQL unit's, for which text and layout
   // come from the root.
   bool IsPlsqlUnitType() const;
+
+  // Made at the parse; a statement of a script frees it once the parse is
+  // done. Only PL/SQL units have one, so other statements do not carry it.
+  TLzCustomParser* PlsqlParser = nullptr;  // owned
 };
 
 }  // namespace lz

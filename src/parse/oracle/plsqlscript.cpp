@@ -58,6 +58,10 @@ void TPlsqlStatement::ResetAnalysis() {
   TCustomSqlStatement::ResetAnalysis();
 }
 
+// Before what the parse made, as a statement of a script frees it right
+// after the parse.
+TPlsqlStatement::~TPlsqlStatement() { delete PlsqlParser; }
+
 int32_t TPlsqlStatement::DoParse() {
   int32_t result = -1;
   ResetAnalysis();

@@ -271,7 +271,7 @@ TEST_F(PlsqlStatementTest, EmbeddedSqlErrorReachesTheScriptStatement) {
 TEST_F(PlsqlStatementTest, ParsersAreGivenBackAfterTheParse) {
   Script s(u"BEGIN UPDATE t SET a = 1; DELETE FROM t; END;");
   TCustomSqlStatement* unit = s.Statement(0);
-  EXPECT_EQ(unit->PlsqlParser, nullptr);
+  EXPECT_EQ(lz_cast<TPlsqlStatement>(unit)->PlsqlParser, nullptr);
   auto* block = dynamic_cast<TLzPlsql_Block*>(unit->GetParseTreeRoot());
   ASSERT_NE(block, nullptr);
   ASSERT_EQ(block->Body->Statements.size(), 2u);
