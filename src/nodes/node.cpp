@@ -165,22 +165,28 @@ TSourceToken* TLz_Node::EndToken() {
                     &TLzNodeFormat::CachedEndToken);
 }
 
-TSourceToken* TLz_Node::CachedStartToken() const {
+namespace {
+// A bound kept for a node: in its layout context while the log is open,
+// else in its format part.
+TSourceToken* CachedBound(const TLz_Node* Node, const TLzNodeFormat* Format,
+                          TSourceToken* TLzLayoutContext::*InContext,
+                          TSourceToken* TLzNodeFormat::*InFormat) {
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
-    return c != nullptr ? c->StartToken : nullptr;
+    const TLzLayoutContext* c = FindLayoutContext(Node);
+    return c != nullptr ? c->*InContext : nullptr;
   }
-  const TLzNodeFormat* format = FormatPart();
-  return format != nullptr ? format->CachedStartToken : nullptr;
+  return Format != nullptr ? Format->*InFormat : nullptr;
+}
+}  // namespace
+
+TSourceToken* TLz_Node::CachedStartToken() const {
+  return CachedBound(this, FormatPart(), &TLzLayoutContext::StartToken,
+                     &TLzNodeFormat::CachedStartToken);
 }
 
 TSourceToken* TLz_Node::CachedEndToken() const {
-  if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
-    return c != nullptr ? c->EndToken : nullptr;
-  }
-  const TLzNodeFormat* format = FormatPart();
-  return format != nullptr ? format->CachedEndToken : nullptr;
+  return CachedBound(this, FormatPart(), &TLzLayoutContext::EndToken,
+                     &TLzNodeFormat::CachedEndToken);
 }
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {

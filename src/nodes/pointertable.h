@@ -59,8 +59,9 @@ class TLzPointerTable {
   };
 
   size_t Probe(const TKey* Key) const {
-    size_t i = static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> Shift) * 0x9E3779B97F4A7C15ull) &
-               FMask;
+    size_t i =
+        static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> Shift) * 0x9E3779B97F4A7C15ull) &
+        FMask;
     while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
     return i;
   }
