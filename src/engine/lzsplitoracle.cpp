@@ -96,14 +96,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   // blanks in front of it: a statement asks at every token whether a
   // SQL*Plus line follows. The split changes no token ahead of it.
   int32_t solidAhead = 0;
-  const TSourceToken* solidAheadToken = nullptr;  // nil past the end
+  TSourceToken* solidAheadToken = nullptr;  // nil past the end
   auto sqlPlusCmdAhead = [&](int32_t From) {
     if (solidAhead <= From) {
       const int32_t count = list.Count();
       solidAhead = From + 1;
       solidAheadToken = nullptr;
       for (; solidAhead < count; ++solidAhead) {
-        const TSourceToken* t = list.GetToken(solidAhead);
+        TSourceToken* t = list.GetToken(solidAhead);
         if (IsSolidTokenType(t->TokenType)) {
           solidAheadToken = t;
           break;
@@ -218,7 +218,15 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           }
           if (i >= last) break;
           if (IsSolidTokenType(T->TokenType)) lastSolid = T;
-          T = list.GetToken(++i);
+          // The blanks and comments before the solid token the look ahead
+          // found (none: the end) join as they are.
+          while (i + 1 < solidAhead && i < last) {
+            T = list.GetToken(++i);
+            T->Statement = statement;
+          }
+          if (i >= last) break;
+          T = solidAheadToken;
+          ++i;
         }
         statement->SourceTokens->AddRun(list, first, i - first + 1);
         list.Cursor = i;
