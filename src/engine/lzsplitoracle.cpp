@@ -96,14 +96,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   // blanks in front of it: a statement asks at every token whether a
   // SQL*Plus line follows. The split changes no token ahead of it.
   int32_t solidAhead = 0;
-  const TSourceToken* solidAheadToken = nullptr;  // nil past the end
+  TSourceToken* solidAheadToken = nullptr;  // nil past the end
   auto sqlPlusCmdAhead = [&](int32_t From) {
     if (solidAhead <= From) {
       const int32_t count = list.Count();
       solidAhead = From + 1;
       solidAheadToken = nullptr;
       for (; solidAhead < count; ++solidAhead) {
-        const TSourceToken* t = list.GetToken(solidAhead);
+        TSourceToken* t = list.GetToken(solidAhead);
         if (IsSolidTokenType(t->TokenType)) {
           solidAheadToken = t;
           break;
@@ -196,21 +196,48 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         }
         break;
 
-      case 2:
-        if (IsOracleSemicolon(T)) {
-          SplitState = 0;
-          TakeToken(T);
-          CurrentStatement->TerminatorToken = T;
-          DeliverCurrent();
-        } else if (sqlPlusCmdAhead(i)) {
+      case 2: {
+        // The body of a plain statement, read as one run up to its ";", the
+        // token before a SQL*Plus line or the end of the script: the run
+        // joins the statement's tokens in one step.
+        TCustomSqlStatement* statement = CurrentStatement;
+        const int32_t first = i;
+        const int32_t last = list.Count() - 1;
+        bool ends = false;
+        while (true) {
+          T->Statement = statement;
+          if (IsOracleSemicolon(T)) {
+            statement->TerminatorToken = T;
+            ends = true;
+            break;
+          }
           // A statement without ";" ends before a "/" or SQL*Plus line.
+          if (sqlPlusCmdAhead(i)) {
+            ends = true;
+            break;
+          }
+          if (i >= last) break;
+          if (IsSolidTokenType(T->TokenType)) lastSolid = T;
+          // The blanks and comments before the solid token the look ahead
+          // found (none: the end) join as they are.
+          while (i + 1 < solidAhead && i < last) {
+            T = list.GetToken(++i);
+            T->Statement = statement;
+          }
+          if (i >= last) break;
+          T = solidAheadToken;
+          ++i;
+        }
+        statement->SourceTokens->AddRun(list, first, i - first + 1);
+        list.Cursor = i;
+        previous = T;
+        previousIndex = i;
+        if (ends) {
           SplitState = 0;
-          TakeToken(T);
           DeliverCurrent();
-        } else {
-          TakeToken(T);
         }
         break;
+      }
 
       case 3: {
         if (bs[level] != bsEnded) TakeToken(T);

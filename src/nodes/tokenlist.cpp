@@ -468,6 +468,16 @@ int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
   return Count() - 1;
 }
 
+void TSourceTokenList::AddRun(TSourceTokenList& Base, int32_t First, int32_t Count) {
+  if (Count <= 0) return;
+  if (FRange.Base == &Base && First == FRange.First + FRange.Count && First >= 0 &&
+      Count <= Base.Count() - First) {
+    FRange.Count += Count;
+    return;
+  }
+  for (int32_t i = First; i < First + Count; ++i) Add(Base.GetToken(i));
+}
+
 void TSourceTokenList::Insert(int32_t Index, TSourceToken* Token) {
   FEverAdded = true;
   CheckListIndex(Index, Count() + 1);  // the end is a place to insert at

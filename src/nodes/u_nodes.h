@@ -328,6 +328,10 @@ class TSourceTokenList : public TLzVisitedAbs {
     }
     return AddSlow(Token);
   }
+  // Adds the Count tokens of Base from index First on, in order, as Add
+  // would one by one; a range over Base that ends right before them just
+  // grows (the splitter's path for a statement's body).
+  void AddRun(TSourceTokenList& Base, int32_t First, int32_t Count);
   void Insert(int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
   int32_t Count() const {

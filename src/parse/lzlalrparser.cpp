@@ -336,16 +336,27 @@ int32_t TLzLalrParser::yyparse() {
 
 namespace {
 
+// The action matrix as the loop reads it, its arrays taken once.
+struct TActionView {
+  explicit TActionView(const TLalrTablesIndex& Index)
+      : Columns(Index.TerminalColumn.data()),
+        Codes(Index.TerminalColumn.size()),
+        Actions(Index.Actions.data()),
+        Width(static_cast<size_t>(Index.TerminalColumns)) {}
+  const int16_t* Columns;
+  size_t Codes;
+  const int16_t* Actions;
+  size_t Width;
+};
+
 // FindAction in the loop, where the state is always one of the tables': only
 // the token code needs its range checked.
-inline bool ActionIn(const TLalrTablesIndex& Index, int32_t State, int32_t Symbol,
-                     int32_t& Action) {
-  if (static_cast<size_t>(Symbol) >= Index.TerminalColumn.size()) return false;
-  const int16_t column = Index.TerminalColumn[static_cast<size_t>(Symbol)];
+inline bool ActionIn(const TActionView& View, int32_t State, int32_t Symbol, int32_t& Action) {
+  if (static_cast<size_t>(Symbol) >= View.Codes) return false;
+  const int16_t column = View.Columns[static_cast<size_t>(Symbol)];
   if (column < 0) return false;
   const int16_t action =
-      Index.Actions[static_cast<size_t>(State) * static_cast<size_t>(Index.TerminalColumns) +
-                    static_cast<size_t>(column)];
+      View.Actions[static_cast<size_t>(State) * View.Width + static_cast<size_t>(column)];
   if (action == TLalrTablesIndex::kNone) return false;
   Action = action;
   return true;
@@ -367,11 +378,22 @@ template <bool kPlain>
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
 
+  // The tables as plain arrays: the loop reads them at every step.
+  const TActionView actionView(index);
+  const int32_t* const defaultActions = t.DefaultAction.data();
+  const TParseRule* const rules = t.Rules.data();
+  const int16_t* const gotos = index.Gotos.data();
+  const auto gotoColumns = static_cast<size_t>(index.NonterminalColumns);
+
   // The stacks, used from index 1 and grown with the nesting; the actions
   // reach the values through yyvs, which must not outlive them.
   TStacksLease lease;
   std::vector<int32_t>& states = (*lease).States;
   std::vector<TLzYYSType>& values = (*lease).Values;
+  // Their entries, taken again whenever they grow.
+  int32_t* stateStack = states.data();
+  TLzYYSType* valueStack = values.data();
+  auto stackRoom = static_cast<int32_t>(states.size());
   struct TValueStackGuard {
     TLzYYSType*& Stack;
     ~TValueStackGuard() { Stack = nullptr; }
@@ -408,16 +430,19 @@ template <bool kPlain>
       ++sp;
       if (sp > kMaxStackDepth) [[unlikely]]
         return StackOverflow();
-      if (sp >= static_cast<int32_t>(states.size())) [[unlikely]] {
+      if (sp >= stackRoom) [[unlikely]] {
         states.resize(states.size() * 2);
         values.resize(values.size() * 2);
+        stateStack = states.data();
+        valueStack = values.data();
+        stackRoom = static_cast<int32_t>(states.size());
       }
-      states[sp] = state;
-      values[sp] = yyval;
+      stateStack[sp] = state;
+      valueStack[sp] = yyval;
     }
     push = true;
 
-    int32_t action = t.DefaultAction[state];
+    int32_t action = defaultActions[state];
     if (action == 0) {
       if (Lookahead < 0) {
         int32_t code = 0;
@@ -438,7 +463,7 @@ template <bool kPlain>
           FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
         action = onSemicolon;  // the lookahead stays for the next state
       } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
-                 !ActionIn(index, state, Lookahead, action)) [[unlikely]] {
+                 !ActionIn(actionView, state, Lookahead, action)) [[unlikely]] {
         // A syntax error: the hook may put the token right and retry once
         // until the next shift.
         uint8_t retry = 0;
@@ -542,22 +567,21 @@ template <bool kPlain>
     }
 
     const int32_t rule = -action;
-    const TParseRule& r = t.Rules[static_cast<size_t>(rule - 1)];
+    const TParseRule r = rules[rule - 1];
     if (clearValue) {
       yyval.node = nullptr;
       yyval.token = nullptr;
     }
     ActionFlag = 0;
-    yyvs = values.data();
+    yyvs = valueStack;
     yysp = sp;
     RuleAction(rule);
     lastAction = TLastAction::Reduce;
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:
     // the grammar's tables guarantee both are in range.
-    const int16_t next =
-        index.Gotos[static_cast<size_t>(states[sp]) * static_cast<size_t>(index.NonterminalColumns) +
-                    static_cast<size_t>(-r.LhsSymbol - 1)];
+    const int16_t next = gotos[static_cast<size_t>(stateStack[sp]) * gotoColumns +
+                               static_cast<size_t>(-r.LhsSymbol - 1)];
     if (next >= 0) state = next;
     if (ActionFlag != 0) {
       int32_t result = 0;

@@ -71,6 +71,10 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
       }
       if (token == nullptr) return nullptr;
       TokenIndex = i + 1;
+      // Nearly every token: no variable to record and no handler to tell.
+      if (token->TokenType != ttBindVar && token->TokenType != ttSqlVar && !OnParserToken) {
+        return token;
+      }
     }
 
     // Variables: the caller may give them a new text; the statement keeps a

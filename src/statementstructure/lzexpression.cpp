@@ -655,7 +655,11 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
 
 namespace {
 
-TLz_Node* NodeItem(TLz_List* List, int32_t i) { return lz_cast<TLz_Node>(List->GetItem(i)); }
+TLz_Node* NodeItem(TLz_List* List, int32_t i) {
+  TLzVisitedAbs* item = List->GetItem(i);
+  if (TLz_Node* node = AsNode(item)) return node;
+  return lz_cast<TLz_Node>(item);
+}
 
 // A node of a chain made for Owner: in the model arena when Owner is a
 // statement that has one, else owned by Owner.
@@ -717,6 +721,8 @@ TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List)
   if (List->Count() == 1) return lz_cast<TLzCustomExpression>(List->GetItem(0));
   std::vector<TLz_Node*> elements;
   std::vector<TSourceToken*> separators;
+  elements.reserve(static_cast<size_t>(List->Count()));
+  separators.reserve(static_cast<size_t>(List->Count()));
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLz_Node* node = NodeItem(List, i);
     elements.push_back(node);

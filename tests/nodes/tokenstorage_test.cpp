@@ -477,5 +477,40 @@ TEST(TokenRange, EditsOfTheListItself) {
   EXPECT_EQ(Joined(script), u"a b c");
 }
 
+// A run added at once holds what adding its tokens one by one holds,
+// whatever the list held before, and stays so when the script changes.
+TEST(TokenRange, RunsAddedAtOnce) {
+  struct TCase {
+    const char* Name;
+    std::vector<int32_t> Before;  // script indexes added one by one first
+    int32_t First, Count;
+  };
+  const TCase cases[] = {
+      {"empty list", {}, 2, 3},
+      {"right after a range", {0, 1}, 2, 4},
+      {"after a gap", {0}, 3, 2},
+      {"an indexed list", {1, 0}, 2, 2},
+      {"nothing", {0, 1}, 2, 0},
+  };
+  for (const TCase& c : cases) {
+    TSourceTokenList script(true);
+    Fill(script, u"a b c d e");
+    TSourceTokenList run(false), oneByOne(false);
+    for (int32_t i : c.Before) {
+      run.Add(script[i]);
+      oneByOne.Add(script[i]);
+    }
+    run.AddRun(script, c.First, c.Count);
+    for (int32_t i = c.First; i < c.First + c.Count; ++i) oneByOne.Add(script[i]);
+    EXPECT_EQ(Joined(run), Joined(oneByOne)) << c.Name;
+    ASSERT_EQ(run.Count(), oneByOne.Count()) << c.Name;
+    for (int32_t i = 0; i < run.Count(); ++i) EXPECT_EQ(run[i], oneByOne[i]) << c.Name << i;
+    auto* own = new TSourceToken(nullptr);
+    own->SetTokenText(u"X");
+    script.Insert(0, own);
+    EXPECT_EQ(Joined(run), Joined(oneByOne)) << c.Name;
+  }
+}
+
 }  // namespace tokenstorage_test
 }  // namespace lz

@@ -140,6 +140,7 @@
 
 #include "oracletokencodes.h"
 
+#include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
@@ -189,10 +190,18 @@ TSourceToken* Name(TSourceToken* Token) {
   }
   return Token;
 }
+// A node an action made as a T, told by its kind rather than by asking its
+// run-time type at every reduction; one of another class raises as lz_cast
+// does.
+template <class T, class From>
+T* KindCast(From* Node) {
+  if (T* made = NodeCast<T>(Node)) return made;
+  return lz_cast<T>(Node);
+}
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
 void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
-  return Node == nullptr ? nullptr : lz_cast<TLz_DummyNode>(Node)->List1();
+  return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
 }
 void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
@@ -226,7 +235,7 @@ TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left, TSourceTo
   return e;
 }
 TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right) {
-  lz_cast<TLz_SelectStmt>(Query)->EncloseInParentheses(Left, Right);
+  KindCast<TLz_SelectStmt>(Query)->EncloseInParentheses(Left, Right);
   return Query;
 }
 TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_List* List,
@@ -237,7 +246,7 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   s->DistinctClause = Distinct;
   s->SelectList = List;
   if (Into != nullptr) {
-    auto* into = lz_cast<TLz_DummyNode>(Into);
+    auto* into = KindCast<TLz_DummyNode>(Into);
     s->Rare().IntoTarget = List1(into);
     s->Rare().IntoClause = into;
     s->Rare().BulkCollect = into->IntValue1 == kIntoBulkCollect;
@@ -245,18 +254,18 @@ TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Lis
   s->FromList = List1(From);
   s->FromClause = From;
   if (Where != nullptr) {
-    s->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    s->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
     s->WhereClause = Where;
   }
   if (Hierarchy != nullptr) s->Rare().HierarchicalClause = Hierarchy;
-  auto* g = GroupHaving != nullptr ? lz_cast<TLz_DummyNode>(GroupHaving) : nullptr;
+  auto* g = GroupHaving != nullptr ? KindCast<TLz_DummyNode>(GroupHaving) : nullptr;
   if (g != nullptr && g->Node1 != nullptr) {
     s->GroupByClause = g->Node1;
     s->GroupByList = List1(g->Node1);
   }
   if (g != nullptr && g->Node2 != nullptr) {
     s->HavingClause = g->Node2;
-    s->HavingCondition = lz_cast<TLz_DummyNode>(g->Node2)->Node1;
+    s->HavingCondition = KindCast<TLz_DummyNode>(g->Node2)->Node1;
   }
   Kw(s, Select);
   return s;
@@ -316,7 +325,7 @@ TLz_Node* ForUpdate(P_* P, int32_t Kind, TLz_List* Columns, TLz_Node* Wait, TSou
   auto* f = P->NewNode<TLz_for_update_clause>();
   f->Form = Kind;
   f->OfList = Columns;
-  if (Wait != nullptr) f->WaitNode = lz_cast<TLz_DummyNode>(Wait);
+  if (Wait != nullptr) f->WaitNode = KindCast<TLz_DummyNode>(Wait);
   Kws(f, T1, T2, T3);
   return f;
 }
@@ -359,7 +368,7 @@ TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
   auto* d = P->NewNode<TLz_DummyNode>();
   d->SetSlot(1, Key(Word));
   if (Outer != nullptr) {
-    auto* o = lz_cast<TLz_DummyNode>(Outer);
+    auto* o = KindCast<TLz_DummyNode>(Outer);
     d->SetSlot(2, Key(static_cast<TSourceToken*>(o->Slot(1))));
     if (o->IntValue1 == kOuterWritten) Code += kJoinOuterStep;
   }
@@ -395,7 +404,7 @@ TLz_Node* Keep(P_* P, TSourceToken* KeepWord, TSourceToken* L, TSourceToken* Den
   c->LeftParenToken = L;
   c->DenseRankToken = Key(DenseRank);
   c->FirstLastToken = Key(FirstLast);
-  c->OrderBy = lz_cast<TLz_DummyNode>(OrderBy);
+  c->OrderBy = KindCast<TLz_DummyNode>(OrderBy);
   c->RightParenToken = R;
   return c;
 }
@@ -460,7 +469,7 @@ TLz_Node* Quantifier(P_* P, int32_t Kind, TSourceToken* Word) {
 TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, TLz_Node* Quant) {
   auto* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
   if (Quant != nullptr) {
-    auto* q = lz_cast<TLz_DummyNode>(Quant);
+    auto* q = KindCast<TLz_DummyNode>(Quant);
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
     e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(1)));
   }
@@ -625,7 +634,7 @@ TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
 }
 TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
   if (Option == nullptr) return T;
-  auto* d = lz_cast<TLz_DummyNode>(Option);
+  auto* d = KindCast<TLz_DummyNode>(Option);
   T->LeftParen = SlotToken(d, 1);
   T->LengthToken = SlotToken(d, 2);
   if (d->Slot(4) == nullptr) {
@@ -675,11 +684,11 @@ TLz_Node* CharWord(P_* P, int32_t Code, TSourceToken* Word, TSourceToken* Varyin
   return d;
 }
 TLz_TypeName* CharType(P_* P, TLz_Node* Word, TLz_Node* CharSet) {
-  auto* w = lz_cast<TLz_DummyNode>(Word);
+  auto* w = KindCast<TLz_DummyNode>(Word);
   TLz_TypeName* t = TypeName(P, static_cast<uint8_t>(w->IntValue1), SlotToken(w, 1), nullptr);
   t->MidWord = SlotToken(w, 2);
   t->LeadWord1 = SlotToken(w, 3);
-  t->CharsetNode = lz_cast<TLz_DummyNode>(CharSet);
+  t->CharsetNode = KindCast<TLz_DummyNode>(CharSet);
   return t;
 }
 // An array bound: a value node (nkValue) registered like every other node,
@@ -732,11 +741,11 @@ TLz_DummyNode* InsertRest(P_* P, TLz_List* Values, TLz_Node* Query, TSourceToken
 TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* Target,
                  TLz_Node* Rest, TLz_Node* Returning) {
   auto* i = P->NewNode<TLz_InsertStmt>();
-  auto* r = lz_cast<TLz_DummyNode>(Rest);
-  i->TargetTable = lz_cast<TLz_TableRef>(Target);
+  auto* r = KindCast<TLz_DummyNode>(Rest);
+  i->TargetTable = KindCast<TLz_TableRef>(Target);
   i->ValuesNode = r;
   i->ValuesList = r->List1();
-  if (r->Node1 != nullptr) i->Query = lz_cast<TLz_SelectStmt>(r->Node1);
+  if (r->Node1 != nullptr) i->Query = KindCast<TLz_SelectStmt>(r->Node1);
   i->SourceKeywordToken = static_cast<TSourceToken*>(r->Slot(1));
   i->TableFunctionSource = r->Node2;
   i->NameSource = r->Node3();
@@ -750,10 +759,10 @@ TLz_Node* Insert(P_* P, TSourceToken* InsertWord, TSourceToken* Into, TLz_Node* 
 TLz_Node* Update(P_* P, TSourceToken* UpdateWord, TLz_Node* Target, TSourceToken* Set,
                  TLz_List* SetList, TLz_Node* Where, TLz_Node* Returning) {
   auto* u = P->NewNode<TLz_UpdateStmt>();
-  u->TargetTable = lz_cast<TLz_TableRef>(Target);
+  u->TargetTable = KindCast<TLz_TableRef>(Target);
   u->SetList = SetList;
   if (Where != nullptr) {
-    u->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    u->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
     u->WhereClause = Where;
   }
   u->ReturningClause = Returning;
@@ -766,9 +775,9 @@ TLz_Node* Delete(P_* P, TSourceToken* DeleteWord, TSourceToken* From, TLz_Node* 
   d->DeleteToken = DeleteWord;
   d->FromToken = From;
   d->NoFrom = From == nullptr ? 1 : 0;
-  d->TargetTable = lz_cast<TLz_TableRef>(Target);
+  d->TargetTable = KindCast<TLz_TableRef>(Target);
   if (Where != nullptr) {
-    d->WhereCondition = lz_cast<TLz_DummyNode>(Where)->Node1;
+    d->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
     d->WhereClause = Where;
   }
   d->ReturningClause = Returning;
@@ -818,7 +827,7 @@ TLz_Node* Merge(P_* P, TLz_Node* When, TSourceToken* MergeWord, TSourceToken* In
   m->OnToken = On;
   m->TargetTable = TableRef(P, Target, nullptr, nullptr, TargetAlias);
   m->SourceName = SourceName;
-  if (SourceQuery != nullptr) m->UsingQuery = lz_cast<TLz_SelectStmt>(SourceQuery);
+  if (SourceQuery != nullptr) m->UsingQuery = KindCast<TLz_SelectStmt>(SourceQuery);
   m->SourceAlias = SourceAlias;
   m->OnCondition = Condition;
   return m;
@@ -835,7 +844,7 @@ TLz_DummyNode* Words(P_* P, int32_t Kind, TSourceToken* T1 = nullptr, TSourceTok
 TLz_CreateTableStmt* CreateTable(P_* P, TSourceToken* Create, TLz_Node* Temporary,
                                  TSourceToken* Table, TLz_Attr* Name, TLz_Node* OnCommit) {
   auto* c = P->NewNode<TLz_CreateTableStmt>();
-  auto* t = lz_cast<TLz_DummyNode>(Temporary);
+  auto* t = KindCast<TLz_DummyNode>(Temporary);
   c->TemporaryKind = static_cast<uint8_t>(t->IntValue1);
   c->CreateKeywordsPart = t;
   c->TableName = Name;
@@ -855,7 +864,7 @@ TLz_CreateTableStmt* WithQuery(TLz_CreateTableStmt* C, TLz_Node* Physical, TLz_N
   C->TableProperties = Properties;
   C->TablePropertiesFirst = 0;
   C->AsToken = As;
-  C->AsQuery = lz_cast<TLz_SelectStmt>(Query);
+  C->AsQuery = KindCast<TLz_SelectStmt>(Query);
   return C;
 }
 TLz_Node* ColumnDef(P_* P, TSourceToken* Name, TLz_Node* Type, TLz_List* Constraints) {
@@ -902,13 +911,13 @@ TLzConstraintRefClause* References(P_* P, TSourceToken* Word, TLz_Attr* Table, T
   auto* r = P->NewNode<TLzConstraintRefClause>();
   r->ReferencesToken = Word;
   r->ReferencedTable = Table;
-  auto* columns = lz_cast<TLz_DummyNode>(Columns);
+  auto* columns = KindCast<TLz_DummyNode>(Columns);
   r->ColumnList = columns->List1();
   r->ColumnsNode = columns;
-  auto* match = lz_cast<TLz_DummyNode>(Match);
+  auto* match = KindCast<TLz_DummyNode>(Match);
   r->SetMatchKind(static_cast<uint8_t>(match->IntValue1));
   r->MatchNode = match;
-  auto* actions = lz_cast<TLz_DummyNode>(Actions);
+  auto* actions = KindCast<TLz_DummyNode>(Actions);
   r->SetActionClauseKind(static_cast<uint8_t>(actions->IntValue1));
   r->ActionNode = actions;
   r->SetFirstActionKind(static_cast<uint8_t>(actions->IntValue2()));
@@ -931,7 +940,7 @@ TLz_Node* Named(TLz_Node* Body, TSourceToken* ConstraintWord, TSourceToken* Name
 }
 // ON DELETE or ON UPDATE on the action's node: the words in slots 3-4.
 TLz_Node* OnAction(TLz_Node* Action, TSourceToken* On, TSourceToken* Word) {
-  auto* d = lz_cast<TLz_DummyNode>(Action);
+  auto* d = KindCast<TLz_DummyNode>(Action);
   d->SetSlot(3, On);
   d->SetSlot(4, Word);
   return d;
@@ -946,7 +955,7 @@ TLz_Node* Actions(P_* P, int32_t Kind, TLz_Node* First, TLz_Node* Second) {
   TLz_Node* clauses[2] = {First, Second};
   for (int32_t i = 0; i < 2; ++i) {
     if (clauses[i] == nullptr) continue;
-    auto* c = lz_cast<TLz_DummyNode>(clauses[i]);
+    auto* c = KindCast<TLz_DummyNode>(clauses[i]);
     slots[4 * i] = c->Slot(3);
     slots[4 * i + 1] = c->Slot(4);
     slots[4 * i + 2] = c->Slot(1);
@@ -1105,14 +1114,14 @@ TLz_Node* CreateView(P_* P, TSourceToken* Create, TSourceToken* Or, TSourceToken
                      TLz_Node* Force, TSourceToken* View, TLz_Attr* Name, TLz_Node* Aliases,
                      TSourceToken* As, TLz_Node* Query, TLz_Node* Restriction) {
   auto* v = P->NewNode<TLz_CreateViewSqlStatement>();
-  auto* force = lz_cast<TLz_DummyNode>(Force);
-  auto* restriction = lz_cast<TLz_DummyNode>(Restriction);
+  auto* force = KindCast<TLz_DummyNode>(Force);
+  auto* restriction = KindCast<TLz_DummyNode>(Restriction);
   v->OrReplace = Or != nullptr;
   v->ForceKind = static_cast<uint8_t>(force->IntValue1);
   v->ForceToken = SlotToken(force, 1);
   v->ViewName = Name;
   v->SetViewClause(Aliases);
-  v->Query = lz_cast<TLz_SelectStmt>(Query);
+  v->Query = KindCast<TLz_SelectStmt>(Query);
   v->CheckOption = static_cast<uint8_t>(restriction->IntValue1);
   v->CheckOptionClause = restriction;
   v->ConstraintName = WideString(restriction->Text1());
@@ -1288,7 +1297,7 @@ select_statement : query_with_clauses    { $$.node = $1.node; }
                  ;
 with_select_statement : WITH cte_list select_statement
       {
-        auto* s = lz_cast<TLz_SelectStmt>($3.node);
+        auto* s = KindCast<TLz_SelectStmt>($3.node);
         s->WithToken = $1.token;
         s->WithList = $2.list;
         $$.node = s;
@@ -1304,7 +1313,7 @@ cte : qualified_name AS parenthesized_query
         {
           auto* c = NewNode<TLz_Common_table_expression>();
           c->Name = $1.name; c->AsToken = $2.token;
-          c->Query = lz_cast<TLz_SelectStmt>($3.node);
+          c->Query = KindCast<TLz_SelectStmt>($3.node);
           $$.node = c;
         }
     | qualified_name '(' name_list ')' AS parenthesized_query
@@ -1312,14 +1321,14 @@ cte : qualified_name AS parenthesized_query
           auto* c = NewNode<TLz_Common_table_expression>();
           c->Name = $1.name; c->LeftParen = $2.token; c->ColumnList = $3.list;
           c->RightParen = $4.token; c->AsToken = $5.token;
-          c->Query = lz_cast<TLz_SelectStmt>($6.node);
+          c->Query = KindCast<TLz_SelectStmt>($6.node);
           $$.node = c;
         }
     ;
 parenthesized_query : '(' query_with_clauses ')'     { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
                     | '(' query_with_clauses subquery_restriction ')'
                         {
-                          lz_cast<TLz_SelectStmt>($2.node)->Rare().SubqueryRestriction = $3.option;
+                          KindCast<TLz_SelectStmt>($2.node)->Rare().SubqueryRestriction = $3.option;
                           $$.node = Enclose(this, $2.node, $1.token, $4.token);
                         }
                     | '(' parenthesized_query ')'    { $$.node = Enclose(this, $2.node, $1.token, $3.token); }
@@ -1349,7 +1358,7 @@ subquery_restriction : WITH READ ONLY
 query_with_clauses : query_specification  { $$.node = $1.node; }
                    | query_operand order_by_clause for_update_clause_opt
                        {
-                         auto* s = lz_cast<TLz_SelectStmt>($1.node);
+                         auto* s = KindCast<TLz_SelectStmt>($1.node);
                          AttachSelectOptions(s, List1($2.option), $3.node, nullptr, nullptr);
                          s->InnerParenCount = s->OuterParenCount;
                          s->OuterParenCount = 0;
@@ -1358,7 +1367,7 @@ query_with_clauses : query_specification  { $$.node = $1.node; }
                        }
                    | query_operand for_update_clause
                        {
-                         auto* s = lz_cast<TLz_SelectStmt>($1.node);
+                         auto* s = KindCast<TLz_SelectStmt>($1.node);
                          AttachSelectOptions(s, nullptr, $2.node, nullptr, nullptr);
                          // The parentheses now enclose the body only; their
                          // tokens stay counted, so none is lost from the text.
@@ -1503,7 +1512,7 @@ order_by_item : expression sort_direction_opt nulls_order_opt
                     auto* s = NewNode<TLz_SortGroupBy>();
                     s->SortKey = $1.node;
                     s->DirectionToken = $2.token;
-                    auto* n = lz_cast<TLz_DummyNode>($3.option);
+                    auto* n = KindCast<TLz_DummyNode>($3.option);
                     s->NullsOrder = n->IntValue1;
                     s->NullsNode = n;
                     $$.node = s;
@@ -1594,7 +1603,7 @@ joined_table
         { auto* j = Join(this, jcInner, $1.node, $3.node, $4.node); Kw(j, Key($2.token)); $$.node = j; }
     | table_reference join_type JOIN table_reference join_condition
         {
-          auto* t = lz_cast<TLz_DummyNode>($2.option);
+          auto* t = KindCast<TLz_DummyNode>($2.option);
           auto* j = Join(this, static_cast<uint8_t>(t->IntValue1), $1.node, $4.node, $5.node);
           Kw(j, Key($3.token));
           j->JoinTypeNode = t;
@@ -2294,7 +2303,7 @@ create_index_stmt
     : CREATE index_kind_option INDEX qualified_name ON qualified_name '(' index_column_list ')' index_properties_opt
         {
           auto* c = NewNode<TLz_CreateIndexSqlStatement>();
-          auto* kind = lz_cast<TLz_DummyNode>($2.option);
+          auto* kind = KindCast<TLz_DummyNode>($2.option);
           c->IndexKind = static_cast<uint8_t>(kind->IntValue1);
           c->UniqueToken = SlotToken(kind, 1);
           c->CreateToken = $1.token; c->IndexToken = $3.token; c->IndexName = $4.name;
@@ -2427,7 +2436,7 @@ index_subpartition : SUBPARTITION partition_name_opt subpartition_tablespace_opt
                          auto* i = NewNode<_TOracleOn_index_subpartition_clause_item>();
                          i->SubpartitionToken = Key($1.token); i->NameToken = $2.token;
                          if ($3.node != nullptr) {
-                           auto* t = lz_cast<TLz_DummyNode>($3.node);
+                           auto* t = KindCast<TLz_DummyNode>($3.node);
                            i->TablespaceToken = SlotToken(t, 1); i->TablespaceNameToken = SlotToken(t, 2);
                          }
                          if ($4.node != nullptr) i->CompressionClause = lz_cast<_TOracleKey_table_compression>($4.node);
@@ -3249,9 +3258,9 @@ keyword_as_name : DEFERRABLE { $$ = $1; Name($1.token); } | MAXVALUE { $$ = $1; 
 case_expression : CASE case_input_opt when_list else_clause_opt END
                     {
                       auto* c = NewNode<TLzCaseExpression>();
-                      if ($2.node != nullptr) c->SetInputExpr(lz_cast<TLzCustomExpression>($2.node));
+                      if ($2.node != nullptr) c->SetInputExpr(KindCast<TLzCustomExpression>($2.node));
                       c->WhenList = $3.list;
-                      c->SetDefaultClause($4.option != nullptr ? lz_cast<TLz_DummyNode>($4.option) : nullptr);
+                      c->SetDefaultClause($4.option != nullptr ? KindCast<TLz_DummyNode>($4.option) : nullptr);
                       Kws(c, $1.token, $5.token);
                       $$.node = c;
                     }
@@ -3265,8 +3274,8 @@ when_list : when_clause            { $$.list = NewList($1.node, true); }
 when_clause : WHEN expression THEN expression
                 {
                   auto* w = NewNode<TLzCaseWhen>();
-                  w->SetConditionExpr(lz_cast<TLzCustomExpression>($2.node));
-                  w->SetResultExpr(lz_cast<TLzCustomExpression>($4.node));
+                  w->SetConditionExpr(KindCast<TLzCustomExpression>($2.node));
+                  w->SetResultExpr(KindCast<TLzCustomExpression>($4.node));
                   Kws(w, $1.token, $3.token);
                   $$.node = w;
                 }
@@ -3531,8 +3540,8 @@ window_following : UNBOUNDED FOLLOWING        { $$.node = Frame(this, $1.token, 
 window_between : BETWEEN window_bound AND window_bound
                    {
                      auto* d = NewNode<TLz_DummyNode>();
-                     auto* low = lz_cast<TLz_DummyNode>($2.node);
-                     auto* high = lz_cast<TLz_DummyNode>($4.node);
+                     auto* low = KindCast<TLz_DummyNode>($2.node);
+                     auto* high = KindCast<TLz_DummyNode>($4.node);
                      Kws(d, $1.token, static_cast<TSourceToken*>(low->Slot(1)), static_cast<TSourceToken*>(low->Slot(2)),
                          $3.token, static_cast<TSourceToken*>(high->Slot(1)), static_cast<TSourceToken*>(high->Slot(2)));
                      $$.node = d;
