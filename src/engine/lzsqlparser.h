@@ -246,6 +246,9 @@ class TCustomZelkorSqlParser {
   template <class Pass>
   void RunTokenPass(Pass pass);
 
+  // Whether a token may carry a no-format mark: only the spacing pass marks
+  // tokens, and after one that marked none the restoring pass has nothing to do.
+  bool FNoFormatMarks = true;
   int32_t ErrorCount = 0;
   uint64_t FParseCount = 0;
   TSyntaxErrorArray SyntaxErrors{};

@@ -78,8 +78,8 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   SeparateStatements(Format);
   ApplyBlankLinePolicy();
   AlignComments(IsKeepLayoutOutputFormat(Format));
-  TrimSpacesAtLineEnds();
-  SeparateJoiningTokens();
+  // Both passes in one read of the tokens.
+  TrimAndSeparateTokens(SourceTokenList.get(), true, true);
   RestoreNoFormatRegions();
 }
 
