@@ -196,9 +196,13 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
 
 int32_t LastLineLength(WideStringView text) {
   // Layout asks this of nearly every token it places: a plain loop, no search
-  // for a set of characters.
+  // for a set of characters. Nearly every character is above CR: one test.
   size_t i = text.size();
-  while (i > 0 && text[i - 1] != u'\n' && text[i - 1] != u'\r') --i;
+  while (i > 0) {
+    const WideChar c = text[i - 1];
+    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
+    --i;
+  }
   return static_cast<int32_t>(text.size() - i);
 }
 

@@ -269,6 +269,9 @@ class TCustomZelkorSqlParser {
   // run parses them); it outlives them all.
   mutable TLzArenaBlockPool FArenaBlocks;
   bool FDrawArenaBlocks = false;
+  // Whether a token may carry a no-format mark: only the spacing pass marks
+  // tokens, and after one that marked none the restoring pass has nothing to do.
+  bool FNoFormatMarks = true;
   // By statement type, in order of first appearance: a script uses few.
   std::vector<std::pair<TSqlStatementType, TArenaStats>> FTypeArenaStats;
   TArenaStats& TypeArenaStats(TSqlStatementType Type);

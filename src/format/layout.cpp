@@ -463,6 +463,10 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   if (shift == 0 || list == nullptr) return;
   const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
   const int32_t first = StartToken->PosInList;
+  // A range of one token has nothing after its start to shift, and a pass
+  // over a range holding it reads it as cheaply as it would step over a
+  // record of it.
+  if (last == first) return;
   // Only a claiming pass leaves every token of its range claimed.
   const bool noted = ClaimNode != nullptr && LayoutEditLog().Open;
   std::vector<TRun>& runs = TakenClaimedRuns();
@@ -694,6 +698,13 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
   const TSourceTokenList* list = start->OwnerList;
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  // Most nodes are one token (names, constants): one that fits wraps
+  // nothing, and a pass over a range holding it reads it as cheaply as it
+  // would step over a record of it, so none is kept.
+  if (start == end && (IsBlankOrBreak(start) || start->TokenType == ttPeriod ||
+                       LastLineLength(start->TokenText) + SpacesBefore(start) <= maxWidth)) {
+    return;
+  }
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   int32_t column = 0;
   int32_t from = start->PosInList;

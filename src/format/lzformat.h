@@ -37,6 +37,11 @@ inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri
 bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative);
 // The token that starts the line of the token before Position in List.
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position);
+// The component's trimming pass (no line ends in blanks) and its joining pass
+// (tokens the layout brought together that would read back as one get a
+// blank), either or both in one read of List, with the same result as the
+// trimming pass run first.
+void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate);
 
 // While one lives, the HTML markup of every highlight element for the format
 // is made once instead of per token (the options do not change during a

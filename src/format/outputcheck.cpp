@@ -76,7 +76,8 @@ WideString ScriptText(WideStringView Text) {
   size_t start = 0;
   for (size_t i = 0; i < Text.size(); ++i) {
     const WideChar c = Text[i];
-    if (c != u'\r' && c != u'\n') continue;
+    // Nearly every character is above CR: one test each.
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
     script.append(Text.substr(start, i - start));
     script.append(LineBreak);
     if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;

@@ -54,6 +54,8 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   InitTokenSpacing();
   if (SqlStatements) {
+    // One walker for every statement: its stack keeps its room.
+    TLzTokenBoundsVisitor bounds;
     for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
       // Formatting never raises: a layout that fails is an error of the run.
       try {
@@ -61,7 +63,9 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
         const TLzLayoutEditScope edits;
         // Layout asks nearly every node for its first and last token; with
         // the edit log open the answers are kept with the layout contexts.
-        TLzTokenBoundsVisitor bounds;
+        // A walk that failed leaves nothing for the next one.
+        bounds.Continue = true;
+        bounds.Depth = 0;
         bounds.Root = statement;
         bounds.Run();
         statement->Layout(nullptr, true, 0, 0, nullptr, 0);
@@ -74,8 +78,8 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   SeparateStatements(Format);
   ApplyBlankLinePolicy();
   AlignComments(IsKeepLayoutOutputFormat(Format));
-  TrimSpacesAtLineEnds();
-  SeparateJoiningTokens();
+  // Both passes in one read of the tokens.
+  TrimAndSeparateTokens(SourceTokenList.get(), true, true);
   RestoreNoFormatRegions();
 }
 

@@ -96,10 +96,14 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
     }
     return lastVerbatim;
   };
+  // Whether a token carries a no-format mark once this pass is done.
+  bool marked = false;
   for (int32_t i = 0; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
-      // Only the region state and the line position are followed.
+      // Only the region state and the line position are followed; a mark an
+      // earlier pass left stays.
+      if (t->HasExtra() && t->Extra().InNoFormat) marked = true;
       if (t->TokenType == ttLineBreak) atLineStart = true;
       if (t->TokenType == ttLineComment) {
         if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
@@ -116,6 +120,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
       continue;
     }
     SetNoFormat(t, inRegion, false, false);
+    if (inRegion) marked = true;
     // A line break inside a parenthesis, after the opening or before the
     // closing one, is where a wrapped line broke: it stands for no blank, so
     // that formatting the output again measures the lines it was cut from.
@@ -157,6 +162,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
         if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
           SetNoFormat(t, true, true, false);
           inRegion = true;
+          marked = true;
         } else if (inRegion && IsNoFormatMarker(t->TokenText, true, false)) {
           SetNoFormat(t, true, false, true);
           inRegion = false;
@@ -171,6 +177,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
       atLineStart = false;
     }
   }
+  FNoFormatMarks = marked;
 }
 
 void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {
@@ -346,26 +353,15 @@ void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
 }
 
 void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
-  TSourceTokenList* list = SourceTokenList.get();
-  if (list == nullptr) return;
-  TSourceToken* previous = nullptr;
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    TSourceToken* t = list->GetToken(i);
-    if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenExtra& x = t->Extra();
-    if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
-    if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
-      previous->SetSpaceAfter(0);
-    }
-    previous = t;
-  }
-  // Nor does the script end in blanks.
-  if (previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+  TrimAndSeparateTokens(SourceTokenList.get(), true, false);
 }
 
 void TCustomZelkorSqlParser::SeparateJoiningTokens() {
-  TSourceTokenList* list = SourceTokenList.get();
-  if (list == nullptr) return;
+  TrimAndSeparateTokens(SourceTokenList.get(), false, true);
+}
+
+void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
+  if (List == nullptr) return;
   // Whether a statement is laid out is asked once per statement, and the
   // cheap tests of each pair come first: nearly every pair passes neither.
   const TCustomSqlStatement* lastStatement = nullptr;
@@ -379,11 +375,22 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
     return lastLaidOut;
   };
   TSourceToken* previous = nullptr;
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    TSourceToken* t = list->GetToken(i);
-    if (t->TokenCode == 0) break;
+  for (int32_t i = 0; i < List->Count(); ++i) {
+    TSourceToken* t = List->GetToken(i);
+    // The joining test ends at the end of the script's tokens.
+    if (t->TokenCode == 0) Separate = false;
+    if (!Trim && !Separate) break;
     if (IsBlankOrBreak(t)) continue;
-    if (previous != nullptr && previous->PosInList + 1 == t->PosInList) {
+    if (Trim) {
+      // No line ends in blanks. What this trims is final for the token
+      // before t: the joining test of the pair reads it next.
+      const TSourceTokenExtra& x = t->Extra();
+      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
+      if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
+        previous->SetSpaceAfter(0);
+      }
+    }
+    if (Separate && previous != nullptr && previous->PosInList + 1 == t->PosInList) {
       // A run of operator characters is split by what stands around it in
       // the run: the layout keeps the run as it was written, or the pieces
       // it put apart could be read as other tokens.
@@ -393,7 +400,7 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
         if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
         if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
       }
-    } else if (previous != nullptr && previous->PosInList + 1 < t->PosInList) {
+    } else if (Separate && previous != nullptr && previous->PosInList + 1 < t->PosInList) {
       // Tokens that stood together in the input are read back as they were
       // read; only tokens the layout brought together can join.
       const TSourceTokenExtra& p = previous->Extra();
@@ -406,6 +413,8 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
     }
     previous = t;
   }
+  // Nor does the script end in blanks.
+  if (Trim && previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
 }
 
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {
@@ -425,7 +434,9 @@ TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position)
 
 void TCustomZelkorSqlParser::RestoreNoFormatRegions() {
   TSourceTokenList* list = SourceTokenList.get();
-  if (list == nullptr) return;
+  // A script without regions is not read again: the pass would read every
+  // token's spacing part only to find it unmarked.
+  if (list == nullptr || !FNoFormatMarks) return;
   TSourceToken* previous = nullptr;
   TSourceToken* lineBreak = nullptr;
   TSourceToken* begin = nullptr;

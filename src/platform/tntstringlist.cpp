@@ -92,9 +92,12 @@ WideString TTntStringList::Text() const {
 void TTntStringList::SetText(WideStringView text) {
   // Counted first: a formatted script of hundreds of MB has millions of
   // lines, and growing by doubling would hold up to twice their slots.
+  // Nearly every character is above CR: one test each.
   std::size_t count = 0;
   for (std::size_t k = 0; k < text.size(); ++k) {
-    if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n'))) {
+    const WideChar c = text[k];
+    if (c > u'\r') continue;
+    if (c == u'\n' || (c == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n'))) {
       ++count;
     }
   }
@@ -104,7 +107,7 @@ void TTntStringList::SetText(WideStringView text) {
   std::size_t i = 0;
   while (i < text.size()) {
     const WideChar c = text[i];
-    if (c != u'\r' && c != u'\n') {
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) {
       ++i;
       continue;
     }

@@ -8,8 +8,10 @@
 #include <array>
 #include <new>
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <string>
+#include <vector>
 
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
@@ -537,16 +539,61 @@ WideString TLzCustomExpression::GetAsText() {
 
 // ---- visitor walk ------------------------------------------------------------------------
 
+namespace {
+
+// The stacks of one expression walk.
+struct TExprWalkFrame {
+  TLzCustomExpression* e;
+  size_t first, next, end;
+};
+struct TExprWalkStacks {
+  std::vector<TExprWalkFrame> Frames;
+  std::vector<TLzVisitedAbs*> Steps;
+};
+
+// The stacks of one walk, taken from those of earlier walks: a statement's
+// walk runs one per expression, and walks nest (an operand that is a
+// subquery walks its own expressions), so each nesting level takes its own.
+class TExprWalkLease {
+ public:
+  TExprWalkLease() {
+    std::vector<std::unique_ptr<TExprWalkStacks>>& spare = Spare();
+    if (spare.empty()) {
+      FStacks = std::make_unique<TExprWalkStacks>();
+    } else {
+      FStacks = std::move(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~TExprWalkLease() {
+    // A huge expression's stacks are not kept for the small ones after it.
+    if (FStacks->Frames.capacity() > 4096 || FStacks->Steps.capacity() > 4096) return;
+    FStacks->Frames.clear();
+    FStacks->Steps.clear();
+    Spare().push_back(std::move(FStacks));
+  }
+  TExprWalkLease(const TExprWalkLease&) = delete;
+  TExprWalkLease& operator=(const TExprWalkLease&) = delete;
+  TExprWalkStacks& operator*() const { return *FStacks; }
+
+ private:
+  static std::vector<std::unique_ptr<TExprWalkStacks>>& Spare() {
+    static thread_local std::vector<std::unique_ptr<TExprWalkStacks>> spare;
+    return spare;
+  }
+  std::unique_ptr<TExprWalkStacks> FStacks;
+};
+
+}  // namespace
+
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk convention of every object, kept per expression on an
   // explicit stack of frames: a failure inside one expression's walk
   // abandons that expression only.
-  struct Frame {
-    TLzCustomExpression* e;
-    size_t first, next, end;
-  };
-  std::vector<Frame> frames;
-  std::vector<TLzVisitedAbs*> steps;
+  using Frame = TExprWalkFrame;
+  const TExprWalkLease lease;
+  std::vector<Frame>& frames = (*lease).Frames;
+  std::vector<TLzVisitedAbs*>& steps = (*lease).Steps;
   auto open = [&](TLzCustomExpression* e) {
     if (!e->EnterWalk(Visitor)) return;
     const size_t first = steps.size();
