@@ -244,10 +244,9 @@ void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
   void* block = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Links) & ~(kLinkBlockBytes - 1));
   if (--*static_cast<int32_t*>(block) > 0) return;
   TPool& pool = *FPool;
-  if (block == pool.LinkBlocks.back()) {
-    pool.LinksInBlock = 0;
-    return;
-  }
+  // The block links are made in, when it goes, leaves the room of the one
+  // before it unused: the next links start a block.
+  if (block == pool.LinkBlocks.back()) pool.LinksInBlock = kBlockLinks;
   // Blocks empty out in about the order they were made: look from the front.
   pool.LinkBlocks.erase(std::find(pool.LinkBlocks.begin(), pool.LinkBlocks.end(), block));
   FreeLinkBlock(block);

@@ -417,7 +417,7 @@ TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
 
 // Formatting gives nearly every linked token its whole extra: the links
 // left behind give their blocks back, so that a script linked and then
-// formatted holds no more than one formatted alone and one block of links.
+// formatted holds no more than one formatted alone.
 TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
   WideString text;
   for (int i = 0; i < 1500; ++i) text += u"w ";
@@ -430,13 +430,16 @@ TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
     linked[i]->SetSpaceBefore(1);
     formatted[i]->SetSpaceBefore(1);
   }
-  EXPECT_LE(linked.PoolBytes(), formatted.PoolBytes() + 16384);
+  EXPECT_EQ(linked.PoolBytes(), formatted.PoolBytes());
   for (int32_t i = 0; i < linked.Count(); ++i) {
     EXPECT_EQ(linked[i]->Links().PairedToken, linked[0]) << i;
   }
-  // The next links go to the block kept.
-  linked[5]->GetSubTokens()->Add(linked[6]);
-  EXPECT_EQ(linked[5]->Links().SubTokens->GetToken(0), linked[6]);
+  // Links made after that start a block of their own.
+  TSourceToken* late = linked.NewToken();
+  linked.Add(late);
+  late->GetSubTokens()->Add(linked[6]);
+  EXPECT_EQ(late->Links().SubTokens->GetToken(0), linked[6]);
+  EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes());
 }
 
 // Reading the names never changes the list, so that threads may read one
