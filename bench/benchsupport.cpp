@@ -176,3 +176,13 @@ void operator delete(void* p) noexcept {
 void operator delete[](void* p) noexcept { ::operator delete(p); }
 void operator delete(void* p, size_t) noexcept { ::operator delete(p); }
 void operator delete[](void* p, size_t) noexcept { ::operator delete(p); }
+// The token list's links blocks are found from a link by their alignment.
+void* operator new(size_t size, std::align_val_t align) {
+  const auto a = static_cast<size_t>(align);
+  void* p = std::aligned_alloc(a, (size + a - 1) / a * a);
+  if (p == nullptr) throw std::bad_alloc();
+  lz::bench::Count(p);
+  return p;
+}
+void operator delete(void* p, std::align_val_t) noexcept { ::operator delete(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { ::operator delete(p); }

@@ -87,7 +87,8 @@ BENCHMARK(BM_WorkloadParseStrToTokenList)->Unit(benchmark::kMillisecond);
 // The tokens of the workload's queries after the whole component's run
 // (read, tokenize, split, parse and analyse): what a token and its extra
 // part take, how many tokens the analysis gave an extra part, and the bytes
-// per character the token blocks hold.
+// per character the token blocks hold. extras_per_token counts the tokens
+// with links or the whole extra; after a parse nearly all hold links only.
 void BM_ParsedScriptTokens(benchmark::State& state) {
   const std::u16string text = lz::bench::WorkloadQueries();
   lz::TZelkorSqlParser component(lz::DbVOracle);
@@ -102,6 +103,7 @@ void BM_ParsedScriptTokens(benchmark::State& state) {
   ReportChars(state, text.size());
   state.counters["tokens_per_char"] = tokens / static_cast<double>(text.size());
   state.counters["token_B"] = sizeof(lz::TSourceToken);
+  state.counters["token_links_B"] = sizeof(lz::TSourceTokenLinks);
   state.counters["token_extra_B"] = sizeof(lz::TSourceTokenExtra);
   state.counters["extras_per_token"] = tokens > 0 ? static_cast<double>(extras) / tokens : 0;
   state.counters["token_pool_B_per_char"] =

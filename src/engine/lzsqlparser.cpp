@@ -147,6 +147,9 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
       LearnStatementModel(*arena, tokens, statement->SqlStatementType);
     }
   }
+  // The names the analysis stamped on tokens are read without a change from
+  // now on, whichever thread reads them.
+  SourceTokenList->SealOwnerAttrs();
   return ErrorCount;
 }
 

@@ -13,7 +13,7 @@ namespace lz {
 namespace {
 
 void SetNoFormat(TSourceToken* t, bool in, bool begin, bool end) {
-  if (!in && !begin && !end && !t->HasExtra()) return;
+  if (!in && !begin && !end && !t->HasFormatExtra()) return;
   TSourceTokenExtra& x = t->MutableExtra();
   x.InNoFormat = in;
   if (begin) x.NoFormatBegin = true;

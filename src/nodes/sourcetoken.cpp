@@ -1,5 +1,7 @@
 // Source tokens and the free token routines.
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -18,63 +20,100 @@ bool IsComment(const TSourceToken* t) {
 // ---- TSourceToken --------------------------------------------------------------------
 
 TSourceToken::~TSourceToken() {
-  TSourceTokenExtra* extra = ExtraPart();
+  TSourceTokenLinks* links = LinksPart();
   // The component's part outlives the extra: the base's destructor leaves
   // the owner and frees the children with it.
   ReleaseHeldPart();
-  if (extra == nullptr) return;
+  if (links == nullptr) return;
   if (InPool()) {
     // The memory goes with the owning list.
-    if (extra->SubTokens != nullptr) extra->SubTokens->~TSourceTokenList();
-    extra->~TSourceTokenExtra();
+    if (links->SubTokens != nullptr) links->SubTokens->~TSourceTokenList();
+    if (FullExtra) {
+      static_cast<TSourceTokenExtra*>(links)->~TSourceTokenExtra();
+    } else {
+      links->~TSourceTokenLinks();
+    }
   } else {
-    delete extra->SubTokens;
-    delete extra;
+    delete links->SubTokens;
+    if (FullExtra) {
+      delete static_cast<TSourceTokenExtra*>(links);
+    } else {
+      delete links;
+    }
   }
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
 static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
+static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
 static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
+static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
+              "links given back are reused without their destructor");
 
-TSourceTokenExtra& TSourceToken::MutableExtra() {
-  if (TSourceTokenExtra* extra = ExtraPart()) return *extra;
-  // OwnerList of a pooled token is the list that made it.
-  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
-  SetHeldPart(extra);
-  if (InPool()) {
-    // Analysis stamps a name's last word and then links it: the stamp is
-    // among the last few of the list's table and moves here, where the
-    // table would keep it for nothing.
-    std::vector<TSourceTokenList::TPool::TOwnerAttr>& stamps = OwnerList->FPool->OwnerAttrs;
-    const size_t sorted = OwnerList->FPool->OwnerAttrsSorted;
-    for (size_t i = stamps.size(), seen = 0; i > sorted && seen < 8; --i, ++seen) {
-      if (stamps[i - 1].Token != this) continue;
-      // A cleared stamp stays, as it hides an older one.
-      if (stamps[i - 1].Attr != nullptr) {
-        extra->OwnerAttr = stamps[i - 1].Attr;
-        stamps.erase(stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
-      }
-      break;
-    }
+namespace {
+
+// Analysis stamps a name's last word and then links it: the stamp is among
+// the last few of the owning list's table and moves to the links made now,
+// where the table would keep it for nothing.
+template <class TStamps>
+TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* Token) {
+  for (size_t i = Stamps.size(), seen = 0; i > Sorted && seen < 8; --i, ++seen) {
+    if (Stamps[i - 1].Token != Token) continue;
+    // A cleared stamp stays, as it hides an older one.
+    TLz_Node* attr = Stamps[i - 1].Attr;
+    if (attr != nullptr) Stamps.erase(Stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    return attr;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+TSourceTokenLinks& TSourceToken::NewLinks() {
+  // OwnerList of a pooled token is the list that made it.
+  TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
+  SetHeldPart(links);
+  if (InPool()) {
+    links->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+  }
+  return *links;
+}
+
+TSourceTokenExtra& TSourceToken::NewExtra() {
+  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  if (TSourceTokenLinks* links = LinksPart()) {
+    // The links move to the front of the whole extra; their place is given
+    // back for the next token the analysis links.
+    static_cast<TSourceTokenLinks&>(*extra) = *links;
+    if (InPool()) {
+      OwnerList->DisposeLinks(links);
+    } else {
+      delete links;
+    }
+  } else if (InPool()) {
+    extra->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+  }
+  SetHeldPart(extra);
+  FullExtra = true;
   return *extra;
 }
 
 void TSourceToken::SetSavedTokenCode(int32_t Code) {
-  if (Code != 0 || HasExtra()) MutableExtra().SavedTokenCode = Code;
+  if (Code != 0 || HasExtra()) MutableLinks().SavedTokenCode = Code;
 }
 
 void TSourceToken::SetTokenFlags(uint32_t Flags) {
-  if (Flags != 0 || HasExtra()) MutableExtra().TokenFlags = static_cast<uint8_t>(Flags);
+  if (Flags != 0 || HasExtra()) MutableLinks().TokenFlags = static_cast<uint8_t>(Flags);
 }
 
-// A name's last word seldom gets an extra for anything else: a token of a
-// list that has none keeps its name in the list's table, and the extra, once
-// made, takes the later stamps.
+// A name's last word seldom gets links for anything else: a token of a list
+// that has none keeps its name in the list's table, and the links, once
+// made, take the later stamps.
 TLz_Node* TSourceToken::GetOwnerAttr() const {
-  if (const TSourceTokenExtra* extra = ExtraPart(); extra != nullptr && extra->OwnerAttr != nullptr) {
-    return extra->OwnerAttr;
+  if (const TSourceTokenLinks* links = LinksPart(); links != nullptr && links->OwnerAttr != nullptr) {
+    return links->OwnerAttr;
   }
   // OwnerList of a pooled token is the list that made it.
   return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
@@ -82,7 +121,7 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
-    if (Attr != nullptr || HasExtra()) MutableExtra().OwnerAttr = Attr;
+    if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
     if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
   } else {
@@ -91,13 +130,13 @@ void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
 }
 
 WideStringView TSourceToken::GetRawText() const {
-  const TSourceTokenExtra* extra = ExtraPart();
-  return extra != nullptr && extra->RawText ? WideStringView(*extra->RawText) : WideStringView();
+  const TSourceTokenExtra& extra = Extra();
+  return extra.RawText ? WideStringView(*extra.RawText) : WideStringView();
 }
 
 void TSourceToken::SetRawTextSlow(WideStringView Text) {
   if (Text.empty()) {
-    if (HasExtra()) ExtraPart()->RawText.reset();
+    if (FullExtra) MutableExtra().RawText.reset();
   } else if (std::unique_ptr<WideString>& raw = MutableExtra().RawText) {
     raw->assign(Text);
   } else {
@@ -158,16 +197,16 @@ int32_t TSourceToken::GetLayoutWidth() const {
 }
 
 TSourceTokenList* TSourceToken::GetSubTokens() {
-  TSourceTokenExtra& extra = MutableExtra();
-  if (extra.SubTokens == nullptr) {
+  TSourceTokenLinks& links = MutableLinks();
+  if (links.SubTokens == nullptr) {
     if (InPool()) {
-      extra.SubTokens = OwnerList->NewSubTokens();
+      links.SubTokens = OwnerList->NewSubTokens();
     } else {
-      extra.SubTokens = new TSourceTokenList(false);
+      links.SubTokens = new TSourceTokenList(false);
       ExtraOwnsStorage = true;
     }
   }
-  return extra.SubTokens;
+  return links.SubTokens;
 }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {

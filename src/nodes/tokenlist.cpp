@@ -2,6 +2,7 @@
 // together with the comments around it.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -209,6 +210,48 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   return token;
 }
 
+void* TSourceTokenList::NewLinkBlock() {
+  void* block = ::operator new(kLinkBlockBytes, std::align_val_t{kLinkBlockBytes});
+  ::new (block) int32_t(0);
+  return block;
+}
+
+void TSourceTokenList::FreeLinkBlock(void* Block) {
+  ::operator delete(Block, std::align_val_t{kLinkBlockBytes});
+}
+
+TSourceTokenLinks* TSourceTokenList::NewLinks() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
+  TPool& pool = *FPool;
+  if (pool.LinkBlocks.empty() || pool.LinksInBlock == kBlockLinks) {
+    if (pool.SpareLinkBlocks.empty()) {
+      pool.LinkBlocks.push_back(NewLinkBlock());
+    } else {
+      pool.LinkBlocks.push_back(pool.SpareLinkBlocks.back());
+      pool.SpareLinkBlocks.pop_back();
+      *static_cast<int32_t*>(pool.LinkBlocks.back()) = 0;
+    }
+    pool.LinksInBlock = 0;
+  }
+  auto* block = static_cast<unsigned char*>(pool.LinkBlocks.back());
+  ++*reinterpret_cast<int32_t*>(block);
+  const auto slot = static_cast<size_t>(pool.LinksInBlock++);
+  return ::new (block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks)) TSourceTokenLinks();
+}
+
+void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
+  // Nothing to end: the links hold plain pointers only.
+  void* block = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Links) & ~(kLinkBlockBytes - 1));
+  if (--*static_cast<int32_t*>(block) > 0) return;
+  TPool& pool = *FPool;
+  // The block links are made in, when it goes, leaves the room of the one
+  // before it unused: the next links start a block.
+  if (block == pool.LinkBlocks.back()) pool.LinksInBlock = kBlockLinks;
+  // Blocks empty out in about the order they were made: look from the front.
+  pool.LinkBlocks.erase(std::find(pool.LinkBlocks.begin(), pool.LinkBlocks.end(), block));
+  FreeLinkBlock(block);
+}
+
 TSourceTokenExtra* TSourceTokenList::NewExtra() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its extra");
   TPool& pool = *FPool;
@@ -298,7 +341,7 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (last) --FPool->Made;
 }
 
-void TSourceTokenList::CompactOwnerAttrs() const {
+void TSourceTokenList::CompactOwnerAttrs() {
   std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
     return std::less<const TSourceToken*>()(a.Token, b.Token);
@@ -315,13 +358,19 @@ void TSourceTokenList::CompactOwnerAttrs() const {
 
 TLz_Node* TSourceTokenList::OwnerAttrOf(const TSourceToken* Token) const {
   if (!FPool || FPool->OwnerAttrs.empty()) return nullptr;
-  if (FPool->OwnerAttrsSorted != FPool->OwnerAttrs.size()) CompactOwnerAttrs();
   const std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
+  const auto sortedEnd = entries.begin() + static_cast<std::ptrdiff_t>(FPool->OwnerAttrsSorted);
+  // The stamps since the table was last sorted, the latest first: empty
+  // once the analysis of the run sealed it.
+  for (auto it = entries.end(); it != sortedEnd;) {
+    --it;
+    if (it->Token == Token) return it->Attr;
+  }
   const auto at = std::lower_bound(
-      entries.begin(), entries.end(), Token, [](const TPool::TOwnerAttr& e, const TSourceToken* t) {
+      entries.begin(), sortedEnd, Token, [](const TPool::TOwnerAttr& e, const TSourceToken* t) {
         return std::less<const TSourceToken*>()(e.Token, t);
       });
-  return at != entries.end() && at->Token == Token ? at->Attr : nullptr;
+  return at != sortedEnd && at->Token == Token ? at->Attr : nullptr;
 }
 
 void TSourceTokenList::SetOwnerAttrOf(const TSourceToken* Token, TLz_Node* Attr) {
@@ -353,6 +402,7 @@ size_t TSourceTokenList::PoolBytes() const {
   bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
+  bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
   bytes += FPool->SubListBlocks.size() * sizeof(TSourceTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
@@ -394,15 +444,20 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     pool.SpareBlocks.insert(pool.SpareBlocks.end(), pool.Blocks.begin(), pool.Blocks.end());
     pool.SpareExtraBlocks.insert(pool.SpareExtraBlocks.end(), pool.ExtraBlocks.begin(),
                                  pool.ExtraBlocks.end());
+    pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
+                                pool.LinkBlocks.end());
   } else {
     for (void* block : pool.Blocks) ::operator delete(block);
     for (void* block : pool.SpareBlocks) ::operator delete(block);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
+    for (void* block : pool.LinkBlocks) FreeLinkBlock(block);
+    for (void* block : pool.SpareLinkBlocks) FreeLinkBlock(block);
   }
   for (void* block : pool.SubListBlocks) ::operator delete(block);
   for (void* block : pool.ItemBlocks) ::operator delete(block);
-  if (!keep || (pool.SpareBlocks.empty() && pool.SpareExtraBlocks.empty())) {
+  if (!keep ||
+      (pool.SpareBlocks.empty() && pool.SpareExtraBlocks.empty() && pool.SpareLinkBlocks.empty())) {
     FPool.reset();
     return;
   }
@@ -410,6 +465,8 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.Blocks.clear();
   pool.ExtraBlocks.clear();
   pool.ExtrasMade = 0;
+  pool.LinkBlocks.clear();
+  pool.LinksInBlock = 0;
   pool.SubListBlocks.clear();
   pool.SubListsMade = 0;
   pool.ItemBlocks.clear();

@@ -53,39 +53,53 @@ inline constexpr uint32_t kTokenFlagTerminatorWritten = 1;  // also: function na
 inline constexpr uint32_t kTokenFlagTextRebuilt = 2;
 inline constexpr uint32_t kTokenFlagKeepCase = 4;
 
-// What only formatting, layout, name analysis or a few statement kinds use:
-// most tokens of a script never have any of it, so it lives apart from the
-// token and is made when first written.
+// What name analysis links a token to, and the few marks the grammars and
+// the text rebuilding leave on it: most tokens of a script never have any of
+// it, so it lives apart from the token and is made when first written. A
+// fifth of a parsed script's tokens get it, nearly all for the analysis
+// alone, so it holds no formatting field.
 //
 // The component's part (owner, children, name) of a token hangs from here,
 // so that a token spends one pointer on both.
-struct TSourceTokenExtra : TLzComponentPartHolder {
-  // The text as read, kept only where the token's text was changed: most
-  // extras are made for name analysis and never hold one.
-  std::unique_ptr<WideString> RawText;
+struct TSourceTokenLinks : TLzComponentPartHolder {
   TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
-  int32_t pp_linebreakafter = 0;
-  int32_t pp_linebreakbefore = 0;
-  int32_t pp_spaceafter = 0;
-  int32_t pp_spacebefore = 0;
+  TSourceToken* QualifierToken = nullptr;
+  TSourceToken* LinkedToken = nullptr;
+  TSourceToken* PairedToken = nullptr;
+  // The name the token is the last word of: read it with GetOwnerAttr(), as
+  // a token of a list that has no links keeps it in the list instead.
+  TLz_Node* OwnerAttr = nullptr;
+  int32_t SavedTokenCode = 0;
   uint8_t Location = 0;
   uint8_t TokenFlags = 0;  // kTokenFlag... bits
+};
+
+// What only formatting, layout and a few statement kinds use, made on the
+// first write of one of its fields. It carries the links in front, so that a
+// token formatted after its analysis keeps one pointer to both; the links
+// are reached through TSourceToken::Links() only, whichever of the two parts
+// the token holds.
+struct TSourceTokenExtra : protected TSourceTokenLinks {
+  // The fields below start in the tail of the links.
   bool pp_blanklineafter : 1 = false;
   bool InNoFormat : 1 = false;
   bool NoFormatBegin : 1 = false;
   bool NoFormatEnd : 1 = false;
   int32_t TextPos = -1;
-  int32_t SavedTokenCode = 0;
   int32_t TextSpan = 1;
+  // The text as read, kept only where the token's text was changed.
+  std::unique_ptr<WideString> RawText;
+  int32_t pp_linebreakafter = 0;
+  int32_t pp_linebreakbefore = 0;
+  int32_t pp_spaceafter = 0;
+  int32_t pp_spacebefore = 0;
   TSourceToken* SeparatorToken = nullptr;
-  TSourceToken* QualifierToken = nullptr;
-  TSourceToken* LinkedToken = nullptr;
-  TSourceToken* PairedToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
-  // The name the token is the last word of: read it with GetOwnerAttr(), as
-  // a token of a list that has no extra keeps it in the list instead.
-  TLz_Node* OwnerAttr = nullptr;
   TLz_Node* LayoutNode = nullptr;
+
+ private:
+  friend class TSourceToken;
+  friend class TSourceTokenList;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -144,7 +158,7 @@ class TSourceToken : public TLzVisitedAbs {
   WideStringView GetRawText() const;
   void SetRawText(WideStringView Text) {
     // Every token read is cleared of one: clearing makes nothing.
-    if (!Text.empty() || HasExtra()) SetRawTextSlow(Text);
+    if (!Text.empty() || FullExtra) SetRawTextSlow(Text);
   }
   // The raw text where one was kept, else the text.
   WideStringView GetRawTextOrText() const {
@@ -168,15 +182,28 @@ class TSourceToken : public TLzVisitedAbs {
   TSourceToken* GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const;
   TSourceToken* FindTokenCodeNearby(int32_t Code, int32_t N);
 
-  // The rarely used fields: Extra() reads them (defaults when none was
-  // written), MutableExtra() makes them on first use.
+  // The rarely used fields: Links() and Extra() read them (defaults when none
+  // was written), MutableLinks() and MutableExtra() make them on first use.
+  // The analysis writes links only, so that most tokens it links get the
+  // small part; formatting's first write gives a token the whole extra.
+  inline const TSourceTokenLinks& Links() const;
+  TSourceTokenLinks& MutableLinks() {
+    if (TSourceTokenLinks* links = LinksPart()) return *links;
+    return NewLinks();
+  }
   inline const TSourceTokenExtra& Extra() const;
-  TSourceTokenExtra& MutableExtra();
+  TSourceTokenExtra& MutableExtra() {
+    if (FullExtra) return *static_cast<TSourceTokenExtra*>(LinksPart());
+    return NewExtra();
+  }
+  // Whether the token holds links or the whole extra; HasFormatExtra: the
+  // whole extra.
   bool HasExtra() const { return HeldPart() != nullptr; }
-  int32_t SavedTokenCode() const { return HasExtra() ? ExtraPart()->SavedTokenCode : 0; }
+  bool HasFormatExtra() const { return FullExtra; }
+  int32_t SavedTokenCode() const { return HasExtra() ? LinksPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
   void SetSavedTokenCode(int32_t Code);
-  uint32_t TokenFlags() const { return HasExtra() ? ExtraPart()->TokenFlags : 0; }
+  uint32_t TokenFlags() const { return HasExtra() ? LinksPart()->TokenFlags : 0; }
   void SetTokenFlags(uint32_t Flags);
   // The name whose last word the token is, as that name last said
   // (TLz_Attr::GetLastToken); nil when none did.
@@ -224,6 +251,12 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t CommentKind : 3 = 0;  // 5 block, 6 line
   bool SkipParserEvent : 1 = false;
   bool SqlPlusLine : 1 = false;
+
+ private:
+  // The held part is a TSourceTokenExtra, not links alone.
+  bool FullExtra : 1 = false;
+
+ public:
   [[no_unique_address]] TTokenText TokenText;
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
@@ -237,6 +270,8 @@ class TSourceToken : public TLzVisitedAbs {
   friend class TSourceTokenList;
 
   void SetRawTextSlow(WideStringView Text);
+  TSourceTokenLinks& NewLinks();
+  TSourceTokenExtra& NewExtra();
   // Refers to the owning list's script text when Text is the token's range
   // of it.
   inline bool BorrowSource(WideStringView Text);
@@ -248,21 +283,27 @@ class TSourceToken : public TLzVisitedAbs {
   }
   void ComponentExtraMade() override { ExtraOwnsStorage = true; }
 
-  // The extra part is the one pointer of the component base (it holds the
-  // component's part): a pooled token's lives in its owning list's storage,
-  // as the token does; any other token's extra is its own.
-  TSourceTokenExtra* ExtraPart() const { return static_cast<TSourceTokenExtra*>(HeldPart()); }
-  TLzComponentPartHolder* NewPartHolder() override { return &MutableExtra(); }
+  // The links, or the whole extra they begin, are the one pointer of the
+  // component base (they hold the component's part): a pooled token's live in
+  // its owning list's storage, as the token does; any other token's are its
+  // own.
+  TSourceTokenLinks* LinksPart() const { return static_cast<TSourceTokenLinks*>(HeldPart()); }
+  TLzComponentPartHolder* NewPartHolder() override { return &MutableLinks(); }
 };
 
-// What a token without an extra reads. Constant-initialised, so that a read,
-// which formatting and analysis make for nearly every token, is a test and a
-// load without a guard or a call.
+// What a token without links or an extra reads. Constant-initialised, so
+// that a read, which formatting and analysis make for nearly every token, is
+// a test and a load without a guard or a call.
+inline constinit const TSourceTokenLinks TheNoTokenLinks{};
 inline constinit const TSourceTokenExtra TheNoTokenExtra{};
 
+inline const TSourceTokenLinks& TSourceToken::Links() const {
+  const TSourceTokenLinks* links = LinksPart();
+  return links != nullptr ? *links : TheNoTokenLinks;
+}
+
 inline const TSourceTokenExtra& TSourceToken::Extra() const {
-  const TSourceTokenExtra* extra = ExtraPart();
-  return extra != nullptr ? *extra : TheNoTokenExtra;
+  return FullExtra ? *static_cast<const TSourceTokenExtra*>(LinksPart()) : TheNoTokenExtra;
 }
 
 // Spacing of a token, read without making its extra part.
@@ -357,7 +398,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   void DisposeToken(TSourceToken* Token);
   // The rarely used fields of a token from NewToken, and its SubTokens list,
   // in the same storage: the token's destructor ends them, Clear frees the
-  // memory.
+  // memory. Links a token leaves for its whole extra are given back: a
+  // block of links all given back goes back to the heap, as formatting
+  // gives nearly every linked token its whole extra.
+  TSourceTokenLinks* NewLinks();
+  void DisposeLinks(TSourceTokenLinks* Links);
   TSourceTokenExtra* NewExtra();
   TSourceTokenList* NewSubTokens();
   // The script text that the next tokens are read from, its character at
@@ -374,6 +419,14 @@ class TSourceTokenList : public TLzVisitedAbs {
   }
   // Bytes held for tokens, the extras made with them and script texts.
   size_t PoolBytes() const;
+  // Sorts the names the analysis stamped on tokens (GetOwnerAttr), so that a
+  // later read is a search: the component calls it when a run's analysis
+  // ends. A read never changes the table, so that threads may read one
+  // parsed script together; one before the table is sealed also scans the
+  // stamps since it was last sorted.
+  void SealOwnerAttrs() {
+    if (FPool && FPool->OwnerAttrsSorted != FPool->OwnerAttrs.size()) CompactOwnerAttrs();
+  }
   // Whether the items live in an owning list's storage (the SubTokens of a
   // token it made) and go with it, so that nothing here needs freeing.
   bool ItemsInPool() const { return FItemStore != nullptr; }
@@ -404,6 +457,14 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr int32_t kBlockShift = 10;
   static constexpr int32_t kBlockTokens = 1 << kBlockShift;
   static constexpr int32_t kBlockExtras = 256;
+  // A links block is found from any of its links by its alignment; it
+  // counts the links alive in it in front of them.
+  static constexpr size_t kLinkBlockBytes = 16384;
+  static constexpr size_t kLinkBlockHeader = 16;
+  static constexpr int32_t kBlockLinks =
+      static_cast<int32_t>((kLinkBlockBytes - kLinkBlockHeader) / sizeof(TSourceTokenLinks));
+  static void* NewLinkBlock();
+  static void FreeLinkBlock(void* Block);
 
   // A list knows its tokens in one of three ways:
   // - indexed: FItems holds them;
@@ -436,7 +497,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // far less than an extra each.
   TLz_Node* OwnerAttrOf(const TSourceToken* Token) const;
   void SetOwnerAttrOf(const TSourceToken* Token, TLz_Node* Attr);
-  void CompactOwnerAttrs() const;
+  void CompactOwnerAttrs();
   void Release(TSourceToken* Token) const;
   bool ExtendRange(TSourceToken* Token);
   void ReleaseDependents();
@@ -459,6 +520,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::vector<void*> ExtraBlocks;
     std::vector<void*> SpareExtraBlocks;
     int32_t ExtrasMade = 0;
+    std::vector<void*> LinkBlocks;
+    std::vector<void*> SpareLinkBlocks;
+    int32_t LinksInBlock = 0;  // made in the last block
     std::vector<void*> SubListBlocks;
     int32_t SubListsMade = 0;
     // The items of the SubTokens lists, handed out in order from blocks.
@@ -475,8 +539,8 @@ class TSourceTokenList : public TLzVisitedAbs {
     // never nil.
     std::vector<TSourceTokenList*> Dependents;
     size_t DependentHoles = 0;
-    // In order of the stamps; the first OwnerAttrsSorted ones sorted by
-    // token, one a token.
+    // The first OwnerAttrsSorted ones sorted by token, one a token; the
+    // rest in the order stamped, a later stamp of a token hiding an earlier.
     struct TOwnerAttr {
       const TSourceToken* Token;
       TLz_Node* Attr;

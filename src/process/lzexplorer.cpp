@@ -55,11 +55,11 @@ WideStringView KindWord(TLzDbObjType Kind) {
 }
 
 TSourceToken* QualifierOf(const TSourceToken* Token) {
-  return Token->HasExtra() ? Token->Extra().QualifierToken : nullptr;
+  return Token->HasExtra() ? Token->Links().QualifierToken : nullptr;
 }
 
 TSourceTokenList* SubTokensOf(const TSourceToken* Token) {
-  return Token->HasExtra() ? Token->Extra().SubTokens : nullptr;
+  return Token->HasExtra() ? Token->Links().SubTokens : nullptr;
 }
 
 // GetObjectName without a copy.
@@ -225,7 +225,7 @@ TSourceToken* TLzScriptExplorer::NewDefaultToken(WideStringView Text, TSourceTok
   auto* token = new TSourceToken(this);
   token->SetTokenText(Text);
   token->TokenStatus = kTokenSynthetic;
-  if (Qualifier != nullptr) token->MutableExtra().QualifierToken = Qualifier;
+  if (Qualifier != nullptr) token->MutableLinks().QualifierToken = Qualifier;
   return token;
 }
 
@@ -323,19 +323,19 @@ void TLzScriptExplorer::AddTableFields(TSourceToken* TableToken, TLzDBObject* Ta
     for (int32_t k = 0; k < subs->Count(); ++k) {
       TSourceToken* sub = subs->GetToken(k);
       if (sub->DbObjType == dotTable) {
-        if (TSourceToken* column = sub->Extra().LinkedToken)
+        if (TSourceToken* column = sub->Links().LinkedToken)
           FindOrAddObject(column, fields, dotField);
       } else if (sub->DbObjType == dotTableCte) {
         addColumnsOf(sub);
       }
     }
   }
-  if (TSourceToken* alias = TableToken->HasExtra() ? TableToken->Extra().PairedToken : nullptr) {
+  if (TSourceToken* alias = TableToken->HasExtra() ? TableToken->Links().PairedToken : nullptr) {
     if (TSourceTokenList* uses = SubTokensOf(alias)) {
       for (int32_t k = 0; k < uses->Count(); ++k) {
         TSourceToken* use = uses->GetToken(k);
         if (use->DbObjType != dotTableAlias) continue;
-        if (TSourceToken* column = use->Extra().LinkedToken)
+        if (TSourceToken* column = use->Links().LinkedToken)
           FindOrAddObject(column, fields, dotField);
       }
     }

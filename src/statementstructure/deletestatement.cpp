@@ -44,7 +44,7 @@ void ReadAccessColumns(TDeleteSqlStatement* S, TLz_List* Columns) {
     if (field->AliasClause == nullptr) continue;
     if (TSourceToken* alias = field->AliasClause->GetAliasToken()) {
       alias->DbObjType = dotFieldAlias;
-      alias->MutableExtra().Location = 21;
+      alias->MutableLinks().Location = 21;
       LinkFieldToken(S, field, alias, nullptr, false);
     }
   }

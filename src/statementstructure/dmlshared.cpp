@@ -236,16 +236,16 @@ void MergeTargetAliases(TCustomSqlStatement* S) {
   bool merged = false;
   for (int32_t i = 0; i < count; ++i) {
     TSourceToken* t = tokens->GetToken(i);
-    if (t->DbObjType != dotTable || t->Extra().PairedToken != nullptr) continue;
+    if (t->DbObjType != dotTable || t->Links().PairedToken != nullptr) continue;
     const WideStringView name = t->GetTokenText();
     for (int32_t j = 0; j < count; ++j) {
       TSourceToken* u = tokens->GetToken(j);
       if (u == t || u->DbObjType != dotTable) continue;
-      TSourceToken* alias = u->Extra().PairedToken;
+      TSourceToken* alias = u->Links().PairedToken;
       if (alias == nullptr || !SameWideText(alias->GetTokenText(), name)) continue;
       t->DbObjType = dotTableAlias;
       TSourceTokenList* aliasSubs = alias->GetSubTokens();
-      if (TSourceTokenList* subs = t->Extra().SubTokens) {
+      if (TSourceTokenList* subs = t->Links().SubTokens) {
         for (int32_t k = 0; k < subs->Count(); ++k) {
           subs->GetToken(k)->DbObjType = dotTableAlias;
           aliasSubs->Add(subs->GetToken(k));

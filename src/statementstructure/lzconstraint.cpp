@@ -173,7 +173,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*Node*/, TCustomSqlStatement* St
   TSourceToken* tableToken = nullptr;
   if (ReferencedTable) {
     tableToken = ReferencedTable->GetLastToken();
-    if (tableToken) tableToken->MutableExtra().Location = 60;
+    if (tableToken) tableToken->MutableLinks().Location = 60;
     ReferencedTable->Analyze(Statement, this, 60);
     tableToken = ReferencedTable->GetLastToken();
   }

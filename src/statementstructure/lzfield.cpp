@@ -426,7 +426,7 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
     TSourceToken* alias = LastNameToken(e->LeftOperand);
     if (alias && alias->TokenType != ttSqlVar) {
       alias->DbObjType = dotFieldAlias;
-      alias->MutableExtra().Location = 21;
+      alias->MutableLinks().Location = 21;
       Field->MutableColumn().AssignAliasToken = alias;
       Field->MutableColumn().AssignOperatorToken = e->OperatorToken;
       TakeItem(Statement, e->RightOperand, Field);

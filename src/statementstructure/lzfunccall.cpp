@@ -108,7 +108,7 @@ void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* 
   const uint8_t location = ALocation == 8 ? 74 : ALocation;
   auto column = [&](TSourceToken* token) {
     token->DbObjType = dotField;
-    token->MutableExtra().Location = location;
+    token->MutableLinks().Location = location;
     LinkFieldToken(Statement, this, token, nullptr, false);
   };
   if (QuantifierToken != nullptr && QuantifierToken->GetTokenText() == u"*") {

@@ -529,7 +529,7 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
   if (table->AliasClause) {
     if (TSourceToken* alias = table->AliasClause->GetAliasToken()) {
       alias->DbObjType = dotTableAlias;
-      alias->MutableExtra().Location = 8;
+      alias->MutableLinks().Location = 8;
       table->AliasToken = alias;
       Statement->AddTableToken(table, alias, false);
     }

@@ -30,7 +30,7 @@ bool IsSequenceValue(const TSourceToken* Token) {
 
 void FileUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
-  Child->MutableExtra().QualifierToken = Parent;
+  Child->MutableLinks().QualifierToken = Parent;
 }
 
 bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
@@ -116,12 +116,12 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 
 void TLz_Attr::BindTable(TSourceToken* Table) {
   SetTableToken(Table);
-  Table->MutableExtra().Location = Location;
+  Table->MutableLinks().Location = Location;
 }
 
 void TLz_Attr::BindColumn(TSourceToken* Column) {
   SetColumnToken(Column);
-  Column->MutableExtra().Location = Location;
+  Column->MutableLinks().Location = Location;
 }
 
 void TLz_Attr::LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable) {

@@ -20,17 +20,17 @@ bool IsInsertedOrDeleted(const TSourceToken* Token) {
   return Token->TokenCode == mssql::TK_INSERTED || Token->TokenCode == mssql::TK_DELETED;
 }
 
-uint8_t LocationOf(const TSourceToken* Token) { return Token->Extra().Location; }
+uint8_t LocationOf(const TSourceToken* Token) { return Token->Links().Location; }
 
 // Files Child under Parent: Parent lists it, Child points back.
 void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
-  Child->MutableExtra().QualifierToken = Parent;
+  Child->MutableLinks().QualifierToken = Parent;
 }
 
 void Pair(TSourceToken* A, TSourceToken* B) {
-  A->MutableExtra().PairedToken = B;
-  B->MutableExtra().PairedToken = A;
+  A->MutableLinks().PairedToken = B;
+  B->MutableLinks().PairedToken = A;
 }
 
 // Trimmed, enclosing double quotes or square brackets removed, repeatedly;
@@ -218,7 +218,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
     TSourceToken* name = cte->GetNameToken();
     if (name != nullptr) {
       name->DbObjType = dotTableCte;
-      name->MutableExtra().Location = 27;
+      name->MutableLinks().Location = 27;
       AddTableToken(item->Name, name, false);
     }
     cte->ColumnList = item->ColumnList;
@@ -229,7 +229,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
         if (auto* attr = NodeCast<TLz_Attr>(entry)) column = attr->GetLastToken();
         if (column == nullptr) continue;
         column->DbObjType = dotField;
-        column->MutableExtra().Location = 27;
+        column->MutableLinks().Location = 27;
         LinkFieldToken(this, item->Name, column, name, true);
       }
     }
@@ -294,7 +294,7 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
     } else if (table->Kind == kTableSubquery && table->Subquery != nullptr) {
       if (TSourceToken* found =
               table->Subquery->FindResultColumn(ColumnToken->GetTokenText(), true)) {
-        Owner = found->Extra().QualifierToken;
+        Owner = found->Links().QualifierToken;
         return true;
       }
     }
@@ -342,19 +342,19 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
         if (AddUnderTable) {
           QualifierToken->GetSubTokens()->Add(ColumnToken);
         } else {
-          QualifierToken->MutableExtra().LinkedToken = ColumnToken;
+          QualifierToken->MutableLinks().LinkedToken = ColumnToken;
         }
-        ColumnToken->MutableExtra().QualifierToken = QualifierToken;
+        ColumnToken->MutableLinks().QualifierToken = QualifierToken;
       } else if (QualifierToken->DbObjType == dotTableAlias) {
-        QualifierToken->MutableExtra().LinkedToken = ColumnToken;
-        ColumnToken->MutableExtra().QualifierToken = QualifierToken;
-        TSourceToken* paired = QualifierToken->Extra().PairedToken;
+        QualifierToken->MutableLinks().LinkedToken = ColumnToken;
+        ColumnToken->MutableLinks().QualifierToken = QualifierToken;
+        TSourceToken* paired = QualifierToken->Links().PairedToken;
         auto* subquery = NodeCast<TSelectSqlStatement>(
             paired != nullptr ? paired->Extra().SubqueryStatement : nullptr);
         if (subquery != nullptr) {
           TSourceToken* found = subquery->FindResultColumn(ColumnToken->GetTokenText(), false);
-          if (found != nullptr && found->Extra().QualifierToken != nullptr) {
-            FileTokenUnder(found->Extra().QualifierToken, ColumnToken);
+          if (found != nullptr && found->Links().QualifierToken != nullptr) {
+            FileTokenUnder(found->Links().QualifierToken, ColumnToken);
           }
         }
       }
@@ -362,7 +362,7 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
       TSourceToken* owner = nullptr;
       if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
-      } else if (TSourceTokenList* candidates = ColumnToken->Extra().SubTokens;
+      } else if (TSourceTokenList* candidates = ColumnToken->Links().SubTokens;
                  candidates != nullptr && candidates->Count() > 0) {
         TSourceToken* first = candidates->GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {
@@ -386,7 +386,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     TLzTable* table = tables->GetItem(i);
     if (table->Kind == kTableName && SameNameAs(TableNameOf(table, buffer), bare)) {
       if (TSourceToken* name = table->GetNameToken()) {
-        Qualifier->MutableExtra().PairedToken = name;
+        Qualifier->MutableLinks().PairedToken = name;
         name->GetSubTokens()->Add(Qualifier);
       }
       Qualifier->DbObjType = dotTable;
@@ -395,7 +395,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     const WideStringView alias = AliasNameOf(table, buffer);
     if (!alias.empty() && SameNameAs(alias, bare)) {
       if (table->AliasToken != nullptr) {
-        Qualifier->MutableExtra().PairedToken = table->AliasToken;
+        Qualifier->MutableLinks().PairedToken = table->AliasToken;
         table->AliasToken->GetSubTokens()->Add(Qualifier);
       }
       Qualifier->DbObjType = dotTableAlias;
@@ -433,7 +433,7 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     const auto pairsWithCte = [&](int32_t i) {
       TSourceToken* name = with.Items.Get(i)->GetNameToken();
       if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
-      Qualifier->MutableExtra().PairedToken = name;
+      Qualifier->MutableLinks().PairedToken = name;
       name->GetSubTokens()->Add(Qualifier);
       Qualifier->DbObjType = dotTableCte;
       return true;

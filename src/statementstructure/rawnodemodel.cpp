@@ -60,7 +60,7 @@ void TLz_MsSQLContainFreeTableRef::BindTableAndColumns(TCustomSqlStatement* Stat
     if (token == nullptr) return;
     token->DbObjType = dotField;
     column->InitSyntaxForm();
-    token->MutableExtra().Location = 13;
+    token->MutableLinks().Location = 13;
     LinkFieldToken(Statement, column, token, tableToken, true);
   };
   auto* columns = NodeCast<TLzCustomExpression>(ColumnPart);
@@ -94,14 +94,14 @@ void BindPivotName(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Attr* Na
   bool linked = false;
   if (Table != nullptr && Table->Kind == kTableSubquery && Table->Subquery != nullptr) {
     TSourceToken* column = Table->Subquery->FindResultColumn(token->GetTokenText(), false);
-    TSourceToken* qualifier = column != nullptr ? column->Extra().QualifierToken : nullptr;
+    TSourceToken* qualifier = column != nullptr ? column->Links().QualifierToken : nullptr;
     if (qualifier != nullptr) {
-      token->MutableExtra().Location = 8;
+      token->MutableLinks().Location = 8;
       LinkFieldToken(Statement, Table, token, qualifier, true);
       linked = true;
     }
   } else if (Table != nullptr && Table->Kind == kTableName) {
-    token->MutableExtra().Location = 8;
+    token->MutableLinks().Location = 8;
     TSourceToken* tableToken = Table->NameAttr ? Table->NameAttr->GetLastToken() : nullptr;
     LinkFieldToken(Statement, Table, token, tableToken, false);
     linked = true;

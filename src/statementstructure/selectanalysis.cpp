@@ -270,7 +270,7 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     if (field->AliasClause == nullptr) continue;
     if (TSourceToken* alias = field->AliasClause->GetAliasToken()) {
       alias->DbObjType = dotFieldAlias;
-      alias->MutableExtra().Location = 21;
+      alias->MutableLinks().Location = 21;
       LinkFieldToken(S, field, alias, nullptr, false);
     }
   }

@@ -42,7 +42,7 @@ void ReadAssignment(TUpdateSqlStatement* S, TLz_Node* Item) {
     if (call != nullptr && SameWideText(call->GetFuncName(), u"write")) {
       if (name != nullptr && name->relname != nullptr) {
         name->relname->DbObjType = dotField;
-        name->relname->MutableExtra().Location = 20;
+        name->relname->MutableLinks().Location = 20;
         LinkFieldToken(S, name, name->relname, nullptr, false);
       }
     } else {

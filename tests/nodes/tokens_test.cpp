@@ -245,10 +245,10 @@ TEST_F(TokenTest, ExtraReadsDefaultsUntilWritten) {
   EXPECT_FALSE(t.HasExtra());
   EXPECT_EQ(none.TextPos, fresh.TextPos);
   EXPECT_EQ(none.TextSpan, fresh.TextSpan);
-  EXPECT_EQ(none.SavedTokenCode, 0);
+  EXPECT_EQ(t.Links().SavedTokenCode, 0);
   EXPECT_EQ(none.pp_linebreakbefore, 0);
   EXPECT_EQ(none.SeparatorToken, nullptr);
-  EXPECT_EQ(none.OwnerAttr, nullptr);
+  EXPECT_EQ(t.Links().OwnerAttr, nullptr);
   EXPECT_EQ(none.RawText, nullptr);
   t.MutableExtra().TextSpan = 3;
   EXPECT_TRUE(t.HasExtra());

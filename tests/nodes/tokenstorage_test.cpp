@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "nodes/u_nodes.h"
@@ -152,20 +153,20 @@ TEST(TokenPool, OwnerTreePartsShareTheExtra) {
   auto* owned = new TSourceToken(&root);
   EXPECT_EQ(owned->Owner(), &root);
   EXPECT_TRUE(owned->HasExtra());
-  owned->MutableExtra().Location = 3;
+  owned->MutableLinks().Location = 3;
   owned->SetName(u"owned");
   owned->SetName(u"");  // the owner stays
   EXPECT_EQ(owned->Owner(), &root);
-  EXPECT_EQ(owned->Extra().Location, 3);
+  EXPECT_EQ(owned->Links().Location, 3);
 
   TSourceToken* pooled = list[0];
-  pooled->MutableExtra().QualifierToken = list[2];
+  pooled->MutableLinks().QualifierToken = list[2];
   pooled->SetName(u"first");
   auto* child = new TSourceToken(pooled);  // a token of its own under a pooled one
   new TLzComponent(child);
   EXPECT_EQ(pooled->ChildCount(), 1);
   EXPECT_EQ(pooled->GetName(), u"first");
-  EXPECT_EQ(pooled->Extra().QualifierToken, list[2]);
+  EXPECT_EQ(pooled->Links().QualifierToken, list[2]);
   delete child;  // leaves its owner, frees its own child
   EXPECT_EQ(pooled->ChildCount(), 0);
   EXPECT_EQ(pooled->GetName(), u"first");
@@ -228,7 +229,7 @@ TEST(TokenPool, ClearingKeepsTheBlocksForTheNextRead) {
   for (int i = 0; i < 1000; ++i) second += u"xy ";
   TSourceTokenList list(true);
   Fill(list, first);
-  for (int32_t i = 0; i < list.Count(); i += 2) list[i]->MutableExtra().Location = 3;
+  for (int32_t i = 0; i < list.Count(); i += 2) list[i]->MutableLinks().Location = 3;
   list[0]->SetRawText(u"a raw text longer than a short string's buffer");
   list[1]->GetSubTokens()->Add(list[2]);
   const size_t held = list.PoolBytes();
@@ -238,9 +239,9 @@ TEST(TokenPool, ClearingKeepsTheBlocksForTheNextRead) {
   Fill(list, second);
   EXPECT_EQ(Joined(list), second);
   EXPECT_FALSE(list[0]->HasExtra());  // made anew, nothing of the earlier token
-  EXPECT_EQ(list[0]->Extra().Location, 0);
-  list[4]->MutableExtra().Location = 5;
-  EXPECT_EQ(list[4]->Extra().Location, 5);
+  EXPECT_EQ(list[0]->Links().Location, 0);
+  list[4]->MutableLinks().Location = 5;
+  EXPECT_EQ(list[4]->Links().Location, 5);
   EXPECT_LE(list.PoolBytes(), held + second.size() * sizeof(WideChar) * 2);
   list.Clear();
   EXPECT_EQ(list.PoolBytes(), 0u);
@@ -254,7 +255,7 @@ TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
   TSourceTokenList list(true);
   Fill(list, text);
   for (int32_t i = 0; i + 1 < list.Count(); ++i) {
-    list[i]->MutableExtra().Location = static_cast<uint8_t>(i % 200 + 1);
+    list[i]->MutableLinks().Location = static_cast<uint8_t>(i % 200 + 1);
     list[i]->GetSubTokens()->Add(list[i + 1]);
   }
   list[0]->SetRawText(u"kept");
@@ -263,8 +264,8 @@ TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
   list.DisposeToken(pending);
   list.Delete(3);  // gives the list an index; the extras stay with their tokens
   EXPECT_EQ(list[0]->GetRawText(), u"kept");
-  EXPECT_EQ(list[500]->Extra().Location, 501 % 200 + 1);
-  EXPECT_EQ(list[500]->Extra().SubTokens->GetToken(0), list[501]);
+  EXPECT_EQ(list[500]->Links().Location, 501 % 200 + 1);
+  EXPECT_EQ(list[500]->Links().SubTokens->GetToken(0), list[501]);
   // A list over the script that outlives its tokens keeps its count.
   TSourceTokenList survivor(false);
   survivor.Add(list[1]);
@@ -298,7 +299,7 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
     list[i]->GetSubTokens()->Add(list[i + 1]);
     list[i]->GetSubTokens()->Add(list[i + 3]);
   }
-  EXPECT_EQ(list[7]->Extra().SubTokens->GetToken(1), list[10]);
+  EXPECT_EQ(list[7]->Links().SubTokens->GetToken(1), list[10]);
   subs->Clear();
   subs->Add(list[5]);
   EXPECT_EQ(subs->GetToken(0), list[5]);
@@ -309,7 +310,7 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   list.ClearKeepingBlocks();
   Fill(list, u"a b c");
   list[0]->GetSubTokens()->Add(list[2]);
-  EXPECT_EQ(list[0]->Extra().SubTokens->GetToken(0), list[2]);
+  EXPECT_EQ(list[0]->Links().SubTokens->GetToken(0), list[2]);
 }
 
 // The name a token is the last word of: a pooled token without an extra
@@ -334,7 +335,7 @@ TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
     EXPECT_FALSE(list[i]->HasExtra()) << i;
   }
   // Extra made after the stamp, and stamps after the extra.
-  list[1]->MutableExtra().Location = 4;
+  list[1]->MutableLinks().Location = 4;
   EXPECT_EQ(list[1]->GetOwnerAttr(), &first);
   list[1]->SetOwnerAttr(&second);
   EXPECT_EQ(list[1]->GetOwnerAttr(), &second);
@@ -346,11 +347,11 @@ TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
   // Stamped and then linked, as analysis does: the stamp moves to the extra;
   // a cleared one stays in the table, where it hides the older stamp.
   list[7]->SetOwnerAttr(&second);
-  list[7]->MutableExtra().Location = 2;
-  EXPECT_EQ(list[7]->Extra().OwnerAttr, &second);
+  list[7]->MutableLinks().Location = 2;
+  EXPECT_EQ(list[7]->Links().OwnerAttr, &second);
   EXPECT_EQ(list[7]->GetOwnerAttr(), &second);
   list[9]->SetOwnerAttr(nullptr);
-  list[9]->MutableExtra().Location = 2;
+  list[9]->MutableLinks().Location = 2;
   EXPECT_EQ(list[9]->GetOwnerAttr(), nullptr);
   EXPECT_EQ(list[11]->GetOwnerAttr(), &first);
 
@@ -368,6 +369,108 @@ TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
   list.ClearKeepingBlocks();
   Fill(list, text);
   for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list[i]->GetOwnerAttr(), nullptr) << i;
+}
+
+// The links the analysis writes are a small part; formatting's first write
+// moves them into the whole extra, where they read the same, and the next
+// token the analysis links takes the place they left. For tokens of the
+// list's blocks and tokens of their own, linked before or after formatting.
+TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
+  TSourceTokenList list(true);
+  Fill(list, u"a b c d e");
+  TLz_Node attr;
+  TSourceToken own(nullptr);
+  for (TSourceToken* t : {list[0], &own}) {
+    SCOPED_TRACE(t == &own ? "own" : "pooled");
+    t->SetOwnerAttr(&attr);
+    t->MutableLinks().Location = 7;
+    t->MutableLinks().QualifierToken = list[2];
+    t->GetSubTokens()->Add(list[4]);
+    t->SetName(u"named");
+    EXPECT_TRUE(t->HasExtra());
+    EXPECT_FALSE(t->HasFormatExtra());
+    // Formatting reads defaults from a token that has links only.
+    EXPECT_EQ(t->Extra().TextSpan, 1);
+    EXPECT_EQ(t->Extra().pp_spacebefore, 0);
+    t->SetSpaceBefore(2);
+    EXPECT_TRUE(t->HasFormatExtra());
+    EXPECT_EQ(t->Extra().pp_spacebefore, 2);
+    EXPECT_EQ(t->Links().Location, 7);
+    EXPECT_EQ(t->Links().QualifierToken, list[2]);
+    EXPECT_EQ(t->GetSubTokens()->GetToken(0), list[4]);
+    EXPECT_EQ(t->GetOwnerAttr(), &attr);
+    EXPECT_EQ(t->GetName(), u"named");
+    // Links written later go to the whole extra.
+    t->MutableLinks().PairedToken = list[3];
+    EXPECT_EQ(t->Links().PairedToken, list[3]);
+    EXPECT_EQ(t->Extra().pp_spacebefore, 2);
+  }
+  // Formatted first, linked after.
+  list[1]->SetRawText(u"B");
+  list[1]->MutableLinks().LinkedToken = list[0];
+  EXPECT_EQ(list[1]->Links().LinkedToken, list[0]);
+  EXPECT_EQ(list[1]->GetRawText(), u"B");
+  list[2]->MutableLinks().Location = 1;
+  EXPECT_EQ(list[2]->Links().Location, 1);
+  EXPECT_EQ(list[0]->Links().Location, 7);
+}
+
+// Formatting gives nearly every linked token its whole extra: the links
+// left behind give their blocks back, so that a script linked and then
+// formatted holds no more than one formatted alone.
+TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
+  WideString text;
+  for (int i = 0; i < 1500; ++i) text += u"w ";
+  TSourceTokenList linked(true), formatted(true);
+  Fill(linked, text);
+  Fill(formatted, text);
+  for (int32_t i = 0; i < linked.Count(); ++i) linked[i]->MutableLinks().PairedToken = linked[0];
+  EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes() + 16384);
+  for (int32_t i = 0; i < linked.Count(); ++i) {
+    linked[i]->SetSpaceBefore(1);
+    formatted[i]->SetSpaceBefore(1);
+  }
+  EXPECT_EQ(linked.PoolBytes(), formatted.PoolBytes());
+  for (int32_t i = 0; i < linked.Count(); ++i) {
+    EXPECT_EQ(linked[i]->Links().PairedToken, linked[0]) << i;
+  }
+  // Links made after that start a block of their own.
+  TSourceToken* late = linked.NewToken();
+  linked.Add(late);
+  late->GetSubTokens()->Add(linked[6]);
+  EXPECT_EQ(late->Links().SubTokens->GetToken(0), linked[6]);
+  EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes());
+}
+
+// Reading the names never changes the list, so that threads may read one
+// parsed script together, whether or not the table was sealed since the
+// last stamps.
+TEST(TokenPool, NamesReadFromManyThreads) {
+  WideString text;
+  for (int i = 0; i < 300; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  TLz_Node first, second;
+  for (int32_t i = list.Count() - 1; i >= 0; i -= 3) list[i]->SetOwnerAttr(&first);
+  for (int32_t i = 0; i < list.Count(); i += 2) list[i]->SetOwnerAttr(&second);
+  const int32_t last = list.Count() - 1;
+  auto expected = [&](int32_t i) -> TLz_Node* {
+    if (i % 2 == 0) return &second;
+    return (last - i) % 3 == 0 ? &first : nullptr;
+  };
+  for (const bool sealed : {false, true}) {
+    SCOPED_TRACE(sealed ? "sealed" : "unsealed");
+    if (sealed) list.SealOwnerAttrs();
+    std::vector<int32_t> wrong(4, 0);
+    std::vector<std::thread> readers;
+    for (size_t r = 0; r < wrong.size(); ++r) {
+      readers.emplace_back([&, r] {
+        for (int32_t i = 0; i < list.Count(); ++i) wrong[r] += list[i]->GetOwnerAttr() != expected(i);
+      });
+    }
+    for (std::thread& reader : readers) reader.join();
+    for (const int32_t n : wrong) EXPECT_EQ(n, 0);
+  }
 }
 
 // ---- lists over a run of the script's tokens -------------------------------------------

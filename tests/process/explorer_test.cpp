@@ -598,9 +598,9 @@ TEST(DBObjectList, FindObjectByKindAndName) {
 TEST(DBObject, QualifiedNameFollowsTheQualifierChain) {
   MiniScript script(u"srv.db.s.t");
   TSourceToken* t = script[script.Find(u"t")];
-  t->MutableExtra().QualifierToken = script[script.Find(u"s")];
-  script[script.Find(u"s")]->MutableExtra().QualifierToken = script[script.Find(u"db")];
-  script[script.Find(u"db")]->MutableExtra().QualifierToken = script[script.Find(u"srv")];
+  t->MutableLinks().QualifierToken = script[script.Find(u"s")];
+  script[script.Find(u"s")]->MutableLinks().QualifierToken = script[script.Find(u"db")];
+  script[script.Find(u"db")]->MutableLinks().QualifierToken = script[script.Find(u"srv")];
   TLzDBObject named;
   named.NameToken = t;
   EXPECT_EQ(Utf8(named.GetQualifiedName()), "srv.db.s.t");

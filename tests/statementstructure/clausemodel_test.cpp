@@ -502,7 +502,7 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   f.stmt.SetOnField([&](TLzComponent* sender, TSourceToken* token, TCustomSqlStatement* stmt) {
     EXPECT_EQ(stmt, &f.stmt);
     fired.push_back({sender, N(WideString(token->GetTokenText().View())),
-                     token->Extra().QualifierToken == f.tableName});
+                     token->Links().QualifierToken == f.tableName});
   });
   TLzColumnDef* a = f.Def(u"a", u"int");
   auto* notNull = f.tree.Node<TLzConstraint>();
@@ -535,8 +535,8 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   EXPECT_EQ(fa->ConstraintCount(), 1);
   ASSERT_NE(n->SeparatorToken, nullptr);
   EXPECT_EQ(fn->SeparatorToken, n->SeparatorToken);
-  ASSERT_NE(f.tableName->Extra().SubTokens, nullptr);
-  EXPECT_EQ(f.tableName->Extra().SubTokens->Count(), 2);  // a and b; NEXTVAL stays unlinked
+  ASSERT_NE(f.tableName->Links().SubTokens, nullptr);
+  EXPECT_EQ(f.tableName->Links().SubTokens->Count(), 2);  // a and b; NEXTVAL stays unlinked
 }
 
 TEST(ColumnDefinition, DataTypesThatAreNot) {

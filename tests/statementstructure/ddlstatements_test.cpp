@@ -344,7 +344,7 @@ TEST_F(DdlTest, ColumnsAreFieldsFiledUnderTheTableAndFireOnFieldOnce) {
       TLzField* field = columns->GetField(i);
       EXPECT_EQ(field->Kind, kFieldColumnDef);
       EXPECT_EQ(field->Column().ColumnNameToken->DbObjType, dotField);
-      EXPECT_EQ(field->Column().ColumnNameToken->Extra().QualifierToken, W(u"t"));
+      EXPECT_EQ(field->Column().ColumnNameToken->Links().QualifierToken, W(u"t"));
     }
   }
   EXPECT_EQ(s.TemporaryKind, tkGlobalTemporary);

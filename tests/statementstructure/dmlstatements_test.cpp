@@ -603,7 +603,7 @@ TEST_F(DmlTest, UpdateTargetNamedAfterAnAliasBecomesThatAlias) {
   target->DbObjType = dotTable;
   target->GetSubTokens()->Add(qualifier);
   tab->DbObjType = dotTable;
-  tab->MutableExtra().PairedToken = alias;
+  tab->MutableLinks().PairedToken = alias;
   for (TSourceToken* t : {target, tab}) s.GetTableTokens()->Add(t);
   dml::MergeTargetAliases(&s);
   EXPECT_EQ(target->DbObjType, dotTableAlias);

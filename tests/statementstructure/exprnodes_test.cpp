@@ -21,7 +21,7 @@ using test::ExprTree;
 std::string Utf8(std::u16string_view s) { return WideToUtf8(s); }
 
 std::string OwnerOf(TSourceToken* column) {
-  TSourceToken* owner = column->Extra().QualifierToken;
+  TSourceToken* owner = column->Links().QualifierToken;
   return owner != nullptr ? Utf8(owner->GetTokenText()) : "";
 }
 

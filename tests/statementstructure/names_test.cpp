@@ -154,7 +154,7 @@ TEST(NameResolution, TableOfNames) {
       const size_t gt = c.owner.find(u'>');
       TSourceToken* column = WordOf(attr, c.owner.substr(0, gt));
       ASSERT_NE(column, nullptr);
-      TSourceToken* owner = column->Extra().QualifierToken;
+      TSourceToken* owner = column->Links().QualifierToken;
       EXPECT_EQ(owner ? Utf8(owner->GetTokenText()) : "", Utf8(c.owner.substr(gt + 1)));
     }
     EXPECT_EQ(Utf8(attr->GetAsText()), Utf8(c.text));
@@ -172,8 +172,8 @@ TEST(NameResolution, DatabaseDotDotTableRegistersEveryPart) {
   EXPECT_EQ(schema, attr->SchemaToken());
   EXPECT_EQ(schema->DbObjType, dotSchema);
   EXPECT_TRUE(schema->GetTokenText().empty());
-  EXPECT_EQ(schema->Extra().QualifierToken, attr->relname);
-  EXPECT_EQ(attr->Part(0)->Extra().QualifierToken, schema);
+  EXPECT_EQ(schema->Links().QualifierToken, attr->relname);
+  EXPECT_EQ(attr->Part(0)->Links().QualifierToken, schema);
   // A table named by a name of its own (not by a FROM item) is recorded only
   // in the positions that ask for it; a FROM item is recorded through its table.
   EXPECT_EQ(stmt.GetTableTokens()->Count(), 0);
@@ -190,9 +190,9 @@ TEST(NameResolution, AliasAndTableTokensArePaired) {
   TLzTable* table = tree.AddTable(&stmt, u"emp", u"e");
   TSourceToken* name = table->GetNameToken();
   ASSERT_NE(name, nullptr);
-  EXPECT_EQ(name->Extra().PairedToken, table->AliasToken);
-  EXPECT_EQ(table->AliasToken->Extra().PairedToken, name);
-  EXPECT_EQ(name->Extra().Location, 8);
+  EXPECT_EQ(name->Links().PairedToken, table->AliasToken);
+  EXPECT_EQ(table->AliasToken->Links().PairedToken, name);
+  EXPECT_EQ(name->Links().Location, 8);
   EXPECT_EQ(stmt.GetTableTokens()->Count(), 1);
   EXPECT_EQ(Utf8(table->GetAliasName()), "e");
   table->AliasText = u" ";
@@ -216,8 +216,8 @@ TEST(NameResolution, FullTextTableAliasIsPairedWithTheSearchedTable) {
   TSourceToken* alias = tree.Token(u"ft");
   alias->DbObjType = dotTableAlias;
   stmt.AddTableToken(table, alias, false);
-  EXPECT_EQ(alias->Extra().PairedToken, call->TableName->Part(0));
-  EXPECT_EQ(call->TableName->Part(0)->Extra().PairedToken, alias);
+  EXPECT_EQ(alias->Links().PairedToken, call->TableName->Part(0));
+  EXPECT_EQ(call->TableName->Part(0)->Links().PairedToken, alias);
 }
 
 TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
@@ -229,15 +229,15 @@ TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
   stmt.SetOnField(
       [&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
   a->Analyze(&stmt, nullptr, 22);
-  TSourceTokenList* candidates = a->relname->Extra().SubTokens;
+  TSourceTokenList* candidates = a->relname->Links().SubTokens;
   ASSERT_NE(candidates, nullptr);
   ASSERT_EQ(candidates->Count(), 2);
   EXPECT_EQ(candidates->GetToken(0)->GetTokenText(), u"t1");
   EXPECT_EQ(candidates->GetToken(1)->GetTokenText(), u"t2");
   TSourceToken* t1 = stmt.GetTables()->GetItem(0)->GetNameToken();
-  EXPECT_EQ(a->relname->Extra().QualifierToken, t1);
-  ASSERT_EQ(t1->Extra().SubTokens->Count(), 1);
-  EXPECT_EQ(t1->Extra().SubTokens->GetToken(0), a->relname);
+  EXPECT_EQ(a->relname->Links().QualifierToken, t1);
+  ASSERT_EQ(t1->Links().SubTokens->Count(), 1);
+  EXPECT_EQ(t1->Links().SubTokens->GetToken(0), a->relname);
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0], a->relname);
 }
@@ -401,7 +401,7 @@ TEST(ObjectTokens, InsertedInSqlServerTriggerBelongsToTheTriggerTable) {
   EXPECT_EQ(trigger.GetTableTokens()->Count(), 0);
   TLz_Attr* col = tree.Name(u"qty");
   col->Analyze(&trigger, nullptr, 22);
-  EXPECT_EQ(col->relname->Extra().QualifierToken, target);
+  EXPECT_EQ(col->relname->Links().QualifierToken, target);
 }
 
 TEST(ObjectTokens, OracleRowidAndSysdateStayUnlinkedWithoutEvent) {
@@ -414,7 +414,7 @@ TEST(ObjectTokens, OracleRowidAndSysdateStayUnlinkedWithoutEvent) {
     TLz_Attr* attr = tree.Name(word, false, DbVOracle);
     attr->Analyze(&stmt, nullptr, 22);
     EXPECT_EQ(events, 0);
-    EXPECT_EQ(attr->relname->Extra().QualifierToken, nullptr);
+    EXPECT_EQ(attr->relname->Links().QualifierToken, nullptr);
   }
 }
 
@@ -429,7 +429,7 @@ TEST(ObjectTokens, SubqueriesSeeOuterTablesOnlyOutsideFrom) {
     inner->ParentLocation = where;
     TLz_Attr* col = tree.Name(u"c");
     col->Analyze(inner, nullptr, 22);
-    TSourceToken* owner = col->relname->Extra().QualifierToken;
+    TSourceToken* owner = col->relname->Links().QualifierToken;
     if (where == 8) {
       EXPECT_EQ(owner, nullptr);
     } else {
@@ -449,8 +449,8 @@ TEST(ObjectTokens, OrderByOfAUnionLooksIntoTheOperands) {
   u.LeftStmt = left;
   TLz_Attr* key = tree.Name(u"a");
   key->Analyze(&u, nullptr, 5);
-  ASSERT_NE(key->relname->Extra().QualifierToken, nullptr);
-  EXPECT_EQ(key->relname->Extra().QualifierToken->GetTokenText(), u"t1");
+  ASSERT_NE(key->relname->Links().QualifierToken, nullptr);
+  EXPECT_EQ(key->relname->Links().QualifierToken->GetTokenText(), u"t1");
 }
 
 TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
@@ -465,7 +465,7 @@ TEST(ObjectTokens, WithItemQualifierAndItsOwnQuery) {
   TLz_Attr* col = tree.Name(u"recent.id");
   col->Analyze(&stmt, nullptr, 22);
   EXPECT_EQ(col->relname->DbObjType, dotTableCte);
-  EXPECT_EQ(col->relname->Extra().PairedToken, item->GetNameToken());
+  EXPECT_EQ(col->relname->Links().PairedToken, item->GetNameToken());
 
   // A table named like the item is a reference to it, not a table.
   tree.AddTables(&stmt, u"recent");
@@ -501,12 +501,12 @@ TEST(ObjectTokens, QualifierFindsTheFirstMatchingTableAmongFewOrMany) {
     TLz_Attr* byAlias = tree.Name(u"A1.c");
     byAlias->Analyze(&stmt, nullptr, 22);
     EXPECT_EQ(byAlias->relname->DbObjType, dotTableAlias);
-    EXPECT_EQ(byAlias->relname->Extra().PairedToken, tables[1]->AliasToken);
+    EXPECT_EQ(byAlias->relname->Links().PairedToken, tables[1]->AliasToken);
 
     TLz_Attr* quoted = tree.Name(u"[T2].c");
     quoted->Analyze(&stmt, nullptr, 22);
     EXPECT_EQ(quoted->relname->DbObjType, dotTable);
-    EXPECT_EQ(quoted->relname->Extra().PairedToken, tables[2]->GetNameToken());
+    EXPECT_EQ(quoted->relname->Links().PairedToken, tables[2]->GetNameToken());
 
     TLz_Attr* unknown = tree.Name(u"zz.c");
     unknown->Analyze(&stmt, nullptr, 22);
@@ -516,7 +516,7 @@ TEST(ObjectTokens, QualifierFindsTheFirstMatchingTableAmongFewOrMany) {
     TLzTable* late = tree.AddTable(&stmt, u"late", u"l");
     TLz_Attr* byLate = tree.Name(u"l.c");
     byLate->Analyze(&stmt, nullptr, 22);
-    EXPECT_EQ(byLate->relname->Extra().PairedToken, late->AliasToken);
+    EXPECT_EQ(byLate->relname->Links().PairedToken, late->AliasToken);
   }
 }
 
@@ -541,17 +541,17 @@ TEST(ObjectTokens, WithItemIsFoundAmongFewOrMany) {
     TLz_Attr* col = tree.Name(u"\"q1\".id");
     col->Analyze(&stmt, nullptr, 22);
     EXPECT_EQ(col->relname->DbObjType, dotTableCte);
-    EXPECT_EQ(col->relname->Extra().PairedToken, items[1]->GetNameToken());
+    EXPECT_EQ(col->relname->Links().PairedToken, items[1]->GetNameToken());
 
     tree.AddTables(&stmt, u"Q2, elsewhere");
     TSourceToken* reference = stmt.GetTables()->GetItem(0)->GetNameToken();
     EXPECT_EQ(reference->DbObjType, dotTableCte);
-    EXPECT_EQ(reference->Extra().QualifierToken, items[2]->GetNameToken());
+    EXPECT_EQ(reference->Links().QualifierToken, items[2]->GetNameToken());
     EXPECT_EQ(stmt.GetTables()->GetItem(1)->GetNameToken()->DbObjType, dotTable);
 
     TCommonTableExpression* late = addItem(u"late");
     tree.AddTables(&stmt, u"LATE");
-    EXPECT_EQ(stmt.GetTables()->GetItem(2)->GetNameToken()->Extra().QualifierToken,
+    EXPECT_EQ(stmt.GetTables()->GetItem(2)->GetNameToken()->Links().QualifierToken,
               late->GetNameToken());
   }
 }
@@ -577,13 +577,13 @@ TEST(ObjectTokens, WithClauseFromRawItems) {
   TCommonTableExpression* cte = stmt.WithClause->Items.Get(0);
   TSourceToken* name = item->Name->relname;
   EXPECT_EQ(name->DbObjType, dotTableCte);
-  EXPECT_EQ(name->Extra().Location, 27);
+  EXPECT_EQ(name->Links().Location, 27);
   ASSERT_EQ(stmt.GetTableTokens()->Count(), 1);
   EXPECT_EQ(stmt.GetTableTokens()->GetToken(0), name);
   EXPECT_EQ(tableEvents, 1);
   TSourceToken* id = dynamic_cast<TSourceToken*>(item->ColumnList->GetItem(0));
   EXPECT_EQ(id->DbObjType, dotField);
-  EXPECT_EQ(id->Extra().QualifierToken, name);
+  EXPECT_EQ(id->Links().QualifierToken, name);
   ASSERT_NE(cte->Query, nullptr);
   EXPECT_TRUE(cte->Query->IsCteQuery);
   EXPECT_EQ(cte->Query->Ownstmt, &stmt);

@@ -32,7 +32,7 @@ std::u16string Walk(TLzVisitedAbs* obj) {
   return c.texts;
 }
 
-uint8_t LocationOf(const TSourceToken* t) { return t->Extra().Location; }
+uint8_t LocationOf(const TSourceToken* t) { return t->Links().Location; }
 
 // A query whose result columns are given by the test: the name of a result
 // column and the column token it answers.
@@ -140,14 +140,14 @@ TEST(RawNodeBinding, FullTextColumnsAreFiledUnderTheirTable) {
   TSourceToken* t = listed->TableName->GetLastToken();
   EXPECT_EQ(t->DbObjType, dotTable);
   EXPECT_EQ(LocationOf(t), 8);
-  ASSERT_NE(t->Extra().SubTokens, nullptr);
-  ASSERT_EQ(t->Extra().SubTokens->Count(), 2);
+  ASSERT_NE(t->Links().SubTokens, nullptr);
+  ASSERT_EQ(t->Links().SubTokens->Count(), 2);
   const TSourceToken* filed[] = {a->GetLastToken(), b->GetLastToken()};
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(t->Extra().SubTokens->GetToken(i), filed[i]);
+    EXPECT_EQ(t->Links().SubTokens->GetToken(i), filed[i]);
     EXPECT_EQ(filed[i]->DbObjType, dotField);
     EXPECT_EQ(LocationOf(filed[i]), 13);
-    EXPECT_EQ(filed[i]->Extra().QualifierToken, t);
+    EXPECT_EQ(filed[i]->Links().QualifierToken, t);
     EXPECT_EQ(f.EventsFor(filed[i]), 1);
   }
 
@@ -157,7 +157,7 @@ TEST(RawNodeBinding, FullTextColumnsAreFiledUnderTheirTable) {
   TLz_Attr* c = g.tree.Name(u"c");
   single->ColumnPart = g.Column(c);
   BuildTableFromReference(&g.stmt, g.Ref(single));
-  EXPECT_EQ(c->relname->Extra().QualifierToken, single->TableName->relname);
+  EXPECT_EQ(c->relname->Links().QualifierToken, single->TableName->relname);
   EXPECT_EQ(LocationOf(c->relname), 13);
 
   // A column part that is neither a name nor a list links nothing.
@@ -207,10 +207,10 @@ TEST(RawNodeBinding, PivotColumnsOfANamedTable) {
     TSourceToken* token = column->GetLastToken();
     EXPECT_EQ(token->DbObjType, dotField);
     EXPECT_EQ(LocationOf(token), 8);
-    EXPECT_EQ(token->Extra().QualifierToken, tableToken);
+    EXPECT_EQ(token->Links().QualifierToken, tableToken);
   }
   // Linked, not filed: the table token points at the last column linked.
-  EXPECT_EQ(tableToken->Extra().LinkedToken, f.yr->GetLastToken());
+  EXPECT_EQ(tableToken->Links().LinkedToken, f.yr->GetLastToken());
   // The pivot column is reported once, by the link (the table its sender).
   EXPECT_EQ(f.EventsFor(f.yr->GetLastToken()), 1);
   EXPECT_EQ(f.events.back().first, table);
@@ -224,7 +224,7 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   TSourceToken* s = f.tree.Token(u"s");
   s->DbObjType = dotTable;
   TSourceToken* resultAmount = f.tree.Token(u"amount");
-  resultAmount->MutableExtra().QualifierToken = s;
+  resultAmount->MutableLinks().QualifierToken = s;
   query->Columns = {{u"amount", resultAmount}, {u"yr", f.tree.Token(u"yr")}};
   auto* ref = f.PivotRef(f.tree.Node<TLz_SelectStmt>());
   TLzTable* table = BuildTableFromReference(&f.stmt, ref);
@@ -235,14 +235,14 @@ TEST(RawNodeBinding, PivotColumnsOfADerivedTableFollowItsResultColumns) {
   ref->PivotTable()->BindPivotColumns(&f.stmt, table);
 
   TSourceToken* amount = f.amount->GetLastToken();
-  EXPECT_EQ(amount->Extra().QualifierToken, s);
+  EXPECT_EQ(amount->Links().QualifierToken, s);
   EXPECT_EQ(LocationOf(amount), 8);
-  ASSERT_NE(s->Extra().SubTokens, nullptr);
-  EXPECT_EQ(s->Extra().SubTokens->GetToken(s->Extra().SubTokens->Count() - 1), amount);
+  ASSERT_NE(s->Links().SubTokens, nullptr);
+  EXPECT_EQ(s->Links().SubTokens->GetToken(s->Links().SubTokens->Count() - 1), amount);
   // yr is a field of no table, but still reported once.
   TSourceToken* yr = f.yr->GetLastToken();
   EXPECT_EQ(yr->DbObjType, dotField);
-  EXPECT_EQ(yr->Extra().QualifierToken, nullptr);
+  EXPECT_EQ(yr->Links().QualifierToken, nullptr);
   EXPECT_EQ(f.EventsFor(yr), 1);
   EXPECT_EQ(f.events.back().first, f.yr);
 }

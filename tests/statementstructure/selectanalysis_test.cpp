@@ -226,9 +226,9 @@ TEST(SelectAnalysis, GroupByItemsAreReadAndAnalysed) {
   EXPECT_EQ(s->GroupBy->Items->Count(), 2);
   EXPECT_NE(dynamic_cast<TLzGroupByItem*>(s->GroupBy->Items->GetItem(0)), nullptr);
   // The columns of the items and of HAVING are bound at their locations.
-  EXPECT_EQ(sScript.Token(u"a", 1)->Extra().Location, 7);
-  EXPECT_EQ(sScript.Token(u"b", 1)->Extra().Location, 7);
-  EXPECT_EQ(sScript.Token(u"c", 1)->Extra().Location, 6);
+  EXPECT_EQ(sScript.Token(u"a", 1)->Links().Location, 7);
+  EXPECT_EQ(sScript.Token(u"b", 1)->Links().Location, 7);
+  EXPECT_EQ(sScript.Token(u"c", 1)->Links().Location, 6);
 }
 
 // ---- select list, DISTINCT, hints -------------------------------------------------------------
@@ -256,12 +256,12 @@ TEST(SelectAnalysis, SelectListAliasesAreFieldAliases) {
     TSourceToken* t = sScript.Token(alias);
     ASSERT_NE(t, nullptr) << Utf8(alias);
     EXPECT_EQ(t->DbObjType, dotFieldAlias) << Utf8(alias);
-    EXPECT_EQ(t->Extra().Location, 21) << Utf8(alias);
+    EXPECT_EQ(t->Links().Location, 21) << Utf8(alias);
   }
   EXPECT_EQ(s->GetFields()->GetField(2)->AliasClause, nullptr);
   EXPECT_EQ(s->GetFields()->GetField(0)->SourceNode, s->RawSelect()->SelectList->GetItem(0));
   EXPECT_EQ(Text(s->GetFields()->GetField(1)->SeparatorToken), ",");
-  EXPECT_EQ(sScript.Token(u"c")->Extra().Location, 22);
+  EXPECT_EQ(sScript.Token(u"c")->Links().Location, 22);
 }
 
 TEST(SelectAnalysis, OracleHintsAfterSelectAreCaptured) {
@@ -317,7 +317,7 @@ TEST(SelectAnalysis, WhereConditionsAndCurrentOf) {
   TLzCustomExpression* where = AsExpression(s->WhereCondition);
   ASSERT_NE(where, nullptr);
   EXPECT_EQ(where->Location, 4);
-  EXPECT_EQ(sScript.Token(u"b")->Extra().Location, 4);
+  EXPECT_EQ(sScript.Token(u"b")->Links().Location, 4);
   EXPECT_EQ(s->CurrentKeywordToken, nullptr);
 
   PARSE_QUERY(c, u"SELECT a FROM t WHERE CURRENT OF cur");
@@ -326,7 +326,7 @@ TEST(SelectAnalysis, WhereConditionsAndCurrentOf) {
   EXPECT_EQ(Text(c->OfKeywordToken), "OF");
   // The cursor name is no column.
   TSourceToken* cursor = cScript.Token(u"cur");
-  EXPECT_EQ(cursor->Extra().Location, 0);
+  EXPECT_EQ(cursor->Links().Location, 0);
   EXPECT_NE(cursor->DbObjType, dotField);
 
   PARSE_QUERY(none, u"SELECT a FROM t");
@@ -337,12 +337,12 @@ TEST(SelectAnalysis, HierarchicalConditionsAndInto) {
   PARSE_QUERY(s, u"SELECT a BULK COLLECT INTO :x FROM t START WITH p IS NULL CONNECT BY PRIOR id = pid");
   ASSERT_NE(s->Clauses().StartWithCondition, nullptr);
   ASSERT_NE(s->Clauses().ConnectByCondition, nullptr);
-  EXPECT_EQ(sScript.Token(u"p")->Extra().Location, 17);
-  EXPECT_EQ(sScript.Token(u"pid")->Extra().Location, 16);
+  EXPECT_EQ(sScript.Token(u"p")->Links().Location, 17);
+  EXPECT_EQ(sScript.Token(u"pid")->Links().Location, 16);
   ASSERT_NE(s->Clauses().IntoExpression, nullptr);
   EXPECT_TRUE(s->BulkCollect);
   // Oracle's INTO names variables: left unanalysed.
-  EXPECT_EQ(sScript.Token(u":x")->Extra().Location, 0);
+  EXPECT_EQ(sScript.Token(u":x")->Links().Location, 0);
 
   PARSE_QUERY(plain, u"SELECT a FROM t");
   EXPECT_EQ(plain->Clauses().IntoExpression, nullptr);
@@ -377,7 +377,7 @@ TEST(SelectAnalysis, ForUpdateFormsAndWaitModes) {
     EXPECT_EQ(s->ForUpdate->SourceNode, s->RawSelect()->ForUpdateClause()) << Utf8(k.sql);
   }
   PARSE_QUERY(of, u"SELECT a FROM t FOR UPDATE OF b");
-  EXPECT_EQ(ofScript.Token(u"b")->Extra().Location, 10);
+  EXPECT_EQ(ofScript.Token(u"b")->Links().Location, 10);
   PARSE_QUERY(none, u"SELECT a FROM t");
   EXPECT_EQ(none->ForUpdate, nullptr);
 }
@@ -395,7 +395,7 @@ TEST(SelectAnalysis, FromItemsBecomeJoinsWithTheirSeparators) {
   EXPECT_EQ(Text(second->SeparatorToken), ",");
   EXPECT_EQ(s->GetTables()->Count(), 3);
   // The ON condition was analysed: its columns are filed under their tables.
-  EXPECT_EQ(sScript.Token(u"id")->Extra().Location, 14);
+  EXPECT_EQ(sScript.Token(u"id")->Links().Location, 14);
 }
 
 // The shape of the first FROM item's join: a parenthesised join keeps its
@@ -516,7 +516,7 @@ TEST(SelectAnalysis, AColumnOfAnAliasedSubqueryIsFiledUnderItsTable) {
   PARSE_QUERY(s, u"SELECT x.id FROM (SELECT e.id FROM emp e) x");
   // x.id is followed through the subquery's result column to emp's alias.
   TSourceToken* outer = sScript.Token(u"id");
-  EXPECT_EQ(outer->Extra().QualifierToken, sScript.Token(u"e"));
+  EXPECT_EQ(outer->Links().QualifierToken, sScript.Token(u"e"));
 }
 
 // ---- failures and raw trees ----------------------------------------------------------------------

@@ -214,7 +214,7 @@ class NameTree {
     table->AliasClause = clause;
     TSourceToken* aliasToken = clause->AliasToken;
     aliasToken->DbObjType = dotTableAlias;
-    aliasToken->MutableExtra().Location = 8;
+    aliasToken->MutableLinks().Location = 8;
     table->SetAliasToken(aliasToken);
     stmt->AddTableToken(table, aliasToken, false);
   }

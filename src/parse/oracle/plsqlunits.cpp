@@ -639,7 +639,7 @@ int32_t TLzPlsql_Trigger::Analyze(TCustomSqlStatement* Parent) {
   if (events != nullptr && events->IntValue1 == 1) {
     if (auto* table = NodeCast<TLz_Attr>(events->Node1)) {
       TableToken = table->GetLastToken();
-      if (TableToken != nullptr) TableToken->MutableExtra().Location = kLocTriggerTable;
+      if (TableToken != nullptr) TableToken->MutableLinks().Location = kLocTriggerTable;
       table->Analyze(this, table, kLocTriggerTable);
     }
   }

@@ -472,7 +472,7 @@ TEST_F(PlsqlUnitsTest, TheAnalysisTypesTheNames) {
   ASSERT_NE(trigger, nullptr);
   ASSERT_NE(trigger->TableToken, nullptr);
   EXPECT_EQ(trigger->TableToken->GetTokenText(), u"emp");
-  EXPECT_EQ(trigger->TableToken->Extra().Location, 44);
+  EXPECT_EQ(trigger->TableToken->Links().Location, 44);
   EXPECT_EQ(trigger->GetTriggerTableToken(), trigger->TableToken);
 }
 
