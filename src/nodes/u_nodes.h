@@ -361,6 +361,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
   // tokens first; answers the text as kept.
   const WideString& AttachSource(WideString Text, int32_t Start = 0);
+  // The same for a text the list shares with its maker (the component's
+  // script), which it holds until Clear.
+  const WideString& AttachSource(std::shared_ptr<const WideString> Text, int32_t Start = 0);
   // The script text at Offset, Length characters, or less where it ends.
   WideStringView SourceRange(int32_t Offset, size_t Length) const {
     if (!FPool || Offset < 0) return WideStringView();
@@ -464,7 +467,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Made = 0;    // tokens made in the blocks
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
-    std::vector<std::unique_ptr<WideString>> Sources;
+    std::vector<std::shared_ptr<const WideString>> Sources;
     int32_t SourceStart = 0;                    // of the last source
     WideStringView Source;                      // the last source
     // The lists in range mode over this one; nil where one left, the last
