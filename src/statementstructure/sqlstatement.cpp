@@ -58,18 +58,17 @@ void TCustomSqlStatement::ClearChildStatements() {
     for (auto& grandchild : *child->FChildStatements) children.push_back(std::move(grandchild));
     child->FChildStatements->clear();
   }
-  if (FNodeArena) FNodeArena->Clear();
+  if (TLzNodeArena* arena = FArena.Own()) arena->Clear();
 }
 
 TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
-  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
-  return *FNodeArena;
+  return FArena.MakeOwn();
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   std::unique_ptr<TLzComponent> owned(Child);
   if (TCustomSqlStatement* statement = dynamic_cast<TCustomSqlStatement*>(Child)) {
-    if (!statement->FNodeArena) statement->FLentArena = ModelArena();
+    statement->FArena.Lend(ModelArena());
   }
   if (!FChildStatements) {
     FChildStatements = std::make_unique<std::vector<std::unique_ptr<TLzComponent>>>();
@@ -394,8 +393,8 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   if (!rare.ChildNodes) rare.ChildNodes = std::make_unique<TLz_List>(nullptr);
   TLz_List& nodes = *rare.ChildNodes;
   nodes.Clear();
-  if (FNodeArena) {
-    FNodeArena->ForEach([&](TLz_Node* Node) {
+  if (const TLzNodeArena* arena = FArena.Own()) {
+    arena->ForEach([&](TLz_Node* Node) {
       if (Node->Ownstmt == this) nodes.Add(Node);
     });
   }

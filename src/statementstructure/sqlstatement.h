@@ -310,12 +310,12 @@ class TCustomSqlStatement : public TLz_Node {
   // The nodes the grammar makes for this statement, made in bulk and freed
   // with the other children.
   TLzNodeArena& GetNodeArena();
-  const TLzNodeArena* NodeArenaIfMade() const { return FNodeArena.get(); }
+  const TLzNodeArena* NodeArenaIfMade() const { return FArena.Own(); }
   // The arena the analysis makes its model objects in: the statement's own
   // once it parsed, else the one of the statement that owns it as a child
   // (a nested query, which never parses, is freed before its owner clears
   // that arena); nil when neither has one.
-  TLzNodeArena* ModelArena() const { return FNodeArena ? FNodeArena.get() : FLentArena; }
+  TLzNodeArena* ModelArena() const { return FArena.Any(); }
   // A model object of the analysis (a table, field, join or clause) for
   // this statement: made in the model arena when there is one, so that it
   // goes with the blocks instead of costing an allocation and an owner-tree
@@ -503,8 +503,33 @@ class TCustomSqlStatement : public TLz_Node {
   std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
   // Made with the first: most statements have no nested statements.
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
-  std::unique_ptr<TLzNodeArena> FNodeArena;
-  TLzNodeArena* FLentArena = nullptr;  // see ModelArena
+  // The statement's own arena, or the one the statement that owns it lends
+  // it (see ModelArena): one word, as a script holds one statement object
+  // per statement; the low bit tells a lent one.
+  class TArenaRef {
+   public:
+    TArenaRef() = default;
+    TArenaRef(const TArenaRef&) = delete;
+    TArenaRef& operator=(const TArenaRef&) = delete;
+    ~TArenaRef() { delete Own(); }
+    TLzNodeArena* Own() const {
+      return (FBits & kLent) != 0 ? nullptr : reinterpret_cast<TLzNodeArena*>(FBits);
+    }
+    TLzNodeArena* Any() const { return reinterpret_cast<TLzNodeArena*>(FBits & ~kLent); }
+    TLzNodeArena& MakeOwn() {
+      if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(new TLzNodeArena());
+      return *Own();
+    }
+    // Kept until the statement makes its own.
+    void Lend(TLzNodeArena* Arena) {
+      if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(Arena) | kLent;
+    }
+
+   private:
+    static constexpr uintptr_t kLent = 1;
+    uintptr_t FBits = 0;
+  };
+  TArenaRef FArena;
   // The table tokens: the first one alone until a second comes or somebody
   // asks for the list, as most statements name one table.
   std::unique_ptr<TSourceTokenList> FTableTokens;
