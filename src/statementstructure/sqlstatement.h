@@ -241,7 +241,7 @@ class TCustomSqlStatement : public TLz_Node {
   int32_t GetErrorCount() const { return ErrorCount; }
   // Error number k (1-based).
   const TSyntaxError& SyntaxError(int32_t k) const {
-    return (*FSyntaxErrors)[static_cast<size_t>(k - 1)];
+    return FRare->SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
   bool CannotFormat() const;
@@ -492,15 +492,15 @@ class TCustomSqlStatement : public TLz_Node {
     // and package tokens.
     std::unique_ptr<TSourceTokenList> ObjectTokens[9];
     std::unique_ptr<TLzObjectList<TLzInspectDBObj>> InspectedObjects;
+    // Slots 1..ErrorCount, made with the first error: most statements have
+    // none.
+    std::vector<TSyntaxError> SyntaxErrors;
   };
   TRareParts& Rare();
 
   std::unique_ptr<TLzTableList> FTables;
   // In the model arena, or owned.
   TLzFieldList* FFields = nullptr;
-  // Slots 1..ErrorCount, made with the first error: most statements have
-  // none, and a script holds one statement object per statement.
-  std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
   // Made with the first: most statements have no nested statements.
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   // The statement's own arena, or the one the statement that owns it lends
@@ -531,9 +531,29 @@ class TCustomSqlStatement : public TLz_Node {
   };
   TArenaRef FArena;
   // The table tokens: the first one alone until a second comes or somebody
-  // asks for the list, as most statements name one table.
-  std::unique_ptr<TSourceTokenList> FTableTokens;
-  TSourceToken* FLoneTableToken = nullptr;
+  // asks for the list, as most statements name one table. One word, the low
+  // bit telling the list.
+  class TTableTokensRef {
+   public:
+    TTableTokensRef() = default;
+    TTableTokensRef(const TTableTokensRef&) = delete;
+    TTableTokensRef& operator=(const TTableTokensRef&) = delete;
+    ~TTableTokensRef() { delete List(); }
+    TSourceTokenList* List() const {
+      return (FBits & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FBits & ~kList) : nullptr;
+    }
+    TSourceToken* Lone() const {
+      return (FBits & kList) != 0 ? nullptr : reinterpret_cast<TSourceToken*>(FBits);
+    }
+    void SetLone(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token); }
+    // The list, made with the lone token in it when there is none yet.
+    TSourceTokenList& MakeList();
+
+   private:
+    static constexpr uintptr_t kList = 1;
+    uintptr_t FBits = 0;
+  };
+  TTableTokensRef FTableTokens;
   std::unique_ptr<TRareParts> FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };
