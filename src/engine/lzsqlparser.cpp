@@ -18,18 +18,10 @@ namespace lz {
 namespace {
 
 // Gives the lines to List as its source text and points Stream at that text
-// in the form a lexer reads: UTF-16 LE behind the FF FE mark.
-void ReadFromSource(TSourceTokenList& List, const TTntStringList& Lines, TMemoryStream& Stream) {
-  size_t size = 1;
-  for (int i = 0; i < Lines.Count(); ++i) size += Lines[i].size() + LineBreak.size();
-  WideString text;
-  text.reserve(size);
-  text += u'\uFEFF';
-  for (int i = 0; i < Lines.Count(); ++i) {
-    text += Lines[i];
-    text += LineBreak;
-  }
-  const WideString& kept = List.AttachSource(std::move(text), 1);
+// in the form a lexer reads: UTF-16 LE behind the FF FE mark. The list shares
+// the lines' own buffer, so that the script is held once.
+void ReadFromSource(TSourceTokenList& List, TTntStringList& Lines, TMemoryStream& Stream) {
+  const WideString& kept = List.AttachSource(Lines.SharedText(), 1);
   if constexpr (std::endian::native == std::endian::little) {
     Stream.SetView(std::string_view(reinterpret_cast<const char*>(kept.data()),
                                     kept.size() * sizeof(WideChar)));

@@ -100,10 +100,10 @@ int32_t TCustomSqlStatement::DoParse() {
       result = Parser->yyparse();
       // The parser reads the end one past the last token.
       if (tokens == SourceTokens && Parser->TokenIndex > tokens->Count()) TokensReadToEnd = true;
-      if (FNodeArena) {
-        FNodeArena->MarkParseEnd();
+      if (TLzNodeArena* arena = FArena.Own()) {
+        arena->MarkParseEnd();
         if (ParserComponent != nullptr) {
-          ParserComponent->LearnStatementNodes(*FNodeArena, tokenCount, SqlStatementType);
+          ParserComponent->LearnStatementNodes(*arena, tokenCount, SqlStatementType);
         }
       }
       if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {

@@ -213,12 +213,12 @@ WideString TSelectComposer::Query() {
       t.Add(distinct).Blank();
     }
   }
-  if (s->SelectOptions != nullptr) {
+  if (TLz_Node* options = s->Clauses().SelectOptions) {
     // The select options always stand on a line of their own.
     if (opt.SelectItemInNewLine()) {
-      t.Break().Indent().Fix(s->SelectOptions->GetPrettyText(), indent);
+      t.Break().Indent().Fix(options->GetPrettyText(), indent);
     } else {
-      t.Break().Blanks(indent).Add(s->SelectOptions->GetPrettyText()).Blank();
+      t.Break().Blanks(indent).Add(options->GetPrettyText()).Blank();
     }
   }
   const WideString top = s->GetTopText();

@@ -328,16 +328,25 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
   std::byte* place = FNext ? aligned(FNext) : nullptr;
   if (place == nullptr || place + Size > FEnd) {
     size_t blockSize = kFirstArenaBlock;
-    if (!FFirst.Bytes) {
-      if (FFirstBlock != 0) blockSize = FFirstBlock;
-    } else if (FFirstBlock == 0 || FLastBlock != nullptr) {
+    if (FFirst == nullptr) {
+      if (FExpectedFirst != 0) blockSize = FExpectedFirst;
+    } else if (FExpectedFirst == 0 || FLastBlock != nullptr) {
       // A block sized to fit overflows by a little: the blocks after it
       // start small again.
-      const size_t last = FLastBlock == nullptr ? FFirst.Size : FLastBlock->Bytes();
+      const size_t last = FLastBlock == nullptr ? FFirstSize : FLastBlock->Bytes();
       blockSize = std::min(last * 2, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
-    if (FFirst.Bytes) {
+    // The first block's size is kept in 32 bits: an object past that goes
+    // to a block of its own after a first one.
+    const bool chained = FFirst != nullptr || blockSize > UINT32_MAX;
+    if (chained && FFirst == nullptr) {
+      FFirst = FBlockPool != nullptr ? FBlockPool->Take(kFirstArenaBlock)
+                                     : new std::byte[kFirstArenaBlock];
+      FFirstOwned = FBlockPool == nullptr;
+      FFirstSize = static_cast<uint32_t>(kFirstArenaBlock);
+    }
+    if (chained) {
       // The run's pool while it is open: freeing the run then frees no
       // block of a long statement one by one either.
       const bool pooled = FBlockPool != nullptr && FBlockPool->IsOpen();
@@ -347,12 +356,14 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
       FHeapBlocks = FHeapBlocks || !pooled;
       FNext = bytes + sizeof(TBlock);
     } else if (FBlockPool != nullptr) {
-      FFirst = TFirstBlock{FBlockPool->Take(blockSize), blockSize};
-      FNext = FFirst.Bytes;
+      FFirst = FBlockPool->Take(blockSize);
+      FFirstSize = static_cast<uint32_t>(blockSize);
+      FNext = FFirst;
     } else {
-      FFirst = TFirstBlock{new std::byte[blockSize], blockSize};
+      FFirst = new std::byte[blockSize];
+      FFirstSize = static_cast<uint32_t>(blockSize);
       FFirstOwned = true;
-      FNext = FFirst.Bytes;
+      FNext = FFirst;
     }
     FEnd = FNext + blockSize;
     place = aligned(FNext);
@@ -363,46 +374,67 @@ void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
 }
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
-  if (FFirst.Bytes || FObjects.Count != 0) return;
+  if (FFirst != nullptr || FObjects.Tail != nullptr) return;
   // Rounded to the pool's alignment only: a guess for a statement like those
   // before it is exact, and a script holds one first block per statement. A
   // little room even for a guess of nothing, and past a large block the usual
   // blocks follow.
-  FFirstChunk = static_cast<uint32_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
+  FFirstChunk = static_cast<uint16_t>(std::clamp<size_t>(Objects, 4, kLargestChunk));
   Bytes += ChunkBytes(FFirstChunk);
   constexpr size_t kAlign = alignof(std::max_align_t);
-  FFirstBlock =
-      std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock);
+  FExpectedFirst = static_cast<uint32_t>(
+      std::clamp<size_t>((Bytes + kAlign - 1) & ~(kAlign - 1), 256, kLargestExpectedBlock));
 }
 
 void TLzNodeArena::MakeRoom(TNodeList& List, uint32_t First, uint32_t Least) {
   // Growing by half keeps the unused end of the last chunk small beside the
   // list, and the first chunk of an expected list overflows by little.
-  const uint32_t capacity =
-      List.Tail == nullptr ? First : std::clamp(List.Count / 2, Least, kLargestChunk);
-  void* place = Allocate(ChunkBytes(capacity), alignof(TChunk));
-  if (&List == &FObjects) FListBytes += ChunkBytes(capacity);
-  auto* chunk = ::new (place) TChunk{List.Tail, nullptr, 0, capacity};
-  if (List.Tail != nullptr) {
-    List.Tail->Next = chunk;
-  } else {
-    List.Head = chunk;
+  // Counted back only as far as the largest chunk needs.
+  uint32_t held = 0;
+  for (const TChunk* c = List.Tail; c != nullptr && held < 2 * kLargestChunk; c = c->Prev) {
+    held += c->Count;
   }
+  const uint32_t capacity =
+      List.Tail == nullptr ? First : std::clamp(held / 2, Least, kLargestChunk);
+  void* place = Allocate(ChunkBytes(capacity), alignof(TChunk));
+  auto* chunk = ::new (place) TChunk{List.Tail, nullptr, 0, capacity};
+  if (List.Tail != nullptr) List.Tail->Next = chunk;
   List.Tail = chunk;
 }
 
-TLz_Node* TLzNodeArena::TNodeList::Back() const {
-  if (Count == 0) return nullptr;
+uint32_t TLzNodeArena::TNodeList::Count() const {
+  uint32_t count = 0;
+  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) count += chunk->Count;
+  return count;
+}
+
+size_t TLzNodeArena::TNodeList::Bytes() const {
+  size_t bytes = 0;
+  for (const TChunk* chunk = Tail; chunk != nullptr; chunk = chunk->Prev) {
+    bytes += ChunkBytes(chunk->Capacity);
+  }
+  return bytes;
+}
+
+const TLzNodeArena::TChunk* TLzNodeArena::TNodeList::Head() const {
   const TChunk* chunk = Tail;
-  while (chunk->Count == 0) chunk = chunk->Prev;
-  return chunk->Items()[chunk->Count - 1];
+  while (chunk != nullptr && chunk->Prev != nullptr) chunk = chunk->Prev;
+  return chunk;
+}
+
+TLz_Node* TLzNodeArena::TNodeList::Back() const {
+  const TChunk* chunk = Tail;
+  while (chunk != nullptr && chunk->Count == 0) chunk = chunk->Prev;
+  return chunk != nullptr ? chunk->Items()[chunk->Count - 1] : nullptr;
 }
 
 TLz_Node* TLzNodeArena::TNodeList::PopBack() {
   // Taking leaves the chunks in place: a push after it fills the tail again.
-  while (Tail->Count == 0) Tail = Tail->Prev;
-  --Count;
-  return Tail->Items()[--Tail->Count];
+  while (Tail != nullptr && Tail->Count == 0) {
+    if (Tail->Prev == nullptr) return nullptr;
+    Tail = Tail->Prev;
+  }
+  return Tail != nullptr ? Tail->Items()[--Tail->Count] : nullptr;
 }
 
 void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
@@ -433,12 +465,11 @@ void TLzNodeArena::Clear() {
   if (FRecordedOutOfOrder) {
     // A node recorded late (formatting made its part) goes in the order it
     // was made; this walks every object, but only after formatting.
-    while (FObjects.Count != 0) {
-      TLz_Node* object = FObjects.PopBack();
+    while (TLz_Node* object = FObjects.PopBack()) {
       if (object->FDestroyRecorded) object->~TLz_Node();
     }
   } else {
-    while (FDestroy.Count != 0) FDestroy.PopBack()->~TLz_Node();
+    while (TLz_Node* object = FDestroy.PopBack()) object->~TLz_Node();
   }
   // The lists were in the blocks.
   FObjects = TNodeList{};
@@ -447,7 +478,6 @@ void TLzNodeArena::Clear() {
   FUsed = 0;
   FNodeBytes = 0;
   FParseUsed = 0;
-  FListBytes = 0;
   FParseCount = 0;
   if (!FHeapBlocks) FLastBlock = nullptr;
   FHeapBlocks = false;
@@ -456,14 +486,14 @@ void TLzNodeArena::Clear() {
     FLastBlock = block->Prev;
     if ((block->Size & kPooledBlock) == 0) delete[] reinterpret_cast<std::byte*>(block);
   }
-  if (!FFirst.Bytes) return;
-  FNext = FFirst.Bytes;
-  FEnd = FNext + FFirst.Size;
+  if (FFirst == nullptr) return;
+  FNext = FFirst;
+  FEnd = FNext + FFirstSize;
 }
 
 TLzNodeArena::~TLzNodeArena() {
   Clear();
-  if (FFirstOwned) delete[] FFirst.Bytes;
+  if (FFirstOwned) delete[] FFirst;
 }
 
 namespace {
@@ -513,7 +543,7 @@ size_t TLzArenaBlockPool::Capacity() const {
 }
 
 size_t TLzNodeArena::Capacity() const {
-  size_t total = FFirst.Size;
+  size_t total = FFirstSize;
   for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) total += b->Bytes();
   return total;
 }

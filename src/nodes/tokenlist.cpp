@@ -389,8 +389,13 @@ void TSourceTokenList::SetOwnerAttrOf(const TSourceToken* Token, TLz_Node* Attr)
 }
 
 const WideString& TSourceTokenList::AttachSource(WideString Text, int32_t Start) {
+  return AttachSource(std::make_shared<const WideString>(std::move(Text)), Start);
+}
+
+const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideString> Text,
+                                                 int32_t Start) {
   TPool& pool = Pool();
-  pool.Sources.push_back(std::make_unique<WideString>(std::move(Text)));
+  pool.Sources.push_back(std::move(Text));
   pool.SourceStart = Start;
   pool.Source = *pool.Sources.back();
   return *pool.Sources.back();

@@ -410,6 +410,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
   // tokens first; answers the text as kept.
   const WideString& AttachSource(WideString Text, int32_t Start = 0);
+  // The same for a text the list shares with its maker (the component's
+  // script), which it holds until Clear.
+  const WideString& AttachSource(std::shared_ptr<const WideString> Text, int32_t Start = 0);
   // The script text at Offset, Length characters, or less where it ends.
   WideStringView SourceRange(int32_t Offset, size_t Length) const {
     if (!FPool || Offset < 0) return WideStringView();
@@ -532,7 +535,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Made = 0;    // tokens made in the blocks
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
-    std::vector<std::unique_ptr<WideString>> Sources;
+    std::vector<std::shared_ptr<const WideString>> Sources;
     int32_t SourceStart = 0;                    // of the last source
     WideStringView Source;                      // the last source
     // The lists in range mode over this one; nil where one left, the last
@@ -1075,15 +1078,15 @@ class TLzNodeArena {
   // Takes the first block from Pool from now on (nil: from the heap), when
   // it holds none yet. The pool must outlive the arena.
   void UseBlockPool(TLzArenaBlockPool* Pool) {
-    if (!FFirst.Bytes) FBlockPool = Pool;
+    if (FFirst == nullptr) FBlockPool = Pool;
   }
-  int32_t Count() const { return static_cast<int32_t>(FObjects.Count); }
+  int32_t Count() const { return static_cast<int32_t>(FObjects.Count()); }
   // The objects whose destructor the arena runs.
-  int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.Count); }
+  int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.Count()); }
   // Every object, in the order made.
   template <class Fn>
   void ForEach(Fn&& F) const {
-    for (const TChunk* chunk = FObjects.Head; chunk != nullptr; chunk = chunk->Next) {
+    for (const TChunk* chunk = FObjects.Head(); chunk != nullptr; chunk = chunk->Next) {
       for (uint32_t i = 0; i < chunk->Count; ++i) F(chunk->Items()[i]);
     }
   }
@@ -1093,16 +1096,16 @@ class TLzNodeArena {
   size_t Used() const { return FUsed; }
   // Used but the object list's own bytes (it has room for more objects
   // than are made).
-  size_t ObjectBytes() const { return FUsed - FListBytes; }
+  size_t ObjectBytes() const { return FUsed - FObjects.Bytes(); }
   // Records the end of a parse: what is made after it (the analysis's
   // model objects) is counted apart.
   void MarkParseEnd() {
-    FParseUsed = FUsed - FListBytes;
-    FParseCount = FObjects.Count;
+    FParseUsed = ObjectBytes();
+    FParseCount = FObjects.Count();
   }
   // ObjectBytes since MarkParseEnd.
   size_t ObjectBytesSinceParse() const { return ObjectBytes() - FParseUsed; }
-  int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count - FParseCount); }
+  int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count() - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
 
  private:
@@ -1117,19 +1120,21 @@ class TLzNodeArena {
     TLz_Node** Items() { return reinterpret_cast<TLz_Node**>(this + 1); }
     TLz_Node* const* Items() const { return reinterpret_cast<TLz_Node* const*>(this + 1); }
   };
-  // Pointers pushed at the end and taken from it; the chunks double in
-  // length up to a bound.
+  // Pointers pushed at the end and taken from it; the chunks grow by half
+  // up to a bound. The list is its last chunk alone: a script holds one
+  // arena per statement, and the count and the first chunk are a walk of a
+  // few chunks away where a statistic or a listing asks for them.
   struct TNodeList {
-    TChunk* Head = nullptr;
     TChunk* Tail = nullptr;  // the chunk pushes go to
-    uint32_t Count = 0;
     bool HasRoom() const { return Tail != nullptr && Tail->Count < Tail->Capacity; }
     // Only after HasRoom or MakeRoom.
-    void Push(TLz_Node* Node) {
-      Tail->Items()[Tail->Count++] = Node;
-      ++Count;
-    }
+    void Push(TLz_Node* Node) { Tail->Items()[Tail->Count++] = Node; }
+    uint32_t Count() const;
+    // Of the chunks, headers included.
+    size_t Bytes() const;
+    const TChunk* Head() const;
     TLz_Node* Back() const;
+    // Nil when the list is empty.
     TLz_Node* PopBack();
   };
   static constexpr uint32_t kObjectsFirst = 16;
@@ -1155,8 +1160,22 @@ class TLzNodeArena {
   };
   // A block from the pool, which frees it.
   static constexpr size_t kPooledBlock = size_t{1} << (sizeof(size_t) * 8 - 1);
+  std::byte* FNext = nullptr;
+  std::byte* FEnd = nullptr;
   TNodeList FObjects;  // every object, in the order made
   TNodeList FDestroy;  // those that run a destructor
+  // The first block, kept for the next parse, and those after it: a short
+  // statement's parse fits the first, and needs no other block.
+  std::byte* FFirst = nullptr;
+  TBlock* FLastBlock = nullptr;  // the chain of blocks after the first
+  TLzArenaBlockPool* FBlockPool = nullptr;
+  size_t FUsed = 0;
+  size_t FNodeBytes = 0;
+  size_t FParseUsed = 0;
+  uint32_t FFirstSize = 0;  // of FFirst
+  uint32_t FExpectedFirst = 0;  // the first block's size from Expect; 0: the default
+  uint32_t FParseCount = 0;
+  uint16_t FFirstChunk = kObjectsFirst;  // the object list's first chunk
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
   bool FRecordedOutOfOrder = false;
@@ -1164,24 +1183,6 @@ class TLzNodeArena {
   // A block after the first is from the heap: only then does Clear walk
   // the chain, whose headers have long gone cold.
   bool FHeapBlocks = false;
-  uint32_t FParseCount = 0;  // beside the flags, where it takes no room
-  uint32_t FFirstChunk = kObjectsFirst;  // the object list's first chunk
-  // The first block, kept for the next parse, and those after it: a short
-  // statement's parse fits the first, and needs no other block.
-  struct TFirstBlock {
-    std::byte* Bytes = nullptr;
-    size_t Size = 0;
-  };
-  TFirstBlock FFirst;
-  TLzArenaBlockPool* FBlockPool = nullptr;
-  TBlock* FLastBlock = nullptr;  // the chain of blocks after the first
-  std::byte* FNext = nullptr;
-  std::byte* FEnd = nullptr;
-  size_t FUsed = 0;
-  size_t FNodeBytes = 0;
-  size_t FFirstBlock = 0;  // 0: the default size
-  size_t FParseUsed = 0;
-  size_t FListBytes = 0;  // the chunks of FObjects
 };
 
 // A node's part made on first write: in the node's arena, whose blocks it

@@ -1,5 +1,6 @@
 #include "platform/tntstringlist.h"
 
+#include <cstdint>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -41,43 +42,95 @@ std::string ReadAll(std::istream& stream, std::string_view source) {
   return bytes;
 }
 
+constexpr WideChar kByteOrderMark = u'\uFEFF';
+
+// Calls f with each line of text: split on CR LF, a lone CR or a lone LF; a
+// break at the very end starts no other line.
+template <class F>
+void ForEachLine(WideStringView text, F&& f) {
+  std::size_t start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const WideChar c = text[i];
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) {
+      ++i;
+      continue;
+    }
+    f(text.substr(start, i - start));
+    ++i;
+    if (c == u'\r' && i < text.size() && text[i] == u'\n') ++i;
+    start = i;
+  }
+  if (start < text.size()) f(text.substr(start));
+}
+
 }  // namespace
 
 void TTntStringList::CheckIndex(int index, int limit) const { CheckListIndex(index, limit); }
 
-const WideString& TTntStringList::Strings(int index) const {
+WideStringView TTntStringList::LineOfText(std::size_t index) const {
+  const std::size_t start = starts_[index];
+  const std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] : text_->size();
+  return WideStringView(*text_).substr(start, end - LineBreak.size() - start);
+}
+
+WideString TTntStringList::Strings(int index) const {
   CheckIndex(index, Count());
+  if (text_) return WideString(LineOfText(static_cast<std::size_t>(index)));
   return lines_[static_cast<std::size_t>(index)];
 }
 
 WideString& TTntStringList::Strings(int index) {
   CheckIndex(index, Count());
+  if (text_) Split();
   return lines_[static_cast<std::size_t>(index)];
 }
 
+void TTntStringList::Split() {
+  std::vector<WideString> lines;
+  lines.reserve(starts_.size());
+  for (std::size_t i = 0; i < starts_.size(); ++i) lines.emplace_back(LineOfText(i));
+  lines_ = std::move(lines);
+  text_.reset();
+  starts_ = {};
+}
+
 int TTntStringList::Add(WideString s) {
+  if (text_) Split();
   lines_.push_back(std::move(s));
   return Count() - 1;
 }
 
 void TTntStringList::Insert(int index, WideString s) {
   CheckIndex(index, Count() + 1);
+  if (text_) Split();
   lines_.insert(lines_.begin() + index, std::move(s));
 }
 
 void TTntStringList::Delete(int index) {
   CheckIndex(index, Count());
+  if (text_) Split();
   lines_.erase(lines_.begin() + index);
+}
+
+void TTntStringList::Clear() {
+  lines_.clear();
+  text_.reset();
+  starts_ = {};
 }
 
 void TTntStringList::AddStrings(const TTntStringList& other) {
   // Copies first: other may be this list.
-  std::vector<WideString> added = other.lines_;
+  std::vector<WideString> added;
+  added.reserve(static_cast<std::size_t>(other.Count()));
+  for (int i = 0; i < other.Count(); ++i) added.push_back(other.Strings(i));
+  if (text_) Split();
   lines_.insert(lines_.end(), std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
 }
 
 WideString TTntStringList::Text() const {
+  if (text_) return text_->substr(1);
   std::size_t size = 0;
   for (const WideString& line : lines_) size += line.size() + LineBreak.size();
   WideString text;
@@ -90,34 +143,65 @@ WideString TTntStringList::Text() const {
 }
 
 void TTntStringList::SetText(WideStringView text) {
-  // Counted first: a formatted script of hundreds of MB has millions of
-  // lines, and growing by doubling would hold up to twice their slots.
-  // Nearly every character is above CR: one test each.
+  // Counted first: a script of hundreds of MB has millions of lines, and
+  // growing by doubling would hold up to twice their room. Nearly every
+  // character is above CR: one test each.
   std::size_t count = 0;
+  std::size_t breakChars = 0;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const WideChar c = text[k];
-    if (c > u'\r') continue;
-    if (c == u'\n' || (c == u'\r' && (k + 1 == text.size() || text[k + 1] != u'\n'))) {
-      ++count;
-    }
+    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+    ++breakChars;
+    if (text[k] == u'\n' || k + 1 == text.size() || text[k + 1] != u'\n') ++count;
   }
-  std::vector<WideString> lines;
-  lines.reserve(count + 1);
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const WideChar c = text[i];
-    if (c > u'\r' || (c != u'\r' && c != u'\n')) {
-      ++i;
-      continue;
-    }
-    lines.emplace_back(text.substr(start, i - start));
-    ++i;
-    if (c == u'\r' && i < text.size() && text[i] == u'\n') ++i;
-    start = i;
+  if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++count;
+  const std::size_t size = 1 + text.size() - breakChars + count * LineBreak.size();
+  if (size > UINT32_MAX) {
+    // Past what the line starts can hold: a WideString per line.
+    std::vector<WideString> lines;
+    lines.reserve(count);
+    ForEachLine(text, [&](WideStringView line) { lines.emplace_back(line); });
+    Clear();
+    lines_ = std::move(lines);
+    return;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
-  lines_ = std::move(lines);
+  WideString buffer;
+  buffer.reserve(size);
+  buffer += kByteOrderMark;
+  std::vector<uint32_t> starts;
+  starts.reserve(count);
+  ForEachLine(text, [&](WideStringView line) {
+    starts.push_back(static_cast<uint32_t>(buffer.size()));
+    buffer += line;
+    buffer += LineBreak;
+  });
+  lines_ = {};
+  text_ = std::make_shared<const WideString>(std::move(buffer));
+  starts_ = std::move(starts);
+}
+
+std::shared_ptr<const WideString> TTntStringList::SharedText() {
+  if (text_) return text_;
+  std::size_t size = 1;
+  for (const WideString& line : lines_) size += line.size() + LineBreak.size();
+  WideString buffer;
+  buffer.reserve(size);
+  buffer += kByteOrderMark;
+  std::vector<uint32_t> starts;
+  const bool keep = size <= UINT32_MAX;
+  if (keep) starts.reserve(lines_.size());
+  for (const WideString& line : lines_) {
+    if (keep) starts.push_back(static_cast<uint32_t>(buffer.size()));
+    buffer += line;
+    buffer += LineBreak;
+  }
+  auto shared = std::make_shared<const WideString>(std::move(buffer));
+  if (keep) {
+    lines_ = {};
+    text_ = shared;
+    starts_ = std::move(starts);
+  }
+  return shared;
 }
 
 void TTntStringList::LoadBytes(std::string_view bytes, std::string_view source) {

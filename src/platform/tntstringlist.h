@@ -1,10 +1,19 @@
-// The wide string list that holds scripts and outputs: one WideString per
-// line, with text conversion (lines joined by CR LF) and loading and saving
-// of files in UTF-16, UTF-8 or the ANSI code page.
+// The wide string list that holds scripts and outputs, with text
+// conversion (lines joined by CR LF) and loading and saving of files in
+// UTF-16, UTF-8 or the ANSI code page.
+//
+// A list holds its lines in one of two forms: a text set whole (SetText, a
+// file, SharedText) is kept as one buffer with the start of each line, so
+// that a script of hundreds of MB costs its characters and four bytes a
+// line, and the parser's token list can share that buffer instead of
+// copying it; the first edit of a line (Add, Insert, Delete, the writable
+// Strings) turns it into one WideString per line.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,26 +23,38 @@ namespace lz {
 
 class TTntStringList {
  public:
-  int Count() const { return static_cast<int>(lines_.size()); }
+  int Count() const {
+    return static_cast<int>(text_ ? starts_.size() : lines_.size());
+  }
 
-  // Index errors raise EListError.
-  const WideString& Strings(int index) const;
+  // Index errors raise EListError. Reading through a const list copies the
+  // line and keeps the form; the writable line turns the list into lines.
+  WideString Strings(int index) const;
   WideString& Strings(int index);
-  const WideString& operator[](int index) const { return Strings(index); }
+  WideString operator[](int index) const { return Strings(index); }
   WideString& operator[](int index) { return Strings(index); }
 
   int Add(WideString s);                 // returns the index of the new line
   void Insert(int index, WideString s);  // 0 <= index <= Count()
   void Delete(int index);
-  void Clear() { lines_.clear(); }
+  void Clear();
   void AddStrings(const TTntStringList& other);
-  void Assign(const TTntStringList& other) { lines_ = other.lines_; }
+  void Assign(const TTntStringList& other) {
+    lines_ = other.lines_;
+    text_ = other.text_;
+    starts_ = other.starts_;
+  }
 
   // Every line followed by CR LF; an empty list gives an empty text.
   WideString Text() const;
   // Splits on CR LF, a lone CR or a lone LF. A break at the very end does not
   // start another line, so Text() and SetText() round-trip.
   void SetText(WideStringView text);
+  // The text as a lexer reads it: U+FEFF, then every line followed by CR LF.
+  // The list keeps its lines in that one buffer from now on and shares it:
+  // the buffer stays as it is while anyone holds it, whatever the list does
+  // later.
+  std::shared_ptr<const WideString> SharedText();
 
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8
   // (EF BB BF); without one the bytes are ANSI text in DefaultCodePage().
@@ -54,8 +75,16 @@ class TTntStringList {
   void CheckIndex(int index, int limit) const;
   void LoadBytes(std::string_view bytes, std::string_view source);
   std::string EncodeForSave() const;
+  // The lines as WideStrings, the shared buffer let go.
+  void Split();
+  // Line index's characters in text_.
+  WideStringView LineOfText(std::size_t index) const;
 
-  std::vector<WideString> lines_;
+  std::vector<WideString> lines_;  // unless text_
+  // U+FEFF and the lines, each followed by CR LF; starts_ holds where each
+  // line begins.
+  std::shared_ptr<const WideString> text_;
+  std::vector<uint32_t> starts_;
 };
 
 }  // namespace lz

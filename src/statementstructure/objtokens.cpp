@@ -101,12 +101,12 @@ bool IsTableLike(TLzDbObjType Type) {
 // ---- recording -----------------------------------------------------------------------
 
 void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
-  if (FTableTokens) {
-    FTableTokens->Add(Token);
-  } else if (FLoneTableToken == nullptr) {
-    FLoneTableToken = Token;
+  if (TSourceTokenList* tokens = FTableTokens.List()) {
+    tokens->Add(Token);
+  } else if (FTableTokens.Lone() == nullptr) {
+    FTableTokens.SetLone(Token);
   } else {
-    GetTableTokens()->Add(Token);
+    FTableTokens.MakeList().Add(Token);
   }
 }
 

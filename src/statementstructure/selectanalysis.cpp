@@ -456,7 +456,7 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     // The grammars make an empty DISTINCT part for a query without one.
     auto* distinct = NodeCast<TLz_SelectDistinct>(raw->DistinctClause);
     Distinct = KeywordCount(distinct) > 0 ? distinct : nullptr;
-    SelectOptions = raw->MySQLSelectOptions();
+    SetSelectOptions(raw->MySQLSelectOptions());
     ReadFromList(this, raw);
     TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause());
     if (TopClause != nullptr) TopClause->Analyze(this);

@@ -130,7 +130,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   void SetDistinct(TLz_SelectDistinct* Value) { Distinct = Value; }
   void SetTop(TLzTopClause* Value) { TopClause = Value; }
   void SetFromJoins(TLzJoinList* Value) { FromJoins = Value; }
-  void SetSelectOptions(TLz_Node* Value) { SelectOptions = Value; }
+  void SetSelectOptions(TLz_Node* Value) { SetClause(&TRareClauses::SelectOptions, Value); }
   void SetValueClause(TLz_ValueClause* Value) { ValueClause = Value; }
   void SetSubqueryRestriction(TLz_Node* Value) {
     SetClause(&TRareClauses::SubqueryRestriction, Value);
@@ -148,6 +148,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
     TLz_DummyNode* IsolationClause = nullptr;
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* ForClause = nullptr;  // SQL Server FOR XML / FOR BROWSE, nkMssqlForClause
+    TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   };
   const TRareClauses& Clauses() const { return FRareParts ? FRareParts->Clauses : NoClauses(); }
   TRareClauses& MutableClauses() { return MutableRareParts().Clauses; }
@@ -201,7 +202,6 @@ class TSelectSqlStatement : public TCustomSqlStatement {
   TLzFromJoins FromJoins{this};
   TLz_SelectLimitClause* LimitClause = nullptr;
   TLz_ValueClause* ValueClause = nullptr;
-  TLz_Node* SelectOptions = nullptr;  // MySQL, written after DISTINCT
   bool GroupByBeforeHaving = true;
   // TLzSetOperator, copied from the raw query node: soNone for a plain
   // query, else the operator joining LeftStmt and RightStmt.

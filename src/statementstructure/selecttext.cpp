@@ -548,9 +548,9 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     Text += distinct;
     Text += u' ';
   }
-  if (S->SelectOptions != nullptr) {
+  if (S->Clauses().SelectOptions != nullptr) {
     BreakLine(Text);
-    Text += S->SelectOptions->GetAsText();
+    Text += S->Clauses().SelectOptions->GetAsText();
     Text += u' ';
   }
   const WideString top = S->GetTopText();
@@ -992,7 +992,7 @@ void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       walkKeywords(raw, 0, opening);
       WalkItem(raw->SelectKeyword() != nullptr ? raw->SelectKeyword() : raw->SelectToken, Visitor);
       WalkItem(Distinct, Visitor);
-      WalkItem(SelectOptions, Visitor);
+      WalkItem(Clauses().SelectOptions, Visitor);
       WalkItem(TopClause, Visitor);
       GetFields()->Iterate(Visitor);
       if (Clauses().IntoExpression != nullptr) {
@@ -1313,7 +1313,7 @@ void TSelectSqlStatement::LayoutChildren() {
       LayoutChild(modifier, this, false, 0, nullptr);
     }
   }
-  LayoutChild(SelectOptions, this, false, 0, nullptr);
+  LayoutChild(Clauses().SelectOptions, this, false, 0, nullptr);
   TLzFieldList* fields = GetFields();
   if (Distinct != nullptr && modifierInNewLine) {
     LayoutChild(fields, this, true, TokenColumn(Distinct->StartToken(), true), KeywordAt(raw, 0), 2);

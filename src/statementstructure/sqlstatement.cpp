@@ -58,18 +58,17 @@ void TCustomSqlStatement::ClearChildStatements() {
     for (auto& grandchild : *child->FChildStatements) children.push_back(std::move(grandchild));
     child->FChildStatements->clear();
   }
-  if (FNodeArena) FNodeArena->Clear();
+  if (TLzNodeArena* arena = FArena.Own()) arena->Clear();
 }
 
 TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
-  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
-  return *FNodeArena;
+  return FArena.MakeOwn();
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
   std::unique_ptr<TLzComponent> owned(Child);
   if (TCustomSqlStatement* statement = dynamic_cast<TCustomSqlStatement*>(Child)) {
-    if (!statement->FNodeArena) statement->FLentArena = ModelArena();
+    statement->FArena.Lend(ModelArena());
   }
   if (!FChildStatements) {
     FChildStatements = std::make_unique<std::vector<std::unique_ptr<TLzComponent>>>();
@@ -113,8 +112,11 @@ void TCustomSqlStatement::ResetAnalysis() {
   } else if (FFields != nullptr) {
     FFields->Clear();
   }
-  FLoneTableToken = nullptr;
-  if (FTableTokens) FTableTokens->Clear();
+  if (TSourceTokenList* tokens = FTableTokens.List()) {
+    tokens->Clear();
+  } else {
+    FTableTokens.SetLone(nullptr);
+  }
   // Every object-token list: a statement parsed again must not report the
   // objects of its earlier text, whose tokens may be gone.
   if (FRare) {
@@ -181,7 +183,7 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
   // Errors live on the top-level statement, whichever statement found them.
   TCustomSqlStatement* top = GetTopLevelStatement();
   const int32_t slot = top->NewSyntaxErrorIndex();
-  TSyntaxError& e = (*top->FSyntaxErrors)[static_cast<size_t>(slot - 1)];
+  TSyntaxError& e = top->FRare->SyntaxErrors[static_cast<size_t>(slot - 1)];
   e.TokenText = WideString(TokenText);
   e.Line = Line;
   e.Column = Column;
@@ -191,9 +193,9 @@ void TCustomSqlStatement::AddSyntaxError(uint8_t ErrorType, WideStringView Hint,
 
 int32_t TCustomSqlStatement::NewSyntaxErrorIndex() {
   if (ErrorCount < kMaxSyntaxErrors) ++ErrorCount;
-  if (!FSyntaxErrors) FSyntaxErrors = std::make_unique<std::vector<TSyntaxError>>();
-  if (static_cast<int32_t>(FSyntaxErrors->size()) < ErrorCount) {
-    FSyntaxErrors->resize(static_cast<size_t>(ErrorCount));
+  std::vector<TSyntaxError>& errors = Rare().SyntaxErrors;
+  if (static_cast<int32_t>(errors.size()) < ErrorCount) {
+    errors.resize(static_cast<size_t>(ErrorCount));
   }
   return ErrorCount;
 }
@@ -394,8 +396,8 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   if (!rare.ChildNodes) rare.ChildNodes = std::make_unique<TLz_List>(nullptr);
   TLz_List& nodes = *rare.ChildNodes;
   nodes.Clear();
-  if (FNodeArena) {
-    FNodeArena->ForEach([&](TLz_Node* Node) {
+  if (const TLzNodeArena* arena = FArena.Own()) {
+    arena->ForEach([&](TLz_Node* Node) {
       if (Node->Ownstmt == this) nodes.Add(Node);
     });
   }
@@ -447,14 +449,15 @@ TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& l
 // owner), so the list refers to them.
 TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(Rare().TextTokens); }
 TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().AuxTokenList); }
-TSourceTokenList* TCustomSqlStatement::GetTableTokens() {
-  if (!FTableTokens) {
-    Lazy(FTableTokens);
-    if (FLoneTableToken != nullptr) FTableTokens->Add(FLoneTableToken);
-    FLoneTableToken = nullptr;
-  }
-  return FTableTokens.get();
+TSourceTokenList& TCustomSqlStatement::TTableTokensRef::MakeList() {
+  if (TSourceTokenList* made = List()) return *made;
+  auto made = std::make_unique<TSourceTokenList>(false);
+  if (TSourceToken* lone = Lone()) made->Add(lone);
+  FBits = reinterpret_cast<uintptr_t>(made.release()) | kList;
+  return *List();
 }
+
+TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return &FTableTokens.MakeList(); }
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
 TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(Rare().ObjectTokens[1]); }
 TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[2]); }

@@ -241,7 +241,7 @@ class TCustomSqlStatement : public TLz_Node {
   int32_t GetErrorCount() const { return ErrorCount; }
   // Error number k (1-based).
   const TSyntaxError& SyntaxError(int32_t k) const {
-    return (*FSyntaxErrors)[static_cast<size_t>(k - 1)];
+    return FRare->SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
   bool CannotFormat() const;
@@ -310,12 +310,12 @@ class TCustomSqlStatement : public TLz_Node {
   // The nodes the grammar makes for this statement, made in bulk and freed
   // with the other children.
   TLzNodeArena& GetNodeArena();
-  const TLzNodeArena* NodeArenaIfMade() const { return FNodeArena.get(); }
+  const TLzNodeArena* NodeArenaIfMade() const { return FArena.Own(); }
   // The arena the analysis makes its model objects in: the statement's own
   // once it parsed, else the one of the statement that owns it as a child
   // (a nested query, which never parses, is freed before its owner clears
   // that arena); nil when neither has one.
-  TLzNodeArena* ModelArena() const { return FNodeArena ? FNodeArena.get() : FLentArena; }
+  TLzNodeArena* ModelArena() const { return FArena.Any(); }
   // A model object of the analysis (a table, field, join or clause) for
   // this statement: made in the model arena when there is one, so that it
   // goes with the blocks instead of costing an allocation and an owner-tree
@@ -492,23 +492,68 @@ class TCustomSqlStatement : public TLz_Node {
     // and package tokens.
     std::unique_ptr<TSourceTokenList> ObjectTokens[9];
     std::unique_ptr<TLzObjectList<TLzInspectDBObj>> InspectedObjects;
+    // Slots 1..ErrorCount, made with the first error: most statements have
+    // none.
+    std::vector<TSyntaxError> SyntaxErrors;
   };
   TRareParts& Rare();
 
   std::unique_ptr<TLzTableList> FTables;
   // In the model arena, or owned.
   TLzFieldList* FFields = nullptr;
-  // Slots 1..ErrorCount, made with the first error: most statements have
-  // none, and a script holds one statement object per statement.
-  std::unique_ptr<std::vector<TSyntaxError>> FSyntaxErrors;
   // Made with the first: most statements have no nested statements.
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
-  std::unique_ptr<TLzNodeArena> FNodeArena;
-  TLzNodeArena* FLentArena = nullptr;  // see ModelArena
+  // The statement's own arena, or the one the statement that owns it lends
+  // it (see ModelArena): one word, as a script holds one statement object
+  // per statement; the low bit tells a lent one.
+  class TArenaRef {
+   public:
+    TArenaRef() = default;
+    TArenaRef(const TArenaRef&) = delete;
+    TArenaRef& operator=(const TArenaRef&) = delete;
+    ~TArenaRef() { delete Own(); }
+    TLzNodeArena* Own() const {
+      return (FBits & kLent) != 0 ? nullptr : reinterpret_cast<TLzNodeArena*>(FBits);
+    }
+    TLzNodeArena* Any() const { return reinterpret_cast<TLzNodeArena*>(FBits & ~kLent); }
+    TLzNodeArena& MakeOwn() {
+      if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(new TLzNodeArena());
+      return *Own();
+    }
+    // Kept until the statement makes its own.
+    void Lend(TLzNodeArena* Arena) {
+      if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(Arena) | kLent;
+    }
+
+   private:
+    static constexpr uintptr_t kLent = 1;
+    uintptr_t FBits = 0;
+  };
+  TArenaRef FArena;
   // The table tokens: the first one alone until a second comes or somebody
-  // asks for the list, as most statements name one table.
-  std::unique_ptr<TSourceTokenList> FTableTokens;
-  TSourceToken* FLoneTableToken = nullptr;
+  // asks for the list, as most statements name one table. One word, the low
+  // bit telling the list.
+  class TTableTokensRef {
+   public:
+    TTableTokensRef() = default;
+    TTableTokensRef(const TTableTokensRef&) = delete;
+    TTableTokensRef& operator=(const TTableTokensRef&) = delete;
+    ~TTableTokensRef() { delete List(); }
+    TSourceTokenList* List() const {
+      return (FBits & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FBits & ~kList) : nullptr;
+    }
+    TSourceToken* Lone() const {
+      return (FBits & kList) != 0 ? nullptr : reinterpret_cast<TSourceToken*>(FBits);
+    }
+    void SetLone(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token); }
+    // The list, made with the lone token in it when there is none yet.
+    TSourceTokenList& MakeList();
+
+   private:
+    static constexpr uintptr_t kList = 1;
+    uintptr_t FBits = 0;
+  };
+  TTableTokensRef FTableTokens;
   std::unique_ptr<TRareParts> FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };

@@ -94,6 +94,33 @@ TEST(ScriptTokens, TokensGiveBackTheScriptBeforeAndAfterEdits) {
   }
 }
 
+// The tokens read the script's text where the component holds it: a new
+// text or an edited line given to the component afterwards leaves the tokens
+// of the last read as they were.
+TEST(ScriptTokens, TokensOutliveTheComponentsNextText) {
+  struct Case {
+    const char* name;
+    void (*change)(TTntStringList&);
+  };
+  const Case cases[] = {
+      {"set text", [](TTntStringList& l) { l.SetText(u"update u set x = 2;"); }},
+      {"edit a line", [](TTntStringList& l) { l[0] = u"delete from u;"; }},
+      {"add a line", [](TTntStringList& l) { l.Add(u"commit;"); }},
+      {"clear", [](TTntStringList& l) { l.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTokenizingComponent component(DbVOracle);
+    component.SqlText.SetText(u"select a from t;\nselect b from s;\n");
+    ASSERT_GE(component.GetRawSqlStatements(), 0);
+    c.change(component.SqlText);
+    TSourceTokenList& list = *component.GetSourceTokenList();
+    WideString joined;
+    for (int32_t i = 0; i < list.Count(); ++i) joined += AsRead(list[i]);
+    EXPECT_EQ(joined, u"select a from t;\r\nselect b from s;\r\n");
+  }
+}
+
 // The two ways of tokenizing one text (into the list's own storage, or as
 // tokens of an owner) give the same tokens.
 TEST(ScriptTokens, PooledAndOwnedTokensAgree) {

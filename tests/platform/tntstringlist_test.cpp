@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,6 +104,53 @@ TEST(TntStringList, EditsLines) {
   EXPECT_EQ(Lines(list), (std::vector<WideString>{u"x"}));
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
+}
+
+// The list keeps a text set whole as one buffer that others may share; an
+// edit must neither change the shared buffer nor lose a line.
+TEST(TntStringList, SharedTextOutlivesEditsAndKeepsTheLines) {
+  struct Case {
+    const char* name;
+    void (*edit)(TTntStringList&);
+    std::vector<WideString> after;
+  };
+  const std::vector<Case> cases = {
+      {"write a line", [](TTntStringList& l) { l[1] = u"B"; }, {u"a", u"B", u""}},
+      {"add", [](TTntStringList& l) { l.Add(u"d"); }, {u"a", u"b", u"", u"d"}},
+      {"insert", [](TTntStringList& l) { l.Insert(0, u"z"); }, {u"z", u"a", u"b", u""}},
+      {"delete", [](TTntStringList& l) { l.Delete(0); }, {u"b", u""}},
+      {"add itself", [](TTntStringList& l) { l.AddStrings(l); },
+       {u"a", u"b", u"", u"a", u"b", u""}},
+      {"set text", [](TTntStringList& l) { l.SetText(u"x\ny"); }, {u"x", u"y"}},
+      {"clear", [](TTntStringList& l) { l.Clear(); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTntStringList list;
+    list.SetText(u"a\nb\r\n\r");
+    const std::shared_ptr<const WideString> shared = list.SharedText();
+    EXPECT_EQ(*shared, u"\uFEFFa\r\nb\r\n\r\n");
+    EXPECT_EQ(list.SharedText(), shared) << "set whole, the list hands out its own buffer";
+    TTntStringList copy;
+    copy.Assign(list);
+    c.edit(list);
+    EXPECT_EQ(Lines(list), c.after);
+    EXPECT_EQ(*shared, u"\uFEFFa\r\nb\r\n\r\n");
+    EXPECT_EQ(Lines(copy), (std::vector<WideString>{u"a", u"b", u""}));
+    EXPECT_EQ(list.SharedText()->substr(1), list.Text());
+  }
+}
+
+// Lines added one by one (a line may hold breaks of its own) come back the
+// same once the list is one buffer.
+TEST(TntStringList, LinesSurviveBecomingOneBuffer) {
+  TTntStringList list = ListOf({u"one", u"", u"two\nthree", u"\r"});
+  const WideString text = list.Text();
+  EXPECT_EQ(*list.SharedText(), u"\uFEFF" + text);
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"one", u"", u"two\nthree", u"\r"}));
+  EXPECT_EQ(list.Text(), text);
+  list.Strings(2) += u"!";
+  EXPECT_EQ(Lines(list), (std::vector<WideString>{u"one", u"", u"two\nthree!", u"\r"}));
 }
 
 TEST(TntStringList, IndexErrorsNameTheIndex) {
