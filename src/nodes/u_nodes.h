@@ -1126,6 +1126,16 @@ T& MakeNodePart(TLzNodeArena* Arena, T*& Part) {
   return *Part;
 }
 
+// Writes Field of a node's part made on first write, but makes no part to
+// write the value a part not yet made reads as (Unset): most nodes never
+// set their rarer fields, and a grammar action passes the unset value often.
+template <class TPart, class TField>
+void SetNodePartField(TLzNodeArena* Arena, TPart*& Part, TField TPart::*Field,
+                      std::type_identity_t<TField> Value,
+                      std::type_identity_t<TField> Unset = TField()) {
+  if (Part != nullptr || Value != Unset) MakeNodePart(Arena, Part).*Field = Value;
+}
+
 template <class T>
 void TLzArenaArray<T>::Reserve(TLzNodeArena* Arena, int32_t Capacity) {
   if (Capacity <= FCapacity) return;

@@ -129,18 +129,20 @@ class TLzCustomExpression : public TLz_Node {
   // DETERMINED BY).
   TSourceToken* SecondOperatorToken() const { return FRare ? FRare->SecondOperatorToken : nullptr; }
   void SetSecondOperatorToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::SecondOperatorToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::SecondOperatorToken, Token);
   }
   // ALL, ANY or SOME (QuantifierKind).
   TSourceToken* QuantifierToken() const { return FRare ? FRare->QuantifierToken : nullptr; }
   void SetQuantifierToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::QuantifierToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::QuantifierToken, Token);
   }
   TSourceToken* LeftParenToken() const { return FRare ? FRare->LeftParenToken : nullptr; }
-  void SetLeftParenToken(TSourceToken* Token) { SetRareToken(&TRareParts::LeftParenToken, Token); }
+  void SetLeftParenToken(TSourceToken* Token) {
+    SetNodePartField(Arena(), FRare, &TRareParts::LeftParenToken, Token);
+  }
   TSourceToken* RightParenToken() const { return FRare ? FRare->RightParenToken : nullptr; }
   void SetRightParenToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::RightParenToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::RightParenToken, Token);
   }
 
   struct TState;
@@ -158,9 +160,6 @@ class TLzCustomExpression : public TLz_Node {
   };
   TRareParts& Rare();
   // Writes a rare token; a nil token makes no rare part.
-  void SetRareToken(TSourceToken* TRareParts::*Part, TSourceToken* Token) {
-    if (Token != nullptr || FRare != nullptr) Rare().*Part = Token;
-  }
 
   // What only the walks, the term and operand lists and the object
   // collection use: made on first use.
