@@ -61,7 +61,7 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
   SetRightParenToken(w->RightParenToken());
   TLzKeywordTokens* keywords = GetKeywordTokens();
   keywords->Clear();
-  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
+  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens()->GetToken(i));
   ForgetTokenBounds();
   // The new condition is the text now; a replacement left by an earlier
   // failing text would hide it.

@@ -49,7 +49,7 @@ WideStringView Plain(const TSourceToken* t) {
 TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
   if (auto* token = dynamic_cast<TSourceToken*>(item)) return token->Extra().SeparatorToken;
   if (auto* node = dynamic_cast<TLz_Node*>(item)) {
-    return node->SeparatorToken != nullptr ? node->SeparatorToken : node->GetAltSeparatorToken();
+    return node->SeparatorToken() != nullptr ? node->SeparatorToken() : node->GetAltSeparatorToken();
   }
   return nullptr;
 }
@@ -435,7 +435,7 @@ WideString TLz_FuncCallPP::GetPrettyText() {
     }
     for (TLz_Node* operand : {c->Operand2, c->Operand3}) {
       if (operand == nullptr) continue;
-      a.Add(ExprTok(operand->SeparatorToken)).Add(operand->GetPrettyText());
+      a.Add(ExprTok(operand->SeparatorToken())).Add(operand->GetPrettyText());
     }
   } else if (c->CallForm == kCallFormArgsNode) {
     // The arguments of this form are one node of their own (XMLQUERY).

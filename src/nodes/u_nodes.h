@@ -21,6 +21,7 @@
 #include "base/lzbasetype.h"
 #include "base/lzcomponent.h"
 #include "nodes/nodekinds.h"
+#include "nodes/pointertable.h"
 #include "nodes/tokentext.h"
 #include "platform/lzobjlist.h"
 #include "platform/widestr.h"
@@ -604,11 +605,17 @@ class TLzKeywordTokens {
   bool InArena() const { return FArena != nullptr; }
 
  private:
+  friend class TLz_Node;
+
   // Whether a token was ever added.
   bool EverAdded() const { return FItems.Capacity() > 0; }
 
   TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
+  // The node's separator in a list (TLz_Node::SeparatorToken): few nodes
+  // have one, and fewer have it and no keywords, so it costs the node base
+  // nothing here.
+  TSourceToken* FSeparator = nullptr;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -793,11 +800,26 @@ class TLz_Node : public TLzVisitedAbs {
   // Statement must be a statement (defined with the statement model,
   // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
+  // The statement the node belongs to; nil for none.
+  TCustomSqlStatement* Ownstmt() const {
+    if (!InPool()) return static_cast<TCustomSqlStatement*>(FHome);
+    return FOwnstmtCode == kOwnstmtNone ? nullptr : ArenaOwnstmt();
+  }
+  // What SetOwnstmt does, without its check and without listing the node
+  // with the statement: Statement is one, or nil.
+  void AssignOwnstmt(TCustomSqlStatement* Statement);
   void SetTag(int32_t v) { Tag = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
   TLzKeywordTokens* GetKeywordTokens();
+  // Nil for a node without keywords (GetKeywordTokens never called).
+  TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
+  // The token before the node in a list (a comma); nil for none.
+  TSourceToken* SeparatorToken() const { return FTokens != nullptr ? FTokens->FSeparator : nullptr; }
+  void SetSeparatorToken(TSourceToken* Token) {
+    if (Token != nullptr || FTokens != nullptr) MakeTokens().FSeparator = Token;
+  }
   TSourceTokenList* GetAlignTokens();
 
   // The formatting part, made on first use; nil while none was made.
@@ -838,19 +860,22 @@ class TLz_Node : public TLzVisitedAbs {
   uint8_t ParentSide = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
-  // Beside the small fields, where it takes no room of its own: whether the
-  // node is in its arena's list of objects to destroy.
-  bool FDestroyRecorded = false;
+  // How a node made in an arena finds its statement (Ownstmt).
+  static constexpr uint8_t kOwnstmtNone = 0;
+  static constexpr uint8_t kOwnstmtOfArena = 1;  // the statement whose arena it is
+  static constexpr uint8_t kOwnstmtListed = 2;   // in the arena's table
+  // Beside the small fields, where they take no room of their own: whether
+  // the node is in its arena's list of objects to destroy, whether its
+  // keyword tokens were asked for, and how it finds its statement.
+  bool FDestroyRecorded : 1 = false;
+  bool FKeywordsMade : 1 = false;
+  uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
 
  public:
   int32_t Tag = 0;
-  TCustomSqlStatement* Ownstmt = nullptr;
-  TLzKeywordTokens* KeywordTokens = nullptr;  // nil for a node without keywords
-  TSourceToken* SeparatorToken = nullptr;
-  TLz_Node* ParentNode = nullptr;
 
   // The arena the node was made in; nil for a node of its own.
-  TLzNodeArena* Arena() const { return FArena; }
+  TLzNodeArena* Arena() const { return InPool() ? static_cast<TLzNodeArena*>(FHome) : nullptr; }
   // A node made in an arena without its destructor being recorded (its
   // class is arena-plain) calls this when it makes storage of its own
   // outside the arena: from then on the arena runs its destructor.
@@ -873,10 +898,18 @@ class TLz_Node : public TLzVisitedAbs {
 
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return HeldPart() != nullptr || (KeywordTokens != nullptr && !KeywordTokens->InArena());
+    return HeldPart() != nullptr || (FTokens != nullptr && !FTokens->InArena());
   }
+  TCustomSqlStatement* ArenaOwnstmt() const;
+  // The keyword and separator tokens' part, made on first call.
+  TLzKeywordTokens& MakeTokens();
 
-  TLzNodeArena* FArena = nullptr;
+  // A node made in an arena refers to the arena here, and finds its
+  // statement through it (FOwnstmtCode); any other node keeps its statement
+  // here. Most nodes belong to the statement whose arena holds them.
+  void* FHome = nullptr;
+  // The keyword tokens and the separator; nil while the node has neither.
+  TLzKeywordTokens* FTokens = nullptr;
 };
 
 // A node class whose objects hold nothing outside their arena unless they
@@ -946,6 +979,7 @@ class TLzArenaBlockPool {
 //   first use.
 // Every other object's memory just goes with the blocks, and so do the
 // arena's lists of its objects.
+inline void (*gLzMakeHook)(TLz_Node*, size_t) = nullptr;
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
@@ -963,8 +997,12 @@ class TLzNodeArena {
     void* place = Allocate(sizeof(T), alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     TLz_Node* node = made;
+    // A statement a constructor gave the node is found through the arena
+    // from now on.
+    auto* statement = static_cast<TCustomSqlStatement*>(node->FHome);
     node->MarkInPool();
-    node->FArena = this;
+    node->FHome = this;
+    if (statement != nullptr) node->AssignOwnstmt(statement);
     bool destroy = !IsArenaPlain<T>();
     if constexpr (IsArenaPlain<T>()) {
       // A plain class's constructor may still have made storage of its own;
@@ -981,6 +1019,7 @@ class TLzNodeArena {
       }
     }
     FNodeBytes += sizeof(T);
+    if (gLzMakeHook) gLzMakeHook(node, sizeof(T));
     FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
@@ -1036,6 +1075,14 @@ class TLzNodeArena {
   size_t ObjectBytesSinceParse() const { return ObjectBytes() - FParseUsed; }
   int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
+  // The statement whose nodes the arena holds, which is their Ownstmt
+  // unless they say otherwise; nil for a parser's own arena.
+  TCustomSqlStatement* Statement() const { return FStatement; }
+  void SetStatement(TCustomSqlStatement* Statement) { FStatement = Statement; }
+  // The statement of a node made here that belongs to another one than the
+  // arena's (a nested query's or a PL/SQL statement's parts).
+  TCustomSqlStatement* ListedOwnstmt(const TLz_Node* Node) const;
+  void ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement);
 
  private:
   void* Allocate(size_t Size, size_t Align);
@@ -1114,7 +1161,26 @@ class TLzNodeArena {
   size_t FFirstBlock = 0;  // 0: the default size
   size_t FParseUsed = 0;
   size_t FListBytes = 0;  // the chunks of FObjects
+  TCustomSqlStatement* FStatement = nullptr;
+  // Made for the first node listed; emptied with the arena.
+  std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
 };
+
+inline void TLz_Node::AssignOwnstmt(TCustomSqlStatement* Statement) {
+  if (!InPool()) {
+    FHome = Statement;
+    return;
+  }
+  auto* arena = static_cast<TLzNodeArena*>(FHome);
+  if (Statement == nullptr) {
+    FOwnstmtCode = kOwnstmtNone;
+  } else if (Statement == arena->Statement()) {
+    FOwnstmtCode = kOwnstmtOfArena;
+  } else {
+    arena->ListOwnstmt(this, Statement);
+    FOwnstmtCode = kOwnstmtListed;
+  }
+}
 
 // A node's part made on first write: in the node's arena, whose blocks it
 // goes with, or on the heap for a node of none, whose destructor frees it.

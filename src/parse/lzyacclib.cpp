@@ -1,6 +1,7 @@
 #include "parse/lzyacclib.h"
 
 #include "base/lzfmtopt.h"
+#include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
@@ -124,7 +125,7 @@ TLzComponent* TLzCustomParser::PartOwner() {
 
 void TLzCustomParser::StampNode(TLz_Node* Node) {
   // What SetOwnstmt does, without its check: Statement is one.
-  Node->Ownstmt = Statement;
+  Node->AssignOwnstmt(Statement);
   Node->DbVendor = Vendor;
 }
 
@@ -173,6 +174,16 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
   int32_t room = 2;
   while (room < Needed) room *= 2;
   List->Reserve(room);
+}
+
+// An operand's link to its expression: only names and nested queries keep
+// one, as only their analyses read it.
+void LinkParentNode(TLz_Node* Operand, TLz_Node* Expression) {
+  if (auto* attr = NodeCast<TLz_Attr>(Operand)) {
+    attr->ParentNode = Expression;
+  } else if (Operand->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) {
+    static_cast<TCustomSqlStatement*>(Operand)->ParentNode = Expression;
+  }
 }
 
 }  // namespace
@@ -247,11 +258,11 @@ TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceTok
   expression->OpType = OpType;
   expression->OperatorToken = OpToken;
   if (Left != nullptr) {
-    Left->ParentNode = expression;
+    LinkParentNode(Left, expression);
     Left->ParentSide = 1;
   }
   if (Right != nullptr) {
-    Right->ParentNode = expression;
+    LinkParentNode(Right, expression);
     Right->ParentSide = 2;
   }
   expression->LeftOperand = ExpressionOperand(OpType, Left, true);

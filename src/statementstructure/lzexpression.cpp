@@ -108,7 +108,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TLzKeywordTokens* kw = Node->KeywordTokens;
+  const TLzKeywordTokens* kw = Node->KeywordTokens();
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }
@@ -377,7 +377,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         }
         if (i + 1 < count) {
           if (auto* next = AsNode(list->GetItem(i + 1))) {
-            t += TokenTextOf(next->SeparatorToken);
+            t += TokenTextOf(next->SeparatorToken());
           }
         }
       }
@@ -450,7 +450,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         t += ItemText(item->Node1);
         if (i + 1 < count) {
           if (auto* next = AsNode(items->GetItem(i + 1))) {
-            t += TokenTextOf(next->SeparatorToken);
+            t += TokenTextOf(next->SeparatorToken());
           }
         }
       }
@@ -720,7 +720,7 @@ TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List)
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLz_Node* node = NodeItem(List, i);
     elements.push_back(node);
-    separators.push_back(node->SeparatorToken);
+    separators.push_back(node->SeparatorToken());
   }
   return ChainElements(Owner, elements, separators);
 }
@@ -746,7 +746,7 @@ TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List)
   for (int32_t i = 0; i < List->Count(); ++i) {
     auto* attr = lz_cast<TLz_Attr>(List->GetItem(i));
     attrs.push_back(attr);
-    separators.push_back(attr->SeparatorToken);
+    separators.push_back(attr->SeparatorToken());
   }
   return ChainOfAttrs(Owner, attrs, separators);
 }

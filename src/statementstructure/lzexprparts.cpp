@@ -14,7 +14,7 @@ namespace {
 
 void AddKeywords(const TLz_Node* E, int32_t Limit, std::vector<TLzVisitedAbs*>& Steps) {
   const int32_t count = KeywordCount(E);
-  for (int32_t i = 0; i < count && i < Limit; ++i) Steps.push_back(E->KeywordTokens->GetToken(i));
+  for (int32_t i = 0; i < count && i < Limit; ++i) Steps.push_back(E->KeywordTokens()->GetToken(i));
 }
 
 // Each item of List, each but the last followed by the next one's separator.
@@ -24,7 +24,7 @@ void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
     Steps.push_back(List->GetItem(i));
     if (i + 1 < count) {
       if (auto* next = AsNode(List->GetItem(i + 1))) {
-        Steps.push_back(next->SeparatorToken);
+        Steps.push_back(next->SeparatorToken());
       }
     }
   }
@@ -43,7 +43,7 @@ void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
     Steps.push_back(item->Node1);
     if (i + 1 < count) {
       if (auto* next = AsNode(items->GetItem(i + 1))) {
-        Steps.push_back(next->SeparatorToken);
+        Steps.push_back(next->SeparatorToken());
       }
     }
   }

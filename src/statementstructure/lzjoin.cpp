@@ -63,8 +63,8 @@ void TLzJoinList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < GetCount(); ++i) {
       GetJoin(i)->Iterate(Visitor);
-      if (i + 1 < GetCount() && GetJoin(i + 1)->SeparatorToken)
-        GetJoin(i + 1)->SeparatorToken->Iterate(Visitor);
+      if (i + 1 < GetCount() && GetJoin(i + 1)->SeparatorToken())
+        GetJoin(i + 1)->SeparatorToken()->Iterate(Visitor);
     }
     Visitor->PostVisit(this);
   });
@@ -404,7 +404,7 @@ uint8_t TLzJoinList::GetLfComma() {
 
 void TLzJoinList::MarkLineBreaks() {
   for (int32_t i = 1; i < GetCount(); ++i)
-    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken(), GetListOption(), GetLfComma(), 0);
 }
 
 void TLzJoinList::LayoutChildren() {

@@ -62,7 +62,10 @@ void TCustomSqlStatement::ClearChildStatements() {
 }
 
 TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
-  if (!FNodeArena) FNodeArena = std::make_unique<TLzNodeArena>();
+  if (!FNodeArena) {
+    FNodeArena = std::make_unique<TLzNodeArena>();
+    FNodeArena->SetStatement(this);
+  }
   return *FNodeArena;
 }
 
@@ -163,7 +166,7 @@ void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }
 
 TCustomSqlStatement* TCustomSqlStatement::GetTopLevelStatement() {
   TCustomSqlStatement* s = this;
-  while (s->Ownstmt != nullptr) s = s->Ownstmt;
+  while (s->Ownstmt() != nullptr) s = s->Ownstmt();
   return s;
 }
 
@@ -396,7 +399,7 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   nodes.Clear();
   if (FNodeArena) {
     FNodeArena->ForEach([&](TLz_Node* Node) {
-      if (Node->Ownstmt == this) nodes.Add(Node);
+      if (Node->Ownstmt() == this) nodes.Add(Node);
     });
   }
   if (rare.OtherChildNodes) {
@@ -469,15 +472,15 @@ TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().O
 
 void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
   if (Statement == nullptr) {
-    Ownstmt = nullptr;
+    AssignOwnstmt(nullptr);
     return;
   }
   LZ_ASSERT(Statement->ObjectShape() == TObjectShape::Statement,
             "Ownstmt must be type of tcustomsqlstatement");
   auto* stmt = static_cast<TCustomSqlStatement*>(Statement);
   // A node of the statement's own parse is found in its arena.
-  if (Ownstmt == stmt && InPool()) return;
-  Ownstmt = stmt;
+  if (InPool() && Ownstmt() == stmt) return;
+  AssignOwnstmt(stmt);
   stmt->AddChildNode(this);
 }
 

@@ -114,7 +114,7 @@ TEST_F(NodeTest, OwningStatementRecordsItsNodes) {
   TCustomSqlStatement stmt(DbVOracle);
   PartsNode n(nullptr), other(nullptr);
   n.SetOwnstmt(&stmt);
-  EXPECT_EQ(n.Ownstmt, &stmt);
+  EXPECT_EQ(n.Ownstmt(), &stmt);
   ASSERT_EQ(stmt.GetChildNodes()->Count(), 1);
   EXPECT_EQ(stmt.GetChildNodes()->GetItem(0), &n);
   EXPECT_THROW(n.SetOwnstmt(&other), EAssertionFailed);
@@ -317,8 +317,8 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
     for (size_t i = made.size(); i-- > 0;) {
       if (kCases[i].destroyed) expected.push_back(made[i]->Id);
     }
-    EXPECT_EQ(made[1]->KeywordTokens->Count(), 40);
-    EXPECT_EQ(made[1]->KeywordTokens->GetToken(39), s[0]);
+    EXPECT_EQ(made[1]->KeywordTokens()->Count(), 40);
+    EXPECT_EQ(made[1]->KeywordTokens()->GetToken(39), s[0]);
     destroyed.clear();
     arena.Clear();
     EXPECT_EQ(destroyed, expected);
@@ -550,8 +550,8 @@ class ListTest : public NodeTest {
       items.push_back(Over(script, script.Find(name), script.Find(name)));
       list.Add(items.back());
     }
-    items[1]->SeparatorToken = script[script.Find(u",")];
-    items[2]->SeparatorToken = script[script.Find(u";")];
+    items[1]->SetSeparatorToken(script[script.Find(u",")]);
+    items[2]->SetSeparatorToken(script[script.Find(u";")]);
   }
   MiniScript script{u"a , b ; c"};
   TLz_List list{nullptr};
@@ -560,7 +560,7 @@ class ListTest : public NodeTest {
 
 TEST_F(ListTest, TextsWithSeparators) {
   EXPECT_EQ(GetListText(&list), u"a ,b ;c");
-  items[1]->SeparatorToken = nullptr;
+  items[1]->SetSeparatorToken(nullptr);
   EXPECT_EQ(GetListText(&list), u"a ,b ;c");  // the node texts carry the spacing
   EXPECT_EQ(GetListCommaText(&list), u"a ,b ,c");
   EXPECT_EQ(GetListText(nullptr), u"");
@@ -601,7 +601,7 @@ TEST_F(ListTest, WalksVisitSeparatorsBeforeLaterItems) {
   IterateNodeList(&list, &plain, false);
   EXPECT_EQ(plain.seen, u"a|b|c|");
 
-  items[1]->SeparatorToken = nullptr;
+  items[1]->SetSeparatorToken(nullptr);
   list.SetAltSeparatorToken(script[script.Find(u";")]);
   TextRecorder alt;
   IterateNodeList(&list, &alt, true);
@@ -672,7 +672,7 @@ TEST_F(ListTest, AlignedPrettyText) {
   PartsNode* first = Over(s, 0, s.Find(u")"));
   first->SetAsText(u"f(x,\r\ny)");
   PartsNode* second = Over(s, s.Find(u"g"), s.Find(u"g"));
-  second->SeparatorToken = s[s.Find(u",", 1)];
+  second->SetSeparatorToken(s[s.Find(u",", 1)]);
   two.Add(first);
   two.Add(second);
   EXPECT_EQ(GetListPrettyTextAligned(&two, 0), u"f(x,\r\ny),g");

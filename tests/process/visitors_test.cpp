@@ -312,8 +312,8 @@ TEST(FieldsInExpression, EventsNameTheQueryEachReferenceIsIn) {
   EXPECT_TRUE(visitor.SelectStack.empty());
   // The nested query hangs under the outer one, which never becomes its own
   // parent: following the parents up ends.
-  EXPECT_EQ(inner.Ownstmt, &outer);
-  EXPECT_EQ(outer.Ownstmt, nullptr);
+  EXPECT_EQ(inner.Ownstmt(), &outer);
+  EXPECT_EQ(outer.Ownstmt(), nullptr);
   EXPECT_EQ(inner.GetTopLevelStatement(), &outer);
 }
 
@@ -635,7 +635,7 @@ TEST_F(OracleQueries, ColumnAndTableEventsNameTheirQuery) {
                       "field a by TLz_Attr inner"}));
   // The walk started at the statement itself, which does not become its own
   // parent.
-  EXPECT_EQ(q2->Ownstmt, nullptr);
+  EXPECT_EQ(q2->Ownstmt(), nullptr);
   EXPECT_EQ(sub->GetTopLevelStatement(), q2);
 }
 

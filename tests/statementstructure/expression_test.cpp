@@ -90,7 +90,7 @@ TEST(ExpressionText, ByOperatorKind) {
     for (const auto& k : c.keywords) e->GetKeywordTokens()->Add(tree.Token(k, ttKeyword));
     if (c.quantifier != 0) {
       e->QuantifierKind = c.quantifier;
-      e->SetQuantifierToken(e->KeywordTokens->GetToken(0));
+      e->SetQuantifierToken(e->KeywordTokens()->GetToken(0));
     }
     EXPECT_EQ(Utf8(e->GetAsText()), c.text);
   }
@@ -104,7 +104,7 @@ TEST(ExpressionText, TypeListOfIsOf) {
   for (const char16_t* name : {u"t1", u"t2"}) {
     auto* item = tree.Node<TLz_DummyNode>();
     if (items->Count() > 0) {
-      item->SeparatorToken = tree.Op(u",");
+      item->SetSeparatorToken(tree.Op(u","));
       item->SetSlot(1, tree.Token(u"only", ttKeyword));
     }
     item->Node1 = tree.Name(name);

@@ -83,9 +83,9 @@ class TreeDumper {
   }
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
-    if (Node->KeywordTokens == nullptr) return s;
-    for (int32_t i = 0; i < Node->KeywordTokens->Count(); ++i) {
-      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens)[i]);
+    if (Node->KeywordTokens() == nullptr) return s;
+    for (int32_t i = 0; i < Node->KeywordTokens()->Count(); ++i) {
+      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens())[i]);
     }
     return s.empty() ? s : s + "]";
   }
@@ -519,7 +519,7 @@ class TreeDumper {
       Line(Depth, head + Words(orp->LeftParenToken, orp->RightParenToken));
       Node(orp->Partitions, Depth + 1);
     } else if (auto* ori = dynamic_cast<_TOracleOn_range_partitioned_table_item*>(node)) {
-      Line(Depth, head + Words(ori->SeparatorToken, ori->PartitionToken, ori->NameToken));
+      Line(Depth, head + Words(ori->SeparatorToken(), ori->PartitionToken, ori->NameToken));
       Field("attributes", ori->PartitionAttributes, Depth + 1);
       Field("subpartitions", ori->SubpartitionClause, Depth + 1);
     } else if (auto* ohp = dynamic_cast<_TOracleOn_hash_partitioned_table*>(node)) {
@@ -531,7 +531,7 @@ class TreeDumper {
       Field("storein", isc->StoreInClause, Depth + 1);
       Field("subpartitions", isc->Subpartitions, Depth + 1);
     } else if (auto* isi = dynamic_cast<_TOracleOn_index_subpartition_clause_item*>(node)) {
-      Line(Depth, head + Words(isi->SeparatorToken, isi->SubpartitionToken, isi->NameToken,
+      Line(Depth, head + Words(isi->SeparatorToken(), isi->SubpartitionToken, isi->NameToken,
                                isi->TablespaceToken, isi->TablespaceNameToken));
       Field("compression", isi->CompressionClause, Depth + 1);
     } else if (auto* sit = dynamic_cast<_TOracleStoreintablespace*>(node)) {
@@ -565,7 +565,7 @@ class TreeDumper {
       Line(Depth, head + Words(vac->LeftParenToken, vac->RightParenToken));
       Node(vac->Items, Depth + 1);
     } else if (auto* vai = dynamic_cast<_TOracleViewAliasItem*>(node)) {
-      Line(Depth, head + Words(vai->SeparatorToken, vai->AliasToken));
+      Line(Depth, head + Words(vai->SeparatorToken(), vai->AliasToken));
       Field("constraints", vai->Constraints, Depth + 1);
       Field("constraint", vai->OutOfLineConstraint, Depth + 1);
     } else if (auto* mr = dynamic_cast<_TOracleCreate_mv_refresh*>(node)) {

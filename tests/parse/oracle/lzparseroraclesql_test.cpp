@@ -171,11 +171,11 @@ TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
   EXPECT_NE(select->WhereCondition, nullptr);
   auto* sum = dynamic_cast<TLz_Node*>(select->SelectList->GetItem(0));
   EXPECT_EQ(sum->GetAsText(), u"a + 1");
-  EXPECT_EQ(sum->Ownstmt, &d.statement);
+  EXPECT_EQ(sum->Ownstmt(), &d.statement);
   EXPECT_EQ(sum->Arena(), &d.statement.GetNodeArena());
   EXPECT_EQ(sum->DbVendor, DbVOracle);
   // The comma before b is its separator.
-  EXPECT_EQ(dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken->GetTokenText(),
+  EXPECT_EQ(dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken()->GetTokenText(),
             u",");
 }
 
