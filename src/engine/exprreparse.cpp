@@ -52,10 +52,10 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
 
   OpType = w->OpType;
   QuantifierKind = w->QuantifierKind;
-  OperatorToken = w->OperatorToken;
+  SetOperatorToken(w->OperatorToken());
   SetSecondOperatorToken(w->SecondOperatorToken());
   LeftOperand = w->LeftOperand;
-  RightOperand = w->RightOperand;
+  SetRightOperand(w->RightOperand());
   SetQuantifierToken(w->QuantifierToken());
   SetLeftParenToken(w->LeftParenToken());
   SetRightParenToken(w->RightParenToken());

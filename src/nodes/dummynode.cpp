@@ -94,7 +94,9 @@ TSourceToken* TLz_DummyNode::StartToken() {
     if (auto* token = AsTokenItem(first)) return token;
     if (auto* node = AsNodeItem(first)) return node->StartToken();
   }
-  if (KeywordTokens() != nullptr && KeywordTokens()->Count() > 0) return KeywordTokens()->GetToken(0);
+  if (KeywordTokens() != nullptr && KeywordTokens()->Count() > 0) {
+    return KeywordTokens()->GetToken(0);
+  }
   if (Node1 != nullptr) return Node1->StartToken();
   return nullptr;
 }

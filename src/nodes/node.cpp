@@ -36,9 +36,8 @@ TLz_Node::~TLz_Node() {
   }
 }
 
-TCustomSqlStatement* TLz_Node::ArenaOwnstmt() const {
-  const auto* arena = static_cast<const TLzNodeArena*>(FHome);
-  return FOwnstmtCode == kOwnstmtOfArena ? arena->Statement() : arena->ListedOwnstmt(this);
+TCustomSqlStatement* TLz_Node::ListedOwnstmt() const {
+  return static_cast<const TLzNodeArena*>(FHome)->ListedOwnstmt(this);
 }
 
 TLzComponentPartHolder* TLz_Node::NewPartHolder() { return new TLzNodeExtra(); }
@@ -480,7 +479,9 @@ TCustomSqlStatement* TLzNodeArena::ListedOwnstmt(const TLz_Node* Node) const {
 }
 
 void TLzNodeArena::ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement) {
-  if (!FOwnstmts) FOwnstmts = std::make_unique<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>>();
+  if (!FOwnstmts) {
+    FOwnstmts = std::make_unique<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>>();
+  }
   FOwnstmts->Make(Node) = Statement;
 }
 

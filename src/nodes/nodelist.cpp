@@ -124,7 +124,8 @@ WideString TLz_List::GetAsText() {
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
       TLz_Node* next = AsNode(FItems[i + 1]);
-      text += (next && next->SeparatorToken()) ? next->SeparatorToken()->GetTokenText().View() : u",";
+      text +=
+          (next && next->SeparatorToken()) ? next->SeparatorToken()->GetTokenText().View() : u",";
     }
   }
   return text;

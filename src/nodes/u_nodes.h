@@ -801,10 +801,7 @@ class TLz_Node : public TLzVisitedAbs {
   // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
   // The statement the node belongs to; nil for none.
-  TCustomSqlStatement* Ownstmt() const {
-    if (!InPool()) return static_cast<TCustomSqlStatement*>(FHome);
-    return FOwnstmtCode == kOwnstmtNone ? nullptr : ArenaOwnstmt();
-  }
+  inline TCustomSqlStatement* Ownstmt() const;
   // What SetOwnstmt does, without its check and without listing the node
   // with the statement: Statement is one, or nil.
   void AssignOwnstmt(TCustomSqlStatement* Statement);
@@ -816,7 +813,9 @@ class TLz_Node : public TLzVisitedAbs {
   // Nil for a node without keywords (GetKeywordTokens never called).
   TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
   // The token before the node in a list (a comma); nil for none.
-  TSourceToken* SeparatorToken() const { return FTokens != nullptr ? FTokens->FSeparator : nullptr; }
+  TSourceToken* SeparatorToken() const {
+    return FTokens != nullptr ? FTokens->FSeparator : nullptr;
+  }
   void SetSeparatorToken(TSourceToken* Token) {
     if (Token != nullptr || FTokens != nullptr) MakeTokens().FSeparator = Token;
   }
@@ -900,7 +899,8 @@ class TLz_Node : public TLzVisitedAbs {
   bool OwnsOutsideArena() const {
     return HeldPart() != nullptr || (FTokens != nullptr && !FTokens->InArena());
   }
-  TCustomSqlStatement* ArenaOwnstmt() const;
+  // The statement the node's arena lists for it.
+  TCustomSqlStatement* ListedOwnstmt() const;
   // The keyword and separator tokens' part, made on first call.
   TLzKeywordTokens& MakeTokens();
 
@@ -989,20 +989,22 @@ class TLzNodeArena {
 
   template <class T, class... Args>
   T* Make(Args&&... args) {
+    return MakeWithRoom<T>(0, std::forward<Args>(args)...);
+  }
+  // Make, with Room bytes after the object that the class itself uses.
+  template <class T, class... Args>
+  T* MakeWithRoom(size_t Room, Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
     // Room first, so that the pushes below cannot fail after the object is
     // made.
     if (!FObjects.HasRoom()) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
-    void* place = Allocate(sizeof(T), alignof(T));
+    void* place = Allocate(sizeof(T) + Room, alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     TLz_Node* node = made;
-    // A statement a constructor gave the node is found through the arena
-    // from now on.
-    auto* statement = static_cast<TCustomSqlStatement*>(node->FHome);
+    // Node constructors give no statement: the parser or the analysis does.
     node->MarkInPool();
     node->FHome = this;
-    if (statement != nullptr) node->AssignOwnstmt(statement);
     bool destroy = !IsArenaPlain<T>();
     if constexpr (IsArenaPlain<T>()) {
       // A plain class's constructor may still have made storage of its own;
@@ -1018,7 +1020,7 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FNodeBytes += sizeof(T);
+    FNodeBytes += sizeof(T) + Room;
     if (gLzMakeHook) gLzMakeHook(node, sizeof(T));
     FObjects.Push(node);
     if (destroy) {
@@ -1165,6 +1167,12 @@ class TLzNodeArena {
   // Made for the first node listed; emptied with the arena.
   std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
 };
+
+inline TCustomSqlStatement* TLz_Node::Ownstmt() const {
+  if (!InPool()) return static_cast<TCustomSqlStatement*>(FHome);
+  if (FOwnstmtCode == kOwnstmtOfArena) return static_cast<TLzNodeArena*>(FHome)->Statement();
+  return FOwnstmtCode == kOwnstmtNone ? nullptr : ListedOwnstmt();
+}
 
 inline void TLz_Node::AssignOwnstmt(TCustomSqlStatement* Statement) {
   if (!InPool()) {

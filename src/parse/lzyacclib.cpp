@@ -254,9 +254,11 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
 
 TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceToken* OpToken,
                                                     TLz_Node* Left, TLz_Node* Right) {
-  auto* expression = NewNode<TLzCustomExpression>();
+  TLzCustomExpression* expression =
+      TLzCustomExpression::NewInArena(RegisterArena(), OpToken != nullptr || Right != nullptr);
+  StampNode(expression);
   expression->OpType = OpType;
-  expression->OperatorToken = OpToken;
+  expression->SetOperatorToken(OpToken);
   if (Left != nullptr) {
     LinkParentNode(Left, expression);
     Left->ParentSide = 1;
@@ -266,7 +268,7 @@ TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceTok
     Right->ParentSide = 2;
   }
   expression->LeftOperand = ExpressionOperand(OpType, Left, true);
-  expression->RightOperand = ExpressionOperand(OpType, Right, false);
+  expression->SetRightOperand(ExpressionOperand(OpType, Right, false));
   return expression;
 }
 

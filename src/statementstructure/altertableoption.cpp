@@ -644,8 +644,7 @@ void TLzAlterTableOption::TypeObjectTokens() {
       break;
     case atoAddForeignKey:
       columnsOf(KeyColumns);
-      if (References != nullptr)
-        References->Analyze(this, Ownstmt(), 63);
+      if (References != nullptr) References->Analyze(this, Ownstmt(), 63);
       break;
     case atoDropUnique:
       if (UniqueColumns != nullptr) columnsOf(UniqueColumns);

@@ -224,7 +224,8 @@ void TCreateTableSqlStatement::RebuildText() {
   }
   if (constraints->Count() > 0) {
     if (columns->Count() > 0) {
-      const bool comma = constraints->GetItem(0)->SeparatorToken() != nullptr || DbVendor != DbVMssql;
+      const bool comma =
+          constraints->GetItem(0)->SeparatorToken() != nullptr || DbVendor != DbVMssql;
       elements += comma ? u"," : u" ";
       elements += LineBreak;
     }

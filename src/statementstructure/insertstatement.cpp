@@ -52,9 +52,9 @@ void ReadDb2Row(TInsertSqlStatement* S, TLz_Node* Row, TLzFieldList* List) {
   TLzCustomExpression* chain = inner;
   while (true) {
     add(chain->LeftOperand);
-    auto* right = NodeCast<TLzCustomExpression>(chain->RightOperand);
+    auto* right = NodeCast<TLzCustomExpression>(chain->RightOperand());
     if (right == nullptr || right->OpType != Expr_Comma) {
-      add(chain->RightOperand);
+      add(chain->RightOperand());
       break;
     }
     chain = right;

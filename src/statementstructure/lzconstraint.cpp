@@ -29,7 +29,7 @@ WideString PrettyColumns(List* Columns) {
     auto* item = Columns->GetItem(i);
     if (i > 0) {
       text += item->SeparatorToken() != nullptr ? item->SeparatorToken()->GetTextWithComments()
-                                              : WideString(u",");
+                                                : WideString(u",");
       if (!text.empty() && text.back() != u'\n') text += u' ';
     }
     text += item->GetPrettyText();

@@ -404,7 +404,7 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
   if (auto* a = NodeCast<TLz_Attr>(Node)) return a->GetLastToken();
   if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     if (e->OpType == Expr_Attr) return LastNameToken(e->LeftOperand);
-    if (e->OpType == Expr_Const) return e->OperatorToken ? e->OperatorToken : Node->EndToken();
+    if (e->OpType == Expr_Const) return e->OperatorToken() ? e->OperatorToken() : Node->EndToken();
   }
   return Node ? Node->EndToken() : nullptr;
 }
@@ -428,8 +428,8 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
       alias->DbObjType = dotFieldAlias;
       alias->MutableExtra().Location = 21;
       Field->MutableColumn().AssignAliasToken = alias;
-      Field->MutableColumn().AssignOperatorToken = e->OperatorToken;
-      TakeItem(Statement, e->RightOperand, Field);
+      Field->MutableColumn().AssignOperatorToken = e->OperatorToken();
+      TakeItem(Statement, e->RightOperand(), Field);
       LinkFieldToken(Statement, Field, alias, nullptr, false);
       return;
     }

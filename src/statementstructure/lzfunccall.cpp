@@ -50,7 +50,8 @@ void WalkOrderBy(TLz_Node* Node, TLzVisitorAbs* Visitor) {
     Walk(Node, Visitor);
     return;
   }
-  for (int32_t i = 0; i < KeywordCount(Node); ++i) Walk(Node->KeywordTokens()->GetToken(i), Visitor);
+  for (int32_t i = 0; i < KeywordCount(Node); ++i)
+    Walk(Node->KeywordTokens()->GetToken(i), Visitor);
   IterateNodesWithSeparators(items, Visitor);
 }
 

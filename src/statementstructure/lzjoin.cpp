@@ -178,7 +178,7 @@ bool TLzJoin::ConditionRefersToTable(TLzTable* Table, TLzTable* OtherTable, TLz_
   }
   if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     return ConditionRefersToTable(Table, OtherTable, e->LeftOperand) ||
-           ConditionRefersToTable(Table, OtherTable, e->RightOperand);
+           ConditionRefersToTable(Table, OtherTable, e->RightOperand());
   }
   return false;
 }

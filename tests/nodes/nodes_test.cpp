@@ -120,6 +120,46 @@ TEST_F(NodeTest, OwningStatementRecordsItsNodes) {
   EXPECT_THROW(n.SetOwnstmt(&other), EAssertionFailed);
 }
 
+// A node made in an arena keeps only the arena: its statement is the
+// arena's, none, or one the arena lists for it; its separator shares a part
+// with its keywords without making it a node with keywords.
+TEST_F(NodeTest, ArenaNodeFindsItsStatementAndSeparator) {
+  MiniScript s(u"a , b");
+  TCustomSqlStatement stmt(DbVOracle), nested(DbVOracle);
+  TLzNodeArena& arena = stmt.GetNodeArena();
+  // Twice: what the arena listed before it was cleared must not show again.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* own = arena.Make<PartsNode>(nullptr);
+    auto* listed = arena.Make<PartsNode>(nullptr);
+    auto* none = arena.Make<PartsNode>(nullptr);
+    own->AssignOwnstmt(&stmt);
+    if (round == 0) listed->AssignOwnstmt(&nested);
+    none->AssignOwnstmt(nullptr);
+    EXPECT_EQ(own->Arena(), &arena);
+    EXPECT_EQ(own->Ownstmt(), &stmt);
+    EXPECT_EQ(listed->Ownstmt(), round == 0 ? &nested : nullptr);
+    EXPECT_EQ(none->Ownstmt(), nullptr);
+    listed->AssignOwnstmt(&stmt);
+    EXPECT_EQ(listed->Ownstmt(), &stmt);
+
+    own->SetSeparatorToken(s[s.Find(u",")]);
+    EXPECT_EQ(own->KeywordTokens(), nullptr);
+    own->GetKeywordTokens()->Add(s[0]);
+    EXPECT_EQ(own->SeparatorToken(), s[s.Find(u",")]);
+    ASSERT_NE(own->KeywordTokens(), nullptr);
+    EXPECT_EQ(own->KeywordTokens()->Count(), 1);
+    none->SetSeparatorToken(nullptr);  // makes nothing
+    EXPECT_EQ(none->SeparatorToken(), nullptr);
+    arena.Clear();
+  }
+  // A node of its own keeps its statement itself.
+  PartsNode loose(nullptr);
+  loose.AssignOwnstmt(&nested);
+  EXPECT_EQ(loose.Arena(), nullptr);
+  EXPECT_EQ(loose.Ownstmt(), &nested);
+}
+
 TEST_F(NodeTest, XmlOfAParseTree) {
   MiniScript s(u"a<b");
   PartsNode* n = Over(s, 0, 0);
@@ -287,8 +327,7 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
          for (int i = 0; i < 40; ++i) n->GetKeywordTokens()->Add(t);
        },
        false},
-      {"a formatting part", false, [](PlainProbe* n, TSourceToken*) { n->SetLeftMargin(4); },
-       true},
+      {"a formatting part", false, [](PlainProbe* n, TSourceToken*) { n->SetLeftMargin(4); }, true},
       {"a replacement text", false,
        [](PlainProbe* n, TSourceToken*) { n->SetAsText(u"a text longer than a short string"); },
        true},
@@ -492,8 +531,8 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   MiniScript s{u"group by x"};
   TLzNodeArena arena;
   TLz_List own(nullptr);
-  for (TLz_Node* node : {static_cast<TLz_Node*>(arena.Make<TLz_List>()),
-                         static_cast<TLz_Node*>(&own)}) {
+  for (TLz_Node* node :
+       {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
     TLzKeywordTokens* k = node->GetKeywordTokens();
     EXPECT_EQ(k, node->GetKeywordTokens());

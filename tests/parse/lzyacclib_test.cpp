@@ -153,7 +153,7 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(wrapped->LeftOperand, other);
   EXPECT_EQ(other->ParentNode, sum);  // linked before the wrapping
   EXPECT_EQ(k->ParentSide, 2);
-  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand)->OpType, Expr_Const);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand())->OpType, Expr_Const);
   EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
   TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);
   EXPECT_EQ(dotted->relname, a);
@@ -205,7 +205,7 @@ TEST_F(NodeFactoryTest, AParenthesisedListBecomesACommaChain) {
   // A comma chain joins its elements with their commas, adding no blanks.
   EXPECT_EQ(chain->GetAsText(), u"a,b,c");
   // On the right, or under another operator, the list stays a list.
-  EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand, list);
+  EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand(), list);
 }
 
 TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {

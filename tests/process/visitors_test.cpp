@@ -328,7 +328,7 @@ TEST(DbObjectsOfExpression, TablesAndAliasesApartFromColumns) {
     return part < 0 ? attr->relname : attr->Part(part);
   };
   auto* left = static_cast<TLzCustomExpression*>(e->LeftOperand);
-  auto* right = static_cast<TLzCustomExpression*>(e->RightOperand);
+  auto* right = static_cast<TLzCustomExpression*>(e->RightOperand());
   word(left, -1)->DbObjType = dotTable;
   word(left, 0)->DbObjType = dotField;
   word(right, -1)->DbObjType = dotTableAlias;
@@ -588,7 +588,7 @@ class OracleQueries : public ::testing::Test {
     q2 = parser.GetSqlStatements()->GetStatement(1);
     ASSERT_NE(q2->WhereCondition, nullptr);
     auto* in = AsExpression(q2->WhereCondition);
-    sub = dynamic_cast<TSelectSqlStatement*>(AsExpression(in->RightOperand)->LeftOperand);
+    sub = dynamic_cast<TSelectSqlStatement*>(AsExpression(in->RightOperand())->LeftOperand);
     ASSERT_NE(sub, nullptr);
   }
   TZelkorSqlParser parser{DbVOracle};

@@ -36,14 +36,14 @@ class BinExpr : public TLzCustomExpression {
   explicit BinExpr(TLzComponent* AOwner = nullptr) : TLzCustomExpression(AOwner) {}
   WideString GetAsText() override {
     if (OpType == Expr_Attr || OpType == Expr_Const) return Part(LeftOperand);
-    return Part(LeftOperand) + u" " + OperatorToken->GetTokenText() + u" " + Part(RightOperand);
+    return Part(LeftOperand) + u" " + OperatorToken()->GetTokenText() + u" " + Part(RightOperand());
   }
   WideString GetPrettyText() override { return GetAsText(); }
 
  private:
   WideString Part(TLz_Node* n) {
     if (n) return n->GetAsText();
-    return OperatorToken ? WideString(OperatorToken->GetTokenText().View()) : WideString();
+    return OperatorToken() ? WideString(OperatorToken()->GetTokenText().View()) : WideString();
   }
 };
 
@@ -68,15 +68,15 @@ struct Fixture {
   BinExpr* Const(std::u16string_view text) {
     auto* e = tree.Node<BinExpr>();
     e->OpType = Expr_Const;
-    e->OperatorToken = T(text);
+    e->SetOperatorToken(T(text));
     return e;
   }
   BinExpr* Bin(TLz_Node* l, std::u16string_view op, TLz_Node* r, TLzOpType type) {
     auto* e = tree.Node<BinExpr>();
     e->OpType = type;
     e->LeftOperand = l;
-    e->RightOperand = r;
-    e->OperatorToken = T(op);
+    e->SetRightOperand(r);
+    e->SetOperatorToken(T(op));
     return e;
   }
   TLz_TableRef* Ref(std::u16string_view name, std::u16string_view alias = u"") {

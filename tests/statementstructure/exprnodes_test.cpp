@@ -227,12 +227,12 @@ TEST(CommaChain, BuiltFromListsOfEachKind) {
   }
   TLzCustomExpression* chain = MakeCommaExpr(&owner, exprs);
   ASSERT_NE(chain, nullptr);
-  EXPECT_EQ(chain->OperatorToken, commas[1]);
-  auto* link = AsExpression(chain->RightOperand);
+  EXPECT_EQ(chain->OperatorToken(), commas[1]);
+  auto* link = AsExpression(chain->RightOperand());
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->OpType, Expr_Comma);
-  EXPECT_EQ(link->OperatorToken, commas[2]);
-  EXPECT_EQ(AsExpression(link->RightOperand)->OpType, Expr_Attr);
+  EXPECT_EQ(link->OperatorToken(), commas[2]);
+  EXPECT_EQ(AsExpression(link->RightOperand())->OpType, Expr_Attr);
   EXPECT_EQ(Utf8(chain->GetAsText()), "a,b,c");
 
   TLz_List* mixed = tree.List();

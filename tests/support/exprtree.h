@@ -40,8 +40,8 @@ class ExprTree : public NameTree {
     auto* e = Node<TLzCustomExpression>();
     e->OpType = kind;
     e->LeftOperand = left;
-    e->OperatorToken = op;
-    e->RightOperand = right;
+    e->SetOperatorToken(op);
+    e->SetRightOperand(right);
     // As the grammar links them: a name keeps its expression.
     if (left != nullptr) {
       if (auto* attr = NodeCast<TLz_Attr>(left)) attr->ParentNode = e;

@@ -161,9 +161,10 @@ class TreeDumper {
       if (e->LeftParenToken() != nullptr) extra += " parens";
       if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken());
       if (e->SecondOperatorToken() != nullptr) extra += " second=" + Text(e->SecondOperatorToken());
-      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
+      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken()) + extra +
+                      Keywords(e));
       Field("left", e->LeftOperand, Depth + 1);
-      Field("right", e->RightOperand, Depth + 1);
+      Field("right", e->RightOperand(), Depth + 1);
     } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {
       std::string name = Text(a->relname);
       for (int32_t i = 0; i < a->PartCount(); ++i) name += "." + Text(a->Part(i));

@@ -175,8 +175,9 @@ TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
   EXPECT_EQ(sum->Arena(), &d.statement.GetNodeArena());
   EXPECT_EQ(sum->DbVendor, DbVOracle);
   // The comma before b is its separator.
-  EXPECT_EQ(dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken()->GetTokenText(),
-            u",");
+  EXPECT_EQ(
+      dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken()->GetTokenText(),
+      u",");
 }
 
 // A statement's tokens are a range of the script's: the parse adds nothing

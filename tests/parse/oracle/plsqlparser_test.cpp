@@ -83,8 +83,8 @@ WideString Shape(TLz_Node* node) {
   if (e->OpType == Expr_Parenthesis) return u"[" + Shape(e->LeftOperand) + u"]";
   WideString s = u"(";
   if (e->LeftOperand != nullptr) s += Shape(e->LeftOperand) + u" ";
-  s += Text(e->OperatorToken);
-  if (e->RightOperand != nullptr) s += u" " + Shape(e->RightOperand);
+  s += Text(e->OperatorToken());
+  if (e->RightOperand() != nullptr) s += u" " + Shape(e->RightOperand());
   return s + u")";
 }
 WideString Keywords(TLz_Node* node) {
@@ -601,7 +601,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(i, nullptr);
          auto* both = lz_cast<TLzCustomExpression>(i->Condition);
          EXPECT_EQ(both->OpType, Expr_AND);
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(both->RightOperand)->OpType, Expr_In);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(both->RightOperand())->OpType, Expr_In);
        }},
       {u"BEGIN l(i).a := o.m(1).n(2).c; l(i).p(); END;", 0,
        [](Unit& u) {
@@ -936,12 +936,12 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
          EXPECT_EQ(e->OpType, Expr_Comparison);
          EXPECT_EQ(e->QuantifierKind, qkAny);
          EXPECT_EQ(Text(e->QuantifierToken()), u"ANY");
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand())->OpType, Expr_subquery);
        }},
       {u"a <> ALL (1, 2)",
        [](TLzCustomExpression* e) {
          EXPECT_EQ(e->QuantifierKind, qkAll);
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_Parenthesis);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand())->OpType, Expr_Parenthesis);
        }},
       {u"(a, b) NOT IN (SELECT c, d FROM t)",
        [](TLzCustomExpression* e) {
