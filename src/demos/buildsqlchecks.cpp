@@ -803,8 +803,8 @@ bool BuildMysqlInsert(WideString& Output, TDbVendor Vendor) {
     TLzFieldList* row = Row(s, {values.first, values.second});
     row->GetKeywordTokens()->Add(Tok(s, u"("));
     row->GetKeywordTokens()->Add(Tok(s, u")"));
-    row->GetField(1)->SeparatorToken = Tok(s, u",");
-    if (!firstRow) row->SeparatorToken = Tok(s, u",");
+    row->GetField(1)->SetSeparatorToken(Tok(s, u","));
+    if (!firstRow) row->SetSeparatorToken(Tok(s, u","));
     firstRow = false;
   }
   AddStatement(run, s);
@@ -839,7 +839,7 @@ bool BuildCreateTableFor(WideString& Output, TDbVendor Vendor, bool mysql,
   TLzConstraint* key = ColumnConstraint(s, kConstraintPrimaryKey);
   key->IsTableConstraint = true;
   key->GetAttrList()->SetAsText(u"f1,f2");
-  if (!mysql) key->SeparatorToken = Tok(s, u",");
+  if (!mysql) key->SetSeparatorToken(Tok(s, u","));
   constraints->Add(key);
   AddStatement(run, s);
   TLzConstraint* foreign = ColumnConstraint(s, kConstraintForeignKey);

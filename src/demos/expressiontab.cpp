@@ -22,7 +22,7 @@ WideString WalkedNodeText(TLz_Node* node, bool isLeaf) {
   auto* e = AsPlainExpression(node);
   if (e == nullptr) return node->GetAsText();
   if (e->OpType == Expr_Parenthesis) return u"( ) ";
-  if (e->OperatorToken != nullptr) return WideString(e->OperatorToken->GetTokenText());
+  if (e->OperatorToken() != nullptr) return WideString(e->OperatorToken()->GetTokenText());
   return WideString(OpTypeNames[e->OpType]);
 }
 

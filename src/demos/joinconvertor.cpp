@@ -91,7 +91,7 @@ class TOracleJoins {
   void TakeOuterJoinMark(TLz_Node* operand, TLzTable* joined, WideString& joinWord) {
     auto* e = AsExpression(operand);
     if (e == nullptr || e->OpType != Expr_OuterJoin) return;
-    if (e->OperatorToken != nullptr) e->OperatorToken->SetTokenText(u"");
+    if (e->OperatorToken() != nullptr) e->OperatorToken()->SetTokenText(u"");
     if (CollectTermTables(e) || names_.size() != 1) return;
     joinWord = TableHasName(names_[0], joined) ? u"left " : u"right ";
   }
@@ -128,7 +128,7 @@ class TOracleJoins {
         first = false;
         if (auto* term = AsExpression(terms_[i])) {
           TakeOuterJoinMark(term->LeftOperand, table, joinWord);
-          TakeOuterJoinMark(term->RightOperand, table, joinWord);
+          TakeOuterJoinMark(term->RightOperand(), table, joinWord);
         }
         condition += u" " + terms_[i]->GetAsText();
         marks_[i] = kUsed;
@@ -173,10 +173,13 @@ WideString OperandQualifier(TLz_Node* operand) {
 }
 
 TOuterJoinCondition RecordCondition(TLzCustomExpression* x) {
-  TOuterJoinCondition c{x, OperandQualifier(x->LeftOperand), OperandQualifier(x->RightOperand),
-                        static_cast<uint8_t>(x->OpType == Expr_Leftjoin ? 1 : 2), {}};
+  TOuterJoinCondition c{x,
+                        OperandQualifier(x->LeftOperand),
+                        OperandQualifier(x->RightOperand()),
+                        static_cast<uint8_t>(x->OpType == Expr_Leftjoin ? 1 : 2),
+                        {}};
   const WideString left = x->LeftOperand ? x->LeftOperand->GetAsText() : WideString();
-  const WideString right = x->RightOperand ? x->RightOperand->GetAsText() : WideString();
+  const WideString right = x->RightOperand() ? x->RightOperand()->GetAsText() : WideString();
   c.Condition = left + u" = " + right;
   return c;
 }

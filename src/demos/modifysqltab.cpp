@@ -76,7 +76,7 @@ WideString Tfrmdemo::GetTopLevelExprText(TLz_Node* Expression) {
   if (Expression == nullptr) return {};
   auto* e = dynamic_cast<TLzCustomExpression*>(Expression);
   if (e && (e->OpType == Expr_AND || e->OpType == Expr_OR)) {
-    const WideString right = e->RightOperand ? e->RightOperand->GetAsText() : WideString();
+    const WideString right = e->RightOperand() ? e->RightOperand()->GetAsText() : WideString();
     return GetTopLevelExprText(e->LeftOperand) + WideString(LineBreak) +
            (e->OpType == Expr_AND ? u"and " : u"or ") + right;
   }

@@ -52,16 +52,16 @@ bool TLzCustomExpression::ParseNewText(WideStringView Text) {
 
   OpType = w->OpType;
   QuantifierKind = w->QuantifierKind;
-  OperatorToken = w->OperatorToken;
+  SetOperatorToken(w->OperatorToken());
   SetSecondOperatorToken(w->SecondOperatorToken());
   LeftOperand = w->LeftOperand;
-  RightOperand = w->RightOperand;
+  SetRightOperand(w->RightOperand());
   SetQuantifierToken(w->QuantifierToken());
   SetLeftParenToken(w->LeftParenToken());
   SetRightParenToken(w->RightParenToken());
   TLzKeywordTokens* keywords = GetKeywordTokens();
   keywords->Clear();
-  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens->GetToken(i));
+  for (int32_t i = 0; i < KeywordCount(w); ++i) keywords->Add(w->KeywordTokens()->GetToken(i));
   ForgetTokenBounds();
   // The new condition is the text now; a replacement left by an earlier
   // failing text would hide it.

@@ -350,7 +350,7 @@ WideString TCreateIndexSqlStatementPP::GetPrettyText() {
   if (raw->JoinTableRef != nullptr) {
     for (int32_t i = 0; i < s->Joins->GetCount(); ++i) {
       TLzJoin* join = s->Joins->GetJoin(i);
-      if (i > 0) t.Add(join->SeparatorToken != nullptr ? Tok(join->SeparatorToken) : u",");
+      if (i > 0) t.Add(join->SeparatorToken() != nullptr ? Tok(join->SeparatorToken()) : u",");
       t.Blank().Add(join->GetPrettyText());
     }
   }
@@ -434,8 +434,8 @@ WideString TAlterTableStatementPP::GetPrettyText() {
   for (int32_t i = 0; i < s->Options->Count(); ++i) {
     TLzAlterTableOption* option = s->Options->GetItem(i);
     if (i > 0) {
-      if (option->SeparatorToken != nullptr) {
-        options.Add(Tok(option->SeparatorToken));
+      if (option->SeparatorToken() != nullptr) {
+        options.Add(Tok(option->SeparatorToken()));
       } else if (s->DbVendor == DbVMysql) {
         options.Add(Tok(option->GetAltSeparatorToken()));
       }

@@ -240,7 +240,7 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
     if (i + 1 == fields->Count()) break;
     TLzField* next = fields->GetField(i + 1);
     const WideString separator =
-        next->SeparatorToken != nullptr ? next->SeparatorToken->GetTextWithComments() : u",";
+        next->SeparatorToken() != nullptr ? next->SeparatorToken()->GetTextWithComments() : u",";
     list.Text = s->JoinText(list.Text, separator, opt.InsertColumnListOption(), opt.LfComma);
   }
   if (!list.Empty()) {

@@ -49,7 +49,8 @@ WideStringView Plain(const TSourceToken* t) {
 TSourceToken* SeparatorOf(TLzVisitedAbs* item) {
   if (auto* token = dynamic_cast<TSourceToken*>(item)) return token->Extra().SeparatorToken;
   if (auto* node = dynamic_cast<TLz_Node*>(item)) {
-    return node->SeparatorToken != nullptr ? node->SeparatorToken : node->GetAltSeparatorToken();
+    return node->SeparatorToken() != nullptr ? node->SeparatorToken()
+                                             : node->GetAltSeparatorToken();
   }
   return nullptr;
 }
@@ -126,9 +127,9 @@ WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
   if (n->NodeKind == nkFuncCall) return PrettyTextWithOptionsOf(Lender, n);
   auto* w = static_cast<TLzCustomExpression*>(n);
   WideString text = PrettyTextWithOptionsOf(Lender, w->LeftOperand);
-  if (w->OperatorToken != nullptr) {
+  if (w->OperatorToken() != nullptr) {
     text += u'.';
-    text += Plain(w->OperatorToken);
+    text += Plain(w->OperatorToken());
   }
   return text;
 }
@@ -138,7 +139,7 @@ WideString CallOperandText(const TFmtOptPP& Lender, TLz_Node* n) {
 WideString OperatorWords(TLzCustomExpression* e) {
   const int32_t n = KeywordCount(e);
   TSourceToken* first = KeywordAt(e, 0);
-  if (first == nullptr) return ExprTok(e->OperatorToken);
+  if (first == nullptr) return ExprTok(e->OperatorToken());
   if (first->OwnerList == nullptr) {
     // Words made in code stand in no script: they are joined by blanks.
     WideString words;
@@ -171,7 +172,7 @@ WideString OperatorText(TLzCustomExpression* e) {
     case Expr_DoubleStar:
       return u"**";
     default:
-      return ExprTok(e->OperatorToken);
+      return ExprTok(e->OperatorToken());
   }
 }
 
@@ -181,7 +182,7 @@ void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v,
   const bool hasLeft = e->LeftOperand != nullptr;
   const bool quantified = e->QuantifierKind >= 1 && e->QuantifierKind <= 3;
   // Blanks are written between parts only: a postfix operator ends the text.
-  const bool follows = quantified || e->RightOperand != nullptr;
+  const bool follows = quantified || e->RightOperand() != nullptr;
   // Moved, not copied: a left-nested chain would copy its text per level.
   if (hasLeft) t.Text = std::move(v[0]);
   const WideString o = OperatorText(e);
@@ -231,9 +232,9 @@ void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v,
   if (quantified) {
     if (!t.Empty() && t.Text.back() != u' ') t.Blank();
     t.Add(ExprTok(e->QuantifierToken()));
-    if (e->RightOperand != nullptr) t.Blank();
+    if (e->RightOperand() != nullptr) t.Blank();
   }
-  if (e->RightOperand != nullptr) t.Hang(v[1]);
+  if (e->RightOperand() != nullptr) t.Hang(v[1]);
 }
 
 WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, size_t n) {
@@ -266,15 +267,15 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       return std::move(v[0]);
     case Expr_FuncCall:
       t.Text = std::move(v[0]);
-      if (e->OperatorToken != nullptr) t.Add(u".").Add(Plain(e->OperatorToken));
+      if (e->OperatorToken() != nullptr) t.Add(u".").Add(Plain(e->OperatorToken()));
       break;
     case Expr_Rollup:
     case Expr_Cube:
-      t.Add(ExprTok(e->OperatorToken)).Fix(v[0], LastLineLength(Plain(e->OperatorToken)));
+      t.Add(ExprTok(e->OperatorToken())).Fix(v[0], LastLineLength(Plain(e->OperatorToken())));
       break;
     case Expr_GroupingSets: {
-      t.Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken()));
-      const int32_t width = LastLineLength(Plain(e->OperatorToken)) + 1 +
+      t.Add(ExprTok(e->OperatorToken())).Blank().Add(ExprTok(e->SecondOperatorToken()));
+      const int32_t width = LastLineLength(Plain(e->OperatorToken())) + 1 +
                             LastLineLength(Plain(e->SecondOperatorToken()));
       t.Fix(v[0], width);
       break;
@@ -292,7 +293,7 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
           t.Add(v[index]);
         }
         if (link == nullptr) return;
-        t.Add(link->OperatorToken != nullptr ? ExprTok(link->OperatorToken) : WideString(u","));
+        t.Add(link->OperatorToken() != nullptr ? ExprTok(link->OperatorToken()) : WideString(u","));
         if (index > 0 && (index + 1) % 4 == 0) t.NL();
       });
       break;
@@ -308,7 +309,7 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
           t.Add(u".").Fix(ItemText(list->GetItem(i), true), column + 1);
         }
       }
-      const WideStringView op = Plain(e->OperatorToken);
+      const WideStringView op = Plain(e->OperatorToken());
       if (op == u".") {
         t.Add(u".").Add(v[0]);
       } else if (op == u"(") {
@@ -325,7 +326,7 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
       break;
     case Expr_DeterminedBy:
       t.Text = std::move(v[0]);
-      t.Blank().Add(ExprTok(e->OperatorToken)).Blank().Add(ExprTok(e->SecondOperatorToken()));
+      t.Blank().Add(ExprTok(e->OperatorToken())).Blank().Add(ExprTok(e->SecondOperatorToken()));
       t.Blank().Add(v[1]);
       break;
     case Expr_isoftype:
@@ -435,7 +436,7 @@ WideString TLz_FuncCallPP::GetPrettyText() {
     }
     for (TLz_Node* operand : {c->Operand2, c->Operand3}) {
       if (operand == nullptr) continue;
-      a.Add(ExprTok(operand->SeparatorToken)).Add(operand->GetPrettyText());
+      a.Add(ExprTok(operand->SeparatorToken())).Add(operand->GetPrettyText());
     }
   } else if (c->CallForm == kCallFormArgsNode) {
     // The arguments of this form are one node of their own (XMLQUERY).

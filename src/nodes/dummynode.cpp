@@ -94,14 +94,16 @@ TSourceToken* TLz_DummyNode::StartToken() {
     if (auto* token = AsTokenItem(first)) return token;
     if (auto* node = AsNodeItem(first)) return node->StartToken();
   }
-  if (KeywordTokens != nullptr && KeywordTokens->Count() > 0) return KeywordTokens->GetToken(0);
+  if (KeywordTokens() != nullptr && KeywordTokens()->Count() > 0) {
+    return KeywordTokens()->GetToken(0);
+  }
   if (Node1 != nullptr) return Node1->StartToken();
   return nullptr;
 }
 
 TSourceToken* TLz_DummyNode::EndToken() {
-  if (KeywordTokens == nullptr || KeywordTokens->Count() == 0) return nullptr;
-  return KeywordTokens->GetToken(KeywordTokens->Count() - 1);
+  if (KeywordTokens() == nullptr || KeywordTokens()->Count() == 0) return nullptr;
+  return KeywordTokens()->GetToken(KeywordTokens()->Count() - 1);
 }
 
 WideString TLz_DummyNode::GetSlotsText() {

@@ -81,15 +81,21 @@ class TLz_DummyNode : public TLz_Node {
   int32_t IntValue2() const { return FRare ? FRare->IntValue2 : kNoValue; }
   int32_t IntValue3() const { return FRare ? FRare->IntValue3 : kNoValue; }
   int32_t IntValue4() const { return FRare ? FRare->IntValue4 : kNoValue; }
-  void SetIntValue2(int32_t Value) { SetRareValue(&TRareParts::IntValue2, Value); }
-  void SetIntValue3(int32_t Value) { SetRareValue(&TRareParts::IntValue3, Value); }
-  void SetIntValue4(int32_t Value) { SetRareValue(&TRareParts::IntValue4, Value); }
+  void SetIntValue2(int32_t Value) {
+    SetNodePartField(Arena(), FRare, &TRareParts::IntValue2, Value, kNoValue);
+  }
+  void SetIntValue3(int32_t Value) {
+    SetNodePartField(Arena(), FRare, &TRareParts::IntValue3, Value, kNoValue);
+  }
+  void SetIntValue4(int32_t Value) {
+    SetNodePartField(Arena(), FRare, &TRareParts::IntValue4, Value, kNoValue);
+  }
   TLz_Node* Node3() const { return FRare ? FRare->Node3 : nullptr; }
   TLz_Node* Node4() const { return FRare ? FRare->Node4 : nullptr; }
   TLz_Node* Node6() const { return FRare ? FRare->Node6 : nullptr; }
-  void SetNode3(TLz_Node* Node) { SetRareNode(&TRareParts::Node3, Node); }
-  void SetNode4(TLz_Node* Node) { SetRareNode(&TRareParts::Node4, Node); }
-  void SetNode6(TLz_Node* Node) { SetRareNode(&TRareParts::Node6, Node); }
+  void SetNode3(TLz_Node* Node) { SetNodePartField(Arena(), FRare, &TRareParts::Node3, Node); }
+  void SetNode4(TLz_Node* Node) { SetNodePartField(Arena(), FRare, &TRareParts::Node4, Node); }
+  void SetNode6(TLz_Node* Node) { SetNodePartField(Arena(), FRare, &TRareParts::Node6, Node); }
   WideStringView Text1() const {
     return FRare != nullptr && FRare->Text1 != nullptr ? WideStringView(*FRare->Text1)
                                                        : WideStringView();
@@ -123,12 +129,6 @@ class TLz_DummyNode : public TLz_Node {
   };
   // Made on first call: in the node's arena when it has one.
   TRareParts& Rare();
-  void SetRareValue(int32_t TRareParts::*Part, int32_t Value) {
-    if (Value != kNoValue || FRare != nullptr) Rare().*Part = Value;
-  }
-  void SetRareNode(TLz_Node* TRareParts::*Part, TLz_Node* Node) {
-    if (Node != nullptr || FRare != nullptr) Rare().*Part = Node;
-  }
 
   TSlotWord* FSlots = nullptr;
   TRareParts* FRare = nullptr;

@@ -426,7 +426,7 @@ WideString TLz_AttrList::GetAsText() {
   WideString text;
   for (int32_t i = 0; i < Count(); ++i) {
     TLz_Attr* item = GetItem(i);
-    if (i > 0 && item->SeparatorToken != nullptr) text += item->SeparatorToken->GetTokenText();
+    if (i > 0 && item->SeparatorToken() != nullptr) text += item->SeparatorToken()->GetTokenText();
     text += item->GetAsText();
   }
   return text;
@@ -436,8 +436,8 @@ WideString TLz_AttrList::GetPrettyText() {
   WideString text;
   for (int32_t i = 0; i < Count(); ++i) {
     TLz_Attr* item = GetItem(i);
-    if (i > 0 && item->SeparatorToken != nullptr)
-      text += item->SeparatorToken->GetTextWithComments();
+    if (i > 0 && item->SeparatorToken() != nullptr)
+      text += item->SeparatorToken()->GetTextWithComments();
     text += item->GetPrettyText();
   }
   return text;
@@ -448,7 +448,7 @@ void TLz_AttrList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       TLz_Attr* item = GetItem(i);
-      if (i > 0) Walk(item->SeparatorToken, Visitor);
+      if (i > 0) Walk(item->SeparatorToken(), Visitor);
       item->Iterate(Visitor);
     }
     Visitor->PostVisit(this);

@@ -28,12 +28,16 @@ TLz_Node::~TLz_Node() {
     ReleaseHeldPart();
     delete extra;
   }
-  if (KeywordTokens == nullptr) return;
-  if (KeywordTokens->InArena()) {
-    KeywordTokens->~TLzKeywordTokens();  // the memory goes with the arena
+  if (FTokens == nullptr) return;
+  if (FTokens->InArena()) {
+    FTokens->~TLzKeywordTokens();  // the memory goes with the arena
   } else {
-    delete KeywordTokens;
+    delete FTokens;
   }
+}
+
+TCustomSqlStatement* TLz_Node::ListedOwnstmt() const {
+  return static_cast<const TLzNodeArena*>(FHome)->ListedOwnstmt(this);
 }
 
 TLzComponentPartHolder* TLz_Node::NewPartHolder() { return new TLzNodeExtra(); }
@@ -52,7 +56,7 @@ TLzNodeFormat& TLz_Node::Format() {
 }
 
 void TLz_Node::KeepForDestroy() {
-  if (FArena != nullptr && !FDestroyRecorded) FArena->RecordForDestroy(this);
+  if (InPool() && !FDestroyRecorded) Arena()->RecordForDestroy(this);
 }
 
 const WideString& TLz_Node::GetReplacementText() const {
@@ -247,14 +251,21 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
 }
 
 TLzKeywordTokens* TLz_Node::GetKeywordTokens() {
-  if (KeywordTokens != nullptr) return KeywordTokens;
-  if (FArena != nullptr) {
-    void* place = FArena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
-    KeywordTokens = ::new (place) TLzKeywordTokens(FArena);
+  if (FKeywordsMade) return FTokens;
+  TLzKeywordTokens& tokens = MakeTokens();
+  FKeywordsMade = true;
+  return &tokens;
+}
+
+TLzKeywordTokens& TLz_Node::MakeTokens() {
+  if (FTokens != nullptr) return *FTokens;
+  if (TLzNodeArena* arena = Arena()) {
+    void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
+    FTokens = ::new (place) TLzKeywordTokens(arena);
   } else {
-    KeywordTokens = new TLzKeywordTokens(nullptr);
+    FTokens = new TLzKeywordTokens(nullptr);
   }
-  return KeywordTokens;
+  return *FTokens;
 }
 
 // ---- keyword tokens ------------------------------------------------------------------
@@ -438,7 +449,7 @@ TLz_Node* TLzNodeArena::TNodeList::PopBack() {
 }
 
 void TLzNodeArena::RecordForDestroy(TLz_Node* Node) {
-  LZ_ASSERT(Node->FArena == this, "the node was made in another arena");
+  LZ_ASSERT(Node->Arena() == this, "the node was made in another arena");
   if (Node->FDestroyRecorded) return;
   ReserveDestroy();
   // In the order of making only when nothing was made after it.
@@ -471,6 +482,7 @@ void TLzNodeArena::Clear() {
   } else {
     while (TLz_Node* object = FDestroy.PopBack()) object->~TLz_Node();
   }
+  if (FOwnstmts) FOwnstmts->Reset(256);
   // The lists were in the blocks.
   FObjects = TNodeList{};
   FDestroy = TNodeList{};
@@ -489,6 +501,18 @@ void TLzNodeArena::Clear() {
   if (FFirst == nullptr) return;
   FNext = FFirst;
   FEnd = FNext + FFirstSize;
+}
+
+TCustomSqlStatement* TLzNodeArena::ListedOwnstmt(const TLz_Node* Node) const {
+  TCustomSqlStatement** statement = FOwnstmts ? FOwnstmts->Find(Node) : nullptr;
+  return statement != nullptr ? *statement : nullptr;
+}
+
+void TLzNodeArena::ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement) {
+  if (!FOwnstmts) {
+    FOwnstmts = std::make_unique<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>>();
+  }
+  FOwnstmts->Make(Node) = Statement;
 }
 
 TLzNodeArena::~TLzNodeArena() {

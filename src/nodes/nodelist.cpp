@@ -15,7 +15,7 @@ namespace {
 // The separator written before an item: its own, else its second one.
 TSourceToken* NodeSeparator(TLz_Node* node) {
   if (node == nullptr) return nullptr;
-  return node->SeparatorToken ? node->SeparatorToken : node->GetAltSeparatorToken();
+  return node->SeparatorToken() ? node->SeparatorToken() : node->GetAltSeparatorToken();
 }
 
 WideString SeparatorPlainText(TSourceToken* separator) {
@@ -124,7 +124,8 @@ WideString TLz_List::GetAsText() {
     text += u" " + node->GetAsText();
     if (i + 1 < Count()) {
       TLz_Node* next = AsNode(FItems[i + 1]);
-      text += (next && next->SeparatorToken) ? next->SeparatorToken->GetTokenText().View() : u",";
+      text +=
+          (next && next->SeparatorToken()) ? next->SeparatorToken()->GetTokenText().View() : u",";
     }
   }
   return text;
@@ -236,7 +237,7 @@ void IterateTokenOrNodeList(TLz_List* List, TLzVisitorAbs* Visitor) {
 WideString GetListText(TLz_List* List) {
   return JoinItems(List, NodeText, [](TLzVisitedAbs* next) {
     TLz_Node* node = AsNode(next);
-    return SeparatorPlainText(node ? node->SeparatorToken : nullptr);
+    return SeparatorPlainText(node ? node->SeparatorToken() : nullptr);
   });
 }
 
@@ -259,7 +260,7 @@ WideString GetNameListText(TLz_List* List) {
 WideString GetListPrettyText(TLz_List* List) {
   return JoinItems(List, NodePrettyText, [](TLzVisitedAbs* next) {
     TLz_Node* node = AsNode(next);
-    return SeparatorPrettyText(node ? node->SeparatorToken : nullptr);
+    return SeparatorPrettyText(node ? node->SeparatorToken() : nullptr);
   });
 }
 
@@ -325,7 +326,7 @@ WideString GetListPrettyTextAligned(TLz_List* List, uint8_t Context) {
     text += IndentText(NodePrettyText(List->GetItem(i)), LastLineLength(text));
     if (i + 1 == List->Count()) break;
     TLz_Node* next = AsNode(List->GetItem(i + 1));
-    const WideString sep = SeparatorPrettyText(next ? next->SeparatorToken : nullptr);
+    const WideString sep = SeparatorPrettyText(next ? next->SeparatorToken() : nullptr);
     JoinByListOption(text, sep, listOption, opt.LfComma, text);
   }
   return text;

@@ -184,18 +184,18 @@ WideString ItemXml(TLzVisitedAbs* Item);
 // The keyword token at Index of a node; nil for a nil node or when it has not
 // that many.
 inline TSourceToken* KeywordAt(const TLz_Node* Node, int32_t Index) {
-  if (Node == nullptr || Node->KeywordTokens == nullptr) return nullptr;
-  if (Index < 0 || Index >= Node->KeywordTokens->Count()) return nullptr;
-  return Node->KeywordTokens->GetToken(Index);
+  if (Node == nullptr || Node->KeywordTokens() == nullptr) return nullptr;
+  if (Index < 0 || Index >= Node->KeywordTokens()->Count()) return nullptr;
+  return Node->KeywordTokens()->GetToken(Index);
 }
 inline int32_t KeywordCount(const TLz_Node* Node) {
-  return Node != nullptr && Node->KeywordTokens != nullptr ? Node->KeywordTokens->Count() : 0;
+  return Node != nullptr && Node->KeywordTokens() != nullptr ? Node->KeywordTokens()->Count() : 0;
 }
 
 // The comma the grammar kept before a list item: a node's or a token's
 // separator; nil for none.
 inline TSourceToken* ItemSeparator(TLzVisitedAbs* Item) {
-  if (auto* node = AsNode(Item)) return node->SeparatorToken;
+  if (auto* node = AsNode(Item)) return node->SeparatorToken();
   if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
   return nullptr;
 }

@@ -11,13 +11,13 @@ namespace {
 // The separator in front of a list item: its own, else ",".
 WideString SeparatorText(TLzVisitedAbs* item, bool pretty) {
   TLz_Node* node = AsNode(item);
-  TSourceToken* separator = node ? node->SeparatorToken : nullptr;
+  TSourceToken* separator = node ? node->SeparatorToken() : nullptr;
   if (separator == nullptr) return u",";
   return ItemText(separator, pretty);
 }
 
 void WalkSeparator(TLzVisitedAbs* item, TLzVisitorAbs* visitor) {
-  if (TLz_Node* node = AsNode(item)) Walk(node->SeparatorToken, visitor);
+  if (TLz_Node* node = AsNode(item)) Walk(node->SeparatorToken(), visitor);
 }
 
 TLz_DummyNode* AsDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }

@@ -12,7 +12,7 @@ TLz_DummyNode* Db2Dummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(it
 
 TSourceToken* Db2SeparatorOf(TLzVisitedAbs* item) {
   TLz_Node* node = AsNode(item);
-  return node ? node->SeparatorToken : nullptr;
+  return node ? node->SeparatorToken() : nullptr;
 }
 
 WideString Db2SeparatorText(TLzVisitedAbs* item, bool pretty) {

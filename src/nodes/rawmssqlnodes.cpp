@@ -13,7 +13,7 @@ namespace {
 TLz_DummyNode* MssqlDummy(TLzVisitedAbs* item) { return NodeCast<TLz_DummyNode>(item); }
 TSourceToken* MssqlSeparatorOf(TLzVisitedAbs* item) {
   TLz_Node* node = AsNode(item);
-  return node ? node->SeparatorToken : nullptr;
+  return node ? node->SeparatorToken() : nullptr;
 }
 int32_t MssqlCountOf(TLz_List* list) { return list ? list->Count() : 0; }
 }  // namespace

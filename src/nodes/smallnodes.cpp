@@ -262,8 +262,8 @@ void TLz_TypeName::MarkSpacing() {
 // ---- TLz_SelectDistinct ---------------------------------------------------------------
 
 TSourceToken* TLz_SelectDistinct::Keyword(int32_t Index) {
-  if (KeywordTokens == nullptr || Index >= KeywordTokens->Count()) return nullptr;
-  return KeywordTokens->GetToken(Index);
+  if (KeywordTokens() == nullptr || Index >= KeywordTokens()->Count()) return nullptr;
+  return KeywordTokens()->GetToken(Index);
 }
 
 WideString TLz_SelectDistinct::Text(bool Pretty) {
@@ -442,11 +442,11 @@ TLz_JoinExpr* LeftJoin(TLz_JoinExpr* Join) {
              : nullptr;
 }
 TSourceToken* JoinWord(TLz_JoinExpr* Join, int32_t Index) {
-  TLzKeywordTokens* words = Join->KeywordTokens;
+  TLzKeywordTokens* words = Join->KeywordTokens();
   return words != nullptr && Index < words->Count() ? words->GetToken(Index) : nullptr;
 }
 int32_t JoinWordCount(TLz_JoinExpr* Join) {
-  return Join->KeywordTokens != nullptr ? Join->KeywordTokens->Count() : 0;
+  return Join->KeywordTokens() != nullptr ? Join->KeywordTokens()->Count() : 0;
 }
 // What a join writes after its left item.
 void WalkJoinRest(TLz_JoinExpr* Join, TLzVisitorAbs* Visitor) {

@@ -139,11 +139,21 @@ class TLz_AliasClause : public TLz_Node {
   TLz_List* ColumnAliasList() const { return FRare ? FRare->ColumnAliasList : nullptr; }
   TSourceToken* ListKeywordToken() const { return FRare ? FRare->ListKeywordToken : nullptr; }
   TLz_List* SecondList() const { return FRare ? FRare->SecondList : nullptr; }
-  void SetLeftParen(TSourceToken* Token) { SetRare(&TRareParts::LeftParen, Token); }
-  void SetRightParen(TSourceToken* Token) { SetRare(&TRareParts::RightParen, Token); }
-  void SetColumnAliasList(TLz_List* List) { SetRare(&TRareParts::ColumnAliasList, List); }
-  void SetListKeywordToken(TSourceToken* Token) { SetRare(&TRareParts::ListKeywordToken, Token); }
-  void SetSecondList(TLz_List* List) { SetRare(&TRareParts::SecondList, List); }
+  void SetLeftParen(TSourceToken* Token) {
+    SetNodePartField(Arena(), FRare, &TRareParts::LeftParen, Token);
+  }
+  void SetRightParen(TSourceToken* Token) {
+    SetNodePartField(Arena(), FRare, &TRareParts::RightParen, Token);
+  }
+  void SetColumnAliasList(TLz_List* List) {
+    SetNodePartField(Arena(), FRare, &TRareParts::ColumnAliasList, List);
+  }
+  void SetListKeywordToken(TSourceToken* Token) {
+    SetNodePartField(Arena(), FRare, &TRareParts::ListKeywordToken, Token);
+  }
+  void SetSecondList(TLz_List* List) {
+    SetNodePartField(Arena(), FRare, &TRareParts::SecondList, List);
+  }
 
  private:
   struct TRareParts {
@@ -158,10 +168,6 @@ class TLz_AliasClause : public TLz_Node {
   };
   // Made on first call: in the node's arena when it has one.
   TRareParts& Rare();
-  template <class T>
-  void SetRare(T* TRareParts::*Part, T* Value) {
-    if (Value != nullptr || FRare != nullptr) Rare().*Part = Value;
-  }
 
   TRareParts* FRare = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "base/lzbasetype.h"
 #include "base/lzcomponent.h"
 #include "nodes/nodekinds.h"
+#include "nodes/pointertable.h"
 #include "nodes/tokentext.h"
 #include "platform/lzobjlist.h"
 #include "platform/widestr.h"
@@ -675,11 +676,17 @@ class TLzKeywordTokens {
   bool InArena() const { return FArena != nullptr; }
 
  private:
+  friend class TLz_Node;
+
   // Whether a token was ever added.
   bool EverAdded() const { return FItems.Capacity() > 0; }
 
   TLzNodeArena* FArena;
   TLzArenaArray<TSourceToken*> FItems;
+  // The node's separator in a list (TLz_Node::SeparatorToken): few nodes
+  // have one, and fewer have it and no keywords, so it costs the node base
+  // nothing here.
+  TSourceToken* FSeparator = nullptr;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -864,11 +871,25 @@ class TLz_Node : public TLzVisitedAbs {
   // Statement must be a statement (defined with the statement model,
   // statementstructure/sqlstatement.cpp).
   void SetOwnstmt(TLz_Node* Statement);
+  // The statement the node belongs to; nil for none.
+  inline TCustomSqlStatement* Ownstmt() const;
+  // What SetOwnstmt does, without its check and without listing the node
+  // with the statement: Statement is one, or nil.
+  void AssignOwnstmt(TCustomSqlStatement* Statement);
   void SetTag(int32_t v) { Tag = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
   TLzKeywordTokens* GetKeywordTokens();
+  // Nil for a node without keywords (GetKeywordTokens never called).
+  TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
+  // The token before the node in a list (a comma); nil for none.
+  TSourceToken* SeparatorToken() const {
+    return FTokens != nullptr ? FTokens->FSeparator : nullptr;
+  }
+  void SetSeparatorToken(TSourceToken* Token) {
+    if (Token != nullptr || FTokens != nullptr) MakeTokens().FSeparator = Token;
+  }
   TSourceTokenList* GetAlignTokens();
 
   // The formatting part, made on first use; nil while none was made.
@@ -909,19 +930,22 @@ class TLz_Node : public TLzVisitedAbs {
   uint8_t ParentSide = 0;  // 1 left operand, 2 right operand of its expression
 
  private:
-  // Beside the small fields, where it takes no room of its own: whether the
-  // node is in its arena's list of objects to destroy.
-  bool FDestroyRecorded = false;
+  // How a node made in an arena finds its statement (Ownstmt).
+  static constexpr uint8_t kOwnstmtNone = 0;
+  static constexpr uint8_t kOwnstmtOfArena = 1;  // the statement whose arena it is
+  static constexpr uint8_t kOwnstmtListed = 2;   // in the arena's table
+  // Beside the small fields, where they take no room of their own: whether
+  // the node is in its arena's list of objects to destroy, whether its
+  // keyword tokens were asked for, and how it finds its statement.
+  bool FDestroyRecorded : 1 = false;
+  bool FKeywordsMade : 1 = false;
+  uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
 
  public:
   int32_t Tag = 0;
-  TCustomSqlStatement* Ownstmt = nullptr;
-  TLzKeywordTokens* KeywordTokens = nullptr;  // nil for a node without keywords
-  TSourceToken* SeparatorToken = nullptr;
-  TLz_Node* ParentNode = nullptr;
 
   // The arena the node was made in; nil for a node of its own.
-  TLzNodeArena* Arena() const { return FArena; }
+  TLzNodeArena* Arena() const { return InPool() ? static_cast<TLzNodeArena*>(FHome) : nullptr; }
   // A node made in an arena without its destructor being recorded (its
   // class is arena-plain) calls this when it makes storage of its own
   // outside the arena: from then on the arena runs its destructor.
@@ -944,10 +968,19 @@ class TLz_Node : public TLzVisitedAbs {
 
   // Whether something beyond the arena's blocks must be freed with the node.
   bool OwnsOutsideArena() const {
-    return HeldPart() != nullptr || (KeywordTokens != nullptr && !KeywordTokens->InArena());
+    return HeldPart() != nullptr || (FTokens != nullptr && !FTokens->InArena());
   }
+  // The statement the node's arena lists for it.
+  TCustomSqlStatement* ListedOwnstmt() const;
+  // The keyword and separator tokens' part, made on first call.
+  TLzKeywordTokens& MakeTokens();
 
-  TLzNodeArena* FArena = nullptr;
+  // A node made in an arena refers to the arena here, and finds its
+  // statement through it (FOwnstmtCode); any other node keeps its statement
+  // here. Most nodes belong to the statement whose arena holds them.
+  void* FHome = nullptr;
+  // The keyword tokens and the separator; nil while the node has neither.
+  TLzKeywordTokens* FTokens = nullptr;
 };
 
 // A node class whose objects hold nothing outside their arena unless they
@@ -1017,6 +1050,7 @@ class TLzArenaBlockPool {
 //   first use.
 // Every other object's memory just goes with the blocks, and so do the
 // arena's lists of its objects.
+inline void (*gLzMakeHook)(TLz_Node*, size_t) = nullptr;
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
@@ -1026,16 +1060,22 @@ class TLzNodeArena {
 
   template <class T, class... Args>
   T* Make(Args&&... args) {
+    return MakeWithRoom<T>(0, std::forward<Args>(args)...);
+  }
+  // Make, with Room bytes after the object that the class itself uses.
+  template <class T, class... Args>
+  T* MakeWithRoom(size_t Room, Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
     // Room first, so that the pushes below cannot fail after the object is
     // made.
     if (!FObjects.HasRoom()) MakeRoom(FObjects, FFirstChunk, kObjectsFirst);
     if constexpr (!IsArenaPlain<T>()) ReserveDestroy();
-    void* place = Allocate(sizeof(T), alignof(T));
+    void* place = Allocate(sizeof(T) + Room, alignof(T));
     T* made = new (place) T(std::forward<Args>(args)...);
     TLz_Node* node = made;
+    // Node constructors give no statement: the parser or the analysis does.
     node->MarkInPool();
-    node->FArena = this;
+    node->FHome = this;
     bool destroy = !IsArenaPlain<T>();
     if constexpr (IsArenaPlain<T>()) {
       // A plain class's constructor may still have made storage of its own;
@@ -1051,7 +1091,8 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FNodeBytes += sizeof(T);
+    FNodeBytes += sizeof(T) + Room;
+    if (gLzMakeHook) gLzMakeHook(node, sizeof(T));
     FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
@@ -1107,6 +1148,14 @@ class TLzNodeArena {
   size_t ObjectBytesSinceParse() const { return ObjectBytes() - FParseUsed; }
   int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count() - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
+  // The statement whose nodes the arena holds, which is their Ownstmt
+  // unless they say otherwise; nil for a parser's own arena.
+  TCustomSqlStatement* Statement() const { return FStatement; }
+  void SetStatement(TCustomSqlStatement* Statement) { FStatement = Statement; }
+  // The statement of a node made here that belongs to another one than the
+  // arena's (a nested query's or a PL/SQL statement's parts).
+  TCustomSqlStatement* ListedOwnstmt(const TLz_Node* Node) const;
+  void ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement);
 
  private:
   void* Allocate(size_t Size, size_t Align);
@@ -1183,7 +1232,32 @@ class TLzNodeArena {
   // A block after the first is from the heap: only then does Clear walk
   // the chain, whose headers have long gone cold.
   bool FHeapBlocks = false;
+  TCustomSqlStatement* FStatement = nullptr;
+  // Made for the first node listed; emptied with the arena.
+  std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
 };
+
+inline TCustomSqlStatement* TLz_Node::Ownstmt() const {
+  if (!InPool()) return static_cast<TCustomSqlStatement*>(FHome);
+  if (FOwnstmtCode == kOwnstmtOfArena) return static_cast<TLzNodeArena*>(FHome)->Statement();
+  return FOwnstmtCode == kOwnstmtNone ? nullptr : ListedOwnstmt();
+}
+
+inline void TLz_Node::AssignOwnstmt(TCustomSqlStatement* Statement) {
+  if (!InPool()) {
+    FHome = Statement;
+    return;
+  }
+  auto* arena = static_cast<TLzNodeArena*>(FHome);
+  if (Statement == nullptr) {
+    FOwnstmtCode = kOwnstmtNone;
+  } else if (Statement == arena->Statement()) {
+    FOwnstmtCode = kOwnstmtOfArena;
+  } else {
+    arena->ListOwnstmt(this, Statement);
+    FOwnstmtCode = kOwnstmtListed;
+  }
+}
 
 // A node's part made on first write: in the node's arena, whose blocks it
 // goes with, or on the heap for a node of none, whose destructor frees it.
@@ -1193,6 +1267,16 @@ T& MakeNodePart(TLzNodeArena* Arena, T*& Part) {
     Part = Arena != nullptr ? ::new (Arena->AllocateBytes(sizeof(T), alignof(T))) T() : new T();
   }
   return *Part;
+}
+
+// Writes Field of a node's part made on first write, but makes no part to
+// write the value a part not yet made reads as (Unset): most nodes never
+// set their rarer fields, and a grammar action passes the unset value often.
+template <class TPart, class TField>
+void SetNodePartField(TLzNodeArena* Arena, TPart*& Part, TField TPart::*Field,
+                      std::type_identity_t<TField> Value,
+                      std::type_identity_t<TField> Unset = TField()) {
+  if (Part != nullptr || Value != Unset) MakeNodePart(Arena, Part).*Field = Value;
 }
 
 template <class T>

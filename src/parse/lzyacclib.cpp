@@ -1,6 +1,7 @@
 #include "parse/lzyacclib.h"
 
 #include "base/lzfmtopt.h"
+#include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
@@ -128,7 +129,7 @@ TLzComponent* TLzCustomParser::PartOwner() {
 
 void TLzCustomParser::StampNode(TLz_Node* Node) {
   // What SetOwnstmt does, without its check: Statement is one.
-  Node->Ownstmt = Statement;
+  Node->AssignOwnstmt(Statement);
   Node->DbVendor = Vendor;
 }
 
@@ -177,6 +178,16 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
   int32_t room = 2;
   while (room < Needed) room *= 2;
   List->Reserve(room);
+}
+
+// An operand's link to its expression: only names and nested queries keep
+// one, as only their analyses read it.
+void LinkParentNode(TLz_Node* Operand, TLz_Node* Expression) {
+  if (auto* attr = NodeCast<TLz_Attr>(Operand)) {
+    attr->ParentNode = Expression;
+  } else if (Operand->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) {
+    static_cast<TCustomSqlStatement*>(Operand)->ParentNode = Expression;
+  }
 }
 
 }  // namespace
@@ -247,19 +258,21 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
 
 TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceToken* OpToken,
                                                     TLz_Node* Left, TLz_Node* Right) {
-  auto* expression = NewNode<TLzCustomExpression>();
+  TLzCustomExpression* expression =
+      TLzCustomExpression::NewInArena(RegisterArena(), OpToken != nullptr || Right != nullptr);
+  StampNode(expression);
   expression->OpType = OpType;
-  expression->OperatorToken = OpToken;
+  expression->SetOperatorToken(OpToken);
   if (Left != nullptr) {
-    Left->ParentNode = expression;
+    LinkParentNode(Left, expression);
     Left->ParentSide = 1;
   }
   if (Right != nullptr) {
-    Right->ParentNode = expression;
+    LinkParentNode(Right, expression);
     Right->ParentSide = 2;
   }
   expression->LeftOperand = ExpressionOperand(OpType, Left, true);
-  expression->RightOperand = ExpressionOperand(OpType, Right, false);
+  expression->SetRightOperand(ExpressionOperand(OpType, Right, false));
   return expression;
 }
 

@@ -32,7 +32,7 @@ namespace {
 // Whether making Owner the parent of Select would close a loop: Owner is
 // Select itself or a statement nested in it.
 bool WouldNestInItself(TSelectSqlStatement* Select, TCustomSqlStatement* Owner) {
-  for (TLz_Node* s = Owner; s != nullptr; s = s->Ownstmt) {
+  for (TLz_Node* s = Owner; s != nullptr; s = s->Ownstmt()) {
     if (s == Select) return true;
   }
   return false;
@@ -47,7 +47,7 @@ void TLzFldInExprVisitor::PreVisit(TLzVisitedAbs* Obj) {
     TCustomSqlStatement* owner = SelectStack.empty() ? Statement : SelectStack.back();
     // A statement never becomes its own ancestor: the walk may start at the
     // statement itself, and following such a loop up would never end.
-    if (owner != nullptr && select->Ownstmt != owner && !WouldNestInItself(select, owner)) {
+    if (owner != nullptr && select->Ownstmt() != owner && !WouldNestInItself(select, owner)) {
       select->SetOwnstmt(owner);
     }
     SelectStack.push_back(select);

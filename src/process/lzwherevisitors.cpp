@@ -106,8 +106,8 @@ void TLzConditionCutVisitor::Blank(TLz_Node* Node) {
 void TLzConditionCutVisitor::CutAndOr(size_t Index) {
   TLzCustomExpression* e = ExprStack[Index];
   if (OnPath(e->LeftOperand, Index)) Blank(e->LeftOperand);
-  if (OnPath(e->RightOperand, Index)) Blank(e->RightOperand);
-  if (e->OperatorToken != nullptr) e->OperatorToken->SetTokenText(u"");
+  if (OnPath(e->RightOperand(), Index)) Blank(e->RightOperand());
+  if (e->OperatorToken() != nullptr) e->OperatorToken()->SetTokenText(u"");
   if (Index > 0 && ExprStack[Index - 1]->OpType == Expr_Between) Blank(ExprStack[Index - 1]);
 }
 
@@ -129,7 +129,7 @@ bool TLzConditionCutVisitor::TextBlank(TLz_Node* Node) const {
     // An expression's text holds the text of every operand it does not
     // leave out, so it can only be blank when all of them are: that spares
     // composing the text of every level of a long condition.
-    for (TLz_Node* operand : {e->LeftOperand, e->RightOperand}) {
+    for (TLz_Node* operand : {e->LeftOperand, e->RightOperand()}) {
       if (operand == nullptr) continue;
       TLzCustomExpression* o = AsExpression(operand);
       if (o != nullptr ? !(TLzCustomExpression::RemovedByCaller(o) || FBlank.count(o) != 0)

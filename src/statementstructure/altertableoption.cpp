@@ -286,7 +286,7 @@ class TWriter {
 };
 
 WideString TWriter::SeparatorText(TLz_Node* Item, bool AltSeparator) {
-  TSourceToken* sep = Item->SeparatorToken;
+  TSourceToken* sep = Item->SeparatorToken();
   if (sep == nullptr && AltSeparator) sep = Item->GetAltSeparatorToken();
   return sep != nullptr ? ItemText(sep, E.IsPretty()) : WideString(u",");
 }
@@ -312,7 +312,7 @@ void TWriter::ColumnDefs() {
       for (int32_t i = 0; i < defs->Count(); ++i) {
         TLzField* field = defs->GetField(i);
         if (i > 0) {
-          TSourceToken* sep = field->SeparatorToken;
+          TSourceToken* sep = field->SeparatorToken();
           E.Tok(sep != nullptr ? sep : O.GetAltSeparatorToken());
         }
         E.Node(field);
@@ -324,7 +324,7 @@ void TWriter::ColumnDefs() {
         WideString comma;
         if (i + 1 < defs->Count()) {
           TLzField* next = defs->GetField(i + 1);
-          TSourceToken* sep = next->SeparatorToken;
+          TSourceToken* sep = next->SeparatorToken();
           if (sep == nullptr) sep = O.GetAltSeparatorToken();
           comma = sep != nullptr ? sep->GetTextWithComments() : WideString(u",");
         }
@@ -355,7 +355,7 @@ void TWriter::DefinitionsAndConstraints(bool AltSeparator) {
   auto one = [&](TLz_Node* Item) {
     if (written++ > 0) {
       if (E.Walking()) {
-        TSourceToken* sep = Item->SeparatorToken;
+        TSourceToken* sep = Item->SeparatorToken();
         if (sep == nullptr && AltSeparator) sep = Item->GetAltSeparatorToken();
         E.Tok(sep);
       } else {
@@ -444,7 +444,7 @@ void TWriter::Special(TSpecial Which) {
         if (item == nullptr) continue;
         Item(item->Slot(1));
         Item(item->Slot(2));
-        if (i + 1 < O.DropItems->Count()) Item(item->SeparatorToken);
+        if (i + 1 < O.DropItems->Count()) Item(item->SeparatorToken());
       }
       break;
     case spNameList: {
@@ -544,7 +544,7 @@ void TLzAlterTableOption::AddColumnDefinition(TLzColumnDef* Definition) {
   column.ColumnNameToken = Definition->ColumnNameToken;
   if (column.ColumnNameToken != nullptr) column.ColumnNameToken->DbObjType = dotField;
   column.DataType = Definition->DataType;
-  auto* statement = Ownstmt;
+  auto* statement = Ownstmt();
   if (Definition->Constraints != nullptr) {
     for (int32_t i = 0; i < Definition->Constraints->Count(); ++i) {
       auto* constraint = NodeCast<TLzConstraint>(Definition->Constraints->GetItem(i));
@@ -554,12 +554,12 @@ void TLzAlterTableOption::AddColumnDefinition(TLzColumnDef* Definition) {
     }
   }
   field->SourceNode = Definition;
-  field->SeparatorToken = Definition->SeparatorToken;
+  field->SetSeparatorToken(Definition->SeparatorToken());
   ColumnDefinitions->Add(field);
 }
 
 void TLzAlterTableOption::AddElements() {
-  auto* statement = Ownstmt;
+  auto* statement = Ownstmt();
   for (int32_t i = 0; i < Elements->Count(); ++i) {
     TLz_Node* element = AsNode(Elements->GetItem(i));
     if (element == nullptr) continue;
@@ -644,8 +644,7 @@ void TLzAlterTableOption::TypeObjectTokens() {
       break;
     case atoAddForeignKey:
       columnsOf(KeyColumns);
-      if (References != nullptr)
-        References->Analyze(this, Ownstmt, 63);
+      if (References != nullptr) References->Analyze(this, Ownstmt(), 63);
       break;
     case atoDropUnique:
       if (UniqueColumns != nullptr) columnsOf(UniqueColumns);
@@ -700,7 +699,7 @@ int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
         addConstraint(Constraint);
       }
     }
-    if (Ownstmt != nullptr) TypeObjectTokens();
+    if (Ownstmt() != nullptr) TypeObjectTokens();
   } catch (const std::exception&) {
     return -1;
   }

@@ -86,8 +86,8 @@ void TAlterTableStatement::RebuildText() {
     text += option->GetAsText();
     if (i + 1 < Options->Count()) {
       TLzAlterTableOption* next = Options->GetItem(i + 1);
-      if (next->SeparatorToken != nullptr) {
-        text += next->SeparatorToken->GetTokenText().View();
+      if (next->SeparatorToken() != nullptr) {
+        text += next->SeparatorToken()->GetTokenText().View();
       } else if (DbVendor == DbVMysql) {
         text += u',';
       }
@@ -137,7 +137,7 @@ void TAlterTableStatement::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < Options->Count(); ++i) {
       TLzAlterTableOption* option = Options->GetItem(i);
       if (i > 0) {
-        TSourceToken* sep = option->SeparatorToken;
+        TSourceToken* sep = option->SeparatorToken();
         if (sep == nullptr && DbVendor == DbVMysql) sep = option->GetAltSeparatorToken();
         Walk(sep, Visitor);
       }

@@ -224,7 +224,8 @@ void TCreateTableSqlStatement::RebuildText() {
   }
   if (constraints->Count() > 0) {
     if (columns->Count() > 0) {
-      const bool comma = constraints->GetItem(0)->SeparatorToken != nullptr || DbVendor != DbVMssql;
+      const bool comma =
+          constraints->GetItem(0)->SeparatorToken() != nullptr || DbVendor != DbVMssql;
       elements += comma ? u"," : u" ";
       elements += LineBreak;
     }
@@ -355,12 +356,12 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       WalkItem(KeywordAt(raw, 2), Visitor);
       for (int32_t i = 0; i < columns->Count(); ++i) {
         TLzField* field = columns->GetField(i);
-        if (i > 0) WalkItem(field->SeparatorToken, Visitor);
+        if (i > 0) WalkItem(field->SeparatorToken(), Visitor);
         field->Iterate(Visitor);
       }
       for (int32_t i = 0; i < constraints->Count(); ++i) {
         TLzConstraint* c = constraints->GetItem(i);
-        if (i > 0 || columns->Count() > 0) WalkItem(c->SeparatorToken, Visitor);
+        if (i > 0 || columns->Count() > 0) WalkItem(c->SeparatorToken(), Visitor);
         c->Iterate(Visitor);
       }
       WalkItem(KeywordAt(raw, 3), Visitor);

@@ -291,7 +291,7 @@ int32_t TCreateIndexSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         if (item == nullptr || item->Node1 == nullptr) continue;
         auto* field = new TLzField(this);
         field->SourceNode = item->Node1;
-        field->SeparatorToken = item->SeparatorToken;
+        field->SetSeparatorToken(item->SeparatorToken());
         BuildFieldFromSelectItem(this, item->Node1, field);
         AddField(field);
       }
@@ -367,7 +367,7 @@ void TCreateIndexSqlStatement::RebuildText() {
       for (int32_t i = 0; i < Joins->GetCount(); ++i) {
         text += Joins->GetJoin(i)->GetAsText();
         if (i + 1 < Joins->GetCount()) {
-          TSourceToken* sep = Joins->GetJoin(i + 1)->SeparatorToken;
+          TSourceToken* sep = Joins->GetJoin(i + 1)->SeparatorToken();
           text += sep != nullptr ? ItemText(sep) : WideString(u",");
         }
       }
@@ -425,7 +425,7 @@ void TCreateIndexSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         for (int32_t i = 0; i < raw->ColumnList->Count(); ++i) {
           auto* item = NodeCast<TLz_DummyNode>(raw->ColumnList->GetItem(i));
           if (item == nullptr) continue;
-          if (i > 0) WalkItem(item->SeparatorToken, Visitor);
+          if (i > 0) WalkItem(item->SeparatorToken(), Visitor);
           WalkItem(item->Node1, Visitor);
           if (item->Slot(1) != nullptr) item->Slot(1)->Iterate(Visitor);
         }
@@ -519,7 +519,7 @@ int32_t TDropTableSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         // The name is made here, so the statement frees it.
         auto* name = new TLz_Attr(this);
         name->relname = token;
-        name->SeparatorToken = token->Extra().SeparatorToken;
+        name->SetSeparatorToken(token->Extra().SeparatorToken);
         addTable(name);
       }
     } else if (raw->TableName != nullptr) {
@@ -593,7 +593,7 @@ void TDropTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     TLzTableList* tables = GetTables();
     for (int32_t i = 0; i < tables->Count(); ++i) {
       TLzTable* table = tables->GetItem(i);
-      if (i > 0 && table->NameAttr != nullptr) WalkItem(table->NameAttr->SeparatorToken, Visitor);
+      if (i > 0 && table->NameAttr != nullptr) WalkItem(table->NameAttr->SeparatorToken(), Visitor);
       table->Iterate(Visitor);
     }
     if (raw != nullptr) {

@@ -36,7 +36,7 @@ void ReadAccessColumns(TDeleteSqlStatement* S, TLz_List* Columns) {
     auto* target = NodeCast<TLz_ResTarget>(Columns->GetItem(i));
     if (target == nullptr) continue;
     auto* field = S->NewModelObject<TLzField>();
-    field->SeparatorToken = target->SeparatorToken;
+    field->SetSeparatorToken(target->SeparatorToken());
     field->SourceNode = target;
     field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
     BuildFieldFromSelectItem(S, target->Value, field);

@@ -81,7 +81,7 @@ void AppendIndented(WideString& Text, WideStringView Part) {
 }
 
 WideString SeparatorOf(TLz_Node* Item, bool WithComments) {
-  TSourceToken* s = Item != nullptr ? Item->SeparatorToken : nullptr;
+  TSourceToken* s = Item != nullptr ? Item->SeparatorToken() : nullptr;
   if (s == nullptr) return u",";
   return WithComments ? s->GetTextWithComments() : WideString(s->GetTokenText().View());
 }
@@ -190,7 +190,7 @@ TLzOrderByList* ReadOrderBy(TCustomSqlStatement* S, TLz_Node* Clause) {
     if (source == nullptr) continue;
     auto* item = S->NewModelObject<TLzOrderBy>();
     item->SourceNode = source;
-    item->SeparatorToken = source->SeparatorToken;
+    item->SetSeparatorToken(source->SeparatorToken());
     item->Form = source->Form;
     TLz_Node* key = source->SortKey;
     if (key != nullptr && key->NodeKind == nkSelectStmt) {
@@ -225,7 +225,7 @@ TLzJoin* ReadJoin(TCustomSqlStatement* S, TLz_Node* Item) {
     if (table != nullptr) table->SetJoin(join);
   }
   if (join == nullptr) return nullptr;
-  join->SeparatorToken = Item->SeparatorToken;
+  join->SetSeparatorToken(Item->SeparatorToken());
   join->AnalyzeConditions(S);
   return join;
 }
@@ -267,7 +267,7 @@ TLzField* FieldFromItem(TCustomSqlStatement* S, TLz_Node* Item, bool FireEvent) 
   auto* field = S->NewModelObject<TLzField>();
   if (Item != nullptr) {
     field->SourceNode = Item;
-    field->SeparatorToken = Item->SeparatorToken;
+    field->SetSeparatorToken(Item->SeparatorToken());
   }
   TLz_Node* value = Item;
   if (auto* target = NodeCast<TLz_ResTarget>(Item)) {

@@ -41,7 +41,7 @@ void ReadDb2Row(TInsertSqlStatement* S, TLz_Node* Row, TLzFieldList* List) {
     add(Row);
     return;
   }
-  List->SeparatorToken = e->SeparatorToken;
+  List->SetSeparatorToken(e->SeparatorToken());
   List->RowToken1 = e->LeftParenToken();
   List->RowToken2 = e->RightParenToken();
   auto* inner = NodeCast<TLzCustomExpression>(e->LeftOperand);
@@ -52,9 +52,9 @@ void ReadDb2Row(TInsertSqlStatement* S, TLz_Node* Row, TLzFieldList* List) {
   TLzCustomExpression* chain = inner;
   while (true) {
     add(chain->LeftOperand);
-    auto* right = NodeCast<TLzCustomExpression>(chain->RightOperand);
+    auto* right = NodeCast<TLzCustomExpression>(chain->RightOperand());
     if (right == nullptr || right->OpType != Expr_Comma) {
-      add(chain->RightOperand);
+      add(chain->RightOperand());
       break;
     }
     chain = right;
@@ -74,7 +74,7 @@ void ReadValueRows(TInsertSqlStatement* S, TLz_InsertStmt* Raw) {
     }
     auto* source = NodeCast<TLz_RowValueExpressionListNode>(row);
     if (source == nullptr) continue;
-    list->SeparatorToken = source->SeparatorToken;
+    list->SetSeparatorToken(source->SeparatorToken());
     list->RowToken1 = source->LeftParen;
     list->RowToken2 = source->RightParen;
     TLz_List* items = source->ValueList;
@@ -326,8 +326,8 @@ void TInsertSqlStatement::RebuildText() {
   text += IntoPresent ? u" into " : u" ";
   text += GetTargetTableText();
   const WideString columns = GetColumnListText();
-  TLzKeywordTokens* parens = TargetTable != nullptr && TargetTable->KeywordTokens != nullptr
-                                 ? TargetTable->KeywordTokens
+  TLzKeywordTokens* parens = TargetTable != nullptr && TargetTable->KeywordTokens() != nullptr
+                                 ? TargetTable->KeywordTokens()
                                  : nullptr;
   const int32_t parenCount = parens != nullptr ? parens->Count() : 0;
   if (parenCount > 0 || !columns.empty()) text += u'(';
@@ -489,7 +489,7 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
     WalkItem(TopClause, Visitor);
     if (IntoPresent && raw != nullptr) WalkItem(KeywordAt(raw, 1), Visitor);
     WalkItem(TargetTable, Visitor);
-    TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
+    TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens() : nullptr;
     if (parens != nullptr && parens->Count() > 0) WalkItem(parens->GetToken(0), Visitor);
     GetFields()->Iterate(Visitor);
     if (parens != nullptr && parens->Count() > 1) WalkItem(parens->GetToken(1), Visitor);
@@ -505,7 +505,7 @@ void TInsertSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
           }
           for (int32_t i = 0; i < ValueRows.Count(); ++i) {
             TLzFieldList* row = ValueRows.Get(i);
-            if (i > 0) WalkItem(row->SeparatorToken, Visitor);
+            if (i > 0) WalkItem(row->SeparatorToken(), Visitor);
             WalkItem(row->RowToken1, Visitor);
             row->Iterate(Visitor);
             WalkItem(row->RowToken2, Visitor);
@@ -559,7 +559,7 @@ void TInsertSqlStatement::MarkLineBreaks() {
   const bool newLine = opt.InsertColumnsInNewLine != 0;
   if (WithClause != nullptr && WithClause->EndToken() != nullptr)
     WithClause->EndToken()->SetLineBreakAfter(1);
-  TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens : nullptr;
+  TLzKeywordTokens* parens = TargetTable != nullptr ? TargetTable->KeywordTokens() : nullptr;
   if (parens != nullptr && parens->Count() > 0) {
     TSourceToken* open = parens->GetToken(0);
     open->SetLineBreakBefore(1);

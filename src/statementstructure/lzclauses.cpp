@@ -157,7 +157,7 @@ void TLzOrderByList::Iterate(TLzVisitorAbs* Visitor) {
       TLzOrderBy* item = GetOrderBy(i);
       if (i > 0) {
         TSourceToken* sep =
-            item->SeparatorToken ? item->SeparatorToken : item->GetAltSeparatorToken();
+            item->SeparatorToken() ? item->SeparatorToken() : item->GetAltSeparatorToken();
         if (sep) sep->Iterate(Visitor);
       }
       item->Iterate(Visitor);
@@ -185,7 +185,7 @@ int32_t LaterItemShift(uint8_t ListOption) {
 void TLzOrderByList::MarkLineBreaks() {
   const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < GetCount(); ++i)
-    SetSeparatorLineBreak(GetOrderBy(i)->SeparatorToken, opt.OrderByListOption(),
+    SetSeparatorLineBreak(GetOrderBy(i)->SeparatorToken(), opt.OrderByListOption(),
                           opt.ColumnListLfComma, 0);
 }
 
@@ -243,9 +243,9 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
     if (item == nullptr) continue;
     if (i > 0) {
       WideString sep = u",";
-      if (item->SeparatorToken) {
-        sep = Pretty ? item->SeparatorToken->GetTextWithComments()
-                     : WideString(item->SeparatorToken->GetTokenText().View());
+      if (item->SeparatorToken()) {
+        sep = Pretty ? item->SeparatorToken()->GetTextWithComments()
+                     : WideString(item->SeparatorToken()->GetTokenText().View());
       }
       if (listOption == 1) {
         text += sep;
@@ -304,7 +304,7 @@ void TLzGroupBy::Iterate(TLzVisitorAbs* Visitor) {
       for (int32_t i = 0; i < Items->Count(); ++i) {
         e.Item(Items->GetItem(i));
         if (i + 1 < Items->Count()) {
-          if (auto* next = AsNode(Items->GetItem(i + 1))) e.Tok(next->SeparatorToken);
+          if (auto* next = AsNode(Items->GetItem(i + 1))) e.Tok(next->SeparatorToken());
         }
       }
     }
@@ -318,7 +318,7 @@ void TLzGroupBy::MarkLineBreaks() {
   const TLzFmtOpt& opt = *FmtOpt();
   for (int32_t i = 1; i < Items->Count(); ++i) {
     if (auto* item = AsNode(Items->GetItem(i)))
-      SetSeparatorLineBreak(item->SeparatorToken, opt.GroupByListOption(), opt.ColumnListLfComma,
+      SetSeparatorLineBreak(item->SeparatorToken(), opt.GroupByListOption(), opt.ColumnListLfComma,
                             0);
   }
 }
@@ -363,7 +363,7 @@ WideString TLzCTE::GetPrettyText() {
     TCommonTableExpression* item = Items.Get(i);
     if (i > 0) {
       items = EnsureLineBreak(
-          items + (item->SeparatorToken ? item->SeparatorToken->GetTextWithComments() : u","));
+          items + (item->SeparatorToken() ? item->SeparatorToken()->GetTextWithComments() : u","));
     }
     items += item->GetPrettyText();
   }
@@ -390,8 +390,8 @@ void TLzCTE::Iterate(TLzVisitorAbs* Visitor) {
     if (WithToken) WithToken->Iterate(Visitor);
     for (int32_t i = 0; i < Items.Count(); ++i) {
       Items.Get(i)->Iterate(Visitor);
-      if (i + 1 < Items.Count() && Items.Get(i + 1)->SeparatorToken)
-        Items.Get(i + 1)->SeparatorToken->Iterate(Visitor);
+      if (i + 1 < Items.Count() && Items.Get(i + 1)->SeparatorToken())
+        Items.Get(i + 1)->SeparatorToken()->Iterate(Visitor);
     }
     Visitor->PostVisit(this);
   });

@@ -28,8 +28,8 @@ WideString PrettyColumns(List* Columns) {
   for (int32_t i = 0; i < Columns->Count(); ++i) {
     auto* item = Columns->GetItem(i);
     if (i > 0) {
-      text += item->SeparatorToken != nullptr ? item->SeparatorToken->GetTextWithComments()
-                                              : WideString(u",");
+      text += item->SeparatorToken() != nullptr ? item->SeparatorToken()->GetTextWithComments()
+                                                : WideString(u",");
       if (!text.empty() && text.back() != u'\n') text += u' ';
     }
     text += item->GetPrettyText();
@@ -67,8 +67,8 @@ void TLzConstraintColumnList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       GetItem(i)->Iterate(Visitor);
-      if (i + 1 < Count() && GetItem(i + 1)->SeparatorToken)
-        GetItem(i + 1)->SeparatorToken->Iterate(Visitor);
+      if (i + 1 < Count() && GetItem(i + 1)->SeparatorToken())
+        GetItem(i + 1)->SeparatorToken()->Iterate(Visitor);
     }
     Visitor->PostVisit(this);
   });
@@ -198,7 +198,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*Node*/, TCustomSqlStatement* St
       a->relname->DbObjType = dotField;
       LinkFieldToken(Statement, this, a->relname, tableToken, true);
     }
-    column->SeparatorToken = a->SeparatorToken;
+    column->SetSeparatorToken(a->SeparatorToken());
     ConstraintColumns.Add(column);
   }
 }
@@ -570,8 +570,8 @@ WideString TLzConstraintList::GetAsText() {
   for (int32_t i = 0; i < Count(); ++i) {
     TLzConstraint* c = GetItem(i);
     text += c->GetAsText();
-    if (c->IsTableConstraint && i + 1 < Count() && GetItem(i + 1)->SeparatorToken)
-      text += GetItem(i + 1)->SeparatorToken->GetTokenText().View();
+    if (c->IsTableConstraint && i + 1 < Count() && GetItem(i + 1)->SeparatorToken())
+      text += GetItem(i + 1)->SeparatorToken()->GetTokenText().View();
   }
   return text;
 }
@@ -582,7 +582,7 @@ WideString TLzConstraintList::GetPrettyText() {
     TLzConstraint* c = GetItem(i);
     text += c->GetPrettyText();
     if (c->IsTableConstraint && i + 1 < Count()) {
-      if (TSourceToken* sep = GetItem(i + 1)->SeparatorToken) {
+      if (TSourceToken* sep = GetItem(i + 1)->SeparatorToken()) {
         text = EnsureLineBreak(text + sep->GetTextWithComments());
       } else {
         text += u" ";
@@ -598,8 +598,8 @@ void TLzConstraintList::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < Count(); ++i) {
       TLzConstraint* c = GetItem(i);
       c->Iterate(Visitor);
-      if (c->IsTableConstraint && i + 1 < Count() && GetItem(i + 1)->SeparatorToken)
-        GetItem(i + 1)->SeparatorToken->Iterate(Visitor);
+      if (c->IsTableConstraint && i + 1 < Count() && GetItem(i + 1)->SeparatorToken())
+        GetItem(i + 1)->SeparatorToken()->Iterate(Visitor);
     }
     Visitor->PostVisit(this);
   });

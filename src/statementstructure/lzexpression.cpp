@@ -110,7 +110,7 @@ WideStringView TokenTextOf(const TSourceToken* Token) {
 }
 
 WideStringView KeywordText(const TLz_Node* Node, int32_t Index) {
-  const TLzKeywordTokens* kw = Node->KeywordTokens;
+  const TLzKeywordTokens* kw = Node->KeywordTokens();
   if (kw == nullptr || Index < 0 || Index >= kw->Count()) return {};
   return TokenTextOf(kw->GetToken(Index));
 }
@@ -208,7 +208,7 @@ bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
       !e->GetReplacementText().empty()) {
     return false;
   }
-  std::vector<TLz_Node*> stack{e->LeftOperand, e->RightOperand};
+  std::vector<TLz_Node*> stack{e->LeftOperand, e->RightOperand()};
   while (!stack.empty()) {
     TLz_Node* n = stack.back();
     stack.pop_back();
@@ -220,7 +220,7 @@ bool TLzCustomExpression::RemovedByCaller(TLz_Node* Node) {
       return false;
     }
     stack.push_back(x->LeftOperand);
-    stack.push_back(x->RightOperand);
+    stack.push_back(x->RightOperand());
   }
   return true;
 }
@@ -246,7 +246,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     none.clear();
     return i < n ? v[i] : none;
   };
-  const WideStringView op = TokenTextOf(e->OperatorToken);
+  const WideStringView op = TokenTextOf(e->OperatorToken());
   switch (e->OpType) {
     case Expr_Arithmetic:
     case Expr_Between:
@@ -256,11 +256,11 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_Assign:
     case Expr_BitWise:
       SideText(e->LeftOperand, part(0));
-      SideText(e->RightOperand, part(1));
+      SideText(e->RightOperand(), part(1));
       return JoinBinary(std::move(v[0]), op, std::move(v[1]), op != u"%");
     case Expr_Comparison: {
       SideText(e->LeftOperand, v[0]);
-      SideText(e->RightOperand, v[1]);
+      SideText(e->RightOperand(), v[1]);
       if (v[0].empty() || v[1].empty()) return {};
       WideString t = std::move(v[0]);
       t += u' ';
@@ -277,7 +277,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_NotIn:
     case Expr_NotLike: {
       SideText(e->LeftOperand, v[0]);
-      SideText(e->RightOperand, v[1]);
+      SideText(e->RightOperand(), v[1]);
       WideString middle(KeywordText(e, 0));
       middle += u' ';
       middle += KeywordText(e, 1);
@@ -287,11 +287,11 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_NOT: {
       // A subquery with syntax errors writes nothing of its own: its source
       // text stands in, so the condition keeps its meaning.
-      auto* query = NodeCast<TSelectSqlStatement>(e->RightOperand);
+      auto* query = NodeCast<TSelectSqlStatement>(e->RightOperand());
       if (query != nullptr && query->GetErrorCount() > 0) {
         v[0] = TLzCustomExpression::RemovedByCaller(query) ? WideString() : SourceText(query);
       } else {
-        SideText(e->RightOperand, v[0]);
+        SideText(e->RightOperand(), v[0]);
       }
       if (v[0].empty()) return {};
       WideString t(op);
@@ -302,7 +302,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
     case Expr_AND:
     case Expr_OR: {
       SideText(e->LeftOperand, v[0]);
-      SideText(e->RightOperand, v[1]);
+      SideText(e->RightOperand(), v[1]);
       if (v[0].empty()) return std::move(v[1]);
       if (v[1].empty()) return std::move(v[0]);
       WideString t = std::move(v[0]);
@@ -332,7 +332,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       return std::move(v[0]);
     case Expr_FuncCall: {
       WideString t = std::move(v[0]);
-      if (e->OperatorToken != nullptr) {
+      if (e->OperatorToken() != nullptr) {
         t += u'.';
         t += op;
       }
@@ -356,7 +356,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
           return;
         }
         right += text;
-        if (link != nullptr) right += TokenTextOf(link->OperatorToken);
+        if (link != nullptr) right += TokenTextOf(link->OperatorToken());
       });
       if (left.empty()) return right;
       if (right.empty()) return left;
@@ -379,7 +379,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         }
         if (i + 1 < count) {
           if (auto* next = AsNode(list->GetItem(i + 1))) {
-            t += TokenTextOf(next->SeparatorToken);
+            t += TokenTextOf(next->SeparatorToken());
           }
         }
       }
@@ -391,11 +391,11 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         t += u' ';
         t += KeywordText(e, 1);
       } else {
-        if (e->OperatorToken != nullptr) {
+        if (e->OperatorToken() != nullptr) {
           t += u' ';
           t += op;
         }
-        if (e->RightOperand != nullptr) {
+        if (e->RightOperand() != nullptr) {
           t += u' ';
           t += v[0];
         }
@@ -452,7 +452,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
         t += ItemText(item->Node1);
         if (i + 1 < count) {
           if (auto* next = AsNode(items->GetItem(i + 1))) {
-            t += TokenTextOf(next->SeparatorToken);
+            t += TokenTextOf(next->SeparatorToken());
           }
         }
       }
@@ -477,11 +477,11 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
           t += u' ';
           t += KeywordText(e, i);
         }
-      } else if (e->OperatorToken != nullptr) {
+      } else if (e->OperatorToken() != nullptr) {
         t += u' ';
         t += op;
       }
-      if (e->RightOperand != nullptr) {
+      if (e->RightOperand() != nullptr) {
         if (k != Expr_Unary) t += u' ';
         t += v[1];
       }
@@ -718,26 +718,36 @@ T* NewChainNode(TLzComponent* Owner) {
   return new T(Owner);
 }
 
+// A link of a comma chain, which has an operator and a right operand.
+TLzCustomExpression* NewChainLink(TLzComponent* Owner) {
+  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) {
+    if (TLzNodeArena* arena = statement->ModelArena()) {
+      return TLzCustomExpression::NewWithOperator(*arena);
+    }
+  }
+  return new TLzCustomExpression(Owner);
+}
+
 // Chains Elements[0..n) with the given separators; Elements are the link
 // operands as they stand.
 TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_Node*>& Elements,
                                    const std::vector<TSourceToken*>& Separators) {
   const size_t n = Elements.size();
-  auto* head = NewChainNode<TLzCustomExpression>(Owner);
+  auto* head = NewChainLink(Owner);
   head->OpType = Expr_Comma;
   head->LeftOperand = Elements[0];
-  head->OperatorToken = Separators[1];
+  head->SetOperatorToken(Separators[1]);
   TLzCustomExpression* link = head;
   for (size_t i = 1; i < n; ++i) {
     if (i == n - 1) {
-      link->RightOperand = Elements[i];
-      link->OperatorToken = Separators[i];
+      link->SetRightOperand(Elements[i]);
+      link->SetOperatorToken(Separators[i]);
     } else {
-      auto* next = NewChainNode<TLzCustomExpression>(Owner);
+      auto* next = NewChainLink(Owner);
       next->OpType = Expr_Comma;
       next->LeftOperand = Elements[i];
-      next->OperatorToken = Separators[i + 1];
-      link->RightOperand = next;
+      next->SetOperatorToken(Separators[i + 1]);
+      link->SetRightOperand(next);
       link = next;
     }
   }
@@ -773,7 +783,7 @@ TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List)
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLz_Node* node = NodeItem(List, i);
     elements.push_back(node);
-    separators.push_back(node->SeparatorToken);
+    separators.push_back(node->SeparatorToken());
   }
   return ChainElements(Owner, elements, separators);
 }
@@ -799,7 +809,7 @@ TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List)
   for (int32_t i = 0; i < List->Count(); ++i) {
     auto* attr = lz_cast<TLz_Attr>(List->GetItem(i));
     attrs.push_back(attr);
-    separators.push_back(attr->SeparatorToken);
+    separators.push_back(attr->SeparatorToken());
   }
   return ChainOfAttrs(Owner, attrs, separators);
 }

@@ -8,9 +8,11 @@
 // flattening, the XML and the analysis keep their own stacks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "nodes/u_nodes.h"
@@ -76,7 +78,7 @@ class TLzCustomExpression : public TLz_Node {
   static bool IsLeafNode(TLz_Node* Node);
   bool IsLeaf() { return IsLeafNode(this); }
   // Exactly one operand present.
-  bool IsUnary() const { return (LeftOperand == nullptr) != (RightOperand == nullptr); }
+  bool IsUnary() const { return (LeftOperand == nullptr) != (RightOperand() == nullptr); }
   // Node, left subtree, right subtree.
   void PreOrderTraverse(const TLzExprWalkCallback& Callback);
   // Left subtree, node, right subtree.
@@ -114,13 +116,54 @@ class TLzCustomExpression : public TLz_Node {
   bool WalkChildren = true;
 
  private:
-  bool FTextRemoved = false;  // beside the small fields, where it takes no room
+  // Beside the small fields, where they take no room.
+  bool FTextRemoved = false;
+  bool FHasOperatorTail = false;  // see NewWithOperator
 
  public:
-  TSourceToken* OperatorToken = nullptr;
   TLz_Node* LeftOperand = nullptr;
-  TLz_Node* RightOperand = nullptr;
   TLzCustomExpression* ParentExpression = nullptr;
+
+  // The operator and the right operand: most expressions (the names and
+  // constants every operand is wrapped in) have neither. One made with room
+  // for them (NewWithOperator) keeps them right after itself, any other in
+  // its rare part.
+  TSourceToken* OperatorToken() const {
+    if (FHasOperatorTail) return OperatorTail()->OperatorToken;
+    return FRare ? FRare->OperatorToken : nullptr;
+  }
+  void SetOperatorToken(TSourceToken* Token) {
+    if (FHasOperatorTail) {
+      OperatorTail()->OperatorToken = Token;
+    } else {
+      SetNodePartField(Arena(), FRare, &TRareParts::OperatorToken, Token);
+    }
+  }
+  TLz_Node* RightOperand() const {
+    if (FHasOperatorTail) return OperatorTail()->RightOperand;
+    return FRare ? FRare->RightOperand : nullptr;
+  }
+  void SetRightOperand(TLz_Node* Node) {
+    if (FHasOperatorTail) {
+      OperatorTail()->RightOperand = Node;
+    } else {
+      SetNodePartField(Arena(), FRare, &TRareParts::RightOperand, Node);
+    }
+  }
+  // An expression made in Arena, with room for an operator and a right
+  // operand after it when WithOperator: a binary one saves a rare part so.
+  static TLzCustomExpression* NewInArena(TLzNodeArena& Arena, bool WithOperator) {
+    auto* made = Arena.MakeWithRoom<TLzCustomExpression>(
+        WithOperator ? sizeof(TOperatorTail) : 0, nullptr);
+    if (WithOperator) {
+      ::new (made->OperatorTail()) TOperatorTail();
+      made->FHasOperatorTail = true;
+    }
+    return made;
+  }
+  static TLzCustomExpression* NewWithOperator(TLzNodeArena& Arena) {
+    return NewInArena(Arena, true);
+  }
 
   // The tokens of the rarer forms; nil while unset. Most expressions (the
   // names, constants and calls every operand is wrapped in, plain
@@ -129,18 +172,20 @@ class TLzCustomExpression : public TLz_Node {
   // DETERMINED BY).
   TSourceToken* SecondOperatorToken() const { return FRare ? FRare->SecondOperatorToken : nullptr; }
   void SetSecondOperatorToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::SecondOperatorToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::SecondOperatorToken, Token);
   }
   // ALL, ANY or SOME (QuantifierKind).
   TSourceToken* QuantifierToken() const { return FRare ? FRare->QuantifierToken : nullptr; }
   void SetQuantifierToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::QuantifierToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::QuantifierToken, Token);
   }
   TSourceToken* LeftParenToken() const { return FRare ? FRare->LeftParenToken : nullptr; }
-  void SetLeftParenToken(TSourceToken* Token) { SetRareToken(&TRareParts::LeftParenToken, Token); }
+  void SetLeftParenToken(TSourceToken* Token) {
+    SetNodePartField(Arena(), FRare, &TRareParts::LeftParenToken, Token);
+  }
   TSourceToken* RightParenToken() const { return FRare ? FRare->RightParenToken : nullptr; }
   void SetRightParenToken(TSourceToken* Token) {
-    SetRareToken(&TRareParts::RightParenToken, Token);
+    SetNodePartField(Arena(), FRare, &TRareParts::RightParenToken, Token);
   }
 
   struct TState;
@@ -150,6 +195,9 @@ class TLzCustomExpression : public TLz_Node {
   // when it has one (the state, on the heap, is freed by the destructor,
   // which then runs), else on the heap.
   struct TRareParts {
+    // Of an expression made without room for them.
+    TSourceToken* OperatorToken = nullptr;
+    TLz_Node* RightOperand = nullptr;
     TSourceToken* SecondOperatorToken = nullptr;
     TSourceToken* QuantifierToken = nullptr;
     TSourceToken* LeftParenToken = nullptr;
@@ -157,10 +205,18 @@ class TLzCustomExpression : public TLz_Node {
     TState* State = nullptr;  // owned
   };
   TRareParts& Rare();
-  // Writes a rare token; a nil token makes no rare part.
-  void SetRareToken(TSourceToken* TRareParts::*Part, TSourceToken* Token) {
-    if (Token != nullptr || FRare != nullptr) Rare().*Part = Token;
+  struct TOperatorTail {
+    TSourceToken* OperatorToken = nullptr;
+    TLz_Node* RightOperand = nullptr;
+  };
+  // Only an object of this very class made by NewWithOperator has one.
+  TOperatorTail* OperatorTail() const {
+    static_assert(sizeof(TLzCustomExpression) % alignof(TOperatorTail) == 0);
+    return std::launder(reinterpret_cast<TOperatorTail*>(
+        const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this)) +
+        sizeof(TLzCustomExpression)));
   }
+  // Writes a rare token; a nil token makes no rare part.
 
   // What only the walks, the term and operand lists and the object
   // collection use: made on first use.

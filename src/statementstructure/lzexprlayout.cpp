@@ -47,38 +47,38 @@ void TLzCustomExpression::MarkLineBreaks() {
   TLzFmtOpt* opt = FmtOpt();
   switch (OpType) {
     case Expr_Comparison:
-      if (TLzCustomExpression* sub = OfKind(RightOperand, Expr_subquery)) {
+      if (TLzCustomExpression* sub = OfKind(RightOperand(), Expr_subquery)) {
         if (opt->ComparisonSubqueryInNewLine != 0) BreakBefore(SubqueryStart(sub));
-      } else if (OfKind(LeftOperand, Expr_subquery) != nullptr && OperatorToken != nullptr &&
+      } else if (OfKind(LeftOperand, Expr_subquery) != nullptr && OperatorToken() != nullptr &&
                  opt->OperatorAfterSubqueryInNewLine != 0) {
-        BreakBefore(OperatorToken);
+        BreakBefore(OperatorToken());
       }
       break;
     case Expr_In:
-      if (TLzCustomExpression* sub = OfKind(RightOperand, Expr_subquery)) {
+      if (TLzCustomExpression* sub = OfKind(RightOperand(), Expr_subquery)) {
         if (opt->InSubqueryInNewLine != 0) BreakBefore(SubqueryStart(sub));
       }
       break;
     case Expr_Exists:
-      if (auto* query = NodeCast<TSelectSqlStatement>(RightOperand)) {
+      if (auto* query = NodeCast<TSelectSqlStatement>(RightOperand())) {
         if (opt->ExistsSubqueryInNewLine != 0) BreakBefore(query->StartToken());
       }
       break;
     case Expr_AND:
     case Expr_OR:
-      if (OperatorToken != nullptr) {
+      if (OperatorToken() != nullptr) {
         if (opt->LfAndOr() == 0) {
-          OperatorToken->SetLineBreakBefore(1);
+          OperatorToken()->SetLineBreakBefore(1);
         } else if (opt->LfAndOr() == 1) {
-          OperatorToken->SetLineBreakAfter(1);
+          OperatorToken()->SetLineBreakAfter(1);
         }
       }
       break;
     default:
       break;
   }
-  if (OperatorToken != nullptr && OperatorToken->GetTokenText() == u"||") {
-    OperatorToken->SetLineBreakBefore(1);
+  if (OperatorToken() != nullptr && OperatorToken()->GetTokenText() == u"||") {
+    OperatorToken()->SetLineBreakBefore(1);
   }
 }
 
@@ -87,10 +87,10 @@ void TLzCustomExpression::MarkSpacing() {
   switch (OpType) {
     case Expr_AND:
     case Expr_OR:
-      if (OperatorToken != nullptr) OperatorToken->SetSpaceAfter(1);
+      if (OperatorToken() != nullptr) OperatorToken()->SetSpaceAfter(1);
       return;
     case Expr_Unary:
-      if (OperatorToken != nullptr) OperatorToken->SetSpaceAfter(0);
+      if (OperatorToken() != nullptr) OperatorToken()->SetSpaceAfter(0);
       return;
     case Expr_Parenthesis: {
       const bool inner = OfKind(LeftOperand, Expr_Parenthesis) == nullptr &&
@@ -113,12 +113,12 @@ void TLzCustomExpression::MarkSpacing() {
     default:
       break;
   }
-  if (OperatorToken != nullptr && IsOperatorType(OperatorToken->TokenType)) {
+  if (OperatorToken() != nullptr && IsOperatorType(OperatorToken()->TokenType)) {
     const int32_t blanks = opt->SpaceAroundOperator != 0 ? 1 : 0;
-    OperatorToken->SetSpaceBefore(blanks);
-    OperatorToken->SetSpaceAfter(blanks);
-    if (TSourceToken* prev = OperatorToken->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
-    if (TSourceToken* next = OperatorToken->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
+    OperatorToken()->SetSpaceBefore(blanks);
+    OperatorToken()->SetSpaceAfter(blanks);
+    if (TSourceToken* prev = OperatorToken()->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
+    if (TSourceToken* next = OperatorToken()->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
   }
   if (OpType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
       QuantifierToken() != nullptr) {
@@ -143,20 +143,20 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
   switch (OpType) {
     case Expr_Exists:
     case Expr_Cursor:
-      plain(RightOperand, OperatorToken);
+      plain(RightOperand(), OperatorToken());
       return;
     case Expr_AND:
     case Expr_OR:
       // OR lines up under AND.
-      PadToWidth(OperatorToken, 3, false);
+      PadToWidth(OperatorToken(), 3, false);
       breakParens(LeftOperand);
-      breakParens(RightOperand);
+      breakParens(RightOperand());
       plain(LeftOperand);
-      plain(RightOperand, OperatorToken);
+      plain(RightOperand(), OperatorToken());
       return;
     case Expr_NOT:
-      breakParens(RightOperand);
-      plain(RightOperand, StartToken());
+      breakParens(RightOperand());
+      plain(RightOperand(), StartToken());
       return;
     case Expr_Parenthesis:
       if (LeftOperand == nullptr) return;
@@ -206,16 +206,16 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
           plain(AsNode(list->GetItem(i)));
         }
       }
-      plain(RightOperand);
+      plain(RightOperand());
       return;
     case Expr_DeterminedBy:
     case Expr_isoftype:
       plain(LeftOperand);
-      plain(RightOperand);
+      plain(RightOperand());
       return;
     default:
       plain(LeftOperand);
-      plain(RightOperand, StartToken());
+      plain(RightOperand(), StartToken());
       return;
   }
 }

@@ -308,7 +308,7 @@ void TLzExpressionList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < Count(); ++i) {
       if (i > 0) {
-        if (auto* node = AsNode(Items->GetItem(i))) Walk(node->SeparatorToken, Visitor);
+        if (auto* node = AsNode(Items->GetItem(i))) Walk(node->SeparatorToken(), Visitor);
       }
       Walk(Items->GetItem(i), Visitor);
     }
@@ -320,8 +320,8 @@ void TLzExpressionList::MarkLineBreaks() {
   TLzFmtOpt* opt = FmtOpt();
   for (int32_t i = 1; i < Count(); ++i) {
     auto* node = AsNode(Items->GetItem(i));
-    if (node != nullptr && node->SeparatorToken != nullptr) {
-      SetSeparatorLineBreak(node->SeparatorToken, opt->ItemListOption(), opt->ItemListLfComma, 0);
+    if (node != nullptr && node->SeparatorToken() != nullptr) {
+      SetSeparatorLineBreak(node->SeparatorToken(), opt->ItemListOption(), opt->ItemListLfComma, 0);
     }
   }
 }
@@ -350,11 +350,11 @@ void TLzObjectAccess::Iterate(TLzVisitorAbs* Visitor) {
     for (int32_t i = 0; i < MethodCalls->Count(); ++i) {
       auto* call = AsNode(MethodCalls->GetItem(i));
       if (call == nullptr) continue;
-      Walk(call->SeparatorToken, Visitor);
+      Walk(call->SeparatorToken(), Visitor);
       Walk(call, Visitor);
     }
     if (MemberAttr != nullptr) {
-      Walk(MemberAttr->SeparatorToken, Visitor);
+      Walk(MemberAttr->SeparatorToken(), Visitor);
       Walk(MemberAttr, Visitor);
     }
     Visitor->PostVisit(this);
@@ -367,11 +367,11 @@ WideString TLzObjectAccess::GetAsText() {
   for (int32_t i = 0; i < MethodCalls->Count(); ++i) {
     auto* call = AsNode(MethodCalls->GetItem(i));
     if (call == nullptr) continue;
-    t += TokenTextOf(call->SeparatorToken);
+    t += TokenTextOf(call->SeparatorToken());
     t += call->GetAsText();
   }
   if (MemberAttr != nullptr) {
-    t += TokenTextOf(MemberAttr->SeparatorToken);
+    t += TokenTextOf(MemberAttr->SeparatorToken());
     t += MemberAttr->GetAsText();
   }
   return t;

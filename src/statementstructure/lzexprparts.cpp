@@ -14,7 +14,7 @@ namespace {
 
 void AddKeywords(const TLz_Node* E, int32_t Limit, std::vector<TLzVisitedAbs*>& Steps) {
   const int32_t count = KeywordCount(E);
-  for (int32_t i = 0; i < count && i < Limit; ++i) Steps.push_back(E->KeywordTokens->GetToken(i));
+  for (int32_t i = 0; i < count && i < Limit; ++i) Steps.push_back(E->KeywordTokens()->GetToken(i));
 }
 
 // Each item of List, each but the last followed by the next one's separator.
@@ -24,7 +24,7 @@ void AddSeparated(TLz_List* List, std::vector<TLzVisitedAbs*>& Steps) {
     Steps.push_back(List->GetItem(i));
     if (i + 1 < count) {
       if (auto* next = AsNode(List->GetItem(i + 1))) {
-        Steps.push_back(next->SeparatorToken);
+        Steps.push_back(next->SeparatorToken());
       }
     }
   }
@@ -43,7 +43,7 @@ void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
     Steps.push_back(item->Node1);
     if (i + 1 < count) {
       if (auto* next = AsNode(items->GetItem(i + 1))) {
-        Steps.push_back(next->SeparatorToken);
+        Steps.push_back(next->SeparatorToken());
       }
     }
   }
@@ -60,10 +60,10 @@ void ExprWalkSteps(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
         Steps.push_back(E->LeftOperand);
         break;
       case TExprPart::Right:
-        Steps.push_back(E->RightOperand);
+        Steps.push_back(E->RightOperand());
         break;
       case TExprPart::Operator:
-        Steps.push_back(E->OperatorToken);
+        Steps.push_back(E->OperatorToken());
         break;
       case TExprPart::SecondOperator:
         Steps.push_back(E->SecondOperatorToken());
@@ -81,19 +81,20 @@ void ExprWalkSteps(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
         Steps.push_back(E->RightParenToken());
         break;
       case TExprPart::MemberDot:
-        if (E->OperatorToken != nullptr) Steps.push_back(E->OperatorToken->Extra().SeparatorToken);
+        if (E->OperatorToken() != nullptr)
+          Steps.push_back(E->OperatorToken()->Extra().SeparatorToken);
         break;
       case TExprPart::CommaChain:
         ForEachCommaLink(E, [&](TLz_Node* Element, TLzCustomExpression* Link) {
           Steps.push_back(Element);
-          if (Link != nullptr) Steps.push_back(Link->OperatorToken);
+          if (Link != nullptr) Steps.push_back(Link->OperatorToken());
         });
         break;
       case TExprPart::Members:
         if (auto* list = NodeCast<TLz_List>(E->LeftOperand)) AddSeparated(list, Steps);
         break;
       case TExprPart::OpenWord:
-        Steps.push_back(KeywordCount(E) == 2 ? KeywordAt(E, 0) : E->OperatorToken);
+        Steps.push_back(KeywordCount(E) == 2 ? KeywordAt(E, 0) : E->OperatorToken());
         break;
       case TExprPart::CloseWord:
         if (KeywordCount(E) == 2) Steps.push_back(KeywordAt(E, 1));

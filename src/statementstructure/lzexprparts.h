@@ -252,11 +252,11 @@ void ForEachCommaLink(TLzCustomExpression* Chain, TAction&& Action) {
   TLzCustomExpression* link = Chain;
   while (true) {
     Action(link->LeftOperand, link);
-    TLzCustomExpression* next = AsPlainExpression(link->RightOperand);
+    TLzCustomExpression* next = AsPlainExpression(link->RightOperand());
     if (next == nullptr || next->OpType != Expr_Comma) break;
     link = next;
   }
-  Action(link->RightOperand, static_cast<TLzCustomExpression*>(nullptr));
+  Action(link->RightOperand(), static_cast<TLzCustomExpression*>(nullptr));
 }
 
 // Action(operand) for every operand part of E that Reader takes, in order;
@@ -273,11 +273,11 @@ void ForEachOperand(TLzCustomExpression* E, TExprReader Reader, TAction&& Action
       Action(E->LeftOperand);
       return;
     case TExprOperands::Right:
-      Action(E->RightOperand);
+      Action(E->RightOperand());
       return;
     case TExprOperands::LeftRight:
       Action(E->LeftOperand);
-      Action(E->RightOperand);
+      Action(E->RightOperand());
       return;
     case TExprOperands::CommaChain:
       ForEachCommaLink(E, [&](TLz_Node* Element, TLzCustomExpression*) { Action(Element); });
@@ -288,7 +288,7 @@ void ForEachOperand(TLzCustomExpression* E, TExprReader Reader, TAction&& Action
           Action(AsNode(list->GetItem(i)));
         }
       }
-      Action(E->RightOperand);
+      Action(E->RightOperand());
       return;
   }
 }

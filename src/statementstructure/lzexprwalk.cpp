@@ -22,7 +22,7 @@ bool TLzCustomExpression::IsLeafNode(TLz_Node* Node) {
   LZ_ASSERT(Node->NodeKind != nkList, "list can not in expression");
   TLzCustomExpression* e = AsExpression(Node);
   if (e == nullptr || e->OpType == Expr_Case) return true;
-  return AsExpression(e->LeftOperand) == nullptr && AsExpression(e->RightOperand) == nullptr;
+  return AsExpression(e->LeftOperand) == nullptr && AsExpression(e->RightOperand()) == nullptr;
 }
 
 namespace {
@@ -34,7 +34,7 @@ struct TWalkEntry {
 
 TLz_Node* LeftOf(TLz_Node* Node) { return static_cast<TLzCustomExpression*>(Node)->LeftOperand; }
 TLz_Node* RightOf(TLz_Node* Node) {
-  return static_cast<TLzCustomExpression*>(Node)->RightOperand;
+  return static_cast<TLzCustomExpression*>(Node)->RightOperand();
 }
 
 bool Descends(TLz_Node* Node) {
@@ -136,7 +136,7 @@ void TLzCustomExpression::FlattenLogicalTerms() {
     stack.pop_back();
     operators.resize(terms.size());
     operators.back() = joint->OpType;
-    current = joint->RightOperand;
+    current = joint->RightOperand();
   }
 }
 
@@ -165,30 +165,30 @@ void TLzCustomExpression::BuildOperandList() {
     case Expr_Like:
     case Expr_NotLike: {
       ListOperand(list, LeftOperand, OpType, true);
-      TLzCustomExpression* escape = AsExpression(RightOperand);
+      TLzCustomExpression* escape = AsExpression(RightOperand());
       if (escape != nullptr && escape->OpType == Expr_Escape) {
         mark(escape->LeftOperand, Expr_Escape);
         ListOperand(list, escape->LeftOperand, Expr_Unknown, false);
-        ListOperand(list, escape->RightOperand, Expr_Unknown, false);
+        ListOperand(list, escape->RightOperand(), Expr_Unknown, false);
       } else {
-        ListOperand(list, RightOperand, Expr_Unknown, false);
+        ListOperand(list, RightOperand(), Expr_Unknown, false);
       }
       return;
     }
     case Expr_Between:
     case Expr_NotBetween: {
       ListOperand(list, LeftOperand, OpType, true);
-      if (TLzCustomExpression* to = AsExpression(RightOperand)) {
+      if (TLzCustomExpression* to = AsExpression(RightOperand())) {
         mark(to->LeftOperand, Expr_AND);
         ListOperand(list, to->LeftOperand, Expr_Unknown, false);
-        ListOperand(list, to->RightOperand, Expr_Unknown, false);
+        ListOperand(list, to->RightOperand(), Expr_Unknown, false);
       }
       return;
     }
     case Expr_In:
     case Expr_NotIn:
       ListOperand(list, LeftOperand, OpType, true);
-      ListOperand(list, RightOperand, Expr_Unknown, false);
+      ListOperand(list, RightOperand(), Expr_Unknown, false);
       return;
     case Expr_Parenthesis:
       ListOperand(list, LeftOperand, Expr_Parenthesis, true);
@@ -240,7 +240,7 @@ void TLzCustomExpression::BuildOperandList() {
 namespace {
 
 WideString OpeningTag(TLzCustomExpression* e) {
-  WideString op = e->OperatorToken != nullptr ? e->OperatorToken->GetXmlText() : WideString();
+  WideString op = e->OperatorToken() != nullptr ? e->OperatorToken()->GetXmlText() : WideString();
   if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken() != nullptr &&
       !e->QuantifierToken()->GetTokenText().empty()) {
     op += u' ';
@@ -263,7 +263,7 @@ WideString LeafXml(TLz_Node* Node) {
   if (e->OpType == Expr_Case) return e->GetAsXml();
   if (e->OpType == Expr_isoftype_list) return e->GetAsText();
   if (e->LeftOperand != nullptr) return e->LeftOperand->GetAsXml();
-  if (e->RightOperand != nullptr) return e->RightOperand->GetAsXml();
+  if (e->RightOperand() != nullptr) return e->RightOperand()->GetAsXml();
   return {};
 }
 
@@ -292,7 +292,7 @@ WideString TLzCustomExpression::GetAsXml() {
       stack.push_back({e->LeftOperand, 0});
     } else if (top.Mark == 1) {
       top.Mark = 2;
-      stack.push_back({e->RightOperand, 0});
+      stack.push_back({e->RightOperand(), 0});
     } else {
       stack.pop_back();
       xml += u"</expression>";

@@ -212,9 +212,9 @@ namespace {
 // The separator before a field: its own token, else "," (fields built in
 // code have none).
 WideString SeparatorText(TLzField* Field, bool Pretty) {
-  if (Field->SeparatorToken == nullptr) return u",";
-  return Pretty ? Field->SeparatorToken->GetTextWithComments()
-                : WideString(Field->SeparatorToken->GetTokenText().View());
+  if (Field->SeparatorToken() == nullptr) return u",";
+  return Pretty ? Field->SeparatorToken()->GetTextWithComments()
+                : WideString(Field->SeparatorToken()->GetTokenText().View());
 }
 
 }  // namespace
@@ -279,7 +279,7 @@ void TLzFieldList::Iterate(TLzVisitorAbs* Visitor) {
       if (i + 1 < Count()) {
         TLzField* next = GetField(i + 1);
         TSourceToken* sep =
-            next->SeparatorToken ? next->SeparatorToken : next->GetAltSeparatorToken();
+            next->SeparatorToken() ? next->SeparatorToken() : next->GetAltSeparatorToken();
         if (sep) sep->Iterate(Visitor);
       }
     }
@@ -334,7 +334,7 @@ uint8_t TLzField::GetListOption() {
 
 void TLzFieldList::MarkLineBreaks() {
   for (int32_t i = 1; i < Count(); ++i)
-    SetSeparatorLineBreak(GetField(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+    SetSeparatorLineBreak(GetField(i)->SeparatorToken(), GetListOption(), GetLfComma(), 0);
 }
 
 void TLzFieldList::LayoutChildren() {
@@ -404,7 +404,7 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
   if (auto* a = NodeCast<TLz_Attr>(Node)) return a->GetLastToken();
   if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     if (e->OpType == Expr_Attr) return LastNameToken(e->LeftOperand);
-    if (e->OpType == Expr_Const) return e->OperatorToken ? e->OperatorToken : Node->EndToken();
+    if (e->OpType == Expr_Const) return e->OperatorToken() ? e->OperatorToken() : Node->EndToken();
   }
   return Node ? Node->EndToken() : nullptr;
 }
@@ -428,8 +428,8 @@ void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TL
       alias->DbObjType = dotFieldAlias;
       alias->MutableLinks().Location = 21;
       Field->MutableColumn().AssignAliasToken = alias;
-      Field->MutableColumn().AssignOperatorToken = e->OperatorToken;
-      TakeItem(Statement, e->RightOperand, Field);
+      Field->MutableColumn().AssignOperatorToken = e->OperatorToken();
+      TakeItem(Statement, e->RightOperand(), Field);
       LinkFieldToken(Statement, Field, alias, nullptr, false);
       return;
     }
@@ -504,7 +504,7 @@ TLzField* AddColumnDefinitionField(TCustomSqlStatement* Statement, TLzTable* Tab
     }
   }
   field->SourceNode = Definition;
-  field->SeparatorToken = Definition->SeparatorToken;
+  field->SetSeparatorToken(Definition->SeparatorToken());
   if (Definition->ComputedExpression != nullptr) {
     field->MutableColumn().ComputedExpression = Definition->ComputedExpression;
     if (auto* e = NodeCast<TLzCustomExpression>(Definition->ComputedExpression))
@@ -521,7 +521,7 @@ TLzField* AddColumnNameField(TCustomSqlStatement* Statement, TLzTable* Table,
                              TSourceToken* NameToken) {
   if (Statement == nullptr || Table == nullptr || NameToken == nullptr) return nullptr;
   TLzField* field = NewColumnField(Statement, Table, NameToken);
-  field->SeparatorToken = NameToken->Extra().SeparatorToken;
+  field->SetSeparatorToken(NameToken->Extra().SeparatorToken);
   FileColumnField(Statement, Table, field);
   return field;
 }

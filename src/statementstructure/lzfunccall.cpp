@@ -22,7 +22,7 @@ namespace {
 
 TSourceToken* ArgSeparatorOf(TLzVisitedAbs* Item) {
   if (auto* token = AsToken(Item)) return token->Extra().SeparatorToken;
-  if (auto* node = AsNode(Item)) return node->SeparatorToken;
+  if (auto* node = AsNode(Item)) return node->SeparatorToken();
   return nullptr;
 }
 
@@ -50,7 +50,8 @@ void WalkOrderBy(TLz_Node* Node, TLzVisitorAbs* Visitor) {
     Walk(Node, Visitor);
     return;
   }
-  for (int32_t i = 0; i < KeywordCount(Node); ++i) Walk(Node->KeywordTokens->GetToken(i), Visitor);
+  for (int32_t i = 0; i < KeywordCount(Node); ++i)
+    Walk(Node->KeywordTokens()->GetToken(i), Visitor);
   IterateNodesWithSeparators(items, Visitor);
 }
 
@@ -162,11 +163,11 @@ WideString TLz_FuncCall::GetAsText() {
       t += Operand1Token1->GetTokenText();
     }
     if (Operand2 != nullptr) {
-      t += TokenTextOf(Operand2->SeparatorToken);
+      t += TokenTextOf(Operand2->SeparatorToken());
       t += Operand2->GetAsText();
     }
     if (Operand3 != nullptr) {
-      t += TokenTextOf(Operand3->SeparatorToken);
+      t += TokenTextOf(Operand3->SeparatorToken());
       t += Operand3->GetAsText();
     }
   } else if (Args != nullptr) {
@@ -244,11 +245,11 @@ void TLz_FuncCall::Iterate(TLzVisitorAbs* Visitor) {
         Walk(Operand1Token1, Visitor);
       }
       if (Operand2 != nullptr) {
-        Walk(Operand2->SeparatorToken, Visitor);
+        Walk(Operand2->SeparatorToken(), Visitor);
         Walk(Operand2, Visitor);
       }
       if (Operand3 != nullptr) {
-        Walk(Operand3->SeparatorToken, Visitor);
+        Walk(Operand3->SeparatorToken(), Visitor);
         Walk(Operand3, Visitor);
       }
     } else if (Args != nullptr) {
@@ -350,8 +351,8 @@ void TLz_FuncCall::LayoutChildren() {
     } else {
       TSourceToken* from = first;
       if ((opt->FunctionArgLfComma == 1 || opt->FunctionArgLfComma == 2) &&
-          node->SeparatorToken != nullptr) {
-        from = node->SeparatorToken;
+          node->SeparatorToken() != nullptr) {
+        from = node->SeparatorToken();
       }
       IndentTokens(from, last, true, firstColumn, 0, true);
     }
@@ -403,7 +404,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
     if (TLz_List* items = OrderByItems(n)) {
       WideString words;
       for (int32_t i = 0; i < KeywordCount(n); ++i) {
-        words += tok(n->KeywordTokens->GetToken(i));
+        words += tok(n->KeywordTokens()->GetToken(i));
         words += u' ';
       }
       return words + (Pretty ? GetListPrettyText(items) : GetListText(items));
@@ -477,7 +478,7 @@ void TLz_AnalyticFunction::Iterate(TLzVisitorAbs* Visitor) {
         Walk(WindowNode->Slot(1), Visitor);
         if (WindowNode->Node1 != nullptr) {
           for (int32_t i = 0; i < KeywordCount(WindowNode->Node1); ++i) {
-            Walk(WindowNode->Node1->KeywordTokens->GetToken(i), Visitor);
+            Walk(WindowNode->Node1->KeywordTokens()->GetToken(i), Visitor);
           }
         }
       }

@@ -63,8 +63,8 @@ void TLzJoinList::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; i < GetCount(); ++i) {
       GetJoin(i)->Iterate(Visitor);
-      if (i + 1 < GetCount() && GetJoin(i + 1)->SeparatorToken)
-        GetJoin(i + 1)->SeparatorToken->Iterate(Visitor);
+      if (i + 1 < GetCount() && GetJoin(i + 1)->SeparatorToken())
+        GetJoin(i + 1)->SeparatorToken()->Iterate(Visitor);
     }
     Visitor->PostVisit(this);
   });
@@ -178,7 +178,7 @@ bool TLzJoin::ConditionRefersToTable(TLzTable* Table, TLzTable* OtherTable, TLz_
   }
   if (auto* e = NodeCast<TLzCustomExpression>(Node)) {
     return ConditionRefersToTable(Table, OtherTable, e->LeftOperand) ||
-           ConditionRefersToTable(Table, OtherTable, e->RightOperand);
+           ConditionRefersToTable(Table, OtherTable, e->RightOperand());
   }
   return false;
 }
@@ -404,7 +404,7 @@ uint8_t TLzJoinList::GetLfComma() {
 
 void TLzJoinList::MarkLineBreaks() {
   for (int32_t i = 1; i < GetCount(); ++i)
-    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken, GetListOption(), GetLfComma(), 0);
+    SetSeparatorLineBreak(GetJoin(i)->SeparatorToken(), GetListOption(), GetLfComma(), 0);
 }
 
 void TLzJoinList::LayoutChildren() {

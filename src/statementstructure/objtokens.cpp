@@ -236,7 +236,7 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
     cte->AsToken = item->AsToken;
     cte->LeftParen = item->LeftParen;
     cte->RightParen = item->RightParen;
-    cte->SeparatorToken = item->SeparatorToken;
+    cte->SetSeparatorToken(item->SeparatorToken());
     auto* query = new TSelectSqlStatement(DbVendor);
     query->ParseTreeRoot = item->Query;
     query->IsCteQuery = true;
@@ -305,8 +305,8 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
     return true;
   }
   // A FROM subquery does not see the tables of the query around it.
-  if (SearchParents && Statement->Ownstmt != nullptr && Statement->ParentLocation != 8) {
-    if (FindColumnOwner(Statement->Ownstmt, Owner, ColumnToken, true, Location)) return true;
+  if (SearchParents && Statement->Ownstmt() != nullptr && Statement->ParentLocation != 8) {
+    if (FindColumnOwner(Statement->Ownstmt(), Owner, ColumnToken, true, Location)) return true;
   }
   if (Location == 5) {
     auto* select = NodeCast<TSelectSqlStatement>(Statement);
@@ -454,8 +454,8 @@ bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifi
     }
   }
   auto* select = NodeCast<TSelectSqlStatement>(Statement);
-  if (Statement->Ownstmt != nullptr && (select == nullptr || !select->IsCteQuery)) {
-    return ResolveTableQualifier(Statement->Ownstmt, Qualifier, Location, Attr);
+  if (Statement->Ownstmt() != nullptr && (select == nullptr || !select->IsCteQuery)) {
+    return ResolveTableQualifier(Statement->Ownstmt(), Qualifier, Location, Attr);
   }
   return false;
 }

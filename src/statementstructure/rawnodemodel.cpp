@@ -165,7 +165,7 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statemen
         if (item == nullptr) continue;
         auto* field = new TLzField(this);
         field->SourceNode = item;
-        field->SeparatorToken = item->SeparatorToken;
+        field->SetSeparatorToken(item->SeparatorToken());
         if (item->AliasFlag) field->SetAliasWithAs(true);
         BuildFieldFromSelectItem(Statement, item->Value, field);
         fields->Add(field);
@@ -174,7 +174,7 @@ void TLz_TableValueConstructor::BuildRowFieldLists(TCustomSqlStatement* Statemen
         fields->TrailingToken = values->GetKeywordTokens()->GetToken(0);
       }
     }
-    fields->SeparatorToken = row->SeparatorToken;
+    fields->SetSeparatorToken(row->SeparatorToken());
     fields->RowToken1 = row->LeftParen;
     fields->RowToken2 = row->RightParen;
     FieldLists->Add(fields);
@@ -215,7 +215,7 @@ void TLz_TableValueConstructor::Iterate(TLzVisitorAbs* Visitor) {
   walk(ValuesToken);
   for (int32_t r = 0; r < FieldLists->Count(); ++r) {
     TLzFieldList* fields = FieldListAt(FieldLists, r);
-    if (r > 0) walk(fields->SeparatorToken);
+    if (r > 0) walk(fields->SeparatorToken());
     walk(fields->RowToken1);
     fields->Iterate(Visitor);
     walk(fields->RowToken2);

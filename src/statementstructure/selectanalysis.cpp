@@ -99,7 +99,7 @@ void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatemen
     if (source == nullptr) continue;
     auto* item = S->NewModelObject<TLzOrderBy>();
     item->SourceNode = source;
-    item->SeparatorToken = source->SeparatorToken;
+    item->SetSeparatorToken(source->SeparatorToken());
     item->Form = source->Form;
     if (source->Form == 1) {
       TLz_Node* key = source->SortKey;
@@ -208,7 +208,7 @@ TLzJoin* JoinOfTable(TSelectSqlStatement* S, TLzTable* Table) {
 }
 
 void AddFromJoin(TSelectSqlStatement* S, TLz_Node* Item, TLzJoin* Join) {
-  Join->SeparatorToken = Item->SeparatorToken;
+  Join->SetSeparatorToken(Item->SeparatorToken());
   TLzJoinList* list = S->FromJoins.IfMade();
   if (list == nullptr) {
     TLzNodeArena* arena = S->ModelArena();
@@ -262,7 +262,7 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     auto* target = NodeCast<TLz_ResTarget>(items->GetItem(i));
     if (target == nullptr) continue;
     auto* field = S->NewModelObject<TLzField>();
-    field->SeparatorToken = target->SeparatorToken;
+    field->SetSeparatorToken(target->SeparatorToken());
     field->SourceNode = target;
     field->AliasClause = NodeCast<TLz_AliasClause>(target->AliasClause);
     BuildFieldFromSelectItem(S, target->Value, field);

@@ -110,7 +110,7 @@ WideStringView PlainTextOf(const TSourceToken* Token) {
 // The separator written before an item: its own token (with its comments
 // when asked), else ",".
 WideString SeparatorOf(TLz_Node* Item, bool WithComments) {
-  TSourceToken* s = Item != nullptr ? Item->SeparatorToken : nullptr;
+  TSourceToken* s = Item != nullptr ? Item->SeparatorToken() : nullptr;
   if (s == nullptr) return u",";
   return WithComments ? s->GetTextWithComments() : WideString(s->GetTokenText().View());
 }

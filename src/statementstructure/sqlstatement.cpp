@@ -62,7 +62,8 @@ void TCustomSqlStatement::ClearChildStatements() {
 }
 
 TLzNodeArena& TCustomSqlStatement::GetNodeArena() {
-  return FArena.MakeOwn();
+  if (FArena.Own() == nullptr) FArena.MakeOwn().SetStatement(this);
+  return *FArena.Own();
 }
 
 void TCustomSqlStatement::AddChildStatement(TLzComponent* Child) {
@@ -165,7 +166,7 @@ void TCustomSqlStatement::RebuildText() { RebuiltText = GetRawText(); }
 
 TCustomSqlStatement* TCustomSqlStatement::GetTopLevelStatement() {
   TCustomSqlStatement* s = this;
-  while (s->Ownstmt != nullptr) s = s->Ownstmt;
+  while (s->Ownstmt() != nullptr) s = s->Ownstmt();
   return s;
 }
 
@@ -398,7 +399,7 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   nodes.Clear();
   if (const TLzNodeArena* arena = FArena.Own()) {
     arena->ForEach([&](TLz_Node* Node) {
-      if (Node->Ownstmt == this) nodes.Add(Node);
+      if (Node->Ownstmt() == this) nodes.Add(Node);
     });
   }
   if (rare.OtherChildNodes) {
@@ -472,15 +473,15 @@ TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().O
 
 void TLz_Node::SetOwnstmt(TLz_Node* Statement) {
   if (Statement == nullptr) {
-    Ownstmt = nullptr;
+    AssignOwnstmt(nullptr);
     return;
   }
   LZ_ASSERT(Statement->ObjectShape() == TObjectShape::Statement,
             "Ownstmt must be type of tcustomsqlstatement");
   auto* stmt = static_cast<TCustomSqlStatement*>(Statement);
   // A node of the statement's own parse is found in its arena.
-  if (Ownstmt == stmt && InPool()) return;
-  Ownstmt = stmt;
+  if (InPool() && Ownstmt() == stmt) return;
+  AssignOwnstmt(stmt);
   stmt->AddChildNode(this);
 }
 

@@ -446,6 +446,9 @@ class TCustomSqlStatement : public TLz_Node {
   TLzSparseText OracleHint;
   TLzSparseText RebuiltText;
   TLz_Node* ParseTreeRoot = nullptr;
+  // Of a nested query: the node it is a part of (an expression, a field, a
+  // FROM item).
+  TLz_Node* ParentNode = nullptr;
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;

@@ -33,7 +33,7 @@ void ReadAssignment(TUpdateSqlStatement* S, TLz_Node* Item) {
   field->Kind = kFieldExpression;
   field->Expression = Item;
   field->SourceNode = Item;
-  field->SeparatorToken = Item->SeparatorToken;
+  field->SetSeparatorToken(Item->SeparatorToken());
   auto* e = NodeCast<TLzCustomExpression>(Item);
   if (e != nullptr && e->OpType == Expr_FuncCall) {
     auto* call = NodeCast<TLz_FuncCall>(e->LeftOperand);

@@ -127,7 +127,7 @@ class SqlServerQuery {
     for (const auto& [term, kind] : retype) {
       auto* e = AsExpression(terms.at(term));
       e->OpType = kind == 1 ? Expr_Leftjoin : Expr_Rightjoin;
-      e->OperatorToken->SetTokenText(kind == 1 ? u"*=" : u"=*");
+      e->OperatorToken()->SetTokenText(kind == 1 ? u"*=" : u"=*");
     }
   }
   TCustomSqlStatement* Statement() { return statement_; }

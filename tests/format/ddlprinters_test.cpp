@@ -323,7 +323,7 @@ TEST_F(DdlHandBuiltTest, CreateIndexColumnsStandSixIn) {
   r->RightParen = W(u")", 1);
   TLz_DummyNode* a = words.Slots(W(u"DESC"), nullptr, nullptr, Item(u"a, upper(b)", 0));
   TLz_DummyNode* b = words.Slots(nullptr, nullptr, nullptr, Item(u"a, upper(b)", 1));
-  b->SeparatorToken = W(u",", 1);
+  b->SetSeparatorToken(W(u",", 1));
   r->ColumnList = words.List({a, b});
   bool flag = true;
   EXPECT_EQ(Printed(s, r, &flag), Crlf("CREATE UNIQUE INDEX i ON t (\n"
@@ -420,7 +420,7 @@ TEST_F(DdlHandBuiltTest, AlterTableActionsOneALine) {
     r->TableToken = W(u"TABLE", 2);
     r->TableName = Name(W(u"t", 2));
     TLzAlterTableOption* second = rename(vendor);
-    if (comma) second->SeparatorToken = W(u",", 3);
+    if (comma) second->SetSeparatorToken(W(u",", 3));
     r->OptionList = words.List({dropConstraint(vendor), second});
     return r;
   };

@@ -126,7 +126,7 @@ class ValuesLayoutTest : public RawNodeLayoutTest {
       auto* row = Make<TLz_RowValueExpressionListNode>();
       row->LeftParen = Tok(u"(", r + 1);
       row->RightParen = Tok(u")", r);
-      if (r > 0) row->SeparatorToken = Tok(u",", 1);
+      if (r > 0) row->SetSeparatorToken(Tok(u",", 1));
       row->ValueList = Make<TLz_List>();
       for (int i = 0; i < 2; ++i) {
         auto* constant = Make<TLz_Const>();
@@ -137,7 +137,7 @@ class ValuesLayoutTest : public RawNodeLayoutTest {
         value->LeftOperand = constant;
         auto* item = Make<TLz_ResTarget>();
         item->Value = value;
-        if (i > 0) item->SeparatorToken = Tok(u",", r == 0 ? 0 : 2);
+        if (i > 0) item->SetSeparatorToken(Tok(u",", r == 0 ? 0 : 2));
         row->ValueList->Add(item);
       }
       tvc->RowList->Add(row);

@@ -114,10 +114,50 @@ TEST_F(NodeTest, OwningStatementRecordsItsNodes) {
   TCustomSqlStatement stmt(DbVOracle);
   PartsNode n(nullptr), other(nullptr);
   n.SetOwnstmt(&stmt);
-  EXPECT_EQ(n.Ownstmt, &stmt);
+  EXPECT_EQ(n.Ownstmt(), &stmt);
   ASSERT_EQ(stmt.GetChildNodes()->Count(), 1);
   EXPECT_EQ(stmt.GetChildNodes()->GetItem(0), &n);
   EXPECT_THROW(n.SetOwnstmt(&other), EAssertionFailed);
+}
+
+// A node made in an arena keeps only the arena: its statement is the
+// arena's, none, or one the arena lists for it; its separator shares a part
+// with its keywords without making it a node with keywords.
+TEST_F(NodeTest, ArenaNodeFindsItsStatementAndSeparator) {
+  MiniScript s(u"a , b");
+  TCustomSqlStatement stmt(DbVOracle), nested(DbVOracle);
+  TLzNodeArena& arena = stmt.GetNodeArena();
+  // Twice: what the arena listed before it was cleared must not show again.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* own = arena.Make<PartsNode>(nullptr);
+    auto* listed = arena.Make<PartsNode>(nullptr);
+    auto* none = arena.Make<PartsNode>(nullptr);
+    own->AssignOwnstmt(&stmt);
+    if (round == 0) listed->AssignOwnstmt(&nested);
+    none->AssignOwnstmt(nullptr);
+    EXPECT_EQ(own->Arena(), &arena);
+    EXPECT_EQ(own->Ownstmt(), &stmt);
+    EXPECT_EQ(listed->Ownstmt(), round == 0 ? &nested : nullptr);
+    EXPECT_EQ(none->Ownstmt(), nullptr);
+    listed->AssignOwnstmt(&stmt);
+    EXPECT_EQ(listed->Ownstmt(), &stmt);
+
+    own->SetSeparatorToken(s[s.Find(u",")]);
+    EXPECT_EQ(own->KeywordTokens(), nullptr);
+    own->GetKeywordTokens()->Add(s[0]);
+    EXPECT_EQ(own->SeparatorToken(), s[s.Find(u",")]);
+    ASSERT_NE(own->KeywordTokens(), nullptr);
+    EXPECT_EQ(own->KeywordTokens()->Count(), 1);
+    none->SetSeparatorToken(nullptr);  // makes nothing
+    EXPECT_EQ(none->SeparatorToken(), nullptr);
+    arena.Clear();
+  }
+  // A node of its own keeps its statement itself.
+  PartsNode loose(nullptr);
+  loose.AssignOwnstmt(&nested);
+  EXPECT_EQ(loose.Arena(), nullptr);
+  EXPECT_EQ(loose.Ownstmt(), &nested);
 }
 
 TEST_F(NodeTest, XmlOfAParseTree) {
@@ -287,8 +327,7 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
          for (int i = 0; i < 40; ++i) n->GetKeywordTokens()->Add(t);
        },
        false},
-      {"a formatting part", false, [](PlainProbe* n, TSourceToken*) { n->SetLeftMargin(4); },
-       true},
+      {"a formatting part", false, [](PlainProbe* n, TSourceToken*) { n->SetLeftMargin(4); }, true},
       {"a replacement text", false,
        [](PlainProbe* n, TSourceToken*) { n->SetAsText(u"a text longer than a short string"); },
        true},
@@ -317,8 +356,8 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
     for (size_t i = made.size(); i-- > 0;) {
       if (kCases[i].destroyed) expected.push_back(made[i]->Id);
     }
-    EXPECT_EQ(made[1]->KeywordTokens->Count(), 40);
-    EXPECT_EQ(made[1]->KeywordTokens->GetToken(39), s[0]);
+    EXPECT_EQ(made[1]->KeywordTokens()->Count(), 40);
+    EXPECT_EQ(made[1]->KeywordTokens()->GetToken(39), s[0]);
     destroyed.clear();
     arena.Clear();
     EXPECT_EQ(destroyed, expected);
@@ -492,8 +531,8 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   MiniScript s{u"group by x"};
   TLzNodeArena arena;
   TLz_List own(nullptr);
-  for (TLz_Node* node : {static_cast<TLz_Node*>(arena.Make<TLz_List>()),
-                         static_cast<TLz_Node*>(&own)}) {
+  for (TLz_Node* node :
+       {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
     SCOPED_TRACE(node->InPool() ? "arena" : "heap");
     TLzKeywordTokens* k = node->GetKeywordTokens();
     EXPECT_EQ(k, node->GetKeywordTokens());
@@ -550,8 +589,8 @@ class ListTest : public NodeTest {
       items.push_back(Over(script, script.Find(name), script.Find(name)));
       list.Add(items.back());
     }
-    items[1]->SeparatorToken = script[script.Find(u",")];
-    items[2]->SeparatorToken = script[script.Find(u";")];
+    items[1]->SetSeparatorToken(script[script.Find(u",")]);
+    items[2]->SetSeparatorToken(script[script.Find(u";")]);
   }
   MiniScript script{u"a , b ; c"};
   TLz_List list{nullptr};
@@ -560,7 +599,7 @@ class ListTest : public NodeTest {
 
 TEST_F(ListTest, TextsWithSeparators) {
   EXPECT_EQ(GetListText(&list), u"a ,b ;c");
-  items[1]->SeparatorToken = nullptr;
+  items[1]->SetSeparatorToken(nullptr);
   EXPECT_EQ(GetListText(&list), u"a ,b ;c");  // the node texts carry the spacing
   EXPECT_EQ(GetListCommaText(&list), u"a ,b ,c");
   EXPECT_EQ(GetListText(nullptr), u"");
@@ -601,7 +640,7 @@ TEST_F(ListTest, WalksVisitSeparatorsBeforeLaterItems) {
   IterateNodeList(&list, &plain, false);
   EXPECT_EQ(plain.seen, u"a|b|c|");
 
-  items[1]->SeparatorToken = nullptr;
+  items[1]->SetSeparatorToken(nullptr);
   list.SetAltSeparatorToken(script[script.Find(u";")]);
   TextRecorder alt;
   IterateNodeList(&list, &alt, true);
@@ -672,7 +711,7 @@ TEST_F(ListTest, AlignedPrettyText) {
   PartsNode* first = Over(s, 0, s.Find(u")"));
   first->SetAsText(u"f(x,\r\ny)");
   PartsNode* second = Over(s, s.Find(u"g"), s.Find(u"g"));
-  second->SeparatorToken = s[s.Find(u",", 1)];
+  second->SetSeparatorToken(s[s.Find(u",", 1)]);
   two.Add(first);
   two.Add(second);
   EXPECT_EQ(GetListPrettyTextAligned(&two, 0), u"f(x,\r\ny),g");

@@ -27,7 +27,7 @@ TLz_Const* MakeConst(RawTree& t, uint16_t kind, std::initializer_list<TSourceTok
   auto* c = t.Make<TLz_Const>();
   c->ConstKind = kind;
   for (TSourceToken* k : keywords) c->GetKeywordTokens()->Add(k);
-  c->ValueToken = c->KeywordTokens ? c->KeywordTokens->GetToken(0) : nullptr;
+  c->ValueToken = c->KeywordTokens() ? c->KeywordTokens()->GetToken(0) : nullptr;
   return c;
 }
 
@@ -246,7 +246,7 @@ TEST(RawSelect, ParenthesesOfNestedQueriesSurroundTheSelectKeyword) {
   EXPECT_EQ(s->OuterParenCount, 1);
   EXPECT_EQ(s->InnerParenCount, 1);
 
-  const TLzKeywordTokens* k = s->KeywordTokens;
+  const TLzKeywordTokens* k = s->KeywordTokens();
   ASSERT_EQ(k->Count(), 5);
   EXPECT_EQ(k->GetToken(0), t.T(u"(", 0));
   EXPECT_EQ(k->GetToken(1), t.T(u"(", 1));

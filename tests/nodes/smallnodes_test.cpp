@@ -65,7 +65,7 @@ TEST(TypeName, Layouts) {
   a->ValueToken = t.Token(u"'a'");
   auto* b = t.Node<TLz_Const>();
   b->ValueToken = t.Token(u"'b'");
-  b->SeparatorToken = t.Token(u",");
+  b->SetSeparatorToken(t.Token(u","));
   en->ValueList->Add(a);
   en->ValueList->Add(b);
   en->RightParen = t.Token(u")");
@@ -154,7 +154,7 @@ TEST(SelectDistinct, Forms) {
   EXPECT_EQ(Utf8(on->GetAsText()), "distinct on()");
   on->OnList->Add(t.Name(u"a"));
   auto* b = t.Name(u"b");
-  b->SeparatorToken = t.Token(u",");
+  b->SetSeparatorToken(t.Token(u","));
   on->OnList->Add(b);
   EXPECT_EQ(Utf8(on->GetAsText()), "distinct on(a,b)");
   TokenTextCollector walk;

@@ -32,7 +32,7 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   TCustomSqlStatement statement(DbVOracle);
   // No statement: the parser keeps them until its next parse.
   TLz_List* loose = parser.NewNode<TLz_List>();
-  EXPECT_EQ(loose->Ownstmt, nullptr);
+  EXPECT_EQ(loose->Ownstmt(), nullptr);
   EXPECT_EQ(loose->Arena(), &parser.GetNodeArena());
   EXPECT_EQ(loose->DbVendor, DbVOracle);
   EXPECT_EQ(parser.GetNodeArena().Count(), 1);
@@ -42,7 +42,7 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
 
   parser.Statement = &statement;
   TLz_Attr* bound = parser.NewNode<TLz_Attr>();
-  EXPECT_EQ(bound->Ownstmt, &statement);
+  EXPECT_EQ(bound->Ownstmt(), &statement);
   EXPECT_EQ(statement.GetNodeArena().Count(), 1);
   ASSERT_EQ(statement.GetChildNodes()->Count(), 1);
   EXPECT_EQ(statement.GetChildNodes()->GetItem(0), bound);
@@ -153,7 +153,7 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(wrapped->LeftOperand, other);
   EXPECT_EQ(other->ParentNode, sum);  // linked before the wrapping
   EXPECT_EQ(k->ParentSide, 2);
-  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand)->OpType, Expr_Const);
+  EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand())->OpType, Expr_Const);
   EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
   TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);
   EXPECT_EQ(dotted->relname, a);
@@ -195,7 +195,7 @@ TEST_F(NodeFactoryTest, AParenthesisedListBecomesACommaChain) {
   TLz_List* list = parser.NewList(parser.NewAttrExpr(s[0]), false);
   for (const char16_t* name : {u"b", u"c"}) {
     TLzCustomExpression* item = parser.NewAttrExpr(s[s.Find(name)]);
-    item->SeparatorToken = s[s.Find(name) - 2];
+    item->SetSeparatorToken(s[s.Find(name) - 2]);
     parser.AppendToList(list, item, false);
   }
   TLzCustomExpression* e = parser.NewExpression(Expr_Parenthesis, nullptr, list, nullptr);
@@ -205,7 +205,7 @@ TEST_F(NodeFactoryTest, AParenthesisedListBecomesACommaChain) {
   // A comma chain joins its elements with their commas, adding no blanks.
   EXPECT_EQ(chain->GetAsText(), u"a,b,c");
   // On the right, or under another operator, the list stays a list.
-  EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand, list);
+  EXPECT_EQ(parser.NewExpression(Expr_Parenthesis, nullptr, nullptr, list)->RightOperand(), list);
 }
 
 TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {

@@ -312,8 +312,8 @@ TEST(FieldsInExpression, EventsNameTheQueryEachReferenceIsIn) {
   EXPECT_TRUE(visitor.SelectStack.empty());
   // The nested query hangs under the outer one, which never becomes its own
   // parent: following the parents up ends.
-  EXPECT_EQ(inner.Ownstmt, &outer);
-  EXPECT_EQ(outer.Ownstmt, nullptr);
+  EXPECT_EQ(inner.Ownstmt(), &outer);
+  EXPECT_EQ(outer.Ownstmt(), nullptr);
   EXPECT_EQ(inner.GetTopLevelStatement(), &outer);
 }
 
@@ -328,7 +328,7 @@ TEST(DbObjectsOfExpression, TablesAndAliasesApartFromColumns) {
     return part < 0 ? attr->relname : attr->Part(part);
   };
   auto* left = static_cast<TLzCustomExpression*>(e->LeftOperand);
-  auto* right = static_cast<TLzCustomExpression*>(e->RightOperand);
+  auto* right = static_cast<TLzCustomExpression*>(e->RightOperand());
   word(left, -1)->DbObjType = dotTable;
   word(left, 0)->DbObjType = dotField;
   word(right, -1)->DbObjType = dotTableAlias;
@@ -588,7 +588,7 @@ class OracleQueries : public ::testing::Test {
     q2 = parser.GetSqlStatements()->GetStatement(1);
     ASSERT_NE(q2->WhereCondition, nullptr);
     auto* in = AsExpression(q2->WhereCondition);
-    sub = dynamic_cast<TSelectSqlStatement*>(AsExpression(in->RightOperand)->LeftOperand);
+    sub = dynamic_cast<TSelectSqlStatement*>(AsExpression(in->RightOperand())->LeftOperand);
     ASSERT_NE(sub, nullptr);
   }
   TZelkorSqlParser parser{DbVOracle};
@@ -635,7 +635,7 @@ TEST_F(OracleQueries, ColumnAndTableEventsNameTheirQuery) {
                       "field a by TLz_Attr inner"}));
   // The walk started at the statement itself, which does not become its own
   // parent.
-  EXPECT_EQ(q2->Ownstmt, nullptr);
+  EXPECT_EQ(q2->Ownstmt(), nullptr);
   EXPECT_EQ(sub->GetTopLevelStatement(), q2);
 }
 

@@ -220,7 +220,7 @@ TEST_F(AlterTableTest, ColumnDefinitionsAreTypedAndWritten) {
   o->Parenthesized = true;
   TLzColumnDef* c1 = ColumnDef(u"c1", u"char");
   TLzColumnDef* c2 = ColumnDef(u"c2", u"int");
-  c2->SeparatorToken = W(u",");
+  c2->SetSeparatorToken(W(u","));
   o->Elements = tree.List();
   o->Elements->Add(c1);
   o->Elements->Add(c2);
@@ -253,7 +253,7 @@ TEST_F(AlterTableTest, KeyFormsTypeAndBracketTheirColumns) {
     o->KeyColumns = tree.List();
     o->KeyColumns->Add(tree.Name(u"a"));
     TLz_Attr* b = tree.Name(u"b");
-    b->SeparatorToken = W(u",");
+    b->SetSeparatorToken(W(u","));
     o->KeyColumns->Add(b);
     o->LeftParenToken = W(u"(");
     o->RightParenToken = W(u")");
@@ -289,7 +289,7 @@ TEST_F(AlterTableTest, AddListWithConstraintKeepsItsColumns) {
     pk->LeftParenToken = W(u"(");
     pk->Expression = tree.Name(u"a");
     pk->RightParenToken = W(u")");
-    pk->SeparatorToken = W(u",");
+    pk->SetSeparatorToken(W(u","));
     o->Elements = tree.List();
     o->Elements->Add(ColumnDef(u"c", u"int"));
     o->Elements->Add(pk);
@@ -378,7 +378,7 @@ TEST_F(AlterTableStatementTest, OneActionALineWithTheVendorsSeparators) {
         c.vendor == DbVOracle ? Word(c.vendor, u"nologging") : Rename(c.vendor, u"v");
     // A separator token of another text shows that the written one is the
     // token's, not a supplied ",".
-    if (c.commaToken) second->SeparatorToken = W(u";");
+    if (c.commaToken) second->SetSeparatorToken(W(u";"));
     TAlterTableStatement s(c.vendor);
     s.ParseTreeRoot = Root({first, second});
     ASSERT_EQ(s.Analyze(nullptr), 0);

@@ -36,14 +36,14 @@ class BinExpr : public TLzCustomExpression {
   explicit BinExpr(TLzComponent* AOwner = nullptr) : TLzCustomExpression(AOwner) {}
   WideString GetAsText() override {
     if (OpType == Expr_Attr || OpType == Expr_Const) return Part(LeftOperand);
-    return Part(LeftOperand) + u" " + OperatorToken->GetTokenText() + u" " + Part(RightOperand);
+    return Part(LeftOperand) + u" " + OperatorToken()->GetTokenText() + u" " + Part(RightOperand());
   }
   WideString GetPrettyText() override { return GetAsText(); }
 
  private:
   WideString Part(TLz_Node* n) {
     if (n) return n->GetAsText();
-    return OperatorToken ? WideString(OperatorToken->GetTokenText().View()) : WideString();
+    return OperatorToken() ? WideString(OperatorToken()->GetTokenText().View()) : WideString();
   }
 };
 
@@ -68,15 +68,15 @@ struct Fixture {
   BinExpr* Const(std::u16string_view text) {
     auto* e = tree.Node<BinExpr>();
     e->OpType = Expr_Const;
-    e->OperatorToken = T(text);
+    e->SetOperatorToken(T(text));
     return e;
   }
   BinExpr* Bin(TLz_Node* l, std::u16string_view op, TLz_Node* r, TLzOpType type) {
     auto* e = tree.Node<BinExpr>();
     e->OpType = type;
     e->LeftOperand = l;
-    e->RightOperand = r;
-    e->OperatorToken = T(op);
+    e->SetRightOperand(r);
+    e->SetOperatorToken(T(op));
     return e;
   }
   TLz_TableRef* Ref(std::u16string_view name, std::u16string_view alias = u"") {
@@ -94,7 +94,7 @@ struct Fixture {
     TLz_List* list = tree.List();
     for (auto n : names) {
       TLz_Attr* a = tree.Name(n);
-      if (list->Count() > 0) a->SeparatorToken = T(u",");
+      if (list->Count() > 0) a->SetSeparatorToken(T(u","));
       list->Add(a);
     }
     return list;
@@ -259,7 +259,7 @@ TEST(Constraint, ListSeparatesTableConstraintsByTheirComma) {
   b->ConstraintKind = 3;
   b->IsTableConstraint = true;
   b->GetAttrList()->Add(f.tree.Name(u"b"));
-  b->SeparatorToken = f.T(u",");
+  b->SetSeparatorToken(f.T(u","));
   list.Add(a);
   list.Add(b);
   EXPECT_EQ(N(list.GetAsText()), "  primary key ( a ),  unique (b )");
@@ -426,7 +426,7 @@ TEST(FieldList, StackedColumnDefinitionWidths) {
     field->Kind = kFieldColumnDef;
     field->MutableColumn().ColumnNameToken = f.T(name);
     field->MutableColumn().DataType = f.tree.Name(u"int");
-    if (list.Count() > 0) field->SeparatorToken = f.T(u",");
+    if (list.Count() > 0) field->SetSeparatorToken(f.T(u","));
     list.Add(field);
   }
   const WideString text = list.GetPrettyText();
@@ -448,11 +448,11 @@ TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
     field->Kind = kFieldColumnDef;
     field->MutableColumn().ColumnNameToken = f.T(name);
     field->MutableColumn().DataType = f.tree.Name(u"int");
-    if (list.Count() > 0) field->SeparatorToken = f.T(u",");
+    if (list.Count() > 0) field->SetSeparatorToken(f.T(u","));
     list.Add(field);
   }
   list.Layout(nullptr, false, 0, 0, nullptr, 0);
-  const TSourceToken* comma = list.GetField(1)->SeparatorToken;
+  const TSourceToken* comma = list.GetField(1)->SeparatorToken();
   EXPECT_GT(comma->Extra().pp_linebreakafter + comma->Extra().pp_linebreakbefore, 0);
   FmtOpt()->SetDefaults();
 }
@@ -485,7 +485,7 @@ struct TableDefFixture {
     auto* def = tree.Node<TLzColumnDef>();
     def->ColumnNameToken = tree.Token(name);
     if (!type.empty()) def->DataType = tree.Name(type);
-    if (++count > 1) def->SeparatorToken = tree.Token(u",");
+    if (++count > 1) def->SetSeparatorToken(tree.Token(u","));
     return def;
   }
   int count = 0;
@@ -533,8 +533,8 @@ TEST(ColumnDefinition, OnFieldFiresOncePerColumnAfterItIsFiled) {
   EXPECT_EQ(fa->Column().ColumnNameToken->DbObjType, dotField);
   EXPECT_EQ(fa->SourceNode, a);
   EXPECT_EQ(fa->ConstraintCount(), 1);
-  ASSERT_NE(n->SeparatorToken, nullptr);
-  EXPECT_EQ(fn->SeparatorToken, n->SeparatorToken);
+  ASSERT_NE(n->SeparatorToken(), nullptr);
+  EXPECT_EQ(fn->SeparatorToken(), n->SeparatorToken());
   ASSERT_NE(f.tableName->Links().SubTokens, nullptr);
   EXPECT_EQ(f.tableName->Links().SubTokens->Count(), 2);  // a and b; NEXTVAL stays unlinked
 }
@@ -657,7 +657,7 @@ TEST(Join, LayoutPutsOnOnANewLine) {
   auto* raw = f.JoinOf(f.Ref(u"a"), f.Ref(u"b"), jcInner, {}, on);
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
   join->Layout(nullptr, false, 0, 0, nullptr, 0);
-  TSourceToken* onWord = raw->Qualifier->KeywordTokens->GetToken(0);
+  TSourceToken* onWord = raw->Qualifier->KeywordTokens()->GetToken(0);
   EXPECT_EQ(onWord->Extra().pp_linebreakbefore, 1);
   EXPECT_EQ(onWord->Extra().pp_spacebefore, FmtOpt()->IndentSize());
   FmtOpt()->SetDefaults();

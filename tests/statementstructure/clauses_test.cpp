@@ -44,7 +44,7 @@ TEST(WithClause, ItemsIndentUnderTheFirst) {
   for (const char16_t* text : {u"a as (select 1)", u"b as (select 2)"}) {
     auto* item = tree.Node<FixedItem>();
     item->SetAsText(text);
-    if (cte.Items.Count() > 0) item->SeparatorToken = tree.Token(u",");
+    if (cte.Items.Count() > 0) item->SetSeparatorToken(tree.Token(u","));
     cte.Items.Add(item);
   }
   cte.WithToken = tree.Token(u"WITH");
@@ -101,7 +101,7 @@ TEST(GroupBy, StackedCommaAtLineStart) {
   for (const char16_t* name : {u"a", u"b"}) {
     auto* item = tree.Node<TLzGroupByItem>();
     item->Expression = tree.Name(name);
-    if (group.Items->Count() > 0) item->SeparatorToken = tree.Token(u",");
+    if (group.Items->Count() > 0) item->SetSeparatorToken(tree.Token(u","));
     group.Items->Add(item);
   }
   EXPECT_EQ(N(group.GetAsText()), "group by a\r\n,b");
@@ -235,7 +235,7 @@ TEST(GroupBy, LayoutByTheListOptions) {
     for (const auto& i : items) {
       auto* item = s.Make<TLzGroupByItem>();
       item->Expression = s.P(i.words, i.breakBefore);
-      if (group.Items->Count() > 0) item->SeparatorToken = s.Tok(u",", group.Items->Count() - 1);
+      if (group.Items->Count() > 0) item->SetSeparatorToken(s.Tok(u",", group.Items->Count() - 1));
       group.Items->Add(item);
     }
     group.Layout(nullptr, false, 0, 0, nullptr, 0);
@@ -271,7 +271,7 @@ TEST(OrderBy, ListLayoutByTheListOptions) {
         source->DirectionToken = s.Tok(i.direction);
         item->SetSortOrder(2);
       }
-      if (list.GetCount() > 0) item->SeparatorToken = s.Tok(u",", list.GetCount() - 1);
+      if (list.GetCount() > 0) item->SetSeparatorToken(s.Tok(u",", list.GetCount() - 1));
       list.Add(item);
     }
     list.Layout(nullptr, false, 0, 0, nullptr, 0);

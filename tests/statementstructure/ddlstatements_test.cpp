@@ -83,7 +83,7 @@ class DdlTest : public ::testing::Test {
     auto* def = words.Make<TLzColumnDef>();
     def->ColumnNameToken = name;
     if (type != nullptr) def->DataType = Name(type);
-    def->SeparatorToken = separator;
+    def->SetSeparatorToken(separator);
     return def;
   }
   // The raw CREATE TABLE t (...) of the n-th "create"; its parentheses are
@@ -126,7 +126,7 @@ class DdlTest : public ::testing::Test {
     pk->LeftParenToken = W(u"(", 5 + 2 * n);
     pk->RightParenToken = W(u")", 4 + 2 * n);
     pk->ColumnList = words.List({Name(W(u"a", 5 + 2 * n))});
-    if (comma) pk->SeparatorToken = W(u",", 2);
+    if (comma) pk->SetSeparatorToken(W(u",", 2));
     return CreateTable(create, words.List({Def(W(u"a", 4 + 2 * n), W(u"int", 1 + n)), pk}),
                        4 + 2 * n);
   }
@@ -168,7 +168,7 @@ class DdlTest : public ::testing::Test {
     r->IndexKind = 1;
     TLz_DummyNode* a = words.Slots(W(u"DESC"), nullptr, nullptr, Item(u"a, b", 0));
     TLz_DummyNode* b = words.Slots(nullptr, nullptr, nullptr, Item(u"a, b", 1));
-    b->SeparatorToken = W(u",", 4);
+    b->SetSeparatorToken(W(u",", 4));
     r->ColumnList = words.List({a, b});
     return r;
   }

@@ -159,7 +159,7 @@ TEST_F(DmlTest, InsertTextAndXml) {
          TLz_List* items = t.Items(u"a, b");
          TLz_Node* a = NodeCast<TLz_ResTarget>(items->GetItem(0))->Value;
          TLz_Node* b = NodeCast<TLz_ResTarget>(items->GetItem(1))->Value;
-         b->SeparatorToken = AsNode(items->GetItem(1))->SeparatorToken;
+         b->SetSeparatorToken(AsNode(items->GetItem(1))->SeparatorToken());
          r->TargetTable->ColumnList = t.ListOf({a, b});
          r->ValuesList = t.Items(u"1, 2");
          return r;

@@ -25,7 +25,8 @@ bool IsLeafNode(TLz_Node* n) { return TLzCustomExpression::IsLeafNode(n); }
 // The texts of the nodes a traversal reports, an operator by its token.
 std::string Label(TLz_Node* node) {
   if (auto* e = AsExpression(node)) {
-    if (e->OperatorToken != nullptr && !IsLeafNode(e)) return Utf8(e->OperatorToken->GetTokenText());
+    if (e->OperatorToken() != nullptr && !IsLeafNode(e))
+      return Utf8(e->OperatorToken()->GetTokenText());
   }
   return Utf8(node->GetAsText());
 }
@@ -49,8 +50,8 @@ class Recorder : public TLzVisitorAbs {
 struct TextCase {
   const char* label;
   TLzOpType kind;
-  const char16_t* left;   // nullptr: no operand
-  const char16_t* op;     // nullptr: no operator token
+  const char16_t* left;  // nullptr: no operand
+  const char16_t* op;    // nullptr: no operator token
   const char16_t* right;
   std::vector<std::u16string> keywords;
   uint8_t quantifier;
@@ -71,13 +72,52 @@ const TextCase kTexts[] = {
     {"unary minus", Expr_Unary, nullptr, u"-", u"a", {}, 0, " -a"},
     {"is null", Expr_IsNull, u"a", nullptr, nullptr, {u"is", u"null"}, 0, " a is null"},
     {"rollup", Expr_Rollup, u"a", u"rollup", nullptr, {}, 0, "rollupa"},
-    {"timestamp literal", Expr_Mssql_timestamp_literal, nullptr, nullptr, nullptr,
-     {u"{", u"ts", u"'x'", u"}"}, 0, "{ ts 'x' }"},
-    {"at time zone", Expr_AtTimeZone, u"d", nullptr, u"z", {u"at", u"time", u"zone"}, 0,
+    {"timestamp literal",
+     Expr_Mssql_timestamp_literal,
+     nullptr,
+     nullptr,
+     nullptr,
+     {u"{", u"ts", u"'x'", u"}"},
+     0,
+     "{ ts 'x' }"},
+    {"at time zone",
+     Expr_AtTimeZone,
+     u"d",
+     nullptr,
+     u"z",
+     {u"at", u"time", u"zone"},
+     0,
      " d at time zone z"},
     {"not supported", Expr_NotSupported, u"a", u"+", u"b", {}, 0, ""},
     {"comparison with a missing side", Expr_Comparison, u"a", u"=", nullptr, {}, 0, ""},
 };
+
+// The operator and the right operand sit after an expression made with room
+// for them, else in its rare part: both read and write alike, and the room
+// is counted with the node.
+TEST(ExpressionParts, OperatorWithAndWithoutRoom) {
+  ExprTree t;
+  TLzNodeArena arena;
+  TLzCustomExpression* roomy = TLzCustomExpression::NewWithOperator(arena);
+  TLzCustomExpression* plain = arena.Make<TLzCustomExpression>(nullptr);
+  EXPECT_EQ(arena.NodeBytes(), 2 * sizeof(TLzCustomExpression) + 2 * sizeof(void*));
+  TLzCustomExpression own(nullptr);
+  TSourceToken* plus = t.Op(u"+");
+  for (TLzCustomExpression* e : {roomy, plain, &own}) {
+    EXPECT_EQ(e->OperatorToken(), nullptr);
+    EXPECT_EQ(e->RightOperand(), nullptr);
+    e->SetOperatorToken(plus);
+    e->SetRightOperand(roomy);
+    e->SetLeftParenToken(plus);
+    EXPECT_EQ(e->OperatorToken(), plus);
+    EXPECT_EQ(e->RightOperand(), roomy);
+    EXPECT_EQ(e->LeftParenToken(), plus);
+    EXPECT_EQ(e->RightParenToken(), nullptr);
+    e->SetRightOperand(nullptr);
+    EXPECT_EQ(e->RightOperand(), nullptr);
+    EXPECT_EQ(e->OperatorToken(), plus);
+  }
+}
 
 TEST(ExpressionText, ByOperatorKind) {
   for (const TextCase& c : kTexts) {
@@ -90,7 +130,7 @@ TEST(ExpressionText, ByOperatorKind) {
     for (const auto& k : c.keywords) e->GetKeywordTokens()->Add(tree.Token(k, ttKeyword));
     if (c.quantifier != 0) {
       e->QuantifierKind = c.quantifier;
-      e->SetQuantifierToken(e->KeywordTokens->GetToken(0));
+      e->SetQuantifierToken(e->KeywordTokens()->GetToken(0));
     }
     EXPECT_EQ(Utf8(e->GetAsText()), c.text);
   }
@@ -104,7 +144,7 @@ TEST(ExpressionText, TypeListOfIsOf) {
   for (const char16_t* name : {u"t1", u"t2"}) {
     auto* item = tree.Node<TLz_DummyNode>();
     if (items->Count() > 0) {
-      item->SeparatorToken = tree.Op(u",");
+      item->SetSeparatorToken(tree.Op(u","));
       item->SetSlot(1, tree.Token(u"only", ttKeyword));
     }
     item->Node1 = tree.Name(name);
@@ -238,7 +278,8 @@ TEST(ExpressionWalks, OperandListsByShape) {
   leaf->BuildOperandList();
   EXPECT_EQ(leaf->GetOperandList()->Count(), 0);
 
-  TLzCustomExpression* cmp = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  TLzCustomExpression* cmp =
+      tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
   cmp->BuildOperandList();
   EXPECT_EQ(cmp->GetOperandList()->Count(), 2);
 
@@ -300,15 +341,15 @@ TEST(ExpressionLayout, AndOrLineBreaksAndOperatorSpacing) {
   ExprTree tree;
   TLzCustomExpression* e = tree.AndChain({u"a", u"b"});
   e->MarkLineBreaks();
-  EXPECT_EQ(e->OperatorToken->Extra().pp_linebreakbefore, 1);
+  EXPECT_EQ(e->OperatorToken()->Extra().pp_linebreakbefore, 1);
   TLzCustomExpression* sum = tree.Bin(
       Expr_Arithmetic, [&] { return tree.Col(u"a"); }, u"+", [&] { return tree.Col(u"b"); });
   opt->SpaceAroundOperator = 0;
   sum->MarkSpacing();
-  EXPECT_EQ(sum->OperatorToken->Extra().pp_spaceafter, 0);
+  EXPECT_EQ(sum->OperatorToken()->Extra().pp_spaceafter, 0);
   opt->SpaceAroundOperator = 1;
   sum->MarkSpacing();
-  EXPECT_EQ(sum->OperatorToken->Extra().pp_spaceafter, 1);
+  EXPECT_EQ(sum->OperatorToken()->Extra().pp_spaceafter, 1);
   opt->SetDefaults();
 }
 
@@ -318,19 +359,20 @@ TEST(ExpressionLayout, OutdentAndOrMovesTheLeastIndentedAndOrLines) {
     ExprTree tree;
     TLzCustomExpression* e = tree.AndChain({u"a", u"b", u"c"});
     auto* inner = static_cast<TLzCustomExpression*>(e->LeftOperand);
-    for (TSourceToken* op : {inner->OperatorToken, e->OperatorToken}) {
+    for (TSourceToken* op : {inner->OperatorToken(), e->OperatorToken()}) {
       op->TokenCode = 319;
       op->SetLineBreakBefore(1);
       op->SetSpaceBefore(4);
     }
-    TSourceToken* b = static_cast<TLz_Attr*>(AsExpression(inner->RightOperand)->LeftOperand)->relname;
+    TSourceToken* b =
+        static_cast<TLz_Attr*>(AsExpression(inner->RightOperand())->LeftOperand)->relname;
     if (columnFirst) {
       b->SetLineBreakBefore(1);
       b->SetSpaceBefore(2);
     }
     OutdentAndOr(e, 3);
-    EXPECT_EQ(inner->OperatorToken->Extra().pp_spacebefore, columnFirst ? 4 : 1);
-    EXPECT_EQ(e->OperatorToken->Extra().pp_spacebefore, columnFirst ? 4 : 1);
+    EXPECT_EQ(inner->OperatorToken()->Extra().pp_spacebefore, columnFirst ? 4 : 1);
+    EXPECT_EQ(e->OperatorToken()->Extra().pp_spacebefore, columnFirst ? 4 : 1);
   }
 }
 
@@ -338,7 +380,8 @@ TEST(ExpressionLayout, OutdentAndOrMovesTheLeastIndentedAndOrLines) {
 
 TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
   ExprTree tree;
-  TLzCustomExpression* e = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  TLzCustomExpression* e =
+      tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
   TLz_Node* left = e->LeftOperand;
   // The tree is a SQL Server one, whose grammar is not there yet: every text fails.
   EXPECT_FALSE(e->ParseNewText(u"b = 2"));
@@ -355,7 +398,8 @@ TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
 
 TEST(ExpressionReparse, TextThatParsesReplacesTheParts) {
   ExprTree tree;
-  TLzCustomExpression* e = tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  TLzCustomExpression* e =
+      tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
   e->DbVendor = DbVOracle;
   TLz_Node* left = e->LeftOperand;
   ASSERT_TRUE(e->ParseNewText(u"b > 2 AND c = 3"));

@@ -58,9 +58,9 @@ TEST(FunctionCall, DatePartOfDateaddIsAConstant) {
   call->Args = tree.List();
   TLzCustomExpression* part = tree.Col(u"dd");
   TLzCustomExpression* one = tree.Num(u"1");
-  one->SeparatorToken = tree.Op(u",");
+  one->SetSeparatorToken(tree.Op(u","));
   TLzCustomExpression* date = tree.Col(u"d");
-  date->SeparatorToken = tree.Op(u",");
+  date->SetSeparatorToken(tree.Op(u","));
   for (TLz_Node* arg : {static_cast<TLz_Node*>(part), static_cast<TLz_Node*>(one),
                         static_cast<TLz_Node*>(date)}) {
     call->Args->Add(arg);
@@ -111,7 +111,7 @@ TEST(FunctionCall, DecodePairsLineUpUnderTheFirstSearchValue) {
   for (const char16_t* arg : args) {
     TSourceToken* comma = made.empty() ? nullptr : tree.Op(u",");
     TLzCustomExpression* e = arg[0] == u'a' ? tree.Col(arg) : tree.Num(arg);
-    e->SeparatorToken = comma;
+    e->SetSeparatorToken(comma);
     call->Args->Add(e);
     made.push_back(e);
   }
@@ -121,8 +121,8 @@ TEST(FunctionCall, DecodePairsLineUpUnderTheFirstSearchValue) {
   std::string wrapped;
   for (size_t i = 0; i < made.size(); ++i) {
     if (made[i]->StartToken()->Extra().pp_linebreakbefore > 0) wrapped += std::to_string(i) + " ";
-    if (made[i]->SeparatorToken != nullptr) {
-      EXPECT_EQ(made[i]->SeparatorToken->Extra().pp_linebreakbefore, 0);
+    if (made[i]->SeparatorToken() != nullptr) {
+      EXPECT_EQ(made[i]->SeparatorToken()->Extra().pp_linebreakbefore, 0);
     }
   }
   EXPECT_EQ(wrapped, "3 5 ");
@@ -222,17 +222,17 @@ TEST(CommaChain, BuiltFromListsOfEachKind) {
   for (int i = 0; i < 3; ++i) {
     if (i > 0) commas[i] = tree.Op(u",");
     TLzCustomExpression* item = tree.Col(i == 0 ? u"a" : i == 1 ? u"b" : u"c");
-    item->SeparatorToken = commas[i];
+    item->SetSeparatorToken(commas[i]);
     exprs->Add(item);
   }
   TLzCustomExpression* chain = MakeCommaExpr(&owner, exprs);
   ASSERT_NE(chain, nullptr);
-  EXPECT_EQ(chain->OperatorToken, commas[1]);
-  auto* link = AsExpression(chain->RightOperand);
+  EXPECT_EQ(chain->OperatorToken(), commas[1]);
+  auto* link = AsExpression(chain->RightOperand());
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->OpType, Expr_Comma);
-  EXPECT_EQ(link->OperatorToken, commas[2]);
-  EXPECT_EQ(AsExpression(link->RightOperand)->OpType, Expr_Attr);
+  EXPECT_EQ(link->OperatorToken(), commas[2]);
+  EXPECT_EQ(AsExpression(link->RightOperand())->OpType, Expr_Attr);
   EXPECT_EQ(Utf8(chain->GetAsText()), "a,b,c");
 
   TLz_List* mixed = tree.List();

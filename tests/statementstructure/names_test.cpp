@@ -378,7 +378,7 @@ TEST(NameList, TextAndObjectType) {
   list.Add(tree.Name(u"a.x"));
   list.Add(tree.Name(u"b"));
   EXPECT_EQ(Utf8(list.GetAsText()), "a.xb");
-  list.GetItem(1)->SeparatorToken = tree.Token(u",");
+  list.GetItem(1)->SetSeparatorToken(tree.Token(u","));
   EXPECT_EQ(Utf8(list.GetAsText()), "a.x,b");
   list.SetObjectType(dotIndex);
   EXPECT_EQ(list.GetItem(0)->Part(0)->DbObjType, dotIndex);
@@ -586,7 +586,7 @@ TEST(ObjectTokens, WithClauseFromRawItems) {
   EXPECT_EQ(id->Links().QualifierToken, name);
   ASSERT_NE(cte->Query, nullptr);
   EXPECT_TRUE(cte->Query->IsCteQuery);
-  EXPECT_EQ(cte->Query->Ownstmt, &stmt);
+  EXPECT_EQ(cte->Query->Ownstmt(), &stmt);
   EXPECT_EQ(cte->Query->GetParseTreeRoot(), item->Query);
 
   // Later names of the statement refer to the item.

@@ -276,12 +276,12 @@ struct ValuesFixture : Fixture {
     tvc->RowList = tree.List();
     for (int r = 0; r < 2; ++r) {
       auto* row = tree.Node<TLz_RowValueExpressionListNode>();
-      if (r > 0) row->SeparatorToken = tree.Token(u",");
+      if (r > 0) row->SetSeparatorToken(tree.Token(u","));
       if (!bare) row->LeftParen = tree.Token(u"(");
       row->ValueList = tree.List();
       for (int i = 0; i < 2; ++i) {
         auto* item = tree.Node<TLz_ResTarget>();
-        if (i > 0) item->SeparatorToken = tree.Token(u",");
+        if (i > 0) item->SetSeparatorToken(tree.Token(u","));
         item->Value = i == 0 ? static_cast<TLz_Node*>(tree.Num(r == 0 ? u"1" : u"2"))
                              : Column(tree.Name(r == 0 ? u"a" : u"b"));
         row->ValueList->Add(item);
@@ -311,7 +311,7 @@ TEST(RawTableValueConstructor, RowsBecomeFieldListsWrittenWithoutBlanks) {
   EXPECT_EQ(N(Walk(tvc)), "( VALUES ( 1 , a ) , ( 2 , b ) )");
 
   auto* second = lz_cast<TLzFieldList>(dynamic_cast<TLz_Node*>(tvc->FieldLists->GetItem(1)));
-  EXPECT_EQ(second->SeparatorToken->GetTokenText(), u",");
+  EXPECT_EQ(second->SeparatorToken()->GetTokenText(), u",");
   EXPECT_EQ(second->RowToken1->GetTokenText(), u"(");
   EXPECT_EQ(second->GetField(0)->Kind, kFieldExpression);
   EXPECT_EQ(second->GetField(1)->Kind, kFieldName);

@@ -79,8 +79,8 @@ TEST(SelectAnalysis, UnionAllReadsBothOperandsWithTheUnionAsTheirParent) {
   EXPECT_TRUE(s->RightStmt->Parsed);
   EXPECT_EQ(s->LeftStmt->GetFields()->Count(), 1);
   EXPECT_EQ(s->RightStmt->GetFields()->Count(), 2);
-  EXPECT_EQ(s->LeftStmt->Ownstmt, s);
-  EXPECT_EQ(s->RightStmt->Ownstmt, s);
+  EXPECT_EQ(s->LeftStmt->Ownstmt(), s);
+  EXPECT_EQ(s->RightStmt->Ownstmt(), s);
   // The operands are the statement's own, and the union has no clauses of a
   // query of its own.
   EXPECT_GE(s->ChildStatementCount(), 2);
@@ -93,10 +93,10 @@ TEST(SelectAnalysis, OperandsOfANestedUnionBelongToTheEnclosingQuery) {
   TSelectSqlStatement* u = FromSubquery(s);
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u->SetOperator, soUnion);
-  EXPECT_EQ(u->Ownstmt, s);
+  EXPECT_EQ(u->Ownstmt(), s);
   ASSERT_NE(u->LeftStmt, nullptr);
-  EXPECT_EQ(u->LeftStmt->Ownstmt, s);
-  EXPECT_EQ(u->RightStmt->Ownstmt, s);
+  EXPECT_EQ(u->LeftStmt->Ownstmt(), s);
+  EXPECT_EQ(u->RightStmt->Ownstmt(), s);
 }
 
 TEST(SelectAnalysis, SetOperatorCodes) {
@@ -149,7 +149,7 @@ TEST(SelectAnalysis, OrderByItemsTakeTheirKeysAndSortOrders) {
     EXPECT_EQ(item->SortOrder, orders[i]) << i;
     EXPECT_NE(item->Expression, nullptr) << i;
   }
-  EXPECT_EQ(Text(s->OrderByList->GetOrderBy(1)->SeparatorToken), ",");
+  EXPECT_EQ(Text(s->OrderByList->GetOrderBy(1)->SeparatorToken()), ",");
   EXPECT_EQ(AsExpression(s->OrderByList->GetOrderBy(0)->Expression)->Location, 5);
 
   PARSE_QUERY(u, u"SELECT a FROM t UNION SELECT b FROM u ORDER BY 1");
@@ -193,7 +193,7 @@ TEST(SelectAnalysis, AQueryAsSortKeyIsASubqueryButRefusedInASetOperation) {
     EXPECT_EQ(key->KeyKind, 2);
     ASSERT_NE(key->Subquery, nullptr);
     EXPECT_TRUE(key->Subquery->Parsed);
-    EXPECT_EQ(key->Subquery->Ownstmt, &again);
+    EXPECT_EQ(key->Subquery->Ownstmt(), &again);
   }
 }
 
@@ -260,7 +260,7 @@ TEST(SelectAnalysis, SelectListAliasesAreFieldAliases) {
   }
   EXPECT_EQ(s->GetFields()->GetField(2)->AliasClause, nullptr);
   EXPECT_EQ(s->GetFields()->GetField(0)->SourceNode, s->RawSelect()->SelectList->GetItem(0));
-  EXPECT_EQ(Text(s->GetFields()->GetField(1)->SeparatorToken), ",");
+  EXPECT_EQ(Text(s->GetFields()->GetField(1)->SeparatorToken()), ",");
   EXPECT_EQ(sScript.Token(u"c")->Links().Location, 22);
 }
 
@@ -392,7 +392,7 @@ TEST(SelectAnalysis, FromItemsBecomeJoinsWithTheirSeparators) {
   EXPECT_EQ(first->JoinItems.GetCount(), 1);
   ASSERT_NE(second->Table, nullptr);
   EXPECT_EQ(second->Table->Join, second);
-  EXPECT_EQ(Text(second->SeparatorToken), ",");
+  EXPECT_EQ(Text(second->SeparatorToken()), ",");
   EXPECT_EQ(s->GetTables()->Count(), 3);
   // The ON condition was analysed: its columns are filed under their tables.
   EXPECT_EQ(sScript.Token(u"id")->Links().Location, 14);
@@ -465,7 +465,7 @@ TEST(SelectAnalysis, SubqueriesAreChildStatementsAndReportTheirTables) {
   TSelectSqlStatement* column = s->LeftStmt->GetFields()->GetField(1)->Subquery;
   ASSERT_NE(column, nullptr);
   EXPECT_TRUE(column->Parsed);
-  EXPECT_EQ(column->Ownstmt, s->LeftStmt);
+  EXPECT_EQ(column->Ownstmt(), s->LeftStmt);
 }
 
 TEST(SelectAnalysis, WithItemsAreReadBeforeTheQuery) {

@@ -44,7 +44,7 @@ query : SELECT select_list FROM table_list where_opt
 select_list : expr                           { $$.list = NewList($1.node, true); }
             | select_list ',' expr
                 {
-                  $3.node->SeparatorToken = $2.token;
+                  $3.node->SetSeparatorToken($2.token);
                   $$.list = AppendToList($1.list, $3.node, true);
                 }
             ;

@@ -9,6 +9,7 @@
 
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
+#include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
 #include "statementstructure/lzexpression.h"
 #include "support/nametree.h"
@@ -39,14 +40,15 @@ class ExprTree : public NameTree {
     auto* e = Node<TLzCustomExpression>();
     e->OpType = kind;
     e->LeftOperand = left;
-    e->OperatorToken = op;
-    e->RightOperand = right;
+    e->SetOperatorToken(op);
+    e->SetRightOperand(right);
+    // As the grammar links them: a name keeps its expression.
     if (left != nullptr) {
-      left->ParentNode = e;
+      if (auto* attr = NodeCast<TLz_Attr>(left)) attr->ParentNode = e;
       left->ParentSide = 1;
     }
     if (right != nullptr) {
-      right->ParentNode = e;
+      if (auto* attr = NodeCast<TLz_Attr>(right)) attr->ParentNode = e;
       right->ParentSide = 2;
     }
     return e;
@@ -146,7 +148,7 @@ class ExprTree : public NameTree {
         TLz_List* members = List();
         for (int i = 0; i < 2; ++i) {
           TLz_Node* member = probe();
-          if (i > 0) member->SeparatorToken = Token(u".");
+          if (i > 0) member->SetSeparatorToken(Token(u"."));
           members->Add(member);
         }
         TSourceToken* open = Op(u"(");
@@ -159,7 +161,7 @@ class ExprTree : public NameTree {
         TLz_List* items = List();
         for (int i = 0; i < 2; ++i) {
           auto* item = Node<TLz_DummyNode>();
-          if (i > 0) item->SeparatorToken = Op(u",");
+          if (i > 0) item->SetSeparatorToken(Op(u","));
           item->SetSlot(1, Token(u"ONLY", ttKeyword));
           item->Node1 = probe();
           items->Add(item);

@@ -83,9 +83,9 @@ class TreeDumper {
   }
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
-    if (Node->KeywordTokens == nullptr) return s;
-    for (int32_t i = 0; i < Node->KeywordTokens->Count(); ++i) {
-      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens)[i]);
+    if (Node->KeywordTokens() == nullptr) return s;
+    for (int32_t i = 0; i < Node->KeywordTokens()->Count(); ++i) {
+      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens())[i]);
     }
     return s.empty() ? s : s + "]";
   }
@@ -161,9 +161,10 @@ class TreeDumper {
       if (e->LeftParenToken() != nullptr) extra += " parens";
       if (e->QuantifierKind != 0) extra += " quantifier=" + std::to_string(e->QuantifierKind) + " " + Text(e->QuantifierToken());
       if (e->SecondOperatorToken() != nullptr) extra += " second=" + Text(e->SecondOperatorToken());
-      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken) + extra + Keywords(e));
+      Line(Depth, head + " " + OpTypeName(e->OpType) + " " + Text(e->OperatorToken()) + extra +
+                      Keywords(e));
       Field("left", e->LeftOperand, Depth + 1);
-      Field("right", e->RightOperand, Depth + 1);
+      Field("right", e->RightOperand(), Depth + 1);
     } else if (auto* a = dynamic_cast<TLz_Attr*>(node)) {
       std::string name = Text(a->relname);
       for (int32_t i = 0; i < a->PartCount(); ++i) name += "." + Text(a->Part(i));
@@ -519,7 +520,7 @@ class TreeDumper {
       Line(Depth, head + Words(orp->LeftParenToken, orp->RightParenToken));
       Node(orp->Partitions, Depth + 1);
     } else if (auto* ori = dynamic_cast<_TOracleOn_range_partitioned_table_item*>(node)) {
-      Line(Depth, head + Words(ori->SeparatorToken, ori->PartitionToken, ori->NameToken));
+      Line(Depth, head + Words(ori->SeparatorToken(), ori->PartitionToken, ori->NameToken));
       Field("attributes", ori->PartitionAttributes, Depth + 1);
       Field("subpartitions", ori->SubpartitionClause, Depth + 1);
     } else if (auto* ohp = dynamic_cast<_TOracleOn_hash_partitioned_table*>(node)) {
@@ -531,7 +532,7 @@ class TreeDumper {
       Field("storein", isc->StoreInClause, Depth + 1);
       Field("subpartitions", isc->Subpartitions, Depth + 1);
     } else if (auto* isi = dynamic_cast<_TOracleOn_index_subpartition_clause_item*>(node)) {
-      Line(Depth, head + Words(isi->SeparatorToken, isi->SubpartitionToken, isi->NameToken,
+      Line(Depth, head + Words(isi->SeparatorToken(), isi->SubpartitionToken, isi->NameToken,
                                isi->TablespaceToken, isi->TablespaceNameToken));
       Field("compression", isi->CompressionClause, Depth + 1);
     } else if (auto* sit = dynamic_cast<_TOracleStoreintablespace*>(node)) {
@@ -565,7 +566,7 @@ class TreeDumper {
       Line(Depth, head + Words(vac->LeftParenToken, vac->RightParenToken));
       Node(vac->Items, Depth + 1);
     } else if (auto* vai = dynamic_cast<_TOracleViewAliasItem*>(node)) {
-      Line(Depth, head + Words(vai->SeparatorToken, vai->AliasToken));
+      Line(Depth, head + Words(vai->SeparatorToken(), vai->AliasToken));
       Field("constraints", vai->Constraints, Depth + 1);
       Field("constraint", vai->OutOfLineConstraint, Depth + 1);
     } else if (auto* mr = dynamic_cast<_TOracleCreate_mv_refresh*>(node)) {

@@ -146,7 +146,7 @@ class RawTree {
       if (!first && sep != separators.end()) {
         TSourceToken* s = *sep++;
         if (auto* node = dynamic_cast<TLz_Node*>(item)) {
-          node->SeparatorToken = s;
+          node->SetSeparatorToken(s);
         } else if (auto* token = dynamic_cast<TSourceToken*>(item)) {
           token->MutableExtra().SeparatorToken = s;
         }

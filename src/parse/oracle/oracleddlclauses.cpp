@@ -62,7 +62,7 @@ void RawCreateIndexParts(TLzEmitter& E, TLz_CreateIndexSqlStatement* R) {
     for (int32_t i = 0; i < R->ColumnList->Count(); ++i) {
       auto* item = NodeCast<TLz_DummyNode>(R->ColumnList->GetItem(i));
       if (item == nullptr) continue;
-      if (i > 0) E.Glue(item->SeparatorToken).Blank();
+      if (i > 0) E.Glue(item->SeparatorToken()).Blank();
       E.Node(item->Node1).BItem(item->Slot(1));
     }
   }

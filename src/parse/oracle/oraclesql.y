@@ -203,7 +203,7 @@ void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
   return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
 }
-void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
+void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
 // A number token's value; 0 when its text is not a plain number.
 int32_t TokenInt(TSourceToken* Token) {
@@ -495,8 +495,8 @@ TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
   return c;
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
-  if (From == nullptr || From->KeywordTokens == nullptr) return;
-  TLzKeywordTokens* list = From->KeywordTokens;
+  if (From == nullptr || From->KeywordTokens() == nullptr) return;
+  TLzKeywordTokens* list = From->KeywordTokens();
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 TLz_Node* Interval(P_* P, uint16_t Kind, TSourceToken* Word, TSourceToken* Value,

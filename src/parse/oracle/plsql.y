@@ -164,7 +164,7 @@ template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
-void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SeparatorToken = Sep; }
+void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
 void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
 template <class T>
 TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
@@ -547,7 +547,7 @@ TLz_Node* Access(P_* P, TLz_Node* Object, TSourceToken* Dot, TSourceToken* Membe
   auto* a = P->NewNode<TLzObjectAccess>();
   a->ObjectExpr = lz_cast<TLzCustomExpression>(Object);
   a->MemberAttr = P->NewAttr(Member);
-  a->MemberAttr->SeparatorToken = Dot;
+  a->MemberAttr->SetSeparatorToken(Dot);
   return P->NewExpression(Expr_ObjectAccess, nullptr, a, nullptr);
 }
 // A further ".name" goes into the member's name: f(1).a.b.
@@ -555,7 +555,7 @@ TLz_Node* MoreMember(P_* P, TLz_Node* Expr, TSourceToken* Dot, TSourceToken* Nam
   TLzObjectAccess* a = AccessOf(Expr);
   if (a->MemberAttr == nullptr) {
     a->MemberAttr = P->NewAttr(Name);
-    a->MemberAttr->SeparatorToken = Dot;
+    a->MemberAttr->SetSeparatorToken(Dot);
   } else {
     AddPart(P, a->MemberAttr, Dot, Name);
   }
@@ -584,8 +584,8 @@ TLz_Node* Method(P_* P, TLz_Node* Expr, TSourceToken* L, TLz_List* Args, TSource
     return P->NewExpression(Expr_ArrayAccess, nullptr, e, nullptr);
   }
   TLz_FuncCall* c = Call(P, a->MemberAttr, L, Args, R);
-  c->SeparatorToken = a->MemberAttr->SeparatorToken;
-  a->MemberAttr->SeparatorToken = nullptr;
+  c->SetSeparatorToken(a->MemberAttr->SeparatorToken());
+  a->MemberAttr->SetSeparatorToken(nullptr);
   a->MemberAttr = nullptr;
   a->MethodCalls->Add(c);
   return Expr;
@@ -706,8 +706,8 @@ int32_t TokenInt(TSourceToken* Token) {
   return static_cast<int32_t>(value);
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
-  if (From == nullptr || From->KeywordTokens == nullptr) return;
-  TLzKeywordTokens* list = From->KeywordTokens;
+  if (From == nullptr || From->KeywordTokens() == nullptr) return;
+  TLzKeywordTokens* list = From->KeywordTokens();
   for (int32_t i = 0; i < list->Count(); ++i) Kw(Into, (*list)[i]);
 }
 // An interval literal: the qualifiers' holders, and every word as a keyword.

@@ -171,12 +171,13 @@ TEST_F(OracleDriverTest, TheTreeOfAnAcceptedStatement) {
   EXPECT_NE(select->WhereCondition, nullptr);
   auto* sum = dynamic_cast<TLz_Node*>(select->SelectList->GetItem(0));
   EXPECT_EQ(sum->GetAsText(), u"a + 1");
-  EXPECT_EQ(sum->Ownstmt, &d.statement);
+  EXPECT_EQ(sum->Ownstmt(), &d.statement);
   EXPECT_EQ(sum->Arena(), &d.statement.GetNodeArena());
   EXPECT_EQ(sum->DbVendor, DbVOracle);
   // The comma before b is its separator.
-  EXPECT_EQ(dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken->GetTokenText(),
-            u",");
+  EXPECT_EQ(
+      dynamic_cast<TLz_Node*>(select->SelectList->GetItem(1))->SeparatorToken()->GetTokenText(),
+      u",");
 }
 
 // A statement's tokens are a range of the script's: the parse adds nothing

@@ -119,7 +119,7 @@ class Fx {
     while (true) {
       TLzVisitedAbs* item = Item(*this);
       if (comma != nullptr) {
-        if (auto* node = dynamic_cast<TLz_Node*>(item)) node->SeparatorToken = comma;
+        if (auto* node = dynamic_cast<TLz_Node*>(item)) node->SetSeparatorToken(comma);
         if (auto* token = dynamic_cast<TSourceToken*>(item))
           token->MutableExtra().SeparatorToken = comma;
       }
@@ -971,7 +971,7 @@ TEST_F(OracleDdlClauses, ANestedRawCreateIndexIsReadIntoItsStatement) {
   TCreateIndexSqlStatement* index = u->CreateIndexStatement;
   ASSERT_NE(index, nullptr);
   EXPECT_TRUE(index->Parsed);
-  EXPECT_EQ(index->Ownstmt, &owner);
+  EXPECT_EQ(index->Ownstmt(), &owner);
   EXPECT_EQ(owner.GetChildNodes()->Count(), 0);
   EXPECT_EQ(WideToUtf8(index->GetName()), "i");
   EXPECT_EQ(index->GetFields()->Count(), 1);

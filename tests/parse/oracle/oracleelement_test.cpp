@@ -115,7 +115,7 @@ TEST_F(OracleElementTest, KeepWritesBlanksAroundItsParentheses) {
   EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC , y )");
   // A later item without its comma still gets one in the text, none in the walk.
   auto* items = static_cast<TLz_List*>(keep->OrderBy->Node5);
-  lz_cast<TLz_Node>(items->GetItem(1))->SeparatorToken = nullptr;
+  lz_cast<TLz_Node>(items->GetItem(1))->SetSeparatorToken(nullptr);
   EXPECT_EQ(Plain(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC, y )");
   EXPECT_EQ(Walked(keep), "KEEP ( DENSE_RANK LAST ORDER BY x DESC y )");
 }

@@ -101,7 +101,7 @@ class Script {
       if (auto* token = AsToken(item)) {
         token->MutableExtra().SeparatorToken = comma;
       } else if (auto* node = AsNode(item)) {
-        node->SeparatorToken = comma;
+        node->SetSeparatorToken(comma);
       }
       list->Add(item);
     }
@@ -776,7 +776,7 @@ TEST_F(OracleTableClausesTest, ViewAliasAnalyzeReachesEveryConstraint) {
   TSourceToken* c1 = s.T(u"c1");
   inlineItem->Constraints = s.List({notNull, collation(c1)});
   auto* outOfLine = s.Make<_TOracleViewAliasItem>();
-  outOfLine->SeparatorToken = s.T(u",");
+  outOfLine->SetSeparatorToken(s.T(u","));
   TSourceToken* c2 = s.T(u"c2");
   outOfLine->OutOfLineConstraint = collation(c2);
   v->Items = s.List({inlineItem, outOfLine});

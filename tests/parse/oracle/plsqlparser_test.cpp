@@ -83,16 +83,16 @@ WideString Shape(TLz_Node* node) {
   if (e->OpType == Expr_Parenthesis) return u"[" + Shape(e->LeftOperand) + u"]";
   WideString s = u"(";
   if (e->LeftOperand != nullptr) s += Shape(e->LeftOperand) + u" ";
-  s += Text(e->OperatorToken);
-  if (e->RightOperand != nullptr) s += u" " + Shape(e->RightOperand);
+  s += Text(e->OperatorToken());
+  if (e->RightOperand() != nullptr) s += u" " + Shape(e->RightOperand());
   return s + u")";
 }
 WideString Keywords(TLz_Node* node) {
   WideString s;
-  if (node == nullptr || node->KeywordTokens == nullptr) return s;
-  for (int32_t i = 0; i < node->KeywordTokens->Count(); ++i) {
+  if (node == nullptr || node->KeywordTokens() == nullptr) return s;
+  for (int32_t i = 0; i < node->KeywordTokens()->Count(); ++i) {
     if (!s.empty()) s += u' ';
-    s += (*node->KeywordTokens)[i]->GetTokenText();
+    s += (*node->KeywordTokens())[i]->GetTokenText();
   }
   return s;
 }
@@ -450,7 +450,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* out = Item<TLz_DummyNode>(e->UsingList, 1);
          EXPECT_EQ(in->IntValue1, 2);
          EXPECT_EQ(out->IntValue1, 3);
-         EXPECT_EQ(Text(out->SeparatorToken), u",");
+         EXPECT_EQ(Text(out->SeparatorToken()), u",");
        }},
       // The PIPELINED function ends with END, with or without its name.
       {u"FUNCTION f RETURN t PIPELINED IS BEGIN PIPE ROW (1); RETURN; END f;", 0,
@@ -471,7 +471,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* events = lz_cast<TLz_DummyNode>(g->EventNode);
          EXPECT_EQ(events->IntValue1, 1);
          ASSERT_EQ(events->List1()->Count(), 2);
-         EXPECT_EQ(Text(Item<TLz_DummyNode>(events->List1(), 1)->SeparatorToken), u"OR");
+         EXPECT_EQ(Text(Item<TLz_DummyNode>(events->List1(), 1)->SeparatorToken()), u"OR");
          EXPECT_NE(events->Node2, nullptr);
          EXPECT_NE(events->Node3(), nullptr);
          EXPECT_NE(g->WhenNode, nullptr);
@@ -546,7 +546,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* r = Item<TLzPlsql_RecordTypeDefStmt>(d, 3);
          ASSERT_NE(r, nullptr);
          ASSERT_EQ(r->FieldItems->Count(), 2);
-         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 1)->SeparatorToken), u",");
+         EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 1)->SeparatorToken()), u",");
          auto* l = Item<TLzPlsql_TableTypeDefStmt>(d, 4);
          ASSERT_NE(l, nullptr);
          EXPECT_EQ(Keywords(l), u"TYPE TABLE OF");
@@ -601,7 +601,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          ASSERT_NE(i, nullptr);
          auto* both = lz_cast<TLzCustomExpression>(i->Condition);
          EXPECT_EQ(both->OpType, Expr_AND);
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(both->RightOperand)->OpType, Expr_In);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(both->RightOperand())->OpType, Expr_In);
        }},
       {u"BEGIN l(i).a := o.m(1).n(2).c; l(i).p(); END;", 0,
        [](Unit& u) {
@@ -749,7 +749,7 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          auto* b = u.Root<TLzPlsql_Block>();
          TLz_List* d = b->Declarations->Items;
          ASSERT_EQ(d->Count(), 6);
-         EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 1)->SeparatorToken), u"DECLARE");
+         EXPECT_EQ(Text(Item<TLzPlsql_VarDeclStmt>(d, 1)->SeparatorToken()), u"DECLARE");
          auto* r = Item<TLzPlsql_RecordTypeDefStmt>(d, 2);
          ASSERT_NE(r, nullptr);
          EXPECT_EQ(Text(Item<TLzPlsql_FieldDecl>(r->FieldItems, 0)->NameToken), u"function");
@@ -936,12 +936,12 @@ TEST_F(PlsqlParserTest, SpecialFormsLiteralsAndNames) {
          EXPECT_EQ(e->OpType, Expr_Comparison);
          EXPECT_EQ(e->QuantifierKind, qkAny);
          EXPECT_EQ(Text(e->QuantifierToken()), u"ANY");
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_subquery);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand())->OpType, Expr_subquery);
        }},
       {u"a <> ALL (1, 2)",
        [](TLzCustomExpression* e) {
          EXPECT_EQ(e->QuantifierKind, qkAll);
-         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand)->OpType, Expr_Parenthesis);
+         EXPECT_EQ(lz_cast<TLzCustomExpression>(e->RightOperand())->OpType, Expr_Parenthesis);
        }},
       {u"(a, b) NOT IN (SELECT c, d FROM t)",
        [](TLzCustomExpression* e) {

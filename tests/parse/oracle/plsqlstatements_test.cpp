@@ -262,7 +262,7 @@ TEST_F(PlsqlStatementTest, EmbeddedSqlErrorReachesTheScriptStatement) {
   auto* assign = dynamic_cast<TLzPlsql_AssignStmt*>(block->Body->Statements[1]);
   ASSERT_NE(assign, nullptr);
   EXPECT_TRUE(assign->Parsed);
-  EXPECT_EQ(assign->Ownstmt, block);
+  EXPECT_EQ(assign->Ownstmt(), block);
   EXPECT_EQ(Lf(block->Body->Statements[0]->GetAsText()), "INSERT INTO t VALUES (1,;");
 }
 
@@ -303,9 +303,9 @@ TEST_F(PlsqlStatementTest, ExpressionsAreAnalysedForTheirStatement) {
   auto* ret = dynamic_cast<TLzPlsql_ReturnStmt*>(block->Body->Statements[1]);
   ASSERT_NE(assign, nullptr);
   ASSERT_NE(ret, nullptr);
-  EXPECT_EQ(assign->LeftSide->Ownstmt, assign);
-  EXPECT_EQ(assign->Value->Ownstmt, assign);
-  EXPECT_EQ(ret->Value->Ownstmt, ret);
+  EXPECT_EQ(assign->LeftSide->Ownstmt(), assign);
+  EXPECT_EQ(assign->Value->Ownstmt(), assign);
+  EXPECT_EQ(ret->Value->Ownstmt(), ret);
   EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(ret->Value)->Location, kPlsqlLocationReturnValue);
   EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(assign->Value)->Location,
             kPlsqlLocationAssignedValue);
