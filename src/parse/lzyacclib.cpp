@@ -184,9 +184,9 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
 // one, as only their analyses read it.
 void LinkParentNode(TLz_Node* Operand, TLz_Node* Expression) {
   if (auto* attr = NodeCast<TLz_Attr>(Operand)) {
-    attr->ParentNode = Expression;
-  } else if (Operand->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) {
-    static_cast<TCustomSqlStatement*>(Operand)->ParentNode = Expression;
+    attr->SetParentNode(Expression);  // no virtual call for the commonest
+  } else {
+    Operand->SetParentNode(Expression);
   }
 }
 

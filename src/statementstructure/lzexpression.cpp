@@ -643,7 +643,7 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
   } else if (AnalyzeExprOperand(Node, Owner, Statement)) {
   } else if (auto* query = NodeCast<TSelectSqlStatement>(Node)) {
     query->ParentLocation = location;
-    query->ParentNode = Owner;
+    query->SetParentNode(Owner);
     if (query->GetParseTreeRoot() != nullptr) {
       query->Analyze(Statement);
     } else {

@@ -384,7 +384,7 @@ void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
     Field->Kind = kFieldSubquery;
     Field->Subquery = query;
     query->ParentLocation = 20;
-    query->ParentNode = Field;
+    query->SetParentNode(Field);
     query->InheritColumnEvents(Statement);
     query->Analyze(Statement);
     --FmtOpt()->SubqueryCounter;

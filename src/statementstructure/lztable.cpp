@@ -382,7 +382,7 @@ TSelectSqlStatement* NewSubquery(TCustomSqlStatement* Statement, TLz_Node* Root,
   sub->ParseTreeRoot = Root;
   sub->InheritColumnEvents(Statement);
   sub->ParentLocation = Location;
-  sub->ParentNode = Parent;
+  sub->SetParentNode(Parent);
   sub->Analyze(Statement);
   return sub;
 }

@@ -448,7 +448,13 @@ class TCustomSqlStatement : public TLz_Node {
   TLz_Node* ParseTreeRoot = nullptr;
   // Of a nested query: the node it is a part of (an expression, a field, a
   // FROM item).
-  TLz_Node* ParentNode = nullptr;
+  TLz_Node* ParentNode() const override { return FParentNode; }
+  void SetParentNode(TLz_Node* Node) override { FParentNode = Node; }
+
+ private:
+  TLz_Node* FParentNode = nullptr;
+
+ public:
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;

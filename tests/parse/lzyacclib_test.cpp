@@ -137,7 +137,7 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   TLz_Attr* attr = parser.NewAttr(a);
   TLzCustomExpression* e = parser.NewExpression(Expr_Attr, nullptr, attr, nullptr);
   EXPECT_EQ(e->LeftOperand, attr);
-  EXPECT_EQ(attr->ParentNode, e);
+  EXPECT_EQ(attr->ParentNode(), e);
   EXPECT_EQ(attr->ParentSide, 1);
   TLzCustomExpression* constant = parser.NewConstExpr(one, 71);
   ASSERT_EQ(constant->OpType, Expr_Const);
@@ -151,8 +151,14 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   ASSERT_NE(wrapped, nullptr);
   EXPECT_EQ(wrapped->OpType, Expr_Attr);
   EXPECT_EQ(wrapped->LeftOperand, other);
-  EXPECT_EQ(other->ParentNode, sum);  // linked before the wrapping
+  EXPECT_EQ(other->ParentNode(), sum);  // linked before the wrapping
   EXPECT_EQ(k->ParentSide, 2);
+  // A constant keeps no link in place, an expression does: both read back.
+  EXPECT_EQ(k->ParentNode(), sum);
+  TLzCustomExpression* outer = parser.NewExpression(Expr_Arithmetic, plus, sum, constant);
+  EXPECT_EQ(sum->ParentNode(), outer);
+  EXPECT_EQ(constant->ParentNode(), outer);
+  EXPECT_EQ(outer->ParentNode(), nullptr);
   EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand())->OpType, Expr_Const);
   EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
   TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);

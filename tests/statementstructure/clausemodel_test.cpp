@@ -328,7 +328,7 @@ TEST(Table, DerivedTableXmlAndChildStatement) {
   ASSERT_EQ(table->Kind, kTableSubquery);
   ASSERT_NE(table->Subquery, nullptr);
   EXPECT_EQ(table->Subquery->ParentLocation, 8);
-  EXPECT_EQ(table->Subquery->ParentNode, table);
+  EXPECT_EQ(table->Subquery->ParentNode(), table);
   EXPECT_EQ(f.stmt.ChildStatementCount(), 1);
   ASSERT_EQ(fired.size(), 1u);
   EXPECT_EQ(fired[0], table);

@@ -42,13 +42,13 @@ class ExprTree : public NameTree {
     e->LeftOperand = left;
     e->SetOperatorToken(op);
     e->SetRightOperand(right);
-    // As the grammar links them: a name keeps its expression.
+    // As the grammar links them: each operand keeps its expression.
     if (left != nullptr) {
-      if (auto* attr = NodeCast<TLz_Attr>(left)) attr->ParentNode = e;
+      left->SetParentNode(e);
       left->ParentSide = 1;
     }
     if (right != nullptr) {
-      if (auto* attr = NodeCast<TLz_Attr>(right)) attr->ParentNode = e;
+      right->SetParentNode(e);
       right->ParentSide = 2;
     }
     return e;
