@@ -1,4 +1,5 @@
 // Source tokens and the free token routines.
+#include <cstddef>
 #include <string>
 
 #include "base/lzfmtopt.h"
@@ -31,6 +32,24 @@ TSourceToken::~TSourceToken() {
     delete extra->SubTokens;
     delete extra;
   }
+}
+
+void TSourceToken::ListForDestroy() {
+  // OwnerList of a pooled token is the list that made it, whose blocks hold
+  // it.
+  FDestroyListed = true;
+  OwnerList->Pool().ToDestroy.push_back(this);
+}
+
+void TSourceTokenText::TookBuffer() {
+  // The text is a field of a token and nothing else (its constructor is the
+  // token's alone): the token is found from it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TSourceToken, TokenText);
+#pragma GCC diagnostic pop
+  auto* token = reinterpret_cast<TSourceToken*>(reinterpret_cast<unsigned char*>(this) - kAt);
+  token->NoteOwnsOutsidePool();
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
@@ -102,7 +121,7 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
     raw->assign(Text);
   } else {
     raw = std::make_unique<WideString>(Text);
-    ExtraOwnsStorage = true;
+    SetExtraOwnsStorage();
   }
 }
 
@@ -164,7 +183,7 @@ TSourceTokenList* TSourceToken::GetSubTokens() {
       extra.SubTokens = OwnerList->NewSubTokens();
     } else {
       extra.SubTokens = new TSourceTokenList(false);
-      ExtraOwnsStorage = true;
+      SetExtraOwnsStorage();
     }
   }
   return extra.SubTokens;

@@ -115,6 +115,42 @@ class TLzLayoutEditScope {
   TLzLayoutEditScope& operator=(const TLzLayoutEditScope&) = delete;
 };
 
+// A token's text. It is TTokenText, but the token learns when its text
+// takes a buffer of its own where it held a view: the token's owning list
+// then knows it must run this token's destructor (see TSourceToken's
+// NoteOwnsOutsidePool), whoever wrote the text.
+class TSourceTokenText : public TTokenText {
+ public:
+  TSourceTokenText& operator=(WideStringView Text) {
+    const bool had = OwnsBuffer();
+    TTokenText::operator=(Text);
+    if (!had && OwnsBuffer()) [[unlikely]] TookBuffer();
+    return *this;
+  }
+  TSourceTokenText& operator=(const TSourceTokenText& Other) {
+    return this != &Other ? *this = Other.View() : *this;
+  }
+  TSourceTokenText& operator=(const TTokenText& Other) {
+    return this != &Other ? *this = Other.View() : *this;
+  }
+  TSourceTokenText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TSourceTokenText& operator=(const char16_t* Text) { return *this = WideStringView(Text); }
+  TSourceTokenText& operator+=(WideStringView Text) {
+    const bool had = OwnsBuffer();
+    TTokenText::operator+=(Text);
+    if (!had && OwnsBuffer()) [[unlikely]] TookBuffer();
+    return *this;
+  }
+  TSourceTokenText& operator+=(char16_t Ch) { return *this += WideStringView(&Ch, 1); }
+
+ private:
+  friend class TSourceToken;
+  // Only ever the field of a token, which TookBuffer finds from it.
+  TSourceTokenText() = default;
+  TSourceTokenText(const TSourceTokenText&) = delete;
+  void TookBuffer();
+};
+
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -224,7 +260,14 @@ class TSourceToken : public TLzVisitedAbs {
   uint8_t CommentKind : 3 = 0;  // 5 block, 6 line
   bool SkipParserEvent : 1 = false;
   bool SqlPlusLine : 1 = false;
-  [[no_unique_address]] TTokenText TokenText;
+
+ private:
+  // Whether the token is in its owning list's record of the tokens whose
+  // destructor must run before the blocks go.
+  bool FDestroyListed : 1 = false;
+
+ public:
+  [[no_unique_address]] TSourceTokenText TokenText;
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
   int32_t ColumnNo = -1;
@@ -235,6 +278,7 @@ class TSourceToken : public TLzVisitedAbs {
 
  private:
   friend class TSourceTokenList;
+  friend class TSourceTokenText;
 
   void SetRawTextSlow(WideStringView Text);
   // Refers to the owning list's script text when Text is the token's range
@@ -246,7 +290,19 @@ class TSourceToken : public TLzVisitedAbs {
   bool OwnsOutsidePool() const {
     return ExtraOwnsStorage || (!InPool() && HasExtra()) || TokenText.OwnsBuffer();
   }
-  void ComponentExtraMade() override { ExtraOwnsStorage = true; }
+  // Every write that makes OwnsOutsidePool true calls this: a token its list
+  // made goes on that list's record, which Clear walks instead of every
+  // token. A token that later lets go of what it held stays on it; Clear
+  // asks it again.
+  void NoteOwnsOutsidePool() {
+    if (!FDestroyListed && InPool()) ListForDestroy();
+  }
+  void ListForDestroy();
+  void SetExtraOwnsStorage() {
+    ExtraOwnsStorage = true;
+    NoteOwnsOutsidePool();
+  }
+  void ComponentExtraMade() override { SetExtraOwnsStorage(); }
 
   // The extra part is the one pointer of the component base (it holds the
   // component's part): a pooled token's lives in its owning list's storage,
@@ -479,6 +535,10 @@ class TSourceTokenList : public TLzVisitedAbs {
     };
     std::vector<TOwnerAttr> OwnerAttrs;
     size_t OwnerAttrsSorted = 0;
+    // The tokens made here that came to hold something outside the blocks
+    // (TSourceToken::NoteOwnsOutsidePool), each once: in pool order only
+    // they may need their destructor.
+    std::vector<TSourceToken*> ToDestroy;
   };
   struct TRange {
     TSourceTokenList* Base = nullptr;
