@@ -1133,6 +1133,9 @@ class TLzNodeArena {
   void ReserveDestroy() {
     if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
   }
+  // Clear's pass when nodes were recorded out of the order of making:
+  // destroys the recorded ones, last made first, reading no other object.
+  void DestroyRecordedByBlocks();
   static size_t ChunkBytes(uint32_t Capacity) {
     return sizeof(TChunk) + Capacity * sizeof(TLz_Node*);
   }
