@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -491,15 +493,60 @@ void* TLzNodeArena::GrowBytes(void* Storage, size_t Old, size_t Size, size_t Ali
   return grown;
 }
 
+void TLzNodeArena::DestroyRecordedByBlocks() {
+  // Objects are made one after the other in a block, and the blocks one
+  // after the other: a block's place in the chain and an address in it give
+  // the order of making. Analysis and formatting record a few nodes late; a
+  // pass over every object would read each node of the statement instead.
+  struct TSpan {
+    const std::byte* Begin;
+    const std::byte* End;
+    size_t Rank;
+  };
+  struct TRecorded {
+    size_t Rank;
+    const std::byte* At;
+    TLz_Node* Node;
+  };
+  std::vector<TSpan> spans;
+  std::vector<TRecorded> recorded;
+  while (FDestroy.Back() != nullptr) {
+    // Afresh for each round: a destructor may make nodes, in a new block.
+    spans.clear();
+    size_t rank = 0;
+    for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) ++rank;
+    if (FFirst != nullptr) spans.push_back({FFirst, FFirst + FFirstSize, 0});
+    for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev, --rank) {
+      const auto* begin = reinterpret_cast<const std::byte*>(b) + sizeof(TBlock);
+      spans.push_back({begin, begin + b->Bytes(), rank});
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const TSpan& a, const TSpan& b) { return std::less<>()(a.Begin, b.Begin); });
+    recorded.clear();
+    recorded.reserve(FDestroy.Count());
+    while (TLz_Node* node = FDestroy.PopBack()) {
+      const auto* at = reinterpret_cast<const std::byte*>(node);
+      auto span = std::upper_bound(
+          spans.begin(), spans.end(), at,
+          [](const std::byte* p, const TSpan& s) { return std::less<>()(p, s.Begin); });
+      // Every object is made in a block; one found in none would be the
+      // newest.
+      const bool inBlock = span != spans.begin() && std::less<>()(at, std::prev(span)->End);
+      recorded.push_back({inBlock ? std::prev(span)->Rank : SIZE_MAX, at, node});
+    }
+    std::sort(recorded.begin(), recorded.end(), [](const TRecorded& a, const TRecorded& b) {
+      return a.Rank != b.Rank ? a.Rank < b.Rank : std::less<>()(a.At, b.At);
+    });
+    for (auto r = recorded.rbegin(); r != recorded.rend(); ++r) r->Node->~TLz_Node();
+  }
+}
+
 void TLzNodeArena::Clear() {
   // Last made first, as an owner frees its children; a node made while
   // another is destroyed is destroyed too.
   if (FRecordedOutOfOrder) {
-    // A node recorded late (formatting made its part) goes in the order it
-    // was made; this walks every object, but only after formatting.
-    while (TLz_Node* object = FObjects.PopBack()) {
-      if (object->FDestroyRecorded) object->~TLz_Node();
-    }
+    // A node recorded late goes in the order it was made.
+    DestroyRecordedByBlocks();
   } else {
     while (TLz_Node* object = FDestroy.PopBack()) object->~TLz_Node();
   }

@@ -43,6 +43,24 @@ TSourceToken::~TSourceToken() {
   }
 }
 
+void TSourceToken::ListForDestroy() {
+  // OwnerList of a pooled token is the list that made it, whose blocks hold
+  // it.
+  FDestroyListed = true;
+  OwnerList->Pool().ToDestroy.push_back(this);
+}
+
+void TSourceTokenText::TookBuffer() {
+  // The text is a field of a token and nothing else (its constructor is the
+  // token's alone): the token is found from it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TSourceToken, TokenText);
+#pragma GCC diagnostic pop
+  auto* token = reinterpret_cast<TSourceToken*>(reinterpret_cast<unsigned char*>(this) - kAt);
+  token->NoteOwnsOutsidePool();
+}
+
 // Tokens are the bulk of a parsed script's memory: keep them small.
 static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
 static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
@@ -141,7 +159,7 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
     raw->assign(Text);
   } else {
     raw = std::make_unique<WideString>(Text);
-    ExtraOwnsStorage = true;
+    SetExtraOwnsStorage();
   }
 }
 
@@ -203,7 +221,7 @@ TSourceTokenList* TSourceToken::GetSubTokens() {
       links.SubTokens = OwnerList->NewSubTokens();
     } else {
       links.SubTokens = new TSourceTokenList(false);
-      ExtraOwnsStorage = true;
+      SetExtraOwnsStorage();
     }
   }
   return links.SubTokens;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <string>
@@ -337,6 +338,13 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   }
   // A token left dead inside the pool order would be freed again by Clear.
   if (!last) MakeIndexed();
+  // Off the record, which it joined last of all when it is the token
+  // being read.
+  if (Token->FDestroyListed) {
+    std::vector<TSourceToken*>& listed = FPool->ToDestroy;
+    const auto at = std::find(listed.rbegin(), listed.rend(), Token);
+    if (at != listed.rend()) listed.erase(std::next(at).base());
+  }
   Token->~TSourceToken();
   if (last) --FPool->Made;
 }
@@ -423,16 +431,11 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   // them is touched while the list frees them.
   if (InPoolOrder()) {
     // In pool order every token made is listed or still with its maker, and
-    // lives in the pool: most need no destructor.
+    // lives in the pool: only those on the record may need a destructor, and
+    // the blocks are not read.
     if (FOwnsTokens) {
-      for (int32_t first = 0; first < FPool->Made; first += kBlockTokens) {
-        auto* block = static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(first >> kBlockShift)]);
-        const int32_t n = std::min(kBlockTokens, FPool->Made - first);
-        for (int32_t k = 0; k < n; ++k) {
-          TSourceToken* t = std::launder(
-              reinterpret_cast<TSourceToken*>(block + static_cast<size_t>(k) * sizeof(TSourceToken)));
-          if (t->OwnsOutsidePool()) t->~TSourceToken();
-        }
+      for (TSourceToken* t : FPool->ToDestroy) {
+        if (t->OwnsOutsidePool()) t->~TSourceToken();
       }
     }
   } else {
@@ -485,6 +488,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.DependentHoles = 0;
   pool.OwnerAttrs.clear();
   pool.OwnerAttrsSorted = 0;
+  pool.ToDestroy.clear();
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {

@@ -130,6 +130,42 @@ class TLzLayoutEditScope {
   TLzLayoutEditScope& operator=(const TLzLayoutEditScope&) = delete;
 };
 
+// A token's text. It is TTokenText, but the token learns when its text
+// takes a buffer of its own where it held a view: the token's owning list
+// then knows it must run this token's destructor (see TSourceToken's
+// NoteOwnsOutsidePool), whoever wrote the text.
+class TSourceTokenText : public TTokenText {
+ public:
+  TSourceTokenText& operator=(WideStringView Text) {
+    const bool had = OwnsBuffer();
+    TTokenText::operator=(Text);
+    if (!had && OwnsBuffer()) [[unlikely]] TookBuffer();
+    return *this;
+  }
+  TSourceTokenText& operator=(const TSourceTokenText& Other) {
+    return this != &Other ? *this = Other.View() : *this;
+  }
+  TSourceTokenText& operator=(const TTokenText& Other) {
+    return this != &Other ? *this = Other.View() : *this;
+  }
+  TSourceTokenText& operator=(const WideString& Text) { return *this = WideStringView(Text); }
+  TSourceTokenText& operator=(const char16_t* Text) { return *this = WideStringView(Text); }
+  TSourceTokenText& operator+=(WideStringView Text) {
+    const bool had = OwnsBuffer();
+    TTokenText::operator+=(Text);
+    if (!had && OwnsBuffer()) [[unlikely]] TookBuffer();
+    return *this;
+  }
+  TSourceTokenText& operator+=(char16_t Ch) { return *this += WideStringView(&Ch, 1); }
+
+ private:
+  friend class TSourceToken;
+  // Only ever the field of a token, which TookBuffer finds from it.
+  TSourceTokenText() = default;
+  TSourceTokenText(const TSourceTokenText&) = delete;
+  void TookBuffer();
+};
+
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -256,9 +292,12 @@ class TSourceToken : public TLzVisitedAbs {
  private:
   // The held part is a TSourceTokenExtra, not links alone.
   bool FullExtra : 1 = false;
+  // Whether the token is in its owning list's record of the tokens whose
+  // destructor must run before the blocks go.
+  bool FDestroyListed : 1 = false;
 
  public:
-  [[no_unique_address]] TTokenText TokenText;
+  [[no_unique_address]] TSourceTokenText TokenText;
   int32_t TokenCode = 0;
   int32_t LineNo = -1;
   int32_t ColumnNo = -1;
@@ -269,6 +308,7 @@ class TSourceToken : public TLzVisitedAbs {
 
  private:
   friend class TSourceTokenList;
+  friend class TSourceTokenText;
 
   void SetRawTextSlow(WideStringView Text);
   TSourceTokenLinks& NewLinks();
@@ -282,7 +322,19 @@ class TSourceToken : public TLzVisitedAbs {
   bool OwnsOutsidePool() const {
     return ExtraOwnsStorage || (!InPool() && HasExtra()) || TokenText.OwnsBuffer();
   }
-  void ComponentExtraMade() override { ExtraOwnsStorage = true; }
+  // Every write that makes OwnsOutsidePool true calls this: a token its list
+  // made goes on that list's record, which Clear walks instead of every
+  // token. A token that later lets go of what it held stays on it; Clear
+  // asks it again.
+  void NoteOwnsOutsidePool() {
+    if (!FDestroyListed && InPool()) ListForDestroy();
+  }
+  void ListForDestroy();
+  void SetExtraOwnsStorage() {
+    ExtraOwnsStorage = true;
+    NoteOwnsOutsidePool();
+  }
+  void ComponentExtraMade() override { SetExtraOwnsStorage(); }
 
   // The links, or the whole extra they begin, are the one pointer of the
   // component base (they hold the component's part): a pooled token's live in
@@ -551,6 +603,10 @@ class TSourceTokenList : public TLzVisitedAbs {
     };
     std::vector<TOwnerAttr> OwnerAttrs;
     size_t OwnerAttrsSorted = 0;
+    // The tokens made here that came to hold something outside the blocks
+    // (TSourceToken::NoteOwnsOutsidePool), each once: in pool order only
+    // they may need their destructor.
+    std::vector<TSourceToken*> ToDestroy;
   };
   struct TRange {
     TSourceTokenList* Base = nullptr;
@@ -1205,6 +1261,9 @@ class TLzNodeArena {
   void ReserveDestroy() {
     if (!FDestroy.HasRoom()) MakeRoom(FDestroy, kDestroyFirst, kDestroyFirst);
   }
+  // Clear's pass when nodes were recorded out of the order of making:
+  // destroys the recorded ones, last made first, reading no other object.
+  void DestroyRecordedByBlocks();
   static size_t ChunkBytes(uint32_t Capacity) {
     return sizeof(TChunk) + Capacity * sizeof(TLz_Node*);
   }

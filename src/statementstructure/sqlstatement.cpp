@@ -28,7 +28,7 @@ TCustomSqlStatement::TCustomSqlStatement(TDbVendor Vendor)
 
 TCustomSqlStatement::~TCustomSqlStatement() {
   // Before the arena that may hold it goes.
-  if (FFields != nullptr && !FFields->InPool()) delete FFields;
+  if (FFieldsOwned) delete FFields;
   FFields = nullptr;
   ClearChildStatements();
   ReleaseParsers();
@@ -108,7 +108,7 @@ void TCustomSqlStatement::ResetAnalysis() {
   if (FTables) FTables->Clear();
   // A list in the arena goes when a parse clears it: the next reading
   // makes another.
-  if (FFields != nullptr && FFields->InPool()) {
+  if (FFields != nullptr && !FFieldsOwned) {
     FFields = nullptr;
   } else if (FFields != nullptr) {
     FFields->Clear();
@@ -153,6 +153,7 @@ TLzFieldList* TCustomSqlStatement::GetFields() {
   if (FFields == nullptr) {
     TLzNodeArena* arena = ModelArena();
     FFields = arena ? arena->Make<TLzFieldList>(false) : new TLzFieldList(false);
+    FFieldsOwned = arena == nullptr;
   }
   return FFields;
 }

@@ -437,6 +437,13 @@ class TCustomSqlStatement : public TLz_Node {
   // The own tokens were read to their end by a parse: the raw text then
   // keeps a final ";".
   bool TokensReadToEnd = false;
+
+ private:
+  // FFields was made on the heap, not in the model arena: freeing the
+  // statement then frees it, and never reads a list that lives in the arena.
+  bool FFieldsOwned = false;
+
+ public:
   TSqlStatementType SqlStatementType = sstUnknown;
   TCustomZelkorSqlParser* ParserComponent = nullptr;
   TLzSparseText WhereClauseText;

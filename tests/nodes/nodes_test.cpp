@@ -367,6 +367,42 @@ TEST_F(NodeTest, ArenaDestroysOnlyNodesThatHoldSomethingOfTheirOwn) {
   gDestroyed = nullptr;
 }
 
+// Nodes recorded late, in an order of their own, over many blocks (the
+// arena's own, or a pool's while it is open, after a first block of either):
+// still destroyed last made first, and each once.
+TEST_F(NodeTest, ArenaDestroysNodesRecordedLateInTheOrderOfMaking) {
+  std::vector<int> destroyed;
+  gDestroyed = &destroyed;
+  for (const bool pooled : {false, true}) {
+    SCOPED_TRACE(pooled ? "blocks from a pool" : "blocks of the arena");
+    TLzArenaBlockPool pool;
+    TLzNodeArena arena;
+    if (pooled) {
+      arena.UseBlockPool(&pool);
+      pool.SetOpen(true);
+    }
+    std::vector<PlainProbe*> made;
+    for (int i = 0; i < 3000; ++i) {
+      PlainProbe* node = i % 50 == 0 ? arena.Make<OwningProbe>() : arena.Make<PlainProbe>();
+      node->Id = i;
+      made.push_back(node);
+    }
+    ASSERT_GT(arena.Capacity(), size_t{64 * 1024});  // many blocks
+    // Named from the last to the first, every seventh, and the first too.
+    std::vector<int> expected;
+    for (int i = 2999; i >= 0; --i) {
+      if (i % 7 == 0) made[static_cast<size_t>(i)]->SetName(u"late");
+      if (i % 7 == 0 || i % 50 == 0) expected.push_back(i);
+    }
+    destroyed.clear();
+    arena.Clear();
+    EXPECT_EQ(destroyed, expected);
+    EXPECT_EQ(arena.DestroyCount(), 0);
+    pool.SetOpen(false);
+  }
+  gDestroyed = nullptr;
+}
+
 // A plain class whose constructor already gives it storage of its own.
 class NamedAtBirthProbe : public TLz_Node {
   LZ_CLASS(NamedAtBirthProbe)

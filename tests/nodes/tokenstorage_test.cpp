@@ -206,6 +206,106 @@ TEST(TokenPool, TokensNeverAddedAreGivenBack) {
   EXPECT_EQ(other.Count(), 0);
 }
 
+// Counts its destructions: a pooled token that owns one frees it only if
+// the list runs that token's destructor.
+struct TDestroyProbe : TLzComponent {
+  explicit TDestroyProbe(TLzComponent* Owner, int* Count) : TLzComponent(Owner), Freed(Count) {}
+  ~TDestroyProbe() override { ++*Freed; }
+  int* Freed;
+};
+
+// Clearing a list in its pool order runs the destructor of exactly the
+// tokens that came to hold something outside the blocks, whichever write
+// gave it to them, also when it was let go and taken again, and when the
+// token is the one given back or still with its maker. The sanitizers see
+// a destructor missed (a leak) or run twice.
+TEST(TokenPool, ClearFreesWhatEveryWriteGaveATokenOnce) {
+  using TWrite = void (*)(TSourceTokenList&, TSourceToken*);
+  struct TCase {
+    const char* Name;
+    TWrite Write;
+  };
+  const TCase cases[] = {
+      {"text not from the script", [](TSourceTokenList&, TSourceToken* t) { t->SetTokenText(u"a text of its own"); }},
+      {"text assigned directly", [](TSourceTokenList&, TSourceToken* t) { t->TokenText = u"direct"; }},
+      {"text appended", [](TSourceTokenList&, TSourceToken* t) { t->TokenText += u'+'; }},
+      {"text of another token",
+       [](TSourceTokenList& l, TSourceToken* t) {
+         l[0]->SetTokenText(u"other");
+         t->TokenText = l[0]->TokenText;
+       }},
+      {"fields of another token", [](TSourceTokenList& l, TSourceToken* t) { l[2]->AssignTo(t); }},
+      {"text given back to the script and taken again",
+       [](TSourceTokenList&, TSourceToken* t) {
+         const WideString read(t->TokenText.View());
+         t->SetTokenText(u"changed");
+         t->SetTokenText(read);
+         EXPECT_TRUE(t->TokenText.IsBorrowed());
+         t->SetTokenText(u"changed again");
+       }},
+      {"text let go", [](TSourceTokenList&, TSourceToken* t) {
+         t->SetTokenText(u"changed");
+         t->TokenText.clear();
+       }},
+      {"raw text, cleared and set again",
+       [](TSourceTokenList&, TSourceToken* t) {
+         t->SetRawText(u"raw");
+         t->SetRawText(u"");
+         t->SetRawText(u"raw again");
+       }},
+      {"raw text and a text", [](TSourceTokenList&, TSourceToken* t) {
+         t->SetRawText(t->TokenText);
+         t->SetTokenText(u"new");
+       }},
+      {"name", [](TSourceTokenList&, TSourceToken* t) { t->SetName(u"named"); }},
+      {"sub-tokens and a name",
+       [](TSourceTokenList& l, TSourceToken* t) {
+         t->GetSubTokens()->Add(l[0]);
+         t->SetName(u"named");
+       }},
+  };
+  enum TWhere { kListed, kPending, kGivenBackLast, kGivenBackEarly };
+  for (const TCase& c : cases) {
+    for (const TWhere where : {kListed, kPending, kGivenBackLast, kGivenBackEarly}) {
+      for (const bool keepBlocks : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.Name << ", case " << where << ", keep " << keepBlocks);
+        int freed = 0;
+        {
+          TSourceTokenList list(true);
+          Fill(list, u"alpha beta gamma");
+          TSourceToken* t = list[2];
+          if (where != kListed) {
+            t = list.NewToken();
+            // Read from the script as the listed ones are.
+            t->CharOffset = 6;
+            t->SetTokenText(u"beta");
+          }
+          TSourceToken* after = where == kGivenBackEarly ? list.NewToken() : nullptr;
+          c.Write(list, t);
+          new TDestroyProbe(t, &freed);
+          if (where == kGivenBackLast || where == kGivenBackEarly) list.DisposeToken(t);
+          if (after != nullptr) list.Add(after);
+          const int given = where == kGivenBackLast || where == kGivenBackEarly ? 1 : 0;
+          EXPECT_EQ(freed, given);
+          if (keepBlocks) {
+            list.ClearKeepingBlocks();
+            EXPECT_EQ(freed, 1);
+            // The next read's tokens, in the same places, are new tokens.
+            Fill(list, u"delta epsilon");
+            list[0]->SetTokenText(u"DELTA");
+            new TDestroyProbe(list[2], &freed);
+            list.Clear();
+            EXPECT_EQ(freed, 2);
+          } else {
+            list.Clear();
+            EXPECT_EQ(freed, 1);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TokenPool, ManyBlocks) {
   // More tokens than one block holds, through every access path.
   WideString text;
