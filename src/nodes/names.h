@@ -148,15 +148,8 @@ class TLz_Attr : public TLz_Node {
   TSourceToken* TableToken = nullptr;
   TSourceToken* ColumnToken = nullptr;
   TCustomSqlStatement* Statement = nullptr;  // given to Analyze
-  // The node the name is a part of: the expression the grammar made it an
-  // operand of, then the one given to Analyze.
-  TLz_Node* ParentNode() const override { return FParentNode; }
-  void SetParentNode(TLz_Node* Node) override { FParentNode = Node; }
-
- private:
-  TLz_Node* FParentNode = nullptr;
-
- public:
+  // ParentNode: the expression the grammar made the name an operand of,
+  // then the node given to Analyze.
   // Written by the grammars.
   TSourceToken* relname = nullptr;
   TLz_List* NameParts = nullptr;  // of tokens; each after the first with its SeparatorToken

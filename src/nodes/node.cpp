@@ -44,27 +44,6 @@ TCustomSqlStatement* TLz_Node::ListedOwnstmt() const {
 
 TLzComponentPartHolder* TLz_Node::NewPartHolder() { return new TLzNodeExtra(); }
 
-TLz_Node* TLz_Node::ParentNode() const {
-  if (InPool()) return Arena()->ListedParent(this);
-  const TLzNodeExtra* extra = ExtraPart();
-  return extra != nullptr ? extra->ParentNode : nullptr;
-}
-
-void TLz_Node::SetParentNode(TLz_Node* Node) {
-  if (InPool()) {
-    // Nil for a node never listed reads nil already.
-    if (Node != nullptr || Arena()->ListedParent(this) != nullptr) Arena()->ListParent(this, Node);
-    return;
-  }
-  TLzNodeExtra* extra = ExtraPart();
-  if (extra == nullptr) {
-    if (Node == nullptr) return;
-    extra = new TLzNodeExtra();
-    SetHeldPart(extra);
-  }
-  extra->ParentNode = Node;
-}
-
 TLzNodeFormat& TLz_Node::Format() {
   if (TLzNodeFormat* format = FormatPart()) return *format;
   // Recorded first: whatever is made below is then freed with the node.
@@ -551,7 +530,6 @@ void TLzNodeArena::Clear() {
     while (TLz_Node* object = FDestroy.PopBack()) object->~TLz_Node();
   }
   if (FOwnstmts) FOwnstmts->Reset(256);
-  if (FParents) FParents->Reset(256);
   // The lists were in the blocks.
   FObjects = TNodeList{};
   FDestroy = TNodeList{};
@@ -582,16 +560,6 @@ void TLzNodeArena::ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statem
     FOwnstmts = std::make_unique<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>>();
   }
   FOwnstmts->Make(Node) = Statement;
-}
-
-TLz_Node* TLzNodeArena::ListedParent(const TLz_Node* Node) const {
-  TLz_Node** parent = FParents ? FParents->Find(Node) : nullptr;
-  return parent != nullptr ? *parent : nullptr;
-}
-
-void TLzNodeArena::ListParent(const TLz_Node* Node, TLz_Node* Parent) {
-  if (!FParents) FParents = std::make_unique<TLzPointerTable<TLz_Node, TLz_Node*, 3>>();
-  FParents->Make(Node) = Parent;
 }
 
 TLzNodeArena::~TLzNodeArena() {

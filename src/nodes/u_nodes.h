@@ -796,7 +796,6 @@ struct TLzNodeFormat {
 // both, as most nodes never have either.
 struct TLzNodeExtra : TLzComponentPartHolder {
   std::unique_ptr<TLzNodeFormat> Format;
-  TLz_Node* ParentNode = nullptr;  // of a node outside an arena
 };
 
 // What layout keeps of a node it lays out while the edit log is open. The
@@ -934,11 +933,9 @@ class TLz_Node : public TLzVisitedAbs {
   // with the statement: Statement is one, or nil.
   void AssignOwnstmt(TCustomSqlStatement* Statement);
   // The node that holds this one: the expression whose operand it is, or
-  // what a nested query stands in. Names, expressions and statements keep
-  // it in place; the few other kinds that have one are listed by their
-  // arena, or keep it in their extra part outside an arena.
-  virtual TLz_Node* ParentNode() const;
-  virtual void SetParentNode(TLz_Node* Node);
+  // what a nested query stands in.
+  TLz_Node* ParentNode() const { return FParentNode; }
+  void SetParentNode(TLz_Node* Node) { FParentNode = Node; }
   void SetTag(int32_t v) { Tag = v; }
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
@@ -1044,6 +1041,7 @@ class TLz_Node : public TLzVisitedAbs {
   void* FHome = nullptr;
   // The keyword tokens and the separator; nil while the node has neither.
   TLzKeywordTokens* FTokens = nullptr;
+  TLz_Node* FParentNode = nullptr;
 };
 
 // A node class whose objects hold nothing outside their arena unless they
@@ -1219,9 +1217,6 @@ class TLzNodeArena {
   // arena's (a nested query's or a PL/SQL statement's parts).
   TCustomSqlStatement* ListedOwnstmt(const TLz_Node* Node) const;
   void ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement);
-  // The parent node of a node made here whose kind keeps none in place.
-  TLz_Node* ListedParent(const TLz_Node* Node) const;
-  void ListParent(const TLz_Node* Node, TLz_Node* Parent);
 
  private:
   void* Allocate(size_t Size, size_t Align);
@@ -1304,7 +1299,6 @@ class TLzNodeArena {
   TCustomSqlStatement* FStatement = nullptr;
   // Made for the first node listed; emptied with the arena.
   std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
-  std::unique_ptr<TLzPointerTable<TLz_Node, TLz_Node*, 3>> FParents;  // the same
 };
 
 inline TCustomSqlStatement* TLz_Node::Ownstmt() const {

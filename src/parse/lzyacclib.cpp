@@ -180,16 +180,6 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
   List->Reserve(room);
 }
 
-// An operand's link to its expression: only names and nested queries keep
-// one, as only their analyses read it.
-void LinkParentNode(TLz_Node* Operand, TLz_Node* Expression) {
-  if (auto* attr = NodeCast<TLz_Attr>(Operand)) {
-    attr->SetParentNode(Expression);  // no virtual call for the commonest
-  } else {
-    Operand->SetParentNode(Expression);
-  }
-}
-
 }  // namespace
 
 TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect) {
@@ -264,11 +254,11 @@ TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceTok
   expression->OpType = OpType;
   expression->SetOperatorToken(OpToken);
   if (Left != nullptr) {
-    LinkParentNode(Left, expression);
+    Left->SetParentNode(expression);
     Left->ParentSide = 1;
   }
   if (Right != nullptr) {
-    LinkParentNode(Right, expression);
+    Right->SetParentNode(expression);
     Right->ParentSide = 2;
   }
   expression->LeftOperand = ExpressionOperand(OpType, Left, true);

@@ -123,14 +123,6 @@ class TLzCustomExpression : public TLz_Node {
  public:
   TLz_Node* LeftOperand = nullptr;
   TLzCustomExpression* ParentExpression = nullptr;
-  // Nearly every expression is an operand of another: kept in place.
-  TLz_Node* ParentNode() const override { return FParentNode; }
-  void SetParentNode(TLz_Node* Node) override { FParentNode = Node; }
-
- private:
-  TLz_Node* FParentNode = nullptr;
-
- public:
 
   // The operator and the right operand: most expressions (the names and
   // constants every operand is wrapped in) have neither. One made with room

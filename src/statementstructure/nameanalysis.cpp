@@ -42,7 +42,7 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
 void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, uint8_t ALocation) {
   LZ_ASSERT(AStatement != nullptr, "attr must belong to a sql statement");
   Statement = AStatement;
-  FParentNode = AParentNode;
+  SetParentNode(AParentNode);
   Location = ALocation;
   InitSyntaxForm();
   const bool function = IsFunction(GetLastToken());
@@ -92,11 +92,11 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, u
 // ---- registration nodes and single bindings ---------------------------------------------
 
 TLz_Node* TLz_Attr::ObjectNode() {
-  return NodeCast<TLzTable>(FParentNode) != nullptr ? FParentNode : this;
+  return NodeCast<TLzTable>(ParentNode()) != nullptr ? ParentNode() : this;
 }
 
 TLz_Node* TLz_Attr::FieldNode() {
-  return NodeCast<TLzField>(FParentNode) != nullptr ? FParentNode : this;
+  return NodeCast<TLzField>(ParentNode()) != nullptr ? ParentNode() : this;
 }
 
 bool TLz_Attr::Qualifies(TSourceToken* Qualifier) {
@@ -327,7 +327,7 @@ void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
   const bool mssql = Statement->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
-  if ((NodeCast<TLzTable>(FParentNode) != nullptr || Location == 15) && sqlVar && mssql) {
+  if ((NodeCast<TLzTable>(ParentNode()) != nullptr || Location == 15) && sqlVar && mssql) {
     r->DbObjType = dotTableVar;
     BindTable(r);
     Statement->AddTableToken(ObjectNode(), r, false);

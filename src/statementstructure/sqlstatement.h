@@ -453,15 +453,8 @@ class TCustomSqlStatement : public TLz_Node {
   TLzSparseText OracleHint;
   TLzSparseText RebuiltText;
   TLz_Node* ParseTreeRoot = nullptr;
-  // Of a nested query: the node it is a part of (an expression, a field, a
-  // FROM item).
-  TLz_Node* ParentNode() const override { return FParentNode; }
-  void SetParentNode(TLz_Node* Node) override { FParentNode = Node; }
-
- private:
-  TLz_Node* FParentNode = nullptr;
-
- public:
+  // ParentNode of a nested query: the node it stands in (an expression, a
+  // field, a FROM item).
   TSourceToken* TerminatorToken = nullptr;
   TSourceToken* DelimiterToken = nullptr;
   TSourceToken* CurrentKeywordToken = nullptr;
