@@ -1152,7 +1152,7 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FNodeBytes += sizeof(T) + Room;
+    FNodeBytes = SaturatingAdd(FNodeBytes, sizeof(T) + Room);
     if (gLzMakeHook) gLzMakeHook(node, sizeof(T));
     FObjects.Push(node);
     if (destroy) {
@@ -1202,11 +1202,14 @@ class TLzNodeArena {
   // Records the end of a parse: what is made after it (the analysis's
   // model objects) is counted apart.
   void MarkParseEnd() {
-    FParseUsed = ObjectBytes();
+    FParseUsed = Saturated(ObjectBytes());
     FParseCount = FObjects.Count();
   }
   // ObjectBytes since MarkParseEnd.
-  size_t ObjectBytesSinceParse() const { return ObjectBytes() - FParseUsed; }
+  size_t ObjectBytesSinceParse() const {
+    const size_t bytes = ObjectBytes();
+    return bytes > FParseUsed ? bytes - FParseUsed : 0;
+  }
   int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count() - FParseCount); }
   size_t NodeBytes() const { return FNodeBytes; }
   // The statement whose nodes the arena holds, which is their Ownstmt
@@ -1273,6 +1276,12 @@ class TLzNodeArena {
   };
   // A block from the pool, which frees it.
   static constexpr size_t kPooledBlock = size_t{1} << (sizeof(size_t) * 8 - 1);
+  static uint32_t Saturated(size_t Value) {
+    return Value < UINT32_MAX ? static_cast<uint32_t>(Value) : UINT32_MAX;
+  }
+  static uint32_t SaturatingAdd(uint32_t Sum, size_t Value) {
+    return Value < size_t{UINT32_MAX} - Sum ? static_cast<uint32_t>(Sum + Value) : UINT32_MAX;
+  }
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
   TNodeList FObjects;  // every object, in the order made
@@ -1283,22 +1292,25 @@ class TLzNodeArena {
   TBlock* FLastBlock = nullptr;  // the chain of blocks after the first
   TLzArenaBlockPool* FBlockPool = nullptr;
   size_t FUsed = 0;
-  size_t FNodeBytes = 0;
-  size_t FParseUsed = 0;
+  TCustomSqlStatement* FStatement = nullptr;
+  // Made for the first node listed; emptied with the arena.
+  std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
+  // Statistics, kept in 32 bits and stopping at their top: a script holds
+  // one arena per statement, and 16 bytes less puts the arena object in a
+  // smaller heap chunk.
+  uint32_t FNodeBytes = 0;
+  uint32_t FParseUsed = 0;
   uint32_t FFirstSize = 0;  // of FFirst
   uint32_t FExpectedFirst = 0;  // the first block's size from Expect; 0: the default
   uint32_t FParseCount = 0;
   uint16_t FFirstChunk = kObjectsFirst;  // the object list's first chunk
   // A node recorded after others made later than it: Clear then keeps the
   // order of making.
-  bool FRecordedOutOfOrder = false;
-  bool FFirstOwned = false;  // the first block is from the heap, not a pool
+  bool FRecordedOutOfOrder : 1 = false;
+  bool FFirstOwned : 1 = false;  // the first block is from the heap, not a pool
   // A block after the first is from the heap: only then does Clear walk
   // the chain, whose headers have long gone cold.
-  bool FHeapBlocks = false;
-  TCustomSqlStatement* FStatement = nullptr;
-  // Made for the first node listed; emptied with the arena.
-  std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
+  bool FHeapBlocks : 1 = false;
 };
 
 inline TCustomSqlStatement* TLz_Node::Ownstmt() const {
