@@ -121,18 +121,6 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
-// The rare parts of a node, made the first time one is written: in the
-// node's arena when it has one (dropped with its blocks, so they must need no
-// destructor), else on the heap (freed by the node).
-namespace {
-template <class TParts>
-TParts* NewRareParts(TLzNodeArena* Arena) {
-  static_assert(std::is_trivially_destructible_v<TParts>,
-                "the rare parts are dropped with the arena blocks");
-  if (Arena != nullptr) return new (Arena->AllocateBytes(sizeof(TParts), alignof(TParts))) TParts();
-  return new TParts();
-}
-}  // namespace
 
 // ---- TLz_SelectStmt ------------------------------------------------------------------
 
@@ -142,8 +130,8 @@ TLz_SelectStmt::~TLz_SelectStmt() {
 }
 
 TLz_SelectStmt::TRareParts& TLz_SelectStmt::Rare() {
-  if (FRare == nullptr) FRare = NewRareParts<TRareParts>(Arena());
-  return *FRare;
+  static_assert(std::is_trivially_destructible_v<TRareParts>, "dropped with the arena blocks");
+  return MakeNodePart(Arena(), FRare);
 }
 
 void TLz_SelectStmt::EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen) {
@@ -189,8 +177,8 @@ TLz_TableRef::~TLz_TableRef() {
 }
 
 TLz_TableRef::TRareParts& TLz_TableRef::Rare() {
-  if (FRare == nullptr) FRare = NewRareParts<TRareParts>(Arena());
-  return *FRare;
+  static_assert(std::is_trivially_destructible_v<TRareParts>, "dropped with the arena blocks");
+  return MakeNodePart(Arena(), FRare);
 }
 
 void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {

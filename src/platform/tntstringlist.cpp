@@ -44,6 +44,24 @@ std::string ReadAll(std::istream& stream, std::string_view source) {
 
 constexpr WideChar kByteOrderMark = u'\uFEFF';
 
+// The lines ForEach gives, one after the other in the form the lexer reads
+// (a byte-order mark, each line ended by CR LF), Size characters in all;
+// each line's start goes to Starts unless it is nil.
+template <class F>
+WideString JoinLines(std::size_t Size, std::size_t Count, F&& ForEach,
+                     std::vector<uint32_t>* Starts) {
+  WideString buffer;
+  buffer.reserve(Size);
+  buffer += kByteOrderMark;
+  if (Starts != nullptr) Starts->reserve(Count);
+  ForEach([&](WideStringView line) {
+    if (Starts != nullptr) Starts->push_back(static_cast<uint32_t>(buffer.size()));
+    buffer += line;
+    buffer += LineBreak;
+  });
+  return buffer;
+}
+
 // Calls f with each line of text: split on CR LF, a lone CR or a lone LF; a
 // break at the very end starts no other line.
 template <class F>
@@ -165,16 +183,9 @@ void TTntStringList::SetText(WideStringView text) {
     lines_ = std::move(lines);
     return;
   }
-  WideString buffer;
-  buffer.reserve(size);
-  buffer += kByteOrderMark;
   std::vector<uint32_t> starts;
-  starts.reserve(count);
-  ForEachLine(text, [&](WideStringView line) {
-    starts.push_back(static_cast<uint32_t>(buffer.size()));
-    buffer += line;
-    buffer += LineBreak;
-  });
+  WideString buffer = JoinLines(
+      size, count, [&](auto&& add) { ForEachLine(text, add); }, &starts);
   lines_ = {};
   text_ = std::make_shared<const WideString>(std::move(buffer));
   starts_ = std::move(starts);
@@ -184,17 +195,14 @@ std::shared_ptr<const WideString> TTntStringList::SharedText() {
   if (text_) return text_;
   std::size_t size = 1;
   for (const WideString& line : lines_) size += line.size() + LineBreak.size();
-  WideString buffer;
-  buffer.reserve(size);
-  buffer += kByteOrderMark;
   std::vector<uint32_t> starts;
   const bool keep = size <= UINT32_MAX;
-  if (keep) starts.reserve(lines_.size());
-  for (const WideString& line : lines_) {
-    if (keep) starts.push_back(static_cast<uint32_t>(buffer.size()));
-    buffer += line;
-    buffer += LineBreak;
-  }
+  WideString buffer = JoinLines(
+      size, lines_.size(),
+      [&](auto&& add) {
+        for (const WideString& line : lines_) add(line);
+      },
+      keep ? &starts : nullptr);
   auto shared = std::make_shared<const WideString>(std::move(buffer));
   if (keep) {
     lines_ = {};
