@@ -1,6 +1,8 @@
 #include "parse/lzlalrparser.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -11,55 +13,190 @@
 
 namespace lz {
 
-// The actions and gotos of a table set as two matrices, a row per state and a
-// column per terminal (by a map from token codes) or nonterminal, so that the
-// parse loop reads each in one step; the tables keep their records for the
-// error report. Each state holds a symbol at most once. With them, the first
-// name of each token code of the dialect's name table, looked up by the code
-// (an error report asks for every symbol of its state). Made once per table
-// set and name table and shared by every parser over them, found by their
-// addresses.
+// The actions and gotos of a table set, so that the parse loop reads each in
+// one step; the tables keep their records for the error report. Each state
+// holds a symbol at most once, and few of all symbols: a matrix by state and
+// symbol would be mostly empty and far larger than the caches. Instead the
+// states whose actions are alike share one row, and every row is laid into
+// one array at an offset of its own where its entries fall on free slots,
+// each entry carrying its row's number to tell it from the entries of the
+// rows laid over it. The action of a state and a token is then the entry at
+// the row's offset plus the token's column (by a map from token codes), when
+// its check is the row. The gotos are laid out the same way with a row per
+// nonterminal and a column per state: the few nonterminals' offsets stay in
+// the cache. With them, the first name of each token code of the dialect's
+// name table, looked up by the code (an error report asks for every symbol
+// of its state). Made once per table set and name table and shared by every
+// parser over them, found by their addresses.
 struct TLalrTablesIndex {
-  static constexpr int16_t kNone = INT16_MIN;
-  std::vector<int16_t> TerminalColumn;  // by token code; -1: no action takes it
+  // Check and value side by side: a lookup reads one cache line. States and
+  // rules are numbered in 16 bits (the generator sees to it).
+  struct TEntry {
+    int16_t Check = -1;  // the row whose entry it is; -1: a free slot
+    int16_t Value = 0;
+  };
+  // What the loop reads of a state, together: the step it takes without a
+  // lookahead and where its actions lie.
+  struct TState {
+    int32_t ActionBase = 0;
+    int16_t ActionRow = 0;
+    int16_t DefaultAction = 0;  // as the tables' DefaultAction
+  };
+  // By token code; codes no action takes map to a column no row fills.
+  std::vector<int16_t> TerminalColumn;
   int32_t TerminalColumns = 0;
-  std::vector<int16_t> Actions;  // kNone: a syntax error
-  int32_t NonterminalColumns = 0;
-  std::vector<int16_t> Gotos;      // by state and -nonterminal - 1; -1: none
+  std::vector<TState> States;
+  std::vector<TEntry> Actions;
+  // By -nonterminal - 1; the row of a goto entry is that index.
+  std::vector<int32_t> GotoBase;
+  std::vector<TEntry> Gotos;
   std::vector<int16_t> FirstName;  // by token code; -1: no name
 };
 
 namespace {
 
+using TPackedRow = std::vector<std::pair<int32_t, int16_t>>;  // column, value; by column
+
+// The first record of a symbol in a state stands, as a search through the
+// records finds it; then the records that answer nothing are dropped.
+template <class TNone>
+void KeepFirstRecords(std::vector<TPackedRow>& Rows, int32_t Width, TNone None) {
+  std::vector<int32_t> seenIn(static_cast<size_t>(Width), -1);
+  for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) {
+    TPackedRow& row = Rows[static_cast<size_t>(r)];
+    std::erase_if(row, [&](const auto& entry) {
+      int32_t& seen = seenIn[static_cast<size_t>(entry.first)];
+      const bool again = seen == r;
+      seen = r;
+      return again;
+    });
+    std::erase_if(row, [&](const auto& entry) { return None(entry.second); });
+    std::sort(row.begin(), row.end());
+  }
+}
+
+// Gives each state (by its row in ByState) the number of the first state's
+// row like it, and answers the distinct rows in that numbering. States are
+// numbered in 16 bits (shift actions are), so are the rows.
+std::vector<TPackedRow> ShareRows(std::vector<TPackedRow>&& ByState, std::vector<int16_t>& RowOf) {
+  std::vector<TPackedRow> rows;
+  std::map<TPackedRow, int16_t> numbers;
+  RowOf.resize(ByState.size());
+  for (size_t s = 0; s < ByState.size(); ++s) {
+    const auto [at, added] =
+        numbers.try_emplace(std::move(ByState[s]), static_cast<int16_t>(rows.size()));
+    if (added) rows.push_back(at->first);
+    RowOf[s] = at->second;
+  }
+  return rows;
+}
+
+// Lays the rows (a row's index is its check) into Into and answers each
+// row's offset. The fullest rows go first, while the array is still empty,
+// and each takes the lowest offset at which all its columns are free; the
+// sparse rows then fill the gaps. Any offset plus any column below Width
+// stays within Into.
+std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width,
+                              std::vector<TLalrTablesIndex::TEntry>& Into) {
+  std::vector<int32_t> order;
+  for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) {
+    if (!Rows[static_cast<size_t>(r)].empty()) order.push_back(r);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    return Rows[static_cast<size_t>(a)].size() > Rows[static_cast<size_t>(b)].size();
+  });
+  std::vector<int32_t> base(Rows.size(), 0);
+  // A bit per slot, set when used.
+  std::vector<uint64_t> used;
+  // The 64 slots from Slot on, the first in the lowest bit.
+  const auto slotsFrom = [&](size_t slot) -> uint64_t {
+    const size_t word = slot / 64, bit = slot % 64;
+    const uint64_t low = word < used.size() ? used[word] >> bit : 0;
+    const uint64_t high = bit != 0 && word + 1 < used.size() ? used[word + 1] << (64 - bit) : 0;
+    return low | high;
+  };
+  size_t firstFreeWord = 0;
+  for (const int32_t r : order) {
+    const TPackedRow& row = Rows[static_cast<size_t>(r)];
+    while (firstFreeWord < used.size() && used[firstFreeWord] == ~uint64_t{0}) ++firstFreeWord;
+    const auto first = static_cast<size_t>(row.front().first);
+    // 64 offsets at a time: bit k of blocked is set when offset at + k puts
+    // one of the row's columns on a used slot.
+    size_t at = firstFreeWord * 64 > first ? firstFreeWord * 64 - first : 0;
+    while (true) {
+      uint64_t blocked = 0;
+      for (const auto& [column, value] : row) {
+        blocked |= slotsFrom(at + static_cast<size_t>(column));
+        if (blocked == ~uint64_t{0}) break;
+      }
+      if (blocked != ~uint64_t{0}) {
+        at += static_cast<size_t>(std::countr_one(blocked));
+        break;
+      }
+      at += 64;
+    }
+    const size_t end = at + static_cast<size_t>(row.back().first) + 1;
+    if (used.size() * 64 < end) used.resize((end + 63) / 64, 0);
+    if (Into.size() < end) Into.resize(end);
+    for (const auto& [column, value] : row) {
+      const size_t slot = at + static_cast<size_t>(column);
+      used[slot / 64] |= uint64_t{1} << (slot % 64);
+      Into[slot] = {static_cast<int16_t>(r), value};
+    }
+    base[static_cast<size_t>(r)] = static_cast<int32_t>(at);
+  }
+  int32_t highest = 0;
+  for (const int32_t b : base) highest = std::max(highest, b);
+  Into.resize(std::max(Into.size(), static_cast<size_t>(highest) + static_cast<size_t>(Width)));
+  Into.shrink_to_fit();
+  return base;
+}
+
 void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   int32_t highestCode = 0, deepest = 0;
   for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
   for (const TParseGoto& g : t.Gotos) deepest = std::max(deepest, -g.Nonterminal);
+  // A rule's left side is looked up after its reduction: its row exists.
+  for (const TParseRule& r : t.Rules) deepest = std::max(deepest, -r.LhsSymbol);
   d.TerminalColumn.assign(static_cast<size_t>(highestCode) + 1, -1);
   for (const TParseAction& a : t.Actions) {
     if (a.Symbol < 0) continue;
     int16_t& column = d.TerminalColumn[static_cast<size_t>(a.Symbol)];
     if (column < 0) column = static_cast<int16_t>(d.TerminalColumns++);
   }
-  d.NonterminalColumns = deepest;
+  for (int16_t& column : d.TerminalColumn) {
+    if (column < 0) column = static_cast<int16_t>(d.TerminalColumns);
+  }
   const auto states = static_cast<size_t>(t.StateCount);
-  d.Actions.assign(states * static_cast<size_t>(d.TerminalColumns), TLalrTablesIndex::kNone);
-  d.Gotos.assign(states * static_cast<size_t>(d.NonterminalColumns), -1);
+  std::vector<TPackedRow> actions(states), gotos(static_cast<size_t>(deepest));
   for (int32_t s = 0; s < t.StateCount; ++s) {
-    // From the last record down, so that the first of a symbol's records
-    // stands, as a search through the records finds it.
-    for (int32_t i = t.ActionHigh[s]; i >= t.ActionLow[s]; --i) {
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
       const TParseAction& a = t.Actions[static_cast<size_t>(i)];
       if (a.Symbol < 0) continue;
-      d.Actions[static_cast<size_t>(s) * static_cast<size_t>(d.TerminalColumns) +
-                static_cast<size_t>(d.TerminalColumn[static_cast<size_t>(a.Symbol)])] = a.Action;
+      actions[static_cast<size_t>(s)].emplace_back(
+          d.TerminalColumn[static_cast<size_t>(a.Symbol)], a.Action);
     }
-    for (int32_t i = t.GotoHigh[s]; i >= t.GotoLow[s]; --i) {
+    for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
       const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
       if (g.Nonterminal >= 0) continue;
-      d.Gotos[static_cast<size_t>(s) * static_cast<size_t>(d.NonterminalColumns) +
-              static_cast<size_t>(-g.Nonterminal - 1)] = g.NextState;
+      gotos[static_cast<size_t>(-g.Nonterminal - 1)].emplace_back(s, g.NextState);
     }
+  }
+  // An action of INT16_MIN and a negative goto have always meant none.
+  KeepFirstRecords(actions, d.TerminalColumns, [](int16_t a) { return a == INT16_MIN; });
+  KeepFirstRecords(gotos, t.StateCount, [](int16_t next) { return next < 0; });
+  std::vector<int16_t> actionRow;
+  const std::vector<TPackedRow> actionRows = ShareRows(std::move(actions), actionRow);
+  // One column more than the map gives: the one of the codes no action takes.
+  const std::vector<int32_t> actionBase =
+      PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
+  d.GotoBase = PackRows(gotos, t.StateCount, d.Gotos);
+  d.States.resize(states);
+  for (size_t s = 0; s < states; ++s) {
+    TLalrTablesIndex::TState& state = d.States[s];
+    state.ActionRow = actionRow[s];
+    state.ActionBase = actionBase[static_cast<size_t>(actionRow[s])];
+    state.DefaultAction = static_cast<int16_t>(t.DefaultAction[s]);
   }
 }
 
@@ -158,26 +295,25 @@ bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) c
       Symbol >= static_cast<int32_t>(FIndex->TerminalColumn.size())) {
     return false;
   }
-  const int16_t column = FIndex->TerminalColumn[static_cast<size_t>(Symbol)];
-  if (column < 0) return false;
-  const int16_t action =
-      FIndex->Actions[static_cast<size_t>(State) * static_cast<size_t>(FIndex->TerminalColumns) +
-                      static_cast<size_t>(column)];
-  if (action == TLalrTablesIndex::kNone) return false;
-  Action = action;
+  const TLalrTablesIndex::TState& s = FIndex->States[static_cast<size_t>(State)];
+  const TLalrTablesIndex::TEntry e =
+      FIndex->Actions[static_cast<size_t>(s.ActionBase) +
+                      static_cast<size_t>(FIndex->TerminalColumn[static_cast<size_t>(Symbol)])];
+  if (e.Check != s.ActionRow) return false;
+  Action = e.Value;
   return true;
 }
 
 bool TLzLalrParser::FindGoto(int32_t State, int32_t Nonterminal, int32_t& NextState) const {
   if (State < 0 || State >= FTables.StateCount || Nonterminal >= 0 ||
-      -Nonterminal > FIndex->NonterminalColumns) {
+      -Nonterminal > static_cast<int32_t>(FIndex->GotoBase.size())) {
     return false;
   }
-  const int16_t next =
-      FIndex->Gotos[static_cast<size_t>(State) * static_cast<size_t>(FIndex->NonterminalColumns) +
-                    static_cast<size_t>(-Nonterminal - 1)];
-  if (next < 0) return false;
-  NextState = next;
+  const auto row = static_cast<size_t>(-Nonterminal - 1);
+  const TLalrTablesIndex::TEntry e =
+      FIndex->Gotos[static_cast<size_t>(FIndex->GotoBase[row]) + static_cast<size_t>(State)];
+  if (e.Check != static_cast<int32_t>(row)) return false;
+  NextState = e.Value;
   return true;
 }
 
@@ -336,29 +472,27 @@ int32_t TLzLalrParser::yyparse() {
 
 namespace {
 
-// The action matrix as the loop reads it, its arrays taken once.
+// The actions as the loop reads them, their arrays taken once.
 struct TActionView {
   explicit TActionView(const TLalrTablesIndex& Index)
       : Columns(Index.TerminalColumn.data()),
         Codes(Index.TerminalColumn.size()),
-        Actions(Index.Actions.data()),
-        Width(static_cast<size_t>(Index.TerminalColumns)) {}
+        Entries(Index.Actions.data()) {}
   const int16_t* Columns;
   size_t Codes;
-  const int16_t* Actions;
-  size_t Width;
+  const TLalrTablesIndex::TEntry* Entries;
 };
 
 // FindAction in the loop, where the state is always one of the tables': only
 // the token code needs its range checked.
-inline bool ActionIn(const TActionView& View, int32_t State, int32_t Symbol, int32_t& Action) {
+inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& State,
+                     int32_t Symbol, int32_t& Action) {
   if (static_cast<size_t>(Symbol) >= View.Codes) return false;
-  const int16_t column = View.Columns[static_cast<size_t>(Symbol)];
-  if (column < 0) return false;
-  const int16_t action =
-      View.Actions[static_cast<size_t>(State) * View.Width + static_cast<size_t>(column)];
-  if (action == TLalrTablesIndex::kNone) return false;
-  Action = action;
+  const TLalrTablesIndex::TEntry e =
+      View.Entries[static_cast<size_t>(State.ActionBase) +
+                   static_cast<size_t>(View.Columns[static_cast<size_t>(Symbol)])];
+  if (e.Check != State.ActionRow) return false;
+  Action = e.Value;
   return true;
 }
 
@@ -380,10 +514,10 @@ template <bool kPlain>
 
   // The tables as plain arrays: the loop reads them at every step.
   const TActionView actionView(index);
-  const int32_t* const defaultActions = t.DefaultAction.data();
+  const TLalrTablesIndex::TState* const stateIndex = index.States.data();
   const TParseRule* const rules = t.Rules.data();
-  const int16_t* const gotos = index.Gotos.data();
-  const auto gotoColumns = static_cast<size_t>(index.NonterminalColumns);
+  const int32_t* const gotoBase = index.GotoBase.data();
+  const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
   // reach the values through yyvs, which must not outlive them.
@@ -442,7 +576,8 @@ template <bool kPlain>
     }
     push = true;
 
-    int32_t action = defaultActions[state];
+    const TLalrTablesIndex::TState& here = stateIndex[state];
+    int32_t action = here.DefaultAction;
     if (action == 0) {
       if (Lookahead < 0) {
         int32_t code = 0;
@@ -463,7 +598,7 @@ template <bool kPlain>
           FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
         action = onSemicolon;  // the lookahead stays for the next state
       } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
-                 !ActionIn(actionView, state, Lookahead, action)) [[unlikely]] {
+                 !ActionIn(actionView, here, Lookahead, action)) [[unlikely]] {
         // A syntax error: the hook may put the token right and retry once
         // until the next shift.
         uint8_t retry = 0;
@@ -580,9 +715,10 @@ template <bool kPlain>
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:
     // the grammar's tables guarantee both are in range.
-    const int16_t next = gotos[static_cast<size_t>(stateStack[sp]) * gotoColumns +
-                               static_cast<size_t>(-r.LhsSymbol - 1)];
-    if (next >= 0) state = next;
+    const int32_t lhs = -r.LhsSymbol - 1;
+    const TLalrTablesIndex::TEntry next =
+        gotos[static_cast<size_t>(gotoBase[lhs]) + static_cast<size_t>(stateStack[sp])];
+    if (next.Check == lhs) state = next.Value;
     if (ActionFlag != 0) {
       int32_t result = 0;
       if (ActionEndsParse(ActionFlag, result)) return result;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/u_parsenodes.h"
+#include "oracleplsqlparsetables.h"
 #include "oraclesqlparsetables.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/drivertestparser.h"
@@ -396,20 +398,27 @@ TEST_F(OracleDriverTest, TokenNames) {
   EXPECT_FALSE(parser.GetSecondaryTokenName(264, name));
 }
 
-// The parse loop reads actions and gotos from matrices made from the tables'
-// records: in every state a symbol answers the first record that names it,
-// and a symbol no record of the state names answers nothing.
+// The parse loop reads actions and gotos from an index made from the tables'
+// records, in which the rows of all states share one array: in every state a
+// symbol answers the first record that names it, and any other symbol (one a
+// neighbouring row holds, a code no action takes, a code out of range)
+// answers nothing. Every grammar the library runs is checked.
 class TTablesParser : public TLzParserOracleSql {
  public:
   explicit TTablesParser(const TParseTables& Tables) : TLzParserOracleSql(Tables, nullptr) {}
 };
 
 TEST(ParseTableLookup, AnswersWhatTheRecordsSay) {
-  for (const TParseTables* t : {&OracleSqlParseTables(), &DriverTestParseTables()}) {
+  for (const TParseTables* t :
+       {&OracleSqlParseTables(), &OraclePlsqlParseTables(), &DriverTestParseTables()}) {
     const TTablesParser parser(*t);
     std::set<int32_t> terminals = {-1, 99999}, nonterminals = {0, 1, -99999};
-    for (const TParseAction& a : t->Actions) terminals.insert(a.Symbol);
-    for (const TParseGoto& g : t->Gotos) nonterminals.insert(g.Nonterminal);
+    int32_t highestCode = 0, deepest = 0;
+    for (const TParseAction& a : t->Actions) highestCode = std::max(highestCode, a.Symbol);
+    for (const TParseGoto& g : t->Gotos) deepest = std::max(deepest, -g.Nonterminal);
+    for (const TParseRule& r : t->Rules) deepest = std::max(deepest, -r.LhsSymbol);
+    for (int32_t code = 0; code <= highestCode + 1; ++code) terminals.insert(code);
+    for (int32_t n = 1; n <= deepest + 1; ++n) nonterminals.insert(-n);
     for (int32_t s = 0; s < t->StateCount; ++s) {
       std::map<int32_t, int32_t> actions, gotos;
       for (int32_t i = t->ActionLow[s]; i <= t->ActionHigh[s]; ++i) {
