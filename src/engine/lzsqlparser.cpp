@@ -331,8 +331,11 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
   }
 }
 
+// Flattened: the loop runs once per token of the script, and the frames of
+// the calls it makes for each (reading, storing, the pass) cost as much as
+// their work.
 template <class Rules>
-void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
+[[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
   TSourceTokenList& list = *SourceTokenList;
   // The token being read belongs to nobody until it is in the list.
   TSourceToken* pending = list.NewToken();

@@ -349,6 +349,15 @@ TEST_F(ComponentTest, SqlPlusCommandWords) {
       {u"@@@", false},
       {u"SELECT", false},
       {u"PROMPTPROMPT", false},
+      // The shortest and longest words of a letter, and lengths between.
+      {u"a", true},
+      {u"@", true},
+      {u"whenever", true},
+      {u"Disconnect", true},
+      {u"sav", true},
+      {u"SE", false},
+      {u"DESCRIBED", false},
+      {u"Whenev", false},
       // Letters outside ASCII that upper-case to a command word's.
       {u"\u017Fet", true},
       {u"s\u00E9t", false},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "base/lztext.h"
 
@@ -23,6 +24,22 @@ constexpr std::array<WideStringView, 76> kSqlPlusCommandWords = {
     u"UNDEFINE", u"VAR",       u"VARIABLE", u"WHENEVER",  u"@",         u"@@",
 };
 static_assert(std::ranges::max(kSqlPlusCommandWords, {}, &WideStringView::size).size() == 10);
+
+// By the first character (ASCII, upper case) of a command word, the lengths
+// the words that start with it have (bit N: length N). Every line start
+// asks, and most of them begin a statement no command word is as long as:
+// the table turns those away before a word is compared.
+struct TCommandWordLengths {
+  uint16_t ByFirst[128];
+};
+constexpr TCommandWordLengths MakeCommandWordLengths() {
+  TCommandWordLengths t{};
+  for (WideStringView word : kSqlPlusCommandWords) {
+    t.ByFirst[word[0]] = static_cast<uint16_t>(t.ByFirst[word[0]] | (1u << word.size()));
+  }
+  return t;
+}
+constexpr TCommandWordLengths kCommandWordLengths = MakeCommandWordLengths();
 
 }  // namespace
 
@@ -46,6 +63,11 @@ bool IsSqlPlusCommandWord(WideStringView Text) {
   // and case mapping keeps the length.
   constexpr size_t kLongestWord = 10;
   if (Text.empty() || Text.size() > kLongestWord) return false;
+  if (const char16_t first = Text[0]; first < 0x80) {
+    const char16_t upper =
+        first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - (u'a' - u'A')) : first;
+    if ((kCommandWordLengths.ByFirst[upper] & (1u << Text.size())) == 0) return false;
+  }
   // Nearly every line starts with a plain ASCII word: upper-cased in place,
   // without a string. Other letters may upper-case to ASCII ones, so they
   // take the general mapping.
