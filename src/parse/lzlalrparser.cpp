@@ -57,21 +57,31 @@ namespace {
 
 using TPackedRow = std::vector<std::pair<int32_t, int16_t>>;  // column, value; by column
 
-// The first record of a symbol in a state stands, as a search through the
-// records finds it; then the records that answer nothing are dropped.
+// Rows gathered in record order become rows by column in which the first
+// record of a column stands, as a search through the records finds it; then
+// the records that answer nothing are dropped. A row is spread over a line of
+// Width slots and read back in order, which costs less than sorting it.
 template <class TNone>
 void KeepFirstRecords(std::vector<TPackedRow>& Rows, int32_t Width, TNone None) {
-  std::vector<int32_t> seenIn(static_cast<size_t>(Width), -1);
+  std::vector<int16_t> value(static_cast<size_t>(Width));
+  std::vector<int32_t> filledBy(static_cast<size_t>(Width), -1);
   for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) {
     TPackedRow& row = Rows[static_cast<size_t>(r)];
-    std::erase_if(row, [&](const auto& entry) {
-      int32_t& seen = seenIn[static_cast<size_t>(entry.first)];
-      const bool again = seen == r;
-      seen = r;
-      return again;
-    });
-    std::erase_if(row, [&](const auto& entry) { return None(entry.second); });
-    std::sort(row.begin(), row.end());
+    if (row.empty()) continue;
+    int32_t low = Width, high = -1;
+    for (const auto& [column, v] : row) {
+      const auto at = static_cast<size_t>(column);
+      if (filledBy[at] == r) continue;
+      filledBy[at] = r;
+      value[at] = v;
+      low = std::min(low, column);
+      high = std::max(high, column);
+    }
+    row.clear();
+    for (int32_t c = low; c <= high; ++c) {
+      const auto at = static_cast<size_t>(c);
+      if (filledBy[at] == r && !None(value[at])) row.emplace_back(c, value[at]);
+    }
   }
 }
 
@@ -106,24 +116,26 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
     return Rows[static_cast<size_t>(a)].size() > Rows[static_cast<size_t>(b)].size();
   });
   std::vector<int32_t> base(Rows.size(), 0);
-  // A bit per slot, set when used.
-  std::vector<uint64_t> used;
+  // A bit per slot, set when used, with a word to spare beyond any offset
+  // tried plus any column.
+  std::vector<uint64_t> used(static_cast<size_t>(Width) / 64 + 2, 0);
   // The 64 slots from Slot on, the first in the lowest bit.
   const auto slotsFrom = [&](size_t slot) -> uint64_t {
     const size_t word = slot / 64, bit = slot % 64;
-    const uint64_t low = word < used.size() ? used[word] >> bit : 0;
-    const uint64_t high = bit != 0 && word + 1 < used.size() ? used[word + 1] << (64 - bit) : 0;
-    return low | high;
+    return (used[word] >> bit) | ((used[word + 1] << 1) << (63 - bit));
   };
   size_t firstFreeWord = 0;
   for (const int32_t r : order) {
     const TPackedRow& row = Rows[static_cast<size_t>(r)];
-    while (firstFreeWord < used.size() && used[firstFreeWord] == ~uint64_t{0}) ++firstFreeWord;
+    while (used[firstFreeWord] == ~uint64_t{0}) ++firstFreeWord;
     const auto first = static_cast<size_t>(row.front().first);
     // 64 offsets at a time: bit k of blocked is set when offset at + k puts
     // one of the row's columns on a used slot.
     size_t at = firstFreeWord * 64 > first ? firstFreeWord * 64 - first : 0;
     while (true) {
+      // Room for the 64 offsets from at.
+      const size_t words = (at + 64 + static_cast<size_t>(Width)) / 64 + 2;
+      if (used.size() < words) used.resize(words, 0);
       uint64_t blocked = 0;
       for (const auto& [column, value] : row) {
         blocked |= slotsFrom(at + static_cast<size_t>(column));
@@ -136,7 +148,6 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
       at += 64;
     }
     const size_t end = at + static_cast<size_t>(row.back().first) + 1;
-    if (used.size() * 64 < end) used.resize((end + 63) / 64, 0);
     if (Into.size() < end) Into.resize(end);
     for (const auto& [column, value] : row) {
       const size_t slot = at + static_cast<size_t>(column);
