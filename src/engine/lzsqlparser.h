@@ -208,11 +208,14 @@ class TCustomZelkorSqlParser {
   void RecordFormatFailure(WideStringView Hint);
   // Input tokens From..To-1 of the script against the tokens Text reads as
   // in a fresh component of the vendor: 0, or -1 with Message at the first
-  // difference.
-  int32_t CheckAgainstInput(WideStringView Text, int32_t From, int32_t To, WideString& Message);
+  // difference. Script, when given, is Text as the lexer reads a script (a
+  // byte-order mark, each line ended by CR LF), as a string list keeps it.
+  int32_t CheckAgainstInput(WideStringView Text, int32_t From, int32_t To, WideString& Message,
+                            const WideString* Script = nullptr);
   // VerifyFormattedSql over Text, the output as rendered, without a copy of
   // the output's lines joined again.
-  int32_t VerifyFormattedText(WideStringView Text, WideString& Message);
+  int32_t VerifyFormattedText(WideStringView Text, WideString& Message,
+                              const WideString* Script = nullptr);
   // [start, end) of each statement's formatted text in the script's output.
   using TTextSpan = std::pair<size_t, size_t>;
   // Text with each statement whose formatted text does not read as its

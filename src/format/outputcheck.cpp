@@ -2,7 +2,6 @@
 // numbers of the output in plain, HTML and RTF form.
 #include <bit>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +106,77 @@ WideString Digits(int32_t value, int32_t width) {
   return Utf8ToWide(s);
 }
 
+// What of the Oracle tokenizing pass decides how the lexer goes on: a
+// SQL*Plus command word at a line start puts the lexer in its command mode
+// up to the line's end (on over a line ending in "-"), and a "/" line or a
+// ";" lets the next line start a command. Line breaks take in the blanks and
+// line breaks after them as the tokenizer's list holds them, so that a "/"
+// is judged by the run before it as the pass judges it. Answers whether a
+// token is one the check passes over.
+class TOutputLineRules {
+ public:
+  TOutputLineRules(TLzCustomLexer* OracleLexer, bool DetectCommands)
+      : FLexer(OracleLexer), FDetect(DetectCommands) {}
+
+  bool Skips(TSourceToken* t) {
+    const TTokenType type = t->TokenType;
+    if (type == ttWhiteSpace || type == ttLineBreak) {
+      if (FInBreakRun) {
+        const WideStringView text = t->TokenText.View();
+        if (!text.empty()) FBreakEndsNonBlank = text.back() != u' ';
+        return true;
+      }
+      if (type == ttLineBreak) {
+        FInBreakRun = true;
+        const WideStringView text = t->TokenText.View();
+        FBreakEndsNonBlank = !text.empty() && text.back() != u' ';
+        if (FLexer != nullptr) LineBreak();
+      }
+      return true;
+    }
+    const bool afterBreak = FInBreakRun && FBreakEndsNonBlank;
+    FInBreakRun = false;
+    if (FLexer != nullptr && type != ttBlockComment && type != ttLineComment) Solid(t, afterBreak);
+    return false;
+  }
+
+ private:
+  void LineBreak() {
+    if (FInSqlPlus) {
+      FInSqlPlus = false;
+      FAtLineStart = true;
+      if (FContinuation) {
+        FInSqlPlus = true;
+        FAtLineStart = false;
+      }
+    }
+    if (FSemicolonSeen || FSlashPending) FAtLineStart = true;
+    FLexer->InSqlPlusCmd = FInSqlPlus;
+  }
+
+  void Solid(const TSourceToken* t, bool afterBreak) {
+    FContinuation = FSemicolonSeen = FSlashPending = false;
+    const WideStringView text = t->TokenText.View();
+    if (FInSqlPlus) {
+      if (text == u"-") FContinuation = true;
+    } else {
+      if (t->TokenType == ttSemicolon) FSemicolonSeen = true;
+      if (text == u"/" && (FAtLineStart || afterBreak)) FSlashPending = true;
+      if (FAtLineStart && FDetect && IsSqlPlusCommandWord(text)) {
+        FInSqlPlus = true;
+        FLexer->InSqlPlusCmd = 1;
+      }
+    }
+    FAtLineStart = false;
+  }
+
+  TLzCustomLexer* FLexer;
+  bool FDetect;
+  bool FInSqlPlus = false, FAtLineStart = true, FSlashPending = false, FSemicolonSeen = false,
+       FContinuation = false;
+  bool FInBreakRun = false, FBreakEndsNonBlank = false;
+};
+
 }  // namespace
 
 bool IsHtmlBreakLine(WideStringView Line) { return Line.starts_with(u"<br/>"); }
@@ -141,28 +211,23 @@ int32_t TCustomZelkorSqlParser::VerifyFormattedSql(WideString& Message) {
   return VerifyFormattedText(GetFormattedSqlText().Text(), Message);
 }
 
-int32_t TCustomZelkorSqlParser::VerifyFormattedText(WideStringView Text, WideString& Message) {
+int32_t TCustomZelkorSqlParser::VerifyFormattedText(WideStringView Text, WideString& Message,
+                                                    const WideString* Script) {
   if (OptionsChangeTokens() || HoldsOnlyBlanks(SqlText)) return 0;
   if (Text.empty()) {
     Message = u"formatted sql text is empty";
     return -1;
   }
-  return CheckAgainstInput(Text, 0, SourceTokenList->Count(), Message);
+  return CheckAgainstInput(Text, 0, SourceTokenList->Count(), Message, Script);
 }
 
 int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t From, int32_t To,
-                                                  WideString& Message) {
-  // The output is read again as a fresh component of the vendor tokenizes a
-  // script, with the same SQL*Plus rules as the input, and compared as it is
-  // read: the tokens read are kept only back to the last point where reading
-  // needs nothing before it, so that the check holds no second token list of
-  // the script. The Oracle pass is the only one that changes how the lexer
-  // goes on; the others give tokens other codes and types, which the check
-  // does not compare.
-  std::unique_ptr<TSourceTokenList> source;  // the text the lexer reads
-  WideString script;                         // or this, read directly
-  std::vector<std::unique_ptr<TSourceToken>> tokens;
-  size_t used = 0;
+                                                  WideString& Message, const WideString* Script) {
+  // The output is read again by a fresh lexer of the vendor, with the same
+  // SQL*Plus rules as the input, and compared as it is read. One token is
+  // read into over and over: the check keeps no token list, and follows
+  // only what of the tokenizer's rules changes how the lexer goes on.
+  WideString script;  // the text the lexer reads, unless the checker's list holds it
   TCustomZelkorSqlParser checker(DbVendor);
   checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
   checker.DelimiterChar = DelimiterChar;
@@ -171,13 +236,17 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   if (!options.TrimInputQuoteChar && !options.JoinInputLines && checker.SqlLexer != nullptr) {
     // The text as a read script would hold it, made in one copy: splitting
     // the output into lines only to join them again took as long as a
-    // quarter of reading it and held it twice more.
-    script = ScriptText(Text);
+    // quarter of reading it and held it twice more. The output's lines
+    // already hold it in that form where the caller has them.
+    if (Script == nullptr) {
+      script = ScriptText(Text);
+      Script = &script;
+    }
     if constexpr (std::endian::native == std::endian::little) {
-      checker.InputStream.SetView(std::string_view(reinterpret_cast<const char*>(script.data()),
-                                                   script.size() * sizeof(WideChar)));
+      checker.InputStream.SetView(std::string_view(reinterpret_cast<const char*>(Script->data()),
+                                                   Script->size() * sizeof(WideChar)));
     } else {
-      checker.InputStream.SetBytes(WideToUtf16LeWithBom(WideStringView(script).substr(1)));
+      checker.InputStream.SetBytes(WideToUtf16LeWithBom(WideStringView(*Script).substr(1)));
     }
     checker.SqlLexer->SetInputStream(&checker.InputStream);
     checker.SqlLexer->Reset();
@@ -190,57 +259,32 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
     } catch (...) {
       // Nothing is read: the output is compared as empty.
     }
-    if (reading) source = std::move(checker.SourceTokenList);
   }
-  std::optional<TOracleTokenPass> oraclePass;
-  if (reading) {
-    checker.SourceTokenList = std::make_unique<TSourceTokenList>(false);
-    checker.SourceTokenList->SetCursor(-1);
-    if (DbVendor == DbVOracle) {
-      oraclePass.emplace(TLzTokenPassContext{checker.SourceTokenList.get(),
-                                             checker.SqlLexer.get(), &checker.DetectSqlPlusCmds});
+  TLzCustomLexer* const lexer = checker.SqlLexer.get();
+  TOutputLineRules lines(DbVendor == DbVOracle ? lexer : nullptr, DetectSqlPlusCmds != 0);
+  TSourceToken token(nullptr);
+  const auto nextOutput = [&]() -> const TSourceToken* {
+    while (reading) {
+      token.DbVendor = DbVendor;
+      int32_t code = 0;
+      try {
+        code = lexer->GetNextToken(&token);
+      } catch (...) {
+        // What was read so far is compared.
+        code = 0;
+      }
+      if (code <= 0) {
+        reading = false;
+        return nullptr;
+      }
+      if (lines.Skips(&token)) continue;
+      return &token;
     }
-  }
-  constexpr int32_t kKeptTokens = 256;
-  const auto read = [&]() -> const TSourceToken* {
-    if (!reading) return nullptr;
-    TSourceTokenList& window = *checker.SourceTokenList;
-    // After a solid token the tokenizer looks no further back, unless the
-    // pass keeps one: the tokens read so far are let go, and their storage
-    // serves for the next ones.
-    if (window.Count() >= kKeptTokens && !IsBlankOrBreak(window.GetToken(window.Count() - 1)) &&
-        (!oraclePass || oraclePass->HoldsNoToken())) {
-      window.Clear();
-      window.SetCursor(-1);
-      used = 0;
-    }
-    if (used == tokens.size()) tokens.push_back(std::make_unique<TSourceToken>(nullptr));
-    TSourceToken* t = tokens[used].get();
-    try {
-      checker.GetRawToken(t);
-    } catch (...) {
-      // What was read so far is compared.
-      reading = false;
-      return nullptr;
-    }
-    if (t->TokenCode <= 0) {
-      reading = false;
-      return nullptr;
-    }
-    ++used;
-    window.Add(t);
-    if (oraclePass) oraclePass->Token(t);
-    return t;
+    return nullptr;
   };
   const TSourceTokenList& input = *SourceTokenList;
   const bool removeComments = FmtOpt()->RemoveComments != 0;
   const bool oneLine = FmtOpt()->OneLineMode() == 1;
-  const auto nextOutput = [&]() -> const TSourceToken* {
-    while (const TSourceToken* t = read()) {
-      if (!IsIgnoredByCheck(t)) return t;
-    }
-    return nullptr;
-  };
   for (int32_t i = From; i < To && i < input.Count(); ++i) {
     const TSourceToken* t = input.GetToken(i);
     if (IsIgnoredByCheck(t)) continue;
@@ -248,10 +292,12 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
     const TSourceToken* o = nextOutput();
     const WideStringView got = o != nullptr ? o->TokenText.View() : WideStringView();
     // One line holds no line comment: it is written as a block comment.
-    const bool folded = oneLine && t->TokenType == ttLineComment;
-    const WideString wrapped = folded ? FoldedLineComment(t->TokenText.View()) : WideString();
-    const WideStringView want = folded ? WideStringView(wrapped) : t->TokenText.View();
-    if (!SameTokenText(t, want, got)) {
+    if (oneLine && t->TokenType == ttLineComment) {
+      if (!SameTokenText(t, FoldedLineComment(t->TokenText.View()), got)) {
+        Message = Position(t);
+        return -1;
+      }
+    } else if (!SameTokenText(t, t->TokenText.View(), got)) {
       Message = Position(t);
       return -1;
     }

@@ -1,6 +1,7 @@
 // The component's pretty print: parse, lay out, render every statement in
 // one output format, check plain output against the input, number the
 // lines, frame HTML and save.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
 
   if (Format == ofSql) {
     WideString message;
-    if (VerifyFormattedText(text, message) != 0) {
+    // The lines just set hold the output as the check's lexer reads it.
+    const std::shared_ptr<const WideString> lines = FormattedSqlText.SharedText();
+    if (VerifyFormattedText(text, message, lines.get()) != 0) {
       const int32_t k = AllocSyntaxError();
       TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
       slot.Hint = u"pp check error:" + message;

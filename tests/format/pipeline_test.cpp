@@ -575,6 +575,38 @@ TEST_F(PrettyPrintTest, OutputCheckReadsSlashLinesAtAnyTokenCount) {
   }
 }
 
+// A "/" alone at a line start ends a block and lets a SQL*Plus command start
+// the next line, in whose command mode a quote opens no string: the check
+// follows that as the tokenizer does, by the line breaks and blanks before
+// the "/" (a blank right before it makes it an operator) and the "-" that
+// carries a command over its line break.
+TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
+  c.DetectSqlPlusCmds = 1;
+  c.SqlText.SetText(u"select a from t\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;\r\n");
+  c.Parse();
+  const struct {
+    const char16_t* output;
+    const char16_t* at;  // nil: the output passes
+  } cases[] = {
+      {u"select a from t\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;\r\n", nullptr},
+      {u"select a from t\r\n\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
+      {u"select a from t\r\n\t/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
+      {u"select a from t\r\n  /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
+      {u"select a from t /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
+      {u"select a from t\r\n/\r\nprompt it's\r\n-\r\ndone's\r\nselect b from t;", u"(3,10)"},
+      {u"select a from t\r\n/\r\n/* c */ prompt it's -\r\ndone's\r\nselect b from t;", u"(3,1)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    WideString message;
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.at == nullptr ? 0 : -1) << WideToUtf8(message);
+    if (k.at != nullptr) {
+      EXPECT_TRUE(message.starts_with(k.at)) << WideToUtf8(message);
+    }
+  }
+}
+
 // The output is read as the input was: the options that edit the script's
 // lines as they are read edit the output's lines before the check compares.
 TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {

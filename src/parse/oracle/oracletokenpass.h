@@ -32,7 +32,9 @@ class TOracleTokenPass final : public TLzTokenPass {
   TSourceToken* prevCandidate = nullptr;
 };
 
-// Inline: the tokenizer calls it for every token of the script.
+// Inline: the tokenizer calls it for every token of the script. The output
+// check of the pretty print (format/outputcheck.cpp) follows the rules here
+// that change how the lexer goes on: the two change together.
 inline void TOracleTokenPass::Token(TSourceToken* t) {
   if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
       t->TokenType == ttWhiteSpace) {
