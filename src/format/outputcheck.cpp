@@ -142,38 +142,19 @@ class TOutputLineRules {
 
  private:
   void LineBreak() {
-    if (FInSqlPlus) {
-      FInSqlPlus = false;
-      FAtLineStart = true;
-      if (FContinuation) {
-        FInSqlPlus = true;
-        FAtLineStart = false;
-      }
-    }
-    if (FSemicolonSeen || FSlashPending) FAtLineStart = true;
-    FLexer->InSqlPlusCmd = FInSqlPlus;
+    FLines.LineBreak();
+    FLexer->InSqlPlusCmd = FLines.InSqlPlus;
   }
 
   void Solid(const TSourceToken* t, bool afterBreak) {
-    FContinuation = FSemicolonSeen = FSlashPending = false;
-    const WideStringView text = t->TokenText.View();
-    if (FInSqlPlus) {
-      if (text == u"-") FContinuation = true;
-    } else {
-      if (t->TokenType == ttSemicolon) FSemicolonSeen = true;
-      if (text == u"/" && (FAtLineStart || afterBreak)) FSlashPending = true;
-      if (FAtLineStart && FDetect && IsSqlPlusCommandWord(text)) {
-        FInSqlPlus = true;
-        FLexer->InSqlPlusCmd = 1;
-      }
-    }
-    FAtLineStart = false;
+    const uint8_t found =
+        FLines.Solid(t->TokenText.View(), t->TokenType, FDetect, [=] { return afterBreak; });
+    if (found & TSqlPlusLines::kCommandWord) FLexer->InSqlPlusCmd = 1;
   }
 
   TLzCustomLexer* FLexer;
   bool FDetect;
-  bool FInSqlPlus = false, FAtLineStart = true, FSlashPending = false, FSemicolonSeen = false,
-       FContinuation = false;
+  TSqlPlusLines FLines;
   bool FInBreakRun = false, FBreakEndsNonBlank = false;
 };
 

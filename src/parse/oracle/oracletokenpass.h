@@ -11,6 +11,59 @@ namespace lz {
 // The SQL*Plus command words, recognised at the start of a line.
 bool IsSqlPlusCommandWord(WideStringView Text);
 
+// The SQL*Plus line state of an Oracle script: whether a line is a command,
+// carried on by a "-" at its end, and whether a "/" stands alone where a
+// statement may end. The tokenizing pass and the pretty print's output check
+// both follow it, so that the output is read as the input was.
+struct TSqlPlusLines {
+  bool InSqlPlus = false, AtLineStart = true, SlashPending = false, SemicolonSeen = false,
+       Continuation = false;
+
+  // At a line break: whether it carries a command on to the next line.
+  bool LineBreak() {
+    bool carried = false;
+    if (InSqlPlus) {
+      InSqlPlus = false;
+      AtLineStart = true;
+      // A line ending in "-" carries the command on.
+      if (Continuation) {
+        InSqlPlus = true;
+        AtLineStart = false;
+        carried = true;
+      }
+    }
+    if (SemicolonSeen || SlashPending) AtLineStart = true;
+    return carried;
+  }
+
+  static constexpr uint8_t kSlash = 1, kCommandWord = 2;
+  // At a token other than a blank, line break or comment: what it begins
+  // (kSlash, kCommandWord). AfterNonBlankBreak, whether the line break
+  // before it does not end in a blank, is asked only of a "/" that is not at
+  // a line start.
+  template <class TAfterBreak>
+  uint8_t Solid(WideStringView Text, TTokenType Type, bool Detect,
+                TAfterBreak AfterNonBlankBreak) {
+    Continuation = SemicolonSeen = SlashPending = false;
+    uint8_t found = 0;
+    if (InSqlPlus) {
+      if (Text == u"-") Continuation = true;
+    } else {
+      if (Type == ttSemicolon) SemicolonSeen = true;
+      if (Text == u"/" && (AtLineStart || AfterNonBlankBreak())) {
+        SlashPending = true;
+        found |= kSlash;
+      }
+      if (AtLineStart && Detect && IsSqlPlusCommandWord(Text)) {
+        InSqlPlus = true;
+        found |= kCommandWord;
+      }
+    }
+    AtLineStart = false;
+    return found;
+  }
+};
+
 class TOracleTokenPass final : public TLzTokenPass {
  public:
   using TLzTokenPass::TLzTokenPass;
@@ -19,65 +72,41 @@ class TOracleTokenPass final : public TLzTokenPass {
   void Finish();
   // Whether the pass keeps no token it read for a later one: a reader that
   // does not keep the whole list may let go of the tokens read so far.
-  bool HoldsNoToken() const { return prevCandidate == nullptr && !slashPending; }
+  bool HoldsNoToken() const { return prevCandidate == nullptr && !lines.SlashPending; }
 
  private:
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
 
-  bool inSqlPlus = false, atLineStart = true, slashPending = false, semicolonSeen = false,
-       continuation = false;
+  TSqlPlusLines lines;
   TSourceToken* slashToken = nullptr;
   // INNER or NOT, decided by the token after it.
   TSourceToken* prevCandidate = nullptr;
 };
 
-// Inline: the tokenizer calls it for every token of the script. The output
-// check of the pretty print (format/outputcheck.cpp) follows the rules here
-// that change how the lexer goes on: the two change together.
+// Inline: the tokenizer calls it for every token of the script.
 inline void TOracleTokenPass::Token(TSourceToken* t) {
   if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
       t->TokenType == ttWhiteSpace) {
-    if (inSqlPlus) t->SqlPlusLine = true;
+    if (lines.InSqlPlus) t->SqlPlusLine = true;
     return;
   }
   if (t->TokenType == ttLineBreak) {
-    if (inSqlPlus) {
-      inSqlPlus = false;
-      atLineStart = true;
-      // A line ending in "-" carries the command on.
-      if (continuation) {
-        inSqlPlus = true;
-        atLineStart = false;
-        t->SqlPlusLine = true;
-      }
-    }
-    if (semicolonSeen) atLineStart = true;
-    if (slashPending) {
-      atLineStart = true;
-      slashToken->TokenCode = kTcSqlPlusCommand;
-    }
-    Ctx.Lexer->InSqlPlusCmd = inSqlPlus;
+    if (lines.LineBreak()) t->SqlPlusLine = true;
+    if (lines.SlashPending) slashToken->TokenCode = kTcSqlPlusCommand;
+    Ctx.Lexer->InSqlPlusCmd = lines.InSqlPlus;
     return;
   }
-  continuation = semicolonSeen = slashPending = false;
-  if (inSqlPlus) {
-    t->SqlPlusLine = true;
-    if (t->TokenText == u"-") continuation = true;
-  } else {
-    if (t->TokenType == ttSemicolon) semicolonSeen = true;
-    if (t->TokenText == u"/" && (atLineStart || PrevSpaceEndsNonBlank(t->PosInList))) {
-      slashToken = t;
-      slashPending = true;
-    }
-    if (atLineStart && *Ctx.DetectSqlPlusCmds && IsSqlPlusCommandWord(t->TokenText)) {
-      t->TokenCode = kTcSqlPlusCommand;
-      if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
-      inSqlPlus = true;
-      Ctx.Lexer->InSqlPlusCmd = 1;
-    }
+  if (lines.InSqlPlus) t->SqlPlusLine = true;
+  const uint8_t found =
+      lines.Solid(t->TokenText.View(), t->TokenType, *Ctx.DetectSqlPlusCmds != 0,
+                  [&] { return PrevSpaceEndsNonBlank(t->PosInList); });
+  if (found & TSqlPlusLines::kSlash) slashToken = t;
+  if (found & TSqlPlusLines::kCommandWord) {
+    t->TokenCode = kTcSqlPlusCommand;
+    if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
+    Ctx.Lexer->InSqlPlusCmd = 1;
   }
-  atLineStart = false;
   if (prevCandidate != nullptr) {
     if (prevCandidate->TokenCode == oracle::TK_INNER && t->TokenCode != oracle::TK_JOIN)
       prevCandidate->TokenCode = kTcIdentifier;
