@@ -35,7 +35,12 @@ void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
 
 TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkAttr; }
 
-TLz_Attr::~TLz_Attr() = default;
+TLz_Attr::~TLz_Attr() {
+  if (FParts != 0 && (FParts & kOnePart) == 0 && Arena() == nullptr) {
+    MoreParts()->Release(nullptr);
+    delete MoreParts();
+  }
+}
 
 TLzAttrShapeParts& TLz_Attr::Shape() {
   if (!FShape) {
@@ -46,20 +51,42 @@ TLzAttrShapeParts& TLz_Attr::Shape() {
 }
 
 TSourceToken* TLz_Attr::Part(int32_t Index) const {
-  if (NameParts == nullptr || Index < 0 || Index >= NameParts->Count()) return nullptr;
-  return AsToken(NameParts->GetItem(Index));
+  if (Index < 0 || Index >= PartCount()) return nullptr;
+  if (FParts & kOnePart) return reinterpret_cast<TSourceToken*>(FParts & ~kOnePart);
+  return (*MoreParts())[Index];
+}
+
+void TLz_Attr::AddPart(TSourceToken* Word) {
+  LZ_ASSERT(Word != nullptr, "name part is null");
+  static_assert(alignof(TSourceToken) > 1 && alignof(TPartArray) > 1);
+  if (FParts == 0) {
+    FParts = reinterpret_cast<uintptr_t>(Word) | kOnePart;
+    return;
+  }
+  TLzNodeArena* arena = Arena();
+  if (FParts & kOnePart) {
+    TSourceToken* first = Part(0);
+    auto* parts =
+        arena != nullptr
+            ? ::new (arena->AllocateBytes(sizeof(TPartArray), alignof(TPartArray))) TPartArray()
+            : new TPartArray();
+    parts->Reserve(arena, 2);
+    parts->Add(arena, first);
+    FParts = reinterpret_cast<uintptr_t>(parts);
+  }
+  MoreParts()->Add(arena, Word);
 }
 
 void TLz_Attr::InitSyntaxForm() {
   if (SyntaxForm != kAttrFormUnset) return;
   LZ_ASSERT(relname != nullptr, "relname is null");
-  SyntaxForm = NameParts == nullptr ? kAttrFormOneWord : kAttrFormDotted;
+  SyntaxForm = HasParts() ? kAttrFormDotted : kAttrFormOneWord;
 }
 
 TSourceToken* TLz_Attr::GetLastToken() {
   TSourceToken* last = nullptr;
-  if (NameParts != nullptr) {
-    if (NameParts->Count() > 0) last = Part(NameParts->Count() - 1);
+  if (HasParts()) {
+    last = Part(PartCount() - 1);
   } else {
     last = relname;
   }
@@ -79,10 +106,7 @@ WideString TLz_Attr::GetFirstPartText() {
 
 WideString TLz_Attr::GetLastPartText() {
   TSourceToken* last = relname;
-  if (NameParts != nullptr) {
-    if (NameParts->Count() == 0) return {};
-    last = Part(NameParts->Count() - 1);
-  }
+  if (HasParts()) last = Part(PartCount() - 1);
   const TLzNodeFormat* format = FormatIfMade();
   return ItemText(last, format != nullptr && format->WithComments);
 }
@@ -344,7 +368,7 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
     switch (SyntaxForm) {
       case kAttrFormUnset:
       case kAttrFormDotted:
-        if (IsFunctionName && NameParts == nullptr && relname != nullptr) {
+        if (IsFunctionName && !HasParts() && relname != nullptr) {
           relname->DbObjType = dotFunction;
         }
         Walk(relname, Visitor);

@@ -94,8 +94,16 @@ class TLz_Attr : public TLz_Node {
   // The tokens as written, and the text made from the resolved parts.
   WideString GetShapeText();
   WideString GetResolvedText();
-  int32_t PartCount() const { return NameParts ? NameParts->Count() : 0; }
+  // The words after the first (relname), each after the first with its
+  // SeparatorToken; none for a one-word name.
+  int32_t PartCount() const {
+    if (FParts & kOnePart) return 1;
+    return FParts != 0 ? MoreParts()->Count() : 0;
+  }
+  // Nil outside 0 .. PartCount() - 1.
   TSourceToken* Part(int32_t Index) const;
+  bool HasParts() const { return FParts != 0; }
+  void AddPart(TSourceToken* Word);
 
   // The shape parts, made on first use for writing.
   TLzAttrShapeParts& Shape();
@@ -152,7 +160,6 @@ class TLz_Attr : public TLz_Node {
   // then the node given to Analyze.
   // Written by the grammars.
   TSourceToken* relname = nullptr;
-  TLz_List* NameParts = nullptr;  // of tokens; each after the first with its SeparatorToken
   TSourceToken* FirstSeparator = nullptr;
   int8_t SyntaxForm = kAttrFormUnset;
   int8_t ResolveState = kAttrNotAnalysed;
@@ -200,7 +207,15 @@ class TLz_Attr : public TLz_Node {
   }
   TSourceToken* MakeImplicit(std::unique_ptr<TSourceToken>& Slot, TLzDbObjType Type);
 
+  using TPartArray = TLzArenaArray<TSourceToken*>;
+  static constexpr uintptr_t kOnePart = 1;
+  TPartArray* MoreParts() const { return reinterpret_cast<TPartArray*>(FParts); }
+
   std::unique_ptr<TLzAttrShapeParts> FShape;
+  // Most dotted names have one word after the first: that word is kept here,
+  // marked by the low bit; more words go to an array in the name's arena
+  // (on the heap for a name made outside one).
+  uintptr_t FParts = 0;
 };
 
 // A list of names.

@@ -27,7 +27,7 @@ TSourceToken::~TSourceToken() {
   if (links == nullptr) return;
   if (InPool()) {
     // The memory goes with the owning list.
-    if (links->SubTokens != nullptr) links->SubTokens->~TSourceTokenList();
+    if (links->SubTokens != nullptr) links->SubTokens->~TSubTokenList();
     if (FullExtra) {
       static_cast<TSourceTokenExtra*>(links)->~TSourceTokenExtra();
     } else {
@@ -214,13 +214,13 @@ int32_t TSourceToken::GetLayoutWidth() const {
   return width;
 }
 
-TSourceTokenList* TSourceToken::GetSubTokens() {
+TSubTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenLinks& links = MutableLinks();
   if (links.SubTokens == nullptr) {
     if (InPool()) {
       links.SubTokens = OwnerList->NewSubTokens();
     } else {
-      links.SubTokens = new TSourceTokenList(false);
+      links.SubTokens = new TSubTokenList(nullptr);
       SetExtraOwnsStorage();
     }
   }

@@ -168,10 +168,7 @@ bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
   TSourceTokenList* base = Token->OwnerList;
   const int32_t pos = Token->PosInList;
   if (FRange.Base == nullptr) {
-    // Items in a pool cost little, and a list made in a pool must not be
-    // among the dependents its pool's list reaches when it is cleared.
-    if (FItemCount > 0 || FItemStore != nullptr || base == nullptr || base == this ||
-        !base->FOwnsTokens) {
+    if (FItemCount > 0 || base == nullptr || base == this || !base->FOwnsTokens) {
       return false;
     }
     if (pos < 0 || pos >= base->Count() || base->GetToken(pos) != Token) return false;
@@ -270,18 +267,16 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra();
 }
 
-TSourceTokenList* TSourceTokenList::NewSubTokens() {
+TSubTokenList* TSourceTokenList::NewSubTokens() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
   TPool& pool = *FPool;
   if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras) {
-    pool.SubListBlocks.push_back(::operator new(sizeof(TSourceTokenList) * kBlockExtras));
+    pool.SubListBlocks.push_back(::operator new(sizeof(TSubTokenList) * kBlockExtras));
   }
   auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
   const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
   ++pool.SubListsMade;
-  auto* list = ::new (block + slot * sizeof(TSourceTokenList)) TSourceTokenList(false);
-  list->FItemStore = this;
-  return list;
+  return ::new (block + slot * sizeof(TSubTokenList)) TSubTokenList(this);
 }
 
 TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
@@ -304,23 +299,44 @@ TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
 
 void TSourceTokenList::ReserveItems(int32_t Capacity) {
   if (Capacity <= FItemCapacity) return;
-  TSourceToken** grown =
-      FItemStore ? FItemStore->NewItemStorage(Capacity)
-                 : static_cast<TSourceToken**>(
-                       ::operator new(static_cast<size_t>(Capacity) * sizeof(TSourceToken*)));
+  auto* grown = static_cast<TSourceToken**>(
+      ::operator new(static_cast<size_t>(Capacity) * sizeof(TSourceToken*)));
   if (FItemCount > 0) {
     std::memcpy(grown, FItems, static_cast<size_t>(FItemCount) * sizeof(TSourceToken*));
   }
-  // Storage left behind in a pool goes with its blocks.
-  if (!FItemStore) ::operator delete(FItems);
+  ::operator delete(FItems);
   FItems = grown;
   FItemCapacity = Capacity;
 }
 
 void TSourceTokenList::FreeItems() {
-  if (!FItemStore) ::operator delete(FItems);
+  ::operator delete(FItems);
   FItems = nullptr;
   FItemCount = FItemCapacity = 0;
+}
+
+// ---- TSubTokenList -------------------------------------------------------------------
+
+TSourceToken* TSubTokenList::GetTokenChecked(int32_t Index) const {
+  if (FCount == 0) return nullptr;
+  CheckListIndex(Index, FCount);
+  return GetToken(Index);
+}
+
+void TSubTokenList::Grow() {
+  const int32_t capacity = FCapacity < 2 ? 2 : FCapacity * 2;
+  const size_t bytes = static_cast<size_t>(capacity) * sizeof(TSourceToken*);
+  auto* grown = FItemStore ? FItemStore->NewItemStorage(capacity)
+                           : static_cast<TSourceToken**>(::operator new(bytes));
+  if (FCapacity <= 1) {
+    grown[0] = FOne;
+  } else {
+    std::memcpy(grown, FItems, static_cast<size_t>(FCount) * sizeof(TSourceToken*));
+    // Storage left behind in a pool goes with its blocks.
+    if (FItemStore == nullptr) ::operator delete(FItems);
+  }
+  FItems = grown;
+  FCapacity = capacity;
 }
 
 void TSourceTokenList::DisposeToken(TSourceToken* Token) {
@@ -410,13 +426,13 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
 }
 
 size_t TSourceTokenList::PoolBytes() const {
-  size_t bytes = FItemStore ? 0 : static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
+  size_t bytes = static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
   if (!FPool) return bytes;
   bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
-  bytes += FPool->SubListBlocks.size() * sizeof(TSourceTokenList) * kBlockExtras;
+  bytes += FPool->SubListBlocks.size() * sizeof(TSubTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
 }
@@ -527,9 +543,8 @@ int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
   } else {
     MakeIndexed();
   }
-  // The heap hands out no less than room for three pointers; a pool just
-  // what is asked, and most SubTokens lists hold one token.
-  if (FItemCapacity == 0) ReserveItems(FItemStore ? 1 : 3);
+  // The heap hands out no less than room for three pointers.
+  if (FItemCapacity == 0) ReserveItems(3);
   PushItem(Token);
   return Count() - 1;
 }

@@ -54,6 +54,56 @@ inline constexpr uint32_t kTokenFlagTerminatorWritten = 1;  // also: function na
 inline constexpr uint32_t kTokenFlagTextRebuilt = 2;
 inline constexpr uint32_t kTokenFlagKeepCase = 4;
 
+// The tokens the analysis files under a token (TSourceTokenLinks::SubTokens):
+// the words a name qualifies, a table's columns, a column's candidate
+// tables. Not owning them. A parse makes one for many names and most hold a
+// token or two, so the list is small: one token sits in place of the storage,
+// more go to the owning list's item blocks (the heap for a token made
+// outside a list).
+class TSubTokenList {
+ public:
+  // ItemStore: the list that made the token, nil for the heap.
+  explicit TSubTokenList(TSourceTokenList* ItemStore) : FItemStore(ItemStore) {}
+  ~TSubTokenList() {
+    if (FItemStore == nullptr && FCapacity > 1) ::operator delete(FItems);
+  }
+  TSubTokenList(const TSubTokenList&) = delete;
+  TSubTokenList& operator=(const TSubTokenList&) = delete;
+
+  int32_t Count() const { return FCount; }
+  // Nil when no token was ever added; an index outside raises EListError.
+  TSourceToken* GetToken(int32_t Index) const {
+    if (static_cast<uint32_t>(Index) < static_cast<uint32_t>(FCount)) {
+      return FCapacity <= 1 ? FOne : FItems[Index];
+    }
+    return GetTokenChecked(Index);
+  }
+  int32_t Add(TSourceToken* Token) {
+    if (FCount == 0 && FCapacity <= 1) {
+      FOne = Token;
+      FCapacity = 1;
+    } else {
+      if (FCount == FCapacity) Grow();
+      FItems[FCount] = Token;
+    }
+    return FCount++;
+  }
+  // Whether the items live in the owning list's storage and go with it.
+  bool ItemsInPool() const { return FItemStore != nullptr; }
+
+ private:
+  TSourceToken* GetTokenChecked(int32_t Index) const;
+  void Grow();
+
+  union {
+    TSourceToken* FOne = nullptr;  // the one item while the capacity is one
+    TSourceToken** FItems;
+  };
+  int32_t FCount = 0;
+  int32_t FCapacity = 0;
+  TSourceTokenList* FItemStore;
+};
+
 // What name analysis links a token to, and the few marks the grammars and
 // the text rebuilding leave on it: most tokens of a script never have any of
 // it, so it lives apart from the token and is made when first written. A
@@ -63,7 +113,7 @@ inline constexpr uint32_t kTokenFlagKeepCase = 4;
 // The component's part (owner, children, name) of a token hangs from here,
 // so that a token spends one pointer on both.
 struct TSourceTokenLinks : TLzComponentPartHolder {
-  TSourceTokenList* SubTokens = nullptr;  // not owning its tokens
+  TSubTokenList* SubTokens = nullptr;
   TSourceToken* QualifierToken = nullptr;
   TSourceToken* LinkedToken = nullptr;
   TSourceToken* PairedToken = nullptr;
@@ -211,7 +261,7 @@ class TSourceToken : public TLzVisitedAbs {
   // A line break whose trailing run of CR, LF and blanks holds two or more LFs.
   bool HasBlankLine() const;
   int32_t GetLayoutWidth() const;
-  TSourceTokenList* GetSubTokens();
+  TSubTokenList* GetSubTokens();
   // Whether the token is its statement's first (defined with the statement
   // model, statementstructure/sqlstatement.cpp).
   bool IsStatementStart() const;
@@ -379,6 +429,7 @@ inline constexpr uint32_t kRangeWhitespaceAsBlank = 8;
 class TSourceTokenList : public TLzVisitedAbs {
   LZ_CLASS(TSourceTokenList)
   friend class TSourceToken;
+  friend class TSubTokenList;
 
  public:
   // Only the whole-script list owns its tokens.
@@ -457,7 +508,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceTokenLinks* NewLinks();
   void DisposeLinks(TSourceTokenLinks* Links);
   TSourceTokenExtra* NewExtra();
-  TSourceTokenList* NewSubTokens();
+  TSubTokenList* NewSubTokens();
   // The script text that the next tokens are read from, its character at
   // Start being the one at CharOffset 0: a token whose text equals its range
   // of it keeps a view instead of a copy. Kept until Clear, which frees the
@@ -483,9 +534,6 @@ class TSourceTokenList : public TLzVisitedAbs {
   void SealOwnerAttrs() {
     if (FPool && FPool->OwnerAttrsSorted != FPool->OwnerAttrs.size()) CompactOwnerAttrs();
   }
-  // Whether the items live in an owning list's storage (the SubTokens of a
-  // token it made) and go with it, so that nothing here needs freeing.
-  bool ItemsInPool() const { return FItemStore != nullptr; }
 
   int32_t LineBreakDistance(int32_t Index, bool CommentsToo) const;
   bool IsLineEndAhead(bool CommentsToo) const { return LineBreakDistance(Cursor, CommentsToo) > 0; }
@@ -560,14 +608,15 @@ class TSourceTokenList : public TLzVisitedAbs {
   void AddDependent(TSourceTokenList* List);
   void Unregister();
   void ClearTokens(bool KeepBlocks);
-  // The indexed items, grown as a vector would; in the item store's pool
-  // when there is one.
+  // The indexed items, grown as a vector would.
   void ReserveItems(int32_t Capacity);
   void PushItem(TSourceToken* Token) {
     if (FItemCount == FItemCapacity) ReserveItems(FItemCapacity < 2 ? 2 : FItemCapacity * 2);
     FItems[FItemCount++] = Token;
   }
   void FreeItems();
+  // Room for Capacity items of a SubTokens list of a token made here, freed
+  // with the blocks.
   TSourceToken** NewItemStorage(int32_t Capacity);
 
   struct TPool {
@@ -618,8 +667,6 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken** FItems = nullptr;
   int32_t FItemCount = 0;
   int32_t FItemCapacity = 0;
-  // The owning list whose pool holds the items; nil: they are on the heap.
-  TSourceTokenList* FItemStore = nullptr;
   std::unique_ptr<TPool> FPool;
   // The flags below sit in the tail of the range: a list is made per
   // statement and per linked name.

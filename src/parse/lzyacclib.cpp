@@ -296,11 +296,11 @@ TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
 
 TLz_Attr* TLzCustomParser::NewAttrWithToken(TSourceToken* Name, TSourceToken* Token,
                                             int32_t SyntaxForm) {
-  TLz_List* parts = NewList(Token, true);
+  LZ_ASSERT(Token != nullptr, "obj is null(010)");
   auto* attr = NewNode<TLz_Attr>();
   attr->relname = Name;
   attr->SyntaxForm = SyntaxForm;
-  attr->NameParts = parts;
+  attr->AddPart(Token);
   return attr;
 }
 

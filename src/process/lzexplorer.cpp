@@ -58,7 +58,7 @@ TSourceToken* QualifierOf(const TSourceToken* Token) {
   return Token->HasExtra() ? Token->Links().QualifierToken : nullptr;
 }
 
-TSourceTokenList* SubTokensOf(const TSourceToken* Token) {
+TSubTokenList* SubTokensOf(const TSourceToken* Token) {
   return Token->HasExtra() ? Token->Links().SubTokens : nullptr;
 }
 
@@ -295,7 +295,7 @@ void TLzScriptExplorer::AddObjectTokens(TSourceTokenList* TokenList, TLzDbObjTyp
     // The qualifiers and WITH references filed under the table name it too;
     // marked like the other occurrences, so that exploring again or a token
     // listed twice adds none twice.
-    if (TSourceTokenList* subs = SubTokensOf(token)) {
+    if (TSubTokenList* subs = SubTokensOf(token)) {
       for (int32_t k = 0; k < subs->Count(); ++k) {
         TSourceToken* sub = subs->GetToken(k);
         if (sub->DbObjType != dotTable && sub->DbObjType != dotTableCte) continue;
@@ -311,14 +311,14 @@ void TLzScriptExplorer::AddObjectTokens(TSourceTokenList* TokenList, TLzDbObjTyp
 void TLzScriptExplorer::AddTableFields(TSourceToken* TableToken, TLzDBObject* TableObject) {
   TLzDBObjectList* fields = TableObject->Children.get();
   const auto addColumnsOf = [&](const TSourceToken* Holder) {
-    if (TSourceTokenList* subs = SubTokensOf(Holder)) {
+    if (TSubTokenList* subs = SubTokensOf(Holder)) {
       for (int32_t k = 0; k < subs->Count(); ++k) {
         TSourceToken* column = subs->GetToken(k);
         if (column->DbObjType == dotField) FindOrAddObject(column, fields, dotField);
       }
     }
   };
-  TSourceTokenList* subs = SubTokensOf(TableToken);
+  TSubTokenList* subs = SubTokensOf(TableToken);
   if (subs != nullptr) {
     for (int32_t k = 0; k < subs->Count(); ++k) {
       TSourceToken* sub = subs->GetToken(k);
@@ -331,7 +331,7 @@ void TLzScriptExplorer::AddTableFields(TSourceToken* TableToken, TLzDBObject* Ta
     }
   }
   if (TSourceToken* alias = TableToken->HasExtra() ? TableToken->Links().PairedToken : nullptr) {
-    if (TSourceTokenList* uses = SubTokensOf(alias)) {
+    if (TSubTokenList* uses = SubTokensOf(alias)) {
       for (int32_t k = 0; k < uses->Count(); ++k) {
         TSourceToken* use = uses->GetToken(k);
         if (use->DbObjType != dotTableAlias) continue;

@@ -244,8 +244,8 @@ void MergeTargetAliases(TCustomSqlStatement* S) {
       TSourceToken* alias = u->Links().PairedToken;
       if (alias == nullptr || !SameWideText(alias->GetTokenText(), name)) continue;
       t->DbObjType = dotTableAlias;
-      TSourceTokenList* aliasSubs = alias->GetSubTokens();
-      if (TSourceTokenList* subs = t->Links().SubTokens) {
+      TSubTokenList* aliasSubs = alias->GetSubTokens();
+      if (TSubTokenList* subs = t->Links().SubTokens) {
         for (int32_t k = 0; k < subs->Count(); ++k) {
           subs->GetToken(k)->DbObjType = dotTableAlias;
           aliasSubs->Add(subs->GetToken(k));

@@ -184,7 +184,7 @@ void TLzConstraintRefClause::Analyze(TLz_Node* /*Node*/, TCustomSqlStatement* St
     if (a == nullptr) continue;
     auto* column = new TLzConstraintColumn(this);
     column->Column = a;
-    if (a->NameParts != nullptr && a->PartCount() > 0) {
+    if (a->PartCount() > 0) {
       if (a->relname) {
         a->relname->DbObjType = dotTable;
         if (tableToken) tableToken->GetSubTokens()->Add(a->relname);

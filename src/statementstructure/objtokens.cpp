@@ -68,10 +68,8 @@ WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
   if (Table->NameText.empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
     TLz_Attr* name = Table->NameAttr;
-    if (name->NameParts == nullptr)
-      return name->relname ? name->relname->GetTokenText().View() : u"";
-    if (name->NameParts->Count() == 0) return u"";
-    TSourceToken* last = name->Part(name->NameParts->Count() - 1);
+    if (!name->HasParts()) return name->relname ? name->relname->GetTokenText().View() : u"";
+    TSourceToken* last = name->Part(name->PartCount() - 1);
     return last ? last->GetTokenText().View() : u"";
   }
   Buffer = Table->GetTableName();
@@ -362,7 +360,7 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
       TSourceToken* owner = nullptr;
       if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
-      } else if (TSourceTokenList* candidates = ColumnToken->Links().SubTokens;
+      } else if (TSubTokenList* candidates = ColumnToken->Links().SubTokens;
                  candidates != nullptr && candidates->Count() > 0) {
         TSourceToken* first = candidates->GetToken(0);
         if (first->DbObjType == dotTable || first->DbObjType == dotTableCte) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
 
 namespace lz {
 namespace tokenstorage_test {
@@ -383,30 +384,29 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
   for (int i = 0; i < 700; ++i) text += u"w ";
   TSourceTokenList list(true);
   Fill(list, text);
-  TSourceTokenList* subs = list[0]->GetSubTokens();
+  TSubTokenList* subs = list[0]->GetSubTokens();
   EXPECT_TRUE(subs->ItemsInPool());
-  // More items than one item block holds, each a token apart.
+  EXPECT_EQ(subs->GetToken(0), nullptr);  // nothing added yet
+  // More items than one item block holds, each a token apart: the one kept
+  // in place moves to the storage, which moves on as it grows.
   for (int32_t i = 2; i < list.Count(); i += 2) subs->Add(list[i]);
   ASSERT_EQ(subs->Count(), 699);
-  EXPECT_EQ(subs->GetToken(698), list[1398]);
-  subs->Insert(1, list[1]);
-  subs->Delete(0);
-  EXPECT_EQ(subs->GetToken(0), list[1]);
-  EXPECT_EQ(subs->GetToken(1), list[4]);
-  EXPECT_EQ(subs->Count(), 699);
+  for (int32_t i = 0; i < subs->Count(); ++i) ASSERT_EQ(subs->GetToken(i), list[2 + 2 * i]);
+  EXPECT_THROW(subs->GetToken(699), EListError);
   // Many short lists, as name analysis makes them, share the blocks.
   for (int32_t i = 1; i + 3 < list.Count(); ++i) {
     list[i]->GetSubTokens()->Add(list[i + 1]);
     list[i]->GetSubTokens()->Add(list[i + 3]);
   }
   EXPECT_EQ(list[7]->Links().SubTokens->GetToken(1), list[10]);
-  subs->Clear();
-  subs->Add(list[5]);
-  EXPECT_EQ(subs->GetToken(0), list[5]);
-  // A token made outside the pool keeps its SubTokens on the heap.
+  EXPECT_EQ(subs->GetToken(698), list[1398]);
+  // A token made outside the pool keeps its SubTokens on the heap, grown
+  // and freed with the token.
   TSourceToken own(nullptr);
-  own.GetSubTokens()->Add(list[2]);
+  for (int32_t i = 0; i < 5; ++i) own.GetSubTokens()->Add(list[i]);
   EXPECT_FALSE(own.GetSubTokens()->ItemsInPool());
+  EXPECT_EQ(own.GetSubTokens()->GetToken(0), list[0]);
+  EXPECT_EQ(own.GetSubTokens()->GetToken(4), list[4]);
   list.ClearKeepingBlocks();
   Fill(list, u"a b c");
   list[0]->GetSubTokens()->Add(list[2]);

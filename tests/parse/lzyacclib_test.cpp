@@ -164,7 +164,7 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);
   EXPECT_EQ(dotted->relname, a);
   EXPECT_EQ(dotted->SyntaxForm, 0);
-  EXPECT_EQ(dotted->NameParts->GetItem(0), one);
+  EXPECT_EQ(dotted->Part(0), one);
   // A name token node may not stand as an operand.
   auto* ident = parser.NewNode<TLz_List>();
   ident->NodeKind = nkIdent;

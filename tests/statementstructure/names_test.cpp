@@ -229,7 +229,7 @@ TEST(NameResolution, ColumnOfTwoTablesKeepsBothAsCandidates) {
   stmt.SetOnField(
       [&](TLzComponent*, TSourceToken* t, TCustomSqlStatement*) { fields.push_back(t); });
   a->Analyze(&stmt, nullptr, 22);
-  TSourceTokenList* candidates = a->relname->Links().SubTokens;
+  TSubTokenList* candidates = a->relname->Links().SubTokens;
   ASSERT_NE(candidates, nullptr);
   ASSERT_EQ(candidates->Count(), 2);
   EXPECT_EQ(candidates->GetToken(0)->GetTokenText(), u"t1");

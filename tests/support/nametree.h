@@ -91,11 +91,10 @@ class NameTree {
         TSourceToken* word = Token(pieces[k + 1]);
         if (k == 1) {
           attr->FirstSeparator = sep;
-          attr->NameParts = List();
         } else {
           word->MutableExtra().SeparatorToken = sep;
         }
-        attr->NameParts->Add(word);
+        attr->AddPart(word);
       }
       return attr;
     }
@@ -118,12 +117,11 @@ class NameTree {
       return dotTokens.back();
     };
     auto parts = [&](size_t from) {
-      attr->NameParts = List();
       for (size_t k = from; k < words.size(); ++k) {
         TSourceToken* sep = k > from ? Token(u".") : nullptr;
         TSourceToken* word = Token(words[k]);
         word->MutableExtra().SeparatorToken = sep;
-        attr->NameParts->Add(word);
+        attr->AddPart(word);
       }
     };
     if (dots[0] == 1 && words.size() == 1) {

@@ -526,15 +526,27 @@ TLz_Node* IntervalEnd(P_* P, int32_t Code, TSourceToken* To, TSourceToken* Unit,
   Kws(d, To, Key(Unit), L, N, R);
   return d;
 }
-TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TLz_List* Parts) {
+TLz_Attr* Dotted(P_* P, TSourceToken* First, TSourceToken* Dot, TSourceToken* Part) {
   TLz_Attr* a = P->NewAttr(First);
   a->FirstSeparator = Dot;
-  a->NameParts = Parts;
+  a->AddPart(Part);
   return a;
 }
-TLz_List* JoinParts(P_* P, TSourceToken* Part, TSourceToken* Dot, TLz_List* Rest) {
-  if (Rest->Count() > 0) SetSep(static_cast<TSourceToken*>(Rest->GetItem(0)), Dot);
-  return P->MergeLists(P->NewList(Part, true), Rest);
+// A further word of a dotted name, after its separator.
+TLz_Attr* MorePart(TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
+  SetSep(Part, Dot);
+  Name->AddPart(Part);
+  return Name;
+}
+// The words of a dotted_name list (each after the first with its separator
+// set) after Dot.
+TLz_Attr* MoreParts(TLz_Attr* Name, TSourceToken* Dot, TLz_List* Rest) {
+  for (int32_t i = 0; i < Rest->Count(); ++i) {
+    auto* part = static_cast<TSourceToken*>(Rest->GetItem(i));
+    if (i == 0) SetSep(part, Dot);
+    Name->AddPart(part);
+  }
+  return Name;
 }
 // A database link: the "@" in TrailingToken, the link's name in TrailingNode.
 TLz_Attr* DbLink(P_*, TLz_Attr* Name, TSourceToken* At, TLz_Attr* Link) {
@@ -3235,7 +3247,7 @@ primary_expression
         {
           auto* a = NewAttr($1.token);
           a->FirstSeparator = $2.token;
-          a->NameParts = NewList($3.token, true);
+          a->AddPart($3.token);
           $$.node = NewExpression(Expr_Attr, nullptr, a, nullptr);
         }
     | constant                    { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
@@ -3344,14 +3356,14 @@ partition_bound_list : constant                           { $$.list = NewList($1
 qualified_name
     : identifier                        { $$.name = NewAttr($1.token); }
     | '*'                               { $$.name = NewAttr($1.token); }
-    | identifier '.' name_part          { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
-    | reserved_name_part '.' name_part  { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
+    | identifier '.' name_part          { $$.name = Dotted(this, $1.token, $2.token, $3.token); }
+    | reserved_name_part '.' name_part  { $$.name = Dotted(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' '*'
-        { $$.name = Dotted(this, $1.token, $2.token, Append(this, NewList($3.token, true), $4.token, $5.token)); }
+        { $$.name = MorePart(Dotted(this, $1.token, $2.token, $3.token), $4.token, $5.token); }
     | identifier '.' name_part '.' dotted_name
-        { $$.name = Dotted(this, $1.token, $2.token, JoinParts(this, $3.token, $4.token, $5.list)); }
+        { $$.name = MoreParts(Dotted(this, $1.token, $2.token, $3.token), $4.token, $5.list); }
     | reserved_name_part '.' name_part '.' dotted_name
-        { $$.name = Dotted(this, $1.token, $2.token, JoinParts(this, $3.token, $4.token, $5.list)); }
+        { $$.name = MoreParts(Dotted(this, $1.token, $2.token, $3.token), $4.token, $5.list); }
     | qualified_name '@' qualified_name  { $$.name = DbLink(this, $1.name, $2.token, $3.name); }
     | qualified_name '@' '!'             { $$.name = DbLink(this, $1.name, $2.token, NewAttr($3.token)); }
     ;
@@ -3382,9 +3394,9 @@ function_name
     : function_identifier
         { auto* a = NewAttr($1.token); Kw(a, $1.token); $$.name = a; }
     | identifier '.' function_identifier
-        { $$.name = Dotted(this, $1.token, $2.token, NewList($3.token, true)); }
+        { $$.name = Dotted(this, $1.token, $2.token, $3.token); }
     | identifier '.' name_part '.' function_identifier
-        { $$.name = Dotted(this, $1.token, $2.token, Append(this, NewList($3.token, true), $4.token, $5.token)); }
+        { $$.name = MorePart(Dotted(this, $1.token, $2.token, $3.token), $4.token, $5.token); }
     | qualified_name '@' qualified_name  { $$.name = DbLink(this, $1.name, $2.token, $3.name); }
     ;
 identifier : IDENT_TOKEN         { $$ = $1; }

@@ -590,13 +590,13 @@ TLz_Node* Method(P_* P, TLz_Node* Expr, TSourceToken* L, TLz_List* Args, TSource
   a->MethodCalls->Add(c);
   return Expr;
 }
-TLz_Attr* AddPart(P_* P, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
-  if (Name->NameParts == nullptr) {
+TLz_Attr* AddPart(P_*, TLz_Attr* Name, TSourceToken* Dot, TSourceToken* Part) {
+  if (!Name->HasParts()) {
     Name->FirstSeparator = Dot;
-    Name->NameParts = P->NewList(Part, true);
   } else {
-    Append(P, Name->NameParts, Dot, Part);
+    SetSep(Part, Dot);
   }
+  Name->AddPart(Part);
   return Name;
 }
 TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1, TSourceToken* Word2) {
@@ -2193,7 +2193,7 @@ array_bounds
 datatype_base
     : type_name
         {
-          if ($1.name->NameParts == nullptr) {
+          if (!$1.name->HasParts()) {
             $$.type = TypeName(this, 2, $1.name->relname, nullptr);
           } else {
             auto* t = TypeName(this, 100, nullptr, nullptr);

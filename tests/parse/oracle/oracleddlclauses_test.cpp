@@ -148,13 +148,12 @@ class Fx {
     while (At(u".")) {
       TSourceToken* dot = Next();
       TSourceToken* word = Next();
-      if (a->NameParts == nullptr) {
+      if (!a->HasParts()) {
         a->FirstSeparator = dot;
-        a->NameParts = Make<TLz_List>();
       } else {
         word->MutableExtra().SeparatorToken = dot;
       }
-      a->NameParts->Add(word);
+      a->AddPart(word);
     }
     return a;
   }
