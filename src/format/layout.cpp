@@ -113,6 +113,19 @@ void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
+// LastLineLength, inlined into the wrap pass, which asks it of every token it
+// reads: the call costs as much as the loop over a short word.
+inline int32_t TailLength(const TSourceToken* t) {
+  const WideStringView text = t->TokenText.View();
+  size_t i = text.size();
+  while (i > 0) {
+    const WideChar c = text[i - 1];
+    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
+    --i;
+  }
+  return static_cast<int32_t>(text.size() - i);
+}
+
 bool SpansLines(const TSourceToken* t) {
   return t->TokenText.View().find_first_of(u"\r\n") != WideStringView::npos;
 }
@@ -518,7 +531,10 @@ namespace {
 void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
                 int32_t Indent, TSourceToken* OffsetToken) {
   int32_t shift = SpacesBefore(Start);
-  if (LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr && OffsetToken != nullptr) {
+  // A node of one token has nothing after its start to shift: the walk back
+  // to the offset would measure a width nobody reads.
+  if (Start != End && LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr &&
+      OffsetToken != nullptr) {
     shift += WidthBackToLineStart(Start->OwnerList, Start->PosInList - 1, OffsetToken->PosInList);
   }
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
@@ -627,7 +643,7 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
     }
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakbefore > 0) column = 0;
-    const int32_t length = LastLineLength(t->TokenText);
+    const int32_t length = TailLength(t);
     if (length + column + x.pp_spacebefore > MaxWidth) return -1;
     column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
@@ -702,7 +718,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   // nothing, and a pass over a range holding it reads it as cheaply as it
   // would step over a record of it, so none is kept.
   if (start == end && (IsBlankOrBreak(start) || start->TokenType == ttPeriod ||
-                       LastLineLength(start->TokenText) + SpacesBefore(start) <= maxWidth)) {
+                       TailLength(start) + SpacesBefore(start) <= maxWidth)) {
     return;
   }
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
@@ -761,7 +777,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       column = 0;
       breaks = true;
     }
-    const int32_t length = LastLineLength(t->TokenText);
+    const int32_t length = TailLength(t);
     if (length + column + x.pp_spacebefore <= maxWidth) {
       if (!breaks) need = std::max(need, length + column + x.pp_spacebefore - startColumn);
       if (x.pp_linebreakafter > 0) {
@@ -810,7 +826,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
           breakToken = wrap;
           shift = d2;
         }
-        if (LastLineLength(wrap->TokenText) + column + SpacesBefore(wrap) - shift > maxWidth) {
+        if (TailLength(wrap) + column + SpacesBefore(wrap) - shift > maxWidth) {
           breakToken = nullptr;
         }
       }
@@ -836,7 +852,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     breakToken->SetLineBreakBefore(1);
     if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
     TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
-    column = Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText) + SpacesAfter(wrap);
+    column = Node->TokenColumn(wrap, false) + TailLength(wrap) + SpacesAfter(wrap);
   }
   if (!logged) return;
   if (wrapped) {

@@ -39,6 +39,25 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const bool removeComments = opt.RemoveComments != 0;
   const bool verbatim = IsKeepLayoutOutputFormat(Format) || CannotFormat();
   int32_t pending = 0;
+  // Blanks and line breaks of text without markup, tabs or line folding go
+  // straight into the output, as EmitSpaces and EmitLineBreaks would write
+  // them: nearly every token asks for some.
+  const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
+                         opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
+  const auto spaces = [&](int32_t n, bool atLineStart) {
+    if (plainGaps) {
+      f.OutputText.append(static_cast<size_t>(n), u' ');
+    } else {
+      EmitSpaces(n, Format, atLineStart);
+    }
+  };
+  const auto lineBreaks = [&](int32_t n) {
+    if (plainGaps) {
+      for (int32_t i = 0; i < n; ++i) f.OutputText.append(LineBreak);
+    } else {
+      EmitLineBreaks(n, Format);
+    }
+  };
 
   // A formatted token: its line breaks and blanks from the layout.
   // The spacing is read once: writing the text changes the text only.
@@ -49,16 +68,16 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     const int32_t breaksAfter = x.pp_linebreakafter;
     if (before > 0 && breaksBefore) {
       if (pending == 0) {
-        EmitLineBreaks(before, Format);
+        lineBreaks(before);
       } else if (IsCommentToken(t) && before - pending > 0) {
-        EmitLineBreaks(before - pending, Format);
+        lineBreaks(before - pending);
       }
     }
-    if (x.pp_spacebefore > 0) EmitSpaces(x.pp_spacebefore, Format, before > 0 || pending > 0);
+    if (x.pp_spacebefore > 0) spaces(x.pp_spacebefore, before > 0 || pending > 0);
     if (writeText) EmitToken(t, Format);
-    if (spacesAfter > 0) EmitSpaces(spacesAfter, Format, false);
+    if (spacesAfter > 0) spaces(spacesAfter, false);
     pending = breaksAfter;
-    if (pending > 0) EmitLineBreaks(pending, Format);
+    if (pending > 0) lineBreaks(pending);
   };
 
   TSourceToken* first = SourceTokens->GetToken(0);

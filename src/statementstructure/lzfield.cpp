@@ -333,19 +333,21 @@ uint8_t TLzField::GetListOption() {
 }
 
 void TLzFieldList::MarkLineBreaks() {
+  // Asked once: each answer looks the list's layout flags up, and marking
+  // separators changes none of them.
+  const uint8_t listOption = GetListOption();
+  const uint8_t lfComma = GetLfComma();
   for (int32_t i = 1; i < Count(); ++i)
-    SetSeparatorLineBreak(GetField(i)->SeparatorToken(), GetListOption(), GetLfComma(), 0);
+    SetSeparatorLineBreak(GetField(i)->SeparatorToken(), listOption, lfComma, 0);
 }
 
 void TLzFieldList::LayoutChildren() {
   const bool wrapped = GetListOption() == 1;
+  const int32_t itemShift = wrapped ? 0 : ListItemShift(false, GetLfComma());
   for (int32_t i = 0; i < Count(); ++i) {
     TLzField* field = GetField(i);
     int32_t shift = 0;
-    if (i > 0) {
-      shift =
-          wrapped ? TokenColumn(field->StartToken(), false) : ListItemShift(false, GetLfComma());
-    }
+    if (i > 0) shift = wrapped ? TokenColumn(field->StartToken(), false) : itemShift;
     field->Layout(this, false, 0, shift, nullptr, 0);
   }
 }
