@@ -9,7 +9,7 @@
 #include <new>
 #include <cstddef>
 #include <memory>
-#include <memory_resource>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -670,15 +670,28 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     TLzCustomExpression* Owner;
   };
   // Nearly every expression is analysed without a heap block: the walk's
-  // lists start in a buffer on the stack (the walk nests for subqueries).
-  std::array<std::byte, 1024> buffer;
-  std::pmr::monotonic_buffer_resource memory(buffer.data(), buffer.size());
-  std::pmr::vector<Entry> stack(&memory);
-  stack.reserve(32);
-  stack.push_back({this, nullptr});
-  while (!stack.empty()) {
-    const Entry entry = stack.back();
-    stack.pop_back();
+  // stack starts in place (the walk nests for subqueries) and goes to the
+  // heap only for a wide or deep expression.
+  struct Stack {
+    Entry Near[32];
+    std::vector<Entry> Far;
+    Entry* Items = Near;
+    size_t Capacity = std::size(Near);
+    size_t Depth = 0;
+    void Push(TLz_Node* Node, TLzCustomExpression* Owner) {
+      if (Depth == Capacity) [[unlikely]] Grow();
+      Items[Depth++] = {Node, Owner};
+    }
+    [[gnu::noinline]] void Grow() {
+      if (Far.empty()) Far.assign(Near, Near + Depth);
+      Far.resize(Capacity * 2);
+      Items = Far.data();
+      Capacity = Far.size();
+    }
+  } stack;
+  stack.Push(this, nullptr);
+  while (stack.Depth > 0) {
+    const Entry entry = stack.Items[--stack.Depth];
     if (entry.Node == nullptr) continue;
     TLzCustomExpression* e =
         entry.Owner == nullptr ? this : AsPlainExpression(entry.Node);
@@ -692,9 +705,9 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
     // The operands go on in order and are turned round in place, so that
     // the first is taken next.
-    const size_t mark = stack.size();
-    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.push_back({part, e}); });
-    std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(mark), stack.end());
+    const size_t mark = stack.Depth;
+    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.Push(part, e); });
+    std::reverse(stack.Items + mark, stack.Items + stack.Depth);
   }
 }
 

@@ -2,6 +2,7 @@
 // item order that the ON conditions give.
 #include "statementstructure/lzjoin.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -544,7 +545,19 @@ void AddRightItem(TCustomSqlStatement* Statement, TLzJoin* Join, TLz_JoinExpr* E
 // the depth of those.
 TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzJoin* Join,
                                bool Nested) {
-  std::vector<TLz_JoinExpr*> waiting;  // built down to their left item, right item to add
+  // Built down to their left item, right item to add: a FROM item chains a
+  // few joins, held on the stack; a long chain goes on to the heap.
+  TLz_JoinExpr* near[8];
+  std::vector<TLz_JoinExpr*> far;
+  size_t waitingCount = 0;
+  const auto wait = [&](TLz_JoinExpr* Expr) {
+    if (waitingCount < std::size(near)) {
+      near[waitingCount] = Expr;
+    } else {
+      far.push_back(Expr);
+    }
+    ++waitingCount;
+  };
   for (auto* expr = NodeCast<TLz_JoinExpr>(Node); expr != nullptr;
        expr = NodeCast<TLz_JoinExpr>(Node)) {
     if (expr->JoinType == jcParenthesized) {
@@ -574,7 +587,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
       Node = expr->LeftItem;
       continue;
     }
-    waiting.push_back(expr);
+    wait(expr);
     if (NodeCast<TLz_JoinExpr>(expr->LeftItem)) {
       if (Join) Nested = true;
       Node = expr->LeftItem;
@@ -589,7 +602,12 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
     }
     break;
   }
-  for (auto e = waiting.rbegin(); e != waiting.rend(); ++e) AddRightItem(Statement, Join, *e);
+  while (waitingCount > 0) {
+    --waitingCount;
+    TLz_JoinExpr* e =
+        waitingCount < std::size(near) ? near[waitingCount] : far[waitingCount - std::size(near)];
+    AddRightItem(Statement, Join, e);
+  }
   return Join;
 }
 

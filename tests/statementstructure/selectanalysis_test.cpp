@@ -398,6 +398,32 @@ TEST(SelectAnalysis, FromItemsBecomeJoinsWithTheirSeparators) {
   EXPECT_EQ(sScript.Token(u"id")->Links().Location, 14);
 }
 
+// A FROM item that chains more joins than usual keeps them, and its tables,
+// in the order written, and each ON column under its own table.
+TEST(SelectAnalysis, LongJoinChainKeepsItsOrder) {
+  constexpr int kTables = 12;
+  std::u16string sql = u"SELECT t0.a FROM t0";
+  for (int i = 1; i < kTables; ++i) {
+    const std::u16string n = Utf8ToWide(std::to_string(i));
+    sql += u" JOIN t" + n + u" ON t" + n + u".k" + n + u" = t0.a";
+  }
+  PARSE_QUERY(s, sql);
+  ASSERT_EQ(s->FromJoins->GetCount(), 1);
+  TLzJoin* join = s->FromJoins->GetJoin(0);
+  ASSERT_EQ(join->JoinItems.GetCount(), kTables - 1);
+  ASSERT_EQ(s->GetTables()->Count(), kTables);
+  for (int i = 0; i < kTables; ++i) {
+    const std::u16string n = Utf8ToWide(std::to_string(i));
+    EXPECT_EQ(Utf8(s->GetTables()->GetItem(i)->GetTableName()), "t" + std::to_string(i));
+    if (i == 0) continue;
+    EXPECT_EQ(Utf8(join->JoinItems.GetJoinItem(i - 1)->Table->GetTableName()),
+              "t" + std::to_string(i));
+    TSourceToken* column = sScript.Token(u"k" + n);
+    ASSERT_NE(column, nullptr) << i;
+    EXPECT_EQ(Text(column->Links().QualifierToken), "t" + std::to_string(i)) << i;
+  }
+}
+
 // The shape of the first FROM item's join: a parenthesised join keeps its
 // own nested join, so its alias and parentheses stay with it.
 TEST(SelectAnalysis, FromItemJoinShapes) {
