@@ -31,6 +31,8 @@ int32_t TLzCustomParser::yyparse() {
   LastTokenIndex = 0;
   Scratch[0] = Scratch[1] = Scratch[2] = 0;
   ErrorRecoveryCount = 0;
+  FArenaOf = nullptr;
+  FStatementArena = nullptr;
   FStatementNodes.clear();
   FNodeList.clear();
   if (FNodeArena) FNodeArena->Clear();
@@ -42,6 +44,33 @@ int32_t TLzCustomParser::yyparse() {
     if (!trivia) return 0;
   }
   return -1;
+}
+
+void TLzCustomParser::ResetForNextStatement() {
+  LZ_ASSERT(FNodeList.empty(), "node list not given back");
+  RootNode = nullptr;
+  CurrentToken = nullptr;
+  SourceTokenList = nullptr;
+  OnError = nullptr;
+  AuxTokenList = nullptr;
+  OnBindVariable = nullptr;
+  OnParserToken = nullptr;
+  OnParserTokenError = nullptr;
+  OnSqlVariable = nullptr;
+  ErrorRecoveryCount = 0;
+  ActionFlag = 0;
+  MarkIndex = -1;
+  LastTokenIndex = 0;
+  LastShiftTypedKeyword = nullptr;
+  Scratch[0] = Scratch[1] = Scratch[2] = 0;
+  Lookahead = -1;
+  ErrorMessage.clear();
+  TokenIndex = 0;
+  Statement = nullptr;
+  PushedBackToken = nullptr;
+  FStatementNodes.clear();
+  FArenaOf = nullptr;
+  FStatementArena = nullptr;
 }
 
 int32_t TLzCustomParser::yylex(bool /*SkipTrivia*/) { return 0; }
@@ -127,14 +156,11 @@ TLzComponent* TLzCustomParser::PartOwner() {
 
 // ---- node factory ------------------------------------------------------------------------
 
-void TLzCustomParser::StampNode(TLz_Node* Node) {
-  // What SetOwnstmt does, without its check: Statement is one.
-  Node->AssignOwnstmt(Statement);
-  Node->DbVendor = Vendor;
-}
-
-TLzNodeArena& TLzCustomParser::RegisterArena() {
-  return Statement != nullptr ? Statement->GetNodeArena() : GetNodeArena();
+TLzNodeArena& TLzCustomParser::FindRegisterArena() {
+  if (Statement == nullptr) return GetNodeArena();
+  FArenaOf = Statement;
+  FStatementArena = &Statement->GetNodeArena();
+  return *FStatementArena;
 }
 
 TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Register) {
