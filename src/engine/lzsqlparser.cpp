@@ -93,21 +93,6 @@ TCustomZelkorSqlParser::~TCustomZelkorSqlParser() {
 
 void TCustomZelkorSqlParser::ClearInputStream() { InputStream.Clear(); }
 
-TLzCustomParser* TCustomZelkorSqlParser::TakeSpareParser(TDbVendor Vendor) {
-  if (FSpareParser == nullptr || FSpareVendor != Vendor) return nullptr;
-  return FSpareParser.release();
-}
-
-void TCustomZelkorSqlParser::KeepSpareParser(TLzCustomParser* Parser, TDbVendor Vendor) {
-  std::unique_ptr<TLzCustomParser> owned(Parser);
-  // A statement parsed while another held the spare (a nested parse) finds
-  // one kept already.
-  if (owned == nullptr || FSpareParser != nullptr) return;
-  owned->ResetForNextStatement();
-  FSpareParser = std::move(owned);
-  FSpareVendor = Vendor;
-}
-
 void TCustomZelkorSqlParser::FreeStatements() {
   ++FParseCount;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);

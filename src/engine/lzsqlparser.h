@@ -141,14 +141,6 @@ class TCustomZelkorSqlParser {
   // What a statement's analysis added to its arena after the parse.
   void LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens, TSqlStatementType Type);
 
-  // ---- the statements' parser ------------------------------------------------------------
-  // A statement of the run takes the parser the one before it gave back
-  // (nil when there is none for Vendor), and gives it back once parsed: the
-  // run makes one parser, not one per statement. The component frees what
-  // it keeps; one given back while it keeps another is freed at once.
-  TLzCustomParser* TakeSpareParser(TDbVendor Vendor);
-  void KeepSpareParser(TLzCustomParser* Parser, TDbVendor Vendor);
-
   // ---- errors ----------------------------------------------------------------------------
   // The 1-based number of the slot to fill; the 101st error and later ones
   // reuse slot 100.
@@ -256,8 +248,6 @@ class TCustomZelkorSqlParser {
 
   int32_t ErrorCount = 0;
   uint64_t FParseCount = 0;
-  std::unique_ptr<TLzCustomParser> FSpareParser;
-  TDbVendor FSpareVendor = DbVMssql;
   TSyntaxErrorArray SyntaxErrors{};
   // The handlers the statements of this run share.
   std::shared_ptr<TLzStatementEvents> FRunEvents;

@@ -29,10 +29,7 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
 
 TLzCustomParser* TCustomSqlStatement::MakeParser() {
   if (Parser != nullptr) return Parser;
-  // The parser the run's statement before this one gave back, when there
-  // is one: a script's statements parse one after the other with it.
-  if (ParserComponent != nullptr) Parser = ParserComponent->TakeSpareParser(DbVendor);
-  if (Parser == nullptr) Parser = TLzParserFactory(DbVendor).CreateParser();
+  Parser = TLzParserFactory(DbVendor).CreateParser();
   if (Parser == nullptr) return nullptr;
   BindParser(Parser);
   const TLzStatementEvents& events = Events();
@@ -50,9 +47,7 @@ void TCustomSqlStatement::GiveBackParser() {
     AddChildStatement(made.release());
   }
   Parser->GetNodeList().clear();
-  TLzCustomParser* parser = Parser;
-  Parser = nullptr;
-  ParserComponent->KeepSpareParser(parser, DbVendor);
+  ReleaseParsers();
 }
 
 int32_t TCustomSqlStatement::DoParse() {

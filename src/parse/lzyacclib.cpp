@@ -46,33 +46,6 @@ int32_t TLzCustomParser::yyparse() {
   return -1;
 }
 
-void TLzCustomParser::ResetForNextStatement() {
-  LZ_ASSERT(FNodeList.empty(), "node list not given back");
-  RootNode = nullptr;
-  CurrentToken = nullptr;
-  SourceTokenList = nullptr;
-  OnError = nullptr;
-  AuxTokenList = nullptr;
-  OnBindVariable = nullptr;
-  OnParserToken = nullptr;
-  OnParserTokenError = nullptr;
-  OnSqlVariable = nullptr;
-  ErrorRecoveryCount = 0;
-  ActionFlag = 0;
-  MarkIndex = -1;
-  LastTokenIndex = 0;
-  LastShiftTypedKeyword = nullptr;
-  Scratch[0] = Scratch[1] = Scratch[2] = 0;
-  Lookahead = -1;
-  ErrorMessage.clear();
-  TokenIndex = 0;
-  Statement = nullptr;
-  PushedBackToken = nullptr;
-  FStatementNodes.clear();
-  FArenaOf = nullptr;
-  FStatementArena = nullptr;
-}
-
 int32_t TLzCustomParser::yylex(bool /*SkipTrivia*/) { return 0; }
 
 TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {

@@ -66,12 +66,6 @@ class TLzCustomParser : public TLzComponent {
   // Made on first use: a parser bound to statements never needs one.
   TLzNodeArena& GetNodeArena();
 
-  // Readies a parser that parsed for one statement to parse for another as
-  // a new one would: the state of the last parse, the statement, its
-  // tokens, its events and its error callback are dropped. Only after the
-  // node list was given back.
-  void ResetForNextStatement();
-
   // The owner of what a parse makes beside its nodes (its end token, the
   // expression made of a parenthesized list): the statement being parsed,
   // which may free its parser after the parse; else this parser.
