@@ -19,10 +19,6 @@ namespace lz {
 TLzNodeFormat::TLzNodeFormat() = default;
 TLzNodeFormat::~TLzNodeFormat() = default;
 
-TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {
-  HoldComponentPart();
-}
-
 TLz_Node::~TLz_Node() {
   if (TLzNodeExtra* extra = ExtraPart()) {
     // The component's part stands on its own again for the base, which
@@ -252,8 +248,7 @@ void TLz_Node::AppendIndentedText(TLz_Node* Target) {
   target += IndentText(format->ComposedText, LastLineLength(target));
 }
 
-TLzKeywordTokens* TLz_Node::GetKeywordTokens() {
-  if (FKeywordsMade) return FTokens;
+TLzKeywordTokens* TLz_Node::MakeKeywordTokens() {
   TLzKeywordTokens& tokens = MakeTokens();
   FKeywordsMade = true;
   return &tokens;
@@ -276,12 +271,6 @@ TSourceToken* TLzKeywordTokens::GetToken(int32_t Index) const {
   if (!EverAdded()) return nullptr;
   CheckListIndex(Index, Count());
   return FItems[Index];
-}
-
-int32_t TLzKeywordTokens::Add(TSourceToken* Token) {
-  // Most nodes have one keyword, which takes no storage.
-  FItems.Add(FArena, Token);
-  return Count() - 1;
 }
 
 void TLzKeywordTokens::Insert(int32_t Index, TSourceToken* Token) {
@@ -333,7 +322,7 @@ constexpr size_t kLargestArenaBlock = 4096;
 constexpr size_t kLargestExpectedBlock = 65536;
 }  // namespace
 
-void* TLzNodeArena::Allocate(size_t Size, size_t Align) {
+void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
   auto aligned = [&](std::byte* p) {
     const auto v = reinterpret_cast<uintptr_t>(p);
     return reinterpret_cast<std::byte*>((v + Align - 1) & ~(uintptr_t{Align} - 1));

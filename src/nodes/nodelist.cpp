@@ -87,19 +87,7 @@ void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOptio
 
 // ---- TLz_List ----------------------------------------------------------------------
 
-TLz_List::TLz_List(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkList; }
-
 TLz_List::~TLz_List() { FItems.Release(Arena()); }
-
-int32_t TLz_List::Add(TLzVisitedAbs* Item) {
-  FItems.Add(Arena(), Item);
-  return Count() - 1;
-}
-
-TLzVisitedAbs* TLz_List::GetItem(int32_t Index) const {
-  CheckListIndex(Index, Count());
-  return FItems[Index];
-}
 
 void TLz_List::Delete(int32_t Index) {
   GetItem(Index);  // checks the index

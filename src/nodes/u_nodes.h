@@ -772,7 +772,11 @@ class TLzKeywordTokens {
   // Nil when no token was ever added; an index outside raises EListError.
   TSourceToken* GetToken(int32_t Index) const;
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
-  int32_t Add(TSourceToken* Token);
+  int32_t Add(TSourceToken* Token) {
+    // Most nodes have one keyword, which takes no storage.
+    FItems.Add(FArena, Token);
+    return Count() - 1;
+  }
   void Insert(int32_t Index, TSourceToken* Token);
   void Delete(int32_t Index);
   void Clear() { FItems.Clear(); }
@@ -987,7 +991,10 @@ class TLz_Node : public TLzVisitedAbs {
   void SetDbVendor(TDbVendor v) { DbVendor = v; }
   void SetLeftMargin(int32_t v) { Format().LeftMargin = v; }
   // Made on first call.
-  TLzKeywordTokens* GetKeywordTokens();
+  TLzKeywordTokens* GetKeywordTokens() {
+    if (FKeywordsMade) return FTokens;
+    return MakeKeywordTokens();
+  }
   // Nil for a node without keywords (GetKeywordTokens never called).
   TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
   // The token before the node in a list (a comma); nil for none.
@@ -1081,6 +1088,7 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomSqlStatement* ListedOwnstmt() const;
   // The keyword and separator tokens' part, made on first call.
   TLzKeywordTokens& MakeTokens();
+  TLzKeywordTokens* MakeKeywordTokens();
 
   // A node made in an arena refers to the arena here, and finds its
   // statement through it (FOwnstmtCode); any other node keeps its statement
@@ -1269,7 +1277,23 @@ class TLzNodeArena {
   void ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement);
 
  private:
-  void* Allocate(size_t Size, size_t Align);
+  // The bump in the current block inline, as every node and list item of a
+  // parse takes this path; a new block out of line.
+  void* Allocate(size_t Size, size_t Align) {
+    if (FNext != nullptr) {
+      const auto v = reinterpret_cast<uintptr_t>(FNext);
+      const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
+      if (at <= reinterpret_cast<uintptr_t>(FEnd) &&
+          Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
+        std::byte* place = FNext + (at - v);
+        FNext = place + Size;
+        FUsed += Size;
+        return place;
+      }
+    }
+    return AllocateInNewBlock(Size, Align);
+  }
+  void* AllocateInNewBlock(size_t Size, size_t Align);
   // A run of object pointers in the arena's own blocks: the lists of
   // objects cost no allocation of their own and go with the blocks.
   struct TChunk {
@@ -1359,6 +1383,11 @@ class TLzNodeArena {
   // the chain, whose headers have long gone cold.
   bool FHeapBlocks : 1 = false;
 };
+
+// Inline: the grammar actions make a node at nearly every reduction.
+inline TLz_Node::TLz_Node(TLzComponent* AOwner) : TLzVisitedAbs(AOwner, TObjectShape::Node) {
+  HoldComponentPart();
+}
 
 inline TCustomSqlStatement* TLz_Node::Ownstmt() const {
   if (!InPool()) return static_cast<TCustomSqlStatement*>(FHome);
@@ -1462,15 +1491,21 @@ TLz_Node* CreateNodeOfClass(const TLzComponentClass& NodeClass);
 class TLz_List : public TLz_Node {
   LZ_CLASS(TLz_List)
  public:
-  explicit TLz_List(TLzComponent* AOwner = nullptr);
+  explicit TLz_List(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkList; }
 
   ~TLz_List() override;
-  int32_t Add(TLzVisitedAbs* Item);
+  int32_t Add(TLzVisitedAbs* Item) {
+    FItems.Add(Arena(), Item);
+    return Count() - 1;
+  }
   // Room for Capacity items, so that adding that many makes no storage.
   void Reserve(int32_t Capacity) { FItems.Reserve(Arena(), Capacity); }
   void Clear() { FItems.Clear(); }
   int32_t Count() const { return FItems.Count(); }
-  TLzVisitedAbs* GetItem(int32_t Index) const;
+  TLzVisitedAbs* GetItem(int32_t Index) const {
+    CheckListIndex(Index, Count());
+    return FItems[Index];
+  }
   void Delete(int32_t Index);
 
   void Iterate(TLzVisitorAbs* Visitor) override;

@@ -31,6 +31,8 @@ int32_t TLzCustomParser::yyparse() {
   LastTokenIndex = 0;
   Scratch[0] = Scratch[1] = Scratch[2] = 0;
   ErrorRecoveryCount = 0;
+  FArenaOf = nullptr;
+  FStatementArena = nullptr;
   FStatementNodes.clear();
   FNodeList.clear();
   if (FNodeArena) FNodeArena->Clear();
@@ -127,14 +129,11 @@ TLzComponent* TLzCustomParser::PartOwner() {
 
 // ---- node factory ------------------------------------------------------------------------
 
-void TLzCustomParser::StampNode(TLz_Node* Node) {
-  // What SetOwnstmt does, without its check: Statement is one.
-  Node->AssignOwnstmt(Statement);
-  Node->DbVendor = Vendor;
-}
-
-TLzNodeArena& TLzCustomParser::RegisterArena() {
-  return Statement != nullptr ? Statement->GetNodeArena() : GetNodeArena();
+TLzNodeArena& TLzCustomParser::FindRegisterArena() {
+  if (Statement == nullptr) return GetNodeArena();
+  FArenaOf = Statement;
+  FStatementArena = &Statement->GetNodeArena();
+  return *FStatementArena;
 }
 
 TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Register) {

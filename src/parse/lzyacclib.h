@@ -131,14 +131,30 @@ class TLzCustomParser : public TLzComponent {
   uint8_t GrammarCode = 0;
 
  private:
-  void StampNode(TLz_Node* Node);
-  TLzNodeArena& RegisterArena();
+  // What SetOwnstmt does, without its check: Statement is one.
+  void StampNode(TLz_Node* Node) {
+    Node->AssignOwnstmt(Statement);
+    Node->DbVendor = Vendor;
+  }
+  // The arena of the statement being parsed (this parser's own while none
+  // is bound). The statement's is kept at hand: the actions ask for it at
+  // nearly every reduction, and a statement's own arena, once made, stays
+  // until the statement goes.
+  TLzNodeArena& RegisterArena() {
+    if (Statement != nullptr && Statement == FArenaOf) return *FStatementArena;
+    return FindRegisterArena();
+  }
+  TLzNodeArena& FindRegisterArena();
   // An operand as NewExpression stores it.
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
 
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::vector<TLz_Node*> FStatementNodes;
+  // RegisterArena's answer for FArenaOf; forgotten at every parse's start,
+  // as the statement bound may be a new one at an old one's address.
+  const TCustomSqlStatement* FArenaOf = nullptr;
+  TLzNodeArena* FStatementArena = nullptr;
 };
 
 }  // namespace lz
