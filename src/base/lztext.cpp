@@ -194,18 +194,6 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
 
 // ---- lines and blanks -----------------------------------------------------------
 
-int32_t LastLineLength(WideStringView text) {
-  // Layout asks this of nearly every token it places: a plain loop, no search
-  // for a set of characters. Nearly every character is above CR: one test.
-  size_t i = text.size();
-  while (i > 0) {
-    const WideChar c = text[i - 1];
-    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
-    --i;
-  }
-  return static_cast<int32_t>(text.size() - i);
-}
-
 int32_t TrailingBlankCount(WideStringView text) {
   int32_t n = 0;
   for (size_t i = text.size(); i > 0 && (text[i - 1] == kBlank || text[i - 1] == kTab); --i) ++n;

@@ -22,9 +22,9 @@ namespace {
 // operations or conditions) reads the same lines again from the same column,
 // and may go on after them while none of their tokens changed since.
 struct TShortLines {
-  int32_t End;       // the last position read
-  int32_t Column;    // the column after it
-  size_t EditMark;   // the edit log's length then
+  int32_t End;      // the last position read
+  int32_t Column;   // the column after it
+  size_t EditMark;  // the edit log's length then
 };
 
 // What one statement's layout notes for itself: emptied whenever the edit
@@ -113,19 +113,6 @@ void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
-// LastLineLength, inlined into the wrap pass, which asks it of every token it
-// reads: the call costs as much as the loop over a short word.
-inline int32_t TailLength(const TSourceToken* t) {
-  const WideStringView text = t->TokenText.View();
-  size_t i = text.size();
-  while (i > 0) {
-    const WideChar c = text[i - 1];
-    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
-    --i;
-  }
-  return static_cast<int32_t>(text.size() - i);
-}
-
 bool SpansLines(const TSourceToken* t) {
   return t->TokenText.View().find_first_of(u"\r\n") != WideStringView::npos;
 }
@@ -145,7 +132,6 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t
   }
   return width;
 }
-
 
 // A range an inner pass read and that an outer pass over a range holding it
 // may step over while none of its tokens changed since: each paren of a deep
@@ -234,7 +220,6 @@ std::vector<TRun>& TakenShortRuns() {
 // ---- driver -------------------------------------------------------------------------
 
 namespace {
-
 
 // Layout's steps before the children's layout.
 void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
@@ -355,7 +340,9 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
   }
   std::vector<TLayoutFrame>& frames = (*lease).Frames;
   frames.push_back({{this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag},
-                    0, 0, calls.size()});
+                    0,
+                    0,
+                    calls.size()});
   while (!frames.empty()) {
     TLayoutFrame& top = frames.back();
     if (top.Next == top.End) {
@@ -643,7 +630,7 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
     }
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakbefore > 0) column = 0;
-    const int32_t length = TailLength(t);
+    const int32_t length = LastLineLength(t->TokenText.View());
     if (length + column + x.pp_spacebefore > MaxWidth) return -1;
     column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
@@ -718,7 +705,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   // nothing, and a pass over a range holding it reads it as cheaply as it
   // would step over a record of it, so none is kept.
   if (start == end && (IsBlankOrBreak(start) || start->TokenType == ttPeriod ||
-                       TailLength(start) + SpacesBefore(start) <= maxWidth)) {
+                       LastLineLength(start->TokenText.View()) + SpacesBefore(start) <= maxWidth)) {
     return;
   }
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
@@ -777,7 +764,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       column = 0;
       breaks = true;
     }
-    const int32_t length = TailLength(t);
+    const int32_t length = LastLineLength(t->TokenText.View());
     if (length + column + x.pp_spacebefore <= maxWidth) {
       if (!breaks) need = std::max(need, length + column + x.pp_spacebefore - startColumn);
       if (x.pp_linebreakafter > 0) {
@@ -826,7 +813,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
           breakToken = wrap;
           shift = d2;
         }
-        if (TailLength(wrap) + column + SpacesBefore(wrap) - shift > maxWidth) {
+        if (LastLineLength(wrap->TokenText.View()) + column + SpacesBefore(wrap) - shift >
+            maxWidth) {
           breakToken = nullptr;
         }
       }
@@ -852,7 +840,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     breakToken->SetLineBreakBefore(1);
     if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
     TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
-    column = Node->TokenColumn(wrap, false) + TailLength(wrap) + SpacesAfter(wrap);
+    column =
+        Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText.View()) + SpacesAfter(wrap);
   }
   if (!logged) return;
   if (wrapped) {
@@ -877,8 +866,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   }
   if (!wrapped) {
     if (noting) {
-      ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(),
-                                  need, breaks ? column : column - startColumn, breaks});
+      ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(), need,
+                             breaks ? column : column - startColumn, breaks});
     }
   }
 }
