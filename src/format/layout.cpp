@@ -11,6 +11,7 @@
 #include "format/lzformat.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/worklease.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz {
@@ -287,43 +288,21 @@ struct TLayoutFrame {
   size_t End;
 };
 
+// The work lists of one Layout call, lent from call to call (TWorkLease):
+// layout runs for nearly every node, and nests (a node's LayoutChildren lays
+// out its children).
 struct TLayoutWork {
   std::vector<TLzLayoutCall> Calls;
   std::vector<TLayoutFrame> Frames;
-};
-
-// The work lists of one Layout call, taken from those of earlier calls:
-// layout runs for nearly every node, and nests (a node's LayoutChildren lays
-// out its children), so each nesting level takes lists of its own.
-class TLayoutWorkLease {
- public:
-  TLayoutWorkLease() {
-    std::vector<std::unique_ptr<TLayoutWork>>& spare = Spare();
-    if (spare.empty()) {
-      FWork = std::make_unique<TLayoutWork>();
-    } else {
-      FWork = std::move(spare.back());
-      spare.pop_back();
-    }
-  }
-  ~TLayoutWorkLease() {
+  bool Recycle() {
     // A large statement's lists are not kept for the small ones after it.
-    if (FWork->Calls.capacity() > 65536 || FWork->Frames.capacity() > 65536) return;
-    FWork->Calls.clear();
-    FWork->Frames.clear();
-    Spare().push_back(std::move(FWork));
+    if (Calls.capacity() > 65536 || Frames.capacity() > 65536) return false;
+    Calls.clear();
+    Frames.clear();
+    return true;
   }
-  TLayoutWorkLease(const TLayoutWorkLease&) = delete;
-  TLayoutWorkLease& operator=(const TLayoutWorkLease&) = delete;
-  TLayoutWork& operator*() const { return *FWork; }
-
- private:
-  static std::vector<std::unique_ptr<TLayoutWork>>& Spare() {
-    static thread_local std::vector<std::unique_ptr<TLayoutWork>> spare;
-    return spare;
-  }
-  std::unique_ptr<TLayoutWork> FWork;
 };
+using TLayoutWorkLease = TWorkLease<TLayoutWork>;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/lztext.h"
+#include "platform/worklease.h"
 
 namespace lz {
 
@@ -240,41 +241,17 @@ const TLalrTablesIndex& TablesIndex(const TParseTables& t, std::span<const TRWor
   return *slot;
 }
 
-// The parse stacks, lent from parse to parse on a thread: every statement of a
-// script parses once with a parser of its own, and stacks made afresh for each
-// cost more than its parse. A parse that starts inside another (an action that
-// parses) gets stacks of its own.
+// The parse stacks, lent from parse to parse on a thread (TWorkLease): every
+// statement of a script parses once with a parser of its own, and a parse
+// that starts inside another (an action that parses) gets stacks of its own.
+// The loop writes over what an earlier parse left.
 struct TParseStacks {
   std::vector<int32_t> States = std::vector<int32_t>(64);
   std::vector<TLzYYSType> Values = std::vector<TLzYYSType>(64);
+  // Stacks grown by a deep parse are not kept.
+  bool Recycle() const { return States.size() <= 256; }
 };
-
-class TStacksLease {
- public:
-  // Inline in both instances of the loop, as their stacks' addresses are.
-  [[gnu::always_inline]] TStacksLease() {
-    if (FFree.empty()) {
-      FStacks = std::make_unique<TParseStacks>();
-    } else {
-      FStacks = std::move(FFree.back());
-      FFree.pop_back();
-    }
-  }
-  [[gnu::always_inline]] ~TStacksLease() {
-    // Stacks grown by a deep parse are not kept.
-    if (FStacks->States.size() <= kKeptDepth) FFree.push_back(std::move(FStacks));
-  }
-  TStacksLease(const TStacksLease&) = delete;
-  TStacksLease& operator=(const TStacksLease&) = delete;
-  TParseStacks& operator*() { return *FStacks; }
-
- private:
-  static constexpr size_t kKeptDepth = 256;
-  static thread_local std::vector<std::unique_ptr<TParseStacks>> FFree;
-  std::unique_ptr<TParseStacks> FStacks;
-};
-
-thread_local std::vector<std::unique_ptr<TParseStacks>> TStacksLease::FFree;
+using TStacksLease = TWorkLease<TParseStacks>;
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
+#include "platform/worklease.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexprparts.h"
 #include "statementstructure/selectstatement.h"
@@ -541,48 +542,26 @@ WideString TLzCustomExpression::GetAsText() {
 
 namespace {
 
-// The stacks of one expression walk.
+// A frame of the expression walk.
 struct TExprWalkFrame {
   TLzCustomExpression* e;
   size_t first, next, end;
 };
+// The stacks of one walk, lent from walk to walk (TWorkLease): a
+// statement's walk runs one per expression, and walks nest (an operand that
+// is a subquery walks its own expressions).
 struct TExprWalkStacks {
   std::vector<TExprWalkFrame> Frames;
   std::vector<TLzVisitedAbs*> Steps;
-};
-
-// The stacks of one walk, taken from those of earlier walks: a statement's
-// walk runs one per expression, and walks nest (an operand that is a
-// subquery walks its own expressions), so each nesting level takes its own.
-class TExprWalkLease {
- public:
-  TExprWalkLease() {
-    std::vector<std::unique_ptr<TExprWalkStacks>>& spare = Spare();
-    if (spare.empty()) {
-      FStacks = std::make_unique<TExprWalkStacks>();
-    } else {
-      FStacks = std::move(spare.back());
-      spare.pop_back();
-    }
-  }
-  ~TExprWalkLease() {
+  bool Recycle() {
     // A huge expression's stacks are not kept for the small ones after it.
-    if (FStacks->Frames.capacity() > 4096 || FStacks->Steps.capacity() > 4096) return;
-    FStacks->Frames.clear();
-    FStacks->Steps.clear();
-    Spare().push_back(std::move(FStacks));
+    if (Frames.capacity() > 4096 || Steps.capacity() > 4096) return false;
+    Frames.clear();
+    Steps.clear();
+    return true;
   }
-  TExprWalkLease(const TExprWalkLease&) = delete;
-  TExprWalkLease& operator=(const TExprWalkLease&) = delete;
-  TExprWalkStacks& operator*() const { return *FStacks; }
-
- private:
-  static std::vector<std::unique_ptr<TExprWalkStacks>>& Spare() {
-    static thread_local std::vector<std::unique_ptr<TExprWalkStacks>> spare;
-    return spare;
-  }
-  std::unique_ptr<TExprWalkStacks> FStacks;
 };
+using TExprWalkLease = TWorkLease<TExprWalkStacks>;
 
 }  // namespace
 

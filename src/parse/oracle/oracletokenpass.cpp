@@ -41,6 +41,10 @@ constexpr TCommandWordLengths MakeCommandWordLengths() {
 }
 constexpr TCommandWordLengths kCommandWordLengths = MakeCommandWordLengths();
 
+constexpr char16_t AsciiUpper(char16_t c) {
+  return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
+
 }  // namespace
 
 bool TOracleTokenPass::PrevSpaceEndsNonBlank(int32_t Index) const {
@@ -64,9 +68,7 @@ bool IsSqlPlusCommandWord(WideStringView Text) {
   constexpr size_t kLongestWord = 10;
   if (Text.empty() || Text.size() > kLongestWord) return false;
   if (const char16_t first = Text[0]; first < 0x80) {
-    const char16_t upper =
-        first >= u'a' && first <= u'z' ? static_cast<char16_t>(first - (u'a' - u'A')) : first;
-    if ((kCommandWordLengths.ByFirst[upper] & (1u << Text.size())) == 0) return false;
+    if ((kCommandWordLengths.ByFirst[AsciiUpper(first)] & (1u << Text.size())) == 0) return false;
   }
   // Nearly every line starts with a plain ASCII word: upper-cased in place,
   // without a string. Other letters may upper-case to ASCII ones, so they
@@ -79,7 +81,7 @@ bool IsSqlPlusCommandWord(WideStringView Text) {
       ascii = false;
       break;
     }
-    buffer[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    buffer[i] = AsciiUpper(c);
   }
   if (ascii) {
     const WideStringView upper(buffer.data(), Text.size());
