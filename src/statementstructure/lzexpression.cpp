@@ -9,7 +9,6 @@
 #include <new>
 #include <cstddef>
 #include <memory>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
+#include "platform/smallstack.h"
 #include "platform/worklease.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzexprparts.h"
@@ -651,26 +651,10 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
   // Nearly every expression is analysed without a heap block: the walk's
   // stack starts in place (the walk nests for subqueries) and goes to the
   // heap only for a wide or deep expression.
-  struct Stack {
-    Entry Near[32];
-    std::vector<Entry> Far;
-    Entry* Items = Near;
-    size_t Capacity = std::size(Near);
-    size_t Depth = 0;
-    void Push(TLz_Node* Node, TLzCustomExpression* Owner) {
-      if (Depth == Capacity) [[unlikely]] Grow();
-      Items[Depth++] = {Node, Owner};
-    }
-    [[gnu::noinline]] void Grow() {
-      if (Far.empty()) Far.assign(Near, Near + Depth);
-      Far.resize(Capacity * 2);
-      Items = Far.data();
-      Capacity = Far.size();
-    }
-  } stack;
-  stack.Push(this, nullptr);
-  while (stack.Depth > 0) {
-    const Entry entry = stack.Items[--stack.Depth];
+  TSmallStack<Entry, 32> stack;
+  stack.Push({this, nullptr});
+  while (!stack.Empty()) {
+    const Entry entry = stack.Pop();
     if (entry.Node == nullptr) continue;
     TLzCustomExpression* e =
         entry.Owner == nullptr ? this : AsPlainExpression(entry.Node);
@@ -684,9 +668,9 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
     // The operands go on in order and are turned round in place, so that
     // the first is taken next.
-    const size_t mark = stack.Depth;
-    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.Push(part, e); });
-    std::reverse(stack.Items + mark, stack.Items + stack.Depth);
+    const size_t mark = stack.Size();
+    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.Push({part, e}); });
+    std::reverse(stack.Data() + mark, stack.Data() + stack.Size());
   }
 }
 

@@ -2,7 +2,6 @@
 // item order that the ON conditions give.
 #include "statementstructure/lzjoin.h"
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
+#include "platform/smallstack.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
@@ -547,17 +547,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
                                bool Nested) {
   // Built down to their left item, right item to add: a FROM item chains a
   // few joins, held on the stack; a long chain goes on to the heap.
-  TLz_JoinExpr* near[8];
-  std::vector<TLz_JoinExpr*> far;
-  size_t waitingCount = 0;
-  const auto wait = [&](TLz_JoinExpr* Expr) {
-    if (waitingCount < std::size(near)) {
-      near[waitingCount] = Expr;
-    } else {
-      far.push_back(Expr);
-    }
-    ++waitingCount;
-  };
+  TSmallStack<TLz_JoinExpr*, 8> waiting;
   for (auto* expr = NodeCast<TLz_JoinExpr>(Node); expr != nullptr;
        expr = NodeCast<TLz_JoinExpr>(Node)) {
     if (expr->JoinType == jcParenthesized) {
@@ -587,7 +577,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
       Node = expr->LeftItem;
       continue;
     }
-    wait(expr);
+    waiting.Push(expr);
     if (NodeCast<TLz_JoinExpr>(expr->LeftItem)) {
       if (Join) Nested = true;
       Node = expr->LeftItem;
@@ -602,12 +592,7 @@ TLzJoin* BuildJoinFromFromItem(TCustomSqlStatement* Statement, TLz_Node* Node, T
     }
     break;
   }
-  while (waitingCount > 0) {
-    --waitingCount;
-    TLz_JoinExpr* e =
-        waitingCount < std::size(near) ? near[waitingCount] : far[waitingCount - std::size(near)];
-    AddRightItem(Statement, Join, e);
-  }
+  while (!waiting.Empty()) AddRightItem(Statement, Join, waiting.Pop());
   return Join;
 }
 
