@@ -137,6 +137,8 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     }
     if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
       LearnStatementModel(*arena, tokens, statement->SqlStatementType);
+      // The next statement's first block starts where this one's nodes end.
+      statement->GetNodeArena().GiveBackUnused();
     }
   }
   // The names the analysis stamped on tokens are read without a change from

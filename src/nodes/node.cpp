@@ -335,8 +335,10 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
     } else if (FExpectedFirst == 0 || FLastBlock != nullptr) {
       // A block sized to fit overflows by a little: the blocks after it
       // start small again.
+      // A block cut to what it held (GiveBackUnused) says little of the
+      // next one's need.
       const size_t last = FLastBlock == nullptr ? FFirstSize : FLastBlock->Bytes();
-      blockSize = std::min(last * 2, kLargestArenaBlock);
+      blockSize = std::clamp(last * 2, kFirstArenaBlock, kLargestArenaBlock);
     }
     if (blockSize < Size + Align) blockSize = Size + Align;
     // The first block's size is kept in 32 bits: an object past that goes
@@ -373,6 +375,22 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
   FNext = place + Size;
   FUsed += Size;
   return place;
+}
+
+void TLzNodeArena::GiveBackUnused() {
+  if (FBlockPool == nullptr || FNext == nullptr || FNext == FEnd) return;
+  if (FLastBlock != nullptr) {
+    if ((FLastBlock->Size & kPooledBlock) == 0) return;
+    if (!FBlockPool->GiveBack(FEnd, FNext)) return;
+    FLastBlock->Size = static_cast<size_t>(FNext - (reinterpret_cast<std::byte*>(FLastBlock) +
+                                                    sizeof(TBlock))) |
+                       kPooledBlock;
+  } else {
+    if (FFirstOwned || FNext < FFirst || FNext > FFirst + FFirstSize) return;
+    if (!FBlockPool->GiveBack(FEnd, FNext)) return;
+    FFirstSize = static_cast<uint32_t>(FNext - FFirst);
+  }
+  FEnd = FNext;
 }
 
 void TLzNodeArena::Expect(size_t Bytes, size_t Objects) {
@@ -584,6 +602,18 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
   std::byte* block = FNext;
   FNext += Size;
   return block;
+}
+
+bool TLzArenaBlockPool::GiveBack(const std::byte* BlockEnd, std::byte* Used) {
+  constexpr size_t kAlign = alignof(std::max_align_t);
+  if (FNext == nullptr || Used == nullptr) return false;
+  // Take rounds a block up to the alignment: its end in the chunk is here.
+  const auto end = (reinterpret_cast<uintptr_t>(BlockEnd) + kAlign - 1) & ~(uintptr_t{kAlign} - 1);
+  if (end != reinterpret_cast<uintptr_t>(FNext)) return false;
+  const auto used = (reinterpret_cast<uintptr_t>(Used) + kAlign - 1) & ~(uintptr_t{kAlign} - 1);
+  if (used > end) return false;
+  FNext -= end - used;
+  return true;
 }
 
 void TLzArenaBlockPool::Reset() {

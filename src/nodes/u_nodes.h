@@ -1136,6 +1136,9 @@ class TLzArenaBlockPool {
   // statement parsed again outside the run must not grow the pool).
   void SetOpen(bool Open) { FOpen = Open; }
   bool IsOpen() const { return FOpen; }
+  // Takes back the end of the block handed out last, from Used on, when
+  // BlockEnd is that block's end; false when a later block was taken.
+  bool GiveBack(const std::byte* BlockEnd, std::byte* Used);
 
  private:
   struct TChunk {
@@ -1237,6 +1240,11 @@ class TLzNodeArena {
   void UseBlockPool(TLzArenaBlockPool* Pool) {
     if (FFirst == nullptr) FBlockPool = Pool;
   }
+  // Hands the unused end of the current block back to the pool it came
+  // from, when nothing was taken from the pool after it: a statement done
+  // with then holds what it used, not what its size was guessed at. Later
+  // objects go to a new block.
+  void GiveBackUnused();
   int32_t Count() const { return static_cast<int32_t>(FObjects.Count()); }
   // The objects whose destructor the arena runs.
   int32_t DestroyCount() const { return static_cast<int32_t>(FDestroy.Count()); }

@@ -561,6 +561,50 @@ TEST_F(NodeTest, ArenasTakeTheirLaterBlocksFromAnOpenPool) {
   }
 }
 
+// A statement done with gives the unused end of its last block back to the
+// run's pool, so the next arena's first block starts right after its nodes;
+// an arena whose block is no longer the pool's last keeps it, and one that
+// gave its end back still makes objects, in a new block.
+TEST_F(NodeTest, ArenasGiveTheirUnusedEndBackToThePool) {
+  MiniScript s{u"a"};
+  for (const bool chained : {false, true}) {
+    SCOPED_TRACE(chained ? "past the first block" : "in the first block");
+    TLzArenaBlockPool pool;
+    pool.SetOpen(true);
+    TLzNodeArena first;
+    first.UseBlockPool(&pool);
+    first.Expect(8000, 16);
+    const int made = chained ? 400 : 20;
+    for (int i = 0; i < made; ++i) first.Make<TLz_List>()->Add(s[0]);
+    const size_t held = first.Capacity();
+    first.GiveBackUnused();
+    EXPECT_LT(first.Capacity(), held);
+    EXPECT_GE(first.Capacity(), first.Used());
+
+    TLzNodeArena second;
+    second.UseBlockPool(&pool);
+    void* next = second.AllocateBytes(8, 8);
+    // The given back bytes are the next block's: it starts where the last
+    // object made ends, up to the alignment of a block.
+    TLz_Node* last = nullptr;
+    first.ForEach([&](TLz_Node* n) { last = n; });
+    const auto gap = reinterpret_cast<uintptr_t>(next) - reinterpret_cast<uintptr_t>(last);
+    EXPECT_LT(gap, sizeof(TLz_List) + alignof(std::max_align_t));
+
+    // The second arena took a block after the first's: nothing to take back.
+    const size_t firstHeld = first.Capacity();
+    first.GiveBackUnused();
+    EXPECT_EQ(first.Capacity(), firstHeld);
+    // Still an arena: a node made now goes to a block of its own.
+    first.Make<TLz_List>()->Add(s[0]);
+    EXPECT_EQ(first.Count(), made + 1);
+    EXPECT_GT(first.Capacity(), firstHeld);
+    second.Clear();
+    first.Clear();
+    pool.SetOpen(false);
+  }
+}
+
 // Keyword tokens keep the list behaviour their readers rely on, in an arena
 // and on the heap.
 TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
