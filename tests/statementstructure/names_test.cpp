@@ -260,7 +260,7 @@ TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
   attr->Analyze(&stmt, nullptr, 22);
   ASSERT_EQ(stmt.GetFunctionTokens()->Count(), 1);
   EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken());
-  EXPECT_EQ(attr->ColumnToken, attr->relname);
+  EXPECT_EQ(attr->ColumnToken(), attr->relname);
 }
 
 TEST(NameResolution, SequenceIsRegistered) {
@@ -342,7 +342,7 @@ TEST(NameText, FirstPartOfAPrefixedName) {
   EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
   TCustomSqlStatement stmt(DbVMssql);
   attr->Analyze(&stmt, nullptr, 8);
-  EXPECT_EQ(attr->TableToken, attr->relname);
+  EXPECT_EQ(attr->TableToken(), attr->relname);
   EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
 }
 
