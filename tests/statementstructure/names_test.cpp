@@ -287,6 +287,21 @@ TEST(NameResolution, SecondAnalysisKeepsTheImplicitTokens) {
   EXPECT_EQ(Utf8(attr->GetAsText()), "srv...t");
 }
 
+TEST(NameResolution, StatementIsTheOneGivenToTheLastAnalysis) {
+  NameTree tree;
+  TCustomSqlStatement own(DbVMssql);
+  TCustomSqlStatement other(DbVMssql);
+  TLz_Attr* attr = tree.Name(u"s.t.c");
+  attr->AssignOwnstmt(&own);
+  EXPECT_EQ(attr->Statement(), nullptr);
+  for (TCustomSqlStatement* stmt : {&other, &own, &other}) {
+    attr->Analyze(stmt, nullptr, 22);
+    EXPECT_EQ(attr->Statement(), stmt);
+  }
+  // The column is neither of the first two words.
+  EXPECT_EQ(attr->ColumnToken(), attr->Part(1));
+}
+
 TEST(NameResolution, NilStatementFails) {
   NameTree tree;
   TLz_Attr* attr = tree.Name(u"a");
