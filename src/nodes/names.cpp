@@ -149,9 +149,16 @@ TSourceToken* TLz_Attr::GetImplicitServerToken() {
 
 uint8_t TLz_Attr::ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot) {
   if (FShape) FShape.get()->*Slot = nullptr;
+  if (Token == relname) return Token != nullptr ? kResolvedFirstWord : kResolvedNone;
   if (Token == nullptr) return kResolvedNone;
-  if (Token == relname) return kResolvedFirstWord;
-  if (Token == Part(0)) return kResolvedSecondWord;
+  // Part(0) without its range test: the analysis sets a column of "a.b" at
+  // every turn.
+  if (FParts != 0) {
+    TSourceToken* second = (FParts & kOnePart) != 0
+                               ? reinterpret_cast<TSourceToken*>(FParts & ~kOnePart)
+                               : (MoreParts()->Count() > 0 ? (*MoreParts())[0] : nullptr);
+    if (Token == second) return kResolvedSecondWord;
+  }
   Shape().*Slot = Token;
   return kResolvedInShape;
 }
