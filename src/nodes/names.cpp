@@ -147,8 +147,24 @@ TSourceToken* TLz_Attr::GetImplicitServerToken() {
   return MakeImplicit(Shape().ImplicitServer, dotServer);
 }
 
+uint8_t TLz_Attr::ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot) {
+  if (FShape) FShape.get()->*Slot = nullptr;
+  if (Token == relname) return Token != nullptr ? kResolvedFirstWord : kResolvedNone;
+  if (Token == nullptr) return kResolvedNone;
+  // Part(0) without its range test: the analysis sets a column of "a.b" at
+  // every turn.
+  if (FParts != 0) {
+    TSourceToken* second = (FParts & kOnePart) != 0
+                               ? reinterpret_cast<TSourceToken*>(FParts & ~kOnePart)
+                               : (MoreParts()->Count() > 0 ? (*MoreParts())[0] : nullptr);
+    if (Token == second) return kResolvedSecondWord;
+  }
+  Shape().*Slot = Token;
+  return kResolvedInShape;
+}
+
 void TLz_Attr::SetTableToken(TSourceToken* Token) {
-  TableToken = Token;
+  FTableCode = ResolvedCode(Token, &TLzAttrShapeParts::TableToken);
   Stamp(Token, this, dotUnknown, false);
 }
 void TLz_Attr::SetSchemaToken(TSourceToken* Token) {
@@ -164,7 +180,7 @@ void TLz_Attr::SetServerToken(TSourceToken* Token) {
   Stamp(Token, this, dotServer, true);
 }
 void TLz_Attr::SetColumnToken(TSourceToken* Token) {
-  ColumnToken = Token;
+  FColumnCode = ResolvedCode(Token, &TLzAttrShapeParts::ColumnToken);
   Stamp(Token, this, dotField, true);
 }
 void TLz_Attr::SetPropertyToken(TSourceToken* Token) {
@@ -265,8 +281,8 @@ WideString TLz_Attr::GetShapeText() { return ShapeText(false); }
 WideString TLz_Attr::GetResolvedText() {
   const WideString sep = FirstSeparator ? PlainText(FirstSeparator) : WideString(u".");
   WideString text;
-  if (ColumnToken != nullptr) {
-    text = PlainText(ColumnToken);
+  if (ColumnToken() != nullptr) {
+    text = PlainText(ColumnToken());
     if (PropertyToken() != nullptr) {
       text += sep + PlainText(PropertyToken());
       if (SubPropertyToken() != nullptr) text += sep + PlainText(SubPropertyToken());
@@ -277,8 +293,9 @@ WideString TLz_Attr::GetResolvedText() {
   } else if (PlainToken() != nullptr) {
     text = PlainText(PlainToken());
   }
-  if (TableToken != nullptr) {
-    text = ColumnToken != nullptr ? PlainText(TableToken) + u"." + text : PlainText(TableToken);
+  if (TableToken() != nullptr) {
+    const WideString table = PlainText(TableToken());
+    text = ColumnToken() != nullptr ? table + u"." + text : table;
   }
   if (SchemaToken() != nullptr) {
     text = PlainText(SchemaToken()) + sep + text;

@@ -42,6 +42,11 @@ struct TLzAttrShapeParts {
   TSourceToken* TrailingToken = nullptr;
   TLz_Node* TrailingNode = nullptr;
   std::unique_ptr<TSourceToken> ImplicitSchema, ImplicitDatabase, ImplicitServer;
+  // The statement given to the analysis when the name belongs to another.
+  TCustomSqlStatement* Statement = nullptr;
+  // The resolved parts that are not one of the name's first two words.
+  TSourceToken* TableToken = nullptr;
+  TSourceToken* ColumnToken = nullptr;
 };
 
 // Shapes of a name (TLz_Attr::SyntaxForm).
@@ -152,10 +157,21 @@ class TLz_Attr : public TLz_Node {
     SetShapeToken(&TLzAttrShapeParts::SubPropertyToken, Token);
   }
 
-  // Resolved parts.
-  TSourceToken* TableToken = nullptr;
-  TSourceToken* ColumnToken = nullptr;
-  TCustomSqlStatement* Statement = nullptr;  // given to Analyze
+  // Resolved parts; nil while unset. Nearly always the first word or the
+  // one after it, which the name then only marks; any other token is kept
+  // with the shape parts.
+  TSourceToken* TableToken() const {
+    return ResolvedPart(FTableCode, FShape ? FShape->TableToken : nullptr);
+  }
+  TSourceToken* ColumnToken() const {
+    return ResolvedPart(FColumnCode, FShape ? FShape->ColumnToken : nullptr);
+  }
+  // The statement given to Analyze; nil before. Nearly always the one the
+  // name belongs to (Ownstmt), which it is then read from.
+  TCustomSqlStatement* Statement() const {
+    if (FStatementIsOwn) return Ownstmt();
+    return FShape ? FShape->Statement : nullptr;
+  }
   // ParentNode: the expression the grammar made the name an operand of,
   // then the node given to Analyze.
   // Written by the grammars.
@@ -168,6 +184,29 @@ class TLz_Attr : public TLz_Node {
   bool IsFunctionName = false;
 
  private:
+  // Where TableToken and ColumnToken are (kResolved...), and whether
+  // Statement() is the name's own statement.
+  uint8_t FTableCode : 2 = 0;
+  uint8_t FColumnCode : 2 = 0;
+  bool FStatementIsOwn : 1 = false;
+  static constexpr uint8_t kResolvedNone = 0;
+  static constexpr uint8_t kResolvedFirstWord = 1;
+  static constexpr uint8_t kResolvedSecondWord = 2;
+  static constexpr uint8_t kResolvedInShape = 3;
+  TSourceToken* ResolvedPart(uint8_t Code, TSourceToken* InShape) const {
+    switch (Code) {
+      case kResolvedFirstWord:
+        return relname;
+      case kResolvedSecondWord:
+        return Part(0);
+      case kResolvedInShape:
+        return InShape;
+      default:
+        return nullptr;
+    }
+  }
+  // The code that reads Token back, keeping it in Slot when no word is it.
+  uint8_t ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot);
   // The analysis, by kind of name (nameanalysis.cpp).
   void AnalyzeAsObject(TLzDbObjType Kind);
   void AnalyzeAsColumn();

@@ -50,7 +50,7 @@ WideString TLzTable::GetAliasName() {
 }
 
 TSourceToken* TLzTable::GetNameToken() const {
-  return Kind == kTableName && NameAttr != nullptr ? NameAttr->TableToken : nullptr;
+  return Kind == kTableName && NameAttr != nullptr ? NameAttr->TableToken() : nullptr;
 }
 
 TSourceToken* TCommonTableExpression::GetNameToken() {

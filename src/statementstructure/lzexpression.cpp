@@ -34,6 +34,10 @@ TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner
   NodeKind = nkExpression;
 }
 
+TLzCustomExpression* TLzCustomExpression::ParentExpression() const {
+  return FAnalysed ? dynamic_cast<TLzCustomExpression*>(ParentNode()) : nullptr;
+}
+
 TLzCustomExpression::~TLzCustomExpression() {
   if (FRare == nullptr) return;
   delete FRare->State;
@@ -665,7 +669,8 @@ void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocat
     e->SetOwnstmt(Statement);
     e->Location = ALocation;
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
-    e->ParentExpression = entry.Owner == nullptr ? Parent : entry.Owner;
+    e->SetParentNode(entry.Owner == nullptr ? Parent : entry.Owner);
+    e->FAnalysed = true;
     // The operands go on in order and are turned round in place, so that
     // the first is taken next.
     const size_t mark = stack.Size();

@@ -117,12 +117,18 @@ class TLzCustomExpression : public TLz_Node {
 
  private:
   // Beside the small fields, where they take no room.
-  bool FTextRemoved = false;
-  bool FHasOperatorTail = false;  // see NewWithOperator
+  bool FTextRemoved : 1 = false;
+  bool FHasOperatorTail : 1 = false;  // see NewWithOperator
+  bool FAnalysed : 1 = false;         // see ParentExpression
 
  public:
   TLz_Node* LeftOperand = nullptr;
-  TLzCustomExpression* ParentExpression = nullptr;
+  // The expression Analyze found this one under (the one given to it for
+  // the expression it was called on); nil before the analysis. Analyze
+  // keeps it as the node's ParentNode: the grammar's link is the same node
+  // for nearly every expression, so a field of its own would cost every
+  // expression a pointer for the few whose grammar left no link.
+  TLzCustomExpression* ParentExpression() const;
 
   // The operator and the right operand: most expressions (the names and
   // constants every operand is wrapped in) have neither. One made with room

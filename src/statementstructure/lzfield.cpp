@@ -45,7 +45,7 @@ WideString TLzField::GetFieldName() {
   switch (Kind) {
     case kFieldName: {
       if (Attr == nullptr) return {};
-      TSourceToken* t = Attr->ColumnToken ? Attr->ColumnToken : Attr->GetLastToken();
+      TSourceToken* t = Attr->ColumnToken() ? Attr->ColumnToken() : Attr->GetLastToken();
       return t ? WideString(t->GetTokenText().View()) : WideString();
     }
     case kFieldExpression:

@@ -41,7 +41,13 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
 
 void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, uint8_t ALocation) {
   LZ_ASSERT(AStatement != nullptr, "attr must belong to a sql statement");
-  Statement = AStatement;
+  if (AStatement == Ownstmt()) {
+    FStatementIsOwn = true;
+    if (FShape) FShape->Statement = nullptr;
+  } else {
+    FStatementIsOwn = false;
+    Shape().Statement = AStatement;
+  }
   SetParentNode(AParentNode);
   Location = ALocation;
   InitSyntaxForm();
@@ -100,7 +106,7 @@ TLz_Node* TLz_Attr::FieldNode() {
 }
 
 bool TLz_Attr::Qualifies(TSourceToken* Qualifier) {
-  return Qualifier != nullptr && ResolveTableQualifier(Statement, Qualifier, Location, this);
+  return Qualifier != nullptr && ResolveTableQualifier(Statement(), Qualifier, Location, this);
 }
 
 // Names of the SQL Server shapes with empty parts qualify only by a real
@@ -125,7 +131,7 @@ void TLz_Attr::BindColumn(TSourceToken* Column) {
 }
 
 void TLz_Attr::LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable) {
-  LinkFieldToken(Statement, FieldNode(), Column, Qualifier, AddUnderTable);
+  LinkFieldToken(Statement(), FieldNode(), Column, Qualifier, AddUnderTable);
 }
 
 // ---- binding chains ----------------------------------------------------------------------
@@ -134,14 +140,14 @@ void TLz_Attr::ServerStep(TSourceToken* Server, TSourceToken* Database) {
   SetServerToken(Server);
   Database->DbObjType = dotDatabase;
   FileUnder(Server, Database);
-  Statement->AddServerToken(this, Server, false);
+  Statement()->AddServerToken(this, Server, false);
 }
 
 void TLz_Attr::DatabaseStep(TSourceToken* Database, TSourceToken* Schema) {
   SetDatabaseToken(Database);
   Schema->DbObjType = dotSchema;
   FileUnder(Database, Schema);
-  Statement->AddDatabaseToken(this, Database, false);
+  Statement()->AddDatabaseToken(this, Database, false);
 }
 
 void TLz_Attr::BindSchemaObject(TSourceToken* Schema, TLzDbObjType Kind, TSourceToken* Object) {
@@ -149,28 +155,28 @@ void TLz_Attr::BindSchemaObject(TSourceToken* Schema, TLzDbObjType Kind, TSource
   const bool function = IsFunction(Object);
   if (!function) Object->DbObjType = Kind;
   FileUnder(Schema, Object);
-  Statement->AddSchemaToken(this, Schema, false);
+  Statement()->AddSchemaToken(this, Schema, false);
   if (function) {
     SetTableToken(Object);
-    Statement->AddFunctionToken(this, Object, false);
+    Statement()->AddFunctionToken(this, Object, false);
     return;
   }
   BindTable(Object);
   switch (Kind) {
     case dotTable:
-      Statement->AddTableToken(ObjectNode(), Object, false);
+      Statement()->AddTableToken(ObjectNode(), Object, false);
       break;
     case dotTrigger:
-      Statement->AddTriggerToken(this, Object, false);
+      Statement()->AddTriggerToken(this, Object, false);
       break;
     case dotView:
-      Statement->AddViewToken(this, Object);
+      Statement()->AddViewToken(this, Object);
       break;
     case dotSequence:
-      Statement->AddSequenceToken(this, Object);
+      Statement()->AddSequenceToken(this, Object);
       break;
     case dotPackage:
-      Statement->AddPackageToken(this, Object);
+      Statement()->AddPackageToken(this, Object);
       break;
     default:
       break;
@@ -186,7 +192,7 @@ void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSo
 
 void TLz_Attr::BindTableColumn(TSourceToken* Table, TSourceToken* Column) {
   BindTable(Table);
-  Statement->AddTableToken(this, Table, false);
+  Statement()->AddTableToken(this, Table, false);
   BindColumn(Column);
   LinkColumn(Column, Table, false);
 }
@@ -195,14 +201,14 @@ void TLz_Attr::BindSchemaTableColumn(TSourceToken* Schema, TSourceToken* Table,
                                      TSourceToken* Column) {
   SetSchemaToken(Schema);
   FileUnder(Schema, Table);
-  Statement->AddSchemaToken(this, Schema, false);
+  Statement()->AddSchemaToken(this, Schema, false);
   BindTableColumn(Table, Column);
 }
 
 void TLz_Attr::BindMember(TSourceToken* Member) {
   if (IsFunction(Member)) {
     SetMethodToken(Member);
-    Statement->AddFunctionToken(this, Member, false);
+    Statement()->AddFunctionToken(this, Member, false);
   } else {
     SetPropertyToken(Member);
   }
@@ -228,9 +234,9 @@ void TLz_Attr::BindDatabaseSchemaFunction(TSourceToken* Database, TSourceToken* 
   Function->DbObjType = dotFunction;
   FileUnder(Database, Schema);
   FileUnder(Schema, Function);
-  Statement->AddDatabaseToken(this, Database, false);
-  Statement->AddSchemaToken(this, Schema, false);
-  Statement->AddFunctionToken(this, Function, false);
+  Statement()->AddDatabaseToken(this, Database, false);
+  Statement()->AddSchemaToken(this, Schema, false);
+  Statement()->AddFunctionToken(this, Function, false);
 }
 
 // ---- objects -------------------------------------------------------------------------------
@@ -250,7 +256,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           BindColumn(r);
           LinkColumn(r, nullptr, false);
           SetMethodToken(p0);
-          Statement->AddFunctionToken(this, p0, false);
+          Statement()->AddFunctionToken(this, p0, false);
         } else {
           BindSchemaObject(r, Kind, p0);
         }
@@ -260,7 +266,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           LinkColumn(r, nullptr, false);
           SetPropertyToken(p0);
           SetPropertyMethodToken(p1);
-          Statement->AddFunctionToken(this, p1, false);
+          Statement()->AddFunctionToken(this, p1, false);
         } else {
           BindObjectChain(nullptr, r, p0, Kind, p1);
         }
@@ -274,16 +280,16 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
     case kAttrFormLeadDot: {
       TSourceToken* schema = GetImplicitSchemaToken();
       SetSchemaToken(schema);
-      Statement->AddSchemaToken(this, schema, false);
+      Statement()->AddSchemaToken(this, schema, false);
       r->DbObjType = dotTable;
       BindTable(r);
-      Statement->AddTableToken(ObjectNode(), r, false);
+      Statement()->AddTableToken(ObjectNode(), r, false);
       return;
     }
     case kAttrFormPrefix:
       r->DbObjType = dotTable;
       BindTable(r);
-      Statement->AddTableToken(ObjectNode(), r, false);
+      Statement()->AddTableToken(ObjectNode(), r, false);
       return;
     default:
       break;
@@ -325,25 +331,25 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
 
 void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
-  const bool mssql = Statement->DbVendor == DbVMssql;
+  const bool mssql = Statement()->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
   if ((NodeCast<TLzTable>(ParentNode()) != nullptr || Location == 15) && sqlVar && mssql) {
     r->DbObjType = dotTableVar;
     BindTable(r);
-    Statement->AddTableToken(ObjectNode(), r, false);
+    Statement()->AddTableToken(ObjectNode(), r, false);
   } else if (IsFunction(r)) {
     SetTableToken(r);
-    Statement->AddFunctionToken(this, r, false);
+    Statement()->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
     r->DbObjType =
         mssql && !r->GetTokenText().empty() && r->GetTokenText()[0] == u'#' ? dotTableTemp : Kind;
     BindTable(r);
     if (r->DbObjType == dotTable || r->DbObjType == dotTableTemp) {
-      Statement->AddTableToken(ObjectNode(), r, false);
+      Statement()->AddTableToken(ObjectNode(), r, false);
     } else if (r->DbObjType == dotView) {
-      Statement->AddViewToken(this, r);
+      Statement()->AddViewToken(this, r);
     } else if (Kind == dotTrigger) {
-      Statement->AddTriggerToken(this, r, false);
+      Statement()->AddTriggerToken(this, r, false);
     }
   }
 }
@@ -390,21 +396,21 @@ void TLz_Attr::AnalyzeDottedColumn() {
     if (Qualifies(r)) return BindTableColumn(r, p[0]);
     if (IsFunction(p[0]) && Location != 65) {
       SetSchemaToken(r);
-      Statement->AddSchemaToken(this, r, false);
+      Statement()->AddSchemaToken(this, r, false);
       SetTableToken(p[0]);
       p[0]->DbObjType = dotFunction;
-      Statement->AddFunctionToken(this, p[0], false);
+      Statement()->AddFunctionToken(this, p[0], false);
       return;
     }
     if (Location == 48 || Location == 25) {
       r->DbObjType = dotTable;
       BindTable(r);
-      Statement->AddTableToken(this, r, true);
+      Statement()->AddTableToken(this, r, true);
       BindColumn(p[0]);
       LinkColumn(p[0], r, true);
       return;
     }
-    TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+    TCustomSqlStatement* top = Statement()->GetTopLevelStatement();
     const WideStringView word = r->GetTokenText();
     if (oracle && r->TokenType == ttBindVar &&
         (SameWideText(word, u":new") || SameWideText(word, u":old")) &&
@@ -414,7 +420,7 @@ void TLz_Attr::AnalyzeDottedColumn() {
       LinkColumn(p[0], top->GetTriggerTableToken(), true);
       return;
     }
-    if (oracle && Statement->IsEnclosingPlsqlName(r)) {
+    if (oracle && Statement()->IsEnclosingPlsqlName(r)) {
       r->DbObjType = dotFunction;
       BindTable(r);
       BindColumn(p[0]);
@@ -426,7 +432,7 @@ void TLz_Attr::AnalyzeDottedColumn() {
       BindTable(r);
       BindColumn(p[0]);
       p[0]->DbObjType = dotSequenceValue;
-      Statement->AddSequenceToken(this, r);
+      Statement()->AddSequenceToken(this, r);
       return;
     }
     BindColumn(r);

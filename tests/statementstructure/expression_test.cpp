@@ -171,6 +171,28 @@ TEST(ExpressionText, CommaChainJoinsElementsWithTheirCommas) {
   EXPECT_EQ(walk.expressions, 11);
 }
 
+TEST(ExpressionAnalysis, ParentIsTheExpressionTheAnalysisFoundItUnder) {
+  ExprTree tree;
+  TLzCustomExpression* chain = tree.CommaChain(3);
+  TLzCustomExpression* first = AsExpression(chain->LeftOperand);
+  auto* link = AsExpression(chain->RightOperand());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(link, nullptr);
+  TLzCustomExpression* second = AsExpression(link->LeftOperand);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(chain->ParentExpression(), nullptr);
+  EXPECT_EQ(first->ParentExpression(), nullptr);
+  TLzCustomExpression outer;
+  TSelectSqlStatement statement(DbVMssql);
+  chain->Analyze(&statement, 15, false, &outer);
+  EXPECT_EQ(chain->ParentExpression(), &outer);
+  // The elements of a comma chain belong to its head, not to their link.
+  EXPECT_EQ(first->ParentExpression(), chain);
+  EXPECT_EQ(second->ParentExpression(), chain);
+  chain->Analyze(&statement, 15, true, nullptr);
+  EXPECT_EQ(chain->ParentExpression(), nullptr);
+}
+
 TEST(ExpressionText, ASideTheCallerBlankedDisappears) {
   ExprTree tree;
   TLzCustomExpression* a = tree.Col(u"a");

@@ -260,7 +260,7 @@ TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
   attr->Analyze(&stmt, nullptr, 22);
   ASSERT_EQ(stmt.GetFunctionTokens()->Count(), 1);
   EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken());
-  EXPECT_EQ(attr->ColumnToken, attr->relname);
+  EXPECT_EQ(attr->ColumnToken(), attr->relname);
 }
 
 TEST(NameResolution, SequenceIsRegistered) {
@@ -285,6 +285,21 @@ TEST(NameResolution, SecondAnalysisKeepsTheImplicitTokens) {
   attr->Analyze(&stmt, nullptr, 8);
   EXPECT_EQ(attr->GetImplicitDatabaseToken(), db);
   EXPECT_EQ(Utf8(attr->GetAsText()), "srv...t");
+}
+
+TEST(NameResolution, StatementIsTheOneGivenToTheLastAnalysis) {
+  NameTree tree;
+  TCustomSqlStatement own(DbVMssql);
+  TCustomSqlStatement other(DbVMssql);
+  TLz_Attr* attr = tree.Name(u"s.t.c");
+  attr->AssignOwnstmt(&own);
+  EXPECT_EQ(attr->Statement(), nullptr);
+  for (TCustomSqlStatement* stmt : {&other, &own, &other}) {
+    attr->Analyze(stmt, nullptr, 22);
+    EXPECT_EQ(attr->Statement(), stmt);
+  }
+  // The column is neither of the first two words.
+  EXPECT_EQ(attr->ColumnToken(), attr->Part(1));
 }
 
 TEST(NameResolution, NilStatementFails) {
@@ -342,7 +357,7 @@ TEST(NameText, FirstPartOfAPrefixedName) {
   EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
   TCustomSqlStatement stmt(DbVMssql);
   attr->Analyze(&stmt, nullptr, 8);
-  EXPECT_EQ(attr->TableToken, attr->relname);
+  EXPECT_EQ(attr->TableToken(), attr->relname);
   EXPECT_EQ(Utf8(attr->GetAsText()), "p1.p2.p3x...t");
 }
 

@@ -998,13 +998,13 @@ TEST_F(OracleDdlClauses, ExceptionsIntoMakesItsNameATableOfTheStatement) {
   owner.SetOnTableToken(
       [&](TLzComponent*, TSourceToken* token, TCustomSqlStatement*) { tables.push_back(token); });
   EXPECT_EQ(clause->Analyze(&owner), 0);
-  EXPECT_EQ(clause->TableName->Statement, &owner);
-  ASSERT_NE(clause->TableName->TableToken, nullptr);
-  EXPECT_EQ(clause->TableName->TableToken->GetTokenText().View(), u"bad");
-  EXPECT_EQ(clause->TableName->TableToken->DbObjType, dotTable);
+  EXPECT_EQ(clause->TableName->Statement(), &owner);
+  ASSERT_NE(clause->TableName->TableToken(), nullptr);
+  EXPECT_EQ(clause->TableName->TableToken()->GetTokenText().View(), u"bad");
+  EXPECT_EQ(clause->TableName->TableToken()->DbObjType, dotTable);
   ASSERT_NE(clause->TableName->SchemaToken(), nullptr);
   EXPECT_EQ(clause->TableName->SchemaToken()->GetTokenText().View(), u"s");
-  EXPECT_EQ(tables, std::vector<TSourceToken*>{clause->TableName->TableToken});
+  EXPECT_EQ(tables, std::vector<TSourceToken*>{clause->TableName->TableToken()});
 }
 
 // ---- layout -----------------------------------------------------------------------------------
