@@ -310,7 +310,9 @@ void TSourceTokenList::ReserveItems(int32_t Capacity) {
 }
 
 void TSourceTokenList::FreeItems() {
-  ::operator delete(FItems);
+  // Most lists (a statement's range) never had items: freeing the script
+  // then makes no call per list.
+  if (FItems != nullptr) ::operator delete(FItems);
   FItems = nullptr;
   FItemCount = FItemCapacity = 0;
 }

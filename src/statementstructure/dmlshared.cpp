@@ -397,9 +397,7 @@ WideString TrailingClausesXml(TLzUpdateDeleteClauses* C, TLz_DummyNode* Isolatio
 
 using namespace dml;
 
-TLzUpdateDeleteClauses::TLzUpdateDeleteClauses()
-    : FromJoins(std::make_unique<TLzJoinList>(false)),
-      TargetTables(std::make_unique<TLzJoinList>(false)) {}
+TLzUpdateDeleteClauses::TLzUpdateDeleteClauses() = default;
 
 TLzUpdateDeleteClauses::~TLzUpdateDeleteClauses() = default;
 

@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzjoin.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
@@ -119,12 +121,12 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   TLz_Node* OutputClause = nullptr;
   TLzTopClause* TopClause = nullptr;
   // The items of a single VALUES row; does not own them.
-  std::unique_ptr<TLzFieldList> ValueFields;
+  TLzHeldList<TLzFieldList> ValueFields;
   TSelectSqlStatement* Query = nullptr;  // owned as a child statement
   uint8_t ValueKind = ivkNone;
   bool IntoPresent = true;
   // The MySQL SET assignments; does not own them.
-  std::unique_ptr<TLzFieldList> SetFields;
+  TLzHeldList<TLzFieldList> SetFields;
   // The VALUES rows of SQL Server, MySQL and DB2, one field list each; the
   // row lists are the statement's own.
   TLzObjectList<TLzFieldList> ValueRows{true};
@@ -162,10 +164,10 @@ class TLzUpdateDeleteClauses {
 
   // The second FROM list (UPDATE ... FROM, DELETE ... FROM), or for a MySQL
   // DELETE the tables after FROM or USING; does not own its joins.
-  std::unique_ptr<TLzJoinList> FromJoins;
+  TLzHeldList<TLzJoinList> FromJoins;
   TLzSparseText FromJoinsText;
   // The targets of the multi-table forms; does not own its joins.
-  std::unique_ptr<TLzJoinList> TargetTables;
+  TLzHeldList<TLzJoinList> TargetTables;
   TLzReturningClause* ReturningClause = nullptr;
   TLzSparseText ReturningClauseText;
   TLzOrderByList* OrderByList = nullptr;  // owned as a child statement

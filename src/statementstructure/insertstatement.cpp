@@ -90,9 +90,7 @@ void ReadValueRows(TInsertSqlStatement* S, TLz_InsertStmt* Raw) {
 }  // namespace
 
 TInsertSqlStatement::TInsertSqlStatement(TDbVendor Vendor)
-    : TCustomSqlStatement(Vendor),
-      ValueFields(std::make_unique<TLzFieldList>(false)),
-      SetFields(std::make_unique<TLzFieldList>(false)) {
+    : TCustomSqlStatement(Vendor) {
   SqlStatementType = sstInsert;
 }
 

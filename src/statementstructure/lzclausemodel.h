@@ -215,46 +215,6 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
 // Whether the text begins with a SQL Server table-hint word.
 bool IsMssqlTableHintName(WideStringView Text);
 
-// The tables of a statement, in order, not owned. Nothing walks, prints or
-// lays it out as a whole, so it is a plain list rather than a node, and it
-// holds its first table in place: a script holds one per statement, and most
-// statements name one table.
-class TLzTableList {
- public:
-  int32_t Add(TLzTable* Table) {
-    if (FCount == 0) {
-      FFirst = Table;
-    } else {
-      if (!FMore) FMore = std::make_unique<std::vector<TLzTable*>>();
-      FMore->push_back(Table);
-    }
-    return FCount++;
-  }
-  void Clear() {
-    FFirst = nullptr;
-    if (FMore) FMore->clear();
-    FCount = 0;
-    FNameIndex.reset();
-  }
-  int32_t Count() const { return FCount; }
-  TLzTable* GetItem(int32_t Index) const {
-    CheckListIndex(Index, FCount);
-    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
-  }
-  // The tables by the name a qualifier gives them (name resolution's), made
-  // on first use.
-  TLzFirstByName& NameIndex() {
-    if (!FNameIndex) FNameIndex = std::make_unique<TLzFirstByName>();
-    return *FNameIndex;
-  }
-
- private:
-  TLzTable* FFirst = nullptr;
-  std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
-  std::unique_ptr<TLzFirstByName> FNameIndex;
-  int32_t FCount = 0;
-};
-
 // Kinds of TLzField.
 inline constexpr uint8_t kFieldName = 1;
 inline constexpr uint8_t kFieldExpression = 2;

@@ -246,9 +246,16 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
   }
 }
 
-TLzTableList* TCustomSqlStatement::GetTables() {
-  if (!FTables) FTables = std::make_unique<TLzTableList>();
-  return FTables.get();
+void TLzTableList::Clear() {
+  FFirst = nullptr;
+  if (FMore) FMore->clear();
+  FCount = 0;
+  FNameIndex.reset();
+}
+
+TLzFirstByName& TLzTableList::NameIndex() {
+  if (!FNameIndex) FNameIndex = std::make_unique<TLzFirstByName>();
+  return *FNameIndex;
 }
 
 // ---- linking ---------------------------------------------------------------------------

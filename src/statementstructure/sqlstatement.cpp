@@ -105,7 +105,7 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
 
 void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
-  if (FTables) FTables->Clear();
+  FTables.Clear();
   // A list in the arena goes when a parse clears it: the next reading
   // makes another.
   if (FFields != nullptr && !FFieldsOwned) {

@@ -19,7 +19,7 @@ namespace lz {
 class TCustomZelkorSqlParser;
 class TLzCustomParser;
 class TLzTable;
-class TLzTableList;
+class TLzFirstByName;
 class TLzField;
 class TLzFieldList;
 class TLzCTE;
@@ -207,6 +207,56 @@ class TLzModelItems {
   bool FOwnsItems;
 };
 
+// The tables of a statement, in order, not owned. Nothing walks, prints or
+// lays it out as a whole, so it is a plain list rather than a node, and it
+// holds its first table in place: a script holds one per statement, and most
+// statements name one table. The statement holds it in place, as every
+// statement that is analysed makes one.
+class TLzTableList {
+ public:
+  int32_t Add(TLzTable* Table) {
+    if (FCount == 0) {
+      FFirst = Table;
+    } else {
+      if (!FMore) FMore = std::make_unique<std::vector<TLzTable*>>();
+      FMore->push_back(Table);
+    }
+    return FCount++;
+  }
+  void Clear();
+  int32_t Count() const { return FCount; }
+  TLzTable* GetItem(int32_t Index) const {
+    CheckListIndex(Index, FCount);
+    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
+  }
+  // The tables by the name a qualifier gives them (name resolution's), made
+  // on first use.
+  TLzFirstByName& NameIndex();
+
+ private:
+  TLzTable* FFirst = nullptr;
+  std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
+  std::unique_ptr<TLzFirstByName> FNameIndex;
+  int32_t FCount = 0;
+};
+
+// A model list that a statement of some kind always has (not owning its
+// items), held in the statement rather than on the heap: freeing a script
+// then costs no allocation per list. It reads as the pointer it stands for.
+template <class T>
+class TLzHeldList {
+ public:
+  TLzHeldList() : FList(false) {}
+  TLzHeldList(const TLzHeldList&) = delete;
+  TLzHeldList& operator=(const TLzHeldList&) = delete;
+  T* get() const { return const_cast<T*>(&FList); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+
+ private:
+  T FList;
+};
+
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
  public:
@@ -377,7 +427,7 @@ class TCustomSqlStatement : public TLz_Node {
   void AnalyzeWithClause(TLz_List* ItemList, TSourceToken* WithToken,
                          TSourceToken* SemicolonToken);
   // The table references the analysis found, in order (not owning them).
-  TLzTableList* GetTables();
+  TLzTableList* GetTables() { return &FTables; }
   // The fields the analysis found, in order (not owning them).
   TLzFieldList* GetFields();
   // Appends the field to Fields and fires OnStatementField.
@@ -507,7 +557,7 @@ class TCustomSqlStatement : public TLz_Node {
   };
   TRareParts& Rare();
 
-  std::unique_ptr<TLzTableList> FTables;
+  TLzTableList FTables;
   // In the model arena, or owned.
   TLzFieldList* FFields = nullptr;
   // Made with the first: most statements have no nested statements.
