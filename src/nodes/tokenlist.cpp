@@ -525,6 +525,26 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.ToDestroy.clear();
 }
 
+TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const {
+  const TSourceTokenList* owner = this;
+  int32_t at = Index;
+  int32_t left = 0;
+  if (FRange.Base != nullptr) {
+    if (Index < 0 || Index >= FRange.Count) return {};
+    owner = FRange.Base;
+    at = FRange.First + Index;
+    left = FRange.Count - Index;
+  } else if (InPoolOrder()) {
+    if (Index < 0 || Index >= FPool->Listed) return {};
+    left = FPool->Listed - Index;
+  } else {
+    return {};
+  }
+  if (!owner->InPoolOrder() || at >= owner->FPool->Listed) return {};
+  left = std::min(left, owner->FPool->Listed - at);
+  return {owner->PoolSlot(at), std::min(left, kBlockTokens - (at & (kBlockTokens - 1)))};
+}
+
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
   if (!FEverAdded) return nullptr;
   CheckListIndex(Index, Count());

@@ -508,6 +508,25 @@ class TSourceTokenList : public TLzVisitedAbs {
     return GetTokenChecked(Index);
   }
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
+  // A reader that walks the tokens in order (the parser's feed) steps
+  // through the pool's slots instead of indexing each one. A run is the
+  // tokens from Index on that lie side by side in one block: the first and
+  // how many (none when the list is indexed or Index is outside it).
+  // A run read stays the list's tokens while the list keeps its storage order
+  // and its count reaches that far: any change that moves tokens makes the
+  // list (or the range over the changed list) indexed first.
+  struct TStorageRun {
+    TSourceToken* First = nullptr;
+    int32_t Count = 0;
+  };
+  TStorageRun StorageRun(int32_t Index) const;
+  bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
+  // The slot N places after Token's in its block: within a run, or one past
+  // its end.
+  static TSourceToken* SlotAfter(TSourceToken* Token, int32_t N = 1) {
+    return std::launder(reinterpret_cast<TSourceToken*>(reinterpret_cast<unsigned char*>(Token) +
+                                                        static_cast<size_t>(N) * sizeof(TSourceToken)));
+  }
   void SetToken(int32_t Index, TSourceToken* Token);
   int32_t Add(TSourceToken* Token) {
     // The tokenizer's path: the token the pool made next.

@@ -51,6 +51,15 @@ struct TLalrTablesIndex {
   // By -nonterminal - 1; the row of a goto entry is that index.
   std::vector<int32_t> GotoBase;
   std::vector<TEntry> Gotos;
+  // What a reduction reads, by rule - 1: its left side's goto row and the
+  // row's offset beside the length, so that the goto after it is one read
+  // away.
+  struct TRule {
+    int32_t GotoBase = 0;
+    int16_t GotoRow = 0;
+    int16_t Length = 0;
+  };
+  std::vector<TRule> Rules;
   std::vector<int16_t> FirstName;  // by token code; -1: no name
 };
 
@@ -203,6 +212,11 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   const std::vector<int32_t> actionBase =
       PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
   d.GotoBase = PackRows(gotos, t.StateCount, d.Gotos);
+  d.Rules.reserve(t.Rules.size());
+  for (const TParseRule& r : t.Rules) {
+    const int32_t row = -r.LhsSymbol - 1;
+    d.Rules.push_back({d.GotoBase[static_cast<size_t>(row)], static_cast<int16_t>(row), r.Length});
+  }
   d.States.resize(states);
   for (size_t s = 0; s < states; ++s) {
     TLalrTablesIndex::TState& state = d.States[s];
@@ -488,7 +502,6 @@ inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& St
 
 template <bool kPlain>
 [[gnu::hot]] int32_t TLzLalrParser::Loop() {
-  const TParseTables& t = FTables;
   const TLalrTablesIndex& index = *FIndex;
   // The rules read per token, folded away in the plain loop.
   const bool skipSqlPlus = kPlain || FRules.SkipSqlPlusCommands;
@@ -503,8 +516,7 @@ template <bool kPlain>
   // The tables as plain arrays: the loop reads them at every step.
   const TActionView actionView(index);
   const TLalrTablesIndex::TState* const stateIndex = index.States.data();
-  const TParseRule* const rules = t.Rules.data();
-  const int32_t* const gotoBase = index.GotoBase.data();
+  const TLalrTablesIndex::TRule* const rules = index.Rules.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
@@ -516,6 +528,9 @@ template <bool kPlain>
   int32_t* stateStack = states.data();
   TLzYYSType* valueStack = values.data();
   auto stackRoom = static_cast<int32_t>(states.size());
+  // A push at or beyond this either overflows or grows the stacks: one test
+  // per push for both.
+  int32_t pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
   struct TValueStackGuard {
     TLzYYSType*& Stack;
     ~TValueStackGuard() { Stack = nullptr; }
@@ -550,14 +565,14 @@ template <bool kPlain>
   while (true) {
     if (push) {
       ++sp;
-      if (sp > kMaxStackDepth) [[unlikely]]
-        return StackOverflow();
-      if (sp >= stackRoom) [[unlikely]] {
+      if (sp >= pushLimit) [[unlikely]] {
+        if (sp > kMaxStackDepth) return StackOverflow();
         states.resize(states.size() * 2);
         values.resize(values.size() * 2);
         stateStack = states.data();
         valueStack = values.data();
         stackRoom = static_cast<int32_t>(states.size());
+        pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
       }
       stateStack[sp] = state;
       valueStack[sp] = yyval;
@@ -690,7 +705,7 @@ template <bool kPlain>
     }
 
     const int32_t rule = -action;
-    const TParseRule r = rules[rule - 1];
+    const TLalrTablesIndex::TRule r = rules[rule - 1];
     if (clearValue) {
       yyval.node = nullptr;
       yyval.token = nullptr;
@@ -703,10 +718,9 @@ template <bool kPlain>
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:
     // the grammar's tables guarantee both are in range.
-    const int32_t lhs = -r.LhsSymbol - 1;
     const TLalrTablesIndex::TEntry next =
-        gotos[static_cast<size_t>(gotoBase[lhs]) + static_cast<size_t>(stateStack[sp])];
-    if (next.Check == lhs) state = next.Value;
+        gotos[static_cast<size_t>(r.GotoBase) + static_cast<size_t>(stateStack[sp])];
+    if (next.Check == r.GotoRow) state = next.Value;
     if (ActionFlag != 0) {
       int32_t result = 0;
       if (ActionEndsParse(ActionFlag, result)) return result;

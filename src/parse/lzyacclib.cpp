@@ -36,6 +36,8 @@ int32_t TLzCustomParser::yyparse() {
   FStatementNodes.clear();
   FNodeList.clear();
   if (FNodeArena) FNodeArena->Clear();
+  // The list may be a new one at a freed one's address.
+  FCursor = TTokenCursor{};
   if (SourceTokenList == nullptr) return -1;
   for (int32_t i = 0; i < SourceTokenList->Count(); ++i) {
     const TSourceToken* t = SourceTokenList->GetToken(i);
@@ -48,6 +50,76 @@ int32_t TLzCustomParser::yyparse() {
 
 int32_t TLzCustomParser::yylex(bool /*SkipTrivia*/) { return 0; }
 
+namespace {
+
+// Whether the reader passes over T: trivia when asked to, and the tokens a
+// handler deleted or marked skipped.
+inline bool PassedOver(const TSourceToken* T, bool SkipTrivia) {
+  const bool trivia = IsBlankTokenType(T->TokenType) || T->TokenCode == kTcBlockComment ||
+                      T->TokenCode == kTcLineComment;
+  return (SkipTrivia && trivia) || T->TokenStatus == kTokenDeleted ||
+         T->TokenStatus == kTokenSkipped;
+}
+
+}  // namespace
+
+inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
+  const TSourceTokenList* list = SourceTokenList;
+  int32_t i = TokenIndex;
+  // A run never reaches past the count it was taken at, and a list keeps
+  // its storage order only while its tokens stay where they are: checked
+  // here, the walk below needs no check per token.
+  if (FCursor.List == list && FCursor.Index == i && list->InStorageOrder() &&
+      i < list->Count()) [[likely]] {
+    TSourceToken* at = FCursor.At;
+    TSourceToken* const end = FCursor.End;
+    while (at != end) {
+      TSourceToken* t = at;
+      at = TSourceTokenList::SlotAfter(at);
+      ++i;
+      if (!PassedOver(t, SkipTrivia)) {
+        FCursor.At = at;
+        FCursor.Index = i;
+        TokenIndex = i;
+        return t;
+      }
+    }
+  }
+  return NextListedTokenFrom(i, SkipTrivia);
+}
+
+TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia) {
+  TSourceTokenList* list = SourceTokenList;
+  int32_t i = From;
+  const int32_t count = list->Count();
+  while (i < count) {
+    const TSourceTokenList::TStorageRun run = list->StorageRun(i);
+    if (run.Count == 0) break;
+    TSourceToken* at = run.First;
+    TSourceToken* const end = TSourceTokenList::SlotAfter(at, run.Count);
+    while (at != end) {
+      TSourceToken* t = at;
+      at = TSourceTokenList::SlotAfter(at);
+      ++i;
+      if (!PassedOver(t, SkipTrivia)) {
+        FCursor = TTokenCursor{list, at, end, i};
+        TokenIndex = i;
+        return t;
+      }
+    }
+  }
+  FCursor = TTokenCursor{};
+  // An indexed list is read by index.
+  for (; i < count; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (!PassedOver(t, SkipTrivia)) {
+      TokenIndex = i + 1;
+      return t;
+    }
+  }
+  return nullptr;
+}
+
 TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
   // A token the per-token handler deletes is passed over for the next one;
   // a loop rather than a nested call, so that a long run of deleted tokens
@@ -59,21 +131,8 @@ TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
       token = PushedBackToken;
       PushedBackToken = nullptr;
     } else {
-      int32_t i = TokenIndex;
-      const int32_t count = SourceTokenList->Count();
-      for (; i < count; ++i) {
-        TSourceToken* t = SourceTokenList->GetToken(i);
-        const bool trivia = IsBlankTokenType(t->TokenType) || t->TokenCode == kTcBlockComment ||
-                            t->TokenCode == kTcLineComment;
-        if ((SkipTrivia && trivia) || t->TokenStatus == kTokenDeleted ||
-            t->TokenStatus == kTokenSkipped) {
-          continue;
-        }
-        token = t;
-        break;
-      }
+      token = NextListedToken(SkipTrivia);
       if (token == nullptr) return nullptr;
-      TokenIndex = i + 1;
       // Nearly every token: no variable to record and no handler to tell.
       if (token->TokenType != ttBindVar && token->TokenType != ttSqlVar && !OnParserToken) {
         return token;

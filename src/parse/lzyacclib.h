@@ -145,8 +145,27 @@ class TLzCustomParser : public TLzComponent {
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
+  // The next token from TokenIndex on that the reader does not pass over,
+  // TokenIndex set past it; nil at the end of the list. The walk on through
+  // the cursor's run is inline; NextListedTokenFrom goes on from index From
+  // when the run ends or the cursor cannot be trusted.
+  inline TSourceToken* NextListedToken(bool SkipTrivia);
+  TSourceToken* NextListedTokenFrom(int32_t From, bool SkipTrivia);
   // An operand as NewExpression stores it.
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
+
+  // Where the last read left off: the token at Index of List and the end of
+  // the storage run it lies in, so that the next read steps to it instead of
+  // indexing every token. Trusted only while TokenIndex is still Index and
+  // the list keeps its storage order; a step back, a new list or a list
+  // made indexed takes the next read through the list again.
+  struct TTokenCursor {
+    const TSourceTokenList* List = nullptr;
+    TSourceToken* At = nullptr;
+    TSourceToken* End = nullptr;
+    int32_t Index = -1;
+  };
+  TTokenCursor FCursor;
 
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
   std::unique_ptr<TLzNodeArena> FNodeArena;

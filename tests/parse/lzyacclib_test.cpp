@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/lzfmtopt.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
@@ -238,6 +241,80 @@ TEST_F(NodeFactoryTest, VariablesAndTheirEvents) {
     EXPECT_EQ(p.FetchNextToken(true)->TokenType, c.type);
     EXPECT_EQ(statement.GetSqlVariables()->Count(), 1);
   }
+}
+
+// The feed walks the tokens of the script's storage; what it reads must
+// stay what reading the list by index gives, across storage blocks, after a
+// step back and after a change that moves the tokens.
+class TokenFeedTest : public ::testing::Test {
+ protected:
+  // Words w0 .. w{n-1}, each followed by a blank: long enough to fill more
+  // than one storage block.
+  void SetUp() override {
+    for (int32_t i = 0; i < kWords; ++i) {
+      WideString word = u"w";
+      for (const char digit : std::to_string(i)) word += static_cast<char16_t>(digit);
+      Add(word, ttIdentifier, kTcIdentifier);
+      Add(u" ", ttWhiteSpace, kTcWhiteSpace);
+    }
+  }
+  void Add(WideStringView text, TTokenType type, int32_t code) {
+    TSourceToken* token = script.NewToken();
+    InitToken(token, text, type, 0, 0, 1, 1);
+    token->TokenCode = code;
+    token->PosInList = script.Add(token);
+  }
+  // Every read until the end, as texts.
+  static std::vector<WideString> ReadAll(TLzCustomParser& parser) {
+    std::vector<WideString> texts;
+    while (TSourceToken* token = parser.FetchNextToken(true)) {
+      texts.emplace_back(token->GetTokenText().View());
+    }
+    return texts;
+  }
+  static std::vector<WideString> Solid(const TSourceTokenList& list, int32_t from = 0) {
+    std::vector<WideString> texts;
+    for (int32_t i = from; i < list.Count(); ++i) {
+      if (list.GetToken(i)->TokenType != ttWhiteSpace) {
+        texts.emplace_back(list.GetToken(i)->GetTokenText().View());
+      }
+    }
+    return texts;
+  }
+
+  static constexpr int32_t kWords = 1500;
+  TSourceTokenList script{true};
+};
+
+TEST_F(TokenFeedTest, ReadsTheScriptOrARangeOfItAsByIndex) {
+  // A range that starts off a block's start puts its block ends mid-run.
+  TSourceTokenList range;
+  range.AddRun(script, 3, script.Count() - 10);
+  for (TSourceTokenList* list : {&script, &range}) {
+    TLzCustomParser parser;
+    parser.SourceTokenList = list;
+    EXPECT_EQ(ReadAll(parser), Solid(*list));
+    EXPECT_EQ(parser.FetchNextToken(true), nullptr);
+  }
+}
+
+TEST_F(TokenFeedTest, FollowsAStepBackAndAListMadeIndexed) {
+  TSourceTokenList range;
+  range.AddRun(script, 0, script.Count());
+  TLzCustomParser parser;
+  parser.SourceTokenList = &range;
+  for (int32_t i = 0; i < 1100; ++i) parser.FetchNextToken(true);
+  // Back over "w1099", its blank and "w1098".
+  parser.TokenIndex -= 3;
+  EXPECT_EQ(parser.FetchNextToken(true)->GetTokenText(), u"w1098");
+  // The script changes under the range: the range takes its own items.
+  TSourceToken* inserted = script.NewToken();
+  InitToken(inserted, u"new", ttIdentifier, 0, 0, 1, 1);
+  script.Insert(parser.TokenIndex, inserted);
+  range.Insert(parser.TokenIndex, inserted);
+  EXPECT_EQ(parser.FetchNextToken(true), inserted);
+  const int32_t from = parser.TokenIndex;
+  EXPECT_EQ(ReadAll(parser), Solid(range, from));
 }
 
 }  // namespace lzyacclib_test
