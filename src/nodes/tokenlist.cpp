@@ -542,7 +542,8 @@ TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const 
   }
   if (!owner->InPoolOrder() || at >= owner->FPool->Listed) return {};
   left = std::min(left, owner->FPool->Listed - at);
-  return {owner->PoolSlot(at), std::min(left, kBlockTokens - (at & (kBlockTokens - 1)))};
+  const auto inBlock = static_cast<uint32_t>(at) - BlockOf(static_cast<uint32_t>(at)) * kBlockTokens;
+  return {owner->PoolSlot(at), std::min(left, static_cast<int32_t>(kBlockTokens - inBlock))};
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
