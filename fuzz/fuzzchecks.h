@@ -81,7 +81,7 @@ inline const char* CheckStatementsCoverTheScript(TZelkorSqlParser& Component) {
     TSourceTokenList* tokens = statements->GetStatement(s)->SourceTokens;
     for (int32_t i = 0; i < tokens->Count(); ++i) {
       const TSourceToken* t = tokens->GetToken(i);
-      if (t->OwnerList() != script) continue;  // a token a statement made itself
+      if (t->OwnerList != script) continue;  // a token a statement made itself
       const int32_t pos = t->PosInList;
       if (pos < next || pos >= script->Count() || script->GetToken(pos) != t) {
         return "a statement's tokens are out of the script's order";

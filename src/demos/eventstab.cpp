@@ -154,7 +154,7 @@ void Tfrmdemo::Button7Click() {
 }
 
 void Tfrmdemo::DemoParserToken(TLzComponent*, TSourceToken*& Token, TDbVendor Vendor) {
-  if (Token == nullptr || Token->OwnerList() == nullptr ||
+  if (Token == nullptr || Token->OwnerList == nullptr ||
       !SameTextInvariant(Token->GetTokenText().View(), u"table")) {
     return;
   }

@@ -64,8 +64,8 @@ TCustomSqlStatement* MakeStandard(TSqlStatementType Type, TDbVendor Vendor) {
 }
 
 TSourceToken* PrevSolid(const TSourceToken* Token) {
-  if (Token == nullptr || Token->OwnerList() == nullptr || Token->PosInList < 0) return nullptr;
-  return Token->OwnerList()->GetSolidToken(Token->PosInList, -1, false);
+  if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
+  return Token->OwnerList->GetSolidToken(Token->PosInList, -1, false);
 }
 
 int32_t CodeOf(const TSourceToken* Token) { return Token ? Token->TokenCode : 0; }
@@ -83,15 +83,15 @@ bool IsType(const TSourceToken* Token, TTokenType Type) {
 
 // The first solid token after Token, passing over "(" tokens, is a SELECT.
 bool SelectFollowsParen(const TSourceToken* Token) {
-  if (Token == nullptr || Token->OwnerList() == nullptr) return false;
-  return FindTokenCodeAhead(Token->OwnerList(), Token->PosInList, sql::TK_SELECT, 1, u"(") > 0;
+  if (Token == nullptr || Token->OwnerList == nullptr) return false;
+  return FindTokenCodeAhead(Token->OwnerList, Token->PosInList, sql::TK_SELECT, 1, u"(") > 0;
 }
 
 // Marks every token after Token up to and including the first solid VALUES,
 // GO, SELECT, EXECUTE, EXEC or ";" (the rest of the script when none): the
 // target of an INSERT belongs to it.
 void MarkInsertTarget(const TSourceToken* Token) {
-  TSourceTokenList* list = Token->OwnerList();
+  TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return;
   for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
@@ -107,7 +107,7 @@ void MarkInsertTarget(const TSourceToken* Token) {
 // Marks the solid tokens after a GRANT up to its TO (or GO, or ";"): the
 // privileges named there are no statement starts.
 void MarkGrantPrivileges(const TSourceToken* Token) {
-  TSourceTokenList* list = Token->OwnerList();
+  TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return;
   for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
@@ -603,7 +603,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
 // ---- the WITH look-ahead -------------------------------------------------------------------
 
 TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor Vendor) {
-  TSourceTokenList* list = Token->OwnerList();
+  TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return nullptr;
   const int32_t count = list->Count();
   // The search stays inside the statement that WITH begins: it ends at a ";"

@@ -26,8 +26,8 @@ constexpr std::array<int32_t, 11> kAccessFirstCodes = {
 }  // namespace
 
 TSourceToken* TLzSqlCmds::NextSolidToken(const TSourceToken* Token) {
-  if (Token == nullptr || Token->OwnerList() == nullptr || Token->PosInList < 0) return nullptr;
-  return Token->OwnerList()->GetSolidToken(Token->PosInList, 1, false);
+  if (Token == nullptr || Token->OwnerList == nullptr || Token->PosInList < 0) return nullptr;
+  return Token->OwnerList->GetSolidToken(Token->PosInList, 1, false);
 }
 
 TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCmd* Rows,

@@ -285,7 +285,7 @@ void TCustomZelkorSqlParser::Tokenize() {
     TSourceTokenList& list = *SourceTokenList;
     for (int32_t i = 0; i < list.Count(); ++i) {
       TSourceToken* t = list.GetToken(i);
-      t->SetOwnerList(&list);
+      t->OwnerList = &list;
       t->PosInList = i;
     }
     list.Cursor = list.Count() - 1;
@@ -325,13 +325,9 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
     }
     break;
   }
-  // The token came from the list, which it names as its owner unless a
-  // handler placed it elsewhere.
-  if (OnTokenlizerToken) {
-    OnTokenlizerToken(this, Token);
-    if (Token->TokenCode != 0) Token->SetOwnerList(&list);
-  }
+  if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
+    Token->OwnerList = &list;
     ++list.Cursor;
     Token->PosInList = list.Cursor;
   }
@@ -412,7 +408,7 @@ void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideString
       List->Add(t);
       pending = nullptr;
       List->Cursor += 1;
-      t->SetOwnerList(List);
+      t->OwnerList = List;
       t->PosInList = List->Cursor;
     }
     List->DisposeToken(pending);

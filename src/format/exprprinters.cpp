@@ -140,7 +140,7 @@ WideString OperatorWords(TLzCustomExpression* e) {
   const int32_t n = KeywordCount(e);
   TSourceToken* first = KeywordAt(e, 0);
   if (first == nullptr) return ExprTok(e->OperatorToken());
-  if (first->OwnerList() == nullptr) {
+  if (first->OwnerList == nullptr) {
     // Words made in code stand in no script: they are joined by blanks.
     WideString words;
     for (int32_t i = 0; i < n; ++i) {

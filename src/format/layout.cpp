@@ -96,7 +96,7 @@ bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t 
   if (Mark > edits.size() || edits.size() - Mark > static_cast<size_t>(To - From + 1)) return true;
   for (size_t k = Mark; k < edits.size(); ++k) {
     const TSourceToken* t = edits[k];
-    if (t->OwnerList() == List && t->PosInList >= From && t->PosInList <= To) return true;
+    if (t->OwnerList == List && t->PosInList >= From && t->PosInList <= To) return true;
   }
   return false;
 }
@@ -193,7 +193,7 @@ void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int3
   }
   for (size_t k = mark; k < edits.size(); ++k) {
     const TSourceToken* t = edits[k];
-    if (t->OwnerList() != list) continue;
+    if (t->OwnerList != list) continue;
     const int32_t pos = t->PosInList;
     const auto it = std::upper_bound(out.begin(), out.end(), pos,
                                      [](int32_t p, const TRun& r) { return p < r.First; });
@@ -415,12 +415,12 @@ void TLz_Node::PadToWidth(TSourceToken* Token, int32_t Width, bool PadAfter) {
 int32_t TLz_Node::TokenColumn(const TSourceToken* Token, bool StopAtNodeStart) {
   if (Token == nullptr) return 0;
   int32_t column = SpacesBefore(Token);
-  if (LineBreaksBefore(Token) > 0 || Token->OwnerList() == nullptr) return column;
+  if (LineBreaksBefore(Token) > 0 || Token->OwnerList == nullptr) return column;
   int32_t stop = 0;
   if (StopAtNodeStart) {
     if (const TSourceToken* start = StartToken()) stop = start->PosInList;
   }
-  return column + WidthBackToLineStart(Token->OwnerList(), Token->PosInList - 1, stop);
+  return column + WidthBackToLineStart(Token->OwnerList, Token->PosInList - 1, stop);
 }
 
 int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken* TokenB) {
@@ -438,7 +438,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     AddSpacesBefore(StartToken, Indent, Add);
     shift = Indent;
   }
-  const TSourceTokenList* list = StartToken->OwnerList();
+  const TSourceTokenList* list = StartToken->OwnerList;
   if (shift == 0 || list == nullptr) return;
   const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
   const int32_t first = StartToken->PosInList;
@@ -499,9 +499,9 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
   int32_t shift = SpacesBefore(Start);
   // A node of one token has nothing after its start to shift: the walk back
   // to the offset would measure a width nobody reads.
-  if (Start != End && LineBreaksBefore(Start) == 0 && Start->OwnerList() != nullptr &&
+  if (Start != End && LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr &&
       OffsetToken != nullptr) {
-    shift += WidthBackToLineStart(Start->OwnerList(), Start->PosInList - 1, OffsetToken->PosInList);
+    shift += WidthBackToLineStart(Start->OwnerList, Start->PosInList - 1, OffsetToken->PosInList);
   }
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
 }
@@ -571,7 +571,7 @@ int32_t FirstEditedSince(const TSourceTokenList* List, size_t Mark, int32_t Last
   int32_t first = Last + 1;
   const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
   for (size_t k = Mark; k < edits.size(); ++k) {
-    if (edits[k]->OwnerList() == List) first = std::min(first, edits[k]->PosInList);
+    if (edits[k]->OwnerList == List) first = std::min(first, edits[k]->PosInList);
   }
   return first;
 }
@@ -637,7 +637,7 @@ TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
 
 bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
   Alternative = Token;
-  const TSourceTokenList* list = Token ? Token->OwnerList() : nullptr;
+  const TSourceTokenList* list = Token ? Token->OwnerList : nullptr;
   if (list == nullptr) return true;
   const int32_t pos = Token->PosInList;
   if (pos > 0) {
@@ -677,8 +677,8 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
 namespace {
 // The wrap pass of a node whose first and last token are Start and End.
 void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
-  if (start == nullptr || end == nullptr || start->OwnerList() == nullptr) return;
-  const TSourceTokenList* list = start->OwnerList();
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
+  const TSourceTokenList* list = start->OwnerList;
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
   // Most nodes are one token (names, constants): one that fits wraps
   // nothing, and a pass over a range holding it reads it as cheaply as it

@@ -307,11 +307,11 @@ WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
     int32_t last = own.Count() - 1;
     // Tokens the statement made for itself stand in no script text.
     while (last > 0 &&
-           (IsBlankOrBreak(own.GetToken(last)) || own.GetToken(last)->OwnerList() != script)) {
+           (IsBlankOrBreak(own.GetToken(last)) || own.GetToken(last)->OwnerList != script)) {
       --last;
     }
     const TSourceToken* end = own.GetToken(last);
-    if (first->OwnerList() != script || end->OwnerList() != script) continue;
+    if (first->OwnerList != script || end->OwnerList != script) continue;
     // The first statement writes the comments before it, and what no
     // statement took before it (a stray ";") from the start of the script.
     int32_t from = first->PosInList;

@@ -102,8 +102,8 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     if (previousLast != nullptr && own > 0 && !IsCodeOutputFormat(Format) &&
         (IsKeepLayoutOutputFormat(Format) || statement->CannotFormat())) {
       const TSourceToken* first = statement->SourceTokens->GetToken(0);
-      const TSourceTokenList* list = first->OwnerList();
-      if (list != nullptr && previousLast->OwnerList() == list &&
+      const TSourceTokenList* list = first->OwnerList;
+      if (list != nullptr && previousLast->OwnerList == list &&
           previousLast->PosInList + 1 < first->PosInList) {
         TLz_Node gap;
         gap.DbVendor = DbVendor;

@@ -212,8 +212,8 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
     if (first == nullptr) continue;
     if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
     // Source code wraps each statement in templates of its own.
-    if (i > 0 && !code && first->OwnerList() != nullptr && first->PosInList > 0) {
-      const TSourceTokenList* list = first->OwnerList();
+    if (i > 0 && !code && first->OwnerList != nullptr && first->PosInList > 0) {
+      const TSourceTokenList* list = first->OwnerList;
       TSourceToken* before = list->GetSolidToken(first->PosInList, -1, true);
       const bool beforeVerbatim =
           before != nullptr && (before->Statement == nullptr || before->Statement->CannotFormat());
@@ -259,8 +259,8 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
     if (end == nullptr || !(code || i == n - 1)) continue;
     if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
     // A comment on the end token's line took its breaks over.
-    if (end->OwnerList() != nullptr) {
-      TSourceToken* next = end->OwnerList()->GetSolidToken(end->PosInList, 1, true);
+    if (end->OwnerList != nullptr) {
+      TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
       if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
           LineBreaksAfter(next) != 0) {
         next->NoteLayoutEdit();

@@ -149,12 +149,12 @@ const WideString& TLz_Node::GetOutputText() const {
 void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {
   TSourceToken* start = StartToken();
   TSourceToken* end = EndToken();
-  if (start == nullptr || end == nullptr || start->OwnerList() == nullptr) return;
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
   TLzNodeFormat& f = this->Format();
   f.OutputText.clear();
   f.OutputColumn = 0;
   const THtmlMarkupScope markup(Format);
-  const TSourceTokenList* list = start->OwnerList();
+  const TSourceTokenList* list = start->OwnerList;
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   bool previousBrokeLine = false;
   for (int32_t i = start->PosInList; i <= last; ++i) {
@@ -249,7 +249,7 @@ void TLz_Node::AppendOutput(WideStringView Text, int32_t Width, bool IsLineBreak
 
 bool TLz_Node::CanWrapBefore(const TSourceToken* Token) {
   if (Token == nullptr || IsBlankOrBreak(Token) || IsCommentToken(Token)) return true;
-  const TSourceTokenList* list = Token->OwnerList();
+  const TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList <= 0) return true;
   const TSourceToken* before = list->GetSolidToken(Token->PosInList, -1, false);
   if (before != nullptr && before->TokenType == ttMinus) return false;

@@ -19,7 +19,7 @@ bool IsStopToken(const TSourceToken* t) {
 // The token's text after the comment block in front of it.
 WideString TextWithLeadingComments(const TSourceToken* t) {
   WideString text;
-  if (const TSourceTokenList* list = t->OwnerList()) {
+  if (const TSourceTokenList* list = t->OwnerList) {
     const int32_t from = list->GetLeadingCommentIndex(t);
     for (int32_t i = from; i >= 0 && i < t->PosInList; ++i) text += list->GetToken(i)->TokenText.View();
   }

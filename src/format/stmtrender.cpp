@@ -81,7 +81,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   };
 
   TSourceToken* first = SourceTokens->GetToken(0);
-  TSourceTokenList* script = first->OwnerList();
+  TSourceTokenList* script = first->OwnerList;
   int32_t leadEnd = 0;  // what comes before it is written as the input holds it
   if (IsFirst && !verbatim && script != nullptr) leadEnd = WriteStrayLead(Format);
   if (IsFirst && !removeComments && script != nullptr) {
@@ -171,7 +171,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
 
 int32_t TCustomSqlStatement::WriteStrayLead(TOutputFormat Format) {
   const TSourceToken* first = SourceTokens->GetToken(0);
-  const TSourceTokenList* script = first->OwnerList();
+  const TSourceTokenList* script = first->OwnerList;
   // Tokens no statement took before the first one (a stray ";"): the input
   // up to the end of the line of the last of them.
   int32_t end = -1;

@@ -215,7 +215,7 @@ void TLz_Node::ForgetTokenBounds() {
 }
 
 void TLz_Node::AppendTokenText(const TSourceToken* Token, WideString& Text) {
-  const TSourceTokenList* list = Token->OwnerList();
+  const TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr) {
     Text += u" " + Token->TokenText;
     return;

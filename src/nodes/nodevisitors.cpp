@@ -71,7 +71,7 @@ bool TLzGetTokenVisitor::Accepts() { return AsToken(Current) != nullptr; }
 void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = AsToken(Obj);
-  if (token == nullptr || token->OwnerList() == nullptr) return;
+  if (token == nullptr || token->OwnerList == nullptr) return;
   if (Token == nullptr) {
     Token = token;
     if (Mode == 1) Continue = false;
@@ -105,7 +105,7 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = AsToken(Obj);
-  if (token == nullptr || token->OwnerList() == nullptr) return;
+  if (token == nullptr || token->OwnerList == nullptr) return;
   FLastClosed = {};
   for (; FUnstarted < FOpen.size(); ++FUnstarted) {
     if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = token;

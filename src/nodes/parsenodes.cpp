@@ -35,7 +35,7 @@ void WalkClause(TLz_Node* Clause, TLz_Node* Part, TLzVisitorAbs* Visitor) {
 
 // Whether token A stands before token B in their script.
 bool Precedes(const TSourceToken* A, const TSourceToken* B) {
-  return A != nullptr && B != nullptr && A->OwnerList() != nullptr && A->OwnerList() == B->OwnerList() &&
+  return A != nullptr && B != nullptr && A->OwnerList != nullptr && A->OwnerList == B->OwnerList &&
          A->PosInList < B->PosInList;
 }
 

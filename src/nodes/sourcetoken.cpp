@@ -44,8 +44,10 @@ TSourceToken::~TSourceToken() {
 }
 
 void TSourceToken::ListForDestroy() {
+  // OwnerList of a pooled token is the list that made it, whose blocks hold
+  // it.
   FDestroyListed = true;
-  MakerList()->Pool().ToDestroy.push_back(this);
+  OwnerList->Pool().ToDestroy.push_back(this);
 }
 
 void TSourceTokenText::TookBuffer() {
@@ -60,9 +62,9 @@ void TSourceTokenText::TookBuffer() {
 }
 
 // Tokens are the bulk of a parsed script's memory: keep them small.
-static_assert(sizeof(TSourceToken) <= 64, "the common token grew");
+static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
 static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
-static_assert(sizeof(TSourceTokenExtra) <= 120, "the token extra grew");
+static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
 static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
               "links given back are reused without their destructor");
 
@@ -86,51 +88,34 @@ TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* To
 }  // namespace
 
 TSourceTokenLinks& TSourceToken::NewLinks() {
-  TSourceTokenLinks* links = InPool() ? MakerList()->NewLinks() : new TSourceTokenLinks();
+  // OwnerList of a pooled token is the list that made it.
+  TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
   SetHeldPart(links);
   if (InPool()) {
-    auto& pool = *MakerList()->FPool;
-    links->OwnerAttr = TakeRecentStamp(pool.OwnerAttrs, pool.OwnerAttrsSorted, this);
+    links->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
   }
   return *links;
 }
 
 TSourceTokenExtra& TSourceToken::NewExtra() {
-  TSourceTokenExtra* extra = InPool() ? MakerList()->NewExtra() : new TSourceTokenExtra();
+  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
   if (TSourceTokenLinks* links = LinksPart()) {
     // The links move to the front of the whole extra; their place is given
     // back for the next token the analysis links.
     static_cast<TSourceTokenLinks&>(*extra) = *links;
     if (InPool()) {
-      MakerList()->DisposeLinks(links);
+      OwnerList->DisposeLinks(links);
     } else {
       delete links;
     }
   } else if (InPool()) {
-    auto& pool = *MakerList()->FPool;
-    extra->OwnerAttr = TakeRecentStamp(pool.OwnerAttrs, pool.OwnerAttrsSorted, this);
+    extra->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
   }
   SetHeldPart(extra);
   FullExtra = true;
   return *extra;
-}
-
-void TSourceToken::SetOwnerListSlow(TSourceTokenList* List) {
-  if (FOwnerListApart && !InPool()) {
-    static_cast<TListedSourceToken*>(this)->FOwnerList = List;
-  } else if (!InPool()) {
-    if (List != nullptr || FullExtra) MutableExtra().OwnerList = List;
-  } else if (List != MakerList()) {
-    MutableExtra().OwnerList = List;
-    FOwnerListApart = true;
-  } else if (FOwnerListApart) {
-    FOwnerListApart = false;
-  }
-}
-
-TSourceTokenList* TSourceToken::OwnerListApart() const {
-  if (InPool()) return Extra().OwnerList;
-  return static_cast<const TListedSourceToken*>(this)->FOwnerList;
 }
 
 void TSourceToken::SetSavedTokenCode(int32_t Code) {
@@ -148,16 +133,17 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
   if (const TSourceTokenLinks* links = LinksPart(); links != nullptr && links->OwnerAttr != nullptr) {
     return links->OwnerAttr;
   }
-  return InPool() ? MakerList()->OwnerAttrOf(this) : nullptr;
+  // OwnerList of a pooled token is the list that made it.
+  return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
 }
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
     if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
-    if (Attr == nullptr && InPool()) MakerList()->SetOwnerAttrOf(this, nullptr);
+    if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
   } else {
-    MakerList()->SetOwnerAttrOf(this, Attr);
+    OwnerList->SetOwnerAttrOf(this, Attr);
   }
 }
 
@@ -200,9 +186,8 @@ void TSourceToken::AssignTo(TSourceToken* Dest) const {
 }
 
 WideString TSourceToken::GetTextWithComments() {
-  TSourceTokenList* list = OwnerList();
-  if (list == nullptr) return TokenText;
-  return list->GetSolidRangeText(this, Extra().TextSpan, 0);
+  if (OwnerList == nullptr) return TokenText;
+  return OwnerList->GetSolidRangeText(this, Extra().TextSpan, 0);
 }
 
 int32_t TSourceToken::GetLineBreakCount() const {
@@ -233,7 +218,7 @@ TSubTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenLinks& links = MutableLinks();
   if (links.SubTokens == nullptr) {
     if (InPool()) {
-      links.SubTokens = MakerList()->NewSubTokens();
+      links.SubTokens = OwnerList->NewSubTokens();
     } else {
       links.SubTokens = new TSubTokenList(nullptr);
       SetExtraOwnsStorage();
@@ -243,15 +228,13 @@ TSubTokenList* TSourceToken::GetSubTokens() {
 }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
-  const TSourceTokenList* list = OwnerList();
-  if (list == nullptr) return nullptr;
-  return list->GetSolidTokenFrom(this, N, CommentsAreSolid);
+  if (OwnerList == nullptr) return nullptr;
+  return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
 }
 
 TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {
-  const TSourceTokenList* list = OwnerList();
-  if (list == nullptr) return nullptr;
-  return FindSolidTokenNearby(list, Code, u"", this, N);
+  if (OwnerList == nullptr) return nullptr;
+  return FindSolidTokenNearby(OwnerList, Code, u"", this, N);
 }
 
 TLzLayoutEditScope::TLzLayoutEditScope() {
@@ -448,7 +431,7 @@ WideString NameTextWithComments(TSourceToken* Token) {
 
 WideString OutdentTokenText(const TSourceToken* Token) {
   int32_t indent = 0;
-  const TSourceTokenList* list = Token->OwnerList();
+  const TSourceTokenList* list = Token->OwnerList;
   const int32_t pos = Token->PosInList;
   if (list != nullptr && pos > 0 && pos < list->Count()) {
     const TSourceToken* before = list->GetToken(pos - 1);

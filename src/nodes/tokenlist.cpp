@@ -165,7 +165,7 @@ void TSourceTokenList::ReleaseDependents() {
 
 bool TSourceTokenList::ExtendRange(TSourceToken* Token) {
   if (FOwnsTokens || Token == nullptr) return false;
-  TSourceTokenList* base = Token->OwnerList();
+  TSourceTokenList* base = Token->OwnerList;
   const int32_t pos = Token->PosInList;
   if (FRange.Base == nullptr) {
     if (FItemCount > 0 || base == nullptr || base == this || !base->FOwnsTokens) {
@@ -190,19 +190,13 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   TPool& pool = Pool();
   // The tokens of a block are made without this test: none may pass the
   // largest index.
-  // The last index of each block before the largest index is where a
-  // reciprocal rounded up errs first.
-  constexpr uint32_t kLastBlock = std::numeric_limits<int32_t>::max() / kBlockTokens;
-  static_assert(BlockOf(kLastBlock * kBlockTokens - 1) == kLastBlock - 1 &&
-                BlockOf(kLastBlock * kBlockTokens) == kLastBlock &&
-                BlockOf(std::numeric_limits<int32_t>::max()) == kLastBlock);
-  if (pool.Made > std::numeric_limits<int32_t>::max() - static_cast<int32_t>(kBlockTokens)) {
+  if (pool.Made > std::numeric_limits<int32_t>::max() - kBlockTokens) {
     throw EListError("too many tokens");
   }
-  const auto made = static_cast<uint32_t>(pool.Made);
-  if (made == BlockOf(made) * kBlockTokens && BlockOf(made) == pool.Blocks.size()) {
+  if ((pool.Made & (kBlockTokens - 1)) == 0 &&
+      static_cast<size_t>(pool.Made >> kBlockShift) == pool.Blocks.size()) {
     if (pool.SpareBlocks.empty()) {
-      pool.Blocks.push_back(NewTokenBlock(this));
+      pool.Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
     } else {
       pool.Blocks.push_back(pool.SpareBlocks.back());
       pool.SpareBlocks.pop_back();
@@ -212,16 +206,6 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   ++pool.Made;
   InitPoolToken(token);
   return token;
-}
-
-void* TSourceTokenList::NewTokenBlock(TSourceTokenList* Maker) {
-  void* block = ::operator new(kTokenBlockBytes, std::align_val_t{kTokenBlockBytes});
-  ::new (block) TSourceTokenList*(Maker);
-  return block;
-}
-
-void TSourceTokenList::FreeTokenBlock(void* Block) {
-  ::operator delete(Block, std::align_val_t{kTokenBlockBytes});
 }
 
 void* TSourceTokenList::NewLinkBlock() {
@@ -446,7 +430,7 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
 size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
   if (!FPool) return bytes;
-  bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * kTokenBlockBytes;
+  bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
@@ -489,8 +473,8 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
                                 pool.LinkBlocks.end());
   } else {
-    for (void* block : pool.Blocks) FreeTokenBlock(block);
-    for (void* block : pool.SpareBlocks) FreeTokenBlock(block);
+    for (void* block : pool.Blocks) ::operator delete(block);
+    for (void* block : pool.SpareBlocks) ::operator delete(block);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);
@@ -542,8 +526,7 @@ TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const 
   }
   if (!owner->InPoolOrder() || at >= owner->FPool->Listed) return {};
   left = std::min(left, owner->FPool->Listed - at);
-  const auto inBlock = static_cast<uint32_t>(at) - BlockOf(static_cast<uint32_t>(at)) * kBlockTokens;
-  return {owner->PoolSlot(at), std::min(left, static_cast<int32_t>(kBlockTokens - inBlock))};
+  return {owner->PoolSlot(at), std::min(left, kBlockTokens - (at & (kBlockTokens - 1)))};
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {

@@ -149,10 +149,6 @@ struct TSourceTokenExtra : protected TSourceTokenLinks {
   TLz_Node* LayoutNode = nullptr;
 
  private:
-  // A token's owner list where it is not the one the token has by default
-  // (see TSourceToken::OwnerList): no token read from a script needs it.
-  TSourceTokenList* OwnerList = nullptr;
-
   friend class TSourceToken;
   friend class TSourceTokenList;
 };
@@ -220,15 +216,6 @@ class TSourceTokenText : public TTokenText {
   void TookBuffer();
 };
 
-// An owning list makes its tokens in blocks of this size and alignment, the
-// list's address in the header in front of them: a token finds the list that
-// made it from its own address, and so spends no field on it. The header is
-// one token long, so that each token sits on a cache line of its own. (A block
-// a header longer than its alignment would hold a power of two of tokens,
-// but an aligned allocation is rounded up to a multiple of its alignment.)
-inline constexpr size_t kTokenBlockBytes = 65536;
-inline constexpr size_t kTokenBlockHeader = 64;
-
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -251,7 +238,7 @@ class TSourceToken : public TLzVisitedAbs {
     NoteLayoutEdit();
     // Only a token the owning list made lives no longer than the script text
     // that list keeps, so only such a token may refer to it.
-    if (InPool() && !Text.empty() && BorrowSource(Text)) return;
+    if (InPool() && OwnerList != nullptr && !Text.empty() && BorrowSource(Text)) return;
     TokenText = Text;
   }
   // The text as read, kept where the text was changed; empty otherwise.
@@ -358,10 +345,6 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token is in its owning list's record of the tokens whose
   // destructor must run before the blocks go.
   bool FDestroyListed : 1 = false;
-  // The owner list is not where it is by default (the maker's block header
-  // for a pooled token, the extra for any other): the extra of a pooled
-  // token holds it, a TListedSourceToken keeps it beside itself.
-  bool FOwnerListApart : 1 = false;
 
  public:
   [[no_unique_address]] TSourceTokenText TokenText;
@@ -370,33 +353,14 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t ColumnNo = -1;
   int32_t CharOffset = 0;
   int32_t PosInList = -1;
+  TSourceTokenList* OwnerList = nullptr;
   TCustomSqlStatement* Statement = nullptr;
-
-  // The list the token was last placed in: unless set to another, the list
-  // that made the token, nil for a token made on its own.
-  TSourceTokenList* OwnerList() const {
-    if (FOwnerListApart) [[unlikely]] return OwnerListApart();
-    return InPool() ? MakerList() : Extra().OwnerList;
-  }
-  void SetOwnerList(TSourceTokenList* List) {
-    // A script's tokens are placed in the list that made them.
-    if (!FOwnerListApart && InPool() && List == MakerList()) return;
-    SetOwnerListSlow(List);
-  }
 
  private:
   friend class TSourceTokenList;
   friend class TSourceTokenText;
-  friend class TListedSourceToken;
 
   void SetRawTextSlow(WideStringView Text);
-  void SetOwnerListSlow(TSourceTokenList* List);
-  TSourceTokenList* OwnerListApart() const;
-  // The owning list whose block holds a pooled token.
-  TSourceTokenList* MakerList() const {
-    const auto block = reinterpret_cast<uintptr_t>(this) & ~uintptr_t{kTokenBlockBytes - 1};
-    return *reinterpret_cast<TSourceTokenList* const*>(block);
-  }
   TSourceTokenLinks& NewLinks();
   TSourceTokenExtra& NewExtra();
   // Refers to the owning list's script text when Text is the token's range
@@ -444,20 +408,6 @@ inline const TSourceTokenLinks& TSourceToken::Links() const {
 inline const TSourceTokenExtra& TSourceToken::Extra() const {
   return FullExtra ? *static_cast<const TSourceTokenExtra*>(LinksPart()) : TheNoTokenExtra;
 }
-
-// A token made on its own that keeps the list it is placed in beside it
-// rather than in an extra: the parser makes one as the end of each
-// statement's tokens, and an extra each would add to every statement.
-class TListedSourceToken final : public TSourceToken {
- public:
-  explicit TListedSourceToken(TLzComponent* AOwner = nullptr) : TSourceToken(AOwner) {
-    FOwnerListApart = true;
-  }
-
- private:
-  friend class TSourceToken;
-  TSourceTokenList* FOwnerList = nullptr;
-};
 
 // Spacing of a token, read without making its extra part.
 inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }
@@ -535,7 +485,7 @@ class TSourceTokenList : public TLzVisitedAbs {
       return FPool->Listed++;
     }
     // The splitter's path: the script token after a statement's last.
-    if (FRange.Base != nullptr && Token != nullptr && Token->OwnerList() == FRange.Base &&
+    if (FRange.Base != nullptr && Token != nullptr && Token->OwnerList == FRange.Base &&
         Token->PosInList == FRange.First + FRange.Count &&
         FRange.Base->GetToken(Token->PosInList) == Token) {
       return FRange.Count++;
@@ -555,11 +505,11 @@ class TSourceTokenList : public TLzVisitedAbs {
   void SetCursor(int32_t Index) { Cursor = Index; }
 
   // ---- bulk storage of an owning list ------------------------------------------------
-  // A new token made in the list's own storage, its OwnerList this; the maker
+  // A new token made in the list's own storage, its OwnerList set; the maker
   // adds it to this list or gives it back with DisposeToken. Owning lists only.
   TSourceToken* NewToken() {
     // Room in the last block: nearly every token.
-    if (FPool != nullptr && static_cast<uint32_t>(FPool->Made) != BlockOf(FPool->Made) * kBlockTokens) {
+    if (FPool != nullptr && (FPool->Made & (kBlockTokens - 1)) != 0) {
       TSourceToken* token = ::new (PoolSlot(FPool->Made)) TSourceToken(nullptr);
       ++FPool->Made;
       InitPoolToken(token);
@@ -627,18 +577,8 @@ class TSourceTokenList : public TLzVisitedAbs {
 
  private:
   struct TPool;
-  // Not a power of two: the block is one, header included.
-  static constexpr uint32_t kBlockTokens =
-      static_cast<uint32_t>((kTokenBlockBytes - kTokenBlockHeader) / sizeof(TSourceToken));
-  static_assert(kTokenBlockHeader >= sizeof(TSourceTokenList*), "no room for the maker");
-  static_assert(kBlockTokens == 1023, "BlockOf divides by 1023");
-  // Index / kBlockTokens for an index below 2^31, by one multiplication: the
-  // reciprocal is rounded up by less than 2^-31 of a step, so no quotient
-  // reaches the next (the division the compiler makes must serve any 32-bit
-  // value and takes twice the instructions, on every token read by index).
-  static constexpr uint32_t BlockOf(uint32_t Index) {
-    return static_cast<uint32_t>((uint64_t{Index} * 2149582851u) >> 41);
-  }
+  static constexpr int32_t kBlockShift = 10;
+  static constexpr int32_t kBlockTokens = 1 << kBlockShift;
   static constexpr int32_t kBlockExtras = 256;
   // A links block is found from any of its links by its alignment; it
   // counts the links alive in it in front of them.
@@ -661,19 +601,18 @@ class TSourceTokenList : public TLzVisitedAbs {
   // it changes the positions of its tokens.
   bool InPoolOrder() const { return FPool != nullptr && !FPool->Indexed; }
   TSourceToken* PoolSlot(int32_t Index) const {
-    const auto at = static_cast<uint32_t>(Index);
-    const uint32_t blockAt = BlockOf(at);
-    auto* block = static_cast<unsigned char*>(FPool->Blocks[blockAt]);
+    auto* block =
+        static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
     return std::launder(reinterpret_cast<TSourceToken*>(
-        block + kTokenBlockHeader +
-        static_cast<size_t>(at - blockAt * kBlockTokens) * sizeof(TSourceToken)));
+        block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
   }
   TSourceToken* GetTokenChecked(int32_t Index) const;
   int32_t AddSlow(TSourceToken* Token);
   TSourceToken* NewTokenInNewBlock();
-  void InitPoolToken(TSourceToken* Token) { Token->MarkInPool(); }
-  static void* NewTokenBlock(TSourceTokenList* Maker);
-  static void FreeTokenBlock(void* Block);
+  void InitPoolToken(TSourceToken* Token) {
+    Token->MarkInPool();
+    Token->OwnerList = this;
+  }
   void MakeIndexed();
   TPool& Pool();
   // The names whose last words this list's tokens are: most names are one
@@ -756,7 +695,7 @@ class TSourceTokenList : public TLzVisitedAbs {
 };
 
 inline bool TSourceToken::BorrowSource(WideStringView Text) {
-  const WideStringView source = MakerList()->SourceRange(CharOffset, Text.size());
+  const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
   if (source.size() != Text.size()) return false;
   // Tokens are a few characters long: a loop beats a call.
   for (size_t i = 0; i < Text.size(); ++i) {

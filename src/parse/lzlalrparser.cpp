@@ -435,10 +435,10 @@ TSourceToken* TLzLalrParser::EndToken() {
     // per token as long as nothing is added to it: the end stands one past
     // the list instead of joining it. The end is never shifted, so no node
     // keeps it beyond the parse.
-    if (!FEndToken) FEndToken = std::make_unique<TListedSourceToken>(nullptr);
+    if (!FEndToken) FEndToken = std::make_unique<TSourceToken>(nullptr);
     TSourceToken* end = FEndToken.get();
     InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
-    end->SetOwnerList(list);
+    end->OwnerList = list;
     end->TokenCode = 0;
     end->PosInList = count;
     TokenIndex = count + 1;
@@ -452,7 +452,7 @@ TSourceToken* TLzLalrParser::EndToken() {
   // statement (or the parser) does.
   TSourceToken* end = list->OwnsTokens() ? list->NewToken() : new TSourceToken(PartOwner());
   InitToken(end, u"", ttUnknown, 0, 0, -1, -1);
-  end->SetOwnerList(list);
+  end->OwnerList = list;
   end->TokenCode = 0;
   end->PosInList = list->Add(end);
   TokenIndex = list->Count();

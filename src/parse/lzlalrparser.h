@@ -194,7 +194,7 @@ class TLzLalrParser : public TLzCustomParser {
   // The tables as matrices by state and symbol and the token names by code
   // (shared by every parser over the same tables and names).
   const TLalrTablesIndex* FIndex = nullptr;
-  std::unique_ptr<TListedSourceToken> FEndToken;
+  std::unique_ptr<TSourceToken> FEndToken;
 };
 
 }  // namespace lz

@@ -37,7 +37,7 @@ class TLzTokenPass {
  protected:
   // The solid token before T in its list; nullptr at the start.
   static TSourceToken* PrevSolid(const TSourceToken* T) {
-    const TSourceTokenList* list = T->OwnerList();
+    const TSourceTokenList* list = T->OwnerList;
     if (list == nullptr || T->PosInList <= 0 || T->PosInList - 1 >= list->Count()) return nullptr;
     return list->GetSolidToken(T->PosInList, -1, false);
   }

@@ -49,7 +49,7 @@ void TLzGetTextVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   if (!Accepts()) return;
   auto* token = static_cast<TSourceToken*>(Obj);
-  TSourceTokenList* list = token->OwnerList();
+  TSourceTokenList* list = token->OwnerList;
   const int32_t p = token->PosInList;
   // A token outside a list (or one its list no longer holds where it says)
   // has no surroundings to take.

@@ -167,10 +167,10 @@ WideString SourceText(TLz_Node* Node) {
   }
   if (visitor.First == nullptr) return {};
   WideString text;
-  TSourceTokenList* list = visitor.First->OwnerList();
+  TSourceTokenList* list = visitor.First->OwnerList;
   const int32_t from = visitor.First->PosInList;
   const int32_t to = visitor.Last->PosInList;
-  if (list != nullptr && list == visitor.Last->OwnerList() && from >= 0 && from <= to &&
+  if (list != nullptr && list == visitor.Last->OwnerList && from >= 0 && from <= to &&
       to < list->Count()) {
     for (int32_t i = from; i <= to; ++i) text += list->GetToken(i)->GetTokenText();
   } else {

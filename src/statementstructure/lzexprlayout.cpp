@@ -240,8 +240,8 @@ void OutdentAndOr(TLz_Node* Node, int32_t Count) {
   if (Node == nullptr || FmtOpt()->LfAndOr() != 0) return;
   TSourceToken* start = Node->StartToken();
   TSourceToken* end = Node->EndToken();
-  if (start == nullptr || end == nullptr || start->OwnerList() == nullptr) return;
-  TSourceTokenList* list = start->OwnerList();
+  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
+  TSourceTokenList* list = start->OwnerList;
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   // Calls Step with every token that starts a line, in order.
   auto scan = [&](auto&& Step) {

@@ -42,7 +42,7 @@ bool StartsWith(WideStringView Text, WideStringView Prefix) {
 // Whether A stands before B in the source. Both come from one token list
 // whenever both were parsed together: their places in it answer at once.
 bool StandsBefore(const TSourceToken* A, const TSourceToken* B) {
-  if (A->OwnerList() != nullptr && A->OwnerList() == B->OwnerList() && A->PosInList >= 0 &&
+  if (A->OwnerList != nullptr && A->OwnerList == B->OwnerList && A->PosInList >= 0 &&
       B->PosInList >= 0) {
     return A->PosInList < B->PosInList;
   }

@@ -514,11 +514,11 @@ WideString SourceTextOf(TSelectSqlStatement* S) {
   const int32_t parens = raw != nullptr ? raw->ParenthesisCount() : 0;
   TSourceToken* first = parens > 0 ? KeywordAt(raw, 0) : nullptr;
   TSourceToken* last = parens > 0 ? KeywordAt(raw, 2 * parens - 1) : nullptr;
-  if (first != nullptr && last != nullptr && first->OwnerList() != nullptr &&
-      first->OwnerList() == last->OwnerList() && first->PosInList <= last->PosInList) {
+  if (first != nullptr && last != nullptr && first->OwnerList != nullptr &&
+      first->OwnerList == last->OwnerList && first->PosInList <= last->PosInList) {
     WideString text;
     for (int32_t i = first->PosInList; i <= last->PosInList; ++i) {
-      text += first->OwnerList()->GetToken(i)->GetTokenText().View();
+      text += first->OwnerList->GetToken(i)->GetTokenText().View();
     }
     return text;
   }
@@ -1171,8 +1171,8 @@ void TSelectSqlStatement::MarkLineBreaks() {
   if (FmtOpt()->SelectItemInNewLine() == 0 && fields->Count() > 0) {
     TSourceToken* first = fields->StartToken();
     TSourceToken* before =
-        first != nullptr && first->OwnerList() != nullptr
-            ? first->OwnerList()->GetSolidToken(first->PosInList, -1, true)
+        first != nullptr && first->OwnerList != nullptr
+            ? first->OwnerList->GetSolidToken(first->PosInList, -1, true)
             : nullptr;
     if (before != nullptr && before->TokenType == ttBlockComment) {
       before->SetLineBreakAfter(0);
@@ -1343,8 +1343,8 @@ void TSelectSqlStatement::LayoutChildren() {
   }
   if (WhereCondition != nullptr) {
     TSourceToken* whereKeyword = KeywordAt(raw->WhereClause, 0);
-    TSourceToken* next = whereKeyword != nullptr && whereKeyword->OwnerList() != nullptr
-                             ? whereKeyword->OwnerList()->GetSolidToken(whereKeyword->PosInList, 1, true)
+    TSourceToken* next = whereKeyword != nullptr && whereKeyword->OwnerList != nullptr
+                             ? whereKeyword->OwnerList->GetSolidToken(whereKeyword->PosInList, 1, true)
                              : nullptr;
     const bool commentAfter = next != nullptr && IsCommentToken(next);
     if (opt.WhereClauseInNewLine != 0 || commentAfter) {

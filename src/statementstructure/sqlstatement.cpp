@@ -296,9 +296,9 @@ WideString TCustomSqlStatement::GetRawTextWithComments() {
   if (SourceTokens->Count() == 0) {
     TSourceToken* first = StartToken();
     TSourceToken* last = EndToken();
-    if (first && last && first->OwnerList() && first->OwnerList() == last->OwnerList()) {
+    if (first && last && first->OwnerList && first->OwnerList == last->OwnerList) {
       for (int32_t i = first->PosInList; i <= last->PosInList; ++i) {
-        SourceTokens->Add(first->OwnerList()->GetToken(i));
+        SourceTokens->Add(first->OwnerList->GetToken(i));
       }
     }
   }
@@ -313,9 +313,9 @@ WideString TCustomSqlStatement::GetRawTextWithComments() {
   // Only the first statement of a script keeps the comments in front of it.
   WideString leading;
   const TSourceToken* first = SourceTokens->GetToken(0);
-  if (first->OwnerList() != nullptr) {
+  if (first->OwnerList != nullptr) {
     for (int32_t i = first->PosInList - 1; i >= 0; --i) {
-      const TSourceToken* t = first->OwnerList()->GetToken(i);
+      const TSourceToken* t = first->OwnerList->GetToken(i);
       if (!IsTrivia(t->TokenType)) {
         leading.clear();
         break;

@@ -231,7 +231,7 @@ TEST_F(ComponentTest, AnEditedTokenListIsSplitAsEdited) {
   // The comment in front of the first statement belongs to no statement.
   EXPECT_EQ(first, 1);
   EXPECT_EQ(last, 2);
-  EXPECT_EQ(list->GetToken(0)->OwnerList(), list);
+  EXPECT_EQ(list->GetToken(0)->OwnerList, list);
   ASSERT_EQ(c.GetSqlStatements()->GetCount(), 1);
   EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetRawTextWithComments(), u"/* new */select\r\n");
 }
@@ -327,7 +327,7 @@ TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
   EXPECT_EQ(list->GetToken(1)->GetRawText(), u"  ");
   EXPECT_EQ(list->GetToken(2)->TokenText, u"\r\n \t \r\n");
   EXPECT_EQ(list->GetToken(3)->PosInList, 3);
-  EXPECT_EQ(list->GetToken(3)->OwnerList(), list);
+  EXPECT_EQ(list->GetToken(3)->OwnerList, list);
   EXPECT_EQ(list->GetToken(3)->DbVendor, DbVOracle);
   EXPECT_EQ(calls, list->Count() + 1);
   EXPECT_EQ(lastCode, 0);
@@ -442,7 +442,7 @@ TEST_F(ComponentTest, TokenizingOneText) {
   c.ParseStrToTokenList(&owner, u"select x", &list, true);
   ASSERT_EQ(list.Count(), 4);  // the text is a line: it ends with a line break
   EXPECT_EQ(list.GetToken(2)->PosInList, 2);
-  EXPECT_EQ(list.GetToken(2)->OwnerList(), &list);
+  EXPECT_EQ(list.GetToken(2)->OwnerList, &list);
   EXPECT_TRUE(list.GetToken(2)->SkipParserEvent);
   EXPECT_EQ(owner.ChildCount(), 4);  // freed with their owner
   TZelkorSqlParser db2(DbVDB2);

@@ -47,7 +47,7 @@ TEST(StatementParts, AParseAddsNoTokenToTheStatement) {
     const TSourceToken* first = s->GetFirstToken();
     const TSourceToken* last = s->GetLastToken();
     EXPECT_NE(last->TokenCode, 0);
-    EXPECT_EQ(last->OwnerList(), c.GetSourceTokenList());
+    EXPECT_EQ(last->OwnerList, c.GetSourceTokenList());
     EXPECT_EQ(last->PosInList - first->PosInList + 1, count);
     for (int run = 0; run < 2; ++run) {
       EXPECT_EQ(s->Parse(), 0);

@@ -116,7 +116,7 @@ TEST(TokenPool, TokensReferToTheScriptAndSurviveEdits) {
   for (int32_t i = 0; i < list.Count(); ++i) {
     EXPECT_TRUE(list[i]->TokenText.IsBorrowed()) << i;
     EXPECT_TRUE(list[i]->InPool());
-    EXPECT_EQ(list[i]->OwnerList(), &list);
+    EXPECT_EQ(list[i]->OwnerList, &list);
   }
   // A text equal to the script's range goes back to a view.
   list[2]->SetTokenText(u"BETA");
@@ -315,44 +315,10 @@ TEST(TokenPool, ManyBlocks) {
   Fill(list, text);
   ASSERT_EQ(list.Count(), 6000);
   EXPECT_EQ(Joined(list), text);
-  // A token finds the list that made it from where it lives, in every block.
-  TSourceTokenList other(true);
-  Fill(other, text);
-  for (int32_t i = 0; i < list.Count(); ++i) {
-    ASSERT_EQ(list[i]->OwnerList(), &list) << i;
-    ASSERT_EQ(other[i]->OwnerList(), &other) << i;
-  }
   EXPECT_EQ(list.GetSolidToken(4999, 1, false), list[5000]);
   list.Delete(2500);
   EXPECT_EQ(list.Count(), 5999);
   EXPECT_EQ(list[2500]->TokenText, u" ");
-}
-
-// A token's owner list may be set to any list and back, for a token of the
-// list's blocks and for one of its own alike; only the maker is free.
-TEST(TokenPool, OwnerListSetToAnotherAndBack) {
-  TSourceTokenList list(true), other(true);
-  Fill(list, u"a b");
-  TSourceToken own(nullptr);
-  TListedSourceToken listed(nullptr);
-  struct Case {
-    TSourceToken* Token;
-    TSourceTokenList* Set;
-    TSourceTokenList* Expected;
-  };
-  const Case cases[] = {
-      {list[0], &list, &list},     {list[0], &other, &other}, {list[0], nullptr, nullptr},
-      {list[0], &list, &list},     {&own, nullptr, nullptr},  {&own, &other, &other},
-      {&own, nullptr, nullptr},    {list[2], &other, &other}, {&listed, &other, &other},
-      {&listed, nullptr, nullptr},
-  };
-  for (const Case& c : cases) {
-    c.Token->SetOwnerList(c.Set);
-    EXPECT_EQ(c.Token->OwnerList(), c.Expected);
-  }
-  EXPECT_FALSE(list[1]->HasExtra());  // never set elsewhere: nothing made
-  EXPECT_FALSE(listed.HasExtra());
-  EXPECT_EQ(list[1]->OwnerList(), &list);
 }
 
 // A component reads script after script into one list: the blocks of the

@@ -144,10 +144,10 @@ class MiniScript {
             break;
         }
       }
-      auto* token = new TListedSourceToken(nullptr);
+      auto* token = new TSourceToken(nullptr);
       InitToken(token, text.substr(start, i - start), type, 0, 0, line, col);
       token->TokenCode = code;
-      token->SetOwnerList(list.get());
+      token->OwnerList = list.get();
       token->PosInList = list->Add(token);
       for (size_t k = start; k < i; ++k) {
         if (text[k] == u'\n' || (text[k] == u'\r' && (k + 1 >= i || text[k + 1] != u'\n'))) {

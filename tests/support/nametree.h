@@ -28,7 +28,7 @@ class NameTree {
   // A token of the tree's own list; the type follows the first character
   // (@ SQL variable, : bind variable) unless given.
   TSourceToken* Token(std::u16string_view text, TTokenType type = TTokenType{0}) {
-    auto* token = new TListedSourceToken(nullptr);
+    auto* token = new TSourceToken(nullptr);
     if (type == TTokenType{0}) {
       type = text.starts_with(u"@")   ? ttSqlVar
              : text.starts_with(u":") ? ttBindVar
@@ -47,7 +47,7 @@ class NameTree {
                        : SameTextInvariant(text, u"inserted") ? 533
                        : SameTextInvariant(text, u"deleted")  ? 534
                                                               : kTcIdentifier;
-    token->SetOwnerList(tokens.get());
+    token->OwnerList = tokens.get();
     token->PosInList = tokens->Add(token);
     return token;
   }

@@ -121,7 +121,7 @@ void DirectoryLocationParts(TLzEmitter& E, _TOracleDirectory_location* C) {
 // Whether two raw tokens touched in the script; tokens of no list are taken
 // to have stood apart.
 bool Adjacent(const TSourceToken* A, const TSourceToken* B) {
-  return A->OwnerList() != nullptr && A->OwnerList() == B->OwnerList() &&
+  return A->OwnerList != nullptr && A->OwnerList == B->OwnerList &&
          B->PosInList == A->PosInList + 1;
 }
 

@@ -202,7 +202,7 @@ TEST_F(OracleDriverTest, TheEndStandsPastAStatementsTokens) {
     EXPECT_EQ(end->GetTokenText(), u"");
     EXPECT_EQ(end->LineNo, -1);
     EXPECT_EQ(end->PosInList, count);
-    EXPECT_EQ(end->OwnerList(), d.Tokens());
+    EXPECT_EQ(end->OwnerList, d.Tokens());
   }
 }
 
