@@ -294,13 +294,8 @@ struct TLayoutFrame {
 struct TLayoutWork {
   std::vector<TLzLayoutCall> Calls;
   std::vector<TLayoutFrame> Frames;
-  bool Recycle() {
-    // A large statement's lists are not kept for the small ones after it.
-    if (Calls.capacity() > 65536 || Frames.capacity() > 65536) return false;
-    Calls.clear();
-    Frames.clear();
-    return true;
-  }
+  // A large statement's lists are not kept for the small ones after it.
+  bool Recycle() { return RecycleVectors(65536, Calls, Frames); }
 };
 using TLayoutWorkLease = TWorkLease<TLayoutWork>;
 

@@ -1,6 +1,7 @@
 // Work storage lent to one call from the spare storage of the thread.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -40,5 +41,14 @@ class TWorkLease {
   }
   std::unique_ptr<TWork> FWork;
 };
+
+// Recycle() of work held in vectors: empties them for the next lease unless
+// one grew past Keep items.
+template <class... TVectors>
+bool RecycleVectors(size_t Keep, TVectors&... Vectors) {
+  if (((Vectors.capacity() > Keep) || ...)) return false;
+  (Vectors.clear(), ...);
+  return true;
+}
 
 }  // namespace lz

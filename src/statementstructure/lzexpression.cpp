@@ -557,13 +557,8 @@ struct TExprWalkFrame {
 struct TExprWalkStacks {
   std::vector<TExprWalkFrame> Frames;
   std::vector<TLzVisitedAbs*> Steps;
-  bool Recycle() {
-    // A huge expression's stacks are not kept for the small ones after it.
-    if (Frames.capacity() > 4096 || Steps.capacity() > 4096) return false;
-    Frames.clear();
-    Steps.clear();
-    return true;
-  }
+  // A huge expression's stacks are not kept for the small ones after it.
+  bool Recycle() { return RecycleVectors(4096, Frames, Steps); }
 };
 using TExprWalkLease = TWorkLease<TExprWalkStacks>;
 

@@ -9,11 +9,8 @@ namespace worklease_test {
 
 struct TWork {
   std::vector<int> Items;
-  bool Recycle() {
-    if (Items.capacity() > 8) return false;
-    Items.clear();
-    return true;
-  }
+  std::vector<int> More;
+  bool Recycle() { return RecycleVectors(8, Items, More); }
 };
 
 TEST(WorkLease, NestedCallsGetStorageOfTheirOwnAndGiveItBackEmptied) {
@@ -35,14 +32,19 @@ TEST(WorkLease, NestedCallsGetStorageOfTheirOwnAndGiveItBackEmptied) {
 }
 
 TEST(WorkLease, StorageALargeInputGrewIsNotKept) {
-  {
-    const TWorkLease<TWork> lease;
-    (*lease).Items.resize(100);
+  // Either vector grown past the bound lets the whole storage go.
+  for (std::vector<int> TWork::*grown : {&TWork::Items, &TWork::More}) {
+    {
+      const TWorkLease<TWork> lease;
+      ((*lease).*grown).resize(100);
+    }
+    const TWorkLease<TWork> first;
+    const TWorkLease<TWork> second;
+    EXPECT_LE((*first).Items.capacity(), 8u);
+    EXPECT_LE((*second).Items.capacity(), 8u);
+    EXPECT_LE((*first).More.capacity(), 8u);
+    EXPECT_LE((*second).More.capacity(), 8u);
   }
-  const TWorkLease<TWork> first;
-  const TWorkLease<TWork> second;
-  EXPECT_LE((*first).Items.capacity(), 8u);
-  EXPECT_LE((*second).Items.capacity(), 8u);
 }
 
 }  // namespace worklease_test
