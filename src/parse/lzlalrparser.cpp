@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,15 +57,62 @@ struct TLalrTablesIndex {
   std::vector<TEntry> Gotos;
   // What a reduction reads, by rule - 1: its left side's goto row and the
   // row's offset beside the length, so that the goto after it is one read
-  // away.
+  // away, and the step on $$ the loop takes itself instead of calling the
+  // action (a good third of the reductions only pass a value up).
   struct TRule {
     int32_t GotoBase = 0;
     int16_t GotoRow = 0;
-    int16_t Length = 0;
+    uint8_t Length = 0;  // the generator sees to it
+    uint8_t Step = kCallAction;
   };
+  // Steps: the action runs; none; $$ = the value on top; or, with the slot's
+  // index in the low bits, one slot of $$ copied from the top or cleared.
+  static constexpr uint8_t kCallAction = 0, kKeepValue = 1, kCopyTop = 2, kCopySlot = 0x40,
+                           kClearSlot = 0x80, kSlotMask = 0x3f;
+  // The value record's slots by name, as a grammar's actions write them.
+  static uint8_t SlotIndex(const char* Name);
+  static uint8_t StepOf(const TParseRule& Rule);
   std::vector<TRule> Rules;
   std::vector<int16_t> FirstName;  // by token code; -1: no name
 };
+
+uint8_t TLalrTablesIndex::SlotIndex(const char* Name) {
+  struct TSlot {
+    std::string_view Name;
+    size_t Offset;
+  };
+  static constexpr TSlot kSlots[] = {
+      {"name", offsetof(TLzYYSType, name)}, {"option", offsetof(TLzYYSType, option)},
+      {"node", offsetof(TLzYYSType, node)}, {"type", offsetof(TLzYYSType, type)},
+      {"list", offsetof(TLzYYSType, list)}, {"token", offsetof(TLzYYSType, token)},
+  };
+  static_assert(sizeof(TLzYYSType) == std::size(kSlots) * sizeof(void*));
+  for (const TSlot& slot : kSlots) {
+    if (Name != nullptr && slot.Name == Name) {
+      return static_cast<uint8_t>(slot.Offset / sizeof(void*));
+    }
+  }
+  return kSlotMask;
+}
+
+uint8_t TLalrTablesIndex::StepOf(const TParseRule& Rule) {
+  switch (Rule.ValueStep) {
+    case TParseValueStep::Keep:
+      return kKeepValue;
+    case TParseValueStep::CopyTop:
+      return kCopyTop;
+    case TParseValueStep::CopySlot:
+    case TParseValueStep::ClearSlot: {
+      const uint8_t slot = SlotIndex(Rule.Slot);
+      if (slot == kSlotMask) return kCallAction;  // not a slot of ours: the action knows
+      return static_cast<uint8_t>(
+          (Rule.ValueStep == TParseValueStep::CopySlot ? kCopySlot : kClearSlot) | slot);
+    }
+    case TParseValueStep::Action:
+      break;
+  }
+  return kCallAction;
+}
 
 namespace {
 
@@ -215,7 +266,8 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   d.Rules.reserve(t.Rules.size());
   for (const TParseRule& r : t.Rules) {
     const int32_t row = -r.LhsSymbol - 1;
-    d.Rules.push_back({d.GotoBase[static_cast<size_t>(row)], static_cast<int16_t>(row), r.Length});
+    d.Rules.push_back({d.GotoBase[static_cast<size_t>(row)], static_cast<int16_t>(row),
+                       static_cast<uint8_t>(r.Length), TLalrTablesIndex::StepOf(r)});
   }
   d.States.resize(states);
   for (size_t s = 0; s < states; ++s) {
@@ -498,6 +550,22 @@ inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& St
   return true;
 }
 
+// The step a rule's action would take on $$, taken by the loop; Top is the
+// value of the rule's last symbol.
+inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
+  if (Step == TLalrTablesIndex::kCopyTop) {
+    Value = Top;
+    return;
+  }
+  const size_t at = (Step & TLalrTablesIndex::kSlotMask) * sizeof(void*);
+  auto* slot = reinterpret_cast<unsigned char*>(&Value) + at;
+  if ((Step & TLalrTablesIndex::kCopySlot) != 0) {
+    std::memcpy(slot, reinterpret_cast<const unsigned char*>(&Top) + at, sizeof(void*));
+  } else {
+    std::memset(slot, 0, sizeof(void*));
+  }
+}
+
 }  // namespace
 
 template <bool kPlain>
@@ -711,9 +779,13 @@ template <bool kPlain>
       yyval.token = nullptr;
     }
     ActionFlag = 0;
-    yyvs = valueStack;
-    yysp = sp;
-    RuleAction(rule);
+    if (r.Step == TLalrTablesIndex::kCallAction) {
+      yyvs = valueStack;
+      yysp = sp;
+      RuleAction(rule);
+    } else if (r.Step != TLalrTablesIndex::kKeepValue) {
+      TakeValueStep(r.Step, yyval, valueStack[sp]);
+    }
     lastAction = TLastAction::Reduce;
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:

@@ -120,7 +120,8 @@ class TLzLalrParser : public TLzCustomParser {
   void CollectRawTokens(TSourceTokenList* Into, const TRawTokenRules& Rules);
   void CollectRawTokens(TSourceTokenList* Into) { CollectRawTokens(Into, TRawTokenRules{}); }
 
-  // The generated action of rule yyrule.
+  // The generated action of rule yyrule. The loop takes itself the step of
+  // a rule whose action the tables mark as only passing a value up.
   virtual void RuleAction(int32_t yyrule) = 0;
 
   const TLalrLoopRules& LoopRules() const { return FRules; }

@@ -24,9 +24,23 @@ struct TParseGoto {
   int16_t NextState;
 };
 
+// What a rule's reduction does to $$, when it is no more than one step the
+// driver can take itself instead of calling the rule's action.
+enum class TParseValueStep : uint8_t {
+  Action,     // the action runs
+  Keep,       // no action: $$ keeps what it holds
+  CopyTop,    // $$ = yyvs[yysp], the whole value on top of the stack
+  CopySlot,   // $$.Slot = yyvs[yysp].Slot
+  ClearSlot,  // $$.Slot = nullptr
+};
+
 struct TParseRule {
-  int16_t Length;     // symbols on the right-hand side
+  int16_t Length;     // symbols on the right-hand side (at most 255)
   int32_t LhsSymbol;  // negative
+  TParseValueStep ValueStep = TParseValueStep::Action;
+  // The value record's slot the step names, for the slot steps. A driver
+  // that has no such slot runs the action.
+  const char* Slot = nullptr;
 };
 
 struct TParseTables {

@@ -25,6 +25,15 @@ bool Generate(const std::vector<TSourceText>& files, TGeneration& out, TDiagnost
                    " states; the parse tables hold at most 32767 of each");
   }
 
+  // The runtime keeps a rule's length in 8 bits.
+  for (size_t r = 1; r < g.Rules.size(); ++r) {
+    if (g.Rules[r].Rhs.size() > UINT8_MAX) {
+      diag.Error(g.Rules[r].File, g.Rules[r].Line,
+                 "rule " + std::to_string(r) + " has " + std::to_string(g.Rules[r].Rhs.size()) +
+                     " symbols; a rule holds at most 255");
+    }
+  }
+
   std::vector<char> reduced(g.Rules.size(), 0);
   for (const TResolvedState& s : out.Resolution.States) {
     for (const TDecision& d : s.Decisions) {

@@ -154,8 +154,25 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   Array(t, "int32_t", "kGotoLow", tb.GotoLow, 16, num);
   Array(t, "int32_t", "kGotoHigh", tb.GotoHigh, 16, num);
   Array(t, "int32_t", "kDefaultAction", tb.DefaultAction, 16, num);
-  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 8, [](const TTableRule& r) {
-    return "{" + std::to_string(r.Length) + ", " + std::to_string(r.LhsSymbol) + "}";
+  Array(t, "::lz::TParseRule", "kRules", tb.Rules, 4, [](const TTableRule& r) {
+    std::string step;
+    switch (r.Step) {
+      case TValueStep::Action:
+        break;
+      case TValueStep::Keep:
+        step = ", ::lz::TParseValueStep::Keep";
+        break;
+      case TValueStep::CopyTop:
+        step = ", ::lz::TParseValueStep::CopyTop";
+        break;
+      case TValueStep::CopySlot:
+        step = ", ::lz::TParseValueStep::CopySlot, " + Quote(r.Slot);
+        break;
+      case TValueStep::ClearSlot:
+        step = ", ::lz::TParseValueStep::ClearSlot, " + Quote(r.Slot);
+        break;
+    }
+    return "{" + std::to_string(r.Length) + ", " + std::to_string(r.LhsSymbol) + step + "}";
   });
   t << "\n}  // namespace\n\n";
   t << "const ::lz::TParseTables& " << name << "() {\n";

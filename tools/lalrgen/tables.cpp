@@ -1,6 +1,7 @@
 #include "lalrgen/tables.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace lz::lalrgen {
 
@@ -92,6 +93,32 @@ TResolution Resolve(const TGrammar& g, const TAutomaton& a) {
   return res;
 }
 
+TValueStep ValueStepOf(const TRule& Rule, std::string& Slot) {
+  Slot.clear();
+  if (!Rule.HasAction) return TValueStep::Keep;
+  std::string text;
+  for (const char c : Rule.Action) {
+    if (!std::isspace(static_cast<unsigned char>(c))) text += c;
+  }
+  if (text == "{yyval=yyvs[yysp];}") return TValueStep::CopyTop;
+  // "{yyval." slot "=" rest, where rest names the same slot again.
+  const std::string open = "{yyval.";
+  if (text.compare(0, open.size(), open) != 0) return TValueStep::Action;
+  size_t end = open.size();
+  while (end < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+    ++end;
+  }
+  const std::string slot = text.substr(open.size(), end - open.size());
+  if (slot.empty() || std::isdigit(static_cast<unsigned char>(slot[0]))) return TValueStep::Action;
+  const std::string rest = text.substr(end);
+  TValueStep step = TValueStep::Action;
+  if (rest == "=yyvs[yysp]." + slot + ";}") step = TValueStep::CopySlot;
+  if (rest == "=nullptr;}") step = TValueStep::ClearSlot;
+  if (step != TValueStep::Action) Slot = slot;
+  return step;
+}
+
 TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& res) {
   TTables t;
   t.StateCount = static_cast<int32_t>(a.States.size());
@@ -123,7 +150,9 @@ TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& re
   }
   for (int r = 1; r <= t.RuleCount; ++r) {
     const TRule& rule = g.Rules[r];
-    t.Rules.push_back({static_cast<int32_t>(rule.Rhs.size()), g.Symbols[rule.Lhs].Code});
+    TTableRule& made =
+        t.Rules.emplace_back(static_cast<int32_t>(rule.Rhs.size()), g.Symbols[rule.Lhs].Code);
+    made.Step = ValueStepOf(rule, made.Slot);
   }
   return t;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "lalrgen/grammar.h"
@@ -70,9 +71,16 @@ struct TTableGoto {
   int32_t NextState;
   bool operator==(const TTableGoto&) const = default;
 };
+// An action that is no more than one of these steps on $$ is marked in the
+// rule table, so that the driver takes the step without calling it (the
+// action stays in RuleAction). Matched on the action's text, $$ and $n
+// replaced.
+enum class TValueStep { Action, Keep, CopyTop, CopySlot, ClearSlot };
 struct TTableRule {
   int32_t Length;
   int32_t LhsSymbol;
+  TValueStep Step = TValueStep::Action;
+  std::string Slot;  // for the slot steps
 };
 
 struct TTables {
@@ -85,6 +93,10 @@ struct TTables {
   std::vector<int32_t> DefaultAction;  // -rule or 0
   std::vector<TTableRule> Rules;       // Rules[r - 1] is rule r
 };
+
+// The step of a rule's action: "{ yyval = yyvs[yysp]; }", "{ yyval.s = yyvs[yysp].s; }"
+// or "{ yyval.s = nullptr; }" (blanks aside); Keep without an action.
+TValueStep ValueStepOf(const TRule& Rule, std::string& Slot);
 
 TTables MakeTables(const TGrammar& g, const TAutomaton& a, const TResolution& res);
 

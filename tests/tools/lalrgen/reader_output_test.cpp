@@ -125,6 +125,49 @@ TEST(LalrgenOutput, ActionsBecomeOneSwitchOverRuleNumbers) {
   EXPECT_FALSE(Contains(src, "#line"));
 }
 
+// Actions that only pass a value up or clear a slot are marked for the
+// driver, which takes the step without calling them; anything more runs.
+TEST(LalrgenOutput, ValueStepsOfActionsThatOnlyPassAValueUp) {
+  TGenerated r = GenerateText(
+      "%class lz::test::TParser\n%name Demo\n%%\n"
+      "s : 'a'\n"                                   // 1: no action
+      "  | 'b' 'c' {  $$ =  $2 ;  }\n"              // 2: the top, blanks aside
+      "  | 'b' 'd' { $$ = $1; }\n"                  // 3: not the top
+      "  | 'e' { $$.node = $1.node; }\n"            // 4
+      "  | 'f' { $$.node = $1.list; }\n"            // 5: another slot
+      "  | 'g' { $$.list = nullptr; }\n"            // 6
+      "  | 'h' { $$.node = $1.node; Log(); }\n"     // 7: more than the step
+      "  | %empty { $$ = $0; }\n"                   // 8: $0 is the top too
+      "  | 'i' { $$.node = $1.node /* why */; }\n"  // 9: a comment is not a blank
+      "  ;\n");
+  ASSERT_TRUE(r.Ok) << r.Diag.Text();
+  const struct {
+    int Rule;
+    TValueStep Step;
+    const char* Slot;
+  } cases[] = {
+      {1, TValueStep::Keep, ""},   {2, TValueStep::CopyTop, ""},
+      {3, TValueStep::Action, ""}, {4, TValueStep::CopySlot, "node"},
+      {5, TValueStep::Action, ""}, {6, TValueStep::ClearSlot, "list"},
+      {7, TValueStep::Action, ""}, {8, TValueStep::CopyTop, ""},
+      {9, TValueStep::Action, ""},
+  };
+  for (const auto& c : cases) {
+    const TTableRule& rule = r.Gen.Tables.Rules[static_cast<size_t>(c.Rule - 1)];
+    EXPECT_EQ(rule.Step, c.Step) << "rule " << c.Rule;
+    EXPECT_EQ(rule.Slot, c.Slot) << "rule " << c.Rule;
+  }
+  std::string src;
+  TDiagnostics diag;
+  ASSERT_TRUE(WriteSource(r.Gen, {}, src, diag)) << diag.Text();
+  EXPECT_TRUE(Contains(src, "{1, -2, ::lz::TParseValueStep::CopySlot, \"node\"}")) << src;
+  EXPECT_TRUE(Contains(src, "{1, -2, ::lz::TParseValueStep::ClearSlot, \"list\"}"));
+  EXPECT_TRUE(Contains(src, "{2, -2, ::lz::TParseValueStep::CopyTop}"));
+  EXPECT_TRUE(Contains(src, "{1, -2, ::lz::TParseValueStep::Keep}"));
+  // The marked actions stay in the switch for a driver that calls them.
+  EXPECT_TRUE(Contains(src, "case 4:"));
+}
+
 TEST(LalrgenOutput, ActionsNeedAClass) {
   TGenerated r = GenerateText("%name X\n%%\ns : 'a' { $$ = $1; } ;\n");
   ASSERT_TRUE(r.Ok);
