@@ -28,8 +28,8 @@ namespace lz {
 // rows laid over it. The action of a state and a token is then the entry at
 // the row's offset plus the token's column (by a map from token codes), when
 // its check is the row. The gotos are laid out the same way with a row per
-// nonterminal and a column per state: the few nonterminals' offsets stay in
-// the cache. With them, the first name of each token code of the dialect's
+// nonterminal and a column per state, holding only the states that do not
+// go to the row's default. With them, the first name of each token code of the dialect's
 // name table, looked up by the code (an error report asks for every symbol
 // of its state). Made once per table set and name table and shared by every
 // parser over them, found by their addresses.
@@ -52,15 +52,21 @@ struct TLalrTablesIndex {
   int32_t TerminalColumns = 0;
   std::vector<TState> States;
   std::vector<TEntry> Actions;
-  // By -nonterminal - 1; the row of a goto entry is that index.
-  std::vector<int32_t> GotoBase;
+  // A nonterminal mostly goes to one state whatever the state below it: a
+  // goto row keeps that state as its default and lays out only the states
+  // that go elsewhere, so that the gotos take a few KB and stay in the cache
+  // (half the nonterminals need no entry at all). By -nonterminal - 1; the
+  // row of a goto entry is that index.
+  struct TGotoRow {
+    int32_t Base = 0;
+    int16_t Default = 0;
+  };
+  std::vector<TGotoRow> GotoRows;
   std::vector<TEntry> Gotos;
-  // What a reduction reads, by rule - 1: its left side's goto row and the
-  // row's offset beside the length, so that the goto after it is one read
-  // away, and the step on $$ the loop takes itself instead of calling the
+  // What a reduction reads, by rule - 1: its left side's goto row beside the
+  // length, and the step on $$ the loop takes itself instead of calling the
   // action (a good third of the reductions only pass a value up).
   struct TRule {
-    int32_t GotoBase = 0;
     int16_t GotoRow = 0;
     uint8_t Length = 0;  // the generator sees to it
     uint8_t Step = kCallAction;
@@ -262,12 +268,27 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   // One column more than the map gives: the one of the codes no action takes.
   const std::vector<int32_t> actionBase =
       PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
-  d.GotoBase = PackRows(gotos, t.StateCount, d.Gotos);
+  // Each row's most frequent state (the lowest of equals) is its default.
+  d.GotoRows.resize(gotos.size());
+  std::vector<int32_t> times(static_cast<size_t>(t.StateCount), 0);
+  for (size_t row = 0; row < gotos.size(); ++row) {
+    TPackedRow& entries = gotos[row];
+    int16_t best = 0;
+    for (const auto& [state, next] : entries) {
+      const int32_t n = ++times[static_cast<size_t>(next)];
+      const int32_t bestTimes = times[static_cast<size_t>(best)];
+      if (n > bestTimes || (n == bestTimes && next < best)) best = next;
+    }
+    for (const auto& [state, next] : entries) times[static_cast<size_t>(next)] = 0;
+    d.GotoRows[row].Default = best;
+    std::erase_if(entries, [best](const auto& entry) { return entry.second == best; });
+  }
+  const std::vector<int32_t> gotoBase = PackRows(gotos, t.StateCount, d.Gotos);
+  for (size_t row = 0; row < gotos.size(); ++row) d.GotoRows[row].Base = gotoBase[row];
   d.Rules.reserve(t.Rules.size());
   for (const TParseRule& r : t.Rules) {
-    const int32_t row = -r.LhsSymbol - 1;
-    d.Rules.push_back({d.GotoBase[static_cast<size_t>(row)], static_cast<int16_t>(row),
-                       static_cast<uint8_t>(r.Length), TLalrTablesIndex::StepOf(r)});
+    d.Rules.push_back({static_cast<int16_t>(-r.LhsSymbol - 1), static_cast<uint8_t>(r.Length),
+                       TLalrTablesIndex::StepOf(r)});
   }
   d.States.resize(states);
   for (size_t s = 0; s < states; ++s) {
@@ -359,16 +380,17 @@ bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) c
 }
 
 bool TLzLalrParser::FindGoto(int32_t State, int32_t Nonterminal, int32_t& NextState) const {
-  if (State < 0 || State >= FTables.StateCount || Nonterminal >= 0 ||
-      -Nonterminal > static_cast<int32_t>(FIndex->GotoBase.size())) {
-    return false;
+  // The index answers its default for a state that has no goto: the records
+  // say whether there is one.
+  if (State < 0 || State >= FTables.StateCount || Nonterminal >= 0) return false;
+  for (int32_t i = FTables.GotoLow[State]; i <= FTables.GotoHigh[State]; ++i) {
+    const TParseGoto& g = FTables.Gotos[static_cast<size_t>(i)];
+    if (g.Nonterminal != Nonterminal) continue;
+    if (g.NextState < 0) return false;
+    NextState = g.NextState;
+    return true;
   }
-  const auto row = static_cast<size_t>(-Nonterminal - 1);
-  const TLalrTablesIndex::TEntry e =
-      FIndex->Gotos[static_cast<size_t>(FIndex->GotoBase[row]) + static_cast<size_t>(State)];
-  if (e.Check != static_cast<int32_t>(row)) return false;
-  NextState = e.Value;
-  return true;
+  return false;
 }
 
 bool TLzLalrParser::GetTokenName(int32_t Code, WideString& Name) const {
@@ -585,6 +607,7 @@ template <bool kPlain>
   const TActionView actionView(index);
   const TLalrTablesIndex::TState* const stateIndex = index.States.data();
   const TLalrTablesIndex::TRule* const rules = index.Rules.data();
+  const TLalrTablesIndex::TGotoRow* const gotoRows = index.GotoRows.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
@@ -790,9 +813,10 @@ template <bool kPlain>
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:
     // the grammar's tables guarantee both are in range.
+    const TLalrTablesIndex::TGotoRow& row = gotoRows[r.GotoRow];
     const TLalrTablesIndex::TEntry next =
-        gotos[static_cast<size_t>(r.GotoBase) + static_cast<size_t>(stateStack[sp])];
-    if (next.Check == r.GotoRow) state = next.Value;
+        gotos[static_cast<size_t>(row.Base) + static_cast<size_t>(stateStack[sp])];
+    state = next.Check == r.GotoRow ? next.Value : row.Default;
     if (ActionFlag != 0) {
       int32_t result = 0;
       if (ActionEndsParse(ActionFlag, result)) return result;
