@@ -38,11 +38,10 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
 }
 
 // Stamps a name's last word with the name when the name's analysis ends,
-// however it ends. By then a binding has nearly always given the word its
-// links, so the stamp is one write into them; stamped first, it went
-// through the token list's table and moved into the links they made.
-// Nothing reads the stamp while a name is analysed, and no other name
-// stamps this one's words.
+// however it ends: by then a binding has nearly always given the word its
+// links, and the stamp is one write into them rather than an entry in the
+// token list's table for the links to take over. Nothing reads the stamp
+// while a name is analysed, and no other name stamps this one's words.
 class TLastWordStamp {
  public:
   TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
