@@ -37,6 +37,23 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
   return Separator != nullptr && Separator->GetTokenText() == Text;
 }
 
+// Stamps a name's last word with the name when the name's analysis ends,
+// however it ends: by then a binding has nearly always given the word its
+// links, and the stamp is one write into them rather than an entry in the
+// token list's table for the links to take over. Nothing reads the stamp
+// while a name is analysed, and no other name stamps this one's words.
+class TLastWordStamp {
+ public:
+  TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
+  ~TLastWordStamp() { FWord->SetOwnerAttr(FName); }
+  TLastWordStamp(const TLastWordStamp&) = delete;
+  TLastWordStamp& operator=(const TLastWordStamp&) = delete;
+
+ private:
+  TSourceToken* FWord;
+  TLz_Node* FName;
+};
+
 }  // namespace
 
 void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, uint8_t ALocation) {
@@ -51,7 +68,11 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, u
   SetParentNode(AParentNode);
   Location = ALocation;
   InitSyntaxForm();
-  const bool function = IsFunction(GetLastToken());
+  TSourceToken* last = HasParts() ? Part(PartCount() - 1) : relname;
+  // A name without its words fails as GetLastToken fails.
+  if (last == nullptr) last = GetLastToken();
+  const TLastWordStamp stamp(last, this);
+  const bool function = IsFunction(last);
   switch (ALocation) {
     case 8:
     case 18:

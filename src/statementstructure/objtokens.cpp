@@ -52,6 +52,12 @@ WideStringView Unquoted(WideStringView s) {
 // A name compared with one already unquoted: a qualifier is compared with
 // every table of its statement and of the statements around it.
 bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
+  // Nearly every name is a plain word: nothing to trim or unquote, its size
+  // tells most others apart, and one written alike needs no case folding.
+  if (!A.empty() && A.front() > u' ' && A.front() != u'"' && A.front() != u'[' &&
+      A.back() > u' ') {
+    return A.size() == UnquotedB.size() && (A == UnquotedB || SameWideText(A, UnquotedB));
+  }
   return SameWideText(Unquoted(A), UnquotedB);
 }
 
@@ -251,6 +257,13 @@ void TLzTableList::Clear() {
   if (FMore) FMore->clear();
   FCount = 0;
   FNameIndex.reset();
+}
+
+void TLzTableList::MakeMore() {
+  FMore = std::make_unique<std::vector<TLzTable*>>();
+  // A join names two to four tables: room for three more takes the
+  // smallest heap block all the same, and spares the regrowths.
+  FMore->reserve(3);
 }
 
 TLzFirstByName& TLzTableList::NameIndex() {

@@ -218,7 +218,7 @@ class TLzTableList {
     if (FCount == 0) {
       FFirst = Table;
     } else {
-      if (!FMore) FMore = std::make_unique<std::vector<TLzTable*>>();
+      if (!FMore) MakeMore();
       FMore->push_back(Table);
     }
     return FCount++;
@@ -234,6 +234,8 @@ class TLzTableList {
   TLzFirstByName& NameIndex();
 
  private:
+  void MakeMore();
+
   TLzTable* FFirst = nullptr;
   std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
   std::unique_ptr<TLzFirstByName> FNameIndex;
