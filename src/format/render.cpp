@@ -12,7 +12,7 @@ namespace lz {
 
 namespace {
 
-bool SpansLines(WideStringView text) { return text.find_first_of(u"\r\n") != WideStringView::npos; }
+bool SpansLines(WideStringView text) { return FindLineBreakChar(text) != text.size(); }
 
 void ReplaceAll(WideString& text, WideStringView from, WideStringView to) {
   if (from.empty()) return;
