@@ -56,16 +56,9 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
 
 // Characters after the last CR or LF (the whole length when there is none).
 // Layout asks this of nearly every token it places, the wrap pass of every
-// token it reads: inline, a plain loop, one test for nearly every character,
-// which is above CR.
+// token it reads: inline, four characters a test.
 inline int32_t LastLineLength(WideStringView text) {
-  size_t i = text.size();
-  while (i > 0) {
-    const WideChar c = text[i - 1];
-    if (c <= u'\r' && (c == u'\n' || c == u'\r')) break;
-    --i;
-  }
-  return static_cast<int32_t>(text.size() - i);
+  return static_cast<int32_t>(text.size() - AfterLastLineBreakChar(text));
 }
 int32_t TrailingBlankCount(WideStringView text);      // tabs and blanks at the end
 int32_t TrailingSpaceCount(WideStringView text);      // blanks at the end

@@ -115,7 +115,8 @@ void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
 }
 
 bool SpansLines(const TSourceToken* t) {
-  return t->TokenText.View().find_first_of(u"\r\n") != WideStringView::npos;
+  const WideStringView text = t->TokenText.View();
+  return FindLineBreakChar(text) != text.size();
 }
 
 // Width of the tokens before position From back to the line start, down to

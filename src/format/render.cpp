@@ -12,7 +12,7 @@ namespace lz {
 
 namespace {
 
-bool SpansLines(WideStringView text) { return text.find_first_of(u"\r\n") != WideStringView::npos; }
+bool SpansLines(WideStringView text) { return FindLineBreakChar(text) != text.size(); }
 
 void ReplaceAll(WideString& text, WideStringView from, WideStringView to) {
   if (from.empty()) return;
@@ -298,7 +298,9 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     return;
   }
   if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-  AppendOutput(Token->TokenText, 0, false, Format, false);
+  // Outside one-line mode the text goes in as it is, as AppendOutput would
+  // write it: the step every token of plain output takes.
+  this->Format().OutputText.append(Token->TokenText.View());
 }
 
 void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {

@@ -82,6 +82,16 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
 
   TSourceToken* first = SourceTokens->GetToken(0);
   TSourceTokenList* script = first->OwnerList;
+  if (plainGaps && script != nullptr) {
+    // Laid-out text is about as long as the input it comes from: room for
+    // that and a quarter more spares the output most of its regrowths.
+    const TSourceToken* last = SourceTokens->GetToken(count - 1);
+    if (last->OwnerList == script && last->CharOffset >= first->CharOffset) {
+      const size_t span =
+          static_cast<size_t>(last->CharOffset - first->CharOffset) + last->TokenText.size();
+      f.OutputText.reserve(span + span / 4 + 16);
+    }
+  }
   int32_t leadEnd = 0;  // what comes before it is written as the input holds it
   if (IsFirst && !verbatim && script != nullptr) leadEnd = WriteStrayLead(Format);
   if (IsFirst && !removeComments && script != nullptr) {

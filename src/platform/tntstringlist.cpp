@@ -67,13 +67,10 @@ WideString JoinLines(std::size_t Size, std::size_t Count, F&& ForEach,
 template <class F>
 void ForEachLine(WideStringView text, F&& f) {
   std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
+  for (;;) {
+    std::size_t i = FindLineBreakChar(text, start);
+    if (i == text.size()) break;
     const WideChar c = text[i];
-    if (c > u'\r' || (c != u'\r' && c != u'\n')) {
-      ++i;
-      continue;
-    }
     f(text.substr(start, i - start));
     ++i;
     if (c == u'\r' && i < text.size() && text[i] == u'\n') ++i;
@@ -162,13 +159,11 @@ WideString TTntStringList::Text() const {
 
 void TTntStringList::SetText(WideStringView text) {
   // Counted first: a script of hundreds of MB has millions of lines, and
-  // growing by doubling would hold up to twice their room. Nearly every
-  // character is above CR: one test each.
+  // growing by doubling would hold up to twice their room.
   std::size_t count = 0;
   std::size_t breakChars = 0;
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const WideChar c = text[k];
-    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
+  for (std::size_t k = FindLineBreakChar(text); k < text.size();
+       k = FindLineBreakChar(text, k + 1)) {
     ++breakChars;
     if (text[k] == u'\n' || k + 1 == text.size() || text[k + 1] != u'\n') ++count;
   }

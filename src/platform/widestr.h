@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,50 @@ using WideStringView = std::u16string_view;
 
 // The line break every text routine writes: CR LF.
 inline constexpr WideStringView LineBreak = u"\r\n";
+
+// Whether any of the four UTF-16 units at P is CR or below. Texts are read
+// for their line breaks many times over (line splits, widths of the last
+// line); nearly every unit is above CR, and four are tested in one step.
+// A lane only borrows from the next when it is below CR + 1 itself, so the
+// answer is never no when one is; it may be yes for a tab or another
+// control character, which the caller tests unit by unit.
+inline bool MayHoldLineBreak4(const WideChar* P) {
+  uint64_t w;
+  std::memcpy(&w, P, sizeof w);
+  return ((w - 0x000E000E000E000EULL) & ~w & 0x8000800080008000ULL) != 0;
+}
+
+inline bool IsLineBreakChar(WideChar c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
+
+// The position of the first CR or LF of Text at or after From; the size of
+// Text when there is none.
+inline size_t FindLineBreakChar(WideStringView Text, size_t From = 0) {
+  const WideChar* const p = Text.data();
+  const size_t n = Text.size();
+  size_t i = From;
+  for (;;) {
+    while (i + 4 <= n && !MayHoldLineBreak4(p + i)) i += 4;
+    const size_t stop = i + 4 <= n ? i + 4 : n;
+    for (; i < stop; ++i) {
+      if (IsLineBreakChar(p[i])) return i;
+    }
+    if (i >= n) return n;
+  }
+}
+
+// The position after the last CR or LF of Text; 0 when there is none.
+inline size_t AfterLastLineBreakChar(WideStringView Text) {
+  const WideChar* const p = Text.data();
+  size_t i = Text.size();
+  for (;;) {
+    while (i >= 4 && !MayHoldLineBreak4(p + i - 4)) i -= 4;
+    const size_t stop = i >= 4 ? i - 4 : 0;
+    for (; i > stop; --i) {
+      if (IsLineBreakChar(p[i - 1])) return i;
+    }
+    if (i == 0) return 0;
+  }
+}
 
 // ---- UTF-8 <-> UTF-16 ------------------------------------------------------
 // Malformed UTF-8 and unpaired surrogates become U+FFFD; nothing is dropped.

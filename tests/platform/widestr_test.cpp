@@ -336,5 +336,44 @@ TEST(Compare, FoldsCaseAndOrdersByUnitCode) {
   }
 }
 
+// ---- line-break search --------------------------------------------------------------
+
+// The searches test four units in one step: every unit that may upset that
+// step (the other control characters around CR and LF, units with the top
+// bit set, whose lanes borrow or carry differently) at every position of
+// texts shorter and longer than one step, against a search unit by unit.
+TEST(LineBreakSearch, AgreesWithAPlainSearchAtEveryPosition) {
+  const std::vector<WideChar> fillers = {u'a', u'\t', 0x0B, 0x0C, 0x0E, 0x1D,
+                                         0x8000, 0x800D, 0xFFFF, 0};
+  const auto first = [](WideStringView t, size_t from) {
+    for (size_t i = from; i < t.size(); ++i) {
+      if (t[i] == u'\r' || t[i] == u'\n') return i;
+    }
+    return t.size();
+  };
+  const auto afterLast = [](WideStringView t) {
+    for (size_t i = t.size(); i > 0; --i) {
+      if (t[i - 1] == u'\r' || t[i - 1] == u'\n') return i;
+    }
+    return size_t{0};
+  };
+  for (const WideChar filler : fillers) {
+    for (size_t n = 0; n <= 11; ++n) {
+      for (size_t at = 0; at <= n; ++at) {
+        for (const WideChar brk : {u'\r', u'\n'}) {
+          WideString text(n, filler);
+          if (at < n) text[at] = brk;
+          SCOPED_TRACE(::testing::Message() << "filler " << unsigned(filler) << " size " << n
+                                            << " break at " << at);
+          EXPECT_EQ(AfterLastLineBreakChar(text), afterLast(text));
+          for (size_t from = 0; from <= n; ++from) {
+            EXPECT_EQ(FindLineBreakChar(text, from), first(text, from));
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace widestr_test
 }  // namespace lz
