@@ -123,6 +123,9 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     TDrawScope(const TDrawScope&) = delete;
     TDrawScope& operator=(const TDrawScope&) = delete;
   } draw(FDrawArenaBlocks, FArenaBlocks);
+  // The pool's bytes a token so far tell what the rest of the script takes.
+  const size_t scriptTokens = static_cast<size_t>(SourceTokenList->Count());
+  size_t parsedTokens = 0;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     // An unrecognised statement holds no errors but the one the split
@@ -131,6 +134,11 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     // Counted before the parse, which may append its end token, as the
     // statement counts them when it sizes its arena.
     const int32_t tokens = statement->SourceTokens->Count();
+    if (parsedTokens > 0 && parsedTokens < scriptTokens) {
+      FArenaBlocks.ExpectMore(FArenaBlocks.Taken() / parsedTokens *
+                              (scriptTokens - parsedTokens));
+    }
+    parsedTokens += static_cast<size_t>(std::max(tokens, 0));
     if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
         !counted) {
       CopyStatementErrors(statement);

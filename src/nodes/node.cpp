@@ -593,7 +593,14 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
     if (FChunk == FChunks.size()) {
       const size_t grown =
           FChunks.empty() ? kFirstPoolChunk : std::min(FChunks.back().Size * 2, kLargestPoolChunk);
-      const size_t size = std::max(Size, grown);
+      size_t size = std::max(Size, grown);
+      if (FExpectMore != 0) {
+        // A guess a little short costs one more chunk; rounded up to the
+        // first chunk's size.
+        const size_t expected = FExpectMore + FExpectMore / 8;
+        const size_t rounded = (expected + kFirstPoolChunk - 1) & ~(kFirstPoolChunk - 1);
+        size = std::max(Size, std::min(size, rounded));
+      }
       FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
     }
     FNext = FChunks[FChunk].Bytes.get();
@@ -601,6 +608,7 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
   }
   std::byte* block = FNext;
   FNext += Size;
+  FTaken += Size;
   return block;
 }
 
@@ -613,10 +621,13 @@ bool TLzArenaBlockPool::GiveBack(const std::byte* BlockEnd, std::byte* Used) {
   const auto used = (reinterpret_cast<uintptr_t>(Used) + kAlign - 1) & ~(uintptr_t{kAlign} - 1);
   if (used > end) return false;
   FNext -= end - used;
+  FTaken -= end - used;
   return true;
 }
 
 void TLzArenaBlockPool::Reset() {
+  FTaken = 0;
+  FExpectMore = 0;
   FChunk = 0;
   FNext = nullptr;
   FEnd = nullptr;

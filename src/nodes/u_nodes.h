@@ -1158,6 +1158,12 @@ class TLzArenaBlockPool {
   // Takes back the end of the block handed out last, from Used on, when
   // BlockEnd is that block's end; false when a later block was taken.
   bool GiveBack(const std::byte* BlockEnd, std::byte* Used);
+  // Bytes handed out since Reset and not given back.
+  size_t Taken() const { return FTaken; }
+  // About how many more bytes the run will take (0: unknown): a new chunk
+  // is then made no larger than that, so that the run's last chunk is not
+  // mostly unused.
+  void ExpectMore(size_t Bytes) { FExpectMore = Bytes; }
 
  private:
   struct TChunk {
@@ -1168,6 +1174,8 @@ class TLzArenaBlockPool {
   size_t FChunk = 0;  // the chunk blocks come from now
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
+  size_t FTaken = 0;
+  size_t FExpectMore = 0;
   bool FOpen = false;
 };
 

@@ -561,6 +561,30 @@ TEST_F(NodeTest, ArenasTakeTheirLaterBlocksFromAnOpenPool) {
   }
 }
 
+// A pool told how much more the run takes makes its next chunk about that
+// large, not the doubled size; what it handed out is counted, given back
+// bytes taken off, and a reset starts the count and the guess afresh.
+TEST_F(NodeTest, APoolSizesItsNextChunkByWhatTheRunStillTakes) {
+  TLzArenaBlockPool pool;
+  pool.Take(60000);
+  const size_t first = pool.Capacity();
+  EXPECT_EQ(pool.Taken(), 60000u);
+  // Past the first chunk with 5000 bytes more expected: one chunk of the
+  // smallest size, not one twice the first.
+  pool.ExpectMore(5000);
+  std::byte* block = pool.Take(8000);
+  EXPECT_EQ(pool.Capacity(), 2 * first);
+  EXPECT_EQ(pool.Taken(), 68000u);
+  ASSERT_TRUE(pool.GiveBack(block + 8000, block + 1000));
+  EXPECT_EQ(pool.Taken(), 61008u);
+  // A block larger than the guess still gets a chunk that holds it.
+  pool.ExpectMore(100);
+  pool.Take(200000);
+  EXPECT_GE(pool.Capacity(), 2 * first + 200000);
+  pool.Reset();
+  EXPECT_EQ(pool.Taken(), 0u);
+}
+
 // A statement done with gives the unused end of its last block back to the
 // run's pool, so the next arena's first block starts right after its nodes;
 // an arena whose block is no longer the pool's last keeps it, and one that
