@@ -84,12 +84,7 @@ void TLz_Attr::InitSyntaxForm() {
 }
 
 TSourceToken* TLz_Attr::GetLastToken() {
-  TSourceToken* last = nullptr;
-  if (HasParts()) {
-    last = Part(PartCount() - 1);
-  } else {
-    last = relname;
-  }
+  TSourceToken* last = LastWord();
   LZ_ASSERT(last != nullptr, "last token of attr is null!");
   last->SetOwnerAttr(this);
   return last;
@@ -105,8 +100,7 @@ WideString TLz_Attr::GetFirstPartText() {
 }
 
 WideString TLz_Attr::GetLastPartText() {
-  TSourceToken* last = relname;
-  if (HasParts()) last = Part(PartCount() - 1);
+  TSourceToken* last = LastWord();
   const TLzNodeFormat* format = FormatIfMade();
   return ItemText(last, format != nullptr && format->WithComments);
 }

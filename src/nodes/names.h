@@ -86,6 +86,8 @@ class TLz_Attr : public TLz_Node {
   void InitSyntaxForm();
   // The last word; stamps its OwnerAttr with this name.
   TSourceToken* GetLastToken();
+  // The last word as it stands, nothing stamped; nil for a name without words.
+  TSourceToken* LastWord() const { return HasParts() ? Part(PartCount() - 1) : relname; }
   WideString GetFirstPartText();
   WideString GetLastPartText();
   // The text before the last "."; empty when there is none after the first character.

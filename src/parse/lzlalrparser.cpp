@@ -29,10 +29,10 @@ namespace lz {
 // the row's offset plus the token's column (by a map from token codes), when
 // its check is the row. The gotos are laid out the same way with a row per
 // nonterminal and a column per state, holding only the states that do not
-// go to the row's default. With them, the first name of each token code of the dialect's
-// name table, looked up by the code (an error report asks for every symbol
-// of its state). Made once per table set and name table and shared by every
-// parser over them, found by their addresses.
+// go to the row's default. With them, the first name of each token code of
+// the dialect's name table, looked up by the code (an error report asks for
+// every symbol of its state). Made once per table set and name table and
+// shared by every parser over them, found by their addresses.
 struct TLalrTablesIndex {
   // Check and value side by side: a lookup reads one cache line. States and
   // rules are numbered in 16 bits (the generator sees to it).

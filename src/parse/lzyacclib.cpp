@@ -61,6 +61,20 @@ inline bool PassedOver(const TSourceToken* T, bool SkipTrivia) {
          T->TokenStatus == kTokenSkipped;
 }
 
+// The first token from At on, short of End, that the reader does not pass
+// over, with At stepped past it; Index counts every token stepped over.
+// Nil at End.
+inline TSourceToken* StepToListed(TSourceToken*& At, TSourceToken* End, int32_t& Index,
+                                  bool SkipTrivia) {
+  while (At != End) {
+    TSourceToken* t = At;
+    At = TSourceTokenList::SlotAfter(At);
+    ++Index;
+    if (!PassedOver(t, SkipTrivia)) return t;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
@@ -71,18 +85,10 @@ inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
   // here, the walk below needs no check per token.
   if (FCursor.List == list && FCursor.Index == i && list->InStorageOrder() &&
       i < list->Count()) [[likely]] {
-    TSourceToken* at = FCursor.At;
-    TSourceToken* const end = FCursor.End;
-    while (at != end) {
-      TSourceToken* t = at;
-      at = TSourceTokenList::SlotAfter(at);
-      ++i;
-      if (!PassedOver(t, SkipTrivia)) {
-        FCursor.At = at;
-        FCursor.Index = i;
-        TokenIndex = i;
-        return t;
-      }
+    if (TSourceToken* t = StepToListed(FCursor.At, FCursor.End, i, SkipTrivia)) {
+      FCursor.Index = i;
+      TokenIndex = i;
+      return t;
     }
   }
   return NextListedTokenFrom(i, SkipTrivia);
@@ -97,15 +103,10 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
     if (run.Count == 0) break;
     TSourceToken* at = run.First;
     TSourceToken* const end = TSourceTokenList::SlotAfter(at, run.Count);
-    while (at != end) {
-      TSourceToken* t = at;
-      at = TSourceTokenList::SlotAfter(at);
-      ++i;
-      if (!PassedOver(t, SkipTrivia)) {
-        FCursor = TTokenCursor{list, at, end, i};
-        TokenIndex = i;
-        return t;
-      }
+    if (TSourceToken* t = StepToListed(at, end, i, SkipTrivia)) {
+      FCursor = TTokenCursor{list, at, end, i};
+      TokenIndex = i;
+      return t;
     }
   }
   FCursor = TTokenCursor{};

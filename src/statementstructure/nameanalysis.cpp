@@ -68,7 +68,7 @@ void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, u
   SetParentNode(AParentNode);
   Location = ALocation;
   InitSyntaxForm();
-  TSourceToken* last = HasParts() ? Part(PartCount() - 1) : relname;
+  TSourceToken* last = LastWord();
   // A name without its words fails as GetLastToken fails.
   if (last == nullptr) last = GetLastToken();
   const TLastWordStamp stamp(last, this);

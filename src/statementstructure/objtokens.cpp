@@ -73,9 +73,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
 WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
   if (Table->NameText.empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
-    TLz_Attr* name = Table->NameAttr;
-    if (!name->HasParts()) return name->relname ? name->relname->GetTokenText().View() : u"";
-    TSourceToken* last = name->Part(name->PartCount() - 1);
+    TSourceToken* last = Table->NameAttr->LastWord();
     return last ? last->GetTokenText().View() : u"";
   }
   Buffer = Table->GetTableName();

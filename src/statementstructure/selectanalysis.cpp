@@ -180,27 +180,13 @@ void ReadWithClause(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
     S->AnalyzeWithClause(Raw->WithList, Raw->WithToken, Raw->WithToken2());
 }
 
-// The next token that is not a blank (comments count), as
-// GetSolidNeighbour(1, true) finds it: every query asks this once, read
-// straight from the owning list.
-TSourceToken* NextWordOrComment(const TSourceToken* Token) {
-  const TSourceTokenList* list = Token->OwnerList;
-  if (list == nullptr || Token->PosInList < 0) return nullptr;
-  const int32_t count = list->Count();
-  for (int32_t i = Token->PosInList + 1; i < count; ++i) {
-    TSourceToken* t = list->GetToken(i);
-    if (!IsBlankTokenType(t->TokenType)) return t;
-  }
-  return nullptr;
-}
-
 // Optimizer hints are the comments right after SELECT that begin with a plus.
 void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   TSourceToken* select = Raw->SelectToken != nullptr ? Raw->SelectToken : Raw->SelectKeyword();
   if (select == nullptr) return;
   WideString hint;
-  for (TSourceToken* t = NextWordOrComment(select); t != nullptr && IsQueryComment(t);
-       t = NextWordOrComment(t)) {
+  for (TSourceToken* t = select->GetSolidNeighbour(1, true); t != nullptr && IsQueryComment(t);
+       t = t->GetSolidNeighbour(1, true)) {
     const WideStringView text = t->GetTokenText();
     const bool isHint = t->TokenType == ttBlockComment ? StartsWith(text, u"/*+")
                                                        : StartsWith(text, u"--+");
