@@ -576,11 +576,34 @@ inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& St
   return true;
 }
 
+// A value copied a word at a time. The loop copies values that were just
+// written a slot at a time (a token's slot by the read, $$'s by an action):
+// a wider read of a freshly written slot and its neighbour cannot be served
+// from the pending writes and waits for them to reach the cache, on the
+// loop's path at every shift and push. The empty asm keeps the compiler
+// from joining the word copies into wide ones again.
+inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
+  static_assert(sizeof(TLzYYSType) == 6 * sizeof(void*), "a slot left out");
+  TLz_Attr* name = From.name;
+  TLz_Node* option = From.option;
+  TLz_Node* node = From.node;
+  TLz_Node* type = From.type;
+  TLz_List* list = From.list;
+  TSourceToken* token = From.token;
+  asm("" : "+r"(name), "+r"(option), "+r"(node), "+r"(type), "+r"(list), "+r"(token));
+  To.name = name;
+  To.option = option;
+  To.node = node;
+  To.type = type;
+  To.list = list;
+  To.token = token;
+}
+
 // The step a rule's action would take on $$, taken by the loop; Top is the
 // value of the rule's last symbol.
 inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
   if (Step == TLalrTablesIndex::kCopyTop) {
-    Value = Top;
+    CopyValue(Value, Top);
     return;
   }
   const size_t at = (Step & TLalrTablesIndex::kSlotMask) * sizeof(void*);
@@ -669,7 +692,7 @@ template <bool kPlain>
         pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
       }
       stateStack[sp] = state;
-      valueStack[sp] = yyval;
+      CopyValue(valueStack[sp], yyval);
     }
     push = true;
 
@@ -777,7 +800,7 @@ template <bool kPlain>
         savedState = state;
         lastAction = TLastAction::Shift;
         savedTop = sp;
-        savedValue = yyval;
+        CopyValue(savedValue, yyval);
         state = action;
         if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
             yylval.token->TokenType == ttIdentifier) {
@@ -785,7 +808,7 @@ template <bool kPlain>
           LastShiftTypedKeyword = yylval.token;
         }
         Lookahead = -1;
-        yyval = yylval;
+        CopyValue(yyval, yylval);
         retried.Token = nullptr;
         if constexpr (!kPlain) {
           reportErrors = true;
