@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -55,19 +56,19 @@ struct TLalrTablesIndex {
   // A nonterminal mostly goes to one state whatever the state below it: a
   // goto row keeps that state as its default and lays out only the states
   // that go elsewhere, so that the gotos take a few KB and stay in the cache
-  // (half the nonterminals need no entry at all). By -nonterminal - 1; the
-  // row of a goto entry is that index.
-  struct TGotoRow {
-    int32_t Base = 0;
-    int16_t Default = 0;
-  };
-  std::vector<TGotoRow> GotoRows;
+  // (half the nonterminals need no entry at all). A row's number is
+  // -nonterminal - 1.
   std::vector<TEntry> Gotos;
-  // What a reduction reads, by rule - 1: its left side's goto row beside the
-  // length, and the step on $$ the loop takes itself instead of calling the
-  // action (a good third of the reductions only pass a value up).
+  // What a reduction reads, by rule - 1, in one record: the length, the step
+  // on $$ the loop takes itself instead of calling the action (a good third
+  // of the reductions only pass a value up) and its left side's goto row, so
+  // that the state after the reduction is one load away from the rule, not
+  // two (rows by nonterminal would be a load of their own on the loop's
+  // chain from state to state).
   struct TRule {
+    uint16_t GotoBase = 0;
     int16_t GotoRow = 0;
+    int16_t GotoDefault = 0;
     uint8_t Length = 0;  // the generator sees to it
     uint8_t Step = kCallAction;
   };
@@ -269,7 +270,7 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   const std::vector<int32_t> actionBase =
       PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
   // Each row's most frequent state (the lowest of equals) is its default.
-  d.GotoRows.resize(gotos.size());
+  std::vector<int16_t> gotoDefault(gotos.size(), 0);
   std::vector<int32_t> times(static_cast<size_t>(t.StateCount), 0);
   for (size_t row = 0; row < gotos.size(); ++row) {
     TPackedRow& entries = gotos[row];
@@ -280,14 +281,17 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
       if (n > bestTimes || (n == bestTimes && next < best)) best = next;
     }
     for (const auto& [state, next] : entries) times[static_cast<size_t>(next)] = 0;
-    d.GotoRows[row].Default = best;
+    gotoDefault[row] = best;
     std::erase_if(entries, [best](const auto& entry) { return entry.second == best; });
   }
   const std::vector<int32_t> gotoBase = PackRows(gotos, t.StateCount, d.Gotos);
-  for (size_t row = 0; row < gotos.size(); ++row) d.GotoRows[row].Base = gotoBase[row];
+  // The rule record holds a row's offset in 16 bits.
+  if (d.Gotos.size() > UINT16_MAX) throw std::length_error("LALR goto table too large");
   d.Rules.reserve(t.Rules.size());
   for (const TParseRule& r : t.Rules) {
-    d.Rules.push_back({static_cast<int16_t>(-r.LhsSymbol - 1), static_cast<uint8_t>(r.Length),
+    const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
+    d.Rules.push_back({static_cast<uint16_t>(gotoBase[row]), static_cast<int16_t>(row),
+                       gotoDefault[row], static_cast<uint8_t>(r.Length),
                        TLalrTablesIndex::StepOf(r)});
   }
   d.States.resize(states);
@@ -572,11 +576,34 @@ inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& St
   return true;
 }
 
+// A value copied a word at a time. The loop copies values that were just
+// written a slot at a time (a token's slot by the read, $$'s by an action):
+// a wider read of a freshly written slot and its neighbour cannot be served
+// from the pending writes and waits for them to reach the cache, on the
+// loop's path at every shift and push. The empty asm keeps the compiler
+// from joining the word copies into wide ones again.
+inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
+  static_assert(sizeof(TLzYYSType) == 6 * sizeof(void*), "a slot left out");
+  TLz_Attr* name = From.name;
+  TLz_Node* option = From.option;
+  TLz_Node* node = From.node;
+  TLz_Node* type = From.type;
+  TLz_List* list = From.list;
+  TSourceToken* token = From.token;
+  asm("" : "+r"(name), "+r"(option), "+r"(node), "+r"(type), "+r"(list), "+r"(token));
+  To.name = name;
+  To.option = option;
+  To.node = node;
+  To.type = type;
+  To.list = list;
+  To.token = token;
+}
+
 // The step a rule's action would take on $$, taken by the loop; Top is the
 // value of the rule's last symbol.
 inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
   if (Step == TLalrTablesIndex::kCopyTop) {
-    Value = Top;
+    CopyValue(Value, Top);
     return;
   }
   const size_t at = (Step & TLalrTablesIndex::kSlotMask) * sizeof(void*);
@@ -607,7 +634,6 @@ template <bool kPlain>
   const TActionView actionView(index);
   const TLalrTablesIndex::TState* const stateIndex = index.States.data();
   const TLalrTablesIndex::TRule* const rules = index.Rules.data();
-  const TLalrTablesIndex::TGotoRow* const gotoRows = index.GotoRows.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
@@ -666,7 +692,7 @@ template <bool kPlain>
         pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
       }
       stateStack[sp] = state;
-      valueStack[sp] = yyval;
+      CopyValue(valueStack[sp], yyval);
     }
     push = true;
 
@@ -774,7 +800,7 @@ template <bool kPlain>
         savedState = state;
         lastAction = TLastAction::Shift;
         savedTop = sp;
-        savedValue = yyval;
+        CopyValue(savedValue, yyval);
         state = action;
         if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
             yylval.token->TokenType == ttIdentifier) {
@@ -782,7 +808,7 @@ template <bool kPlain>
           LastShiftTypedKeyword = yylval.token;
         }
         Lookahead = -1;
-        yyval = yylval;
+        CopyValue(yyval, yylval);
         retried.Token = nullptr;
         if constexpr (!kPlain) {
           reportErrors = true;
@@ -813,10 +839,9 @@ template <bool kPlain>
     sp -= r.Length;
     // The goto of a reduction's own nonterminal from a state of the stack:
     // the grammar's tables guarantee both are in range.
-    const TLalrTablesIndex::TGotoRow& row = gotoRows[r.GotoRow];
     const TLalrTablesIndex::TEntry next =
-        gotos[static_cast<size_t>(row.Base) + static_cast<size_t>(stateStack[sp])];
-    state = next.Check == r.GotoRow ? next.Value : row.Default;
+        gotos[r.GotoBase + static_cast<size_t>(stateStack[sp])];
+    state = next.Check == r.GotoRow ? next.Value : r.GotoDefault;
     if (ActionFlag != 0) {
       int32_t result = 0;
       if (ActionEndsParse(ActionFlag, result)) return result;
