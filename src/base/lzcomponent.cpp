@@ -24,14 +24,9 @@ thread_local std::vector<TLzComponent*>* gDeferred = nullptr;
 
 void TLzComponent::AttachToOwner(TLzComponent* AOwner) { AOwner->InsertChild(this); }
 
-TLzComponent::~TLzComponent() {
+void TLzComponent::FreeComponentPart() {
   // A class that held the component's part let go of its holder in its own
   // destructor, which ran first (ReleaseHeldPart): the part is on its own.
-  // Most objects (the tokens of a script among them) have no part at all.
-  if (FExtra == nullptr) {
-    FState |= kDestroying;
-    return;
-  }
   if (ChildCount() == 0) {
     FState |= kDestroying;
     if (TLzComponent* owner = Owner()) owner->RemoveChild(this);

@@ -78,7 +78,11 @@ class TLzComponent {
   explicit TLzComponent(TLzComponent* AOwner = nullptr) {
     if (AOwner != nullptr) AttachToOwner(AOwner);
   }
-  virtual ~TLzComponent();
+  // Most objects (the tokens and nodes of a script among them) have no part
+  // at all: their destruction is the test alone, with no call.
+  virtual ~TLzComponent() {
+    if (FExtra != nullptr) FreeComponentPart();
+  }
   TLzComponent(const TLzComponent&) = delete;
   TLzComponent& operator=(const TLzComponent&) = delete;
 
@@ -163,6 +167,9 @@ class TLzComponent {
   void RemoveChild(TLzComponent* AChild);
   void MarkDestroying();
   void DropTreePartWhenEmpty();
+  // The destructor's work for an object with a part: its children, its
+  // owner's list, the part.
+  void FreeComponentPart();
 
   // Nil, a TLzComponentPart, or (kPartHeld) the derived class's holder.
   void* FExtra = nullptr;

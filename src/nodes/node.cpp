@@ -19,7 +19,7 @@ namespace lz {
 TLzNodeFormat::TLzNodeFormat() = default;
 TLzNodeFormat::~TLzNodeFormat() = default;
 
-TLz_Node::~TLz_Node() {
+void TLz_Node::FreeNodeParts() {
   if (TLzNodeExtra* extra = ExtraPart()) {
     // The component's part stands on its own again for the base, which
     // frees it (and the children, a printer among them) after this.

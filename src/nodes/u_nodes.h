@@ -894,7 +894,11 @@ class TLz_Node : public TLzVisitedAbs {
   LZ_CLASS(TLz_Node)
  public:
   explicit TLz_Node(TLzComponent* AOwner = nullptr);
-  ~TLz_Node() override;
+  // Most nodes that run their destructor at all made neither part: freeing
+  // them is the test alone, with no call.
+  ~TLz_Node() override {
+    if (HeldPart() != nullptr || FTokens != nullptr) FreeNodeParts();
+  }
 
   // Creates the node's printer with the node as owner when none is attached.
   virtual void InitPrettyPrinter() {}
@@ -1094,6 +1098,8 @@ class TLz_Node : public TLzVisitedAbs {
   // The extra part is the one pointer of the component base, which holds
   // the component's part; nil while neither was made.
   TLzNodeExtra* ExtraPart() const { return static_cast<TLzNodeExtra*>(HeldPart()); }
+  // The destructor's work for a node with an extra part or keyword tokens.
+  void FreeNodeParts();
   TLzNodeFormat* FormatPart() const {
     const TLzNodeExtra* extra = ExtraPart();
     return extra != nullptr ? extra->Format.get() : nullptr;
