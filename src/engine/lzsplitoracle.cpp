@@ -74,6 +74,37 @@ bool OpensPlsqlUnit(const TSourceTokenList& List, int32_t Index) {
   return IsUnitWord(next);
 }
 
+// The script's tokens by index, read by stepping through the pool's slots:
+// a plain statement's body and the look ahead read every token, and a
+// lookup each costs more than the step. Only read where no handler runs
+// between two reads, as a handler may change the list; Forget before.
+class TOracleSplitReader {
+ public:
+  explicit TOracleSplitReader(const TSourceTokenList& List) : FList(List) {}
+  TSourceToken* At(int32_t Index) {
+    const auto offset = static_cast<uint32_t>(Index - FStart);
+    if (offset < static_cast<uint32_t>(FCount)) {
+      return TSourceTokenList::SlotAfter(FFirst, static_cast<int32_t>(offset));
+    }
+    const TSourceTokenList::TStorageRun run = FList.StorageRun(Index);
+    if (run.Count == 0) {
+      FCount = 0;
+      return FList.GetToken(Index);
+    }
+    FFirst = run.First;
+    FStart = Index;
+    FCount = run.Count;
+    return FFirst;
+  }
+  void Forget() { FCount = 0; }
+
+ private:
+  const TSourceTokenList& FList;
+  TSourceToken* FFirst = nullptr;
+  int32_t FStart = 0;
+  int32_t FCount = 0;
+};
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::SplitOracle() {
@@ -97,13 +128,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   // SQL*Plus line follows. The split changes no token ahead of it.
   int32_t solidAhead = 0;
   TSourceToken* solidAheadToken = nullptr;  // nil past the end
+  TOracleSplitReader reader(list);
   auto sqlPlusCmdAhead = [&](int32_t From) {
     if (solidAhead <= From) {
       const int32_t count = list.Count();
       solidAhead = From + 1;
       solidAheadToken = nullptr;
       for (; solidAhead < count; ++solidAhead) {
-        TSourceToken* t = list.GetToken(solidAhead);
+        TSourceToken* t = reader.At(solidAhead);
         if (IsSolidTokenType(t->TokenType)) {
           solidAheadToken = t;
           break;
@@ -202,6 +234,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         // joins the statement's tokens in one step.
         TCustomSqlStatement* statement = CurrentStatement;
         const int32_t first = i;
+        reader.Forget();
         const int32_t last = list.Count() - 1;
         bool ends = false;
         while (true) {
@@ -221,7 +254,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           // The blanks and comments before the solid token the look ahead
           // found (none: the end) join as they are.
           while (i + 1 < solidAhead && i < last) {
-            T = list.GetToken(++i);
+            T = reader.At(++i);
             T->Statement = statement;
           }
           if (i >= last) break;

@@ -283,7 +283,7 @@ void TCustomZelkorSqlParser::Tokenize() {
       RunTokenPass(TDb2TokenPass(context));
       break;
     default:
-      RunPass([](TSourceToken*) {}, false);
+      RunPass<false>([](TSourceToken*) {});
       break;
   }
   if (OnAfterTokenize) {
@@ -300,36 +300,35 @@ void TCustomZelkorSqlParser::Tokenize() {
   }
 }
 
-void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
+void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
   TSourceTokenList& list = *SourceTokenList;
   // The token comes new from the list, as InitToken leaves one; only a token
   // read again after its blanks went to the line break before needs it.
-  bool fresh = true;
+  Token->DbVendor = DbVendor;
   while (true) {
-    if (!fresh) {
-      InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
-      Token->SetRawText(u"");
-    }
-    fresh = false;
-    Token->DbVendor = DbVendor;
-    Token->TokenStatus = 0;
-    Token->SkipParserEvent = false;
     Token->TokenCode = SqlLexer->GetNextToken(Token);
+    // Only blanks and line breaks are normalized or merged: every other
+    // token passes one test.
+    if (!IsBlankTokenType(Token->TokenType)) break;
     if (Token->TokenType == ttLineBreak && Token->TokenText != LineBreak) {
       const WideString normalized = NormalizeLineBreaks(Token->TokenText);
       if (Token->TokenText != normalized) Token->SetTokenText(normalized);
     }
-    TSourceToken* last = list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
+    if (Last == nullptr) break;
     // A line break takes in the blanks and line breaks that follow it.
-    if (last != nullptr && last->TokenType == ttLineBreak &&
-        (Token->TokenType == ttWhiteSpace || Token->TokenType == ttLineBreak)) {
-      if (!last->TokenText.ExtendBorrowed(Token->TokenText)) last->TokenText += Token->TokenText;
+    if (Last->TokenType == ttLineBreak) {
+      if (!Last->TokenText.ExtendBorrowed(Token->TokenText)) Last->TokenText += Token->TokenText;
+      InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
+      Token->SetRawText(u"");
+      Token->DbVendor = DbVendor;
+      Token->TokenStatus = 0;
+      Token->SkipParserEvent = false;
       continue;
     }
     // Blanks right before a line break leave the visible text.
-    if (last != nullptr && last->TokenType == ttWhiteSpace && Token->TokenType == ttLineBreak) {
-      last->SetRawText(last->TokenText);
-      last->TokenText.clear();
+    if (Last->TokenType == ttWhiteSpace && Token->TokenType == ttLineBreak) {
+      Last->SetRawText(Last->TokenText);
+      Last->TokenText.clear();
     }
     break;
   }
@@ -344,16 +343,25 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token) {
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
-template <class Rules>
-[[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules, bool appendFirst) {
+template <bool AppendFirst, class Rules>
+[[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules) {
   TSourceTokenList& list = *SourceTokenList;
+  // The token a new one may merge with is the one at the list's cursor,
+  // which is the token this loop listed last unless a token handler moved
+  // things: the loop keeps it instead of looking it up for every token.
+  // Nothing the loop runs sets a handler, so one seen missing now stays so.
+  const auto tokenAtCursor = [&list] {
+    return list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
+  };
+  const bool watched = static_cast<bool>(OnTokenlizerToken);
+  TSourceToken* listedLast = tokenAtCursor();
   // The token being read belongs to nobody until it is in the list.
   TSourceToken* pending = list.NewToken();
   try {
-    GetRawToken(pending);
+    GetRawToken(pending, listedLast);
     while (pending->TokenCode > 0) {
       TSourceToken* t = pending;
-      if (appendFirst) {
+      if constexpr (AppendFirst) {
         list.Add(t);
         pending = nullptr;
         rules(t);
@@ -362,8 +370,9 @@ template <class Rules>
         list.Add(t);
         pending = nullptr;
       }
+      listedLast = t;
       pending = list.NewToken();
-      GetRawToken(pending);
+      GetRawToken(pending, watched ? tokenAtCursor() : listedLast);
     }
   } catch (...) {
     list.DisposeToken(pending);
@@ -374,7 +383,7 @@ template <class Rules>
 
 template <class Pass>
 void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
-  RunPass([&pass](TSourceToken* t) { pass.Token(t); }, Pass::kSeesListedTokens);
+  RunPass<Pass::kSeesListedTokens>([&pass](TSourceToken* t) { pass.Token(t); });
   pass.Finish();
 }
 

@@ -239,12 +239,13 @@ class TCustomZelkorSqlParser {
   bool LookupVendorKeyword(WideStringView Text, int32_t& Packed) const;
   int32_t SplitDb2OrMysql(bool Db2);
   // Fills Token, new from the script's list (NewToken), with the next token
-  // of the script, merging line breaks with the blanks around them.
-  void GetRawToken(TSourceToken* Token);
+  // of the script, merging line breaks with the blanks around them; Last is
+  // the token at the list's cursor (nil before the first).
+  void GetRawToken(TSourceToken* Token, TSourceToken* Last);
   // Reads the script's tokens into SourceTokenList, handing each to rules
   // (the vendor's tokenizing pass) after or before it is added.
-  template <class Rules>
-  void RunPass(Rules&& rules, bool appendFirst);
+  template <bool AppendFirst, class Rules>
+  void RunPass(Rules&& rules);
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>
   void RunTokenPass(Pass pass);

@@ -204,6 +204,7 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   }
   TSourceToken* token = ::new (PoolSlot(pool.Made)) TSourceToken(nullptr);
   ++pool.Made;
+  pool.LastMade = token;
   InitPoolToken(token);
   return token;
 }
@@ -347,7 +348,7 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
     delete Token;
     return;
   }
-  const bool last = FPool->Made > 0 && PoolSlot(FPool->Made - 1) == Token;
+  const bool last = FPool->Made > 0 && FPool->LastMade == Token;
   // The next token made may take its place: it must not answer this one's
   // name.
   if (!FPool->OwnerAttrs.empty()) {
@@ -364,7 +365,10 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
     if (at != listed.rend()) listed.erase(std::next(at).base());
   }
   Token->~TSourceToken();
-  if (last) --FPool->Made;
+  if (last) {
+    --FPool->Made;
+    FPool->LastMade = FPool->Made > 0 ? PoolSlot(FPool->Made - 1) : nullptr;
+  }
 }
 
 void TSourceTokenList::CompactOwnerAttrs() {
@@ -498,6 +502,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.ItemBlocks.clear();
   pool.ItemNext = pool.ItemEnd = nullptr;
   pool.Made = pool.Listed = 0;
+  pool.LastMade = nullptr;
   pool.Indexed = false;
   pool.Sources.clear();
   pool.SourceStart = 0;

@@ -480,7 +480,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   void SetToken(int32_t Index, TSourceToken* Token);
   int32_t Add(TSourceToken* Token) {
     // The tokenizer's path: the token the pool made next.
-    if (InPoolOrder() && FPool->Listed < FPool->Made && PoolSlot(FPool->Listed) == Token) {
+    // The tokenizer's path: the token the pool made last, all before it listed.
+    if (InPoolOrder() && Token == FPool->LastMade && FPool->Listed == FPool->Made - 1) {
       FEverAdded = true;
       return FPool->Listed++;
     }
@@ -510,8 +511,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* NewToken() {
     // Room in the last block: nearly every token.
     if (FPool != nullptr && (FPool->Made & (kBlockTokens - 1)) != 0) {
-      TSourceToken* token = ::new (PoolSlot(FPool->Made)) TSourceToken(nullptr);
+      TSourceToken* token = ::new (SlotAfter(FPool->LastMade)) TSourceToken(nullptr);
       ++FPool->Made;
+      FPool->LastMade = token;
       InitPoolToken(token);
       return token;
     }
@@ -654,6 +656,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     std::byte* ItemNext = nullptr;
     std::byte* ItemEnd = nullptr;
     int32_t Made = 0;    // tokens made in the blocks
+    // The token made last (the slot before Made), so that making and listing
+    // the next one need not find its block.
+    TSourceToken* LastMade = nullptr;
     int32_t Listed = 0;  // in pool order: the first Listed tokens made are the list
     bool Indexed = false;
     std::vector<std::shared_ptr<const WideString>> Sources;
@@ -694,16 +699,39 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool FEverAdded = false;
 };
 
+// Inlined where a short literal text is set, the compiler sees the reads of
+// the longer lengths, which no such text takes, and warns of them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 inline bool TSourceToken::BorrowSource(WideStringView Text) {
   const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
-  if (source.size() != Text.size()) return false;
-  // Tokens are a few characters long: a loop beats a call.
-  for (size_t i = 0; i < Text.size(); ++i) {
-    if (source[i] != Text[i]) return false;
+  const size_t n = Text.size();
+  if (source.size() != n) return false;
+  // Tokens are a few characters long: compares of four characters (two
+  // under four), the last one overlapping the one before, beat a call and a
+  // loop over characters.
+  const char16_t* a = source.data();
+  const char16_t* b = Text.data();
+  const auto same = [](const char16_t* x, const char16_t* y, auto word) {
+    decltype(word) u, v;
+    std::memcpy(&u, x, sizeof u);
+    std::memcpy(&v, y, sizeof v);
+    return u == v;
+  };
+  if (n >= 4) {
+    for (size_t i = 0; i + 4 < n; i += 4) {
+      if (!same(a + i, b + i, uint64_t{})) return false;
+    }
+    if (!same(a + n - 4, b + n - 4, uint64_t{})) return false;
+  } else if (n >= 2) {
+    if (!same(a, b, uint32_t{}) || !same(a + n - 2, b + n - 2, uint32_t{})) return false;
+  } else if (n == 1 && a[0] != b[0]) {
+    return false;
   }
   TokenText.Borrow(source);
   return true;
 }
+#pragma GCC diagnostic pop
 
 // Resets a token before a lexer fills it.
 inline void InitToken(TSourceToken* Token, WideStringView Text, TTokenType TokenType,

@@ -183,6 +183,34 @@ TEST(TokenPool, OwnerTreePartsShareTheExtra) {
   EXPECT_EQ(root.ChildCount(), 1);
 }
 
+// A text is matched against the script a few characters at a time: every
+// length, with the one differing character anywhere, must be told apart.
+TEST(TokenPool, OnlyATextEqualToItsRangeReferToTheScript) {
+  const WideString script = u"0123456789abcdefghij";
+  for (size_t length = 1; length <= 11; ++length) {
+    for (size_t at = 0; at <= length; ++at) {  // at == length: no change
+      TSourceTokenList list(true);
+      list.AttachSource(script);
+      TSourceToken* t = list.NewToken();
+      t->CharOffset = 3;
+      WideString text = script.substr(3, length);
+      if (at < length) text[at] = u'#';
+      t->SetTokenText(text);
+      EXPECT_EQ(t->TokenText.IsBorrowed(), at == length) << length << " " << at;
+      EXPECT_EQ(t->TokenText, text);
+      list.Add(t);
+    }
+  }
+  // A range that runs past the script's end is never borrowed.
+  TSourceTokenList list(true);
+  list.AttachSource(script);
+  TSourceToken* t = list.NewToken();
+  t->CharOffset = 18;
+  t->SetTokenText(u"ijk");
+  EXPECT_FALSE(t->TokenText.IsBorrowed());
+  list.Add(t);
+}
+
 TEST(TokenPool, TokensNeverAddedAreGivenBack) {
   TSourceTokenList list(true);
   Fill(list, u"a b");

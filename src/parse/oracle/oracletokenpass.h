@@ -77,6 +77,18 @@ class TOracleTokenPass final : public TLzTokenPass {
  private:
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
+  // Whether Code is one whose meaning the next or the previous token decides
+  // (INNER, NOT, ALL, DIRECT_LOAD): a range and a bit, as the first three lie
+  // close together.
+  static constexpr int32_t kNearCodesBase = oracle::TK_NOT;
+  static constexpr uint64_t kNearCodes = (uint64_t{1} << (oracle::TK_NOT - kNearCodesBase)) |
+                                         (uint64_t{1} << (oracle::TK_ALL - kNearCodesBase)) |
+                                         (uint64_t{1} << (oracle::TK_INNER - kNearCodesBase));
+  static_assert(oracle::TK_ALL - kNearCodesBase < 64 && oracle::TK_INNER - kNearCodesBase < 64);
+  static constexpr bool IsContextCode(int32_t Code) {
+    const auto at = static_cast<uint32_t>(Code - kNearCodesBase);
+    return (at < 64 && ((kNearCodes >> at) & 1) != 0) || Code == oracle::TK_DIRECT_LOAD;
+  }
 
   TSqlPlusLines lines;
   TSourceToken* slashToken = nullptr;
@@ -86,12 +98,12 @@ class TOracleTokenPass final : public TLzTokenPass {
 
 // Inline: the tokenizer calls it for every token of the script.
 inline void TOracleTokenPass::Token(TSourceToken* t) {
-  if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment ||
-      t->TokenType == ttWhiteSpace) {
-    if (lines.InSqlPlus) t->SqlPlusLine = true;
-    return;
-  }
-  if (t->TokenType == ttLineBreak) {
+  const TTokenType type = t->TokenType;
+  if (!IsSolidTokenType(type)) {
+    if (type != ttLineBreak) {
+      if (lines.InSqlPlus) t->SqlPlusLine = true;
+      return;
+    }
     if (lines.LineBreak()) t->SqlPlusLine = true;
     if (lines.SlashPending) slashToken->TokenCode = kTcSqlPlusCommand;
     Ctx.Lexer->InSqlPlusCmd = lines.InSqlPlus;
@@ -107,14 +119,18 @@ inline void TOracleTokenPass::Token(TSourceToken* t) {
     if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
     Ctx.Lexer->InSqlPlusCmd = 1;
   }
+  const int32_t code = t->TokenCode;
   if (prevCandidate != nullptr) {
-    if (prevCandidate->TokenCode == oracle::TK_INNER && t->TokenCode != oracle::TK_JOIN)
+    if (prevCandidate->TokenCode == oracle::TK_INNER && code != oracle::TK_JOIN)
       prevCandidate->TokenCode = kTcIdentifier;
-    if (prevCandidate->TokenCode == oracle::TK_NOT && t->TokenCode == oracle::TK_DEFERRABLE)
+    if (prevCandidate->TokenCode == oracle::TK_NOT && code == oracle::TK_DEFERRABLE)
       prevCandidate->TokenCode = oracle::TK_NOT_DEFERRABLE;
+    prevCandidate = nullptr;
   }
-  prevCandidate = t->TokenCode == oracle::TK_INNER || t->TokenCode == oracle::TK_NOT ? t : nullptr;
-  if (t->TokenCode == oracle::TK_DIRECT_LOAD || t->TokenCode == oracle::TK_ALL) {
+  // Nearly every token has none of the codes below: one test turns it away.
+  if (!IsContextCode(code)) return;
+  if (code == oracle::TK_INNER || code == oracle::TK_NOT) prevCandidate = t;
+  if (code == oracle::TK_DIRECT_LOAD || code == oracle::TK_ALL) {
     TSourceToken* before = PrevSolid(t);
     if (before != nullptr && before->TokenCode == oracle::TK_FOR)
       before->TokenCode = oracle::TK_FOR_ALL;
