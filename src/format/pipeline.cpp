@@ -22,9 +22,9 @@ void FrameLines(TTntStringList& Lines, WideStringView Head, WideStringView Tail)
   // The lines as they stand become the frame's middle lines: HTML output is
   // many times the script, and joining it only to split it again would hold
   // it three times over. Text that could break a line takes the long way.
-  const auto breaks = [](WideStringView s) {
-    return s.find_first_of(u"\r\n") != WideStringView::npos;
-  };
+  // Every line of the output is read: the scan that tests four units at a
+  // time, not a search of each unit in a set.
+  const auto breaks = [](WideStringView s) { return FindLineBreakChar(s) != s.size(); };
   bool plain = !breaks(Head) && !breaks(Tail) && !Tail.empty();
   for (int32_t i = 0; plain && i < Lines.Count(); ++i) plain = !breaks(Lines[i]);
   if (!plain) {
