@@ -120,9 +120,6 @@ WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideSt
   }
   if (lines.empty()) return WideString();
   WideString out = declaration;
-  out.reserve(declaration.size() + Text.size() + Text.size() / 8 +
-              lines.size() * (prefix.size() + suffix.size() + LineBreak.size()) +
-              lastSuffix.size());
   for (size_t i = 0; i < lines.size(); ++i) {
     out += prefix;
     AppendEscapedCodeLine(Format, lines[i], out);
