@@ -88,7 +88,8 @@ bool IsMysqlBuiltinName(WideStringView) { return false; }
 
 bool IsMssqlSystemProcName(WideStringView name) {
   if (name.size() <= 3) return false;
-  const WideString lowered = WideLowerCase(name);
+  // HTML output asks for every name: only the prefixes are lowered.
+  const WideString lowered = WideLowerCase(name.substr(0, 4));
   return lowered.starts_with(u"xp_") || lowered.starts_with(u"sp_") || lowered.starts_with(u"spt_");
 }
 

@@ -527,6 +527,8 @@ WideString XmlCData(WideStringView text) {
 // ---- source-code templates --------------------------------------------------------
 
 WideString ExpandCodeTemplate(WideStringView templ, WideStringView varName) {
+  // Both fields start with a percent sign: most line suffixes have none.
+  if (templ.find(u'%') == WideStringView::npos) return WideString(templ);
   const WideString named = ReplaceTextW(templ, u"%varname%", varName, kReplaceAll);
   return ReplaceTextW(named, u"%linebreak%", LineBreak, kReplaceAll);
 }

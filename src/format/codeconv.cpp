@@ -10,6 +10,39 @@
 
 namespace lz {
 
+namespace {
+
+// Whether a line needs no escape in any of the C-like languages: most lines
+// of a script hold none of these, and go in whole.
+bool PlainCodeLine(WideStringView Line) {
+  for (const WideChar c : Line) {
+    if (c == u'\\' || c == u'"' || c == u'\t' || c == u'$' || c == u'?') return false;
+  }
+  return true;
+}
+
+// Appends Line escaped for a string literal of Format to Out.
+void AppendEscapedCodeLine(TOutputFormat Format, WideStringView Line, WideString& Out) {
+  switch (Format) {
+    case ofCsharp:
+    case ofCsharpsbd:
+    case ofjava:
+    case ofjavasbf:
+    case ofvc:
+    case ofphp:
+      if (PlainCodeLine(Line)) {
+        Out.append(Line);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  Out += EscapeCodeLine(Format, Line);
+}
+
+}  // namespace
+
 WideString EscapeCodeLine(TOutputFormat Format, WideStringView Line) {
   WideString out;
   out.reserve(Line.size() + 8);
@@ -72,14 +105,25 @@ WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideSt
   } else {
     return WideString(Text);
   }
-  TTntStringList lines;
-  lines.SetText(Text);
-  if (lines.Count() == 0) return WideString();
+  // The lines as a line list splits them (CR LF, a lone CR or a lone LF; a
+  // break at the very end starts no other line), read in place.
+  std::vector<WideStringView> lines;
+  for (size_t start = 0;;) {
+    size_t i = FindLineBreakChar(Text, start);
+    if (i == Text.size()) {
+      if (start < Text.size()) lines.push_back(Text.substr(start));
+      break;
+    }
+    lines.push_back(Text.substr(start, i - start));
+    if (Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (lines.empty()) return WideString();
   WideString out = declaration;
-  for (int32_t i = 0; i < lines.Count(); ++i) {
+  for (size_t i = 0; i < lines.size(); ++i) {
     out += prefix;
-    out += EscapeCodeLine(Format, lines[i]);
-    out += i + 1 == lines.Count() ? lastSuffix : suffix;
+    AppendEscapedCodeLine(Format, lines[i], out);
+    out += i + 1 == lines.size() ? lastSuffix : suffix;
     out += LineBreak;
   }
   return out;

@@ -22,9 +22,9 @@ void FrameLines(TTntStringList& Lines, WideStringView Head, WideStringView Tail)
   // The lines as they stand become the frame's middle lines: HTML output is
   // many times the script, and joining it only to split it again would hold
   // it three times over. Text that could break a line takes the long way.
-  const auto breaks = [](WideStringView s) {
-    return s.find_first_of(u"\r\n") != WideStringView::npos;
-  };
+  // Every line of the output is read: the scan that tests four units at a
+  // time, not a search of each unit in a set.
+  const auto breaks = [](WideStringView s) { return FindLineBreakChar(s) != s.size(); };
   bool plain = !breaks(Head) && !breaks(Tail) && !Tail.empty();
   for (int32_t i = 0; plain && i < Lines.Count(); ++i) plain = !breaks(Lines[i]);
   if (!plain) {
@@ -33,6 +33,24 @@ void FrameLines(TTntStringList& Lines, WideStringView Head, WideStringView Tail)
   }
   Lines.Insert(0, WideString(Head));
   Lines.Add(WideString(Tail));
+}
+
+// The first line of the frame of HTML output; empty for other formats.
+WideString HtmlFrameHead(TOutputFormat Format) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (IsHtmlSpanOutputFormat(Format)) {
+    return u"<div><span style=\"font-family: " + XmlEscape(Utf8ToWide(opt.FontName())) +
+           u"; font-size: " + Utf8ToWide(std::to_string(opt.FontSize())) + u"pt;\">";
+  }
+  if (IsHtmlFontOutputFormat(Format)) {
+    return u"<font face=\"" + XmlEscape(Utf8ToWide(opt.FontName())) + u"\" size=\"" +
+           Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
+  }
+  return WideString();
+}
+
+WideStringView HtmlFrameTail(TOutputFormat Format) {
+  return IsHtmlSpanOutputFormat(Format) ? WideStringView(u"</span></div>") : WideStringView(u"</font>");
 }
 
 }  // namespace
@@ -144,6 +162,22 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     }
   }
   if (n == 0) text = RenderScriptWithoutStatements(Format);
+  const TLzFmtOpt& opt = *FmtOpt();
+  const WideString frameHead = HtmlFrameHead(Format);
+  if (!frameHead.empty() && !opt.ShowLineNumber()) {
+    // The frame goes round the text before it is split into lines: HTML
+    // output is many times the script, and framing its lines would make a
+    // string of each. The lines come out as FrameLines would make them.
+    const bool open = !text.empty() && !IsLineBreakChar(text.back());
+    WideString framed;
+    framed.reserve(frameHead.size() + text.size() + 32);
+    framed.append(frameHead).append(LineBreak).append(text);
+    WideString().swap(text);
+    if (open) framed.append(LineBreak);
+    framed.append(HtmlFrameTail(Format));
+    FormattedSqlText.SetText(framed);
+    return;
+  }
   FormattedSqlText.SetText(text);
   // Only the check of plain output reads the text again.
   if (Format != ofSql) WideString().swap(text);
@@ -169,19 +203,8 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       }
     }
   }
-  const TLzFmtOpt& opt = *FmtOpt();
   if (opt.ShowLineNumber()) AddLineNumbers(Format);
-
-  if (IsHtmlSpanOutputFormat(Format)) {
-    const WideString head = u"<div><span style=\"font-family: " +
-                            XmlEscape(Utf8ToWide(opt.FontName())) + u"; font-size: " +
-                            Utf8ToWide(std::to_string(opt.FontSize())) + u"pt;\">";
-    FrameLines(FormattedSqlText, head, u"</span></div>");
-  } else if (IsHtmlFontOutputFormat(Format)) {
-    const WideString head = u"<font face=\"" + XmlEscape(Utf8ToWide(opt.FontName())) +
-                            u"\" size=\"" + Utf8ToWide(std::to_string(opt.FontSizeCode)) + u"\">";
-    FrameLines(FormattedSqlText, head, u"</font>");
-  }
+  if (!frameHead.empty()) FrameLines(FormattedSqlText, frameHead, HtmlFrameTail(Format));
 }
 
 WideString TCustomZelkorSqlParser::RenderScriptWithoutStatements(TOutputFormat Format) {

@@ -184,6 +184,11 @@ void TLz_Node::EmitLineBreaks(int32_t Count, TOutputFormat Format) {
     for (int32_t i = 0; i < Count; ++i) out.append(LineBreak);
     return;
   }
+  if (IsHtmlOutputFormat(Format) && FmtOpt()->OneLineMode() != 1) {
+    WideString& out = this->Format().OutputText;
+    for (int32_t i = 0; i < Count; ++i) out.append(u"\r\n<br/>");
+    return;
+  }
   WideString one(LineBreak);
   if (IsHtmlOutputFormat(Format)) {
     one += u"<br/>";
@@ -212,6 +217,13 @@ void TLz_Node::EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart)
   }
   if (!IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format)) {
     this->Format().OutputText.append(static_cast<size_t>(Count), u' ');
+    return;
+  }
+  // HTML's blanks go in as AppendOutput would write them outside one-line
+  // mode, without a string made for each gap.
+  if (IsHtmlOutputFormat(Format)) {
+    WideString& out = this->Format().OutputText;
+    for (int32_t i = 0; i < Count; ++i) out.append(u"&nbsp;");
     return;
   }
   AppendOutput(MakeIndentBlanks(Count, Format), Count, false, Format, true);
@@ -310,10 +322,16 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
   if (!cached) ownTab = opt.GetHtmlTab();
   const WideString& tab = cached ? gMarkup.Tab : ownTab;
   const bool oneLine = opt.OneLineMode() == 1;
-  WideString text(Token->TokenText.View());
+  // Every token of the script is composed here: in buffers the thread keeps,
+  // not in strings made and freed for each (nothing it calls comes back here).
+  static thread_local WideString ownText;
+  static thread_local WideString ownMarked;
+  WideString& text = ownText;
+  text.assign(Token->TokenText.View());
   const int32_t width = oneLine ? LastLineLength(text) : 0;
   const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
-  const WideString breakHtml = WideString(LineBreak) + u"<br/>";
+  constexpr WideStringView breakHtml = u"\r\n<br/>";
+  static_assert(LineBreak == u"\r\n");
   bool marked = true;
   TLzHighlightingElement element = sfkIdentifer;
   // Markup outside the highlight tags must open none; a string literal
@@ -407,15 +425,25 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       }
       break;
   }
+  WideStringView written = text;
   if (marked) {
+    WideString& m = ownMarked;
     if (cached) {
-      text = gMarkup.Start[element] + text + gMarkup.End[element];
+      m.assign(gMarkup.Start[element]);
+      m += text;
+      m += gMarkup.End[element];
     } else {
       const TLzHighlighterAttributes& a = Attributes(element);
-      text = a.GetHtmlStart(Format) + text + a.GetHtmlEnd(Format);
+      m.assign(a.GetHtmlStart(Format));
+      m += text;
+      m += a.GetHtmlEnd(Format);
     }
+    written = m;
   }
-  AppendOutput(text, width, false, Format, canWrap);
+  AppendOutput(written, width, false, Format, canWrap);
+  // A long comment's room is not kept for the short tokens after it.
+  if (text.capacity() > 4096) WideString().swap(text);
+  if (ownMarked.capacity() > 4096) WideString().swap(ownMarked);
 }
 
 void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {

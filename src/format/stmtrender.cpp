@@ -44,6 +44,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // them: nearly every token asks for some.
   const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
                          opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
+  const bool caseTokens = !IsKeepCaseOutputFormat(Format);
   const auto spaces = [&](int32_t n, bool atLineStart) {
     if (plainGaps) {
       f.OutputText.append(static_cast<size_t>(n), u' ');
@@ -74,7 +75,17 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       }
     }
     if (x.pp_spacebefore > 0) spaces(x.pp_spacebefore, before > 0 || pending > 0);
-    if (writeText) EmitToken(t, Format);
+    if (writeText) {
+      // The step every token of plain output takes, as EmitToken takes it:
+      // a comment, a string or a line continuation may need more.
+      if (plainGaps && t->TokenType != ttBlockComment && t->TokenType != ttString &&
+          t->TokenCode != kTcLineBreak) {
+        if (caseTokens) ApplyCaseOption(t);
+        f.OutputText.append(t->TokenText.View());
+      } else {
+        EmitToken(t, Format);
+      }
+    }
     if (spacesAfter > 0) spaces(spacesAfter, false);
     pending = breaksAfter;
     if (pending > 0) lineBreaks(pending);

@@ -103,13 +103,35 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
 // layout are.
 class TLzLayoutContexts {
  public:
-  TLzLayoutContext& Make(const TLz_Node* Node) { return FTable.Make(Node); }
-  TLzLayoutContext* Find(const TLz_Node* Node) { return FTable.Find(Node); }
+  TLzLayoutContext& Make(const TLz_Node* Node) {
+    // Making may move every entry: the one made is the only one known.
+    TLzLayoutContext& c = FTable.Make(Node);
+    FLastNode = Node;
+    FLast = &c;
+    return c;
+  }
+  // A node's steps ask for their own node's entry several times in a row
+  // (its bounds, its parent, its flags): the last entry found is kept.
+  TLzLayoutContext* Find(const TLz_Node* Node) {
+    if (Node == FLastNode) return FLast;
+    TLzLayoutContext* c = FTable.Find(Node);
+    if (c != nullptr) {
+      FLastNode = Node;
+      FLast = c;
+    }
+    return c;
+  }
   // A large statement's table is not kept for the small ones after it.
-  void Reset() { FTable.Reset(65536); }
+  void Reset() {
+    FTable.Reset(65536);
+    FLastNode = nullptr;
+    FLast = nullptr;
+  }
 
  private:
   TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
+  const TLz_Node* FLastNode = nullptr;
+  TLzLayoutContext* FLast = nullptr;
 };
 
 // The thread's table, set when the log first opens: the lookups, several for

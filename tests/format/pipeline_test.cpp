@@ -135,6 +135,27 @@ TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
   EXPECT_EQ(Occurrences(font, u"<span"), 0u);
 }
 
+// The frame's lines hold the first and last line, and every line of the text
+// between them but the first starts with its break tag: nothing adds an empty
+// line, whether the text ends with a line break or not, or is empty.
+TEST_F(PrettyPrintTest, HtmlFrameAddsNoLine) {
+  const WideStringView scripts[] = {u"", u";", u"select 1 from dual", u"select 1 from dual;\r\n",
+                                    u"select 1 from dual;\n\n-- end\n", u"delete 1\r\nfrom dual;"};
+  for (const WideStringView script : scripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    for (const TOutputFormat format : {ofhtml, ofhtml2}) {
+      const WideString html = Run(format, script);
+      const TTntStringList lines = Lines(html);
+      ASSERT_GE(lines.Count(), 2) << WideToUtf8(html);
+      EXPECT_EQ(lines[lines.Count() - 1], format == ofhtml ? u"</span></div>" : u"</font>");
+      const size_t breaks = Occurrences(html, u"<br/>");
+      const int32_t body = lines.Count() - 2;
+      EXPECT_EQ(body, body == 0 ? 0 : static_cast<int32_t>(breaks) + 1) << WideToUtf8(html);
+      for (int32_t i = 2; i <= body; ++i) EXPECT_TRUE(lines[i].starts_with(u"<br/>")) << i;
+    }
+  }
+}
+
 // Whether the text is well-formed markup: every "&" starts an entity, every
 // "<" a tag, and every ">" closes one.
 bool MarkupIsWellFormed(WideStringView html) {
