@@ -16,6 +16,29 @@
 
 namespace lz {
 
+namespace {
+
+// A statement given text makes its own tokens. A script's statements come
+// with theirs: this stays out of their parse's code.
+[[gnu::cold]] [[gnu::noinline]] void TokenizeOwnText(TCustomSqlStatement* S) {
+  if (TrimChar(S->SqlText, u' ').empty()) return;
+  if (S->IsOracle && S->Events().OnSubstitutionVariable) {
+    TSubStitutionVarProcess process;
+    process.SetOnSubstitutionVariable(S->Events().OnSubstitutionVariable);
+    process.SetText(S->SqlText);
+    process.Process();
+    S->SqlText = process.Text;
+  }
+  TCustomZelkorSqlParser component(S->DbVendor);
+  // A text parsed again is read afresh, not appended to the tokens of the
+  // earlier parse. Those stay with the statement: values recorded by that
+  // parse still name them.
+  S->GetTextTokens()->Clear();
+  component.ParseStrToTokenList(S, S->SqlText, S->GetTextTokens(), false);
+}
+
+}  // namespace
+
 void TCustomSqlStatement::ReleaseParsers() {
   delete Parser;
   Parser = nullptr;
@@ -27,7 +50,7 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
                       int32_t column) { return HandleParserError(type, hint, text, line, column); };
 }
 
-TLzCustomParser* TCustomSqlStatement::MakeParser() {
+[[gnu::hot]] TLzCustomParser* TCustomSqlStatement::MakeParser() {
   if (Parser != nullptr) return Parser;
   Parser = TLzParserFactory(DbVendor).CreateParser();
   if (Parser == nullptr) return nullptr;
@@ -50,7 +73,7 @@ void TCustomSqlStatement::GiveBackParser() {
   ReleaseParsers();
 }
 
-int32_t TCustomSqlStatement::DoParse() {
+[[gnu::hot]] int32_t TCustomSqlStatement::DoParse() {
   ResetAnalysis();
   int32_t result = -1;
   // A statement of a script frees the parser it made once the parse is
@@ -59,22 +82,8 @@ int32_t TCustomSqlStatement::DoParse() {
   const bool giveBack = Parser == nullptr && ParserComponent != nullptr;
   try {
     MakeParser();
-    if (SourceTokens->Count() == 0 && !TrimChar(SqlText, u' ').empty()) {
-      // A statement given text makes its own tokens.
-      if (IsOracle && Events().OnSubstitutionVariable) {
-        TSubStitutionVarProcess process;
-        process.SetOnSubstitutionVariable(Events().OnSubstitutionVariable);
-        process.SetText(SqlText);
-        process.Process();
-        SqlText = process.Text;
-      }
-      TCustomZelkorSqlParser component(DbVendor);
-      // A text parsed again is read afresh, not appended to the tokens of the
-      // earlier parse. Those stay with the statement: values recorded by that
-      // parse still name them.
-      GetTextTokens()->Clear();
-      component.ParseStrToTokenList(this, SqlText, GetTextTokens(), false);
-    }
+    if (SourceTokens->Count() == 0) [[unlikely]]
+      TokenizeOwnText(this);
     TSourceTokenList* tokens =
         SourceTokens->Count() > 0
             ? SourceTokens

@@ -11,9 +11,9 @@
 
 namespace lz {
 
-TLzCustomParser::TLzCustomParser(TLzComponent* /*AOwner*/) : TLzComponent(nullptr) {}
+[[gnu::hot]] TLzCustomParser::TLzCustomParser(TLzComponent* /*AOwner*/) : TLzComponent(nullptr) {}
 
-TLzCustomParser::~TLzCustomParser() {
+[[gnu::hot]] TLzCustomParser::~TLzCustomParser() {
   FStatementNodes.clear();
   // The statements made for query operands first: their roots are nodes.
   FNodeList.clear();
@@ -25,7 +25,7 @@ TLzNodeArena& TLzCustomParser::GetNodeArena() {
   return *FNodeArena;
 }
 
-int32_t TLzCustomParser::yyparse() {
+[[gnu::hot]] int32_t TLzCustomParser::yyparse() {
   RootNode = nullptr;
   MarkIndex = 0;
   LastTokenIndex = 0;
@@ -121,7 +121,7 @@ TSourceToken* TLzCustomParser::NextListedTokenFrom(int32_t From, bool SkipTrivia
   return nullptr;
 }
 
-TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
+[[gnu::hot]] TSourceToken* TLzCustomParser::FetchNextToken(bool SkipTrivia) {
   // A token the per-token handler deletes is passed over for the next one;
   // a loop rather than a nested call, so that a long run of deleted tokens
   // cannot exhaust the stack.
@@ -209,7 +209,8 @@ TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Regi
   return made;
 }
 
-TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail, bool CheckNotSelect) {
+[[gnu::hot]] TLz_List* TLzCustomParser::NewListFrom(TLzVisitedAbs* Item, TLz_List* Tail,
+                                                    bool CheckNotSelect) {
   LZ_ASSERT(Item != nullptr, "obj is null(010)");
   if (CheckNotSelect) {
     const TLz_Node* node = AsNode(Item);
@@ -241,7 +242,8 @@ void ReserveDoubling(TLz_List* List, int32_t Needed) {
 
 }  // namespace
 
-TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item, bool CheckNotSelect) {
+[[gnu::hot]] TLz_List* TLzCustomParser::AppendToList(TLz_List* List, TLzVisitedAbs* Item,
+                                                     bool CheckNotSelect) {
   if (List == nullptr) return NewList(Item, CheckNotSelect);
   // Straight into List: a list of one made to be merged would be left
   // empty in the statement's arena at every item.
@@ -265,7 +267,8 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
   return List;
 }
 
-TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left) {
+[[gnu::hot]] TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand,
+                                                          bool Left) {
   if (Operand == nullptr) return nullptr;
   switch (Operand->NodeKind) {
     case nkSelectStmt: {
@@ -305,8 +308,9 @@ TLz_Node* TLzCustomParser::ExpressionOperand(TLzOpType OpType, TLz_Node* Operand
   return wrap;
 }
 
-TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType, TSourceToken* OpToken,
-                                                    TLz_Node* Left, TLz_Node* Right) {
+[[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType,
+                                                                 TSourceToken* OpToken,
+                                                                 TLz_Node* Left, TLz_Node* Right) {
   TLzCustomExpression* expression =
       TLzCustomExpression::NewInArena(RegisterArena(), OpToken != nullptr || Right != nullptr);
   StampNode(expression);
@@ -347,7 +351,7 @@ TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {
   return NewExpression(Expr_Attr, nullptr, NewAttr(Token), nullptr);
 }
 
-TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
+[[gnu::hot]] TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {
   auto* attr = NewNode<TLz_Attr>();
   attr->relname = Token;
   return attr;

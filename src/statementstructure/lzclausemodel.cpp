@@ -5,7 +5,7 @@
 
 namespace lz {
 
-TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
+[[gnu::hot]] TLzTable::TLzTable(TLzComponent* AOwner) : TLz_Node(AOwner) {
   NodeKind = nkTable;
   OwnerStatement = dynamic_cast<TCustomSqlStatement*>(AOwner);
 }

@@ -638,8 +638,8 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
 
 }  // namespace
 
-void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocation,
-                                  bool ATopLevel, TLzCustomExpression* Parent) {
+[[gnu::hot]] void TLzCustomExpression::Analyze(TCustomSqlStatement* Statement, uint8_t ALocation,
+                                               bool ATopLevel, TLzCustomExpression* Parent) {
   LZ_ASSERT(Statement != nullptr, "Expr must belonged to a sql statement");
   // Depth first in operand order, on an explicit stack: an entry is an
   // operand and the expression it belongs to (nil for this expression).

@@ -15,7 +15,7 @@
 
 namespace lz {
 
-TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
+[[gnu::hot]] TLzField::TLzField(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkField; }
 
 TLzField::~TLzField() = default;
 TLzField::TColumnParts::TColumnParts() = default;
@@ -413,7 +413,8 @@ TSourceToken* LastNameToken(TLz_Node* Node) {
 
 }  // namespace
 
-void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
+[[gnu::hot]] void BuildFieldFromSelectItem(TCustomSqlStatement* Statement, TLz_Node* Node,
+                                           TLzField* Field) {
   if (Statement == nullptr || Node == nullptr || Field == nullptr) return;
   if (Node->NodeKind != nkExpression && Node->NodeKind != nkSelectStmt) return;
   Field->DbVendor = Statement->DbVendor;

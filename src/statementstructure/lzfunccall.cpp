@@ -96,8 +96,8 @@ WideString TLz_FuncCall::GetName() const {
   return qualifier.empty() ? GetFuncName() : qualifier + u"." + GetFuncName();
 }
 
-void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* /*Expression*/,
-                           uint8_t ALocation) {
+[[gnu::hot]] void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement,
+                                        TLzCustomExpression* /*Expression*/, uint8_t ALocation) {
   LZ_ASSERT(Statement != nullptr, "func call must belong to a sql statement");
   if (NameAttr != nullptr) NameAttr->Analyze(Statement, this, ALocation);
   TSourceToken* last = NameAttr != nullptr ? NameAttr->GetLastToken() : nullptr;

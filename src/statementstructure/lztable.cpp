@@ -449,33 +449,90 @@ TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* R
   return NewSubquery(Statement, Root, Parent, Location);
 }
 
-TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node) {
+namespace {
+
+// The clauses few table references have, copied only when the reference
+// has rare parts: out of the common path's code.
+[[gnu::cold]] [[gnu::noinline]] void CopyRareRefParts(TLzTable* Table, TLz_TableRef* Ref) {
+  if (Ref->OracleClause() || Ref->SampleClause() || Ref->FlashbackClause() ||
+      Ref->FurtherClauses() || Ref->OnlyToken()) {
+    TLzTable::TRareParts& parts = Table->MutableParts();
+    parts.OracleClause = Ref->OracleClause();
+    parts.SampleClause = Ref->SampleClause();
+    parts.FlashbackClause = Ref->FlashbackClause();
+    parts.ExtraClauses = Ref->FurtherClauses();
+    parts.OnlyToken = Ref->OnlyToken();
+  }
+  if (Ref->HintList()) {
+    Table->MutableParts().HintList = Ref->HintList();
+    Table->MutableParts().HintsWithKeyword = Ref->HintsWithWith;
+  }
+}
+
+// The FROM items other than a name, an expression or a query.
+[[gnu::cold]] [[gnu::noinline]] void BuildRareTableKind(TCustomSqlStatement* Statement,
+                                                        TLzTable* Table, TLz_TableRef* Ref,
+                                                        TLz_Node* Item) {
+  switch (Item->NodeKind) {
+    case nkFuncCall:
+      BuildTableFromCall(Statement, Table, Ref, Item);
+      break;
+    case nkTableValueConstructor:
+      Table->Kind = kTableValues;
+      Table->MutableParts().ValuesTable = Item;
+      if (auto* values = NodeCast<TLz_TableValueConstructor>(Item))
+        values->BuildRowFieldLists(Statement);
+      break;
+    case nkDataChangeTableRef:
+      Table->Kind = kTableDataChange;
+      Table->MutableParts().DataChangeRef = Item;
+      break;
+    case nkMssqlContainsTableRef:
+      Table->Kind = kTableFullText;
+      Table->MutableParts().ContainFreeRef = Item;
+      if (auto* fullText = NodeCast<TLz_MsSQLContainFreeTableRef>(Item))
+        fullText->BindTableAndColumns(Statement, Table);
+      break;
+    case nkMssqlOpenRowSet:
+      Table->Kind = kTableOpenRowset;
+      Table->MutableParts().OpenRowset = Item;
+      break;
+    case nkMssqlOpenXml:
+      Table->Kind = kTableOpenXml;
+      Table->MutableParts().OpenXml = Item;
+      break;
+    default:
+      break;
+  }
+}
+
+[[gnu::cold]] [[gnu::noinline]] void BindPivot(TCustomSqlStatement* Statement, TLzTable* Table,
+                                               TLz_TableRef* Ref) {
+  Table->MutableParts().PivotTable = Ref->PivotTable();
+  Ref->PivotTable()->BindPivotColumns(Statement, Table);
+}
+
+}  // namespace
+
+[[gnu::hot]] TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node) {
   auto* ref = NodeCast<TLz_TableRef>(Node);
   if (Statement == nullptr || ref == nullptr || Node->NodeKind != nkTableRef) return nullptr;
   auto* table = Statement->NewModelObject<TLzTable>();
   table->SourceNode = ref;
   table->DbVendor = Statement->DbVendor;
-  if (ref->OracleClause() || ref->SampleClause() || ref->FlashbackClause() ||
-      ref->FurtherClauses() || ref->OnlyToken()) {
-    TLzTable::TRareParts& parts = table->MutableParts();
-    parts.OracleClause = ref->OracleClause();
-    parts.SampleClause = ref->SampleClause();
-    parts.FlashbackClause = ref->FlashbackClause();
-    parts.ExtraClauses = ref->FurtherClauses();
-    parts.OnlyToken = ref->OnlyToken();
-  }
+  const bool rare = ref->RareIfMade() != nullptr;
+  if (rare) [[unlikely]]
+    CopyRareRefParts(table, ref);
   if (ref->OnlyToken() == nullptr) {
     table->LeftParenToken = ref->LeftParen;
     table->RightParenToken = ref->RightParen;
   }
   table->AliasClause = NodeCast<TLz_AliasClause>(ref->AliasClause);
-  if (ref->HintList()) {
-    table->MutableParts().HintList = ref->HintList();
-    table->MutableParts().HintsWithKeyword = ref->HintsWithWith;
-  }
   table->TableWrapper = ref->TableFlag;
   TLz_Node* item = ref->ReferencedNode;
   switch (item ? item->NodeKind : static_cast<int32_t>(nkNone)) {
+    case nkNone:
+      break;
     case nkAttr:
       table->Kind = kTableName;
       table->NameAttr = NodeCast<TLz_Attr>(item);
@@ -486,44 +543,16 @@ TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node
       table->Expression = item;
       if (auto* e = NodeCast<TLzCustomExpression>(item)) e->Analyze(Statement, 8, true, nullptr);
       break;
-    case nkFuncCall:
-      BuildTableFromCall(Statement, table, ref, item);
-      break;
-    case nkTableValueConstructor:
-      table->Kind = kTableValues;
-      table->MutableParts().ValuesTable = item;
-      if (auto* values = NodeCast<TLz_TableValueConstructor>(item))
-        values->BuildRowFieldLists(Statement);
-      break;
     case nkSelectStmt:
       table->Kind = kTableSubquery;
       table->Subquery = NewSubquery(Statement, item, table, 8);
       break;
-    case nkDataChangeTableRef:
-      table->Kind = kTableDataChange;
-      table->MutableParts().DataChangeRef = item;
-      break;
-    case nkMssqlContainsTableRef:
-      table->Kind = kTableFullText;
-      table->MutableParts().ContainFreeRef = item;
-      if (auto* fullText = NodeCast<TLz_MsSQLContainFreeTableRef>(item))
-        fullText->BindTableAndColumns(Statement, table);
-      break;
-    case nkMssqlOpenRowSet:
-      table->Kind = kTableOpenRowset;
-      table->MutableParts().OpenRowset = item;
-      break;
-    case nkMssqlOpenXml:
-      table->Kind = kTableOpenXml;
-      table->MutableParts().OpenXml = item;
-      break;
     default:
+      BuildRareTableKind(Statement, table, ref, item);
       break;
   }
-  if (ref->PivotTable()) {
-    table->MutableParts().PivotTable = ref->PivotTable();
-    ref->PivotTable()->BindPivotColumns(Statement, table);
-  }
+  if (rare && ref->PivotTable()) [[unlikely]]
+    BindPivot(Statement, table, ref);
   if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {

@@ -56,7 +56,8 @@ class TLastWordStamp {
 
 }  // namespace
 
-void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode, uint8_t ALocation) {
+[[gnu::hot]] void TLz_Attr::Analyze(TCustomSqlStatement* AStatement, TLz_Node* AParentNode,
+                                    uint8_t ALocation) {
   LZ_ASSERT(AStatement != nullptr, "attr must belong to a sql statement");
   if (AStatement == Ownstmt()) {
     FStatementIsOwn = true;
@@ -350,7 +351,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
   ResolveState = kAttrShapeUnsupported;
 }
 
-void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
+[[gnu::hot]] void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
   const bool mssql = Statement()->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
@@ -377,7 +378,7 @@ void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
 
 // ---- columns -------------------------------------------------------------------------------
 
-void TLz_Attr::AnalyzeAsColumn() {
+[[gnu::hot]] void TLz_Attr::AnalyzeAsColumn() {
   ResolveKind = 1;
   ResolveState = kAttrResolved;
   TSourceToken* r = relname;

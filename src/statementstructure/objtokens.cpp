@@ -112,7 +112,8 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
   }
 }
 
-void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token, bool Flag) {
+[[gnu::hot]] void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token,
+                                                     bool Flag) {
   if (Token == nullptr) return;
   if (DbVendor == DbVMssql && IsInsertedOrDeleted(Token)) return;
   auto* table = NodeCast<TLzTable>(Node);
@@ -300,8 +301,8 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
 
 }  // namespace
 
-bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
-                     TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
+[[gnu::hot]] bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
+                                  TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
   TLzTableList* tables = Statement->GetTables();
   for (int32_t i = 0; i < tables->Count(); ++i) {
     TLzTable* table = tables->GetItem(i);
@@ -340,8 +341,9 @@ bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
   return false;
 }
 
-void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceToken* ColumnToken,
-                    TSourceToken* QualifierToken, bool AddUnderTable, bool FireOnField) {
+[[gnu::hot]] void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
+                                 TSourceToken* ColumnToken, TSourceToken* QualifierToken,
+                                 bool AddUnderTable, bool FireOnField) {
   if (ColumnToken == nullptr || ColumnToken->DbObjType == dotConstant) return;
   const int32_t code = ColumnToken->TokenCode;
   if (Statement->DbVendor == DbVMssql &&
@@ -392,8 +394,8 @@ void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceTok
   if (top->Events().OnField) top->Events().OnField(Sender, ColumnToken, Statement);
 }
 
-bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
-                           uint8_t Location, TLz_Node* Attr) {
+[[gnu::hot]] bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,
+                                        uint8_t Location, TLz_Node* Attr) {
   const WideStringView text = Qualifier->GetTokenText();
   const WideStringView bare = Unquoted(text);
   TLzTableList* tables = Statement->GetTables();

@@ -88,8 +88,8 @@ TSelectSqlStatement* NewOperand(TSelectSqlStatement* Statement, TLz_Node* Root,
 // The ORDER BY items. In a set operation (Scope is then the statement the
 // operands were read for) a query as sort key cannot be read: it would have
 // to be one of the operands' result columns.
-void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope,
-                 bool SetOperation) {
+[[gnu::hot]] void ReadOrderBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw,
+                              TCustomSqlStatement* Scope, bool SetOperation) {
   S->OrderByList = nullptr;
   if (Raw->OrderByList == nullptr) return;
   auto* list = S->NewModelList<TLzOrderByList>();
@@ -181,21 +181,29 @@ void ReadWithClause(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 }
 
 // Optimizer hints are the comments right after SELECT that begin with a plus.
-void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
-  TSourceToken* select = Raw->SelectToken != nullptr ? Raw->SelectToken : Raw->SelectKeyword();
-  if (select == nullptr) return;
+[[gnu::noinline]] void ReadHintComments(TSelectSqlStatement* S, TSourceToken* First) {
   WideString hint;
-  for (TSourceToken* t = select->GetSolidNeighbour(1, true); t != nullptr && IsQueryComment(t);
+  for (TSourceToken* t = First; t != nullptr && IsQueryComment(t);
        t = t->GetSolidNeighbour(1, true)) {
     const WideStringView text = t->GetTokenText();
-    const bool isHint = t->TokenType == ttBlockComment ? StartsWith(text, u"/*+")
-                                                       : StartsWith(text, u"--+");
+    const bool isHint =
+        t->TokenType == ttBlockComment ? StartsWith(text, u"/*+") : StartsWith(text, u"--+");
     if (!isHint) continue;
     t->DbObjType = dotOracleHint;
     if (!hint.empty()) hint += u' ';
     hint += text;
   }
   S->SetOracleHint(hint);
+}
+
+void ReadOracleHint(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  TSourceToken* select = Raw->SelectToken != nullptr ? Raw->SelectToken : Raw->SelectKeyword();
+  if (select == nullptr) return;
+  TSourceToken* next = select->GetSolidNeighbour(1, true);
+  if (next != nullptr && IsQueryComment(next)) [[unlikely]]
+    ReadHintComments(S, next);
+  else
+    S->SetOracleHint({});
 }
 
 // The join of a FROM item that is a plain table reference.
@@ -292,7 +300,7 @@ void ReadWhere(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   }
 }
 
-void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+[[gnu::cold]] [[gnu::noinline]] void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   using TClause = TSelectSqlStatement::TRareClauses;
   S->SetClause(&TClause::ConnectByCondition, nullptr);
   S->SetClause(&TClause::StartWithCondition, nullptr);
@@ -306,7 +314,7 @@ void ReadHierarchy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
 
 // The GROUP BY clause node keeps GROUP and BY as its keywords, a modifier
 // word (ALL) in slot 3 and a trailing pair (WITH ROLLUP) in slots 4 and 5.
-void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+[[gnu::noinline]] void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->GroupBy = nullptr;
   if (Raw->GroupByList == nullptr) return;
   auto* group = S->NewModelObject<TLzGroupBy>();
@@ -325,7 +333,7 @@ void ReadGroupBy(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   group->AnalyzeItems(S);
 }
 
-void ReadHaving(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+[[gnu::noinline]] void ReadHaving(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   S->HavingCondition = NodeCast<TLzCustomExpression>(Raw->HavingCondition);
   if (S->HavingCondition == nullptr) return;
   S->HavingCondition->Analyze(S, 6, true, nullptr);
@@ -345,6 +353,62 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
   if (last == nullptr || last->SavedTokenCode() != sql::TK_FROM) return;
   S->HandleParserError(kSyntaxErrorAnalysis, u"", last->GetTokenText(), last->LineNo,
                        last->ColumnNo);
+}
+
+// The rarer parts of a query's reading, each called only when the raw node
+// or the model has rare parts: kept out of line and apart, so that reading a
+// common query walks less code.
+
+// A set operation: its left operand is read next (see Analyze).
+[[gnu::cold]] [[gnu::noinline]] int32_t StartSetOperation(TSelectSqlStatement* S,
+                                                          TLz_SelectStmt* Raw) {
+  ReadWithClause(S, Raw);
+  S->LeftStmt = MakeOperand(S, Raw->LeftQuery);
+  return 1;
+}
+
+// VALUES read as a query: rows and nothing else.
+[[gnu::cold]] [[gnu::noinline]] int32_t ReadValueQuery(TSelectSqlStatement* S,
+                                                       TLz_SelectStmt* Raw) {
+  S->ValueClause = NodeCast<TLz_ValueClause>(Raw->ValueClause());
+  if (S->ValueClause != nullptr) S->ValueClause->AnalyzeRows(S);
+  S->Parsed = true;
+  return 0;
+}
+
+[[gnu::cold]] [[gnu::noinline]] void ReadSelectOptions(TSelectSqlStatement* S,
+                                                       TLz_SelectStmt* Raw) {
+  S->SetSelectOptions(Raw->MySQLSelectOptions());
+}
+
+[[gnu::cold]] [[gnu::noinline]] void ReadTop(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  S->TopClause = dynamic_cast<TLzTopClause*>(Raw->TopClause());
+  if (S->TopClause != nullptr) S->TopClause->Analyze(S);
+}
+
+[[gnu::cold]] [[gnu::noinline]] void ReadInto(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  using TClause = TSelectSqlStatement::TRareClauses;
+  S->SetClause(&TClause::IntoExpression, nullptr);
+  auto* into = NodeCast<TLz_List>(Raw->IntoTarget());
+  if (into == nullptr) return;
+  S->SetClause(&TClause::IntoExpression, MakeCommaExprFromExprs(S, into));
+  // Oracle's INTO names PL/SQL variables, no columns.
+  if (S->Clauses().IntoExpression != nullptr && Raw->DbVendor != DbVOracle)
+    S->Clauses().IntoExpression->Analyze(S, 15, true, nullptr);
+  S->BulkCollect = Raw->BulkCollect();
+}
+
+// What follows ORDER BY.
+[[gnu::cold]] [[gnu::noinline]] void ReadQueryTail(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
+  using TClause = TSelectSqlStatement::TRareClauses;
+  S->SetClause(&TClause::ComputeClause, Raw->ComputeClause());
+  ReadForUpdate(S, Raw, S);
+  S->SetClause(&TClause::ForClause, Raw->ForClause());
+  S->SetClause(&TClause::OptionClause, NodeCast<TLz_MssqlOptionClause>(Raw->OptionClause()));
+  S->SetClause(&TClause::FetchFirstClause, NodeCast<TLz_DummyNode>(Raw->FetchFirstClause()));
+  S->SetClause(&TClause::OptimizeForClause, NodeCast<TLz_DummyNode>(Raw->OptimizeForClause()));
+  S->SetClause(&TClause::IsolationClause, NodeCast<TLz_DummyNode>(Raw->IsolationClause()));
+  S->SetClause(&TClause::SubqueryRestriction, Raw->SubqueryRestriction());
 }
 
 }  // namespace
@@ -424,7 +488,7 @@ int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) 
   }
 }
 
-int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
+[[gnu::hot]] int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
   TLz_SelectStmt* raw = RawSelect();
   if (raw == nullptr) return -1;
   SetOperator = raw->SetOperator;
@@ -437,75 +501,67 @@ int32_t TSelectSqlStatement::AnalyzeStart(TCustomSqlStatement* Parent) {
     if (ParenCount == 0) ParenCount = raw->OuterParenCount;
     if (InnerParenCount == 0) InnerParenCount = raw->InnerParenCount;
 
-    if (IsSetOperation(SetOperator)) {
-      SetOwnstmt(Parent);
-      ReadWithClause(this, raw);
-      LeftStmt = MakeOperand(this, raw->LeftQuery);
-      return 1;
-    }
-
     SetOwnstmt(Parent);
-    if (raw->ValueClause() != nullptr) {
-      ValueClause = NodeCast<TLz_ValueClause>(raw->ValueClause());
-      if (ValueClause != nullptr) ValueClause->AnalyzeRows(this);
-      Parsed = true;
-      return 0;
-    }
+    if (IsSetOperation(SetOperator)) [[unlikely]]
+      return StartSetOperation(this, raw);
+    // Most queries have none of the rarer clauses, in the raw node nor in
+    // the model: their reading stays out of the common path's code.
+    const bool rare = raw->RareIfMade() != nullptr || FRareParts != nullptr;
+    if (rare && raw->ValueClause() != nullptr) [[unlikely]]
+      return ReadValueQuery(this, raw);
     ReadWithClause(this, raw);
     if (raw->DbVendor == DbVOracle) ReadOracleHint(this, raw);
     // The grammars make an empty DISTINCT part for a query without one.
     auto* distinct = NodeCast<TLz_SelectDistinct>(raw->DistinctClause);
     Distinct = KeywordCount(distinct) > 0 ? distinct : nullptr;
-    SetSelectOptions(raw->MySQLSelectOptions());
+    if (rare) [[unlikely]]
+      ReadSelectOptions(this, raw);
     ReadFromList(this, raw);
-    TopClause = dynamic_cast<TLzTopClause*>(raw->TopClause());
-    if (TopClause != nullptr) TopClause->Analyze(this);
+    TopClause = nullptr;
+    if (rare) [[unlikely]]
+      ReadTop(this, raw);
     ReadSelectList(this, raw);
-
-    SetClause(&TRareClauses::IntoExpression, nullptr);
-    if (auto* into = NodeCast<TLz_List>(raw->IntoTarget())) {
-      SetClause(&TRareClauses::IntoExpression, MakeCommaExprFromExprs(this, into));
-      // Oracle's INTO names PL/SQL variables, no columns.
-      if (Clauses().IntoExpression != nullptr && raw->DbVendor != DbVOracle)
-        Clauses().IntoExpression->Analyze(this, 15, true, nullptr);
-      BulkCollect = raw->BulkCollect();
-    }
+    if (rare) [[unlikely]]
+      ReadInto(this, raw);
     ReadWhere(this, raw);
-    ReadHierarchy(this, raw);
-    ReadGroupBy(this, raw);
-    ReadHaving(this, raw);
-    LimitClause = NodeCast<TLz_SelectLimitClause>(raw->LimitClause());
+    if (rare) [[unlikely]]
+      ReadHierarchy(this, raw);
+    GroupBy = nullptr;
+    if (raw->GroupByList != nullptr) [[unlikely]]
+      ReadGroupBy(this, raw);
+    HavingCondition = nullptr;
+    if (raw->HavingCondition != nullptr) [[unlikely]]
+      ReadHaving(this, raw);
+    LimitClause = rare ? NodeCast<TLz_SelectLimitClause>(raw->LimitClause()) : nullptr;
     ReadOrderBy(this, raw, this, false);
-    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause());
-    ReadForUpdate(this, raw, this);
-    SetClause(&TRareClauses::ForClause, raw->ForClause());
-    SetClause(&TRareClauses::OptionClause, NodeCast<TLz_MssqlOptionClause>(raw->OptionClause()));
-    SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause()));
-    SetClause(&TRareClauses::OptimizeForClause, NodeCast<TLz_DummyNode>(raw->OptimizeForClause()));
-    SetClause(&TRareClauses::IsolationClause, NodeCast<TLz_DummyNode>(raw->IsolationClause()));
-    SetClause(&TRareClauses::SubqueryRestriction, raw->SubqueryRestriction());
+    ForUpdate = nullptr;
+    if (rare) [[unlikely]]
+      ReadQueryTail(this, raw);
     CheckMissingSelectList(this);
-
-    if (FRareParts) {
-      // A new reading replaces what was set for these clauses; the other
-      // override texts stay.
-      FRareParts->Texts.ForUpdateText.clear();
-      FRareParts->Texts.FromClauseText.clear();
-      FRareParts->Texts.GroupByText.clear();
-      FRareParts->Texts.HavingText.clear();
-      FRareParts->Texts.IntoText.clear();
-      FRareParts->Texts.SelectListText.clear();
-      FRareParts->Texts.OrderByText.clear();
-      FRareParts->Texts.StartWithText.clear();
-      FRareParts->Texts.ConnectByText.clear();
-      FRareParts->Texts.TopText.clear();
-      FRareParts->Texts.LimitText.clear();
-    }
+    if (FRareParts) [[unlikely]]
+      ClearReadTexts();
     Parsed = true;
     return 0;
   } catch (const std::exception&) {
     return -1;
   }
+}
+
+// A new reading replaces what was set for these clauses; the other override
+// texts stay.
+[[gnu::cold]] void TSelectSqlStatement::ClearReadTexts() {
+  TClauseTexts& texts = FRareParts->Texts;
+  texts.ForUpdateText.clear();
+  texts.FromClauseText.clear();
+  texts.GroupByText.clear();
+  texts.HavingText.clear();
+  texts.IntoText.clear();
+  texts.SelectListText.clear();
+  texts.OrderByText.clear();
+  texts.StartWithText.clear();
+  texts.ConnectByText.clear();
+  texts.TopText.clear();
+  texts.LimitText.clear();
 }
 
 void TSelectSqlStatement::ResetAnalysis() {

@@ -218,6 +218,7 @@ class TSelectSqlStatement : public TCustomSqlStatement {
  private:
   static const TClauseTexts& NoTexts();
   static const TRareClauses& NoClauses();
+  void ClearReadTexts();
   // The rare clauses and the override texts, made together on first write:
   // one pointer in every query instead of two.
   struct TRareQueryParts {

@@ -34,7 +34,7 @@ TCustomSqlStatement::~TCustomSqlStatement() {
   ReleaseParsers();
 }
 
-void TCustomSqlStatement::ClearChildStatements() {
+[[gnu::hot]] void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
   if (FRare) {
@@ -103,7 +103,7 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   return 0;
 }
 
-void TCustomSqlStatement::ResetAnalysis() {
+[[gnu::hot]] void TCustomSqlStatement::ResetAnalysis() {
   ErrorCount = 0;
   FTables.Clear();
   // A list in the arena goes when a parse clears it: the next reading
@@ -149,7 +149,7 @@ void TCustomSqlStatement::InheritColumnEvents(const TCustomSqlStatement* From) {
   own.OnTableToken = from.OnTableToken;
 }
 
-TLzFieldList* TCustomSqlStatement::GetFields() {
+[[gnu::hot]] TLzFieldList* TCustomSqlStatement::GetFields() {
   if (FFields == nullptr) {
     TLzNodeArena* arena = ModelArena();
     FFields = arena ? arena->Make<TLzFieldList>(false) : new TLzFieldList(false);
@@ -158,7 +158,7 @@ TLzFieldList* TCustomSqlStatement::GetFields() {
   return FFields;
 }
 
-void TCustomSqlStatement::AddField(TLzField* Field) {
+[[gnu::hot]] void TCustomSqlStatement::AddField(TLzField* Field) {
   GetFields()->Add(Field);
   if (const auto& fire = Events().OnStatementField) fire(this, this, Field);
 }

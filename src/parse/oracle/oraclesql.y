@@ -238,35 +238,43 @@ TLz_Node* Enclose(P_*, TLz_Node* Query, TSourceToken* Left, TSourceToken* Right)
   KindCast<TLz_SelectStmt>(Query)->EncloseInParentheses(Left, Right);
   return Query;
 }
-TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_List* List,
+// The parts of a query block few queries have, out of the common path's code.
+[[gnu::cold]] [[gnu::noinline]] void SetQueryInto(TLz_SelectStmt* S, TLz_Node* Into) {
+  auto* into = KindCast<TLz_DummyNode>(Into);
+  S->Rare().IntoTarget = List1(into);
+  S->Rare().IntoClause = into;
+  S->Rare().BulkCollect = into->IntValue1 == kIntoBulkCollect;
+}
+[[gnu::cold]] [[gnu::noinline]] void SetQueryHierarchy(TLz_SelectStmt* S, TLz_Node* Hierarchy) {
+  S->Rare().HierarchicalClause = Hierarchy;
+}
+[[gnu::noinline]] void SetQueryGroupHaving(TLz_SelectStmt* S, TLz_Node* GroupHaving) {
+  auto* g = KindCast<TLz_DummyNode>(GroupHaving);
+  if (g->Node1 != nullptr) {
+    S->GroupByClause = g->Node1;
+    S->GroupByList = List1(g->Node1);
+  }
+  if (g->Node2 != nullptr) {
+    S->HavingClause = g->Node2;
+    S->HavingCondition = KindCast<TLz_DummyNode>(g->Node2)->Node1;
+  }
+}
+[[gnu::hot]] TLz_Node* NewQueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_List* List,
                         TLz_Node* Into, TLz_Node* From, TLz_Node* Where, TLz_Node* Hierarchy,
                         TLz_Node* GroupHaving) {
   auto* s = P->NewNode<TLz_SelectStmt>();
   s->SelectToken = Select;
   s->DistinctClause = Distinct;
   s->SelectList = List;
-  if (Into != nullptr) {
-    auto* into = KindCast<TLz_DummyNode>(Into);
-    s->Rare().IntoTarget = List1(into);
-    s->Rare().IntoClause = into;
-    s->Rare().BulkCollect = into->IntValue1 == kIntoBulkCollect;
-  }
+  if (Into != nullptr) [[unlikely]] SetQueryInto(s, Into);
   s->FromList = List1(From);
   s->FromClause = From;
   if (Where != nullptr) {
     s->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
     s->WhereClause = Where;
   }
-  if (Hierarchy != nullptr) s->Rare().HierarchicalClause = Hierarchy;
-  auto* g = GroupHaving != nullptr ? KindCast<TLz_DummyNode>(GroupHaving) : nullptr;
-  if (g != nullptr && g->Node1 != nullptr) {
-    s->GroupByClause = g->Node1;
-    s->GroupByList = List1(g->Node1);
-  }
-  if (g != nullptr && g->Node2 != nullptr) {
-    s->HavingClause = g->Node2;
-    s->HavingCondition = KindCast<TLz_DummyNode>(g->Node2)->Node1;
-  }
+  if (Hierarchy != nullptr) [[unlikely]] SetQueryHierarchy(s, Hierarchy);
+  if (GroupHaving != nullptr) [[unlikely]] SetQueryGroupHaving(s, GroupHaving);
   Kw(s, Select);
   return s;
 }
