@@ -24,6 +24,20 @@ bool PlainCodeLine(WideStringView Line) {
 // Appends Line escaped for a string literal of Format to Out.
 void AppendEscapedCodeLine(TOutputFormat Format, WideStringView Line, WideString& Out) {
   switch (Format) {
+    case ofvb:
+    case ofvbsbd:
+      // VB has no escape character: a quote is doubled, a backslash is text.
+      for (WideChar c : Line) {
+        if (c == u'"') Out += u'"';
+        Out += c;
+      }
+      return;
+    case ofpascal:
+      for (WideChar c : Line) {
+        if (c == u'\'') Out += u'\'';
+        Out += c;
+      }
+      return;
     case ofCsharp:
     case ofCsharpsbd:
     case ofjava:
@@ -34,11 +48,25 @@ void AppendEscapedCodeLine(TOutputFormat Format, WideStringView Line, WideString
         Out.append(Line);
         return;
       }
-      break;
+      for (size_t i = 0; i < Line.size(); ++i) {
+        const WideChar c = Line[i];
+        if (c == u'\\' || c == u'"' || (c == u'$' && Format == ofphp)) {
+          Out += u'\\';
+        } else if (c == u'?' && Format == ofvc && i + 1 < Line.size() && Line[i + 1] == u'?') {
+          // "??" would start a trigraph.
+          Out += u"?\\";
+          continue;
+        } else if (c == u'\t' && Format != ofphp) {
+          Out += u"\\t";
+          continue;
+        }
+        Out += c;
+      }
+      return;
     default:
-      break;
+      Out.append(Line);
+      return;
   }
-  Out += EscapeCodeLine(Format, Line);
 }
 
 }  // namespace
@@ -46,45 +74,8 @@ void AppendEscapedCodeLine(TOutputFormat Format, WideStringView Line, WideString
 WideString EscapeCodeLine(TOutputFormat Format, WideStringView Line) {
   WideString out;
   out.reserve(Line.size() + 8);
-  switch (Format) {
-    case ofvb:
-    case ofvbsbd:
-      // VB has no escape character: a quote is doubled, a backslash is text.
-      for (WideChar c : Line) {
-        if (c == u'"') out += u'"';
-        out += c;
-      }
-      return out;
-    case ofpascal:
-      for (WideChar c : Line) {
-        if (c == u'\'') out += u'\'';
-        out += c;
-      }
-      return out;
-    case ofCsharp:
-    case ofCsharpsbd:
-    case ofjava:
-    case ofjavasbf:
-    case ofvc:
-    case ofphp:
-      for (size_t i = 0; i < Line.size(); ++i) {
-        const WideChar c = Line[i];
-        if (c == u'\\' || c == u'"' || (c == u'$' && Format == ofphp)) {
-          out += u'\\';
-        } else if (c == u'?' && Format == ofvc && i + 1 < Line.size() && Line[i + 1] == u'?') {
-          // "??" would start a trigraph.
-          out += u"?\\";
-          continue;
-        } else if (c == u'\t' && Format != ofphp) {
-          out += u"\\t";
-          continue;
-        }
-        out += c;
-      }
-      return out;
-    default:
-      return WideString(Line);
-  }
+  AppendEscapedCodeLine(Format, Line, out);
+  return out;
 }
 
 WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideStringView VarName,
