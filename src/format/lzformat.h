@@ -29,6 +29,15 @@ constexpr bool IsKeepCaseOutputFormat(int32_t f) {
   return f == ofhtmlkeeplayout || f == ofhtmlkeeplayout2 || f == ofrtfkeeplayout;
 }
 
+// Plain output outside one-line mode writes a token's text as it stands,
+// after the case option, unless it is a comment or a string (either may be
+// indented again) or a line continuation (written as its raw text). The
+// statement's render loop writes such tokens itself, as EmitToken would.
+inline bool WrittenAsItStands(const TSourceToken* Token) {
+  return Token->TokenType != ttBlockComment && Token->TokenType != ttString &&
+         Token->TokenCode != kTcLineBreak;
+}
+
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
 

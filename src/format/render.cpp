@@ -277,6 +277,13 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
   if (!IsKeepCaseOutputFormat(Format)) ApplyCaseOption(Token);
   const bool html = IsHtmlOutputFormat(Format);
   const bool rtf = IsRtfOutputFormat(Format);
+  const bool oneLine = FmtOpt()->OneLineMode() == 1;
+  // Outside one-line mode most tokens go in as they are, as AppendOutput
+  // would write them: the step every token of plain output takes.
+  if (!html && !rtf && !oneLine && WrittenAsItStands(Token)) {
+    this->Format().OutputText.append(Token->TokenText.View());
+    return;
+  }
   // Continuation lines of a comment or a rebuilt string start under its
   // first line; text written as the input holds it stays as it is.
   const bool reindent =
@@ -300,7 +307,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     AppendOutput(Token->GetRawTextOrText(), 0, false, Format, false);
     return;
   }
-  if (FmtOpt()->OneLineMode() == 1) {
+  if (oneLine) {
     const int32_t width = LastLineLength(Token->TokenText);
     if (Token->TokenType == ttLineComment) {
       AppendOutput(FoldedLineComment(Token->TokenText.View()), width, false, Format, true);
@@ -310,8 +317,6 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     return;
   }
   if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-  // Outside one-line mode the text goes in as it is, as AppendOutput would
-  // write it: the step every token of plain output takes.
   this->Format().OutputText.append(Token->TokenText.View());
 }
 

@@ -76,10 +76,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     }
     if (x.pp_spacebefore > 0) spaces(x.pp_spacebefore, before > 0 || pending > 0);
     if (writeText) {
-      // The step every token of plain output takes, as EmitToken takes it:
-      // a comment, a string or a line continuation may need more.
-      if (plainGaps && t->TokenType != ttBlockComment && t->TokenType != ttString &&
-          t->TokenCode != kTcLineBreak) {
+      // The step every token of plain output takes, as EmitToken takes it.
+      if (plainGaps && WrittenAsItStands(t)) {
         if (caseTokens) ApplyCaseOption(t);
         f.OutputText.append(t->TokenText.View());
       } else {
