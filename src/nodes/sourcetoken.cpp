@@ -91,7 +91,7 @@ TSourceTokenLinks& TSourceToken::NewLinks() {
   // OwnerList of a pooled token is the list that made it.
   TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
   SetHeldPart(links);
-  if (InPool()) {
+  if (FStampListed) {
     links->OwnerAttr =
         TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
   }
@@ -109,7 +109,7 @@ TSourceTokenExtra& TSourceToken::NewExtra() {
     } else {
       delete links;
     }
-  } else if (InPool()) {
+  } else if (FStampListed) {
     extra->OwnerAttr =
         TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
   }
@@ -134,15 +134,16 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
     return links->OwnerAttr;
   }
   // OwnerList of a pooled token is the list that made it.
-  return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
+  return FStampListed ? OwnerList->OwnerAttrOf(this) : nullptr;
 }
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
     if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
-    if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
+    if (Attr == nullptr && FStampListed) OwnerList->SetOwnerAttrOf(this, nullptr);
   } else {
+    FStampListed = true;
     OwnerList->SetOwnerAttrOf(this, Attr);
   }
 }

@@ -373,9 +373,19 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
 
 void TSourceTokenList::CompactOwnerAttrs() {
   std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+  const auto byToken = [](const TPool::TOwnerAttr& a, const TPool::TOwnerAttr& b) {
     return std::less<const TSourceToken*>()(a.Token, b.Token);
-  });
+  };
+  // The part sorted before stays so: only the stamps since are sorted, which
+  // the analysis makes mostly in token order, and merged in after it, both
+  // steps keeping the order of a token's stamps.
+  const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(FPool->OwnerAttrsSorted);
+  if (!std::is_sorted(middle, entries.end(), byToken)) {
+    std::stable_sort(middle, entries.end(), byToken);
+  }
+  if (middle != entries.begin() && middle != entries.end() && byToken(*middle, *(middle - 1))) {
+    std::inplace_merge(entries.begin(), middle, entries.end(), byToken);
+  }
   // Of the stamps of one token the last counts.
   size_t kept = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
