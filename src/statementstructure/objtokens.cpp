@@ -22,6 +22,13 @@ bool IsInsertedOrDeleted(const TSourceToken* Token) {
 
 uint8_t LocationOf(const TSourceToken* Token) { return Token->Links().Location; }
 
+// GetTopLevelStatement without the call: every column and table token asks
+// it for the handlers to fire.
+TCustomSqlStatement* TopOf(TCustomSqlStatement* Statement) {
+  while (TCustomSqlStatement* up = Statement->Ownstmt()) Statement = up;
+  return Statement;
+}
+
 // Files Child under Parent: Parent lists it, Child points back.
 void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
@@ -174,7 +181,7 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
     AddToTableTokens(Token);
   }
-  TCustomSqlStatement* top = GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(this);
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
 
@@ -207,7 +214,7 @@ void TCustomSqlStatement::AddPackageToken(TLz_Node*, TSourceToken* Token) {
 }
 
 bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
-  TCustomSqlStatement* top = GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(this);
   if (top->WithClause == nullptr) return false;
   TLzCTE& with = *top->WithClause;
   const WideString text = LowerCaseW(Token->GetTokenText());
@@ -417,7 +424,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     }
   }
   if (!FireOnField) return;
-  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(Statement);
   if (top->Events().OnField) top->Events().OnField(Sender, ColumnToken, Statement);
 }
 
