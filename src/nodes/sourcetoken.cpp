@@ -68,56 +68,6 @@ static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
 static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
               "links given back are reused without their destructor");
 
-namespace {
-
-// Analysis stamps a name's last word and then links it: the stamp is among
-// the last few of the owning list's table and moves to the links made now,
-// where the table would keep it for nothing.
-template <class TStamps>
-TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* Token) {
-  for (size_t i = Stamps.size(), seen = 0; i > Sorted && seen < 8; --i, ++seen) {
-    if (Stamps[i - 1].Token != Token) continue;
-    // A cleared stamp stays, as it hides an older one.
-    TLz_Node* attr = Stamps[i - 1].Attr;
-    if (attr != nullptr) Stamps.erase(Stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
-    return attr;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-TSourceTokenLinks& TSourceToken::NewLinks() {
-  // OwnerList of a pooled token is the list that made it.
-  TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
-  SetHeldPart(links);
-  if (InPool()) {
-    links->OwnerAttr =
-        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
-  }
-  return *links;
-}
-
-TSourceTokenExtra& TSourceToken::NewExtra() {
-  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
-  if (TSourceTokenLinks* links = LinksPart()) {
-    // The links move to the front of the whole extra; their place is given
-    // back for the next token the analysis links.
-    static_cast<TSourceTokenLinks&>(*extra) = *links;
-    if (InPool()) {
-      OwnerList->DisposeLinks(links);
-    } else {
-      delete links;
-    }
-  } else if (InPool()) {
-    extra->OwnerAttr =
-        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
-  }
-  SetHeldPart(extra);
-  FullExtra = true;
-  return *extra;
-}
-
 void TSourceToken::SetSavedTokenCode(int32_t Code) {
   if (Code != 0 || HasExtra()) MutableLinks().SavedTokenCode = Code;
 }
@@ -134,15 +84,16 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
     return links->OwnerAttr;
   }
   // OwnerList of a pooled token is the list that made it.
-  return InPool() ? OwnerList->OwnerAttrOf(this) : nullptr;
+  return FStampListed ? OwnerList->OwnerAttrOf(this) : nullptr;
 }
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
     if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
-    if (Attr == nullptr && InPool()) OwnerList->SetOwnerAttrOf(this, nullptr);
+    if (Attr == nullptr && FStampListed) OwnerList->SetOwnerAttrOf(this, nullptr);
   } else {
+    FStampListed = true;
     OwnerList->SetOwnerAttrOf(this, Attr);
   }
 }
@@ -212,19 +163,6 @@ int32_t TSourceToken::GetLayoutWidth() const {
   int32_t width = LastLineLength(TokenText) + extra.pp_spaceafter;
   if (GetLineBreakCount() == 0) width += extra.pp_spacebefore;
   return width;
-}
-
-TSubTokenList* TSourceToken::GetSubTokens() {
-  TSourceTokenLinks& links = MutableLinks();
-  if (links.SubTokens == nullptr) {
-    if (InPool()) {
-      links.SubTokens = OwnerList->NewSubTokens();
-    } else {
-      links.SubTokens = new TSubTokenList(nullptr);
-      SetExtraOwnsStorage();
-    }
-  }
-  return links.SubTokens;
 }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {

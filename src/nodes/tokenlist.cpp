@@ -238,6 +238,74 @@ TSourceTokenLinks* TSourceTokenList::NewLinks() {
   return ::new (block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks)) TSourceTokenLinks();
 }
 
+// A token's links and SubTokens list are made here, beside the list code
+// that hands out their storage, which the analysis asks for at nearly every
+// column it links.
+
+namespace {
+
+// Analysis stamps a name's last word and then links it: the stamp is among
+// the last few of the owning list's table and moves to the links made now,
+// where the table would keep it for nothing.
+template <class TStamps>
+TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* Token) {
+  for (size_t i = Stamps.size(), seen = 0; i > Sorted && seen < 8; --i, ++seen) {
+    if (Stamps[i - 1].Token != Token) continue;
+    // A cleared stamp stays, as it hides an older one.
+    TLz_Node* attr = Stamps[i - 1].Attr;
+    if (attr != nullptr) Stamps.erase(Stamps.begin() + static_cast<std::ptrdiff_t>(i - 1));
+    return attr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TSourceTokenLinks& TSourceToken::NewLinks() {
+  // OwnerList of a pooled token is the list that made it.
+  TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
+  SetHeldPart(links);
+  if (FStampListed) {
+    links->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+  }
+  return *links;
+}
+
+TSourceTokenExtra& TSourceToken::NewExtra() {
+  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  if (TSourceTokenLinks* links = LinksPart()) {
+    // The links move to the front of the whole extra; their place is given
+    // back for the next token the analysis links.
+    static_cast<TSourceTokenLinks&>(*extra) = *links;
+    if (InPool()) {
+      OwnerList->DisposeLinks(links);
+    } else {
+      delete links;
+    }
+  } else if (FStampListed) {
+    extra->OwnerAttr =
+        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+  }
+  SetHeldPart(extra);
+  FullExtra = true;
+  return *extra;
+}
+
+TSubTokenList* TSourceToken::GetSubTokens() {
+  TSourceTokenLinks& links = MutableLinks();
+  if (links.SubTokens == nullptr) {
+    if (InPool()) {
+      links.SubTokens = OwnerList->NewSubTokens();
+    } else {
+      links.SubTokens = new TSubTokenList(nullptr);
+      SetExtraOwnsStorage();
+    }
+  }
+  return links.SubTokens;
+}
+
+
 void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
   // Nothing to end: the links hold plain pointers only.
   void* block = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Links) & ~(kLinkBlockBytes - 1));
@@ -373,9 +441,19 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
 
 void TSourceTokenList::CompactOwnerAttrs() {
   std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
-  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+  const auto byToken = [](const TPool::TOwnerAttr& a, const TPool::TOwnerAttr& b) {
     return std::less<const TSourceToken*>()(a.Token, b.Token);
-  });
+  };
+  // The part sorted before stays so: only the stamps since are sorted, which
+  // the analysis makes mostly in token order, and merged in after it, both
+  // steps keeping the order of a token's stamps.
+  const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(FPool->OwnerAttrsSorted);
+  if (!std::is_sorted(middle, entries.end(), byToken)) {
+    std::stable_sort(middle, entries.end(), byToken);
+  }
+  if (middle != entries.begin() && middle != entries.end() && byToken(*middle, *(middle - 1))) {
+    std::inplace_merge(entries.begin(), middle, entries.end(), byToken);
+  }
   // Of the stamps of one token the last counts.
   size_t kept = 0;
   for (size_t i = 0; i < entries.size(); ++i) {

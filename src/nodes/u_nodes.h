@@ -345,6 +345,10 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token is in its owning list's record of the tokens whose
   // destructor must run before the blocks go.
   bool FDestroyListed : 1 = false;
+  // Whether the owning list's table of names may hold a stamp of this token
+  // (SetOwnerAttr): most tokens never get one, and their links and reads
+  // then need not search the table.
+  bool FStampListed : 1 = false;
 
  public:
   [[no_unique_address]] TSourceTokenText TokenText;

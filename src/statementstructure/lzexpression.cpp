@@ -661,7 +661,9 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
       AnalyzeOperand(entry.Node, entry.Owner, Statement);
       continue;
     }
-    e->SetOwnstmt(Statement);
+    // Nearly every expression was made by the statement's own parse and
+    // already answers it: SetOwnstmt would find as much.
+    if (!e->InPool() || e->Ownstmt() != Statement) e->SetOwnstmt(Statement);
     e->Location = ALocation;
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
     e->SetParentNode(entry.Owner == nullptr ? Parent : entry.Owner);

@@ -142,14 +142,16 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
   return true;
 }
 
+// The links first: the stamp then goes into them, where it would otherwise
+// go to the token list's table only for the links to take it over.
 void TLz_Attr::BindTable(TSourceToken* Table) {
-  SetTableToken(Table);
   Table->MutableLinks().Location = Location;
+  SetTableToken(Table);
 }
 
 void TLz_Attr::BindColumn(TSourceToken* Column) {
-  SetColumnToken(Column);
   Column->MutableLinks().Location = Location;
+  SetColumnToken(Column);
 }
 
 void TLz_Attr::LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable) {

@@ -22,6 +22,13 @@ bool IsInsertedOrDeleted(const TSourceToken* Token) {
 
 uint8_t LocationOf(const TSourceToken* Token) { return Token->Links().Location; }
 
+// GetTopLevelStatement without the call: every column and table token asks
+// it for the handlers to fire.
+TCustomSqlStatement* TopOf(TCustomSqlStatement* Statement) {
+  while (TCustomSqlStatement* up = Statement->Ownstmt()) Statement = up;
+  return Statement;
+}
+
 // Files Child under Parent: Parent lists it, Child points back.
 void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
@@ -49,16 +56,35 @@ WideStringView Unquoted(WideStringView s) {
   }
 }
 
+// Texts of one size, equal but for case as SameWideText compares them: an
+// ASCII pair differs only in the case bit of a letter; the first pair that is
+// not ASCII leaves the rest to the full case mapping, which is per character.
+[[gnu::always_inline]] inline bool SameSizedText(WideStringView A, WideStringView B) {
+  for (size_t i = 0; i < A.size(); ++i) {
+    const char16_t a = A[i], b = B[i];
+    if (a == b) continue;
+    if ((a | b) >= 0x80) return SameWideText(A.substr(i), B.substr(i));
+    const char16_t lower = a | 0x20;
+    if ((a ^ b) != 0x20 || lower < u'a' || lower > u'z') return false;
+  }
+  return true;
+}
+
+[[gnu::noinline]] bool SameQuotedNameAs(WideStringView A, WideStringView UnquotedB) {
+  return SameWideText(Unquoted(A), UnquotedB);
+}
+
 // A name compared with one already unquoted: a qualifier is compared with
-// every table of its statement and of the statements around it.
-bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
-  // Nearly every name is a plain word: nothing to trim or unquote, its size
-  // tells most others apart, and one written alike needs no case folding.
+// every table of its statement and of the statements around it, so the
+// common case is inline.
+[[gnu::always_inline]] inline bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
+  // Nearly every name is a plain word: nothing to trim or unquote, and its
+  // size tells most others apart.
   if (!A.empty() && A.front() > u' ' && A.front() != u'"' && A.front() != u'[' &&
       A.back() > u' ') {
-    return A.size() == UnquotedB.size() && (A == UnquotedB || SameWideText(A, UnquotedB));
+    return A.size() == UnquotedB.size() && SameSizedText(A, UnquotedB);
   }
-  return SameWideText(Unquoted(A), UnquotedB);
+  return SameQuotedNameAs(A, UnquotedB);
 }
 
 // Fewer names than this are compared one by one; more are looked up by key.
@@ -68,30 +94,38 @@ constexpr int32_t kIndexedNames = 8;
 // upper-cased texts.
 WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); }
 
+[[gnu::noinline]] WideStringView MadeTableName(TLzTable* Table, WideString& Buffer) {
+  Buffer = Table->GetTableName();
+  return Buffer;
+}
+
 // The table's name as GetTableName gives it for a kind-1 table, a view of the
 // name's token where that is the whole of it.
-WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
+[[gnu::always_inline]] inline WideStringView TableNameOf(TLzTable* Table, WideString& Buffer) {
   if (Table->NameText.empty() && Table->NameAttr != nullptr &&
       Table->NameAttr->FormatIfMade() == nullptr) {
     TSourceToken* last = Table->NameAttr->LastWord();
     return last ? last->GetTokenText().View() : u"";
   }
-  Buffer = Table->GetTableName();
+  return MadeTableName(Table, Buffer);
+}
+
+[[gnu::noinline]] WideStringView MadeAliasName(TLzTable* Table, WideString& Buffer) {
+  Buffer = Table->GetAliasName();
   return Buffer;
 }
 
 // The table's GetAliasName, a view where no text must be made.
-WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
-  if (Table->AliasText == u" ") return u"";
-  if (!Table->AliasText.empty()) return Table->AliasText;
+[[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
+  const WideStringView text = Table->AliasText;
+  if (!text.empty()) return text == u" " ? u"" : text;
   const TLz_AliasClause* clause = Table->AliasClause;
   if (clause == nullptr) return u"";
   if (clause->AliasToken != nullptr && clause->ColumnAliasList() == nullptr &&
       clause->ListKeywordToken() == nullptr) {
     return clause->AliasToken->GetTokenText();
   }
-  Buffer = Table->GetAliasName();
-  return Buffer;
+  return MadeAliasName(Table, Buffer);
 }
 
 bool IsTableLike(TLzDbObjType Type) {
@@ -147,7 +181,7 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
     AddToTableTokens(Token);
   }
-  TCustomSqlStatement* top = GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(this);
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
 
@@ -180,7 +214,7 @@ void TCustomSqlStatement::AddPackageToken(TLz_Node*, TSourceToken* Token) {
 }
 
 bool TCustomSqlStatement::IsCteReference(TSourceToken* Token) {
-  TCustomSqlStatement* top = GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(this);
   if (top->WithClause == nullptr) return false;
   TLzCTE& with = *top->WithClause;
   const WideString text = LowerCaseW(Token->GetTokenText());
@@ -390,7 +424,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     }
   }
   if (!FireOnField) return;
-  TCustomSqlStatement* top = Statement->GetTopLevelStatement();
+  TCustomSqlStatement* top = TopOf(Statement);
   if (top->Events().OnField) top->Events().OnField(Sender, ColumnToken, Statement);
 }
 

@@ -136,10 +136,15 @@ TLzStatementEvents& TCustomSqlStatement::MutableEvents() {
   return *FEvents;
 }
 
-const TLzStatementEvents& TCustomSqlStatement::NoEvents() {
-  static const TLzStatementEvents none;
-  return none;
-}
+namespace {
+
+// At namespace scope, so that the read every column and table token makes
+// passes no guard; empty handlers are all zero even before it is made.
+const TLzStatementEvents TheNoEvents{};
+
+}  // namespace
+
+const TLzStatementEvents& TCustomSqlStatement::NoEvents() { return TheNoEvents; }
 
 void TCustomSqlStatement::InheritColumnEvents(const TCustomSqlStatement* From) {
   const TLzStatementEvents& from = From->Events();
