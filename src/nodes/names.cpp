@@ -33,8 +33,6 @@ void Stamp(TSourceToken* Token, TLz_Attr* Attr, TLzDbObjType Type, bool Typed) {
 
 }  // namespace
 
-TLz_Attr::TLz_Attr(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkAttr; }
-
 TLz_Attr::~TLz_Attr() {
   if (FParts != 0 && (FParts & kOnePart) == 0 && Arena() == nullptr) {
     MoreParts()->Release(nullptr);

@@ -72,7 +72,8 @@ class TLz_Attr : public TLz_Node {
   LZ_CLASS(TLz_Attr)
   LZ_ARENA_PLAIN(TLz_Attr)
  public:
-  explicit TLz_Attr(TLzComponent* AOwner = nullptr);
+  // Inline, as for the other nodes the grammar makes most.
+  explicit TLz_Attr(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkAttr; }
   ~TLz_Attr() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;

@@ -301,10 +301,6 @@ void TLz_SelectDistinct::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- TLz_AliasClause ------------------------------------------------------------------
 
-TLz_AliasClause::TLz_AliasClause(TLzComponent* AOwner) : TLz_Node(AOwner) {
-  NodeKind = nkAliasClause;
-}
-
 TLz_AliasClause::~TLz_AliasClause() {
   if (FRare == nullptr) return;
   delete FRare->OwnAsToken;

@@ -112,7 +112,9 @@ class TLz_AliasClause : public TLz_Node {
   LZ_CLASS(TLz_AliasClause)
   LZ_ARENA_PLAIN(TLz_AliasClause)
  public:
-  explicit TLz_AliasClause(TLzComponent* AOwner = nullptr);
+  explicit TLz_AliasClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkAliasClause;
+  }
   ~TLz_AliasClause() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;

@@ -792,8 +792,20 @@ class TLzArenaArray {
   T& operator[](int32_t Index) const { return Data()[Index]; }
   void Reserve(TLzNodeArena* Arena, int32_t Capacity);
   void Add(TLzNodeArena* Arena, T Item) {
-    if (FCount == FCapacity) Reserve(Arena, FCapacity == 0 ? 1 : FCapacity * 2);
+    if (FCount == FCapacity) {
+      // Most arrays (a node's keywords, a list of one) hold one item.
+      if (FCapacity == 0) {
+        AddFirst(Item);
+        return;
+      }
+      Reserve(Arena, FCapacity * 2);
+    }
     Data()[FCount++] = Item;
+  }
+  // The first item of an array that never held one: in place, no storage.
+  void AddFirst(T Item) {
+    FOne = Item;
+    FCount = FCapacity = 1;
   }
   void Insert(TLzNodeArena* Arena, int32_t Index, T Item);
   void Erase(int32_t Index);
@@ -1038,6 +1050,10 @@ class TLz_Node : public TLzVisitedAbs {
   // What SetOwnstmt does, without its check and without listing the node
   // with the statement: Statement is one, or nil.
   void AssignOwnstmt(TCustomSqlStatement* Statement);
+  // AssignOwnstmt with the statement of the arena the node was made in (nil
+  // for an arena of none), which needs no comparison: the parser makes every
+  // node in the arena of the statement it parses.
+  void AssignArenaOwnstmt() { FOwnstmtCode = kOwnstmtOfArena; }
   // The node that holds this one: the expression whose operand it is, or
   // what a nested query stands in.
   TLz_Node* ParentNode() const { return FParentNode; }
@@ -1050,6 +1066,10 @@ class TLz_Node : public TLzVisitedAbs {
     if (FKeywordsMade) return FTokens;
     return MakeKeywordTokens();
   }
+  // GetKeywordTokens()->Add(Token); a node made in an arena that has no
+  // keyword and no separator yet, as a grammar action's new node, takes its
+  // first keyword without a call.
+  inline void AddKeywordToken(TSourceToken* Token);
   // Nil for a node without keywords (GetKeywordTokens never called).
   TLzKeywordTokens* KeywordTokens() const { return FKeywordsMade ? FTokens : nullptr; }
   // The token before the node in a list (a comma); nil for none.
@@ -1057,7 +1077,11 @@ class TLz_Node : public TLzVisitedAbs {
     return FTokens != nullptr ? FTokens->FSeparator : nullptr;
   }
   void SetSeparatorToken(TSourceToken* Token) {
-    if (Token != nullptr || FTokens != nullptr) MakeTokens().FSeparator = Token;
+    if (FTokens != nullptr) {
+      FTokens->FSeparator = Token;
+    } else if (Token != nullptr) {
+      NewTokens().FSeparator = Token;
+    }
   }
   TSourceTokenList* GetAlignTokens();
 
@@ -1145,6 +1169,8 @@ class TLz_Node : public TLzVisitedAbs {
   TCustomSqlStatement* ListedOwnstmt() const;
   // The keyword and separator tokens' part, made on first call.
   TLzKeywordTokens& MakeTokens();
+  // MakeTokens while there is none, inline for a node made in an arena.
+  inline TLzKeywordTokens& NewTokens();
   TLzKeywordTokens* MakeKeywordTokens();
 
   // A node made in an arena refers to the arena here, and finds its
@@ -1234,7 +1260,6 @@ class TLzArenaBlockPool {
 //   first use.
 // Every other object's memory just goes with the blocks, and so do the
 // arena's lists of its objects.
-inline void (*gLzMakeHook)(TLz_Node*, size_t) = nullptr;
 class TLzNodeArena {
  public:
   TLzNodeArena() = default;
@@ -1276,7 +1301,6 @@ class TLzNodeArena {
       }
     }
     FNodeBytes = SaturatingAdd(FNodeBytes, sizeof(T) + Room);
-    if (gLzMakeHook) gLzMakeHook(node, sizeof(T));
     FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
@@ -1424,7 +1448,8 @@ class TLzNodeArena {
     return Value < UINT32_MAX ? static_cast<uint32_t>(Value) : UINT32_MAX;
   }
   static uint32_t SaturatingAdd(uint32_t Sum, size_t Value) {
-    return Value < size_t{UINT32_MAX} - Sum ? static_cast<uint32_t>(Sum + Value) : UINT32_MAX;
+    // Value is an object's size: the sum cannot wrap in 64 bits.
+    return Saturated(uint64_t{Sum} + Value);
   }
   std::byte* FNext = nullptr;
   std::byte* FEnd = nullptr;
@@ -1482,6 +1507,23 @@ inline void TLz_Node::AssignOwnstmt(TCustomSqlStatement* Statement) {
     arena->ListOwnstmt(this, Statement);
     FOwnstmtCode = kOwnstmtListed;
   }
+}
+
+inline TLzKeywordTokens& TLz_Node::NewTokens() {
+  if (!InPool()) return MakeTokens();
+  auto* arena = static_cast<TLzNodeArena*>(FHome);
+  void* place = arena->AllocateBytes(sizeof(TLzKeywordTokens), alignof(TLzKeywordTokens));
+  FTokens = ::new (place) TLzKeywordTokens(arena);
+  return *FTokens;
+}
+
+inline void TLz_Node::AddKeywordToken(TSourceToken* Token) {
+  if (FTokens == nullptr) {
+    NewTokens().FItems.AddFirst(Token);
+    FKeywordsMade = true;
+    return;
+  }
+  GetKeywordTokens()->Add(Token);
 }
 
 // A node's part made on first write: in the node's arena, whose blocks it

@@ -217,12 +217,15 @@ TLz_Node* TLzCustomParser::NewNode(const TLzComponentClass& NodeClass, bool Regi
     LZ_ASSERT(node == nullptr || node->NodeKind != nkSelectStmt, "should not be here!");
   }
   TLz_List* list = NewNode<TLz_List>();
-  list->Reserve(1 + (Tail != nullptr ? Tail->Count() : 0));
-  list->Add(Item);
-  if (Tail != nullptr && Tail != list) {
-    for (int32_t i = 0; i < Tail->Count(); ++i) list->Add(Tail->GetItem(i));
-    Tail->Clear();
+  // A list of one, the common case, holds its item in place.
+  if (Tail == nullptr || Tail->Count() == 0) {
+    list->Add(Item);
+    return list;
   }
+  list->Reserve(1 + Tail->Count());
+  list->Add(Item);
+  for (int32_t i = 0; i < Tail->Count(); ++i) list->Add(Tail->GetItem(i));
+  Tail->Clear();
   return list;
 }
 
@@ -308,14 +311,28 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
   return wrap;
 }
 
+// Most operands are stored as they are: an expression, or the name or
+// constant an expression of its own kind wraps. Those are told here without
+// a call; ExpressionOperand settles the others.
+inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Operand, bool Left) {
+  const uint16_t kind = Operand->NodeKind;
+  if (kind == nkExpression || (kind == nkAttr && OpType == Expr_Attr) ||
+      (kind == nkConst && OpType == Expr_Const)) {
+    return Operand;
+  }
+  return ExpressionOperand(OpType, Operand, Left);
+}
+
 [[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType,
                                                                  TSourceToken* OpToken,
                                                                  TLz_Node* Left, TLz_Node* Right) {
-  TLzCustomExpression* expression =
-      TLzCustomExpression::NewInArena(RegisterArena(), OpToken != nullptr || Right != nullptr);
-  StampNode(expression);
+  // Most expressions wrap one operand and have no operator token: they get
+  // no room for the operator and the right operand, which a new expression
+  // reads as nil without being told.
+  const bool withOperator = OpToken != nullptr || Right != nullptr;
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), withOperator);
+  StampArenaNode(expression);
   expression->OpType = OpType;
-  expression->SetOperatorToken(OpToken);
   if (Left != nullptr) {
     Left->SetParentNode(expression);
     Left->ParentSide = 1;
@@ -324,8 +341,11 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
     Right->SetParentNode(expression);
     Right->ParentSide = 2;
   }
-  expression->LeftOperand = ExpressionOperand(OpType, Left, true);
-  expression->SetRightOperand(ExpressionOperand(OpType, Right, false));
+  if (Left != nullptr) expression->LeftOperand = StoredOperand(OpType, Left, true);
+  if (withOperator) {
+    expression->SetOperatorToken(OpToken);
+    if (Right != nullptr) expression->SetRightOperand(StoredOperand(OpType, Right, false));
+  }
   return expression;
 }
 
@@ -343,7 +363,7 @@ TLzCustomExpression* TLzCustomParser::NewConstExpr(TSourceToken* Token, uint16_t
   auto* constant = NewNode<TLz_Const>();
   constant->ConstKind = ConstKind;
   constant->ValueToken = Token;
-  if (Token != nullptr) constant->GetKeywordTokens()->Add(Token);
+  if (Token != nullptr) constant->AddKeywordToken(Token);
   return NewExpression(Expr_Const, nullptr, constant, nullptr);
 }
 

@@ -78,13 +78,9 @@ class TLzCustomParser : public TLzComponent {
   // registered, the caller frees it.
   template <class T>
   T* NewNode(bool Register = true) {
-    if (!Register) {
-      auto made = std::make_unique<T>(nullptr);
-      StampNode(made.get());
-      return made.release();
-    }
+    if (!Register) [[unlikely]] return NewOwnNode<T>();
     T* made = RegisterArena().template Make<T>(nullptr);
-    StampNode(made);
+    StampArenaNode(made);
     return made;
   }
   // The same through a class reference; a registered node joins the
@@ -136,6 +132,18 @@ class TLzCustomParser : public TLzComponent {
     Node->AssignOwnstmt(Statement);
     Node->DbVendor = Vendor;
   }
+  // StampNode for a node made in RegisterArena, whose statement is the one
+  // parsed (none for this parser's own arena): nothing to compare.
+  void StampArenaNode(TLz_Node* Node) {
+    Node->AssignArenaOwnstmt();
+    Node->DbVendor = Vendor;
+  }
+  template <class T>
+  [[gnu::noinline]] T* NewOwnNode() {
+    auto made = std::make_unique<T>(nullptr);
+    StampNode(made.get());
+    return made.release();
+  }
   // The arena of the statement being parsed (this parser's own while none
   // is bound). The statement's is kept at hand: the actions ask for it at
   // nearly every reduction, and a statement's own arena, once made, stays
@@ -151,7 +159,8 @@ class TLzCustomParser : public TLzComponent {
   // when the run ends or the cursor cannot be trusted.
   inline TSourceToken* NextListedToken(bool SkipTrivia);
   TSourceToken* NextListedTokenFrom(int32_t From, bool SkipTrivia);
-  // An operand as NewExpression stores it.
+  // An operand as NewExpression stores it; Operand is not nil.
+  inline TLz_Node* StoredOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
 
   // Where the last read left off: the token at Index of List and the end of

@@ -30,10 +30,6 @@
 
 namespace lz {
 
-TLzCustomExpression::TLzCustomExpression(TLzComponent* AOwner) : TLz_Node(AOwner) {
-  NodeKind = nkExpression;
-}
-
 TLzCustomExpression* TLzCustomExpression::ParentExpression() const {
   return FAnalysed ? dynamic_cast<TLzCustomExpression*>(ParentNode()) : nullptr;
 }

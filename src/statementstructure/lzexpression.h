@@ -36,7 +36,11 @@ class TLzCustomExpression : public TLz_Node {
   LZ_CLASS(TLzCustomExpression)
   LZ_ARENA_PLAIN(TLzCustomExpression)
  public:
-  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr);
+  // Inline, as the arena's maker then sees that a new expression owns
+  // nothing outside it: the grammar makes one at nearly every reduction.
+  explicit TLzCustomExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkExpression;
+  }
   ~TLzCustomExpression() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;

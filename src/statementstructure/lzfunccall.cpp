@@ -65,8 +65,6 @@ TSourceToken* MakeCallToken(TLzComponent* Owner, WideStringView Text) {
 
 // ---- TLz_FuncCall --------------------------------------------------------------------------
 
-TLz_FuncCall::TLz_FuncCall(TLzComponent* AOwner) : TLz_Node(AOwner) { NodeKind = nkFuncCall; }
-
 bool TLz_FuncCall::UsesOperandForm() const {
   return CallForm == kCallFormOperands && DbVendor == DbVMssql;
 }

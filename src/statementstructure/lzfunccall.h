@@ -22,7 +22,9 @@ inline constexpr uint8_t kCallFormArgsNode = 6;  // ArgsNode stands for the argu
 class TLz_FuncCall : public TLz_Node {
   LZ_CLASS(TLz_FuncCall)
  public:
-  explicit TLz_FuncCall(TLzComponent* AOwner = nullptr);
+  explicit TLz_FuncCall(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkFuncCall;
+  }
 
   WideString GetName() const override;
   void Iterate(TLzVisitorAbs* Visitor) override;

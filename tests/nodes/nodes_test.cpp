@@ -655,6 +655,48 @@ TEST_F(NodeTest, KeywordTokensInAnArenaAndOnTheHeap) {
   }
 }
 
+// A grammar action adds a node's keywords one by one, whether the node has
+// nothing yet, only its separator, or keywords already: the separator stays
+// and the keywords keep their order, in an arena and on the heap.
+TEST_F(NodeTest, AddedKeywordsKeepTheSeparatorAndTheirOrder) {
+  MiniScript s{u"group by x , y"};
+  TSourceToken* comma = s[s.Find(u",")];
+  const struct {
+    const char* start;
+    bool separator;
+    int32_t keywordsBefore;
+  } cases[] = {{"nothing", false, 0}, {"separator", true, 0}, {"keywords", false, 1},
+               {"both", true, 2}};
+  for (const auto& c : cases) {
+    TLzNodeArena arena;
+    TLz_List own(nullptr);
+    for (TLz_Node* node :
+         {static_cast<TLz_Node*>(arena.Make<TLz_List>()), static_cast<TLz_Node*>(&own)}) {
+      SCOPED_TRACE(std::string(c.start) + (node->InPool() ? " arena" : " heap"));
+      if (c.separator) node->SetSeparatorToken(comma);
+      std::vector<TSourceToken*> expected;
+      for (int32_t i = 0; i < c.keywordsBefore; ++i) {
+        node->GetKeywordTokens()->Add(s[0]);
+        expected.push_back(s[0]);
+      }
+      for (TSourceToken* t : {s[2], s[4]}) {
+        node->AddKeywordToken(t);
+        expected.push_back(t);
+      }
+      EXPECT_EQ(node->SeparatorToken(), c.separator ? comma : nullptr);
+      ASSERT_NE(node->KeywordTokens(), nullptr);
+      ASSERT_EQ(node->KeywordTokens()->Count(), static_cast<int32_t>(expected.size()));
+      for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(node->KeywordTokens()->GetToken(static_cast<int32_t>(i)), expected[i]);
+      }
+      // A nil separator clears it and leaves the keywords.
+      node->SetSeparatorToken(nullptr);
+      EXPECT_EQ(node->SeparatorToken(), nullptr);
+      EXPECT_EQ(node->KeywordTokens()->Count(), static_cast<int32_t>(expected.size()));
+    }
+  }
+}
+
 // A list's items live in its arena; a list of its own frees them itself.
 // Lists built item by item and merged, as grammar actions build them.
 TEST_F(NodeTest, ListItemsGrowInTheArenaAndOnTheHeap) {

@@ -38,7 +38,8 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   EXPECT_EQ(loose->Ownstmt(), nullptr);
   EXPECT_EQ(loose->Arena(), &parser.GetNodeArena());
   EXPECT_EQ(loose->DbVendor, DbVOracle);
-  EXPECT_EQ(parser.GetNodeArena().Count(), 1);
+  EXPECT_EQ(parser.NewAttrExpr(script[0])->Ownstmt(), nullptr);
+  EXPECT_EQ(parser.GetNodeArena().Count(), 3);
   TLz_Node* byClass = parser.NewNode(ClassRef<TLz_Attr>(), true);
   EXPECT_EQ(byClass->ClassName(), "TLz_Attr");
   EXPECT_EQ(parser.GetNodeList().size(), 1u);
@@ -51,9 +52,16 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   EXPECT_EQ(statement.GetChildNodes()->GetItem(0), bound);
   parser.NewNode(ClassRef<TLz_Const>(), true);
   EXPECT_EQ(statement.ChildStatementCount(), 1);
+  // An expression and the wrapping one its operand gets, alike.
+  TLzCustomExpression* sum =
+      parser.NewExpression(Expr_Arithmetic, script[script.Find(u"+")], bound, nullptr);
+  EXPECT_EQ(sum->Ownstmt(), &statement);
+  EXPECT_EQ(sum->LeftOperand->Ownstmt(), &statement);
+  EXPECT_EQ(statement.GetNodeArena().Count(), 3);
   // Not registered: the caller's.
   std::unique_ptr<TLz_Const> own(parser.NewNode<TLz_Const>(false));
-  EXPECT_EQ(statement.GetNodeArena().Count(), 1);
+  EXPECT_EQ(own->Ownstmt(), &statement);
+  EXPECT_EQ(statement.GetNodeArena().Count(), 3);
 
   parser.Statement = nullptr;
   parser.yyparse();  // a new parse frees what the last one left
@@ -142,6 +150,13 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(e->LeftOperand, attr);
   EXPECT_EQ(attr->ParentNode(), e);
   EXPECT_EQ(attr->ParentSide, 1);
+  EXPECT_EQ(e->OperatorToken(), nullptr);
+  EXPECT_EQ(e->RightOperand(), nullptr);
+  // An operator token alone (a postfix operator): no right operand.
+  TLzCustomExpression* postfix = parser.NewExpression(Expr_Arithmetic, plus, e, nullptr);
+  EXPECT_EQ(postfix->OperatorToken(), plus);
+  EXPECT_EQ(postfix->RightOperand(), nullptr);
+  EXPECT_EQ(postfix->LeftOperand, e);
   TLzCustomExpression* constant = parser.NewConstExpr(one, 71);
   ASSERT_EQ(constant->OpType, Expr_Const);
   auto* k = dynamic_cast<TLz_Const*>(constant->LeftOperand);

@@ -165,7 +165,7 @@ using namespace lz;
 using P_ = TLzParserOracleSql;
 
 void Kw(TLz_Node* Node, TSourceToken* Token) {
-  if (Token != nullptr) Node->GetKeywordTokens()->Add(Token);
+  if (Token != nullptr) Node->AddKeywordToken(Token);
 }
 template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {

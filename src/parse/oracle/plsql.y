@@ -158,7 +158,7 @@ constexpr uint16_t kConstString = 302;
 constexpr uint16_t kConstNull = 81;
 
 void Kw(TLz_Node* Node, TSourceToken* Token) {
-  if (Token != nullptr) Node->GetKeywordTokens()->Add(Token);
+  if (Token != nullptr) Node->AddKeywordToken(Token);
 }
 template <class... T>
 void Kws(TLz_Node* Node, T*... Tokens) {
