@@ -178,7 +178,11 @@ void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int3
     runs.pop_back();
   }
   if (out.empty()) return;
-  std::sort(out.begin(), out.end(), [](const TRun& a, const TRun& b) { return a.First < b.First; });
+  // Siblings end in source order, so the runs come off the stack last
+  // first: turning them round nearly always orders them.
+  std::reverse(out.begin(), out.end());
+  const auto byFirst = [](const TRun& a, const TRun& b) { return a.First < b.First; };
+  if (!std::is_sorted(out.begin(), out.end(), byFirst)) std::sort(out.begin(), out.end(), byFirst);
   size_t mark = out.front().Mark;
   for (size_t k = 1; k < out.size(); ++k) {
     if (out[k].First <= out[k - 1].Last) {
@@ -448,10 +452,12 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   runs.clear();
   if (noted) TakeRuns(ClaimedRuns(), list, first, last, runs);
   size_t r = 0;
+  // Counted once: the size of a vector of runs costs a division to read.
+  const size_t runCount = runs.size();
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
   for (int32_t i = first + 1; i <= last; ++i) {
-    while (r < runs.size() && runs[r].Last < i) ++r;
-    if (r < runs.size() && runs[r].First <= i) {
+    while (r < runCount && runs[r].Last < i) ++r;
+    if (r < runCount && runs[r].First <= i) {
       i = runs[r++].Last;
       continue;
     }
@@ -671,10 +677,13 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
 }
 
 namespace {
+void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
+
 // The wrap pass of a node whose first and last token are Start and End.
+// The tests that settle most nodes come first, apart from the pass, so that
+// they cost the layout step no call.
 void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
-  const TSourceTokenList* list = start->OwnerList;
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
   // Most nodes are one token (names, constants): one that fits wraps
   // nothing, and a pass over a range holding it reads it as cheaply as it
@@ -683,6 +692,13 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
                        LastLineLength(start->TokenText.View()) + SpacesBefore(start) <= maxWidth)) {
     return;
   }
+  WrapRange(Node, start, end, maxWidth);
+}
+
+// The wrap pass itself, over a range that may need it.
+[[gnu::noinline]] void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end,
+                                 int32_t maxWidth) {
+  const TSourceTokenList* list = start->OwnerList;
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   int32_t column = 0;
   int32_t from = start->PosInList;
@@ -705,6 +721,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   runs.clear();
   if (logged) TakeRuns(ShortRuns(), list, start->PosInList, last, runs);
   size_t r = 0;
+  // Counted once: the size of a vector of runs costs a division to read.
+  const size_t runCount = runs.size();
   // What this pass notes of itself if nothing wraps, while it reads from its
   // start: the widest reach before the first line break, relative to the
   // column it started at, and whether a line broke.
@@ -713,8 +731,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   int32_t need = 0;
   bool breaks = false;
   for (int32_t i = from; i <= last; ++i) {
-    while (r < runs.size() && runs[r].First < i) ++r;
-    if (r < runs.size() && runs[r].First == i && column + runs[r].Need <= maxWidth) {
+    while (r < runCount && runs[r].First < i) ++r;
+    if (r < runCount && runs[r].First == i && column + runs[r].Need <= maxWidth) {
       const TRun& run = runs[r++];
       if (!breaks) need = std::max(need, column - startColumn + run.Need);
       if (run.Breaks) {
@@ -753,7 +771,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     // A wrap edits tokens after it: the runs read before no longer hold.
     if (!wrapped) firstWrap = i;
     wrapped = true;
-    r = runs.size();
+    r = runCount;
     TSourceToken* anchor = Node->FindAnchorToken(t);
     if (IsCommentToken(t)) {
       if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);

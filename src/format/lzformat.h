@@ -38,6 +38,36 @@ inline bool WrittenAsItStands(const TSourceToken* Token) {
          Token->TokenCode != kTcLineBreak;
 }
 
+// Reads a list's tokens by position, stepping through the slots where the
+// list keeps them side by side instead of indexing each one: the passes over
+// a script, the render loop and the wrap pass read every token, some of them
+// several times. Forward reads are the cheap ones. It holds while no token
+// is added to the list or taken out of it, which no formatting step does.
+class TTokenReader {
+ public:
+  explicit TTokenReader(const TSourceTokenList* List) : FList(List) {}
+  TSourceToken* operator[](int32_t Index) {
+    const uint32_t k = static_cast<uint32_t>(Index - FFirst);
+    if (k < FCount) return TSourceTokenList::SlotAfter(FRun, static_cast<int32_t>(k));
+    return Enter(Index);
+  }
+
+ private:
+  TSourceToken* Enter(int32_t Index) {
+    const TSourceTokenList::TStorageRun run = FList->StorageRun(Index);
+    if (run.Count <= 0) return FList->GetToken(Index);
+    FRun = run.First;
+    FFirst = Index;
+    FCount = static_cast<uint32_t>(run.Count);
+    return run.First;
+  }
+
+  const TSourceTokenList* FList;
+  TSourceToken* FRun = nullptr;
+  int32_t FFirst = 0;
+  uint32_t FCount = 0;
+};
+
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
 

@@ -1,5 +1,6 @@
 // The check that formatted plain SQL holds the input's tokens, and the line
 // numbers of the output in plain, HTML and RTF form.
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <string>
@@ -266,8 +267,10 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   const TSourceTokenList& input = *SourceTokenList;
   const bool removeComments = FmtOpt()->RemoveComments != 0;
   const bool oneLine = FmtOpt()->OneLineMode() == 1;
-  for (int32_t i = From; i < To && i < input.Count(); ++i) {
-    const TSourceToken* t = input.GetToken(i);
+  TTokenReader tokens(&input);
+  const int32_t end = std::min(To, input.Count());
+  for (int32_t i = From; i < end; ++i) {
+    const TSourceToken* t = tokens[i];
     if (IsIgnoredByCheck(t)) continue;
     if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
     const TSourceToken* o = nextOutput();

@@ -98,8 +98,10 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   };
   // Whether a token carries a no-format mark once this pass is done.
   bool marked = false;
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    TSourceToken* t = list->GetToken(i);
+  TTokenReader tokens(list);
+  const int32_t n = list->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* t = tokens[i];
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -276,8 +278,10 @@ void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
   const uint8_t option = FmtOpt()->BlankLineOption;
   if (option > 2) return;
   TSourceToken* previous = nullptr;
-  for (int32_t i = 0; i < list->Count(); ++i) {
-    TSourceToken* t = list->GetToken(i);
+  TTokenReader tokens(list);
+  const int32_t n = list->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* t = tokens[i];
     if (!IsBlankOrBreak(t)) {
       previous = t;
       continue;
@@ -313,8 +317,9 @@ void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
   // The end of the run of comments and blanks already aligned: its comments
   // all follow the one code token, so each run is read once.
   int32_t alignedUpTo = 0;
+  TTokenReader tokens(list);
   for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* t = list->GetToken(i);
+    TSourceToken* t = tokens[i];
     if (!IsCommentToken(t)) continue;
     if (i >= alignedUpTo && LineBreaksBefore(t) > 0 && LineBreaksAfter(t) > 0) {
       // The comments on lines of their own take the indentation of the code
@@ -375,8 +380,10 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
     return lastLaidOut;
   };
   TSourceToken* previous = nullptr;
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    TSourceToken* t = List->GetToken(i);
+  TTokenReader tokens(List);
+  const int32_t n = List->Count();
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* t = tokens[i];
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) Separate = false;
     if (!Trim && !Separate) break;

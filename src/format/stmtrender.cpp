@@ -139,8 +139,9 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   }
 
   bool skipNextBreak = false;
+  TTokenReader tokens(SourceTokens);
   for (int32_t k = 0; k < written; ++k) {
-    TSourceToken* t = SourceTokens->GetToken(k);
+    TSourceToken* t = tokens[k];
     if (t->TokenCode == 0) break;
     const bool comment = IsCommentToken(t);
     const bool dropComment = removeComments && comment && t->DbObjType != dotOracleHint;

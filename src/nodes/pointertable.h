@@ -20,7 +20,7 @@ class TLzPointerTable {
  public:
   // The entry of Key; a new one holds TValue{}.
   TValue& Make(const TKey* Key) {
-    if (2 * (FUsed.size() + 1) > FSlots.size()) Grow();
+    if (FUsed.size() >= FLimit) Grow();
     const size_t i = Probe(Key);
     TSlot& slot = FSlots[i];
     if (slot.Key == nullptr) {
@@ -49,6 +49,7 @@ class TLzPointerTable {
   void Swap(TLzPointerTable& Other) noexcept {
     FSlots.swap(Other.FSlots);
     std::swap(FMask, Other.FMask);
+    std::swap(FLimit, Other.FLimit);
     FUsed.swap(Other.FUsed);
   }
 
@@ -70,6 +71,7 @@ class TLzPointerTable {
     std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
     old.swap(FSlots);
     FMask = FSlots.size() - 1;
+    FLimit = FSlots.size() / 2;
     FUsed.clear();
     for (const TSlot& s : old) {
       if (s.Key == nullptr) continue;
@@ -81,6 +83,9 @@ class TLzPointerTable {
 
   std::vector<TSlot> FSlots;
   size_t FMask = 0;
+  // The count of keys that makes the table grow, at half its slots: kept,
+  // as the size of the slot array costs a division to read.
+  size_t FLimit = 0;
   std::vector<size_t> FUsed;  // the slots holding a key
 };
 
