@@ -367,7 +367,8 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
 
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
   if (SourceTokenList == nullptr) return 0;
-  TSourceToken* token = FetchNextToken(SkipTrivia);
+  TSourceToken* token = FetchNextTokenInRun(SkipTrivia);
+  if (token == nullptr) token = FetchNextToken(SkipTrivia);
   if (token == nullptr || token->TokenCode == 0) return 0;
   if (BindVariablesAsNames && token->TokenCode == kTcBindVar) token->TokenCode = kTcIdentifier;
   yylval.token = token;
