@@ -58,7 +58,8 @@ class TLzCustomParser : public TLzComponent {
   // which reads nearly every token here.
   TSourceToken* FetchNextTokenInRun(bool SkipTrivia) {
     const TSourceTokenList* list = SourceTokenList;
-    if (PushedBackToken != nullptr || OnParserToken || FCursor.At == FCursor.End ||
+    // The cursor's run first: an indexed list has none, and fails here.
+    if (FCursor.At == FCursor.End || PushedBackToken != nullptr || OnParserToken ||
         FCursor.List != list || FCursor.Index != TokenIndex || !list->InStorageOrder() ||
         TokenIndex >= list->Count()) {
       return nullptr;
