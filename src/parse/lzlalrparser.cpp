@@ -74,8 +74,13 @@ struct TLalrTablesIndex {
   };
   // Steps: the action runs; none; $$ = the value on top; or, with the slot's
   // index in the low bits, one slot of $$ copied from the top or cleared.
-  static constexpr uint8_t kCallAction = 0, kKeepValue = 1, kCopyTop = 2, kCopySlot = 0x40,
-                           kClearSlot = 0x80, kSlotMask = 0x3f;
+  // kPassUp is added to the step of a rule of one symbol that leaves $$ as
+  // the value on top whenever $$ was that value before (keep, copy of the
+  // top or of one of its slots): two rules in five the queries reduce. Its
+  // reduction pops the value and pushes it back, so the loop only writes the
+  // new state over the old one.
+  static constexpr uint8_t kCallAction = 0, kKeepValue = 0x08, kCopyTop = 0x10, kCopySlot = 0x20,
+                           kClearSlot = 0x40, kPassUp = 0x80, kSlotMask = 0x07;
   // The value record's slots by name, as a grammar's actions write them.
   static uint8_t SlotIndex(const char* Name);
   static uint8_t StepOf(const TParseRule& Rule);
@@ -290,9 +295,13 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   d.Rules.reserve(t.Rules.size());
   for (const TParseRule& r : t.Rules) {
     const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
+    uint8_t step = TLalrTablesIndex::StepOf(r);
+    if (r.Length == 1 && (step & (TLalrTablesIndex::kKeepValue | TLalrTablesIndex::kCopyTop |
+                                  TLalrTablesIndex::kCopySlot)) != 0) {
+      step |= TLalrTablesIndex::kPassUp;
+    }
     d.Rules.push_back({static_cast<uint16_t>(gotoBase[row]), static_cast<int16_t>(row),
-                       gotoDefault[row], static_cast<uint8_t>(r.Length),
-                       TLalrTablesIndex::StepOf(r)});
+                       gotoDefault[row], static_cast<uint8_t>(r.Length), step});
   }
   d.States.resize(states);
   for (size_t s = 0; s < states; ++s) {
@@ -358,7 +367,8 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
 
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
   if (SourceTokenList == nullptr) return 0;
-  TSourceToken* token = FetchNextToken(SkipTrivia);
+  TSourceToken* token = FetchNextTokenInRun(SkipTrivia);
+  if (token == nullptr) token = FetchNextToken(SkipTrivia);
   if (token == nullptr || token->TokenCode == 0) return 0;
   if (BindVariablesAsNames && token->TokenCode == kTcBindVar) token->TokenCode = kTcIdentifier;
   yylval.token = token;
@@ -602,10 +612,11 @@ inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
 // The step a rule's action would take on $$, taken by the loop; Top is the
 // value of the rule's last symbol.
 inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
-  if (Step == TLalrTablesIndex::kCopyTop) {
+  if ((Step & TLalrTablesIndex::kCopyTop) != 0) {
     CopyValue(Value, Top);
     return;
   }
+  if ((Step & (TLalrTablesIndex::kCopySlot | TLalrTablesIndex::kClearSlot)) == 0) return;
   const size_t at = (Step & TLalrTablesIndex::kSlotMask) * sizeof(void*);
   auto* slot = reinterpret_cast<unsigned char*>(&Value) + at;
   if ((Step & TLalrTablesIndex::kCopySlot) != 0) {
@@ -678,173 +689,196 @@ template <bool kPlain>
   int32_t savedTop = 1;
   TLzYYSType savedValue;
 
-  bool push = true;
-  while (true) {
-    if (push) {
-      ++sp;
-      if (sp >= pushLimit) [[unlikely]] {
-        if (sp > kMaxStackDepth) return StackOverflow();
-        states.resize(states.size() * 2);
-        values.resize(values.size() * 2);
-        stateStack = states.data();
-        valueStack = values.data();
-        stackRoom = static_cast<int32_t>(states.size());
-        pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
-      }
-      stateStack[sp] = state;
-      CopyValue(valueStack[sp], yyval);
-    }
-    push = true;
+  // kPassUp while the value on top of the stack is yyval, as every push
+  // leaves it; 0 after a step that may have parted them (the hook's retry or
+  // undo, a recovery without a push), or when yyval is cleared before each
+  // reduction: then a reduction of a rule that passes its value up takes
+  // the full step.
+  const uint8_t passUp = clearValue ? 0 : TLalrTablesIndex::kPassUp;
+  uint8_t topIsValue = passUp;
 
-    const TLalrTablesIndex::TState& here = stateIndex[state];
-    int32_t action = here.DefaultAction;
-    if (action == 0) {
-      if (Lookahead < 0) {
-        int32_t code = 0;
-        do {
-          code = NextCode(true, bindAsNames);
-        } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
-                 code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-        if (code < 0) code = 0;
-        if (code == 0) yylval.token = EndToken();
-        Lookahead = code;
-        CurrentToken = yylval.token;
-        // Read from the rules here rather than held through the loop: the
-        // loop's own variables keep their registers.
-        if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
-      }
-      int32_t onSemicolon = 0;
-      if (closeStatements && ClosesStatementBefore(Lookahead) &&
-          FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
-        action = onSemicolon;  // the lookahead stays for the next state
-      } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
-                 !ActionIn(actionView, here, Lookahead, action)) [[unlikely]] {
-        // A syntax error: the hook may put the token right and retry once
-        // until the next shift.
-        uint8_t retry = 0;
-        int32_t stepBack = 0;
-        uint8_t backToPrevState = 0;
-        // The expected tokens depend on the state alone: the report below
-        // reuses what the hook was given.
-        WideString expected;
-        bool haveExpected = false;
-        const bool hookAllowed =
-            FRules.OfferTokenErrorHook &&
-            !(Lookahead == FRules.StopCode &&
-              FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
-        if (hookAllowed && OnParserTokenError && hookCount < 1) {
-          PushedBackToken = nullptr;
-          ++hookCount;
-          expected = ExpectedTokensText(state, Lookahead);
-          haveExpected = true;
-          if (TSourceToken* token = yylval.token) {
-            retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
-          }
-          try {
-            OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
-                               backToPrevState);
-          } catch (...) {
-            retry = 0;
-          }
+  // Each turn of the outer loop pushes the state and yyval; the inner loop
+  // takes the steps up to the next push: a shift, or a reduction that
+  // writes a value. A reduction that passes its value up only changes the
+  // state on top and goes on in the inner loop.
+  while (true) {
+    ++sp;
+    if (sp >= pushLimit) [[unlikely]] {
+      if (sp > kMaxStackDepth) return StackOverflow();
+      states.resize(states.size() * 2);
+      values.resize(values.size() * 2);
+      stateStack = states.data();
+      valueStack = values.data();
+      stackRoom = static_cast<int32_t>(states.size());
+      pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
+    }
+    stateStack[sp] = state;
+    CopyValue(valueStack[sp], yyval);
+    topIsValue = passUp;
+
+    while (true) {
+      const TLalrTablesIndex::TState& here = stateIndex[state];
+      int32_t action = here.DefaultAction;
+      if (action == 0) {
+        if (Lookahead < 0) {
+          int32_t code = 0;
+          do {
+            code = NextCode(true, bindAsNames);
+          } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
+                   code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
+          if (code < 0) code = 0;
+          if (code == 0) yylval.token = EndToken();
+          Lookahead = code;
+          CurrentToken = yylval.token;
+          // Read from the rules here rather than held through the loop: the
+          // loop's own variables keep their registers.
+          if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
         }
-        const bool tokensLeft = TokenIndex < SourceTokenList->Count();
-        if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
-          TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
-          if (backToPrevState != 0 && lastAction == TLastAction::Reduce) {
-            state = savedState;
-            yyval = savedValue;
-            sp = savedTop - 1;
-            lastAction = TLastAction::None;
+        int32_t onSemicolon = 0;
+        if (closeStatements && ClosesStatementBefore(Lookahead) &&
+            FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
+          action = onSemicolon;  // the lookahead stays for the next state
+        } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
+                   !ActionIn(actionView, here, Lookahead, action)) [[unlikely]] {
+          // A syntax error: the hook may put the token right and retry once
+          // until the next shift. What follows may leave yyval and the value
+          // on top apart.
+          topIsValue = 0;
+          uint8_t retry = 0;
+          int32_t stepBack = 0;
+          uint8_t backToPrevState = 0;
+          // The expected tokens depend on the state alone: the report below
+          // reuses what the hook was given.
+          WideString expected;
+          bool haveExpected = false;
+          const bool hookAllowed =
+              FRules.OfferTokenErrorHook &&
+              !(Lookahead == FRules.StopCode &&
+                FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
+          if (hookAllowed && OnParserTokenError && hookCount < 1) {
+            PushedBackToken = nullptr;
+            ++hookCount;
+            expected = ExpectedTokensText(state, Lookahead);
+            haveExpected = true;
+            if (TSourceToken* token = yylval.token) {
+              retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
+            }
+            try {
+              OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
+                                 backToPrevState);
+            } catch (...) {
+              retry = 0;
+            }
+          }
+          const bool tokensLeft = TokenIndex < SourceTokenList->Count();
+          if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
+            TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
+            if (backToPrevState != 0 && lastAction == TLastAction::Reduce) {
+              state = savedState;
+              yyval = savedValue;
+              sp = savedTop - 1;
+              lastAction = TLastAction::None;
+              Lookahead = -1;
+              break;  // push
+            }
+            if (backToPrevState != 0 && lastAction == TLastAction::Shift) {
+              state = savedState;
+              --sp;
+            }
+            if (backToPrevState != 0) lastAction = TLastAction::None;
             Lookahead = -1;
-            continue;  // push
+            continue;
           }
-          if (backToPrevState != 0 && lastAction == TLastAction::Shift) {
-            state = savedState;
-            --sp;
+          if (retried.Token != nullptr && retried.Token == yylval.token) {
+            retried.Token->TokenCode = retried.Code;
+            retried.Token->SetSavedTokenCode(retried.Saved);
+            retried.Token->TokenType = retried.Type;
+            Lookahead = retried.Code;
           }
-          if (backToPrevState != 0) lastAction = TLastAction::None;
+          if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(state, ';', onSemicolon) &&
+              onSemicolon < 0) {
+            action = onSemicolon;  // the lookahead is tried again after it
+          } else {
+            if (reportErrors) {
+              ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
+            }
+            if (kPlain || !FRules.RecoverWithErrorToken || (recoveredAtEnd && Lookahead == 0)) {
+              return 1;
+            }
+            reportErrors = false;
+            recoveredAtEnd = Lookahead == 0;
+            TRecoveryPoint at{states.data(), values.data(), sp, state};
+            if (!RecoverAtErrorToken(at)) return at.FailResult;
+            // The error token's value is what $$ holds.
+            sp = at.Top;
+            state = at.State;
+            lastAction = TLastAction::None;
+            if (at.Push) break;
+            continue;
+          }
+        }
+        if (action == 0) return 0;  // accepted
+        if (action > 0) {
+          savedState = state;
+          lastAction = TLastAction::Shift;
+          savedTop = sp;
+          CopyValue(savedValue, yyval);
+          state = action;
+          if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
+              yylval.token->TokenType == ttIdentifier) {
+            yylval.token->TokenType = ttKeyword;
+            LastShiftTypedKeyword = yylval.token;
+          }
           Lookahead = -1;
-          push = false;
-          continue;
-        }
-        if (retried.Token != nullptr && retried.Token == yylval.token) {
-          retried.Token->TokenCode = retried.Code;
-          retried.Token->SetSavedTokenCode(retried.Saved);
-          retried.Token->TokenType = retried.Type;
-          Lookahead = retried.Code;
-        }
-        if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(state, ';', onSemicolon) &&
-            onSemicolon < 0) {
-          action = onSemicolon;  // the lookahead is tried again after it
-        } else {
-          if (reportErrors) {
-            ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
+          retried.Token = nullptr;
+          if constexpr (!kPlain) {
+            reportErrors = true;
+            recoveredAtEnd = false;
           }
-          if (kPlain || !FRules.RecoverWithErrorToken || (recoveredAtEnd && Lookahead == 0)) {
-            return 1;
-          }
-          reportErrors = false;
-          recoveredAtEnd = Lookahead == 0;
-          TRecoveryPoint at{states.data(), values.data(), sp, state};
-          if (!RecoverAtErrorToken(at)) return at.FailResult;
-          // The error token's value is what $$ holds.
-          sp = at.Top;
-          state = at.State;
-          lastAction = TLastAction::None;
-          push = at.Push;
-          continue;
+          if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
+          if (hookCount > 0) --hookCount;
+          if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
+          CopyValue(yyval, yylval);
+          break;  // push
         }
       }
-      if (action == 0) return 0;  // accepted
-      if (action > 0) {
-        savedState = state;
-        lastAction = TLastAction::Shift;
-        savedTop = sp;
-        CopyValue(savedValue, yyval);
-        state = action;
-        if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
-            yylval.token->TokenType == ttIdentifier) {
-          yylval.token->TokenType = ttKeyword;
-          LastShiftTypedKeyword = yylval.token;
-        }
-        Lookahead = -1;
-        CopyValue(yyval, yylval);
-        retried.Token = nullptr;
-        if constexpr (!kPlain) {
-          reportErrors = true;
-          recoveredAtEnd = false;
-        }
-        if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
-        if (hookCount > 0) --hookCount;
-        if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
+
+      const int32_t rule = -action;
+      const TLalrTablesIndex::TRule r = rules[rule - 1];
+      lastAction = TLastAction::Reduce;
+      // The goto of a reduction's own nonterminal from a state of the stack:
+      // the grammar's tables guarantee both are in range.
+      const auto goTo = [&](int32_t Below) -> int32_t {
+        const TLalrTablesIndex::TEntry next = gotos[r.GotoBase + static_cast<size_t>(Below)];
+        return next.Check == r.GotoRow ? next.Value : r.GotoDefault;
+      };
+      if ((r.Step & topIsValue) != 0) {
+        // Its value stays where it is: only the state on top changes.
+        state = goTo(stateStack[sp - 1]);
+        stateStack[sp] = state;
         continue;
       }
-    }
-
-    const int32_t rule = -action;
-    const TLalrTablesIndex::TRule r = rules[rule - 1];
-    if (clearValue) {
-      yyval.node = nullptr;
-      yyval.token = nullptr;
-    }
-    ActionFlag = 0;
-    if (r.Step == TLalrTablesIndex::kCallAction) {
-      yyvs = valueStack;
-      yysp = sp;
-      RuleAction(rule);
-    } else if (r.Step != TLalrTablesIndex::kKeepValue) {
+      if (clearValue) {
+        yyval.node = nullptr;
+        yyval.token = nullptr;
+      }
+      if (r.Step == TLalrTablesIndex::kCallAction) {
+        ActionFlag = 0;
+        yyvs = valueStack;
+        yysp = sp;
+        RuleAction(rule);
+        sp -= r.Length;
+        state = goTo(stateStack[sp]);
+        if (ActionFlag != 0) {
+          int32_t result = 0;
+          if (ActionEndsParse(ActionFlag, result)) return result;
+        }
+        break;  // push
+      }
       TakeValueStep(r.Step, yyval, valueStack[sp]);
-    }
-    lastAction = TLastAction::Reduce;
-    sp -= r.Length;
-    // The goto of a reduction's own nonterminal from a state of the stack:
-    // the grammar's tables guarantee both are in range.
-    const TLalrTablesIndex::TEntry next =
-        gotos[r.GotoBase + static_cast<size_t>(stateStack[sp])];
-    state = next.Check == r.GotoRow ? next.Value : r.GotoDefault;
-    if (ActionFlag != 0) {
-      int32_t result = 0;
-      if (ActionEndsParse(ActionFlag, result)) return result;
+      sp -= r.Length;
+      state = goTo(stateStack[sp]);
+      break;  // push
     }
   }
 }

@@ -50,33 +50,6 @@ TLzNodeArena& TLzCustomParser::GetNodeArena() {
 
 int32_t TLzCustomParser::yylex(bool /*SkipTrivia*/) { return 0; }
 
-namespace {
-
-// Whether the reader passes over T: trivia when asked to, and the tokens a
-// handler deleted or marked skipped.
-inline bool PassedOver(const TSourceToken* T, bool SkipTrivia) {
-  const bool trivia = IsBlankTokenType(T->TokenType) || T->TokenCode == kTcBlockComment ||
-                      T->TokenCode == kTcLineComment;
-  return (SkipTrivia && trivia) || T->TokenStatus == kTokenDeleted ||
-         T->TokenStatus == kTokenSkipped;
-}
-
-// The first token from At on, short of End, that the reader does not pass
-// over, with At stepped past it; Index counts every token stepped over.
-// Nil at End.
-inline TSourceToken* StepToListed(TSourceToken*& At, TSourceToken* End, int32_t& Index,
-                                  bool SkipTrivia) {
-  while (At != End) {
-    TSourceToken* t = At;
-    At = TSourceTokenList::SlotAfter(At);
-    ++Index;
-    if (!PassedOver(t, SkipTrivia)) return t;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
   const TSourceTokenList* list = SourceTokenList;
   int32_t i = TokenIndex;

@@ -51,6 +51,28 @@ class TLzCustomParser : public TLzComponent {
 
   // The next token the grammar may see, or nil at the end of the list.
   TSourceToken* FetchNextToken(bool SkipTrivia);
+  // FetchNextToken where it is no more than a step along the run the last
+  // read left off in: no token pushed back, no per-token handler, and the
+  // token found no variable. Nil, with nothing changed, anywhere else:
+  // FetchNextToken then does the whole read. Inline for the parse loop,
+  // which reads nearly every token here.
+  TSourceToken* FetchNextTokenInRun(bool SkipTrivia) {
+    const TSourceTokenList* list = SourceTokenList;
+    // The cursor's run first: an indexed list has none, and fails here.
+    if (FCursor.At == FCursor.End || PushedBackToken != nullptr || OnParserToken ||
+        FCursor.List != list || FCursor.Index != TokenIndex || !list->InStorageOrder() ||
+        TokenIndex >= list->Count()) {
+      return nullptr;
+    }
+    TSourceToken* at = FCursor.At;
+    int32_t i = TokenIndex;
+    TSourceToken* t = StepToListed(at, FCursor.End, i, SkipTrivia);
+    if (t == nullptr || t->TokenType == ttBindVar || t->TokenType == ttSqlVar) return nullptr;
+    FCursor.At = at;
+    FCursor.Index = i;
+    TokenIndex = i;
+    return t;
+  }
 
   void SetOnBindVariable(TLzVariableEvent e) { OnBindVariable = std::move(e); }
   void SetOnSqlVariable(TLzVariableEvent e) { OnSqlVariable = std::move(e); }
@@ -153,6 +175,27 @@ class TLzCustomParser : public TLzComponent {
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
+  // Whether the reader passes over T: trivia when asked to, and the tokens a
+  // handler deleted or marked skipped.
+  static bool PassedOver(const TSourceToken* T, bool SkipTrivia) {
+    const bool trivia = IsBlankTokenType(T->TokenType) || T->TokenCode == kTcBlockComment ||
+                        T->TokenCode == kTcLineComment;
+    return (SkipTrivia && trivia) || T->TokenStatus == kTokenDeleted ||
+           T->TokenStatus == kTokenSkipped;
+  }
+  // The first token from At on, short of End, that the reader does not pass
+  // over, with At stepped past it; Index counts every token stepped over.
+  // Nil at End.
+  static TSourceToken* StepToListed(TSourceToken*& At, TSourceToken* End, int32_t& Index,
+                                    bool SkipTrivia) {
+    while (At != End) {
+      TSourceToken* t = At;
+      At = TSourceTokenList::SlotAfter(At);
+      ++Index;
+      if (!PassedOver(t, SkipTrivia)) return t;
+    }
+    return nullptr;
+  }
   // The next token from TokenIndex on that the reader does not pass over,
   // TokenIndex set past it; nil at the end of the list. The walk on through
   // the cursor's run is inline; NextListedTokenFrom goes on from index From
