@@ -33,12 +33,15 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
       parser = new TLzParserOracleSql(nullptr);
       break;
     default:
-      // The other dialect grammars plug in here as they land.
+      // The other dialect grammars plug in here as they land (and in
+      // HasGrammar).
       return nullptr;
   }
   parser->Vendor = Vendor;
   return parser;
 }
+
+bool TLzParserFactory::HasGrammar(TDbVendor Vendor) { return Vendor == DbVOracle; }
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }
 

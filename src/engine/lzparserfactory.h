@@ -18,6 +18,9 @@ class TLzParserFactory {
   TLzCustomParser* CreateParser() const;
   TLzCustomParser* CreatePlsqlParser() const;
 
+  // Whether CreateParser makes a parser for the vendor: only then do its
+  // statements parse.
+  static bool HasGrammar(TDbVendor Vendor);
   // Whether the vendor has a lexer at all (SQL Server for the generic vendor
   // is decided by the caller before it asks).
   static bool HasDialect(TDbVendor Vendor);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "db2tokencodes.h"
+#include "engine/lzparserfactory.h"
 #include "engine/lzsqlcmds.h"
 #include "mssqltokencodes.h"
 #include "parse/access/accessstatements.h"
@@ -18,21 +19,26 @@ namespace lz {
 
 namespace {
 
+// A statement the factories recognise parses, and makes its arena then,
+// when its vendor has a grammar: it is made with room for the arena.
 template <class T>
 T* Make(TDbVendor Vendor) {
+  if (TLzParserFactory::HasGrammar(Vendor)) {
+    return TCustomSqlStatement::NewScriptStatement<T>(Vendor);
+  }
   return new T(Vendor);
 }
 
 template <class T>
 T* MakeTyped(TDbVendor Vendor, TSqlStatementType Type) {
-  T* s = new T(Vendor);
+  T* s = Make<T>(Vendor);
   s->SqlStatementType = Type;
   return s;
 }
 
 template <class T>
 TCustomSqlStatement* MakeStatement(TDbVendor Vendor) {
-  return new T(Vendor);
+  return Make<T>(Vendor);
 }
 
 // The statements every vendor's factory makes alike once their type is

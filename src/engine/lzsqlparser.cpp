@@ -102,6 +102,40 @@ void TCustomZelkorSqlParser::FreeStatements() {
   FRunEvents.reset();
 }
 
+// ---- the statements' parser -------------------------------------------------------------
+
+TLzCustomParser* TCustomZelkorSqlParser::LendParser(TDbVendor Vendor) {
+  if (FStatementParserLent) return nullptr;
+  if (!FStatementParser || FStatementParser->Vendor != Vendor) {
+    FStatementParser.reset(TLzParserFactory(Vendor).CreateParser());
+    if (!FStatementParser) return nullptr;
+  }
+  FStatementParserLent = true;
+  return FStatementParser.get();
+}
+
+void TCustomZelkorSqlParser::GiveBackParser(TLzCustomParser* Parser) {
+  if (Parser == nullptr || Parser != FStatementParser.get()) return;
+  // Nothing of the statement just parsed may reach the next one's parse:
+  // the statement, its tokens, its handlers and where the reading stopped.
+  Parser->Statement = nullptr;
+  Parser->SourceTokenList = nullptr;
+  Parser->SetAuxTokenList(nullptr);
+  Parser->RootNode = nullptr;
+  Parser->CurrentToken = nullptr;
+  Parser->PushedBackToken = nullptr;
+  Parser->LastShiftTypedKeyword = nullptr;
+  Parser->ActionFlag = 0;
+  Parser->TokenIndex = 0;
+  Parser->OnError = nullptr;
+  Parser->SetOnParserToken(nullptr);
+  Parser->SetOnParserTokenError(nullptr);
+  Parser->SetOnBindVariable(nullptr);
+  Parser->SetOnSqlVariable(nullptr);
+  Parser->GetStatementNodes().clear();
+  FStatementParserLent = false;
+}
+
 // ---- runs ----------------------------------------------------------------------------------
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {

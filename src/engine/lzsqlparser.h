@@ -141,6 +141,16 @@ class TCustomZelkorSqlParser {
   // What a statement's analysis added to its arena after the parse.
   void LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens, TSqlStatementType Type);
 
+  // ---- the statements' parser -----------------------------------------------------------
+  // The dialect parser of Vendor for a statement of this component to parse
+  // with, lent for that parse alone and given back (GiveBackParser) right
+  // after it: the statements of a run parse one after the other with one
+  // parser instead of making one each. Nil while it is lent (a parse
+  // started inside another makes its own) or when the vendor has none.
+  TLzCustomParser* LendParser(TDbVendor Vendor);
+  // Takes the lent parser back, forgetting what the parse left in it.
+  void GiveBackParser(TLzCustomParser* Parser);
+
   // ---- errors ----------------------------------------------------------------------------
   // The 1-based number of the slot to fill; the 101st error and later ones
   // reuse slot 100.
@@ -282,6 +292,10 @@ class TCustomZelkorSqlParser {
   TDbVendor DbVendor;
   std::unique_ptr<TLzParserFactory> ParserFactory;
   std::unique_ptr<TLzCustomParser> SqlParser;
+  // LendParser's parser, made at the first loan; lent to one statement at a
+  // time.
+  std::unique_ptr<TLzCustomParser> FStatementParser;
+  bool FStatementParserLent = false;
   std::unique_ptr<TLzCustomLexer> SqlLexer;
   TMemoryStream InputStream;
   std::unique_ptr<TLzStatementList> SqlStatements;

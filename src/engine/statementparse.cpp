@@ -63,24 +63,47 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
   return Parser;
 }
 
-void TCustomSqlStatement::GiveBackParser() {
+void TCustomSqlStatement::BindBorrowedParser() {
+  // The parser served other statements before: every handler is this
+  // one's, set or not.
+  BindParser(Parser);
+  const TLzStatementEvents& events = Events();
+  Parser->SetOnParserToken(events.OnParserToken);
+  Parser->SetOnParserTokenError(events.OnParserTokenError);
+  Parser->SetOnBindVariable(events.OnBindVariable);
+  Parser->SetOnSqlVariable(events.OnSqlVariable);
+}
+
+void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
   // The statements made for query operands stand for nodes of this
   // statement: they go with its other children.
   for (std::unique_ptr<TLzComponent>& made : Parser->GetNodeList()) {
     AddChildStatement(made.release());
   }
   Parser->GetNodeList().clear();
-  ReleaseParsers();
+  if (Borrowed) {
+    ParserComponent->GiveBackParser(Parser);
+    Parser = nullptr;
+  } else {
+    ReleaseParsers();
+  }
 }
 
 [[gnu::hot]] int32_t TCustomSqlStatement::DoParse() {
   ResetAnalysis();
   int32_t result = -1;
-  // A statement of a script frees the parser it made once the parse is
-  // done: a script holds one statement object per statement, and the next
-  // parse makes a parser again.
+  // A statement of a script parses with its component's parser, or else
+  // frees the parser it made once the parse is done: a script holds one
+  // statement object per statement, and the next parse makes a parser
+  // again.
   const bool giveBack = Parser == nullptr && ParserComponent != nullptr;
+  bool borrowed = false;
   try {
+    if (giveBack) {
+      Parser = ParserComponent->LendParser(DbVendor);
+      borrowed = Parser != nullptr;
+      if (borrowed) BindBorrowedParser();
+    }
     MakeParser();
     if (SourceTokens->Count() == 0) [[unlikely]]
       TokenizeOwnText(this);
@@ -130,7 +153,7 @@ void TCustomSqlStatement::GiveBackParser() {
   } catch (...) {
     AddSyntaxError(kSyntaxErrorFatal, u"unknown failure", u"fatal error 100090", -1, -1);
   }
-  if (giveBack && Parser != nullptr) GiveBackParser();
+  if (giveBack && Parser != nullptr) GiveBackParser(borrowed);
   return result;
 }
 

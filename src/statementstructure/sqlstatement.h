@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/lzsubstitution.h"
@@ -264,6 +267,17 @@ class TCustomSqlStatement : public TLz_Node {
  public:
   explicit TCustomSqlStatement(TDbVendor Vendor);
   ~TCustomSqlStatement() override;
+  // A statement of a script, made with room for its arena object right
+  // after itself: nearly every one parses, and the statement and its arena
+  // are then one heap block, which freeing the script frees and reads as
+  // one. Every statement, made so or not, is allocated and freed through
+  // the plain functions, which take a block of either size.
+  template <class T, class... Args>
+  static T* NewScriptStatement(Args&&... args);
+  static void* operator new(size_t Size) { return ::operator new(Size); }
+  static void* operator new(size_t /*Size*/, void* Place) noexcept { return Place; }
+  static void operator delete(void* P) { ::operator delete(P); }
+  static void operator delete(void* /*P*/, void* /*Place*/) noexcept {}
 
   // ---- parsing and analysis --------------------------------------------------------
   // ParseStatement with no parent.
@@ -476,9 +490,10 @@ class TCustomSqlStatement : public TLz_Node {
   void SetOracleHint(WideStringView Text) { OracleHint = Text; }
 
   // Made at the first parse (MakeParser); a parser put here before is used
-  // as it is. A statement of a script frees the parser it made after each
-  // parse.
-  TLzCustomParser* Parser = nullptr;  // owned
+  // as it is. A statement of a script parses with the one its component
+  // lends it, or frees the parser it made after each parse: nil after the
+  // parse either way.
+  TLzCustomParser* Parser = nullptr;  // owned, unless lent for a parse
   int32_t ErrorCount = 0;
   // 1 while the statement still takes one dependent part that begins with a
   // statement word (the SET of an UPDATE, the EXEC of an INSERT, the body or
@@ -529,8 +544,12 @@ class TCustomSqlStatement : public TLz_Node {
  private:
   // Frees Parser.
   void ReleaseParsers();
-  // Takes over what the parse left with Parser, then frees it.
-  void GiveBackParser();
+  // Binds the parser ParserComponent lent to this statement's events and
+  // error callback, those not set included.
+  void BindBorrowedParser();
+  // Takes over what the parse left with Parser, then gives it back to
+  // ParserComponent when Borrowed, else frees it.
+  void GiveBackParser(bool Borrowed);
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
   // Appends to the own table tokens (GetTableTokens), firing nothing.
   void AddToTableTokens(TSourceToken* Token);
@@ -566,28 +585,57 @@ class TCustomSqlStatement : public TLz_Node {
   std::unique_ptr<std::vector<std::unique_ptr<TLzComponent>>> FChildStatements;
   // The statement's own arena, or the one the statement that owns it lends
   // it (see ModelArena): one word, as a script holds one statement object
-  // per statement; the low bit tells a lent one.
+  // per statement; the low bits tell a lent one, and one made in the room a
+  // statement of a script is made with right after itself
+  // (NewScriptStatement), which goes with the statement's own block.
   class TArenaRef {
    public:
     TArenaRef() = default;
     TArenaRef(const TArenaRef&) = delete;
     TArenaRef& operator=(const TArenaRef&) = delete;
-    ~TArenaRef() { delete Own(); }
-    TLzNodeArena* Own() const {
-      return (FBits & kLent) != 0 ? nullptr : reinterpret_cast<TLzNodeArena*>(FBits);
+    ~TArenaRef() {
+      if (TLzNodeArena* own = Own()) {
+        if ((FBits & kInRoom) != 0) {
+          own->~TLzNodeArena();
+        } else {
+          delete own;
+        }
+      }
     }
-    TLzNodeArena* Any() const { return reinterpret_cast<TLzNodeArena*>(FBits & ~kLent); }
+    TLzNodeArena* Own() const {
+      return (FBits & (kLent | kRoom)) != 0 ? nullptr
+                                            : reinterpret_cast<TLzNodeArena*>(FBits & ~kInRoom);
+    }
+    TLzNodeArena* Any() const {
+      return (FBits & kRoom) != 0 ? nullptr
+                                  : reinterpret_cast<TLzNodeArena*>(FBits & ~(kLent | kInRoom));
+    }
     TLzNodeArena& MakeOwn() {
-      if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(new TLzNodeArena());
+      if (Own() == nullptr) {
+        if ((FBits & kRoom) != 0) {
+          void* room = reinterpret_cast<void*>(FBits & ~kRoom);
+          FBits = reinterpret_cast<uintptr_t>(::new (room) TLzNodeArena()) | kInRoom;
+        } else {
+          FBits = reinterpret_cast<uintptr_t>(new TLzNodeArena());
+        }
+      }
       return *Own();
     }
-    // Kept until the statement makes its own.
+    // Kept until the statement makes its own (in the heap then: the room
+    // is given up).
     void Lend(TLzNodeArena* Arena) {
       if (Own() == nullptr) FBits = reinterpret_cast<uintptr_t>(Arena) | kLent;
+    }
+    // Room for the arena object, in the statement's own block.
+    void GiveRoom(void* Room) {
+      if (FBits == 0) FBits = reinterpret_cast<uintptr_t>(Room) | kRoom;
     }
 
    private:
     static constexpr uintptr_t kLent = 1;
+    static constexpr uintptr_t kRoom = 2;
+    static constexpr uintptr_t kInRoom = 4;
+    static_assert(alignof(TLzNodeArena) >= 8);
     uintptr_t FBits = 0;
   };
   TArenaRef FArena;
@@ -618,6 +666,24 @@ class TCustomSqlStatement : public TLz_Node {
   std::unique_ptr<TRareParts> FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };
+
+template <class T, class... Args>
+T* TCustomSqlStatement::NewScriptStatement(Args&&... args) {
+  static_assert(std::is_base_of_v<TCustomSqlStatement, T>);
+  constexpr size_t kAlign = alignof(TLzNodeArena);
+  constexpr size_t kRoomAt = (sizeof(T) + kAlign - 1) & ~(kAlign - 1);
+  void* block = ::operator new(kRoomAt + sizeof(TLzNodeArena));
+  T* made = nullptr;
+  try {
+    made = ::new (block) T(std::forward<Args>(args)...);
+  } catch (...) {
+    ::operator delete(block);
+    throw;
+  }
+  static_cast<TCustomSqlStatement*>(made)->FArena.GiveRoom(static_cast<std::byte*>(block) +
+                                                           kRoomAt);
+  return made;
+}
 
 // Parses (unless AnalyzeOnly) and analyses a statement; nested statements
 // hand their errors to the top-level statement of their parent.

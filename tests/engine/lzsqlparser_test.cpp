@@ -563,6 +563,55 @@ TEST_F(ComponentTest, ScriptStatementsKeepWhatTheirParseMadeWithoutTheParser) {
   }
 }
 
+// The statements of a component parse in turn with the one parser it lends
+// them: nothing of one statement's parse reaches the next one's (its
+// errors, its handlers), and a parse started from a handler inside another
+// parse gets a parser of its own.
+TEST_F(ComponentTest, StatementsParsingInTurnShareNothingOfTheirParses) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(
+      u"select a from t where;\nselect b from u;\nselect from;\nselect c from v where c = 1;");
+  c.Parse();
+  TLzStatementList& list = *c.GetSqlStatements();
+  ASSERT_EQ(list.GetCount(), 4);
+  const int32_t kErrors[] = {1, 0, 1, 0};
+  std::vector<WideString> texts;
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.GetStatement(i)->GetErrorCount() > 0, kErrors[i] > 0);
+    EXPECT_EQ(list.GetStatement(i)->Parser, nullptr);
+    texts.push_back(list.GetStatement(i)->GetText());
+  }
+
+  // A handler set on one statement fires for its parse alone.
+  TCustomSqlStatement* first = list.GetStatement(1);
+  TCustomSqlStatement* second = list.GetStatement(3);
+  std::vector<WideString> seen;
+  first->SetOnParserToken([&](TLzComponent*, TSourceToken*& token, TDbVendor) {
+    seen.emplace_back(token->GetTokenText());
+  });
+  EXPECT_EQ(first->Parse(), 0);
+  EXPECT_EQ(seen, (std::vector<WideString>{u"select", u"b", u"from", u"u", u";"}));
+  seen.clear();
+  EXPECT_EQ(second->Parse(), 0);
+  EXPECT_TRUE(seen.empty());
+
+  // Parsed from the handler while the first one's parse holds the parser.
+  int32_t nested = -1;
+  first->SetOnParserToken([&](TLzComponent*, TSourceToken*&, TDbVendor) {
+    if (nested < 0) nested = second->Parse();
+  });
+  EXPECT_EQ(first->Parse(), 0);
+  EXPECT_EQ(nested, 0);
+  EXPECT_EQ(first->Parser, nullptr);
+  EXPECT_EQ(second->Parser, nullptr);
+  for (int32_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list.GetStatement(i)->GetErrorCount() > 0, kErrors[i] > 0);
+    EXPECT_EQ(list.GetStatement(i)->GetText(), texts[static_cast<size_t>(i)]);
+  }
+}
+
 // What a run made (statements, their trees in the arenas, tokens) is freed
 // in every order the component allows: with the component, by the next
 // run, by one statement parsed again while the others stay, after analysis

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,51 @@ TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   ASSERT_EQ(s.GetChildNodes()->Count(), 1);
   EXPECT_EQ(s.GetChildNodes()->GetItem(0), s.ParseTreeRoot);
   EXPECT_EQ(s.ChildStatementCount(), 1);
+}
+
+// A statement of a script is made with room for its arena after itself; it
+// is freed whole in every order: unparsed, parsed once or again, lent its
+// owner's arena before or after it made its own.
+TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
+  using Step = void (*)(TCustomSqlStatement* Owner, TCustomSqlStatement* S);
+  const Step parse = [](TCustomSqlStatement*, TCustomSqlStatement* S) {
+    S->SetSqlText(u"select a, b + 1 from t where b in (select c from u)");
+    ASSERT_EQ(S->Parse(), 0);
+    ASSERT_NE(S->NodeArenaIfMade(), nullptr);
+    EXPECT_GT(S->NodeArenaIfMade()->Count(), 0);
+    EXPECT_EQ(S->ModelArena(), S->NodeArenaIfMade());
+  };
+  const Step adopt = [](TCustomSqlStatement* Owner, TCustomSqlStatement* S) {
+    Owner->AddChildStatement(S);
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case kCases[] = {
+      {"unparsed", {}},
+      {"parsed", {parse}},
+      {"parsed again", {parse, parse}},
+      {"adopted, then parsed", {adopt, parse}},
+      {"parsed, adopted, parsed again", {parse, adopt, parse}},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.name);
+    auto owner = std::make_unique<TCustomSqlStatement>(DbVOracle);
+    owner->SetSqlText(u"select x from y");
+    ASSERT_EQ(owner->Parse(), 0);
+    auto* s = TCustomSqlStatement::NewScriptStatement<TCustomSqlStatement>(DbVOracle);
+    bool adopted = false;
+    for (Step step : test.steps) {
+      step(owner.get(), s);
+      adopted = adopted || step == adopt;
+    }
+    if (adopted) {
+      owner.reset();  // frees the statement first, then its own arena
+    } else {
+      delete s;
+    }
+  }
 }
 
 // A statement given text tokenizes it at every parse; the parser must see the
