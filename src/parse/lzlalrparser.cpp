@@ -353,6 +353,14 @@ struct TParseStacks {
 };
 using TStacksLease = TWorkLease<TParseStacks>;
 
+// Doubles the stacks; the loop's push limit for them. Out of the loop: a
+// deep nesting is rare and the loop's variables keep their registers.
+[[gnu::cold, gnu::noinline]] int32_t GrowStacks(TParseStacks& Stacks, int32_t MaxDepth) {
+  Stacks.States.resize(Stacks.States.size() * 2);
+  Stacks.Values.resize(Stacks.Values.size() * 2);
+  return std::min(static_cast<int32_t>(Stacks.States.size()), MaxDepth + 1);
+}
+
 }  // namespace
 
 TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord> TokenNames,
@@ -628,6 +636,115 @@ inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top
 
 }  // namespace
 
+// What the loop keeps for a syntax error: the point the last shift or
+// reduction is undone to, the hook's count and the token it changed, the
+// state of error recovery.
+struct TLzLalrParser::TErrorTrail {
+  TLastAction LastAction = TLastAction::None;
+  // With error recovery a run of syntax errors is reported once: until the
+  // next shift of a token, no further report.
+  bool ReportErrors = true;
+  // Error productions that go on at the end of the input without ending the
+  // parse would recover there for ever: the second time, the parse fails.
+  bool RecoveredAtEnd = false;
+  int32_t HookCount = 0;
+  // Before the first shift an undo returns to the start.
+  int32_t SavedState = 0;
+  int32_t SavedTop = 1;
+  TLzYYSType SavedValue;
+  // The token the hook changed for a retry, as it was: when the retry fails
+  // on it again before anything is shifted, it gets back what it was, so
+  // that a keyword the grammar could not take either way stays a keyword.
+  TSourceToken* RetriedToken = nullptr;
+  int32_t RetriedCode = 0;
+  int32_t RetriedSaved = 0;
+  TTokenType RetriedType = ttUnknown;
+};
+
+struct TLzLalrParser::TErrorStep {
+  enum TNext : uint8_t {
+    GoOn,    // in State with Top, reading the lookahead when it was dropped
+    Push,    // State and $$ pushed at Top + 1
+    Take,    // Action taken on the lookahead
+    Finish,  // the parse ends with Action
+  };
+  int32_t State;
+  int32_t Top;
+  int32_t Action;
+  TNext Next;
+};
+
+TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
+                                                     int32_t* States, TLzYYSType* Values,
+                                                     TErrorTrail& Trail) {
+  uint8_t retry = 0;
+  int32_t stepBack = 0;
+  uint8_t backToPrevState = 0;
+  // The expected tokens depend on the state alone: the report below reuses
+  // what the hook was given.
+  WideString expected;
+  bool haveExpected = false;
+  const bool hookAllowed =
+      FRules.OfferTokenErrorHook &&
+      !(Lookahead == FRules.StopCode &&
+        FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
+  if (hookAllowed && OnParserTokenError && Trail.HookCount < 1) {
+    PushedBackToken = nullptr;
+    ++Trail.HookCount;
+    expected = ExpectedTokensText(State, Lookahead);
+    haveExpected = true;
+    if (TSourceToken* token = yylval.token) {
+      Trail.RetriedToken = token;
+      Trail.RetriedCode = token->TokenCode;
+      Trail.RetriedSaved = token->SavedTokenCode();
+      Trail.RetriedType = token->TokenType;
+    }
+    try {
+      OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack, backToPrevState);
+    } catch (...) {
+      retry = 0;
+    }
+  }
+  const bool tokensLeft = TokenIndex < SourceTokenList->Count();
+  if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
+    TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
+    Lookahead = -1;
+    if (backToPrevState != 0 && Trail.LastAction == TLastAction::Reduce) {
+      yyval = Trail.SavedValue;
+      Trail.LastAction = TLastAction::None;
+      return {Trail.SavedState, Trail.SavedTop - 1, 0, TErrorStep::Push};
+    }
+    if (backToPrevState != 0 && Trail.LastAction == TLastAction::Shift) {
+      State = Trail.SavedState;
+      --Top;
+    }
+    if (backToPrevState != 0) Trail.LastAction = TLastAction::None;
+    return {State, Top, 0, TErrorStep::GoOn};
+  }
+  if (Trail.RetriedToken != nullptr && Trail.RetriedToken == yylval.token) {
+    Trail.RetriedToken->TokenCode = Trail.RetriedCode;
+    Trail.RetriedToken->SetSavedTokenCode(Trail.RetriedSaved);
+    Trail.RetriedToken->TokenType = Trail.RetriedType;
+    Lookahead = Trail.RetriedCode;
+  }
+  int32_t onSemicolon = 0;
+  if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(State, ';', onSemicolon) &&
+      onSemicolon < 0) {
+    return {State, Top, onSemicolon, TErrorStep::Take};  // the lookahead is tried again after it
+  }
+  if (Trail.ReportErrors) ReportSyntaxError(State, Lookahead, haveExpected ? &expected : nullptr);
+  if (FPlain || !FRules.RecoverWithErrorToken || (Trail.RecoveredAtEnd && Lookahead == 0)) {
+    return {State, Top, 1, TErrorStep::Finish};
+  }
+  Trail.ReportErrors = false;
+  Trail.RecoveredAtEnd = Lookahead == 0;
+  TRecoveryPoint at{States, Values, Top, State};
+  if (!RecoverAtErrorToken(at)) return {State, Top, at.FailResult, TErrorStep::Finish};
+  // The error token's value is what $$ holds.
+  Trail.LastAction = TLastAction::None;
+  return {at.State, at.Top, 0, at.Push ? TErrorStep::Push : TErrorStep::GoOn};
+}
+
 template <bool kPlain>
 [[gnu::hot]] int32_t TLzLalrParser::Loop() {
   const TLalrTablesIndex& index = *FIndex;
@@ -650,15 +767,13 @@ template <bool kPlain>
   // The stacks, used from index 1 and grown with the nesting; the actions
   // reach the values through yyvs, which must not outlive them.
   TStacksLease lease;
-  std::vector<int32_t>& states = (*lease).States;
-  std::vector<TLzYYSType>& values = (*lease).Values;
   // Their entries, taken again whenever they grow.
-  int32_t* stateStack = states.data();
-  TLzYYSType* valueStack = values.data();
-  auto stackRoom = static_cast<int32_t>(states.size());
+  int32_t* stateStack = (*lease).States.data();
+  TLzYYSType* valueStack = (*lease).Values.data();
   // A push at or beyond this either overflows or grows the stacks: one test
   // per push for both.
-  int32_t pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
+  int32_t pushLimit =
+      std::min(static_cast<int32_t>((*lease).States.size()), kMaxStackDepth + 1);
   struct TValueStackGuard {
     TLzYYSType*& Stack;
     ~TValueStackGuard() { Stack = nullptr; }
@@ -668,26 +783,7 @@ template <bool kPlain>
   Lookahead = -1;
   yyval = TLzYYSType{};
   yylval = TLzYYSType{};
-  int32_t hookCount = 0;
-  // With error recovery a run of syntax errors is reported once: until the
-  // next shift of a token, no further report.
-  bool reportErrors = true;
-  // Error productions that go on at the end of the input without ending the
-  // parse would recover there for ever: the second time, the parse fails.
-  bool recoveredAtEnd = false;
-  // The token the hook changed for a retry, as it was: when the retry fails
-  // on it again before anything is shifted, it gets back what it was, so
-  // that a keyword the grammar could not take either way stays a keyword.
-  struct {
-    TSourceToken* Token = nullptr;
-    int32_t Code = 0, Saved = 0;
-    TTokenType Type = ttUnknown;
-  } retried;
-  TLastAction lastAction = TLastAction::None;
-  // Before the first shift an undo returns to the start.
-  int32_t savedState = 0;
-  int32_t savedTop = 1;
-  TLzYYSType savedValue;
+  TErrorTrail trail;
 
   // kPassUp while the value on top of the stack is yyval, as every push
   // leaves it; 0 after a step that may have parted them (the hook's retry or
@@ -705,12 +801,9 @@ template <bool kPlain>
     ++sp;
     if (sp >= pushLimit) [[unlikely]] {
       if (sp > kMaxStackDepth) return StackOverflow();
-      states.resize(states.size() * 2);
-      values.resize(values.size() * 2);
-      stateStack = states.data();
-      valueStack = values.data();
-      stackRoom = static_cast<int32_t>(states.size());
-      pushLimit = std::min(stackRoom, kMaxStackDepth + 1);
+      pushLimit = GrowStacks(*lease, kMaxStackDepth);
+      stateStack = (*lease).States.data();
+      valueStack = (*lease).Values.data();
     }
     stateStack[sp] = state;
     CopyValue(valueStack[sp], yyval);
@@ -740,89 +833,23 @@ template <bool kPlain>
           action = onSemicolon;  // the lookahead stays for the next state
         } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
                    !ActionIn(actionView, here, Lookahead, action)) [[unlikely]] {
-          // A syntax error: the hook may put the token right and retry once
-          // until the next shift. What follows may leave yyval and the value
-          // on top apart.
+          // A syntax error. What follows may leave yyval and the value on
+          // top apart.
           topIsValue = 0;
-          uint8_t retry = 0;
-          int32_t stepBack = 0;
-          uint8_t backToPrevState = 0;
-          // The expected tokens depend on the state alone: the report below
-          // reuses what the hook was given.
-          WideString expected;
-          bool haveExpected = false;
-          const bool hookAllowed =
-              FRules.OfferTokenErrorHook &&
-              !(Lookahead == FRules.StopCode &&
-                FRules.StopCodeEffect == TStopCodeEffect::SyntaxErrorWithoutHook);
-          if (hookAllowed && OnParserTokenError && hookCount < 1) {
-            PushedBackToken = nullptr;
-            ++hookCount;
-            expected = ExpectedTokensText(state, Lookahead);
-            haveExpected = true;
-            if (TSourceToken* token = yylval.token) {
-              retried = {token, token->TokenCode, token->SavedTokenCode(), token->TokenType};
-            }
-            try {
-              OnParserTokenError(this, yylval.token, Vendor, expected, retry, stepBack,
-                                 backToPrevState);
-            } catch (...) {
-              retry = 0;
-            }
-          }
-          const bool tokensLeft = TokenIndex < SourceTokenList->Count();
-          if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
-            TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
-            if (backToPrevState != 0 && lastAction == TLastAction::Reduce) {
-              state = savedState;
-              yyval = savedValue;
-              sp = savedTop - 1;
-              lastAction = TLastAction::None;
-              Lookahead = -1;
-              break;  // push
-            }
-            if (backToPrevState != 0 && lastAction == TLastAction::Shift) {
-              state = savedState;
-              --sp;
-            }
-            if (backToPrevState != 0) lastAction = TLastAction::None;
-            Lookahead = -1;
-            continue;
-          }
-          if (retried.Token != nullptr && retried.Token == yylval.token) {
-            retried.Token->TokenCode = retried.Code;
-            retried.Token->SetSavedTokenCode(retried.Saved);
-            retried.Token->TokenType = retried.Type;
-            Lookahead = retried.Code;
-          }
-          if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(state, ';', onSemicolon) &&
-              onSemicolon < 0) {
-            action = onSemicolon;  // the lookahead is tried again after it
-          } else {
-            if (reportErrors) {
-              ReportSyntaxError(state, Lookahead, haveExpected ? &expected : nullptr);
-            }
-            if (kPlain || !FRules.RecoverWithErrorToken || (recoveredAtEnd && Lookahead == 0)) {
-              return 1;
-            }
-            reportErrors = false;
-            recoveredAtEnd = Lookahead == 0;
-            TRecoveryPoint at{states.data(), values.data(), sp, state};
-            if (!RecoverAtErrorToken(at)) return at.FailResult;
-            // The error token's value is what $$ holds.
-            sp = at.Top;
-            state = at.State;
-            lastAction = TLastAction::None;
-            if (at.Push) break;
-            continue;
-          }
+          const TErrorStep step = SyntaxError(state, sp, stateStack, valueStack, trail);
+          state = step.State;
+          sp = step.Top;
+          if (step.Next == TErrorStep::Finish) return step.Action;
+          if (step.Next == TErrorStep::Push) break;
+          if (step.Next == TErrorStep::GoOn) continue;
+          action = step.Action;
         }
         if (action == 0) return 0;  // accepted
         if (action > 0) {
-          savedState = state;
-          lastAction = TLastAction::Shift;
-          savedTop = sp;
-          CopyValue(savedValue, yyval);
+          trail.SavedState = state;
+          trail.LastAction = TLastAction::Shift;
+          trail.SavedTop = sp;
+          CopyValue(trail.SavedValue, yyval);
           state = action;
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
@@ -830,13 +857,13 @@ template <bool kPlain>
             LastShiftTypedKeyword = yylval.token;
           }
           Lookahead = -1;
-          retried.Token = nullptr;
+          trail.RetriedToken = nullptr;
           if constexpr (!kPlain) {
-            reportErrors = true;
-            recoveredAtEnd = false;
+            trail.ReportErrors = true;
+            trail.RecoveredAtEnd = false;
           }
           if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
-          if (hookCount > 0) --hookCount;
+          if (trail.HookCount > 0) --trail.HookCount;
           if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
           CopyValue(yyval, yylval);
           break;  // push
@@ -845,7 +872,7 @@ template <bool kPlain>
 
       const int32_t rule = -action;
       const TLalrTablesIndex::TRule r = rules[rule - 1];
-      lastAction = TLastAction::Reduce;
+      trail.LastAction = TLastAction::Reduce;
       // The goto of a reduction's own nonterminal from a state of the stack:
       // the grammar's tables guarantee both are in range.
       const auto goTo = [&](int32_t Below) -> int32_t {

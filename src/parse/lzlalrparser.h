@@ -187,6 +187,16 @@ class TLzLalrParser : public TLzCustomParser {
   // The parse loop, compiled once for the plain rules and once for any.
   template <bool kPlain>
   int32_t Loop();
+  // What the loop keeps for a syntax error, and the step the error leaves
+  // it to take.
+  struct TErrorTrail;
+  struct TErrorStep;
+  // A syntax error at State with the stacks' entries 1 to Top in use: the
+  // hook's retry or undo, the ";" reduction, the report and the recovery.
+  // Out of the loop so that the loop keeps its own variables in registers.
+  [[gnu::cold, gnu::noinline]] TErrorStep SyntaxError(int32_t State, int32_t Top,
+                                                      int32_t* States, TLzYYSType* Values,
+                                                      TErrorTrail& Trail);
 
   const TParseTables& FTables;
   std::span<const TRWord> FTokenNames;
