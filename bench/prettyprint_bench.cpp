@@ -17,6 +17,13 @@ void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
   const std::u16string& text = Workload().Text;
   lz::TZelkorSqlParser component(lz::DbVOracle);
   const size_t heapBefore = lz::bench::HeapInUse();
+  // One print before the timed ones: every timed print then starts as a
+  // user's next print does, with the last output held, so neither the peak
+  // nor the rate depends on how many prints the run happens to time (a run
+  // of one print would miss the held output and pay a fresh component's
+  // first blocks).
+  component.SqlText.SetText(text);
+  benchmark::DoNotOptimize(component.DoPrettyPrint(format));
   lz::bench::ResetHeapPeak();
   size_t outputChars = 0;
   std::chrono::duration<double> printing{0};
