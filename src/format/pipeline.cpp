@@ -1,6 +1,7 @@
 // The component's pretty print: parse, lay out, render every statement in
 // one output format, check plain output against the input, number the
 // lines, frame HTML and save.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,23 @@ WideString HtmlFrameHead(TOutputFormat Format) {
 
 WideStringView HtmlFrameTail(TOutputFormat Format) {
   return IsHtmlSpanOutputFormat(Format) ? WideStringView(u"</span></div>") : WideStringView(u"</font>");
+}
+
+// A script's text is tens of MB for a large script (HTML many times more).
+// Grown by doubling it would be copied, and fresh pages touched, again and
+// again; once a thirty-second of the script is written it grows instead to
+// what the whole will make at the rate so far, and by a quarter when that
+// guess falls short. Before that the rate says too little, and the text is
+// small enough to double.
+void AppendToScript(WideString& Text, WideStringView Part, int32_t TokensDone, int32_t Tokens) {
+  const size_t needed = Text.size() + Part.size();
+  if (needed > Text.capacity() && TokensDone < Tokens &&
+      static_cast<int64_t>(TokensDone) * 32 >= Tokens) {
+    const double projected = static_cast<double>(needed) / TokensDone * Tokens * 1.03;
+    Text.reserve(std::max({needed, static_cast<size_t>(projected),
+                           Text.capacity() + Text.capacity() / 4}));
+  }
+  Text += Part;
 }
 
 }  // namespace
@@ -104,7 +122,16 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
 
 void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   FormattedSqlText.Clear();
+  const TLzFmtOpt& opt = *FmtOpt();
+  const WideString frameHead = HtmlFrameHead(Format);
+  // The frame goes round the text before it is split into lines: HTML
+  // output is many times the script, and framing its lines would make a
+  // string of each. The head is written first, so that the text, tens of MB
+  // for a large script, is not copied once more to put it in front.
+  const bool frameText = !frameHead.empty() && !opt.ShowLineNumber();
   WideString text;
+  if (frameText) text.append(frameHead).append(LineBreak);
+  const size_t bodyStart = text.size();
   const THtmlMarkupScope markup(Format);
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
   const TSourceToken* previousLast = nullptr;
@@ -144,7 +171,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
         if (text.empty()) {
           text.swap(written);
         } else {
-          text += written;
+          const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
+          AppendToScript(text, written, last != nullptr ? last->PosInList + 1 : 0,
+                         SourceTokenList ? SourceTokenList->Count() : 0);
         }
         WideString().swap(written);
       }
@@ -161,21 +190,12 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       text += LineBreak;
     }
   }
-  if (n == 0) text = RenderScriptWithoutStatements(Format);
-  const TLzFmtOpt& opt = *FmtOpt();
-  const WideString frameHead = HtmlFrameHead(Format);
-  if (!frameHead.empty() && !opt.ShowLineNumber()) {
-    // The frame goes round the text before it is split into lines: HTML
-    // output is many times the script, and framing its lines would make a
-    // string of each. The lines come out as FrameLines would make them.
-    const bool open = !text.empty() && !IsLineBreakChar(text.back());
-    WideString framed;
-    framed.reserve(frameHead.size() + text.size() + 32);
-    framed.append(frameHead).append(LineBreak).append(text);
-    WideString().swap(text);
-    if (open) framed.append(LineBreak);
-    framed.append(HtmlFrameTail(Format));
-    FormattedSqlText.SetText(framed);
+  if (n == 0) text += RenderScriptWithoutStatements(Format);
+  if (frameText) {
+    // The lines come out as FrameLines would make them.
+    if (text.size() > bodyStart && !IsLineBreakChar(text.back())) text.append(LineBreak);
+    text.append(HtmlFrameTail(Format));
+    FormattedSqlText.SetText(text);
     return;
   }
   FormattedSqlText.SetText(text);
