@@ -617,6 +617,29 @@ inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
   To.token = token;
 }
 
+// The same into two places, From read once.
+inline void CopyValueTwice(TLzYYSType& To, TLzYYSType& AlsoTo, const TLzYYSType& From) {
+  TLz_Attr* name = From.name;
+  TLz_Node* option = From.option;
+  TLz_Node* node = From.node;
+  TLz_Node* type = From.type;
+  TLz_List* list = From.list;
+  TSourceToken* token = From.token;
+  asm("" : "+r"(name), "+r"(option), "+r"(node), "+r"(type), "+r"(list), "+r"(token));
+  To.name = name;
+  To.option = option;
+  To.node = node;
+  To.type = type;
+  To.list = list;
+  To.token = token;
+  AlsoTo.name = name;
+  AlsoTo.option = option;
+  AlsoTo.node = node;
+  AlsoTo.type = type;
+  AlsoTo.list = list;
+  AlsoTo.token = token;
+}
+
 // The step a rule's action would take on $$, taken by the loop; Top is the
 // value of the rule's last symbol.
 inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
@@ -794,9 +817,10 @@ template <bool kPlain>
   uint8_t topIsValue = passUp;
 
   // Each turn of the outer loop pushes the state and yyval; the inner loop
-  // takes the steps up to the next push: a shift, or a reduction that
-  // writes a value. A reduction that passes its value up only changes the
-  // state on top and goes on in the inner loop.
+  // takes the steps up to the next push after a reduction that writes a
+  // value. A shift pushes the token's value itself, read once for the stack
+  // and yyval; a reduction that passes its value up only changes the state
+  // on top. Both go on in the inner loop.
   while (true) {
     ++sp;
     if (sp >= pushLimit) [[unlikely]] {
@@ -819,8 +843,10 @@ template <bool kPlain>
             code = NextCode(true, bindAsNames);
           } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
                    code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-          if (code < 0) code = 0;
-          if (code == 0) yylval.token = EndToken();
+          if (code <= 0) [[unlikely]] {
+            code = 0;
+            yylval.token = EndToken();
+          }
           Lookahead = code;
           CurrentToken = yylval.token;
           // Read from the rules here rather than held through the loop: the
@@ -857,16 +883,29 @@ template <bool kPlain>
             LastShiftTypedKeyword = yylval.token;
           }
           Lookahead = -1;
-          trail.RetriedToken = nullptr;
           if constexpr (!kPlain) {
             trail.ReportErrors = true;
             trail.RecoveredAtEnd = false;
           }
           if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
-          if (trail.HookCount > 0) --trail.HookCount;
+          // The hook is offered once until a shift, and only the hook sets
+          // the retried token: with no count there is none to forget.
+          if (trail.HookCount > 0) {
+            --trail.HookCount;
+            trail.RetriedToken = nullptr;
+          }
           if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
-          CopyValue(yyval, yylval);
-          break;  // push
+          ++sp;
+          if (sp >= pushLimit) [[unlikely]] {
+            if (sp > kMaxStackDepth) return StackOverflow();
+            pushLimit = GrowStacks(*lease, kMaxStackDepth);
+            stateStack = (*lease).States.data();
+            valueStack = (*lease).Values.data();
+          }
+          stateStack[sp] = state;
+          CopyValueTwice(yyval, valueStack[sp], yylval);
+          topIsValue = passUp;
+          continue;
         }
       }
 
