@@ -675,6 +675,11 @@ struct TLzLalrParser::TErrorTrail {
   int32_t SavedState = 0;
   int32_t SavedTop = 1;
   TLzYYSType SavedValue;
+  // Where SavedValue still stands on the value stack instead, -1 when it
+  // is in SavedValue: a shift from a state whose push left $$ as the value
+  // on top finds it there, and it stays until a push over that entry, which
+  // copies it first. Most shifts are followed by no push there.
+  int32_t SavedAt = -1;
   // The token the hook changed for a retry, as it was: when the retry fails
   // on it again before anything is shifted, it gets back what it was, so
   // that a keyword the grammar could not take either way stays a keyword.
@@ -700,6 +705,12 @@ struct TLzLalrParser::TErrorStep {
 TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
                                                      int32_t* States, TLzYYSType* Values,
                                                      TErrorTrail& Trail) {
+  // The undo and the recovery below read and rewrite the stacks: the saved
+  // value is taken off them first.
+  if (Trail.SavedAt >= 0) {
+    Trail.SavedValue = Values[Trail.SavedAt];
+    Trail.SavedAt = -1;
+  }
   uint8_t retry = 0;
   int32_t stepBack = 0;
   uint8_t backToPrevState = 0;
@@ -829,6 +840,10 @@ template <bool kPlain>
       stateStack = (*lease).States.data();
       valueStack = (*lease).Values.data();
     }
+    if (sp == trail.SavedAt) {
+      CopyValue(trail.SavedValue, valueStack[sp]);
+      trail.SavedAt = -1;
+    }
     stateStack[sp] = state;
     CopyValue(valueStack[sp], yyval);
     topIsValue = passUp;
@@ -875,7 +890,12 @@ template <bool kPlain>
           trail.SavedState = state;
           trail.LastAction = TLastAction::Shift;
           trail.SavedTop = sp;
-          CopyValue(trail.SavedValue, yyval);
+          if (topIsValue != 0) {
+            trail.SavedAt = sp;
+          } else {
+            CopyValue(trail.SavedValue, yyval);
+            trail.SavedAt = -1;
+          }
           state = action;
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
