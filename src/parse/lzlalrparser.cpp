@@ -617,6 +617,29 @@ inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
   To.token = token;
 }
 
+// The same into two places, From read once.
+inline void CopyValueTwice(TLzYYSType& To, TLzYYSType& AlsoTo, const TLzYYSType& From) {
+  TLz_Attr* name = From.name;
+  TLz_Node* option = From.option;
+  TLz_Node* node = From.node;
+  TLz_Node* type = From.type;
+  TLz_List* list = From.list;
+  TSourceToken* token = From.token;
+  asm("" : "+r"(name), "+r"(option), "+r"(node), "+r"(type), "+r"(list), "+r"(token));
+  To.name = name;
+  To.option = option;
+  To.node = node;
+  To.type = type;
+  To.list = list;
+  To.token = token;
+  AlsoTo.name = name;
+  AlsoTo.option = option;
+  AlsoTo.node = node;
+  AlsoTo.type = type;
+  AlsoTo.list = list;
+  AlsoTo.token = token;
+}
+
 // The step a rule's action would take on $$, taken by the loop; Top is the
 // value of the rule's last symbol.
 inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top) {
@@ -652,6 +675,11 @@ struct TLzLalrParser::TErrorTrail {
   int32_t SavedState = 0;
   int32_t SavedTop = 1;
   TLzYYSType SavedValue;
+  // Where SavedValue still stands on the value stack instead, -1 when it
+  // is in SavedValue: a shift from a state whose push left $$ as the value
+  // on top finds it there, and it stays until a push over that entry, which
+  // copies it first. Most shifts are followed by no push there.
+  int32_t SavedAt = -1;
   // The token the hook changed for a retry, as it was: when the retry fails
   // on it again before anything is shifted, it gets back what it was, so
   // that a keyword the grammar could not take either way stays a keyword.
@@ -677,6 +705,12 @@ struct TLzLalrParser::TErrorStep {
 TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
                                                      int32_t* States, TLzYYSType* Values,
                                                      TErrorTrail& Trail) {
+  // The undo and the recovery below read and rewrite the stacks: the saved
+  // value is taken off them first.
+  if (Trail.SavedAt >= 0) {
+    Trail.SavedValue = Values[Trail.SavedAt];
+    Trail.SavedAt = -1;
+  }
   uint8_t retry = 0;
   int32_t stepBack = 0;
   uint8_t backToPrevState = 0;
@@ -794,9 +828,10 @@ template <bool kPlain>
   uint8_t topIsValue = passUp;
 
   // Each turn of the outer loop pushes the state and yyval; the inner loop
-  // takes the steps up to the next push: a shift, or a reduction that
-  // writes a value. A reduction that passes its value up only changes the
-  // state on top and goes on in the inner loop.
+  // takes the steps up to the next push after a reduction that writes a
+  // value. A shift pushes the token's value itself, read once for the stack
+  // and yyval; a reduction that passes its value up only changes the state
+  // on top. Both go on in the inner loop.
   while (true) {
     ++sp;
     if (sp >= pushLimit) [[unlikely]] {
@@ -804,6 +839,10 @@ template <bool kPlain>
       pushLimit = GrowStacks(*lease, kMaxStackDepth);
       stateStack = (*lease).States.data();
       valueStack = (*lease).Values.data();
+    }
+    if (sp == trail.SavedAt) {
+      CopyValue(trail.SavedValue, valueStack[sp]);
+      trail.SavedAt = -1;
     }
     stateStack[sp] = state;
     CopyValue(valueStack[sp], yyval);
@@ -819,8 +858,10 @@ template <bool kPlain>
             code = NextCode(true, bindAsNames);
           } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
                    code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-          if (code < 0) code = 0;
-          if (code == 0) yylval.token = EndToken();
+          if (code <= 0) [[unlikely]] {
+            code = 0;
+            yylval.token = EndToken();
+          }
           Lookahead = code;
           CurrentToken = yylval.token;
           // Read from the rules here rather than held through the loop: the
@@ -849,7 +890,12 @@ template <bool kPlain>
           trail.SavedState = state;
           trail.LastAction = TLastAction::Shift;
           trail.SavedTop = sp;
-          CopyValue(trail.SavedValue, yyval);
+          if (topIsValue != 0) {
+            trail.SavedAt = sp;
+          } else {
+            CopyValue(trail.SavedValue, yyval);
+            trail.SavedAt = -1;
+          }
           state = action;
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
@@ -857,16 +903,29 @@ template <bool kPlain>
             LastShiftTypedKeyword = yylval.token;
           }
           Lookahead = -1;
-          trail.RetriedToken = nullptr;
           if constexpr (!kPlain) {
             trail.ReportErrors = true;
             trail.RecoveredAtEnd = false;
           }
           if (recordLastShifted) LastTokenIndex = TokenIndex - 1;
-          if (trail.HookCount > 0) --trail.HookCount;
+          // The hook is offered once until a shift, and only the hook sets
+          // the retried token: with no count there is none to forget.
+          if (trail.HookCount > 0) {
+            --trail.HookCount;
+            trail.RetriedToken = nullptr;
+          }
           if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
-          CopyValue(yyval, yylval);
-          break;  // push
+          ++sp;
+          if (sp >= pushLimit) [[unlikely]] {
+            if (sp > kMaxStackDepth) return StackOverflow();
+            pushLimit = GrowStacks(*lease, kMaxStackDepth);
+            stateStack = (*lease).States.data();
+            valueStack = (*lease).Values.data();
+          }
+          stateStack[sp] = state;
+          CopyValueTwice(yyval, valueStack[sp], yylval);
+          topIsValue = passUp;
+          continue;
         }
       }
 

@@ -16,6 +16,7 @@
 #include "nodes/u_parsenodes.h"
 #include "oracleplsqlparsetables.h"
 #include "oraclesqlparsetables.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/drivertestparser.h"
 
@@ -266,6 +267,30 @@ TEST_F(OracleDriverTest, TheHookCanUndoTheLastStep) {
     EXPECT_EQ(d.Parse(), c.errors);
     EXPECT_EQ(calls, 1);
   }
+}
+
+// The undo of the reductions since the last shift gives the entry below the
+// shifted token back the value it held at the shift, also when one of those
+// reductions wrote over it: here NOT b is reduced on the ")" before the error
+// stands, and NOT is read again as the operator.
+TEST_F(OracleDriverTest, AnUndoneReductionGivesBackTheValueItWroteOver) {
+  Driver d(u"SELECT NOT b ) FROM t");
+  d.statement.SetOnParserTokenError([&](TLzComponent*, TSourceToken*& token, TDbVendor,
+                                        WideStringView, uint8_t& retry, int32_t& step,
+                                        uint8_t& back) {
+    token->TokenStatus = kTokenDeleted;
+    retry = 1;
+    step = 3;  // the ")", a blank, b
+    back = 1;
+  });
+  ASSERT_EQ(d.Parse(), 0);
+  auto* select = dynamic_cast<TLz_SelectStmt*>(d.statement.GetParseTreeRoot());
+  ASSERT_NE(select, nullptr);
+  ASSERT_EQ(select->SelectList->Count(), 1);
+  auto* negation = dynamic_cast<TLzCustomExpression*>(select->SelectList->GetItem(0));
+  ASSERT_NE(negation, nullptr);
+  ASSERT_NE(negation->OperatorToken(), nullptr);
+  EXPECT_EQ(negation->OperatorToken()->GetTokenText(), u"NOT");
 }
 
 // A parse that stops without a syntax error still records why, so that the
