@@ -128,10 +128,10 @@ void TCustomZelkorSqlParser::GiveBackParser(TLzCustomParser* Parser) {
   Parser->ActionFlag = 0;
   Parser->TokenIndex = 0;
   Parser->OnError = nullptr;
-  Parser->SetOnParserToken(nullptr);
-  Parser->SetOnParserTokenError(nullptr);
-  Parser->SetOnBindVariable(nullptr);
-  Parser->SetOnSqlVariable(nullptr);
+  Parser->OnParserToken = nullptr;
+  Parser->OnParserTokenError = nullptr;
+  Parser->OnBindVariable = nullptr;
+  Parser->OnSqlVariable = nullptr;
   Parser->GetStatementNodes().clear();
   FStatementParserLent = false;
 }
@@ -613,10 +613,12 @@ void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t T
 void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens,
                                                  TSqlStatementType Type) {
   // A parse that failed early says little about the next one.
-  if (Arena.Count() == 0 || Tokens <= 0) return;
+  const int32_t nodes = Arena.Count();
+  if (nodes == 0 || Tokens <= 0) return;
+  const size_t bytes = Arena.ObjectBytes();
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->NodeBytes += Arena.ObjectBytes();
-    stats->Nodes += static_cast<size_t>(Arena.Count());
+    stats->NodeBytes += bytes;
+    stats->Nodes += static_cast<size_t>(nodes);
     stats->NodeTokens += static_cast<size_t>(Tokens);
   }
 }
@@ -624,9 +626,11 @@ void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int3
 void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens,
                                                  TSqlStatementType Type) {
   if (Arena.Count() == 0 || Tokens <= 0) return;
+  const size_t bytes = Arena.ObjectBytesSinceParse();
+  const auto objects = static_cast<size_t>(Arena.CountSinceParse());
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->ModelBytes += Arena.ObjectBytesSinceParse();
-    stats->ModelObjects += static_cast<size_t>(Arena.CountSinceParse());
+    stats->ModelBytes += bytes;
+    stats->ModelObjects += objects;
     stats->ModelTokens += static_cast<size_t>(Tokens);
   }
 }
