@@ -3,6 +3,7 @@
 // final END, delivered at a "/" line, a lone "." line, or where the next
 // unit begins.
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "engine/lzsqlparser.h"
@@ -81,13 +82,17 @@ bool OpensPlsqlUnit(const TSourceTokenList& List, int32_t Index) {
 class TOracleTokenWalk {
  public:
   TOracleTokenWalk(const TSourceTokenList& List, int32_t Index, TSourceToken* Token)
-      : FList(&List), FAt(Token), FRunLast(Token), FIndex(Index) {}
-  int32_t Index() const { return FIndex; }
+      : FList(&List), FAt(Token), FRunFirst(Token), FRunLast(Token), FRunIndex(Index) {}
+  // Counted from the run's start: a step only moves the pointer.
+  int32_t Index() const {
+    const auto bytes = reinterpret_cast<const unsigned char*>(FAt) -
+                       reinterpret_cast<const unsigned char*>(FRunFirst);
+    return FRunIndex + static_cast<int32_t>(bytes / static_cast<std::ptrdiff_t>(sizeof(TSourceToken)));
+  }
   TSourceToken* Token() const { return FAt; }
   // Steps to the next token; false past the list's end, where the walk stays
-  // at its last token with the index one past it.
+  // at its last token.
   bool Next() {
-    ++FIndex;
     if (FAt != FRunLast) [[likely]] {
       FAt = TSourceTokenList::SlotAfter(FAt);
       return true;
@@ -97,36 +102,42 @@ class TOracleTokenWalk {
   // Gives S to the tokens after this walk's up to To's (not To's own), and
   // moves on to To's.
   void JoinUpTo(const TOracleTokenWalk& To, TCustomSqlStatement* S) {
-    if (To.FRunLast == FRunLast) {
+    if (To.FRunFirst == FRunFirst) {
       // One run: the slots lie side by side.
       for (TSourceToken* t = TSourceTokenList::SlotAfter(FAt); t != To.FAt;
            t = TSourceTokenList::SlotAfter(t)) {
         t->Statement = S;
       }
-      *this = To;
+      FAt = To.FAt;
       return;
     }
-    while (Next() && FIndex < To.FIndex) FAt->Statement = S;
+    const int32_t stop = To.Index();
+    while (Next() && Index() < stop) FAt->Statement = S;
   }
 
  private:
   bool NextRun() {
-    const TSourceTokenList::TStorageRun run = FList->StorageRun(FIndex);
+    const int32_t index = Index() + 1;
+    const TSourceTokenList::TStorageRun run = FList->StorageRun(index);
     if (run.Count > 0) {
-      FAt = run.First;
+      FAt = FRunFirst = run.First;
       FRunLast = TSourceTokenList::SlotAfter(run.First, run.Count - 1);
-      return true;
+    } else if (index < FList->Count()) {
+      // A list held by index: one token at a time.
+      FAt = FRunFirst = FRunLast = FList->GetToken(index);
+    } else {
+      return false;
     }
-    if (FIndex >= FList->Count()) return false;
-    // A list held by index: one token at a time.
-    FAt = FRunLast = FList->GetToken(FIndex);
+    FRunIndex = index;
     return true;
   }
 
   const TSourceTokenList* FList;
   TSourceToken* FAt;
-  TSourceToken* FRunLast;  // the last slot of the run FAt is in
-  int32_t FIndex;
+  // The run FAt is in: its first and last slots, and the first one's index.
+  TSourceToken* FRunFirst;
+  TSourceToken* FRunLast;
+  int32_t FRunIndex;
 };
 
 // Where the body of a plain statement stops.
@@ -170,7 +181,7 @@ struct TPlainBody {
     if (!found) {
       // The rest of the script: blanks and comments.
       while (walk.Next()) walk.Token()->Statement = Statement;
-      body.Last = walk.Index() - 1;
+      body.Last = walk.Index();
       body.LastToken = walk.Token();
       return body;
     }
