@@ -3,6 +3,7 @@
 // final END, delivered at a "/" line, a lone "." line, or where the next
 // unit begins.
 #include <array>
+#include <cstddef>
 #include <memory>
 
 #include "engine/lzsqlparser.h"
@@ -74,36 +75,128 @@ bool OpensPlsqlUnit(const TSourceTokenList& List, int32_t Index) {
   return IsUnitWord(next);
 }
 
-// The script's tokens by index, read by stepping through the pool's slots:
-// a plain statement's body and the look ahead read every token, and a
-// lookup each costs more than the step. Only read where no handler runs
-// between two reads, as a handler may change the list; Forget before.
-class TOracleSplitReader {
+// The script's tokens in order from one of them on, read by stepping
+// through the pool's slots: a plain statement's body reads every token, and
+// a lookup each costs more than the step. Only walks where no handler runs
+// between two reads, as a handler may change the list.
+class TOracleTokenWalk {
  public:
-  explicit TOracleSplitReader(const TSourceTokenList& List) : FList(List) {}
-  TSourceToken* At(int32_t Index) {
-    const auto offset = static_cast<uint32_t>(Index - FStart);
-    if (offset < static_cast<uint32_t>(FCount)) {
-      return TSourceTokenList::SlotAfter(FFirst, static_cast<int32_t>(offset));
-    }
-    const TSourceTokenList::TStorageRun run = FList.StorageRun(Index);
-    if (run.Count == 0) {
-      FCount = 0;
-      return FList.GetToken(Index);
-    }
-    FFirst = run.First;
-    FStart = Index;
-    FCount = run.Count;
-    return FFirst;
+  TOracleTokenWalk(const TSourceTokenList& List, int32_t Index, TSourceToken* Token)
+      : FList(&List), FAt(Token), FRunFirst(Token), FRunLast(Token), FRunIndex(Index) {}
+  // Counted from the run's start: a step only moves the pointer.
+  int32_t Index() const {
+    const auto bytes = reinterpret_cast<const unsigned char*>(FAt) -
+                       reinterpret_cast<const unsigned char*>(FRunFirst);
+    return FRunIndex + static_cast<int32_t>(bytes / static_cast<std::ptrdiff_t>(sizeof(TSourceToken)));
   }
-  void Forget() { FCount = 0; }
+  TSourceToken* Token() const { return FAt; }
+  // Steps to the next token; false past the list's end, where the walk stays
+  // at its last token.
+  bool Next() {
+    if (FAt != FRunLast) [[likely]] {
+      FAt = TSourceTokenList::SlotAfter(FAt);
+      return true;
+    }
+    return NextRun();
+  }
+  // Gives S to the tokens after this walk's up to To's (not To's own), and
+  // moves on to To's.
+  void JoinUpTo(const TOracleTokenWalk& To, TCustomSqlStatement* S) {
+    if (To.FRunFirst == FRunFirst) {
+      // One run: the slots lie side by side.
+      for (TSourceToken* t = TSourceTokenList::SlotAfter(FAt); t != To.FAt;
+           t = TSourceTokenList::SlotAfter(t)) {
+        t->Statement = S;
+      }
+      FAt = To.FAt;
+      return;
+    }
+    const int32_t stop = To.Index();
+    while (Next() && Index() < stop) FAt->Statement = S;
+  }
 
  private:
-  const TSourceTokenList& FList;
-  TSourceToken* FFirst = nullptr;
-  int32_t FStart = 0;
-  int32_t FCount = 0;
+  bool NextRun() {
+    const int32_t index = Index() + 1;
+    const TSourceTokenList::TStorageRun run = FList->StorageRun(index);
+    if (run.Count > 0) {
+      FAt = FRunFirst = run.First;
+      FRunLast = TSourceTokenList::SlotAfter(run.First, run.Count - 1);
+    } else if (index < FList->Count()) {
+      // A list held by index: one token at a time.
+      FAt = FRunFirst = FRunLast = FList->GetToken(index);
+    } else {
+      return false;
+    }
+    FRunIndex = index;
+    return true;
+  }
+
+  const TSourceTokenList* FList;
+  TSourceToken* FAt;
+  // The run FAt is in: its first and last slots, and the first one's index.
+  TSourceToken* FRunFirst;
+  TSourceToken* FRunLast;
+  int32_t FRunIndex;
 };
+
+// Where the body of a plain statement stops.
+struct TPlainBody {
+  int32_t Last = 0;  // the index of its last token
+  TSourceToken* LastToken = nullptr;
+  // The last solid token the body went on past; nil when none.
+  TSourceToken* PassedSolid = nullptr;
+  // Ended by a ";" (its TerminatorToken) or before a SQL*Plus line, not by
+  // the end of the script.
+  bool Ends = false;
+};
+
+// The body of a plain statement from First (at From) on: up to its ";", up
+// to the solid token before a SQL*Plus line, or to the end of the script,
+// every token of it given Statement. A body holds most of a script's
+// tokens: kept out of the splitter's loop, its reads stay in registers.
+// The blanks before a solid token join only once that token is known not to
+// start a SQL*Plus line: those before such a line are the next step's.
+[[gnu::hot, gnu::noinline]] TPlainBody ReadPlainBody(const TSourceTokenList& List, int32_t From,
+                                                     TSourceToken* First,
+                                                     TCustomSqlStatement* Statement) {
+  TOracleTokenWalk walk(List, From, First);
+  TPlainBody body;
+  TSourceToken* t = First;
+  while (true) {
+    t->Statement = Statement;
+    if (t->TokenType == ttSemicolon) {
+      Statement->TerminatorToken = t;
+      body.Ends = true;
+      break;
+    }
+    TOracleTokenWalk ahead = walk;
+    bool found = false;
+    while (ahead.Next()) {
+      if (IsSolidTokenType(ahead.Token()->TokenType)) {
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      // The rest of the script: blanks and comments.
+      while (walk.Next()) walk.Token()->Statement = Statement;
+      body.Last = walk.Index();
+      body.LastToken = walk.Token();
+      return body;
+    }
+    if (ahead.Token()->TokenCode == kTcSqlPlusCommand) {
+      body.Ends = true;
+      break;
+    }
+    if (IsSolidTokenType(t->TokenType)) body.PassedSolid = t;
+    walk.JoinUpTo(ahead, Statement);
+    t = walk.Token();
+  }
+  body.Last = walk.Index();
+  body.LastToken = t;
+  return body;
+}
 
 }  // namespace
 
@@ -122,28 +215,6 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   uint8_t unitKind = ukOther;
   bool isOtherUnit = true;
   auto isPackage = [&]() { return unitKind == ukPackageSpec || unitKind == ukPackageBody; };
-
-  // The first solid token after the one being read, found once for the
-  // blanks in front of it: a statement asks at every token whether a
-  // SQL*Plus line follows. The split changes no token ahead of it.
-  int32_t solidAhead = 0;
-  TSourceToken* solidAheadToken = nullptr;  // nil past the end
-  TOracleSplitReader reader(list);
-  auto sqlPlusCmdAhead = [&](int32_t From) {
-    if (solidAhead <= From) {
-      const int32_t count = list.Count();
-      solidAhead = From + 1;
-      solidAheadToken = nullptr;
-      for (; solidAhead < count; ++solidAhead) {
-        TSourceToken* t = reader.At(solidAhead);
-        if (IsSolidTokenType(t->TokenType)) {
-          solidAheadToken = t;
-          break;
-        }
-      }
-    }
-    return solidAheadToken != nullptr && solidAheadToken->TokenCode == kTcSqlPlusCommand;
-  };
 
   // The token read at the step before, which the next step looks back at
   // unless a token is read again.
@@ -229,43 +300,18 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         break;
 
       case 2: {
-        // The body of a plain statement, read as one run up to its ";", the
-        // token before a SQL*Plus line or the end of the script: the run
-        // joins the statement's tokens in one step.
+        // The body of a plain statement, read as one run: the run joins the
+        // statement's tokens in one step.
         TCustomSqlStatement* statement = CurrentStatement;
-        const int32_t first = i;
-        reader.Forget();
-        const int32_t last = list.Count() - 1;
-        bool ends = false;
-        while (true) {
-          T->Statement = statement;
-          if (IsOracleSemicolon(T)) {
-            statement->TerminatorToken = T;
-            ends = true;
-            break;
-          }
-          // A statement without ";" ends before a "/" or SQL*Plus line.
-          if (sqlPlusCmdAhead(i)) {
-            ends = true;
-            break;
-          }
-          if (i >= last) break;
-          if (IsSolidTokenType(T->TokenType)) lastSolid = T;
-          // The blanks and comments before the solid token the look ahead
-          // found (none: the end) join as they are.
-          while (i + 1 < solidAhead && i < last) {
-            T = reader.At(++i);
-            T->Statement = statement;
-          }
-          if (i >= last) break;
-          T = solidAheadToken;
-          ++i;
-        }
-        statement->SourceTokens->AddRun(list, first, i - first + 1);
+        const TPlainBody body = ReadPlainBody(list, i, T, statement);
+        if (body.PassedSolid != nullptr) lastSolid = body.PassedSolid;
+        statement->SourceTokens->AddRun(list, i, body.Last - i + 1);
+        i = body.Last;
+        T = body.LastToken;
         list.Cursor = i;
         previous = T;
         previousIndex = i;
-        if (ends) {
+        if (body.Ends) {
           SplitState = 0;
           DeliverCurrent();
         }

@@ -128,10 +128,10 @@ void TCustomZelkorSqlParser::GiveBackParser(TLzCustomParser* Parser) {
   Parser->ActionFlag = 0;
   Parser->TokenIndex = 0;
   Parser->OnError = nullptr;
-  Parser->SetOnParserToken(nullptr);
-  Parser->SetOnParserTokenError(nullptr);
-  Parser->SetOnBindVariable(nullptr);
-  Parser->SetOnSqlVariable(nullptr);
+  Parser->OnParserToken = nullptr;
+  Parser->OnParserTokenError = nullptr;
+  Parser->OnBindVariable = nullptr;
+  Parser->OnSqlVariable = nullptr;
   Parser->GetStatementNodes().clear();
   FStatementParserLent = false;
 }
@@ -162,9 +162,6 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   size_t parsedTokens = 0;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
-    // An unrecognised statement holds no errors but the one the split
-    // counted here already.
-    const bool counted = dynamic_cast<const TUnknownSqlStatement*>(statement) != nullptr;
     // Counted before the parse, which may append its end token, as the
     // statement counts them when it sizes its arena.
     const int32_t tokens = statement->SourceTokens->Count();
@@ -173,8 +170,10 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
                               (scriptTokens - parsedTokens));
     }
     parsedTokens += static_cast<size_t>(std::max(tokens, 0));
+    // An unrecognised statement holds no errors but the one the split
+    // counted here already; only a statement with errors is asked what it is.
     if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
-        !counted) {
+        dynamic_cast<const TUnknownSqlStatement*>(statement) == nullptr) {
       CopyStatementErrors(statement);
     }
     if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
@@ -334,13 +333,18 @@ void TCustomZelkorSqlParser::Tokenize() {
   }
 }
 
-void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
-  TSourceTokenList& list = *SourceTokenList;
+namespace {
+
+// Reads the next token of the script into Token, new from the script's list
+// (NewToken), merging line breaks with the blanks around them; Last is the
+// token listed before it (nil before the first).
+inline void ReadMergedToken(TLzCustomLexer& Lexer, TDbVendor Vendor, TSourceToken* Token,
+                            TSourceToken* Last) {
   // The token comes new from the list, as InitToken leaves one; only a token
   // read again after its blanks went to the line break before needs it.
-  Token->DbVendor = DbVendor;
+  Token->DbVendor = Vendor;
   while (true) {
-    Token->TokenCode = SqlLexer->GetNextToken(Token);
+    Token->TokenCode = Lexer.GetNextToken(Token);
     // Only blanks and line breaks are normalized or merged: every other
     // token passes one test.
     if (!IsBlankTokenType(Token->TokenType)) break;
@@ -354,7 +358,7 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
       if (!Last->TokenText.ExtendBorrowed(Token->TokenText)) Last->TokenText += Token->TokenText;
       InitToken(Token, u"", ttUnknown, 0, 0, -1, -1);
       Token->SetRawText(u"");
-      Token->DbVendor = DbVendor;
+      Token->DbVendor = Vendor;
       Token->TokenStatus = 0;
       Token->SkipParserEvent = false;
       continue;
@@ -366,6 +370,13 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
     }
     break;
   }
+}
+
+}  // namespace
+
+void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
+  TSourceTokenList& list = *SourceTokenList;
+  ReadMergedToken(*SqlLexer, DbVendor, Token, Last);
   if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
     Token->OwnerList = &list;
@@ -380,19 +391,55 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 template <bool AppendFirst, class Rules>
 [[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules) {
   TSourceTokenList& list = *SourceTokenList;
-  // The token a new one may merge with is the one at the list's cursor,
-  // which is the token this loop listed last unless a token handler moved
-  // things: the loop keeps it instead of looking it up for every token.
   // Nothing the loop runs sets a handler, so one seen missing now stays so.
-  const auto tokenAtCursor = [&list] {
-    return list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
+  if (OnTokenlizerToken) {
+    // The token a new one may merge with is the one at the list's cursor,
+    // which the handler may move.
+    const auto tokenAtCursor = [&list] {
+      return list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
+    };
+    // The token being read belongs to nobody until it is in the list.
+    TSourceToken* pending = list.NewToken();
+    try {
+      GetRawToken(pending, tokenAtCursor());
+      while (pending->TokenCode > 0) {
+        TSourceToken* t = pending;
+        if constexpr (AppendFirst) {
+          list.Add(t);
+          pending = nullptr;
+          rules(t);
+        } else {
+          rules(t);
+          list.Add(t);
+          pending = nullptr;
+        }
+        pending = list.NewToken();
+        GetRawToken(pending, tokenAtCursor());
+      }
+    } catch (...) {
+      list.DisposeToken(pending);
+      throw;
+    }
+    list.DisposeToken(pending);
+    return;
+  }
+  // Unwatched, nothing but this loop reads the list's cursor: it counts in
+  // a register, and the token a new one may merge with is the one it listed
+  // last.
+  TLzCustomLexer& lexer = *SqlLexer;
+  const TDbVendor vendor = DbVendor;
+  int32_t cursor = list.Cursor;
+  TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;
+  const auto read = [&](TSourceToken* Token) {
+    ReadMergedToken(lexer, vendor, Token, listedLast);
+    if (Token->TokenCode != 0) {
+      Token->OwnerList = &list;
+      Token->PosInList = ++cursor;
+    }
   };
-  const bool watched = static_cast<bool>(OnTokenlizerToken);
-  TSourceToken* listedLast = tokenAtCursor();
-  // The token being read belongs to nobody until it is in the list.
   TSourceToken* pending = list.NewToken();
   try {
-    GetRawToken(pending, listedLast);
+    read(pending);
     while (pending->TokenCode > 0) {
       TSourceToken* t = pending;
       if constexpr (AppendFirst) {
@@ -406,12 +453,14 @@ template <bool AppendFirst, class Rules>
       }
       listedLast = t;
       pending = list.NewToken();
-      GetRawToken(pending, watched ? tokenAtCursor() : listedLast);
+      read(pending);
     }
   } catch (...) {
+    list.Cursor = cursor;
     list.DisposeToken(pending);
     throw;
   }
+  list.Cursor = cursor;
   list.DisposeToken(pending);
 }
 
@@ -564,10 +613,12 @@ void TCustomZelkorSqlParser::ExpectStatementNodes(TLzNodeArena& Arena, int32_t T
 void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int32_t Tokens,
                                                  TSqlStatementType Type) {
   // A parse that failed early says little about the next one.
-  if (Arena.Count() == 0 || Tokens <= 0) return;
+  const int32_t nodes = Arena.Count();
+  if (nodes == 0 || Tokens <= 0) return;
+  const size_t bytes = Arena.ObjectBytes();
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->NodeBytes += Arena.ObjectBytes();
-    stats->Nodes += static_cast<size_t>(Arena.Count());
+    stats->NodeBytes += bytes;
+    stats->Nodes += static_cast<size_t>(nodes);
     stats->NodeTokens += static_cast<size_t>(Tokens);
   }
 }
@@ -575,9 +626,11 @@ void TCustomZelkorSqlParser::LearnStatementNodes(const TLzNodeArena& Arena, int3
 void TCustomZelkorSqlParser::LearnStatementModel(const TLzNodeArena& Arena, int32_t Tokens,
                                                  TSqlStatementType Type) {
   if (Arena.Count() == 0 || Tokens <= 0) return;
+  const size_t bytes = Arena.ObjectBytesSinceParse();
+  const auto objects = static_cast<size_t>(Arena.CountSinceParse());
   for (TArenaStats* stats : {&FArenaStats, &TypeArenaStats(Type)}) {
-    stats->ModelBytes += Arena.ObjectBytesSinceParse();
-    stats->ModelObjects += static_cast<size_t>(Arena.CountSinceParse());
+    stats->ModelBytes += bytes;
+    stats->ModelObjects += objects;
     stats->ModelTokens += static_cast<size_t>(Tokens);
   }
 }

@@ -65,13 +65,16 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
 
 void TCustomSqlStatement::BindBorrowedParser() {
   // The parser served other statements before: every handler is this
-  // one's, set or not.
+  // one's, set or not. One unset on both sides needs no copy.
   BindParser(Parser);
   const TLzStatementEvents& events = Events();
-  Parser->SetOnParserToken(events.OnParserToken);
-  Parser->SetOnParserTokenError(events.OnParserTokenError);
-  Parser->SetOnBindVariable(events.OnBindVariable);
-  Parser->SetOnSqlVariable(events.OnSqlVariable);
+  const auto bind = [](auto& Handler, const auto& Event) {
+    if (Event || Handler) Handler = Event;
+  };
+  bind(Parser->OnParserToken, events.OnParserToken);
+  bind(Parser->OnParserTokenError, events.OnParserTokenError);
+  bind(Parser->OnBindVariable, events.OnBindVariable);
+  bind(Parser->OnSqlVariable, events.OnSqlVariable);
 }
 
 void TCustomSqlStatement::GiveBackParser(bool Borrowed) {

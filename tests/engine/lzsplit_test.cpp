@@ -207,6 +207,40 @@ TEST(OracleSplitter, SqlPlusWordsInsideAUnitAreCodeAgain) {
   ASSERT_EQ(runner.GetSqlStatements()->GetCount(), 2);
 }
 
+// The script's tokens lie in blocks of 1,024: the statement after the first
+// starts at each position around a block's end in turn, so that its body,
+// the blanks inside it and the blanks before the "/" line each cross it.
+TEST(OracleSplitter, AStatementSplitsAlikeWhereverTheTokenBlocksEnd) {
+  const std::u16string body = u"select a ,  b\r\n  from t -- one\r\n  /* two */";
+  for (int commas = 490; commas <= 512; ++commas) {
+    for (const bool blank : {false, true}) {
+      std::u16string first = u"select x";
+      for (int k = 0; k < commas; ++k) first += u",x";
+      if (blank) first += u" ";
+      first += u";";
+      const std::string what = std::to_string(commas) + (blank ? " with a blank" : "");
+      SplitRunner runner(DbVOracle);
+      ASSERT_EQ(runner.Split(first + u"\r\n" + body + u"\r\n/\r\nselect 2 from dual;"), 0)
+          << what;
+      EXPECT_EQ(runner.Statements(), (TSplit{{sstSelect, first},
+                                             {sstSelect, body},
+                                             {sstSqlplusCmd, u"/"},
+                                             {sstSelect, u"select 2 from dual;"}}))
+          << what;
+      ExpectRangesCoverTheScript(runner, what);
+      TLzStatementList* statements = runner.GetSqlStatements();
+      for (int32_t s = 0; s < statements->GetCount(); ++s) {
+        const TCustomSqlStatement* statement = statements->GetStatement(s);
+        for (int32_t k = 0; k < statement->SourceTokens->Count(); ++k) {
+          EXPECT_EQ(statement->SourceTokens->GetToken(k)->Statement, statement)
+              << what << ": statement " << s << ", its token " << k;
+        }
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
 TEST(OracleSplitter, UnknownStartsAreReportedAndRecorded) {
   SplitRunner runner(DbVOracle);
   std::vector<std::u16string> reported;
