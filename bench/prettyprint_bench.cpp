@@ -62,4 +62,37 @@ BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
 void BM_WorkloadPrettyPrintCsharp(benchmark::State& state) { RunPrettyPrint(state, lz::ofCsharp); }
 BENCHMARK(BM_WorkloadPrettyPrintCsharp)->Unit(benchmark::kMillisecond);
 
+// The output check alone, over the plain SQL output of the workload: it
+// reads the output once with the Oracle lexer, so its rate in characters of
+// output is read against the bare lexer's over the same text. The output's
+// lines are joined and made a script again each time, as a caller's check
+// of the output does.
+void BM_WorkloadOutputCheck(benchmark::State& state) {
+  lz::TZelkorSqlParser component(lz::DbVOracle);
+  component.SqlText.SetText(Workload().Text);
+  component.DoPrettyPrint(lz::ofSql);
+  const std::u16string output = component.FormattedSqlText.Text();
+  lz::WideString message;
+  int32_t result = 0;
+  std::chrono::duration<double> checking{0};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    result = component.VerifyFormattedSql(message);
+    checking += std::chrono::steady_clock::now() - start;
+  }
+  const double chars = static_cast<double>(output.size());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * output.size()));
+  state.counters["output_chars"] = chars;
+  // 0: the output reads as the input.
+  state.counters["result"] = result;
+  const double lexerRate = lz::bench::BareOracleLexerRate(output);
+  state.counters["lexer_chars/s"] = lexerRate;
+  if (lexerRate > 0 && checking.count() > 0) {
+    state.counters["share_of_lexer_rate"] =
+        chars * static_cast<double>(state.iterations()) / checking.count() / lexerRate;
+  }
+  state.SetLabel(Workload().Name);
+}
+BENCHMARK(BM_WorkloadOutputCheck)->Unit(benchmark::kMillisecond);
+
 }  // namespace prettyprint_bench

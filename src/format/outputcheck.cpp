@@ -2,6 +2,8 @@
 // numbers of the output in plain, HTML and RTF form.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
 
 namespace lz {
@@ -21,11 +24,37 @@ namespace {
 // then find missing from the output.
 bool IsIgnoredByCheck(const TSourceToken* t) { return IsBlankOrBreak(t); }
 
-// Nearly every token reads back as written or with its ASCII letters in
-// another case: that much is settled here, without the general comparison,
-// which copies both texts.
-bool SameAsciiIgnoringCase(WideStringView a, WideStringView b) {
+// Whether N characters at A and B are the same, a few at a time: the loads
+// at the ends overlap those before them rather than stepping one by one.
+inline bool SameUnits(const WideChar* a, const WideChar* b, size_t n) {
+  if (n >= 4) {
+    uint64_t x, y;
+    for (size_t i = 0; i + 4 < n; i += 4) {
+      std::memcpy(&x, a + i, sizeof x);
+      std::memcpy(&y, b + i, sizeof y);
+      if (x != y) return false;
+    }
+    std::memcpy(&x, a + n - 4, sizeof x);
+    std::memcpy(&y, b + n - 4, sizeof y);
+    return x == y;
+  }
+  if (n >= 2) {
+    uint32_t x, y, u, v;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    std::memcpy(&u, a + n - 2, sizeof u);
+    std::memcpy(&v, b + n - 2, sizeof v);
+    return x == y && u == v;
+  }
+  return n == 0 || *a == *b;
+}
+
+// Nearly every token reads back as written, the rest with their ASCII
+// letters in another case: that much is settled here, without the general
+// comparison, which copies both texts.
+inline bool SameAsciiIgnoringCase(WideStringView a, WideStringView b) {
   if (a.size() != b.size()) return false;
+  if (SameUnits(a.data(), b.data(), a.size())) return true;
   for (size_t i = 0; i < a.size(); ++i) {
     const WideChar c = a[i];
     const WideChar d = b[i];
@@ -119,17 +148,14 @@ class TOutputLineRules {
   TOutputLineRules(TLzCustomLexer* OracleLexer, bool DetectCommands)
       : FLexer(OracleLexer), FDetect(DetectCommands) {}
 
-  bool Skips(TSourceToken* t) {
-    const TTokenType type = t->TokenType;
+  bool Skips(TTokenType type, WideStringView text) {
     if (type == ttWhiteSpace || type == ttLineBreak) {
       if (FInBreakRun) {
-        const WideStringView text = t->TokenText.View();
         if (!text.empty()) FBreakEndsNonBlank = text.back() != u' ';
         return true;
       }
       if (type == ttLineBreak) {
         FInBreakRun = true;
-        const WideStringView text = t->TokenText.View();
         FBreakEndsNonBlank = !text.empty() && text.back() != u' ';
         if (FLexer != nullptr) LineBreak();
       }
@@ -137,7 +163,9 @@ class TOutputLineRules {
     }
     const bool afterBreak = FInBreakRun && FBreakEndsNonBlank;
     FInBreakRun = false;
-    if (FLexer != nullptr && type != ttBlockComment && type != ttLineComment) Solid(t, afterBreak);
+    if (FLexer != nullptr && type != ttBlockComment && type != ttLineComment) {
+      Solid(type, text, afterBreak);
+    }
     return false;
   }
 
@@ -147,9 +175,8 @@ class TOutputLineRules {
     FLexer->InSqlPlusCmd = FLines.InSqlPlus;
   }
 
-  void Solid(const TSourceToken* t, bool afterBreak) {
-    const uint8_t found =
-        FLines.Solid(t->TokenText.View(), t->TokenType, FDetect, [=] { return afterBreak; });
+  void Solid(TTokenType type, WideStringView text, bool afterBreak) {
+    const uint8_t found = FLines.Solid(text, type, FDetect, [=] { return afterBreak; });
     if (found & TSqlPlusLines::kCommandWord) FLexer->InSqlPlusCmd = 1;
   }
 
@@ -158,6 +185,91 @@ class TOutputLineRules {
   TSqlPlusLines FLines;
   bool FInBreakRun = false, FBreakEndsNonBlank = false;
 };
+
+// Whether the check compares an input token: blanks and line breaks never,
+// comments not where the output drops them (but for hints).
+bool IsChecked(const TSourceToken* t, bool RemoveComments) {
+  if (IsIgnoredByCheck(t)) return false;
+  return !RemoveComments || !IsCommentToken(t) || t->DbObjType == dotOracleHint;
+}
+
+// Whether an output token of text Got stands for input token t.
+bool ReadsAsInDetail(const TSourceToken* t, WideStringView Got, bool OneLine) {
+  // One line holds no line comment: it is written as a block comment.
+  if (OneLine && t->TokenType == ttLineComment) {
+    return SameTokenText(t, FoldedLineComment(t->TokenText.View()), Got);
+  }
+  return SameTokenText(t, t->TokenText.View(), Got);
+}
+
+// The same, with the words and symbols that read back as written or in
+// another case (nearly every token) settled inline.
+inline bool ReadsAs(const TSourceToken* t, WideStringView Got, bool OneLine) {
+  const TTokenType type = t->TokenType;
+  if (type != ttString && type != ttQuotedIdentifier && type != ttBlockComment &&
+      type != ttLineComment && SameAsciiIgnoringCase(t->TokenText.View(), Got)) {
+    return true;
+  }
+  return ReadsAsInDetail(t, Got, OneLine);
+}
+
+// The codes up to this one are one-character tokens, coded by their character.
+constexpr int32_t kLastCharToken = 254;
+
+// The check of an Oracle output by the lexer's scans alone: a scan leaves
+// the token's text in the lexer, and what of its kind the check tells apart
+// (a blank, a line break, a comment, a ";") follows from the scan's code as
+// the lexer's GetNextToken has it, so that no token is filled and no text
+// copied. Answers true only when every token reads back. Any difference, and
+// any scan whose token GetNextToken would make another text of (a bind
+// variable broken over lines, a character token of more characters) or that
+// fails, answers false: reading token by token then decides.
+bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, TTokenReader& Tokens, int32_t From,
+                     int32_t End, bool RemoveComments, bool OneLine) {
+  if (dynamic_cast<TLzLexerOracle*>(Lexer) == nullptr) return false;
+  TOutputLineRules lines(Lexer, DetectCommands);
+  int32_t i = From;  // the next input token to compare
+  for (;;) {
+    int32_t code = 0;
+    try {
+      code = UnpackTokenCode(Lexer->yylex());
+    } catch (...) {
+      return false;
+    }
+    const WideStringView text = Lexer->TokenText;
+    TTokenType type = ttUnknown;  // what the line rules take for any other token
+    if (code > kTcLineBreak || (code > 0 && code < kTcBlockComment)) {
+      if (code <= kLastCharToken) {
+        if (text.size() != 1) return false;
+        if (text[0] == u';') type = ttSemicolon;
+      } else if (code == kTcBindVar && text.find(u"\r\n") != WideStringView::npos) {
+        return false;
+      }
+    } else if (code == kTcWhiteSpace) {
+      lines.Skips(ttWhiteSpace, text);
+      continue;
+    } else if (code == kTcLineBreak) {
+      lines.Skips(ttLineBreak, text);
+      continue;
+    } else if (code == kTcBlockComment || code == kTcLineComment) {
+      type = code == kTcBlockComment ? ttBlockComment : ttLineComment;
+    } else {
+      if (code < 0) return false;
+      break;  // the end of the output
+    }
+    lines.Skips(type, text);
+    while (i < End && !IsChecked(Tokens[i], RemoveComments)) ++i;
+    // A token the input does not have.
+    if (i == End || !ReadsAs(Tokens[i], text, OneLine)) return false;
+    ++i;
+  }
+  // Input tokens after the output's end are compared with nothing.
+  for (; i < End; ++i) {
+    const TSourceToken* t = Tokens[i];
+    if (IsChecked(t, RemoveComments) && !ReadsAs(t, WideStringView(), OneLine)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -210,38 +322,54 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   // read into over and over: the check keeps no token list, and follows
   // only what of the tokenizer's rules changes how the lexer goes on.
   WideString script;  // the text the lexer reads, unless the checker's list holds it
-  TCustomZelkorSqlParser checker(DbVendor);
-  checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
-  checker.DelimiterChar = DelimiterChar;
-  bool reading = false;
   const TLzFmtOpt& options = *FmtOpt();
-  if (!options.TrimInputQuoteChar && !options.JoinInputLines && checker.SqlLexer != nullptr) {
-    // The text as a read script would hold it, made in one copy: splitting
-    // the output into lines only to join them again took as long as a
-    // quarter of reading it and held it twice more. The output's lines
-    // already hold it in that form where the caller has them.
-    if (Script == nullptr) {
-      script = ScriptText(Text);
-      Script = &script;
+  const auto open = [&](TCustomZelkorSqlParser& checker) {
+    checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
+    checker.DelimiterChar = DelimiterChar;
+    if (!options.TrimInputQuoteChar && !options.JoinInputLines && checker.SqlLexer != nullptr) {
+      // The text as a read script would hold it, made in one copy: splitting
+      // the output into lines only to join them again took as long as a
+      // quarter of reading it and held it twice more. The output's lines
+      // already hold it in that form where the caller has them.
+      if (Script == nullptr) {
+        script = ScriptText(Text);
+        Script = &script;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        checker.InputStream.SetView(std::string_view(reinterpret_cast<const char*>(Script->data()),
+                                                     Script->size() * sizeof(WideChar)));
+      } else {
+        checker.InputStream.SetBytes(WideToUtf16LeWithBom(WideStringView(*Script).substr(1)));
+      }
+      checker.SqlLexer->SetInputStream(&checker.InputStream);
+      checker.SqlLexer->Reset();
+      return true;
     }
-    if constexpr (std::endian::native == std::endian::little) {
-      checker.InputStream.SetView(std::string_view(reinterpret_cast<const char*>(Script->data()),
-                                                   Script->size() * sizeof(WideChar)));
-    } else {
-      checker.InputStream.SetBytes(WideToUtf16LeWithBom(WideStringView(*Script).substr(1)));
-    }
-    checker.SqlLexer->SetInputStream(&checker.InputStream);
-    checker.SqlLexer->Reset();
-    reading = true;
-  } else {
     // Options that edit the input's lines edit these too.
     checker.SqlText.SetText(Text);
     try {
-      reading = checker.ReadInput() == 0 && checker.SqlLexer != nullptr;
+      return checker.ReadInput() == 0 && checker.SqlLexer != nullptr;
     } catch (...) {
       // Nothing is read: the output is compared as empty.
+      return false;
+    }
+  };
+  TTokenReader tokens(SourceTokenList.get());
+  const int32_t end = std::min(To, SourceTokenList->Count());
+  const bool removeComments = options.RemoveComments != 0;
+  const bool oneLine = options.OneLineMode() == 1;
+  if (DbVendor == DbVOracle) {
+    // Nearly every output reads back: it is read by the lexer's scans alone,
+    // and only an output that may not is read again token by token, which
+    // names the position of the difference.
+    TCustomZelkorSqlParser checker(DbVendor);
+    if (open(checker) && OracleReadsBack(checker.SqlLexer.get(), DetectSqlPlusCmds != 0, tokens,
+                                         From, end, removeComments, oneLine)) {
+      return 0;
     }
   }
+  TCustomZelkorSqlParser checker(DbVendor);
+  bool reading = open(checker);
   TLzCustomLexer* const lexer = checker.SqlLexer.get();
   TOutputLineRules lines(DbVendor == DbVOracle ? lexer : nullptr, DetectSqlPlusCmds != 0);
   TSourceToken token(nullptr);
@@ -259,29 +387,16 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
         reading = false;
         return nullptr;
       }
-      if (lines.Skips(&token)) continue;
+      if (lines.Skips(token.TokenType, token.TokenText.View())) continue;
       return &token;
     }
     return nullptr;
   };
-  const TSourceTokenList& input = *SourceTokenList;
-  const bool removeComments = FmtOpt()->RemoveComments != 0;
-  const bool oneLine = FmtOpt()->OneLineMode() == 1;
-  TTokenReader tokens(&input);
-  const int32_t end = std::min(To, input.Count());
   for (int32_t i = From; i < end; ++i) {
     const TSourceToken* t = tokens[i];
-    if (IsIgnoredByCheck(t)) continue;
-    if (removeComments && IsCommentToken(t) && t->DbObjType != dotOracleHint) continue;
+    if (!IsChecked(t, removeComments)) continue;
     const TSourceToken* o = nextOutput();
-    const WideStringView got = o != nullptr ? o->TokenText.View() : WideStringView();
-    // One line holds no line comment: it is written as a block comment.
-    if (oneLine && t->TokenType == ttLineComment) {
-      if (!SameTokenText(t, FoldedLineComment(t->TokenText.View()), got)) {
-        Message = Position(t);
-        return -1;
-      }
-    } else if (!SameTokenText(t, t->TokenText.View(), got)) {
+    if (!ReadsAs(t, o != nullptr ? o->TokenText.View() : WideStringView(), oneLine)) {
       Message = Position(t);
       return -1;
     }

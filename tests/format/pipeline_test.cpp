@@ -628,6 +628,31 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
   }
 }
 
+// A token is compared by the text the tokenizer gives it, which is not
+// always the text scanned: a quoted bind variable broken over lines reads as
+// its name without the line break.
+TEST_F(PrettyPrintTest, OutputCheckComparesTheTextTheTokenizerGives) {
+  c.SqlText.SetText(u"select :\"ab\", a from t;");
+  c.Parse();
+  const struct {
+    const char16_t* output;
+    const char16_t* message;  // nil: the output passes
+  } cases[] = {
+      {u"select :\"a\r\nb\", a from t;", nullptr},
+      {u"select :\"a\r\nb\", b from t;", u"(1,15)a"},
+      {u"select :\"a\r\nc\", a from t;", u"(1,8):\"ab\""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    WideString message;
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(message, k.message);
+    }
+  }
+}
+
 // The output is read as the input was: the options that edit the script's
 // lines as they are read edit the output's lines before the check compares.
 TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {
