@@ -45,7 +45,15 @@ bool SeparatorIs(const TSourceToken* Separator, WideStringView Text) {
 class TLastWordStamp {
  public:
   TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
-  ~TLastWordStamp() { FWord->SetOwnerAttr(FName); }
+  ~TLastWordStamp() {
+    // A word with links takes the stamp there, as SetOwnerAttr would put
+    // it: no call for the common case.
+    if (FWord->HasExtra()) {
+      FWord->MutableLinks().OwnerAttr = FName;
+    } else {
+      FWord->SetOwnerAttr(FName);
+    }
+  }
   TLastWordStamp(const TLastWordStamp&) = delete;
   TLastWordStamp& operator=(const TLastWordStamp&) = delete;
 

@@ -117,7 +117,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
 
 // The table's GetAliasName, a view where no text must be made.
 [[gnu::always_inline]] inline WideStringView AliasNameOf(TLzTable* Table, WideString& Buffer) {
-  const WideStringView text = Table->AliasText;
+  const WideStringView text = Table->AliasText.View();
   if (!text.empty()) return text == u" " ? u"" : text;
   const TLz_AliasClause* clause = Table->AliasClause;
   if (clause == nullptr) return u"";
@@ -126,6 +126,30 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
     return clause->AliasToken->GetTokenText();
   }
   return MadeAliasName(Table, Buffer);
+}
+
+// Whether a qualifier (Bare: its text unquoted) names Table or its alias;
+// pairs it with the table's name or alias token when it does.
+[[gnu::always_inline]] inline bool PairsWithTable(TLzTable* Table, TSourceToken* Qualifier,
+                                                  WideStringView Bare, WideString& Buffer) {
+  if (Table->Kind == kTableName && SameNameAs(TableNameOf(Table, Buffer), Bare)) {
+    if (TSourceToken* name = Table->GetNameToken()) {
+      Qualifier->MutableLinks().PairedToken = name;
+      name->GetSubTokens()->Add(Qualifier);
+    }
+    Qualifier->DbObjType = dotTable;
+    return true;
+  }
+  const WideStringView alias = AliasNameOf(Table, Buffer);
+  if (!alias.empty() && SameNameAs(alias, Bare)) {
+    if (Table->AliasToken != nullptr) {
+      Qualifier->MutableLinks().PairedToken = Table->AliasToken;
+      Table->AliasToken->GetSubTokens()->Add(Qualifier);
+    }
+    Qualifier->DbObjType = dotTableAlias;
+    return true;
+  }
+  return false;
 }
 
 bool IsTableLike(TLzDbObjType Type) {
@@ -151,6 +175,7 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
   if (Token == nullptr) return;
   if (DbVendor == DbVMssql && IsInsertedOrDeleted(Token)) return;
   auto* table = NodeCast<TLzTable>(Node);
+  TCustomSqlStatement* top = TopOf(this);
   if (Token->DbObjType == dotTableAlias && table != nullptr) {
     if (table->Kind == kTableName) {
       if (TSourceToken* name = table->GetNameToken()) Pair(name, Token);
@@ -165,7 +190,8 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
   }
   if (Token->DbObjType == dotTable) {
     if (table != nullptr) {
-      if (IsCteReference(Token)) {
+      // Most statements have no WITH clause: no call to learn that.
+      if (top->WithClause != nullptr && IsCteReference(Token)) {
         Token->DbObjType = dotTableCte;
       } else {
         AddToTableTokens(Token);
@@ -181,7 +207,6 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
     AddToTableTokens(Token);
   }
-  TCustomSqlStatement* top = TopOf(this);
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
 
@@ -310,9 +335,11 @@ namespace {
 
 // The trigger's table for a column of INSERTED or DELETED inside a SQL
 // Server trigger; otherwise the table is only a candidate.
-bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement, TLzTable* Table, TSourceToken*& Owner,
-                              TSourceToken* Column) {
-  TSourceToken* name = Table->GetNameToken();
+[[gnu::always_inline]] inline bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement,
+                                                            TLzTable* Table, TSourceToken*& Owner,
+                                                            TSourceToken* Column) {
+  // GetNameToken of a kind-1 table, inline: asked for every column.
+  TSourceToken* name = Table->NameAttr != nullptr ? Table->NameAttr->TableToken() : nullptr;
   if (name != nullptr && IsInsertedOrDeleted(name)) {
     TCustomSqlStatement* top = Statement->GetTopLevelStatement();
     if (top->SqlStatementType == sstMssqlCreateTrigger ||
@@ -337,19 +364,20 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
 
 [[gnu::hot]] bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
                                   TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
-  TLzTableList* tables = Statement->GetTables();
-  for (int32_t i = 0; i < tables->Count(); ++i) {
-    TLzTable* table = tables->GetItem(i);
+  const int32_t decided = Statement->GetTables()->FindFrom(0, [&](TLzTable* table) {
     if (table->Kind == kTableName) {
-      if (MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken)) return true;
-    } else if (table->Kind == kTableSubquery && table->Subquery != nullptr) {
+      return MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken);
+    }
+    if (table->Kind == kTableSubquery && table->Subquery != nullptr) {
       if (TSourceToken* found =
               table->Subquery->FindResultColumn(ColumnToken->GetTokenText(), true)) {
         Owner = found->Links().QualifierToken;
         return true;
       }
     }
-  }
+    return false;
+  });
+  if (decided >= 0) return true;
   if (Statement->SqlStatementType == sstCreateTable ||
       Statement->SqlStatementType == sstAlterTable) {
     Owner = TargetNameToken(Statement);
@@ -434,27 +462,6 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   const WideStringView bare = Unquoted(text);
   TLzTableList* tables = Statement->GetTables();
   WideString buffer;
-  const auto pairsWithTable = [&](int32_t i) {
-    TLzTable* table = tables->GetItem(i);
-    if (table->Kind == kTableName && SameNameAs(TableNameOf(table, buffer), bare)) {
-      if (TSourceToken* name = table->GetNameToken()) {
-        Qualifier->MutableLinks().PairedToken = name;
-        name->GetSubTokens()->Add(Qualifier);
-      }
-      Qualifier->DbObjType = dotTable;
-      return true;
-    }
-    const WideStringView alias = AliasNameOf(table, buffer);
-    if (!alias.empty() && SameNameAs(alias, bare)) {
-      if (table->AliasToken != nullptr) {
-        Qualifier->MutableLinks().PairedToken = table->AliasToken;
-        table->AliasToken->GetSubTokens()->Add(Qualifier);
-      }
-      Qualifier->DbObjType = dotTableAlias;
-      return true;
-    }
-    return false;
-  };
   const int32_t tableCount = tables->Count();
   // A join condition of a multi-table UPDATE names the tables joined to the
   // targets, which come first in Tables.
@@ -466,9 +473,9 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     }
   }
   if (tableCount < kIndexedNames || first > 0) {
-    for (int32_t i = first; i < tableCount; ++i) {
-      if (pairsWithTable(i)) return true;
-    }
+    const int32_t at = tables->FindFrom(
+        first, [&](TLzTable* table) { return PairsWithTable(table, Qualifier, bare, buffer); });
+    if (at >= 0) return true;
   } else {
     TLzFirstByName& index = tables->NameIndex();
     index.Update(tableCount, [&](int32_t i, auto&& Take) {
@@ -478,7 +485,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
       if (!alias.empty()) Take(NameKey(alias));
     });
     const int32_t at = index.Find(NameKey(text));
-    if (at >= 0 && pairsWithTable(at)) return true;
+    if (at >= 0 && PairsWithTable(tables->GetItem(at), Qualifier, bare, buffer)) return true;
   }
   if (Statement->WithClause != nullptr) {
     TLzCTE& with = *Statement->WithClause;

@@ -138,7 +138,16 @@ class TLzNodeText {
     if (!Text.empty()) Made()->append(Text);
     return *this;
   }
-  bool empty() const { return str().empty(); }
+  bool empty() const {
+    const WideString* text = Text();
+    return text == nullptr || text->empty();
+  }
+  // The text without the shared empty string's guard: name resolution reads
+  // the texts of every table for each qualifier.
+  WideStringView View() const {
+    const WideString* text = Text();
+    return text != nullptr ? WideStringView(*text) : WideStringView();
+  }
   void clear() {
     if (WideString* text = Text()) text->clear();
   }
@@ -230,7 +239,17 @@ class TLzTableList {
   int32_t Count() const { return FCount; }
   TLzTable* GetItem(int32_t Index) const {
     CheckListIndex(Index, FCount);
-    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
+    return At(Index);
+  }
+  // The first table from From on that Match takes, and its index; -1 when
+  // none does. Name resolution walks the tables for every column and
+  // qualifier: no index test per table.
+  template <class F>
+  int32_t FindFrom(int32_t From, F&& Match) const {
+    for (int32_t i = From < 0 ? 0 : From; i < FCount; ++i) {
+      if (Match(At(i))) return i;
+    }
+    return -1;
   }
   // The tables by the name a qualifier gives them (name resolution's), made
   // on first use.
@@ -238,6 +257,9 @@ class TLzTableList {
 
  private:
   void MakeMore();
+  TLzTable* At(int32_t Index) const {
+    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
+  }
 
   TLzTable* FFirst = nullptr;
   std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
