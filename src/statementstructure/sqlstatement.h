@@ -217,12 +217,16 @@ class TLzModelItems {
 // statement that is analysed makes one.
 class TLzTableList {
  public:
+  TLzTableList() = default;
+  ~TLzTableList();
+  TLzTableList(const TLzTableList&) = delete;
+  TLzTableList& operator=(const TLzTableList&) = delete;
   int32_t Add(TLzTable* Table) {
     if (FCount == 0) {
       FFirst = Table;
     } else {
-      if (!FMore) MakeMore();
-      FMore->push_back(Table);
+      if (FCount - 1 == FMoreCapacity) Grow();
+      FMore[FCount - 1] = Table;
     }
     return FCount++;
   }
@@ -230,19 +234,23 @@ class TLzTableList {
   int32_t Count() const { return FCount; }
   TLzTable* GetItem(int32_t Index) const {
     CheckListIndex(Index, FCount);
-    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
+    return Index == 0 ? FFirst : FMore[Index - 1];
   }
   // The tables by the name a qualifier gives them (name resolution's), made
   // on first use.
   TLzFirstByName& NameIndex();
 
  private:
-  void MakeMore();
+  void Grow();
 
   TLzTable* FFirst = nullptr;
-  std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
+  // The second table on, in one block of their own: freeing a statement
+  // that joins tables then frees and reads one block, not a vector and its
+  // storage.
+  TLzTable** FMore = nullptr;
   std::unique_ptr<TLzFirstByName> FNameIndex;
   int32_t FCount = 0;
+  int32_t FMoreCapacity = 0;
 };
 
 // A model list that a statement of some kind always has (not owning its
@@ -411,6 +419,9 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* GetTextTokens();
   TSourceTokenList* GetAuxTokenList();
   TSourceTokenList* GetTableTokens();
+  // How many tokens GetTableTokens would list, without making the list: a
+  // statement naming one table holds its token alone.
+  int32_t TableTokenCount() const;
   TSourceTokenList* GetIndexTokens();
   TSourceTokenList* GetFunctionTokens();
   TSourceTokenList* GetDatabaseTokens();
