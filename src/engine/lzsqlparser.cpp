@@ -95,7 +95,20 @@ void TCustomZelkorSqlParser::ClearInputStream() { InputStream.Clear(); }
 
 void TCustomZelkorSqlParser::FreeStatements() {
   ++FParseCount;
-  for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) delete SqlStatements->GetStatement(i);
+  // A script's statements were made one after the other, long before they
+  // are freed, and a destructor reads most of its statement's block (the
+  // object and its arena after it): fetching the blocks of the statements
+  // ahead lets their cache misses overlap with the frees before them.
+  constexpr int32_t kAhead = 2;
+  constexpr size_t kBlockLines = 14;
+  const int32_t count = SqlStatements->GetCount();
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) {
+      const auto* ahead = reinterpret_cast<const char*>(SqlStatements->GetStatement(i + kAhead));
+      for (size_t line = 0; line < kBlockLines; ++line) __builtin_prefetch(ahead + line * 64, 1);
+    }
+    delete SqlStatements->GetStatement(i);
+  }
   SqlStatements->Clear();
   FArenaBlocks.Reset();
   CurrentStatement = nullptr;

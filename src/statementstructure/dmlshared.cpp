@@ -231,6 +231,9 @@ TLzJoin* ReadJoin(TCustomSqlStatement* S, TLz_Node* Item) {
 }
 
 void MergeTargetAliases(TCustomSqlStatement* S) {
+  // A token pairs with another one only: most statements name one table, and
+  // asking for their list would make it.
+  if (S->TableTokenCount() < 2) return;
   TSourceTokenList* tokens = S->GetTableTokens();
   const int32_t count = tokens->Count();
   bool merged = false;

@@ -1,6 +1,8 @@
 // Object-token recording and the linking of columns and qualifiers to tables.
 #include "statementstructure/objtokens.h"
 
+#include <cstring>
+
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
 #include "nodes/nodeparts.h"
@@ -310,18 +312,27 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
   }
 }
 
+TLzTableList::~TLzTableList() { ::operator delete(FMore); }
+
 void TLzTableList::Clear() {
+  // The block stays for the tables of the next analysis.
   FFirst = nullptr;
-  if (FMore) FMore->clear();
   FCount = 0;
   FNameIndex.reset();
 }
 
-void TLzTableList::MakeMore() {
-  FMore = std::make_unique<std::vector<TLzTable*>>();
-  // A join names two to four tables: room for three more takes the
-  // smallest heap block all the same, and spares the regrowths.
-  FMore->reserve(3);
+void TLzTableList::Grow() {
+  // A join names two to four tables: room for three more at first spares
+  // the regrowths.
+  const int32_t capacity = FMoreCapacity == 0 ? 3 : FMoreCapacity * 2;
+  auto* grown = static_cast<TLzTable**>(
+      ::operator new(static_cast<size_t>(capacity) * sizeof(TLzTable*)));
+  if (FMoreCapacity > 0) {
+    std::memcpy(grown, FMore, static_cast<size_t>(FMoreCapacity) * sizeof(TLzTable*));
+  }
+  ::operator delete(FMore);
+  FMore = grown;
+  FMoreCapacity = capacity;
 }
 
 TLzFirstByName& TLzTableList::NameIndex() {

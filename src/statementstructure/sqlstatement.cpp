@@ -465,6 +465,10 @@ TSourceTokenList& TCustomSqlStatement::TTableTokensRef::MakeList() {
 }
 
 TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return &FTableTokens.MakeList(); }
+int32_t TCustomSqlStatement::TableTokenCount() const {
+  if (const TSourceTokenList* tokens = FTableTokens.List()) return tokens->Count();
+  return FTableTokens.Lone() != nullptr ? 1 : 0;
+}
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
 TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(Rare().ObjectTokens[1]); }
 TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[2]); }

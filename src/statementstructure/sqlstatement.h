@@ -226,12 +226,16 @@ class TLzModelItems {
 // statement that is analysed makes one.
 class TLzTableList {
  public:
+  TLzTableList() = default;
+  ~TLzTableList();
+  TLzTableList(const TLzTableList&) = delete;
+  TLzTableList& operator=(const TLzTableList&) = delete;
   int32_t Add(TLzTable* Table) {
     if (FCount == 0) {
       FFirst = Table;
     } else {
-      if (!FMore) MakeMore();
-      FMore->push_back(Table);
+      if (FCount - 1 == FMoreCapacity) Grow();
+      FMore[FCount - 1] = Table;
     }
     return FCount++;
   }
@@ -256,15 +260,17 @@ class TLzTableList {
   TLzFirstByName& NameIndex();
 
  private:
-  void MakeMore();
-  TLzTable* At(int32_t Index) const {
-    return Index == 0 ? FFirst : (*FMore)[static_cast<size_t>(Index - 1)];
-  }
+  void Grow();
+  TLzTable* At(int32_t Index) const { return Index == 0 ? FFirst : FMore[Index - 1]; }
 
   TLzTable* FFirst = nullptr;
-  std::unique_ptr<std::vector<TLzTable*>> FMore;  // the second table on
+  // The second table on, in one block of their own: freeing a statement
+  // that joins tables then frees and reads one block, not a vector and its
+  // storage.
+  TLzTable** FMore = nullptr;
   std::unique_ptr<TLzFirstByName> FNameIndex;
   int32_t FCount = 0;
+  int32_t FMoreCapacity = 0;
 };
 
 // A model list that a statement of some kind always has (not owning its
@@ -433,6 +439,9 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* GetTextTokens();
   TSourceTokenList* GetAuxTokenList();
   TSourceTokenList* GetTableTokens();
+  // How many tokens GetTableTokens would list, without making the list: a
+  // statement naming one table holds its token alone.
+  int32_t TableTokenCount() const;
   TSourceTokenList* GetIndexTokens();
   TSourceTokenList* GetFunctionTokens();
   TSourceTokenList* GetDatabaseTokens();

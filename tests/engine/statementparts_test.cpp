@@ -142,6 +142,10 @@ TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
       {u"select a from t", {u"t"}, {u"t"}},
       {u"select a from t x, u, v y", {u"t", u"u", u"v"}, {u"t", u"u", u"v"}},
       {u"select a from t, u join v on u.a = v.a, w", {u"t", u"u", u"w"}, {u"t", u"u", u"v", u"w"}},
+      // More tables than the list first makes room for, twice over.
+      {u"select a from t1, t2, t3, t4, t5, t6, t7, t8, t9",
+       {u"t1", u"t2", u"t3", u"t4", u"t5", u"t6", u"t7", u"t8", u"t9"},
+       {u"t1", u"t2", u"t3", u"t4", u"t5", u"t6", u"t7", u"t8", u"t9"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.sql));
