@@ -114,7 +114,14 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
   }
 }
 
-void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
+void TSourceToken::Iterate(TLzVisitorAbs* Visitor) {
+  // No visitor at all fails in the frame's check, as for any object.
+  if (Visitor != nullptr && Visitor->VisitsTokensOnly) {
+    if (Visitor->Continue) Visitor->Visit(this);
+    return;
+  }
+  TLzVisitedAbs::Iterate(Visitor);
+}
 
 void TSourceToken::Assign(const TSourceToken* Source) {
   if (Source != nullptr) Source->AssignTo(this);
