@@ -39,6 +39,11 @@ class TLzVisitorAbs {
   int32_t Depth = 0;
   // Free for descendants.
   bool Flag = false;
+  // Set by a visitor whose PreVisit and PostVisit of a token do nothing and
+  // whose Visit of a token neither reads Depth nor throws: a token's walk is
+  // then that one Visit. The walks that read every token of a statement
+  // spent most of their time on the bracket around it.
+  bool VisitsTokensOnly = false;
   TLzVisitedAbs* Current = nullptr;
 
  protected:

@@ -39,6 +39,7 @@ class TLzGetTokenVisitor : public TLzVisitorAbs {
  public:
   static constexpr std::string_view StaticClassName() noexcept { return "TLzGetTokenVisitor"; }
   std::string_view ClassName() const noexcept override { return StaticClassName(); }
+  TLzGetTokenVisitor() { VisitsTokensOnly = true; }
 
   int32_t Run();
   bool Accepts() override;
@@ -56,6 +57,7 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
  public:
   static constexpr std::string_view StaticClassName() noexcept { return "TLzTokenBoundsVisitor"; }
   std::string_view ClassName() const noexcept override { return StaticClassName(); }
+  TLzTokenBoundsVisitor() { VisitsTokensOnly = true; }
 
   int32_t Run();
   void PreVisit(TLzVisitedAbs* Obj) override;

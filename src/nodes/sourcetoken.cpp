@@ -114,7 +114,14 @@ void TSourceToken::SetRawTextSlow(WideStringView Text) {
   }
 }
 
-void TSourceToken::Iterate(TLzVisitorAbs* Visitor) { TLzVisitedAbs::Iterate(Visitor); }
+void TSourceToken::Iterate(TLzVisitorAbs* Visitor) {
+  // No visitor at all fails in the frame's check, as for any object.
+  if (Visitor != nullptr && Visitor->VisitsTokensOnly) {
+    if (Visitor->Continue) Visitor->Visit(this);
+    return;
+  }
+  TLzVisitedAbs::Iterate(Visitor);
+}
 
 void TSourceToken::Assign(const TSourceToken* Source) {
   if (Source != nullptr) Source->AssignTo(this);
@@ -167,6 +174,23 @@ int32_t TSourceToken::GetLayoutWidth() const {
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
   if (OwnerList == nullptr) return nullptr;
+  // The next token, comments included, is asked whenever layout ends a line
+  // after a token: it is read through the slots where the list keeps its
+  // tokens side by side, not indexed one by one.
+  if (N == 1 && CommentsAreSolid && PosInList >= 0) {
+    const int32_t count = OwnerList->Count();
+    int32_t i = PosInList + 1;
+    while (i < count) {
+      const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
+      if (run.Count <= 0) return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
+      // A run never reaches past the list's last token.
+      for (int32_t k = 0; k < run.Count; ++k, ++i) {
+        TSourceToken* t = TSourceTokenList::SlotAfter(run.First, k);
+        if (!IsBlankTokenType(t->TokenType)) return t;
+      }
+    }
+    return nullptr;
+  }
   return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
 }
 

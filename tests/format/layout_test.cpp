@@ -409,6 +409,44 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
   }
 }
 
+// The tokens a walk reads, in order, stopping after Stop of them (0: never).
+class TTokenRecorder : public TLzVisitorAbs {
+ public:
+  TTokenRecorder(bool TokensOnly, size_t Stop) : FStop(Stop) { VisitsTokensOnly = TokensOnly; }
+  void Visit(TLzVisitedAbs* Obj) override {
+    if (auto* token = dynamic_cast<TSourceToken*>(Obj)) Tokens.push_back(token);
+    if (Tokens.size() == FStop) Continue = false;
+  }
+  std::vector<TSourceToken*> Tokens;
+
+ private:
+  size_t FStop;
+};
+
+// A walk that reads tokens only, as the bounds walk and the token search do,
+// reads the tokens the full walk reads and stops where it stops.
+TEST(TokenBoundsTest, ATokenOnlyWalkReadsWhatTheFullWalkReads) {
+  TZelkorSqlParser parser(DbVOracle);
+  parser.SqlText.SetText(
+      u"select a, f(b, 2) c, case when x = 1 then 'y' end from t where t.k in (select k from u);");
+  parser.Parse();
+  TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(0);
+  for (const size_t stop : {size_t{0}, size_t{1}, size_t{7}}) {
+    SCOPED_TRACE(stop);
+    TTokenRecorder full(false, stop);
+    statement->Iterate(&full);
+    TTokenRecorder tokensOnly(true, stop);
+    statement->Iterate(&tokensOnly);
+    if (stop == 0) {
+      ASSERT_GT(full.Tokens.size(), size_t{7});
+    } else {
+      ASSERT_EQ(full.Tokens.size(), stop);
+    }
+    EXPECT_EQ(tokensOnly.Tokens, full.Tokens);
+    EXPECT_EQ(tokensOnly.Depth, 0);
+  }
+}
+
 TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
   FmtOpt()->SetDefaults();
   TZelkorSqlParser c(DbVOracle);

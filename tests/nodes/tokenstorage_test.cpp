@@ -349,6 +349,31 @@ TEST(TokenPool, ManyBlocks) {
   EXPECT_EQ(list[2500]->TokenText, u" ");
 }
 
+// The next solid token of a token, read through the blocks the list keeps its
+// tokens in, is the one the list's search finds: across a block's end, at the
+// script's end, and once the list keeps an index of its own.
+TEST(TokenPool, NextSolidTokenAcrossBlocks) {
+  WideString text;
+  for (int i = 0; i < 1100; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  for (int32_t i = 1015; i < 1035; ++i) list[i]->TokenType = ttLineBreak;
+  list[1041]->TokenType = ttLineComment;
+  const auto check = [&] {
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      ASSERT_EQ(list[i]->GetSolidNeighbour(1, true), list.GetSolidTokenFrom(list[i], 1, true))
+          << i;
+    }
+  };
+  check();
+  EXPECT_EQ(list[1014]->GetSolidNeighbour(1, true), list[1036]);
+  EXPECT_EQ(list[1040]->GetSolidNeighbour(1, true), list[1041]);
+  EXPECT_EQ(list[list.Count() - 2]->GetSolidNeighbour(1, true), nullptr);
+  list.Delete(10);
+  for (int32_t i = 0; i < list.Count(); ++i) list[i]->PosInList = i;
+  check();
+}
+
 // A component reads script after script into one list: the blocks of the
 // earlier read take the tokens and extras of the next, which are new tokens
 // all the same.
