@@ -404,17 +404,13 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 template <bool AppendFirst, class Rules>
 [[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules) {
   TSourceTokenList& list = *SourceTokenList;
-  // Nothing the loop runs sets a handler, so one seen missing now stays so.
-  if (OnTokenlizerToken) {
-    // The token a new one may merge with is the one at the list's cursor,
-    // which the handler may move.
-    const auto tokenAtCursor = [&list] {
-      return list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr;
-    };
+  // Reads tokens to the end, each listed and handed to the rules in the
+  // pass's order; Listed notes a token once it is in.
+  const auto drain = [&list, &rules](auto&& Read, auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
-      GetRawToken(pending, tokenAtCursor());
+      Read(pending);
       while (pending->TokenCode > 0) {
         TSourceToken* t = pending;
         if constexpr (AppendFirst) {
@@ -426,14 +422,24 @@ template <bool AppendFirst, class Rules>
           list.Add(t);
           pending = nullptr;
         }
+        Listed(t);
         pending = list.NewToken();
-        GetRawToken(pending, tokenAtCursor());
+        Read(pending);
       }
     } catch (...) {
       list.DisposeToken(pending);
       throw;
     }
     list.DisposeToken(pending);
+  };
+  // Nothing the loop runs sets a handler, so one seen missing now stays so.
+  if (OnTokenlizerToken) {
+    // The token a new one may merge with is the one at the list's cursor,
+    // which the handler may move.
+    drain([this, &list](TSourceToken* Token) {
+            GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
+          },
+          [](TSourceToken*) {});
     return;
   }
   // Unwatched, nothing but this loop reads the list's cursor: it counts in
@@ -443,38 +449,21 @@ template <bool AppendFirst, class Rules>
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;
-  const auto read = [&](TSourceToken* Token) {
-    ReadMergedToken(lexer, vendor, Token, listedLast);
-    if (Token->TokenCode != 0) {
-      Token->OwnerList = &list;
-      Token->PosInList = ++cursor;
-    }
-  };
-  TSourceToken* pending = list.NewToken();
   try {
-    read(pending);
-    while (pending->TokenCode > 0) {
-      TSourceToken* t = pending;
-      if constexpr (AppendFirst) {
-        list.Add(t);
-        pending = nullptr;
-        rules(t);
-      } else {
-        rules(t);
-        list.Add(t);
-        pending = nullptr;
-      }
-      listedLast = t;
-      pending = list.NewToken();
-      read(pending);
-    }
+    drain(
+        [&](TSourceToken* Token) {
+          ReadMergedToken(lexer, vendor, Token, listedLast);
+          if (Token->TokenCode != 0) {
+            Token->OwnerList = &list;
+            Token->PosInList = ++cursor;
+          }
+        },
+        [&listedLast](TSourceToken* Token) { listedLast = Token; });
   } catch (...) {
     list.Cursor = cursor;
-    list.DisposeToken(pending);
     throw;
   }
   list.Cursor = cursor;
-  list.DisposeToken(pending);
 }
 
 template <class Pass>
