@@ -121,6 +121,7 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   // Every object-token list: a statement parsed again must not report the
   // objects of its earlier text, whose tokens may be gone.
   if (FRare) {
+    FRare->FunctionTokens.Clear();
     for (std::unique_ptr<TSourceTokenList>& tokens : FRare->ObjectTokens) {
       if (tokens) tokens->Clear();
     }
@@ -470,14 +471,14 @@ int32_t TCustomSqlStatement::TableTokenCount() const {
   return FTableTokens.Lone() != nullptr ? 1 : 0;
 }
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
-TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return Lazy(Rare().ObjectTokens[1]); }
-TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[2]); }
-TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(Rare().ObjectTokens[3]); }
-TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(Rare().ObjectTokens[4]); }
-TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(Rare().ObjectTokens[5]); }
-TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(Rare().ObjectTokens[6]); }
-TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(Rare().ObjectTokens[7]); }
-TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().ObjectTokens[8]); }
+TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return &Rare().FunctionTokens; }
+TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[1]); }
+TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(Rare().ObjectTokens[2]); }
+TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(Rare().ObjectTokens[3]); }
+TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(Rare().ObjectTokens[4]); }
+TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(Rare().ObjectTokens[5]); }
+TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(Rare().ObjectTokens[6]); }
+TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().ObjectTokens[7]); }
 
 // ---- the node and token questions that need a statement ------------------------------
 

@@ -599,9 +599,12 @@ class TCustomSqlStatement : public TLz_Node {
     std::unique_ptr<TLz_List> ChildNodes;       // made by GetChildNodes
     std::unique_ptr<TLzValueList> BindVariables, SqlVariables;
     std::unique_ptr<TSourceTokenList> TextTokens, AuxTokenList;
-    // Index, function, database, schema, server, view, trigger, sequence
-    // and package tokens.
-    std::unique_ptr<TSourceTokenList> ObjectTokens[9];
+    // Held in place: the one object list that statements fill often (a
+    // statement calling functions), which then costs no block of its own.
+    TSourceTokenList FunctionTokens{false};
+    // Index, database, schema, server, view, trigger, sequence and package
+    // tokens.
+    std::unique_ptr<TSourceTokenList> ObjectTokens[8];
     std::unique_ptr<TLzObjectList<TLzInspectDBObj>> InspectedObjects;
     // Slots 1..ErrorCount, made with the first error: most statements have
     // none.

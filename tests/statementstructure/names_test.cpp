@@ -261,6 +261,10 @@ TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
   ASSERT_EQ(stmt.GetFunctionTokens()->Count(), 1);
   EXPECT_EQ(stmt.GetFunctionTokens()->GetToken(0), attr->MethodToken());
   EXPECT_EQ(attr->ColumnToken(), attr->relname);
+  // An analysis run again must not report the functions of the one before,
+  // whose tokens may be gone by then.
+  stmt.ResetAnalysis();
+  EXPECT_EQ(stmt.GetFunctionTokens()->Count(), 0);
 }
 
 TEST(NameResolution, SequenceIsRegistered) {
