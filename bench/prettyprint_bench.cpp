@@ -13,6 +13,19 @@ namespace prettyprint_bench {
 
 using lz::bench::Workload;
 
+// The bare lexer over the same text in the same run: a rate as a share of
+// its rate reads straight off, whatever the machine.
+void ReportShareOfLexerRate(benchmark::State& state, const std::u16string& text,
+                            std::chrono::duration<double> timed) {
+  const double lexerRate = lz::bench::BareOracleLexerRate(text);
+  state.counters["lexer_chars/s"] = lexerRate;
+  if (lexerRate > 0 && timed.count() > 0) {
+    state.counters["share_of_lexer_rate"] = static_cast<double>(text.size()) *
+                                            static_cast<double>(state.iterations()) /
+                                            timed.count() / lexerRate;
+  }
+}
+
 void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
   const std::u16string& text = Workload().Text;
   lz::TZelkorSqlParser component(lz::DbVOracle);
@@ -42,14 +55,7 @@ void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
   state.counters["output_chars"] = static_cast<double>(outputChars);
   state.counters["heap_B_per_char"] =
       static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
-  // The bare lexer over the same text in the same run: printing as a share
-  // of its rate reads straight off, whatever the machine.
-  const double lexerRate = lz::bench::BareOracleLexerRate(text);
-  state.counters["lexer_chars/s"] = lexerRate;
-  if (lexerRate > 0 && printing.count() > 0) {
-    state.counters["share_of_lexer_rate"] =
-        chars * static_cast<double>(state.iterations()) / printing.count() / lexerRate;
-  }
+  ReportShareOfLexerRate(state, text, printing);
   state.SetLabel(Workload().Name);
 }
 
@@ -85,12 +91,7 @@ void BM_WorkloadOutputCheck(benchmark::State& state) {
   state.counters["output_chars"] = chars;
   // 0: the output reads as the input.
   state.counters["result"] = result;
-  const double lexerRate = lz::bench::BareOracleLexerRate(output);
-  state.counters["lexer_chars/s"] = lexerRate;
-  if (lexerRate > 0 && checking.count() > 0) {
-    state.counters["share_of_lexer_rate"] =
-        chars * static_cast<double>(state.iterations()) / checking.count() / lexerRate;
-  }
+  ReportShareOfLexerRate(state, output, checking);
   state.SetLabel(Workload().Name);
 }
 BENCHMARK(BM_WorkloadOutputCheck)->Unit(benchmark::kMillisecond);

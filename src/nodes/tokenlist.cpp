@@ -14,6 +14,7 @@
 #include "base/lztext.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
+#include "platform/rawarray.h"
 
 namespace lz {
 
@@ -305,7 +306,6 @@ TSubTokenList* TSourceToken::GetSubTokens() {
   return links.SubTokens;
 }
 
-
 void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
   // Nothing to end: the links hold plain pointers only.
   void* block = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Links) & ~(kLinkBlockBytes - 1));
@@ -368,13 +368,7 @@ TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
 
 void TSourceTokenList::ReserveItems(int32_t Capacity) {
   if (Capacity <= FItemCapacity) return;
-  auto* grown = static_cast<TSourceToken**>(
-      ::operator new(static_cast<size_t>(Capacity) * sizeof(TSourceToken*)));
-  if (FItemCount > 0) {
-    std::memcpy(grown, FItems, static_cast<size_t>(FItemCount) * sizeof(TSourceToken*));
-  }
-  ::operator delete(FItems);
-  FItems = grown;
+  GrowRawArray(FItems, FItemCount, Capacity);
   FItemCapacity = Capacity;
 }
 

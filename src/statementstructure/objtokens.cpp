@@ -9,6 +9,7 @@
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "oracletokencodes.h"
+#include "platform/rawarray.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzjoin.h"
@@ -325,13 +326,7 @@ void TLzTableList::Grow() {
   // A join names two to four tables: room for three more at first spares
   // the regrowths.
   const int32_t capacity = FMoreCapacity == 0 ? 3 : FMoreCapacity * 2;
-  auto* grown = static_cast<TLzTable**>(
-      ::operator new(static_cast<size_t>(capacity) * sizeof(TLzTable*)));
-  if (FMoreCapacity > 0) {
-    std::memcpy(grown, FMore, static_cast<size_t>(FMoreCapacity) * sizeof(TLzTable*));
-  }
-  ::operator delete(FMore);
-  FMore = grown;
+  GrowRawArray(FMore, FMoreCapacity, capacity);
   FMoreCapacity = capacity;
 }
 
