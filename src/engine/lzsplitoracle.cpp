@@ -242,14 +242,17 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         } else if (code == kTcSqlPlusCommand) {
           SplitState = 1;
           CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+          ParseCompleteStatements();
           TakeToken(T);
         } else {
           TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
           if (n == nullptr) {
             UnknownStatementStart(T);
+            ParseCompleteStatements();
             break;
           }
           CurrentStatement = n;
+          ParseCompleteStatements();
           TakeToken(T);
           const TSqlStatementType type = n->SqlStatementType;
           if (!IsPlsqlUnit(type)) {
@@ -388,6 +391,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               SplitState = 0;
               DeliverCurrent();
               CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+              ParseCompleteStatements();
               TakeToken(T);
               T->TokenType = ttSlashCommand;
               DeliverCurrent();
@@ -396,6 +400,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               SplitState = 0;
               DeliverCurrent();
               CurrentStatement = new TSqlplusCmdStatement(DbVendor);
+              ParseCompleteStatements();
               TakeToken(T);
               DeliverCurrent();
             } else {

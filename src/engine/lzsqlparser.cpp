@@ -1,9 +1,12 @@
 #include "engine/lzsqlparser.h"
 
+#include <algorithm>
 #include <bit>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -40,6 +43,17 @@ WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor
 // name; the codes below this are token classes and the passes' own codes.
 constexpr int32_t kFirstRetriedCode = 300;
 
+// The component's own syntax-error hook, of a type of its own so that a run
+// can tell it from one a caller set.
+struct TOwnTokenErrorHook {
+  TCustomZelkorSqlParser* Self;
+  void operator()(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor,
+                  WideStringView Expected, uint8_t& Retry, int32_t& StepBack,
+                  uint8_t& BackToPrev) const {
+    Self->DefaultParserTokenError(Sender, Token, Vendor, Expected, Retry, StepBack, BackToPrev);
+  }
+};
+
 }  // namespace
 
 // ---- construction ------------------------------------------------------------------------
@@ -70,11 +84,7 @@ TCustomZelkorSqlParser::TCustomZelkorSqlParser(TDbVendor AVendor)
   ParserFactory = std::make_unique<TLzParserFactory>(DbVendor);
   SetLexer(ParserFactory->CreateLexer());
   SqlParser.reset(ParserFactory->CreateParser());
-  OnParserTokenError = [this](TLzComponent* sender, TSourceToken*& token, TDbVendor vendor,
-                              WideStringView expected, uint8_t& retry, int32_t& stepBack,
-                              uint8_t& backToPrev) {
-    DefaultParserTokenError(sender, token, vendor, expected, retry, stepBack, backToPrev);
-  };
+  OnParserTokenError = TOwnTokenErrorHook{this};
 }
 
 void TCustomZelkorSqlParser::SetLexer(TLzCustomLexer* Lexer) {
@@ -151,49 +161,120 @@ void TCustomZelkorSqlParser::GiveBackParser(TLzCustomParser* Parser) {
 
 // ---- runs ----------------------------------------------------------------------------------
 
-int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
-  const int32_t r = GetRawSqlStatements();
-  if (r < 0) return r;
-  // The statements and what they parse are the run's, freed by the next run
-  // or with the component before the pool goes.
-  struct TDrawScope {
-    bool& Flag;
-    TLzArenaBlockPool& Pool;
-    TDrawScope(bool& F, TLzArenaBlockPool& P) : Flag(F), Pool(P) {
-      Flag = true;
-      Pool.SetOpen(true);
-    }
-    ~TDrawScope() {
-      Flag = false;
-      Pool.SetOpen(false);
-    }
-    TDrawScope(const TDrawScope&) = delete;
-    TDrawScope& operator=(const TDrawScope&) = delete;
-  } draw(FDrawArenaBlocks, FArenaBlocks);
+namespace {
+
+// The statements and what they parse are the run's, freed by the next run
+// or with the component before the pool goes.
+class TRunDrawScope {
+ public:
+  TRunDrawScope(bool& Flag, TLzArenaBlockPool& Pool) : FFlag(Flag), FPool(Pool) {
+    FFlag = true;
+    FPool.SetOpen(true);
+  }
+  ~TRunDrawScope() {
+    FFlag = false;
+    FPool.SetOpen(false);
+  }
+  TRunDrawScope(const TRunDrawScope&) = delete;
+  TRunDrawScope& operator=(const TRunDrawScope&) = delete;
+
+ private:
+  bool& FFlag;
+  TLzArenaBlockPool& FPool;
+};
+
+}  // namespace
+
+bool TCustomZelkorSqlParser::CanParseAsSplit() const {
+  // Only the Oracle splitter never looks back into a statement it has moved
+  // past, nor at the type a parse may give it.
+  if (DbVendor != DbVOracle) return false;
+  // A caller's handler could tell the order in which the stages reach the
+  // statements. The substitution runs before the script is read, whatever
+  // the order.
+  if (OnTokenlizerToken || OnAfterTokenize || OnUnknownStatementToken || OnGetRawSqlStatement ||
+      OnParserToken || OnBindVariable || OnSqlVariable || OnField || OnTableToken ||
+      OnStatementField || OnStatementTable) {
+    return false;
+  }
+  const auto* hook = OnParserTokenError.target<TOwnTokenErrorHook>();
+  return hook != nullptr && hook->Self == this;
+}
+
+bool TCustomZelkorSqlParser::ParseRunStatement(TCustomSqlStatement* Statement) {
+  // Counted before the parse, which may append its end token, as the
+  // statement counts them when it sizes its arena.
+  const int32_t tokens = Statement->SourceTokens->Count();
   // The pool's bytes a token so far tell what the rest of the script takes.
-  const size_t scriptTokens = static_cast<size_t>(SourceTokenList->Count());
-  size_t parsedTokens = 0;
-  for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
+  if (FRunParsedTokens > 0 && FRunParsedTokens < FRunScriptTokens) {
+    FArenaBlocks.ExpectMore(FArenaBlocks.Taken() / FRunParsedTokens *
+                            (FRunScriptTokens - FRunParsedTokens));
+  }
+  FRunParsedTokens += static_cast<size_t>(std::max(tokens, 0));
+  // An unrecognised statement holds no errors but the one the split
+  // counted here already; only a statement with errors is asked what it is.
+  const bool errors =
+      (ParseStatement(Statement, nullptr, false) != 0 || Statement->GetErrorCount() > 0) &&
+      dynamic_cast<const TUnknownSqlStatement*>(Statement) == nullptr;
+  if (const TLzNodeArena* arena = Statement->NodeArenaIfMade()) {
+    LearnStatementModel(*arena, tokens, Statement->SqlStatementType);
+    // The next statement's first block starts where this one's nodes end.
+    Statement->GetNodeArena().GiveBackUnused();
+  }
+  return errors;
+}
+
+void TCustomZelkorSqlParser::ParseCompleteStatements() {
+  if (!FParseAsSplit || FSplitParseFailure) return;
+  const int32_t count = SqlStatements->GetCount();
+  if (FSplitParsed >= count) return;
+  TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
+  try {
+    while (FSplitParsed < count) {
+      TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
+      // The statement the split still fills takes the blanks, comments and
+      // stray ";" up to the next statement's start.
+      if (statement == CurrentStatement) break;
+      if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
+      ++FSplitParsed;
+    }
+  } catch (...) {
+    // Passed on once the split is done, as a parse after the split would.
+    FSplitParseFailure = std::current_exception();
+  }
+}
+
+int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
+  FRunParsedTokens = 0;
+  FSplitParsed = 0;
+  FSplitErrorStatements.clear();
+  FSplitParseFailure = nullptr;
+  // A statement's tokens are read again by its parse: parsed as soon as the
+  // split has moved past it, they are still in the caches.
+  struct TParseAsSplitScope {
+    bool& Flag;
+    explicit TParseAsSplitScope(bool& F, bool On) : Flag(F) { Flag = On; }
+    ~TParseAsSplitScope() { Flag = false; }
+    TParseAsSplitScope(const TParseAsSplitScope&) = delete;
+    TParseAsSplitScope& operator=(const TParseAsSplitScope&) = delete;
+  };
+  int32_t r = 0;
+  {
+    TParseAsSplitScope fuse(FParseAsSplit, CanParseAsSplit());
+    r = GetRawSqlStatements();
+  }
+  if (r < 0) {
+    FSplitParseFailure = nullptr;
+    return r;
+  }
+  TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
+  // The parse errors come after all of the split's own, in statement order.
+  for (const int32_t i : FSplitErrorStatements) CopyStatementErrors(SqlStatements->GetStatement(i));
+  FSplitErrorStatements.clear();
+  if (FSplitParseFailure) std::rethrow_exception(std::exchange(FSplitParseFailure, nullptr));
+  for (int32_t i = FSplitParsed; i < SqlStatements->GetCount(); ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
-    // Counted before the parse, which may append its end token, as the
-    // statement counts them when it sizes its arena.
-    const int32_t tokens = statement->SourceTokens->Count();
-    if (parsedTokens > 0 && parsedTokens < scriptTokens) {
-      FArenaBlocks.ExpectMore(FArenaBlocks.Taken() / parsedTokens *
-                              (scriptTokens - parsedTokens));
-    }
-    parsedTokens += static_cast<size_t>(std::max(tokens, 0));
-    // An unrecognised statement holds no errors but the one the split
-    // counted here already; only a statement with errors is asked what it is.
-    if ((ParseStatement(statement, nullptr, false) != 0 || statement->GetErrorCount() > 0) &&
-        dynamic_cast<const TUnknownSqlStatement*>(statement) == nullptr) {
-      CopyStatementErrors(statement);
-    }
-    if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
-      LearnStatementModel(*arena, tokens, statement->SqlStatementType);
-      // The next statement's first block starts where this one's nodes end.
-      statement->GetNodeArena().GiveBackUnused();
-    }
+    if (ParseRunStatement(statement)) CopyStatementErrors(statement);
   }
   // The names the analysis stamped on tokens are read without a change from
   // now on, whichever thread reads them.
@@ -211,6 +292,7 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   // run reports a failure, it never passes one on.
   try {
     Tokenize();
+    FRunScriptTokens = static_cast<size_t>(SourceTokenList->Count());
   } catch (const std::exception& e) {
     RecordRunFailure(u"Tokenlizer error: " + Utf8ToWide(e.what()));
     return -1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -233,6 +234,16 @@ class TCustomZelkorSqlParser {
   // as its input.
   WideString KeepInputOfFailingStatements(WideStringView Text, const std::vector<TTextSpan>& Spans);
   void FreeStatements();
+  // ---- parsing the statements of a run ----
+  // Whether a run may parse each statement as soon as the split completes
+  // it: the vendor's splitter allows it and no caller's handler is set.
+  bool CanParseAsSplit() const;
+  // Parses and analyses one statement of the run; true when its errors are
+  // to be copied into the run's.
+  bool ParseRunStatement(TCustomSqlStatement* Statement);
+  // Parses the delivered statements the split can no longer add a token to,
+  // while a run parses as it splits.
+  void ParseCompleteStatements();
   // ---- split steps shared by the splitters ----
   // Takes T into CurrentStatement (linked to it, or only listed in it).
   void TakeToken(TSourceToken* T);
@@ -262,6 +273,16 @@ class TCustomZelkorSqlParser {
 
   int32_t ErrorCount = 0;
   uint64_t FParseCount = 0;
+  // The run's parse as the split goes: whether it does, how many of the
+  // statements it parsed, those whose errors it copies once the split is
+  // done, and what a parse threw.
+  bool FParseAsSplit = false;
+  int32_t FSplitParsed = 0;
+  std::vector<int32_t> FSplitErrorStatements;
+  std::exception_ptr FSplitParseFailure;
+  // The script's tokens, and those of the statements parsed so far.
+  size_t FRunScriptTokens = 0;
+  size_t FRunParsedTokens = 0;
   TSyntaxErrorArray SyntaxErrors{};
   // The handlers the statements of this run share.
   std::shared_ptr<TLzStatementEvents> FRunEvents;

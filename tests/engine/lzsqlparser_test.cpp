@@ -756,5 +756,88 @@ TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
   }
 }
 
+// An Oracle run with no handler of the caller's parses each statement as
+// soon as the split has moved past it; with any handler set the stages run
+// one after the other. Both must leave the same run behind: the statements,
+// their tokens, trees and text, the errors in their order, and the tokens'
+// types and codes as split and parse left them.
+TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
+  const char16_t* const kScripts[] = {
+      // Blanks, comments and stray ";" after a statement are still its own.
+      u"select 1 from dual;; -- c\n;\ninsert into t values (1);\n/* tail */ ;\n",
+      // Statements the split cannot start, between ones it can.
+      u"foo bar;\nselect a from t;\nbaz;\n\nqux\n",
+      // Parse errors around a split error: the split's come first.
+      u"select from where;\nselect a from t;\nnope;\nupdate t set = 1;\nselect ( from t;\n",
+      // Units ended by "/" and by ".", and one ended where the next begins.
+      u"create or replace procedure p is\nbegin\n  null;\nend;\n/\nbegin\n  x := 1;\nend;\n.\n"
+      u"create function f return number is begin return 1; end;\n"
+      u"create or replace package body k is procedure q is begin null; end; end;\n"
+      u"create table t (a int);\n",
+      // A unit with an error, then SQL*Plus lines among statements.
+      u"begin\n  if then null; end if;\nend;\n/\nset serveroutput on\nselect 1 from dual;\n"
+      u"prompt hi\nspool off\n",
+      // Keywords the grammar reads again as names.
+      u"select date, level from t;\nselect user from dual;\ncreate view v as select 1 a from dual;",
+      // No terminator at the end, a trigger, a type ended by its "/".
+      u"create trigger tr before insert on t for each row begin :new.a := 1; end;\n/\n"
+      u"create type ty as object (a number);\n/\nselect 1 from dual",
+  };
+  struct TRun {
+    int32_t result = 0;
+    std::vector<std::string> facts;
+  };
+  const auto run = [](const char16_t* script, bool staged) {
+    TZelkorSqlParser c(DbVOracle);
+    if (staged) c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
+    c.SqlText.SetText(script);
+    TRun r;
+    r.result = c.Parse();
+    const auto fact = [&r](const std::string& f) { r.facts.push_back(f); };
+    TLzStatementList* statements = c.GetSqlStatements();
+    const auto indexOf = [statements](const TCustomSqlStatement* s) {
+      for (int32_t i = 0; i < statements->GetCount(); ++i) {
+        if (statements->GetStatement(i) == s) return i;
+      }
+      return s == nullptr ? -1 : -2;
+    };
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      const TSyntaxError& e = c.SyntaxError(k);
+      fact("error " + WideToUtf8(e.TokenText) + " " + WideToUtf8(e.Hint) + " " +
+           std::to_string(e.ErrorType) + " " + std::to_string(e.Line) + ":" +
+           std::to_string(e.Column));
+    }
+    for (int32_t i = 0; i < statements->GetCount(); ++i) {
+      TCustomSqlStatement* s = statements->GetStatement(i);
+      const TSourceToken* first = s->GetFirstToken();
+      const TSourceToken* last = s->GetLastToken();
+      fact("statement " + std::to_string(s->SqlStatementType) + " tokens " +
+           std::to_string(s->SourceTokens->Count()) + " " +
+           std::to_string(first ? first->PosInList : -1) + ".." +
+           std::to_string(last ? last->PosInList : -1) + " errors " +
+           std::to_string(s->GetErrorCount()) + " parsed " + std::to_string(s->Parsed) +
+           " tree " + std::to_string(s->ParseTreeRoot != nullptr));
+      fact("text " + WideToUtf8(s->GetText()));
+      // Only a parsed statement is written as XML (as the script's XML does).
+      if (s->ParseTreeRoot != nullptr) fact("xml " + WideToUtf8(s->GetAsXml()));
+    }
+    TSourceTokenList* list = c.GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      const TSourceToken* t = list->GetToken(i);
+      fact("token " + std::to_string(i) + " " + std::to_string(t->TokenType) + " " +
+           std::to_string(t->TokenCode) + " " + std::to_string(t->TokenStatus) + " in " +
+           std::to_string(indexOf(t->Statement)));
+    }
+    return r;
+  };
+  for (const char16_t* script : kScripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    const TRun fused = run(script, false);
+    const TRun staged = run(script, true);
+    EXPECT_EQ(fused.result, staged.result);
+    EXPECT_EQ(fused.facts, staged.facts);
+  }
+}
+
 }  // namespace lzsqlparser_test
 }  // namespace lz
