@@ -242,17 +242,17 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
         } else if (code == kTcSqlPlusCommand) {
           SplitState = 1;
           CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-          ParseCompleteStatements();
+          ParseCompleteStatements(i);
           TakeToken(T);
         } else {
           TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
           if (n == nullptr) {
             UnknownStatementStart(T);
-            ParseCompleteStatements();
+            ParseCompleteStatements(i);
             break;
           }
           CurrentStatement = n;
-          ParseCompleteStatements();
+          ParseCompleteStatements(i);
           TakeToken(T);
           const TSqlStatementType type = n->SqlStatementType;
           if (!IsPlsqlUnit(type)) {
@@ -391,7 +391,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               SplitState = 0;
               DeliverCurrent();
               CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-              ParseCompleteStatements();
+              ParseCompleteStatements(i);
               TakeToken(T);
               T->TokenType = ttSlashCommand;
               DeliverCurrent();
@@ -400,7 +400,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               SplitState = 0;
               DeliverCurrent();
               CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-              ParseCompleteStatements();
+              ParseCompleteStatements(i);
               TakeToken(T);
               DeliverCurrent();
             } else {

@@ -224,10 +224,17 @@ bool TCustomZelkorSqlParser::ParseRunStatement(TCustomSqlStatement* Statement) {
   return errors;
 }
 
-void TCustomZelkorSqlParser::ParseCompleteStatements() {
+void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
   if (!FParseAsSplit || FSplitParseFailure) return;
+  // Statements parse in batches of about this many tokens: few enough that
+  // the batch's tokens are still in the second-level cache, enough that the
+  // split's code and the parser's do not take turns in the instruction
+  // cache at every statement.
+  constexpr int32_t kBatchTokens = 1 << 10;
+  if (SplitAt - FSplitBatchStart < kBatchTokens) return;
   const int32_t count = SqlStatements->GetCount();
   if (FSplitParsed >= count) return;
+  FSplitBatchStart = SplitAt;
   TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
   try {
     while (FSplitParsed < count) {
@@ -247,6 +254,7 @@ void TCustomZelkorSqlParser::ParseCompleteStatements() {
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   FRunParsedTokens = 0;
   FSplitParsed = 0;
+  FSplitBatchStart = 0;
   FSplitErrorStatements.clear();
   FSplitParseFailure = nullptr;
   // A statement's tokens are read again by its parse: parsed as soon as the

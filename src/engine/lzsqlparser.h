@@ -242,8 +242,9 @@ class TCustomZelkorSqlParser {
   // to be copied into the run's.
   bool ParseRunStatement(TCustomSqlStatement* Statement);
   // Parses the delivered statements the split can no longer add a token to,
-  // while a run parses as it splits.
-  void ParseCompleteStatements();
+  // while a run parses as it splits; SplitAt is the index of the token the
+  // split has reached.
+  void ParseCompleteStatements(int32_t SplitAt);
   // ---- split steps shared by the splitters ----
   // Takes T into CurrentStatement (linked to it, or only listed in it).
   void TakeToken(TSourceToken* T);
@@ -278,6 +279,8 @@ class TCustomZelkorSqlParser {
   // done, and what a parse threw.
   bool FParseAsSplit = false;
   int32_t FSplitParsed = 0;
+  // The token the split had reached when the last batch parsed.
+  int32_t FSplitBatchStart = 0;
   std::vector<int32_t> FSplitErrorStatements;
   std::exception_ptr FSplitParseFailure;
   // The script's tokens, and those of the statements parsed so far.

@@ -756,9 +756,9 @@ TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
   }
 }
 
-// An Oracle run with no handler of the caller's parses each statement as
-// soon as the split has moved past it; with any handler set the stages run
-// one after the other. Both must leave the same run behind: the statements,
+// An Oracle run with no handler of the caller's parses the statements in
+// batches as soon as the split has moved past them; with any handler set the
+// stages run one after the other. Both must leave the same run behind: the statements,
 // their tokens, trees and text, the errors in their order, and the tokens'
 // types and codes as split and parse left them.
 TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
@@ -790,7 +790,10 @@ TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
   const auto run = [](const char16_t* script, bool staged) {
     TZelkorSqlParser c(DbVOracle);
     if (staged) c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
-    c.SqlText.SetText(script);
+    // Long enough for several batches, each ending at another statement.
+    WideString text;
+    for (int copy = 0; copy < 60; ++copy) text += WideString(script) + u"\n";
+    c.SqlText.SetText(text);
     TRun r;
     r.result = c.Parse();
     const auto fact = [&r](const std::string& f) { r.facts.push_back(f); };
