@@ -120,6 +120,7 @@ void TCustomZelkorSqlParser::FreeStatements() {
     delete SqlStatements->GetStatement(i);
   }
   SqlStatements->Clear();
+  FStatementBlocks.Reset();
   FArenaBlocks.Reset();
   CurrentStatement = nullptr;
   FRunEvents.reset();
@@ -309,6 +310,8 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
     return -1;
   }
   try {
+    // The statements the split makes are the run's.
+    const TLzStatementBlocks::TScope statementBlocks(FStatementBlocks);
     return SplitSqlStatements();
   } catch (const std::exception& e) {
     RecordRunFailure(u"Fatal error(123):" + Utf8ToWide(e.what()));

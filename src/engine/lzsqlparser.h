@@ -306,6 +306,9 @@ class TCustomZelkorSqlParser {
   // Only statements the run frees draw from it (FDrawArenaBlocks: while the
   // run parses them); it outlives them all.
   mutable TLzArenaBlockPool FArenaBlocks;
+  // The statement objects the split makes, freed whole with the run's
+  // statements (FreeStatements).
+  TLzStatementBlocks FStatementBlocks;
   bool FDrawArenaBlocks = false;
   // Whether a token may carry a no-format mark: only the spacing pass marks
   // tokens, and after one that marked none the restoring pass has nothing to do.

@@ -229,6 +229,7 @@ class TLz_for_update_clause : public TLz_Node {
 
 class TLz_InsertStmt : public TLz_Node {
   LZ_CLASS(TLz_InsertStmt)
+  LZ_ARENA_PLAIN(TLz_InsertStmt)
  public:
   explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkInsertStmt;
@@ -264,6 +265,7 @@ class TLz_InsertStmt : public TLz_Node {
 // Keyword tokens: 0 UPDATE, 1 SET.
 class TLz_UpdateStmt : public TLz_Node {
   LZ_CLASS(TLz_UpdateStmt)
+  LZ_ARENA_PLAIN(TLz_UpdateStmt)
  public:
   explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkUpdateStmt;
@@ -293,6 +295,7 @@ class TLz_UpdateStmt : public TLz_Node {
 
 class TLz_DeleteStmt : public TLz_Node {
   LZ_CLASS(TLz_DeleteStmt)
+  LZ_ARENA_PLAIN(TLz_DeleteStmt)
  public:
   explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkDeleteStmt;

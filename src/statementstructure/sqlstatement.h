@@ -4,6 +4,7 @@
 // it owns, the object-name tokens found in it, and at most 100 syntax errors.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -290,6 +291,49 @@ class TLzHeldList {
   T FList;
 };
 
+// The blocks of a run's statement objects, handed out in order from chunks
+// that go together: a component splitting a script makes its statements
+// here (NewScriptStatement, while a TScope is open on the thread), so that
+// freeing the run runs their destructors and frees a few chunks, not one
+// block per statement. The holder drops or reuses every block at once
+// (Reset), and only after every statement made here is gone.
+class TLzStatementBlocks {
+ public:
+  TLzStatementBlocks() = default;
+  TLzStatementBlocks(const TLzStatementBlocks&) = delete;
+  TLzStatementBlocks& operator=(const TLzStatementBlocks&) = delete;
+  // Size bytes aligned for any object, valid until Reset or the end.
+  void* Take(size_t Size);
+  // Every block handed out is free again; the chunks stay for the next run.
+  void Reset();
+  size_t Capacity() const;
+  // The blocks NewScriptStatement takes from on this thread; nil: the heap.
+  static TLzStatementBlocks* Current();
+
+  // Statements made on this thread while the scope is open take their
+  // blocks from Blocks; scopes nest.
+  class TScope {
+   public:
+    explicit TScope(TLzStatementBlocks& Blocks);
+    ~TScope();
+    TScope(const TScope&) = delete;
+    TScope& operator=(const TScope&) = delete;
+
+   private:
+    TLzStatementBlocks* FOuter;
+  };
+
+ private:
+  struct TChunk {
+    std::unique_ptr<std::byte[]> Bytes;
+    size_t Size = 0;
+  };
+  std::vector<TChunk> FChunks;
+  size_t FChunk = 0;  // the chunk blocks come from now
+  std::byte* FNext = nullptr;
+  std::byte* FEnd = nullptr;
+};
+
 class TCustomSqlStatement : public TLz_Node {
   LZ_CLASS(TCustomSqlStatement)
  public:
@@ -299,11 +343,16 @@ class TCustomSqlStatement : public TLz_Node {
   // after itself: nearly every one parses, and the statement and its arena
   // are then one heap block, which freeing the script frees and reads as
   // one. Every statement, made so or not, is allocated and freed through
-  // the plain functions, which take a block of either size.
+  // the plain functions, which take a block of either size. While a
+  // component splits a script the block comes from its statement blocks
+  // (TLzStatementBlocks::Current), which the run frees whole.
   template <class T, class... Args>
   static T* NewScriptStatement(Args&&... args);
   static void* operator new(size_t Size) { return ::operator new(Size); }
   static void* operator new(size_t /*Size*/, void* Place) noexcept { return Place; }
+  // Runs the destructor, then frees the block unless it is a run's.
+  void operator delete(TCustomSqlStatement* Statement, std::destroying_delete_t);
+  // A constructor that throws: nothing was made in a run's blocks then.
   static void operator delete(void* P) { ::operator delete(P); }
   static void operator delete(void* /*P*/, void* /*Place*/) noexcept {}
 
@@ -540,6 +589,9 @@ class TCustomSqlStatement : public TLz_Node {
   // FFields was made on the heap, not in the model arena: freeing the
   // statement then frees it, and never reads a list that lives in the arena.
   bool FFieldsOwned = false;
+  // Made in a run's statement blocks, which go whole: deleting the
+  // statement only destroys it.
+  bool FInRunBlocks = false;
 
  public:
   TSqlStatementType SqlStatementType = sstUnknown;
@@ -706,14 +758,17 @@ T* TCustomSqlStatement::NewScriptStatement(Args&&... args) {
   static_assert(std::is_base_of_v<TCustomSqlStatement, T>);
   constexpr size_t kAlign = alignof(TLzNodeArena);
   constexpr size_t kRoomAt = (sizeof(T) + kAlign - 1) & ~(kAlign - 1);
-  void* block = ::operator new(kRoomAt + sizeof(TLzNodeArena));
+  TLzStatementBlocks* blocks = TLzStatementBlocks::Current();
+  void* block = blocks != nullptr ? blocks->Take(kRoomAt + sizeof(TLzNodeArena))
+                                  : ::operator new(kRoomAt + sizeof(TLzNodeArena));
   T* made = nullptr;
   try {
     made = ::new (block) T(std::forward<Args>(args)...);
   } catch (...) {
-    ::operator delete(block);
+    if (blocks == nullptr) ::operator delete(block);
     throw;
   }
+  static_cast<TCustomSqlStatement*>(made)->FInRunBlocks = blocks != nullptr;
   static_cast<TCustomSqlStatement*>(made)->FArena.GiveRoom(static_cast<std::byte*>(block) +
                                                            kRoomAt);
   return made;

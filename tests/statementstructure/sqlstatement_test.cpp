@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,9 +190,10 @@ TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   EXPECT_EQ(s.ChildStatementCount(), 1);
 }
 
-// A statement of a script is made with room for its arena after itself; it
-// is freed whole in every order: unparsed, parsed once or again, lent its
-// owner's arena before or after it made its own.
+// A statement of a script is made with room for its arena after itself, on
+// the heap or in a run's statement blocks; it is freed whole in every
+// order: unparsed, parsed once or again, lent its owner's arena before or
+// after it made its own.
 TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
   using Step = void (*)(TCustomSqlStatement* Owner, TCustomSqlStatement* S);
   const Step parse = [](TCustomSqlStatement*, TCustomSqlStatement* S) {
@@ -214,23 +217,69 @@ TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
       {"adopted, then parsed", {adopt, parse}},
       {"parsed, adopted, parsed again", {parse, adopt, parse}},
   };
-  for (const Case& test : kCases) {
-    SCOPED_TRACE(test.name);
-    auto owner = std::make_unique<TCustomSqlStatement>(DbVOracle);
-    owner->SetSqlText(u"select x from y");
-    ASSERT_EQ(owner->Parse(), 0);
-    auto* s = TCustomSqlStatement::NewScriptStatement<TCustomSqlStatement>(DbVOracle);
-    bool adopted = false;
-    for (Step step : test.steps) {
-      step(owner.get(), s);
-      adopted = adopted || step == adopt;
-    }
-    if (adopted) {
-      owner.reset();  // frees the statement first, then its own arena
-    } else {
-      delete s;
+  for (const bool inRunBlocks : {false, true}) {
+    for (const Case& test : kCases) {
+      SCOPED_TRACE(std::string(test.name) +
+                   (inRunBlocks ? ", in a run's blocks" : ", on the heap"));
+      // Outlives every statement made in it, as a component's does.
+      TLzStatementBlocks blocks;
+      auto owner = std::make_unique<TCustomSqlStatement>(DbVOracle);
+      owner->SetSqlText(u"select x from y");
+      ASSERT_EQ(owner->Parse(), 0);
+      TCustomSqlStatement* s = nullptr;
+      if (inRunBlocks) {
+        const TLzStatementBlocks::TScope scope(blocks);
+        s = TCustomSqlStatement::NewScriptStatement<TCustomSqlStatement>(DbVOracle);
+      } else {
+        s = TCustomSqlStatement::NewScriptStatement<TCustomSqlStatement>(DbVOracle);
+      }
+      bool adopted = false;
+      for (Step step : test.steps) {
+        step(owner.get(), s);
+        adopted = adopted || step == adopt;
+      }
+      if (adopted) {
+        owner.reset();  // frees the statement first, then its own arena
+      } else {
+        delete s;
+      }
     }
   }
+}
+
+// A run's statement blocks hand out aligned blocks in order, pass over a
+// chunk too small for a block, and hand out the same memory again after a
+// reset; a scope makes them the ones statements are made in on this thread
+// until it closes, the outer ones then again.
+TEST(StatementBlocks, HandOutAlignedBlocksAndReuseThemAfterAReset) {
+  TLzStatementBlocks blocks;
+  std::vector<void*> first;
+  for (const size_t size : {1u, 100u, 600u, 10000u, 24u}) {
+    void* block = blocks.Take(size);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % alignof(std::max_align_t), 0u) << size;
+    first.push_back(block);
+  }
+  EXPECT_EQ(static_cast<char*>(first[1]) - static_cast<char*>(first[0]),
+            static_cast<std::ptrdiff_t>(alignof(std::max_align_t)));
+  const size_t capacity = blocks.Capacity();
+  EXPECT_GE(capacity, 1u + 100u + 600u + 10000u + 24u);
+  blocks.Reset();
+  std::vector<void*> again;
+  for (const size_t size : {1u, 100u, 600u, 10000u, 24u}) again.push_back(blocks.Take(size));
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(blocks.Capacity(), capacity);
+
+  EXPECT_EQ(TLzStatementBlocks::Current(), nullptr);
+  TLzStatementBlocks inner;
+  {
+    const TLzStatementBlocks::TScope outerScope(blocks);
+    {
+      const TLzStatementBlocks::TScope innerScope(inner);
+      EXPECT_EQ(TLzStatementBlocks::Current(), &inner);
+    }
+    EXPECT_EQ(TLzStatementBlocks::Current(), &blocks);
+  }
+  EXPECT_EQ(TLzStatementBlocks::Current(), nullptr);
 }
 
 // A statement given text tokenizes it at every parse; the parser must see the
