@@ -746,9 +746,6 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   // a token would make the compiler load its bounds again on every token.
   const TRun* run = runs.data();
   const TRun* const runsEnd = run + runs.size();
-  // Nearly every pass reads tokens that sit side by side in the list's
-  // storage: stepping through them costs less than indexing each.
-  TTokenReader tokens(list);
   // What this pass notes of itself if nothing wraps, while it reads from its
   // start: the widest reach before the first line break, relative to the
   // column it started at, and whether a line broke.
@@ -770,7 +767,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       ++run;
       continue;
     }
-    TSourceToken* t = tokens[i];
+    TSourceToken* t = list->GetToken(i);
     if (IsBlankOrBreak(t)) continue;
     if (t->TokenType == ttPeriod) {
       ++column;

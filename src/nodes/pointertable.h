@@ -67,9 +67,7 @@ class TLzPointerTable {
     return i;
   }
 
-  // Apart from Make, which runs for nearly every node laid out: its body
-  // would otherwise make each call set up for a rehash it seldom needs.
-  [[gnu::noinline]] void Grow() {
+  void Grow() {
     std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
     old.swap(FSlots);
     FMask = FSlots.size() - 1;
