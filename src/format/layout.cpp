@@ -451,14 +451,16 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   std::vector<TRun>& runs = TakenClaimedRuns();
   runs.clear();
   if (noted) TakeRuns(ClaimedRuns(), list, first, last, runs);
-  size_t r = 0;
-  // Counted once: the size of a vector of runs costs a division to read.
-  const size_t runCount = runs.size();
+  // Read through plain pointers: the vector is the thread's, and a store to
+  // a token would make the compiler load its bounds again on every token.
+  const TRun* run = runs.data();
+  const TRun* const runsEnd = run + runs.size();
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
   for (int32_t i = first + 1; i <= last; ++i) {
-    while (r < runCount && runs[r].Last < i) ++r;
-    if (r < runCount && runs[r].First <= i) {
-      i = runs[r++].Last;
+    while (run != runsEnd && run->Last < i) ++run;
+    if (run != runsEnd && run->First <= i) {
+      i = run->Last;
+      ++run;
       continue;
     }
     TSourceToken* t = list->GetToken(i);
@@ -515,15 +517,17 @@ void TLz_Node::IndentFromOffset(bool NewLine, int32_t Indent, TSourceToken* Offs
   IndentFrom(this, start, EndToken(), NewLine, Indent, OffsetToken);
 }
 
-void TLz_Node::AlignColumns() {
-  if (FormatPart() == nullptr || FormatPart()->AlignTokens == nullptr) return;
-  TSourceTokenList& tokens = *FormatPart()->AlignTokens;
+namespace {
+// Lines up a node's align tokens and empties them. Apart from the test in
+// AlignColumns, which runs for every node laid out and finds nothing for
+// nearly all: this body's set-up would otherwise be paid on each call.
+[[gnu::noinline]] void AlignTokenColumns(TLz_Node* Node, TSourceTokenList& tokens) {
   if (tokens.Count() > 1) {
     // Every column is measured before any token moves.
     std::vector<int32_t> columns(static_cast<size_t>(tokens.Count()));
     int32_t widest = 0;
     for (int32_t i = 0; i < tokens.Count(); ++i) {
-      columns[static_cast<size_t>(i)] = TokenColumn(tokens.GetToken(i), true);
+      columns[static_cast<size_t>(i)] = Node->TokenColumn(tokens.GetToken(i), true);
       widest = std::max(widest, columns[static_cast<size_t>(i)]);
     }
     for (int32_t i = 0; i < tokens.Count(); ++i) {
@@ -532,6 +536,13 @@ void TLz_Node::AlignColumns() {
     }
   }
   tokens.Clear();
+}
+}  // namespace
+
+void TLz_Node::AlignColumns() {
+  const TLzNodeFormat* format = FormatPart();
+  if (format == nullptr || format->AlignTokens == nullptr) return;
+  AlignTokenColumns(this, *format->AlignTokens);
 }
 
 // ---- wrapping -----------------------------------------------------------------------
@@ -688,9 +699,16 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   // Most nodes are one token (names, constants): one that fits wraps
   // nothing, and a pass over a range holding it reads it as cheaply as it
   // would step over a record of it, so none is kept.
-  if (start == end && (IsBlankOrBreak(start) || start->TokenType == ttPeriod ||
-                       LastLineLength(start->TokenText.View()) + SpacesBefore(start) <= maxWidth)) {
-    return;
+  if (start == end) {
+    if (IsBlankOrBreak(start) || start->TokenType == ttPeriod) return;
+    // The whole text is no shorter than its last line, and nearly always
+    // fits: its length is read, not searched for line breaks.
+    const WideStringView text = start->TokenText.View();
+    const int32_t before = SpacesBefore(start);
+    if (static_cast<int32_t>(text.size()) + before <= maxWidth ||
+        LastLineLength(text) + before <= maxWidth) {
+      return;
+    }
   }
   WrapRange(Node, start, end, maxWidth);
 }
@@ -702,11 +720,15 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   const int32_t last = std::min(end->PosInList, list->Count() - 1);
   int32_t column = 0;
   int32_t from = start->PosInList;
-  const bool logged = LayoutEditLog().Open;
+  // The flag kept beside the log: asking the log itself costs a call to set
+  // up the thread's copy, and this pass runs for nearly every node.
+  const bool logged = TheLayoutEditLogOpen;
   // Looked up once: nothing else writes the records while this pass runs.
   TShortLinesByStart* passes = logged ? &ShortLines() : nullptr;
+  TRunStack* shortRuns = logged ? &ShortRuns() : nullptr;
+  std::vector<const TSourceToken*>* edits = logged ? &LayoutEditLog().Tokens : nullptr;
   TShortLines* noted = nullptr;
-  const size_t editsBefore = logged ? LayoutEditLog().Tokens.size() : 0;
+  const size_t editsBefore = logged ? edits->size() : 0;
   if (logged) {
     noted = passes->Find(start);
     if (noted != nullptr && noted->End <= last &&
@@ -719,10 +741,11 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   int32_t firstWrap = last;  // a wrap may leave its own token as it was
   std::vector<TRun>& runs = TakenShortRuns();
   runs.clear();
-  if (logged) TakeRuns(ShortRuns(), list, start->PosInList, last, runs);
-  size_t r = 0;
-  // Counted once: the size of a vector of runs costs a division to read.
-  const size_t runCount = runs.size();
+  if (logged) TakeRuns(*shortRuns, list, start->PosInList, last, runs);
+  // Read through plain pointers: the vector is the thread's, and a store to
+  // a token would make the compiler load its bounds again on every token.
+  const TRun* run = runs.data();
+  const TRun* const runsEnd = run + runs.size();
   // What this pass notes of itself if nothing wraps, while it reads from its
   // start: the widest reach before the first line break, relative to the
   // column it started at, and whether a line broke.
@@ -731,17 +754,17 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   int32_t need = 0;
   bool breaks = false;
   for (int32_t i = from; i <= last; ++i) {
-    while (r < runCount && runs[r].First < i) ++r;
-    if (r < runCount && runs[r].First == i && column + runs[r].Need <= maxWidth) {
-      const TRun& run = runs[r++];
-      if (!breaks) need = std::max(need, column - startColumn + run.Need);
-      if (run.Breaks) {
+    while (run != runsEnd && run->First < i) ++run;
+    if (run != runsEnd && run->First == i && column + run->Need <= maxWidth) {
+      if (!breaks) need = std::max(need, column - startColumn + run->Need);
+      if (run->Breaks) {
         breaks = true;
-        column = run.End;
+        column = run->End;
       } else {
-        column += run.End;
+        column += run->End;
       }
-      i = run.Last;
+      i = run->Last;
+      ++run;
       continue;
     }
     TSourceToken* t = list->GetToken(i);
@@ -771,7 +794,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     // A wrap edits tokens after it: the runs read before no longer hold.
     if (!wrapped) firstWrap = i;
     wrapped = true;
-    r = runCount;
+    run = runsEnd;
     TSourceToken* anchor = Node->FindAnchorToken(t);
     if (IsCommentToken(t)) {
       if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
@@ -850,7 +873,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     }
   }
   {
-    const TShortLines lines{last, column, LayoutEditLog().Tokens.size()};
+    const TShortLines lines{last, column, edits->size()};
     if (noted != nullptr) {
       *noted = lines;
     } else {
@@ -859,8 +882,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   }
   if (!wrapped) {
     if (noting) {
-      ShortRuns().push_back({list, start->PosInList, last, LayoutEditLog().Tokens.size(), need,
-                             breaks ? column : column - startColumn, breaks});
+      shortRuns->push_back({list, start->PosInList, last, edits->size(), need,
+                            breaks ? column : column - startColumn, breaks});
     }
   }
 }

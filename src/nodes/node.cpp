@@ -156,17 +156,13 @@ TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
 }
 
 namespace {
-// A search for the first (mode 1) or last token whose answer is kept: while
-// a statement is laid out with its layout contexts, otherwise only in a
-// formatting part that is there already, since a search elsewhere must not
-// make one.
-TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
-                         TSourceToken* TLzLayoutContext::*InContext,
-                         TSourceToken* TLzNodeFormat::*InFormat) {
+// The search of KeptSearch when no answer was kept. Apart from it, as a
+// layout asks nearly every node for its bounds and finds them kept: the
+// visitor's set-up would otherwise be paid on each call.
+[[gnu::noinline]] TSourceToken* SearchAndKeep(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
+                                              TSourceToken* TLzLayoutContext::*InContext,
+                                              TSourceToken* TLzNodeFormat::*InFormat) {
   if (TheLayoutEditLogOpen) {
-    if (const TLzLayoutContext* c = FindLayoutContext(Node); c != nullptr && c->*InContext) {
-      return c->*InContext;
-    }
     // The search may keep other nodes' answers and so move the entries:
     // the entry is looked up again after it.
     TSourceToken* found = FindToken(Node, Mode);
@@ -174,8 +170,25 @@ TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
     return found;
   }
   if (Format == nullptr) return FindToken(Node, Mode);
-  if (Format->*InFormat == nullptr) Format->*InFormat = FindToken(Node, Mode);
+  Format->*InFormat = FindToken(Node, Mode);
   return Format->*InFormat;
+}
+
+// A search for the first (mode 1) or last token whose answer is kept: while
+// a statement is laid out with its layout contexts, otherwise only in a
+// formatting part that is there already, since a search elsewhere must not
+// make one.
+inline TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t Mode,
+                                TSourceToken* TLzLayoutContext::*InContext,
+                                TSourceToken* TLzNodeFormat::*InFormat) {
+  if (TheLayoutEditLogOpen) {
+    if (const TLzLayoutContext* c = FindLayoutContext(Node); c != nullptr && c->*InContext) {
+      return c->*InContext;
+    }
+  } else if (Format != nullptr && Format->*InFormat != nullptr) {
+    return Format->*InFormat;
+  }
+  return SearchAndKeep(Node, Format, Mode, InContext, InFormat);
 }
 }  // namespace
 
