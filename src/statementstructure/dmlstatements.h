@@ -85,7 +85,9 @@ class TInsertSqlStatement : public TCustomSqlStatement {
   void RebuildText() override;
   void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
-  bool HasOwnXml() const override { return true; }
+  // Without a tree the generic dump stands for it: its own form falls back
+  // to that dump, which would ask it again.
+  bool HasOwnXml() const override { return ParseTreeRoot != nullptr; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   void MarkLineBreaks() override;
   void AlignKeywords() override;
@@ -199,7 +201,9 @@ class TUpdateSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteCl
   void RebuildText() override;
   void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
-  bool HasOwnXml() const override { return true; }
+  // Without a tree the generic dump stands for it: its own form falls back
+  // to that dump, which would ask it again.
+  bool HasOwnXml() const override { return ParseTreeRoot != nullptr; }
   TLz_Node* WalkedAheadOfItself() const override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   void MarkLineBreaks() override;
@@ -235,7 +239,9 @@ class TDeleteSqlStatement : public TCustomSqlStatement, public TLzUpdateDeleteCl
   void RebuildText() override;
   void InitPrettyPrinter() override;  // src/format
   WideString GetAsXml() override;
-  bool HasOwnXml() const override { return true; }
+  // Without a tree the generic dump stands for it: its own form falls back
+  // to that dump, which would ask it again.
+  bool HasOwnXml() const override { return ParseTreeRoot != nullptr; }
   void Iterate(TLzVisitorAbs* Visitor) override;
   void MarkLineBreaks() override;
   void AlignKeywords() override;

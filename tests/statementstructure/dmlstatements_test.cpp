@@ -684,5 +684,31 @@ TEST_F(DmlTest, StatementsBuiltByHandWriteTheirModel) {
   EXPECT_EQ(U8(insert.GetAsText()), "insert into t1 values (v1,v2)");
 }
 
+// A statement the grammar could not read has no tree: its XML is the generic
+// dump of what it holds, and asking for it must come back.
+TEST(DmlUnparsedTest, XmlOfAStatementWithoutATree) {
+  struct TCase {
+    const char16_t* Sql;
+    TSqlStatementType Type;
+  };
+  const TCase cases[] = {
+      {u"update t set a = where x;", sstUpdate},
+      {u"insert into values;", sstInsert},
+      {u"delete from t where ;", sstDelete},
+  };
+  for (const TCase& c : cases) {
+    TZelkorSqlParser parser(DbVOracle);
+    parser.SqlText.SetText(c.Sql);
+    parser.Parse();
+    ASSERT_EQ(parser.GetSqlStatements()->GetCount(), 1) << U8(c.Sql);
+    TCustomSqlStatement* statement = parser.GetSqlStatements()->GetStatement(0);
+    EXPECT_EQ(statement->SqlStatementType, c.Type) << U8(c.Sql);
+    ASSERT_EQ(statement->GetParseTreeRoot(), nullptr) << U8(c.Sql);
+    const WideString xml = statement->GetAsXml();
+    EXPECT_FALSE(xml.empty()) << U8(c.Sql);
+    EXPECT_EQ(XmlChecker::FragmentError(xml), "") << U8(xml);
+  }
+}
+
 }  // namespace dmlstatements_test
 }  // namespace lz
