@@ -609,15 +609,6 @@ TLzNodeArena::~TLzNodeArena() {
   if (FFirstOwned) delete[] FFirst;
 }
 
-namespace {
-// Chunks grow from a size fit for a short script to one large beside the
-// first blocks a run's statements take (most of a few hundred bytes, none
-// over the largest expected block), so that the end of a chunk a block
-// does not fit costs little.
-constexpr size_t kFirstPoolChunk = 64 * 1024;
-constexpr size_t kLargestPoolChunk = 1024 * 1024;
-}  // namespace
-
 std::byte* TLzArenaBlockPool::Take(size_t Size) {
   constexpr size_t kAlign = alignof(std::max_align_t);
   Size = (Size + kAlign - 1) & ~(kAlign - 1);
@@ -627,13 +618,13 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
     if (FNext != nullptr) ++FChunk;
     if (FChunk == FChunks.size()) {
       const size_t grown =
-          FChunks.empty() ? kFirstPoolChunk : std::min(FChunks.back().Size * 2, kLargestPoolChunk);
+          FChunks.empty() ? FFirstChunk : std::min(FChunks.back().Size * 2, FLargestChunk);
       size_t size = std::max(Size, grown);
       if (FExpectMore != 0) {
         // A guess a little short costs one more chunk; rounded up to the
         // first chunk's size.
         const size_t expected = FExpectMore + FExpectMore / 8;
-        const size_t rounded = (expected + kFirstPoolChunk - 1) & ~(kFirstPoolChunk - 1);
+        const size_t rounded = (expected + FFirstChunk - 1) & ~(FFirstChunk - 1);
         size = std::max(Size, std::min(size, rounded));
       }
       FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});

@@ -1207,6 +1207,9 @@ constexpr bool IsArenaPlain() {
 class TLzArenaBlockPool {
  public:
   TLzArenaBlockPool() = default;
+  // Chunks grow by doubling from FirstChunk (a power of two) to LargestChunk.
+  TLzArenaBlockPool(size_t FirstChunk, size_t LargestChunk)
+      : FFirstChunk(FirstChunk), FLargestChunk(LargestChunk) {}
   TLzArenaBlockPool(const TLzArenaBlockPool&) = delete;
   TLzArenaBlockPool& operator=(const TLzArenaBlockPool&) = delete;
   // Size bytes aligned for any node, valid until Reset or the pool's end.
@@ -1240,6 +1243,12 @@ class TLzArenaBlockPool {
   std::byte* FEnd = nullptr;
   size_t FTaken = 0;
   size_t FExpectMore = 0;
+  // By default chunks grow from a size fit for a short script to one large
+  // beside the first blocks a run's statements take (most of a few hundred
+  // bytes, none over the largest expected block), so that the end of a
+  // chunk a block does not fit costs little.
+  size_t FFirstChunk = size_t{64} * 1024;
+  size_t FLargestChunk = size_t{1024} * 1024;
   bool FOpen = false;
 };
 

@@ -20,46 +20,8 @@ bool IsTrivia(TTokenType t) {
 // ---- a run's statement blocks --------------------------------------------------------
 
 namespace {
-// Chunks grow from a size fit for a script of a few statements to one that
-// leaves little unused at the end of a large script's last chunk.
-constexpr size_t kFirstStatementChunk = 4 * 1024;
-constexpr size_t kLargestStatementChunk = 256 * 1024;
-
 thread_local TLzStatementBlocks* tStatementBlocks = nullptr;
 }  // namespace
-
-void* TLzStatementBlocks::Take(size_t Size) {
-  constexpr size_t kAlign = alignof(std::max_align_t);
-  Size = (Size + kAlign - 1) & ~(kAlign - 1);
-  while (FNext == nullptr || Size > static_cast<size_t>(FEnd - FNext)) {
-    // The next chunk kept from an earlier run, or a new one; a chunk too
-    // small for this block is passed over.
-    if (FNext != nullptr) ++FChunk;
-    if (FChunk == FChunks.size()) {
-      const size_t grown = FChunks.empty()
-                               ? kFirstStatementChunk
-                               : std::min(FChunks.back().Size * 2, kLargestStatementChunk);
-      const size_t size = std::max(Size, grown);
-      FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
-    }
-    FNext = FChunks[FChunk].Bytes.get();
-    FEnd = FNext + FChunks[FChunk].Size;
-  }
-  std::byte* block = FNext;
-  FNext += Size;
-  return block;
-}
-
-void TLzStatementBlocks::Reset() {
-  FChunk = 0;
-  FNext = FEnd = nullptr;
-}
-
-size_t TLzStatementBlocks::Capacity() const {
-  size_t bytes = 0;
-  for (const TChunk& chunk : FChunks) bytes += chunk.Size;
-  return bytes;
-}
 
 TLzStatementBlocks* TLzStatementBlocks::Current() { return tStatementBlocks; }
 

@@ -303,10 +303,10 @@ class TLzStatementBlocks {
   TLzStatementBlocks(const TLzStatementBlocks&) = delete;
   TLzStatementBlocks& operator=(const TLzStatementBlocks&) = delete;
   // Size bytes aligned for any object, valid until Reset or the end.
-  void* Take(size_t Size);
+  void* Take(size_t Size) { return FBlocks.Take(Size); }
   // Every block handed out is free again; the chunks stay for the next run.
-  void Reset();
-  size_t Capacity() const;
+  void Reset() { FBlocks.Reset(); }
+  size_t Capacity() const { return FBlocks.Capacity(); }
   // The blocks NewScriptStatement takes from on this thread; nil: the heap.
   static TLzStatementBlocks* Current();
 
@@ -324,14 +324,9 @@ class TLzStatementBlocks {
   };
 
  private:
-  struct TChunk {
-    std::unique_ptr<std::byte[]> Bytes;
-    size_t Size = 0;
-  };
-  std::vector<TChunk> FChunks;
-  size_t FChunk = 0;  // the chunk blocks come from now
-  std::byte* FNext = nullptr;
-  std::byte* FEnd = nullptr;
+  // Chunks grow from a size fit for a script of a few statements to one that
+  // leaves little unused at the end of a large script's last chunk.
+  TLzArenaBlockPool FBlocks{size_t{4} * 1024, size_t{256} * 1024};
 };
 
 class TCustomSqlStatement : public TLz_Node {
