@@ -1,6 +1,5 @@
 #include "statementstructure/sqlstatement.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
