@@ -106,7 +106,8 @@ void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = AsToken(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
-  FLastClosed = {};
+  // Only the object is read before a later close writes the whole record.
+  FLastClosed.Object = nullptr;
   for (; FUnstarted < FOpen.size(); ++FUnstarted) {
     if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = token;
   }
@@ -115,24 +116,34 @@ void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  if (AsToken(Obj) != nullptr) return;
-  // An object whose walk failed gets no PostVisit: it is closed with the
-  // first enclosing one that does.
-  size_t at = FOpen.size();
-  while (at > 0 && FOpen[at - 1].Object != Obj) --at;
-  if (at == 0) return;
-  while (FOpen.size() >= at) {
-    const TOpen open = FOpen.back();
-    FOpen.pop_back();
-    FLastClosed = open;
-    // A node that answers no search keeps no bounds, as its own search gives none.
-    if (open.Node != nullptr && open.First != nullptr && open.Node->HasSearchableTokens()) {
-      open.Node->SetTokenBounds(open.First,
-                                open.LastSolid != nullptr ? open.LastSolid : open.First);
-    }
-    if (!FOpen.empty() && open.LastSolid != nullptr) FOpen.back().LastSolid = open.LastSolid;
+  // Nearly always the object left is the one entered last; a token is never
+  // entered, and so never matches.
+  if (!FOpen.empty() && FOpen.back().Object == Obj) {
+    CloseLast();
+  } else {
+    if (AsToken(Obj) != nullptr) return;
+    // An object whose walk failed gets no PostVisit: it is closed with the
+    // first enclosing one that does.
+    size_t at = FOpen.size();
+    while (at > 0 && FOpen[at - 1].Object != Obj) --at;
+    if (at == 0) return;
+    while (FOpen.size() >= at) CloseLast();
   }
   FUnstarted = std::min(FUnstarted, FOpen.size());
+}
+
+void TLzTokenBoundsVisitor::CloseLast() {
+  const TOpen open = FOpen.back();
+  FOpen.pop_back();
+  FLastClosed = open;
+  // A node that answers no search keeps no bounds, as its own search gives
+  // none; only a statement may answer none, and asking costs a call.
+  if (open.Node != nullptr && open.First != nullptr &&
+      (open.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
+       open.Node->HasSearchableTokens())) {
+    open.Node->SetTokenBounds(open.First, open.LastSolid != nullptr ? open.LastSolid : open.First);
+  }
+  if (!FOpen.empty() && open.LastSolid != nullptr) FOpen.back().LastSolid = open.LastSolid;
 }
 
 // ---- TLzParseTree2XMLVisitor -----------------------------------------------------------

@@ -73,6 +73,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
     TSourceToken* First;      // the first token below it so far
     TSourceToken* LastSolid;  // the last solid token below it so far
   };
+  // Leaves the object entered last, keeping its bounds.
+  void CloseLast();
   // Objects entered and not yet left; those from FUnstarted on have seen no
   // token yet, so that a token is handed to each object once.
   std::vector<TOpen> FOpen;
