@@ -81,6 +81,10 @@ TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position)
 // blank), either or both in one read of List, with the same result as the
 // trimming pass run first.
 void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate);
+// The component's passes over the tokens after the layout (its blank-line
+// policy, comment alignment, trimming and joining test) in one read of List,
+// with the result of running them one after the other.
+void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout);
 
 // While one lives, the HTML markup of every highlight element for the format
 // is made once instead of per token (the options do not change during a

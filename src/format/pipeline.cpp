@@ -113,10 +113,9 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   }
   GroupMssqlSetDeclare();
   SeparateStatements(Format);
-  ApplyBlankLinePolicy();
-  AlignComments(IsKeepLayoutOutputFormat(Format));
-  // Both passes in one read of the tokens.
-  TrimAndSeparateTokens(SourceTokenList.get(), true, true);
+  // The blank-line policy, the comment alignment, the trimming and the
+  // joining test in one read of the tokens.
+  FinishTokenSpacing(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
   RestoreNoFormatRegions();
 }
 

@@ -75,6 +75,90 @@ bool ReadTogether(WideStringView left, WideStringView right) {
   return (a == u'\'' || a == u'"') && a == b;
 }
 
+// The blank-line policy at line break T, position I, the solid token before
+// it Previous. It only ever changes a count of line breaks that is not zero,
+// and to one that is not zero either, and reads no blanks: the other passes
+// after the layout see the same where it has run.
+void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceToken* T,
+                       TSourceToken* Previous, uint8_t Option) {
+  const int32_t feeds = T->GetLineBreakCount();
+  if (feeds < 2) return;
+  const bool marked = Previous->Extra().pp_blanklineafter;
+  if (LineBreaksAfter(Previous) > 0) {
+    const bool keep = marked || IsCommentToken(Previous);
+    if (Option == 0) {
+      // A comment that ends a statement carries the statement's blank line.
+      if (IsCommentToken(Previous) && !marked) Previous->SetLineBreakAfter(1);
+    } else if (keep && LineBreaksAfter(Previous) != 1) {
+      Previous->SetLineBreakAfter(Option == 1 ? 2 : feeds);
+    }
+    return;
+  }
+  TSourceToken* next = List->GetSolidToken(I, 1, true);
+  if (next == nullptr || LineBreaksBefore(next) == 0) return;
+  if (Option == 0) {
+    next->SetLineBreakBefore(1);
+  } else if (marked) {
+    next->SetLineBreakBefore(Option == 1 ? 2 : feeds);
+  }
+}
+
+// The comment alignment at comment T, position I of the N tokens of List.
+// AlignedUpTo is the end of the run of comments and blanks already aligned:
+// its comments all follow the one code token, so each run is read once. It
+// writes only the blanks before comments at I and after, and T's text.
+void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* T,
+                    int32_t& AlignedUpTo, bool KeepCommentLayout) {
+  if (I >= AlignedUpTo && LineBreaksBefore(T) > 0 && LineBreaksAfter(T) > 0) {
+    // The comments on lines of their own take the indentation of the code
+    // that follows them.
+    int32_t j = I + 1;
+    TSourceToken* code = nullptr;
+    for (; j < N; ++j) {
+      TSourceToken* u = List->GetToken(j);
+      if (IsBlankOrBreak(u) || IsCommentToken(u)) continue;
+      code = u;
+      break;
+    }
+    AlignedUpTo = j;
+    if (code != nullptr) {
+      const int32_t indent = SpacesBefore(code);
+      for (int32_t k = I; k < j; ++k) {
+        TSourceToken* c = List->GetToken(k);
+        if (IsCommentToken(c) && LineBreaksBefore(c) > 0 && LineBreaksAfter(c) > 0 &&
+            SpacesBefore(c) != indent) {
+          c->SetSpaceBefore(indent);
+        }
+      }
+    }
+  }
+  // Text written as the input holds it keeps its continuation lines.
+  if (T->TokenType == ttBlockComment && !KeepCommentLayout &&
+      T->TokenText.find_first_of(u"\r\n") != WideString::npos && T->Statement != nullptr &&
+      !T->Statement->CannotFormat()) {
+    // The continuation lines lose the comment's input column, so that
+    // the renderer can put them under its new one; formatting the output
+    // again then gives the same text.
+    T->SetTokenText(T->ColumnNo >= 1 ? OutdentLines(T->TokenText, T->ColumnNo - 1)
+                                     : OutdentTokenText(T));
+  }
+}
+
+// The passes over the whole token list after the layout, those asked for,
+// in one read of it: the blank-line policy (BlankLineOption 0 to 2), the
+// comment alignment, the trimming and the joining test. The result is that
+// of the passes run one after the other in that order: each step at a
+// token reads nothing a step of another pass writes at a later token.
+struct TFinishSteps {
+  bool Trim = false;
+  bool Separate = false;
+  uint8_t BlankLineOption = 3;
+  bool AlignComments = false;
+  bool KeepCommentLayout = false;
+};
+
+void FinishTokens(TSourceTokenList* List, TFinishSteps Steps);
+
 }  // namespace
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
@@ -273,88 +357,17 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
 }
 
 void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
-  TSourceTokenList* list = SourceTokenList.get();
-  if (list == nullptr) return;
-  const uint8_t option = FmtOpt()->BlankLineOption;
-  if (option > 2) return;
-  TSourceToken* previous = nullptr;
-  TTokenReader tokens(list);
-  const int32_t n = list->Count();
-  for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* t = tokens[i];
-    if (!IsBlankOrBreak(t)) {
-      previous = t;
-      continue;
-    }
-    if (t->TokenType != ttLineBreak || previous == nullptr) continue;
-    const int32_t feeds = t->GetLineBreakCount();
-    if (feeds < 2) continue;
-    const bool marked = previous->Extra().pp_blanklineafter;
-    if (LineBreaksAfter(previous) > 0) {
-      const bool keep = marked || IsCommentToken(previous);
-      if (option == 0) {
-        // A comment that ends a statement carries the statement's blank line.
-        if (IsCommentToken(previous) && !marked) previous->SetLineBreakAfter(1);
-      } else if (keep && LineBreaksAfter(previous) != 1) {
-        previous->SetLineBreakAfter(option == 1 ? 2 : feeds);
-      }
-      continue;
-    }
-    TSourceToken* next = list->GetSolidToken(i, 1, true);
-    if (next == nullptr || LineBreaksBefore(next) == 0) continue;
-    if (option == 0) {
-      next->SetLineBreakBefore(1);
-    } else if (marked) {
-      next->SetLineBreakBefore(option == 1 ? 2 : feeds);
-    }
-  }
+  TFinishSteps steps;
+  steps.BlankLineOption = FmtOpt()->BlankLineOption;
+  if (steps.BlankLineOption > 2) return;
+  FinishTokens(SourceTokenList.get(), steps);
 }
 
 void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
-  TSourceTokenList* list = SourceTokenList.get();
-  if (list == nullptr) return;
-  const int32_t n = list->Count();
-  // The end of the run of comments and blanks already aligned: its comments
-  // all follow the one code token, so each run is read once.
-  int32_t alignedUpTo = 0;
-  TTokenReader tokens(list);
-  for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* t = tokens[i];
-    if (!IsCommentToken(t)) continue;
-    if (i >= alignedUpTo && LineBreaksBefore(t) > 0 && LineBreaksAfter(t) > 0) {
-      // The comments on lines of their own take the indentation of the code
-      // that follows them.
-      int32_t j = i + 1;
-      TSourceToken* code = nullptr;
-      for (; j < n; ++j) {
-        TSourceToken* u = list->GetToken(j);
-        if (IsBlankOrBreak(u) || IsCommentToken(u)) continue;
-        code = u;
-        break;
-      }
-      alignedUpTo = j;
-      if (code != nullptr) {
-        const int32_t indent = SpacesBefore(code);
-        for (int32_t k = i; k < j; ++k) {
-          TSourceToken* c = list->GetToken(k);
-          if (IsCommentToken(c) && LineBreaksBefore(c) > 0 && LineBreaksAfter(c) > 0 &&
-              SpacesBefore(c) != indent) {
-            c->SetSpaceBefore(indent);
-          }
-        }
-      }
-    }
-    // Text written as the input holds it keeps its continuation lines.
-    if (t->TokenType == ttBlockComment && !KeepCommentLayout &&
-        t->TokenText.find_first_of(u"\r\n") != WideString::npos && t->Statement != nullptr &&
-        !t->Statement->CannotFormat()) {
-      // The continuation lines lose the comment's input column, so that
-      // the renderer can put them under its new one; formatting the output
-      // again then gives the same text.
-      t->SetTokenText(t->ColumnNo >= 1 ? OutdentLines(t->TokenText, t->ColumnNo - 1)
-                                       : OutdentTokenText(t));
-    }
-  }
+  TFinishSteps steps;
+  steps.AlignComments = true;
+  steps.KeepCommentLayout = KeepCommentLayout;
+  FinishTokens(SourceTokenList.get(), steps);
 }
 
 void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
@@ -366,7 +379,31 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
 }
 
 void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
+  TFinishSteps steps;
+  steps.Trim = Trim;
+  steps.Separate = Separate;
+  FinishTokens(List, steps);
+}
+
+void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout) {
+  TFinishSteps steps;
+  steps.Trim = true;
+  steps.Separate = true;
+  steps.BlankLineOption = FmtOpt()->BlankLineOption;
+  steps.AlignComments = true;
+  steps.KeepCommentLayout = KeepCommentLayout;
+  FinishTokens(List, steps);
+}
+
+namespace {
+void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
   if (List == nullptr) return;
+  const bool Trim = Steps.Trim;
+  bool Separate = Steps.Separate;
+  const uint8_t blankLines = Steps.BlankLineOption;
+  const bool align = Steps.AlignComments;
+  // The trimming and joining steps alone end where the joining test ends.
+  const bool untilEnd = blankLines <= 2 || align;
   // Whether a statement is laid out is asked once per statement, and the
   // cheap tests of each pair come first: nearly every pair passes neither.
   const TCustomSqlStatement* lastStatement = nullptr;
@@ -380,14 +417,23 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
     return lastLaidOut;
   };
   TSourceToken* previous = nullptr;
+  int32_t alignedUpTo = 0;
   TTokenReader tokens(List);
   const int32_t n = List->Count();
   for (int32_t i = 0; i < n; ++i) {
     TSourceToken* t = tokens[i];
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) Separate = false;
-    if (!Trim && !Separate) break;
-    if (IsBlankOrBreak(t)) continue;
+    if (!Trim && !Separate && !untilEnd) break;
+    if (IsBlankOrBreak(t)) {
+      if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
+        ApplyBlankLinesAt(List, i, t, previous, blankLines);
+      }
+      continue;
+    }
+    if (align && IsCommentToken(t)) {
+      AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
+    }
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
@@ -423,6 +469,7 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
   // Nor does the script end in blanks.
   if (Trim && previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
 }
+}  // namespace
 
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {
   if (List == nullptr) return nullptr;

@@ -2,6 +2,8 @@
 // kept as raw lines.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
@@ -89,6 +91,64 @@ TEST_F(PassTest, StatementsAreSeparated) {
   TSourceToken* end = statements->GetStatement(statements->GetCount() - 1)->EndToken();
   if (end != nullptr) {
     EXPECT_EQ(LineBreaksAfter(end), 0);
+  }
+}
+
+// The passes after the layout run in one read of the tokens; each option
+// must leave every token as the passes run one after the other do.
+TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
+  const WideStringView script =
+      u"select a  ,  b -- end of line\r\n"
+      u"\r\n"
+      u"   -- own line\r\n"
+      u"\r\n"
+      u"\r\n"
+      u"    /* two\r\n"
+      u"       lines */\r\n"
+      u"  from t where x<=-1 and y = - -2\r\n"
+      u"\r\n"
+      u";\r\n"
+      u"-- between\r\n"
+      u"\r\n"
+      u"select 'a'||'b' from dual;   \r\n";
+  struct TSpacing {
+    int32_t SpaceBefore, SpaceAfter, BreaksBefore, BreaksAfter;
+    WideString Text;
+    bool operator==(const TSpacing&) const = default;
+  };
+  const auto run = [&](uint8_t option, bool keep, bool inTurn) {
+    FmtOpt()->BlankLineOption = option;
+    TZelkorSqlParser p{DbVOracle};
+    p.SqlText.SetText(script);
+    p.Parse();
+    p.InitTokenSpacing();
+    TSourceTokenList& list = *p.GetSourceTokenList();
+    if (inTurn) {
+      p.ApplyBlankLinePolicy();
+      p.AlignComments(keep);
+      TrimAndSeparateTokens(&list, true, true);
+    } else {
+      FinishTokenSpacing(&list, keep);
+    }
+    std::vector<TSpacing> spacing;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      const TSourceToken* t = list[i];
+      spacing.push_back({SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t),
+                         t->TokenText});
+    }
+    return spacing;
+  };
+  for (const uint8_t option : {0, 1, 2, 3}) {
+    for (const bool keep : {false, true}) {
+      const std::vector<TSpacing> inTurn = run(option, keep, true);
+      const std::vector<TSpacing> oneRead = run(option, keep, false);
+      ASSERT_EQ(inTurn.size(), oneRead.size());
+      for (size_t i = 0; i < inTurn.size(); ++i) {
+        EXPECT_EQ(inTurn[i], oneRead[i])
+            << "option " << int{option} << " keep " << keep << " token " << i << " "
+            << WideToUtf8(inTurn[i].Text);
+      }
+    }
   }
 }
 
