@@ -83,6 +83,9 @@ class TCustomZelkorSqlParser {
   void PreFormat(TOutputFormat Format);
   // Rendering, output check, line numbers and the HTML frame.
   void RenderStatements(TOutputFormat Format);
+  // The output's lines from the rendered text (U+FEFF, then the output):
+  // taken over when they can be, which empties Text.
+  void SetOutputLines(WideString& Text);
   // The output of a script that holds tokens but no statement.
   WideString RenderScriptWithoutStatements(TOutputFormat Format);
   // The whole RTF output (ofrtf for a format that is not RTF).

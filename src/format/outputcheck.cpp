@@ -226,13 +226,21 @@ constexpr int32_t kLastCharToken = 254;
 // fails, answers false: reading token by token then decides.
 bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, TTokenReader& Tokens, int32_t From,
                      int32_t End, bool RemoveComments, bool OneLine) {
-  if (dynamic_cast<TLzLexerOracle*>(Lexer) == nullptr) return false;
+  auto* const oracle = dynamic_cast<TLzLexerOracle*>(Lexer);
+  if (oracle == nullptr) return false;
   TOutputLineRules lines(Lexer, DetectCommands);
   int32_t i = From;  // the next input token to compare
   for (;;) {
+    // A run of blanks is passed over without its text: the line rules want
+    // only its last character.
+    if (const WideChar blank = oracle->SkipBlanks()) {
+      lines.Skips(ttWhiteSpace, WideStringView(&blank, 1));
+      continue;
+    }
     int32_t code = 0;
     try {
-      code = UnpackTokenCode(Lexer->yylex());
+      // Only what kind of token a scan makes counts, not which keyword.
+      code = UnpackTokenCode(oracle->ScanText());
     } catch (...) {
       return false;
     }

@@ -128,7 +128,10 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   // string of each. The head is written first, so that the text, tens of MB
   // for a large script, is not copied once more to put it in front.
   const bool frameText = !frameHead.empty() && !opt.ShowLineNumber();
-  WideString text;
+  // The text is written in the form the output's lines keep it in (behind a
+  // byte-order mark, lines ended by CR LF, as every line break written is),
+  // so that they take it over instead of splitting it into a copy.
+  WideString text(1, u'\uFEFF');
   if (frameText) text.append(frameHead).append(LineBreak);
   const size_t bodyStart = text.size();
   const THtmlMarkupScope markup(Format);
@@ -167,13 +170,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       // dropped as soon as it is in, which halves what a large script holds.
       if (statement->FormatIfMade() != nullptr) {
         WideString& written = statement->Format().OutputText;
-        if (text.empty()) {
-          text.swap(written);
-        } else {
-          const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
-          AppendToScript(text, written, last != nullptr ? last->PosInList + 1 : 0,
-                         SourceTokenList ? SourceTokenList->Count() : 0);
-        }
+        const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
+        AppendToScript(text, written, last != nullptr ? last->PosInList + 1 : 0,
+                       SourceTokenList ? SourceTokenList->Count() : 0);
         WideString().swap(written);
       }
       rendered = true;
@@ -182,7 +181,8 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
       for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
     }
-    if (Format == ofSql) spans.emplace_back(start, rendered ? text.size() : start);
+    // Spans are offsets into the text behind the byte-order mark.
+    if (Format == ofSql) spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
     if (IsCodeOutputFormat(Format) && i < n - 1) {
       text += LineBreak;
@@ -194,18 +194,23 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     // The lines come out as FrameLines would make them.
     if (text.size() > bodyStart && !IsLineBreakChar(text.back())) text.append(LineBreak);
     text.append(HtmlFrameTail(Format));
-    FormattedSqlText.SetText(text);
+    SetOutputLines(text);
     return;
   }
-  FormattedSqlText.SetText(text);
+  // The text as written: the lines end its last line with a break.
+  const size_t written = text.size() - 1;
+  SetOutputLines(text);
   // Only the check of plain output reads the text again.
   if (Format != ofSql) WideString().swap(text);
 
   if (Format == ofSql) {
     WideString message;
-    // The lines just set hold the output as the check's lexer reads it.
+    // The lines just set hold the output as the check's lexer reads it, and
+    // unless they kept their own copy, the text itself.
     const std::shared_ptr<const WideString> lines = FormattedSqlText.SharedText();
-    if (VerifyFormattedText(text, message, lines.get()) != 0) {
+    const WideStringView body =
+        text.empty() ? WideStringView(*lines).substr(1, written) : WideStringView(text).substr(1);
+    if (VerifyFormattedText(body, message, lines.get()) != 0) {
       const int32_t k = AllocSyntaxError();
       TSyntaxError& slot = SyntaxErrors[static_cast<size_t>(k - 1)];
       slot.Hint = u"pp check error:" + message;
@@ -213,7 +218,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       // Text that does not read as the input is never handed out: a
       // statement whose text fails stays as it was written, and when the
       // script still fails, so does the whole script.
-      const WideString kept = KeepInputOfFailingStatements(text, spans);
+      const WideString kept = KeepInputOfFailingStatements(body, spans);
       if (kept.empty()) {
         FormattedSqlText.SetText(SqlText.Text());
       } else {
@@ -224,6 +229,15 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   }
   if (opt.ShowLineNumber()) AddLineNumbers(Format);
   if (!frameHead.empty()) FrameLines(FormattedSqlText, frameHead, HtmlFrameTail(Format));
+}
+
+void TCustomZelkorSqlParser::SetOutputLines(WideString& Text) {
+  // Text the lines cannot take over as it stands (a line break of the input
+  // other than CR LF, kept in a comment or a string) is split into a copy,
+  // and stays for the check.
+  if (!FormattedSqlText.TakeScript(Text)) {
+    FormattedSqlText.SetText(WideStringView(Text).substr(1));
+  }
 }
 
 WideString TCustomZelkorSqlParser::RenderScriptWithoutStatements(TOutputFormat Format) {

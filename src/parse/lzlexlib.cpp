@@ -498,6 +498,32 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   return true;
 }
 
+WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {
+  using D = TDirectScanRules;
+  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  // Most scans are of no blank: that is settled first. Then the tests by
+  // which ScanWith hands the scan to ScanDirect, and ScanDirect takes a run.
+  if (FPushback.empty() || (flags(FPushback.back()) & D::kBlank) == 0) return 0;
+  if (!FDecided.empty() || !DirectScan || StartState < 0 || StartState >= 64 ||
+      ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
+    return 0;
+  }
+  const WideChar* const top = FPushback.data() + FPushback.size() - 1;
+  const WideChar* const bottom = FPushback.data();
+  const WideChar* q = top - 1;
+  while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
+  if (q < bottom) return 0;
+  BeginToken();
+  const auto length = static_cast<size_t>(top - q);
+  FPushback.resize(FPushback.size() - length);
+  ColNo += static_cast<int32_t>(length);
+  CharPos += static_cast<int32_t>(length);
+  FHitEnd = false;
+  FEndReads = 0;
+  FLastChar = q[1];
+  return FLastChar;
+}
+
 int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Direct) {
   if (FDenseFor != &T) {
     FDense = DenseTransitions(T);

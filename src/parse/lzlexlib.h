@@ -190,6 +190,13 @@ class TLzCustomLexer : public TLzComponent {
   // lets the direct scan take (tests compare the two).
   bool DirectScan = true;
 
+  // For a reader that needs no text of blanks (the check of formatted
+  // output): passes over the run of blanks the next scan by Rules would make
+  // a token of, leaving the lexer as that scan would but for TokenText, and
+  // answers the run's last character; 0, nothing read, when the next scan is
+  // not such a run.
+  WideChar SkipBlankRun(const TDirectScanRules& Rules);
+
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;
 

@@ -207,6 +207,29 @@ std::shared_ptr<const WideString> TTntStringList::SharedText() {
   return shared;
 }
 
+bool TTntStringList::TakeScript(WideString& Script) {
+  if (Script.empty() || Script[0] != kByteOrderMark || Script.size() > UINT32_MAX - LineBreak.size()) {
+    return false;
+  }
+  std::vector<uint32_t> starts;
+  std::size_t start = 1;
+  for (std::size_t k = FindLineBreakChar(Script, 1); k < Script.size();
+       k = FindLineBreakChar(Script, start)) {
+    if (Script[k] != u'\r' || k + 1 == Script.size() || Script[k + 1] != u'\n') return false;
+    starts.push_back(static_cast<uint32_t>(start));
+    start = k + 2;
+  }
+  if (start < Script.size()) {
+    starts.push_back(static_cast<uint32_t>(start));
+    Script += LineBreak;
+  }
+  lines_ = {};
+  text_ = std::make_shared<const WideString>(std::move(Script));
+  starts_ = std::move(starts);
+  Script = WideString();
+  return true;
+}
+
 void TTntStringList::LoadBytes(std::string_view bytes, std::string_view source) {
   auto startsWith = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
   if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {

@@ -55,6 +55,11 @@ class TTntStringList {
   // the buffer stays as it is while anyone holds it, whatever the list does
   // later.
   std::shared_ptr<const WideString> SharedText();
+  // Takes Script, a text already in that form (U+FEFF, then lines ended by
+  // CR LF; the last line's break may be missing), as its lines without
+  // copying it: output tens of MB long is not held twice. False, and Script
+  // left as it is, when it holds another line break or is too long.
+  bool TakeScript(WideString& Script);
 
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8
   // (EF BB BF); without one the bytes are ANSI text in DefaultCodePage().

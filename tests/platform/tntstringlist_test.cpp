@@ -141,6 +141,44 @@ TEST(TntStringList, SharedTextOutlivesEditsAndKeepsTheLines) {
   }
 }
 
+// A text taken over makes the lines SetText makes of it, and one that the
+// list cannot hold as it stands is left to the caller untouched.
+TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
+  struct Case {
+    WideString script;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {u"\uFEFF", true},
+      {u"\uFEFFa", true},
+      {u"\uFEFFa\r\n", true},
+      {u"\uFEFF\r\n\r\nb", true},
+      {u"\uFEFFa\r\n  b\r\n\r\n", true},
+      {u"\uFEFFa\nb", false},
+      {u"\uFEFFa\rb", false},
+      {u"\uFEFFa\r", false},
+      {u"\uFEFFa\r\r\n", false},
+      {u"", false},
+      {u"a\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.script));
+    TTntStringList want;
+    want.SetText(WideStringView(c.script).substr(c.script.empty() ? 0 : 1));
+    TTntStringList list = ListOf({u"old line"});
+    WideString script = c.script;
+    ASSERT_EQ(list.TakeScript(script), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(script, c.script);
+      continue;
+    }
+    EXPECT_TRUE(script.empty());
+    EXPECT_EQ(Lines(list), Lines(want));
+    EXPECT_EQ(list.Text(), want.Text());
+    EXPECT_EQ(*list.SharedText(), *want.SharedText());
+  }
+}
+
 // Lines added one by one (a line may hold breaks of its own) come back the
 // same once the list is one buffer.
 TEST(TntStringList, LinesSurviveBecomingOneBuffer) {

@@ -62,12 +62,20 @@ TLzLexerOracle::TLzLexerOracle(TLzComponent* AOwner) : TLzDialectLexer(AOwner) {
 
 namespace {
 // Names take "#" and "$"; a lone N or Q may open a string, K and M are rules of their own.
-constexpr TDirectScanRules kDirect = MakeDirectScanRules(
-    u"#$", u"", u"NnQqKM", (1u << (INITIAL / 2)) | (1u << (XDONE / 2)), true,
-    &TLzLexerOracle::LookupKeyword);
+constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int32_t&)) {
+  return MakeDirectScanRules(u"#$", u"", u"NnQqKM", (1u << (INITIAL / 2)) | (1u << (XDONE / 2)),
+                             true, Keyword);
+}
+constexpr TDirectScanRules kDirect = OracleDirectRules(&TLzLexerOracle::LookupKeyword);
+constexpr TDirectScanRules kDirectText =
+    OracleDirectRules([](WideStringView, int32_t&) { return false; });
 }  // namespace
 
 int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirect); }
+
+int32_t TLzLexerOracle::ScanText() { return ScanWith(OracleLexTables(), &kDirectText); }
+
+WideChar TLzLexerOracle::SkipBlanks() { return SkipBlankRun(kDirectText); }
 
 bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
   static const TKeywordHash hash(kKeywords);

@@ -24,6 +24,13 @@ class TLzLexerOracle : public TLzDialectLexer {
   explicit TLzLexerOracle(TLzComponent* AOwner = nullptr);
 
   int32_t yylex() override;
+  // Scans as yylex does, but a name the direct scan takes comes back as a
+  // name whatever word it is: a reader that compares the texts of tokens
+  // only (the check of formatted output) has no use for the keyword search.
+  int32_t ScanText();
+  // Passes over a run of blanks that ScanText would scan next (see
+  // SkipBlankRun); answers its last character, 0 when there is none.
+  WideChar SkipBlanks();
   int32_t GetNextToken(TSourceToken* Token) override;
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
