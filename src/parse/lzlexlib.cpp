@@ -487,12 +487,7 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   TokenText.resize(length);
   WideChar* const text = TokenText.data();
   for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
-  FPushback.resize(FPushback.size() - length);
-  ColNo += static_cast<int32_t>(length);
-  CharPos += static_cast<int32_t>(length);
-  FHitEnd = false;
-  FEndReads = 0;
-  FLastChar = q[1];
+  PassScanned(length, q[1]);
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;
@@ -514,13 +509,7 @@ WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {
   while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
   if (q < bottom) return 0;
   BeginToken();
-  const auto length = static_cast<size_t>(top - q);
-  FPushback.resize(FPushback.size() - length);
-  ColNo += static_cast<int32_t>(length);
-  CharPos += static_cast<int32_t>(length);
-  FHitEnd = false;
-  FEndReads = 0;
-  FLastChar = q[1];
+  PassScanned(static_cast<size_t>(top - q), q[1]);
   return FLastChar;
 }
 

@@ -240,6 +240,16 @@ class TLzCustomLexer : public TLzComponent {
   // One token by Rules, after BeginToken; false (nothing read) when the
   // automaton is to scan it.
   bool ScanDirect(const TDirectScanRules& Rules);
+  // Takes the Length characters a direct scan settled off the pushback, as
+  // reading them one by one would; Last is the last of them.
+  void PassScanned(size_t Length, WideChar Last) {
+    FPushback.resize(FPushback.size() - Length);
+    ColNo += static_cast<int32_t>(Length);
+    CharPos += static_cast<int32_t>(Length);
+    FHitEnd = false;
+    FEndReads = 0;
+    FLastChar = Last;
+  }
 
   TMemoryStream* FInput = nullptr;
   int64_t FInputSize = 0;
