@@ -178,9 +178,8 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
   // after a token: it is read through the slots where the list keeps its
   // tokens side by side, not indexed one by one.
   if (N == 1 && CommentsAreSolid && PosInList >= 0) {
-    const int32_t count = OwnerList->Count();
     int32_t i = PosInList + 1;
-    while (i < count) {
+    while (OwnerList->Reaches(i)) {
       const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
       if (run.Count <= 0) return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
       // A run never reaches past the list's last token.
@@ -311,9 +310,9 @@ TSourceToken* GetPrevSolidToken(const TSourceTokenList* List, int32_t Index) {
 
 int32_t FindTokenCodeAhead(const TSourceTokenList* List, int32_t Index, int32_t Code,
                            int32_t MaxTokens, WideStringView SkipText) {
-  if (List == nullptr || List->Count() == 0 || Index < 0 || Index >= List->Count() - 1) return 0;
+  if (List == nullptr || List->Count() == 0 || Index < 0 || !List->Reaches(Index + 1)) return 0;
   int32_t counted = 0;
-  for (int32_t i = Index + 1; i < List->Count(); ++i) {
+  for (int32_t i = Index + 1; List->Reaches(i); ++i) {
     const TSourceToken* t = List->GetToken(i);
     if (IsBlankTokenType(t->TokenType) || t->TokenCode == kTcBlockComment ||
         t->TokenCode == kTcLineComment) {
@@ -340,7 +339,8 @@ TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, W
   }
   const int32_t step = N > 0 ? 1 : -1;
   int32_t seen = 0;
-  for (int32_t i = pos + step; i >= 0 && i < List->Count() && seen < std::abs(N); i += step) {
+  for (int32_t i = pos + step; i >= 0 && (step < 0 || List->Reaches(i)) && seen < std::abs(N);
+       i += step) {
     TSourceToken* t = List->GetToken(i);
     if (!t->IsSolid()) continue;
     ++seen;

@@ -596,7 +596,7 @@ TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const 
     at = FRange.First + Index;
     left = FRange.Count - Index;
   } else if (InPoolOrder()) {
-    if (Index < 0 || Index >= FPool->Listed) return {};
+    if (Index < 0 || !Reaches(Index)) return {};
     left = FPool->Listed - Index;
   } else {
     return {};
@@ -604,6 +604,20 @@ TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const 
   if (!owner->InPoolOrder() || at >= owner->FPool->Listed) return {};
   left = std::min(left, owner->FPool->Listed - at);
   return {owner->PoolSlot(at), std::min(left, kBlockTokens - (at & (kBlockTokens - 1)))};
+}
+
+void TSourceTokenList::SetFeed(bool (*Feed)(void*), void* Context) {
+  TPool& pool = Pool();
+  pool.Feed = Feed;
+  pool.FeedContext = Feed != nullptr ? Context : nullptr;
+}
+
+bool TSourceTokenList::ReadUpTo(int32_t Index) const {
+  if (FRange.Base != nullptr || !FPool || FPool->Feed == nullptr || Index < 0) return false;
+  while (Index >= Count()) {
+    if (!FPool->Feed(FPool->FeedContext)) return false;
+  }
+  return true;
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
@@ -685,8 +699,8 @@ void TSourceTokenList::Delete(int32_t Index) {
 }
 
 int32_t TSourceTokenList::LineBreakDistance(int32_t Index, bool CommentsToo) const {
-  if (Count() == 0 || Index < 0 || Index >= Count() - 1) return 0;
-  for (int32_t i = Index + 1; i < Count(); ++i) {
+  if (Count() == 0 || Index < 0 || !Reaches(Index + 1)) return 0;
+  for (int32_t i = Index + 1; Reaches(i); ++i) {
     const TSourceToken* t = GetToken(i);
     if (t->TokenType == ttWhiteSpace || (CommentsToo && IsListComment(t))) continue;
     return t->TokenType == ttLineBreak ? i - Index : 0;
@@ -704,7 +718,7 @@ bool TSourceTokenList::IsAtLineStart() const {
 }
 
 int32_t TSourceTokenList::SqlPlusCmdAhead(int32_t Index) const {
-  for (int32_t i = std::max(Index + 1, 0); i < Count(); ++i) {
+  for (int32_t i = std::max(Index + 1, 0); Reaches(i); ++i) {
     const TSourceToken* t = GetToken(i);
     if (!t->IsSolid()) continue;
     return t->TokenCode == kTcSqlPlusCommand ? i : 0;
@@ -716,15 +730,20 @@ TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
                                               bool CommentsAreSolid) const {
   const int32_t count = Count();
   if (count == 0 || Index < 0 || N == 0) return nullptr;
-  if ((N > 0 && Index >= count - 1) || (N < 0 && Index > count)) return nullptr;
   auto skipped = [&](const TSourceToken* t) {
     return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsListComment(t));
   };
-  const int32_t step = N > 0 ? 1 : -1;
-  int32_t wanted = N > 0 ? N : -N;
-  for (int32_t i = Index + step; i >= 0 && i < count; i += step) {
+  if (N > 0) {
+    for (int32_t i = Index + 1; Reaches(i); ++i) {
+      TSourceToken* t = GetToken(i);
+      if (!skipped(t) && --N == 0) return t;
+    }
+    return nullptr;
+  }
+  if (Index > count) return nullptr;
+  for (int32_t i = Index - 1; i >= 0; --i) {
     TSourceToken* t = GetToken(i);
-    if (!skipped(t) && --wanted == 0) return t;
+    if (!skipped(t) && ++N == 0) return t;
   }
   return nullptr;
 }

@@ -93,6 +93,7 @@ class TSubTokenList {
 
  private:
   TSourceToken* GetTokenChecked(int32_t Index) const;
+  [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   void Grow();
 
   union {
@@ -507,6 +508,14 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (FRange.Base != nullptr) return FRange.Count;
     return InPoolOrder() ? FPool->Listed : FItemCount;
   }
+  // A script list may be read while its tokens are still being made: a
+  // reader that looks ahead asks for the token at Index, and the maker's
+  // feed (SetFeed) lists more until it is there or the script has ended.
+  // Readers that look ahead past Count() test Reaches instead.
+  bool Reaches(int32_t Index) const { return Index < Count() || ReadUpTo(Index); }
+  // The maker's feed: Feed(Context) lists at least one more token, or
+  // answers false at the end. Nil stops it. Owning lists only.
+  void SetFeed(bool (*Feed)(void*), void* Context);
   void SetCursor(int32_t Index) { Cursor = Index; }
 
   // ---- bulk storage of an owning list ------------------------------------------------
@@ -613,6 +622,7 @@ class TSourceTokenList : public TLzVisitedAbs {
         block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
   }
   TSourceToken* GetTokenChecked(int32_t Index) const;
+  [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   int32_t AddSlow(TSourceToken* Token);
   TSourceToken* NewTokenInNewBlock();
   void InitPoolToken(TSourceToken* Token) {
@@ -684,6 +694,8 @@ class TSourceTokenList : public TLzVisitedAbs {
     // (TSourceToken::NoteOwnsOutsidePool), each once: in pool order only
     // they may need their destructor.
     std::vector<TSourceToken*> ToDestroy;
+    bool (*Feed)(void*) = nullptr;
+    void* FeedContext = nullptr;
   };
   struct TRange {
     TSourceTokenList* Base = nullptr;
