@@ -337,110 +337,6 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   }
 }
 
-struct TCustomZelkorSqlParser::TTokenFeed {
-  explicit TTokenFeed(const TLzTokenPassContext& Context) : Pass(Context) {}
-  TOracleTokenPass Pass;
-  // The script's length, from which the tokens still to come are guessed.
-  size_t ScriptChars = 0;
-  bool Ended = false;
-  bool Feeding = false;
-  std::exception_ptr Failure;
-};
-
-bool TCustomZelkorSqlParser::FeedTokens() {
-  TTokenFeed* feed = FTokenFeed;
-  // A reader inside the pass (it looks back only) never makes it read on.
-  if (feed == nullptr || feed->Ended || feed->Feeding) return false;
-  TSourceTokenList& list = *SourceTokenList;
-  const int32_t before = list.Count();
-  // The cursor is the split's; the tokenizer's is the last token listed.
-  const int32_t splitCursor = list.Cursor;
-  list.Cursor = before - 1;
-  const int32_t last = before + std::max(FFeedChunkTokens, 1) - 1;
-  TOracleTokenPass& pass = feed->Pass;
-  feed->Feeding = true;
-  try {
-    // A chunk ends where nothing read later changes a token listed: at a
-    // solid token (no blank is left to merge) the pass keeps nothing of,
-    // and not at a FOR, which an ALL after it would change.
-    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens>(
-        [&pass](TSourceToken* t) { pass.Token(t); },
-        [&pass, last](const TSourceToken* t) {
-          return t->PosInList >= last && IsSolidTokenType(t->TokenType) && pass.HoldsNoToken() &&
-                 t->TokenCode != oracle::TK_FOR;
-        });
-    if (!stopped) {
-      pass.Finish();
-      feed->Ended = true;
-    }
-  } catch (...) {
-    feed->Feeding = false;
-    feed->Ended = true;
-    feed->Failure = std::current_exception();
-    list.Cursor = splitCursor;
-    throw;
-  }
-  feed->Feeding = false;
-  list.Cursor = splitCursor;
-  const int32_t count = list.Count();
-  FRunScriptTokens = static_cast<size_t>(count);
-  if (!feed->Ended && count > 0) {
-    // The rest of the script at the characters a token so far.
-    const auto read = static_cast<size_t>(std::max(list.GetToken(count - 1)->CharOffset, 1));
-    if (feed->ScriptChars > read) {
-      FRunScriptTokens += (feed->ScriptChars - read) * static_cast<size_t>(count) / read;
-    }
-  }
-  return count > before;
-}
-
-bool TCustomZelkorSqlParser::SplitAsTokensCome(int32_t& Result) {
-  TSourceTokenList& list = *SourceTokenList;
-  TTokenFeed feed(TLzTokenPassContext{&list, SqlLexer.get(), &DetectSqlPlusCmds});
-  const int64_t bytes = InputStream.Size();
-  feed.ScriptChars = bytes > 2 ? static_cast<size_t>(bytes / 2 - 1) : 0;
-  struct TFeedScope {
-    TCustomZelkorSqlParser& Self;
-    TFeedScope(TCustomZelkorSqlParser& S, TTokenFeed& Feed) : Self(S) {
-      Self.FTokenFeed = &Feed;
-      Self.SourceTokenList->SetFeed(
-          [](void* Context) { return static_cast<TCustomZelkorSqlParser*>(Context)->FeedTokens(); },
-          &Self);
-    }
-    ~TFeedScope() {
-      Self.SourceTokenList->SetFeed(nullptr, nullptr);
-      Self.FTokenFeed = nullptr;
-    }
-    TFeedScope(const TFeedScope&) = delete;
-    TFeedScope& operator=(const TFeedScope&) = delete;
-  };
-  const TFeedScope scope(*this, feed);
-  FRunScriptTokens = 0;
-  // A failure of the split is the run's only once the lexer has read the
-  // whole script: by stages a lexer failure anywhere comes first.
-  const auto splitFailed = [&](WideStringView Hint) {
-    try {
-      while (FeedTokens()) {
-      }
-    } catch (...) {
-      return false;
-    }
-    RecordRunFailure(Hint);
-    Result = -1;
-    return true;
-  };
-  try {
-    // The statements the split makes are the run's.
-    const TLzStatementBlocks::TScope statementBlocks(FStatementBlocks);
-    Result = SplitSqlStatements();
-  } catch (const std::exception& e) {
-    if (!feed.Failure) return splitFailed(u"Fatal error(123):" + Utf8ToWide(e.what()));
-  } catch (...) {
-    if (!feed.Failure) return splitFailed(u"Fatal error(123):the handler failed");
-  }
-  return !feed.Failure;
-}
-
 void TCustomZelkorSqlParser::RewindInput() {
   FreeStatements();
   SourceTokenList->ClearKeepingBlocks();
@@ -705,6 +601,113 @@ template <class Pass>
 void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
   RunPass<Pass::kSeesListedTokens>([&pass](TSourceToken* t) { pass.Token(t); }, kNeverStop);
   pass.Finish();
+}
+
+struct TCustomZelkorSqlParser::TTokenFeed {
+  explicit TTokenFeed(const TLzTokenPassContext& Context) : Pass(Context) {}
+  TOracleTokenPass Pass;
+  // The script's length, from which the tokens still to come are guessed.
+  size_t ScriptChars = 0;
+  bool Ended = false;
+  bool Feeding = false;
+  std::exception_ptr Failure;
+};
+
+bool TCustomZelkorSqlParser::FeedTokens() {
+  TTokenFeed* feed = FTokenFeed;
+  // A reader inside the pass (it looks back only) never makes it read on.
+  if (feed == nullptr || feed->Ended || feed->Feeding) return false;
+  TSourceTokenList& list = *SourceTokenList;
+  const int32_t before = list.Count();
+  // The cursor is the split's; the tokenizer's is the last token listed.
+  const int32_t splitCursor = list.Cursor;
+  list.Cursor = before - 1;
+  const int32_t last = before + std::max(FFeedChunkTokens, 1) - 1;
+  // The pass works on a copy of its own, which stays in registers: through
+  // the feed, every token written would make it read its state again.
+  TOracleTokenPass pass = feed->Pass;
+  feed->Feeding = true;
+  try {
+    // A chunk ends where nothing read later changes a token listed: at a
+    // solid token (no blank is left to merge) the pass keeps nothing of,
+    // and not at a FOR, which an ALL after it would change.
+    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens>(
+        [&pass](TSourceToken* t) { pass.Token(t); },
+        [&pass, last](const TSourceToken* t) {
+          return t->PosInList >= last && IsSolidTokenType(t->TokenType) && pass.HoldsNoToken() &&
+                 t->TokenCode != oracle::TK_FOR;
+        });
+    if (!stopped) {
+      pass.Finish();
+      feed->Ended = true;
+    }
+    feed->Pass = pass;
+  } catch (...) {
+    feed->Feeding = false;
+    feed->Ended = true;
+    feed->Failure = std::current_exception();
+    list.Cursor = splitCursor;
+    throw;
+  }
+  feed->Feeding = false;
+  list.Cursor = splitCursor;
+  const int32_t count = list.Count();
+  FRunScriptTokens = static_cast<size_t>(count);
+  if (!feed->Ended && count > 0) {
+    // The rest of the script at the characters a token so far.
+    const auto read = static_cast<size_t>(std::max(list.GetToken(count - 1)->CharOffset, 1));
+    if (feed->ScriptChars > read) {
+      FRunScriptTokens += (feed->ScriptChars - read) * static_cast<size_t>(count) / read;
+    }
+  }
+  return count > before;
+}
+
+bool TCustomZelkorSqlParser::SplitAsTokensCome(int32_t& Result) {
+  TSourceTokenList& list = *SourceTokenList;
+  TTokenFeed feed(TLzTokenPassContext{&list, SqlLexer.get(), &DetectSqlPlusCmds});
+  const int64_t bytes = InputStream.Size();
+  feed.ScriptChars = bytes > 2 ? static_cast<size_t>(bytes / 2 - 1) : 0;
+  struct TFeedScope {
+    TCustomZelkorSqlParser& Self;
+    TFeedScope(TCustomZelkorSqlParser& S, TTokenFeed& Feed) : Self(S) {
+      Self.FTokenFeed = &Feed;
+      Self.SourceTokenList->SetFeed(
+          [](void* Context) { return static_cast<TCustomZelkorSqlParser*>(Context)->FeedTokens(); },
+          &Self);
+    }
+    ~TFeedScope() {
+      Self.SourceTokenList->SetFeed(nullptr, nullptr);
+      Self.FTokenFeed = nullptr;
+    }
+    TFeedScope(const TFeedScope&) = delete;
+    TFeedScope& operator=(const TFeedScope&) = delete;
+  };
+  const TFeedScope scope(*this, feed);
+  FRunScriptTokens = 0;
+  // A failure of the split is the run's only once the lexer has read the
+  // whole script: by stages a lexer failure anywhere comes first.
+  const auto splitFailed = [&](WideStringView Hint) {
+    try {
+      while (FeedTokens()) {
+      }
+    } catch (...) {
+      return false;
+    }
+    RecordRunFailure(Hint);
+    Result = -1;
+    return true;
+  };
+  try {
+    // The statements the split makes are the run's.
+    const TLzStatementBlocks::TScope statementBlocks(FStatementBlocks);
+    Result = SplitSqlStatements();
+  } catch (const std::exception& e) {
+    if (!feed.Failure) return splitFailed(u"Fatal error(123):" + Utf8ToWide(e.what()));
+  } catch (...) {
+    if (!feed.Failure) return splitFailed(u"Fatal error(123):the handler failed");
+  }
+  return !feed.Failure;
 }
 
 bool TCustomZelkorSqlParser::IsSqlPlusCommand(WideStringView Text) const {

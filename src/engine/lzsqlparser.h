@@ -287,12 +287,15 @@ class TCustomZelkorSqlParser {
   std::exception_ptr FSplitParseFailure;
   // The run's tokens made as the split reaches them, while it parses as it
   // splits: the split, the parse and the lexer then work on the same few
-  // thousand tokens, which stay in the caches, instead of the split reading
+  // hundred tokens, which stay in the caches, instead of the split reading
   // back tokens made megabytes before. Set during such a split.
   struct TTokenFeed;
   TTokenFeed* FTokenFeed = nullptr;
-  // How many tokens a feed makes at least.
-  int32_t FFeedChunkTokens = 4096;
+  // How many tokens a feed makes at least: few enough that the split reads
+  // them from the first-level cache, and the parse of a batch (about a
+  // thousand tokens, whose nodes it writes meanwhile) leaves them in the
+  // second-level one.
+  int32_t FFeedChunkTokens = 256;
   // Lists the next chunk of the script's tokens: false at the end.
   bool FeedTokens();
   // The split of a run that parses as it splits, the tokens made as it goes;
