@@ -546,10 +546,9 @@ template <bool AppendFirst, class Rules>
     drain(
         [&](TSourceToken* Token) {
           ReadMergedToken(lexer, vendor, Token, listedLast);
-          if (Token->TokenCode != 0) {
-            Token->OwnerList = &list;
-            Token->PosInList = ++cursor;
-          }
+          // Made in the list's blocks, the token already answers the list as
+          // its owner.
+          if (Token->TokenCode != 0) Token->PosInList = ++cursor;
         },
         [&listedLast](TSourceToken* Token) { listedLast = Token; });
   } catch (...) {
