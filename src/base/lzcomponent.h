@@ -125,6 +125,14 @@ class TLzComponent {
   void SetShapeCode(uint8_t Code) {
     FState = static_cast<uint16_t>((FState & ~kShapeMask) | (Code << kShapeShift));
   }
+  // State bits a derived class gives a meaning of its own, where a field
+  // would cost the millions of tokens room.
+  static constexpr uint16_t kClassMarkA = 32;
+  static constexpr uint16_t kClassMarkB = 64;
+  bool ClassMark(uint16_t Mark) const { return (FState & Mark) != 0; }
+  void SetClassMark(uint16_t Mark, bool On) {
+    FState = static_cast<uint16_t>(On ? (FState | Mark) : (FState & ~Mark));
+  }
 
   // ---- a class that keeps the component's part in a part of its own ----------------
   // Said once, in the constructor, before anything else is given: from then

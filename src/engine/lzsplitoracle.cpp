@@ -118,11 +118,12 @@ class TOracleTokenWalk {
  private:
   bool NextRun() {
     const int32_t index = Index() + 1;
+    // Past the tokens made so far the list makes more (StorageRun asks it).
     const TSourceTokenList::TStorageRun run = FList->StorageRun(index);
     if (run.Count > 0) {
       FAt = FRunFirst = run.First;
       FRunLast = TSourceTokenList::SlotAfter(run.First, run.Count - 1);
-    } else if (index < FList->Count()) {
+    } else if (FList->Reaches(index)) {
       // A list held by index: one token at a time.
       FAt = FRunFirst = FRunLast = FList->GetToken(index);
     } else {
@@ -220,7 +221,9 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   // unless a token is read again.
   TSourceToken* previous = nullptr;
   int32_t previousIndex = -1;
-  for (int32_t i = 0; i < list.Count(); ++i) {
+  // The list may still be making its tokens: past its end it is asked for
+  // more.
+  for (int32_t i = 0; list.Reaches(i); ++i) {
     TSourceToken* T = list.GetToken(i);
     list.Cursor = i;
     if (i > 0) {

@@ -99,7 +99,7 @@ bool SelectFollowsParen(const TSourceToken* Token) {
 void MarkInsertTarget(const TSourceToken* Token) {
   TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return;
-  for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
+  for (int32_t i = Token->PosInList + 1; list->Reaches(i); ++i) {
     TSourceToken* t = list->GetToken(i);
     t->TokenStatus = kTokenInNewStatement;
     if (t->IsSolid() && (IsOneOf(t->TokenCode, {sql::TK_VALUES, sql::TK_GO, sql::TK_SELECT,
@@ -115,7 +115,7 @@ void MarkInsertTarget(const TSourceToken* Token) {
 void MarkGrantPrivileges(const TSourceToken* Token) {
   TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return;
-  for (int32_t i = Token->PosInList + 1; i < list->Count(); ++i) {
+  for (int32_t i = Token->PosInList + 1; list->Reaches(i); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (!t->IsSolid()) continue;
     if (t->TokenCode == sql::TK_GO || t->TokenCode == sql::TK_TO || t->TokenType == ttSemicolon)
@@ -611,7 +611,6 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
 TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor Vendor) {
   TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr || Token->PosInList < 0) return nullptr;
-  const int32_t count = list->Count();
   // The search stays inside the statement that WITH begins: it ends at a ";"
   // outside parentheses and at the end of the batch. Were it to run on, a WITH
   // whose query is missing would swallow the statements after it.
@@ -621,7 +620,7 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
   // whose declarations (which may hold no AS at all) then stand first.
   int32_t from = -1;
   bool first = true;
-  for (int32_t i = Token->PosInList + 1; i < count && from < 0; ++i) {
+  for (int32_t i = Token->PosInList + 1; from < 0 && list->Reaches(i); ++i) {
     const TSourceToken* t = list->GetToken(i);
     if (!t->IsSolid()) continue;
     if (t->TokenType == ttSemicolon || endsBatch(t)) return nullptr;
@@ -638,7 +637,7 @@ TCustomSqlStatement* TLzSqlCmds::NewCteStatement(TSourceToken* Token, TDbVendor 
   // leaves it at 0, so the query right after that ")" is found.
   int32_t depth = 0;
   const TSourceToken* previous = nullptr;
-  for (int32_t i = from + 1; i < count; ++i) {
+  for (int32_t i = from + 1; list->Reaches(i); ++i) {
     TSourceToken* t = list->GetToken(i);
     if (!t->IsSolid()) continue;
     if (endsBatch(t) || (depth == 0 && t->TokenType == ttSemicolon)) return nullptr;

@@ -43,6 +43,9 @@ WideString VendorText(TDbVendor vendor) { return WideString(DbVendorNames[vendor
 // name; the codes below this are token classes and the passes' own codes.
 constexpr int32_t kFirstRetriedCode = 300;
 
+// A token pass that reads the whole script at once.
+constexpr auto kNeverStop = [](const TSourceToken*) { return false; };
+
 // The component's own syntax-error hook, of a type of its own so that a run
 // can tell it from one a caller set.
 struct TOwnTokenErrorHook {
@@ -297,6 +300,18 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
   FArenaStats = {};
   FTypeArenaStats.clear();
   if (ReadInput() != 0) return -1;
+  if (FParseAsSplit && DbVendor == DbVOracle && SqlLexer) {
+    int32_t r = 0;
+    if (SplitAsTokensCome(r)) return r;
+    // The lexer failed: what the run leaves is what the stages leave, the
+    // tokens read up to the failure and its error alone.
+    try {
+      RewindInput();
+    } catch (const std::exception& e) {
+      RecordRunFailure(u"Tokenlizer error: " + Utf8ToWide(e.what()));
+      return -1;
+    }
+  }
   // The caller's handlers run inside both stages and may throw anything: a
   // run reports a failure, it never passes one on.
   try {
@@ -320,6 +335,24 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
     RecordRunFailure(u"Fatal error(123):the handler failed");
     return -1;
   }
+}
+
+void TCustomZelkorSqlParser::RewindInput() {
+  FreeStatements();
+  SourceTokenList->ClearKeepingBlocks();
+  SourceTokenList->SetCursor(-1);
+  InputStream.Clear();
+  ReadFromSource(*SourceTokenList, SqlText, InputStream);
+  SqlLexer->SetInputStream(&InputStream);
+  SqlLexer->Reset();
+  ErrorCount = 0;
+  FArenaStats = {};
+  FTypeArenaStats.clear();
+  FRunParsedTokens = 0;
+  FSplitParsed = 0;
+  FSplitBatchStart = 0;
+  FSplitErrorStatements.clear();
+  FSplitParseFailure = nullptr;
 }
 
 void TCustomZelkorSqlParser::RecordRunFailure(WideStringView Hint) {
@@ -422,7 +455,7 @@ void TCustomZelkorSqlParser::Tokenize() {
       RunTokenPass(TDb2TokenPass(context));
       break;
     default:
-      RunPass<false>([](TSourceToken*) {});
+      RunPass<false>([](TSourceToken*) {}, kNeverStop);
       break;
   }
   if (OnAfterTokenize) {
@@ -494,12 +527,13 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
-template <bool AppendFirst, class Rules>
-[[gnu::flatten]] void TCustomZelkorSqlParser::RunPass(Rules&& rules) {
+template <bool AppendFirst, class Rules, class Stop>
+[[gnu::flatten]] bool TCustomZelkorSqlParser::RunPass(Rules&& rules, Stop&& stop) {
   TSourceTokenList& list = *SourceTokenList;
-  // Reads tokens to the end, each listed and handed to the rules in the
-  // pass's order; Listed notes a token once it is in.
-  const auto drain = [&list, &rules](auto&& Read, auto&& Listed) {
+  // Reads tokens to the end, or to the one stop asks for, each listed and
+  // handed to the rules in the pass's order; Listed notes a token once it
+  // is in.
+  const auto drain = [&list, &rules, &stop](auto&& Read, auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
@@ -516,6 +550,7 @@ template <bool AppendFirst, class Rules>
           pending = nullptr;
         }
         Listed(t);
+        if (stop(t)) return true;
         pending = list.NewToken();
         Read(pending);
       }
@@ -524,16 +559,17 @@ template <bool AppendFirst, class Rules>
       throw;
     }
     list.DisposeToken(pending);
+    return false;
   };
   // Nothing the loop runs sets a handler, so one seen missing now stays so.
   if (OnTokenlizerToken) {
     // The token a new one may merge with is the one at the list's cursor,
     // which the handler may move.
-    drain([this, &list](TSourceToken* Token) {
-            GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
-          },
-          [](TSourceToken*) {});
-    return;
+    return drain(
+        [this, &list](TSourceToken* Token) {
+          GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
+        },
+        [](TSourceToken*) {});
   }
   // Unwatched, nothing but this loop reads the list's cursor: it counts in
   // a register, and the token a new one may merge with is the one it listed
@@ -542,14 +578,14 @@ template <bool AppendFirst, class Rules>
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;
+  bool stopped = false;
   try {
-    drain(
+    stopped = drain(
         [&](TSourceToken* Token) {
           ReadMergedToken(lexer, vendor, Token, listedLast);
-          if (Token->TokenCode != 0) {
-            Token->OwnerList = &list;
-            Token->PosInList = ++cursor;
-          }
+          // Made in the list's blocks, the token already answers the list as
+          // its owner.
+          if (Token->TokenCode != 0) Token->PosInList = ++cursor;
         },
         [&listedLast](TSourceToken* Token) { listedLast = Token; });
   } catch (...) {
@@ -557,12 +593,120 @@ template <bool AppendFirst, class Rules>
     throw;
   }
   list.Cursor = cursor;
+  return stopped;
 }
 
 template <class Pass>
 void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
-  RunPass<Pass::kSeesListedTokens>([&pass](TSourceToken* t) { pass.Token(t); });
+  RunPass<Pass::kSeesListedTokens>([&pass](TSourceToken* t) { pass.Token(t); }, kNeverStop);
   pass.Finish();
+}
+
+struct TCustomZelkorSqlParser::TTokenFeed {
+  explicit TTokenFeed(const TLzTokenPassContext& Context) : Pass(Context) {}
+  TOracleTokenPass Pass;
+  // The script's length, from which the tokens still to come are guessed.
+  size_t ScriptChars = 0;
+  bool Ended = false;
+  bool Feeding = false;
+  std::exception_ptr Failure;
+};
+
+bool TCustomZelkorSqlParser::FeedTokens() {
+  TTokenFeed* feed = FTokenFeed;
+  // A reader inside the pass (it looks back only) never makes it read on.
+  if (feed == nullptr || feed->Ended || feed->Feeding) return false;
+  TSourceTokenList& list = *SourceTokenList;
+  const int32_t before = list.Count();
+  // The cursor is the split's; the tokenizer's is the last token listed.
+  const int32_t splitCursor = list.Cursor;
+  list.Cursor = before - 1;
+  const int32_t last = before + std::max(FFeedChunkTokens, 1) - 1;
+  // The pass works on a copy of its own, which stays in registers: through
+  // the feed, every token written would make it read its state again.
+  TOracleTokenPass pass = feed->Pass;
+  feed->Feeding = true;
+  try {
+    // A chunk ends where nothing read later changes a token listed: at a
+    // solid token (no blank is left to merge) the pass keeps nothing of,
+    // and not at a FOR, which an ALL after it would change.
+    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens>(
+        [&pass](TSourceToken* t) { pass.Token(t); },
+        [&pass, last](const TSourceToken* t) {
+          return t->PosInList >= last && IsSolidTokenType(t->TokenType) && pass.HoldsNoToken() &&
+                 t->TokenCode != oracle::TK_FOR;
+        });
+    if (!stopped) {
+      pass.Finish();
+      feed->Ended = true;
+    }
+    feed->Pass = pass;
+  } catch (...) {
+    feed->Feeding = false;
+    feed->Ended = true;
+    feed->Failure = std::current_exception();
+    list.Cursor = splitCursor;
+    throw;
+  }
+  feed->Feeding = false;
+  list.Cursor = splitCursor;
+  const int32_t count = list.Count();
+  FRunScriptTokens = static_cast<size_t>(count);
+  if (!feed->Ended && count > 0) {
+    // The rest of the script at the characters a token so far.
+    const auto read = static_cast<size_t>(std::max(list.GetToken(count - 1)->CharOffset, 1));
+    if (feed->ScriptChars > read) {
+      FRunScriptTokens += (feed->ScriptChars - read) * static_cast<size_t>(count) / read;
+    }
+  }
+  return count > before;
+}
+
+bool TCustomZelkorSqlParser::SplitAsTokensCome(int32_t& Result) {
+  TSourceTokenList& list = *SourceTokenList;
+  TTokenFeed feed(TLzTokenPassContext{&list, SqlLexer.get(), &DetectSqlPlusCmds});
+  const int64_t bytes = InputStream.Size();
+  feed.ScriptChars = bytes > 2 ? static_cast<size_t>(bytes / 2 - 1) : 0;
+  struct TFeedScope {
+    TCustomZelkorSqlParser& Self;
+    TFeedScope(TCustomZelkorSqlParser& S, TTokenFeed& Feed) : Self(S) {
+      Self.FTokenFeed = &Feed;
+      Self.SourceTokenList->SetFeed(
+          [](void* Context) { return static_cast<TCustomZelkorSqlParser*>(Context)->FeedTokens(); },
+          &Self);
+    }
+    ~TFeedScope() {
+      Self.SourceTokenList->SetFeed(nullptr, nullptr);
+      Self.FTokenFeed = nullptr;
+    }
+    TFeedScope(const TFeedScope&) = delete;
+    TFeedScope& operator=(const TFeedScope&) = delete;
+  };
+  const TFeedScope scope(*this, feed);
+  FRunScriptTokens = 0;
+  // A failure of the split is the run's only once the lexer has read the
+  // whole script: by stages a lexer failure anywhere comes first.
+  const auto splitFailed = [&](WideStringView Hint) {
+    try {
+      while (FeedTokens()) {
+      }
+    } catch (...) {
+      return false;
+    }
+    RecordRunFailure(Hint);
+    Result = -1;
+    return true;
+  };
+  try {
+    // The statements the split makes are the run's.
+    const TLzStatementBlocks::TScope statementBlocks(FStatementBlocks);
+    Result = SplitSqlStatements();
+  } catch (const std::exception& e) {
+    if (!feed.Failure) return splitFailed(u"Fatal error(123):" + Utf8ToWide(e.what()));
+  } catch (...) {
+    if (!feed.Failure) return splitFailed(u"Fatal error(123):the handler failed");
+  }
+  return !feed.Failure;
 }
 
 bool TCustomZelkorSqlParser::IsSqlPlusCommand(WideStringView Text) const {

@@ -268,9 +268,11 @@ class TCustomZelkorSqlParser {
   // the token at the list's cursor (nil before the first).
   void GetRawToken(TSourceToken* Token, TSourceToken* Last);
   // Reads the script's tokens into SourceTokenList, handing each to rules
-  // (the vendor's tokenizing pass) after or before it is added.
-  template <bool AppendFirst, class Rules>
-  void RunPass(Rules&& rules);
+  // (the vendor's tokenizing pass) after or before it is added, until the
+  // script ends or Stop answers true for a token once it is in: true when
+  // stopped.
+  template <bool AppendFirst, class Rules, class Stop>
+  bool RunPass(Rules&& rules, Stop&& stop);
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>
   void RunTokenPass(Pass pass);
@@ -286,7 +288,28 @@ class TCustomZelkorSqlParser {
   int32_t FSplitBatchStart = 0;
   std::vector<int32_t> FSplitErrorStatements;
   std::exception_ptr FSplitParseFailure;
-  // The script's tokens, and those of the statements parsed so far.
+  // The run's tokens made as the split reaches them, while it parses as it
+  // splits: the split, the parse and the lexer then work on the same few
+  // hundred tokens, which stay in the caches, instead of the split reading
+  // back tokens made megabytes before. Set during such a split.
+  struct TTokenFeed;
+  TTokenFeed* FTokenFeed = nullptr;
+  // How many tokens a feed makes at least: few enough that the split reads
+  // them from the first-level cache, and the parse of a batch (about a
+  // thousand tokens, whose nodes it writes meanwhile) leaves them in the
+  // second-level one.
+  int32_t FFeedChunkTokens = 256;
+  // Lists the next chunk of the script's tokens: false at the end.
+  bool FeedTokens();
+  // The split of a run that parses as it splits, the tokens made as it goes;
+  // false when the lexer failed, and the run is to be read again by stages.
+  bool SplitAsTokensCome(int32_t& Result);
+  // Gives the input to the list and the lexer again, as the start of a run
+  // left them.
+  void RewindInput();
+  friend struct TZelkorSqlParserTestPeer;
+  // The script's tokens (an estimate while they are still being made), and
+  // those of the statements parsed so far.
   size_t FRunScriptTokens = 0;
   size_t FRunParsedTokens = 0;
   TSyntaxErrorArray SyntaxErrors{};

@@ -650,7 +650,8 @@ TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
 
 bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
   Alternative = Token;
-  const TSourceTokenList* list = Token ? Token->OwnerList : nullptr;
+  if (Token == nullptr) return true;
+  const TSourceTokenList* list = Token->OwnerList;
   if (list == nullptr) return true;
   const int32_t pos = Token->PosInList;
   if (pos > 0) {

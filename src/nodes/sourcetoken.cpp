@@ -44,10 +44,8 @@ TSourceToken::~TSourceToken() {
 }
 
 void TSourceToken::ListForDestroy() {
-  // OwnerList of a pooled token is the list that made it, whose blocks hold
-  // it.
   FDestroyListed = true;
-  OwnerList->Pool().ToDestroy.push_back(this);
+  Maker()->Pool().ToDestroy.push_back(this);
 }
 
 void TSourceTokenText::TookBuffer() {
@@ -61,12 +59,30 @@ void TSourceTokenText::TookBuffer() {
   token->NoteOwnsOutsidePool();
 }
 
-// Tokens are the bulk of a parsed script's memory: keep them small.
-static_assert(sizeof(TSourceToken) <= 72, "the common token grew");
-static_assert(sizeof(TSourceTokenLinks) <= 56, "the token links grew");
-static_assert(sizeof(TSourceTokenExtra) <= 112, "the token extra grew");
+// Tokens are the bulk of a parsed script's memory, and every pass streams
+// them: one cache line each.
+static_assert(sizeof(TSourceToken) == 64, "a token no longer fills one cache line");
+static_assert(sizeof(TSourceTokenLinks) <= 64, "the token links grew");
+static_assert(sizeof(TSourceTokenExtra) <= 120, "the token extra grew");
 static_assert(std::is_trivially_destructible_v<TSourceTokenLinks>,
               "links given back are reused without their destructor");
+
+void TSourceToken::SetOwnerListSlow(TSourceTokenList* List) {
+  // Only a list other than the one the token's block names (any list, for a
+  // token made outside one) needs the links.
+  const bool asMade = List == (InPool() ? Maker() : nullptr);
+  if (asMade) {
+    if (OwnerListInLinks()) LinksPart()->OwnerList = nullptr;
+  } else if (TSourceTokenLinks* links = LinksPart()) {
+    links->OwnerList = List;
+  } else {
+    // Made for the owner list alone, the links leave HasExtra false until
+    // something else is written to them.
+    NewLinks().OwnerList = List;
+    SetClassMark(kLinksForOwnerOnly, true);
+  }
+  SetClassMark(kOwnerListInLinks, !asMade);
+}
 
 void TSourceToken::SetSavedTokenCode(int32_t Code) {
   if (Code != 0 || HasExtra()) MutableLinks().SavedTokenCode = Code;
@@ -83,18 +99,17 @@ TLz_Node* TSourceToken::GetOwnerAttr() const {
   if (const TSourceTokenLinks* links = LinksPart(); links != nullptr && links->OwnerAttr != nullptr) {
     return links->OwnerAttr;
   }
-  // OwnerList of a pooled token is the list that made it.
-  return FStampListed ? OwnerList->OwnerAttrOf(this) : nullptr;
+  return FStampListed ? Maker()->OwnerAttrOf(this) : nullptr;
 }
 
 void TSourceToken::SetOwnerAttr(TLz_Node* Attr) {
   if (HasExtra() || !InPool()) {
     if (Attr != nullptr || HasExtra()) MutableLinks().OwnerAttr = Attr;
     // A stamp the list keeps from before the extra must not show through.
-    if (Attr == nullptr && FStampListed) OwnerList->SetOwnerAttrOf(this, nullptr);
+    if (Attr == nullptr && FStampListed) Maker()->SetOwnerAttrOf(this, nullptr);
   } else {
     FStampListed = true;
-    OwnerList->SetOwnerAttrOf(this, Attr);
+    Maker()->SetOwnerAttrOf(this, Attr);
   }
 }
 
@@ -178,9 +193,8 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
   // after a token: it is read through the slots where the list keeps its
   // tokens side by side, not indexed one by one.
   if (N == 1 && CommentsAreSolid && PosInList >= 0) {
-    const int32_t count = OwnerList->Count();
     int32_t i = PosInList + 1;
-    while (i < count) {
+    while (OwnerList->Reaches(i)) {
       const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
       if (run.Count <= 0) return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
       // A run never reaches past the list's last token.
@@ -311,9 +325,9 @@ TSourceToken* GetPrevSolidToken(const TSourceTokenList* List, int32_t Index) {
 
 int32_t FindTokenCodeAhead(const TSourceTokenList* List, int32_t Index, int32_t Code,
                            int32_t MaxTokens, WideStringView SkipText) {
-  if (List == nullptr || List->Count() == 0 || Index < 0 || Index >= List->Count() - 1) return 0;
+  if (List == nullptr || List->Count() == 0 || Index < 0 || !List->Reaches(Index + 1)) return 0;
   int32_t counted = 0;
-  for (int32_t i = Index + 1; i < List->Count(); ++i) {
+  for (int32_t i = Index + 1; List->Reaches(i); ++i) {
     const TSourceToken* t = List->GetToken(i);
     if (IsBlankTokenType(t->TokenType) || t->TokenCode == kTcBlockComment ||
         t->TokenCode == kTcLineComment) {
@@ -340,7 +354,8 @@ TSourceToken* FindSolidTokenNearby(const TSourceTokenList* List, int32_t Code, W
   }
   const int32_t step = N > 0 ? 1 : -1;
   int32_t seen = 0;
-  for (int32_t i = pos + step; i >= 0 && i < List->Count() && seen < std::abs(N); i += step) {
+  for (int32_t i = pos + step; i >= 0 && (step < 0 || List->Reaches(i)) && seen < std::abs(N);
+       i += step) {
     TSourceToken* t = List->GetToken(i);
     if (!t->IsSolid()) continue;
     ++seen;

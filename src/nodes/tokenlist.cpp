@@ -194,10 +194,10 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   if (pool.Made > std::numeric_limits<int32_t>::max() - kBlockTokens) {
     throw EListError("too many tokens");
   }
-  if ((pool.Made & (kBlockTokens - 1)) == 0 &&
-      static_cast<size_t>(pool.Made >> kBlockShift) == pool.Blocks.size()) {
+  if (pool.Made % kBlockTokens == 0 &&
+      static_cast<size_t>(pool.Made / kBlockTokens) == pool.Blocks.size()) {
     if (pool.SpareBlocks.empty()) {
-      pool.Blocks.push_back(::operator new(sizeof(TSourceToken) * kBlockTokens));
+      pool.Blocks.push_back(NewTokenBlock());
     } else {
       pool.Blocks.push_back(pool.SpareBlocks.back());
       pool.SpareBlocks.pop_back();
@@ -208,6 +208,60 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   pool.LastMade = token;
   InitPoolToken(token);
   return token;
+}
+
+void* TSourceTokenList::NewTokenBlock() {
+  TPool& pool = *FPool;
+  if (pool.ChunkNext == pool.ChunkEnd) NewTokenChunk();
+  std::byte* block = pool.ChunkNext;
+  pool.ChunkNext += kTokenBlockBytes;
+  ::new (block + kBlockMakerAt) TSourceTokenList*(this);
+  return block;
+}
+
+void TSourceTokenList::NewTokenChunk() {
+  TPool& pool = *FPool;
+  const size_t blocks = NextChunkBlocks();
+  // One block more than handed out, less the C library's own alignment,
+  // leaves room to align the first block, whatever the address.
+  const size_t size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
+  pool.TokenChunks.reserve(pool.TokenChunks.size() + 1);
+  void* bytes = ::operator new(size);
+  pool.TokenChunks.push_back({bytes, size});
+  const uintptr_t first =
+      (reinterpret_cast<uintptr_t>(bytes) + kTokenBlockBytes - 1) & ~uintptr_t{kTokenBlockBytes - 1};
+  pool.ChunkNext = static_cast<std::byte*>(bytes) + (first - reinterpret_cast<uintptr_t>(bytes));
+  pool.ChunkEnd = pool.ChunkNext + blocks * kTokenBlockBytes;
+}
+
+size_t TSourceTokenList::NextChunkBlocks() {
+  TPool& pool = *FPool;
+  const size_t scriptEnd = pool.Source.size();
+  const size_t start = static_cast<size_t>(std::max(pool.SourceStart, 0));
+  size_t tokens = 0;
+  if (pool.LastMade == nullptr) {
+    // A token is rarely shorter than two characters.
+    if (scriptEnd > start) tokens = (scriptEnd - start) / 2;
+  } else if (pool.LastMade->CharOffset > 0) {
+    // The tokens left, at the density of those read so far, with a little
+    // over: a guess a little short costs one more chunk, one far over heap
+    // the script never uses.
+    const size_t read = start + static_cast<size_t>(pool.LastMade->CharOffset);
+    if (read < scriptEnd) {
+      tokens = static_cast<size_t>(
+          static_cast<double>(pool.Made) * static_cast<double>(scriptEnd - read) /
+          static_cast<double>(read - start + 1));
+      tokens += tokens / 16 + 1;
+    }
+  }
+  if (tokens == 0) {
+    // No script to guess from, or tokens made after it was read: chunks
+    // double from one block.
+    const int32_t doublings = std::min(pool.UnguessedChunks, 7);
+    ++pool.UnguessedChunks;
+    return std::min(size_t{1} << doublings, kMostChunkBlocks);
+  }
+  return std::clamp((tokens + kBlockTokens - 1) / kBlockTokens, size_t{1}, kMostChunkBlocks);
 }
 
 void* TSourceTokenList::NewLinkBlock() {
@@ -263,33 +317,33 @@ TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* To
 }  // namespace
 
 TSourceTokenLinks& TSourceToken::NewLinks() {
-  // OwnerList of a pooled token is the list that made it.
-  TSourceTokenLinks* links = InPool() ? OwnerList->NewLinks() : new TSourceTokenLinks();
+  TSourceTokenLinks* links = InPool() ? Maker()->NewLinks() : new TSourceTokenLinks();
   SetHeldPart(links);
   if (FStampListed) {
     links->OwnerAttr =
-        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+        TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
   return *links;
 }
 
 TSourceTokenExtra& TSourceToken::NewExtra() {
-  TSourceTokenExtra* extra = InPool() ? OwnerList->NewExtra() : new TSourceTokenExtra();
+  TSourceTokenExtra* extra = InPool() ? Maker()->NewExtra() : new TSourceTokenExtra();
   if (TSourceTokenLinks* links = LinksPart()) {
     // The links move to the front of the whole extra; their place is given
     // back for the next token the analysis links.
     static_cast<TSourceTokenLinks&>(*extra) = *links;
     if (InPool()) {
-      OwnerList->DisposeLinks(links);
+      Maker()->DisposeLinks(links);
     } else {
       delete links;
     }
   } else if (FStampListed) {
     extra->OwnerAttr =
-        TakeRecentStamp(OwnerList->FPool->OwnerAttrs, OwnerList->FPool->OwnerAttrsSorted, this);
+        TakeRecentStamp(Maker()->FPool->OwnerAttrs, Maker()->FPool->OwnerAttrsSorted, this);
   }
   SetHeldPart(extra);
   FullExtra = true;
+  SetClassMark(kLinksForOwnerOnly, false);
   return *extra;
 }
 
@@ -297,7 +351,7 @@ TSubTokenList* TSourceToken::GetSubTokens() {
   TSourceTokenLinks& links = MutableLinks();
   if (links.SubTokens == nullptr) {
     if (InPool()) {
-      links.SubTokens = OwnerList->NewSubTokens();
+      links.SubTokens = Maker()->NewSubTokens();
     } else {
       links.SubTokens = new TSubTokenList(nullptr);
       SetExtraOwnsStorage();
@@ -506,7 +560,7 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
 size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
   if (!FPool) return bytes;
-  bytes += (FPool->Blocks.size() + FPool->SpareBlocks.size()) * sizeof(TSourceToken) * kBlockTokens;
+  for (const TPool::TTokenChunk& chunk : FPool->TokenChunks) bytes += chunk.Size;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
@@ -543,14 +597,15 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   TPool& pool = *FPool;
   const bool keep = KeepBlocks && FOwnsTokens;
   if (keep) {
-    pool.SpareBlocks.insert(pool.SpareBlocks.end(), pool.Blocks.begin(), pool.Blocks.end());
+    // Taken from the back, the blocks come again in the order of this read,
+    // which is the order of their addresses.
+    pool.SpareBlocks.insert(pool.SpareBlocks.end(), pool.Blocks.rbegin(), pool.Blocks.rend());
     pool.SpareExtraBlocks.insert(pool.SpareExtraBlocks.end(), pool.ExtraBlocks.begin(),
                                  pool.ExtraBlocks.end());
     pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
                                 pool.LinkBlocks.end());
   } else {
-    for (void* block : pool.Blocks) ::operator delete(block);
-    for (void* block : pool.SpareBlocks) ::operator delete(block);
+    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) ::operator delete(chunk.Bytes, chunk.Size);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);
@@ -558,8 +613,8 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   }
   for (void* block : pool.SubListBlocks) ::operator delete(block);
   for (void* block : pool.ItemBlocks) ::operator delete(block);
-  if (!keep ||
-      (pool.SpareBlocks.empty() && pool.SpareExtraBlocks.empty() && pool.SpareLinkBlocks.empty())) {
+  if (!keep || (pool.TokenChunks.empty() && pool.SpareExtraBlocks.empty() &&
+                 pool.SpareLinkBlocks.empty())) {
     FPool.reset();
     return;
   }
@@ -575,6 +630,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.ItemNext = pool.ItemEnd = nullptr;
   pool.Made = pool.Listed = 0;
   pool.LastMade = nullptr;
+  pool.UnguessedChunks = 0;
   pool.Indexed = false;
   pool.Sources.clear();
   pool.SourceStart = 0;
@@ -596,14 +652,28 @@ TSourceTokenList::TStorageRun TSourceTokenList::StorageRun(int32_t Index) const 
     at = FRange.First + Index;
     left = FRange.Count - Index;
   } else if (InPoolOrder()) {
-    if (Index < 0 || Index >= FPool->Listed) return {};
+    if (Index < 0 || !Reaches(Index)) return {};
     left = FPool->Listed - Index;
   } else {
     return {};
   }
   if (!owner->InPoolOrder() || at >= owner->FPool->Listed) return {};
   left = std::min(left, owner->FPool->Listed - at);
-  return {owner->PoolSlot(at), std::min(left, kBlockTokens - (at & (kBlockTokens - 1)))};
+  return {owner->PoolSlot(at), std::min(left, kBlockTokens - at % kBlockTokens)};
+}
+
+void TSourceTokenList::SetFeed(bool (*Feed)(void*), void* Context) {
+  TPool& pool = Pool();
+  pool.Feed = Feed;
+  pool.FeedContext = Feed != nullptr ? Context : nullptr;
+}
+
+bool TSourceTokenList::ReadUpTo(int32_t Index) const {
+  if (FRange.Base != nullptr || !FPool || FPool->Feed == nullptr || Index < 0) return false;
+  while (Index >= Count()) {
+    if (!FPool->Feed(FPool->FeedContext)) return false;
+  }
+  return true;
 }
 
 TSourceToken* TSourceTokenList::GetTokenChecked(int32_t Index) const {
@@ -685,8 +755,8 @@ void TSourceTokenList::Delete(int32_t Index) {
 }
 
 int32_t TSourceTokenList::LineBreakDistance(int32_t Index, bool CommentsToo) const {
-  if (Count() == 0 || Index < 0 || Index >= Count() - 1) return 0;
-  for (int32_t i = Index + 1; i < Count(); ++i) {
+  if (Count() == 0 || Index < 0 || !Reaches(Index + 1)) return 0;
+  for (int32_t i = Index + 1; Reaches(i); ++i) {
     const TSourceToken* t = GetToken(i);
     if (t->TokenType == ttWhiteSpace || (CommentsToo && IsListComment(t))) continue;
     return t->TokenType == ttLineBreak ? i - Index : 0;
@@ -704,7 +774,7 @@ bool TSourceTokenList::IsAtLineStart() const {
 }
 
 int32_t TSourceTokenList::SqlPlusCmdAhead(int32_t Index) const {
-  for (int32_t i = std::max(Index + 1, 0); i < Count(); ++i) {
+  for (int32_t i = std::max(Index + 1, 0); Reaches(i); ++i) {
     const TSourceToken* t = GetToken(i);
     if (!t->IsSolid()) continue;
     return t->TokenCode == kTcSqlPlusCommand ? i : 0;
@@ -716,15 +786,20 @@ TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
                                               bool CommentsAreSolid) const {
   const int32_t count = Count();
   if (count == 0 || Index < 0 || N == 0) return nullptr;
-  if ((N > 0 && Index >= count - 1) || (N < 0 && Index > count)) return nullptr;
   auto skipped = [&](const TSourceToken* t) {
     return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsListComment(t));
   };
-  const int32_t step = N > 0 ? 1 : -1;
-  int32_t wanted = N > 0 ? N : -N;
-  for (int32_t i = Index + step; i >= 0 && i < count; i += step) {
+  if (N > 0) {
+    for (int32_t i = Index + 1; Reaches(i); ++i) {
+      TSourceToken* t = GetToken(i);
+      if (!skipped(t) && --N == 0) return t;
+    }
+    return nullptr;
+  }
+  if (Index > count) return nullptr;
+  for (int32_t i = Index - 1; i >= 0; --i) {
     TSourceToken* t = GetToken(i);
-    if (!skipped(t) && --wanted == 0) return t;
+    if (!skipped(t) && ++N == 0) return t;
   }
   return nullptr;
 }

@@ -93,6 +93,7 @@ class TSubTokenList {
 
  private:
   TSourceToken* GetTokenChecked(int32_t Index) const;
+  [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   void Grow();
 
   union {
@@ -120,6 +121,9 @@ struct TSourceTokenLinks : TLzComponentPartHolder {
   // The name the token is the last word of: read it with GetOwnerAttr(), as
   // a token of a list that has no links keeps it in the list instead.
   TLz_Node* OwnerAttr = nullptr;
+  // The token's owner list where it is not the list that made the token
+  // (TSourceToken::OwnerList): any list for a token made outside a list.
+  TSourceTokenList* OwnerList = nullptr;
   int32_t SavedTokenCode = 0;
   uint8_t Location = 0;
   uint8_t TokenFlags = 0;  // kTokenFlag... bits
@@ -216,6 +220,27 @@ class TSourceTokenText : public TTokenText {
   void TookBuffer();
 };
 
+// A token's owner list. A token made in a list's blocks answers that list
+// without storing it, which keeps a token to one cache line; any other
+// value set goes to the token's links. Read and written as the pointer it
+// stands for.
+class TSourceTokenOwner {
+ public:
+  inline operator TSourceTokenList*() const;
+  TSourceTokenList* operator->() const { return *this; }
+  inline TSourceTokenOwner& operator=(TSourceTokenList* List);
+  TSourceTokenOwner& operator=(const TSourceTokenOwner& Other) {
+    return *this = static_cast<TSourceTokenList*>(Other);
+  }
+
+ private:
+  friend class TSourceToken;
+  // Only ever the field of a token, which it finds from itself.
+  TSourceTokenOwner() = default;
+  TSourceTokenOwner(const TSourceTokenOwner&) = delete;
+  inline TSourceToken& Token() const;
+};
+
 class TSourceToken : public TLzVisitedAbs {
   LZ_CLASS(TSourceToken)
  public:
@@ -238,7 +263,7 @@ class TSourceToken : public TLzVisitedAbs {
     NoteLayoutEdit();
     // Only a token the owning list made lives no longer than the script text
     // that list keeps, so only such a token may refer to it.
-    if (InPool() && OwnerList != nullptr && !Text.empty() && BorrowSource(Text)) return;
+    if (InPool() && !Text.empty() && BorrowSource(Text)) return;
     TokenText = Text;
   }
   // The text as read, kept where the text was changed; empty otherwise.
@@ -275,7 +300,10 @@ class TSourceToken : public TLzVisitedAbs {
   // small part; formatting's first write gives a token the whole extra.
   inline const TSourceTokenLinks& Links() const;
   TSourceTokenLinks& MutableLinks() {
-    if (TSourceTokenLinks* links = LinksPart()) return *links;
+    if (TSourceTokenLinks* links = LinksPart()) {
+      SetClassMark(kLinksForOwnerOnly, false);
+      return *links;
+    }
     return NewLinks();
   }
   inline const TSourceTokenExtra& Extra() const;
@@ -284,8 +312,8 @@ class TSourceToken : public TLzVisitedAbs {
     return NewExtra();
   }
   // Whether the token holds links or the whole extra; HasFormatExtra: the
-  // whole extra.
-  bool HasExtra() const { return HeldPart() != nullptr; }
+  // whole extra. Links that hold an owner list alone do not count.
+  bool HasExtra() const { return HeldPart() != nullptr && !ClassMark(kLinksForOwnerOnly); }
   bool HasFormatExtra() const { return FullExtra; }
   int32_t SavedTokenCode() const { return HasExtra() ? LinksPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
@@ -357,12 +385,32 @@ class TSourceToken : public TLzVisitedAbs {
   int32_t ColumnNo = -1;
   int32_t CharOffset = 0;
   int32_t PosInList = -1;
-  TSourceTokenList* OwnerList = nullptr;
   TCustomSqlStatement* Statement = nullptr;
+  [[no_unique_address]] TSourceTokenOwner OwnerList;
 
  private:
   friend class TSourceTokenList;
   friend class TSourceTokenText;
+  friend class TSourceTokenOwner;
+
+  // The list whose blocks hold a pooled token: it keeps the token's text,
+  // links and stamps. Pooled tokens only.
+  inline TSourceTokenList* Maker() const;
+  // Marks of the component base: the owner list is in the links; the links
+  // were made for it and hold nothing else yet.
+  static constexpr uint16_t kOwnerListInLinks = kClassMarkA;
+  static constexpr uint16_t kLinksForOwnerOnly = kClassMarkB;
+  bool OwnerListInLinks() const { return ClassMark(kOwnerListInLinks); }
+  TSourceTokenList* GetOwnerList() const {
+    if (OwnerListInLinks()) return LinksPart()->OwnerList;
+    return InPool() ? Maker() : nullptr;
+  }
+  void SetOwnerList(TSourceTokenList* List) {
+    // The tokenizer says it of every token it lists: most writes change nothing.
+    if (!OwnerListInLinks() && InPool() && List == Maker()) return;
+    SetOwnerListSlow(List);
+  }
+  void SetOwnerListSlow(TSourceTokenList* List);
 
   void SetRawTextSlow(WideStringView Text);
   TSourceTokenLinks& NewLinks();
@@ -374,7 +422,7 @@ class TSourceToken : public TLzVisitedAbs {
   // Whether the token holds anything its owning list's blocks do not: only
   // then must its destructor run before the blocks are dropped.
   bool OwnsOutsidePool() const {
-    return ExtraOwnsStorage || (!InPool() && HasExtra()) || TokenText.OwnsBuffer();
+    return ExtraOwnsStorage || (!InPool() && HeldPart() != nullptr) || TokenText.OwnsBuffer();
   }
   // Every write that makes OwnsOutsidePool true calls this: a token its list
   // made goes on that list's record, which Clear walks instead of every
@@ -507,6 +555,14 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (FRange.Base != nullptr) return FRange.Count;
     return InPoolOrder() ? FPool->Listed : FItemCount;
   }
+  // A script list may be read while its tokens are still being made: a
+  // reader that looks ahead asks for the token at Index, and the maker's
+  // feed (SetFeed) lists more until it is there or the script has ended.
+  // Readers that look ahead past Count() test Reaches instead.
+  bool Reaches(int32_t Index) const { return Index < Count() || ReadUpTo(Index); }
+  // The maker's feed: Feed(Context) lists at least one more token, or
+  // answers false at the end. Nil stops it. Owning lists only.
+  void SetFeed(bool (*Feed)(void*), void* Context);
   void SetCursor(int32_t Index) { Cursor = Index; }
 
   // ---- bulk storage of an owning list ------------------------------------------------
@@ -514,7 +570,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // adds it to this list or gives it back with DisposeToken. Owning lists only.
   TSourceToken* NewToken() {
     // Room in the last block: nearly every token.
-    if (FPool != nullptr && (FPool->Made & (kBlockTokens - 1)) != 0) {
+    if (FPool != nullptr && FPool->LastMade != nullptr && !IsLastSlot(FPool->LastMade)) {
       TSourceToken* token = ::new (SlotAfter(FPool->LastMade)) TSourceToken(nullptr);
       ++FPool->Made;
       FPool->LastMade = token;
@@ -583,8 +639,34 @@ class TSourceTokenList : public TLzVisitedAbs {
 
  private:
   struct TPool;
-  static constexpr int32_t kBlockShift = 10;
-  static constexpr int32_t kBlockTokens = 1 << kBlockShift;
+  // A token block is aligned to its size, so that a token finds the list
+  // that made it in the block's last slot, where no token goes: every token
+  // then fills one cache line.
+  static constexpr size_t kTokenBlockBytes = size_t{1} << 15;
+  static constexpr int32_t kBlockTokens =
+      static_cast<int32_t>(kTokenBlockBytes / sizeof(TSourceToken)) - 1;
+  static constexpr size_t kBlockMakerAt = static_cast<size_t>(kBlockTokens) * sizeof(TSourceToken);
+  static_assert((kTokenBlockBytes & (kTokenBlockBytes - 1)) == 0 &&
+                    kTokenBlockBytes % sizeof(TSourceToken) == 0 &&
+                    sizeof(TSourceToken) % alignof(TSourceToken) == 0 &&
+                    sizeof(TSourceToken) >= sizeof(TSourceTokenList*),
+                "a block is whole tokens, aligned to its size, with the maker in its last slot");
+  static bool IsLastSlot(const TSourceToken* Token) {
+    return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) ==
+           kBlockMakerAt - sizeof(TSourceToken);
+  }
+  static TSourceTokenList* BlockMaker(const TSourceToken* Token) {
+    const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
+    return *reinterpret_cast<TSourceTokenList* const*>(block + kBlockMakerAt);
+  }
+  // Token blocks are carved from a few large chunks, aligned inside each: an
+  // aligned allocation per block leaves the C library a free remnant beside
+  // every block, which fragments the heap so that it grows and shrinks again
+  // with every run.
+  static constexpr size_t kMostChunkBlocks = 128;
+  void* NewTokenBlock();
+  void NewTokenChunk();
+  size_t NextChunkBlocks();
   static constexpr int32_t kBlockExtras = 256;
   // A links block is found from any of its links by its alignment; it
   // counts the links alive in it in front of them.
@@ -607,18 +689,19 @@ class TSourceTokenList : public TLzVisitedAbs {
   // it changes the positions of its tokens.
   bool InPoolOrder() const { return FPool != nullptr && !FPool->Indexed; }
   TSourceToken* PoolSlot(int32_t Index) const {
-    auto* block =
-        static_cast<unsigned char*>(FPool->Blocks[static_cast<size_t>(Index >> kBlockShift)]);
+    const auto at = static_cast<uint32_t>(Index);
+    const uint32_t blockNo = at / static_cast<uint32_t>(kBlockTokens);
+    auto* block = static_cast<unsigned char*>(FPool->Blocks[blockNo]);
     return std::launder(reinterpret_cast<TSourceToken*>(
-        block + static_cast<size_t>(Index & (kBlockTokens - 1)) * sizeof(TSourceToken)));
+        block + static_cast<size_t>(at - blockNo * static_cast<uint32_t>(kBlockTokens)) *
+                    sizeof(TSourceToken)));
   }
   TSourceToken* GetTokenChecked(int32_t Index) const;
+  [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   int32_t AddSlow(TSourceToken* Token);
   TSourceToken* NewTokenInNewBlock();
-  void InitPoolToken(TSourceToken* Token) {
-    Token->MarkInPool();
-    Token->OwnerList = this;
-  }
+  // Its owner list is this list, which its block names.
+  static void InitPoolToken(TSourceToken* Token) { Token->MarkInPool(); }
   void MakeIndexed();
   TPool& Pool();
   // The names whose last words this list's tokens are: most names are one
@@ -647,6 +730,16 @@ class TSourceTokenList : public TLzVisitedAbs {
   struct TPool {
     std::vector<void*> Blocks;
     std::vector<void*> SpareBlocks;  // token blocks of an earlier read, for reuse
+    struct TTokenChunk {
+      void* Bytes;
+      size_t Size;
+    };
+    std::vector<TTokenChunk> TokenChunks;
+    // The blocks of the last chunk not handed out yet.
+    std::byte* ChunkNext = nullptr;
+    std::byte* ChunkEnd = nullptr;
+    // Chunks sized without a guess from the script, which grow from one block.
+    int32_t UnguessedChunks = 0;
     std::vector<void*> ExtraBlocks;
     std::vector<void*> SpareExtraBlocks;
     int32_t ExtrasMade = 0;
@@ -684,6 +777,8 @@ class TSourceTokenList : public TLzVisitedAbs {
     // (TSourceToken::NoteOwnsOutsidePool), each once: in pool order only
     // they may need their destructor.
     std::vector<TSourceToken*> ToDestroy;
+    bool (*Feed)(void*) = nullptr;
+    void* FeedContext = nullptr;
   };
   struct TRange {
     TSourceTokenList* Base = nullptr;
@@ -703,12 +798,32 @@ class TSourceTokenList : public TLzVisitedAbs {
   bool FEverAdded = false;
 };
 
+inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
+
+inline TSourceToken& TSourceTokenOwner::Token() const {
+  // The owner is a field of a token and nothing else (its constructor is the
+  // token's alone): the token is found from it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  constexpr size_t kAt = offsetof(TSourceToken, OwnerList);
+#pragma GCC diagnostic pop
+  return *reinterpret_cast<TSourceToken*>(
+      const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(this)) - kAt);
+}
+
+inline TSourceTokenOwner::operator TSourceTokenList*() const { return Token().GetOwnerList(); }
+
+inline TSourceTokenOwner& TSourceTokenOwner::operator=(TSourceTokenList* List) {
+  Token().SetOwnerList(List);
+  return *this;
+}
+
 // Inlined where a short literal text is set, the compiler sees the reads of
 // the longer lengths, which no such text takes, and warns of them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 inline bool TSourceToken::BorrowSource(WideStringView Text) {
-  const WideStringView source = OwnerList->SourceRange(CharOffset, Text.size());
+  const WideStringView source = Maker()->SourceRange(CharOffset, Text.size());
   const size_t n = Text.size();
   if (source.size() != n) return false;
   // Tokens are a few characters long: compares of four characters (two

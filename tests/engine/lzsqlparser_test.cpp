@@ -13,6 +13,7 @@
 #include "db2tokencodes.h"
 #include "mssqltokencodes.h"
 #include "oracletokencodes.h"
+#include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
@@ -22,6 +23,15 @@
 #include "support/xmlcheck.h"
 
 namespace lz {
+
+// Sets how many tokens a run makes at a time while it parses as it splits,
+// so that a short script puts chunk ends everywhere.
+struct TZelkorSqlParserTestPeer {
+  static void SetFeedChunk(TCustomZelkorSqlParser& Component, int32_t Tokens) {
+    Component.FFeedChunkTokens = Tokens;
+  }
+};
+
 namespace lzsqlparser_test {
 
 // Opens the component's read, tokenize and split run to the tests.
@@ -762,6 +772,9 @@ TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
 // their tokens, trees and text, the errors in their order, and the tokens'
 // types and codes as split and parse left them.
 TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
+  // Its copies end in a word the lexer fails at: a run that parses as it
+  // splits fails as the tokenizer does, with nothing parsed left.
+  const char16_t* const kFailing = u"select 1 from dual;\nbegin null; end;\n/\n";
   const char16_t* const kScripts[] = {
       // Blanks, comments and stray ";" after a statement are still its own.
       u"select 1 from dual;; -- c\n;\ninsert into t values (1);\n/* tail */ ;\n",
@@ -782,17 +795,59 @@ TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
       // No terminator at the end, a trigger, a type ended by its "/".
       u"create trigger tr before insert on t for each row begin :new.a := 1; end;\n/\n"
       u"create type ty as object (a number);\n/\nselect 1 from dual",
+      // Blank runs a line break takes in, comments and strings that hold
+      // what would end a statement or a line.
+      u"select 'a;\n/' x   \n  \n\t from /* ; */ t -- ;\n   ;   \n\n\n",
+      // A unit opened by CREATE and a unit word far apart, and one ended by
+      // the next unit's CREATE OR REPLACE with blanks and comments between.
+      u"create\n\n  or /* c */ replace\n\n package\n body k is procedure q is begin null; "
+      u"end; end;\ncreate   or\n replace   procedure p is begin null; end;\n/\n",
+      // SQL*Plus lines, one carried on by "-", one inside a unit; "/" and "."
+      // lines after blanks.
+      u"set linesize -\n 100\nbegin\nprompt x;\nnull;\nend;\n   \n/   \nbegin null; end;\n.\n"
+      u"select 1 from dual\n/\n",
+      // Codes the token after decides: INNER, NOT DEFERRABLE, FOR ALL.
+      u"select * from a inner\n\n join b on 1 = 1;\nselect inner from t;\n"
+      u"alter table t add constraint c check (a > 0) not\n deferrable;\n"
+      u"begin forall i in 1 .. 2 insert into t values (1); for\n all in 1..2 loop null; end loop; end;\n/\n",
+      // Statements found by looking ahead over many tokens.
+      u"with q as (select 1 a from dual), r as (select a from q) select a from r;\n"
+      u"(((select 1 from dual)));\n",
+      kFailing,
   };
   struct TRun {
     int32_t result = 0;
     std::vector<std::string> facts;
   };
-  const auto run = [](const char16_t* script, bool staged) {
-    TZelkorSqlParser c(DbVOracle);
-    if (staged) c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
+  // The Oracle lexer, failing at a word wherever the script's chunks end.
+  class TFailingLexer : public TLzLexerOracle {
+   public:
+    int32_t GetNextToken(TSourceToken* Token) override {
+      const int32_t code = TLzLexerOracle::GetNextToken(Token);
+      if (Token->TokenText == u"boom") throw Exception("cannot read on");
+      return code;
+    }
+  };
+  class TComponent : public TZelkorSqlParser {
+   public:
+    explicit TComponent(bool FailingLexer) : TZelkorSqlParser(DbVOracle) {
+      if (FailingLexer) SetLexer(new TFailingLexer);
+    }
+  };
+  // 0: by stages; else the tokens the run makes at a time as it splits.
+  constexpr int32_t kByStages = 0;
+  const auto run = [kFailing](const char16_t* script, int32_t chunk) {
+    const bool failing = script == kFailing;
+    TComponent c(failing);
+    if (chunk == kByStages) {
+      c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
+    } else {
+      TZelkorSqlParserTestPeer::SetFeedChunk(c, chunk);
+    }
     // Long enough for several batches, each ending at another statement.
     WideString text;
     for (int copy = 0; copy < 60; ++copy) text += WideString(script) + u"\n";
+    if (failing) text += u"select boom from dual;\nselect 1 from dual;\n";
     c.SqlText.SetText(text);
     TRun r;
     r.result = c.Parse();
@@ -835,10 +890,15 @@ TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
   };
   for (const char16_t* script : kScripts) {
     SCOPED_TRACE(WideToUtf8(script));
-    const TRun fused = run(script, false);
-    const TRun staged = run(script, true);
-    EXPECT_EQ(fused.result, staged.result);
-    EXPECT_EQ(fused.facts, staged.facts);
+    const TRun staged = run(script, kByStages);
+    // A chunk of one token ends at every token it may end at; the default
+    // ends mid-script too.
+    for (const int32_t chunk : {1, 2, 7, 100, 4096}) {
+      SCOPED_TRACE(chunk);
+      const TRun fused = run(script, chunk);
+      EXPECT_EQ(fused.result, staged.result);
+      EXPECT_EQ(fused.facts, staged.facts);
+    }
   }
 }
 

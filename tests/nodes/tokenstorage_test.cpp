@@ -349,6 +349,111 @@ TEST(TokenPool, ManyBlocks) {
   EXPECT_EQ(list[2500]->TokenText, u" ");
 }
 
+// A token answers the list that made it as its owner without storing it;
+// any other list set, and any list of a token made outside one, is kept as
+// set, and setting the maker again makes it answer the maker once more.
+TEST(TokenPool, OwnerListAsMadeOrAsSet) {
+  WideString text;
+  for (int i = 0; i < 1100; ++i) text += u"w ";
+  TSourceTokenList list(true), other(true), statement;
+  Fill(list, text);
+  Fill(other, u"x y");
+  TSourceToken heapToken;
+  // The last token of the first block: the next one is not beside it.
+  int32_t last = 0;
+  while (last + 1 < list.Count() && TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) {
+    ++last;
+  }
+  ASSERT_LT(last + 1, list.Count());
+  struct Case {
+    const char* name;
+    TSourceToken* token;
+    TSourceTokenList* made;  // what it answers before any write
+  };
+  const Case cases[] = {
+      {"first slot", list[0], &list},
+      {"last slot of a block", list[last], &list},
+      {"next block", list[last + 1], &list},
+      {"another list's", other[2], &other},
+      {"outside a list", &heapToken, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSourceToken* t = c.token;
+    EXPECT_EQ(t->OwnerList, c.made);
+    t->OwnerList = &statement;
+    EXPECT_EQ(t->OwnerList, &statement);
+    EXPECT_EQ(t->OwnerList->Count(), 0);
+    EXPECT_FALSE(t->HasExtra());
+    t->OwnerList = nullptr;
+    EXPECT_TRUE(t->OwnerList == nullptr);
+    t->OwnerList = c.made;
+    EXPECT_EQ(t->OwnerList, c.made);
+    // Neither the marks nor a copy of the field lose what the links hold.
+    t->MutableLinks().Location = 4;
+    t->OwnerList = &statement;
+    t->MutableExtra().pp_spaceafter = 1;
+    EXPECT_EQ(t->OwnerList, &statement);
+    EXPECT_EQ(t->Links().Location, 4);
+    t->OwnerList = list[5]->OwnerList;
+    EXPECT_EQ(t->OwnerList, &list);
+  }
+  // Made in blocks of an earlier read, tokens answer the list all the same.
+  list.ClearKeepingBlocks();
+  Fill(list, text);
+  EXPECT_EQ(list[0]->OwnerList, &list);
+  EXPECT_EQ(list[last + 1]->OwnerList, &list);
+}
+
+// Token blocks are carved from chunks the list shares among many blocks:
+// every token still fills one cache line and answers its own list, whether
+// the chunk was sized from the script or, with no script, grown from one
+// block; and a read no longer than the last takes no more heap.
+TEST(TokenPool, BlocksCarvedFromChunks) {
+  WideString text;
+  for (int i = 0; i < 9000; ++i) text += u"w ";
+  const auto check = [](const TSourceTokenList& list, const char* name) {
+    SCOPED_TRACE(name);
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      const TSourceToken* t = list[i];
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(t) % 64, 0u) << i;
+      ASSERT_EQ(t->OwnerList, &list) << i;
+      ASSERT_EQ(t->PosInList, i);
+    }
+  };
+  // Two lists made at once, so that their chunks and blocks come in turns
+  // from the heap.
+  TSourceTokenList guessed(true), grown(true);
+  guessed.AttachSource(text);
+  for (size_t at = 0; at < text.size(); ++at) {
+    for (TSourceTokenList* list : {&guessed, &grown}) {
+      TSourceToken* t = list->NewToken();
+      t->CharOffset = static_cast<int32_t>(at);
+      t->SetTokenText(WideStringView(text).substr(at, 1));
+      t->PosInList = list->Add(t);
+    }
+  }
+  check(guessed, "sized from the script");
+  check(grown, "grown without a script");
+  // A guess from the script takes about what its tokens need, not a chunk
+  // of the largest size.
+  EXPECT_LT(guessed.PoolBytes(), text.size() * (sizeof(TSourceToken) * 3 / 2 + sizeof(WideChar)));
+
+  const size_t held = guessed.PoolBytes();
+  guessed.ClearKeepingBlocks();
+  Fill(guessed, text);
+  EXPECT_EQ(guessed.PoolBytes(), held);
+  check(guessed, "in the blocks of the read before");
+  // A longer read adds chunks after the kept ones.
+  guessed.ClearKeepingBlocks();
+  Fill(guessed, text + text + text);
+  EXPECT_EQ(guessed.Count(), 54000);
+  EXPECT_GT(guessed.PoolBytes(), held);
+  check(guessed, "beyond the kept blocks");
+  guessed.Clear();
+  EXPECT_EQ(guessed.PoolBytes(), 0u);
+}
+
 // The next solid token of a token, read through the blocks the list keeps its
 // tokens in, is the one the list's search finds: across a block's end, at the
 // script's end, and once the list keeps an index of its own.
