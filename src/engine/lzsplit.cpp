@@ -50,6 +50,14 @@ void TCustomZelkorSqlParser::TakeTokenUnlinked(TSourceToken* T) {
   if (CurrentStatement != nullptr) CurrentStatement->SourceTokens->Add(T);
 }
 
+void TCustomZelkorSqlParser::StartStatement(TCustomSqlStatement* S, TSourceToken* T) {
+  CurrentStatement = S;
+  // The statements before S can take no more tokens: a run that parses as
+  // it splits may parse them now.
+  ParseCompleteStatements(T->PosInList);
+  TakeToken(T);
+}
+
 void TCustomZelkorSqlParser::DeliverCurrent() {
   if (CurrentStatement != nullptr) AddRawStatement(CurrentStatement);
 }
@@ -66,8 +74,7 @@ void TCustomZelkorSqlParser::UnknownStatementStart(TSourceToken* T) {
   // statement.
   unknown->AddSyntaxError(kSyntaxErrorSplit, u"Error when tokenlize", T->TokenText, T->LineNo,
                           T->ColumnNo < 0 ? 0 : T->ColumnNo);
-  CurrentStatement = unknown;
-  TakeToken(T);
+  StartStatement(unknown, T);
 }
 
 void TCustomZelkorSqlParser::ContinueUnknownStatement(TSourceToken* T) {

@@ -244,19 +244,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           TakeToken(T);
         } else if (code == kTcSqlPlusCommand) {
           SplitState = 1;
-          CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-          ParseCompleteStatements(i);
-          TakeToken(T);
+          StartStatement(new TSqlplusCmdStatement(DbVendor), T);
         } else {
           TCustomSqlStatement* n = SqlCmds.NewSqlStatement(T, DbVendor, 0, CurrentStatement);
           if (n == nullptr) {
             UnknownStatementStart(T);
-            ParseCompleteStatements(i);
             break;
           }
-          CurrentStatement = n;
-          ParseCompleteStatements(i);
-          TakeToken(T);
+          StartStatement(n, T);
           const TSqlStatementType type = n->SqlStatementType;
           if (!IsPlsqlUnit(type)) {
             SplitState = 2;
@@ -393,18 +388,14 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               T->TokenStatus = kTokenSkipped;
               SplitState = 0;
               DeliverCurrent();
-              CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-              ParseCompleteStatements(i);
-              TakeToken(T);
+              StartStatement(new TSqlplusCmdStatement(DbVendor), T);
               T->TokenType = ttSlashCommand;
               DeliverCurrent();
             } else if (T->TokenText == u"." && list.IsAtLineStart() && list.IsLineEndAhead(false)) {
               T->TokenStatus = kTokenSkipped;
               SplitState = 0;
               DeliverCurrent();
-              CurrentStatement = new TSqlplusCmdStatement(DbVendor);
-              ParseCompleteStatements(i);
-              TakeToken(T);
+              StartStatement(new TSqlplusCmdStatement(DbVendor), T);
               DeliverCurrent();
             } else {
               // CREATE [OR REPLACE] in front of the next unit belongs to that

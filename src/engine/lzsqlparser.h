@@ -252,6 +252,8 @@ class TCustomZelkorSqlParser {
   // Takes T into CurrentStatement (linked to it, or only listed in it).
   void TakeToken(TSourceToken* T);
   void TakeTokenUnlinked(TSourceToken* T);
+  // Makes S, which T starts, the statement the split fills.
+  void StartStatement(TCustomSqlStatement* S, TSourceToken* T);
   // Hands CurrentStatement over to SqlStatements.
   void DeliverCurrent();
   // A solid token where a statement should start but none does.
