@@ -605,7 +605,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
                                 pool.LinkBlocks.end());
   } else {
-    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) ::operator delete(chunk.Bytes, chunk.Size);
+    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) ::operator delete(chunk.Bytes);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);
