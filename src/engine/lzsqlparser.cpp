@@ -255,12 +255,16 @@ void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
   }
 }
 
-int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
+void TCustomZelkorSqlParser::ResetSplitParse() {
   FRunParsedTokens = 0;
   FSplitParsed = 0;
   FSplitBatchStart = 0;
   FSplitErrorStatements.clear();
   FSplitParseFailure = nullptr;
+}
+
+int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
+  ResetSplitParse();
   // A statement's tokens are read again by its parse: parsed as soon as the
   // split has moved past it, they are still in the caches.
   struct TParseAsSplitScope {
@@ -294,11 +298,15 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   return ErrorCount;
 }
 
-int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
+void TCustomZelkorSqlParser::ResetRunCounts() {
   ErrorCount = 0;
   // The statements of this script learn their arena sizes afresh.
   FArenaStats = {};
   FTypeArenaStats.clear();
+}
+
+int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
+  ResetRunCounts();
   if (ReadInput() != 0) return -1;
   if (FParseAsSplit && DbVendor == DbVOracle && SqlLexer) {
     int32_t r = 0;
@@ -338,21 +346,29 @@ int32_t TCustomZelkorSqlParser::GetRawSqlStatements() {
 }
 
 void TCustomZelkorSqlParser::RewindInput() {
+  ClearRun();
+  AttachInput();
+  ResetRunCounts();
+  ResetSplitParse();
+}
+
+void TCustomZelkorSqlParser::ClearRun() {
+  InputStream.Clear();
+  // The previous run's statements and the tokens that name them go together.
   FreeStatements();
   SourceTokenList->ClearKeepingBlocks();
   SourceTokenList->SetCursor(-1);
-  InputStream.Clear();
+}
+
+void TCustomZelkorSqlParser::AttachInput() {
+  // The token list keeps the script's text, so that its tokens can refer
+  // to their ranges of it instead of holding copies, and the lexer reads
+  // that same text.
   ReadFromSource(*SourceTokenList, SqlText, InputStream);
-  SqlLexer->SetInputStream(&InputStream);
-  SqlLexer->Reset();
-  ErrorCount = 0;
-  FArenaStats = {};
-  FTypeArenaStats.clear();
-  FRunParsedTokens = 0;
-  FSplitParsed = 0;
-  FSplitBatchStart = 0;
-  FSplitErrorStatements.clear();
-  FSplitParseFailure = nullptr;
+  if (SqlLexer) {
+    SqlLexer->SetInputStream(&InputStream);
+    SqlLexer->Reset();
+  }
 }
 
 void TCustomZelkorSqlParser::RecordRunFailure(WideStringView Hint) {
@@ -363,11 +379,7 @@ void TCustomZelkorSqlParser::RecordRunFailure(WideStringView Hint) {
 }
 
 int32_t TCustomZelkorSqlParser::ReadInput() {
-  InputStream.Clear();
-  // The previous run's statements and the tokens that name them go together.
-  FreeStatements();
-  SourceTokenList->ClearKeepingBlocks();
-  SourceTokenList->SetCursor(-1);
+  ClearRun();
 
   if (!SqlFilename.empty()) {
     const std::filesystem::path file(SqlFilename);
@@ -413,17 +425,10 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
     SqlText.Add(joined);
   }
   try {
-    // The token list keeps the script's text, so that its tokens can refer
-    // to their ranges of it instead of holding copies, and the lexer reads
-    // that same text.
-    ReadFromSource(*SourceTokenList, SqlText, InputStream);
+    AttachInput();
   } catch (const std::exception& e) {
     RecordRunFailure(Utf8ToWide(e.what()));
     return ErrorCount;
-  }
-  if (SqlLexer) {
-    SqlLexer->SetInputStream(&InputStream);
-    SqlLexer->Reset();
   }
   if (SqlParser) {
     SqlParser->SourceTokenList = SourceTokenList.get();

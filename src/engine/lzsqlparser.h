@@ -309,6 +309,14 @@ class TCustomZelkorSqlParser {
   // Gives the input to the list and the lexer again, as the start of a run
   // left them.
   void RewindInput();
+  // The steps of a run's start that RewindInput takes again: the previous
+  // run's statements and tokens freed; the script given to the list and the
+  // lexer; the run's error count and arena statistics; the state of a parse
+  // during the split.
+  void ClearRun();
+  void AttachInput();
+  void ResetRunCounts();
+  void ResetSplitParse();
   friend struct TZelkorSqlParserTestPeer;
   // The script's tokens (an estimate while they are still being made), and
   // those of the statements parsed so far.

@@ -93,7 +93,6 @@ class TSubTokenList {
 
  private:
   TSourceToken* GetTokenChecked(int32_t Index) const;
-  [[gnu::cold]] bool ReadUpTo(int32_t Index) const;
   void Grow();
 
   union {
