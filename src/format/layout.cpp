@@ -456,6 +456,9 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   const TRun* run = runs.data();
   const TRun* const runsEnd = run + runs.size();
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
+  // The range is read in order: stepping through the storage costs no
+  // division per token. Shifts and claims move no token.
+  TTokenReader tokens(list);
   for (int32_t i = first + 1; i <= last; ++i) {
     while (run != runsEnd && run->Last < i) ++run;
     if (run != runsEnd && run->First <= i) {
@@ -463,7 +466,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
       ++run;
       continue;
     }
-    TSourceToken* t = list->GetToken(i);
+    TSourceToken* t = tokens[i];
     if (IsBlankOrBreak(t)) continue;
     // Read once: a claim makes the extra part only where there was none,
     // and so no line break either; a shift changes only the blanks before.
@@ -736,6 +739,18 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
         !EditedSince(list, from, noted->End, noted->EditMark)) {
       column = noted->Column;
       from = noted->End + 1;
+      if (from > last) {
+        // A pass from the same start read the whole range (the parent of a
+        // node that ends where it does): the runs noted inside it are let go
+        // of, as a pass would, and the record only moves its mark on.
+        TRunStack& stack = *shortRuns;
+        while (!stack.empty() && stack.back().List == list &&
+               stack.back().First >= start->PosInList && stack.back().Last <= last) {
+          stack.pop_back();
+        }
+        *noted = {last, column, edits->size()};
+        return;
+      }
     }
   }
   bool wrapped = false;
@@ -754,6 +769,9 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   const int32_t startColumn = column;
   int32_t need = 0;
   bool breaks = false;
+  // The range is read in order, as the indent pass reads its own; a wrap
+  // edits spacing only and moves no token.
+  TTokenReader tokens(list);
   for (int32_t i = from; i <= last; ++i) {
     while (run != runsEnd && run->First < i) ++run;
     if (run != runsEnd && run->First == i && column + run->Need <= maxWidth) {
@@ -768,7 +786,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       ++run;
       continue;
     }
-    TSourceToken* t = list->GetToken(i);
+    TSourceToken* t = tokens[i];
     if (IsBlankOrBreak(t)) continue;
     if (t->TokenType == ttPeriod) {
       ++column;

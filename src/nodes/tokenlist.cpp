@@ -387,7 +387,11 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   auto* block = static_cast<unsigned char*>(pool.ExtraBlocks.back());
   const auto slot = static_cast<size_t>(pool.ExtrasMade % kBlockExtras);
   ++pool.ExtrasMade;
-  return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra();
+  // Default- rather than value-initialised: every field has its initialiser,
+  // and zeroing the whole part first (a string store per extra, on memory
+  // the formatting of a script touches for the first time) cost more than
+  // the stores of the fields themselves.
+  return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra;
 }
 
 TSubTokenList* TSourceTokenList::NewSubTokens() {
