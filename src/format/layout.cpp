@@ -447,10 +447,13 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   // record of it.
   if (last == first) return;
   // Only a claiming pass leaves every token of its range claimed.
-  const bool noted = ClaimNode != nullptr && LayoutEditLog().Open;
+  // The flag and the stack are asked once: each ask of a thread's record
+  // costs a call to set up the thread's copy, and this runs for most nodes.
+  const bool noted = ClaimNode != nullptr && TheLayoutEditLogOpen;
+  TRunStack* claimed = noted ? &ClaimedRuns() : nullptr;
   std::vector<TRun>& runs = TakenClaimedRuns();
   runs.clear();
-  if (noted) TakeRuns(ClaimedRuns(), list, first, last, runs);
+  if (noted) TakeRuns(*claimed, list, first, last, runs);
   // Read through plain pointers: the vector is the thread's, and a store to
   // a token would make the compiler load its bounds again on every token.
   const TRun* run = runs.data();
@@ -485,7 +488,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     }
   }
   if (noted && !breaks) {
-    ClaimedRuns().push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
+    claimed->push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
   }
 }
 
