@@ -10,7 +10,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,8 +32,9 @@ namespace lz {
 // nonterminal and a column per state, holding only the states that do not
 // go to the row's default. With them, the first name of each token code of
 // the dialect's name table, looked up by the code (an error report asks for
-// every symbol of its state). Made once per table set and name table and
-// shared by every parser over them, found by their addresses.
+// every symbol of its state). Made once per table set, name table and way of
+// taking the gotos and shared by every parser over them, found by their
+// addresses.
 struct TLalrTablesIndex {
   // Check and value side by side: a lookup reads one cache line. States and
   // rules are numbered in 16 bits (the generator sees to it).
@@ -236,7 +237,59 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
   return base;
 }
 
-void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
+// Whether the loop takes a reduction by Rule in a state that reduces
+// without a lookahead by writing the state on top alone: a rule of one
+// symbol that passes its value up.
+bool PassesUp(const TParseRule& Rule) {
+  return Rule.Length == 1 && (TLalrTablesIndex::StepOf(Rule) &
+                              (TLalrTablesIndex::kKeepValue | TLalrTablesIndex::kCopyTop |
+                               TLalrTablesIndex::kCopySlot)) != 0;
+}
+
+// The gotos by state, each state's target followed past the states that
+// only pass their value up without reading a lookahead: the goto of
+// nonterminal X from state B to such a state, reducing by A: X, goes to
+// where the goto of A from B goes. The loop would push that state and write
+// the other over it at once, with the value left as it was; a state it
+// passes over reads no lookahead, so none is ever the state of an error.
+// Answers the gotos as the records give them when Skip is false.
+std::vector<std::vector<std::pair<int32_t, int16_t>>> GotosByState(const TParseTables& t,
+                                                                   bool Skip) {
+  std::vector<std::vector<std::pair<int32_t, int16_t>>> byState(static_cast<size_t>(t.StateCount));
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
+      const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
+      if (g.Nonterminal >= 0) continue;
+      byState[static_cast<size_t>(s)].emplace_back(g.Nonterminal, g.NextState);
+    }
+  }
+  if (!Skip) return byState;
+  const auto gotoOf = [&](int32_t State, int32_t Nonterminal) -> int32_t {
+    for (const auto& [n, next] : byState[static_cast<size_t>(State)]) {
+      if (n == Nonterminal) return next;  // the first record, as the index keeps
+    }
+    return -1;
+  };
+  std::vector<std::vector<std::pair<int32_t, int16_t>>> skipped = byState;
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (auto& [nonterminal, next] : skipped[static_cast<size_t>(s)]) {
+      // A chain of such states is as long as a chain of rules of one
+      // symbol; the bound only keeps a faulty table from looping.
+      for (int32_t step = 0; next >= 0 && step < t.StateCount; ++step) {
+        const int32_t reduce = t.DefaultAction[static_cast<size_t>(next)];
+        if (reduce >= 0) break;
+        const TParseRule& rule = t.Rules[static_cast<size_t>(-reduce - 1)];
+        if (!PassesUp(rule)) break;
+        const int32_t to = gotoOf(s, rule.LhsSymbol);
+        if (to < 0) break;
+        next = static_cast<int16_t>(to);
+      }
+    }
+  }
+  return skipped;
+}
+
+void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex& d) {
   int32_t highestCode = 0, deepest = 0;
   for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
   for (const TParseGoto& g : t.Gotos) deepest = std::max(deepest, -g.Nonterminal);
@@ -260,10 +313,11 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
       actions[static_cast<size_t>(s)].emplace_back(
           d.TerminalColumn[static_cast<size_t>(a.Symbol)], a.Action);
     }
-    for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
-      const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
-      if (g.Nonterminal >= 0) continue;
-      gotos[static_cast<size_t>(-g.Nonterminal - 1)].emplace_back(s, g.NextState);
+  }
+  const auto gotosByState = GotosByState(t, SkipPassUpStates);
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (const auto& [nonterminal, next] : gotosByState[static_cast<size_t>(s)]) {
+      gotos[static_cast<size_t>(-nonterminal - 1)].emplace_back(s, next);
     }
   }
   // An action of INT16_MIN and a negative goto have always meant none.
@@ -296,10 +350,7 @@ void IndexTables(const TParseTables& t, TLalrTablesIndex& d) {
   for (const TParseRule& r : t.Rules) {
     const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
     uint8_t step = TLalrTablesIndex::StepOf(r);
-    if (r.Length == 1 && (step & (TLalrTablesIndex::kKeepValue | TLalrTablesIndex::kCopyTop |
-                                  TLalrTablesIndex::kCopySlot)) != 0) {
-      step |= TLalrTablesIndex::kPassUp;
-    }
+    if (PassesUp(r)) step |= TLalrTablesIndex::kPassUp;
     d.Rules.push_back({static_cast<uint16_t>(gotoBase[row]), static_cast<int16_t>(row),
                        gotoDefault[row], static_cast<uint8_t>(r.Length), step});
   }
@@ -321,21 +372,17 @@ void IndexNames(std::span<const TRWord> names, TLalrTablesIndex& d) {
   }
 }
 
-const TLalrTablesIndex& TablesIndex(const TParseTables& t, std::span<const TRWord> names) {
-  struct TKeyHash {
-    size_t operator()(const std::pair<const void*, const void*>& k) const {
-      return std::hash<const void*>()(k.first) ^ (std::hash<const void*>()(k.second) << 1);
-    }
-  };
+const TLalrTablesIndex& TablesIndex(const TParseTables& t, std::span<const TRWord> names,
+                                    bool SkipPassUpStates) {
+  using TKey = std::tuple<const void*, const void*, bool>;
   static std::mutex lock;
-  static std::unordered_map<std::pair<const void*, const void*>, std::unique_ptr<TLalrTablesIndex>,
-                            TKeyHash>
-      made;
+  static std::map<TKey, std::unique_ptr<TLalrTablesIndex>> made;
   const std::lock_guard<std::mutex> guard(lock);
-  std::unique_ptr<TLalrTablesIndex>& slot = made[{t.Actions.data(), names.data()}];
+  std::unique_ptr<TLalrTablesIndex>& slot =
+      made[{t.Actions.data(), names.data(), SkipPassUpStates}];
   if (slot) return *slot;
   auto d = std::make_unique<TLalrTablesIndex>();
-  IndexTables(t, *d);
+  IndexTables(t, SkipPassUpStates, *d);
   IndexNames(names, *d);
   slot = std::move(d);
   return *slot;
@@ -370,7 +417,9 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
       FTokenNames(TokenNames),
       FRules(Rules),
       FPlain(Rules.Plain()) {
-  FIndex = &TablesIndex(Tables, TokenNames);
+  // A loop that clears $$ before each reduction takes every reduction's
+  // step: it may pass over no state.
+  FIndex = &TablesIndex(Tables, TokenNames, !Rules.ClearNodeAndTokenBeforeAction);
 }
 
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
