@@ -224,13 +224,68 @@ constexpr int32_t kLastCharToken = 254;
 // any scan whose token GetNextToken would make another text of (a bind
 // variable broken over lines, a character token of more characters) or that
 // fails, answers false: reading token by token then decides.
-bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, TTokenReader& Tokens, int32_t From,
-                     int32_t End, bool RemoveComments, bool OneLine) {
+// Where the lexer's stream reads Text (behind its byte-order mark), the
+// tokens its direct scan would take are taken from Text in place: the
+// lexer, which copies each line it reads and each token's text, reads only
+// the rest (comments, strings, operators), from where they start.
+bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideString* Text,
+                     TTokenReader& Tokens, int32_t From, int32_t End, bool RemoveComments,
+                     bool OneLine) {
   auto* const oracle = dynamic_cast<TLzLexerOracle*>(Lexer);
   if (oracle == nullptr) return false;
   TOutputLineRules lines(Lexer, DetectCommands);
   int32_t i = From;  // the next input token to compare
+  enum TTaken { kGoesOn, kDiffers, kEnds };
+  const auto take = [&](int32_t code, WideStringView text) {
+    TTokenType type = ttUnknown;  // what the line rules take for any other token
+    if (code > kTcLineBreak || (code > 0 && code < kTcBlockComment)) {
+      if (code <= kLastCharToken) {
+        if (text.size() != 1) return kDiffers;
+        if (text[0] == u';') type = ttSemicolon;
+      } else if (code == kTcBindVar && text.find(u"\r\n") != WideStringView::npos) {
+        return kDiffers;
+      }
+    } else if (code == kTcWhiteSpace) {
+      lines.Skips(ttWhiteSpace, text);
+      return kGoesOn;
+    } else if (code == kTcLineBreak) {
+      lines.Skips(ttLineBreak, text);
+      return kGoesOn;
+    } else if (code == kTcBlockComment || code == kTcLineComment) {
+      type = code == kTcBlockComment ? ttBlockComment : ttLineComment;
+    } else {
+      return code < 0 ? kDiffers : kEnds;
+    }
+    lines.Skips(type, text);
+    while (i < End && !IsChecked(Tokens[i], RemoveComments)) ++i;
+    // A token the input does not have.
+    if (i == End || !ReadsAs(Tokens[i], text, OneLine)) return kDiffers;
+    ++i;
+    return kGoesOn;
+  };
+  const TDirectScanRules& rules = TLzLexerOracle::TextScanRules();
+  const WideStringView flat = Text != nullptr ? WideStringView(*Text).substr(1) : WideStringView();
+  bool ahead = false;  // the scans in place have gone on past the lexer
+  size_t at = 0;       // where they stand
+  WideChar last = 0;   // the last character they took
   for (;;) {
+    if (Text != nullptr && oracle->DirectScanAhead(rules)) {
+      if (!ahead) at = oracle->ReadOffset();
+      int32_t code = 0;
+      const size_t n = TLzCustomLexer::DirectTokenAt(rules, flat, at, code);
+      if (n > 0) {
+        const WideStringView text = flat.substr(at, n);
+        at += n;
+        last = text.back();
+        ahead = true;
+        if (take(code, text) != kGoesOn) return false;
+        continue;
+      }
+      if (ahead) {
+        oracle->ContinueAt(at, last);
+        ahead = false;
+      }
+    }
     // A run of blanks is passed over without its text: the line rules want
     // only its last character.
     if (const WideChar blank = oracle->SkipBlanks()) {
@@ -244,32 +299,9 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, TTokenReader& T
     } catch (...) {
       return false;
     }
-    const WideStringView text = Lexer->TokenText;
-    TTokenType type = ttUnknown;  // what the line rules take for any other token
-    if (code > kTcLineBreak || (code > 0 && code < kTcBlockComment)) {
-      if (code <= kLastCharToken) {
-        if (text.size() != 1) return false;
-        if (text[0] == u';') type = ttSemicolon;
-      } else if (code == kTcBindVar && text.find(u"\r\n") != WideStringView::npos) {
-        return false;
-      }
-    } else if (code == kTcWhiteSpace) {
-      lines.Skips(ttWhiteSpace, text);
-      continue;
-    } else if (code == kTcLineBreak) {
-      lines.Skips(ttLineBreak, text);
-      continue;
-    } else if (code == kTcBlockComment || code == kTcLineComment) {
-      type = code == kTcBlockComment ? ttBlockComment : ttLineComment;
-    } else {
-      if (code < 0) return false;
-      break;  // the end of the output
-    }
-    lines.Skips(type, text);
-    while (i < End && !IsChecked(Tokens[i], RemoveComments)) ++i;
-    // A token the input does not have.
-    if (i == End || !ReadsAs(Tokens[i], text, OneLine)) return false;
-    ++i;
+    const TTaken taken = take(code, Lexer->TokenText);
+    if (taken == kDiffers) return false;
+    if (taken == kEnds) break;
   }
   // Input tokens after the output's end are compared with nothing.
   for (; i < End; ++i) {
@@ -330,6 +362,7 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
   // read into over and over: the check keeps no token list, and follows
   // only what of the tokenizer's rules changes how the lexer goes on.
   WideString script;  // the text the lexer reads, unless the checker's list holds it
+  const WideString* streamed = nullptr;  // the text the lexer's stream reads, when it reads one
   const TLzFmtOpt& options = *FmtOpt();
   const auto open = [&](TCustomZelkorSqlParser& checker) {
     checker.DetectSqlPlusCmds = DetectSqlPlusCmds;
@@ -351,6 +384,7 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
       }
       checker.SqlLexer->SetInputStream(&checker.InputStream);
       checker.SqlLexer->Reset();
+      streamed = Script;
       return true;
     }
     // Options that edit the input's lines edit these too.
@@ -371,8 +405,8 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
     // and only an output that may not is read again token by token, which
     // names the position of the difference.
     TCustomZelkorSqlParser checker(DbVendor);
-    if (open(checker) && OracleReadsBack(checker.SqlLexer.get(), DetectSqlPlusCmds != 0, tokens,
-                                         From, end, removeComments, oneLine)) {
+    if (open(checker) && OracleReadsBack(checker.SqlLexer.get(), DetectSqlPlusCmds != 0, streamed,
+                                         tokens, From, end, removeComments, oneLine)) {
       return 0;
     }
   }

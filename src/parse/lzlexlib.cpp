@@ -402,6 +402,75 @@ bool TLzCustomLexer::TakeDecidedToken() {
   return true;
 }
 
+namespace {
+
+// The length of the token the direct scan takes whose first character is
+// At(0), of the N characters At(0) .. At(N - 1) in sight, and its code (0
+// for a name, whose code is its keyword's); 0 when the automaton is to scan
+// it. A run of line breaks is not taken here. A token must end with the
+// character after it in sight.
+template <typename TAt>
+inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code,
+                           bool& Name) {
+  using D = TDirectScanRules;
+  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  const WideChar first = At(0);
+  const uint8_t kind = flags(first);
+  size_t k = 1;  // the character after the token so far
+  if ((kind & D::kNameStart) != 0) {
+    while (k < N && (flags(At(k)) & D::kName) != 0) ++k;
+    if (k >= N || (flags(At(k)) & D::kStop) != 0) return 0;
+    if (k == 1 && (kind & D::kLoneLetter) != 0) return 0;
+    Name = true;
+    Code = 0;
+  } else if ((kind & D::kDigit) != 0) {
+    while (k < N && (flags(At(k)) & D::kDigit) != 0) ++k;
+    Code = kTcInteger;
+    // A decimal with digits after its point; "1." and "1.." are the tables'.
+    if (k + 1 < N && At(k) == u'.' && (flags(At(k + 1)) & D::kDigit) != 0) {
+      for (++k; k < N && (flags(At(k)) & D::kDigit) != 0;) ++k;
+      Code = kTcNumber;
+    }
+    if (k >= N || At(k) == u'.' || (flags(At(k)) & (D::kName | D::kNameStart | D::kStop)) != 0) {
+      return 0;
+    }
+  } else if ((kind & D::kBlank) != 0) {
+    while (k < N && (flags(At(k)) & D::kBlank) != 0) ++k;
+    if (k >= N) return 0;
+    Code = kTcWhiteSpace;
+  } else if ((kind & D::kBreak) != 0) {
+    return 0;
+  } else if (R.Comparisons && k + 1 < N && IsComparison(first, At(k))) {
+    // "<>", "<=", ">=", "!=", "!<" or "!>" with no operator character after
+    // it: the comparison rule, written before the run of operator characters.
+    if ((flags(At(k + 1)) & D::kOperator) != 0) return 0;
+    ++k;
+    Code = kTcComparison;
+  } else {
+    if (k >= N) return 0;
+    const uint8_t next = flags(At(k));
+    switch (R.Single[CharClass(first)]) {
+      case D::kAlways:
+        break;
+      case D::kNoOperator:
+        if ((next & D::kOperator) != 0) return 0;
+        break;
+      case D::kNoOpOrBlank:
+        if ((next & (D::kOperator | D::kBlank | D::kBreak)) != 0) return 0;
+        break;
+      case D::kNoOpOrDigit:
+        if ((next & (D::kOperator | D::kDigit)) != 0) return 0;
+        break;
+      default:
+        return 0;
+    }
+    Code = first;
+  }
+  return k;
+}
+
+}  // namespace
+
 bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   using D = TDirectScanRules;
   if (StartState < 0 || StartState >= 64 || ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
@@ -410,87 +479,77 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   // The line in hand lies reversed in the pushback: its next character on top.
   // A token must end inside it, with the character after it in sight; the
   // last line of a script without a line break goes to the tables.
-  const auto size = static_cast<ptrdiff_t>(FPushback.size());
+  const size_t size = FPushback.size();
   if (size < 1) return false;
   const WideChar* const top = FPushback.data() + size - 1;
-  const WideChar* const bottom = FPushback.data();
-  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
-  const WideChar first = *top;
-  const uint8_t kind = flags(first);
-  const WideChar* q = top - 1;  // the character after the token so far
-  int32_t code = 0;
-  bool name = false;
-  if ((kind & D::kNameStart) != 0) {
-    while (q >= bottom && (flags(*q) & D::kName) != 0) --q;
-    if (q < bottom || (flags(*q) & D::kStop) != 0) return false;
-    if (q == top - 1 && (kind & D::kLoneLetter) != 0) return false;
-    name = true;
-  } else if ((kind & D::kDigit) != 0) {
-    while (q >= bottom && (flags(*q) & D::kDigit) != 0) --q;
-    code = kTcInteger;
-    // A decimal with digits after its point; "1." and "1.." are the tables'.
-    if (q > bottom && *q == u'.' && (flags(q[-1]) & D::kDigit) != 0) {
-      for (--q; q >= bottom && (flags(*q) & D::kDigit) != 0;) --q;
-      code = kTcNumber;
-    }
-    if (q < bottom || *q == u'.' || (flags(*q) & (D::kName | D::kNameStart | D::kStop)) != 0) {
-      return false;
-    }
-  } else if ((kind & D::kBlank) != 0) {
-    while (q >= bottom && (flags(*q) & D::kBlank) != 0) --q;
-    if (q < bottom) return false;
-    code = kTcWhiteSpace;
-  } else if ((kind & D::kBreak) != 0) {
+  if ((R.Chars[CharClass(*top)] & D::kBreak) != 0) {
     // A run of line breaks goes on into the lines after this one: those are
     // read as the automaton reads them, a character at a time.
     TokenText.clear();
     WideChar c = 0;
     do {
       c = GetChar();
-      if (c == 0 || (flags(c) & D::kBreak) == 0) break;
+      if (c == 0 || (R.Chars[CharClass(c)] & D::kBreak) == 0) break;
       TokenText.push_back(c);
     } while (true);
     UngetChar(c);
     FLastChar = TokenText.back();
     ReturnToken(kTcLineBreak);
     return true;
-  } else if (R.Comparisons && q > bottom && IsComparison(first, *q)) {
-    // "<>", "<=", ">=", "!=", "!<" or "!>" with no operator character after
-    // it: the comparison rule, written before the run of operator characters.
-    if ((flags(q[-1]) & D::kOperator) != 0) return false;
-    --q;
-    code = kTcComparison;
-  } else {
-    if (q < bottom) return false;
-    const uint8_t single = R.Single[CharClass(first)];
-    const uint8_t next = flags(*q);
-    switch (single) {
-      case D::kAlways:
-        break;
-      case D::kNoOperator:
-        if ((next & D::kOperator) != 0) return false;
-        break;
-      case D::kNoOpOrBlank:
-        if ((next & (D::kOperator | D::kBlank | D::kBreak)) != 0) return false;
-        break;
-      case D::kNoOpOrDigit:
-        if ((next & (D::kOperator | D::kDigit)) != 0) return false;
-        break;
-      default:
-        return false;
-    }
-    code = first;
   }
+  int32_t code = 0;
+  bool name = false;
+  const size_t length = DirectLength(
+      R, [top](size_t k) { return top[-static_cast<ptrdiff_t>(k)]; }, size, code, name);
+  if (length == 0) return false;
   // Takes the token's characters as reading them one by one would. The text
   // buffer is the automaton's: it stays empty.
-  const auto length = static_cast<size_t>(top - q);
   TokenText.resize(length);
   WideChar* const text = TokenText.data();
   for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
-  PassScanned(length, q[1]);
+  PassScanned(length, text[length - 1]);
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;
+}
+
+size_t TLzCustomLexer::DirectTokenAt(const TDirectScanRules& R, WideStringView Text, size_t At,
+                                     int32_t& Code) {
+  using D = TDirectScanRules;
+  if (At >= Text.size()) return 0;
+  const WideChar* const p = Text.data() + At;
+  const size_t n = Text.size() - At;
+  if ((R.Chars[CharClass(*p)] & D::kBreak) != 0) {
+    size_t k = 1;
+    while (k < n && (R.Chars[CharClass(p[k])] & D::kBreak) != 0) ++k;
+    Code = kTcLineBreak;
+    return k;
+  }
+  bool name = false;
+  const size_t length = DirectLength(R, [p](size_t k) { return p[k]; }, n, Code, name);
+  if (name && !R.Keyword(WideStringView(p, length), Code)) Code = kTcIdentifier;
+  return length;
+}
+
+size_t TLzCustomLexer::ReadOffset() const {
+  if (FInput == nullptr) return 0;
+  // The pushback holds the characters just before the stream's position.
+  const int64_t read = FInput->Position() / 2 - 1;
+  return read > 0 ? static_cast<size_t>(read) - FPushback.size() : 0;
+}
+
+void TLzCustomLexer::ContinueAt(size_t Offset, WideChar LastChar) {
+  if (FInput == nullptr) return;
+  FPushback.clear();
+  FInput->Seek(static_cast<int64_t>(Offset + 1) * 2);
+  CharPos = static_cast<int32_t>(Offset) - 1;
+  ColNo = 0;
+  FHitEnd = false;
+  FEndReads = 0;
+  if (LastChar != 0) FLastChar = LastChar;
+  FLineStarts.clear();
+  FLineHead = 0;
+  TokenStartPos = static_cast<int32_t>(Offset);
 }
 
 WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {

@@ -197,6 +197,28 @@ class TLzCustomLexer : public TLzComponent {
   // not such a run.
   WideChar SkipBlankRun(const TDirectScanRules& Rules);
 
+  // For a reader that holds the stream's text whole and needs only the code
+  // and text of each token (the check of formatted output): the length of
+  // the token a scan by Rules takes at Text[At] without the automaton, with
+  // its code, 0 when the automaton is to scan it. A run of line breaks is one
+  // token, as the scan makes it. Such a scan is what the lexer would make
+  // only where DirectScanAhead answers true.
+  static size_t DirectTokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t At,
+                              int32_t& Code);
+  // Whether the next scan by Rules tries the direct scan before the
+  // automaton: no decided token waits and the start condition is plain.
+  bool DirectScanAhead(const TDirectScanRules& Rules) const {
+    return FDecided.empty() && DirectScan && StartState >= 0 && StartState < 64 &&
+           ((Rules.PlainStates >> (StartState / 2)) & 1) != 0;
+  }
+  // Where the next scan starts, in characters after the byte-order mark.
+  size_t ReadOffset() const;
+  // Reads on from Offset (in characters after the byte-order mark) as if
+  // the text before it had been scanned, its last token ending in LastChar
+  // (0: as the last scan left it). Positions of the tokens after it are
+  // counted from there, not from the start of the text.
+  void ContinueAt(size_t Offset, WideChar LastChar);
+
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;
 

@@ -653,6 +653,38 @@ TEST_F(PrettyPrintTest, OutputCheckComparesTheTextTheTokenizerGives) {
   }
 }
 
+// Most output tokens are read from the text in place and the rest (strings,
+// comments, operator runs, bind variables) by the lexer from where they
+// start: a difference is found on either side of each hand-over, and a
+// token run into the next or split in two is one.
+TEST_F(PrettyPrintTest, OutputCheckFindsDifferencesBesideWhatTheLexerReads) {
+  c.SqlText.SetText(u"select 'a' || b, c<>d, 1.5 from t /* x */ where e = :f;");
+  c.Parse();
+  const struct {
+    const char16_t* output;
+    const char16_t* message;  // nil: the output passes
+  } cases[] = {
+      {u"SELECT 'a' || B,\r\n  c <> d,\r\n  1.5\r\nFROM t /* x */\r\nWHERE e = :F;", nullptr},
+      {u"select 'a' || c, c<>d, 1.5 from t /* x */ where e = :f;", u"(1,15)b"},
+      {u"select 'a' | | b, c<>d, 1.5 from t /* x */ where e = :f;", u"(1,12)||"},
+      {u"select 'a' || b, c<=d, 1.5 from t /* x */ where e = :f;", u"(1,19)<>"},
+      {u"select 'a' || b, c<>d, 1.6 from t /* x */ where e = :f;", u"(1,24)1.5"},
+      {u"select 'a' || b, c<>d, 1.5 fromt /* x */ where e = :f;", u"(1,28)from"},
+      {u"select 'a' || b, c<>d, 1.5 from t /* x */ while e = :f;", u"(1,43)where"},
+      {u"select 'a' || b, c<>d, 1.5 from t /* x */where f = :f;", u"(1,49)e"},
+      {u"select 'a' || b, c<>d, 1.5 from t /* x */ where e = :f; g", u"(1,57)g"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    WideString message;
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+    if (k.message != nullptr) {
+      EXPECT_EQ(message, k.message);
+    }
+  }
+}
+
 // The output is read as the input was: the options that edit the script's
 // lines as they are read edit the output's lines before the check compares.
 TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {

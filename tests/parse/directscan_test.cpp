@@ -138,5 +138,92 @@ TYPED_TEST(DirectScanTest, RandomTextsOfThePieces) {
   }
 }
 
+// What the check of formatted output reads of a text: the code and text of
+// each scan (a run of blanks by its last character, all that is kept of it;
+// a keyword by the code of a name, as ScanText may give either), either from the Oracle lexer's scans alone or, InPlace, with the tokens the
+// direct scan takes read from the text itself and the lexer carried on past
+// them to read the rest.
+std::vector<std::string> TextScans(TLzLexerOracle& lexer, std::u16string_view text, bool InPlace) {
+  TMemoryStream stream(test::Utf16LeWithMark(text));
+  lexer.SetInputStream(&stream);
+  lexer.Reset();
+  std::vector<std::string> out;
+  const auto note = [&out](int32_t code, std::u16string_view t) {
+    if (code == kTcWhiteSpace && !t.empty()) t = t.substr(t.size() - 1);
+    int32_t packed = 0;
+    if (TLzLexerOracle::LookupKeyword(t, packed) && UnpackTokenCode(packed) == code) {
+      code = kTcIdentifier;
+    }
+    out.push_back(std::to_string(code) + " [" + WideToUtf8(t) + "]");
+  };
+  const TDirectScanRules& rules = TLzLexerOracle::TextScanRules();
+  bool ahead = false;
+  size_t at = 0;
+  WideChar last = 0;
+  for (;;) {
+    if (InPlace && lexer.DirectScanAhead(rules)) {
+      if (!ahead) at = lexer.ReadOffset();
+      int32_t code = 0;
+      const size_t n = TLzCustomLexer::DirectTokenAt(rules, text, at, code);
+      if (n > 0) {
+        note(code, text.substr(at, n));
+        last = text[at + n - 1];
+        at += n;
+        ahead = true;
+        continue;
+      }
+      if (ahead) {
+        lexer.ContinueAt(at, last);
+        ahead = false;
+      }
+    }
+    if (const WideChar blank = lexer.SkipBlanks()) {
+      note(kTcWhiteSpace, std::u16string_view(&blank, 1));
+      continue;
+    }
+    const int32_t code = UnpackTokenCode(lexer.ScanText());
+    if (code <= 0) break;
+    note(code, lexer.TokenText);
+  }
+  lexer.SetInputStream(nullptr);
+  return out;
+}
+
+// The check reads the tokens the direct scan takes from the text in place,
+// handing the lexer the rest where it starts: the two readings agree scan
+// for scan, across literals, comments and operator runs that leave the lexer
+// in another start condition or with tokens still to deliver, and in a
+// SQL*Plus command line, where a quote opens no string.
+TEST(TextScansInPlace, AgreeWithTheLexersScans) {
+  std::vector<std::u16string> texts;
+  for (std::u16string_view edge : kEdges) {
+    texts.emplace_back(edge);
+    texts.push_back(u"x\r\n" + std::u16string(edge) + u"\r\ny");
+    texts.push_back(u"y " + std::u16string(edge) + std::u16string(edge) + u" ");
+  }
+  std::mt19937 rng(47);
+  for (int round = 0; round < 300; ++round) {
+    std::u16string text;
+    const size_t pieces = 1 + rng() % 12;
+    for (size_t i = 0; i < pieces; ++i) text += kEdges[rng() % std::size(kEdges)];
+    texts.push_back(text);
+  }
+  const std::filesystem::path root = std::filesystem::path(LZ_SOURCE_DIR) / "tests" / "sql";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".sql") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    texts.push_back(Utf8ToWide(
+        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
+  }
+  TLzLexerOracle inPlace, scans;
+  for (const std::u16string& text : texts) {
+    for (uint8_t sqlPlus : {0, 1}) {
+      inPlace.InSqlPlusCmd = scans.InSqlPlusCmd = sqlPlus;
+      ASSERT_EQ(TextScans(inPlace, text, true), TextScans(scans, text, false))
+          << WideToUtf8(text) << (sqlPlus ? " (SQL*Plus line)" : "");
+    }
+  }
+}
+
 }  // namespace directscan_test
 }  // namespace lz

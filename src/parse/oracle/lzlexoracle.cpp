@@ -77,6 +77,8 @@ int32_t TLzLexerOracle::ScanText() { return ScanWith(OracleLexTables(), &kDirect
 
 WideChar TLzLexerOracle::SkipBlanks() { return SkipBlankRun(kDirectText); }
 
+const TDirectScanRules& TLzLexerOracle::TextScanRules() { return kDirectText; }
+
 bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
   static const TKeywordHash hash(kKeywords);
   return hash.LookupPacked(Text, Packed);

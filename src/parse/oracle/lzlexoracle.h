@@ -31,6 +31,8 @@ class TLzLexerOracle : public TLzDialectLexer {
   // Passes over a run of blanks that ScanText would scan next (see
   // SkipBlankRun); answers its last character, 0 when there is none.
   WideChar SkipBlanks();
+  // What ScanText lets the direct scan take, for DirectTokenAt.
+  static const TDirectScanRules& TextScanRules();
   int32_t GetNextToken(TSourceToken* Token) override;
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
