@@ -225,9 +225,10 @@ constexpr int32_t kLastCharToken = 254;
 // variable broken over lines, a character token of more characters) or that
 // fails, answers false: reading token by token then decides.
 // Where the lexer's stream reads Text (behind its byte-order mark), the
-// tokens its direct scan would take are taken from Text in place: the
-// lexer, which copies each line it reads and each token's text, reads only
-// the rest (comments, strings, operators), from where they start.
+// tokens it would make that are plain to see (names, numbers, blanks, most
+// symbols, strings on one line) are taken from Text in place: the lexer,
+// which copies each line it reads and each token's text, reads only the
+// rest (comments, operator runs, bind variables), from where they start.
 bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideString* Text,
                      TTokenReader& Tokens, int32_t From, int32_t End, bool RemoveComments,
                      bool OneLine) {
@@ -265,14 +266,15 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
   };
   const TDirectScanRules& rules = TLzLexerOracle::TextScanRules();
   const WideStringView flat = Text != nullptr ? WideStringView(*Text).substr(1) : WideStringView();
-  bool ahead = false;  // the scans in place have gone on past the lexer
-  size_t at = 0;       // where they stand
-  WideChar last = 0;   // the last character they took
+  bool ahead = false;        // the scans in place have gone on past the lexer
+  size_t at = 0;             // where they stand
+  WideChar last = 0;         // the last character they took
+  bool afterString = false;  // a string among what they took
   for (;;) {
     if (Text != nullptr && oracle->DirectScanAhead(rules)) {
       if (!ahead) at = oracle->ReadOffset();
       int32_t code = 0;
-      const size_t n = TLzCustomLexer::DirectTokenAt(rules, flat, at, code);
+      const size_t n = TLzLexerOracle::TextTokenAt(flat, at, code, afterString);
       if (n > 0) {
         const WideStringView text = flat.substr(at, n);
         at += n;
@@ -282,8 +284,9 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
         continue;
       }
       if (ahead) {
-        oracle->ContinueAt(at, last);
+        oracle->ContinueAfterText(at, last, afterString);
         ahead = false;
+        afterString = false;
       }
     }
     // A run of blanks is passed over without its text: the line rules want

@@ -410,8 +410,7 @@ namespace {
 // it. A run of line breaks is not taken here. A token must end with the
 // character after it in sight.
 template <typename TAt>
-inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code,
-                           bool& Name) {
+inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code, bool& Name) {
   using D = TDirectScanRules;
   const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
   const WideChar first = At(0);
@@ -526,7 +525,8 @@ size_t TLzCustomLexer::DirectTokenAt(const TDirectScanRules& R, WideStringView T
     return k;
   }
   bool name = false;
-  const size_t length = DirectLength(R, [p](size_t k) { return p[k]; }, n, Code, name);
+  const size_t length = DirectLength(
+      R, [p](size_t k) { return p[k]; }, n, Code, name);
   if (name && !R.Keyword(WideStringView(p, length), Code)) Code = kTcIdentifier;
   return length;
 }

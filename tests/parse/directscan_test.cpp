@@ -113,9 +113,17 @@ const std::u16string_view kEdges[] = {
     // after literals and comments (the condition after them)
     u"'s' x", u"'s'x", u"\"q\" x", u"`b` x", u"/* c */x", u"/* c */ 1", u"-- c\nx",
     u"'open", u"\"open", u"/* open", u"x := 'it''s' || y;", u"'a'\n\nb",
+    // strings whose rules hand their text on, and what stands beside them
+    u"'a''b'c", u"''", u"''''x", u"'''", u"'\\'", u"'a\\'b'", u"'/*'", u"'/*+'x", u"'--'x",
+    u"'a--b'", u"'&a.b'c'", u"'( + )'", u"':a'", u"'n''", u"'<='", u"'a\rb'", u"'\u540d'",
+    u"'\u00e9'", u"'a' 'b'", u"'a'||'b'", u"x'a'", u"q'[a]'", u"n'a'", u"'\"'",
+    // a "(", "<" or ">" that may start a longer token
+    u"(*)", u"( +)", u"(\r\n+ )", u"( x", u"(\t*", u"(-1)", u"a > b", u"a >  = b", u"a <  > b",
+    u"a < \t= b", u"a >> b", u"a > -1", u"a >\r\nb", u"a <", u"a<  ", u"a >'x'",
     // a character 0 inside the text
     std::u16string_view(u"a\0b", 3), std::u16string_view(u"1\0", 2),
     std::u16string_view(u"=\0", 2), std::u16string_view(u" \0 ", 3),
+    std::u16string_view(u"'a\0b' c", 7),
 };
 // clang-format on
 
@@ -140,9 +148,10 @@ TYPED_TEST(DirectScanTest, RandomTextsOfThePieces) {
 
 // What the check of formatted output reads of a text: the code and text of
 // each scan (a run of blanks by its last character, all that is kept of it;
-// a keyword by the code of a name, as ScanText may give either), either from the Oracle lexer's scans alone or, InPlace, with the tokens the
-// direct scan takes read from the text itself and the lexer carried on past
-// them to read the rest.
+// a keyword by the code of a name, as ScanText may give either), either from
+// the Oracle lexer's scans alone or, InPlace, with the tokens TextTokenAt
+// finds read from the text itself and the lexer carried on past them to read
+// the rest.
 std::vector<std::string> TextScans(TLzLexerOracle& lexer, std::u16string_view text, bool InPlace) {
   TMemoryStream stream(test::Utf16LeWithMark(text));
   lexer.SetInputStream(&stream);
@@ -160,11 +169,12 @@ std::vector<std::string> TextScans(TLzLexerOracle& lexer, std::u16string_view te
   bool ahead = false;
   size_t at = 0;
   WideChar last = 0;
+  bool afterString = false;
   for (;;) {
     if (InPlace && lexer.DirectScanAhead(rules)) {
       if (!ahead) at = lexer.ReadOffset();
       int32_t code = 0;
-      const size_t n = TLzCustomLexer::DirectTokenAt(rules, text, at, code);
+      const size_t n = TLzLexerOracle::TextTokenAt(text, at, code, afterString);
       if (n > 0) {
         note(code, text.substr(at, n));
         last = text[at + n - 1];
@@ -173,8 +183,9 @@ std::vector<std::string> TextScans(TLzLexerOracle& lexer, std::u16string_view te
         continue;
       }
       if (ahead) {
-        lexer.ContinueAt(at, last);
+        lexer.ContinueAfterText(at, last, afterString);
         ahead = false;
+        afterString = false;
       }
     }
     if (const WideChar blank = lexer.SkipBlanks()) {
@@ -189,11 +200,11 @@ std::vector<std::string> TextScans(TLzLexerOracle& lexer, std::u16string_view te
   return out;
 }
 
-// The check reads the tokens the direct scan takes from the text in place,
-// handing the lexer the rest where it starts: the two readings agree scan
-// for scan, across literals, comments and operator runs that leave the lexer
-// in another start condition or with tokens still to deliver, and in a
-// SQL*Plus command line, where a quote opens no string.
+// The check reads the tokens it can see from the text in place, handing the
+// lexer the rest where it starts: the two readings agree scan for scan,
+// across literals, comments and operator runs that leave the lexer in
+// another start condition or with tokens still to deliver, and in a SQL*Plus
+// command line, where a line break ends a string.
 TEST(TextScansInPlace, AgreeWithTheLexersScans) {
   std::vector<std::u16string> texts;
   for (std::u16string_view edge : kEdges) {

@@ -79,6 +79,70 @@ WideChar TLzLexerOracle::SkipBlanks() { return SkipBlankRun(kDirectText); }
 
 const TDirectScanRules& TLzLexerOracle::TextScanRules() { return kDirectText; }
 
+size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code, bool& String) {
+  const size_t direct = DirectTokenAt(kDirectText, Text, At, Code);
+  if (direct > 0 || At >= Text.size()) return direct;
+  const WideChar* const p = Text.data() + At;
+  const size_t n = Text.size() - At;
+  switch (p[0]) {
+    case u'\'': {
+      // Every rule that wins inside a string hands its text on to it, and
+      // what could run past its end (a line comment, a bind variable) hands
+      // on only its first character: the string is its text up to the quote
+      // that no quote follows. A backslash (the string '\'), a line break (the
+      // end of a SQL*Plus line), a character 0 and one above U+00FF are left
+      // to the rules.
+      for (size_t k = 1; k + 1 < n; ++k) {
+        const WideChar c = p[k];
+        if (c == u'\'') {
+          if (p[k + 1] == u'\'') {
+            ++k;
+            continue;
+          }
+          Code = kTcString;
+          String = true;
+          return k + 1;
+        }
+        if (c == 0 || c == u'\\' || c == u'\r' || c == u'\n' || c > 0xFF) return 0;
+      }
+      return 0;
+    }
+    case u'(': {
+      // Blanks, line breaks, "+", blanks, line breaks and ")" after it make
+      // an outer-join mark.
+      size_t k = 1;
+      while (k < n &&
+             (p[k] == u' ' || p[k] == u'\t' || p[k] == u'\f' || p[k] == u'\r' || p[k] == u'\n')) {
+        ++k;
+      }
+      if (k >= n || p[k] == u'+') return 0;
+      Code = p[0];
+      return 1;
+    }
+    case u'<':
+    case u'>': {
+      // Spaces may stand inside a comparison; an operator character right
+      // after it starts a run.
+      size_t k = 1;
+      while (k < n && p[k] == u' ') ++k;
+      if (k >= n || p[k] == u'=' || (p[0] == u'<' && p[k] == u'>')) return 0;
+      if (k == 1 &&
+          (kDirectText.Chars[p[1] <= 0xFF ? p[1] : 0xFF] & TDirectScanRules::kOperator) != 0) {
+        return 0;
+      }
+      Code = p[0];
+      return 1;
+    }
+    default:
+      return 0;
+  }
+}
+
+void TLzLexerOracle::ContinueAfterText(size_t Offset, WideChar LastChar, bool AfterString) {
+  ContinueAt(Offset, LastChar);
+  if (AfterString) SetStartState(XDONE);
+}
+
 bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
   static const TKeywordHash hash(kKeywords);
   return hash.LookupPacked(Text, Packed);

@@ -33,6 +33,16 @@ class TLzLexerOracle : public TLzDialectLexer {
   WideChar SkipBlanks();
   // What ScanText lets the direct scan take, for DirectTokenAt.
   static const TDirectScanRules& TextScanRules();
+  // For a reader that holds the stream's text whole (see DirectTokenAt): the
+  // token ScanText makes at Text[At] where DirectScanAhead(TextScanRules())
+  // holds, found in place, with its length and code; 0 when the lexer is to
+  // scan it. Beside what the direct scan takes, that is a string on one line
+  // (String is then set: the lexer goes on in the condition after a
+  // literal), and a "(", "<" or ">" that starts no longer token.
+  static size_t TextTokenAt(WideStringView Text, size_t At, int32_t& Code, bool& String);
+  // ContinueAt, after tokens that TextTokenAt found, a string among them
+  // when AfterString.
+  void ContinueAfterText(size_t Offset, WideChar LastChar, bool AfterString);
   int32_t GetNextToken(TSourceToken* Token) override;
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
