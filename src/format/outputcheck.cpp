@@ -272,16 +272,29 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
   bool afterString = false;  // a string among what they took
   for (;;) {
     if (Text != nullptr && oracle->DirectScanAhead(rules)) {
-      if (!ahead) at = oracle->ReadOffset();
-      int32_t code = 0;
-      const size_t n = TLzLexerOracle::TextTokenAt(flat, at, code, afterString);
-      if (n > 0) {
-        const WideStringView text = flat.substr(at, n);
+      // Nothing the scans in place take changes whether they may go on.
+      at = oracle->ReadOffset();
+      const WideChar* const data = flat.data();
+      const size_t size = flat.size();
+      for (;;) {
+        // Blanks with a token after them are a run the line rules want only
+        // the last character of (most are one space).
+        size_t k = at;
+        while (k < size && (data[k] == u' ' || data[k] == u'\t' || data[k] == u'\f')) ++k;
+        if (k > at && k < size) {
+          last = data[k - 1];
+          lines.Skips(ttWhiteSpace, WideStringView(&last, 1));
+          at = k;
+          ahead = true;
+        }
+        int32_t code = 0;
+        const size_t n = TLzLexerOracle::TextTokenAt(flat, at, code, afterString);
+        if (n == 0) break;
+        const WideStringView text(data + at, n);
         at += n;
         last = text.back();
         ahead = true;
         if (take(code, text) != kGoesOn) return false;
-        continue;
       }
       if (ahead) {
         oracle->ContinueAfterText(at, last, afterString);
