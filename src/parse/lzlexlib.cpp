@@ -46,21 +46,8 @@ const int16_t* DenseTransitions(const TLexTables& T) {
 constexpr size_t kMaxMatchStack = size_t{1} << 26;
 constexpr size_t kMaxPushback = size_t{1} << 26;
 
-// Every UTF-16 unit above U+00FF is class 255.
-inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
-
-bool IsComparison(WideChar a, WideChar b) {
-  switch (a) {
-    case u'<':
-      return b == u'=' || b == u'>';
-    case u'>':
-      return b == u'=';
-    case u'!':
-      return b == u'<' || b == u'=' || b == u'>';
-    default:
-      return false;
-  }
-}
+using lex_detail::CharClass;
+using lex_detail::DirectLength;
 
 bool SearchWordList(const TTntStringList* list, WideStringView text) {
   if (list == nullptr || list->Count() == 0) return false;
@@ -402,74 +389,6 @@ bool TLzCustomLexer::TakeDecidedToken() {
   return true;
 }
 
-namespace {
-
-// The length of the token the direct scan takes whose first character is
-// At(0), of the N characters At(0) .. At(N - 1) in sight, and its code (0
-// for a name, whose code is its keyword's); 0 when the automaton is to scan
-// it. A run of line breaks is not taken here. A token must end with the
-// character after it in sight.
-template <typename TAt>
-inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code, bool& Name) {
-  using D = TDirectScanRules;
-  const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
-  const WideChar first = At(0);
-  const uint8_t kind = flags(first);
-  size_t k = 1;  // the character after the token so far
-  if ((kind & D::kNameStart) != 0) {
-    while (k < N && (flags(At(k)) & D::kName) != 0) ++k;
-    if (k >= N || (flags(At(k)) & D::kStop) != 0) return 0;
-    if (k == 1 && (kind & D::kLoneLetter) != 0) return 0;
-    Name = true;
-    Code = 0;
-  } else if ((kind & D::kDigit) != 0) {
-    while (k < N && (flags(At(k)) & D::kDigit) != 0) ++k;
-    Code = kTcInteger;
-    // A decimal with digits after its point; "1." and "1.." are the tables'.
-    if (k + 1 < N && At(k) == u'.' && (flags(At(k + 1)) & D::kDigit) != 0) {
-      for (++k; k < N && (flags(At(k)) & D::kDigit) != 0;) ++k;
-      Code = kTcNumber;
-    }
-    if (k >= N || At(k) == u'.' || (flags(At(k)) & (D::kName | D::kNameStart | D::kStop)) != 0) {
-      return 0;
-    }
-  } else if ((kind & D::kBlank) != 0) {
-    while (k < N && (flags(At(k)) & D::kBlank) != 0) ++k;
-    if (k >= N) return 0;
-    Code = kTcWhiteSpace;
-  } else if ((kind & D::kBreak) != 0) {
-    return 0;
-  } else if (R.Comparisons && k + 1 < N && IsComparison(first, At(k))) {
-    // "<>", "<=", ">=", "!=", "!<" or "!>" with no operator character after
-    // it: the comparison rule, written before the run of operator characters.
-    if ((flags(At(k + 1)) & D::kOperator) != 0) return 0;
-    ++k;
-    Code = kTcComparison;
-  } else {
-    if (k >= N) return 0;
-    const uint8_t next = flags(At(k));
-    switch (R.Single[CharClass(first)]) {
-      case D::kAlways:
-        break;
-      case D::kNoOperator:
-        if ((next & D::kOperator) != 0) return 0;
-        break;
-      case D::kNoOpOrBlank:
-        if ((next & (D::kOperator | D::kBlank | D::kBreak)) != 0) return 0;
-        break;
-      case D::kNoOpOrDigit:
-        if ((next & (D::kOperator | D::kDigit)) != 0) return 0;
-        break;
-      default:
-        return 0;
-    }
-    Code = first;
-  }
-  return k;
-}
-
-}  // namespace
-
 bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   using D = TDirectScanRules;
   if (StartState < 0 || StartState >= 64 || ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
@@ -510,25 +429,6 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;
-}
-
-size_t TLzCustomLexer::DirectTokenAt(const TDirectScanRules& R, WideStringView Text, size_t At,
-                                     int32_t& Code) {
-  using D = TDirectScanRules;
-  if (At >= Text.size()) return 0;
-  const WideChar* const p = Text.data() + At;
-  const size_t n = Text.size() - At;
-  if ((R.Chars[CharClass(*p)] & D::kBreak) != 0) {
-    size_t k = 1;
-    while (k < n && (R.Chars[CharClass(p[k])] & D::kBreak) != 0) ++k;
-    Code = kTcLineBreak;
-    return k;
-  }
-  bool name = false;
-  const size_t length = DirectLength(
-      R, [p](size_t k) { return p[k]; }, n, Code, name);
-  if (name && !R.Keyword(WideStringView(p, length), Code)) Code = kTcIdentifier;
-  return length;
 }
 
 size_t TLzCustomLexer::ReadOffset() const {

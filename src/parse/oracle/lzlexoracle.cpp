@@ -127,7 +127,7 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
       while (k < n && p[k] == u' ') ++k;
       if (k >= n || p[k] == u'=' || (p[0] == u'<' && p[k] == u'>')) return 0;
       if (k == 1 &&
-          (kDirectText.Chars[p[1] <= 0xFF ? p[1] : 0xFF] & TDirectScanRules::kOperator) != 0) {
+          (kDirectText.Chars[lex_detail::CharClass(p[1])] & TDirectScanRules::kOperator) != 0) {
         return 0;
       }
       Code = p[0];
