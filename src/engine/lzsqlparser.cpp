@@ -580,6 +580,18 @@ template <bool AppendFirst, class Rules, class Stop>
   // a register, and the token a new one may merge with is the one it listed
   // last.
   TLzCustomLexer& lexer = *SqlLexer;
+  // The tokens made here refer to the script the lexer reads without their
+  // texts being compared with it.
+  struct TShareScope {
+    TLzCustomLexer& Lexer;
+    TShareScope(TLzCustomLexer& L, const TSourceTokenList& List) : Lexer(L) {
+      Lexer.ShareInputWith(&List);
+    }
+    ~TShareScope() { Lexer.ShareInputWith(nullptr); }
+    TShareScope(const TShareScope&) = delete;
+    TShareScope& operator=(const TShareScope&) = delete;
+  };
+  const TShareScope share(lexer, list);
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;

@@ -265,6 +265,19 @@ class TSourceToken : public TLzVisitedAbs {
     if (InPool() && !Text.empty() && BorrowSource(Text)) return;
     TokenText = Text;
   }
+  // Text is the token's characters of List's script, where a lexer reading
+  // that very text took them: a token List made refers to them as they
+  // stand, any other token takes them as SetTokenText does.
+  void SetScannedText(WideStringView Text, const TSourceTokenList* List) {
+    if (List != nullptr && InPool() && !Text.empty() && Maker() == List) {
+      // Asked inline: the log is closed while a script is read.
+      if (TheLayoutEditLogOpen) [[unlikely]]
+        NoteLayoutEdit();
+      TokenText.Borrow(Text);
+      return;
+    }
+    SetTokenText(Text);
+  }
   // The text as read, kept where the text was changed; empty otherwise.
   WideStringView GetRawText() const;
   void SetRawText(WideStringView Text) {

@@ -81,6 +81,25 @@ TLzCustomLexer::~TLzCustomLexer() = default;
 void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
   FInput = Stream;
   FInputSize = Stream ? Stream->Size() : 0;
+  ShareInputWith(nullptr);
+}
+
+void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
+  FSharedWith = nullptr;
+  FSharedText = nullptr;
+  if (List == nullptr || FInput == nullptr) return;
+  // The input is the script only where its bytes are the script's memory:
+  // the mark in front, then every character the lexer may read.
+  const std::string_view bytes = FInput->Bytes();
+  const WideStringView script = List->SourceRange(0, WideStringView::npos);
+  if (bytes.size() < 2 || script.empty() ||
+      reinterpret_cast<const char*>(script.data()) != bytes.data() + sizeof(WideChar) ||
+      script.size() * sizeof(WideChar) < bytes.size() - sizeof(WideChar) ||
+      FInputSize > static_cast<int64_t>(bytes.size())) {
+    return;
+  }
+  FSharedWith = List;
+  FSharedText = script.data();
 }
 
 void TLzCustomLexer::Reset() {
@@ -265,7 +284,19 @@ int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
   Kind = UnpackTokenSubCode(raw);
   Token->TokenCode = code;
   StampPosition(Token);
-  if (code != 0) Token->SetTokenText(TokenText);
+  if (code != 0) {
+    // A token of the script's own list refers to the script: where the scan
+    // took the text as it stands, at the token's offset, it need not be
+    // compared with the script first.
+    // Such a scan leaves CharPos at the text's last character.
+    const auto length = static_cast<int32_t>(TokenText.size());
+    if (FScannedAsIs && FSharedText != nullptr && CharPos + 1 - length == Token->CharOffset) {
+      Token->SetScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
+                            FSharedWith);
+    } else {
+      Token->SetTokenText(TokenText);
+    }
+  }
   return code;
 }
 
@@ -308,6 +339,7 @@ void TLzCustomLexer::ScanChar() {
 void TLzCustomLexer::BeginToken() {
   if (FLastChar != 0) FAtLineStart = FLastChar == u'\n' ? 1 : 0;
   FDfaState = StartState + FAtLineStart;
+  FScannedAsIs = false;
   FTextLength = 0;
   FTextBuffer.clear();
   FMatchStack.clear();
@@ -412,6 +444,7 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
     } while (true);
     UngetChar(c);
     FLastChar = TokenText.back();
+    FScannedAsIs = true;
     ReturnToken(kTcLineBreak);
     return true;
   }
@@ -426,6 +459,7 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   WideChar* const text = TokenText.data();
   for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
   PassScanned(length, text[length - 1]);
+  FScannedAsIs = true;
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;

@@ -239,6 +239,13 @@ class TLzCustomLexer : public TLzComponent {
   // with the code. Answers the code, 0 at the end of input.
   int32_t ScanInto(TSourceToken* Token, int32_t& Kind);
 
+  // While List is set, the tokens of List that a scan fills take their text
+  // as a view of the script where the scan took it as it stands, without
+  // comparing it with the script: List's script must be the very text this
+  // lexer reads (it is shared only when it is). Nil ends it, and so does a
+  // new input stream.
+  void ShareInputWith(const TSourceTokenList* List);
+
   bool InWordList1(WideStringView Text);
   bool InWordList2(WideStringView Text);
   TTntStringList& WordList1();
@@ -359,6 +366,13 @@ class TLzCustomLexer : public TLzComponent {
 
   TMemoryStream* FInput = nullptr;
   int64_t FInputSize = 0;
+  // The list whose script is the input (ShareInputWith), and that script's
+  // character at CharPos 0.
+  const TSourceTokenList* FSharedWith = nullptr;
+  const WideChar* FSharedText = nullptr;
+  // The last scan was the direct scan's, whose text is the input's
+  // characters up to CharPos as they stand.
+  bool FScannedAsIs = false;
   std::unique_ptr<TTntStringList> FWordList1, FWordList2;
 
   int32_t FAtLineStart = 0;

@@ -146,5 +146,44 @@ TEST(ScriptTokens, PooledAndOwnedTokensAgree) {
   }
 }
 
+// A read with a token handler takes every text through the comparing path;
+// an unwatched read lets the scans hand over the script's characters as they
+// stand. Both give the same tokens, each a view of the same characters of the
+// script or a text of its own alike.
+TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
+  FmtOpt()->SetDefaults();
+  std::mt19937 rng(4242);
+  TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
+  watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
+  for (int round = 0; round < 300; ++round) {
+    const std::u16string script = RandomScript(rng);
+    watched.SqlText.SetText(script);
+    unwatched.SqlText.SetText(script);
+    const int32_t a = watched.GetRawSqlStatements(), b = unwatched.GetRawSqlStatements();
+    ASSERT_EQ(a, b) << "round " << round;
+    if (a < 0) continue;
+    const TSourceTokenList &w = *watched.GetSourceTokenList(), &u = *unwatched.GetSourceTokenList();
+    ASSERT_EQ(w.Count(), u.Count()) << "round " << round;
+    const WideStringView wScript = w.SourceRange(0, WideStringView::npos);
+    const WideStringView uScript = u.SourceRange(0, WideStringView::npos);
+    for (int32_t i = 0; i < w.Count(); ++i) {
+      const TSourceToken *x = w[i], *y = u[i];
+      SCOPED_TRACE(testing::Message() << "round " << round << ", token " << i);
+      ASSERT_EQ(x->TokenText, y->TokenText);
+      ASSERT_EQ(x->GetRawText(), y->GetRawText());
+      ASSERT_EQ(x->TokenCode, y->TokenCode);
+      ASSERT_EQ(x->TokenType, y->TokenType);
+      ASSERT_EQ(x->CharOffset, y->CharOffset);
+      ASSERT_EQ(x->LineNo, y->LineNo);
+      ASSERT_EQ(x->ColumnNo, y->ColumnNo);
+      ASSERT_EQ(x->TokenText.IsBorrowed(), y->TokenText.IsBorrowed());
+      if (y->TokenText.IsBorrowed()) {
+        ASSERT_EQ(x->TokenText.data() - wScript.data(), y->TokenText.data() - uScript.data());
+        ASSERT_EQ(y->TokenText.data() - uScript.data(), y->CharOffset);
+      }
+    }
+  }
+}
+
 }  // namespace scripttokens_test
 }  // namespace lz
