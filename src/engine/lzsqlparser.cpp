@@ -538,7 +538,7 @@ template <bool AppendFirst, class Rules, class Stop>
   // Reads tokens to the end, or to the one stop asks for, each listed and
   // handed to the rules in the pass's order; Listed notes a token once it
   // is in.
-  const auto drain = [&list, &rules, &stop](auto&& Read, auto&& Listed) {
+  const auto drain = [&list, &rules, &stop](auto&& Read, auto&& Append, auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
@@ -546,12 +546,12 @@ template <bool AppendFirst, class Rules, class Stop>
       while (pending->TokenCode > 0) {
         TSourceToken* t = pending;
         if constexpr (AppendFirst) {
-          list.Add(t);
+          Append(t);
           pending = nullptr;
           rules(t);
         } else {
           rules(t);
-          list.Add(t);
+          Append(t);
           pending = nullptr;
         }
         Listed(t);
@@ -574,7 +574,7 @@ template <bool AppendFirst, class Rules, class Stop>
         [this, &list](TSourceToken* Token) {
           GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
         },
-        [](TSourceToken*) {});
+        [&list](TSourceToken* Token) { list.Add(Token); }, [](TSourceToken*) {});
   }
   // Unwatched, nothing but this loop reads the list's cursor: it counts in
   // a register, and the token a new one may merge with is the one it listed
@@ -595,6 +595,9 @@ template <bool AppendFirst, class Rules, class Stop>
   const TDbVendor vendor = DbVendor;
   int32_t cursor = list.Cursor;
   TSourceToken* listedLast = cursor >= 0 ? list.GetToken(cursor) : nullptr;
+  // Neither the lexer nor a pass changes the list: what holds now holds for
+  // every token of the loop.
+  const bool inOrder = list.ListsEveryTokenMade();
   bool stopped = false;
   try {
     stopped = drain(
@@ -603,6 +606,13 @@ template <bool AppendFirst, class Rules, class Stop>
           // Made in the list's blocks, the token already answers the list as
           // its owner.
           if (Token->TokenCode != 0) Token->PosInList = ++cursor;
+        },
+        [&list, inOrder](TSourceToken* Token) {
+          if (inOrder) {
+            list.AddMadeLast();
+          } else {
+            list.Add(Token);
+          }
         },
         [&listedLast](TSourceToken* Token) { listedLast = Token; });
   } catch (...) {

@@ -557,6 +557,14 @@ class TSourceTokenList : public TLzVisitedAbs {
     }
     return AddSlow(Token);
   }
+  // The tokenizer's loop, which makes a token, reads it and lists it, and
+  // changes the list in no other way: while every token made is listed, the
+  // token NewToken makes next is listed by AddMadeLast, without Add's tests.
+  bool ListsEveryTokenMade() const { return InPoolOrder() && FPool->Listed == FPool->Made; }
+  int32_t AddMadeLast() {
+    FEverAdded = true;
+    return FPool->Listed++;
+  }
   // Adds the Count tokens of Base from index First on, in order, as Add
   // would one by one; a range over Base that ends right before them just
   // grows (the splitter's path for a statement's body).
