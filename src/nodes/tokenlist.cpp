@@ -274,19 +274,23 @@ void TSourceTokenList::FreeLinkBlock(void* Block) {
   ::operator delete(Block, std::align_val_t{kLinkBlockBytes});
 }
 
+void TSourceTokenList::StartLinkBlock() {
+  TPool& pool = *FPool;
+  if (pool.SpareLinkBlocks.empty()) {
+    pool.LinkBlocks.push_back(NewLinkBlock());
+  } else {
+    pool.LinkBlocks.push_back(pool.SpareLinkBlocks.back());
+    pool.SpareLinkBlocks.pop_back();
+    *static_cast<int32_t*>(pool.LinkBlocks.back()) = 0;
+  }
+  pool.LinksInBlock = 0;
+}
+
 TSourceTokenLinks* TSourceTokenList::NewLinks() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
   TPool& pool = *FPool;
-  if (pool.LinkBlocks.empty() || pool.LinksInBlock == kBlockLinks) {
-    if (pool.SpareLinkBlocks.empty()) {
-      pool.LinkBlocks.push_back(NewLinkBlock());
-    } else {
-      pool.LinkBlocks.push_back(pool.SpareLinkBlocks.back());
-      pool.SpareLinkBlocks.pop_back();
-      *static_cast<int32_t*>(pool.LinkBlocks.back()) = 0;
-    }
-    pool.LinksInBlock = 0;
-  }
+  if (pool.LinkBlocks.empty() || pool.LinksInBlock == kBlockLinks) [[unlikely]]
+    StartLinkBlock();
   auto* block = static_cast<unsigned char*>(pool.LinkBlocks.back());
   ++*reinterpret_cast<int32_t*>(block);
   const auto slot = static_cast<size_t>(pool.LinksInBlock++);
@@ -394,11 +398,16 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra;
 }
 
+void TSourceTokenList::AddSubListBlock() {
+  FPool->SubListBlocks.push_back(::operator new(sizeof(TSubTokenList) * kBlockExtras));
+}
+
 TSubTokenList* TSourceTokenList::NewSubTokens() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its SubTokens");
   TPool& pool = *FPool;
-  if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras) {
-    pool.SubListBlocks.push_back(::operator new(sizeof(TSubTokenList) * kBlockExtras));
+  if (pool.SubListsMade == static_cast<int32_t>(pool.SubListBlocks.size()) * kBlockExtras)
+      [[unlikely]] {
+    AddSubListBlock();
   }
   auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
   const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);

@@ -695,6 +695,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr int32_t kBlockLinks =
       static_cast<int32_t>((kLinkBlockBytes - kLinkBlockHeader) / sizeof(TSourceTokenLinks));
   static void* NewLinkBlock();
+  // The rare steps of NewLinks and NewSubTokens, apart so that the common
+  // ones take no frame: a parse links a fifth of its tokens.
+  [[gnu::noinline]] void StartLinkBlock();
+  [[gnu::noinline]] void AddSubListBlock();
   static void FreeLinkBlock(void* Block);
 
   // A list knows its tokens in one of three ways:
