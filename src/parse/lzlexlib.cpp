@@ -286,11 +286,10 @@ int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
   StampPosition(Token);
   if (code != 0) {
     // A token of the script's own list refers to the script: where the scan
-    // took the text as it stands, at the token's offset, it need not be
-    // compared with the script first.
-    // Such a scan leaves CharPos at the text's last character.
-    const auto length = static_cast<int32_t>(TokenText.size());
-    if (FScannedAsIs && FSharedText != nullptr && CharPos + 1 - length == Token->CharOffset) {
+    // took the text as it stands (and so left CharPos at its last character),
+    // at the token's offset, it need not be compared with the script first.
+    if (Token->InPool() && FSharedText != nullptr && FScannedAsIs &&
+        CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
       Token->SetScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
                             FSharedWith);
     } else {
@@ -339,7 +338,6 @@ void TLzCustomLexer::ScanChar() {
 void TLzCustomLexer::BeginToken() {
   if (FLastChar != 0) FAtLineStart = FLastChar == u'\n' ? 1 : 0;
   FDfaState = StartState + FAtLineStart;
-  FScannedAsIs = false;
   FTextLength = 0;
   FTextBuffer.clear();
   FMatchStack.clear();
@@ -444,7 +442,6 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
     } while (true);
     UngetChar(c);
     FLastChar = TokenText.back();
-    FScannedAsIs = true;
     ReturnToken(kTcLineBreak);
     return true;
   }
@@ -459,7 +456,6 @@ bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   WideChar* const text = TokenText.data();
   for (size_t i = 0; i < length; ++i) text[i] = top[-static_cast<ptrdiff_t>(i)];
   PassScanned(length, text[length - 1]);
-  FScannedAsIs = true;
   if (name && !R.Keyword(TokenText, code)) code = kTcIdentifier;
   ReturnToken(code);
   return true;
@@ -513,9 +509,16 @@ int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Di
   }
   if (!DirectScan) Direct = nullptr;
   while (true) {
-    if (!FDecided.empty() && TakeDecidedToken()) return FReturnValue;
+    // Every scan notes whether the direct scan took it, as it returns.
+    if (!FDecided.empty() && TakeDecidedToken()) {
+      FScannedAsIs = false;
+      return FReturnValue;
+    }
     BeginToken();
-    if (Direct != nullptr && ScanDirect(*Direct)) return FReturnValue;
+    if (Direct != nullptr && ScanDirect(*Direct)) {
+      FScannedAsIs = true;
+      return FReturnValue;
+    }
     while (true) {
       const auto s = static_cast<size_t>(FDfaState);
       for (int32_t i = T.MarkLow[s]; i <= T.MarkHigh[s]; ++i) {
@@ -551,7 +554,10 @@ int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Di
     } else {
       DefaultAction();
     }
-    if (FDone) return FReturnValue;
+    if (FDone) {
+      FScannedAsIs = false;
+      return FReturnValue;
+    }
   }
 }
 

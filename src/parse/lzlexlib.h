@@ -370,8 +370,8 @@ class TLzCustomLexer : public TLzComponent {
   // character at CharPos 0.
   const TSourceTokenList* FSharedWith = nullptr;
   const WideChar* FSharedText = nullptr;
-  // The last scan was the direct scan's, whose text is the input's
-  // characters up to CharPos as they stand.
+  // The last scan (ScanWith) was the direct scan's, whose text is the
+  // input's characters up to CharPos as they stand.
   bool FScannedAsIs = false;
   std::unique_ptr<TTntStringList> FWordList1, FWordList2;
 
