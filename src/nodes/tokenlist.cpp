@@ -710,7 +710,9 @@ int32_t TSourceTokenList::AddSlow(TSourceToken* Token) {
   FEverAdded = true;
   // A list already holding its items by index only appends: the common case
   // of lists that read tokens one by one, such as a window over a lexer.
-  if (FItemCount > 0 && FRange.Base == nullptr && !InPoolOrder()) {
+  if ((FItemCount > 0 || FKeepIndexed) && FRange.Base == nullptr && !InPoolOrder()) {
+    // Room for a few at once: such lists seldom stop at one or two.
+    if (FItemCapacity == 0) ReserveItems(4);
     PushItem(Token);
     return FItemCount - 1;
   }

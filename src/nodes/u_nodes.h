@@ -501,6 +501,10 @@ class TSourceTokenList : public TLzVisitedAbs {
   ~TSourceTokenList() override;
 
   bool OwnsTokens() const { return FOwnsTokens; }
+  // For a list of scattered tokens (a statement's tables, functions, ...):
+  // its items are held by index from the first, as a run of the script's
+  // tokens would end at the second item anyway.
+  void KeepIndexed() { FKeepIndexed = true; }
   void Clear();
   // Clear, keeping the blocks of an owning list for the tokens of the next
   // read: a component that reads script after script makes them once.
@@ -820,6 +824,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   [[no_unique_address]] TRange FRange;
   bool FOwnsTokens;
   bool FEverAdded = false;
+  bool FKeepIndexed = false;
 };
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }

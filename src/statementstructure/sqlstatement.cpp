@@ -469,8 +469,20 @@ TLzValueList* TCustomSqlStatement::GetSqlVariables() {
 }
 
 TCustomSqlStatement::TRareParts& TCustomSqlStatement::Rare() {
-  if (!FRare) FRare = std::make_unique<TRareParts>();
+  if (!FRare) {
+    FRare = std::make_unique<TRareParts>();
+    FRare->FunctionTokens.KeepIndexed();
+  }
   return *FRare;
+}
+
+TSourceTokenList* TCustomSqlStatement::ObjectTokens(int32_t Kind) {
+  std::unique_ptr<TSourceTokenList>& list = Rare().ObjectTokens[Kind];
+  if (!list) {
+    list = std::make_unique<TSourceTokenList>(false);
+    list->KeepIndexed();
+  }
+  return list.get();
 }
 
 TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns) {
@@ -485,6 +497,7 @@ TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().Au
 TSourceTokenList& TCustomSqlStatement::TTableTokensRef::MakeList() {
   if (TSourceTokenList* made = List()) return *made;
   auto made = std::make_unique<TSourceTokenList>(false);
+  made->KeepIndexed();
   if (TSourceToken* lone = Lone()) made->Add(lone);
   FBits = reinterpret_cast<uintptr_t>(made.release()) | kList;
   return *List();
@@ -495,15 +508,15 @@ int32_t TCustomSqlStatement::TableTokenCount() const {
   if (const TSourceTokenList* tokens = FTableTokens.List()) return tokens->Count();
   return FTableTokens.Lone() != nullptr ? 1 : 0;
 }
-TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return Lazy(Rare().ObjectTokens[0]); }
+TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return ObjectTokens(0); }
 TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return &Rare().FunctionTokens; }
-TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return Lazy(Rare().ObjectTokens[1]); }
-TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return Lazy(Rare().ObjectTokens[2]); }
-TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return Lazy(Rare().ObjectTokens[3]); }
-TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return Lazy(Rare().ObjectTokens[4]); }
-TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return Lazy(Rare().ObjectTokens[5]); }
-TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return Lazy(Rare().ObjectTokens[6]); }
-TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return Lazy(Rare().ObjectTokens[7]); }
+TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return ObjectTokens(1); }
+TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return ObjectTokens(2); }
+TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return ObjectTokens(3); }
+TSourceTokenList* TCustomSqlStatement::GetViewTokens() { return ObjectTokens(4); }
+TSourceTokenList* TCustomSqlStatement::GetTriggerTokens() { return ObjectTokens(5); }
+TSourceTokenList* TCustomSqlStatement::GetSequenceTokens() { return ObjectTokens(6); }
+TSourceTokenList* TCustomSqlStatement::GetPackageTokens() { return ObjectTokens(7); }
 
 // ---- the node and token questions that need a statement ------------------------------
 

@@ -629,6 +629,8 @@ class TCustomSqlStatement : public TLz_Node {
   // ParserComponent when Borrowed, else frees it.
   void GiveBackParser(bool Borrowed);
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
+  // The object-token list of slot Kind of TRareParts::ObjectTokens.
+  TSourceTokenList* ObjectTokens(int32_t Kind);
   // Appends to the own table tokens (GetTableTokens), firing nothing.
   void AddToTableTokens(TSourceToken* Token);
   // The handlers to change: the statement's own table, copied first when shared.

@@ -825,6 +825,34 @@ TEST(TokenRange, StatementListsFreedInAnyOrder) {
   }
 }
 
+// A list of scattered tokens (a statement's tables or functions) holds its
+// own index from the first token on, adjacent tokens and runs included, so
+// that the script's edits never reach it.
+TEST(TokenRange, KeptIndexedListsHoldTheirOwnItems) {
+  TSourceTokenList script(true);
+  Fill(script, u"a b c d e");
+  TSourceTokenList kept(false);
+  kept.KeepIndexed();
+  kept.Add(script[0]);
+  kept.Add(script[1]);
+  kept.AddRun(script, 2, 2);
+  kept.Add(script[6]);
+  EXPECT_FALSE(kept.InStorageOrder());
+  EXPECT_EQ(Joined(kept), u"a b d");
+  auto* own = new TSourceToken(nullptr);
+  own->SetTokenText(u"X");
+  script.Insert(0, own);
+  script.Delete(script.Count() - 1);
+  EXPECT_EQ(Joined(kept), u"a b d");
+  EXPECT_EQ(kept[4], script[7]);
+  // Emptied, it starts over as kept.
+  kept.Clear();
+  kept.Add(script[1]);
+  kept.Add(script[2]);
+  EXPECT_FALSE(kept.InStorageOrder());
+  EXPECT_EQ(Joined(kept), u"a ");
+}
+
 TEST(TokenRange, EditsOfTheListItself) {
   TSourceTokenList script(true);
   Fill(script, u"a b c");
