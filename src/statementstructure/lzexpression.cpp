@@ -665,10 +665,15 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     e->SetParentNode(entry.Owner == nullptr ? Parent : entry.Owner);
     e->FAnalysed = true;
     // The operands go on in order and are turned round in place, so that
-    // the first is taken next.
+    // the first is taken next. Only their nodes swap, as each has e for
+    // owner: swapping whole entries read each back as one wide load right
+    // after its two narrow stores, which the store buffer cannot forward.
     const size_t mark = stack.Size();
     ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.Push({part, e}); });
-    std::reverse(stack.Data() + mark, stack.Data() + stack.Size());
+    Entry* pushed = stack.Data() + mark;
+    for (size_t low = 0, end = stack.Size() - mark; low + 1 < end; ++low, --end) {
+      std::swap(pushed[low].Node, pushed[end - 1].Node);
+    }
   }
 }
 
