@@ -414,7 +414,8 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
 }  // namespace
 
 TLzFromJoins& TLzFromJoins::operator=(TLzJoinList* List) {
-  FBits = reinterpret_cast<uintptr_t>(List);
+  static_assert(alignof(TLzJoinList) > kFlags);
+  FBits = reinterpret_cast<uintptr_t>(List) | (List != nullptr && !List->InPool() ? kOwned : 0);
   return *this;
 }
 
@@ -572,7 +573,7 @@ void TSelectSqlStatement::ResetAnalysis() {
   // A list in the arena goes when a parse clears it: the next reading
   // makes another.
   FromJoins.SetPending(false);
-  if (TLzJoinList* joins = FromJoins.IfMade(); joins != nullptr && joins->InPool()) {
+  if (TLzJoinList* joins = FromJoins.IfMade(); joins != nullptr && !FromJoins.Owned()) {
     FromJoins = nullptr;
   } else if (joins != nullptr) {
     joins->Clear();

@@ -11,8 +11,7 @@ TSelectSqlStatement::TSelectSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
 }
 
 TSelectSqlStatement::~TSelectSqlStatement() {
-  TLzJoinList* joins = FromJoins.IfMade();
-  if (joins != nullptr && !joins->InPool()) delete joins;
+  if (FromJoins.Owned()) delete FromJoins.IfMade();
 }
 
 const TSelectSqlStatement::TClauseTexts& TSelectSqlStatement::NoTexts() {

@@ -45,15 +45,21 @@ class TLzFromJoins {
   // The list, made first when it waits to be.
   TLzJoinList* Get() const { return Pending() ? Make() : IfMade(); }
   // The list as it is, without making it.
-  TLzJoinList* IfMade() const { return reinterpret_cast<TLzJoinList*>(FBits & ~kPending); }
+  TLzJoinList* IfMade() const { return reinterpret_cast<TLzJoinList*>(FBits & ~kFlags); }
   // Whether the list is to be made from the FROM items on first read.
   bool Pending() const { return (FBits & kPending) != 0; }
   void SetPending(bool Value) { FBits = (FBits & ~kPending) | (Value ? kPending : 0); }
+  // Whether the list is on the heap, the query's to free; one in the arena
+  // goes with it. Known without reading the list, which a script's
+  // teardown would otherwise fetch for each query only to learn this.
+  bool Owned() const { return (FBits & kOwned) != 0; }
 
  private:
-  // The list's pointer with the waiting flag in its low bit: every query
-  // holds one, and a script holds a query per line.
+  // The list's pointer with the waiting flag and the owned flag in its low
+  // bits: every query holds one, and a script holds a query per line.
   static constexpr uintptr_t kPending = 1;
+  static constexpr uintptr_t kOwned = 2;
+  static constexpr uintptr_t kFlags = kPending | kOwned;
   TLzJoinList* Make() const;
   mutable uintptr_t FBits = 0;
   TSelectSqlStatement* FOwner;
