@@ -647,14 +647,17 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
   // stack starts in place (the walk nests for subqueries) and goes to the
   // heap only for a wide or deep expression.
   TSmallStack<Entry, 32> stack;
-  stack.Push({this, nullptr});
-  while (!stack.Empty()) {
-    const Entry entry = stack.Pop();
-    if (entry.Node == nullptr) continue;
-    TLzCustomExpression* e =
-        entry.Owner == nullptr ? this : AsPlainExpression(entry.Node);
+  // The entry taken next: an expression's first operand is, so it goes
+  // straight here instead of on the stack and off it again.
+  Entry entry{this, nullptr};
+  for (;;) {
+    TLzCustomExpression* e = entry.Node == nullptr    ? nullptr
+                             : entry.Owner == nullptr ? this
+                                                      : AsPlainExpression(entry.Node);
     if (e == nullptr) {
-      AnalyzeOperand(entry.Node, entry.Owner, Statement);
+      if (entry.Node != nullptr) AnalyzeOperand(entry.Node, entry.Owner, Statement);
+      if (stack.Empty()) return;
+      entry = stack.Pop();
       continue;
     }
     // Nearly every expression was made by the statement's own parse and
@@ -664,12 +667,22 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
     e->SetParentNode(entry.Owner == nullptr ? Parent : entry.Owner);
     e->FAnalysed = true;
-    // The operands go on in order and are turned round in place, so that
-    // the first is taken next. Only their nodes swap, as each has e for
-    // owner: swapping whole entries read each back as one wide load right
-    // after its two narrow stores, which the store buffer cannot forward.
+    // The operands after the first go on in order and are turned round in
+    // place, so that the second is taken after the first's own. Only their
+    // nodes swap, as each has e for owner: swapping whole entries read each
+    // back as one wide load right after its two narrow stores, which the
+    // store buffer cannot forward.
     const size_t mark = stack.Size();
-    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) { stack.Push({part, e}); });
+    bool first = true;
+    entry = {nullptr, e};
+    ForEachOperand(e, kExprAnalysis, [&](TLz_Node* part) {
+      if (first) {
+        entry.Node = part;
+        first = false;
+      } else {
+        stack.Push({part, e});
+      }
+    });
     Entry* pushed = stack.Data() + mark;
     for (size_t low = 0, end = stack.Size() - mark; low + 1 < end; ++low, --end) {
       std::swap(pushed[low].Node, pushed[end - 1].Node);
