@@ -710,35 +710,41 @@ T* NewChainNode(TLzComponent* Owner) {
   return new T(Owner);
 }
 
+// The arena the links of a chain made for Owner go to: the model arena when
+// Owner is a statement that has one; nil when they are owned by Owner.
+// Asked once a chain.
+TLzNodeArena* ChainArena(TLzComponent* Owner) {
+  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) return statement->ModelArena();
+  return nullptr;
+}
+
 // A link of a comma chain, which has an operator and a right operand.
-TLzCustomExpression* NewChainLink(TLzComponent* Owner) {
-  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) {
-    if (TLzNodeArena* arena = statement->ModelArena()) {
-      return TLzCustomExpression::NewWithOperator(*arena);
-    }
-  }
+TLzCustomExpression* NewChainLink(TLzComponent* Owner, TLzNodeArena* Arena) {
+  if (Arena != nullptr) return TLzCustomExpression::NewWithOperator(*Arena);
   return new TLzCustomExpression(Owner);
 }
 
-// Chains Elements[0..n) with the given separators; Elements are the link
-// operands as they stand.
-TLzCustomExpression* ChainElements(TLzComponent* Owner, const std::vector<TLz_Node*>& Elements,
-                                   const std::vector<TSourceToken*>& Separators) {
-  const size_t n = Elements.size();
-  auto* head = NewChainLink(Owner);
+// Chains Count elements, Element(i) with the separator Separator(i) before
+// it; the elements are the link operands as they stand. Read through
+// callables, so that a chain of a list's items needs no copy of them.
+template <class ElementAt, class SeparatorAt>
+TLzCustomExpression* ChainElements(TLzComponent* Owner, size_t Count, ElementAt&& Element,
+                                   SeparatorAt&& Separator) {
+  TLzNodeArena* const arena = ChainArena(Owner);
+  auto* head = NewChainLink(Owner, arena);
   head->OpType = Expr_Comma;
-  head->LeftOperand = Elements[0];
-  head->SetOperatorToken(Separators[1]);
+  head->LeftOperand = Element(0);
+  head->SetOperatorToken(Separator(1));
   TLzCustomExpression* link = head;
-  for (size_t i = 1; i < n; ++i) {
-    if (i == n - 1) {
-      link->SetRightOperand(Elements[i]);
-      link->SetOperatorToken(Separators[i]);
+  for (size_t i = 1; i < Count; ++i) {
+    if (i == Count - 1) {
+      link->SetRightOperand(Element(i));
+      link->SetOperatorToken(Separator(i));
     } else {
-      auto* next = NewChainLink(Owner);
+      auto* next = NewChainLink(Owner, arena);
       next->OpType = Expr_Comma;
-      next->LeftOperand = Elements[i];
-      next->SetOperatorToken(Separators[i + 1]);
+      next->LeftOperand = Element(i);
+      next->SetOperatorToken(Separator(i + 1));
       link->SetRightOperand(next);
       link = next;
     }
@@ -760,7 +766,9 @@ TLzCustomExpression* ChainOfAttrs(TLzComponent* Owner, const std::vector<TLz_Nod
   elements.reserve(Attrs.size());
   elements.push_back(Attrs[0]);
   for (size_t i = 1; i < Attrs.size(); ++i) elements.push_back(WrapAttr(Owner, Attrs[i]));
-  return ChainElements(Owner, elements, Separators);
+  return ChainElements(
+      Owner, elements.size(), [&](size_t i) { return elements[i]; },
+      [&](size_t i) { return Separators[i]; });
 }
 
 }  // namespace
@@ -768,16 +776,14 @@ TLzCustomExpression* ChainOfAttrs(TLzComponent* Owner, const std::vector<TLz_Nod
 TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List) {
   if (List == nullptr || List->Count() == 0) return nullptr;
   if (List->Count() == 1) return lz_cast<TLzCustomExpression>(List->GetItem(0));
-  std::vector<TLz_Node*> elements;
-  std::vector<TSourceToken*> separators;
-  elements.reserve(static_cast<size_t>(List->Count()));
-  separators.reserve(static_cast<size_t>(List->Count()));
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    TLz_Node* node = NodeItem(List, i);
-    elements.push_back(node);
-    separators.push_back(node->SeparatorToken());
-  }
-  return ChainElements(Owner, elements, separators);
+  // Every item is checked to be a node before a link is made, as a chain is
+  // made of them all or not at all.
+  const int32_t count = List->Count();
+  for (int32_t i = 0; i < count; ++i) NodeItem(List, i);
+  return ChainElements(
+      Owner, static_cast<size_t>(count),
+      [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i)); },
+      [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i))->SeparatorToken(); });
 }
 
 TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List) {
