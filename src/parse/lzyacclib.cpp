@@ -301,9 +301,26 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
                                                                  TLz_Node* Left, TLz_Node* Right) {
   // Most expressions wrap one operand and have no operator token: they get
   // no room for the operator and the right operand, which a new expression
-  // reads as nil without being told.
-  const bool withOperator = OpToken != nullptr || Right != nullptr;
-  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), withOperator);
+  // reads as nil without being told. Their path holds little, so that it
+  // saves and restores few registers.
+  if (OpToken != nullptr || Right != nullptr) [[unlikely]] {
+    return NewOperatorExpression(OpType, OpToken, Left, Right);
+  }
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), false);
+  StampArenaNode(expression);
+  expression->OpType = OpType;
+  if (Left != nullptr) {
+    Left->SetParentNode(expression);
+    Left->ParentSide = 1;
+    expression->LeftOperand = StoredOperand(OpType, Left, true);
+  }
+  return expression;
+}
+
+TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType,
+                                                            TSourceToken* OpToken, TLz_Node* Left,
+                                                            TLz_Node* Right) {
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), true);
   StampArenaNode(expression);
   expression->OpType = OpType;
   if (Left != nullptr) {
@@ -315,10 +332,8 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
     Right->ParentSide = 2;
   }
   if (Left != nullptr) expression->LeftOperand = StoredOperand(OpType, Left, true);
-  if (withOperator) {
-    expression->SetOperatorToken(OpToken);
-    if (Right != nullptr) expression->SetRightOperand(StoredOperand(OpType, Right, false));
-  }
+  expression->SetOperatorToken(OpToken);
+  if (Right != nullptr) expression->SetRightOperand(StoredOperand(OpType, Right, false));
   return expression;
 }
 

@@ -204,6 +204,10 @@ class TLzCustomParser : public TLzComponent {
   TSourceToken* NextListedTokenFrom(int32_t From, bool SkipTrivia);
   // An operand as NewExpression stores it; Operand is not nil.
   inline TLz_Node* StoredOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
+  // NewExpression for one with an operator token or a right operand.
+  [[gnu::noinline]] TLzCustomExpression* NewOperatorExpression(TLzOpType OpType,
+                                                               TSourceToken* OpToken,
+                                                               TLz_Node* Left, TLz_Node* Right);
   TLz_Node* ExpressionOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
 
   // Where the last read left off: the token at Index of List and the end of
