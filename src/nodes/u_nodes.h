@@ -1277,6 +1277,9 @@ class TLz_Node : public TLzVisitedAbs {
   bool FDestroyRecorded : 1 = false;
   bool FKeywordsMade : 1 = false;
   uint8_t FOwnstmtCode : 2 = kOwnstmtNone;
+  // The byte's other bits, given a value too: a new node then writes its
+  // flags with the small fields' store instead of reading the byte back.
+  uint8_t FSpareBits : 4 = 0;
 
  public:
   int32_t Tag = 0;
@@ -1427,6 +1430,14 @@ class TLzNodeArena {
   // Make, with Room bytes after the object that the class itself uses.
   template <class T, class... Args>
   T* MakeWithRoom(size_t Room, Args&&... args) {
+    return MakeStamped<T>(Room, [](TLz_Node*) {}, std::forward<Args>(args)...);
+  }
+  // MakeWithRoom for a maker that sets fields of every node it makes (its
+  // statement and vendor): Stamp runs on the node right after its
+  // constructor, before the arena's records of it, so that those fields
+  // are written with the constructor's.
+  template <class T, class Stamp, class... Args>
+  T* MakeStamped(size_t Room, Stamp&& StampNode, Args&&... args) {
     static_assert(std::is_base_of_v<TLz_Node, T>);
     // Room first, so that the pushes below cannot fail after the object is
     // made.
@@ -1438,6 +1449,7 @@ class TLzNodeArena {
     // Node constructors give no statement: the parser or the analysis does.
     node->MarkInPool();
     node->FHome = this;
+    StampNode(node);
     bool destroy = !IsArenaPlain<T>();
     if constexpr (IsArenaPlain<T>()) {
       // A plain class's constructor may still have made storage of its own;

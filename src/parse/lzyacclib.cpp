@@ -306,8 +306,8 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
   if (OpToken != nullptr || Right != nullptr) [[unlikely]] {
     return NewOperatorExpression(OpType, OpToken, Left, Right);
   }
-  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), false);
-  StampArenaNode(expression);
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
+      RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
   if (Left != nullptr) {
     Left->SetParentNode(expression);
@@ -320,8 +320,8 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
 TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType,
                                                             TSourceToken* OpToken, TLz_Node* Left,
                                                             TLz_Node* Right) {
-  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(RegisterArena(), true);
-  StampArenaNode(expression);
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
+      RegisterArena(), true, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
   if (Left != nullptr) {
     Left->SetParentNode(expression);

@@ -101,9 +101,8 @@ class TLzCustomParser : public TLzComponent {
   template <class T>
   T* NewNode(bool Register = true) {
     if (!Register) [[unlikely]] return NewOwnNode<T>();
-    T* made = RegisterArena().template Make<T>(nullptr);
-    StampArenaNode(made);
-    return made;
+    return RegisterArena().template MakeStamped<T>(
+        0, [this](TLz_Node* Node) { StampArenaNode(Node); }, nullptr);
   }
   // The same through a class reference; a registered node joins the
   // statement's (or this parser's) owning list.

@@ -124,6 +124,9 @@ class TLzCustomExpression : public TLz_Node {
   bool FTextRemoved : 1 = false;
   bool FHasOperatorTail : 1 = false;  // see NewWithOperator
   bool FAnalysed : 1 = false;         // see ParentExpression
+  // Given a value, so that a new expression's flags take a store, not a
+  // read of the byte and a store.
+  uint8_t FSpareBits : 5 = 0;
 
  public:
   TLz_Node* LeftOperand = nullptr;
@@ -163,8 +166,14 @@ class TLzCustomExpression : public TLz_Node {
   // An expression made in Arena, with room for an operator and a right
   // operand after it when WithOperator: a binary one saves a rare part so.
   static TLzCustomExpression* NewInArena(TLzNodeArena& Arena, bool WithOperator) {
-    auto* made = Arena.MakeWithRoom<TLzCustomExpression>(
-        WithOperator ? sizeof(TOperatorTail) : 0, nullptr);
+    return NewInArena(Arena, WithOperator, [](TLz_Node*) {});
+  }
+  // The same, with Stamp run on it as the arena's MakeStamped does.
+  template <class Stamp>
+  static TLzCustomExpression* NewInArena(TLzNodeArena& Arena, bool WithOperator,
+                                         Stamp&& StampNode) {
+    auto* made = Arena.MakeStamped<TLzCustomExpression>(
+        WithOperator ? sizeof(TOperatorTail) : 0, StampNode, nullptr);
     if (WithOperator) {
       ::new (made->OperatorTail()) TOperatorTail();
       made->FHasOperatorTail = true;
