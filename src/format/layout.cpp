@@ -1,6 +1,7 @@
 // The layout driver of every node and the column arithmetic the node
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -21,11 +22,17 @@ namespace {
 // A wrap pass that found every line of its range short enough: a node that
 // starts at the same token (the parent of a left-deep chain of set
 // operations or conditions) reads the same lines again from the same column,
-// and may go on after them while none of their tokens changed since.
+// and may go on after them while none of their tokens changed since. Need
+// and Breaks are what the pass notes of its range for the passes around it
+// (see TRun), known unless a wrap left only the column: a pass that goes on
+// from the record notes its whole range as one that read it all would.
 struct TShortLines {
   int32_t End;      // the last position read
   int32_t Column;   // the column after it
   size_t EditMark;  // the edit log's length then
+  int32_t Need = 0;
+  bool Breaks = false;
+  bool Measured = false;
 };
 
 // What one statement's layout notes for itself: emptied whenever the edit
@@ -184,11 +191,15 @@ void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int3
   const auto byFirst = [](const TRun& a, const TRun& b) { return a.First < b.First; };
   if (!std::is_sorted(out.begin(), out.end(), byFirst)) std::sort(out.begin(), out.end(), byFirst);
   size_t mark = out.front().Mark;
+  // Siblings are noted in source order, so their marks nearly always rise
+  // with their position.
+  bool marksRise = true;
   for (size_t k = 1; k < out.size(); ++k) {
     if (out[k].First <= out[k - 1].Last) {
       out.clear();
       return;
     }
+    marksRise = marksRise && out[k].Mark >= out[k - 1].Mark;
     mark = std::min(mark, out[k].Mark);
   }
   const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
@@ -196,12 +207,33 @@ void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int3
     out.clear();
     return;
   }
+  const auto byPosition = [](int32_t p, const TRun& r) { return p < r.First; };
+  if (marksRise) {
+    // An edit can void only the runs noted before it, a prefix of them: one
+    // past the prefix's last position voids none (the edits of the later
+    // siblings themselves, before their runs were noted).
+    const int32_t lowest = out.front().First;
+    size_t noted = 0;
+    for (size_t k = mark; k < edits.size(); ++k) {
+      while (noted < out.size() && out[noted].Mark <= k) ++noted;
+      const TSourceToken* t = edits[k];
+      if (t->OwnerList != list) continue;
+      const int32_t pos = t->PosInList;
+      if (pos < lowest || pos > out[noted - 1].Last) continue;
+      const auto it = std::upper_bound(out.begin(), out.begin() + static_cast<ptrdiff_t>(noted),
+                                       pos, byPosition);
+      if (pos <= (it - 1)->Last) {
+        out.clear();
+        return;
+      }
+    }
+    return;
+  }
   for (size_t k = mark; k < edits.size(); ++k) {
     const TSourceToken* t = edits[k];
     if (t->OwnerList != list) continue;
     const int32_t pos = t->PosInList;
-    const auto it = std::upper_bound(out.begin(), out.end(), pos,
-                                     [](int32_t p, const TRun& r) { return p < r.First; });
+    const auto it = std::upper_bound(out.begin(), out.end(), pos, byPosition);
     if (it == out.begin()) continue;
     const TRun& run = *(it - 1);
     if (pos <= run.Last && k >= run.Mark) {
@@ -745,13 +777,18 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       if (from > last) {
         // A pass from the same start read the whole range (the parent of a
         // node that ends where it does): the runs noted inside it are let go
-        // of, as a pass would, and the record only moves its mark on.
+        // of, as a pass would, and the record only moves its mark on; the
+        // range is noted again as that pass noted it.
         TRunStack& stack = *shortRuns;
         while (!stack.empty() && stack.back().List == list &&
                stack.back().First >= start->PosInList && stack.back().Last <= last) {
           stack.pop_back();
         }
-        *noted = {last, column, edits->size()};
+        noted->EditMark = edits->size();
+        if (noted->Measured) {
+          stack.push_back(
+              {list, start->PosInList, last, edits->size(), noted->Need, column, noted->Breaks});
+        }
         return;
       }
     }
@@ -766,19 +803,20 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   const TRun* run = runs.data();
   const TRun* const runsEnd = run + runs.size();
   // What this pass notes of itself if nothing wraps, while it reads from its
-  // start: the widest reach before the first line break, relative to the
-  // column it started at, and whether a line broke.
-  const bool noting = logged && from == start->PosInList;
-  const int32_t startColumn = column;
-  int32_t need = 0;
-  bool breaks = false;
+  // start or goes on from a record of a pass that did: the widest reach
+  // before the first line break, relative to the column 0 a pass starts at,
+  // and whether a line broke.
+  const bool resumed = from != start->PosInList;
+  const bool noting = logged && (!resumed || noted->Measured);
+  int32_t need = resumed ? noted->Need : 0;
+  bool breaks = resumed && noted->Breaks;
   // The range is read in order, as the indent pass reads its own; a wrap
   // edits spacing only and moves no token.
   TTokenReader tokens(list);
   for (int32_t i = from; i <= last; ++i) {
     while (run != runsEnd && run->First < i) ++run;
     if (run != runsEnd && run->First == i && column + run->Need <= maxWidth) {
-      if (!breaks) need = std::max(need, column - startColumn + run->Need);
+      if (!breaks) need = std::max(need, column + run->Need);
       if (run->Breaks) {
         breaks = true;
         column = run->End;
@@ -804,7 +842,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     }
     const int32_t length = LastLineLength(t->TokenText.View());
     if (length + column + x.pp_spacebefore <= maxWidth) {
-      if (!breaks) need = std::max(need, length + column + x.pp_spacebefore - startColumn);
+      if (!breaks) need = std::max(need, length + column + x.pp_spacebefore);
       if (x.pp_linebreakafter > 0) {
         column = 0;
         breaks = true;
@@ -894,20 +932,17 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
       return;
     }
   }
-  {
-    const TShortLines lines{last, column, edits->size()};
-    if (noted != nullptr) {
-      *noted = lines;
-    } else {
-      passes->Set(start, lines);
-    }
+  const bool measured = noting && !wrapped;
+  const TShortLines lines{last, column, edits->size(), need, breaks, measured};
+  if (noted != nullptr) {
+    *noted = lines;
+  } else {
+    passes->Set(start, lines);
   }
-  if (!wrapped) {
-    if (noting) {
-      shortRuns->push_back({list, start->PosInList, last, edits->size(), need,
-                            breaks ? column : column - startColumn, breaks});
-    }
-  }
+  // From column 0 the column after the range is the same whether a line
+  // broke in it or not.
+  if (measured)
+    shortRuns->push_back({list, start->PosInList, last, edits->size(), need, column, breaks});
 }
 }  // namespace
 
