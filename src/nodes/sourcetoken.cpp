@@ -238,8 +238,7 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
 
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
-    NoteLayoutEdit();
-    MutableExtra().pp_linebreakafter = N;
+    SetSpacing(&TSourceTokenExtra::pp_linebreakafter, N);
     return;
   }
   TSourceToken* next = GetSolidNeighbour(1, true);
@@ -253,8 +252,7 @@ void TSourceToken::SetLineBreakAfter(int32_t N) {
       return;
     }
   }
-  NoteLayoutEdit();
-  MutableExtra().pp_linebreakafter = N;
+  SetSpacing(&TSourceTokenExtra::pp_linebreakafter, N);
 }
 
 void TSourceToken::SetBlankLineAfter(bool Flag) {

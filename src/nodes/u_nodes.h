@@ -337,18 +337,9 @@ class TSourceToken : public TLzVisitedAbs {
   TLz_Node* GetOwnerAttr() const;
   void SetOwnerAttr(TLz_Node* Attr);
 
-  void SetLineBreakBefore(int32_t N) {
-    NoteLayoutEdit();
-    MutableExtra().pp_linebreakbefore = N;
-  }
-  void SetSpaceAfter(int32_t N) {
-    NoteLayoutEdit();
-    MutableExtra().pp_spaceafter = N;
-  }
-  void SetSpaceBefore(int32_t N) {
-    NoteLayoutEdit();
-    MutableExtra().pp_spacebefore = N;
-  }
+  void SetLineBreakBefore(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_linebreakbefore, N); }
+  void SetSpaceAfter(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_spaceafter, N); }
+  void SetSpaceBefore(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_spacebefore, N); }
   void NoteLayoutEdit() const {
     if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
   }
@@ -404,6 +395,16 @@ class TSourceToken : public TLzVisitedAbs {
   friend class TSourceTokenList;
   friend class TSourceTokenText;
   friend class TSourceTokenOwner;
+
+  // A write of the value the field holds is no edit: layout sets most
+  // spacing it writes more than once, and every edit logged makes the passes
+  // that would step over a range read before check it, or read it again.
+  void SetSpacing(int32_t TSourceTokenExtra::*Field, int32_t N) {
+    TSourceTokenExtra& extra = MutableExtra();
+    if (extra.*Field == N) return;
+    NoteLayoutEdit();
+    extra.*Field = N;
+  }
 
   // The list whose blocks hold a pooled token: it keeps the token's text,
   // links and stamps. Pooled tokens only.
