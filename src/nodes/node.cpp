@@ -328,23 +328,15 @@ TSourceTokenList* TLz_Node::GetAlignTokens() {
 void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
                                      int32_t Indent) {
   if (Separator == nullptr) return;
-  Separator->SetLineBreakBefore(0);
-  Separator->SetLineBreakAfter(0);
-  Separator->SetSpaceAfter(0);
-  if (ListOption != 0) return;  // wrapped: the items stay on one line
-  switch (LfComma) {
-    case 0:
-      Separator->SetLineBreakAfter(1);
-      break;
-    case 1:
-    case 2:
-      Separator->SetLineBreakBefore(1);
-      Separator->SetSpaceBefore(Indent);
-      if (LfComma == 2) Separator->SetSpaceAfter(1);
-      break;
-    default:
-      break;
-  }
+  // Each field is written once, with its last value: a line break after
+  // looks for a comment to hand it on to, and a list writes one per item.
+  // Wrapped, the items stay on one line.
+  const bool stacked = ListOption == 0;
+  const bool before = stacked && (LfComma == 1 || LfComma == 2);
+  Separator->SetLineBreakBefore(before ? 1 : 0);
+  Separator->SetLineBreakAfter(stacked && LfComma == 0 ? 1 : 0);
+  Separator->SetSpaceAfter(stacked && LfComma == 2 ? 1 : 0);
+  if (before) Separator->SetSpaceBefore(Indent);
 }
 
 // ---- arena ---------------------------------------------------------------------------

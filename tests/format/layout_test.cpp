@@ -213,6 +213,40 @@ TEST_F(LayoutTest, ListSupport) {
   EXPECT_EQ(SpacesBefore(a), 2);
 }
 
+// A list separator's spacing by list and comma option, over spacing an
+// earlier step left; a block comment right after the comma takes the line
+// break after it over.
+TEST_F(LayoutTest, SeparatorSpacingByListAndCommaOption) {
+  struct Case {
+    uint8_t listOption, lfComma;
+    int32_t before, after, spacesBefore, spacesAfter;
+    int32_t commentAfter;  // the comment's line breaks after it
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 0, 0, 1}, {0, 1, 1, 0, 4, 0, 0}, {0, 2, 1, 0, 4, 1, 0},
+      {0, 3, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0, 0},
+  };
+  for (const bool withComment : {false, true}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::to_string(k.listOption) + "/" + std::to_string(k.lfComma) +
+                   (withComment ? " comment" : ""));
+      Load(withComment ? u"a , /* c */ b" : u"a , b");
+      TSourceToken* comma = Tok(u",");
+      comma->SetLineBreakBefore(1);
+      comma->SetLineBreakAfter(2);
+      comma->SetSpaceAfter(3);
+      TLz_Node::SetSeparatorLineBreak(comma, k.listOption, k.lfComma, 4);
+      EXPECT_EQ(LineBreaksBefore(comma), k.before);
+      EXPECT_EQ(LineBreaksAfter(comma), withComment ? 0 : k.after);
+      EXPECT_EQ(SpacesBefore(comma), k.spacesBefore);
+      EXPECT_EQ(SpacesAfter(comma), k.spacesAfter);
+      if (withComment) {
+        EXPECT_EQ(LineBreaksAfter(Tok(u"/* c */")), k.commentAfter);
+      }
+    }
+  }
+}
+
 TEST_F(LayoutTest, LongLinesWrap) {
   FmtOpt()->MaxLineWidth = 10;
   struct Case {
