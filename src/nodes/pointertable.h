@@ -20,19 +20,19 @@ class TLzPointerTable {
  public:
   // The entry of Key; a new one holds TValue{}.
   TValue& Make(const TKey* Key) {
-    if (FUsed.size() >= FLimit) Grow();
+    if (FCount >= FLimit) Grow();
     const size_t i = Probe(Key);
     TSlot& slot = FSlots[i];
     if (slot.Key == nullptr) {
       slot.Key = Key;
       slot.Value = TValue{};
-      FUsed.push_back(i);
+      FUsed[FCount++] = i;
     }
     return slot.Value;
   }
   // The entry of Key, or nil.
   TValue* Find(const TKey* Key) {
-    if (FUsed.empty()) return nullptr;
+    if (FCount == 0) return nullptr;
     TSlot& slot = FSlots[Probe(Key)];
     return slot.Key != nullptr ? &slot.Value : nullptr;
   }
@@ -43,14 +43,15 @@ class TLzPointerTable {
       TLzPointerTable().Swap(*this);
       return;
     }
-    for (const size_t i : FUsed) FSlots[i].Key = nullptr;
-    FUsed.clear();
+    for (size_t k = 0; k < FCount; ++k) FSlots[FUsed[k]].Key = nullptr;
+    FCount = 0;
   }
   void Swap(TLzPointerTable& Other) noexcept {
     FSlots.swap(Other.FSlots);
     std::swap(FMask, Other.FMask);
     std::swap(FLimit, Other.FLimit);
     FUsed.swap(Other.FUsed);
+    std::swap(FCount, Other.FCount);
   }
 
  private:
@@ -67,17 +68,20 @@ class TLzPointerTable {
     return i;
   }
 
-  void Grow() {
+  // Apart from Make, which runs for nearly every node laid out: inline, its
+  // loop made every call save and restore the registers it uses.
+  [[gnu::noinline]] void Grow() {
     std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
     old.swap(FSlots);
     FMask = FSlots.size() - 1;
     FLimit = FSlots.size() / 2;
-    FUsed.clear();
+    FUsed.assign(FLimit, 0);
+    FCount = 0;
     for (const TSlot& s : old) {
       if (s.Key == nullptr) continue;
       const size_t i = Probe(s.Key);
       FSlots[i] = s;
-      FUsed.push_back(i);
+      FUsed[FCount++] = i;
     }
   }
 
@@ -86,7 +90,11 @@ class TLzPointerTable {
   // The count of keys that makes the table grow, at half its slots: kept,
   // as the size of the slot array costs a division to read.
   size_t FLimit = 0;
-  std::vector<size_t> FUsed;  // the slots holding a key
+  // The slots holding a key, the first FCount of room for FLimit: a key
+  // made is stored without a test for room, which Make's test of FLimit
+  // has made.
+  std::vector<size_t> FUsed;
+  size_t FCount = 0;
 };
 
 }  // namespace lz

@@ -8,6 +8,7 @@
 
 #include "base/lzfmtopt.h"
 #include "format/lzcustompp.h"
+#include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 #include "process/lzvisitors.h"
@@ -721,6 +722,46 @@ TEST_F(NodeTest, ListItemsGrowInTheArenaAndOnTheHeap) {
     list->Add(s[2]);
     EXPECT_EQ(list->GetItem(0), s[2]);
   }
+}
+
+// The layout's table by address through growth, emptying (keeping its room
+// or letting go of it) and swapping: a key made before is found with its
+// value, any other is not.
+TEST(PointerTableTest, KeysThroughGrowthResetAndSwap) {
+  std::vector<int32_t> keys(1000);
+  TLzPointerTable<int32_t, int32_t, 2> table;
+  const auto fill = [&](TLzPointerTable<int32_t, int32_t, 2>& t, size_t n, int32_t base) {
+    for (size_t k = 0; k < n; ++k) t.Make(&keys[k]) = base + static_cast<int32_t>(k);
+  };
+  const auto holds = [&](TLzPointerTable<int32_t, int32_t, 2>& t, size_t n, int32_t base) {
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const int32_t* value = t.Find(&keys[k]);
+      if (k < n ? value == nullptr || *value != base + static_cast<int32_t>(k) : value != nullptr) {
+        return false;
+      }
+    }
+    return true;
+  };
+  fill(table, keys.size(), 0);
+  EXPECT_TRUE(holds(table, keys.size(), 0));
+  EXPECT_EQ(table.Make(&keys[7]), 7);  // made again: the entry it has
+  const size_t room = table.Capacity();
+  table.Reset();
+  EXPECT_EQ(table.Capacity(), room);
+  EXPECT_TRUE(holds(table, 0, 0));
+  fill(table, 300, 5000);
+  EXPECT_TRUE(holds(table, 300, 5000));
+  table.Reset(64);
+  EXPECT_EQ(table.Capacity(), 0u);
+  fill(table, 40, 9000);
+  TLzPointerTable<int32_t, int32_t, 2> other;
+  fill(other, keys.size(), 100);
+  table.Swap(other);
+  EXPECT_TRUE(holds(table, keys.size(), 100));
+  EXPECT_TRUE(holds(other, 40, 9000));
+  other.Reset();
+  fill(other, 500, 7);
+  EXPECT_TRUE(holds(other, 500, 7));
 }
 
 // ---- lists ---------------------------------------------------------------------------
