@@ -171,13 +171,27 @@ TRunStack& ShortRuns() {
   return stack.Get();
 }
 
+bool RunInside(const TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to) {
+  return !stack.empty() && stack.back().List == list && stack.back().First >= from &&
+         stack.back().Last <= to;
+}
+
+void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
+                     std::vector<TRun>& out);
+
 // Takes off the stack the runs inside From..To of List, in order of position.
 // Layout ends inner nodes first, so a range's runs are on top. Out is empty
 // when they overlap or a token of one changed since it was noted (or checking
-// would take longer than reading the range).
-void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
-              std::vector<TRun>& out) {
+// would take longer than reading the range). Most ranges hold none: the test
+// of the top is made without a call.
+inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
+                     std::vector<TRun>& out) {
   out.clear();
+  if (RunInside(stack, list, from, to)) TakeRunsFromTop(stack, list, from, to, out);
+}
+
+[[gnu::noinline]] void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from,
+                                       int32_t to, std::vector<TRun>& out) {
   std::vector<TRun>& runs = stack;
   while (!runs.empty() && runs.back().List == list && runs.back().First >= from &&
          runs.back().Last <= to) {
