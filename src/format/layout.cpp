@@ -527,9 +527,13 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     }
     if (x.pp_linebreakafter > 0) {
       breaks = true;
-      TSourceToken* next = list->GetSolidToken(i, 1, true);
-      if (next != nullptr && next->PosInList <= last && LineBreaksBefore(next) == 0) {
-        AddSpacesBefore(next, shift, Add);
+      // The next solid token, read ahead through the reader: one past the
+      // range is left as it is.
+      for (int32_t j = i + 1; j <= last; ++j) {
+        TSourceToken* next = tokens[j];
+        if (IsBlankOrBreak(next)) continue;
+        if (LineBreaksBefore(next) == 0) AddSpacesBefore(next, shift, Add);
+        break;
       }
     }
   }
