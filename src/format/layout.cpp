@@ -12,6 +12,7 @@
 #include "format/lzformat.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/widestr.h"
 #include "platform/worklease.h"
 #include "statementstructure/lzexpression.h"
 
@@ -121,11 +122,6 @@ void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
-bool SpansLines(const TSourceToken* t) {
-  const WideStringView text = t->TokenText.View();
-  return FindLineBreakChar(text) != text.size();
-}
-
 // Width of the tokens before position From back to the line start, down to
 // position Stop: a token that ends a line stops the walk before it, one that
 // starts a line or spans lines after it.
@@ -136,8 +132,14 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t
     if (IsBlankOrBreak(t)) continue;
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakafter > 0) break;
-    width += t->GetLayoutWidth();
-    if (x.pp_linebreakbefore > 0 || SpansLines(t)) break;
+    // The token's layout width (GetLayoutWidth) and whether it spans lines
+    // from one search for its last line break: a text without one has no
+    // line feed to count either.
+    const WideStringView text = t->TokenText.View();
+    const size_t lastLine = AfterLastLineBreakChar(text);
+    width += static_cast<int32_t>(text.size() - lastLine) + x.pp_spaceafter;
+    if (lastLine == 0 || t->GetLineBreakCount() == 0) width += x.pp_spacebefore;
+    if (x.pp_linebreakbefore > 0 || lastLine != 0) break;
   }
   return width;
 }
