@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -53,6 +54,24 @@ class PrettyPrintTest : public ::testing::Test {
     c.SqlText.SetText(script);
     c.DoPrettyPrint(format);
     return c.FormattedSqlText.Text();
+  }
+
+  // An output the check reads against the script parsed last, and the
+  // position and text of the difference it reports (nil: the output passes).
+  struct TCheckCase {
+    const char16_t* output;
+    const char16_t* message;
+  };
+  void ExpectCheckResults(std::initializer_list<TCheckCase> Cases) {
+    for (const TCheckCase& k : Cases) {
+      SCOPED_TRACE(WideToUtf8(k.output));
+      c.FormattedSqlText.SetText(k.output);
+      WideString message;
+      EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
+      if (k.message != nullptr) {
+        EXPECT_EQ(message, k.message);
+      }
+    }
   }
 
   TZelkorSqlParser c{DbVOracle};
@@ -634,23 +653,11 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
 TEST_F(PrettyPrintTest, OutputCheckComparesTheTextTheTokenizerGives) {
   c.SqlText.SetText(u"select :\"ab\", a from t;");
   c.Parse();
-  const struct {
-    const char16_t* output;
-    const char16_t* message;  // nil: the output passes
-  } cases[] = {
+  ExpectCheckResults({
       {u"select :\"a\r\nb\", a from t;", nullptr},
       {u"select :\"a\r\nb\", b from t;", u"(1,15)a"},
       {u"select :\"a\r\nc\", a from t;", u"(1,8):\"ab\""},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(WideToUtf8(k.output));
-    c.FormattedSqlText.SetText(k.output);
-    WideString message;
-    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
-    if (k.message != nullptr) {
-      EXPECT_EQ(message, k.message);
-    }
-  }
+  });
 }
 
 // Most output tokens are read from the text in place and the rest (strings,
@@ -660,10 +667,7 @@ TEST_F(PrettyPrintTest, OutputCheckComparesTheTextTheTokenizerGives) {
 TEST_F(PrettyPrintTest, OutputCheckFindsDifferencesBesideWhatTheLexerReads) {
   c.SqlText.SetText(u"select 'a' || b, c<>d, 1.5 from t /* x */ where e = :f;");
   c.Parse();
-  const struct {
-    const char16_t* output;
-    const char16_t* message;  // nil: the output passes
-  } cases[] = {
+  ExpectCheckResults({
       {u"SELECT 'a' || B,\r\n  c <> d,\r\n  1.5\r\nFROM t /* x */\r\nWHERE e = :F;", nullptr},
       {u"select 'a' || c, c<>d, 1.5 from t /* x */ where e = :f;", u"(1,15)b"},
       {u"select 'a' | | b, c<>d, 1.5 from t /* x */ where e = :f;", u"(1,12)||"},
@@ -673,16 +677,7 @@ TEST_F(PrettyPrintTest, OutputCheckFindsDifferencesBesideWhatTheLexerReads) {
       {u"select 'a' || b, c<>d, 1.5 from t /* x */ while e = :f;", u"(1,43)where"},
       {u"select 'a' || b, c<>d, 1.5 from t /* x */where f = :f;", u"(1,49)e"},
       {u"select 'a' || b, c<>d, 1.5 from t /* x */ where e = :f; g", u"(1,57)g"},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(WideToUtf8(k.output));
-    c.FormattedSqlText.SetText(k.output);
-    WideString message;
-    EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
-    if (k.message != nullptr) {
-      EXPECT_EQ(message, k.message);
-    }
-  }
+  });
 }
 
 // The output is read as the input was: the options that edit the script's
