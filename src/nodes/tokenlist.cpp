@@ -481,8 +481,19 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   // The next token made may take its place: it must not answer this one's
   // name.
   if (!FPool->OwnerAttrs.empty()) {
-    std::erase_if(FPool->OwnerAttrs, [&](const TPool::TOwnerAttr& e) { return e.Token == Token; });
-    FPool->OwnerAttrsSorted = 0;
+    // Erasing keeps the order, so the sorted part stays sorted, shorter by
+    // the stamps it lost: sorting it all again would cost the next compaction
+    // the whole table.
+    std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
+    const size_t sorted = FPool->OwnerAttrsSorted;
+    size_t kept = 0, keptSorted = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].Token == Token) continue;
+      if (i < sorted) ++keptSorted;
+      entries[kept++] = entries[i];
+    }
+    entries.resize(kept);
+    FPool->OwnerAttrsSorted = keptSorted;
   }
   // A token left dead inside the pool order would be freed again by Clear.
   if (!last) MakeIndexed();
@@ -502,18 +513,46 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
 
 void TSourceTokenList::CompactOwnerAttrs() {
   std::vector<TPool::TOwnerAttr>& entries = FPool->OwnerAttrs;
+  if (entries.empty()) return;
   const auto byToken = [](const TPool::TOwnerAttr& a, const TPool::TOwnerAttr& b) {
     return std::less<const TSourceToken*>()(a.Token, b.Token);
   };
-  // The part sorted before stays so: only the stamps since are sorted, which
-  // the analysis makes mostly in token order, and merged in after it, both
-  // steps keeping the order of a token's stamps.
-  const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(FPool->OwnerAttrsSorted);
-  if (!std::is_sorted(middle, entries.end(), byToken)) {
-    std::stable_sort(middle, entries.end(), byToken);
+  // The analysis stamps mostly in token order: a stamp out of it nearly
+  // always belongs a few places back, where it is moved at once, and the
+  // rest (tokens of another block of the pool, a clause read before the one
+  // in front of it) start a new run. The runs, the part sorted before the
+  // first of them, are merged pairwise. Every step keeps the order of a
+  // token's stamps, and the few runs make this cheaper than a full sort.
+  constexpr std::ptrdiff_t kNearby = 8;
+  const auto begin = entries.begin();
+  const auto end = entries.end();
+  std::vector<std::ptrdiff_t> runs;
+  runs.push_back(0);
+  auto runStart = begin + static_cast<std::ptrdiff_t>(FPool->OwnerAttrsSorted);
+  if (runStart != begin) runs.push_back(runStart - begin);
+  for (auto it = runStart == begin ? begin + 1 : runStart; it < end; ++it) {
+    if (it == runStart || !byToken(*it, *(it - 1))) continue;
+    auto at = it - 1;
+    const auto limit = std::max(runStart, it - kNearby);
+    while (at > limit && byToken(*it, *(at - 1))) --at;
+    if (at == limit && at != runStart) {
+      // Farther back than a few places: a run of its own from here.
+      runStart = it;
+      runs.push_back(it - begin);
+      continue;
+    }
+    std::rotate(at, it, it + 1);
   }
-  if (middle != entries.begin() && middle != entries.end() && byToken(*middle, *(middle - 1))) {
-    std::inplace_merge(entries.begin(), middle, entries.end(), byToken);
+  runs.push_back(end - begin);
+  while (runs.size() > 2) {
+    size_t out = 0;
+    for (size_t i = 0; i + 2 < runs.size(); i += 2) {
+      std::inplace_merge(begin + runs[i], begin + runs[i + 1], begin + runs[i + 2], byToken);
+      runs[out++] = runs[i];
+    }
+    if (runs.size() % 2 == 0) runs[out++] = runs[runs.size() - 2];
+    runs[out++] = runs.back();
+    runs.resize(out);
   }
   // Of the stamps of one token the last counts.
   size_t kept = 0;

@@ -629,6 +629,60 @@ TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
   for (int32_t i = 0; i < list.Count(); ++i) EXPECT_EQ(list[i]->GetOwnerAttr(), nullptr) << i;
 }
 
+// The table of stamps is packed as it fills and sealed between runs, sorted
+// by token from runs of the order the stamps came in: every order reads back
+// the last stamp of each token, also after a token stamped since the last
+// packing is given back.
+TEST(TokenPool, StampsInAnyOrderReadBackTheLast) {
+  constexpr int32_t kWords = 700;
+  struct TOrder {
+    const char* Name;
+    int32_t (*At)(int32_t Step);
+  };
+  const TOrder orders[] = {
+      {"in order", [](int32_t Step) { return Step; }},
+      {"neighbours swapped", [](int32_t Step) { return Step ^ 1; }},
+      {"a few places back", [](int32_t Step) { return Step / 7 * 7 + 6 - Step % 7; }},
+      {"runs far apart", [](int32_t Step) { return (Step + kWords / 3) % kWords; }},
+      {"reversed", [](int32_t Step) { return kWords - 1 - Step; }},
+      {"scattered", [](int32_t Step) { return Step * 263 % kWords; }},
+  };
+  WideString text;
+  for (int32_t i = 0; i < kWords; ++i) text += u"w ";
+  TLz_Node attrs[3];
+  for (const TOrder& order : orders) {
+    SCOPED_TRACE(order.Name);
+    TSourceTokenList list(true);
+    Fill(list, text);
+    std::vector<TLz_Node*> want(static_cast<size_t>(list.Count()), nullptr);
+    const auto stamp = [&](int32_t Word, TLz_Node* Attr) {
+      TSourceToken* t = list[Word * 2];
+      t->SetOwnerAttr(Attr);
+      want[static_cast<size_t>(Word * 2)] = Attr;
+    };
+    for (int32_t round = 0; round < 3; ++round) {
+      // Every word in the first round, every third one after.
+      for (int32_t step = 0; step < kWords; step += round == 0 ? 1 : 3) {
+        stamp(order.At(step), &attrs[(step + round) % 3]);
+      }
+      if (round == 1) {
+        TSourceToken* pending = list.NewToken();
+        pending->SetOwnerAttr(&attrs[0]);
+        list.SealOwnerAttrs();
+        list.DisposeToken(pending);
+      }
+      if (round != 2) list.SealOwnerAttrs();
+    }
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      EXPECT_EQ(list[i]->GetOwnerAttr(), want[static_cast<size_t>(i)]) << i;
+    }
+    list.SealOwnerAttrs();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      EXPECT_EQ(list[i]->GetOwnerAttr(), want[static_cast<size_t>(i)]) << i;
+    }
+  }
+}
+
 // The links the analysis writes are a small part; formatting's first write
 // moves them into the whole extra, where they read the same, and the next
 // token the analysis links takes the place they left. For tokens of the
