@@ -163,16 +163,6 @@ bool IsTableLike(TLzDbObjType Type) {
 
 // ---- recording -----------------------------------------------------------------------
 
-void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
-  if (TSourceTokenList* tokens = FTableTokens.List()) {
-    tokens->Add(Token);
-  } else if (FTableTokens.Lone() == nullptr) {
-    FTableTokens.SetLone(Token);
-  } else {
-    FTableTokens.MakeList().Add(Token);
-  }
-}
-
 [[gnu::hot]] void TCustomSqlStatement::AddTableToken(TLz_Node* Node, TSourceToken* Token,
                                                      bool Flag) {
   if (Token == nullptr) return;
@@ -197,18 +187,18 @@ void TCustomSqlStatement::AddToTableTokens(TSourceToken* Token) {
       if (top->WithClause != nullptr && IsCteReference(Token)) {
         Token->DbObjType = dotTableCte;
       } else {
-        AddToTableTokens(Token);
+        FTableTokens.Add(Token);
       }
     } else if (NodeCast<TLz_Attr>(Node) != nullptr) {
       const uint8_t loc = LocationOf(Token);
       if (Flag || loc == 15 || loc == 40 || loc == 44 || loc == 47 || loc == 60) {
-        AddToTableTokens(Token);
+        FTableTokens.Add(Token);
       }
     }
   }
   if (Token->DbObjType == dotTableTemp || Token->DbObjType == dotTableVar ||
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
-    AddToTableTokens(Token);
+    FTableTokens.Add(Token);
   }
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
@@ -217,7 +207,7 @@ void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, bool) {
   GetTopLevelStatement()->GetIndexTokens()->Add(Token);
 }
 void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, bool) {
-  GetTopLevelStatement()->GetFunctionTokens()->Add(Token);
+  GetTopLevelStatement()->FFunctionTokens.Add(Token);
 }
 void TCustomSqlStatement::AddDatabaseToken(TLz_Node*, TSourceToken* Token, bool) {
   GetTopLevelStatement()->GetDatabaseTokens()->Add(Token);

@@ -138,15 +138,11 @@ int32_t TCustomSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   } else if (FFields != nullptr) {
     FFields->Clear();
   }
-  if (TSourceTokenList* tokens = FTableTokens.List()) {
-    tokens->Clear();
-  } else {
-    FTableTokens.SetLone(nullptr);
-  }
+  FTableTokens.Clear();
   // Every object-token list: a statement parsed again must not report the
   // objects of its earlier text, whose tokens may be gone.
+  FFunctionTokens.Clear();
   if (FRare) {
-    FRare->FunctionTokens.Clear();
     for (std::unique_ptr<TSourceTokenList>& tokens : FRare->ObjectTokens) {
       if (tokens) tokens->Clear();
     }
@@ -469,10 +465,7 @@ TLzValueList* TCustomSqlStatement::GetSqlVariables() {
 }
 
 TCustomSqlStatement::TRareParts& TCustomSqlStatement::Rare() {
-  if (!FRare) {
-    FRare = std::make_unique<TRareParts>();
-    FRare->FunctionTokens.KeepIndexed();
-  }
+  if (!FRare) FRare = std::make_unique<TRareParts>();
   return *FRare;
 }
 
@@ -494,7 +487,7 @@ TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& l
 // owner), so the list refers to them.
 TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(Rare().TextTokens); }
 TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().AuxTokenList); }
-TSourceTokenList& TCustomSqlStatement::TTableTokensRef::MakeList() {
+TSourceTokenList& TCustomSqlStatement::TObjectTokensRef::MakeList() {
   if (TSourceTokenList* made = List()) return *made;
   auto made = std::make_unique<TSourceTokenList>(false);
   made->KeepIndexed();
@@ -503,13 +496,31 @@ TSourceTokenList& TCustomSqlStatement::TTableTokensRef::MakeList() {
   return *List();
 }
 
+void TCustomSqlStatement::TObjectTokensRef::Add(TSourceToken* Token) {
+  if (TSourceTokenList* tokens = List()) {
+    tokens->Add(Token);
+  } else if (Lone() == nullptr && Token != nullptr) {
+    SetLone(Token);
+  } else {
+    MakeList().Add(Token);
+  }
+}
+
+void TCustomSqlStatement::TObjectTokensRef::Clear() {
+  if (TSourceTokenList* tokens = List()) {
+    tokens->Clear();
+  } else {
+    SetLone(nullptr);
+  }
+}
+
 TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return &FTableTokens.MakeList(); }
 int32_t TCustomSqlStatement::TableTokenCount() const {
   if (const TSourceTokenList* tokens = FTableTokens.List()) return tokens->Count();
   return FTableTokens.Lone() != nullptr ? 1 : 0;
 }
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return ObjectTokens(0); }
-TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return &Rare().FunctionTokens; }
+TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return &FFunctionTokens.MakeList(); }
 TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return ObjectTokens(1); }
 TSourceTokenList* TCustomSqlStatement::GetSchemaTokens() { return ObjectTokens(2); }
 TSourceTokenList* TCustomSqlStatement::GetServerTokens() { return ObjectTokens(3); }

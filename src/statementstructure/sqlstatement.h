@@ -631,8 +631,6 @@ class TCustomSqlStatement : public TLz_Node {
   TSourceTokenList* Lazy(std::unique_ptr<TSourceTokenList>& list, bool owns = false);
   // The object-token list of slot Kind of TRareParts::ObjectTokens.
   TSourceTokenList* ObjectTokens(int32_t Kind);
-  // Appends to the own table tokens (GetTableTokens), firing nothing.
-  void AddToTableTokens(TSourceToken* Token);
   // The handlers to change: the statement's own table, copied first when shared.
   TLzStatementEvents& MutableEvents();
   static const TLzStatementEvents& NoEvents();
@@ -648,9 +646,6 @@ class TCustomSqlStatement : public TLz_Node {
     std::unique_ptr<TLz_List> ChildNodes;       // made by GetChildNodes
     std::unique_ptr<TLzValueList> BindVariables, SqlVariables;
     std::unique_ptr<TSourceTokenList> TextTokens, AuxTokenList;
-    // Held in place: the one object list that statements fill often (a
-    // statement calling functions), which then costs no block of its own.
-    TSourceTokenList FunctionTokens{false};
     // Index, database, schema, server, view, trigger, sequence and package
     // tokens.
     std::unique_ptr<TSourceTokenList> ObjectTokens[8];
@@ -722,15 +717,15 @@ class TCustomSqlStatement : public TLz_Node {
     uintptr_t FBits = 0;
   };
   TArenaRef FArena;
-  // The table tokens: the first one alone until a second comes or somebody
-  // asks for the list, as most statements name one table. One word, the low
-  // bit telling the list.
-  class TTableTokensRef {
+  // The table and function tokens: the first one alone until a second comes
+  // or somebody asks for the list, as most statements name one table and
+  // call one function if any. One word, the low bit telling the list.
+  class TObjectTokensRef {
    public:
-    TTableTokensRef() = default;
-    TTableTokensRef(const TTableTokensRef&) = delete;
-    TTableTokensRef& operator=(const TTableTokensRef&) = delete;
-    ~TTableTokensRef() { delete List(); }
+    TObjectTokensRef() = default;
+    TObjectTokensRef(const TObjectTokensRef&) = delete;
+    TObjectTokensRef& operator=(const TObjectTokensRef&) = delete;
+    ~TObjectTokensRef() { delete List(); }
     TSourceTokenList* List() const {
       return (FBits & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FBits & ~kList) : nullptr;
     }
@@ -740,12 +735,16 @@ class TCustomSqlStatement : public TLz_Node {
     void SetLone(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token); }
     // The list, made with the lone token in it when there is none yet.
     TSourceTokenList& MakeList();
+    void Add(TSourceToken* Token);
+    // Empty again, keeping a list made.
+    void Clear();
 
    private:
     static constexpr uintptr_t kList = 1;
     uintptr_t FBits = 0;
   };
-  TTableTokensRef FTableTokens;
+  TObjectTokensRef FTableTokens;
+  TObjectTokensRef FFunctionTokens;
   std::unique_ptr<TRareParts> FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };

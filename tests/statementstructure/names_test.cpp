@@ -267,6 +267,53 @@ TEST(NameResolution, DB2MethodIsRegisteredAsFunction) {
   EXPECT_EQ(stmt.GetFunctionTokens()->Count(), 0);
 }
 
+// The function tokens are kept alone until a second one comes or the list
+// is asked for: every count reads back in the order they came, a null token
+// included, and a reset empties them whichever way they were kept.
+TEST(NameResolution, FunctionTokensKeepTheirOrder) {
+  TSourceTokenList script(true);
+  std::vector<TSourceToken*> made;
+  for (int i = 0; i < 4; ++i) made.push_back(script.NewToken());
+  struct TCase {
+    const char* Name;
+    std::vector<int> Added;  // indexes into made, -1 for a null token
+  };
+  const TCase cases[] = {
+      {"none", {}},
+      {"one", {2}},
+      {"two", {1, 0}},
+      {"many", {3, 0, 2, 1, 3}},
+      {"null first", {-1, 1}},
+      {"null after one", {0, -1}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCustomSqlStatement stmt(DbVOracle);
+    for (int round = 0; round < 2; ++round) {
+      for (const int i : c.Added) {
+        stmt.AddFunctionToken(nullptr, i < 0 ? nullptr : made[static_cast<size_t>(i)], false);
+      }
+      TSourceTokenList* tokens = stmt.GetFunctionTokens();
+      ASSERT_EQ(tokens->Count(), static_cast<int32_t>(c.Added.size()));
+      for (size_t k = 0; k < c.Added.size(); ++k) {
+        const int i = c.Added[k];
+        EXPECT_EQ(tokens->GetToken(static_cast<int32_t>(k)),
+                  i < 0 ? nullptr : made[static_cast<size_t>(i)])
+            << k;
+      }
+      stmt.ResetAnalysis();
+      EXPECT_EQ(stmt.GetFunctionTokens()->Count(), 0);
+    }
+    // Reset while still kept alone.
+    if (!c.Added.empty() && c.Added[0] >= 0) {
+      TCustomSqlStatement fresh(DbVOracle);
+      fresh.AddFunctionToken(nullptr, made[static_cast<size_t>(c.Added[0])], false);
+      fresh.ResetAnalysis();
+      EXPECT_EQ(fresh.GetFunctionTokens()->Count(), 0);
+    }
+  }
+}
+
 TEST(NameResolution, SequenceIsRegistered) {
   NameTree tree;
   TCustomSqlStatement stmt(DbVOracle);
