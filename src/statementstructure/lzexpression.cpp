@@ -700,38 +700,41 @@ TLz_Node* NodeItem(TLz_List* List, int32_t i) {
   return lz_cast<TLz_Node>(item);
 }
 
+// The owner of a chain's nodes, and the statement whose model arena they are
+// made in when it has one: asked once per chain, as the cast to a statement
+// is a search of the owner's class tree.
+struct TChainOwner {
+  explicit TChainOwner(TLzComponent* AOwner) : Owner(AOwner) {
+    auto* statement = dynamic_cast<TCustomSqlStatement*>(AOwner);
+    if (statement != nullptr && statement->ModelArena() != nullptr) InArena = statement;
+  }
+  TLzComponent* Owner;
+  TCustomSqlStatement* InArena = nullptr;
+};
+
 // A node of a chain made for Owner: in the model arena when Owner is a
 // statement that has one, else owned by Owner.
 template <class T>
-T* NewChainNode(TLzComponent* Owner) {
-  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) {
-    if (statement->ModelArena() != nullptr) return statement->NewModelObject<T>();
-  }
-  return new T(Owner);
-}
-
-// The arena the links of a chain made for Owner go to: the model arena when
-// Owner is a statement that has one; nil when they are owned by Owner.
-// Asked once a chain.
-TLzNodeArena* ChainArena(TLzComponent* Owner) {
-  if (auto* statement = dynamic_cast<TCustomSqlStatement*>(Owner)) return statement->ModelArena();
-  return nullptr;
+T* NewChainNode(const TChainOwner& Owner) {
+  if (Owner.InArena != nullptr) return Owner.InArena->NewModelObject<T>();
+  return new T(Owner.Owner);
 }
 
 // A link of a comma chain, which has an operator and a right operand.
-TLzCustomExpression* NewChainLink(TLzComponent* Owner, TLzNodeArena* Arena) {
-  if (Arena != nullptr) return TLzCustomExpression::NewWithOperator(*Arena);
-  return new TLzCustomExpression(Owner);
+TLzCustomExpression* NewChainLink(const TChainOwner& Owner) {
+  if (Owner.InArena != nullptr) {
+    return TLzCustomExpression::NewWithOperator(*Owner.InArena->ModelArena());
+  }
+  return new TLzCustomExpression(Owner.Owner);
 }
 
 // Chains Count elements, Element(i) with the separator Separator(i) before
 // it; the elements are the link operands as they stand. Read through
 // callables, so that a chain of a list's items needs no copy of them.
 template <class ElementAt, class SeparatorAt>
-TLzCustomExpression* ChainElements(TLzComponent* Owner, size_t Count, ElementAt&& Element,
+TLzCustomExpression* ChainElements(const TChainOwner& Owner, size_t Count, ElementAt&& Element,
                                    SeparatorAt&& Separator) {
-  TLzNodeArena* const arena = ChainArena(Owner);
-  auto* head = NewChainLink(Owner, arena);
+  auto* head = NewChainLink(Owner);
   head->OpType = Expr_Comma;
   head->LeftOperand = Element(0);
   head->SetOperatorToken(Separator(1));
@@ -741,7 +744,7 @@ TLzCustomExpression* ChainElements(TLzComponent* Owner, size_t Count, ElementAt&
       link->SetRightOperand(Element(i));
       link->SetOperatorToken(Separator(i));
     } else {
-      auto* next = NewChainLink(Owner, arena);
+      auto* next = NewChainLink(Owner);
       next->OpType = Expr_Comma;
       next->LeftOperand = Element(i);
       next->SetOperatorToken(Separator(i + 1));
@@ -752,14 +755,14 @@ TLzCustomExpression* ChainElements(TLzComponent* Owner, size_t Count, ElementAt&
   return head;
 }
 
-TLzCustomExpression* WrapAttr(TLzComponent* Owner, TLz_Node* Attr) {
+TLzCustomExpression* WrapAttr(const TChainOwner& Owner, TLz_Node* Attr) {
   auto* e = NewChainNode<TLzCustomExpression>(Owner);
   e->OpType = Expr_Attr;
   e->LeftOperand = Attr;
   return e;
 }
 
-TLzCustomExpression* ChainOfAttrs(TLzComponent* Owner, const std::vector<TLz_Node*>& Attrs,
+TLzCustomExpression* ChainOfAttrs(const TChainOwner& Owner, const std::vector<TLz_Node*>& Attrs,
                                   const std::vector<TSourceToken*>& Separators) {
   if (Attrs.size() == 1) return WrapAttr(Owner, Attrs[0]);
   std::vector<TLz_Node*> elements;
@@ -781,23 +784,24 @@ TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List)
   const int32_t count = List->Count();
   for (int32_t i = 0; i < count; ++i) NodeItem(List, i);
   return ChainElements(
-      Owner, static_cast<size_t>(count),
+      TChainOwner(Owner), static_cast<size_t>(count),
       [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i)); },
       [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i))->SeparatorToken(); });
 }
 
 TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List) {
   if (List == nullptr || List->Count() == 0) return nullptr;
+  const TChainOwner chain(Owner);
   std::vector<TLz_Node*> attrs;
   std::vector<TSourceToken*> separators;
   for (int32_t i = 0; i < List->Count(); ++i) {
     auto* token = lz_cast<TSourceToken>(List->GetItem(i));
-    auto* attr = NewChainNode<TLz_Attr>(Owner);
+    auto* attr = NewChainNode<TLz_Attr>(chain);
     attr->relname = token;
     attrs.push_back(attr);
     separators.push_back(token->Extra().SeparatorToken);
   }
-  return ChainOfAttrs(Owner, attrs, separators);
+  return ChainOfAttrs(chain, attrs, separators);
 }
 
 TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List) {
@@ -809,7 +813,7 @@ TLzCustomExpression* MakeCommaExprFromAttrs(TLzComponent* Owner, TLz_List* List)
     attrs.push_back(attr);
     separators.push_back(attr->SeparatorToken());
   }
-  return ChainOfAttrs(Owner, attrs, separators);
+  return ChainOfAttrs(TChainOwner(Owner), attrs, separators);
 }
 
 TLzCustomExpression* MakeCommaExpr(TLzComponent* Owner, TLz_List* List) {
