@@ -45,6 +45,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
                          opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
   const bool caseTokens = !IsKeepCaseOutputFormat(Format);
+  // Keywords, the most frequent tokens that take a case, take one option.
+  const uint8_t keywordCase = opt.KeywordCase();
   const auto spaces = [&](int32_t n, bool atLineStart) {
     if (plainGaps) {
       f.OutputText.append(static_cast<size_t>(n), u' ');
@@ -78,7 +80,13 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (writeText) {
       // The step every token of plain output takes, as EmitToken takes it.
       if (plainGaps && WrittenAsItStands(t)) {
-        if (caseTokens) ApplyCaseOption(t);
+        if (caseTokens && MayTakeCaseOption(t)) {
+          if (t->TokenType != ttKeyword) {
+            ApplyCaseOption(t);
+          } else if (keywordCase != kCaseNoChange) {
+            ApplyCaseOption(t, keywordCase);
+          }
+        }
         f.OutputText.append(t->TokenText.View());
       } else {
         EmitToken(t, Format);

@@ -386,10 +386,13 @@ bool AlreadyInCase(const TSourceToken* Token, uint8_t Option) {
 }  // namespace
 
 void ApplyCaseOption(TSourceToken* Token) {
-  const uint8_t option =
-      CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(), Token->TokenText);
-  if (option != kCaseNoChange && !AlreadyInCase(Token, option)) {
-    Token->TokenText = ChangeCase(Token->TokenText, option, Token->TokenType);
+  ApplyCaseOption(Token, CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(),
+                                       Token->TokenText));
+}
+
+void ApplyCaseOption(TSourceToken* Token, uint8_t Option) {
+  if (Option != kCaseNoChange && !AlreadyInCase(Token, Option)) {
+    Token->TokenText = ChangeCase(Token->TokenText, Option, Token->TokenType);
   }
 }
 

@@ -910,6 +910,25 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
                                 int32_t FromIndex, int32_t Indent);
 // The token's text in the case the formatting options give its kind (in place).
 void ApplyCaseOption(TSourceToken* Token);
+// The same with the option CaseOptionFor gives the token, known to the caller.
+void ApplyCaseOption(TSourceToken* Token, uint8_t Option);
+// Whether any case option can apply to the token, as CaseOptionFor decides:
+// keywords, names other than quoted ones, variables, and the words that name
+// a function or a data type. Operators, numbers and punctuation, two fifths
+// of a script's tokens, are written as they stand without asking the options.
+inline bool MayTakeCaseOption(const TSourceToken* Token) {
+  switch (Token->TokenType) {
+    case ttKeyword:
+    case ttIdentifier:
+    case ttBracketIdentifier:
+    case ttSqlVar:
+      return true;
+    case ttQuotedIdentifier:
+      return false;
+    default:
+      return Token->DbObjType == dotFunction || Token->DbObjType == dotDatatype;
+  }
+}
 // The token's text with its comments, cased as a name even when a word of
 // the language spells it (a column named TYPE); nil gives an empty text.
 WideString NameTextWithComments(TSourceToken* Token);

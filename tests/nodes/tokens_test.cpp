@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/sqlstatement.h"
@@ -288,6 +289,38 @@ TEST_F(TokenTest, CommentBlockTextAndStatementStart) {
   EXPECT_TRUE(select->IsStatementStart());
   FmtOpt()->BlankLinesAfterComment = 1;
   EXPECT_EQ(RangeText(s, u"select", u"1"), u"-- one\r\n-- two\r\n\r\nSELECT 1");
+}
+
+// The render loop asks the case options only of the tokens MayTakeCaseOption
+// lets through: no other kind of token may have one, whatever the options.
+TEST_F(TokenTest, TokensLeftUncasedHaveNoCaseOption) {
+  TLzFmtOpt& opt = *FmtOpt();
+  opt.SetKeywordCase(kCaseLower);
+  opt.SetFunctionCase(kCaseUpper);
+  opt.DatatypeCase = kCaseInitCap;
+  opt.TableNameCase = kCaseUpper;
+  opt.ColumnNameCase = kCaseUpper;
+  opt.AliasCase = kCaseUpper;
+  opt.SetIdentifierCase(kCaseUpper);
+  opt.QuotedIdentifierCase = kCaseUpper;
+  opt.VariableCase = kCaseUpper;
+  opt.PrefixedNameCase = kCaseLower;
+  opt.CasePrefixList = u"x";
+  const TTokenType types[] = {
+#define LZ_TOKEN_TYPE(name, value) name,
+#include "base/tokentypes.def"
+  };
+  TSourceToken t;
+  t.TokenText = u"xy";
+  for (const TTokenType type : types) {
+    for (size_t object = 0; object < kDbObjTypeCount; ++object) {
+      t.TokenType = type;
+      t.DbObjType = static_cast<TLzDbObjType>(object);
+      if (MayTakeCaseOption(&t)) continue;
+      EXPECT_EQ(CaseOptionFor(type, t.DbObjType, 0, t.TokenText), kCaseNoChange)
+          << "type " << int(type) << " object " << object;
+    }
+  }
 }
 
 }  // namespace tokens_test
