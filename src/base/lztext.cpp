@@ -192,6 +192,13 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
   return kCaseNoChange;
 }
 
+bool PlainNamesKeepCase() {
+  const TLzFmtOpt& opt = *FmtOpt();
+  return opt.CasePrefixList.empty() && opt.IdentifierCase() == kCaseNoChange &&
+         opt.TableNameCase == kCaseNoChange && opt.ColumnNameCase == kCaseNoChange &&
+         opt.AliasCase == kCaseNoChange;
+}
+
 // ---- lines and blanks -----------------------------------------------------------
 
 int32_t TrailingBlankCount(WideStringView text) {

@@ -51,6 +51,10 @@ WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType
 // of its text with this option.
 uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
                       WideStringView text);
+// Whether CaseOptionFor gives kCaseNoChange to every identifier that names
+// neither a function nor a data type, whatever its text: the options of
+// such names are all to keep the case, and no prefix picks names out.
+bool PlainNamesKeepCase();
 
 // ---- lines and blanks -----------------------------------------------------------
 

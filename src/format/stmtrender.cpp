@@ -45,8 +45,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const bool plainGaps = !IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
                          opt.OneLineMode() != 1 && !(opt.UseTab && opt.TabSize > 0);
   const bool caseTokens = !IsKeepCaseOutputFormat(Format);
-  // Keywords, the most frequent tokens that take a case, take one option.
+  // Keywords, the most frequent tokens that take a case, take one option;
+  // names, the next, mostly keep theirs.
   const uint8_t keywordCase = opt.KeywordCase();
+  const bool namesKeepCase = PlainNamesKeepCase();
   const auto spaces = [&](int32_t n, bool atLineStart) {
     if (plainGaps) {
       f.OutputText.append(static_cast<size_t>(n), u' ');
@@ -81,10 +83,11 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       // The step every token of plain output takes, as EmitToken takes it.
       if (plainGaps && WrittenAsItStands(t)) {
         if (caseTokens && MayTakeCaseOption(t)) {
-          if (t->TokenType != ttKeyword) {
+          if (t->TokenType == ttKeyword) {
+            if (keywordCase != kCaseNoChange) ApplyCaseOption(t, keywordCase);
+          } else if (!namesKeepCase || t->TokenType != ttIdentifier ||
+                     t->DbObjType == dotFunction || t->DbObjType == dotDatatype) {
             ApplyCaseOption(t);
-          } else if (keywordCase != kCaseNoChange) {
-            ApplyCaseOption(t, keywordCase);
           }
         }
         f.OutputText.append(t->TokenText.View());

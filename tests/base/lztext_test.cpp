@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/lzfmtopt.h"
 
 namespace lz {
@@ -85,6 +87,29 @@ TEST_F(TextTest, CaseOptionChosenByTokenKind) {
   }
   opt.SetFunctionCase(kCaseNoChange);
   EXPECT_EQ(CaseOptionFor(ttIdentifier, dotFunction, 1, u"f"), kCaseNoChange);
+}
+
+// The render loop leaves names alone while PlainNamesKeepCase holds: it must
+// hold only where CaseOptionFor changes no such name, and any option or
+// prefix that would change one must end it.
+TEST_F(TextTest, PlainNamesKeepCaseOnlyWhileNoOptionCasesThem) {
+  TLzFmtOpt& opt = *FmtOpt();
+  ASSERT_TRUE(PlainNamesKeepCase());
+  for (size_t object = 0; object < kDbObjTypeCount; ++object) {
+    if (object == dotFunction || object == dotDatatype) continue;
+    EXPECT_EQ(CaseOptionFor(ttIdentifier, static_cast<uint8_t>(object), 0, u"tmp_x"), kCaseNoChange)
+        << "object " << object;
+  }
+  const std::function<void()> casers[] = {
+      [&] { opt.SetIdentifierCase(kCaseUpper); }, [&] { opt.TableNameCase = kCaseUpper; },
+      [&] { opt.ColumnNameCase = kCaseLower; },   [&] { opt.AliasCase = kCaseInitCap; },
+      [&] { opt.CasePrefixList = u"tmp_"; },
+  };
+  for (size_t k = 0; k < std::size(casers); ++k) {
+    opt.SetDefaults();
+    casers[k]();
+    EXPECT_FALSE(PlainNamesKeepCase()) << "setting " << k;
+  }
 }
 
 TEST_F(TextTest, LineBreaksAndBlanks) {
