@@ -190,14 +190,7 @@ void TLzComponent::MarkDestroying() {
   }
 }
 
-bool TLzVisitedAbs::EnterWalk(TLzVisitorAbs* Visitor) {
-  LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
-  if (!Visitor->Continue) return false;
-  ++Visitor->Depth;
-  return true;
-}
-
-void TLzVisitedAbs::LeaveWalk(TLzVisitorAbs* Visitor) { --Visitor->Depth; }
+void TLzVisitedAbs::FailNoVisitor() { LZ_FAIL("Visitor unassigned"); }
 
 void TLzVisitedAbs::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {

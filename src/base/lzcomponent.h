@@ -225,9 +225,12 @@ class TLzVisitedAbs : public TLzComponent {
   void WalkFrame(TLzVisitorAbs* Visitor, Body&& body);
 
   // The non-template half of WalkFrame; returns false when the walk must not
-  // start (Continue is off).
-  bool EnterWalk(TLzVisitorAbs* Visitor);
-  void LeaveWalk(TLzVisitorAbs* Visitor);
+  // start (Continue is off). Inline: every object of every walk passes it.
+  inline bool EnterWalk(TLzVisitorAbs* Visitor);
+  inline void LeaveWalk(TLzVisitorAbs* Visitor);
+
+ private:
+  [[noreturn, gnu::cold]] static void FailNoVisitor();
 };
 
 }  // namespace lz
@@ -236,6 +239,16 @@ class TLzVisitedAbs : public TLzComponent {
 #include "base/lzbasevisitor.h"
 
 namespace lz {
+
+bool TLzVisitedAbs::EnterWalk(TLzVisitorAbs* Visitor) {
+  if (Visitor == nullptr) [[unlikely]]
+    FailNoVisitor();
+  if (!Visitor->Continue) return false;
+  ++Visitor->Depth;
+  return true;
+}
+
+void TLzVisitedAbs::LeaveWalk(TLzVisitorAbs* Visitor) { --Visitor->Depth; }
 
 template <class Body>
 void TLzVisitedAbs::WalkFrame(TLzVisitorAbs* Visitor, Body&& body) {
