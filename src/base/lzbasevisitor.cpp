@@ -7,4 +7,12 @@ namespace lz {
 // Out of line so that TLzComponent is complete where OwnedObjects is freed.
 TLzVisitorAbs::~TLzVisitorAbs() = default;
 
+void TLzVisitorAbs::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, int32_t Count) {
+  PreVisit(Obj);
+  for (int32_t i = 0; i < Count; ++i) {
+    if (Tokens[i] != nullptr) Tokens[i]->Iterate(this);
+  }
+  PostVisit(Obj);
+}
+
 }  // namespace lz

@@ -31,6 +31,11 @@ class TLzVisitorAbs {
   // Bracket every object entered.
   virtual void PreVisit(TLzVisitedAbs* /*Obj*/) {}
   virtual void PostVisit(TLzVisitedAbs* /*Obj*/) {}
+  // The walk of an object whose parts are the Count tokens given (nil ones
+  // stand for none), in order: PreVisit, each token's walk, PostVisit. A
+  // visitor that needs no more than the tokens may take them in one step;
+  // the leaves of a tree, most of its objects, are walked so.
+  virtual void VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, int32_t Count);
 
   // While false every Iterate returns at once: a visitor ends a walk by
   // clearing it; objects already entered still get their PostVisit.

@@ -373,6 +373,18 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
 
 void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
+    // A plain name, nearly every one, is a leaf of its words: a function's
+    // name marks its last word on the way, so it takes the full walk.
+    if ((SyntaxForm == kAttrFormOneWord ||
+         ((SyntaxForm == kAttrFormUnset || SyntaxForm == kAttrFormDotted) && !IsFunctionName &&
+          !HasParts())) &&
+        TrailingNode() == nullptr) {
+      TLzVisitedAbs* const words[4] = {relname,
+                                       SyntaxForm == kAttrFormOneWord ? nullptr : FirstSeparator,
+                                       SuffixToken(), TrailingToken()};
+      Visitor->VisitLeaf(this, words, 4);
+      return;
+    }
     Visitor->PreVisit(this);
     switch (SyntaxForm) {
       case kAttrFormUnset:

@@ -132,18 +132,52 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
+void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
+                                      int32_t Count) {
+  auto* node = AsNode(Obj);
+  // An object that takes over the bounds of the one left before it opens as
+  // any other does.
+  if (node == nullptr ||
+      (FLastClosed.Object != nullptr && FLastClosed.Object == node->WalkedAheadOfItself())) {
+    TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
+    return;
+  }
+  // What PreVisit, the tokens' Visit and PostVisit would record, without
+  // opening the object on the stack.
+  TOpen leaf{Obj, node, nullptr, nullptr};
+  for (int32_t i = 0; i < Count; ++i) {
+    auto* token = AsToken(Tokens[i]);
+    if (token == nullptr) continue;
+    Current = token;
+    if (token->OwnerList == nullptr) continue;
+    if (leaf.First == nullptr) leaf.First = token;
+    if (token->IsSolid()) leaf.LastSolid = token;
+  }
+  if (leaf.First != nullptr) {
+    for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+      if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = leaf.First;
+    }
+  }
+  Keep(leaf);
+}
+
 void TLzTokenBoundsVisitor::CloseLast() {
   const TOpen open = FOpen.back();
   FOpen.pop_back();
-  FLastClosed = open;
+  Keep(open);
+}
+
+void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
+  FLastClosed = Closed;
   // A node that answers no search keeps no bounds, as its own search gives
   // none; only a statement may answer none, and asking costs a call.
-  if (open.Node != nullptr && open.First != nullptr &&
-      (open.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
-       open.Node->HasSearchableTokens())) {
-    open.Node->SetTokenBounds(open.First, open.LastSolid != nullptr ? open.LastSolid : open.First);
+  if (Closed.Node != nullptr && Closed.First != nullptr &&
+      (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
+       Closed.Node->HasSearchableTokens())) {
+    Closed.Node->SetTokenBounds(Closed.First,
+                                Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
   }
-  if (!FOpen.empty() && open.LastSolid != nullptr) FOpen.back().LastSolid = open.LastSolid;
+  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
 // ---- TLzParseTree2XMLVisitor -----------------------------------------------------------

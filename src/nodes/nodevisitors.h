@@ -63,6 +63,7 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void PreVisit(TLzVisitedAbs* Obj) override;
   void Visit(TLzVisitedAbs* Obj) override;
   void PostVisit(TLzVisitedAbs* Obj) override;
+  void VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, int32_t Count) override;
 
   TLz_Node* Root = nullptr;
 
@@ -75,6 +76,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   };
   // Leaves the object entered last, keeping its bounds.
   void CloseLast();
+  // Keeps the bounds of an object left; hands its last solid token up.
+  void Keep(const TOpen& Closed);
   // Objects entered and not yet left; those from FUnstarted on have seen no
   // token yet, so that a token is handed to each object once.
   std::vector<TOpen> FOpen;

@@ -107,6 +107,17 @@ WideString TLz_Const::GetAsXml() {
 
 void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
+    if (ShapeOf(ConstKind) != ConstShape::Enclosed) {
+      // Nearly always one word; the several-word kinds have a few.
+      constexpr int32_t kMost = 8;
+      const int32_t count = XmlWordCount(this);
+      if (count <= kMost) {
+        TLzVisitedAbs* words[kMost];
+        for (int32_t i = 0; i < count; ++i) words[i] = Word(this, i);
+        Visitor->VisitLeaf(this, words, count);
+        return;
+      }
+    }
     Visitor->PreVisit(this);
     if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
       if (const TRareParts* p = PartsIfMade()) {

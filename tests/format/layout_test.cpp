@@ -409,6 +409,8 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       u"select * from (with q as (select 1 a from dual) select a from q) v where v.a in "
       u"(with r as (select 2 from dual) select * from r union select 3 from dual);",
       u"select ((((1)))) from dual where not exists (select null from t);",
+      // Leaves of one or several words, with a separator or a suffix.
+      u"select null, -1, date '2020-01-01', interval '1' day, t.*, s.k, x from t@l, s;",
       u"select from where;",
   };
   for (const char16_t* script : scripts) {
