@@ -373,16 +373,34 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
 
 void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
-    // A plain name, nearly every one, is a leaf of its words: a function's
-    // name marks its last word on the way, so it takes the full walk.
-    if ((SyntaxForm == kAttrFormOneWord ||
-         ((SyntaxForm == kAttrFormUnset || SyntaxForm == kAttrFormDotted) && !IsFunctionName &&
-          !HasParts())) &&
+    // A plain name of a few words, nearly every one, is a leaf of its words
+    // (the walk of IterateNameParts written out): a function's name marks
+    // its last word on the way, so it takes the full walk.
+    constexpr int32_t kMostParts = 6;
+    const bool oneWord = SyntaxForm == kAttrFormOneWord;
+    if ((oneWord || ((SyntaxForm == kAttrFormUnset || SyntaxForm == kAttrFormDotted) &&
+                     !IsFunctionName && PartCount() <= kMostParts)) &&
         TrailingNode() == nullptr) {
-      TLzVisitedAbs* const words[4] = {relname,
-                                       SyntaxForm == kAttrFormOneWord ? nullptr : FirstSeparator,
-                                       SuffixToken(), TrailingToken()};
-      Visitor->VisitLeaf(this, words, 4);
+      TLzVisitedAbs* words[4 + 2 * kMostParts];
+      int32_t count = 0;
+      words[count++] = relname;
+      if (!oneWord) {
+        words[count++] = FirstSeparator;
+        const int32_t n = PartCount();
+        for (int32_t i = 0; i < n; ++i) {
+          TSourceToken* part = Part(i);
+          if (part == nullptr) continue;
+          if (i > 0) {
+            TSourceToken* sep = part->Extra().SeparatorToken;
+            if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
+            words[count++] = sep;
+          }
+          words[count++] = part;
+        }
+      }
+      words[count++] = SuffixToken();
+      words[count++] = TrailingToken();
+      Visitor->VisitLeaf(this, words, count);
       return;
     }
     Visitor->PreVisit(this);
