@@ -21,6 +21,14 @@ void WalkRequired(TLzVisitedAbs* Item, TLzVisitorAbs* Visitor) {
   Item->Iterate(Visitor);
 }
 
+// The separator written before a later part of Attr's name: the part's own,
+// or, for a part without one, the name's; a "." part needs none.
+TSourceToken* SeparatorBefore(const TLz_Attr& Attr, const TSourceToken* Part) {
+  TSourceToken* sep = Part->Extra().SeparatorToken;
+  if (sep == nullptr && Part->TokenType != ttPeriod) sep = Attr.GetAltSeparatorToken();
+  return sep;
+}
+
 TSourceToken* PrefixToken(TLz_DummyNode* Prefix, int32_t N) {
   return Prefix ? AsToken(Prefix->Slot(N)) : nullptr;
 }
@@ -218,11 +226,7 @@ WideString TLz_Attr::PartsText(bool Pretty) {
     TSourceToken* part = Part(i);
     if (part == nullptr) continue;
     if (i > 0) {
-      TSourceToken* sep = part->Extra().SeparatorToken;
-      // A part without a separator of its own takes the name's; a "." part
-      // needs none.
-      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
-      text += ItemText(sep, Pretty);
+      text += ItemText(SeparatorBefore(*this, part), Pretty);
     }
     text += ItemText(part, Pretty);
   }
@@ -340,9 +344,7 @@ WideString TLz_Attr::GetAsXml() {
     TSourceToken* part = Part(i);
     if (part == nullptr) continue;
     if (i > 0) {
-      TSourceToken* sep = part->Extra().SeparatorToken;
-      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
-      if (sep != nullptr) add(sep->GetAsXml());
+      if (TSourceToken* sep = SeparatorBefore(*this, part)) add(sep->GetAsXml());
     }
     add(part->GetAsXml());
   }
@@ -363,9 +365,7 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
     TSourceToken* part = Part(i);
     if (part == nullptr) continue;
     if (i > 0) {
-      TSourceToken* sep = part->Extra().SeparatorToken;
-      if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
-      Walk(sep, Visitor);
+      Walk(SeparatorBefore(*this, part), Visitor);
     }
     part->Iterate(Visitor);
   }
@@ -391,9 +391,7 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
           TSourceToken* part = Part(i);
           if (part == nullptr) continue;
           if (i > 0) {
-            TSourceToken* sep = part->Extra().SeparatorToken;
-            if (sep == nullptr && part->TokenType != ttPeriod) sep = GetAltSeparatorToken();
-            words[count++] = sep;
+            words[count++] = SeparatorBefore(*this, part);
           }
           words[count++] = part;
         }
