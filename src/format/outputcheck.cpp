@@ -280,7 +280,10 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
         // Blanks with a token after them are a run the line rules want only
         // the last character of (most are one space).
         size_t k = at;
-        while (k < size && (data[k] == u' ' || data[k] == u'\t' || data[k] == u'\f')) ++k;
+        while (k < size &&
+               (rules.Chars[lex_detail::CharClass(data[k])] & TDirectScanRules::kBlank) != 0) {
+          ++k;
+        }
         if (k > at && k < size) {
           last = data[k - 1];
           lines.Skips(ttWhiteSpace, WideStringView(&last, 1));

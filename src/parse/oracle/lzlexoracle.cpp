@@ -111,8 +111,8 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
       // Blanks, line breaks, "+", blanks, line breaks and ")" after it make
       // an outer-join mark.
       size_t k = 1;
-      while (k < n &&
-             (p[k] == u' ' || p[k] == u'\t' || p[k] == u'\f' || p[k] == u'\r' || p[k] == u'\n')) {
+      while (k < n && (kDirectText.Chars[lex_detail::CharClass(p[k])] &
+                       (TDirectScanRules::kBlank | TDirectScanRules::kBreak)) != 0) {
         ++k;
       }
       if (k >= n || p[k] == u'+') return 0;
