@@ -24,55 +24,64 @@ namespace lz {
 // holds a symbol at most once, and few of all symbols: a matrix by state and
 // symbol would be mostly empty and far larger than the caches. Instead the
 // states whose actions are alike share one row, and every row is laid into
-// one array at an offset of its own where its entries fall on free slots,
-// each entry carrying its row's number to tell it from the entries of the
-// rows laid over it. The action of a state and a token is then the entry at
-// the row's offset plus the token's column (by a map from token codes), when
-// its check is the row. The gotos are laid out the same way with a row per
-// nonterminal and a column per state, holding only the states that do not
-// go to the row's default. With them, the first name of each token code of
+// one array at an offset of its own (no two rows share one) where its
+// entries fall on free slots, each entry carrying its row's offset to tell it
+// from the entries of the rows laid over it. The action of a state and a
+// token is then the entry at the row's offset plus the token's column (by a
+// map from token codes), when its check is the row's offset. The gotos are
+// laid out the same way with a row per nonterminal and a column per state,
+// holding only the states that do not go to the row's default, which stands
+// in a column of its own. With them, the first name of each token code of
 // the dialect's name table, looked up by the code (an error report asks for
 // every symbol of its state). Made once per table set, name table and way of
 // taking the gotos and shared by every parser over them, found by their
 // addresses.
+//
+// The loop goes from entry to entry: an entry that leads to a state holds
+// what the loop reads of that state (its lead), and a reduction's entry the
+// rule's record, so that neither is a load of its own on the loop's chain
+// from one lookahead to the next.
 struct TLalrTablesIndex {
-  // Check and value side by side: a lookup reads one cache line. States and
-  // rules are numbered in 16 bits (the generator sees to it).
-  struct TEntry {
-    int16_t Check = -1;  // the row whose entry it is; -1: a free slot
+  // Check, value and what follows side by side: a lookup reads one cache
+  // line. States and rules are numbered in 16 bits (the generator sees to
+  // it).
+  struct alignas(8) TEntry {
+    // The low 16 bits of the offset of the row whose entry it is; -1: a free
+    // slot (no row lies at an offset with those bits).
+    int16_t Check = -1;
     int16_t Value = 0;
+    // A shift's or goto's target state's lead; a reduction's rule record.
+    uint32_t Next = 0;
   };
-  // What the loop reads of a state, together: the step it takes without a
-  // lookahead and where its actions lie.
-  struct TState {
-    int32_t ActionBase = 0;
-    int16_t ActionRow = 0;
-    int16_t DefaultAction = 0;  // as the tables' DefaultAction
-  };
+  static int16_t CheckOf(size_t Offset) {
+    return static_cast<int16_t>(static_cast<uint16_t>(Offset));
+  }
   // By token code; codes no action takes map to a column no row fills.
   std::vector<int16_t> TerminalColumn;
   int32_t TerminalColumns = 0;
-  std::vector<TState> States;
+  // What the loop reads of a state, by state: -rule when it reduces without
+  // a lookahead (DefaultAction), else the offset of its actions.
+  std::vector<int32_t> Lead;
+  // The offset of each state's actions, those that reduce without a
+  // lookahead too (FindAction).
+  std::vector<int32_t> ActionBase;
   std::vector<TEntry> Actions;
   // A nonterminal mostly goes to one state whatever the state below it: a
-  // goto row keeps that state as its default and lays out only the states
-  // that go elsewhere, so that the gotos take a few KB and stay in the cache
-  // (half the nonterminals need no entry at all). A row's number is
-  // -nonterminal - 1.
+  // goto row keeps that state as its default, in column 0, and lays out only
+  // the states that go elsewhere, each in the column after its number, so
+  // that the gotos take a few KB and stay in the cache (half the
+  // nonterminals need no entry but the default).
   std::vector<TEntry> Gotos;
-  // What a reduction reads, by rule - 1, in one record: the length, the step
+  // What a reduction reads, by rule - 1, in one record: its left side's goto
+  // row's offset in the low 16 bits, the length in the next 8 and the step
   // on $$ the loop takes itself instead of calling the action (a good third
-  // of the reductions only pass a value up) and its left side's goto row, so
-  // that the state after the reduction is one load away from the rule, not
-  // two (rows by nonterminal would be a load of their own on the loop's
-  // chain from state to state).
-  struct TRule {
-    uint16_t GotoBase = 0;
-    int16_t GotoRow = 0;
-    int16_t GotoDefault = 0;
-    uint8_t Length = 0;  // the generator sees to it
-    uint8_t Step = kCallAction;
-  };
+  // of the reductions only pass a value up) in the high 8.
+  static constexpr uint32_t RuleRecord(uint32_t GotoBase, uint32_t Length, uint8_t Step) {
+    return GotoBase | Length << 16 | static_cast<uint32_t>(Step) << 24;
+  }
+  static uint32_t GotoBaseOf(uint32_t Rule) { return Rule & 0xffff; }
+  static uint32_t LengthOf(uint32_t Rule) { return (Rule >> 16) & 0xff; }
+  static uint8_t StepOf(uint32_t Rule) { return static_cast<uint8_t>(Rule >> 24); }
   // Steps: the action runs; none; $$ = the value on top; or, with the slot's
   // index in the low bits, one slot of $$ copied from the top or cleared.
   // kPassUp is added to the step of a rule of one symbol that leaves $$ as
@@ -85,7 +94,7 @@ struct TLalrTablesIndex {
   // The value record's slots by name, as a grammar's actions write them.
   static uint8_t SlotIndex(const char* Name);
   static uint8_t StepOf(const TParseRule& Rule);
-  std::vector<TRule> Rules;
+  std::vector<uint32_t> Rules;
   std::vector<int16_t> FirstName;  // by token code; -1: no name
 };
 
@@ -175,44 +184,50 @@ std::vector<TPackedRow> ShareRows(std::vector<TPackedRow>&& ByState, std::vector
   return rows;
 }
 
-// Lays the rows (a row's index is its check) into Into and answers each
-// row's offset. The fullest rows go first, while the array is still empty,
-// and each takes the lowest offset at which all its columns are free; the
-// sparse rows then fill the gaps. Any offset plus any column below Width
-// stays within Into.
+// Lays the rows into Into and answers each row's offset, no two rows at the
+// same one, so that an entry's check is its row's offset (its low 16 bits:
+// a row's columns span far less than 2^16 slots). The fullest rows go first,
+// while the array is still empty, and each takes the lowest offset at which
+// all its columns are free; the sparse rows then fill the gaps, and the
+// empty rows take offsets of their own last. Any offset plus any column
+// below Width stays within Into.
 std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width,
                               std::vector<TLalrTablesIndex::TEntry>& Into) {
-  std::vector<int32_t> order;
-  for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) {
-    if (!Rows[static_cast<size_t>(r)].empty()) order.push_back(r);
-  }
+  std::vector<int32_t> order(Rows.size());
+  for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) order[static_cast<size_t>(r)] = r;
   std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
     return Rows[static_cast<size_t>(a)].size() > Rows[static_cast<size_t>(b)].size();
   });
   std::vector<int32_t> base(Rows.size(), 0);
-  // A bit per slot, set when used, with a word to spare beyond any offset
-  // tried plus any column.
-  std::vector<uint64_t> used(static_cast<size_t>(Width) / 64 + 2, 0);
-  // The 64 slots from Slot on, the first in the lowest bit.
-  const auto slotsFrom = [&](size_t slot) -> uint64_t {
-    const size_t word = slot / 64, bit = slot % 64;
-    return (used[word] >> bit) | ((used[word + 1] << 1) << (63 - bit));
+  // A bit per slot, set when used, and one per offset, set when a row lies
+  // there, with a word to spare beyond any offset tried plus any column.
+  std::vector<uint64_t> used(static_cast<size_t>(Width) / 64 + 2, 0), taken(used.size(), 0);
+  // The 64 bits from Bit on, the first in the lowest bit.
+  const auto bitsFrom = [](const std::vector<uint64_t>& Bits, size_t Bit) -> uint64_t {
+    const size_t word = Bit / 64, bit = Bit % 64;
+    return (Bits[word] >> bit) | ((Bits[word + 1] << 1) << (63 - bit));
   };
   size_t firstFreeWord = 0;
   for (const int32_t r : order) {
     const TPackedRow& row = Rows[static_cast<size_t>(r)];
     while (used[firstFreeWord] == ~uint64_t{0}) ++firstFreeWord;
-    const auto first = static_cast<size_t>(row.front().first);
+    const auto first = row.empty() ? size_t{0} : static_cast<size_t>(row.front().first);
     // 64 offsets at a time: bit k of blocked is set when offset at + k puts
-    // one of the row's columns on a used slot.
+    // one of the row's columns on a used slot, is another row's, or would
+    // give the check of a free slot.
     size_t at = firstFreeWord * 64 > first ? firstFreeWord * 64 - first : 0;
     while (true) {
       // Room for the 64 offsets from at.
       const size_t words = (at + 64 + static_cast<size_t>(Width)) / 64 + 2;
-      if (used.size() < words) used.resize(words, 0);
-      uint64_t blocked = 0;
+      if (used.size() < words) {
+        used.resize(words, 0);
+        taken.resize(words, 0);
+      }
+      uint64_t blocked = bitsFrom(taken, at);
+      const size_t toFreeCheck = (0xffff - at % 0x10000) % 0x10000;
+      if (toFreeCheck < 64) blocked |= uint64_t{1} << toFreeCheck;
       for (const auto& [column, value] : row) {
-        blocked |= slotsFrom(at + static_cast<size_t>(column));
+        blocked |= bitsFrom(used, at + static_cast<size_t>(column));
         if (blocked == ~uint64_t{0}) break;
       }
       if (blocked != ~uint64_t{0}) {
@@ -221,12 +236,16 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
       }
       at += 64;
     }
-    const size_t end = at + static_cast<size_t>(row.back().first) + 1;
-    if (Into.size() < end) Into.resize(end);
+    taken[at / 64] |= uint64_t{1} << (at % 64);
+    if (!row.empty()) {
+      const size_t end = at + static_cast<size_t>(row.back().first) + 1;
+      if (Into.size() < end) Into.resize(end);
+    }
     for (const auto& [column, value] : row) {
       const size_t slot = at + static_cast<size_t>(column);
       used[slot / 64] |= uint64_t{1} << (slot % 64);
-      Into[slot] = {static_cast<int16_t>(r), value};
+      Into[slot].Check = TLalrTablesIndex::CheckOf(at);
+      Into[slot].Value = value;
     }
     base[static_cast<size_t>(r)] = static_cast<int32_t>(at);
   }
@@ -326,13 +345,11 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
   std::vector<int16_t> actionRow;
   const std::vector<TPackedRow> actionRows = ShareRows(std::move(actions), actionRow);
   // One column more than the map gives: the one of the codes no action takes.
-  const std::vector<int32_t> actionBase =
-      PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
-  // Each row's most frequent state (the lowest of equals) is its default.
-  std::vector<int16_t> gotoDefault(gotos.size(), 0);
+  const std::vector<int32_t> actionBase = PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
+  // Each row's most frequent state (the lowest of equals) is its default,
+  // in column 0 before the states'.
   std::vector<int32_t> times(static_cast<size_t>(t.StateCount), 0);
-  for (size_t row = 0; row < gotos.size(); ++row) {
-    TPackedRow& entries = gotos[row];
+  for (TPackedRow& entries : gotos) {
     int16_t best = 0;
     for (const auto& [state, next] : entries) {
       const int32_t n = ++times[static_cast<size_t>(next)];
@@ -340,10 +357,11 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
       if (n > bestTimes || (n == bestTimes && next < best)) best = next;
     }
     for (const auto& [state, next] : entries) times[static_cast<size_t>(next)] = 0;
-    gotoDefault[row] = best;
     std::erase_if(entries, [best](const auto& entry) { return entry.second == best; });
+    for (auto& [column, next] : entries) ++column;
+    entries.insert(entries.begin(), {0, best});
   }
-  const std::vector<int32_t> gotoBase = PackRows(gotos, t.StateCount, d.Gotos);
+  const std::vector<int32_t> gotoBase = PackRows(gotos, t.StateCount + 1, d.Gotos);
   // The rule record holds a row's offset in 16 bits.
   if (d.Gotos.size() > UINT16_MAX) throw std::length_error("LALR goto table too large");
   d.Rules.reserve(t.Rules.size());
@@ -351,15 +369,23 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
     const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
     uint8_t step = TLalrTablesIndex::StepOf(r);
     if (PassesUp(r)) step |= TLalrTablesIndex::kPassUp;
-    d.Rules.push_back({static_cast<uint16_t>(gotoBase[row]), static_cast<int16_t>(row),
-                       gotoDefault[row], static_cast<uint8_t>(r.Length), step});
+    d.Rules.push_back(TLalrTablesIndex::RuleRecord(static_cast<uint32_t>(gotoBase[row]),
+                                                   static_cast<uint32_t>(r.Length), step));
   }
-  d.States.resize(states);
+  d.Lead.resize(states);
+  d.ActionBase.resize(states);
   for (size_t s = 0; s < states; ++s) {
-    TLalrTablesIndex::TState& state = d.States[s];
-    state.ActionRow = actionRow[s];
-    state.ActionBase = actionBase[static_cast<size_t>(actionRow[s])];
-    state.DefaultAction = static_cast<int16_t>(t.DefaultAction[s]);
+    d.ActionBase[s] = actionBase[static_cast<size_t>(actionRow[s])];
+    d.Lead[s] = t.DefaultAction[s] != 0 ? t.DefaultAction[s] : d.ActionBase[s];
+  }
+  // What follows each entry, now that every state's lead and every rule's
+  // record is known; a free slot's Next is never read.
+  for (TLalrTablesIndex::TEntry& e : d.Actions) {
+    if (e.Value > 0) e.Next = static_cast<uint32_t>(d.Lead[static_cast<size_t>(e.Value)]);
+    if (e.Value < 0) e.Next = d.Rules[static_cast<size_t>(-e.Value - 1)];
+  }
+  for (TLalrTablesIndex::TEntry& e : d.Gotos) {
+    if (e.Check != -1) e.Next = static_cast<uint32_t>(d.Lead[static_cast<size_t>(e.Value)]);
   }
 }
 
@@ -441,11 +467,11 @@ bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) c
       Symbol >= static_cast<int32_t>(FIndex->TerminalColumn.size())) {
     return false;
   }
-  const TLalrTablesIndex::TState& s = FIndex->States[static_cast<size_t>(State)];
-  const TLalrTablesIndex::TEntry e =
-      FIndex->Actions[static_cast<size_t>(s.ActionBase) +
+  const auto base = static_cast<size_t>(FIndex->ActionBase[static_cast<size_t>(State)]);
+  const TLalrTablesIndex::TEntry& e =
+      FIndex->Actions[base +
                       static_cast<size_t>(FIndex->TerminalColumn[static_cast<size_t>(Symbol)])];
-  if (e.Check != s.ActionRow) return false;
+  if (e.Check != TLalrTablesIndex::CheckOf(base)) return false;
   Action = e.Value;
   return true;
 }
@@ -630,16 +656,17 @@ struct TActionView {
   const TLalrTablesIndex::TEntry* Entries;
 };
 
-// FindAction in the loop, where the state is always one of the tables': only
-// the token code needs its range checked.
-inline bool ActionIn(const TActionView& View, const TLalrTablesIndex::TState& State,
-                     int32_t Symbol, int32_t& Action) {
+// FindAction in the loop, by the state's lead (the offset of its actions),
+// which is always one of the tables': only the token code needs its range
+// checked.
+inline bool ActionIn(const TActionView& View, int32_t Lead, int32_t Symbol,
+                     TLalrTablesIndex::TEntry& Entry) {
   if (static_cast<size_t>(Symbol) >= View.Codes) return false;
   const TLalrTablesIndex::TEntry e =
-      View.Entries[static_cast<size_t>(State.ActionBase) +
+      View.Entries[static_cast<size_t>(Lead) +
                    static_cast<size_t>(View.Columns[static_cast<size_t>(Symbol)])];
-  if (e.Check != State.ActionRow) return false;
-  Action = e.Value;
+  if (e.Check != TLalrTablesIndex::CheckOf(static_cast<size_t>(Lead))) return false;
+  Entry = e;
   return true;
 }
 
@@ -843,8 +870,8 @@ template <bool kPlain>
 
   // The tables as plain arrays: the loop reads them at every step.
   const TActionView actionView(index);
-  const TLalrTablesIndex::TState* const stateIndex = index.States.data();
-  const TLalrTablesIndex::TRule* const rules = index.Rules.data();
+  const int32_t* const leads = index.Lead.data();
+  const uint32_t* const rules = index.Rules.data();
   const TLalrTablesIndex::TEntry* const gotos = index.Gotos.data();
 
   // The stacks, used from index 1 and grown with the nesting; the actions
@@ -862,6 +889,7 @@ template <bool kPlain>
     ~TValueStackGuard() { Stack = nullptr; }
   } guard{yyvs};
   int32_t state = 0;
+  int32_t lead = leads[0];
   int32_t sp = 0;
   Lookahead = -1;
   yyval = TLzYYSType{};
@@ -898,9 +926,12 @@ template <bool kPlain>
     topIsValue = passUp;
 
     while (true) {
-      const TLalrTablesIndex::TState& here = stateIndex[state];
-      int32_t action = here.DefaultAction;
-      if (action == 0) {
+      // A reduction without a lookahead while negative; else a shift, a
+      // reduction or the accept by the lookahead's entry, whose Next is then
+      // the shift's target state's lead or the reduction's rule record.
+      int32_t action = lead;
+      uint32_t next = 0;
+      if (lead >= 0) {
         if (Lookahead < 0) {
           int32_t code = 0;
           do {
@@ -918,11 +949,16 @@ template <bool kPlain>
           if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
         }
         int32_t onSemicolon = 0;
+        TLalrTablesIndex::TEntry entry;
         if (closeStatements && ClosesStatementBefore(Lookahead) &&
             FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
           action = onSemicolon;  // the lookahead stays for the next state
-        } else if ((stopCodeIsError && Lookahead == FRules.StopCode) ||
-                   !ActionIn(actionView, here, Lookahead, action)) [[unlikely]] {
+          next = rules[-action - 1];
+        } else if (!(stopCodeIsError && Lookahead == FRules.StopCode) &&
+                   ActionIn(actionView, lead, Lookahead, entry)) [[likely]] {
+          action = entry.Value;
+          next = entry.Next;
+        } else {
           // A syntax error. What follows may leave yyval and the value on
           // top apart.
           topIsValue = 0;
@@ -930,9 +966,12 @@ template <bool kPlain>
           state = step.State;
           sp = step.Top;
           if (step.Next == TErrorStep::Finish) return step.Action;
+          lead = leads[state];
           if (step.Next == TErrorStep::Push) break;
           if (step.Next == TErrorStep::GoOn) continue;
           action = step.Action;
+          if (action > 0) next = static_cast<uint32_t>(leads[action]);
+          if (action < 0) next = rules[-action - 1];
         }
         if (action == 0) return 0;  // accepted
         if (action > 0) {
@@ -946,6 +985,7 @@ template <bool kPlain>
             trail.SavedAt = -1;
           }
           state = action;
+          lead = static_cast<int32_t>(next);
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
             yylval.token->TokenType = ttKeyword;
@@ -976,20 +1016,31 @@ template <bool kPlain>
           topIsValue = passUp;
           continue;
         }
+      } else {
+        next = rules[-action - 1];
       }
 
       const int32_t rule = -action;
-      const TLalrTablesIndex::TRule r = rules[rule - 1];
+      const uint8_t ruleStep = TLalrTablesIndex::StepOf(next);
       trail.LastAction = TLastAction::Reduce;
-      // The goto of a reduction's own nonterminal from a state of the stack:
-      // the grammar's tables guarantee both are in range.
-      const auto goTo = [&](int32_t Below) -> int32_t {
-        const TLalrTablesIndex::TEntry next = gotos[r.GotoBase + static_cast<size_t>(Below)];
-        return next.Check == r.GotoRow ? next.Value : r.GotoDefault;
+      // The goto of a reduction's own nonterminal from a state of the stack,
+      // or the row's default in its column 0: the grammar's tables guarantee
+      // both are in range. A branch, not a select: the default, the more
+      // frequent, then goes on without waiting for the state's own entry.
+      const auto goTo = [&](int32_t Below) {
+        const uint32_t base = TLalrTablesIndex::GotoBaseOf(next);
+        const TLalrTablesIndex::TEntry& to = gotos[base + 1 + static_cast<size_t>(Below)];
+        if (__builtin_expect(to.Check != TLalrTablesIndex::CheckOf(base), 1)) {
+          state = gotos[base].Value;
+          lead = static_cast<int32_t>(gotos[base].Next);
+        } else {
+          state = to.Value;
+          lead = static_cast<int32_t>(to.Next);
+        }
       };
-      if ((r.Step & topIsValue) != 0) {
+      if ((ruleStep & topIsValue) != 0) {
         // Its value stays where it is: only the state on top changes.
-        state = goTo(stateStack[sp - 1]);
+        goTo(stateStack[sp - 1]);
         stateStack[sp] = state;
         continue;
       }
@@ -997,22 +1048,22 @@ template <bool kPlain>
         yyval.node = nullptr;
         yyval.token = nullptr;
       }
-      if (r.Step == TLalrTablesIndex::kCallAction) {
+      if (ruleStep == TLalrTablesIndex::kCallAction) {
         ActionFlag = 0;
         yyvs = valueStack;
         yysp = sp;
         RuleAction(rule);
-        sp -= r.Length;
-        state = goTo(stateStack[sp]);
+        sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
+        goTo(stateStack[sp]);
         if (ActionFlag != 0) {
           int32_t result = 0;
           if (ActionEndsParse(ActionFlag, result)) return result;
         }
         break;  // push
       }
-      TakeValueStep(r.Step, yyval, valueStack[sp]);
-      sp -= r.Length;
-      state = goTo(stateStack[sp]);
+      TakeValueStep(ruleStep, yyval, valueStack[sp]);
+      sp -= static_cast<int32_t>(TLalrTablesIndex::LengthOf(next));
+      goTo(stateStack[sp]);
       break;  // push
     }
   }
