@@ -186,18 +186,16 @@ std::vector<TPackedRow> ShareRows(std::vector<TPackedRow>&& ByState, std::vector
 
 // Lays the rows into Into and answers each row's offset, no two rows at the
 // same one, so that an entry's check is its row's offset (its low 16 bits:
-// a row's columns span far less than 2^16 slots). The fullest rows go first,
-// while the array is still empty, and each takes the lowest offset at which
-// all its columns are free; the sparse rows then fill the gaps, and the
-// empty rows take offsets of their own last. Any offset plus any column
-// below Width stays within Into.
+// a row's columns span far less than 2^16 slots). The rows go in their
+// order, each at the lowest offset at which all its columns are free. Action
+// rows numbered by the first state that has them follow the generator's
+// order of states, and goto rows the grammar's order of nonterminals, in
+// which what a statement's parse reads lies near together: laid out in that
+// order, a parse reads fewer cache lines of the tables than when the fullest
+// rows go first and the sparse ones fill the gaps, which packs the rows some
+// percent tighter. Any offset plus any column below Width stays within Into.
 std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width,
                               std::vector<TLalrTablesIndex::TEntry>& Into) {
-  std::vector<int32_t> order(Rows.size());
-  for (int32_t r = 0; r < static_cast<int32_t>(Rows.size()); ++r) order[static_cast<size_t>(r)] = r;
-  std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-    return Rows[static_cast<size_t>(a)].size() > Rows[static_cast<size_t>(b)].size();
-  });
   std::vector<int32_t> base(Rows.size(), 0);
   // A bit per slot, set when used, and one per offset, set when a row lies
   // there, with a word to spare beyond any offset tried plus any column.
@@ -208,8 +206,8 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
     return (Bits[word] >> bit) | ((Bits[word + 1] << 1) << (63 - bit));
   };
   size_t firstFreeWord = 0;
-  for (const int32_t r : order) {
-    const TPackedRow& row = Rows[static_cast<size_t>(r)];
+  for (size_t r = 0; r < Rows.size(); ++r) {
+    const TPackedRow& row = Rows[r];
     while (used[firstFreeWord] == ~uint64_t{0}) ++firstFreeWord;
     const auto first = row.empty() ? size_t{0} : static_cast<size_t>(row.front().first);
     // 64 offsets at a time: bit k of blocked is set when offset at + k puts
@@ -247,7 +245,7 @@ std::vector<int32_t> PackRows(const std::vector<TPackedRow>& Rows, int32_t Width
       Into[slot].Check = TLalrTablesIndex::CheckOf(at);
       Into[slot].Value = value;
     }
-    base[static_cast<size_t>(r)] = static_cast<int32_t>(at);
+    base[r] = static_cast<int32_t>(at);
   }
   int32_t highest = 0;
   for (const int32_t b : base) highest = std::max(highest, b);
