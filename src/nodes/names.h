@@ -192,6 +192,9 @@ class TLz_Attr : public TLz_Node {
   uint8_t FTableCode : 2 = 0;
   uint8_t FColumnCode : 2 = 0;
   bool FStatementIsOwn : 1 = false;
+  // Given a value, so that a new name's flags take a store: a read of the
+  // byte, in memory the arena has just handed out, waits for the cache.
+  uint8_t FSpareBits : 3 = 0;
   static constexpr uint8_t kResolvedNone = 0;
   static constexpr uint8_t kResolvedFirstWord = 1;
   static constexpr uint8_t kResolvedSecondWord = 2;

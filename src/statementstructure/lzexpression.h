@@ -41,6 +41,21 @@ class TLzCustomExpression : public TLz_Node {
   explicit TLzCustomExpression(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkExpression;
   }
+
+ private:
+  // Whether NewInArena made the room for an operator after the expression.
+  struct TTailFlag {
+    bool Made;
+  };
+
+ public:
+  // NewInArena's: the flag set with the others, so that the new flag byte
+  // takes one store; set after the constructor, it cost a read of the byte,
+  // which the arena has just handed out and which waits for the cache.
+  TLzCustomExpression(TLzComponent* AOwner, TTailFlag Tail)
+      : TLz_Node(AOwner), FHasOperatorTail(Tail.Made) {
+    NodeKind = nkExpression;
+  }
   ~TLzCustomExpression() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
@@ -173,11 +188,8 @@ class TLzCustomExpression : public TLz_Node {
   static TLzCustomExpression* NewInArena(TLzNodeArena& Arena, bool WithOperator,
                                          Stamp&& StampNode) {
     auto* made = Arena.MakeStamped<TLzCustomExpression>(
-        WithOperator ? sizeof(TOperatorTail) : 0, StampNode, nullptr);
-    if (WithOperator) {
-      ::new (made->OperatorTail()) TOperatorTail();
-      made->FHasOperatorTail = true;
-    }
+        WithOperator ? sizeof(TOperatorTail) : 0, StampNode, nullptr, TTailFlag{WithOperator});
+    if (WithOperator) ::new (made->OperatorTail()) TOperatorTail();
     return made;
   }
   static TLzCustomExpression* NewWithOperator(TLzNodeArena& Arena) {
