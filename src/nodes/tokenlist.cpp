@@ -294,7 +294,13 @@ TSourceTokenLinks* TSourceTokenList::NewLinks() {
   auto* block = static_cast<unsigned char*>(pool.LinkBlocks.back());
   ++*reinterpret_cast<int32_t*>(block);
   const auto slot = static_cast<size_t>(pool.LinksInBlock++);
-  return ::new (block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks)) TSourceTokenLinks();
+  unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
+  // The links are written slot after slot, each a line the analysis would
+  // otherwise wait for: the slot a few links ahead is fetched now. Past
+  // the block's end a prefetch is harmless (an address only).
+  const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
+  __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
+  return ::new (place) TSourceTokenLinks();
 }
 
 // A token's links and SubTokens list are made here, beside the list code

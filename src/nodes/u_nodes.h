@@ -1570,12 +1570,19 @@ class TLzNodeArena {
         std::byte* place = FNext + (at - v);
         FNext = place + Size;
         FUsed += Size;
+        // The blocks are written front to back, each line first by a
+        // constructor that would wait for it: fetched this far ahead, the
+        // lines (and their pages' translations) are there when the nodes
+        // come. Past the block's end a prefetch is harmless (an address
+        // only: no pointer is formed there).
+        __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
         return place;
       }
     }
     return AllocateInNewBlock(Size, Align);
   }
   void* AllocateInNewBlock(size_t Size, size_t Align);
+  static constexpr uintptr_t kPrefetchAhead = 1024;
   // A run of object pointers in the arena's own blocks: the lists of
   // objects cost no allocation of their own and go with the blocks.
   struct TChunk {
