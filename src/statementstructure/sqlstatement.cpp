@@ -1,6 +1,7 @@
 #include "statementstructure/sqlstatement.h"
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "base/lzbasevisitor.h"
@@ -487,38 +488,83 @@ TSourceTokenList* TCustomSqlStatement::Lazy(std::unique_ptr<TSourceTokenList>& l
 // owner), so the list refers to them.
 TSourceTokenList* TCustomSqlStatement::GetTextTokens() { return Lazy(Rare().TextTokens); }
 TSourceTokenList* TCustomSqlStatement::GetAuxTokenList() { return Lazy(Rare().AuxTokenList); }
+int32_t TCustomSqlStatement::TObjectTokensRef::Count() const {
+  if (const TSourceTokenList* tokens = List()) return tokens->Count();
+  if (const TRun* run = Run()) return run->Count;
+  return FBits != 0 ? 1 : 0;
+}
+
 TSourceTokenList& TCustomSqlStatement::TObjectTokensRef::MakeList() {
   if (TSourceTokenList* made = List()) return *made;
   auto made = std::make_unique<TSourceTokenList>(false);
   made->KeepIndexed();
-  if (TSourceToken* lone = Lone()) made->Add(lone);
+  TRun* run = Run();
+  if (run != nullptr) {
+    for (int32_t i = 0; i < run->Count; ++i) made->Add(run->Items()[i]);
+  } else if (TSourceToken* lone = Lone()) {
+    made->Add(lone);
+  }
+  ::operator delete(run);
   FBits = reinterpret_cast<uintptr_t>(made.release()) | kList;
   return *List();
 }
 
+void TCustomSqlStatement::TObjectTokensRef::AddToRun(TSourceToken* Token) {
+  static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ > kTagMask, "a run's address keeps the tag bits");
+  TRun* run = Run();
+  if (run == nullptr || run->Count == run->Capacity) {
+    // A statement naming more than one table names two to four.
+    const int32_t capacity = run == nullptr ? 4 : run->Capacity * 2;
+    auto* grown = static_cast<TRun*>(
+        ::operator new(sizeof(TRun) + static_cast<size_t>(capacity) * sizeof(TSourceToken*)));
+    grown->Capacity = capacity;
+    grown->Count = 0;
+    if (run != nullptr) {
+      std::memcpy(grown->Items(), run->Items(),
+                  static_cast<size_t>(run->Count) * sizeof(TSourceToken*));
+      grown->Count = run->Count;
+      ::operator delete(run);
+    } else if (TSourceToken* lone = Lone()) {
+      grown->Items()[grown->Count++] = lone;
+    }
+    run = grown;
+    FBits = reinterpret_cast<uintptr_t>(run) | kRun;
+  }
+  run->Items()[run->Count++] = Token;
+}
+
 void TCustomSqlStatement::TObjectTokensRef::Add(TSourceToken* Token) {
+  static_assert(alignof(TSourceToken) > kTagMask, "a lone token's address keeps the tag bits");
   if (TSourceTokenList* tokens = List()) {
     tokens->Add(Token);
-  } else if (Lone() == nullptr && Token != nullptr) {
-    SetLone(Token);
+  } else if (FBits == 0 && Token != nullptr) {
+    FBits = reinterpret_cast<uintptr_t>(Token);
   } else {
-    MakeList().Add(Token);
+    AddToRun(Token);
   }
 }
 
 void TCustomSqlStatement::TObjectTokensRef::Clear() {
   if (TSourceTokenList* tokens = List()) {
     tokens->Clear();
+  } else if (TRun* run = Run()) {
+    run->Count = 0;
   } else {
-    SetLone(nullptr);
+    FBits = 0;
   }
 }
 
-TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return &FTableTokens.MakeList(); }
-int32_t TCustomSqlStatement::TableTokenCount() const {
-  if (const TSourceTokenList* tokens = FTableTokens.List()) return tokens->Count();
-  return FTableTokens.Lone() != nullptr ? 1 : 0;
+void TCustomSqlStatement::TObjectTokensRef::Free() {
+  if (TSourceTokenList* tokens = List()) {
+    delete tokens;
+  } else {
+    ::operator delete(Run());
+  }
+  FBits = 0;
 }
+
+TSourceTokenList* TCustomSqlStatement::GetTableTokens() { return &FTableTokens.MakeList(); }
+int32_t TCustomSqlStatement::TableTokenCount() const { return FTableTokens.Count(); }
 TSourceTokenList* TCustomSqlStatement::GetIndexTokens() { return ObjectTokens(0); }
 TSourceTokenList* TCustomSqlStatement::GetFunctionTokens() { return &FFunctionTokens.MakeList(); }
 TSourceTokenList* TCustomSqlStatement::GetDatabaseTokens() { return ObjectTokens(1); }

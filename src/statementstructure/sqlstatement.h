@@ -719,28 +719,47 @@ class TCustomSqlStatement : public TLz_Node {
   TArenaRef FArena;
   // The table and function tokens: the first one alone until a second comes
   // or somebody asks for the list, as most statements name one table and
-  // call one function if any. One word, the low bit telling the list.
+  // call one function if any; then, until somebody asks for the list, a bare
+  // run of them, as nothing on the parse path reads the list (a list is an
+  // object with storage of its own, two allocations and a destructor). One
+  // word, the low bits telling which.
   class TObjectTokensRef {
    public:
     TObjectTokensRef() = default;
     TObjectTokensRef(const TObjectTokensRef&) = delete;
     TObjectTokensRef& operator=(const TObjectTokensRef&) = delete;
-    ~TObjectTokensRef() { delete List(); }
+    ~TObjectTokensRef() {
+      if ((FBits & kTagMask) != 0) Free();
+    }
     TSourceTokenList* List() const {
-      return (FBits & kList) != 0 ? reinterpret_cast<TSourceTokenList*>(FBits & ~kList) : nullptr;
+      return (FBits & kTagMask) == kList ? reinterpret_cast<TSourceTokenList*>(FBits & ~kTagMask)
+                                         : nullptr;
     }
     TSourceToken* Lone() const {
-      return (FBits & kList) != 0 ? nullptr : reinterpret_cast<TSourceToken*>(FBits);
+      return (FBits & kTagMask) == 0 ? reinterpret_cast<TSourceToken*>(FBits) : nullptr;
     }
-    void SetLone(TSourceToken* Token) { FBits = reinterpret_cast<uintptr_t>(Token); }
-    // The list, made with the lone token in it when there is none yet.
+    int32_t Count() const;
+    // The list, made with the tokens so far in it when there is none yet.
     TSourceTokenList& MakeList();
     void Add(TSourceToken* Token);
-    // Empty again, keeping a list made.
+    // Empty again, keeping a list or a run made.
     void Clear();
 
    private:
+    // The tokens follow the header.
+    struct TRun {
+      int32_t Count;
+      int32_t Capacity;
+      TSourceToken** Items() { return reinterpret_cast<TSourceToken**>(this + 1); }
+    };
+    TRun* Run() const {
+      return (FBits & kTagMask) == kRun ? reinterpret_cast<TRun*>(FBits & ~kTagMask) : nullptr;
+    }
+    void AddToRun(TSourceToken* Token);
+    void Free();
     static constexpr uintptr_t kList = 1;
+    static constexpr uintptr_t kRun = 2;
+    static constexpr uintptr_t kTagMask = 3;
     uintptr_t FBits = 0;
   };
   TObjectTokensRef FTableTokens;

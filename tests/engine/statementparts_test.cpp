@@ -169,7 +169,10 @@ TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
       }
     };
     expectTableJoins();
+    // Counted before the list is asked for, and after.
+    EXPECT_EQ(s->TableTokenCount(), static_cast<int32_t>(c.tableTokens.size()));
     TSourceTokenList* tokens = s->GetTableTokens();
+    EXPECT_EQ(s->TableTokenCount(), tokens->Count());
     ASSERT_EQ(tokens->Count(), static_cast<int32_t>(c.tableTokens.size()));
     for (int32_t i = 0; i < tokens->Count(); ++i) {
       EXPECT_EQ(tokens->GetToken(i)->GetTokenText(), c.tableTokens[static_cast<size_t>(i)]);
