@@ -187,18 +187,18 @@ bool IsTableLike(TLzDbObjType Type) {
       if (top->WithClause != nullptr && IsCteReference(Token)) {
         Token->DbObjType = dotTableCte;
       } else {
-        FTableTokens.Add(Token);
+        FTableTokens.Add(Token, ModelArena());
       }
     } else if (NodeCast<TLz_Attr>(Node) != nullptr) {
       const uint8_t loc = LocationOf(Token);
       if (Flag || loc == 15 || loc == 40 || loc == 44 || loc == 47 || loc == 60) {
-        FTableTokens.Add(Token);
+        FTableTokens.Add(Token, ModelArena());
       }
     }
   }
   if (Token->DbObjType == dotTableTemp || Token->DbObjType == dotTableVar ||
       (Token->DbObjType == dotTableCte && LocationOf(Token) == 27)) {
-    FTableTokens.Add(Token);
+    FTableTokens.Add(Token, ModelArena());
   }
   if (top->Events().OnTableToken) top->Events().OnTableToken(Node, Token, this);
 }
@@ -207,7 +207,8 @@ void TCustomSqlStatement::AddIndexToken(TLz_Node*, TSourceToken* Token, bool) {
   GetTopLevelStatement()->GetIndexTokens()->Add(Token);
 }
 void TCustomSqlStatement::AddFunctionToken(TLz_Node*, TSourceToken* Token, bool) {
-  GetTopLevelStatement()->FFunctionTokens.Add(Token);
+  TCustomSqlStatement* top = GetTopLevelStatement();
+  top->FFunctionTokens.Add(Token, top->ModelArena());
 }
 void TCustomSqlStatement::AddDatabaseToken(TLz_Node*, TSourceToken* Token, bool) {
   GetTopLevelStatement()->GetDatabaseTokens()->Add(Token);

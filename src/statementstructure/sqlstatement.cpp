@@ -504,52 +504,58 @@ TSourceTokenList& TCustomSqlStatement::TObjectTokensRef::MakeList() {
   } else if (TSourceToken* lone = Lone()) {
     made->Add(lone);
   }
-  ::operator delete(run);
+  ::operator delete(HeapRun());
   FBits = reinterpret_cast<uintptr_t>(made.release()) | kList;
   return *List();
 }
 
-void TCustomSqlStatement::TObjectTokensRef::AddToRun(TSourceToken* Token) {
+void TCustomSqlStatement::TObjectTokensRef::AddToRun(TSourceToken* Token, TLzNodeArena* Arena) {
   static_assert(__STDCPP_DEFAULT_NEW_ALIGNMENT__ > kTagMask, "a run's address keeps the tag bits");
+  static_assert(alignof(TRun) > kTagMask, "a run's address keeps the tag bits");
   TRun* run = Run();
   if (run == nullptr || run->Count == run->Capacity) {
     // A statement naming more than one table names two to four.
     const int32_t capacity = run == nullptr ? 4 : run->Capacity * 2;
-    auto* grown = static_cast<TRun*>(
-        ::operator new(sizeof(TRun) + static_cast<size_t>(capacity) * sizeof(TSourceToken*)));
+    const size_t bytes = sizeof(TRun) + static_cast<size_t>(capacity) * sizeof(TSourceToken*);
+    // A run grown stays where it was made: in the arena, the old one with
+    // the arena's blocks.
+    const bool inArena = run != nullptr ? HeapRun() == nullptr : Arena != nullptr;
+    auto* grown = static_cast<TRun*>(inArena ? Arena->AllocateBytes(bytes, alignof(TRun))
+                                             : ::operator new(bytes));
     grown->Capacity = capacity;
     grown->Count = 0;
     if (run != nullptr) {
       std::memcpy(grown->Items(), run->Items(),
                   static_cast<size_t>(run->Count) * sizeof(TSourceToken*));
       grown->Count = run->Count;
-      ::operator delete(run);
+      ::operator delete(HeapRun());
     } else if (TSourceToken* lone = Lone()) {
       grown->Items()[grown->Count++] = lone;
     }
     run = grown;
-    FBits = reinterpret_cast<uintptr_t>(run) | kRun;
+    FBits = reinterpret_cast<uintptr_t>(run) | (inArena ? kArenaRun : kRun);
   }
   run->Items()[run->Count++] = Token;
 }
 
-void TCustomSqlStatement::TObjectTokensRef::Add(TSourceToken* Token) {
+void TCustomSqlStatement::TObjectTokensRef::Add(TSourceToken* Token, TLzNodeArena* Arena) {
   static_assert(alignof(TSourceToken) > kTagMask, "a lone token's address keeps the tag bits");
   if (TSourceTokenList* tokens = List()) {
     tokens->Add(Token);
   } else if (FBits == 0 && Token != nullptr) {
     FBits = reinterpret_cast<uintptr_t>(Token);
   } else {
-    AddToRun(Token);
+    AddToRun(Token, Arena);
   }
 }
 
 void TCustomSqlStatement::TObjectTokensRef::Clear() {
   if (TSourceTokenList* tokens = List()) {
     tokens->Clear();
-  } else if (TRun* run = Run()) {
+  } else if (TRun* run = HeapRun()) {
     run->Count = 0;
   } else {
+    // A run in the arena goes with it: the arena may be cleared next.
     FBits = 0;
   }
 }
@@ -558,7 +564,7 @@ void TCustomSqlStatement::TObjectTokensRef::Free() {
   if (TSourceTokenList* tokens = List()) {
     delete tokens;
   } else {
-    ::operator delete(Run());
+    ::operator delete(HeapRun());
   }
   FBits = 0;
 }

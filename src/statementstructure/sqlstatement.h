@@ -721,8 +721,10 @@ class TCustomSqlStatement : public TLz_Node {
   // or somebody asks for the list, as most statements name one table and
   // call one function if any; then, until somebody asks for the list, a bare
   // run of them, as nothing on the parse path reads the list (a list is an
-  // object with storage of its own, two allocations and a destructor). One
-  // word, the low bits telling which.
+  // object with storage of its own, two allocations and a destructor). The
+  // run is made in the statement's arena where it has one, and dropped when
+  // the tokens are cleared, as the arena may be too. One word, the low bits
+  // telling which.
   class TObjectTokensRef {
    public:
     TObjectTokensRef() = default;
@@ -741,8 +743,9 @@ class TCustomSqlStatement : public TLz_Node {
     int32_t Count() const;
     // The list, made with the tokens so far in it when there is none yet.
     TSourceTokenList& MakeList();
-    void Add(TSourceToken* Token);
-    // Empty again, keeping a list or a run made.
+    // Arena: where a run is made; nil for the heap.
+    void Add(TSourceToken* Token, TLzNodeArena* Arena);
+    // Empty again, keeping a list made, or a run made on the heap.
     void Clear();
 
    private:
@@ -753,12 +756,17 @@ class TCustomSqlStatement : public TLz_Node {
       TSourceToken** Items() { return reinterpret_cast<TSourceToken**>(this + 1); }
     };
     TRun* Run() const {
+      return (FBits & kRun) != 0 ? reinterpret_cast<TRun*>(FBits & ~kTagMask) : nullptr;
+    }
+    // A run the heap holds, which its holder frees.
+    TRun* HeapRun() const {
       return (FBits & kTagMask) == kRun ? reinterpret_cast<TRun*>(FBits & ~kTagMask) : nullptr;
     }
-    void AddToRun(TSourceToken* Token);
+    void AddToRun(TSourceToken* Token, TLzNodeArena* Arena);
     void Free();
     static constexpr uintptr_t kList = 1;
     static constexpr uintptr_t kRun = 2;
+    static constexpr uintptr_t kArenaRun = 3;
     static constexpr uintptr_t kTagMask = 3;
     uintptr_t FBits = 0;
   };

@@ -194,6 +194,37 @@ TEST(StatementParts, JoinsAndTableTokensWhenFirstRead) {
   }
 }
 
+// The table and function tokens recorded before anybody reads their list
+// are counted without it, and the list then made holds them in order.
+TEST(StatementParts, ObjectTokensBeforeTheirListIsRead) {
+  const struct {
+    const char16_t* sql;
+    std::vector<WideString> tables;
+    std::vector<WideString> functions;
+  } cases[] = {
+      {u"select a from t", {u"t"}, {}},
+      {u"select f(a), g(b) from t, u", {u"t", u"u"}, {u"f", u"g"}},
+      {u"select f(a), g(b), h(c), k(d), m(e) from t1, t2, t3, t4, t5, t6",
+       {u"t1", u"t2", u"t3", u"t4", u"t5", u"t6"},
+       {u"f", u"g", u"h", u"k", u"m"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.sql));
+    TZelkorSqlParser component(DbVOracle);
+    ParseQueries(component, c.sql, 1);
+    TSelectSqlStatement* s = Query(component, 0);
+    EXPECT_EQ(s->TableTokenCount(), static_cast<int32_t>(c.tables.size()));
+    const auto expectTexts = [](TSourceTokenList* Tokens, const std::vector<WideString>& Texts) {
+      ASSERT_EQ(Tokens->Count(), static_cast<int32_t>(Texts.size()));
+      for (int32_t i = 0; i < Tokens->Count(); ++i) {
+        EXPECT_EQ(Tokens->GetToken(i)->GetTokenText(), Texts[static_cast<size_t>(i)]);
+      }
+    };
+    expectTexts(s->GetTableTokens(), c.tables);
+    expectTexts(s->GetFunctionTokens(), c.functions);
+  }
+}
+
 // The statement's own rarely used lists: empty when read before anything
 // was recorded, holding what was recorded after, and freed with the
 // statement whether the script is parsed again or the component goes.
