@@ -558,9 +558,38 @@ struct TExprWalkStacks {
 };
 using TExprWalkLease = TWorkLease<TExprWalkStacks>;
 
+// Whether an expression's walk is its left operand alone, and that operand
+// is no expression (a name, a constant, a subquery): most expressions only
+// wrap one, and walk it without steps or frames.
+inline bool WalksLeafOperand(const TLzCustomExpression* e) {
+  const TExprForm& form = ExprFormOf(e->OpType);
+  return form.Count == 1 && form.Parts[0].Part == TExprPart::Left &&
+         AsExpression(e->LeftOperand) == nullptr;
+}
+
 }  // namespace
 
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
+  // The walk of an expression that wraps a leaf, as the frames would make it.
+  const auto walkLeaf = [Visitor](TLzCustomExpression* e) {
+    if (!e->EnterWalk(Visitor)) return;
+    try {
+      Visitor->PreVisit(e);
+    } catch (...) {
+      e->LeaveWalk(Visitor);
+      return;
+    }
+    if (e->LeftOperand != nullptr) e->LeftOperand->Iterate(Visitor);
+    try {
+      Visitor->PostVisit(e);
+    } catch (...) {
+    }
+    e->LeaveWalk(Visitor);
+  };
+  if (WalksLeafOperand(this)) {
+    walkLeaf(this);
+    return;
+  }
   // The walk convention of every object, kept per expression on an
   // explicit stack of frames: a failure inside one expression's walk
   // abandons that expression only.
@@ -569,6 +598,10 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   std::vector<Frame>& frames = (*lease).Frames;
   std::vector<TLzVisitedAbs*>& steps = (*lease).Steps;
   auto open = [&](TLzCustomExpression* e) {
+    if (WalksLeafOperand(e)) {
+      walkLeaf(e);
+      return;
+    }
     if (!e->EnterWalk(Visitor)) return;
     const size_t first = steps.size();
     try {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -443,6 +444,83 @@ TEST(ExpressionReparse, TextThatParsesReplacesTheParts) {
   ASSERT_TRUE(e->ParseNewText(u"x = 5"));
   EXPECT_EQ(e->OpType, Expr_Comparison);
   EXPECT_EQ(Utf8(e->GetAsText()), "x = 5");
+}
+
+// ---- walk convention -----------------------------------------------------------------------
+
+// Logs the objects a walk enters and leaves and the tokens it visits, each
+// with the depth it is made at; it fails or stops at the object named.
+class CallLog : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* obj) override {
+    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    Add("<", obj);
+    if (obj == failEntering) throw std::runtime_error("entering");
+    if (obj == stopAt) Continue = false;
+  }
+  void Visit(TLzVisitedAbs* obj) override {
+    Current = obj;
+    if (auto* t = dynamic_cast<TSourceToken*>(obj)) log += Utf8(t->GetTokenText()) + " ";
+  }
+  void PostVisit(TLzVisitedAbs* obj) override {
+    if (dynamic_cast<TSourceToken*>(obj) != nullptr) return;
+    Add(">", obj);
+    if (obj == failLeaving) throw std::runtime_error("leaving");
+  }
+  void Add(const char* step, TLzVisitedAbs* obj) {
+    const auto* e = dynamic_cast<TLzCustomExpression*>(obj);
+    log += step + std::string(e != nullptr ? "e" : "n") + std::to_string(Depth) + " ";
+  }
+
+  TLzVisitedAbs* failEntering = nullptr;
+  TLzVisitedAbs* failLeaving = nullptr;
+  TLzVisitedAbs* stopAt = nullptr;
+  std::string log;
+};
+
+// Most expressions wrap a name or a constant alone; their walk keeps the
+// convention of every other: a failure abandons the object it happens in
+// and the walk goes on with the next, a stop ends it, and the depth comes
+// back to zero.
+TEST(ExpressionWalks, ExpressionsAroundALeafKeepTheConvention) {
+  ExprTree tree;
+  TLzCustomExpression* a = nullptr;
+  TLzCustomExpression* one = nullptr;
+  TLzCustomExpression* e = tree.Bin(
+      Expr_Comparison, [&] { return a = tree.Col(u"a"); }, u"=",
+      [&] { return one = tree.Num(u"1"); });
+  struct Case {
+    const char* label;
+    TLzCustomExpression* root;
+    TLzVisitedAbs* failEntering;
+    TLzVisitedAbs* failLeaving;
+    TLzVisitedAbs* stopAt;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"whole walk", e, nullptr, nullptr, nullptr,
+       "<e1 <e2 <n3 a >n3 >e2 = <e2 <n3 1 >n3 >e2 >e1 "},
+      {"name's expression fails on entry", e, a, nullptr, nullptr,
+       "<e1 <e2 = <e2 <n3 1 >n3 >e2 >e1 "},
+      {"name fails on entry", e, a->LeftOperand, nullptr, nullptr,
+       "<e1 <e2 <n3 >e2 = <e2 <n3 1 >n3 >e2 >e1 "},
+      {"constant's expression fails on leaving", e, nullptr, one, nullptr,
+       "<e1 <e2 <n3 a >n3 >e2 = <e2 <n3 1 >n3 >e2 >e1 "},
+      {"constant fails on leaving", e, nullptr, one->LeftOperand, nullptr,
+       "<e1 <e2 <n3 a >n3 >e2 = <e2 <n3 1 >n3 >e2 >e1 "},
+      {"stop at the name's expression", e, nullptr, nullptr, a, "<e1 <e2 >e2 >e1 "},
+      {"the name's expression alone", a, nullptr, nullptr, nullptr, "<e1 <n2 a >n2 >e1 "},
+      {"the name's expression alone fails on entry", a, a, nullptr, nullptr, "<e1 "},
+  };
+  for (const Case& c : cases) {
+    CallLog walk;
+    walk.failEntering = c.failEntering;
+    walk.failLeaving = c.failLeaving;
+    walk.stopAt = c.stopAt;
+    c.root->Iterate(&walk);
+    EXPECT_EQ(walk.log, c.log) << c.label;
+    EXPECT_EQ(walk.Depth, 0) << c.label;
+  }
 }
 
 // ---- deep nesting --------------------------------------------------------------------------
