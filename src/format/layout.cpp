@@ -352,19 +352,34 @@ struct TLayoutWork {
 };
 using TLayoutWorkLease = TWorkLease<TLayoutWork>;
 
+// Where a node is asked for its children's calls before it takes work
+// lists: most nodes lay their children out themselves and answer none, and
+// a lease for each of them cost more than its layout steps. A node that
+// answers calls hands them to its lease.
+std::vector<TLzLayoutCall>& CallsAsked() {
+  static thread_local std::vector<TLzLayoutCall> calls;
+  return calls;
+}
+
 }  // namespace
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
                       TSourceToken* OffsetToken, int32_t ContextFlag) {
   if (KeepsOwnLayout()) return;
   BeginLayout(this, ALayoutParent, ContextFlag);
-  const TLayoutWorkLease lease;
-  std::vector<TLzLayoutCall>& calls = (*lease).Calls;
-  if (!CollectChildLayouts(calls)) {
+  std::vector<TLzLayoutCall>& asked = CallsAsked();
+  // Emptied first: an ask that failed half way left its calls behind.
+  asked.clear();
+  if (!CollectChildLayouts(asked)) {
     LayoutChildren();
     EndLayout(this, NewLine, Indent, Shift, OffsetToken);
     return;
   }
+  const TLayoutWorkLease lease;
+  std::vector<TLzLayoutCall>& calls = (*lease).Calls;
+  // The lease's lists are empty: the asked calls become its own, and the
+  // next node is asked in the room they leave.
+  calls.swap(asked);
   std::vector<TLayoutFrame>& frames = (*lease).Frames;
   frames.push_back({{this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag},
                     0,
