@@ -154,6 +154,9 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens[k];
     if (t->TokenCode == 0) break;
+    // Half the tokens are blanks and line breaks, which laid-out text writes
+    // from the spacing of the tokens around them.
+    if (!verbatim && IsBlankOrBreak(t)) continue;
     const bool comment = IsCommentToken(t);
     const bool dropComment = removeComments && comment && t->DbObjType != dotOracleHint;
     // In VB a line comment must start a line of the generated code.
@@ -184,7 +187,6 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
       EmitToken(t, Format);
       continue;
     }
-    if (IsBlankOrBreak(t)) continue;
     if (dropComment) {
       if (LineBreaksAfter(t) > 0 && pending == 0) {
         pending = LineBreaksAfter(t);
