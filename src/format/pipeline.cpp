@@ -140,6 +140,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   // Where each statement's text stands, for the check of plain output.
   std::vector<TTextSpan> spans;
   if (Format == ofSql) spans.reserve(static_cast<size_t>(n));
+  // The room one statement's text took, lent to the next one's: each would
+  // otherwise take a buffer of its own only to give it back once copied.
+  WideString room;
   for (int32_t i = 0; i < n; ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
@@ -165,6 +168,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
     const size_t start = text.size();
     bool rendered = false;
     try {
+      if (own > 0) statement->Format().OutputText.swap(room);
       statement->Render(Format, i == 0, i == n - 1, i);
       // The script's text is the one copy kept: a statement's own text is
       // dropped as soon as it is in, which halves what a large script holds.
@@ -173,7 +177,8 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
         const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
         AppendToScript(text, written, last != nullptr ? last->PosInList + 1 : 0,
                        SourceTokenList ? SourceTokenList->Count() : 0);
-        WideString().swap(written);
+        written.clear();
+        written.swap(room);
       }
       rendered = true;
     } catch (const std::exception& e) {
