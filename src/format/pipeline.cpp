@@ -71,6 +71,10 @@ void AppendToScript(WideString& Text, WideStringView Part, int32_t TokensDone, i
   Text += Part;
 }
 
+// How much of a statement's nodes its layout asks the caches for ahead: a
+// large statement's first part, and no more than the nearer caches keep.
+constexpr size_t kPrefetchedNodeBytes = size_t{256} * 1024;
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
@@ -97,6 +101,12 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
       // Formatting never raises: a layout that fails is an error of the run.
       try {
         TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
+        // The statement's nodes were made when the script was read and have
+        // left the nearer caches since: asked for at once, they come in
+        // together, where the walks below would wait for each in turn.
+        if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
+          arena->Prefetch(kPrefetchedNodeBytes);
+        }
         const TLzLayoutEditScope edits;
         // Layout asks nearly every node for its first and last token; with
         // the edit log open the answers are kept with the layout contexts.

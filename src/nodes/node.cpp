@@ -404,6 +404,24 @@ void* TLzNodeArena::AllocateInNewBlock(size_t Size, size_t Align) {
   return place;
 }
 
+void TLzNodeArena::Prefetch(size_t Limit) const {
+  if (FFirst == nullptr) return;
+  // A line at a time; the block the arena makes in now is in use up to FNext.
+  const auto ask = [&Limit](const std::byte* From, const std::byte* To) {
+    const size_t n = std::min(static_cast<size_t>(To - From), Limit);
+    for (size_t k = 0; k < n; k += 64) __builtin_prefetch(From + k);
+    Limit -= n;
+  };
+  const auto inUse = [this](const std::byte* Bytes, size_t Size) {
+    return FNext != nullptr && FNext >= Bytes && FNext <= Bytes + Size ? FNext : Bytes + Size;
+  };
+  ask(FFirst, inUse(FFirst, FFirstSize));
+  for (const TBlock* b = FLastBlock; b != nullptr && Limit > 0; b = b->Prev) {
+    const std::byte* bytes = reinterpret_cast<const std::byte*>(b) + sizeof(TBlock);
+    ask(bytes, inUse(bytes, b->Bytes()));
+  }
+}
+
 void TLzNodeArena::GiveBackUnused() {
   if (FBlockPool == nullptr || FNext == nullptr || FNext == FEnd) return;
   if (FLastBlock != nullptr) {

@@ -1504,6 +1504,9 @@ class TLzNodeArena {
   // Destroys the objects that need it and drops the blocks; the first block
   // is kept for the next parse.
   void Clear();
+  // Asks for the blocks' bytes in use to be brought into the caches, up to
+  // Limit bytes, ahead of a walk over what they hold.
+  void Prefetch(size_t Limit) const;
   // Sizes the first block and the object list for about this much (Bytes
   // besides the object list, as ObjectBytes counts them), when nothing is
   // held yet: a caller that knows what a parse will make saves the unused
