@@ -275,8 +275,10 @@ std::vector<TRun>& TakenShortRuns() {
 
 namespace {
 
-// Layout's steps before the children's layout.
-void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent, int32_t ContextFlag) {
+// Layout's steps before the children's layout. Both halves are made
+// inline in Layout, the one caller, as they run for every node laid out.
+[[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
+                                               int32_t ContextFlag) {
   TLz_Node* parent = ALayoutParent;
   int32_t depth = 1;
   TLzLayoutFlags flags;
@@ -316,8 +318,8 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
 void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
 
 // Layout's steps after the children's layout.
-void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent, int32_t Shift,
-               TSourceToken* OffsetToken) {
+[[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
+                                             int32_t Shift, TSourceToken* OffsetToken) {
   Node->AlignColumns();
   // Asked once: the steps below move no token into or out of the node, and
   // each answer is a lookup, or a search where none was kept.
