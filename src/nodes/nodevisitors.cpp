@@ -90,6 +90,26 @@ int32_t TLzTokenBoundsVisitor::Run() {
   return 0;
 }
 
+// Made inline in PostVisit and VisitLeaf: one of them runs for every node.
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
+  FLastClosed = Closed;
+  // A node that answers no search keeps no bounds, as its own search gives
+  // none; only a statement may answer none, and asking costs a call.
+  if (Closed.Node != nullptr && Closed.First != nullptr &&
+      (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
+       Closed.Node->HasSearchableTokens())) {
+    Closed.Node->SetTokenBounds(Closed.First,
+                                Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+  }
+  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
+}
+
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::CloseLast() {
+  const TOpen open = FOpen.back();
+  FOpen.pop_back();
+  Keep(open);
+}
+
 void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   if (AsToken(Obj) != nullptr) return;
   auto* node = AsNode(Obj);
@@ -159,25 +179,6 @@ void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* 
     }
   }
   Keep(leaf);
-}
-
-void TLzTokenBoundsVisitor::CloseLast() {
-  const TOpen open = FOpen.back();
-  FOpen.pop_back();
-  Keep(open);
-}
-
-void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
-  FLastClosed = Closed;
-  // A node that answers no search keeps no bounds, as its own search gives
-  // none; only a statement may answer none, and asking costs a call.
-  if (Closed.Node != nullptr && Closed.First != nullptr &&
-      (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
-       Closed.Node->HasSearchableTokens())) {
-    Closed.Node->SetTokenBounds(Closed.First,
-                                Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
-  }
-  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
 // ---- TLzParseTree2XMLVisitor -----------------------------------------------------------
