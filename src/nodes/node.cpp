@@ -145,11 +145,17 @@ void ResetLayoutContexts() {
   TheLayoutContexts = &contexts;
 }
 
-TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
+namespace {
+// MakeLayoutContext inline where the bounds walk keeps a bound, for nearly
+// every node.
+[[gnu::always_inline]] inline TLzLayoutContext& MakeContext(const TLz_Node* Node) {
   LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
             "layout contexts are kept only while the edit log is open");
   return TheLayoutContexts->Make(Node);
 }
+}  // namespace
+
+TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) { return MakeContext(Node); }
 
 TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
   return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
@@ -228,7 +234,7 @@ TSourceToken* TLz_Node::CachedEndToken() const {
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
   if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContext(this);
+    TLzLayoutContext& c = MakeContext(this);
     c.StartToken = First;
     c.EndToken = Last;
     return;
