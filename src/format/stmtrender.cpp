@@ -66,7 +66,13 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
 
   // A formatted token: its line breaks and blanks from the layout.
   // The spacing is read once: writing the text changes the text only.
-  const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore, bool writeText) {
+  // Inline in the loops below: a call for each token read the captured
+  // state through memory again. (The formatter would write the pointer
+  // before the attribute as a product.)
+  // clang-format off
+  const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore,
+                                bool writeText) __attribute__((always_inline)) {
+    // clang-format on
     const TSourceTokenExtra& x = t->Extra();
     const int32_t before = x.pp_linebreakbefore;
     const int32_t spacesAfter = x.pp_spaceafter;
