@@ -10,6 +10,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "format/lzformat.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/widestr.h"
@@ -285,7 +286,7 @@ namespace {
   const bool logged = TheLayoutEditLogOpen;
   if (ALayoutParent != nullptr) {
     if (logged) {
-      if (const TLzLayoutContext* pc = FindLayoutContext(ALayoutParent)) {
+      if (const TLzLayoutContext* pc = FindLayoutContextInline(ALayoutParent)) {
         depth = pc->Depth + 1;
         flags = pc->Flags;
       }
@@ -297,7 +298,7 @@ namespace {
   }
   if (logged) {
     // The entry may hold the node's token bounds already.
-    TLzLayoutContext& c = MakeLayoutContext(Node);
+    TLzLayoutContext& c = MakeLayoutContextInline(Node);
     c.Parent = parent;
     c.Depth = depth;
     c.Flags = flags;
@@ -413,7 +414,7 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
 
 TLz_Node* TLz_Node::GetLayoutParent() const {
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
+    const TLzLayoutContext* c = FindLayoutContextInline(this);
     return c != nullptr ? c->Parent : nullptr;
   }
   return FormatPart() != nullptr ? FormatPart()->LayoutParent : nullptr;
@@ -421,7 +422,7 @@ TLz_Node* TLz_Node::GetLayoutParent() const {
 
 int32_t TLz_Node::GetLayoutDepth() const {
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
+    const TLzLayoutContext* c = FindLayoutContextInline(this);
     return c != nullptr ? c->Depth : 0;
   }
   return FormatPart() != nullptr ? FormatPart()->LayoutDepth : 0;
@@ -430,7 +431,7 @@ int32_t TLz_Node::GetLayoutDepth() const {
 bool TLz_Node::HasLayoutFlag(size_t Flag) const {
   if (Flag >= TLzLayoutFlags().size()) return false;
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContext(this);
+    const TLzLayoutContext* c = FindLayoutContextInline(this);
     return c != nullptr && c->Flags.test(Flag);
   }
   return FormatPart() != nullptr && FormatPart()->LayoutFlags.test(Flag);

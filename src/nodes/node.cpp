@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/lztext.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/nodevisitors.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
@@ -98,45 +99,6 @@ TSourceToken* FindToken(TLz_Node* node, int32_t mode) {
   return visitor.Token;
 }
 
-// The layout contexts of the nodes laid out while the edit log is open, by
-// node, emptied when the log opens or closes, as the other records of a
-// layout are.
-class TLzLayoutContexts {
- public:
-  TLzLayoutContext& Make(const TLz_Node* Node) {
-    // Making may move every entry: the one made is the only one known.
-    TLzLayoutContext& c = FTable.Make(Node);
-    FLastNode = Node;
-    FLast = &c;
-    return c;
-  }
-  // A node's steps ask for their own node's entry several times in a row
-  // (its bounds, its parent, its flags): the last entry found is kept.
-  TLzLayoutContext* Find(const TLz_Node* Node) {
-    if (Node == FLastNode) return FLast;
-    TLzLayoutContext* c = FTable.Find(Node);
-    if (c != nullptr) {
-      FLastNode = Node;
-      FLast = c;
-    }
-    return c;
-  }
-  // A large statement's table is not kept for the small ones after it.
-  void Reset() {
-    FTable.Reset(65536);
-    FLastNode = nullptr;
-    FLast = nullptr;
-  }
-
- private:
-  TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
-  const TLz_Node* FLastNode = nullptr;
-  TLzLayoutContext* FLast = nullptr;
-};
-
-// The thread's table, set when the log first opens: the lookups, several for
-// every node laid out, read one plain thread-local pointer.
-thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 }  // namespace
 
 void ResetLayoutContexts() {
@@ -145,21 +107,9 @@ void ResetLayoutContexts() {
   TheLayoutContexts = &contexts;
 }
 
-namespace {
-// MakeLayoutContext inline where the bounds walk keeps a bound, for nearly
-// every node.
-[[gnu::always_inline]] inline TLzLayoutContext& MakeContext(const TLz_Node* Node) {
-  LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
-            "layout contexts are kept only while the edit log is open");
-  return TheLayoutContexts->Make(Node);
-}
-}  // namespace
+TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) { return MakeLayoutContextInline(Node); }
 
-TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) { return MakeContext(Node); }
-
-TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
-  return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
-}
+TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) { return FindLayoutContextInline(Node); }
 
 namespace {
 // The search of KeptSearch when no answer was kept. Apart from it, as a
@@ -234,7 +184,7 @@ TSourceToken* TLz_Node::CachedEndToken() const {
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
   if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeContext(this);
+    TLzLayoutContext& c = MakeLayoutContextInline(this);
     c.StartToken = First;
     c.EndToken = Last;
     return;

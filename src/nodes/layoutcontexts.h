@@ -1,0 +1,63 @@
+// The table of layout contexts a statement's layout keeps by node while the
+// edit log is open (TLzLayoutContext): kept by the node base, and read by the
+// layout driver for every node it lays out, which asks inline.
+#pragma once
+
+#include "nodes/pointertable.h"
+#include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
+
+namespace lz {
+
+// The layout contexts of the nodes laid out while the edit log is open, by
+// node, emptied when the log opens or closes, as the other records of a
+// layout are.
+class TLzLayoutContexts {
+ public:
+  TLzLayoutContext& Make(const TLz_Node* Node) {
+    // Making may move every entry: the one made is the only one known.
+    TLzLayoutContext& c = FTable.Make(Node);
+    FLastNode = Node;
+    FLast = &c;
+    return c;
+  }
+  // A node's steps ask for their own node's entry several times in a row
+  // (its bounds, its parent, its flags): the last entry found is kept.
+  TLzLayoutContext* Find(const TLz_Node* Node) {
+    if (Node == FLastNode) return FLast;
+    TLzLayoutContext* c = FTable.Find(Node);
+    if (c != nullptr) {
+      FLastNode = Node;
+      FLast = c;
+    }
+    return c;
+  }
+  // A large statement's table is not kept for the small ones after it.
+  void Reset() {
+    FTable.Reset(65536);
+    FLastNode = nullptr;
+    FLast = nullptr;
+  }
+
+ private:
+  TLzPointerTable<TLz_Node, TLzLayoutContext, 4> FTable;
+  const TLz_Node* FLastNode = nullptr;
+  TLzLayoutContext* FLast = nullptr;
+};
+
+// The thread's table, set when the log first opens: the lookups, several for
+// every node laid out, read one plain thread-local pointer.
+inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
+
+// MakeLayoutContext and FindLayoutContext without a call.
+[[gnu::always_inline]] inline TLzLayoutContext& MakeLayoutContextInline(const TLz_Node* Node) {
+  LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
+            "layout contexts are kept only while the edit log is open");
+  return TheLayoutContexts->Make(Node);
+}
+
+[[gnu::always_inline]] inline TLzLayoutContext* FindLayoutContextInline(const TLz_Node* Node) {
+  return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
+}
+
+}  // namespace lz
