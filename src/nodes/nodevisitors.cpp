@@ -1,4 +1,5 @@
 #include "nodes/nodevisitors.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/nodeparts.h"
 
 #include <algorithm>
@@ -98,8 +99,15 @@ int32_t TLzTokenBoundsVisitor::Run() {
   if (Closed.Node != nullptr && Closed.First != nullptr &&
       (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
        Closed.Node->HasSearchableTokens())) {
-    Closed.Node->SetTokenBounds(Closed.First,
-                                Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+    TSourceToken* last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
+    // As SetTokenBounds keeps them, its common case inline.
+    if (TheLayoutEditLogOpen) {
+      TLzLayoutContext& c = MakeLayoutContextInline(Closed.Node);
+      c.StartToken = Closed.First;
+      c.EndToken = last;
+    } else {
+      Closed.Node->SetTokenBounds(Closed.First, last);
+    }
   }
   if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
