@@ -237,7 +237,8 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
   TOutputLineRules lines(Lexer, DetectCommands);
   int32_t i = From;  // the next input token to compare
   enum TTaken { kGoesOn, kDiffers, kEnds };
-  const auto take = [&](int32_t code, WideStringView text) {
+  // Inline where the scans in place take their tokens, nearly all of them.
+  const auto take = [&](int32_t code, WideStringView text) __attribute__((always_inline)) {
     TTokenType type = ttUnknown;  // what the line rules take for any other token
     if (code > kTcLineBreak || (code > 0 && code < kTcBlockComment)) {
       if (code <= kLastCharToken) {
