@@ -2,6 +2,7 @@
 // one output format, check plain output against the input, number the
 // lines, frame HTML and save.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,9 +72,37 @@ void AppendToScript(WideString& Text, WideStringView Part, int32_t TokensDone, i
   Text += Part;
 }
 
-// How much of a statement's nodes its layout asks the caches for ahead: a
-// large statement's first part, and no more than the nearer caches keep.
+// How much of a statement's nodes and of its tokens' spacing its layout asks
+// the caches for ahead: a large statement's first part, and no more than the
+// nearer caches keep.
 constexpr size_t kPrefetchedNodeBytes = size_t{256} * 1024;
+constexpr size_t kPrefetchedSpacingBytes = size_t{64} * 1024;
+
+// Asks the caches for the spacing of a statement's tokens, which its layout
+// reads and writes: given to the whole script before the first statement is
+// laid out, it has left the nearer caches by the time most are. The tokens'
+// extra parts that hold it are made one after the other, in the order of
+// the tokens, so that a statement's lie side by side unless a block of them
+// ends among them.
+void PrefetchSpacing(const TSourceTokenList* Tokens) {
+  const int32_t count = Tokens->Count();
+  int32_t first = 0;
+  while (first < count && !Tokens->GetToken(first)->HasFormatExtra()) ++first;
+  int32_t last = count - 1;
+  while (last > first && !Tokens->GetToken(last)->HasFormatExtra()) --last;
+  if (first >= count) return;
+  const auto from = reinterpret_cast<uintptr_t>(&Tokens->GetToken(first)->Extra());
+  const auto to =
+      reinterpret_cast<uintptr_t>(&Tokens->GetToken(last)->Extra()) + sizeof(TSourceTokenExtra);
+  if (from < to && to - from <= kPrefetchedSpacingBytes) {
+    for (uintptr_t p = from; p < to; p += 64) __builtin_prefetch(reinterpret_cast<const void*>(p));
+    return;
+  }
+  TTokenReader tokens(Tokens);
+  const int32_t end =
+      std::min(last + 1, first + static_cast<int32_t>(kPrefetchedSpacingBytes / 64));
+  for (int32_t i = first; i < end; ++i) __builtin_prefetch(&tokens[i]->Extra().pp_linebreakbefore);
+}
 
 }  // namespace
 
@@ -107,6 +136,7 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
         if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
           arena->Prefetch(kPrefetchedNodeBytes);
         }
+        PrefetchSpacing(statement->SourceTokens);
         const TLzLayoutEditScope edits;
         // Layout asks nearly every node for its first and last token; with
         // the edit log open the answers are kept with the layout contexts.
