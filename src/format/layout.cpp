@@ -328,6 +328,13 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
   TSourceToken* end = Node->EndToken();
   if (OffsetToken != nullptr) {
     if (start != nullptr) IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
+  } else if (Shift == 0 && !NewLine && start != nullptr && end != nullptr &&
+             LineBreaksBefore(start) == 0) {
+    // Nothing of the range moves, as the indent pass would find before it
+    // reads a token; only its claim of the first token stands. Most nodes
+    // inside a line end here, and the call saved and restored the registers
+    // of the whole pass.
+    Claim(start, Node);
   } else {
     TLz_Node::IndentTokenRange(start, end, NewLine, Indent, Shift, true, Node);
   }
