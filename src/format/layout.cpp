@@ -534,7 +534,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
   // The range is read in order: stepping through the storage costs no
   // division per token. Shifts and claims move no token.
-  TTokenReader tokens(list);
+  TTokenReader tokens(list, StartToken);
   for (int32_t i = first + 1; i <= last; ++i) {
     while (run != runsEnd && run->Last < i) ++run;
     if (run != runsEnd && run->First <= i) {
@@ -857,7 +857,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   bool breaks = resumed && noted->Breaks;
   // The range is read in order, as the indent pass reads its own; a wrap
   // edits spacing only and moves no token.
-  TTokenReader tokens(list);
+  TTokenReader tokens(list, start);
   for (int32_t i = from; i <= last; ++i) {
     while (run != runsEnd && run->First < i) ++run;
     if (run != runsEnd && run->First == i && column + run->Need <= maxWidth) {

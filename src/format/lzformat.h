@@ -46,6 +46,17 @@ inline bool WrittenAsItStands(const TSourceToken* Token) {
 class TTokenReader {
  public:
   explicit TTokenReader(const TSourceTokenList* List) : FList(List) {}
+  // A reader whose first run starts at From, the list's token at its
+  // position: a pass over a range holds its first token, and entering the
+  // run from the token's slot spares the search for its position's block,
+  // which cost more than the reads of most ranges.
+  TTokenReader(const TSourceTokenList* List, TSourceToken* From) : FList(List) {
+    const TSourceTokenList::TStorageRun run = List->StorageRunFrom(From);
+    if (run.Count <= 0) return;
+    FRun = run.First;
+    FFirst = From->PosInList;
+    FCount = static_cast<uint32_t>(run.Count);
+  }
   TSourceToken* operator[](int32_t Index) {
     const uint32_t k = static_cast<uint32_t>(Index - FFirst);
     if (k < FCount) return TSourceTokenList::SlotAfter(FRun, static_cast<int32_t>(k));

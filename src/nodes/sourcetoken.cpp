@@ -194,6 +194,12 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
   // tokens side by side, not indexed one by one.
   if (N == 1 && CommentsAreSolid && PosInList >= 0) {
     int32_t i = PosInList + 1;
+    // The rest of this token's run is entered from its own slot.
+    const TSourceTokenList::TStorageRun own = OwnerList->StorageRunFrom(this);
+    for (int32_t k = 1; k < own.Count; ++k, ++i) {
+      TSourceToken* t = TSourceTokenList::SlotAfter(own.First, k);
+      if (!IsBlankTokenType(t->TokenType)) return t;
+    }
     while (OwnerList->Reaches(i)) {
       const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
       if (run.Count <= 0) return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <bitset>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -539,6 +540,22 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t Count = 0;
   };
   TStorageRun StorageRun(int32_t Index) const;
+  // The run from Token on, where Token is the list's token at its position
+  // (PosInList): found from the token's own slot, without the division that
+  // finds a position's block. None unless the list made Token and keeps its
+  // pool order.
+  TStorageRun StorageRunFrom(const TSourceToken* Token) const {
+    if (!InPoolOrder() || !Token->InPool() || BlockMaker(Token) != this) return {};
+    const int32_t at = Token->PosInList;
+    if (static_cast<uint32_t>(at) >= static_cast<uint32_t>(FPool->Listed)) return {};
+    assert(PoolSlot(at) == Token);
+    const auto room = static_cast<int32_t>(
+        (kBlockMakerAt - (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1))) /
+        sizeof(TSourceToken));
+    const int32_t listed = FPool->Listed - at;
+    // The list owns its tokens and hands them out to be changed.
+    return {const_cast<TSourceToken*>(Token), listed < room ? listed : room};
+  }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
   // The slot N places after Token's in its block: within a run, or one past
   // its end.
