@@ -1,6 +1,7 @@
 // The layout driver of every node and the column arithmetic the node
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -123,13 +124,20 @@ void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
-// Width of the tokens before position From back to the line start, down to
-// position Stop: a token that ends a line stops the walk before it, one that
-// starts a line or spans lines after it.
-int32_t WidthBackToLineStart(const TSourceTokenList* list, int32_t from, int32_t stop) {
+// Width of the tokens before After back to the line start, down to position
+// Stop: a token that ends a line stops the walk before it, one that starts a
+// line or spans lines after it.
+int32_t WidthBackToLineStart(const TSourceTokenList* list, const TSourceToken* after,
+                             int32_t stop) {
   int32_t width = 0;
-  for (int32_t i = from; i >= stop && i >= 0; --i) {
-    const TSourceToken* t = list->GetToken(i);
+  // The tokens in the slots before After's are read from its slot back, not
+  // each found by the division that finds a position's block.
+  const int32_t near = list->SlotsBefore(after);
+  const int32_t at = after->PosInList;
+  for (int32_t i = at - 1; i >= stop && i >= 0; --i) {
+    const TSourceToken* t =
+        at - i <= near ? TSourceTokenList::SlotBefore(after, at - i) : list->GetToken(i);
+    assert(t == list->GetToken(i));
     if (IsBlankOrBreak(t)) continue;
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakafter > 0) break;
@@ -493,7 +501,7 @@ int32_t TLz_Node::TokenColumn(const TSourceToken* Token, bool StopAtNodeStart) {
   if (StopAtNodeStart) {
     if (const TSourceToken* start = StartToken()) stop = start->PosInList;
   }
-  return column + WidthBackToLineStart(Token->OwnerList, Token->PosInList - 1, stop);
+  return column + WidthBackToLineStart(Token->OwnerList, Token, stop);
 }
 
 int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken* TokenB) {
@@ -588,7 +596,7 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
   // to the offset would measure a width nobody reads.
   if (Start != End && LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr &&
       OffsetToken != nullptr) {
-    shift += WidthBackToLineStart(Start->OwnerList, Start->PosInList - 1, OffsetToken->PosInList);
+    shift += WidthBackToLineStart(Start->OwnerList, Start, OffsetToken->PosInList);
   }
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
 }

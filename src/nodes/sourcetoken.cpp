@@ -189,16 +189,20 @@ int32_t TSourceToken::GetLayoutWidth() const {
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
   if (OwnerList == nullptr) return nullptr;
-  // The next token, comments included, is asked whenever layout ends a line
-  // after a token: it is read through the slots where the list keeps its
-  // tokens side by side, not indexed one by one.
-  if (N == 1 && CommentsAreSolid && PosInList >= 0) {
+  const auto skipped = [CommentsAreSolid](const TSourceToken* t) {
+    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsCommentToken(t));
+  };
+  // The next or the previous token is asked whenever layout ends a line
+  // after a token or sets the blanks around an operator: it is read through
+  // the slots where the list keeps its tokens side by side, not indexed one
+  // by one.
+  if (N == 1 && PosInList >= 0) {
     int32_t i = PosInList + 1;
     // The rest of this token's run is entered from its own slot.
     const TSourceTokenList::TStorageRun own = OwnerList->StorageRunFrom(this);
     for (int32_t k = 1; k < own.Count; ++k, ++i) {
       TSourceToken* t = TSourceTokenList::SlotAfter(own.First, k);
-      if (!IsBlankTokenType(t->TokenType)) return t;
+      if (!skipped(t)) return t;
     }
     while (OwnerList->Reaches(i)) {
       const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
@@ -206,10 +210,19 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
       // A run never reaches past the list's last token.
       for (int32_t k = 0; k < run.Count; ++k, ++i) {
         TSourceToken* t = TSourceTokenList::SlotAfter(run.First, k);
-        if (!IsBlankTokenType(t->TokenType)) return t;
+        if (!skipped(t)) return t;
       }
     }
     return nullptr;
+  }
+  if (N == -1 && PosInList >= 0 && PosInList <= OwnerList->Count()) {
+    const int32_t near = OwnerList->SlotsBefore(this);
+    for (int32_t k = 1; k <= near; ++k) {
+      const TSourceToken* t = TSourceTokenList::SlotBefore(this, k);
+      // The list owns its tokens and hands them out to be changed.
+      if (!skipped(t)) return const_cast<TSourceToken*>(t);
+    }
+    return OwnerList->GetSolidToken(PosInList - near, N, CommentsAreSolid);
   }
   return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
 }

@@ -556,6 +556,20 @@ class TSourceTokenList : public TLzVisitedAbs {
     // The list owns its tokens and hands them out to be changed.
     return {const_cast<TSourceToken*>(Token), listed < room ? listed : room};
   }
+  // How many of the list's tokens lie side by side right before Token, in
+  // the slots before its own (SlotBefore): the ones at the positions before
+  // Token's. None unless the list made Token and keeps its pool order.
+  int32_t SlotsBefore(const TSourceToken* Token) const {
+    if (!InPoolOrder() || !Token->InPool() || BlockMaker(Token) != this) return 0;
+    assert(static_cast<uint32_t>(Token->PosInList) >= static_cast<uint32_t>(FPool->Listed) ||
+           PoolSlot(Token->PosInList) == Token);
+    return static_cast<int32_t>((reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) /
+                                sizeof(TSourceToken));
+  }
+  static const TSourceToken* SlotBefore(const TSourceToken* Token, int32_t N) {
+    return std::launder(reinterpret_cast<const TSourceToken*>(
+        reinterpret_cast<const unsigned char*>(Token) - static_cast<size_t>(N) * sizeof(TSourceToken)));
+  }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
   // The slot N places after Token's in its block: within a run, or one past
   // its end.
