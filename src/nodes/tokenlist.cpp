@@ -383,19 +383,32 @@ void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
   FreeLinkBlock(block);
 }
 
+namespace {
+
+// The next block of extras, a spare one where the last run left some. Apart
+// from NewExtra, so that making an extra, once for most tokens a script's
+// formatting spaces, takes no frame for it.
+template <class TPoolT>
+[[gnu::noinline]] void AddExtraBlock(TPoolT& Pool, size_t Bytes) {
+  if (Pool.SpareExtraBlocks.empty()) {
+    Pool.ExtraBlocks.push_back(::operator new(Bytes));
+  } else {
+    Pool.ExtraBlocks.push_back(Pool.SpareExtraBlocks.back());
+    Pool.SpareExtraBlocks.pop_back();
+  }
+}
+
+}  // namespace
+
 TSourceTokenExtra* TSourceTokenList::NewExtra() {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its extra");
   TPool& pool = *FPool;
-  if (pool.ExtrasMade == static_cast<int32_t>(pool.ExtraBlocks.size()) * kBlockExtras) {
-    if (pool.SpareExtraBlocks.empty()) {
-      pool.ExtraBlocks.push_back(::operator new(sizeof(TSourceTokenExtra) * kBlockExtras));
-    } else {
-      pool.ExtraBlocks.push_back(pool.SpareExtraBlocks.back());
-      pool.SpareExtraBlocks.pop_back();
-    }
+  if (pool.ExtrasMade == static_cast<int32_t>(pool.ExtraBlocks.size()) * kBlockExtras)
+      [[unlikely]] {
+    AddExtraBlock(pool, sizeof(TSourceTokenExtra) * kBlockExtras);
   }
   auto* block = static_cast<unsigned char*>(pool.ExtraBlocks.back());
-  const auto slot = static_cast<size_t>(pool.ExtrasMade % kBlockExtras);
+  const auto slot = static_cast<size_t>(static_cast<uint32_t>(pool.ExtrasMade) % kBlockExtras);
   ++pool.ExtrasMade;
   // Default- rather than value-initialised: every field has its initialiser,
   // and zeroing the whole part first (a string store per extra, on memory
