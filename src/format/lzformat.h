@@ -79,6 +79,40 @@ class TTokenReader {
   uint32_t FCount = 0;
 };
 
+// Reads a list's tokens one after the other from a position on, stepping to
+// the next slot where the list keeps them side by side: the passes over a
+// whole script read every token once in order, and a step costs less than
+// finding a position in its run, which kept the run's bounds out of the
+// registers the passes' own work wants. It holds as TTokenReader does; the
+// caller reads no further than the list's count.
+class TTokenCursor {
+ public:
+  TTokenCursor(const TSourceTokenList* List, int32_t From) : FList(List), FNext(From) {}
+  TSourceToken* Next() {
+    if (FAt != FEnd) [[likely]] {
+      TSourceToken* t = FAt;
+      FAt = TSourceTokenList::SlotAfter(t);
+      return t;
+    }
+    return Enter();
+  }
+
+ private:
+  TSourceToken* Enter() {
+    const TSourceTokenList::TStorageRun run = FList->StorageRun(FNext);
+    if (run.Count <= 0) return FList->GetToken(FNext++);
+    FAt = TSourceTokenList::SlotAfter(run.First);
+    FEnd = TSourceTokenList::SlotAfter(run.First, run.Count);
+    FNext += run.Count;
+    return run.First;
+  }
+
+  const TSourceTokenList* FList;
+  TSourceToken* FAt = nullptr;
+  TSourceToken* FEnd = nullptr;
+  int32_t FNext;
+};
+
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
 

@@ -182,10 +182,10 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   };
   // Whether a token carries a no-format mark once this pass is done.
   bool marked = false;
-  TTokenReader tokens(list);
+  TTokenCursor tokens(list, 0);
   const int32_t n = list->Count();
   for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* t = tokens[i];
+    TSourceToken* t = tokens.Next();
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -418,10 +418,10 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
   };
   TSourceToken* previous = nullptr;
   int32_t alignedUpTo = 0;
-  TTokenReader tokens(List);
+  TTokenCursor tokens(List, 0);
   const int32_t n = List->Count();
   for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* t = tokens[i];
+    TSourceToken* t = tokens.Next();
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) Separate = false;
     if (!Trim && !Separate && !untilEnd) break;

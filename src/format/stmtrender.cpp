@@ -156,9 +156,9 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   }
 
   bool skipNextBreak = false;
-  TTokenReader tokens(SourceTokens);
+  TTokenCursor tokens(SourceTokens, 0);
   for (int32_t k = 0; k < written; ++k) {
-    TSourceToken* t = tokens[k];
+    TSourceToken* t = tokens.Next();
     if (t->TokenCode == 0) break;
     // Half the tokens are blanks and line breaks, which laid-out text writes
     // from the spacing of the tokens around them.
