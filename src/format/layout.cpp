@@ -598,6 +598,12 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
       OffsetToken != nullptr) {
     shift += WidthBackToLineStart(Start->OwnerList, Start, OffsetToken->PosInList);
   }
+  if (End != nullptr && !NewLine && LineBreaksBefore(Start) == 0 && (shift == 0 || Start == End)) {
+    // Nothing moves, as the indent pass would find before it reads a token:
+    // only its claim of the first token stands.
+    Claim(Start, Node);
+    return;
+  }
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
 }
 }  // namespace
