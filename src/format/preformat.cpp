@@ -300,7 +300,7 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
     // Source code wraps each statement in templates of its own.
     if (i > 0 && !code && first->OwnerList != nullptr && first->PosInList > 0) {
       const TSourceTokenList* list = first->OwnerList;
-      TSourceToken* before = list->GetSolidToken(first->PosInList, -1, true);
+      TSourceToken* before = first->GetSolidNeighbour(-1, true);
       const bool beforeVerbatim =
           before != nullptr && (before->Statement == nullptr || before->Statement->CannotFormat());
       if (before == nullptr) {
