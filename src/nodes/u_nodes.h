@@ -567,8 +567,9 @@ class TSourceTokenList : public TLzVisitedAbs {
                                 sizeof(TSourceToken));
   }
   static const TSourceToken* SlotBefore(const TSourceToken* Token, int32_t N) {
-    return std::launder(reinterpret_cast<const TSourceToken*>(
-        reinterpret_cast<const unsigned char*>(Token) - static_cast<size_t>(N) * sizeof(TSourceToken)));
+    return std::launder(
+        reinterpret_cast<const TSourceToken*>(reinterpret_cast<const unsigned char*>(Token) -
+                                              static_cast<size_t>(N) * sizeof(TSourceToken)));
   }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
   // The slot N places after Token's in its block: within a run, or one past
