@@ -169,41 +169,44 @@ struct TPlainBody {
 [[gnu::hot, gnu::noinline]] TPlainBody ReadPlainBody(const TSourceTokenList& List, int32_t From,
                                                      TSourceToken* First,
                                                      TCustomSqlStatement* Statement) {
-  TOracleTokenWalk walk(List, From, First);
   TPlainBody body;
-  TSourceToken* t = First;
-  while (true) {
+  First->Statement = Statement;
+  if (First->TokenType == ttSemicolon) {
+    Statement->TerminatorToken = First;
+    body.Ends = true;
+    body.Last = From;
+    body.LastToken = First;
+    return body;
+  }
+  // One walk over the body: kept stands at the last token joined, and the
+  // blanks after it join when the solid token after them does. A walk
+  // ahead to each solid token and another to join the blanks before it
+  // took a branch per token twice.
+  TOracleTokenWalk kept(List, From, First);
+  TOracleTokenWalk walk = kept;
+  while (walk.Next()) {
+    TSourceToken* t = walk.Token();
+    if (!IsSolidTokenType(t->TokenType)) continue;
+    if (t->TokenCode == kTcSqlPlusCommand) {
+      body.Ends = true;
+      break;
+    }
+    if (IsSolidTokenType(kept.Token()->TokenType)) body.PassedSolid = kept.Token();
+    kept.JoinUpTo(walk, Statement);
     t->Statement = Statement;
     if (t->TokenType == ttSemicolon) {
       Statement->TerminatorToken = t;
       body.Ends = true;
       break;
     }
-    TOracleTokenWalk ahead = walk;
-    bool found = false;
-    while (ahead.Next()) {
-      if (IsSolidTokenType(ahead.Token()->TokenType)) {
-        found = true;
-        break;
-      }
-    }
-    if (!found) {
-      // The rest of the script: blanks and comments.
-      while (walk.Next()) walk.Token()->Statement = Statement;
-      body.Last = walk.Index();
-      body.LastToken = walk.Token();
-      return body;
-    }
-    if (ahead.Token()->TokenCode == kTcSqlPlusCommand) {
-      body.Ends = true;
-      break;
-    }
-    if (IsSolidTokenType(t->TokenType)) body.PassedSolid = t;
-    walk.JoinUpTo(ahead, Statement);
-    t = walk.Token();
   }
-  body.Last = walk.Index();
-  body.LastToken = t;
+  if (!body.Ends && walk.Token() != kept.Token()) {
+    // The rest of the script: blanks and comments.
+    kept.JoinUpTo(walk, Statement);
+    walk.Token()->Statement = Statement;
+  }
+  body.Last = kept.Index();
+  body.LastToken = kept.Token();
   return body;
 }
 
