@@ -319,6 +319,36 @@ TEST_F(ComponentTest, OracleScriptLinesAndSlash) {
   EXPECT_EQ(token(u"not")->TokenCode, oracle::TK_NOT_DEFERRABLE);
 }
 
+TEST_F(ComponentTest, OracleSlashAndNeighbourWordsAfterPlainLines) {
+  // Tokens that come after ordinary SQL, where the pass has nothing pending,
+  // can still start a "/" line or change a word before them.
+  const struct {
+    std::u16string_view Script, Text;
+    int32_t Code;
+  } cases[] = {
+      {u"select 1 from t\r\n/\r\nselect 2 from dual", u"/", kTcSqlPlusCommand},
+      {u"select 1 from t\r\n  /\r\nselect 2 from dual", u"/", '/'},
+      {u"select 1 from t;\r\n  /\r\nselect 2 from dual", u"/", kTcSqlPlusCommand},
+      {u"select a\r\n/ b from t", u"/", '/'},
+      {u"select a from t -- c\r\n/* c */\r\n/\r\n", u"/", kTcSqlPlusCommand},
+      {u"forall i in 1 .. 2 save exceptions\r\nfor all", u"for", oracle::TK_FOR_ALL},
+      {u"select a from t inner\r\n join u", u"inner", oracle::TK_INNER},
+      {u"select a from t x inner  , u", u"inner", kTcIdentifier},
+  };
+  for (const auto& c : cases) {
+    TTokenizingComponent component(DbVOracle);
+    component.SqlText.SetText(WideString(c.Script));
+    component.GetRawSqlStatements();
+    const TSourceTokenList* list = component.GetSourceTokenList();
+    const TSourceToken* found = nullptr;
+    for (int32_t i = 0; i < list->Count() && found == nullptr; ++i) {
+      if (list->GetToken(i)->TokenText == c.Text) found = list->GetToken(i);
+    }
+    ASSERT_NE(found, nullptr) << WideToUtf8(c.Script);
+    EXPECT_EQ(found->TokenCode, c.Code) << WideToUtf8(c.Script);
+  }
+}
+
 TEST_F(ComponentTest, LineBreaksTakeInTheBlanksAroundThem) {
   TZelkorSqlParser c(DbVOracle);
   c.SqlText.SetText(u"x  \n \t \r\nb");

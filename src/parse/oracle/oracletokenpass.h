@@ -75,6 +75,16 @@ class TOracleTokenPass final : public TLzTokenPass {
   bool HoldsNoToken() const { return prevCandidate == nullptr && !lines.SlashPending; }
 
  private:
+  // Every token but the few that Token's first tests let through.
+  void TokenInContext(TSourceToken* t, TTokenType type);
+  // Inside a line of SQL, with no command, no line end after a ";" or "/"
+  // and no word waiting for its neighbour: then a blank, a line break or a
+  // comment changes nothing, and a solid token only when it is a ";", a "/"
+  // or has a code its neighbours decide.
+  bool MidLine() const {
+    return !lines.InSqlPlus && !lines.AtLineStart && !lines.SlashPending &&
+           !lines.SemicolonSeen && !lines.Continuation && prevCandidate == nullptr;
+  }
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
   // Whether Code is one whose meaning the next or the previous token decides
@@ -94,11 +104,27 @@ class TOracleTokenPass final : public TLzTokenPass {
   TSourceToken* slashToken = nullptr;
   // INNER or NOT, decided by the token after it.
   TSourceToken* prevCandidate = nullptr;
+  // MidLine() as the last token left it: nearly every token of a script
+  // comes while it holds, and then takes two tests instead of the whole state.
+  bool midLine = false;
 };
 
 // Inline: the tokenizer calls it for every token of the script.
 inline void TOracleTokenPass::Token(TSourceToken* t) {
   const TTokenType type = t->TokenType;
+  if (midLine) [[likely]] {
+    if (!IsSolidTokenType(type)) {
+      // No command runs on: the lexer is told so at every line break.
+      if (type == ttLineBreak) Ctx.Lexer->InSqlPlusCmd = 0;
+      return;
+    }
+    if (type != ttSemicolon && !IsContextCode(t->TokenCode) && t->TokenText != u"/") return;
+  }
+  TokenInContext(t, type);
+  midLine = MidLine();
+}
+
+inline void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
   if (!IsSolidTokenType(type)) {
     if (type != ttLineBreak) {
       if (lines.InSqlPlus) t->SqlPlusLine = true;
