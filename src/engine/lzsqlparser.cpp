@@ -537,8 +537,9 @@ template <bool AppendFirst, class Rules, class Stop>
   TSourceTokenList& list = *SourceTokenList;
   // Reads tokens to the end, or to the one stop asks for, each listed and
   // handed to the rules in the pass's order; Listed notes a token once it
-  // is in.
-  const auto drain = [&list, &rules, &stop](auto&& Read, auto&& Append, auto&& Listed) {
+  // is in, and Make makes the one after it.
+  const auto drain = [&list, &rules, &stop](auto&& Make, auto&& Read, auto&& Append,
+                                            auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
@@ -556,7 +557,7 @@ template <bool AppendFirst, class Rules, class Stop>
         }
         Listed(t);
         if (stop(t)) return true;
-        pending = list.NewToken();
+        pending = Make(t);
         Read(pending);
       }
     } catch (...) {
@@ -571,6 +572,7 @@ template <bool AppendFirst, class Rules, class Stop>
     // The token a new one may merge with is the one at the list's cursor,
     // which the handler may move.
     return drain(
+        [&list](TSourceToken*) { return list.NewToken(); },
         [this, &list](TSourceToken* Token) {
           GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
         },
@@ -601,6 +603,9 @@ template <bool AppendFirst, class Rules, class Stop>
   bool stopped = false;
   try {
     stopped = drain(
+        // Nothing else makes tokens meanwhile: the one made last is the one
+        // listed last.
+        [&list](TSourceToken* Last) { return list.NewTokenAfter(Last); },
         [&](TSourceToken* Token) {
           ReadMergedToken(lexer, vendor, Token, listedLast);
           // Made in the list's blocks, the token already answers the list as

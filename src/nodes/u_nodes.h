@@ -636,6 +636,19 @@ class TSourceTokenList : public TLzVisitedAbs {
     }
     return NewTokenInNewBlock();
   }
+  // NewToken for the tokenizer's loop, which holds the token this list made
+  // last (Last; nil when it made none), so that the next one's slot is found
+  // from it.
+  TSourceToken* NewTokenAfter(TSourceToken* Last) {
+    if (Last != nullptr && !IsLastSlot(Last)) {
+      TSourceToken* token = ::new (SlotAfter(Last)) TSourceToken(nullptr);
+      ++FPool->Made;
+      FPool->LastMade = token;
+      InitPoolToken(token);
+      return token;
+    }
+    return NewTokenInNewBlock();
+  }
   // Frees a token from NewToken that was never added.
   void DisposeToken(TSourceToken* Token);
   // The rarely used fields of a token from NewToken, and its SubTokens list,
