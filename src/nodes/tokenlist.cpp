@@ -431,6 +431,8 @@ TSubTokenList* TSourceTokenList::NewSubTokens() {
   auto* block = static_cast<unsigned char*>(pool.SubListBlocks.back());
   const auto slot = static_cast<size_t>(pool.SubListsMade % kBlockExtras);
   ++pool.SubListsMade;
+  // As with links: the list a few calls ahead is asked for now.
+  __builtin_prefetch(block + (slot + 8) * sizeof(TSubTokenList), 1);
   return ::new (block + slot * sizeof(TSubTokenList)) TSubTokenList(this);
 }
 
