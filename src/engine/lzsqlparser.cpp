@@ -537,9 +537,10 @@ template <bool AppendFirst, class Rules, class Stop>
   TSourceTokenList& list = *SourceTokenList;
   // Reads tokens to the end, or to the one stop asks for, each listed and
   // handed to the rules in the pass's order; Listed notes a token once it
-  // is in, and Make makes the one after it.
-  const auto drain = [&list, &rules, &stop](auto&& Make, auto&& Read, auto&& Append,
-                                            auto&& Listed) {
+  // is in, and Make makes the one after it. The rules and the stop test are
+  // held as copies: what they refer to is then one load away, not two.
+  const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append,
+                                          auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
@@ -571,12 +572,11 @@ template <bool AppendFirst, class Rules, class Stop>
   if (OnTokenlizerToken) {
     // The token a new one may merge with is the one at the list's cursor,
     // which the handler may move.
-    return drain(
-        [&list](TSourceToken*) { return list.NewToken(); },
-        [this, &list](TSourceToken* Token) {
-          GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
-        },
-        [&list](TSourceToken* Token) { list.Add(Token); }, [](TSourceToken*) {});
+    return drain([&list](TSourceToken*) { return list.NewToken(); },
+                 [this, &list](TSourceToken* Token) {
+                   GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
+                 },
+                 [&list](TSourceToken* Token) { list.Add(Token); }, [](TSourceToken*) {});
   }
   // Unwatched, nothing but this loop reads the list's cursor: it counts in
   // a register, and the token a new one may merge with is the one it listed

@@ -641,10 +641,13 @@ class TSourceTokenList : public TLzVisitedAbs {
   // from it.
   TSourceToken* NewTokenAfter(TSourceToken* Last) {
     if (Last != nullptr && !IsLastSlot(Last)) {
+      // Counted first: the count's store between the token's would keep the
+      // token's fields from being written together.
+      TPool& pool = *FPool;
+      ++pool.Made;
       TSourceToken* token = ::new (SlotAfter(Last)) TSourceToken(nullptr);
-      ++FPool->Made;
-      FPool->LastMade = token;
       InitPoolToken(token);
+      pool.LastMade = token;
       return token;
     }
     return NewTokenInNewBlock();

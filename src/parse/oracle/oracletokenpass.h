@@ -82,8 +82,8 @@ class TOracleTokenPass final : public TLzTokenPass {
   // comment changes nothing, and a solid token only when it is a ";", a "/"
   // or has a code its neighbours decide.
   bool MidLine() const {
-    return !lines.InSqlPlus && !lines.AtLineStart && !lines.SlashPending &&
-           !lines.SemicolonSeen && !lines.Continuation && prevCandidate == nullptr;
+    return !lines.InSqlPlus && !lines.AtLineStart && !lines.SlashPending && !lines.SemicolonSeen &&
+           !lines.Continuation && prevCandidate == nullptr;
   }
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
