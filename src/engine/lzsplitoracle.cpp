@@ -184,6 +184,11 @@ struct TPlainBody {
   // took a branch per token twice.
   TOracleTokenWalk kept(List, From, First);
   TOracleTokenWalk walk = kept;
+  // The last solid token joined (kept's unless that is a blank First) and
+  // the one before it, in hand rather than asked of kept's token again at
+  // every solid one.
+  TSourceToken* lastSolid = IsSolidTokenType(First->TokenType) ? First : nullptr;
+  TSourceToken* passed = nullptr;
   while (walk.Next()) {
     TSourceToken* t = walk.Token();
     if (!IsSolidTokenType(t->TokenType)) continue;
@@ -191,7 +196,8 @@ struct TPlainBody {
       body.Ends = true;
       break;
     }
-    if (IsSolidTokenType(kept.Token()->TokenType)) body.PassedSolid = kept.Token();
+    passed = lastSolid;
+    lastSolid = t;
     kept.JoinUpTo(walk, Statement);
     t->Statement = Statement;
     if (t->TokenType == ttSemicolon) {
@@ -205,6 +211,7 @@ struct TPlainBody {
     kept.JoinUpTo(walk, Statement);
     walk.Token()->Statement = Statement;
   }
+  body.PassedSolid = passed;
   body.Last = kept.Index();
   body.LastToken = kept.Token();
   return body;
