@@ -178,10 +178,9 @@ struct TPlainBody {
     body.LastToken = First;
     return body;
   }
-  // One walk over the body: kept stands at the last token joined, and the
-  // blanks after it join when the solid token after them does. A walk
-  // ahead to each solid token and another to join the blanks before it
-  // took a branch per token twice.
+  // One walk over the body, so that each token is tested for its kind once:
+  // kept stands at the last token joined, and the blanks after it join when
+  // the solid token after them does.
   TOracleTokenWalk kept(List, From, First);
   TOracleTokenWalk walk = kept;
   // The last solid token joined (kept's unless that is a blank First) and
