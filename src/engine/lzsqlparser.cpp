@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "base/lzfmtopt.h"
@@ -13,6 +15,7 @@
 #include "mssqltokencodes.h"
 #include "parse/db2/db2tokenpass.h"
 #include "parse/mssql/mssqltokenpass.h"
+#include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
 
@@ -481,14 +484,16 @@ namespace {
 
 // Reads the next token of the script into Token, new from the script's list
 // (NewToken), merging line breaks with the blanks around them; Last is the
-// token listed before it (nil before the first).
-inline void ReadMergedToken(TLzCustomLexer& Lexer, TDbVendor Vendor, TSourceToken* Token,
+// token listed before it (nil before the first). Scan is the lexer's
+// GetNextToken.
+template <class TScan>
+inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
                             TSourceToken* Last) {
   // The token comes new from the list, as InitToken leaves one; only a token
   // read again after its blanks went to the line break before needs it.
   Token->DbVendor = Vendor;
   while (true) {
-    Token->TokenCode = Lexer.GetNextToken(Token);
+    Token->TokenCode = Scan(Token);
     // Only blanks and line breaks are normalized or merged: every other
     // token passes one test.
     if (!IsBlankTokenType(Token->TokenType)) break;
@@ -520,7 +525,9 @@ inline void ReadMergedToken(TLzCustomLexer& Lexer, TDbVendor Vendor, TSourceToke
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
   TSourceTokenList& list = *SourceTokenList;
-  ReadMergedToken(*SqlLexer, DbVendor, Token, Last);
+  TLzCustomLexer& lexer = *SqlLexer;
+  ReadMergedToken([&lexer](TSourceToken* T) { return lexer.GetNextToken(T); }, DbVendor, Token,
+                  Last);
   if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
     Token->OwnerList = &list;
@@ -532,7 +539,7 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
-template <bool AppendFirst, class Rules, class Stop>
+template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
 [[gnu::flatten]] bool TCustomZelkorSqlParser::RunPass(Rules&& rules, Stop&& stop) {
   TSourceTokenList& list = *SourceTokenList;
   // Reads tokens to the end, or to the one stop asks for, each listed and
@@ -600,14 +607,13 @@ template <bool AppendFirst, class Rules, class Stop>
   // Neither the lexer nor a pass changes the list: what holds now holds for
   // every token of the loop.
   const bool inOrder = list.ListsEveryTokenMade();
-  bool stopped = false;
-  try {
-    stopped = drain(
+  const auto run = [&](auto&& Scan) {
+    return drain(
         // Nothing else makes tokens meanwhile: the one made last is the one
         // listed last.
         [&list](TSourceToken* Last) { return list.NewTokenAfter(Last); },
         [&](TSourceToken* Token) {
-          ReadMergedToken(lexer, vendor, Token, listedLast);
+          ReadMergedToken(Scan, vendor, Token, listedLast);
           // Made in the list's blocks, the token already answers the list as
           // its owner.
           if (Token->TokenCode != 0) Token->PosInList = ++cursor;
@@ -620,6 +626,23 @@ template <bool AppendFirst, class Rules, class Stop>
           }
         },
         [&listedLast](TSourceToken* Token) { listedLast = Token; });
+  };
+  const auto virtualScan = [&lexer](TSourceToken* Token) { return lexer.GetNextToken(Token); };
+  bool stopped = false;
+  try {
+    if constexpr (OracleLexer) {
+      // The Oracle lexer's work for a token, inline here, is a third of the
+      // loop's calls and the frames they set up; a lexer derived from it may
+      // make its tokens otherwise.
+      if (typeid(lexer) == typeid(TLzLexerOracle)) {
+        auto& oracle = static_cast<TLzLexerOracle&>(lexer);
+        stopped = run([&oracle](TSourceToken* Token) { return oracle.FillToken(Token); });
+      } else {
+        stopped = run(virtualScan);
+      }
+    } else {
+      stopped = run(virtualScan);
+    }
   } catch (...) {
     list.Cursor = cursor;
     throw;
@@ -630,7 +653,8 @@ template <bool AppendFirst, class Rules, class Stop>
 
 template <class Pass>
 void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
-  RunPass<Pass::kSeesListedTokens>([&pass](TSourceToken* t) { pass.Token(t); }, kNeverStop);
+  RunPass<Pass::kSeesListedTokens, std::is_same_v<Pass, TOracleTokenPass>>(
+      [&pass](TSourceToken* t) { pass.Token(t); }, kNeverStop);
   pass.Finish();
 }
 
@@ -662,7 +686,7 @@ bool TCustomZelkorSqlParser::FeedTokens() {
     // A chunk ends where nothing read later changes a token listed: at a
     // solid token (no blank is left to merge) the pass keeps nothing of,
     // and not at a FOR, which an ALL after it would change.
-    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens>(
+    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens, true>(
         [&pass](TSourceToken* t) { pass.Token(t); },
         [&pass, last](const TSourceToken* t) {
           return t->PosInList >= last && IsSolidTokenType(t->TokenType) && pass.HoldsNoToken() &&

@@ -272,8 +272,9 @@ class TCustomZelkorSqlParser {
   // Reads the script's tokens into SourceTokenList, handing each to rules
   // (the vendor's tokenizing pass) after or before it is added, until the
   // script ends or Stop answers true for a token once it is in: true when
-  // stopped.
-  template <bool AppendFirst, class Rules, class Stop>
+  // stopped. OracleLexer: the run is an Oracle one, whose lexer's work for a
+  // token is inline in the loop when the lexer is the Oracle lexer itself.
+  template <bool AppendFirst, bool OracleLexer = false, class Rules, class Stop>
   bool RunPass(Rules&& rules, Stop&& stop);
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>

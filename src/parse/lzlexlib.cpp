@@ -279,52 +279,7 @@ WideString TLzCustomLexer::GetTokenText() const {
 }
 
 int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
-  const int32_t raw = yylex();
-  const int32_t code = UnpackTokenCode(raw);
-  Kind = UnpackTokenSubCode(raw);
-  Token->TokenCode = code;
-  StampPosition(Token);
-  if (code != 0) {
-    // A token of the script's own list refers to the script: where the scan
-    // took the text as it stands (and so left CharPos at its last character),
-    // at the token's offset, it need not be compared with the script first.
-    if (Token->InPool() && FSharedText != nullptr && FScannedAsIs &&
-        CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
-      Token->SetScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
-                            FSharedWith);
-    } else {
-      Token->SetTokenText(TokenText);
-    }
-  }
-  return code;
-}
-
-void TLzCustomLexer::StampPosition(TSourceToken* Token) {
-  Token->LineNo = TokenStartLine;
-  Token->ColumnNo = TokenStartCol;
-  Token->CharOffset = TokenStartPos;
-  const int32_t next = CharPos + 1;
-  TokenStartPos = next;
-  const int32_t* const starts = FLineStarts.data() + FLineHead;
-  const size_t kept = FLineStarts.size() - FLineHead;
-  if (kept == 0) {
-    TokenStartLine = 1;
-    TokenStartCol = 1;
-    return;
-  }
-  // The last line that starts at or before next (the first when none does).
-  // Only the lines of the token just scanned are kept: it is nearly always
-  // the last one.
-  size_t line = kept - 1;
-  while (line > 0 && starts[line] > next) --line;
-  TokenStartLine = FFirstKeptLine + static_cast<int32_t>(line);
-  TokenStartCol = next - starts[line] + 1;
-  // Everything read so far is taken and the last line ended: the next
-  // character opens the next line.
-  if (next >= FReadEnd && FLastLineEnded) {
-    ++TokenStartLine;
-    TokenStartCol = 1;
-  }
+  return ScanIntoInline(Token, Kind);
 }
 
 // ---- scanning ----------------------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include <span>
 
 #include "base/lzbasetype.h"
+#include "base/lztext.h"
+#include "oracletokencodes.h"
 #include "parse/lzdialectlexer.h"
 #include "parse/lzlexlib.h"
 #include "parse/lzoperatorrun.h"
@@ -44,6 +46,9 @@ class TLzLexerOracle : public TLzDialectLexer {
   // when AfterString.
   void ContinueAfterText(size_t Offset, WideChar LastChar, bool AfterString);
   int32_t GetNextToken(TSourceToken* Token) override;
+  // GetNextToken inline, for the component's tokenizing loop, which runs it
+  // for every token of a script; GetNextToken itself makes the same token.
+  int32_t FillToken(TSourceToken* Token) { return NextToken<true>(Token); }
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
@@ -70,6 +75,109 @@ class TLzLexerOracle : public TLzDialectLexer {
   void LiteralRun(int32_t CodeInSqlPlus);
 
   static const TOperatorRunRules kOperatorRules;
+
+  // GetNextToken's work, with the scan inline (ScanIntoInline) or called.
+  template <bool InlineScan>
+  int32_t NextToken(TSourceToken* Token);
 };
+
+template <bool InlineScan>
+inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token) {
+  int32_t kind = 0;
+  int32_t code = InlineScan ? ScanIntoInline(Token, kind) : ScanInto(Token, kind);
+  if (code == 0) return 0;
+  switch (code) {
+    case kTcLineComment:
+      Token->TokenType = ttLineComment;
+      Token->LexClass = 3;
+      Token->CommentKind = 6;
+      break;
+    case kTcBlockComment:
+      Token->TokenType = ttBlockComment;
+      Token->LexClass = 3;
+      Token->CommentKind = 5;
+      break;
+    case kTcWhiteSpace:
+      Token->TokenType = ttWhiteSpace;
+      Token->LexClass = 2;
+      break;
+    case kTcLineBreak:
+      Token->TokenType = ttLineBreak;
+      Token->LexClass = 2;
+      break;
+    case kTcBindVar:
+      Token->SetRawText(TokenText);
+      Token->SetTokenText(ReplaceTextW(TokenText, u"\r\n", u"", kReplaceAll));
+      Token->TokenType = ttBindVar;
+      Token->LexClass = 2;
+      break;
+    case kTcConcat:
+      Token->TokenType = ttConcat;
+      Token->LexClass = 6;
+      break;
+    case kTcComparison:
+      Token->TokenType = ttOperator;
+      Token->LexClass = 6;
+      break;
+    case kTcOperator:
+      Token->TokenType = ttOperator;
+      Token->LexClass = 6;
+      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
+        code = kTcIdentifier;
+      } else if (TokenText == u"<<") {
+        code = kTcShiftLeft;
+        Token->TokenType = ttShiftLeft;
+      } else if (TokenText == u">>") {
+        code = kTcShiftRight;
+        Token->TokenType = ttShiftRight;
+      } else if (TokenText == u":=") {
+        code = oracle::TK_ASSIGN_TOKEN;
+      } else if (TokenText == u"..") {
+        code = oracle::TK_DOUBLE_DOT_TOKEN;
+      }
+      break;
+    case kTcNumber:
+    case kTcInteger:
+      Token->TokenType = ttNumber;
+      Token->LexClass = 3;
+      break;
+    case kTcString:
+      Token->TokenType = ttString;
+      Token->LexClass = 3;
+      break;
+    case kTcIdentifier:
+      if (TokenText.starts_with(u"\"")) {
+        Token->TokenType = ttQuotedIdentifier;
+      } else if (InWordList1(TokenText)) {
+        Token->TokenType = ttKeyword;
+      } else {
+        Token->TokenType = ttIdentifier;
+      }
+      Token->LexClass = 5;
+      break;
+    default:
+      if (code <= 254) {
+        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
+        Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0], true);
+        Token->LexClass = 6;
+        break;
+      }
+      // Keywords and the other codes.
+      Token->TokenType = kind > 0 ? static_cast<TTokenType>(kind) : ttKeyword;
+      if (kind == ttKeywordAsIdentifier) {
+        Token->TokenType = ttKeyword;
+        code = kTcIdentifier;
+      }
+      if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
+        Token->TokenType = ttIdentifier;
+      } else if (Token->TokenType != ttKeyword && InWordList1(TokenText)) {
+        Token->TokenType = ttKeyword;
+      }
+      Token->LexClass = 1;
+      break;
+  }
+  Token->TokenCode = code;
+  return code;
+}
 
 }  // namespace lz
