@@ -279,7 +279,7 @@ WideString TLzCustomLexer::GetTokenText() const {
 }
 
 int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
-  return ScanIntoInline(Token, Kind);
+  return TakeScan(Token, Kind, yylex());
 }
 
 // ---- scanning ----------------------------------------------------------------------------

@@ -238,10 +238,10 @@ class TLzCustomLexer : public TLzComponent {
   // Token with the position and the text; Kind gets the keyword kind packed
   // with the code. Answers the code, 0 at the end of input.
   int32_t ScanInto(TSourceToken* Token, int32_t& Kind);
-  // ScanInto's work inline, for the component's tokenizing loop, which runs
-  // it for every token of a script: ScanInto itself stays one call for the
-  // lexers' own GetNextToken.
-  inline int32_t ScanIntoInline(TSourceToken* Token, int32_t& Kind);
+  // ScanInto after its scan, which answered Raw (as yylex does): inline for
+  // the component's tokenizing loop, which runs it for every token of a
+  // script, while ScanInto stays one call for the lexers' own GetNextToken.
+  inline int32_t TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
 
   // While List is set, the tokens of List that a scan fills take their text
   // as a view of the script where the scan took it as it stands, without
@@ -416,10 +416,9 @@ class TLzCustomLexer : public TLzComponent {
   bool FLastLineEnded = false;
 };
 
-inline int32_t TLzCustomLexer::ScanIntoInline(TSourceToken* Token, int32_t& Kind) {
-  const int32_t raw = yylex();
-  const int32_t code = UnpackTokenCode(raw);
-  Kind = UnpackTokenSubCode(raw);
+inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw) {
+  const int32_t code = UnpackTokenCode(Raw);
+  Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = code;
   StampPosition(Token);
   if (code != 0) {

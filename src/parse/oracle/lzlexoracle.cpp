@@ -66,12 +66,14 @@ constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int
   return MakeDirectScanRules(u"#$", u"", u"NnQqKM", (1u << (INITIAL / 2)) | (1u << (XDONE / 2)),
                              true, Keyword);
 }
-constexpr TDirectScanRules kDirect = OracleDirectRules(&TLzLexerOracle::LookupKeyword);
 constexpr TDirectScanRules kDirectText =
     OracleDirectRules([](WideStringView, int32_t&) { return false; });
 }  // namespace
 
-int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirect); }
+constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
+    OracleDirectRules(&TLzLexerOracle::LookupKeyword);
+
+int32_t TLzLexerOracle::yylex() { return ScanWith(OracleLexTables(), &kDirectRules); }
 
 int32_t TLzLexerOracle::ScanText() { return ScanWith(OracleLexTables(), &kDirectText); }
 

@@ -8,6 +8,7 @@
 
 #include "base/lzbasetype.h"
 #include "base/lztext.h"
+#include "oraclelextables.h"
 #include "oracletokencodes.h"
 #include "parse/lzdialectlexer.h"
 #include "parse/lzlexlib.h"
@@ -48,6 +49,7 @@ class TLzLexerOracle : public TLzDialectLexer {
   int32_t GetNextToken(TSourceToken* Token) override;
   // GetNextToken inline, for the component's tokenizing loop, which runs it
   // for every token of a script; GetNextToken itself makes the same token.
+  // Only for a lexer of this very class, whose yylex it makes inline too.
   int32_t FillToken(TSourceToken* Token) { return NextToken<true>(Token); }
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
@@ -76,15 +78,20 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   static const TOperatorRunRules kOperatorRules;
 
-  // GetNextToken's work, with the scan inline (ScanIntoInline) or called.
+  // GetNextToken's work, with the scan inline (ScanWith and TakeScan) or called.
   template <bool InlineScan>
   int32_t NextToken(TSourceToken* Token);
+
+  // What yylex lets the direct scan take.
+  static const TDirectScanRules kDirectRules;
 };
 
 template <bool InlineScan>
 inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token) {
   int32_t kind = 0;
-  int32_t code = InlineScan ? ScanIntoInline(Token, kind) : ScanInto(Token, kind);
+  // Inline, yylex's scan too: the lexer is this class itself.
+  int32_t code = InlineScan ? TakeScan(Token, kind, ScanWith(OracleLexTables(), &kDirectRules))
+                            : ScanInto(Token, kind);
   if (code == 0) return 0;
   switch (code) {
     case kTcLineComment:
