@@ -546,8 +546,7 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
   // handed to the rules in the pass's order; Listed notes a token once it
   // is in, and Make makes the one after it. The rules and the stop test are
   // held as copies: what they refer to is then one load away, not two.
-  const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append,
-                                          auto&& Listed) {
+  const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append, auto&& Listed) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
