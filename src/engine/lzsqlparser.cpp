@@ -635,7 +635,9 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
       // make its tokens otherwise.
       if (typeid(lexer) == typeid(TLzLexerOracle)) {
         auto& oracle = static_cast<TLzLexerOracle&>(lexer);
-        stopped = run([&oracle](TSourceToken* Token) { return oracle.FillToken(Token); });
+        const TLexTables& tables = OracleLexTables();
+        stopped = run(
+            [&oracle, &tables](TSourceToken* Token) { return oracle.FillToken(Token, tables); });
       } else {
         stopped = run(virtualScan);
       }

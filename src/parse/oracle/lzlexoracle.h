@@ -49,8 +49,11 @@ class TLzLexerOracle : public TLzDialectLexer {
   int32_t GetNextToken(TSourceToken* Token) override;
   // GetNextToken inline, for the component's tokenizing loop, which runs it
   // for every token of a script; GetNextToken itself makes the same token.
-  // Only for a lexer of this very class, whose yylex it makes inline too.
-  int32_t FillToken(TSourceToken* Token) { return NextToken<true>(Token); }
+  // Only for a lexer of this very class, whose yylex it makes inline too;
+  // Tables is OracleLexTables(), which the loop asks for once.
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
+    return NextToken<true>(Token, &Tables);
+  }
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
@@ -78,20 +81,21 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   static const TOperatorRunRules kOperatorRules;
 
-  // GetNextToken's work, with the scan inline (ScanWith and TakeScan) or called.
+  // GetNextToken's work, with the scan inline (ScanWith over Tables and
+  // TakeScan) or called.
   template <bool InlineScan>
-  int32_t NextToken(TSourceToken* Token);
+  int32_t NextToken(TSourceToken* Token, const TLexTables* Tables = nullptr);
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
 };
 
 template <bool InlineScan>
-inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token) {
+inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, const TLexTables* Tables) {
   int32_t kind = 0;
   // Inline, yylex's scan too: the lexer is this class itself.
-  int32_t code = InlineScan ? TakeScan(Token, kind, ScanWith(OracleLexTables(), &kDirectRules))
-                            : ScanInto(Token, kind);
+  int32_t code =
+      InlineScan ? TakeScan(Token, kind, ScanWith(*Tables, &kDirectRules)) : ScanInto(Token, kind);
   if (code == 0) return 0;
   switch (code) {
     case kTcLineComment:
