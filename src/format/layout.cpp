@@ -811,6 +811,76 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   WrapRange(Node, start, end, maxWidth);
 }
 
+// The wrap pass's step at a token T of its range that passes the widest
+// line from Column, Length its width on its last line; answers the column
+// after the token it wrapped. Apart from the pass, which nearly never takes
+// it: its loop keeps its state in registers without this step's.
+[[gnu::noinline]] int32_t WrapAt(TLz_Node* Node, const TSourceTokenList* list, TSourceToken* t,
+                                 TSourceToken* end, int32_t last, int32_t column, int32_t length,
+                                 int32_t maxWidth) {
+  TSourceToken* anchor = Node->FindAnchorToken(t);
+  if (IsCommentToken(t)) {
+    if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
+    if (anchor != nullptr) {
+      const int32_t anchorColumn = Node->TokenColumn(anchor, false);
+      if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
+    }
+    return 0;
+  }
+  TSourceToken* wrap = t;
+  if (TLz_Node* owner = t->Extra().LayoutNode) {
+    auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
+    if ((expr != nullptr && expr->OpType == Expr_Unary) ||
+        dynamic_cast<TLz_Attr*>(owner) != nullptr) {
+      if (TSourceToken* own = owner->StartToken()) wrap = own;
+    }
+  }
+  TSourceToken* alternative = nullptr;
+  if (!FindWrapToken(wrap, alternative) && alternative != nullptr) wrap = alternative;
+
+  TSourceToken* breakToken = nullptr;
+  int32_t shift = 0;
+  if (anchor != nullptr) {
+    if (TSourceToken* anchor2 = Node->FindAnchorToken(anchor)) {
+      const int32_t d1 = Node->TokenColumn(anchor, false) - Node->TokenColumn(anchor2, false);
+      const int32_t d2 = Node->TokenColumn(wrap, false) - Node->TokenColumn(anchor, false);
+      if (d1 > d2) {
+        breakToken = anchor;
+        shift = d1;
+      } else {
+        breakToken = wrap;
+        shift = d2;
+      }
+      if (LastLineLength(wrap->TokenText.View()) + column + SpacesBefore(wrap) - shift > maxWidth) {
+        breakToken = nullptr;
+      }
+    }
+  }
+  if (breakToken == nullptr) {
+    breakToken = wrap;
+    shift = Node->TokenColumn(wrap, false);
+    wrap->SetSpaceBefore(0);
+  }
+  const int32_t target = Node->TokenColumn(breakToken, false);
+  TSourceToken* blockEnd = end;
+  const TSourceToken* previous = breakToken;
+  for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
+    TSourceToken* u = list->GetToken(j);
+    if (IsBlankOrBreak(u)) continue;
+    const bool startsLine = LineBreaksBefore(u) > 0 || LineBreaksAfter(previous) > 0;
+    if (startsLine && Node->TokenColumn(u, true) < target) {
+      blockEnd = const_cast<TSourceToken*>(previous);
+      break;
+    }
+    previous = u;
+  }
+  breakToken->SetLineBreakBefore(1);
+  if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
+  TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
+  return Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText.View()) +
+         SpacesAfter(wrap);
+}
+
 // The wrap pass itself, over a range that may need it.
 [[gnu::noinline]] void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end,
                                  int32_t maxWidth) {
@@ -914,69 +984,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
     if (!wrapped) firstWrap = i;
     wrapped = true;
     run = runsEnd;
-    TSourceToken* anchor = Node->FindAnchorToken(t);
-    if (IsCommentToken(t)) {
-      if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
-      if (anchor != nullptr) {
-        const int32_t anchorColumn = Node->TokenColumn(anchor, false);
-        if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
-      }
-      column = 0;
-      continue;
-    }
-    TSourceToken* wrap = t;
-    if (TLz_Node* owner = t->Extra().LayoutNode) {
-      auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
-      if ((expr != nullptr && expr->OpType == Expr_Unary) ||
-          dynamic_cast<TLz_Attr*>(owner) != nullptr) {
-        if (TSourceToken* own = owner->StartToken()) wrap = own;
-      }
-    }
-    TSourceToken* alternative = nullptr;
-    if (!FindWrapToken(wrap, alternative) && alternative != nullptr) wrap = alternative;
-
-    TSourceToken* breakToken = nullptr;
-    int32_t shift = 0;
-    if (anchor != nullptr) {
-      if (TSourceToken* anchor2 = Node->FindAnchorToken(anchor)) {
-        const int32_t d1 = Node->TokenColumn(anchor, false) - Node->TokenColumn(anchor2, false);
-        const int32_t d2 = Node->TokenColumn(wrap, false) - Node->TokenColumn(anchor, false);
-        if (d1 > d2) {
-          breakToken = anchor;
-          shift = d1;
-        } else {
-          breakToken = wrap;
-          shift = d2;
-        }
-        if (LastLineLength(wrap->TokenText.View()) + column + SpacesBefore(wrap) - shift >
-            maxWidth) {
-          breakToken = nullptr;
-        }
-      }
-    }
-    if (breakToken == nullptr) {
-      breakToken = wrap;
-      shift = Node->TokenColumn(wrap, false);
-      wrap->SetSpaceBefore(0);
-    }
-    const int32_t target = Node->TokenColumn(breakToken, false);
-    TSourceToken* blockEnd = end;
-    const TSourceToken* previous = breakToken;
-    for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
-      TSourceToken* u = list->GetToken(j);
-      if (IsBlankOrBreak(u)) continue;
-      const bool startsLine = LineBreaksBefore(u) > 0 || LineBreaksAfter(previous) > 0;
-      if (startsLine && Node->TokenColumn(u, true) < target) {
-        blockEnd = const_cast<TSourceToken*>(previous);
-        break;
-      }
-      previous = u;
-    }
-    breakToken->SetLineBreakBefore(1);
-    if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
-    TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
-    column =
-        Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText.View()) + SpacesAfter(wrap);
+    column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
   }
   if (!logged) return;
   if (wrapped) {
