@@ -46,8 +46,11 @@ struct TShortLines {
 template <class T>
 class TPerLayout {
  public:
-  T& Get() {
-    const uint64_t now = LayoutEditLog().Generation;
+  T& Get() { return Get(LayoutEditLog()); }
+  // For a caller that holds the log already: each ask of a thread's log
+  // costs a call to set up the thread's copy.
+  T& Get(const TLzLayoutEditLog& Log) {
+    const uint64_t now = Log.Generation;
     if (FGeneration != now) {
       // A large statement's records are not kept for the small ones after it.
       if (FValue.size() > 65536) {
@@ -94,9 +97,9 @@ class TShortLinesByStart {
   TLzPointerTable<TSourceToken, TRecord, 3> FTable;
 };
 
-TShortLinesByStart& ShortLines() {
+TShortLinesByStart& ShortLines(const TLzLayoutEditLog& Log) {
   static thread_local TPerLayout<TShortLinesByStart> passes;
-  return passes.Get();
+  return passes.Get(Log);
 }
 
 // Whether a token of List from From to To changed since the log held Mark
@@ -172,14 +175,14 @@ struct TRun {
 
 using TRunStack = std::vector<TRun>;
 
-TRunStack& ClaimedRuns() {
+TRunStack& ClaimedRuns(const TLzLayoutEditLog& Log) {
   static thread_local TPerLayout<TRunStack> stack;
-  return stack.Get();
+  return stack.Get(Log);
 }
 
-TRunStack& ShortRuns() {
+TRunStack& ShortRuns(const TLzLayoutEditLog& Log) {
   static thread_local TPerLayout<TRunStack> stack;
-  return stack.Get();
+  return stack.Get(Log);
 }
 
 bool RunInside(const TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to) {
@@ -531,7 +534,8 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   // The flag and the stack are asked once: each ask of a thread's record
   // costs a call to set up the thread's copy, and this runs for most nodes.
   const bool noted = ClaimNode != nullptr && TheLayoutEditLogOpen;
-  TRunStack* claimed = noted ? &ClaimedRuns() : nullptr;
+  TLzLayoutEditLog* log = noted ? &LayoutEditLog() : nullptr;
+  TRunStack* claimed = noted ? &ClaimedRuns(*log) : nullptr;
   std::vector<TRun>& runs = TakenClaimedRuns();
   runs.clear();
   if (noted) TakeRuns(*claimed, list, first, last, runs);
@@ -573,7 +577,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     }
   }
   if (noted && !breaks) {
-    claimed->push_back({list, first, last, LayoutEditLog().Tokens.size(), 0, 0, false});
+    claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
 }
 
@@ -892,9 +896,10 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
   // up the thread's copy, and this pass runs for nearly every node.
   const bool logged = TheLayoutEditLogOpen;
   // Looked up once: nothing else writes the records while this pass runs.
-  TShortLinesByStart* passes = logged ? &ShortLines() : nullptr;
-  TRunStack* shortRuns = logged ? &ShortRuns() : nullptr;
-  std::vector<const TSourceToken*>* edits = logged ? &LayoutEditLog().Tokens : nullptr;
+  TLzLayoutEditLog* log = logged ? &LayoutEditLog() : nullptr;
+  TShortLinesByStart* passes = logged ? &ShortLines(*log) : nullptr;
+  TRunStack* shortRuns = logged ? &ShortRuns(*log) : nullptr;
+  std::vector<const TSourceToken*>* edits = logged ? &log->Tokens : nullptr;
   TShortLines* noted = nullptr;
   const size_t editsBefore = logged ? edits->size() : 0;
   if (logged) {
