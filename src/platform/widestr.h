@@ -50,7 +50,23 @@ inline size_t FindLineBreakChar(WideStringView Text, size_t From = 0) {
 // The position after the last CR or LF of Text; 0 when there is none.
 inline size_t AfterLastLineBreakChar(WideStringView Text) {
   const WideChar* const p = Text.data();
-  size_t i = Text.size();
+  const size_t n = Text.size();
+  size_t i = n;
+  if (n < 4) {
+    // Most texts measured are words and signs of a few units: their lowest
+    // unit, from three reads that cover them, settles nearly all of them
+    // without a search.
+    if (n == 0) return 0;
+    const WideChar a = p[0];
+    const WideChar b = p[n / 2];
+    const WideChar c = p[n - 1];
+    if ((a < b ? a : b) > u'\r' && c > u'\r') return 0;
+  } else {
+    while (i >= 4 && !MayHoldLineBreak4(p + i - 4)) i -= 4;
+    // The units left before the last test lie in the first four, which one
+    // more test reads at once.
+    if (i < 4 && !MayHoldLineBreak4(p)) return 0;
+  }
   for (;;) {
     while (i >= 4 && !MayHoldLineBreak4(p + i - 4)) i -= 4;
     const size_t stop = i >= 4 ? i - 4 : 0;
