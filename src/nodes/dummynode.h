@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
 
 namespace lz {
@@ -58,7 +59,7 @@ class TLz_DummyNode : public TLz_Node {
   // The construct's list (FROM, INTO targets, GROUP BY, ORDER BY, IS OF
   // types, referenced columns ...). The node has no list field: the list
   // stands in Node5. Nil when the construct has no list or was left empty.
-  TLz_List* List1() const { return dynamic_cast<TLz_List*>(Node5); }
+  TLz_List* List1() const { return NodeCast<TLz_List>(Node5); }
   void SetList1(TLz_List* List) { Node5 = List; }
 
   // Codes and numbers the rule hands on: one of the families above, a join

@@ -270,7 +270,7 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
       break;
     case nkList:
       if (Left && OpType == Expr_Parenthesis) {
-        return MakeCommaExprFromExprs(PartOwner(), lz_cast<TLz_List>(Operand));
+        return MakeCommaExprFromExprs(PartOwner(), NodeCast<TLz_List>(Operand));
       }
       return Operand;
     default:
