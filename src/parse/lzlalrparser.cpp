@@ -668,6 +668,16 @@ inline bool ActionIn(const TActionView& View, int32_t Lead, int32_t Symbol,
   return true;
 }
 
+// Asks for the entry ActionIn would read for Symbol in the state of Lead.
+// After a shift the next token is read before its entry: the entries of a
+// state are spread over a table too big for the cache, and the read alone
+// would leave the loop waiting for memory at nearly every token.
+inline void PrefetchAction(const TActionView& View, int32_t Lead, int32_t Symbol) {
+  if (Lead < 0 || static_cast<size_t>(Symbol) >= View.Codes) return;
+  __builtin_prefetch(View.Entries + static_cast<size_t>(Lead) +
+                     static_cast<size_t>(View.Columns[static_cast<size_t>(Symbol)]));
+}
+
 // A value copied a word at a time. The loop copies values that were just
 // written a slot at a time (a token's slot by the read, $$'s by an action):
 // a wider read of a freshly written slot and its neighbour cannot be served
@@ -984,6 +994,9 @@ template <bool kPlain>
           }
           state = action;
           lead = static_cast<int32_t>(next);
+          if (const TSourceToken* ahead = TokenAhead()) {
+            PrefetchAction(actionView, lead, ahead->TokenCode);
+          }
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
             yylval.token->TokenType = ttKeyword;
