@@ -186,6 +186,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   const int32_t n = list->Count();
   for (int32_t i = 0; i < n; ++i) {
     TSourceToken* t = tokens.Next();
+    tokens.PrefetchAhead<16, 40>();
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -422,6 +423,7 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
   const int32_t n = List->Count();
   for (int32_t i = 0; i < n; ++i) {
     TSourceToken* t = tokens.Next();
+    tokens.PrefetchAhead<16, 40>();
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) Separate = false;
     if (!Trim && !Separate && !untilEnd) break;

@@ -159,6 +159,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   TTokenCursor tokens(SourceTokens, 0);
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens.Next();
+    tokens.PrefetchAhead<16, 40>();
     if (t->TokenCode == 0) break;
     // Half the tokens are blanks and line breaks, which laid-out text writes
     // from the spacing of the tokens around them.
