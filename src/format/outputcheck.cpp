@@ -261,8 +261,15 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
     lines.Skips(type, text);
     while (i < End && !IsChecked(Tokens[i], RemoveComments)) ++i;
     // A token the input does not have.
-    if (i == End || !ReadsAs(Tokens[i], text, OneLine)) return kDiffers;
+    if (i == End) return kDiffers;
+    const TSourceToken* const t = Tokens[i];
+    if (!ReadsAs(t, text, OneLine)) return kDiffers;
     ++i;
+    // The input's slots have left the nearer caches since the layout read
+    // them: those a few dozen tokens on are asked for (mostly the same run;
+    // a slot past its end is only asked for).
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) + 32 * sizeof(TSourceToken)));
     return kGoesOn;
   };
   const TDirectScanRules& rules = TLzLexerOracle::TextScanRules();
