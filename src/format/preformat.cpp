@@ -293,7 +293,28 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
   if (IsKeepLayoutOutputFormat(Format)) return;
   const bool code = IsCodeOutputFormat(Format);
   const int32_t n = SqlStatements->GetCount();
+  // What leads to a statement's first token (the statement, its token list,
+  // the token's slot and its spacing) was made long before and has left the
+  // nearer caches, and the pass, which reads little else of a statement,
+  // waited for each in turn: each step is asked for a few statements before
+  // its turn, from what the step before it brought in.
+  const auto ahead = [&](int32_t k) -> const TCustomSqlStatement* {
+    return k < n ? SqlStatements->GetStatement(k) : nullptr;
+  };
+  const auto prefetchHeads = [&](int32_t i) {
+    if (const TCustomSqlStatement* s = ahead(i + 8)) __builtin_prefetch(s);
+    if (const TCustomSqlStatement* s = ahead(i + 4)) __builtin_prefetch(s->SourceTokens);
+    if (const TCustomSqlStatement* s = ahead(i + 2); s != nullptr && s->SourceTokens->Count() > 0) {
+      const auto slot = reinterpret_cast<uintptr_t>(s->SourceTokens->GetToken(0));
+      __builtin_prefetch(reinterpret_cast<const void*>(slot));
+      __builtin_prefetch(reinterpret_cast<const void*>(slot - sizeof(TSourceToken)));
+    }
+    if (const TCustomSqlStatement* s = ahead(i + 1); s != nullptr && s->SourceTokens->Count() > 0) {
+      __builtin_prefetch(&s->SourceTokens->GetToken(0)->Extra().pp_linebreakbefore);
+    }
+  };
   for (int32_t i = 0; i < n; ++i) {
+    prefetchHeads(i);
     TCustomSqlStatement* s = SqlStatements->GetStatement(i);
     TSourceToken* first = FirstTokenOf(s);
     if (first == nullptr) continue;
