@@ -51,7 +51,12 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const bool namesKeepCase = PlainNamesKeepCase();
   const auto spaces = [&](int32_t n, bool atLineStart) {
     if (plainGaps) {
-      f.OutputText.append(static_cast<size_t>(n), u' ');
+      // Nearly every gap is one blank, which a push spares the call.
+      if (n == 1) {
+        f.OutputText.push_back(u' ');
+      } else {
+        f.OutputText.append(static_cast<size_t>(n), u' ');
+      }
     } else {
       EmitSpaces(n, Format, atLineStart);
     }
