@@ -91,6 +91,9 @@ class TTokenCursor {
   TSourceToken* Next() {
     if (FAt != FEnd) [[likely]] {
       TSourceToken* t = FAt;
+      // An address only, which may lie past the run: no pointer is formed.
+      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) +
+                                                       kAhead * sizeof(TSourceToken)));
       FAt = TSourceTokenList::SlotAfter(t);
       return t;
     }
@@ -120,6 +123,12 @@ class TTokenCursor {
     FNext += run.Count;
     return run.First;
   }
+
+  // How many slots ahead of the token read the caches are asked for the
+  // one to come: the tokens were made long before the pass, and the
+  // hardware's own look-ahead stops at each 4 KB page, a page of every 64
+  // slots.
+  static constexpr uintptr_t kAhead = 16;
 
   const TSourceTokenList* FList;
   TSourceToken* FAt = nullptr;
