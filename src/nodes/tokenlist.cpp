@@ -414,6 +414,12 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   // and zeroing the whole part first (a string store per extra, on memory
   // the formatting of a script touches for the first time) cost more than
   // the stores of the fields themselves.
+  // The extras after this one are made for the tokens right after its own,
+  // on memory never written yet: asked for ahead, its lines are there when
+  // they come. Past the block's end it is an address only.
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(block) +
+                                                   (slot + 8) * sizeof(TSourceTokenExtra)),
+                     1);
   return ::new (block + slot * sizeof(TSourceTokenExtra)) TSourceTokenExtra;
 }
 
