@@ -628,6 +628,13 @@ class TSourceTokenList : public TLzVisitedAbs {
   TSourceToken* NewToken() {
     // Room in the last block: nearly every token.
     if (FPool != nullptr && FPool->LastMade != nullptr && !IsLastSlot(FPool->LastMade)) {
+      // The tokens to come are made in the slots after this one, which
+      // hold a token of the last script read or were never written: asked
+      // for ahead, their lines are there when the tokenizer writes them.
+      // Past the block's end it is an address only.
+      const uintptr_t ahead =
+          reinterpret_cast<uintptr_t>(FPool->LastMade) + kMadeAhead * sizeof(TSourceToken);
+      __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
       TSourceToken* token = ::new (SlotAfter(FPool->LastMade)) TSourceToken(nullptr);
       ++FPool->Made;
       FPool->LastMade = token;
@@ -716,6 +723,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // that made it in the block's last slot, where no token goes: every token
   // then fills one cache line.
   static constexpr size_t kTokenBlockBytes = size_t{1} << 15;
+  // How many slots ahead of the token made last NewToken asks for the one
+  // to be made.
+  static constexpr uintptr_t kMadeAhead = 16;
   static constexpr int32_t kBlockTokens =
       static_cast<int32_t>(kTokenBlockBytes / sizeof(TSourceToken)) - 1;
   static constexpr size_t kBlockMakerAt = static_cast<size_t>(kBlockTokens) * sizeof(TSourceToken);
