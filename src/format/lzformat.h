@@ -91,9 +91,6 @@ class TTokenCursor {
   TSourceToken* Next() {
     if (FAt != FEnd) [[likely]] {
       TSourceToken* t = FAt;
-      // An address only, which may lie past the run: no pointer is formed.
-      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) +
-                                                       kAhead * sizeof(TSourceToken)));
       FAt = TSourceTokenList::SlotAfter(t);
       return t;
     }

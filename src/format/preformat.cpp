@@ -461,11 +461,6 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
       const TSourceTokenExtra& x = t->Extra();
-      // The extra parts were made in the order of the tokens, when this
-      // part of the script was laid out: those of the tokens to come lie
-      // after this one, and have left the nearer caches since.
-      __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&x) +
-                                                       8 * sizeof(TSourceTokenExtra)));
       if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
       if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
