@@ -296,6 +296,13 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
   return ExpressionOperand(OpType, Operand, Left);
 }
 
+inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression, TLzOpType OpType,
+                                                 TLz_Node* Operand, uint8_t Side) {
+  Operand->SetParentNode(Expression);
+  Operand->ParentSide = Side;
+  return StoredOperand(OpType, Operand, Side == 1);
+}
+
 [[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewExpression(TLzOpType OpType,
                                                                  TSourceToken* OpToken,
                                                                  TLz_Node* Left, TLz_Node* Right) {
@@ -309,11 +316,7 @@ inline TLz_Node* TLzCustomParser::StoredOperand(TLzOpType OpType, TLz_Node* Oper
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
-  if (Left != nullptr) {
-    Left->SetParentNode(expression);
-    Left->ParentSide = 1;
-    expression->LeftOperand = StoredOperand(OpType, Left, true);
-  }
+  if (Left != nullptr) expression->LeftOperand = AdoptedOperand(expression, OpType, Left, 1);
   return expression;
 }
 
@@ -323,17 +326,11 @@ TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType,
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), true, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
-  if (Left != nullptr) {
-    Left->SetParentNode(expression);
-    Left->ParentSide = 1;
-  }
-  if (Right != nullptr) {
-    Right->SetParentNode(expression);
-    Right->ParentSide = 2;
-  }
-  if (Left != nullptr) expression->LeftOperand = StoredOperand(OpType, Left, true);
+  if (Left != nullptr) expression->LeftOperand = AdoptedOperand(expression, OpType, Left, 1);
   expression->SetOperatorToken(OpToken);
-  if (Right != nullptr) expression->SetRightOperand(StoredOperand(OpType, Right, false));
+  if (Right != nullptr) {
+    expression->SetRightOperand(AdoptedOperand(expression, OpType, Right, 2));
+  }
   return expression;
 }
 

@@ -217,6 +217,9 @@ class TLzCustomParser : public TLzComponent {
   TSourceToken* NextListedTokenFrom(int32_t From, bool SkipTrivia);
   // An operand as NewExpression stores it; Operand is not nil.
   inline TLz_Node* StoredOperand(TLzOpType OpType, TLz_Node* Operand, bool Left);
+  // Operand made Expression's operand on Side (1 left, 2 right), as stored.
+  inline TLz_Node* AdoptedOperand(TLzCustomExpression* Expression, TLzOpType OpType,
+                                  TLz_Node* Operand, uint8_t Side);
   // NewExpression for one with an operator token or a right operand.
   [[gnu::noinline]] TLzCustomExpression* NewOperatorExpression(TLzOpType OpType,
                                                                TSourceToken* OpToken,
