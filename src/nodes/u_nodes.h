@@ -625,29 +625,19 @@ class TSourceTokenList : public TLzVisitedAbs {
   // ---- bulk storage of an owning list ------------------------------------------------
   // A new token made in the list's own storage, its OwnerList set; the maker
   // adds it to this list or gives it back with DisposeToken. Owning lists only.
-  TSourceToken* NewToken() {
-    // Room in the last block: nearly every token.
-    if (FPool != nullptr && FPool->LastMade != nullptr && !IsLastSlot(FPool->LastMade)) {
-      // The tokens to come are made in the slots after this one, which
-      // hold a token of the last script read or were never written: asked
-      // for ahead, their lines are there when the tokenizer writes them.
-      // Past the block's end it is an address only.
-      const uintptr_t ahead =
-          reinterpret_cast<uintptr_t>(FPool->LastMade) + kMadeAhead * sizeof(TSourceToken);
-      __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
-      TSourceToken* token = ::new (SlotAfter(FPool->LastMade)) TSourceToken(nullptr);
-      ++FPool->Made;
-      FPool->LastMade = token;
-      InitPoolToken(token);
-      return token;
-    }
-    return NewTokenInNewBlock();
-  }
+  TSourceToken* NewToken() { return NewTokenAfter(FPool != nullptr ? FPool->LastMade : nullptr); }
   // NewToken for the tokenizer's loop, which holds the token this list made
   // last (Last; nil when it made none), so that the next one's slot is found
   // from it.
   TSourceToken* NewTokenAfter(TSourceToken* Last) {
+    // Room in the last block: nearly every token.
     if (Last != nullptr && !IsLastSlot(Last)) {
+      // The tokens to come are made in the slots after this one, which
+      // hold a token of the last script read or were never written: asked
+      // for ahead, their lines are there when the tokenizer writes them.
+      // Past the block's end it is an address only.
+      const uintptr_t ahead = reinterpret_cast<uintptr_t>(Last) + kMadeAhead * sizeof(TSourceToken);
+      __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
       // Counted first: the count's store between the token's would keep the
       // token's fields from being written together.
       TPool& pool = *FPool;
