@@ -571,20 +571,13 @@ inline bool WalksLeafOperand(const TLzCustomExpression* e) {
 
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.
+  // The walk of an expression that wraps a leaf, as the frames would make it.
   const auto walkLeaf = [Visitor](TLzCustomExpression* e) {
-    if (!e->EnterWalk(Visitor)) return;
-    try {
+    e->WalkFrame(Visitor, [e, Visitor] {
       Visitor->PreVisit(e);
-    } catch (...) {
-      e->LeaveWalk(Visitor);
-      return;
-    }
-    if (e->LeftOperand != nullptr) e->LeftOperand->Iterate(Visitor);
-    try {
+      if (e->LeftOperand != nullptr) e->LeftOperand->Iterate(Visitor);
       Visitor->PostVisit(e);
-    } catch (...) {
-    }
-    e->LeaveWalk(Visitor);
+    });
   };
   if (WalksLeafOperand(this)) {
     walkLeaf(this);
