@@ -454,9 +454,10 @@ TEST(TokenPool, BlocksCarvedFromChunks) {
   EXPECT_EQ(guessed.PoolBytes(), 0u);
 }
 
-// The next solid token of a token, read through the blocks the list keeps its
-// tokens in, is the one the list's search finds: across a block's end, at the
-// script's end, and once the list keeps an index of its own.
+// The solid neighbour of a token on either side, comments solid or not, read
+// through the blocks the list keeps its tokens in, is the one the list's
+// search finds: across a block's end, at the script's ends, and once the list
+// keeps an index of its own.
 TEST(TokenPool, NextSolidTokenAcrossBlocks) {
   WideString text;
   for (int i = 0; i < 1100; ++i) text += u"w ";
@@ -465,9 +466,14 @@ TEST(TokenPool, NextSolidTokenAcrossBlocks) {
   for (int32_t i = 1015; i < 1035; ++i) list[i]->TokenType = ttLineBreak;
   list[1041]->TokenType = ttLineComment;
   const auto check = [&] {
-    for (int32_t i = 0; i < list.Count(); ++i) {
-      ASSERT_EQ(list[i]->GetSolidNeighbour(1, true), list.GetSolidTokenFrom(list[i], 1, true))
-          << i;
+    for (const int32_t step : {1, -1}) {
+      for (const bool commentsSolid : {true, false}) {
+        for (int32_t i = 0; i < list.Count(); ++i) {
+          ASSERT_EQ(list[i]->GetSolidNeighbour(step, commentsSolid),
+                    list.GetSolidTokenFrom(list[i], step, commentsSolid))
+              << i << " step " << step << " comments solid " << commentsSolid;
+        }
+      }
     }
   };
   check();
