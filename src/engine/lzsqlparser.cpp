@@ -242,20 +242,24 @@ void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
   const int32_t count = SqlStatements->GetCount();
   if (FSplitParsed >= count) return;
   FSplitBatchStart = SplitAt;
-  TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
-  try {
-    while (FSplitParsed < count) {
-      TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
-      // The statement the split still fills takes the blanks, comments and
-      // stray ";" up to the next statement's start.
-      if (statement == CurrentStatement) break;
-      if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
-      ++FSplitParsed;
+  {
+    TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
+    try {
+      while (FSplitParsed < count) {
+        TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
+        // The statement the split still fills takes the blanks, comments and
+        // stray ";" up to the next statement's start.
+        if (statement == CurrentStatement) break;
+        if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
+        ++FSplitParsed;
+      }
+    } catch (...) {
+      // Passed on once the split is done, as a parse after the split would.
+      FSplitParseFailure = std::current_exception();
+      return;
     }
-  } catch (...) {
-    // Passed on once the split is done, as a parse after the split would.
-    FSplitParseFailure = std::current_exception();
   }
+  if (FLayoutAsParsed) LayOutParsedStatements();
 }
 
 void TCustomZelkorSqlParser::ResetSplitParse() {
@@ -264,6 +268,9 @@ void TCustomZelkorSqlParser::ResetSplitParse() {
   FSplitBatchStart = 0;
   FSplitErrorStatements.clear();
   FSplitParseFailure = nullptr;
+  FSpacingPass = {};
+  FLaidOut = 0;
+  FLayoutFailures.clear();
 }
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {

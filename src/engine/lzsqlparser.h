@@ -26,6 +26,8 @@
 
 namespace lz {
 
+class TLzTokenBoundsVisitor;
+
 class TCustomZelkorSqlParser {
  public:
   using TTokenEvent = std::function<void(TCustomZelkorSqlParser*, TSourceToken*)>;
@@ -110,6 +112,16 @@ class TCustomZelkorSqlParser {
   bool OptionsChangeTokens() const;
   void AddLineNumbers(TOutputFormat Format);
   void InitTokenSpacing();
+  // The spacing pass of InitTokenSpacing over the tokens before End, on
+  // from where it stopped (FSpacingPass).
+  void InitTokenSpacingUpTo(int32_t End);
+  // Lays out the statements a run has parsed as it splits, but the last few
+  // (see the definition), while their nodes and tokens are in the caches.
+  void LayOutParsedStatements();
+  // The bounds walk and the layout of one statement; a failure is a hint
+  // to record.
+  void LayOutStatement(TCustomSqlStatement* Statement, TLzTokenBoundsVisitor& Bounds,
+                       bool FromMemory, std::vector<WideString>& Failures);
   void GroupMssqlSetDeclare();
   void SeparateStatements(TOutputFormat Format);
   void ApplyBlankLinePolicy();
@@ -350,6 +362,27 @@ class TCustomZelkorSqlParser {
   // Whether a token may carry a no-format mark: only the spacing pass marks
   // tokens, and after one that marked none the restoring pass has nothing to do.
   bool FNoFormatMarks = true;
+  // Where the spacing pass from the input stands: a pretty print runs it as
+  // far as the statements laid out during the parse need, and on over the
+  // rest before the layout of the others.
+  struct TSpacingPass {
+    int32_t Next = 0;
+    TSourceToken* Previous = nullptr;
+    bool AtLineStart = true;
+    bool InRegion = false;
+    bool GapHasBreak = false;
+    // Whether a token carries a no-format mark so far.
+    bool Marked = false;
+    const TCustomSqlStatement* LastStatement = nullptr;
+    bool LastVerbatim = false;
+  };
+  TSpacingPass FSpacingPass;
+  // A pretty print lays the statements out as the run parses them; those
+  // laid out so far, and the failures of their layouts, recorded after the
+  // parse's errors as a layout after the parse would record them.
+  bool FLayoutAsParsed = false;
+  int32_t FLaidOut = 0;
+  std::vector<WideString> FLayoutFailures;
   // By statement type, in order of first appearance: a script uses few.
   std::vector<std::pair<TSqlStatementType, TArenaStats>> FTypeArenaStats;
   TArenaStats& TypeArenaStats(TSqlStatementType Type);

@@ -107,9 +107,20 @@ void PrefetchSpacing(const TSourceTokenList* Tokens) {
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
-  const bool read = DoParse() >= 0;
   TLzWordBuilder& words = FmtOpt()->WordBuilder();
+  // The layouts during the parse may look words up already.
   words.NotFound = false;
+  bool read = false;
+  {
+    struct TLayoutAsParsedScope {
+      bool& Flag;
+      explicit TLayoutAsParsedScope(bool& F) : Flag(F) { Flag = true; }
+      ~TLayoutAsParsedScope() { Flag = false; }
+      TLayoutAsParsedScope(const TLayoutAsParsedScope&) = delete;
+      TLayoutAsParsedScope& operator=(const TLayoutAsParsedScope&) = delete;
+    } layoutAsParsed(FLayoutAsParsed);
+    read = DoParse() >= 0;
+  }
   PreFormat(Format);
   if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
   RenderStatements(Format);
@@ -121,36 +132,72 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   return ErrorCount;
 }
 
+void TCustomZelkorSqlParser::LayOutStatement(TCustomSqlStatement* Statement,
+                                             TLzTokenBoundsVisitor& Bounds, bool FromMemory,
+                                             std::vector<WideString>& Failures) {
+  // Formatting never raises: a layout that fails is an error of the run.
+  try {
+    if (FromMemory) {
+      // The statement's nodes were made when the script was read and have
+      // left the nearer caches since: asked for at once, they come in
+      // together, where the walks below would wait for each in turn.
+      if (const TLzNodeArena* arena = Statement->NodeArenaIfMade()) {
+        arena->Prefetch(kPrefetchedNodeBytes);
+      }
+      PrefetchSpacing(Statement->SourceTokens);
+    }
+    const TLzLayoutEditScope edits;
+    // Layout asks nearly every node for its first and last token; with
+    // the edit log open the answers are kept with the layout contexts.
+    // A walk that failed leaves nothing for the next one.
+    Bounds.Continue = true;
+    Bounds.Depth = 0;
+    Bounds.Root = Statement;
+    Bounds.Run();
+    Statement->Layout(nullptr, true, 0, 0, nullptr, 0);
+  } catch (const std::exception& e) {
+    Failures.push_back(u"layout: " + Utf8ToWide(e.what()));
+  }
+}
+
+void TCustomZelkorSqlParser::LayOutParsedStatements() {
+  // A statement's layout reads, and may write, the tokens of the statement
+  // after it (a line break after its last token is one before the next
+  // one's first), and the spacing pass writes at each token the solid token
+  // before it as well: the statements laid out stay this many behind the
+  // last one parsed, and the pass goes up to that one's first token, so
+  // that each is laid out on the spacing and neighbours it has when the
+  // whole script's pass runs before the first layout.
+  constexpr int32_t kBehind = 3;
+  const int32_t upTo = FSplitParsed - kBehind;
+  if (upTo <= FLaidOut) return;
+  const TCustomSqlStatement* last = SqlStatements->GetStatement(FSplitParsed - 1);
+  if (last->SourceTokens->Count() == 0) return;
+  const TSourceToken* first = last->SourceTokens->GetToken(0);
+  if (first->OwnerList != SourceTokenList.get()) return;
+  InitTokenSpacingUpTo(first->PosInList);
+  // One walker for the statements of the batch: its stack keeps its room.
+  TLzTokenBoundsVisitor bounds;
+  for (; FLaidOut < upTo; ++FLaidOut) {
+    LayOutStatement(SqlStatements->GetStatement(FLaidOut), bounds, false, FLayoutFailures);
+  }
+}
+
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   InitTokenSpacing();
+  for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
+  FLayoutFailures.clear();
   if (SqlStatements) {
     // One walker for every statement: its stack keeps its room.
     TLzTokenBoundsVisitor bounds;
-    for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
-      // Formatting never raises: a layout that fails is an error of the run.
-      try {
-        TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
-        // The statement's nodes were made when the script was read and have
-        // left the nearer caches since: asked for at once, they come in
-        // together, where the walks below would wait for each in turn.
-        if (const TLzNodeArena* arena = statement->NodeArenaIfMade()) {
-          arena->Prefetch(kPrefetchedNodeBytes);
-        }
-        PrefetchSpacing(statement->SourceTokens);
-        const TLzLayoutEditScope edits;
-        // Layout asks nearly every node for its first and last token; with
-        // the edit log open the answers are kept with the layout contexts.
-        // A walk that failed leaves nothing for the next one.
-        bounds.Continue = true;
-        bounds.Depth = 0;
-        bounds.Root = statement;
-        bounds.Run();
-        statement->Layout(nullptr, true, 0, 0, nullptr, 0);
-      } catch (const std::exception& e) {
-        RecordFormatFailure(u"layout: " + Utf8ToWide(e.what()));
-      }
+    std::vector<WideString> failures;
+    for (int32_t i = FLaidOut; i < SqlStatements->GetCount(); ++i) {
+      LayOutStatement(SqlStatements->GetStatement(i), bounds, true, failures);
+      for (const WideString& failure : failures) RecordFormatFailure(failure);
+      failures.clear();
     }
   }
+  FLaidOut = 0;
   GroupMssqlSetDeclare();
   SeparateStatements(Format);
   // The blank-line policy, the comment alignment, the trimming and the

@@ -162,16 +162,26 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps);
 }  // namespace
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
+  if (SourceTokenList == nullptr) return;
+  InitTokenSpacingUpTo(SourceTokenList->Count());
+  FNoFormatMarks = FSpacingPass.Marked;
+}
+
+void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   TSourceTokenList* list = SourceTokenList.get();
   if (list == nullptr) return;
-  TSourceToken* previous = nullptr;
-  bool atLineStart = true;
-  bool inRegion = false;
-  bool gapHasBreak = false;
+  const int32_t n = std::min(End, list->Count());
+  if (FSpacingPass.Next >= n) return;
+  // The pass's state in locals, where the loop keeps it in registers.
+  TSpacingPass& pass = FSpacingPass;
+  TSourceToken* previous = pass.Previous;
+  bool atLineStart = pass.AtLineStart;
+  bool inRegion = pass.InRegion;
+  bool gapHasBreak = pass.GapHasBreak;
   // A statement written in its input layout needs no spacing: its tokens
   // get none, which keeps a script that does not parse lean.
-  const TCustomSqlStatement* lastStatement = nullptr;
-  bool lastVerbatim = false;
+  const TCustomSqlStatement* lastStatement = pass.LastStatement;
+  bool lastVerbatim = pass.LastVerbatim;
   const auto verbatim = [&](const TSourceToken* t) {
     if (t->Statement == nullptr) return false;
     if (t->Statement != lastStatement) {
@@ -181,10 +191,9 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
     return lastVerbatim;
   };
   // Whether a token carries a no-format mark once this pass is done.
-  bool marked = false;
-  TTokenCursor tokens(list, 0);
-  const int32_t n = list->Count();
-  for (int32_t i = 0; i < n; ++i) {
+  bool marked = pass.Marked;
+  TTokenCursor tokens(list, pass.Next);
+  for (int32_t i = pass.Next; i < n; ++i) {
     TSourceToken* t = tokens.Next();
     tokens.PrefetchAhead<16, 40>();
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
@@ -264,7 +273,7 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
       atLineStart = false;
     }
   }
-  FNoFormatMarks = marked;
+  pass = {n, previous, atLineStart, inRegion, gapHasBreak, marked, lastStatement, lastVerbatim};
 }
 
 void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {

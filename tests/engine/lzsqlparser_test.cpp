@@ -932,5 +932,61 @@ TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
   }
 }
 
+// A pretty print of an Oracle run with no handler lays each statement out
+// soon after its parse, a few statements behind it; with any handler set the
+// spacing pass and the layouts run after the whole parse. Both must write
+// the same text and record the same errors, wherever the batches end.
+TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
+  const char16_t* const kScripts[] = {
+      // Comments and blank lines between statements, which the spacing pass
+      // and the next statement's layout both reach.
+      u"select a,b from t where a=1;\n\n\n-- between\n/* block\n   comment */\nselect 1 from dual;",
+      // One-word and short statements side by side, where a statement's
+      // neighbours are its layout's reach.
+      u"commit;\nselect 1 from dual;\nrollback;\ncommit;\nupdate t set a = 1;",
+      // Statements that do not parse keep their input layout among ones
+      // that do; a SQL*Plus line keeps its own.
+      u"select from where;\nselect   a   from   t ;\nset serveroutput on\nnope  nope;\n",
+      // A region kept as written, across statements.
+      u"-- begin_no_format\nselect   a\n  from t;\nselect  b from  u;\n-- end_no_format\n"
+      u"select c from v;",
+      // Lines long enough to wrap, and a unit ended by "/".
+      u"select aaaaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddddd, eeeeeeeeee, ffffffffff, "
+      u"gggggggggg from t where x in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14) ;\n"
+      u"create or replace procedure p is\nbegin\n  null;\nend;\n/\n",
+  };
+  constexpr int32_t kByStages = 0;
+  const auto print = [](const WideString& text, int32_t chunk) {
+    TZelkorSqlParser c(DbVOracle);
+    if (chunk == kByStages) {
+      c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
+    } else {
+      TZelkorSqlParserTestPeer::SetFeedChunk(c, chunk);
+    }
+    c.SqlText.SetText(text);
+    std::vector<std::string> facts{std::to_string(c.PrettyPrint())};
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      const TSyntaxError& e = c.SyntaxError(k);
+      facts.push_back(WideToUtf8(e.Hint) + " " + std::to_string(e.ErrorType));
+    }
+    facts.push_back(WideToUtf8(c.GetFormattedSqlText().Text()));
+    return facts;
+  };
+  for (const char16_t* script : kScripts) {
+    SCOPED_TRACE(WideToUtf8(script));
+    // Long enough for many batches, each ending at another statement; the
+    // whole script alone ends before the first batch.
+    for (const int copies : {1, 80}) {
+      WideString text;
+      for (int copy = 0; copy < copies; ++copy) text += WideString(script) + u"\n";
+      const std::vector<std::string> staged = print(text, kByStages);
+      for (const int32_t chunk : {1, 7, 4096}) {
+        SCOPED_TRACE(chunk);
+        EXPECT_EQ(print(text, chunk), staged);
+      }
+    }
+  }
+}
+
 }  // namespace lzsqlparser_test
 }  // namespace lz
