@@ -27,6 +27,7 @@
 namespace lz {
 
 class TLzTokenBoundsVisitor;
+class TTokenSpacingFinish;
 
 class TCustomZelkorSqlParser {
  public:
@@ -81,10 +82,18 @@ class TCustomZelkorSqlParser {
   // that cannot be formatted is written in its input layout.
   int32_t PrettyPrint() { return DoPrettyPrint(ofSql); }
   int32_t DoPrettyPrint(TOutputFormat Format);
-  // The passes over the whole token list and the layout of every statement.
+  // The passes over the whole token list and the layout of every statement:
+  // LayOutStatements, then FinishSpacing.
   void PreFormat(TOutputFormat Format);
-  // Rendering, output check, line numbers and the HTML frame.
-  void RenderStatements(TOutputFormat Format);
+  // The spacing from the input, the layouts and the statements' separation.
+  void LayOutStatements(TOutputFormat Format);
+  // The passes after the layouts: blank lines, comment alignment, trimming,
+  // joining test and the regions kept as written.
+  void FinishSpacing(TOutputFormat Format);
+  // Rendering, output check, line numbers and the HTML frame. With Finish,
+  // the spacing is not finished yet, and Finish finishes it as far as each
+  // statement written needs.
+  void RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish = nullptr);
   // The output's lines from the rendered text (U+FEFF, then the output):
   // taken over when they can be, which empties Text.
   void SetOutputLines(WideString& Text);

@@ -151,6 +151,48 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate);
 // with the result of running them one after the other.
 void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout);
 
+// The passes over the tokens after the layout, those asked for, in one read
+// of List: the blank-line policy (BlankLineOption 0 to 2), the comment
+// alignment, the trimming and the joining test. The result is that of the
+// passes run one after the other in that order: each step at a token reads
+// nothing a step of another pass writes at a later token.
+//
+// The read goes in parts, as far as each caller needs: RunUpTo finishes the
+// tokens before End, on from where the read stopped, and Finish the rest and
+// the end of the script. A token is final once the read has passed the solid
+// token after it.
+class TTokenSpacingFinish {
+ public:
+  struct TSteps {
+    bool Trim = false;
+    bool Separate = false;
+    uint8_t BlankLineOption = 3;
+    bool AlignComments = false;
+    bool KeepCommentLayout = false;
+  };
+  TTokenSpacingFinish(TSourceTokenList* List, TSteps Steps) : FList(List), FSteps(Steps) {}
+  // All of FinishTokenSpacing's passes.
+  TTokenSpacingFinish(TSourceTokenList* List, bool KeepCommentLayout);
+  void RunUpTo(int32_t End);
+  // Reads on until every token before Position is final, and to the end of
+  // the script when no solid token follows.
+  void FinishBefore(int32_t Position);
+  void Finish();
+
+ private:
+  TSourceTokenList* FList;
+  TSteps FSteps;
+  int32_t FNext = 0;
+  // Only the trimming and joining steps were asked for, and the joining
+  // test has reached the script's end: nothing is left to read.
+  bool FStopped = false;
+  TSourceToken* FPrevious = nullptr;
+  // The end of the run of comments and blanks the alignment has read.
+  int32_t FAlignedUpTo = 0;
+  const TCustomSqlStatement* FLastStatement = nullptr;
+  bool FLastLaidOut = false;
+};
+
 // While one lives, the HTML markup of every highlight element for the format
 // is made once instead of per token (the options do not change during a
 // render). Scopes nest; the outermost one decides.

@@ -121,9 +121,19 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
     } layoutAsParsed(FLayoutAsParsed);
     read = DoParse() >= 0;
   }
-  PreFormat(Format);
-  if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
-  RenderStatements(Format);
+  LayOutStatements(Format);
+  // Unless a handler is to see the tokens before they are written, or
+  // regions kept as written are restored once the spacing is finished, the
+  // spacing is finished statement by statement as they are written: the
+  // tokens are read once while they are in the caches, not once for each.
+  if (CanParseAsSplit() && !OnBeforeFormatOutput && !FNoFormatMarks) {
+    TTokenSpacingFinish finish(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
+    RenderStatements(Format, &finish);
+  } else {
+    FinishSpacing(Format);
+    if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
+    RenderStatements(Format);
+  }
   // Names meant to be split into capitalised words were only lower-cased.
   if (words.NotFound) RecordFormatFailure(u"dictionary not found: " + words.FileName);
   // A script that could not be read gives no output, and an output file
@@ -184,6 +194,11 @@ void TCustomZelkorSqlParser::LayOutParsedStatements() {
 }
 
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
+  LayOutStatements(Format);
+  FinishSpacing(Format);
+}
+
+void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format) {
   InitTokenSpacing();
   for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
   FLayoutFailures.clear();
@@ -200,13 +215,16 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   FLaidOut = 0;
   GroupMssqlSetDeclare();
   SeparateStatements(Format);
+}
+
+void TCustomZelkorSqlParser::FinishSpacing(TOutputFormat Format) {
   // The blank-line policy, the comment alignment, the trimming and the
   // joining test in one read of the tokens.
   FinishTokenSpacing(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
   RestoreNoFormatRegions();
 }
 
-void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
+void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish) {
   FormattedSqlText.Clear();
   const TLzFmtOpt& opt = *FmtOpt();
   const WideString frameHead = HtmlFrameHead(Format);
@@ -233,6 +251,19 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
   for (int32_t i = 0; i < n; ++i) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
+    // The statement's tokens and what stands before them are final once the
+    // next statement's first token is; the last one ends the script.
+    if (Finish != nullptr) {
+      const TSourceToken* next = nullptr;
+      if (i + 1 < n && SqlStatements->GetStatement(i + 1)->SourceTokens->Count() > 0) {
+        next = SqlStatements->GetStatement(i + 1)->SourceTokens->GetToken(0);
+      }
+      if (next != nullptr && next->OwnerList == SourceTokenList.get()) {
+        Finish->FinishBefore(next->PosInList);
+      } else {
+        Finish->Finish();
+      }
+    }
     // A statement written as the input holds it takes along what stands
     // between it and the statement before (blanks, line breaks, comments
     // no statement took), so that nothing of the script is lost.
@@ -281,6 +312,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format) {
       text += LineBreak;
     }
   }
+  if (Finish != nullptr) Finish->Finish();
   if (n == 0) text += RenderScriptWithoutStatements(Format);
   if (frameText) {
     // The lines come out as FrameLines would make them.

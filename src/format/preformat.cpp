@@ -144,21 +144,6 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
   }
 }
 
-// The passes over the whole token list after the layout, those asked for,
-// in one read of it: the blank-line policy (BlankLineOption 0 to 2), the
-// comment alignment, the trimming and the joining test. The result is that
-// of the passes run one after the other in that order: each step at a
-// token reads nothing a step of another pass writes at a later token.
-struct TFinishSteps {
-  bool Trim = false;
-  bool Separate = false;
-  uint8_t BlankLineOption = 3;
-  bool AlignComments = false;
-  bool KeepCommentLayout = false;
-};
-
-void FinishTokens(TSourceTokenList* List, TFinishSteps Steps);
-
 }  // namespace
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
@@ -388,17 +373,17 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
 }
 
 void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
-  TFinishSteps steps;
+  TTokenSpacingFinish::TSteps steps;
   steps.BlankLineOption = FmtOpt()->BlankLineOption;
   if (steps.BlankLineOption > 2) return;
-  FinishTokens(SourceTokenList.get(), steps);
+  TTokenSpacingFinish(SourceTokenList.get(), steps).Finish();
 }
 
 void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
-  TFinishSteps steps;
+  TTokenSpacingFinish::TSteps steps;
   steps.AlignComments = true;
   steps.KeepCommentLayout = KeepCommentLayout;
-  FinishTokens(SourceTokenList.get(), steps);
+  TTokenSpacingFinish(SourceTokenList.get(), steps).Finish();
 }
 
 void TCustomZelkorSqlParser::TrimSpacesAtLineEnds() {
@@ -410,25 +395,49 @@ void TCustomZelkorSqlParser::SeparateJoiningTokens() {
 }
 
 void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
-  TFinishSteps steps;
+  TTokenSpacingFinish::TSteps steps;
   steps.Trim = Trim;
   steps.Separate = Separate;
-  FinishTokens(List, steps);
+  TTokenSpacingFinish(List, steps).Finish();
 }
 
 void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout) {
-  TFinishSteps steps;
-  steps.Trim = true;
-  steps.Separate = true;
-  steps.BlankLineOption = FmtOpt()->BlankLineOption;
-  steps.AlignComments = true;
-  steps.KeepCommentLayout = KeepCommentLayout;
-  FinishTokens(List, steps);
+  TTokenSpacingFinish(List, KeepCommentLayout).Finish();
 }
 
-namespace {
-void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
-  if (List == nullptr) return;
+TTokenSpacingFinish::TTokenSpacingFinish(TSourceTokenList* List, bool KeepCommentLayout)
+    : TTokenSpacingFinish(List, TSteps{true, true, FmtOpt()->BlankLineOption, true,
+                                       KeepCommentLayout}) {}
+
+void TTokenSpacingFinish::Finish() {
+  if (FList == nullptr) return;
+  RunUpTo(FList->Count());
+  // Nor does the script end in blanks.
+  if (FSteps.Trim && FPrevious != nullptr && SpacesAfter(FPrevious) != 0) {
+    FPrevious->SetSpaceAfter(0);
+  }
+  FList = nullptr;
+}
+
+void TTokenSpacingFinish::FinishBefore(int32_t Position) {
+  // The token at Position is nearly always solid (a statement's first).
+  RunUpTo(Position + 1);
+  // The step at the first solid token from Position on may still write the
+  // one before it.
+  while (FList != nullptr && !FStopped && FNext < FList->Count() &&
+         (FPrevious == nullptr || FPrevious->PosInList < Position)) {
+    RunUpTo(FNext + 1);
+  }
+  if (FList != nullptr && (FStopped || FNext >= FList->Count())) Finish();
+}
+
+void TTokenSpacingFinish::RunUpTo(int32_t End) {
+  TSourceTokenList* const List = FList;
+  if (List == nullptr || FStopped) return;
+  const int32_t n = List->Count();
+  const int32_t end = std::min(End, n);
+  if (FNext >= end) return;
+  const TSteps& Steps = FSteps;
   const bool Trim = Steps.Trim;
   bool Separate = Steps.Separate;
   const uint8_t blankLines = Steps.BlankLineOption;
@@ -437,8 +446,8 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
   const bool untilEnd = blankLines <= 2 || align;
   // Whether a statement is laid out is asked once per statement, and the
   // cheap tests of each pair come first: nearly every pair passes neither.
-  const TCustomSqlStatement* lastStatement = nullptr;
-  bool lastLaidOut = false;
+  const TCustomSqlStatement* lastStatement = FLastStatement;
+  bool lastLaidOut = FLastLaidOut;
   const auto laidOut = [&](const TSourceToken* t) {
     if (t->Statement == nullptr) return false;
     if (t->Statement != lastStatement) {
@@ -447,16 +456,19 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
     }
     return lastLaidOut;
   };
-  TSourceToken* previous = nullptr;
-  int32_t alignedUpTo = 0;
-  TTokenCursor tokens(List, 0);
-  const int32_t n = List->Count();
-  for (int32_t i = 0; i < n; ++i) {
+  TSourceToken* previous = FPrevious;
+  int32_t alignedUpTo = FAlignedUpTo;
+  TTokenCursor tokens(List, FNext);
+  int32_t i = FNext;
+  for (; i < end; ++i) {
     TSourceToken* t = tokens.Next();
     tokens.PrefetchAhead<16, 40>();
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) Separate = false;
-    if (!Trim && !Separate && !untilEnd) break;
+    if (!Trim && !Separate && !untilEnd) {
+      FStopped = true;
+      break;
+    }
     if (IsBlankOrBreak(t)) {
       if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
         ApplyBlankLinesAt(List, i, t, previous, blankLines);
@@ -498,10 +510,13 @@ void FinishTokens(TSourceTokenList* List, TFinishSteps Steps) {
     }
     previous = t;
   }
-  // Nor does the script end in blanks.
-  if (Trim && previous != nullptr && SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
+  FNext = i;
+  FSteps.Separate = Separate;
+  FPrevious = previous;
+  FAlignedUpTo = alignedUpTo;
+  FLastStatement = lastStatement;
+  FLastLaidOut = lastLaidOut;
 }
-}  // namespace
 
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position) {
   if (List == nullptr) return nullptr;

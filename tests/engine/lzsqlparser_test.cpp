@@ -933,9 +933,10 @@ TEST_F(ComponentTest, ParsingAsTheSplitGoesLeavesWhatTheStagesLeave) {
 }
 
 // A pretty print of an Oracle run with no handler lays each statement out
-// soon after its parse, a few statements behind it; with any handler set the
-// spacing pass and the layouts run after the whole parse. Both must write
-// the same text and record the same errors, wherever the batches end.
+// soon after its parse, a few statements behind it, and finishes the spacing
+// of each as it writes it; with any handler set each pass runs over the
+// whole script in turn. Both must write the same text and record the same
+// errors, wherever the batches end.
 TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
   const char16_t* const kScripts[] = {
       // Comments and blank lines between statements, which the spacing pass
@@ -972,17 +973,22 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
     facts.push_back(WideToUtf8(c.GetFormattedSqlText().Text()));
     return facts;
   };
-  for (const char16_t* script : kScripts) {
-    SCOPED_TRACE(WideToUtf8(script));
-    // Long enough for many batches, each ending at another statement; the
-    // whole script alone ends before the first batch.
-    for (const int copies : {1, 80}) {
-      WideString text;
-      for (int copy = 0; copy < copies; ++copy) text += WideString(script) + u"\n";
-      const std::vector<std::string> staged = print(text, kByStages);
-      for (const int32_t chunk : {1, 7, 4096}) {
-        SCOPED_TRACE(chunk);
-        EXPECT_EQ(print(text, chunk), staged);
+  // Without a blank line after each statement, the next statement's line
+  // break is what trims the blank after the one before.
+  for (const uint8_t blankLineAfter : {1, 0}) {
+    FmtOpt()->BlankLineAfterStatement = blankLineAfter;
+    for (const char16_t* script : kScripts) {
+      SCOPED_TRACE(WideToUtf8(script));
+      // Long enough for many batches, each ending at another statement; the
+      // whole script alone ends before the first batch.
+      for (const int copies : {1, 80}) {
+        WideString text;
+        for (int copy = 0; copy < copies; ++copy) text += WideString(script) + u"\n";
+        const std::vector<std::string> staged = print(text, kByStages);
+        for (const int32_t chunk : {1, 7, 4096}) {
+          SCOPED_TRACE(chunk);
+          EXPECT_EQ(print(text, chunk), staged);
+        }
       }
     }
   }
