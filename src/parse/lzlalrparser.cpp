@@ -82,6 +82,13 @@ struct TLalrTablesIndex {
   static uint32_t GotoBaseOf(uint32_t Rule) { return Rule & 0xffff; }
   static uint32_t LengthOf(uint32_t Rule) { return (Rule >> 16) & 0xff; }
   static uint8_t StepOf(uint32_t Rule) { return static_cast<uint8_t>(Rule >> 24); }
+  // What an action's entry leads to: a shift's target state's lead, a
+  // reduction's rule record; nothing for the accept.
+  static uint32_t NextOf(const int32_t* Leads, const uint32_t* Rules, int32_t Action) {
+    if (Action > 0) return static_cast<uint32_t>(Leads[Action]);
+    if (Action < 0) return Rules[-Action - 1];
+    return 0;
+  }
   // Steps: the action runs; none; $$ = the value on top; or, with the slot's
   // index in the low bits, one slot of $$ copied from the top or cleared.
   // kPassUp is added to the step of a rule of one symbol that leaves $$ as
@@ -379,8 +386,7 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
   // What follows each entry, now that every state's lead and every rule's
   // record is known; a free slot's Next is never read.
   for (TLalrTablesIndex::TEntry& e : d.Actions) {
-    if (e.Value > 0) e.Next = static_cast<uint32_t>(d.Lead[static_cast<size_t>(e.Value)]);
-    if (e.Value < 0) e.Next = d.Rules[static_cast<size_t>(-e.Value - 1)];
+    if (e.Check != -1) e.Next = TLalrTablesIndex::NextOf(d.Lead.data(), d.Rules.data(), e.Value);
   }
   for (TLalrTablesIndex::TEntry& e : d.Gotos) {
     if (e.Check != -1) e.Next = static_cast<uint32_t>(d.Lead[static_cast<size_t>(e.Value)]);
@@ -961,7 +967,7 @@ template <bool kPlain>
         if (closeStatements && ClosesStatementBefore(Lookahead) &&
             FindAction(state, ';', onSemicolon) && onSemicolon < 0) {
           action = onSemicolon;  // the lookahead stays for the next state
-          next = rules[-action - 1];
+          next = TLalrTablesIndex::NextOf(leads, rules, action);
         } else if (!(stopCodeIsError && Lookahead == FRules.StopCode) &&
                    ActionIn(actionView, lead, Lookahead, entry)) [[likely]] {
           action = entry.Value;
@@ -978,8 +984,7 @@ template <bool kPlain>
           if (step.Next == TErrorStep::Push) break;
           if (step.Next == TErrorStep::GoOn) continue;
           action = step.Action;
-          if (action > 0) next = static_cast<uint32_t>(leads[action]);
-          if (action < 0) next = rules[-action - 1];
+          next = TLalrTablesIndex::NextOf(leads, rules, action);
         }
         if (action == 0) return 0;  // accepted
         if (action > 0) {
@@ -1028,7 +1033,7 @@ template <bool kPlain>
           continue;
         }
       } else {
-        next = rules[-action - 1];
+        next = TLalrTablesIndex::NextOf(leads, rules, action);
       }
 
       const int32_t rule = -action;
