@@ -329,6 +329,21 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
                 int32_t Indent, TSourceToken* OffsetToken);
 void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
 
+// A claiming IndentTokenRange whose early returns that leave only the claim
+// of the first token are taken without the call: most nodes inside a line
+// move nothing, and the call saved and restored the registers of the whole
+// pass.
+[[gnu::always_inline]] inline void IndentClaimed(TLz_Node* Node, TSourceToken* Start,
+                                                 TSourceToken* End, bool NewLine, int32_t Indent,
+                                                 int32_t Shift) {
+  if (Start != nullptr && End != nullptr && !NewLine && LineBreaksBefore(Start) == 0 &&
+      (Shift == 0 || Start == End)) {
+    Claim(Start, Node);
+    return;
+  }
+  TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, Shift, true, Node);
+}
+
 // Layout's steps after the children's layout.
 [[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
                                              int32_t Shift, TSourceToken* OffsetToken) {
@@ -339,15 +354,8 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
   TSourceToken* end = Node->EndToken();
   if (OffsetToken != nullptr) {
     if (start != nullptr) IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
-  } else if (Shift == 0 && !NewLine && start != nullptr && end != nullptr &&
-             LineBreaksBefore(start) == 0) {
-    // Nothing of the range moves, as the indent pass would find before it
-    // reads a token; only its claim of the first token stands. Most nodes
-    // inside a line end here, and the call saved and restored the registers
-    // of the whole pass.
-    Claim(start, Node);
   } else {
-    TLz_Node::IndentTokenRange(start, end, NewLine, Indent, Shift, true, Node);
+    IndentClaimed(Node, start, end, NewLine, Indent, Shift);
   }
   Node->AfterLayout();
   WrapLines(Node, start, end);
@@ -602,13 +610,7 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
       OffsetToken != nullptr) {
     shift += WidthBackToLineStart(Start->OwnerList, Start, OffsetToken->PosInList);
   }
-  if (End != nullptr && !NewLine && LineBreaksBefore(Start) == 0 && (shift == 0 || Start == End)) {
-    // Nothing moves, as the indent pass would find before it reads a token:
-    // only its claim of the first token stands.
-    Claim(Start, Node);
-    return;
-  }
-  TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, shift, true, Node);
+  IndentClaimed(Node, Start, End, NewLine, Indent, shift);
 }
 }  // namespace
 
