@@ -185,7 +185,9 @@ TRunStack& ShortRuns(const TLzLayoutEditLog& Log) {
   return stack.Get(Log);
 }
 
-bool RunInside(const TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to) {
+// Whether the run on top of the stack lies inside From..To of List.
+inline bool RunInside(const TRunStack& stack, const TSourceTokenList* list, int32_t from,
+                      int32_t to) {
   return !stack.empty() && stack.back().List == list && stack.back().First >= from &&
          stack.back().Last <= to;
 }
@@ -206,11 +208,9 @@ inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t fro
 
 [[gnu::noinline]] void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from,
                                        int32_t to, std::vector<TRun>& out) {
-  std::vector<TRun>& runs = stack;
-  while (!runs.empty() && runs.back().List == list && runs.back().First >= from &&
-         runs.back().Last <= to) {
-    out.push_back(runs.back());
-    runs.pop_back();
+  while (RunInside(stack, list, from, to)) {
+    out.push_back(stack.back());
+    stack.pop_back();
   }
   if (out.empty()) return;
   // Siblings end in source order, so the runs come off the stack last
@@ -916,10 +916,7 @@ void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
         // of, as a pass would, and the record only moves its mark on; the
         // range is noted again as that pass noted it.
         TRunStack& stack = *shortRuns;
-        while (!stack.empty() && stack.back().List == list &&
-               stack.back().First >= start->PosInList && stack.back().Last <= last) {
-          stack.pop_back();
-        }
+        while (RunInside(stack, list, start->PosInList, last)) stack.pop_back();
         noted->EditMark = edits->size();
         if (noted->Measured) {
           stack.push_back(
