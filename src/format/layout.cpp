@@ -144,13 +144,10 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, const TSourceToken* a
     if (IsBlankOrBreak(t)) continue;
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakafter > 0) break;
-    // The token's layout width (GetLayoutWidth) and whether it spans lines
-    // from one search for its last line break: a text without one has no
-    // line feed to count either.
-    const WideStringView text = t->TokenText.View();
-    const size_t lastLine = AfterLastLineBreakChar(text);
-    width += static_cast<int32_t>(text.size() - lastLine) + x.pp_spaceafter;
-    if (lastLine == 0 || t->GetLineBreakCount() == 0) width += x.pp_spacebefore;
+    // The token's layout width and whether it spans lines from one search
+    // for its last line break.
+    const size_t lastLine = AfterLastLineBreakChar(t->TokenText.View());
+    width += LayoutWidthFrom(t, x, lastLine);
     if (x.pp_linebreakbefore > 0 || lastLine != 0) break;
   }
   return width;

@@ -181,10 +181,7 @@ bool TSourceToken::HasBlankLine() const {
 }
 
 int32_t TSourceToken::GetLayoutWidth() const {
-  const TSourceTokenExtra& extra = Extra();
-  int32_t width = LastLineLength(TokenText) + extra.pp_spaceafter;
-  if (GetLineBreakCount() == 0) width += extra.pp_spacebefore;
-  return width;
+  return LayoutWidthFrom(this, Extra(), AfterLastLineBreakChar(TokenText.View()));
 }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {

@@ -486,6 +486,13 @@ inline bool IsBlankOrBreak(const TSourceToken* t) {
 inline bool IsCommentToken(const TSourceToken* t) {
   return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
+// A token's layout width (GetLayoutWidth) with its extra part X and the
+// start of its text's last line (AfterLastLineBreakChar), for a caller that
+// asks both: a text without a line break has no line feed to count either.
+inline int32_t LayoutWidthFrom(const TSourceToken* t, const TSourceTokenExtra& x, size_t LastLine) {
+  const int32_t width = static_cast<int32_t>(t->TokenText.size() - LastLine) + x.pp_spaceafter;
+  return LastLine == 0 || t->GetLineBreakCount() == 0 ? width + x.pp_spacebefore : width;
+}
 
 // Flags of GetRangeTextWithComments.
 inline constexpr uint32_t kRangeDropComments = 2;
