@@ -232,35 +232,21 @@ inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t fro
     out.clear();
     return;
   }
+  // An edit voids only a run noted before it: the edits of a later sibling,
+  // made before its own run was noted, leave that run standing. While the
+  // marks rise, the runs noted before an edit are a prefix of them, and one
+  // past the prefix's last position is told apart without a search.
+  const int32_t lowest = out.front().First;
+  size_t noted = marksRise ? 0 : out.size();
   const auto byPosition = [](int32_t p, const TRun& r) { return p < r.First; };
-  if (marksRise) {
-    // An edit can void only the runs noted before it, a prefix of them: one
-    // past the prefix's last position voids none (the edits of the later
-    // siblings themselves, before their runs were noted).
-    const int32_t lowest = out.front().First;
-    size_t noted = 0;
-    for (size_t k = mark; k < edits.size(); ++k) {
-      while (noted < out.size() && out[noted].Mark <= k) ++noted;
-      const TSourceToken* t = edits[k];
-      if (t->OwnerList != list) continue;
-      const int32_t pos = t->PosInList;
-      if (pos < lowest || pos > out[noted - 1].Last) continue;
-      const auto it = std::upper_bound(out.begin(), out.begin() + static_cast<ptrdiff_t>(noted),
-                                       pos, byPosition);
-      if (pos <= (it - 1)->Last) {
-        out.clear();
-        return;
-      }
-    }
-    return;
-  }
   for (size_t k = mark; k < edits.size(); ++k) {
+    while (noted < out.size() && out[noted].Mark <= k) ++noted;
     const TSourceToken* t = edits[k];
     if (t->OwnerList != list) continue;
     const int32_t pos = t->PosInList;
-    const auto it = std::upper_bound(out.begin(), out.end(), pos, byPosition);
-    if (it == out.begin()) continue;
-    const TRun& run = *(it - 1);
+    if (pos < lowest || pos > out[noted - 1].Last) continue;
+    const auto prefixEnd = out.begin() + static_cast<ptrdiff_t>(noted);
+    const TRun& run = *(std::upper_bound(out.begin(), prefixEnd, pos, byPosition) - 1);
     if (pos <= run.Last && k >= run.Mark) {
       out.clear();
       return;
