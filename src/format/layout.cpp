@@ -689,10 +689,8 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
       begin = j;
       break;
     }
-    int32_t k = j - 1;
-    while (k >= From && IsBlankOrBreak(List->GetToken(k))) --k;
-    if (k < From) break;
-    const TSourceToken* before = List->GetToken(k);
+    const TSourceToken* before = t->GetSolidNeighbour(-1, true);
+    if (before == nullptr || before->PosInList < From) break;
     if (before->TokenType != ttPeriod && LineBreaksAfter(before) > 0) {
       begin = j;
       break;
