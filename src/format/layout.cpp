@@ -280,7 +280,7 @@ namespace {
   const bool logged = TheLayoutEditLogOpen;
   if (ALayoutParent != nullptr) {
     if (logged) {
-      if (const TLzLayoutContext* pc = FindLayoutContextInline(ALayoutParent)) {
+      if (const TLzLayoutContext* pc = FindLayoutContext(ALayoutParent)) {
         depth = pc->Depth + 1;
         flags = pc->Flags;
       }
@@ -292,7 +292,7 @@ namespace {
   }
   if (logged) {
     // The entry may hold the node's token bounds already.
-    TLzLayoutContext& c = MakeLayoutContextInline(Node);
+    TLzLayoutContext& c = MakeLayoutContext(Node);
     c.Parent = parent;
     c.Depth = depth;
     c.Flags = flags;
@@ -423,7 +423,7 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
 
 TLz_Node* TLz_Node::GetLayoutParent() const {
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContextInline(this);
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Parent : nullptr;
   }
   return FormatPart() != nullptr ? FormatPart()->LayoutParent : nullptr;
@@ -431,7 +431,7 @@ TLz_Node* TLz_Node::GetLayoutParent() const {
 
 int32_t TLz_Node::GetLayoutDepth() const {
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContextInline(this);
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr ? c->Depth : 0;
   }
   return FormatPart() != nullptr ? FormatPart()->LayoutDepth : 0;
@@ -440,7 +440,7 @@ int32_t TLz_Node::GetLayoutDepth() const {
 bool TLz_Node::HasLayoutFlag(size_t Flag) const {
   if (Flag >= TLzLayoutFlags().size()) return false;
   if (TheLayoutEditLogOpen) {
-    const TLzLayoutContext* c = FindLayoutContextInline(this);
+    const TLzLayoutContext* c = FindLayoutContext(this);
     return c != nullptr && c->Flags.test(Flag);
   }
   return FormatPart() != nullptr && FormatPart()->LayoutFlags.test(Flag);

@@ -49,14 +49,15 @@ class TLzLayoutContexts {
 // every node laid out, read one plain thread-local pointer.
 inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 
-// MakeLayoutContext and FindLayoutContext without a call.
-[[gnu::always_inline]] inline TLzLayoutContext& MakeLayoutContextInline(const TLz_Node* Node) {
+// Node's entry, made empty when there is none; only while the log is open.
+[[gnu::always_inline]] inline TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
   LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
             "layout contexts are kept only while the edit log is open");
   return TheLayoutContexts->Make(Node);
 }
 
-[[gnu::always_inline]] inline TLzLayoutContext* FindLayoutContextInline(const TLz_Node* Node) {
+// Node's entry; nil when there is none or the log is closed.
+[[gnu::always_inline]] inline TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) {
   return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
 }
 

@@ -107,10 +107,6 @@ void ResetLayoutContexts() {
   TheLayoutContexts = &contexts;
 }
 
-TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) { return MakeLayoutContextInline(Node); }
-
-TLzLayoutContext* FindLayoutContext(const TLz_Node* Node) { return FindLayoutContextInline(Node); }
-
 namespace {
 // The search of KeptSearch when no answer was kept. Apart from it, as a
 // layout asks nearly every node for its bounds and finds them kept: the
@@ -184,7 +180,7 @@ TSourceToken* TLz_Node::CachedEndToken() const {
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
   if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContextInline(this);
+    TLzLayoutContext& c = MakeLayoutContext(this);
     c.StartToken = First;
     c.EndToken = Last;
     return;

@@ -102,7 +102,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
     TSourceToken* last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
     // As SetTokenBounds keeps them, its common case inline.
     if (TheLayoutEditLogOpen) {
-      TLzLayoutContext& c = MakeLayoutContextInline(Closed.Node);
+      TLzLayoutContext& c = MakeLayoutContext(Closed.Node);
       c.StartToken = Closed.First;
       c.EndToken = last;
     } else {

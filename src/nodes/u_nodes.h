@@ -1148,10 +1148,7 @@ struct TLzLayoutContext {
 // Empties the thread's layout contexts; the edit log does it whenever it
 // opens or closes.
 void ResetLayoutContexts();
-// Node's entry, made empty when there is none; only while the log is open.
-TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node);
-// Node's entry; nil when there is none or the log is closed.
-TLzLayoutContext* FindLayoutContext(const TLz_Node* Node);
+// The entries are made and found inline (nodes/layoutcontexts.h).
 
 class TLz_Node : public TLzVisitedAbs {
   LZ_CLASS(TLz_Node)
