@@ -3,9 +3,10 @@
 // layout driver for every node it lays out, which asks inline.
 #pragma once
 
+#include <cassert>
+
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
-#include "platform/lzerrors.h"
 
 namespace lz {
 
@@ -50,9 +51,11 @@ class TLzLayoutContexts {
 inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 
 // Node's entry, made empty when there is none; only while the log is open.
+// Checked in debug builds only: every node laid out makes its entry, and
+// each caller tests the flag first.
 [[gnu::always_inline]] inline TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
-  LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
-            "layout contexts are kept only while the edit log is open");
+  assert(TheLayoutEditLogOpen && TheLayoutContexts != nullptr &&
+         "layout contexts are kept only while the edit log is open");
   return TheLayoutContexts->Make(Node);
 }
 
