@@ -64,4 +64,20 @@ inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
   return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
 }
 
+// SetTokenBounds itself, inline for the bounds walk, which keeps the bounds
+// of every node of a tree: in the node's layout context while the log is
+// open, else in its format part.
+[[gnu::always_inline]] inline void KeepTokenBounds(TLz_Node* Node, TSourceToken* First,
+                                                   TSourceToken* Last) {
+  if (TheLayoutEditLogOpen) {
+    TLzLayoutContext& c = MakeLayoutContext(Node);
+    c.StartToken = First;
+    c.EndToken = Last;
+    return;
+  }
+  TLzNodeFormat& format = Node->Format();
+  format.CachedStartToken = First;
+  format.CachedEndToken = Last;
+}
+
 }  // namespace lz

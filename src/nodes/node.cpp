@@ -179,15 +179,7 @@ TSourceToken* TLz_Node::CachedEndToken() const {
 }
 
 void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
-  if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContext(this);
-    c.StartToken = First;
-    c.EndToken = Last;
-    return;
-  }
-  TLzNodeFormat& format = Format();
-  format.CachedStartToken = First;
-  format.CachedEndToken = Last;
+  KeepTokenBounds(this, First, Last);
 }
 
 void TLz_Node::ForgetTokenBounds() {

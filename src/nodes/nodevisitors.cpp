@@ -99,15 +99,8 @@ int32_t TLzTokenBoundsVisitor::Run() {
   if (Closed.Node != nullptr && Closed.First != nullptr &&
       (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
        Closed.Node->HasSearchableTokens())) {
-    TSourceToken* last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
-    // As SetTokenBounds keeps them, its common case inline.
-    if (TheLayoutEditLogOpen) {
-      TLzLayoutContext& c = MakeLayoutContext(Closed.Node);
-      c.StartToken = Closed.First;
-      c.EndToken = last;
-    } else {
-      Closed.Node->SetTokenBounds(Closed.First, last);
-    }
+    KeepTokenBounds(Closed.Node, Closed.First,
+                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
   }
   if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
