@@ -29,6 +29,19 @@ TSourceToken* SeparatorBefore(const TLz_Attr& Attr, const TSourceToken* Part) {
   return sep;
 }
 
+// Each part of Attr's name and, before each later one, its separator (nil
+// for none), in the order the walk takes them.
+template <class TEach>
+void ForEachPartWord(const TLz_Attr& Attr, TEach&& Each) {
+  const int32_t n = Attr.PartCount();
+  for (int32_t i = 0; i < n; ++i) {
+    TSourceToken* part = Attr.Part(i);
+    if (part == nullptr) continue;
+    if (i > 0) Each(SeparatorBefore(Attr, part));
+    Each(part);
+  }
+}
+
 TSourceToken* PrefixToken(TLz_DummyNode* Prefix, int32_t N) {
   return Prefix ? AsToken(Prefix->Slot(N)) : nullptr;
 }
@@ -361,21 +374,14 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
   if (IsFunctionName && n > 0) {
     if (TSourceToken* last = Part(n - 1)) last->DbObjType = dotFunction;
   }
-  for (int32_t i = 0; i < n; ++i) {
-    TSourceToken* part = Part(i);
-    if (part == nullptr) continue;
-    if (i > 0) {
-      Walk(SeparatorBefore(*this, part), Visitor);
-    }
-    part->Iterate(Visitor);
-  }
+  ForEachPartWord(*this, [Visitor](TSourceToken* Word) { Walk(Word, Visitor); });
 }
 
 void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
-    // A plain name of a few words, nearly every one, is a leaf of its words
-    // (the walk of IterateNameParts written out): a function's name marks
-    // its last word on the way, so it takes the full walk.
+    // A plain name of a few words, nearly every one, is a leaf of its words,
+    // in the walk's order: a function's name marks its last word on the
+    // way, so it takes the full walk.
     constexpr int32_t kMostParts = 6;
     const bool oneWord = SyntaxForm == kAttrFormOneWord;
     if ((oneWord || ((SyntaxForm == kAttrFormUnset || SyntaxForm == kAttrFormDotted) &&
@@ -386,15 +392,7 @@ void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
       words[count++] = relname;
       if (!oneWord) {
         words[count++] = FirstSeparator;
-        const int32_t n = PartCount();
-        for (int32_t i = 0; i < n; ++i) {
-          TSourceToken* part = Part(i);
-          if (part == nullptr) continue;
-          if (i > 0) {
-            words[count++] = SeparatorBefore(*this, part);
-          }
-          words[count++] = part;
-        }
+        ForEachPartWord(*this, [&](TSourceToken* Word) { words[count++] = Word; });
       }
       words[count++] = SuffixToken();
       words[count++] = TrailingToken();
