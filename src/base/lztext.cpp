@@ -172,10 +172,10 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
     }
   };
 
-  if (tokenType == ttKeyword) return opt.KeywordCase();
   // A name in double quotes is another name in another case, whatever it
   // names: a function, a table, a column or an alias.
-  if (tokenType == ttQuotedIdentifier) return kCaseNoChange;
+  if (!MayTakeCaseOption(tokenType, dbObjType)) return kCaseNoChange;
+  if (tokenType == ttKeyword) return opt.KeywordCase();
   if (dbObjType == dotFunction) {
     if (tokenFlags & 4) return kCaseNoChange;  // the name keeps its case
     if (opt.IsPrefixedName(text)) return opt.PrefixedNameCase;
@@ -188,8 +188,7 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
     return byObject(opt.IdentifierCase());
   }
   if (tokenType == ttBracketIdentifier) return byObject(opt.QuotedIdentifierCase);
-  if (tokenType == ttSqlVar) return opt.VariableCase;
-  return kCaseNoChange;
+  return opt.VariableCase;  // the last kind MayTakeCaseOption lets through
 }
 
 bool PlainNamesKeepCase() {

@@ -46,6 +46,25 @@ WideString ReplaceTextW(WideStringView text, WideStringView oldPattern, WideStri
 // after the at sign of a SQL variable, else the whole text.
 WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType);
 
+// Whether any case option can apply to a token of this kind, whatever the
+// options and its text: keywords, names other than quoted ones, variables,
+// and the words that name a function or a data type. Operators, numbers and
+// punctuation, two fifths of a script's tokens, are written as they stand
+// without asking the options.
+inline bool MayTakeCaseOption(uint8_t tokenType, uint8_t dbObjType) {
+  switch (tokenType) {
+    case ttKeyword:
+    case ttIdentifier:
+    case ttBracketIdentifier:
+    case ttSqlVar:
+      return true;
+    case ttQuotedIdentifier:
+      return false;
+    default:
+      return dbObjType == dotFunction || dbObjType == dotDatatype;
+  }
+}
+
 // The case option the formatting options give a token of this kind, or
 // kCaseNoChange when none applies. ApplyCaseOption of a token is ChangeCase
 // of its text with this option.

@@ -21,6 +21,7 @@
 
 #include "base/lzbasetype.h"
 #include "base/lzcomponent.h"
+#include "base/lztext.h"
 #include "nodes/nodekinds.h"
 #include "nodes/pointertable.h"
 #include "nodes/tokentext.h"
@@ -967,22 +968,10 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
 void ApplyCaseOption(TSourceToken* Token);
 // The same with the option CaseOptionFor gives the token, known to the caller.
 void ApplyCaseOption(TSourceToken* Token, uint8_t Option);
-// Whether any case option can apply to the token, as CaseOptionFor decides:
-// keywords, names other than quoted ones, variables, and the words that name
-// a function or a data type. Operators, numbers and punctuation, two fifths
-// of a script's tokens, are written as they stand without asking the options.
+// Whether any case option can apply to the token (the render loop asks the
+// options only of those).
 inline bool MayTakeCaseOption(const TSourceToken* Token) {
-  switch (Token->TokenType) {
-    case ttKeyword:
-    case ttIdentifier:
-    case ttBracketIdentifier:
-    case ttSqlVar:
-      return true;
-    case ttQuotedIdentifier:
-      return false;
-    default:
-      return Token->DbObjType == dotFunction || Token->DbObjType == dotDatatype;
-  }
+  return MayTakeCaseOption(Token->TokenType, Token->DbObjType);
 }
 // The token's text with its comments, cased as a name even when a word of
 // the language spells it (a column named TYPE); nil gives an empty text.
