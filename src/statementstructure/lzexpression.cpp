@@ -788,15 +788,13 @@ TLzCustomExpression* WrapAttr(const TChainOwner& Owner, TLz_Node* Attr) {
   return e;
 }
 
-TLzCustomExpression* ChainOfAttrs(const TChainOwner& Owner, const std::vector<TLz_Node*>& Attrs,
+// Each attribute after the first is wrapped in its place in Attrs.
+TLzCustomExpression* ChainOfAttrs(const TChainOwner& Owner, std::vector<TLz_Node*>& Attrs,
                                   const std::vector<TSourceToken*>& Separators) {
   if (Attrs.size() == 1) return WrapAttr(Owner, Attrs[0]);
-  std::vector<TLz_Node*> elements;
-  elements.reserve(Attrs.size());
-  elements.push_back(Attrs[0]);
-  for (size_t i = 1; i < Attrs.size(); ++i) elements.push_back(WrapAttr(Owner, Attrs[i]));
+  for (size_t i = 1; i < Attrs.size(); ++i) Attrs[i] = WrapAttr(Owner, Attrs[i]);
   return ChainElements(
-      Owner, elements.size(), [&](size_t i) { return elements[i]; },
+      Owner, Attrs.size(), [&](size_t i) { return Attrs[i]; },
       [&](size_t i) { return Separators[i]; });
 }
 
