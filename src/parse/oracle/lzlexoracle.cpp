@@ -221,6 +221,6 @@ int32_t TLzLexerOracle::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 
-int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) { return NextToken<false>(Token); }
+int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) { return NextToken(Token, yylex()); }
 
 }  // namespace lz

@@ -52,7 +52,7 @@ class TLzLexerOracle : public TLzDialectLexer {
   // Only for a lexer of this very class, whose yylex it makes inline too;
   // Tables is OracleLexTables(), which the loop asks for once.
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
-    return NextToken<true>(Token, &Tables);
+    return NextToken(Token, ScanWith(Tables, &kDirectRules));
   }
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
@@ -81,21 +81,17 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   static const TOperatorRunRules kOperatorRules;
 
-  // GetNextToken's work, with the scan inline (ScanWith over Tables and
-  // TakeScan) or called.
-  template <bool InlineScan>
-  int32_t NextToken(TSourceToken* Token, const TLexTables* Tables = nullptr);
+  // GetNextToken's work after the scan, which answered Raw (as yylex does):
+  // FillToken scans inline, GetNextToken through yylex.
+  int32_t NextToken(TSourceToken* Token, int32_t Raw);
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
 };
 
-template <bool InlineScan>
-inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, const TLexTables* Tables) {
+inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t Raw) {
   int32_t kind = 0;
-  // Inline, yylex's scan too: the lexer is this class itself.
-  int32_t code =
-      InlineScan ? TakeScan(Token, kind, ScanWith(*Tables, &kDirectRules)) : ScanInto(Token, kind);
+  int32_t code = TakeScan(Token, kind, Raw);
   if (code == 0) return 0;
   switch (code) {
     case kTcLineComment:
