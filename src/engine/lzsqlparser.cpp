@@ -528,13 +528,17 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
   }
 }
 
+// A lexer's own GetNextToken, as ReadMergedToken's scan.
+struct TLexerScan {
+  TLzCustomLexer& Lexer;
+  int32_t operator()(TSourceToken* Token) const { return Lexer.GetNextToken(Token); }
+};
+
 }  // namespace
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
   TSourceTokenList& list = *SourceTokenList;
-  TLzCustomLexer& lexer = *SqlLexer;
-  ReadMergedToken([&lexer](TSourceToken* T) { return lexer.GetNextToken(T); }, DbVendor, Token,
-                  Last);
+  ReadMergedToken(TLexerScan{*SqlLexer}, DbVendor, Token, Last);
   if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
     Token->OwnerList = &list;
@@ -633,7 +637,7 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
         },
         [&listedLast](TSourceToken* Token) { listedLast = Token; });
   };
-  const auto virtualScan = [&lexer](TSourceToken* Token) { return lexer.GetNextToken(Token); };
+  const TLexerScan virtualScan{lexer};
   bool stopped = false;
   try {
     if constexpr (OracleLexer) {
