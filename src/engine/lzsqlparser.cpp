@@ -534,6 +534,11 @@ struct TLexerScan {
   int32_t operator()(TSourceToken* Token) const { return Lexer.GetNextToken(Token); }
 };
 
+// Whether a pass's script may be read by the Oracle lexer, whose work
+// RunPass then makes inline.
+template <class Pass>
+constexpr bool kByOracle = std::is_same_v<Pass, TOracleTokenPass>;
+
 }  // namespace
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
@@ -665,8 +670,8 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
 
 template <class Pass>
 void TCustomZelkorSqlParser::RunTokenPass(Pass pass) {
-  RunPass<Pass::kSeesListedTokens, std::is_same_v<Pass, TOracleTokenPass>>(
-      [&pass](TSourceToken* t) { pass.Token(t); }, kNeverStop);
+  RunPass<Pass::kSeesListedTokens, kByOracle<Pass>>([&pass](TSourceToken* t) { pass.Token(t); },
+                                                    kNeverStop);
   pass.Finish();
 }
 
@@ -698,7 +703,7 @@ bool TCustomZelkorSqlParser::FeedTokens() {
     // A chunk ends where nothing read later changes a token listed: at a
     // solid token (no blank is left to merge) the pass keeps nothing of,
     // and not at a FOR, which an ALL after it would change.
-    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens, true>(
+    const bool stopped = RunPass<TOracleTokenPass::kSeesListedTokens, kByOracle<TOracleTokenPass>>(
         [&pass](TSourceToken* t) { pass.Token(t); },
         [&pass, last](const TSourceToken* t) {
           return t->PosInList >= last && IsSolidTokenType(t->TokenType) && pass.HoldsNoToken() &&
