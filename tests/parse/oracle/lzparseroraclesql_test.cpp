@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
@@ -433,9 +434,48 @@ class TTablesParser : public TLzParserOracleSql {
   explicit TTablesParser(const TParseTables& Tables) : TLzParserOracleSql(Tables, nullptr) {}
 };
 
+// Tables whose action index runs past 2^16 slots, where an entry's check
+// (the low 16 bits of its row's offset) repeats and a row at an offset of
+// low bits 0xffff would read the free slots after it as its own: every state
+// shifts on codes 1 to 3, each row of three packing right after the one
+// before, so that the last row would lie at 65535 unless the packing steps
+// past it. Kept for the process: the index is kept by the tables' address.
+const TParseTables& WideParseTables() {
+  constexpr int32_t kStates = 65536 / 3 + 1;
+  static const std::vector<TParseAction> actions = [] {
+    std::vector<TParseAction> a;
+    for (int32_t s = 0; s < kStates; ++s) {
+      // Rows no two states share.
+      a.push_back({1, static_cast<int16_t>(1 + s % (kStates - 1))});
+      a.push_back({2, static_cast<int16_t>(1 + s / (kStates - 1))});
+      a.push_back({3, 1});
+    }
+    return a;
+  }();
+  const auto byState = [](int32_t First) {
+    std::vector<int32_t> v(kStates);
+    for (int32_t s = 0; s < kStates; ++s) v[static_cast<size_t>(s)] = 3 * s + First;
+    return v;
+  };
+  static const std::vector<int32_t> low = byState(0), high = byState(2);
+  static const std::vector<int32_t> noGotosLow(kStates, 0), noGotosHigh(kStates, -1),
+      defaults(kStates, 0);
+  static const TParseTables tables{.StateCount = kStates,
+                                   .RuleCount = 0,
+                                   .Actions = actions,
+                                   .ActionLow = low,
+                                   .ActionHigh = high,
+                                   .Gotos = {},
+                                   .GotoLow = noGotosLow,
+                                   .GotoHigh = noGotosHigh,
+                                   .DefaultAction = defaults,
+                                   .Rules = {}};
+  return tables;
+}
+
 TEST(ParseTableLookup, AnswersWhatTheRecordsSay) {
-  for (const TParseTables* t :
-       {&OracleSqlParseTables(), &OraclePlsqlParseTables(), &DriverTestParseTables()}) {
+  for (const TParseTables* t : {&OracleSqlParseTables(), &OraclePlsqlParseTables(),
+                                &DriverTestParseTables(), &WideParseTables()}) {
     const TTablesParser parser(*t);
     std::set<int32_t> terminals = {-1, 99999}, nonterminals = {0, 1, -99999};
     int32_t highestCode = 0, deepest = 0;
