@@ -8,6 +8,7 @@
 
 #include "base/lzfmtopt.h"
 #include "format/lzcustompp.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
@@ -762,6 +763,32 @@ TEST(PointerTableTest, KeysThroughGrowthResetAndSwap) {
   other.Reset();
   fill(other, 500, 7);
   EXPECT_TRUE(holds(other, 500, 7));
+}
+
+// The layout contexts keep the entry found or made last: growing the table
+// moves every entry, the kept one too, and emptying it drops them all.
+TEST(PointerTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
+  std::vector<std::unique_ptr<TLz_Node>> nodes;
+  for (int32_t i = 0; i < 300; ++i) nodes.push_back(std::make_unique<TLz_Node>());
+  TLzLayoutContexts contexts;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    // The one before is kept; making this one may grow the table.
+    if (i > 0) {
+      ASSERT_NE(contexts.Find(nodes[i - 1].get()), nullptr);
+    }
+    TLzLayoutContext& made = contexts.Make(nodes[i].get());
+    made.Depth = static_cast<int32_t>(i);
+    if (i > 0) {
+      ASSERT_EQ(contexts.Find(nodes[i - 1].get())->Depth, static_cast<int32_t>(i - 1));
+    }
+    ASSERT_EQ(contexts.Find(nodes[i].get()), &made);
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_EQ(contexts.Find(nodes[i].get())->Depth, static_cast<int32_t>(i));
+  }
+  ASSERT_NE(contexts.Find(nodes[0].get()), nullptr);
+  contexts.Reset();
+  EXPECT_EQ(contexts.Find(nodes[0].get()), nullptr);
 }
 
 // ---- lists ---------------------------------------------------------------------------
