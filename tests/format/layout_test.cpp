@@ -300,6 +300,53 @@ TEST_F(LayoutTest, AParentWrapsTheLineItsIndentationLengthenedInItsChild) {
   EXPECT_NE(plain.find("beta:1"), std::string::npos) << plain;
 }
 
+// A node that starts where its child starts goes on from the child's record
+// past the child's last token. Each level of a left-deep chain, whatever the
+// width, then breaks the lines the layout breaks without the edit log, where
+// every pass reads its whole range.
+TEST_F(LayoutTest, APassGoingOnFromItsChildsRecordWrapsAsAFreshPass) {
+  struct TCase {
+    const char16_t* Script;
+    std::vector<const char16_t*> Ends;  // of the levels below the outermost, innermost first
+    const char16_t* BreakBefore;        // a line break the innermost level marks, or nil
+  };
+  const TCase cases[] = {
+      {u"select alpha, beta, gamma, delta from t", {u"alpha", u"beta", u"gamma"}, nullptr},
+      {u"select alpha, beta, gamma, delta from t", {u"beta", u"delta"}, u"beta"},
+      {u"select a.b.c + d * e - f from t where g = h", {u"c", u"e", u"f"}, u"d"},
+  };
+  for (const TCase& k : cases) {
+    for (const int32_t width : {8, 14, 20, 30, 80}) {
+      SCOPED_TRACE(WideToUtf8(k.Script) + " at " + std::to_string(width));
+      FmtOpt()->MaxLineWidth = width;
+      const auto layout = [&](bool logged) {
+        Load(k.Script);
+        std::vector<std::unique_ptr<TRangeNode>> levels;
+        for (const char16_t* end : k.Ends) {
+          levels.push_back(std::make_unique<TRangeNode>(First(), Tok(end)));
+          if (levels.size() > 1) levels.back()->Children.push_back(levels[levels.size() - 2].get());
+        }
+        if (k.BreakBefore != nullptr) levels.front()->BreakBefore.push_back(Tok(k.BreakBefore));
+        TRangeNode outermost(First(), LastSolid());
+        outermost.Children.push_back(levels.back().get());
+        std::optional<TLzLayoutEditScope> edits;
+        if (logged) edits.emplace();
+        outermost.Layout(nullptr, true, 2, 0, nullptr, 0);
+        std::string breaks;
+        for (int32_t i = 0; i < List().Count(); ++i) {
+          const TSourceToken* t = List()[i];
+          if (IsBlankOrBreak(t)) continue;
+          breaks += WideToUtf8(t->TokenText.View()) + ":" + std::to_string(LineBreaksBefore(t)) +
+                    "/" + std::to_string(SpacesBefore(t)) + " ";
+        }
+        return breaks;
+      };
+      const std::string fresh = layout(false);
+      EXPECT_EQ(layout(true), fresh);
+    }
+  }
+}
+
 TEST_F(LayoutTest, WrapTokenAndLineStartSearches) {
   Load(u"select a.b.c from t");
   TSourceToken* alternative = nullptr;
