@@ -251,6 +251,39 @@ TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
 // chunk too small for a block, and hand out the same memory again after a
 // reset; a scope makes them the ones statements are made in on this thread
 // until it closes, the outer ones then again.
+// A statement made outside a script has no arena: the table tokens after
+// its first go to a run on the heap, which grows, is emptied and filled
+// again, and turns into a list when read (the sanitizers watch what it lets
+// go of).
+TEST_F(StatementTest, TableTokensOfAStatementWithoutAnArena) {
+  const MiniScript script(u"a b c d e f g h i j k");
+  std::vector<TSourceToken*> names;
+  for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j", u"k"}) {
+    names.push_back(script[script.Find(name)]);
+    names.back()->DbObjType = dotTableTemp;
+  }
+  // A lone token, a first run, a run grown once and twice.
+  for (const int32_t n : {1, 2, 5, 11}) {
+    SCOPED_TRACE(n);
+    TCustomSqlStatement s(DbVOracle);
+    ASSERT_EQ(s.ModelArena(), nullptr);
+    const auto add = [&] {
+      for (int32_t k = 0; k < n; ++k) {
+        s.AddTableToken(nullptr, names[static_cast<size_t>(k)], false);
+      }
+    };
+    add();
+    EXPECT_EQ(s.TableTokenCount(), n);
+    s.ResetAnalysis();
+    EXPECT_EQ(s.TableTokenCount(), 0);
+    add();
+    EXPECT_EQ(s.TableTokenCount(), n);
+    TSourceTokenList* tokens = s.GetTableTokens();
+    ASSERT_EQ(tokens->Count(), n);
+    for (int32_t k = 0; k < n; ++k) EXPECT_EQ(tokens->GetToken(k), names[static_cast<size_t>(k)]);
+  }
+}
+
 TEST(StatementBlocks, HandOutAlignedBlocksAndReuseThemAfterAReset) {
   TLzStatementBlocks blocks;
   std::vector<void*> first;
