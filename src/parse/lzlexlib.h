@@ -240,7 +240,7 @@ class TLzCustomLexer : public TLzComponent {
   int32_t ScanInto(TSourceToken* Token, int32_t& Kind);
   // ScanInto after its scan, which answered Raw (as yylex does): inline for
   // the component's tokenizing loop, which runs it for every token of a
-  // script, while ScanInto stays one call for the other lexers' GetNextToken.
+  // script, while ScanInto stays one call for the lexers' own GetNextToken.
   inline int32_t TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
 
   // While List is set, the tokens of List that a scan fills take their text

@@ -221,6 +221,10 @@ int32_t TLzLexerOracle::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 
-int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) { return NextToken(Token, yylex()); }
+int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
+  int32_t kind = 0;
+  const int32_t code = ScanInto(Token, kind);
+  return NextToken(Token, code, kind);
+}
 
 }  // namespace lz

@@ -52,7 +52,9 @@ class TLzLexerOracle : public TLzDialectLexer {
   // Only for a lexer of this very class, whose yylex it makes inline too;
   // Tables is OracleLexTables(), which the loop asks for once.
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
-    return NextToken(Token, ScanWith(Tables, &kDirectRules));
+    int32_t kind = 0;
+    const int32_t code = TakeScan(Token, kind, ScanWith(Tables, &kDirectRules));
+    return NextToken(Token, code, kind);
   }
 
   // True when Text is a keyword; Packed := code * 1000 + kind.
@@ -81,17 +83,16 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   static const TOperatorRunRules kOperatorRules;
 
-  // GetNextToken's work after the scan, which answered Raw (as yylex does):
-  // FillToken scans inline, GetNextToken through yylex.
-  int32_t NextToken(TSourceToken* Token, int32_t Raw);
+  // GetNextToken's work after the scan, which gave Token its code and
+  // answered the keyword kind: FillToken scans inline, GetNextToken through
+  // ScanInto. The kind is read where it is, only by the tokens that take it.
+  int32_t NextToken(TSourceToken* Token, int32_t code, const int32_t& kind);
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
 };
 
-inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t Raw) {
-  int32_t kind = 0;
-  int32_t code = TakeScan(Token, kind, Raw);
+inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind) {
   if (code == 0) return 0;
   switch (code) {
     case kTcLineComment:
