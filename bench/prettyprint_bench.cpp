@@ -1,10 +1,12 @@
 // The component's pretty print of the workload: plain SQL (with the output
-// check, which reads the output again), HTML and C#; characters of script
+// check, which reads the output again), HTML and C#, and plain SQL of the
+// workload's queries alone; characters of script
 // per second, peak heap per character and the rate as a share of the bare
 // lexer's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
@@ -26,8 +28,9 @@ void ReportShareOfLexerRate(benchmark::State& state, const std::u16string& text,
   }
 }
 
-void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
-  const std::u16string& text = Workload().Text;
+void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format,
+                    const std::u16string& text = Workload().Text,
+                    const std::string& name = Workload().Name) {
   lz::TZelkorSqlParser component(lz::DbVOracle);
   const size_t heapBefore = lz::bench::HeapInUse();
   // One print before the timed ones: every timed print then starts as a
@@ -56,11 +59,18 @@ void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format) {
   state.counters["heap_B_per_char"] =
       static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
   ReportShareOfLexerRate(state, text, printing);
-  state.SetLabel(Workload().Name);
+  state.SetLabel(name);
 }
 
 void BM_WorkloadPrettyPrintSql(benchmark::State& state) { RunPrettyPrint(state, lz::ofSql); }
 BENCHMARK(BM_WorkloadPrettyPrintSql)->Unit(benchmark::kMillisecond);
+
+// The workload's queries alone, as the component's parse is measured too.
+void BM_QueriesPrettyPrintSql(benchmark::State& state) {
+  static const std::u16string queries = lz::bench::WorkloadQueries();
+  RunPrettyPrint(state, lz::ofSql, queries, Workload().Name + " queries");
+}
+BENCHMARK(BM_QueriesPrettyPrintSql)->Unit(benchmark::kMillisecond);
 
 void BM_WorkloadPrettyPrintHtml(benchmark::State& state) { RunPrettyPrint(state, lz::ofhtml); }
 BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
