@@ -806,11 +806,11 @@ TLzCustomExpression* MakeCommaExprFromExprs(TLzComponent* Owner, TLz_List* List)
   // Every item is checked to be a node before a link is made, as a chain is
   // made of them all or not at all.
   const int32_t count = List->Count();
-  std::vector<TLz_Node*> nodes(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) nodes[static_cast<size_t>(i)] = NodeItem(List, i);
+  for (int32_t i = 0; i < count; ++i) NodeItem(List, i);
   return ChainElements(
-      TChainOwner(Owner), nodes.size(), [&](size_t i) { return nodes[i]; },
-      [&](size_t i) { return nodes[i]->SeparatorToken(); });
+      TChainOwner(Owner), static_cast<size_t>(count),
+      [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i)); },
+      [List](size_t i) { return NodeItem(List, static_cast<int32_t>(i))->SeparatorToken(); });
 }
 
 TLzCustomExpression* MakeCommaExprFromTokens(TLzComponent* Owner, TLz_List* List) {
