@@ -172,8 +172,8 @@ uint8_t CaseOptionFor(uint8_t tokenType, uint8_t dbObjType, uint32_t tokenFlags,
     }
   };
 
-  // A name in double quotes is another name in another case, whatever it
-  // names: a function, a table, a column or an alias.
+  // Quoted names, operators, numbers and punctuation keep their case: a name
+  // in double quotes is another name in another case, whatever it names.
   if (!MayTakeCaseOption(tokenType, dbObjType)) return kCaseNoChange;
   if (tokenType == ttKeyword) return opt.KeywordCase();
   if (dbObjType == dotFunction) {

@@ -3,10 +3,9 @@
 // layout driver for every node it lays out, which asks inline.
 #pragma once
 
-#include <cassert>
-
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
 
 namespace lz {
 
@@ -51,11 +50,9 @@ class TLzLayoutContexts {
 inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 
 // Node's entry, made empty when there is none; only while the log is open.
-// Checked in debug builds only: every node laid out makes its entry, and
-// each caller tests the flag first.
 [[gnu::always_inline]] inline TLzLayoutContext& MakeLayoutContext(const TLz_Node* Node) {
-  assert(TheLayoutEditLogOpen && TheLayoutContexts != nullptr &&
-         "layout contexts are kept only while the edit log is open");
+  LZ_ASSERT(TheLayoutEditLogOpen && TheLayoutContexts != nullptr,
+            "layout contexts are kept only while the edit log is open");
   return TheLayoutContexts->Make(Node);
 }
 
@@ -64,9 +61,10 @@ inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
   return TheLayoutEditLogOpen ? TheLayoutContexts->Find(Node) : nullptr;
 }
 
-// SetTokenBounds itself, inline for the bounds walk, which keeps the bounds
-// of every node of a tree: in the node's layout context while the log is
-// open, else in its format part.
+// Keeps Node's first and last token as StartToken and EndToken will answer
+// them: in the node's layout context while the log is open, else in its
+// format part. Inline for the bounds walk, which keeps those of every node
+// of a tree.
 [[gnu::always_inline]] inline void KeepTokenBounds(TLz_Node* Node, TSourceToken* First,
                                                    TSourceToken* Last) {
   if (TheLayoutEditLogOpen) {

@@ -235,14 +235,7 @@ void TLz_Attr::CheckPartLimit() const {
 
 WideString TLz_Attr::PartsText(bool Pretty) {
   WideString text;
-  for (int32_t i = 0; i < PartCount(); ++i) {
-    TSourceToken* part = Part(i);
-    if (part == nullptr) continue;
-    if (i > 0) {
-      text += ItemText(SeparatorBefore(*this, part), Pretty);
-    }
-    text += ItemText(part, Pretty);
-  }
+  ForEachPartWord(*this, [&](TSourceToken* Word) { text += ItemText(Word, Pretty); });
   return text;
 }
 
@@ -353,14 +346,9 @@ WideString TLz_Attr::GetAsXml() {
     add(XmlEscape(prefix));
   }
   if (FirstSeparator != nullptr) add(FirstSeparator->GetAsXml());
-  for (int32_t i = 0; i < PartCount(); ++i) {
-    TSourceToken* part = Part(i);
-    if (part == nullptr) continue;
-    if (i > 0) {
-      if (TSourceToken* sep = SeparatorBefore(*this, part)) add(sep->GetAsXml());
-    }
-    add(part->GetAsXml());
-  }
+  ForEachPartWord(*this, [&](TSourceToken* Word) {
+    if (Word != nullptr) add(Word->GetAsXml());
+  });
   if (TrailingToken() != nullptr) add(TrailingToken()->GetAsXml());
   if (TrailingNode() != nullptr) add(TrailingNode()->GetAsXml());
   AppendOnNewLine(xml, u"</attr>");

@@ -178,10 +178,6 @@ TSourceToken* TLz_Node::CachedEndToken() const {
                      &TLzNodeFormat::CachedEndToken);
 }
 
-void TLz_Node::SetTokenBounds(TSourceToken* First, TSourceToken* Last) {
-  KeepTokenBounds(this, First, Last);
-}
-
 void TLz_Node::ForgetTokenBounds() {
   if (TLzLayoutContext* c = FindLayoutContext(this)) {
     c->StartToken = nullptr;

@@ -1307,9 +1307,6 @@ class TLz_Node : public TLzVisitedAbs {
   // The cached answers of StartToken and EndToken; nil while none is kept.
   TSourceToken* CachedStartToken() const;
   TSourceToken* CachedEndToken() const;
-  // Keeps the node's first and last token as StartToken and EndToken will
-  // answer them.
-  void SetTokenBounds(TSourceToken* First, TSourceToken* Last);
   // The next StartToken and EndToken search again (the node's parts changed).
   void ForgetTokenBounds();
 
