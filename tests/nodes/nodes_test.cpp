@@ -778,8 +778,14 @@ TEST(PointerTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
     }
     TLzLayoutContext& made = contexts.Make(nodes[i].get());
     made.Depth = static_cast<int32_t>(i);
-    if (i > 0) {
-      ASSERT_EQ(contexts.Find(nodes[i - 1].get())->Depth, static_cast<int32_t>(i - 1));
+    if (i > 1) {
+      // The one found before the table grew, asked for first, then again
+      // through the table once another entry is kept: an entry kept where
+      // the table stood before it grew is another address.
+      TLzLayoutContext* first = contexts.Find(nodes[i - 1].get());
+      contexts.Find(nodes[0].get());
+      ASSERT_EQ(contexts.Find(nodes[i - 1].get()), first);
+      ASSERT_EQ(first->Depth, static_cast<int32_t>(i - 1));
     }
     ASSERT_EQ(contexts.Find(nodes[i].get()), &made);
   }

@@ -247,10 +247,6 @@ TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
   }
 }
 
-// A run's statement blocks hand out aligned blocks in order, pass over a
-// chunk too small for a block, and hand out the same memory again after a
-// reset; a scope makes them the ones statements are made in on this thread
-// until it closes, the outer ones then again.
 // A statement made outside a script has no arena: the table tokens after
 // its first go to a run on the heap, which grows, is emptied and filled
 // again, and turns into a list when read (the sanitizers watch what it lets
@@ -284,6 +280,10 @@ TEST_F(StatementTest, TableTokensOfAStatementWithoutAnArena) {
   }
 }
 
+// A run's statement blocks hand out aligned blocks in order, pass over a
+// chunk too small for a block, and hand out the same memory again after a
+// reset; a scope makes them the ones statements are made in on this thread
+// until it closes, the outer ones then again.
 TEST(StatementBlocks, HandOutAlignedBlocksAndReuseThemAfterAReset) {
   TLzStatementBlocks blocks;
   std::vector<void*> first;
