@@ -259,7 +259,15 @@ void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
       return;
     }
   }
-  if (FLayoutAsParsed) LayOutParsedStatements();
+  if (!FLayoutAsParsed) return;
+  try {
+    LayOutParsedStatements();
+  } catch (...) {
+    // A layout raises what it cannot record (its failures it records): it
+    // is passed on once the split is done, as a layout after the parse
+    // would pass it on.
+    FSplitParseFailure = std::current_exception();
+  }
 }
 
 void TCustomZelkorSqlParser::ResetSplitParse() {
@@ -268,6 +276,9 @@ void TCustomZelkorSqlParser::ResetSplitParse() {
   FSplitBatchStart = 0;
   FSplitErrorStatements.clear();
   FSplitParseFailure = nullptr;
+}
+
+void TCustomZelkorSqlParser::ResetLayoutAsParsed() {
   FSpacingPass = {};
   FLaidOut = 0;
   FLayoutFailures.clear();
@@ -277,16 +288,9 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
   ResetSplitParse();
   // A statement's tokens are read again by its parse: parsed as soon as the
   // split has moved past it, they are still in the caches.
-  struct TParseAsSplitScope {
-    bool& Flag;
-    explicit TParseAsSplitScope(bool& F, bool On) : Flag(F) { Flag = On; }
-    ~TParseAsSplitScope() { Flag = false; }
-    TParseAsSplitScope(const TParseAsSplitScope&) = delete;
-    TParseAsSplitScope& operator=(const TParseAsSplitScope&) = delete;
-  };
   int32_t r = 0;
   {
-    TParseAsSplitScope fuse(FParseAsSplit, CanParseAsSplit());
+    const TFlagScope fuse(FParseAsSplit, CanParseAsSplit());
     r = GetRawSqlStatements();
   }
   if (r < 0) {
@@ -368,6 +372,8 @@ void TCustomZelkorSqlParser::ClearRun() {
   FreeStatements();
   SourceTokenList->ClearKeepingBlocks();
   SourceTokenList->SetCursor(-1);
+  // What the layouts during the last parse left names its tokens.
+  ResetLayoutAsParsed();
 }
 
 void TCustomZelkorSqlParser::AttachInput() {

@@ -392,6 +392,21 @@ class TCustomZelkorSqlParser {
   bool FLayoutAsParsed = false;
   int32_t FLaidOut = 0;
   std::vector<WideString> FLayoutFailures;
+  // Empties what a run's overlapped layouts left: the spacing pass's place,
+  // the statements laid out and their failures.
+  void ResetLayoutAsParsed();
+  // Sets one of the component's flags for a scope; it is down again when
+  // the scope ends, however it ends.
+  class TFlagScope {
+   public:
+    TFlagScope(bool& Flag, bool On) : FFlag(Flag) { FFlag = On; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+   private:
+    bool& FFlag;
+  };
   // By statement type, in order of first appearance: a script uses few.
   std::vector<std::pair<TSqlStatementType, TArenaStats>> FTypeArenaStats;
   TArenaStats& TypeArenaStats(TSqlStatementType Type);

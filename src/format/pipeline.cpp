@@ -112,13 +112,7 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   words.NotFound = false;
   bool read = false;
   {
-    struct TLayoutAsParsedScope {
-      bool& Flag;
-      explicit TLayoutAsParsedScope(bool& F) : Flag(F) { Flag = true; }
-      ~TLayoutAsParsedScope() { Flag = false; }
-      TLayoutAsParsedScope(const TLayoutAsParsedScope&) = delete;
-      TLayoutAsParsedScope& operator=(const TLayoutAsParsedScope&) = delete;
-    } layoutAsParsed(FLayoutAsParsed);
+    const TFlagScope layoutAsParsed(FLayoutAsParsed, true);
     read = DoParse() >= 0;
   }
   LayOutStatements(Format);

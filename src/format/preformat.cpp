@@ -150,6 +150,8 @@ void TCustomZelkorSqlParser::InitTokenSpacing() {
   if (SourceTokenList == nullptr) return;
   InitTokenSpacingUpTo(SourceTokenList->Count());
   FNoFormatMarks = FSpacingPass.Marked;
+  // Asked for again, the pass reads the tokens from the start.
+  FSpacingPass = {};
 }
 
 void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {

@@ -957,15 +957,23 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
       u"create or replace procedure p is\nbegin\n  null;\nend;\n/\n",
   };
   constexpr int32_t kByStages = 0;
-  const auto print = [](const WideString& text, int32_t chunk) {
+  // The same component prints an earlier script first when Again is set:
+  // what its overlapped layouts left must not reach the next print.
+  const auto print = [](const WideString& text, int32_t chunk, TOutputFormat format, bool again) {
     TZelkorSqlParser c(DbVOracle);
     if (chunk == kByStages) {
       c.OnGetRawSqlStatement = [](TCustomZelkorSqlParser*, TSqlStatementType, int32_t, int32_t) {};
     } else {
       TZelkorSqlParserTestPeer::SetFeedChunk(c, chunk);
     }
+    if (again) {
+      WideString earlier;
+      for (int copy = 0; copy < 100; ++copy) earlier += u"select x , y from z where w = 1;\n";
+      c.SqlText.SetText(earlier);
+      c.DoPrettyPrint(format);
+    }
     c.SqlText.SetText(text);
-    std::vector<std::string> facts{std::to_string(c.PrettyPrint())};
+    std::vector<std::string> facts{std::to_string(c.DoPrettyPrint(format))};
     for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
       const TSyntaxError& e = c.SyntaxError(k);
       facts.push_back(WideToUtf8(e.Hint) + " " + std::to_string(e.ErrorType));
@@ -973,10 +981,25 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
     facts.push_back(WideToUtf8(c.GetFormattedSqlText().Text()));
     return facts;
   };
-  // Without a blank line after each statement, the next statement's line
-  // break is what trims the blank after the one before.
-  for (const uint8_t blankLineAfter : {1, 0}) {
-    FmtOpt()->BlankLineAfterStatement = blankLineAfter;
+  struct TCase {
+    TOutputFormat Format;
+    uint8_t BlankLineOption;
+    // Without a blank line after each statement, the next statement's line
+    // break is what trims the blank after the one before.
+    uint8_t BlankLineAfterStatement;
+    bool Again;
+  };
+  const TCase kCases[] = {
+      {ofSql, 0, 1, false},  {ofSql, 0, 0, false},   {ofSql, 1, 1, false},
+      {ofSql, 2, 0, false},  {ofhtml, 0, 1, false},  {ofCsharp, 0, 0, false},
+      {ofrtfkeeplayout, 0, 1, false}, {ofSql, 0, 1, true},
+  };
+  for (const TCase& k : kCases) {
+    SCOPED_TRACE(std::to_string(k.Format) + " blank lines " + std::to_string(k.BlankLineOption) +
+                 " after " + std::to_string(k.BlankLineAfterStatement) + " again " +
+                 std::to_string(k.Again));
+    FmtOpt()->BlankLineOption = k.BlankLineOption;
+    FmtOpt()->BlankLineAfterStatement = k.BlankLineAfterStatement;
     for (const char16_t* script : kScripts) {
       SCOPED_TRACE(WideToUtf8(script));
       // Long enough for many batches, each ending at another statement; the
@@ -984,14 +1007,36 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
       for (const int copies : {1, 80}) {
         WideString text;
         for (int copy = 0; copy < copies; ++copy) text += WideString(script) + u"\n";
-        const std::vector<std::string> staged = print(text, kByStages);
+        const std::vector<std::string> staged = print(text, kByStages, k.Format, k.Again);
         for (const int32_t chunk : {1, 7, 4096}) {
           SCOPED_TRACE(chunk);
-          EXPECT_EQ(print(text, chunk), staged);
+          EXPECT_EQ(print(text, chunk, k.Format, k.Again), staged);
         }
       }
     }
   }
+  // A script read, parsed statement by statement and formatted by the
+  // caller's own calls after a pretty print comes out as on a fresh
+  // component: the pretty print's spacing pass does not go on from where it
+  // stood in the script before.
+  FmtOpt()->SetDefaults();
+  const auto byHand = [](TZelkorSqlParser& c) {
+    c.SqlText.SetText(u"select   a ,b\nfrom t where (\n x=1);\nselect c from d;");
+    EXPECT_EQ(c.GetRawSqlStatements(), 0);
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      ParseStatement(c.GetSqlStatements()->GetStatement(i), nullptr, false);
+    }
+    c.PreFormat(ofSql);
+    c.RenderStatements(ofSql);
+    return c.GetFormattedSqlText().Text();
+  };
+  TZelkorSqlParser fresh(DbVOracle);
+  TZelkorSqlParser printed(DbVOracle);
+  WideString earlier;
+  for (int copy = 0; copy < 300; ++copy) earlier += u"select a,b from t where x=1;\n";
+  printed.SqlText.SetText(earlier);
+  printed.PrettyPrint();
+  EXPECT_EQ(byHand(printed), byHand(fresh));
 }
 
 }  // namespace lzsqlparser_test
