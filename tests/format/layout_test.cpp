@@ -62,6 +62,25 @@ class LayoutTest : public ::testing::Test {
   }
   TSourceToken* First() { return List()[0]; }
   TSourceToken* LastSolid() { return GetLastSolidToken(&List(), true); }
+  // Each solid token as "text:line breaks/blanks before it ".
+  std::string BreaksBefore() {
+    std::string breaks;
+    for (int32_t i = 0; i < List().Count(); ++i) {
+      const TSourceToken* t = List()[i];
+      if (IsBlankOrBreak(t)) continue;
+      breaks += WideToUtf8(t->TokenText.View()) + ":" + std::to_string(LineBreaksBefore(t)) + "/" +
+                std::to_string(SpacesBefore(t)) + " ";
+    }
+    return breaks;
+  }
+  // Root laid out from Indent, with the edit log open when Logged: its
+  // tokens' line breaks and blanks as BreaksBefore reads them.
+  std::string LaidOut(TLz_Node& Root, int32_t Indent, bool Logged) {
+    std::optional<TLzLayoutEditScope> edits;
+    if (Logged) edits.emplace();
+    Root.Layout(nullptr, true, Indent, 0, nullptr, 0);
+    return BreaksBefore();
+  }
   WideString Render(TLz_Node& node, TOutputFormat format = ofSql) {
     node.Render(format, true, true, 0);
     return node.GetOutputText();
@@ -283,17 +302,7 @@ TEST_F(LayoutTest, AParentWrapsTheLineItsIndentationLengthenedInItsChild) {
     TRangeNode child(First(), LastSolid());
     TRangeNode parent(First(), LastSolid());
     parent.Children.push_back(&child);
-    std::optional<TLzLayoutEditScope> edits;
-    if (logged) edits.emplace();
-    parent.Layout(nullptr, true, 6, 0, nullptr, 0);
-    std::string breaks;
-    for (int32_t i = 0; i < List().Count(); ++i) {
-      const TSourceToken* t = List()[i];
-      if (IsBlankOrBreak(t)) continue;
-      breaks += WideToUtf8(t->TokenText.View()) + ":" + std::to_string(LineBreaksBefore(t)) + "/" +
-                std::to_string(SpacesBefore(t)) + " ";
-    }
-    return breaks;
+    return LaidOut(parent, 6, logged);
   };
   const std::string plain = layout(false);
   EXPECT_EQ(layout(true), plain);
@@ -329,17 +338,7 @@ TEST_F(LayoutTest, APassGoingOnFromItsChildsRecordWrapsAsAFreshPass) {
         if (k.BreakBefore != nullptr) levels.front()->BreakBefore.push_back(Tok(k.BreakBefore));
         TRangeNode outermost(First(), LastSolid());
         outermost.Children.push_back(levels.back().get());
-        std::optional<TLzLayoutEditScope> edits;
-        if (logged) edits.emplace();
-        outermost.Layout(nullptr, true, 2, 0, nullptr, 0);
-        std::string breaks;
-        for (int32_t i = 0; i < List().Count(); ++i) {
-          const TSourceToken* t = List()[i];
-          if (IsBlankOrBreak(t)) continue;
-          breaks += WideToUtf8(t->TokenText.View()) + ":" + std::to_string(LineBreaksBefore(t)) +
-                    "/" + std::to_string(SpacesBefore(t)) + " ";
-        }
-        return breaks;
+        return LaidOut(outermost, 2, logged);
       };
       const std::string fresh = layout(false);
       EXPECT_EQ(layout(true), fresh);
