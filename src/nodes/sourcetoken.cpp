@@ -187,7 +187,7 @@ int32_t TSourceToken::GetLayoutWidth() const {
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
   if (OwnerList == nullptr) return nullptr;
   const auto skipped = [CommentsAreSolid](const TSourceToken* t) {
-    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsCommentToken(t));
+    return SkippedForSolid(t, CommentsAreSolid);
   };
   // The next or the previous token is asked whenever layout ends a line
   // after a token or sets the blanks around an operator: it is read through

@@ -20,9 +20,6 @@ namespace lz {
 
 namespace {
 
-bool IsListComment(const TSourceToken* t) {
-  return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
-}
 bool IsBlankLineBreak(const TSourceToken* t) { return t->HasBlankLine(); }
 
 // Without trailing blanks, control characters and line breaks.
@@ -61,7 +58,7 @@ CommentBlock LeadingCommentBlock(const TSourceTokenList& list, int32_t first) {
   for (; i >= 0; --i) {
     const TSourceToken* t = list.GetToken(i);
     if (t->TokenType == ttWhiteSpace) continue;
-    if (IsListComment(t)) {
+    if (IsCommentToken(t)) {
       ++count;
       earliest = i;
     } else if (t->TokenType == ttLineBreak) {
@@ -839,7 +836,7 @@ int32_t TSourceTokenList::LineBreakDistance(int32_t Index, bool CommentsToo) con
   if (Count() == 0 || Index < 0 || !Reaches(Index + 1)) return 0;
   for (int32_t i = Index + 1; Reaches(i); ++i) {
     const TSourceToken* t = GetToken(i);
-    if (t->TokenType == ttWhiteSpace || (CommentsToo && IsListComment(t))) continue;
+    if (t->TokenType == ttWhiteSpace || (CommentsToo && IsCommentToken(t))) continue;
     return t->TokenType == ttLineBreak ? i - Index : 0;
   }
   return 0;
@@ -867,8 +864,8 @@ TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
                                               bool CommentsAreSolid) const {
   const int32_t count = Count();
   if (count == 0 || Index < 0 || N == 0) return nullptr;
-  auto skipped = [&](const TSourceToken* t) {
-    return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsListComment(t));
+  const auto skipped = [CommentsAreSolid](const TSourceToken* t) {
+    return SkippedForSolid(t, CommentsAreSolid);
   };
   if (N > 0) {
     for (int32_t i = Index + 1; Reaches(i); ++i) {
@@ -897,7 +894,7 @@ int32_t TSourceTokenList::GetLeadingCommentIndexAt(int32_t Index) const {
   for (int32_t i = Index - 1; i >= 0; --i) {
     const TSourceToken* t = GetToken(i);
     if (IsBlankTokenType(t->TokenType)) continue;
-    if (!IsListComment(t)) break;
+    if (!IsCommentToken(t)) break;
     answer = t->PosInList;
   }
   return answer;
@@ -927,7 +924,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
       switch (t->TokenType) {
         case ttWhiteSpace:
-          if (next != nullptr && IsListComment(next)) leading += t->TokenText;
+          if (next != nullptr && IsCommentToken(next)) leading += t->TokenText;
           break;
         case ttLineBreak:
           leading += IsBlankLineBreak(t) ? BlankLineText(t) : TrimTrailingBlanks(t->TokenText);
@@ -970,7 +967,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       } else {
         body += t->TokenText;
       }
-    } else if (IsListComment(t) && (Flags & kRangeDropComments)) {
+    } else if (IsCommentToken(t) && (Flags & kRangeDropComments)) {
       continue;
     } else {
       body += t->TokenText;
@@ -995,7 +992,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
     TSourceToken* next = at(i + 1);
     const bool nextIsBlankLine = next != nullptr && IsBlankLineBreak(next);
     if (t->TokenType == ttWhiteSpace) {
-      if (next != nullptr && IsListComment(next)) trailing += t->TokenText;
+      if (next != nullptr && IsCommentToken(next)) trailing += t->TokenText;
     } else if (t->TokenType == ttLineBreak) {
       const bool blank = IsBlankLineBreak(t);
       if (blank) trailing += BlankLineText(t);
@@ -1008,7 +1005,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
         break;
       }
       if (blank) {
-        if (next != nullptr && IsListComment(next) && blankOption == 0) trailing += LineBreak;
+        if (next != nullptr && IsCommentToken(next) && blankOption == 0) trailing += LineBreak;
       } else {
         trailing += TrimTrailingBlanks(t->TokenText);
       }
@@ -1066,7 +1063,7 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
   const int32_t stop = std::min(Token->PosInList, List->Count());
   int32_t end = stop - 1;
   for (int32_t i = stop - 1; i >= FromIndex; --i) {
-    if (IsListComment(List->GetToken(i))) {
+    if (IsCommentToken(List->GetToken(i))) {
       end = i;
       break;
     }
@@ -1082,7 +1079,7 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
       if (FmtOpt()->BlankLineOption == 1) breaks = 2;
       if (FmtOpt()->BlankLineOption == 2) breaks = TrailingLineBreakCount(t->TokenText);
       for (int32_t k = 0; k < breaks; ++k) text += WideString(LineBreak) + indent;
-    } else if (IsListComment(t)) {
+    } else if (IsCommentToken(t)) {
       if (i == FromIndex) text += indent;
       text += t->TokenText;
     }

@@ -487,6 +487,11 @@ inline bool IsBlankOrBreak(const TSourceToken* t) {
 inline bool IsCommentToken(const TSourceToken* t) {
   return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
+// Whether the searches for a solid token pass over t: blanks and line
+// breaks, and comments unless they count as solid.
+inline bool SkippedForSolid(const TSourceToken* t, bool CommentsAreSolid) {
+  return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsCommentToken(t));
+}
 // A token's layout width (GetLayoutWidth) with its extra part X and the
 // start of its text's last line (AfterLastLineBreakChar), for a caller that
 // asks both: a text without a line break has no line feed to count either.
