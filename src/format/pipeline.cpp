@@ -104,6 +104,14 @@ void PrefetchSpacing(const TSourceTokenList* Tokens) {
   for (int32_t i = first; i < end; ++i) __builtin_prefetch(&tokens[i]->Extra().pp_linebreakbefore);
 }
 
+// The position in List of Statement's first token; -1 when it has none
+// there.
+int32_t FirstPositionIn(const TSourceTokenList* List, const TCustomSqlStatement* Statement) {
+  if (Statement->SourceTokens->Count() == 0) return -1;
+  const TSourceToken* first = Statement->SourceTokens->GetToken(0);
+  return first->OwnerList == List ? first->PosInList : -1;
+}
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
@@ -175,11 +183,10 @@ void TCustomZelkorSqlParser::LayOutParsedStatements() {
   constexpr int32_t kBehind = 3;
   const int32_t upTo = FSplitParsed - kBehind;
   if (upTo <= FLaidOut) return;
-  const TCustomSqlStatement* last = SqlStatements->GetStatement(FSplitParsed - 1);
-  if (last->SourceTokens->Count() == 0) return;
-  const TSourceToken* first = last->SourceTokens->GetToken(0);
-  if (first->OwnerList != SourceTokenList.get()) return;
-  InitTokenSpacingUpTo(first->PosInList);
+  const int32_t lastStart =
+      FirstPositionIn(SourceTokenList.get(), SqlStatements->GetStatement(FSplitParsed - 1));
+  if (lastStart < 0) return;
+  InitTokenSpacingUpTo(lastStart);
   // One walker for the statements of the batch: its stack keeps its room.
   TLzTokenBoundsVisitor bounds;
   for (; FLaidOut < upTo; ++FLaidOut) {
@@ -248,12 +255,10 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     // The statement's tokens and what stands before them are final once the
     // next statement's first token is; the last one ends the script.
     if (Finish != nullptr) {
-      const TSourceToken* next = nullptr;
-      if (i + 1 < n && SqlStatements->GetStatement(i + 1)->SourceTokens->Count() > 0) {
-        next = SqlStatements->GetStatement(i + 1)->SourceTokens->GetToken(0);
-      }
-      if (next != nullptr && next->OwnerList == SourceTokenList.get()) {
-        Finish->FinishBefore(next->PosInList);
+      const int32_t nextStart =
+          i + 1 < n ? FirstPositionIn(SourceTokenList.get(), SqlStatements->GetStatement(i + 1)) : -1;
+      if (nextStart >= 0) {
+        Finish->FinishBefore(nextStart);
       } else {
         Finish->Finish();
       }
