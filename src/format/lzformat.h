@@ -121,12 +121,6 @@ class TTokenCursor {
     return run.First;
   }
 
-  // How many slots ahead of the token read the caches are asked for the
-  // one to come: the tokens were made long before the pass, and the
-  // hardware's own look-ahead stops at each 4 KB page, a page of every 64
-  // slots.
-  static constexpr uintptr_t kAhead = 16;
-
   const TSourceTokenList* FList;
   TSourceToken* FAt = nullptr;
   TSourceToken* FEnd = nullptr;

@@ -79,10 +79,10 @@ class TLzCustomParser : public TLzComponent {
   // what the read will need: the read itself decides.
   const TSourceToken* TokenAhead() const {
     if (FCursor.List != SourceTokenList || FCursor.Index != TokenIndex) return nullptr;
-    const TSourceToken* at = FCursor.At;
+    TSourceToken* at = FCursor.At;
     if (at == FCursor.End) return nullptr;
     if (IsBlankTokenType(at->TokenType)) {
-      at = TSourceTokenList::SlotAfter(const_cast<TSourceToken*>(at));
+      at = TSourceTokenList::SlotAfter(at);
       if (at == FCursor.End) return nullptr;
     }
     return at;

@@ -571,7 +571,6 @@ inline bool WalksLeafOperand(const TLzCustomExpression* e) {
 
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.
-  // The walk of an expression that wraps a leaf, as the frames would make it.
   const auto walkLeaf = [Visitor](TLzCustomExpression* e) {
     e->WalkFrame(Visitor, [e, Visitor] {
       Visitor->PreVisit(e);

@@ -247,11 +247,11 @@ TEST_F(StatementTest, AStatementMadeWithRoomForItsArenaIsFreedInEveryOrder) {
   }
 }
 
-// A statement made outside a script has no arena: the table tokens after
-// its first go to a run on the heap, which grows, is emptied and filled
-// again, and turns into a list when read (the sanitizers watch what it lets
-// go of).
-TEST_F(StatementTest, TableTokensOfAStatementWithoutAnArena) {
+// The table tokens after a statement's first go to a run in its arena, or
+// on the heap for a statement made outside a script, which has none: the
+// run grows, is emptied and filled again, and turns into a list when read
+// (the sanitizers watch what it lets go of).
+TEST_F(StatementTest, TableTokensOfAStatementWithAndWithoutAnArena) {
   const MiniScript script(u"a b c d e f g h i j k");
   std::vector<TSourceToken*> names;
   for (const char16_t* name : {u"a", u"b", u"c", u"d", u"e", u"f", u"g", u"h", u"i", u"j", u"k"}) {
@@ -259,24 +259,29 @@ TEST_F(StatementTest, TableTokensOfAStatementWithoutAnArena) {
     names.back()->DbObjType = dotTableTemp;
   }
   // A lone token, a first run, a run grown once and twice.
-  for (const int32_t n : {1, 2, 5, 11}) {
-    SCOPED_TRACE(n);
-    TCustomSqlStatement s(DbVOracle);
-    ASSERT_EQ(s.ModelArena(), nullptr);
-    const auto add = [&] {
+  for (const bool arena : {false, true}) {
+    for (const int32_t n : {1, 2, 5, 11}) {
+      SCOPED_TRACE(std::to_string(n) + (arena ? " in the arena" : " on the heap"));
+      TCustomSqlStatement s(DbVOracle);
+      if (arena) s.GetNodeArena();
+      ASSERT_EQ(s.ModelArena() != nullptr, arena);
+      const auto add = [&] {
+        for (int32_t k = 0; k < n; ++k) {
+          s.AddTableToken(nullptr, names[static_cast<size_t>(k)], false);
+        }
+      };
+      add();
+      EXPECT_EQ(s.TableTokenCount(), n);
+      s.ResetAnalysis();
+      EXPECT_EQ(s.TableTokenCount(), 0);
+      add();
+      EXPECT_EQ(s.TableTokenCount(), n);
+      TSourceTokenList* tokens = s.GetTableTokens();
+      ASSERT_EQ(tokens->Count(), n);
       for (int32_t k = 0; k < n; ++k) {
-        s.AddTableToken(nullptr, names[static_cast<size_t>(k)], false);
+        EXPECT_EQ(tokens->GetToken(k), names[static_cast<size_t>(k)]);
       }
-    };
-    add();
-    EXPECT_EQ(s.TableTokenCount(), n);
-    s.ResetAnalysis();
-    EXPECT_EQ(s.TableTokenCount(), 0);
-    add();
-    EXPECT_EQ(s.TableTokenCount(), n);
-    TSourceTokenList* tokens = s.GetTableTokens();
-    ASSERT_EQ(tokens->Count(), n);
-    for (int32_t k = 0; k < n; ++k) EXPECT_EQ(tokens->GetToken(k), names[static_cast<size_t>(k)]);
+    }
   }
 }
 
