@@ -216,6 +216,17 @@ inline bool ReadsAs(const TSourceToken* t, WideStringView Got, bool OneLine) {
 // The codes up to this one are one-character tokens, coded by their character.
 constexpr int32_t kLastCharToken = 254;
 
+// TextTokenAt with the tokens the direct scan takes, nearly all of them,
+// scanned inline: only the rest calls it, to scan them again.
+inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t At,
+                      int32_t& Code, bool& String) {
+  const size_t direct = TLzCustomLexer::DirectTokenAt(Rules, Text, At, Code);
+  if (direct > 0) [[likely]] {
+    return direct;
+  }
+  return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
+}
+
 // The check of an Oracle output by the lexer's scans alone: a scan leaves
 // the token's text in the lexer, and what of its kind the check tells apart
 // (a blank, a line break, a comment, a ";") follows from the scan's code as
@@ -299,7 +310,7 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
           ahead = true;
         }
         int32_t code = 0;
-        const size_t n = TLzLexerOracle::TextTokenAt(flat, at, code, afterString);
+        const size_t n = TokenAt(rules, flat, at, code, afterString);
         if (n == 0) break;
         const WideStringView text(data + at, n);
         at += n;
