@@ -354,6 +354,65 @@ TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
             WideString::npos);
 }
 
+// The pretty print's check names a difference in any statement by the
+// input token's position, and reads what stands between statements (blank
+// runs, SQL*Plus command lines, "/" lines) as the tokenizer read it. Only
+// plain output is checked.
+TEST_F(PrettyPrintTest, TheCheckNamesADifferenceInAnyStatement) {
+  struct Case {
+    const char16_t* name;
+    TOutputFormat format;
+    const char16_t* script;
+    const char16_t* tamper;  // the token made to read back as two; nil: none
+    const char16_t* hint;    // nil: the output passes
+  };
+  const WideString three = u"select a from t;\r\nselect b from u;\r\nselect c from v;\r\n";
+  const WideString commands =
+      u"select a from t;   \r\n\r\n  \r\ncolumn ename format a10 -\r\n   heading 'Name'\r\n"
+      u"select b\r\nfrom u\r\n/\r\n"
+      u"set echo on\r\nselect c from v;\r\n";
+  const Case cases[] = {
+      {u"three statements", ofSql, three.c_str(), nullptr, nullptr},
+      {u"in the first", ofSql, three.c_str(), u"t", u"(1,15)de pt"},
+      {u"in the middle", ofSql, three.c_str(), u"u", u"(2,15)de pt"},
+      {u"in the last", ofSql, three.c_str(), u"v", u"(3,15)de pt"},
+      {u"commands between statements", ofSql, commands.c_str(), nullptr, nullptr},
+      {u"before a command line", ofSql, commands.c_str(), u"t", u"(1,15)de pt"},
+      {u"after a command line", ofSql, commands.c_str(), u"u", u"(7,6)de pt"},
+      {u"after a slash line", ofSql, commands.c_str(), u"v", u"(10,15)de pt"},
+      {u"HTML", ofhtml, three.c_str(), u"u", nullptr},
+      {u"RTF", ofrtf, three.c_str(), u"u", nullptr},
+  };
+  c.DetectSqlPlusCmds = 1;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.name));
+    const WideString tamper = k.tamper != nullptr ? k.tamper : u"";
+    c.OnBeforeFormatOutput = [&tamper](TCustomZelkorSqlParser* p) {
+      TSourceTokenList* list = p->GetSourceTokenList();
+      for (int32_t i = 0; i < list->Count(); ++i) {
+        if (!tamper.empty() && list->GetToken(i)->TokenText == tamper) {
+          list->GetToken(i)->SetTokenText(u"de pt");
+          return;
+        }
+      }
+    };
+    Run(k.format, k.script);
+    WideString hints;
+    for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+      if (c.SyntaxError(e).ErrorType == kSyntaxErrorOutputCheck) hints += c.SyntaxError(e).Hint;
+    }
+    EXPECT_EQ(hints, k.hint != nullptr ? u"pp check error:" + WideString(k.hint) : WideString())
+        << WideToUtf8(c.GetErrorMessages());
+  }
+  c.OnBeforeFormatOutput = nullptr;
+  // Without a handler the spacing is finished as the statements are written.
+  Run(ofSql, commands);
+  for (int32_t e = 1; e <= c.GetErrorCount(); ++e) {
+    EXPECT_NE(c.SyntaxError(e).ErrorType, kSyntaxErrorOutputCheck)
+        << WideToUtf8(c.SyntaxError(e).Hint);
+  }
+}
+
 TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
   struct Case {
     const char16_t* name;
