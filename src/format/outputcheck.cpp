@@ -218,8 +218,8 @@ constexpr int32_t kLastCharToken = 254;
 
 // TextTokenAt with the tokens the direct scan takes, nearly all of them,
 // scanned inline: only the rest calls it, to scan them again.
-inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t At,
-                      int32_t& Code, bool& String) {
+inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t At, int32_t& Code,
+                      bool& String) {
   const size_t direct = TLzCustomLexer::DirectTokenAt(Rules, Text, At, Code);
   if (direct > 0) [[likely]] {
     return direct;
@@ -241,12 +241,14 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
 // which copies each line it reads and each token's text, reads only the
 // rest (comments, operator runs, bind variables), from where they start.
 bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideString* Text,
-                     TTokenReader& Tokens, int32_t From, int32_t End, bool RemoveComments,
+                     const TSourceTokenList* Tokens, int32_t From, int32_t End, bool RemoveComments,
                      bool OneLine) {
   auto* const oracle = dynamic_cast<TLzLexerOracle*>(Lexer);
   if (oracle == nullptr) return false;
   TOutputLineRules lines(Lexer, DetectCommands);
   int32_t i = From;  // the next input token to compare
+  // The input is read in order, one slot after the other.
+  TTokenCursor input(Tokens, From);
   enum TTaken { kGoesOn, kDiffers, kEnds };
   // Inline where the scans in place take their tokens, nearly all of them.
   const auto take = [&](int32_t code, WideStringView text) __attribute__((always_inline)) {
@@ -270,12 +272,18 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       return code < 0 ? kDiffers : kEnds;
     }
     lines.Skips(type, text);
-    while (i < End && !IsChecked(Tokens[i], RemoveComments)) ++i;
+    const TSourceToken* t = nullptr;
+    while (i < End) {
+      const TSourceToken* const next = input.Next();
+      ++i;
+      if (IsChecked(next, RemoveComments)) {
+        t = next;
+        break;
+      }
+    }
     // A token the input does not have.
-    if (i == End) return kDiffers;
-    const TSourceToken* const t = Tokens[i];
+    if (t == nullptr) return kDiffers;
     if (!ReadsAs(t, text, OneLine)) return kDiffers;
-    ++i;
     // The input's slots have left the nearer caches since the layout read
     // them: those a few dozen tokens on are asked for (mostly the same run;
     // a slot past its end is only asked for).
@@ -343,7 +351,7 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
   }
   // Input tokens after the output's end are compared with nothing.
   for (; i < End; ++i) {
-    const TSourceToken* t = Tokens[i];
+    const TSourceToken* t = input.Next();
     if (IsChecked(t, RemoveComments) && !ReadsAs(t, WideStringView(), OneLine)) return false;
   }
   return true;
@@ -443,8 +451,9 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
     // and only an output that may not is read again token by token, which
     // names the position of the difference.
     TCustomZelkorSqlParser checker(DbVendor);
-    if (open(checker) && OracleReadsBack(checker.SqlLexer.get(), DetectSqlPlusCmds != 0, streamed,
-                                         tokens, From, end, removeComments, oneLine)) {
+    if (open(checker) &&
+        OracleReadsBack(checker.SqlLexer.get(), DetectSqlPlusCmds != 0, streamed,
+                        SourceTokenList.get(), From, end, removeComments, oneLine)) {
       return 0;
     }
   }
