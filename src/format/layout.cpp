@@ -205,14 +205,18 @@ inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t fro
 
 [[gnu::noinline]] void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from,
                                        int32_t to, std::vector<TRun>& out) {
-  while (RunInside(stack, list, from, to)) {
-    out.push_back(stack.back());
-    stack.pop_back();
+  // Siblings end in source order, so the runs on top are nearly always
+  // ordered already: they are taken as they lie.
+  size_t taken = 0;
+  while (taken < stack.size()) {
+    const TRun& below = stack[stack.size() - 1 - taken];
+    if (below.List != list || below.First < from || below.Last > to) break;
+    ++taken;
   }
-  if (out.empty()) return;
-  // Siblings end in source order, so the runs come off the stack last
-  // first: turning them round nearly always orders them.
-  std::reverse(out.begin(), out.end());
+  if (taken == 0) return;
+  const auto top = stack.end() - static_cast<ptrdiff_t>(taken);
+  out.assign(top, stack.end());
+  stack.erase(top, stack.end());
   const auto byFirst = [](const TRun& a, const TRun& b) { return a.First < b.First; };
   if (!std::is_sorted(out.begin(), out.end(), byFirst)) std::sort(out.begin(), out.end(), byFirst);
   size_t mark = out.front().Mark;
@@ -241,10 +245,11 @@ inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t fro
   const auto byPosition = [](int32_t p, const TRun& r) { return p < r.First; };
   for (size_t k = mark; k < edits.size(); ++k) {
     while (noted < out.size() && out[noted].Mark <= k) ++noted;
+    // The position first: it passes over most edits without the owner,
+    // which may be a further read.
     const TSourceToken* t = edits[k];
-    if (t->OwnerList != list) continue;
     const int32_t pos = t->PosInList;
-    if (pos < lowest || pos > out[noted - 1].Last) continue;
+    if (pos < lowest || pos > out[noted - 1].Last || t->OwnerList != list) continue;
     const auto prefixEnd = out.begin() + static_cast<ptrdiff_t>(noted);
     const TRun& run = *(std::upper_bound(out.begin(), prefixEnd, pos, byPosition) - 1);
     if (pos <= run.Last && k >= run.Mark) {
@@ -310,7 +315,33 @@ namespace {
 
 void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
                 int32_t Indent, TSourceToken* OffsetToken);
-void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end);
+void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
+
+// The wrap pass of a node whose first and last token are Start and End.
+// The tests that settle most nodes come first, apart from the pass, and
+// inline: they cost the layout step no call.
+[[gnu::always_inline]] inline void WrapLines(TLz_Node* Node, TSourceToken* start,
+                                             TSourceToken* end) {
+  if (start == nullptr || end == nullptr) return;
+  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  // Most nodes are one token (names, constants): one that fits wraps
+  // nothing, and a pass over a range holding it reads it as cheaply as it
+  // would step over a record of it, so none is kept. Its list, which a
+  // token outside one lacks, is asked only when it does not fit.
+  if (start == end) {
+    if (IsBlankOrBreak(start) || start->TokenType == ttPeriod) return;
+    // The whole text is no shorter than its last line, and nearly always
+    // fits: its length is read, not searched for line breaks.
+    const WideStringView text = start->TokenText.View();
+    const int32_t before = SpacesBefore(start);
+    if (static_cast<int32_t>(text.size()) + before <= maxWidth ||
+        LastLineLength(text) + before <= maxWidth) {
+      return;
+    }
+  }
+  if (start->OwnerList == nullptr) return;
+  WrapRange(Node, start, end, maxWidth);
+}
 
 // A claiming IndentTokenRange whose early returns that leave only the claim
 // of the first token are taken without the call: most nodes inside a line
@@ -773,31 +804,6 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
 }
 
 namespace {
-void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
-
-// The wrap pass of a node whose first and last token are Start and End.
-// The tests that settle most nodes come first, apart from the pass, so that
-// they cost the layout step no call.
-void WrapLines(TLz_Node* Node, TSourceToken* start, TSourceToken* end) {
-  if (start == nullptr || end == nullptr || start->OwnerList == nullptr) return;
-  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
-  // Most nodes are one token (names, constants): one that fits wraps
-  // nothing, and a pass over a range holding it reads it as cheaply as it
-  // would step over a record of it, so none is kept.
-  if (start == end) {
-    if (IsBlankOrBreak(start) || start->TokenType == ttPeriod) return;
-    // The whole text is no shorter than its last line, and nearly always
-    // fits: its length is read, not searched for line breaks.
-    const WideStringView text = start->TokenText.View();
-    const int32_t before = SpacesBefore(start);
-    if (static_cast<int32_t>(text.size()) + before <= maxWidth ||
-        LastLineLength(text) + before <= maxWidth) {
-      return;
-    }
-  }
-  WrapRange(Node, start, end, maxWidth);
-}
-
 // The wrap pass's step at a token T of its range that passes the widest
 // line from Column, Length its width on its last line; answers the column
 // after the token it wrapped. Apart from the pass, which nearly never takes
