@@ -933,49 +933,66 @@ namespace {
   // The range is read in order, as the indent pass reads its own; a wrap
   // edits spacing only and moves no token.
   TTokenReader tokens(list, start);
-  for (int32_t i = from; i <= last; ++i) {
+  for (int32_t i = from; i <= last;) {
     while (run != runsEnd && run->First < i) ++run;
-    if (run != runsEnd && run->First == i && column + run->Need <= maxWidth) {
-      if (!breaks) need = std::max(need, column + run->Need);
-      if (run->Breaks) {
-        breaks = true;
-        column = run->End;
-      } else {
-        column += run->End;
+    if (run != runsEnd && run->First == i) {
+      if (column + run->Need <= maxWidth) {
+        if (!breaks) need = std::max(need, column + run->Need);
+        if (run->Breaks) {
+          breaks = true;
+          column = run->End;
+        } else {
+          column += run->End;
+        }
+        i = run->Last + 1;
+        ++run;
+        continue;
       }
-      i = run->Last;
+      // A run that may not fit is read token by token.
       ++run;
-      continue;
     }
-    TSourceToken* t = tokens[i];
-    if (IsBlankOrBreak(t)) continue;
-    if (t->TokenType == ttPeriod) {
-      ++column;
-      continue;
-    }
-    // Read once: outer passes read every token of the ones inside again.
-    // Only the wrap below writes to the token, after its last use.
-    const TSourceTokenExtra& x = t->Extra();
-    if (x.pp_linebreakbefore > 0) {
-      column = 0;
-      breaks = true;
-    }
-    const int32_t length = LastLineLength(t->TokenText.View());
-    if (length + column + x.pp_spacebefore <= maxWidth) {
-      if (!breaks) need = std::max(need, length + column + x.pp_spacebefore);
-      if (x.pp_linebreakafter > 0) {
+    // The tokens up to the next run are read without a test for a run at
+    // each of them.
+    int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
+    TSourceToken* t = nullptr;
+    int32_t after = 0;
+    for (; i <= stop; ++i) {
+      if (after > 0) {
+        t = TSourceTokenList::SlotAfter(t);
+        --after;
+      } else {
+        t = tokens.At(i, after);
+      }
+      if (IsBlankOrBreak(t)) continue;
+      if (t->TokenType == ttPeriod) {
+        ++column;
+        continue;
+      }
+      // Read once: outer passes read every token of the ones inside again.
+      // Only the wrap below writes to the token, after its last use.
+      const TSourceTokenExtra& x = t->Extra();
+      if (x.pp_linebreakbefore > 0) {
         column = 0;
         breaks = true;
-      } else {
-        column += length + x.pp_spacebefore + x.pp_spaceafter;
       }
-      continue;
+      const int32_t length = LastLineLength(t->TokenText.View());
+      if (length + column + x.pp_spacebefore <= maxWidth) {
+        if (!breaks) need = std::max(need, length + column + x.pp_spacebefore);
+        if (x.pp_linebreakafter > 0) {
+          column = 0;
+          breaks = true;
+        } else {
+          column += length + x.pp_spacebefore + x.pp_spaceafter;
+        }
+        continue;
+      }
+      // A wrap edits tokens after it: the runs read before no longer hold.
+      if (!wrapped) firstWrap = i;
+      wrapped = true;
+      run = runsEnd;
+      stop = last;
+      column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
     }
-    // A wrap edits tokens after it: the runs read before no longer hold.
-    if (!wrapped) firstWrap = i;
-    wrapped = true;
-    run = runsEnd;
-    column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
   }
   if (!logged) return;
   if (wrapped) {

@@ -62,6 +62,14 @@ class TTokenReader {
     if (k < FCount) return TSourceTokenList::SlotAfter(FRun, static_cast<int32_t>(k));
     return Enter(Index);
   }
+  // The token at Index, and in After how many of the positions after it
+  // are in the slots after its own: a pass that reads on steps to them.
+  TSourceToken* At(int32_t Index, int32_t& After) {
+    TSourceToken* t = (*this)[Index];
+    const uint32_t k = static_cast<uint32_t>(Index - FFirst);
+    After = k < FCount ? static_cast<int32_t>(FCount - k) - 1 : 0;
+    return t;
+  }
 
  private:
   TSourceToken* Enter(int32_t Index) {
