@@ -569,32 +569,44 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   // The range is read in order: stepping through the storage costs no
   // division per token. Shifts and claims move no token.
   TTokenReader tokens(list, StartToken);
-  for (int32_t i = first + 1; i <= last; ++i) {
+  for (int32_t i = first + 1; i <= last;) {
     while (run != runsEnd && run->Last < i) ++run;
     if (run != runsEnd && run->First <= i) {
-      i = run->Last;
+      i = run->Last + 1;
       ++run;
       continue;
     }
-    TSourceToken* t = tokens[i];
-    if (IsBlankOrBreak(t)) continue;
-    // Read once: a claim makes the extra part only where there was none,
-    // and so no line break either; a shift changes only the blanks before.
-    const TSourceTokenExtra& x = t->Extra();
-    if (ClaimNode != nullptr && x.LayoutNode == nullptr) t->MutableExtra().LayoutNode = ClaimNode;
-    if (x.pp_linebreakbefore > 0) {
-      breaks = true;
-      AddSpacesBefore(t, shift, Add);
-    }
-    if (x.pp_linebreakafter > 0) {
-      breaks = true;
-      // The next solid token, read ahead through the reader: one past the
-      // range is left as it is.
-      for (int32_t j = i + 1; j <= last; ++j) {
-        TSourceToken* next = tokens[j];
-        if (IsBlankOrBreak(next)) continue;
-        if (LineBreaksBefore(next) == 0) AddSpacesBefore(next, shift, Add);
-        break;
+    // The tokens up to the next run are read without a test for a run at
+    // each of them, stepping from slot to slot where the list allows.
+    const int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
+    TSourceToken* t = nullptr;
+    int32_t after = 0;
+    for (; i <= stop; ++i) {
+      if (after > 0) {
+        t = TSourceTokenList::SlotAfter(t);
+        --after;
+      } else {
+        t = tokens.At(i, after);
+      }
+      if (IsBlankOrBreak(t)) continue;
+      // Read once: a claim makes the extra part only where there was none,
+      // and so no line break either; a shift changes only the blanks before.
+      const TSourceTokenExtra& x = t->Extra();
+      if (ClaimNode != nullptr && x.LayoutNode == nullptr) t->MutableExtra().LayoutNode = ClaimNode;
+      if (x.pp_linebreakbefore > 0) {
+        breaks = true;
+        AddSpacesBefore(t, shift, Add);
+      }
+      if (x.pp_linebreakafter > 0) {
+        breaks = true;
+        // The next solid token, read ahead through the reader: one past the
+        // range is left as it is.
+        for (int32_t j = i + 1; j <= last; ++j) {
+          TSourceToken* next = tokens[j];
+          if (IsBlankOrBreak(next)) continue;
+          if (LineBreaksBefore(next) == 0) AddSpacesBefore(next, shift, Add);
+          break;
+        }
       }
     }
   }
