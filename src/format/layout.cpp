@@ -71,29 +71,21 @@ class TPerLayout {
 // The passes' records by start token.
 class TShortLinesByStart {
  public:
-  // The record of a start, or nil.
-  TShortLines* Find(const TSourceToken* Start) {
-    TRecord* record = FTable.Find(Start);
-    return record != nullptr && record->Held ? &record->Lines : nullptr;
-  }
-  void Set(const TSourceToken* Start, const TShortLines& Lines) {
-    TRecord& record = FTable.Make(Start);
-    record.Lines = Lines;
-    record.Held = true;
-  }
-  // Lets go of the record of a start.
-  void Forget(const TSourceToken* Start) {
-    if (TRecord* record = FTable.Find(Start)) record->Held = false;
-  }
+  // A start's place: Held when it holds a record; letting go of the
+  // record clears Held.
+  struct TRecord {
+    bool Held = false;
+    TShortLines Lines{};
+  };
+  // The place of a start, made empty where there is none, so that a pass
+  // that asks for its start's record and notes one after it looks the
+  // start up once. It holds until the next place is made.
+  TRecord& Place(const TSourceToken* Start) { return FTable.Make(Start); }
   size_t size() const { return FTable.Capacity(); }
   void clear() { FTable.Reset(); }
   void swap(TShortLinesByStart& Other) noexcept { FTable.Swap(Other.FTable); }
 
  private:
-  struct TRecord {
-    bool Held = false;
-    TShortLines Lines{};
-  };
   TLzPointerTable<TSourceToken, TRecord, 3> FTable;
 };
 
@@ -901,10 +893,13 @@ namespace {
   TShortLinesByStart* passes = logged ? &ShortLines(*log) : nullptr;
   TRunStack* shortRuns = logged ? &ShortRuns(*log) : nullptr;
   std::vector<const TSourceToken*>* edits = logged ? &log->Tokens : nullptr;
+  // Nothing else makes a place while this pass runs: the place found here
+  // takes what it notes.
+  TShortLinesByStart::TRecord* place = logged ? &passes->Place(start) : nullptr;
   TShortLines* noted = nullptr;
   const size_t editsBefore = logged ? edits->size() : 0;
   if (logged) {
-    noted = passes->Find(start);
+    if (place->Held) noted = &place->Lines;
     if (noted != nullptr && noted->End <= last &&
         !EditedSince(list, from, noted->End, noted->EditMark)) {
       column = noted->Column;
@@ -1015,17 +1010,14 @@ namespace {
     const int32_t changed = std::min(firstWrap, FirstEditedSince(list, editsBefore, last));
     column = ColumnIfNothingWraps(list, start->PosInList, changed, last, maxWidth);
     if (column < 0) {
-      if (noted != nullptr) passes->Forget(start);
+      place->Held = false;
       return;
     }
   }
   const bool measured = noting && !wrapped;
   const TShortLines lines{last, column, edits->size(), need, breaks, measured};
-  if (noted != nullptr) {
-    *noted = lines;
-  } else {
-    passes->Set(start, lines);
-  }
+  place->Lines = lines;
+  place->Held = true;
   // From column 0 the column after the range is the same whether a line
   // broke in it or not.
   if (measured)
