@@ -359,7 +359,14 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   TSourceToken* start = Node->StartToken();
   TSourceToken* end = Node->EndToken();
   if (OffsetToken != nullptr) {
-    if (start != nullptr) IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
+    // A node of one token has nothing after its start to shift: its first
+    // line's shift is its blanks, with no walk back to the offset, and is
+    // settled without the call.
+    if (start != nullptr && start == end) {
+      IndentClaimed(Node, start, end, NewLine, Indent, SpacesBefore(start));
+    } else if (start != nullptr) {
+      IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
+    }
   } else {
     IndentClaimed(Node, start, end, NewLine, Indent, Shift);
   }
