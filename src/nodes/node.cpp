@@ -144,14 +144,17 @@ inline TSourceToken* KeptSearch(TLz_Node* Node, TLzNodeFormat* Format, int32_t M
 }
 }  // namespace
 
+// The format part is asked for only outside a statement's layout, where
+// the answer is kept in it: a layout asks for every node's bounds, and
+// finds them in the node's context.
 TSourceToken* TLz_Node::StartToken() {
-  return KeptSearch(this, FormatPart(), 1, &TLzLayoutContext::StartToken,
-                    &TLzNodeFormat::CachedStartToken);
+  return KeptSearch(this, TheLayoutEditLogOpen ? nullptr : FormatPart(), 1,
+                    &TLzLayoutContext::StartToken, &TLzNodeFormat::CachedStartToken);
 }
 
 TSourceToken* TLz_Node::EndToken() {
-  return KeptSearch(this, FormatPart(), 2, &TLzLayoutContext::EndToken,
-                    &TLzNodeFormat::CachedEndToken);
+  return KeptSearch(this, TheLayoutEditLogOpen ? nullptr : FormatPart(), 2,
+                    &TLzLayoutContext::EndToken, &TLzNodeFormat::CachedEndToken);
 }
 
 namespace {
