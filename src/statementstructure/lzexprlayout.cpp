@@ -44,6 +44,9 @@ bool IsOperatorType(TTokenType t) {
 }  // namespace
 
 void TLzCustomExpression::MarkLineBreaks() {
+  // Every break below is at an operator or a right operand: the names and
+  // constants every operand is wrapped in have neither.
+  if (!FHasOperatorTail && FRare == nullptr) return;
   TLzFmtOpt* opt = FmtOpt();
   switch (OpType) {
     case Expr_Comparison:
@@ -83,6 +86,10 @@ void TLzCustomExpression::MarkLineBreaks() {
 }
 
 void TLzCustomExpression::MarkSpacing() {
+  // Outside parentheses, every blank below is at an operator or a
+  // quantifier, which the names and constants every operand is wrapped in
+  // do not have.
+  if (!FHasOperatorTail && FRare == nullptr && OpType != Expr_Parenthesis) return;
   TLzFmtOpt* opt = FmtOpt();
   switch (OpType) {
     case Expr_AND:
