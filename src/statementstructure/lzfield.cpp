@@ -317,13 +317,18 @@ void TLzField::LayoutChildren() {
 }
 
 void TLzField::AfterLayout() {
+  // Only an alias or a column's data type is lined up: a field with
+  // neither asks its layout nothing.
+  const bool alias = FmtOpt()->AlignAliasInSelectList() && AliasClause;
+  const bool dataType = Kind == kFieldColumnDef && Column().DataType;
+  if (!alias && !dataType) return;
   if (GetListOption() == 1) return;
   TLz_Node* parent = GetLayoutParent();
   if (parent == nullptr) return;
-  if (FmtOpt()->AlignAliasInSelectList() && AliasClause) {
+  if (alias) {
     if (TSourceToken* t = AliasClause->StartToken()) parent->GetAlignTokens()->Add(t);
   }
-  if (Kind == kFieldColumnDef && Column().DataType) {
+  if (dataType) {
     if (TSourceToken* t = Column().DataType->StartToken()) parent->GetAlignTokens()->Add(t);
   }
 }
