@@ -85,13 +85,15 @@ class TCustomZelkorSqlParser {
   // The passes over the whole token list and the layout of every statement:
   // LayOutStatements, then FinishSpacing.
   void PreFormat(TOutputFormat Format);
-  // The spacing from the input, the layouts and the statements' separation.
-  void LayOutStatements(TOutputFormat Format);
+  // The spacing from the input, the layouts and, unless Separate is false,
+  // the statements' separation.
+  void LayOutStatements(TOutputFormat Format, bool Separate = true);
   // The passes after the layouts: blank lines, comment alignment, trimming,
   // joining test and the regions kept as written.
   void FinishSpacing(TOutputFormat Format);
   // Rendering, output check, line numbers and the HTML frame. With Finish,
-  // the spacing is not finished yet, and Finish finishes it as far as each
+  // neither the statements' separation nor the spacing is done yet, and the
+  // loop separates them and has Finish finish the spacing as far as each
   // statement written needs.
   void RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish = nullptr);
   // The output's lines from the rendered text (U+FEFF, then the output):
@@ -133,6 +135,9 @@ class TCustomZelkorSqlParser {
                        bool FromMemory, std::vector<WideString>& Failures);
   void GroupMssqlSetDeclare();
   void SeparateStatements(TOutputFormat Format);
+  // SeparateStatements' step at statement I, for a format that separates
+  // them (Code: a language's source code).
+  void SeparateStatement(int32_t I, bool Code);
   void ApplyBlankLinePolicy();
   // KeepCommentLayout: the comments' texts are written as the input holds them.
   void AlignComments(bool KeepCommentLayout = false);

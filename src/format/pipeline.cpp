@@ -112,6 +112,38 @@ int32_t FirstPositionIn(const TSourceTokenList* List, const TCustomSqlStatement*
   return first->OwnerList == List ? first->PosInList : -1;
 }
 
+// Asks the caches for what the render loop's separation step at statement
+// I and the ones after it read first: the statements, their token lists and
+// their first tokens were made long before and have left the nearer caches,
+// and each is found through the one before it. Each link is asked for one
+// statement (a whole statement's writing) before the next link needs it.
+void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
+  const int32_t n = Statements->GetCount();
+  const auto at = [&](int32_t k) -> const TCustomSqlStatement* {
+    return k < n ? Statements->GetStatement(k) : nullptr;
+  };
+  if (const TCustomSqlStatement* s = at(I + 3)) __builtin_prefetch(s);
+  if (const TCustomSqlStatement* s = at(I + 2)) __builtin_prefetch(s->SourceTokens);
+  if (const TCustomSqlStatement* s = at(I + 1); s != nullptr && s->SourceTokens->Count() > 0) {
+    // The token and the two before it, among which the step looks for the
+    // solid token that ends the statement before.
+    const auto slot = reinterpret_cast<uintptr_t>(s->SourceTokens->GetToken(0));
+    for (uintptr_t k = 0; k < 3; ++k) {
+      __builtin_prefetch(reinterpret_cast<const void*>(slot - k * sizeof(TSourceToken)));
+    }
+  }
+  if (const TCustomSqlStatement* s = at(I); s != nullptr && s->SourceTokens->Count() > 0) {
+    const TSourceToken* first = s->SourceTokens->GetToken(0);
+    __builtin_prefetch(&first->Extra().pp_linebreakbefore);
+    const TSourceTokenList* list = first->OwnerList;
+    for (int32_t k = first->PosInList - 1; list != nullptr && k >= 0 && k >= first->PosInList - 2;
+         --k) {
+      const TSourceToken* t = list->GetToken(k);
+      if (t->HasFormatExtra()) __builtin_prefetch(&t->Extra().pp_linebreakafter);
+    }
+  }
+}
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
@@ -123,15 +155,17 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
     const TFlagScope layoutAsParsed(FLayoutAsParsed, true);
     read = DoParse() >= 0;
   }
-  LayOutStatements(Format);
+  LayOutStatements(Format, false);
   // Unless a handler is to see the tokens before they are written, or
   // regions kept as written are restored once the spacing is finished, the
-  // spacing is finished statement by statement as they are written: the
-  // tokens are read once while they are in the caches, not once for each.
+  // statements are separated and their spacing finished statement by
+  // statement as they are written: the tokens are read once while they are
+  // in the caches, not once for each.
   if (CanParseAsSplit() && !OnBeforeFormatOutput && !FNoFormatMarks) {
     TTokenSpacingFinish finish(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
     RenderStatements(Format, &finish);
   } else {
+    SeparateStatements(Format);
     FinishSpacing(Format);
     if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
     RenderStatements(Format);
@@ -199,7 +233,7 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   FinishSpacing(Format);
 }
 
-void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format) {
+void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format, bool Separate) {
   InitTokenSpacing();
   for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
   FLayoutFailures.clear();
@@ -215,7 +249,7 @@ void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format) {
   }
   FLaidOut = 0;
   GroupMssqlSetDeclare();
-  SeparateStatements(Format);
+  if (Separate) SeparateStatements(Format);
 }
 
 void TCustomZelkorSqlParser::FinishSpacing(TOutputFormat Format) {
@@ -249,12 +283,23 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   // The room one statement's text took, lent to the next one's: each would
   // otherwise take a buffer of its own only to give it back once copied.
   WideString room;
+  // A separation step writes at the first solid token before its statement,
+  // which may be the one token of the statement before: the steps run two
+  // statements ahead of the statement written, whose spacing is then
+  // finished up to the first token of the next one.
+  const bool separate = Finish != nullptr && !IsKeepLayoutOutputFormat(Format);
+  const bool code = IsCodeOutputFormat(Format);
+  int32_t separated = 0;
   for (int32_t i = 0; i < n; ++i) {
+    PrefetchStatementHeads(SqlStatements.get(), i + 3);
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
     // The statement's tokens and what stands before them are final once the
     // next statement's first token is; the last one ends the script.
     if (Finish != nullptr) {
+      for (; separate && separated <= i + 2 && separated < n; ++separated) {
+        SeparateStatement(separated, code);
+      }
       const int32_t nextStart =
           i + 1 < n ? FirstPositionIn(SourceTokenList.get(), SqlStatements->GetStatement(i + 1)) : -1;
       if (nextStart >= 0) {

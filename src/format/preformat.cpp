@@ -311,65 +311,70 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
   };
   for (int32_t i = 0; i < n; ++i) {
     prefetchHeads(i);
-    TCustomSqlStatement* s = SqlStatements->GetStatement(i);
-    TSourceToken* first = FirstTokenOf(s);
-    if (first == nullptr) continue;
-    if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
-    // Source code wraps each statement in templates of its own.
-    if (i > 0 && !code && first->OwnerList != nullptr && first->PosInList > 0) {
-      const TSourceTokenList* list = first->OwnerList;
-      TSourceToken* before = first->GetSolidNeighbour(-1, true);
-      const bool beforeVerbatim =
-          before != nullptr && (before->Statement == nullptr || before->Statement->CannotFormat());
-      if (before == nullptr) {
-        // Nothing written before the statement.
-      } else if (beforeVerbatim) {
-        // What follows the statement before is written as the input holds
-        // it; its line breaks already end the line.
-        if (!s->CannotFormat()) {
-          bool broken = false;
-          for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
-            broken = list->GetToken(k)->TokenType == ttLineBreak;
-          }
-          if (!broken) first->SetLineBreakBefore(1);
-        }
-      } else if (s->CannotFormat()) {
-        // A statement written as the input holds it writes no line break
-        // of its own before it: the statement before ends the line.
-        if (LineBreaksAfter(before) == 0) before->SetLineBreakAfter(1);
-      } else if (LineBreaksAfter(before) == 0) {
-        first->SetLineBreakBefore(1);
-      }
-      // A SQL*Plus command word that did not start a line in the input
-      // would start a command at the start of one.
-      if (before != nullptr && DbVendor == DbVOracle && first->TokenCode != kTcSqlPlusCommand &&
-          IsSqlPlusCommand(first->TokenText.View())) {
+    SeparateStatement(i, code);
+  }
+}
+
+void TCustomZelkorSqlParser::SeparateStatement(int32_t I, bool Code) {
+  const int32_t n = SqlStatements->GetCount();
+  TCustomSqlStatement* s = SqlStatements->GetStatement(I);
+  TSourceToken* first = FirstTokenOf(s);
+  if (first == nullptr) return;
+  if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
+  // Source code wraps each statement in templates of its own.
+  if (I > 0 && !Code && first->OwnerList != nullptr && first->PosInList > 0) {
+    const TSourceTokenList* list = first->OwnerList;
+    TSourceToken* before = first->GetSolidNeighbour(-1, true);
+    const bool beforeVerbatim =
+        before != nullptr && (before->Statement == nullptr || before->Statement->CannotFormat());
+    if (before == nullptr) {
+      // Nothing written before the statement.
+    } else if (beforeVerbatim) {
+      // What follows the statement before is written as the input holds
+      // it; its line breaks already end the line.
+      if (!s->CannotFormat()) {
         bool broken = false;
         for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
           broken = list->GetToken(k)->TokenType == ttLineBreak;
         }
-        if (!broken) {
-          if (LineBreaksAfter(before) != 0) before->SetLineBreakAfter(0);
-          if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
-        }
+        if (!broken) first->SetLineBreakBefore(1);
+      }
+    } else if (s->CannotFormat()) {
+      // A statement written as the input holds it writes no line break
+      // of its own before it: the statement before ends the line.
+      if (LineBreaksAfter(before) == 0) before->SetLineBreakAfter(1);
+    } else if (LineBreaksAfter(before) == 0) {
+      first->SetLineBreakBefore(1);
+    }
+    // A SQL*Plus command word that did not start a line in the input
+    // would start a command at the start of one.
+    if (before != nullptr && DbVendor == DbVOracle && first->TokenCode != kTcSqlPlusCommand &&
+        IsSqlPlusCommand(first->TokenText.View())) {
+      bool broken = false;
+      for (int32_t k = before->PosInList + 1; k < first->PosInList && !broken; ++k) {
+        broken = list->GetToken(k)->TokenType == ttLineBreak;
+      }
+      if (!broken) {
+        if (LineBreaksAfter(before) != 0) before->SetLineBreakAfter(0);
+        if (LineBreaksBefore(first) != 0) first->SetLineBreakBefore(0);
       }
     }
-    if (code && !s->CannotFormat()) {
-      // The statement's text ends its template's last line.
-      TSourceToken* last = GetLastSolidToken(s->SourceTokens, true);
-      if (last != nullptr && SpacesAfter(last) != 0) last->SetSpaceAfter(0);
-    }
-    TSourceToken* end = s->EndToken();
-    if (end == nullptr || !(code || i == n - 1)) continue;
-    if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
-    // A comment on the end token's line took its breaks over.
-    if (end->OwnerList != nullptr) {
-      TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
-      if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
-          LineBreaksAfter(next) != 0) {
-        next->NoteLayoutEdit();
-        next->MutableExtra().pp_linebreakafter = 0;
-      }
+  }
+  if (Code && !s->CannotFormat()) {
+    // The statement's text ends its template's last line.
+    TSourceToken* last = GetLastSolidToken(s->SourceTokens, true);
+    if (last != nullptr && SpacesAfter(last) != 0) last->SetSpaceAfter(0);
+  }
+  TSourceToken* end = s->EndToken();
+  if (end == nullptr || !(Code || I == n - 1)) return;
+  if (LineBreaksAfter(end) != 0) end->SetLineBreakAfter(0);
+  // A comment on the end token's line took its breaks over.
+  if (end->OwnerList != nullptr) {
+    TSourceToken* next = end->OwnerList->GetSolidToken(end->PosInList, 1, true);
+    if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
+        LineBreaksAfter(next) != 0) {
+      next->NoteLayoutEdit();
+      next->MutableExtra().pp_linebreakafter = 0;
     }
   }
 }

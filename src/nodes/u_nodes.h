@@ -402,6 +402,10 @@ class TSourceToken : public TLzVisitedAbs {
   // spacing it writes more than once, and every edit logged makes the passes
   // that would step over a range read before check it, or read it again.
   void SetSpacing(int32_t TSourceTokenExtra::*Field, int32_t N) {
+    // A token without its extra reads 0 from every spacing field: an extra
+    // made only to store a 0 is memory the passes after the layout would
+    // read for nothing.
+    if (N == 0 && !FullExtra) return;
     TSourceTokenExtra& extra = MutableExtra();
     if (extra.*Field == N) return;
     NoteLayoutEdit();
