@@ -14,6 +14,7 @@
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
+#include "platform/smallstack.h"
 
 namespace lz {
 
@@ -25,7 +26,11 @@ void TLz_Node::FreeNodeParts() {
     // The component's part stands on its own again for the base, which
     // frees it (and the children, a printer among them) after this.
     ReleaseHeldPart();
-    delete extra;
+    if (extra->FormatWithExtra) {
+      delete static_cast<TLzNodeExtraWithFormat*>(extra);
+    } else {
+      delete extra;
+    }
   }
   if (FTokens == nullptr) return;
   if (FTokens->InArena()) {
@@ -47,10 +52,11 @@ TLzNodeFormat& TLz_Node::Format() {
   KeepForDestroy();
   TLzNodeExtra* extra = ExtraPart();
   if (extra == nullptr) {
-    extra = new TLzNodeExtra();
-    SetHeldPart(extra);
+    auto* made = new TLzNodeExtraWithFormat();
+    SetHeldPart(made);
+    return made->Room;
   }
-  extra->Format = std::make_unique<TLzNodeFormat>();
+  extra->Format = new TLzNodeFormat();
   return *extra->Format;
 }
 
@@ -482,22 +488,23 @@ void TLzNodeArena::DestroyRecordedByBlocks() {
     const std::byte* At;
     TLz_Node* Node;
   };
-  std::vector<TSpan> spans;
-  std::vector<TRecorded> recorded;
+  // In place: a statement laid out or analysed records a few nodes late in
+  // a few blocks, and freeing a script comes here for thousands of them.
+  TSmallStack<TSpan, 16> spans;
+  TSmallStack<TRecorded, 32> recorded;
   while (FDestroy.Back() != nullptr) {
     // Afresh for each round: a destructor may make nodes, in a new block.
-    spans.clear();
+    spans.Clear();
     size_t rank = 0;
     for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev) ++rank;
-    if (FFirst != nullptr) spans.push_back({FFirst, FFirst + FFirstSize, 0});
+    if (FFirst != nullptr) spans.Push({FFirst, FFirst + FFirstSize, 0});
     for (const TBlock* b = FLastBlock; b != nullptr; b = b->Prev, --rank) {
       const auto* begin = reinterpret_cast<const std::byte*>(b) + sizeof(TBlock);
-      spans.push_back({begin, begin + b->Bytes(), rank});
+      spans.Push({begin, begin + b->Bytes(), rank});
     }
     std::sort(spans.begin(), spans.end(),
               [](const TSpan& a, const TSpan& b) { return std::less<>()(a.Begin, b.Begin); });
-    recorded.clear();
-    recorded.reserve(FDestroy.Count());
+    recorded.Clear();
     while (TLz_Node* node = FDestroy.PopBack()) {
       const auto* at = reinterpret_cast<const std::byte*>(node);
       auto span = std::upper_bound(
@@ -506,12 +513,12 @@ void TLzNodeArena::DestroyRecordedByBlocks() {
       // Every object is made in a block; one found in none would be the
       // newest.
       const bool inBlock = span != spans.begin() && std::less<>()(at, std::prev(span)->End);
-      recorded.push_back({inBlock ? std::prev(span)->Rank : SIZE_MAX, at, node});
+      recorded.Push({inBlock ? std::prev(span)->Rank : SIZE_MAX, at, node});
     }
     std::sort(recorded.begin(), recorded.end(), [](const TRecorded& a, const TRecorded& b) {
       return a.Rank != b.Rank ? a.Rank < b.Rank : std::less<>()(a.At, b.At);
     });
-    for (auto r = recorded.rbegin(); r != recorded.rend(); ++r) r->Node->~TLz_Node();
+    for (TRecorded* r = recorded.end(); r != recorded.begin();) (--r)->Node->~TLz_Node();
   }
 }
 

@@ -1126,7 +1126,28 @@ struct TLzNodeFormat {
 // formatting part. The node spends one pointer, the component base's, on
 // both, as most nodes never have either.
 struct TLzNodeExtra : TLzComponentPartHolder {
-  std::unique_ptr<TLzNodeFormat> Format;
+  TLzNodeExtra() = default;
+  TLzNodeExtra(const TLzNodeExtra&) = delete;
+  TLzNodeExtra& operator=(const TLzNodeExtra&) = delete;
+  ~TLzNodeExtra() {
+    if (!FormatWithExtra) delete Format;
+  }
+  // Owned; in the same block as the extra (TLzNodeExtraWithFormat) when the
+  // two were made together.
+  TLzNodeFormat* Format = nullptr;
+  bool FormatWithExtra = false;
+};
+
+// The extra and the format part in one block, as Format() makes them for a
+// node that has neither: nearly every node that gets one gets the other
+// with it (a statement rendered), and a script's thousands of statements
+// then make and free one block each, not two.
+struct TLzNodeExtraWithFormat final : TLzNodeExtra {
+  TLzNodeExtraWithFormat() {
+    Format = &Room;
+    FormatWithExtra = true;
+  }
+  TLzNodeFormat Room;
 };
 
 // What layout keeps of a node it lays out while the edit log is open. The
@@ -1372,7 +1393,7 @@ class TLz_Node : public TLzVisitedAbs {
   void FreeNodeParts();
   TLzNodeFormat* FormatPart() const {
     const TLzNodeExtra* extra = ExtraPart();
-    return extra != nullptr ? extra->Format.get() : nullptr;
+    return extra != nullptr ? extra->Format : nullptr;
   }
 
   // Whether something beyond the arena's blocks must be freed with the node.

@@ -24,8 +24,12 @@ class TSmallStack {
   T Pop() { return FItems[--FSize]; }
   bool Empty() const { return FSize == 0; }
   size_t Size() const { return FSize; }
+  // Empty again, keeping the room it grew to.
+  void Clear() { FSize = 0; }
   // From the bottom up; valid until the next Push.
   T* Data() { return FItems; }
+  T* begin() { return FItems; }
+  T* end() { return FItems + FSize; }
 
  private:
   [[gnu::noinline]] void Grow() {

@@ -81,6 +81,7 @@ void ReadValueRows(TInsertSqlStatement* S, TLz_InsertStmt* Raw) {
     if (items == nullptr) continue;
     if (S->DbVendor == DbVMssql && KeywordCount(items) == 1)
       list->TrailingToken = KeywordAt(items, 0);
+    list->Reserve(items->Count());
     for (int32_t k = 0; k < items->Count(); ++k) {
       if (auto* item = AsNode(items->GetItem(k))) list->Add(FieldFromItem(S, item, false));
     }
@@ -177,6 +178,8 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       ValueKind = ivkName;
     } else if (raw->SetList != nullptr) {
       ValueKind = ivkSetList;
+      // The lists are on the heap: sized once rather than grown by doubling.
+      SetFields->Reserve(raw->SetList->Count());
       for (int32_t i = 0; i < raw->SetList->Count(); ++i) {
         if (auto* item = AsNode(raw->SetList->GetItem(i)))
           SetFields->Add(FieldFromItem(this, item, true));
@@ -186,6 +189,7 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (HasRowLists(DbVendor)) {
         ReadValueRows(this, raw);
       } else if (raw->ValuesList != nullptr) {
+        ValueFields->Reserve(raw->ValuesList->Count());
         for (int32_t i = 0; i < raw->ValuesList->Count(); ++i) {
           if (auto* item = AsNode(raw->ValuesList->GetItem(i)))
             ValueFields->Add(FieldFromItem(this, item, false));

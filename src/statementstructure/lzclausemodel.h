@@ -312,6 +312,8 @@ class TLzFieldList : public TLz_Node {
   explicit TLzFieldList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
   ~TLzFieldList() override { FItems.Release(Arena()); }
   int32_t Add(TLzField* Field) { return FItems.Add(Arena(), Field); }
+  // Room for Capacity fields, so that adding that many grows nothing.
+  void Reserve(int32_t Capacity) { FItems.Reserve(Arena(), Capacity); }
   void Clear() { FItems.Clear(); }
   int32_t GetCount() const { return FItems.Count(); }
   int32_t Count() const { return FItems.Count(); }

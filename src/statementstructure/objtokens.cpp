@@ -304,7 +304,10 @@ void TCustomSqlStatement::AnalyzeWithClause(TLz_List* ItemList, TSourceToken* Wi
   }
 }
 
-TLzTableList::~TLzTableList() { ::operator delete(FMore); }
+TLzTableList::~TLzTableList() {
+  // Most statements name one table and never made the block.
+  if (FMore != nullptr) ::operator delete(FMore);
+}
 
 void TLzTableList::Clear() {
   // The block stays for the tables of the next analysis.

@@ -198,6 +198,7 @@ class TLzModelItems {
     FItems.Add(Arena, Item);
     return FItems.Count() - 1;
   }
+  void Reserve(TLzNodeArena* Arena, int32_t Capacity) { FItems.Reserve(Arena, Capacity); }
   void Clear() {
     if (FOwnsItems) {
       for (int32_t i = 0; i < FItems.Count(); ++i) delete FItems[i];
