@@ -84,6 +84,10 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
 // ---- TLzTokenBoundsVisitor ------------------------------------------------------------
 
 int32_t TLzTokenBoundsVisitor::Run() {
+  // A walker serves a batch of statements, whose trees nest this deep or
+  // little more: room for them at once rather than by doubling from one.
+  constexpr size_t kFirstDepth = 32;
+  if (FOpen.capacity() == 0) FOpen.reserve(kFirstDepth);
   FOpen.clear();
   FUnstarted = 0;
   FLastClosed = {};
