@@ -242,22 +242,23 @@ void TCustomZelkorSqlParser::ParseCompleteStatements(int32_t SplitAt) {
   const int32_t count = SqlStatements->GetCount();
   if (FSplitParsed >= count) return;
   FSplitBatchStart = SplitAt;
-  {
-    TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
-    try {
-      while (FSplitParsed < count) {
-        TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
-        // The statement the split still fills takes the blanks, comments and
-        // stray ";" up to the next statement's start.
-        if (statement == CurrentStatement) break;
-        if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
-        ++FSplitParsed;
-      }
-    } catch (...) {
-      // Passed on once the split is done, as a parse after the split would.
-      FSplitParseFailure = std::current_exception();
-      return;
+  // The layouts below are the run's too: the blocks their analysis and
+  // formatting parts take come from the run's pool, which the next run
+  // reuses, rather than from the heap one by one.
+  TRunDrawScope draw(FDrawArenaBlocks, FArenaBlocks);
+  try {
+    while (FSplitParsed < count) {
+      TCustomSqlStatement* statement = SqlStatements->GetStatement(FSplitParsed);
+      // The statement the split still fills takes the blanks, comments and
+      // stray ";" up to the next statement's start.
+      if (statement == CurrentStatement) break;
+      if (ParseRunStatement(statement)) FSplitErrorStatements.push_back(FSplitParsed);
+      ++FSplitParsed;
     }
+  } catch (...) {
+    // Passed on once the split is done, as a parse after the split would.
+    FSplitParseFailure = std::current_exception();
+    return;
   }
   if (!FLayoutAsParsed) return;
   try {
