@@ -578,15 +578,9 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     // The tokens up to the next run are read without a test for a run at
     // each of them, stepping from slot to slot where the list allows.
     const int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
-    TSourceToken* t = nullptr;
-    int32_t after = 0;
+    TTokenReader::TStretch stretch(tokens);
     for (; i <= stop; ++i) {
-      if (after > 0) {
-        t = TSourceTokenList::SlotAfter(t);
-        --after;
-      } else {
-        t = tokens.At(i, after);
-      }
+      TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;
       // Read once: a claim makes the extra part only where there was none,
       // and so no line break either; a shift changes only the blanks before.
@@ -968,15 +962,9 @@ namespace {
     // The tokens up to the next run are read without a test for a run at
     // each of them.
     int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
-    TSourceToken* t = nullptr;
-    int32_t after = 0;
+    TTokenReader::TStretch stretch(tokens);
     for (; i <= stop; ++i) {
-      if (after > 0) {
-        t = TSourceTokenList::SlotAfter(t);
-        --after;
-      } else {
-        t = tokens.At(i, after);
-      }
+      TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;
       if (t->TokenType == ttPeriod) {
         ++column;

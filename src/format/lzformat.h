@@ -70,6 +70,25 @@ class TTokenReader {
     After = k < FCount ? static_cast<int32_t>(FCount - k) - 1 : 0;
     return t;
   }
+  // Reads a stretch of positions one after another, stepping from slot to
+  // slot while the list keeps them side by side: a pass over a range with
+  // gaps (the runs it steps over) starts one per stretch.
+  class TStretch {
+   public:
+    explicit TStretch(TTokenReader& Reader) : FReader(Reader) {}
+    TSourceToken* Next(int32_t Index) {
+      if (FAfter > 0) {
+        --FAfter;
+        return FToken = TSourceTokenList::SlotAfter(FToken);
+      }
+      return FToken = FReader.At(Index, FAfter);
+    }
+
+   private:
+    TTokenReader& FReader;
+    TSourceToken* FToken = nullptr;
+    int32_t FAfter = 0;
+  };
 
  private:
   TSourceToken* Enter(int32_t Index) {
