@@ -1,6 +1,8 @@
 #include "platform/tntstringlist.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -213,12 +215,42 @@ bool TTntStringList::TakeScript(WideString& Script) {
   }
   std::vector<uint32_t> starts;
   std::size_t start = 1;
-  for (std::size_t k = FindLineBreakChar(Script, 1); k < Script.size();
-       k = FindLineBreakChar(Script, start)) {
-    if (Script[k] != u'\r' || k + 1 == Script.size() || Script[k + 1] != u'\n') return false;
-    starts.push_back(static_cast<uint32_t>(start));
-    start = k + 2;
+  const WideChar* const p = Script.data();
+  const std::size_t n = Script.size();
+  // A unit below CR that is no line break (a tab) is passed over.
+  const auto atLineBreak = [&](std::size_t k, bool& ok) {
+    if (p[k] == u'\r' && k + 1 < n && p[k + 1] == u'\n') {
+      starts.push_back(static_cast<uint32_t>(start));
+      start = k + 2;
+      return start;
+    }
+    ok = p[k] != u'\r' && p[k] != u'\n';
+    return k + 1;
+  };
+  bool ok = true;
+  std::size_t i = 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Formatted lines are short: the lowest lane below 14 of four units is
+    // found from its top bit in (x - 14 per lane) & ~x, where a search from
+    // each line's start would test the units of that word one by one. Lanes
+    // above the lowest may be set by its borrow, never the lowest itself.
+    constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
+    constexpr uint64_t kTopBits = 0x8000800080008000ULL;
+    while (ok && i + 4 <= n) {
+      uint64_t x;
+      std::memcpy(&x, p + i, sizeof x);
+      const uint64_t low = (x - kFourteens) & ~x & kTopBits;
+      if (low == 0) {
+        i += 4;
+        continue;
+      }
+      i = atLineBreak(i + static_cast<std::size_t>(std::countr_zero(low) >> 4), ok);
+    }
   }
+  for (; ok && i < n; ++i) {
+    if (p[i] <= u'\r') i = atLineBreak(i, ok) - 1;
+  }
+  if (!ok) return false;
   if (start < Script.size()) {
     starts.push_back(static_cast<uint32_t>(start));
     Script += LineBreak;

@@ -158,6 +158,17 @@ TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
       {u"\uFEFFa\rb", false},
       {u"\uFEFFa\r", false},
       {u"\uFEFFa\r\r\n", false},
+      // Breaks at every place among the four units read at a time, after
+      // units below CR that break no line (the one after a tab may look
+      // below CR too), and units above 0x8000 that end in CR's bits.
+      {u"\uFEFFabc\r\nxyz\r\nselect a,\r\n  b\r\n", true},
+      {u"\uFEFFab\tc\r\nd\te\tf\r\n\t", true},
+      {u"\uFEFF\t\u000E\r\nb", true},
+      {u"\uFEFF\u800D\u800A\r\n\u800D", true},
+      {u"\uFEFFa\t\u000E\nb", false},
+      {u"\uFEFF\t\t\t\t\t\n", false},
+      {u"\uFEFFabcdefg\r", false},
+      {u"\uFEFFabc\r\nd\rxyz", false},
       {u"", false},
       {u"a\r\n", false},
   };
