@@ -161,10 +161,11 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   }
 
   bool skipNextBreak = false;
+  // No read ahead: the spacing finish has just read the statement's tokens,
+  // and the loop would only test for what the caches hold.
   TTokenCursor tokens(SourceTokens, 0);
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens.Next();
-    tokens.PrefetchAhead<16, 40>();
     if (t->TokenCode == 0) break;
     // Half the tokens are blanks and line breaks, which laid-out text writes
     // from the spacing of the tokens around them.
