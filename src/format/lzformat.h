@@ -228,6 +228,26 @@ class THtmlMarkupScope {
   bool FOwner;
 };
 
+// While one lives, Node's render writes its text into Text, a buffer of the
+// caller's, instead of the node's own output text: a script's statements
+// would otherwise each be given a format part only to hold their text until
+// it is copied into the script's. Scopes nest; the innermost one decides.
+class TRenderTargetScope {
+ public:
+  TRenderTargetScope(const TLz_Node* Node, WideString& Text);
+  ~TRenderTargetScope();
+  TRenderTargetScope(const TRenderTargetScope&) = delete;
+  TRenderTargetScope& operator=(const TRenderTargetScope&) = delete;
+
+ private:
+  const TLz_Node* FNode;
+  WideString* FText;
+};
+
+// The text Node's render writes to: the buffer of a render target scope for
+// it, or else its own output text.
+WideString& RenderOutputOf(TLz_Node* Node);
+
 // A line comment as one-line output writes it: a block comment, with any
 // "*/" in its text opened up so that the block does not end early.
 WideString FoldedLineComment(WideStringView Text);

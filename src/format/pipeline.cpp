@@ -280,8 +280,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   // Where each statement's text stands, for the check of plain output.
   std::vector<TTextSpan> spans;
   if (Format == ofSql) spans.reserve(static_cast<size_t>(n));
-  // The room one statement's text took, lent to the next one's: each would
-  // otherwise take a buffer of its own only to give it back once copied.
+  // Every statement's text is written into this one buffer and copied into
+  // the script's from there: each would otherwise take a buffer, and a
+  // format part to hold it, of its own only to give them back once copied.
   WideString room;
   // A separation step writes at the first solid token before its statement,
   // which may be the one token of the statement before: the steps run two
@@ -330,18 +331,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     const size_t start = text.size();
     bool rendered = false;
     try {
-      if (own > 0) statement->Format().OutputText.swap(room);
-      statement->Render(Format, i == 0, i == n - 1, i);
-      // The script's text is the one copy kept: a statement's own text is
-      // dropped as soon as it is in, which halves what a large script holds.
-      if (statement->FormatIfMade() != nullptr) {
-        WideString& written = statement->Format().OutputText;
-        const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
-        AppendToScript(text, written, last != nullptr ? last->PosInList + 1 : 0,
-                       SourceTokenList ? SourceTokenList->Count() : 0);
-        written.clear();
-        written.swap(room);
+      room.clear();
+      {
+        const TRenderTargetScope target(statement, room);
+        statement->Render(Format, i == 0, i == n - 1, i);
       }
+      const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
+      AppendToScript(text, room, last != nullptr ? last->PosInList + 1 : 0,
+                     SourceTokenList ? SourceTokenList->Count() : 0);
       rendered = true;
     } catch (const std::exception& e) {
       // The statement's text as read, so that nothing of it is lost.

@@ -114,6 +114,12 @@ struct THtmlMarkup {
 };
 thread_local THtmlMarkup gMarkup;
 
+struct TRenderTarget {
+  const TLz_Node* Node = nullptr;
+  WideString* Text = nullptr;
+};
+thread_local TRenderTarget gRenderTarget;
+
 }  // namespace
 
 WideString FoldedLineComment(WideStringView Text) {
@@ -139,6 +145,18 @@ THtmlMarkupScope::THtmlMarkupScope(TOutputFormat Format) : FOwner(!gMarkup.Activ
 
 THtmlMarkupScope::~THtmlMarkupScope() {
   if (FOwner) gMarkup.Active = false;
+}
+
+TRenderTargetScope::TRenderTargetScope(const TLz_Node* Node, WideString& Text)
+    : FNode(gRenderTarget.Node), FText(gRenderTarget.Text) {
+  gRenderTarget = {Node, &Text};
+}
+
+TRenderTargetScope::~TRenderTargetScope() { gRenderTarget = {FNode, FText}; }
+
+WideString& RenderOutputOf(TLz_Node* Node) {
+  if (Node == gRenderTarget.Node) return *gRenderTarget.Text;
+  return Node->Format().OutputText;
 }
 
 const WideString& TLz_Node::GetOutputText() const {
@@ -180,12 +198,12 @@ void TLz_Node::EmitLineBreaks(int32_t Count, TOutputFormat Format) {
   // temporary per call, as nearly every token of a script asks for some.
   if (!IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format) &&
       (FmtOpt()->OneLineMode() != 1 || IsKeepLayoutOutputFormat(Format))) {
-    WideString& out = this->Format().OutputText;
+    WideString& out = RenderOutputOf(this);
     for (int32_t i = 0; i < Count; ++i) out.append(LineBreak);
     return;
   }
   if (IsHtmlOutputFormat(Format) && FmtOpt()->OneLineMode() != 1) {
-    WideString& out = this->Format().OutputText;
+    WideString& out = RenderOutputOf(this);
     for (int32_t i = 0; i < Count; ++i) out.append(u"\r\n<br/>");
     return;
   }
@@ -216,13 +234,13 @@ void TLz_Node::EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart)
     return;
   }
   if (!IsHtmlOutputFormat(Format) && !IsRtfOutputFormat(Format)) {
-    this->Format().OutputText.append(static_cast<size_t>(Count), u' ');
+    RenderOutputOf(this).append(static_cast<size_t>(Count), u' ');
     return;
   }
   // HTML's blanks go in as AppendOutput would write them outside one-line
   // mode, without a string made for each gap.
   if (IsHtmlOutputFormat(Format)) {
-    WideString& out = this->Format().OutputText;
+    WideString& out = RenderOutputOf(this);
     for (int32_t i = 0; i < Count; ++i) out.append(u"&nbsp;");
     return;
   }
@@ -231,15 +249,16 @@ void TLz_Node::EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart)
 
 void TLz_Node::AppendOutput(WideStringView Text, int32_t Width, bool IsLineBreak,
                             TOutputFormat Format, bool CanWrap) {
-  TLzNodeFormat& f = this->Format();
+  WideString& out = RenderOutputOf(this);
   const TLzFmtOpt& opt = *FmtOpt();
   if (opt.OneLineMode() != 1 || IsKeepLayoutOutputFormat(Format)) {
-    f.OutputText.append(Text);
+    out.append(Text);
     return;
   }
-  const auto appendOne = [&f](WideStringView text) {
-    if (text == u" " && !f.OutputText.empty() && f.OutputText.back() == u' ') return;
-    f.OutputText.append(text);
+  TLzNodeFormat& f = this->Format();
+  const auto appendOne = [&out](WideStringView text) {
+    if (text == u" " && !out.empty() && out.back() == u' ') return;
+    out.append(text);
   };
   if (!IsLineBreak) {
     if (f.OutputColumn + Width > opt.MaxLineWidth && CanWrap) {
@@ -281,7 +300,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
   // Outside one-line mode most tokens go in as they are, as AppendOutput
   // would write them: the step every token of plain output takes.
   if (!html && !rtf && !oneLine && WrittenAsItStands(Token)) {
-    this->Format().OutputText.append(Token->TokenText.View());
+    RenderOutputOf(this).append(Token->TokenText.View());
     return;
   }
   // Continuation lines of a comment or a rebuilt string start under its
@@ -317,7 +336,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     return;
   }
   if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-  this->Format().OutputText.append(Token->TokenText.View());
+  RenderOutputOf(this).append(Token->TokenText.View());
 }
 
 void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {

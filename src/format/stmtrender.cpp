@@ -29,9 +29,11 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
                                  int32_t StatementIndex) {
   const int32_t count = SourceTokens->Count();
   if (count == 0) return;
-  TLzNodeFormat& f = this->Format();
-  f.OutputText.clear();
-  f.OutputColumn = 0;
+  WideString& out = RenderOutputOf(this);
+  out.clear();
+  // One-line output counts the columns in the format part, made for it
+  // when it is not there yet.
+  if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;
   const THtmlMarkupScope markup(Format);
   if (IsRtfOutputFormat(Format) && IsFirst) WriteRtfHeader();
 
@@ -53,9 +55,9 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (plainGaps) {
       // Nearly every gap is one blank, which a push spares the call.
       if (n == 1) {
-        f.OutputText.push_back(u' ');
+        out.push_back(u' ');
       } else {
-        f.OutputText.append(static_cast<size_t>(n), u' ');
+        out.append(static_cast<size_t>(n), u' ');
       }
     } else {
       EmitSpaces(n, Format, atLineStart);
@@ -63,7 +65,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   };
   const auto lineBreaks = [&](int32_t n) {
     if (plainGaps) {
-      for (int32_t i = 0; i < n; ++i) f.OutputText.append(LineBreak);
+      for (int32_t i = 0; i < n; ++i) out.append(LineBreak);
     } else {
       EmitLineBreaks(n, Format);
     }
@@ -101,7 +103,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
             ApplyCaseOption(t);
           }
         }
-        f.OutputText.append(t->TokenText.View());
+        out.append(t->TokenText.View());
       } else {
         EmitToken(t, Format);
       }
@@ -120,7 +122,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (last->OwnerList == script && last->CharOffset >= first->CharOffset) {
       const size_t span =
           static_cast<size_t>(last->CharOffset - first->CharOffset) + last->TokenText.size();
-      f.OutputText.reserve(span + span / 4 + 16);
+      out.reserve(span + span / 4 + 16);
     }
   }
   int32_t leadEnd = 0;  // what comes before it is written as the input holds it
@@ -244,7 +246,7 @@ void TCustomSqlStatement::ApplyCodeTemplate(TOutputFormat Format, int32_t Statem
   if (!IsCodeOutputFormat(Format)) return;
   WideString var = FmtOpt()->CodeVariableName();
   if (StatementIndex > 0) var += Utf8ToWide(std::to_string(StatementIndex));
-  WideString& out = this->Format().OutputText;
+  WideString& out = RenderOutputOf(this);
   out = WrapInCodeTemplates(Format, out, var, SqlStatementType == sstplsql_block);
 }
 
@@ -260,9 +262,9 @@ void TCustomSqlStatement::WriteRtfHeader() {
          "\\blue" + std::to_string(GetBValue(c)) + ";";
   }
   h += "}";
-  this->Format().OutputText += Utf8ToWide(h) + WideString(LineBreak) + WideString(kRtfParagraphMarker);
+  RenderOutputOf(this) += Utf8ToWide(h) + WideString(LineBreak) + WideString(kRtfParagraphMarker);
 }
 
-void TCustomSqlStatement::WriteRtfFooter() { this->Format().OutputText += u"}"; }
+void TCustomSqlStatement::WriteRtfFooter() { RenderOutputOf(this) += u"}"; }
 
 }  // namespace lz
