@@ -467,14 +467,24 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   int32_t alignedUpTo = FAlignedUpTo;
   TTokenCursor tokens(List, FNext);
   int32_t i = FNext;
-  for (; i < end; ++i) {
+  // Only the end of the joining test can stop the read, and only where
+  // neither the trimming nor a step that reads on to the end was asked for.
+  const bool mayStop = !Trim && !untilEnd;
+  int32_t readTo = end;
+  if (mayStop && !Separate) {
+    FStopped = true;
+    readTo = i;
+  }
+  for (; i < readTo; ++i) {
     TSourceToken* t = tokens.Next();
     tokens.PrefetchAhead<16, 40>();
     // The joining test ends at the end of the script's tokens.
-    if (t->TokenCode == 0) Separate = false;
-    if (!Trim && !Separate && !untilEnd) {
-      FStopped = true;
-      break;
+    if (t->TokenCode == 0) [[unlikely]] {
+      Separate = false;
+      if (mayStop) {
+        FStopped = true;
+        break;
+      }
     }
     if (IsBlankOrBreak(t)) {
       if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
