@@ -217,17 +217,17 @@ bool TTntStringList::TakeScript(WideString& Script) {
   std::size_t start = 1;
   const WideChar* const p = Script.data();
   const std::size_t n = Script.size();
-  // A unit below CR that is no line break (a tab) is passed over.
-  const auto atLineBreak = [&](std::size_t k, bool& ok) {
+  // The unit at K is CR or below: a CR LF ends a line, a lone CR or LF
+  // fails (0), and any other unit (a tab) is passed over. The position to
+  // read on from.
+  const auto passLow = [&](std::size_t k) -> std::size_t {
     if (p[k] == u'\r' && k + 1 < n && p[k + 1] == u'\n') {
       starts.push_back(static_cast<uint32_t>(start));
       start = k + 2;
       return start;
     }
-    ok = p[k] != u'\r' && p[k] != u'\n';
-    return k + 1;
+    return p[k] == u'\r' || p[k] == u'\n' ? 0 : k + 1;
   };
-  bool ok = true;
   std::size_t i = 1;
   if constexpr (std::endian::native == std::endian::little) {
     // Formatted lines are short: the lowest lane below 14 of four units is
@@ -236,7 +236,7 @@ bool TTntStringList::TakeScript(WideString& Script) {
     // above the lowest may be set by its borrow, never the lowest itself.
     constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
     constexpr uint64_t kTopBits = 0x8000800080008000ULL;
-    while (ok && i + 4 <= n) {
+    while (i + 4 <= n) {
       uint64_t x;
       std::memcpy(&x, p + i, sizeof x);
       const uint64_t low = (x - kFourteens) & ~x & kTopBits;
@@ -244,13 +244,18 @@ bool TTntStringList::TakeScript(WideString& Script) {
         i += 4;
         continue;
       }
-      i = atLineBreak(i + static_cast<std::size_t>(std::countr_zero(low) >> 4), ok);
+      i = passLow(i + static_cast<std::size_t>(std::countr_zero(low) >> 4));
+      if (i == 0) return false;
     }
   }
-  for (; ok && i < n; ++i) {
-    if (p[i] <= u'\r') i = atLineBreak(i, ok) - 1;
+  while (i < n) {
+    if (p[i] > u'\r') {
+      ++i;
+      continue;
+    }
+    i = passLow(i);
+    if (i == 0) return false;
   }
-  if (!ok) return false;
   if (start < Script.size()) {
     starts.push_back(static_cast<uint32_t>(start));
     Script += LineBreak;
