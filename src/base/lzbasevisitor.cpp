@@ -15,4 +15,10 @@ void TLzVisitorAbs::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, 
   PostVisit(Obj);
 }
 
+void TLzVisitorAbs::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
+  PreVisit(Obj);
+  Part->Iterate(this);
+  PostVisit(Obj);
+}
+
 }  // namespace lz

@@ -36,6 +36,10 @@ class TLzVisitorAbs {
   // visitor that needs no more than the tokens may take them in one step;
   // the leaves of a tree, most of its objects, are walked so.
   virtual void VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, int32_t Count);
+  // The walk of an object whose one part is Part, not nil: PreVisit, Part's
+  // walk, PostVisit. Most expressions only wrap a name or a constant, and a
+  // visitor may take the wrapper and its part in one step.
+  virtual void VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part);
 
   // While false every Iterate returns at once: a visitor ends a walk by
   // clearing it; objects already entered still get their PostVisit.

@@ -91,13 +91,14 @@ int32_t TLzTokenBoundsVisitor::Run() {
   FOpen.clear();
   FUnstarted = 0;
   FLastClosed = {};
+  FWaiting = nullptr;
+  FTakenWrapper = nullptr;
   if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
   return 0;
 }
 
 // Made inline in PostVisit and VisitLeaf: one of them runs for every node.
-[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
-  FLastClosed = Closed;
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepBounds(const TOpen& Closed) {
   // A node that answers no search keeps no bounds, as its own search gives
   // none; only a statement may answer none, and asking costs a call.
   if (Closed.Node != nullptr && Closed.First != nullptr &&
@@ -106,6 +107,11 @@ int32_t TLzTokenBoundsVisitor::Run() {
     KeepTokenBounds(Closed.Node, Closed.First,
                     Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
   }
+}
+
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
+  FLastClosed = Closed;
+  KeepBounds(Closed);
   if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
@@ -115,8 +121,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
   Keep(open);
 }
 
-void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  if (AsToken(Obj) != nullptr) return;
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Open(TLzVisitedAbs* Obj) {
   auto* node = AsNode(Obj);
   TOpen open{Obj, node, nullptr, nullptr};
   if (node != nullptr && FLastClosed.Object != nullptr &&
@@ -127,20 +132,55 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   FOpen.push_back(open);
 }
 
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::OpenWaiting() {
+  if (FWaiting != nullptr) [[unlikely]]
+    OpenWaitingNow();
+}
+
+// Apart: inline, it made every token's Visit save the registers it uses.
+[[gnu::noinline]] void TLzTokenBoundsVisitor::OpenWaitingNow() {
+  TLzVisitedAbs* waiting = FWaiting;
+  FWaiting = nullptr;
+  Open(waiting);
+}
+
+void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  OpenWaiting();
+  if (AsToken(Obj) != nullptr) return;
+  Open(Obj);
+}
+
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Record(TSourceToken* Token) {
+  // Only the object is read before a later close writes the whole record.
+  FLastClosed.Object = nullptr;
+  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = Token;
+  }
+  // The last solid token is handed up when an object is left.
+  if (Token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = Token;
+}
+
 void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = AsToken(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
-  // Only the object is read before a later close writes the whole record.
-  FLastClosed.Object = nullptr;
-  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = token;
+  // A wrapper waits only until its part's walk starts, and a node's walk
+  // starts with PreVisit or VisitLeaf: the check is kept off the common path.
+  if (FWaiting != nullptr) [[unlikely]] {
+    VisitAfterWaiting(token);
+    return;
   }
-  // The last solid token is handed up when an object is left.
-  if (token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = token;
+  Record(token);
+}
+
+// Apart: inline, it made every token's Visit save the registers it uses.
+[[gnu::noinline]] void TLzTokenBoundsVisitor::VisitAfterWaiting(TSourceToken* Token) {
+  OpenWaiting();
+  Record(Token);
 }
 
 void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
+  OpenWaiting();
   // Nearly always the object left is the one entered last; a token is never
   // entered, and so never matches.
   if (!FOpen.empty() && FOpen.back().Object == Obj) {
@@ -164,9 +204,13 @@ void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* 
   // any other does.
   if (node == nullptr ||
       (FLastClosed.Object != nullptr && FLastClosed.Object == node->WalkedAheadOfItself())) {
+    OpenWaiting();
     TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
     return;
   }
+  // Only the walk of the waiting wrapper's own part may take the wrapper.
+  const bool wrapped = FWaiting != nullptr && Obj == FWaitingPart;
+  if (!wrapped) OpenWaiting();
   // What PreVisit, the tokens' Visit and PostVisit would record, without
   // opening the object on the stack.
   TOpen leaf{Obj, node, nullptr, nullptr};
@@ -183,7 +227,38 @@ void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* 
       if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = leaf.First;
     }
   }
-  Keep(leaf);
+  if (!wrapped) {
+    Keep(leaf);
+    return;
+  }
+  // The wrapper, entered before its part and left after it, saw its part's
+  // tokens alone; the part hands its last solid token to it.
+  const TOpen wrapper{FWaiting, FWaitingNode, leaf.First, leaf.LastSolid};
+  FTakenWrapper = FWaiting;
+  FWaiting = nullptr;
+  KeepBounds(leaf);
+  Keep(wrapper);
+}
+
+void TLzTokenBoundsVisitor::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
+  OpenWaiting();
+  auto* node = AsNode(Obj);
+  if (node == nullptr ||
+      (FLastClosed.Object != nullptr && FLastClosed.Object == node->WalkedAheadOfItself())) {
+    TLzVisitorAbs::VisitWrapper(Obj, Part);
+    return;
+  }
+  FWaiting = Obj;
+  FWaitingNode = node;
+  FWaitingPart = Part;
+  Part->Iterate(this);
+  if (FTakenWrapper == Obj) {
+    FTakenWrapper = nullptr;
+    return;
+  }
+  // A part that walked nothing leaves the wrapper waiting; PostVisit enters
+  // it before it leaves it.
+  TLzTokenBoundsVisitor::PostVisit(Obj);
 }
 
 // ---- TLzParseTree2XMLVisitor -----------------------------------------------------------

@@ -573,9 +573,12 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.
   const auto walkLeaf = [Visitor](TLzCustomExpression* e) {
     e->WalkFrame(Visitor, [e, Visitor] {
-      Visitor->PreVisit(e);
-      if (e->LeftOperand != nullptr) e->LeftOperand->Iterate(Visitor);
-      Visitor->PostVisit(e);
+      if (e->LeftOperand != nullptr) {
+        Visitor->VisitWrapper(e, e->LeftOperand);
+      } else {
+        Visitor->PreVisit(e);
+        Visitor->PostVisit(e);
+      }
     });
   };
   if (WalksLeafOperand(this)) {
