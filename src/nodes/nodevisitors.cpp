@@ -183,17 +183,24 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   OpenWaiting();
   // Nearly always the object left is the one entered last; a token is never
   // entered, and so never matches.
-  if (!FOpen.empty() && FOpen.back().Object == Obj) {
+  if (!FOpen.empty() && FOpen.back().Object == Obj) [[likely]] {
     CloseLast();
+    FUnstarted = std::min(FUnstarted, FOpen.size());
   } else {
-    if (AsToken(Obj) != nullptr) return;
-    // An object whose walk failed gets no PostVisit: it is closed with the
-    // first enclosing one that does.
-    size_t at = FOpen.size();
-    while (at > 0 && FOpen[at - 1].Object != Obj) --at;
-    if (at == 0) return;
-    while (FOpen.size() >= at) CloseLast();
+    CloseUpTo(Obj);
   }
+}
+
+// Apart from PostVisit's common path, which it made save the registers it
+// uses.
+[[gnu::noinline]] void TLzTokenBoundsVisitor::CloseUpTo(TLzVisitedAbs* Obj) {
+  if (AsToken(Obj) != nullptr) return;
+  // An object whose walk failed gets no PostVisit: it is closed with the
+  // first enclosing one that does.
+  size_t at = FOpen.size();
+  while (at > 0 && FOpen[at - 1].Object != Obj) --at;
+  if (at == 0) return;
+  while (FOpen.size() >= at) CloseLast();
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 

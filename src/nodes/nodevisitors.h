@@ -85,6 +85,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void VisitAfterWaiting(TSourceToken* Token);
   // Leaves the object entered last, keeping its bounds.
   void CloseLast();
+  // Leaves Obj, entered before the last one, and every one entered after it.
+  void CloseUpTo(TLzVisitedAbs* Obj);
   // Keeps the bounds of an object left; hands its last solid token up.
   void Keep(const TOpen& Closed);
   // Keep's record in the layout contexts alone.

@@ -458,6 +458,10 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       // Leaves of one or several words, with a separator or a suffix.
       u"select null, -1, date '2020-01-01', interval '1' day, t.*, s.k, x from t@l, s;",
       u"select from where;",
+      // Fields and operands that are a name alone, a name that is not a
+      // leaf, and the field list of an insert.
+      u"select s.nextval, x, f(y) from t, u where t.id = u.id(+) and k = :b;",
+      u"insert into t (a, b) select a, 'b' from u;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
