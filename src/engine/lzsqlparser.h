@@ -83,11 +83,10 @@ class TCustomZelkorSqlParser {
   int32_t PrettyPrint() { return DoPrettyPrint(ofSql); }
   int32_t DoPrettyPrint(TOutputFormat Format);
   // The passes over the whole token list and the layout of every statement:
-  // LayOutStatements, then FinishSpacing.
+  // LayOutStatements, the statements' separation, then FinishSpacing.
   void PreFormat(TOutputFormat Format);
-  // The spacing from the input, the layouts and, unless Separate is false,
-  // the statements' separation.
-  void LayOutStatements(TOutputFormat Format, bool Separate = true);
+  // The spacing from the input and the layouts.
+  void LayOutStatements();
   // The passes after the layouts: blank lines, comment alignment, trimming,
   // joining test and the regions kept as written.
   void FinishSpacing(TOutputFormat Format);

@@ -228,8 +228,8 @@ class THtmlMarkupScope {
   bool FOwner;
 };
 
-// While one lives, Node's render writes its text into Text, a buffer of the
-// caller's, instead of the node's own output text: a script's statements
+// While one lives, a statement Node's render writes its text into Text, a
+// buffer of the caller's, instead of its own output text: a script's statements
 // would otherwise each be given a format part only to hold their text until
 // it is copied into the script's. Scopes nest; the innermost one decides.
 class TRenderTargetScope {

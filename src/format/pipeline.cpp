@@ -155,7 +155,7 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
     const TFlagScope layoutAsParsed(FLayoutAsParsed, true);
     read = DoParse() >= 0;
   }
-  LayOutStatements(Format, false);
+  LayOutStatements();
   // Unless a handler is to see the tokens before they are written, or
   // regions kept as written are restored once the spacing is finished, the
   // statements are separated and their spacing finished statement by
@@ -229,11 +229,12 @@ void TCustomZelkorSqlParser::LayOutParsedStatements() {
 }
 
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
-  LayOutStatements(Format);
+  LayOutStatements();
+  SeparateStatements(Format);
   FinishSpacing(Format);
 }
 
-void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format, bool Separate) {
+void TCustomZelkorSqlParser::LayOutStatements() {
   InitTokenSpacing();
   for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
   FLayoutFailures.clear();
@@ -249,7 +250,6 @@ void TCustomZelkorSqlParser::LayOutStatements(TOutputFormat Format, bool Separat
   }
   FLaidOut = 0;
   GroupMssqlSetDeclare();
-  if (Separate) SeparateStatements(Format);
 }
 
 void TCustomZelkorSqlParser::FinishSpacing(TOutputFormat Format) {
@@ -292,7 +292,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   const bool code = IsCodeOutputFormat(Format);
   int32_t separated = 0;
   for (int32_t i = 0; i < n; ++i) {
-    PrefetchStatementHeads(SqlStatements.get(), i + 3);
+    if (separate) PrefetchStatementHeads(SqlStatements.get(), i + 3);
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const int32_t own = statement->SourceTokens->Count();
     // The statement's tokens and what stands before them are final once the
@@ -306,6 +306,9 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
       if (nextStart >= 0) {
         Finish->FinishBefore(nextStart);
       } else {
+        // The spacing is finished to the script's end: every separation
+        // step, which the finishing passes read, runs before it.
+        for (; separate && separated < n; ++separated) SeparateStatement(separated, code);
         Finish->Finish();
       }
     }

@@ -163,8 +163,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   }
 
   bool skipNextBreak = false;
-  // No read ahead: the spacing finish has just read the statement's tokens,
-  // and the loop would only test for what the caches hold.
+  // No read ahead: a pretty print finishes the spacing of each statement
+  // just before its render, which then finds its tokens in the caches; the
+  // runs that finish the whole script first (a handler of the caller's, a
+  // no-format region) are not the ones tuned for.
   TTokenCursor tokens(SourceTokens, 0);
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens.Next();
