@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -230,16 +229,11 @@ bool TTntStringList::TakeScript(WideString& Script) {
   };
   std::size_t i = 1;
   if constexpr (std::endian::native == std::endian::little) {
-    // Formatted lines are short: the lowest lane below 14 of four units is
-    // found from its top bit in (x - 14 per lane) & ~x, where a search from
-    // each line's start would test the units of that word one by one. Lanes
-    // above the lowest may be set by its borrow, never the lowest itself.
-    constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
-    constexpr uint64_t kTopBits = 0x8000800080008000ULL;
+    // Formatted lines are short: the lowest lane below CR + 1 of four units
+    // is found at once, where a search from each line's start would test the
+    // units of that word one by one.
     while (i + 4 <= n) {
-      uint64_t x;
-      std::memcpy(&x, p + i, sizeof x);
-      const uint64_t low = (x - kFourteens) & ~x & kTopBits;
+      const uint64_t low = UnitsBelowCr4(p + i);
       if (low == 0) {
         i += 4;
         continue;

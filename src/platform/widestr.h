@@ -23,11 +23,15 @@ inline constexpr WideStringView LineBreak = u"\r\n";
 // A lane only borrows from the next when it is below CR + 1 itself, so the
 // answer is never no when one is; it may be yes for a tab or another
 // control character, which the caller tests unit by unit.
-inline bool MayHoldLineBreak4(const WideChar* P) {
+// UnitsBelowCr4 gives the lanes' top bits: on a little-endian machine the
+// lowest one set is the first unit below CR + 1 (lanes above it may be set
+// by its borrow, never the lowest itself).
+inline uint64_t UnitsBelowCr4(const WideChar* P) {
   uint64_t w;
   std::memcpy(&w, P, sizeof w);
-  return ((w - 0x000E000E000E000EULL) & ~w & 0x8000800080008000ULL) != 0;
+  return (w - 0x000E000E000E000EULL) & ~w & 0x8000800080008000ULL;
 }
+inline bool MayHoldLineBreak4(const WideChar* P) { return UnitsBelowCr4(P) != 0; }
 
 inline bool IsLineBreakChar(WideChar c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
 
