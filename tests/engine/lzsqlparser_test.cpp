@@ -945,6 +945,8 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
       // One-word and short statements side by side, where a statement's
       // neighbours are its layout's reach.
       u"commit;\nselect 1 from dual;\nrollback;\ncommit;\nupdate t set a = 1;",
+      // A one-token statement before one that cannot be formatted.
+      u"commit;\n/\nnope nope;\nselect 1 from dual;",
       // Statements that do not parse keep their input layout among ones
       // that do; a SQL*Plus line keeps its own.
       u"select from where;\nselect   a   from   t ;\nset serveroutput on\nnope  nope;\n",
@@ -955,6 +957,13 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
       u"select aaaaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddddd, eeeeeeeeee, ffffffffff, "
       u"gggggggggg from t where x in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14) ;\n"
       u"create or replace procedure p is\nbegin\n  null;\nend;\n/\n",
+      // SQL*Plus lines among statements: a command continued by "-", a "/"
+      // line, a command word at a line start.
+      u"select a from t;   \n\n  \ncolumn ename format a10 -\n   heading 'Name'\n"
+      u"select b\nfrom u\n/\nset echo on\nselect c from v;\n",
+      // Comments and blank lines after the last statement, which the last
+      // finishing step writes.
+      u"select 1 from dual;\n\n\n-- tail\n/* end */\n\n",
   };
   constexpr int32_t kByStages = 0;
   // The same component prints an earlier script first when Again is set:
@@ -988,16 +997,20 @@ TEST_F(ComponentTest, LayingOutAsTheParseGoesWritesWhatTheStagesWrite) {
     // break is what trims the blank after the one before.
     uint8_t BlankLineAfterStatement;
     bool Again;
+    // One-line output counts its columns in the statement while it writes
+    // its text into the render loop's buffer.
+    uint8_t OneLine = 0;
   };
   const TCase kCases[] = {
       {ofSql, 0, 1, false},  {ofSql, 0, 0, false},   {ofSql, 1, 1, false},
       {ofSql, 2, 0, false},  {ofhtml, 0, 1, false},  {ofCsharp, 0, 0, false},
-      {ofrtfkeeplayout, 0, 1, false}, {ofSql, 0, 1, true},
+      {ofrtfkeeplayout, 0, 1, false}, {ofSql, 0, 1, true}, {ofSql, 0, 1, false, 1},
   };
   for (const TCase& k : kCases) {
     SCOPED_TRACE(std::to_string(k.Format) + " blank lines " + std::to_string(k.BlankLineOption) +
                  " after " + std::to_string(k.BlankLineAfterStatement) + " again " +
-                 std::to_string(k.Again));
+                 std::to_string(k.Again) + " one line " + std::to_string(k.OneLine));
+    FmtOpt()->SetOneLineMode(k.OneLine);
     FmtOpt()->BlankLineOption = k.BlankLineOption;
     FmtOpt()->BlankLineAfterStatement = k.BlankLineAfterStatement;
     for (const char16_t* script : kScripts) {

@@ -342,6 +342,11 @@ TEST_F(LayoutTest, APassGoingOnFromItsChildsRecordWrapsAsAFreshPass) {
       };
       const std::string fresh = layout(false);
       EXPECT_EQ(layout(true), fresh);
+      // Narrow enough that a line after the first must wrap: a pass that
+      // wrapped nothing either way would compare equal too.
+      if (width == 8) {
+        EXPECT_NE(fresh.find(":1", fresh.find(' ')), std::string::npos) << fresh;
+      }
     }
   }
 }
