@@ -204,8 +204,8 @@ class TTokenSpacingFinish {
   TSourceTokenList* FList;
   TSteps FSteps;
   int32_t FNext = 0;
-  // Only the trimming and joining steps were asked for, and the joining
-  // test has reached the script's end: nothing is left to read.
+  // Only the joining test was asked for (no trimming), and it has reached
+  // the script's end: nothing is left to read.
   bool FStopped = false;
   TSourceToken* FPrevious = nullptr;
   // The end of the run of comments and blanks the alignment has read.

@@ -237,7 +237,6 @@ void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
 void TCustomZelkorSqlParser::LayOutStatements() {
   InitTokenSpacing();
   for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
-  FLayoutFailures.clear();
   if (SqlStatements) {
     // One walker for every statement: its stack keeps its room.
     TLzTokenBoundsVisitor bounds;
@@ -248,7 +247,7 @@ void TCustomZelkorSqlParser::LayOutStatements() {
       failures.clear();
     }
   }
-  FLaidOut = 0;
+  ResetLayoutAsParsed();
   GroupMssqlSetDeclare();
 }
 
@@ -315,7 +314,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     // A statement written as the input holds it takes along what stands
     // between it and the statement before (blanks, line breaks, comments
     // no statement took), so that nothing of the script is lost.
-    if (previousLast != nullptr && own > 0 && !IsCodeOutputFormat(Format) &&
+    if (previousLast != nullptr && own > 0 && !code &&
         (IsKeepLayoutOutputFormat(Format) || statement->CannotFormat())) {
       const TSourceToken* first = statement->SourceTokens->GetToken(0);
       const TSourceTokenList* list = first->OwnerList;
@@ -351,7 +350,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     // Spans are offsets into the text behind the byte-order mark.
     if (Format == ofSql) spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
-    if (IsCodeOutputFormat(Format) && i < n - 1) {
+    if (code && i < n - 1) {
       text += LineBreak;
       text += LineBreak;
     }
