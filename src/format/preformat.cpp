@@ -2,6 +2,7 @@
 // first spacing from the input, statement separation, blank lines, comment
 // placement, trimming, and the regions the user keeps unformatted.
 #include <algorithm>
+#include <type_traits>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -180,9 +181,13 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // Whether a token carries a no-format mark once this pass is done.
   bool marked = pass.Marked;
   TTokenCursor tokens(list, pass.Next);
-  for (int32_t i = pass.Next; i < n; ++i) {
+  // A pretty print runs the pass a few statements at a time, just behind
+  // the parse, over tokens the lexer has only just written: only a pass
+  // over much of a script finds them gone from the nearer caches, and only
+  // there does asking for the tokens ahead pay for its loads.
+  const auto step = [&](auto readAhead) {
     TSourceToken* t = tokens.Next();
-    tokens.PrefetchAhead<16, 40>();
+    if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<16, 40>();
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -200,7 +205,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
         atLineStart = false;
         gapHasBreak = false;
       }
-      continue;
+      return;
     }
     SetNoFormat(t, inRegion, false, false);
     if (inRegion) marked = true;
@@ -259,6 +264,12 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       previous = t;
       atLineStart = false;
     }
+  };
+  constexpr int32_t kCachedTokens = 4096;
+  if (n - pass.Next > kCachedTokens) {
+    for (int32_t i = pass.Next; i < n; ++i) step(std::true_type{});
+  } else {
+    for (int32_t i = pass.Next; i < n; ++i) step(std::false_type{});
   }
   pass = {n, previous, atLineStart, inRegion, gapHasBreak, marked, lastStatement, lastVerbatim};
 }
