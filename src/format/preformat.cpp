@@ -170,12 +170,13 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // get none, which keeps a script that does not parse lean.
   const TCustomSqlStatement* lastStatement = pass.LastStatement;
   bool lastVerbatim = pass.LastVerbatim;
+  // The statement asked last is nil only before the first is asked, and
+  // then counts as laid out, as a token of no statement does.
   const auto verbatim = [&](const TSourceToken* t) {
+    if (t->Statement == lastStatement) return lastVerbatim;
     if (t->Statement == nullptr) return false;
-    if (t->Statement != lastStatement) {
-      lastStatement = t->Statement;
-      lastVerbatim = lastStatement->CannotFormat();
-    }
+    lastStatement = t->Statement;
+    lastVerbatim = lastStatement->CannotFormat();
     return lastVerbatim;
   };
   // Whether a token carries a no-format mark once this pass is done.
