@@ -1019,7 +1019,6 @@ template <bool kPlain>
             --trail.HookCount;
             trail.RetriedToken = nullptr;
           }
-          if (ErrorRecoveryCount > 0) --ErrorRecoveryCount;
           ++sp;
           if (sp >= pushLimit) [[unlikely]] {
             if (sp > kMaxStackDepth) return StackOverflow();

@@ -30,7 +30,6 @@ TLzNodeArena& TLzCustomParser::GetNodeArena() {
   MarkIndex = 0;
   LastTokenIndex = 0;
   Scratch[0] = Scratch[1] = Scratch[2] = 0;
-  ErrorRecoveryCount = 0;
   FArenaOf = nullptr;
   FStatementArena = nullptr;
   FStatementNodes.clear();

@@ -145,7 +145,6 @@ class TLzCustomParser : public TLzComponent {
   TLzParserTokenEvent OnParserToken;
   TLzParserTokenErrorEvent OnParserTokenError;
   TLzVariableEvent OnSqlVariable;
-  int32_t ErrorRecoveryCount = 0;
   uint8_t ActionFlag = 0;
   TDbVendor Vendor = DbVMssql;
   int32_t MarkIndex = -1;
