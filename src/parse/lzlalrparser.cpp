@@ -707,27 +707,14 @@ inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
   To.token = token;
 }
 
-// The same into two places, From read once.
-inline void CopyValueTwice(TLzYYSType& To, TLzYYSType& AlsoTo, const TLzYYSType& From) {
-  TLz_Attr* name = From.name;
-  TLz_Node* option = From.option;
-  TLz_Node* node = From.node;
-  TLz_Node* type = From.type;
-  TLz_List* list = From.list;
-  TSourceToken* token = From.token;
-  asm("" : "+r"(name), "+r"(option), "+r"(node), "+r"(type), "+r"(list), "+r"(token));
-  To.name = name;
-  To.option = option;
-  To.node = node;
-  To.type = type;
-  To.list = list;
-  To.token = token;
-  AlsoTo.name = name;
-  AlsoTo.option = option;
-  AlsoTo.node = node;
-  AlsoTo.type = type;
-  AlsoTo.list = list;
-  AlsoTo.token = token;
+// A shifted token's value, into two places. The read writes yylval's token
+// slot alone, and the loop clears the others at its start: they are written
+// nil rather than read back at every shift.
+inline void PushTokenValue(TLzYYSType& To, TLzYYSType& AlsoTo, TSourceToken* Token) {
+  To = TLzYYSType{};
+  To.token = Token;
+  AlsoTo = TLzYYSType{};
+  AlsoTo.token = Token;
 }
 
 // The step a rule's action would take on $$, taken by the loop; Top is the
@@ -1027,7 +1014,7 @@ template <bool kPlain>
             valueStack = (*lease).Values.data();
           }
           stateStack[sp] = state;
-          CopyValueTwice(yyval, valueStack[sp], yylval);
+          PushTokenValue(yyval, valueStack[sp], yylval.token);
           topIsValue = passUp;
           continue;
         }
