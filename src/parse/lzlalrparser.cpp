@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -1014,6 +1015,10 @@ template <bool kPlain>
             valueStack = (*lease).Values.data();
           }
           stateStack[sp] = state;
+          // What the shift drops: a read that ever fills another slot must
+          // copy yylval whole again.
+          assert(yylval.name == nullptr && yylval.option == nullptr && yylval.node == nullptr &&
+                 yylval.type == nullptr && yylval.list == nullptr);
           PushTokenValue(yyval, valueStack[sp], yylval.token);
           topIsValue = passUp;
           continue;
