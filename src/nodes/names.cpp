@@ -365,25 +365,31 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
   ForEachPartWord(*this, [Visitor](TSourceToken* Word) { Walk(Word, Visitor); });
 }
 
+int32_t TLz_Attr::LeafWords(TLzVisitedAbs** Words) const {
+  // A plain name of a few words is a leaf of its words: a function's name
+  // marks its last word on the way, so it takes the full walk.
+  constexpr int32_t kMostParts = (kMostLeafWords - 4) / 2;
+  const bool oneWord = SyntaxForm == kAttrFormOneWord;
+  if ((!oneWord && ((SyntaxForm != kAttrFormUnset && SyntaxForm != kAttrFormDotted) ||
+                    IsFunctionName || PartCount() > kMostParts)) ||
+      TrailingNode() != nullptr) {
+    return -1;
+  }
+  int32_t count = 0;
+  Words[count++] = relname;
+  if (!oneWord) {
+    Words[count++] = FirstSeparator;
+    ForEachPartWord(*this, [&](TSourceToken* Word) { Words[count++] = Word; });
+  }
+  Words[count++] = SuffixToken();
+  Words[count++] = TrailingToken();
+  return count;
+}
+
 void TLz_Attr::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
-    // A plain name of a few words, nearly every one, is a leaf of its words,
-    // in the walk's order: a function's name marks its last word on the
-    // way, so it takes the full walk.
-    constexpr int32_t kMostParts = 6;
-    const bool oneWord = SyntaxForm == kAttrFormOneWord;
-    if ((oneWord || ((SyntaxForm == kAttrFormUnset || SyntaxForm == kAttrFormDotted) &&
-                     !IsFunctionName && PartCount() <= kMostParts)) &&
-        TrailingNode() == nullptr) {
-      TLzVisitedAbs* words[4 + 2 * kMostParts];
-      int32_t count = 0;
-      words[count++] = relname;
-      if (!oneWord) {
-        words[count++] = FirstSeparator;
-        ForEachPartWord(*this, [&](TSourceToken* Word) { words[count++] = Word; });
-      }
-      words[count++] = SuffixToken();
-      words[count++] = TrailingToken();
+    TLzVisitedAbs* words[kMostLeafWords];
+    if (const int32_t count = LeafWords(words); count >= 0) {
       Visitor->VisitLeaf(this, words, count);
       return;
     }

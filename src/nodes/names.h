@@ -68,7 +68,9 @@ inline constexpr int32_t kAttrShapeUnsupported = -1;
 inline constexpr int32_t kAttrResolved = 0;
 inline constexpr int32_t kAttrQualifierNotFound = 1;
 
-class TLz_Attr : public TLz_Node {
+// Final: the bounds walk takes a name's words (LeafWords) instead of its
+// Iterate, which no class may change.
+class TLz_Attr final : public TLz_Node {
   LZ_CLASS(TLz_Attr)
   LZ_ARENA_PLAIN(TLz_Attr)
  public:
@@ -77,6 +79,13 @@ class TLz_Attr : public TLz_Node {
   ~TLz_Attr() override;
 
   void Iterate(TLzVisitorAbs* Visitor) override;
+  // Room for the words of a name walked as a leaf: its first word and
+  // separator, six parts with theirs, a suffix and a trailing token.
+  static constexpr int32_t kMostLeafWords = 4 + 2 * 6;
+  // Nearly every name is a leaf of a few words: their count, put in Words
+  // in the walk's order (nil ones stand for none), or -1 for a name whose
+  // walk is more than its words.
+  int32_t LeafWords(TLzVisitedAbs** Words) const;
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;

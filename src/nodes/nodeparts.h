@@ -43,6 +43,7 @@ class TLz_AliasClause;
 class TLz_Attr;
 class TLz_CastArg;
 class TLz_Common_table_expression;
+class TLz_Const;
 class TLz_DummyNode;
 class TLz_FuncCall;
 class TLz_JoinExpr;
@@ -70,6 +71,8 @@ struct TOneNodeKind {
 };
 template <>
 struct TNodeKinds<TLz_Attr> : TOneNodeKind<nkAttr> {};
+template <>
+struct TNodeKinds<TLz_Const> : TOneNodeKind<nkConst> {};
 template <>
 struct TNodeKinds<TLz_AliasClause> : TOneNodeKind<nkAliasClause> {};
 template <>

@@ -1,6 +1,7 @@
 #include "nodes/nodevisitors.h"
 #include "nodes/layoutcontexts.h"
 #include "nodes/nodeparts.h"
+#include "nodes/u_parsenodes.h"
 
 #include <algorithm>
 #include <string>
@@ -91,13 +92,11 @@ int32_t TLzTokenBoundsVisitor::Run() {
   FOpen.clear();
   FUnstarted = 0;
   FLastClosed = {};
-  FWaiting = nullptr;
-  FTakenWrapper = nullptr;
   if (Root != nullptr && Root->HasSearchableTokens()) Root->Iterate(this);
   return 0;
 }
 
-// Made inline in PostVisit and VisitLeaf: one of them runs for every node.
+// Made inline in PostVisit and the leaf steps: one of them runs for every node.
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepBounds(const TOpen& Closed) {
   // A node that answers no search keeps no bounds, as its own search gives
   // none; only a statement may answer none, and asking costs a call.
@@ -121,31 +120,21 @@ int32_t TLzTokenBoundsVisitor::Run() {
   Keep(open);
 }
 
+[[gnu::always_inline]] inline bool TLzTokenBoundsVisitor::TakesLastClosed(TLz_Node* Node) const {
+  return FLastClosed.Object != nullptr && FLastClosed.Object == Node->WalkedAheadOfItself();
+}
+
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Open(TLzVisitedAbs* Obj) {
   auto* node = AsNode(Obj);
   TOpen open{Obj, node, nullptr, nullptr};
-  if (node != nullptr && FLastClosed.Object != nullptr &&
-      FLastClosed.Object == node->WalkedAheadOfItself()) {
+  if (node != nullptr && TakesLastClosed(node)) {
     open.First = FLastClosed.First;
     open.LastSolid = FLastClosed.LastSolid;
   }
   FOpen.push_back(open);
 }
 
-[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::OpenWaiting() {
-  if (FWaiting != nullptr) [[unlikely]]
-    OpenWaitingNow();
-}
-
-// Apart: inline, it made every token's Visit save the registers it uses.
-[[gnu::noinline]] void TLzTokenBoundsVisitor::OpenWaitingNow() {
-  TLzVisitedAbs* waiting = FWaiting;
-  FWaiting = nullptr;
-  Open(waiting);
-}
-
 void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
-  OpenWaiting();
   if (AsToken(Obj) != nullptr) return;
   Open(Obj);
 }
@@ -164,23 +153,10 @@ void TLzTokenBoundsVisitor::Visit(TLzVisitedAbs* Obj) {
   TLzVisitorAbs::Visit(Obj);
   auto* token = AsToken(Obj);
   if (token == nullptr || token->OwnerList == nullptr) return;
-  // A wrapper waits only until its part's walk starts, and a node's walk
-  // starts with PreVisit or VisitLeaf: the check is kept off the common path.
-  if (FWaiting != nullptr) [[unlikely]] {
-    VisitAfterWaiting(token);
-    return;
-  }
   Record(token);
 }
 
-// Apart: inline, it made every token's Visit save the registers it uses.
-[[gnu::noinline]] void TLzTokenBoundsVisitor::VisitAfterWaiting(TSourceToken* Token) {
-  OpenWaiting();
-  Record(Token);
-}
-
 void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
-  OpenWaiting();
   // Nearly always the object left is the one entered last; a token is never
   // entered, and so never matches.
   if (!FOpen.empty() && FOpen.back().Object == Obj) [[likely]] {
@@ -204,25 +180,13 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
-void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
-                                      int32_t Count) {
-  auto* node = AsNode(Obj);
-  // An object that takes over the bounds of the one left before it opens as
-  // any other does.
-  if (node == nullptr ||
-      (FLastClosed.Object != nullptr && FLastClosed.Object == node->WalkedAheadOfItself())) {
-    OpenWaiting();
-    TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
-    return;
-  }
-  // Only the walk of the waiting wrapper's own part may take the wrapper.
-  const bool wrapped = FWaiting != nullptr && Obj == FWaitingPart;
-  if (!wrapped) OpenWaiting();
-  // What PreVisit, the tokens' Visit and PostVisit would record, without
-  // opening the object on the stack.
-  TOpen leaf{Obj, node, nullptr, nullptr};
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepLeaf(TLz_Node* Leaf,
+                                                                   TLzVisitedAbs* const* Words,
+                                                                   int32_t Count,
+                                                                   TLz_Node* Wrapper) {
+  TOpen leaf{Leaf, Leaf, nullptr, nullptr};
   for (int32_t i = 0; i < Count; ++i) {
-    auto* token = AsToken(Tokens[i]);
+    auto* token = AsToken(Words[i]);
     if (token == nullptr) continue;
     Current = token;
     if (token->OwnerList == nullptr) continue;
@@ -234,37 +198,57 @@ void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* 
       if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = leaf.First;
     }
   }
-  if (!wrapped) {
+  if (Wrapper == nullptr) {
     Keep(leaf);
     return;
   }
-  // The wrapper, entered before its part and left after it, saw its part's
-  // tokens alone; the part hands its last solid token to it.
-  const TOpen wrapper{FWaiting, FWaitingNode, leaf.First, leaf.LastSolid};
-  FTakenWrapper = FWaiting;
-  FWaiting = nullptr;
   KeepBounds(leaf);
-  Keep(wrapper);
+  Keep({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
 }
 
-void TLzTokenBoundsVisitor::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
-  OpenWaiting();
+void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
+                                      int32_t Count) {
   auto* node = AsNode(Obj);
-  if (node == nullptr ||
-      (FLastClosed.Object != nullptr && FLastClosed.Object == node->WalkedAheadOfItself())) {
-    TLzVisitorAbs::VisitWrapper(Obj, Part);
+  // An object that takes over the bounds of the one left before it opens as
+  // any other does.
+  if (node == nullptr || TakesLastClosed(node)) {
+    TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
     return;
   }
-  FWaiting = Obj;
-  FWaitingNode = node;
-  FWaitingPart = Part;
+  KeepLeaf(node, Tokens, Count, nullptr);
+}
+
+namespace {
+
+constexpr int32_t kMostLeafWords = std::max(TLz_Attr::kMostLeafWords, TLz_Const::kMostLeafWords);
+
+// The words of a name or a constant that its walk hands to VisitLeaf, as
+// LeafWords gives them; -1 for any other part. Both classes are final, so
+// their walk is theirs.
+int32_t WrappedLeafWords(TLz_Node* Part, TLzVisitedAbs** Words) {
+  if (auto* attr = NodeCast<TLz_Attr>(Part)) return attr->LeafWords(Words);
+  if (auto* constant = NodeCast<TLz_Const>(Part)) return constant->LeafWords(Words);
+  return -1;
+}
+
+}  // namespace
+
+void TLzTokenBoundsVisitor::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
+  auto* node = AsNode(Obj);
+  if (node != nullptr && !TakesLastClosed(node)) {
+    // The wrapper of a name or a constant and its part are kept in one
+    // step, from the part's words: the part's own walk would only hand
+    // them to VisitLeaf.
+    TLzVisitedAbs* words[kMostLeafWords];
+    if (auto* part = AsNode(Part)) {
+      if (const int32_t count = WrappedLeafWords(part, words); count >= 0) {
+        KeepLeaf(part, words, count, node);
+        return;
+      }
+    }
+  }
+  TLzTokenBoundsVisitor::PreVisit(Obj);
   Part->Iterate(this);
-  if (FTakenWrapper == Obj) {
-    FTakenWrapper = nullptr;
-    return;
-  }
-  // A part that walked nothing leaves the wrapper waiting; PostVisit enters
-  // it before it leaves it.
   TLzTokenBoundsVisitor::PostVisit(Obj);
 }
 

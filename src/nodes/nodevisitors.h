@@ -75,14 +75,10 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
     TSourceToken* First;      // the first token below it so far
     TSourceToken* LastSolid;  // the last solid token below it so far
   };
-  // Enters an object: PreVisit's work once no wrapper waits.
+  // Enters an object.
   void Open(TLzVisitedAbs* Obj);
-  // Enters the wrapper that waits, if any, as PreVisit would have.
-  void OpenWaiting();
-  void OpenWaitingNow();
   // Visit's record of a token that has an owner.
   void Record(TSourceToken* Token);
-  void VisitAfterWaiting(TSourceToken* Token);
   // Leaves the object entered last, keeping its bounds.
   void CloseLast();
   // Leaves Obj, entered before the last one, and every one entered after it.
@@ -91,6 +87,12 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void Keep(const TOpen& Closed);
   // Keep's record in the layout contexts alone.
   void KeepBounds(const TOpen& Closed);
+  // Whether Node takes over the bounds of the object left before it.
+  bool TakesLastClosed(TLz_Node* Node) const;
+  // What PreVisit, the walk of Leaf's Count words and PostVisit would
+  // record, without entering Leaf; Wrapper, when not nil, is entered
+  // before Leaf and left after it, so that its bounds are Leaf's.
+  void KeepLeaf(TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count, TLz_Node* Wrapper);
   // Objects entered and not yet left; those from FUnstarted on have seen no
   // token yet, so that a token is handed to each object once.
   std::vector<TOpen> FOpen;
@@ -98,15 +100,6 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // The object left last, while no token followed it: a part walked ahead
   // of the object entered next.
   TOpen FLastClosed{};
-  // A wrapper given to VisitWrapper, not entered yet: when its part's walk
-  // is that part's VisitLeaf, both are kept in that one step, the wrapper's
-  // bounds being its part's. Any other call enters it first.
-  TLzVisitedAbs* FWaiting = nullptr;
-  TLz_Node* FWaitingNode = nullptr;
-  TLzVisitedAbs* FWaitingPart = nullptr;
-  // The wrapper kept with its part's leaf last, so that VisitWrapper knows
-  // it was left.
-  TLzVisitedAbs* FTakenWrapper = nullptr;
 };
 
 // An XML dump of a parse tree: an element per object named after its class

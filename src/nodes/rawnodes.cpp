@@ -105,18 +105,21 @@ WideString TLz_Const::GetAsXml() {
   return xml;
 }
 
+int32_t TLz_Const::LeafWords(TLzVisitedAbs** Words) {
+  if (ShapeOf(ConstKind) == ConstShape::Enclosed) return -1;
+  // Nearly always one word; the several-word kinds have a few.
+  const int32_t count = XmlWordCount(this);
+  if (count > kMostLeafWords) return -1;
+  for (int32_t i = 0; i < count; ++i) Words[i] = Word(this, i);
+  return count;
+}
+
 void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
-    if (ShapeOf(ConstKind) != ConstShape::Enclosed) {
-      // Nearly always one word; the several-word kinds have a few.
-      constexpr int32_t kMost = 8;
-      const int32_t count = XmlWordCount(this);
-      if (count <= kMost) {
-        TLzVisitedAbs* words[kMost];
-        for (int32_t i = 0; i < count; ++i) words[i] = Word(this, i);
-        Visitor->VisitLeaf(this, words, count);
-        return;
-      }
+    TLzVisitedAbs* words[kMostLeafWords];
+    if (const int32_t count = LeafWords(words); count >= 0) {
+      Visitor->VisitLeaf(this, words, count);
+      return;
     }
     Visitor->PreVisit(this);
     if (ShapeOf(ConstKind) == ConstShape::Enclosed) {

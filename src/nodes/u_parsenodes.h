@@ -13,12 +13,20 @@ namespace lz {
 // A constant: a number, string, NULL, a date or interval literal and the like.
 // Its kind, chosen by the grammar, decides which tokens its text writes: one
 // token, all its keyword tokens, or a keyword, an operand and a keyword.
-class TLz_Const : public TLz_Node {
+//
+// Final: the bounds walk takes a constant's words (LeafWords) instead of its
+// Iterate, which no class may change.
+class TLz_Const final : public TLz_Node {
   LZ_CLASS(TLz_Const)
   LZ_ARENA_PLAIN(TLz_Const)
  public:
   explicit TLz_Const(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkConst; }
   void Iterate(TLzVisitorAbs* Visitor) override;
+  // Room for the words of a constant walked as a leaf.
+  static constexpr int32_t kMostLeafWords = 8;
+  // Nearly every constant is one word: the count of the words its walk
+  // takes, put in Words, or -1 for a constant whose walk is more.
+  int32_t LeafWords(TLzVisitedAbs** Words);
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;

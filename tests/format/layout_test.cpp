@@ -467,6 +467,10 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       // leaf, and the field list of an insert.
       u"select s.nextval, x, f(y) from t, u where t.id = u.id(+) and k = :b;",
       u"insert into t (a, b) select a, 'b' from u;",
+      // Operands that are a name of more parts than a leaf takes, a name
+      // with a suffix, and constants of several words.
+      u"select a.b.c.d.e.f.g.h, s.k@l from t where a.b.c.d.e.f.g = 1 and d = date '2020-01-01' "
+      u"and n = interval '2' year;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
