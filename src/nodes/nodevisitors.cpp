@@ -84,11 +84,14 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
 
 // ---- TLzTokenBoundsVisitor ------------------------------------------------------------
 
-int32_t TLzTokenBoundsVisitor::Run() {
+[[gnu::noinline]] void TLzTokenBoundsVisitor::TOpenStack::Grow() {
   // A walker serves a batch of statements, whose trees nest this deep or
   // little more: room for them at once rather than by doubling from one.
   constexpr size_t kFirstDepth = 32;
-  if (FOpen.capacity() == 0) FOpen.reserve(kFirstDepth);
+  FItems.resize(std::max(kFirstDepth, 2 * FItems.size()));
+}
+
+int32_t TLzTokenBoundsVisitor::Run() {
   FOpen.clear();
   FUnstarted = 0;
   FLastClosed = {};
@@ -131,10 +134,22 @@ int32_t TLzTokenBoundsVisitor::Run() {
     open.First = FLastClosed.First;
     open.LastSolid = FLastClosed.LastSolid;
   }
+  if (FOpen.full()) FOpen.Grow();
   FOpen.push_back(open);
 }
 
 void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
+  // Nearly always a node, with room on the stack, after a token: it takes
+  // over nothing, and is pushed without a call.
+  auto* node = AsNode(Obj);
+  if (node != nullptr && FLastClosed.Object == nullptr && !FOpen.full()) [[likely]] {
+    FOpen.push_back({Obj, node, nullptr, nullptr});
+    return;
+  }
+  PreVisitOther(Obj);
+}
+
+[[gnu::noinline]] void TLzTokenBoundsVisitor::PreVisitOther(TLzVisitedAbs* Obj) {
   if (AsToken(Obj) != nullptr) return;
   Open(Obj);
 }

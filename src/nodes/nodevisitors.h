@@ -75,6 +75,9 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
     TSourceToken* First;      // the first token below it so far
     TSourceToken* LastSolid;  // the last solid token below it so far
   };
+  // PreVisit's path for a token, a full stack, or an object that may take
+  // over the bounds of the one left before it.
+  void PreVisitOther(TLzVisitedAbs* Obj);
   // Enters an object.
   void Open(TLzVisitedAbs* Obj);
   // Visit's record of a token that has an owner.
@@ -93,9 +96,28 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // record, without entering Leaf; Wrapper, when not nil, is entered
   // before Leaf and left after it, so that its bounds are Leaf's.
   void KeepLeaf(TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count, TLz_Node* Wrapper);
+  // A stack whose push, made for nearly every node, neither grows it nor
+  // calls: a call on any path made PreVisit save the registers it uses.
+  class TOpenStack {
+   public:
+    bool empty() const { return FSize == 0; }
+    size_t size() const { return FSize; }
+    bool full() const { return FSize == FItems.size(); }
+    TOpen& back() { return FItems[FSize - 1]; }
+    TOpen& operator[](size_t Index) { return FItems[Index]; }
+    // Only when not full.
+    void push_back(const TOpen& Open) { FItems[FSize++] = Open; }
+    void pop_back() { --FSize; }
+    void clear() { FSize = 0; }
+    void Grow();
+
+   private:
+    std::vector<TOpen> FItems;
+    size_t FSize = 0;
+  };
   // Objects entered and not yet left; those from FUnstarted on have seen no
   // token yet, so that a token is handed to each object once.
-  std::vector<TOpen> FOpen;
+  TOpenStack FOpen;
   size_t FUnstarted = 0;
   // The object left last, while no token followed it: a part walked ahead
   // of the object entered next.
