@@ -21,4 +21,11 @@ void TLzVisitorAbs::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
   PostVisit(Obj);
 }
 
+void TLzVisitorAbs::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner,
+                                          TLzVisitedAbs* /*Part*/) {
+  PreVisit(Obj);
+  Inner->Iterate(this);
+  PostVisit(Obj);
+}
+
 }  // namespace lz

@@ -40,6 +40,11 @@ class TLzVisitorAbs {
   // walk, PostVisit. Most expressions only wrap a name or a constant, and a
   // visitor may take the wrapper and its part in one step.
   virtual void VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part);
+  // The walk of an object whose one part is Inner, an object whose walk is
+  // VisitWrapper(Inner, Part), none of them nil: PreVisit, Inner's walk,
+  // PostVisit. Most fields hold an expression that only wraps a name or a
+  // constant, and a visitor may take the three in one step.
+  virtual void VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner, TLzVisitedAbs* Part);
 
   // While false every Iterate returns at once: a visitor ends a walk by
   // clearing it; objects already entered still get their PostVisit.

@@ -92,6 +92,9 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
 }
 
 int32_t TLzTokenBoundsVisitor::Run() {
+  // The walk neither opens nor closes the edit log: where the bounds go is
+  // read once, not for every node.
+  FContexts = TheLayoutEditLogOpen ? TheLayoutContexts : nullptr;
   FOpen.clear();
   FUnstarted = 0;
   FLastClosed = {};
@@ -106,8 +109,14 @@ int32_t TLzTokenBoundsVisitor::Run() {
   if (Closed.Node != nullptr && Closed.First != nullptr &&
       (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
        Closed.Node->HasSearchableTokens())) {
-    KeepTokenBounds(Closed.Node, Closed.First,
-                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+    TSourceToken* last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
+    if (FContexts == nullptr) {
+      KeepTokenBounds(Closed.Node, Closed.First, last);
+      return;
+    }
+    TLzLayoutContext& c = FContexts->Make(Closed.Node);
+    c.StartToken = Closed.First;
+    c.EndToken = last;
   }
 }
 
@@ -197,8 +206,8 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepLeaf(TLz_Node* Leaf,
                                                                    TLzVisitedAbs* const* Words,
-                                                                   int32_t Count,
-                                                                   TLz_Node* Wrapper) {
+                                                                   int32_t Count, TLz_Node* Wrapper,
+                                                                   TLz_Node* Outer) {
   TOpen leaf{Leaf, Leaf, nullptr, nullptr};
   for (int32_t i = 0; i < Count; ++i) {
     auto* token = AsToken(Words[i]);
@@ -218,7 +227,12 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
     return;
   }
   KeepBounds(leaf);
-  Keep({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
+  if (Outer == nullptr) {
+    Keep({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
+    return;
+  }
+  KeepBounds({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
+  Keep({Outer, Outer, leaf.First, leaf.LastSolid});
 }
 
 void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
@@ -230,7 +244,7 @@ void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* 
     TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
     return;
   }
-  KeepLeaf(node, Tokens, Count, nullptr);
+  KeepLeaf(node, Tokens, Count, nullptr, nullptr);
 }
 
 namespace {
@@ -248,22 +262,37 @@ int32_t WrappedLeafWords(TLz_Node* Part, TLzVisitedAbs** Words) {
 
 }  // namespace
 
+[[gnu::always_inline]] inline bool TLzTokenBoundsVisitor::KeepWrappedLeaf(TLz_Node* Wrapper,
+                                                                          TLzVisitedAbs* Leaf,
+                                                                          TLz_Node* Outer) {
+  // The part's own walk would only hand its words to VisitLeaf.
+  TLzVisitedAbs* words[kMostLeafWords];
+  auto* part = AsNode(Leaf);
+  if (part == nullptr) return false;
+  const int32_t count = WrappedLeafWords(part, words);
+  if (count < 0) return false;
+  KeepLeaf(part, words, count, Wrapper, Outer);
+  return true;
+}
+
 void TLzTokenBoundsVisitor::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
   auto* node = AsNode(Obj);
-  if (node != nullptr && !TakesLastClosed(node)) {
-    // The wrapper of a name or a constant and its part are kept in one
-    // step, from the part's words: the part's own walk would only hand
-    // them to VisitLeaf.
-    TLzVisitedAbs* words[kMostLeafWords];
-    if (auto* part = AsNode(Part)) {
-      if (const int32_t count = WrappedLeafWords(part, words); count >= 0) {
-        KeepLeaf(part, words, count, node);
-        return;
-      }
-    }
-  }
+  if (node != nullptr && !TakesLastClosed(node) && KeepWrappedLeaf(node, Part, nullptr)) return;
   TLzTokenBoundsVisitor::PreVisit(Obj);
   Part->Iterate(this);
+  TLzTokenBoundsVisitor::PostVisit(Obj);
+}
+
+void TLzTokenBoundsVisitor::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner,
+                                                  TLzVisitedAbs* Part) {
+  auto* node = AsNode(Obj);
+  auto* inner = AsNode(Inner);
+  if (node != nullptr && inner != nullptr && !TakesLastClosed(node) && !TakesLastClosed(inner) &&
+      KeepWrappedLeaf(inner, Part, node)) {
+    return;
+  }
+  TLzTokenBoundsVisitor::PreVisit(Obj);
+  Inner->Iterate(this);
   TLzTokenBoundsVisitor::PostVisit(Obj);
 }
 

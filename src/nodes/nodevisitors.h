@@ -11,6 +11,8 @@
 
 namespace lz {
 
+class TLzLayoutContexts;
+
 // Rebuilds the plain text of a subtree from its tokens. A node with a
 // replacement text, and a node that writes its own text, suppress the tokens
 // below them and write their text when they are left.
@@ -65,6 +67,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void PostVisit(TLzVisitedAbs* Obj) override;
   void VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens, int32_t Count) override;
   void VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) override;
+  void VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner,
+                             TLzVisitedAbs* Part) override;
 
   TLz_Node* Root = nullptr;
 
@@ -93,9 +97,14 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
   // What PreVisit, the walk of Leaf's Count words and PostVisit would
-  // record, without entering Leaf; Wrapper, when not nil, is entered
-  // before Leaf and left after it, so that its bounds are Leaf's.
-  void KeepLeaf(TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count, TLz_Node* Wrapper);
+  // record, without entering Leaf; Wrapper, and Outer around it, when not
+  // nil, are entered before Leaf and left after it, so that their bounds
+  // are Leaf's.
+  void KeepLeaf(TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count, TLz_Node* Wrapper,
+                TLz_Node* Outer);
+  // Whether Wrapper and Leaf, a name or a constant, are kept in one step
+  // (KeepLeaf), with Outer when not nil.
+  bool KeepWrappedLeaf(TLz_Node* Wrapper, TLzVisitedAbs* Leaf, TLz_Node* Outer);
   // A stack whose push, made for nearly every node, neither grows it nor
   // calls: a call on any path made PreVisit save the registers it uses.
   class TOpenStack {
@@ -122,6 +131,9 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // The object left last, while no token followed it: a part walked ahead
   // of the object entered next.
   TOpen FLastClosed{};
+  // The layout contexts that keep the bounds while the edit log is open;
+  // nil while it is closed, when the nodes' format parts keep them.
+  TLzLayoutContexts* FContexts = nullptr;
 };
 
 // An XML dump of a parse tree: an element per object named after its class

@@ -569,6 +569,10 @@ inline bool WalksLeafOperand(const TLzCustomExpression* e) {
 
 }  // namespace
 
+TLz_Node* TLzCustomExpression::WrappedOperand() const {
+  return !HasOwnForm() && WalksLeafOperand(this) ? LeftOperand : nullptr;
+}
+
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.
   const auto walkLeaf = [Visitor](TLzCustomExpression* e) {

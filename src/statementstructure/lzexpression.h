@@ -126,6 +126,10 @@ class TLzCustomExpression : public TLz_Node {
   // Classes that write and walk their own shape (CASE) are asked for their
   // text and walk as a whole.
   virtual bool HasOwnForm() const { return false; }
+  // The operand this expression's walk hands to VisitWrapper, when that
+  // is its whole walk (an operand that is a name, a constant or a
+  // subquery, and no token); nil otherwise.
+  TLz_Node* WrappedOperand() const;
 
   TLzOpType OpType = Expr_Unknown;
   uint8_t QuantifierKind = qkNone;  // TLzQuantifier; QuantifierToken holds the word

@@ -188,6 +188,20 @@ WideString TLzField::GetAsXml() {
 void TLzField::Iterate(TLzVisitorAbs* Visitor) {
   if (SourceNode == nullptr && Kind != kFieldColumnDef) return;
   WalkFrame(Visitor, [&] {
+    if (Kind != kFieldColumnDef) {
+      // A field of one expression that only wraps its operand, nearly every
+      // field without an alias, is walked as a wrapper of that wrapper.
+      TLz_Node* value = SourceNode;
+      if (auto* target = NodeCast<TLz_ResTarget>(SourceNode)) {
+        value = target->AliasClause == nullptr ? target->Value : nullptr;
+      }
+      if (TLzCustomExpression* e = AsExpression(value)) {
+        if (TLz_Node* operand = e->WrappedOperand()) {
+          Visitor->VisitWrapperOfWrapper(this, e, operand);
+          return;
+        }
+      }
+    }
     Visitor->PreVisit(this);
     if (Kind == kFieldColumnDef) {
       TLzEmitter e(TLzEmitter::Walk, Visitor);
