@@ -401,6 +401,13 @@ WideString TLz_AliasClause::GetAsXml() {
 
 void TLz_AliasClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
+    // Nearly every alias is a word, perhaps after AS: a leaf of them.
+    if ((AliasToken != nullptr || AliasNameParts == nullptr) && ColumnAliasList() == nullptr &&
+        ListKeywordToken() == nullptr) {
+      TLzVisitedAbs* words[] = {WithAs ? GetAsToken() : nullptr, AliasToken};
+      Visitor->VisitLeaf(this, words, 2);
+      return;
+    }
     Visitor->PreVisit(this);
     if (WithAs) Walk(GetAsToken(), Visitor);
     if (AliasToken != nullptr) {

@@ -269,6 +269,13 @@ WideString TLzTable::GetAsXml() {
 
 void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
+    // A table that is its name alone, without parentheses, alias or any of
+    // the rarer parts, only wraps that name.
+    if (Kind == kTableName && NameAttr != nullptr && FParts == nullptr && AliasClause == nullptr &&
+        LeftParenToken == nullptr && RightParenToken == nullptr && !TableWrapper) {
+      Visitor->VisitWrapper(this, NameAttr);
+      return;
+    }
     Visitor->PreVisit(this);
     TLz_Node* ref = SourceNode;
     auto* tref = NodeCast<TLz_TableRef>(ref);

@@ -471,6 +471,9 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       // with a suffix, and constants of several words.
       u"select a.b.c.d.e.f.g.h, s.k@l from t where a.b.c.d.e.f.g = 1 and d = date '2020-01-01' "
       u"and n = interval '2' year;",
+      // Tables of a name alone, tables and fields with an alias, with and
+      // without AS.
+      u"select t.a b, u.c as d, e \"F\" from t, u x, s.v as w where t.k = x.k;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
@@ -540,6 +543,41 @@ TEST(TokenBoundsTest, ATokenOnlyWalkReadsWhatTheFullWalkReads) {
     EXPECT_EQ(tokensOnly.Tokens, full.Tokens);
     EXPECT_EQ(tokensOnly.Depth, 0);
   }
+}
+
+// The walk as nested brackets: each object entered, by class, around the
+// tokens it reads.
+class TWalkShape : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    if (dynamic_cast<TSourceToken*>(Obj) == nullptr) Shape += "(" + std::string(Obj->ClassName());
+  }
+  void Visit(TLzVisitedAbs* Obj) override {
+    if (auto* token = dynamic_cast<TSourceToken*>(Obj))
+      Shape += " " + WideToUtf8(token->GetTokenText());
+  }
+  void PostVisit(TLzVisitedAbs* Obj) override {
+    if (dynamic_cast<TSourceToken*>(Obj) == nullptr) Shape += ")";
+  }
+  std::string Shape;
+};
+
+// Fields, tables and aliases walked in one step by the bounds walk enclose
+// the same tokens in every other walk: a field its expression and alias, a
+// table its name and alias, an alias its words.
+TEST(TokenBoundsTest, FieldsTablesAndAliasesEncloseTheirParts) {
+  TZelkorSqlParser parser(DbVOracle);
+  parser.SqlText.SetText(u"select a, b c, 1 as d from t, u x;");
+  parser.Parse();
+  TWalkShape walk;
+  parser.GetSqlStatements()->GetStatement(0)->Iterate(&walk);
+  EXPECT_EQ(walk.Shape,
+            "(TSelectSqlStatement select(TLzFieldList"
+            "(TLzField(TLzCustomExpression(TLz_Attr a))) ,"
+            "(TLzField(TLzCustomExpression(TLz_Attr b))(TLz_AliasClause c)) ,"
+            "(TLzField(TLzCustomExpression(TLz_Const 1))(TLz_AliasClause as d)))"
+            " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t))) ,"
+            "(TLzJoin(TLzTable(TLz_Attr u)(TLz_AliasClause x)))))");
 }
 
 TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
