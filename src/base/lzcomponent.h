@@ -129,6 +129,10 @@ class TLzComponent {
   // would cost the millions of tokens room.
   static constexpr uint16_t kClassMarkA = 32;
   static constexpr uint16_t kClassMarkB = 64;
+  static constexpr uint16_t kClassMarkC = 128;
+  static constexpr uint16_t kClassMarkD = 256;
+  static constexpr uint16_t kClassMarkE = 512;
+  static constexpr uint16_t kClassMarkF = 1024;
   bool ClassMark(uint16_t Mark) const { return (FState & Mark) != 0; }
   void SetClassMark(uint16_t Mark, bool On) {
     FState = static_cast<uint16_t>(On ? (FState | Mark) : (FState & ~Mark));

@@ -109,8 +109,8 @@ bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t 
 // Only a solid token is ever asked which node laid it out: a blank or a line
 // break is left without, and so without the extra part the answer would take.
 void Claim(TSourceToken* t, TLz_Node* node) {
-  if (node != nullptr && !IsBlankOrBreak(t) && t->Extra().LayoutNode == nullptr) {
-    t->MutableExtra().LayoutNode = node;
+  if (node != nullptr && !IsBlankOrBreak(t) && t->LayoutNode() == nullptr) {
+    t->SetLayoutNode(node);
   }
 }
 
@@ -134,7 +134,7 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, const TSourceToken* a
         at - i <= near ? TSourceTokenList::SlotBefore(after, at - i) : list->GetToken(i);
     assert(t == list->GetToken(i));
     if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenExtra& x = t->Extra();
+    const TSourceTokenSpacing& x = t->Spacing();
     if (x.pp_linebreakafter > 0) break;
     // The token's layout width and whether it spans lines from one search
     // for its last line break.
@@ -584,8 +584,8 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
       if (IsBlankOrBreak(t)) continue;
       // Read once: a claim makes the extra part only where there was none,
       // and so no line break either; a shift changes only the blanks before.
-      const TSourceTokenExtra& x = t->Extra();
-      if (ClaimNode != nullptr && x.LayoutNode == nullptr) t->MutableExtra().LayoutNode = ClaimNode;
+      const TSourceTokenSpacing& x = t->Spacing();
+      if (ClaimNode != nullptr && t->LayoutNode() == nullptr) t->SetLayoutNode(ClaimNode);
       if (x.pp_linebreakbefore > 0) {
         breaks = true;
         AddSpacesBefore(t, shift, Add);
@@ -740,7 +740,7 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
       ++column;
       continue;
     }
-    const TSourceTokenExtra& x = t->Extra();
+    const TSourceTokenSpacing& x = t->Spacing();
     if (x.pp_linebreakbefore > 0) column = 0;
     const int32_t length = LastLineLength(t->TokenText.View());
     if (length + column + x.pp_spacebefore > MaxWidth) return -1;
@@ -757,7 +757,7 @@ TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
   // Each level of a deep nesting asks again; the token's own column is the
   // same for all of them, and so is the answer of levels that share a start.
   const int32_t column = TokenColumn(Token, false);
-  for (TLz_Node* n = Token->Extra().LayoutNode; n != nullptr; n = OtherStartAbove(n)) {
+  for (TLz_Node* n = Token->LayoutNode(); n != nullptr; n = OtherStartAbove(n)) {
     TSourceToken* start = n->StartToken();
     if (start == nullptr || start == Token) continue;
     last = start;
@@ -826,7 +826,7 @@ namespace {
     return 0;
   }
   TSourceToken* wrap = t;
-  if (TLz_Node* owner = t->Extra().LayoutNode) {
+  if (TLz_Node* owner = t->LayoutNode()) {
     auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
     if ((expr != nullptr && expr->OpType == Expr_Unary) ||
         dynamic_cast<TLz_Attr*>(owner) != nullptr) {
@@ -972,7 +972,7 @@ namespace {
       }
       // Read once: outer passes read every token of the ones inside again.
       // Only the wrap below writes to the token, after its last use.
-      const TSourceTokenExtra& x = t->Extra();
+      const TSourceTokenSpacing& x = t->Spacing();
       if (x.pp_linebreakbefore > 0) {
         column = 0;
         breaks = true;

@@ -124,8 +124,8 @@ class TTokenCursor {
     return Enter();
   }
   // Asks the caches for what a pass reads of the tokens ahead of the one
-  // Next answered: the slot Far after it, and the extra part of the one
-  // Near after it where the run holds that one. A pass over a whole script
+  // Next answered: the slot Far after it, and the spacing of the one Near
+  // after it where the run holds that one. A pass over a whole script
   // finds both gone from the nearer caches since the pass before it, and
   // waited for each token in turn.
   template <int32_t Near, int32_t Far>
@@ -134,7 +134,8 @@ class TTokenCursor {
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
                                                      (Far - 1) * sizeof(TSourceToken)));
     if (FEnd - FAt >= Near) {
-      __builtin_prefetch(&TSourceTokenList::SlotAfter(FAt, Near - 1)->Extra().pp_linebreakbefore);
+      __builtin_prefetch(
+          &TSourceTokenList::PooledSpacing(TSourceTokenList::SlotAfter(FAt, Near - 1)));
     }
   }
 

@@ -80,28 +80,29 @@ constexpr size_t kPrefetchedSpacingBytes = size_t{64} * 1024;
 
 // Asks the caches for the spacing of a statement's tokens, which its layout
 // reads and writes: given to the whole script before the first statement is
-// laid out, it has left the nearer caches by the time most are. The tokens'
-// extra parts that hold it are made one after the other, in the order of
-// the tokens, so that a statement's lie side by side unless a block of them
-// ends among them.
+// laid out, it has left the nearer caches by the time most are. A token's
+// spacing lies in a table beside its block, by slot, so that a statement's
+// lie side by side but where its tokens pass from one block to the next.
 void PrefetchSpacing(const TSourceTokenList* Tokens) {
   const int32_t count = Tokens->Count();
-  int32_t first = 0;
-  while (first < count && !Tokens->GetToken(first)->HasFormatExtra()) ++first;
-  int32_t last = count - 1;
-  while (last > first && !Tokens->GetToken(last)->HasFormatExtra()) --last;
-  if (first >= count) return;
-  const auto from = reinterpret_cast<uintptr_t>(&Tokens->GetToken(first)->Extra());
-  const auto to =
-      reinterpret_cast<uintptr_t>(&Tokens->GetToken(last)->Extra()) + sizeof(TSourceTokenExtra);
-  if (from < to && to - from <= kPrefetchedSpacingBytes) {
-    for (uintptr_t p = from; p < to; p += 64) __builtin_prefetch(reinterpret_cast<const void*>(p));
-    return;
+  size_t left = kPrefetchedSpacingBytes;
+  for (int32_t i = 0; i < count && left > 0;) {
+    const TSourceTokenList::TStorageRun run = Tokens->StorageRun(i);
+    if (run.Count <= 0) {
+      __builtin_prefetch(&Tokens->GetToken(i)->Spacing());
+      left -= std::min(left, size_t{64});
+      ++i;
+      continue;
+    }
+    const auto from = reinterpret_cast<uintptr_t>(&TSourceTokenList::PooledSpacing(run.First));
+    const size_t bytes =
+        std::min(left, static_cast<size_t>(run.Count) * sizeof(TSourceTokenSpacing));
+    for (uintptr_t p = from & ~uintptr_t{63}; p < from + bytes; p += 64) {
+      __builtin_prefetch(reinterpret_cast<const void*>(p));
+    }
+    left -= bytes;
+    i += run.Count;
   }
-  TTokenReader tokens(Tokens);
-  const int32_t end =
-      std::min(last + 1, first + static_cast<int32_t>(kPrefetchedSpacingBytes / 64));
-  for (int32_t i = first; i < end; ++i) __builtin_prefetch(&tokens[i]->Extra().pp_linebreakbefore);
 }
 
 // The position in List of Statement's first token; -1 when it has none
@@ -134,12 +135,12 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
   }
   if (const TCustomSqlStatement* s = at(I); s != nullptr && s->SourceTokens->Count() > 0) {
     const TSourceToken* first = s->SourceTokens->GetToken(0);
-    __builtin_prefetch(&first->Extra().pp_linebreakbefore);
+    __builtin_prefetch(&first->Spacing());
     const TSourceTokenList* list = first->OwnerList;
     for (int32_t k = first->PosInList - 1; list != nullptr && k >= 0 && k >= first->PosInList - 2;
          --k) {
       const TSourceToken* t = list->GetToken(k);
-      if (t->HasFormatExtra()) __builtin_prefetch(&t->Extra().pp_linebreakafter);
+      __builtin_prefetch(&t->Spacing());
     }
   }
 }

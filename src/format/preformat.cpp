@@ -14,11 +14,10 @@ namespace lz {
 namespace {
 
 void SetNoFormat(TSourceToken* t, bool in, bool begin, bool end) {
-  if (!in && !begin && !end && !t->HasFormatExtra()) return;
-  TSourceTokenExtra& x = t->MutableExtra();
-  x.InNoFormat = in;
-  if (begin) x.NoFormatBegin = true;
-  if (end) x.NoFormatEnd = true;
+  // Every token is said to be in a region or not: most writes change nothing.
+  if (t->InNoFormat() != in) t->SetInNoFormat(in);
+  if (begin) t->MarkNoFormatBegin();
+  if (end) t->MarkNoFormatEnd();
 }
 
 TSourceToken* FirstTokenOf(TCustomSqlStatement* s) {
@@ -84,7 +83,7 @@ void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceTok
                        TSourceToken* Previous, uint8_t Option) {
   const int32_t feeds = T->GetLineBreakCount();
   if (feeds < 2) return;
-  const bool marked = Previous->Extra().pp_blanklineafter;
+  const bool marked = Previous->BlankLineAfterMarked();
   if (LineBreaksAfter(Previous) > 0) {
     const bool keep = marked || IsCommentToken(Previous);
     if (Option == 0) {
@@ -192,7 +191,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
-      if (t->HasExtra() && t->Extra().InNoFormat) marked = true;
+      if (t->InNoFormat()) marked = true;
       if (t->TokenType == ttLineBreak) atLineStart = true;
       if (t->TokenType == ttLineComment) {
         if (!inRegion && IsNoFormatMarker(t->TokenText, true, true)) {
@@ -318,7 +317,7 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       __builtin_prefetch(reinterpret_cast<const void*>(slot - sizeof(TSourceToken)));
     }
     if (const TCustomSqlStatement* s = ahead(i + 1); s != nullptr && s->SourceTokens->Count() > 0) {
-      __builtin_prefetch(&s->SourceTokens->GetToken(0)->Extra().pp_linebreakbefore);
+      __builtin_prefetch(&s->SourceTokens->GetToken(0)->Spacing());
     }
   };
   for (int32_t i = 0; i < n; ++i) {
@@ -386,7 +385,7 @@ void TCustomZelkorSqlParser::SeparateStatement(int32_t I, bool Code) {
     if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
         LineBreaksAfter(next) != 0) {
       next->NoteLayoutEdit();
-      next->MutableExtra().pp_linebreakafter = 0;
+      next->MutableSpacing().pp_linebreakafter = 0;
     }
   }
 }
@@ -510,7 +509,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
-      const TSourceTokenExtra& x = t->Extra();
+      const TSourceTokenSpacing& x = t->Spacing();
       if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
       if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
@@ -529,8 +528,8 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     } else if (Separate && previous != nullptr && previous->PosInList + 1 < t->PosInList) {
       // Tokens that stood together in the input are read back as they were
       // read; only tokens the layout brought together can join.
-      const TSourceTokenExtra& p = previous->Extra();
-      const TSourceTokenExtra& x = t->Extra();
+      const TSourceTokenSpacing& p = previous->Spacing();
+      const TSourceTokenSpacing& x = t->Spacing();
       if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
           x.pp_spacebefore == 0 && ReadTogether(previous->TokenText.View(), t->TokenText.View()) &&
           (laidOut(previous) || laidOut(t))) {
@@ -572,13 +571,12 @@ void TCustomZelkorSqlParser::RestoreNoFormatRegions() {
   TSourceToken* begin = nullptr;
   for (int32_t i = 0; i < list->Count(); ++i) {
     TSourceToken* t = list->GetToken(i);
-    const TSourceTokenExtra& x = t->Extra();
-    if (!x.InNoFormat) {
+    if (!t->InNoFormat()) {
       previous = lineBreak = begin = nullptr;
       continue;
     }
-    const bool isBegin = x.NoFormatBegin;
-    const bool isEnd = x.NoFormatEnd;
+    const bool isBegin = t->NoFormatBegin();
+    const bool isEnd = t->NoFormatEnd();
     t->SetLineBreakBefore(0);
     t->SetSpaceBefore(0);
     t->SetSpaceAfter(0);

@@ -179,13 +179,13 @@ void TLz_Node::Render(TOutputFormat Format, bool, bool, int32_t) {
     TSourceToken* t = list->GetToken(i);
     if (t->TokenCode == 0) break;
     if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenExtra& x = t->Extra();
+    const TSourceTokenSpacing& x = t->Spacing();
     if (x.pp_linebreakbefore > 0 && !previousBrokeLine) EmitLineBreaks(x.pp_linebreakbefore, Format);
     if (x.pp_spacebefore > 0) {
       EmitSpaces(x.pp_spacebefore, Format, x.pp_linebreakbefore > 0 || previousBrokeLine);
     }
     EmitToken(t, Format);
-    const TSourceTokenExtra& y = t->Extra();
+    const TSourceTokenSpacing& y = t->Spacing();
     if (y.pp_spaceafter > 0) EmitSpaces(y.pp_spaceafter, Format, false);
     previousBrokeLine = y.pp_linebreakafter > 0;
     if (previousBrokeLine) EmitLineBreaks(y.pp_linebreakafter, Format);

@@ -80,7 +80,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   const auto writeLaidOut = [&](TSourceToken* t, bool breaksBefore,
                                 bool writeText) __attribute__((always_inline)) {
     // clang-format on
-    const TSourceTokenExtra& x = t->Extra();
+    const TSourceTokenSpacing& x = t->Spacing();
     const int32_t before = x.pp_linebreakbefore;
     const int32_t spacesAfter = x.pp_spaceafter;
     const int32_t breaksAfter = x.pp_linebreakafter;

@@ -181,7 +181,7 @@ bool TSourceToken::HasBlankLine() const {
 }
 
 int32_t TSourceToken::GetLayoutWidth() const {
-  return LayoutWidthFrom(this, Extra(), AfterLastLineBreakChar(TokenText.View()));
+  return LayoutWidthFrom(this, Spacing(), AfterLastLineBreakChar(TokenText.View()));
 }
 
 TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
@@ -254,11 +254,11 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
 
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
-    SetSpacing(&TSourceTokenExtra::pp_linebreakafter, N);
+    SetSpacing(&TSourceTokenSpacing::pp_linebreakafter, N);
     return;
   }
   TSourceToken* next = GetSolidNeighbour(1, true);
-  if (next != nullptr && next->Extra().pp_linebreakbefore == 0) {
+  if (next != nullptr && LineBreaksBefore(next) == 0) {
     if (next->TokenType == ttLineComment) {
       if (N > 0) next->SetLineBreakAfter(N);
       return;
@@ -268,29 +268,29 @@ void TSourceToken::SetLineBreakAfter(int32_t N) {
       return;
     }
   }
-  SetSpacing(&TSourceTokenExtra::pp_linebreakafter, N);
+  SetSpacing(&TSourceTokenSpacing::pp_linebreakafter, N);
 }
 
 void TSourceToken::SetBlankLineAfter(bool Flag) {
   if (TokenType != ttLineComment) {
     TSourceToken* next = GetSolidNeighbour(1, true);
-    if (next != nullptr && IsComment(next) && next->Extra().pp_linebreakbefore == 0) {
+    if (next != nullptr && IsComment(next) && LineBreaksBefore(next) == 0) {
       next->SetBlankLineAfter(Flag);
       return;
     }
   }
-  MutableExtra().pp_blanklineafter = Flag;
+  SetClassMark(kBlankLineAfter, Flag);
 }
 
 void TSourceToken::RequestSpaceBefore(int32_t N) {
   TSourceToken* prev = GetSolidNeighbour(-1, true);
   NoteLayoutEdit();
-  if (Extra().pp_linebreakbefore < 1 && prev != nullptr && prev->Extra().pp_linebreakafter < 1) {
+  if (LineBreaksBefore(this) < 1 && prev != nullptr && LineBreaksAfter(prev) < 1) {
     prev->NoteLayoutEdit();
-    prev->MutableExtra().pp_spaceafter = N;
-    MutableExtra().pp_spacebefore = 0;
+    prev->MutableSpacing().pp_spaceafter = N;
+    MutableSpacing().pp_spacebefore = 0;
   } else {
-    MutableExtra().pp_spacebefore = N;
+    MutableSpacing().pp_spacebefore = N;
   }
 }
 

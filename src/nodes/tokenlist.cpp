@@ -213,7 +213,29 @@ void* TSourceTokenList::NewTokenBlock() {
   std::byte* block = pool.ChunkNext;
   pool.ChunkNext += kTokenBlockBytes;
   ::new (block + kBlockMakerAt) TSourceTokenList*(this);
+  ResetBlockFormat(block);
   return block;
+}
+
+const TSourceTokenList::TFormatTable TSourceTokenList::NoFormatTable{};
+
+TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceToken* Token) {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its block's table");
+  TPool& pool = *FPool;
+  pool.FormatTables.reserve(pool.FormatTables.size() + 1);
+  TFormatTable* table;
+  if (pool.SpareFormatTables.empty()) {
+    table = static_cast<TFormatTable*>(
+        ::operator new(sizeof(TFormatTable), std::align_val_t{alignof(TFormatTable)}));
+  } else {
+    table = pool.SpareFormatTables.back();
+    pool.SpareFormatTables.pop_back();
+  }
+  ::new (table) TFormatTable{};
+  pool.FormatTables.push_back(table);
+  const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
+  ::new (reinterpret_cast<unsigned char*>(block) + kBlockFormatAt) const TFormatTable*(table);
+  return *table;
 }
 
 void TSourceTokenList::NewTokenChunk() {
@@ -383,8 +405,7 @@ void TSourceTokenList::DisposeLinks(TSourceTokenLinks* Links) {
 namespace {
 
 // The next block of extras, a spare one where the last run left some. Apart
-// from NewExtra, so that making an extra, once for most tokens a script's
-// formatting spaces, takes no frame for it.
+// from NewExtra, so that making an extra takes no frame for it.
 template <class TPoolT>
 [[gnu::noinline]] void AddExtraBlock(TPoolT& Pool, size_t Bytes) {
   if (Pool.SpareExtraBlocks.empty()) {
@@ -500,6 +521,12 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   if (!Token->InPool() || !FPool) {
     delete Token;
     return;
+  }
+  // The next token made may take its slot: it must read no formatting.
+  if (BlockFormat(Token) != &NoFormatTable) {
+    TFormatTable& table = FormatTableOf(Token);
+    table.Spacing[SlotIndex(Token)] = TSourceTokenSpacing{};
+    table.LayoutNodes[SlotIndex(Token)] = nullptr;
   }
   const bool last = FPool->Made > 0 && FPool->LastMade == Token;
   // The next token made may take its place: it must not answer this one's
@@ -640,6 +667,7 @@ size_t TSourceTokenList::PoolBytes() const {
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
+  bytes += (FPool->FormatTables.size() + FPool->SpareFormatTables.size()) * sizeof(TFormatTable);
   bytes += FPool->SubListBlocks.size() * sizeof(TSubTokenList) * kBlockExtras;
   for (const auto& source : FPool->Sources) bytes += source->capacity() * sizeof(WideChar);
   return bytes;
@@ -673,6 +701,12 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   TPool& pool = *FPool;
   const bool keep = KeepBlocks && FOwnsTokens;
   if (keep) {
+    // A block the next read takes again must read no formatting of this one.
+    if (!pool.FormatTables.empty()) {
+      for (void* block : pool.Blocks) ResetBlockFormat(block);
+    }
+    pool.SpareFormatTables.insert(pool.SpareFormatTables.end(), pool.FormatTables.begin(),
+                                  pool.FormatTables.end());
     // Taken from the back, the blocks come again in the order of this read,
     // which is the order of their addresses.
     pool.SpareBlocks.insert(pool.SpareBlocks.end(), pool.Blocks.rbegin(), pool.Blocks.rend());
@@ -686,11 +720,16 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);
     for (void* block : pool.SpareLinkBlocks) FreeLinkBlock(block);
+    for (TFormatTable* table : pool.FormatTables) FreeFormatTable(table);
+    for (TFormatTable* table : pool.SpareFormatTables) FreeFormatTable(table);
   }
   for (void* block : pool.SubListBlocks) ::operator delete(block);
   for (void* block : pool.ItemBlocks) ::operator delete(block);
   if (!keep || (pool.TokenChunks.empty() && pool.SpareExtraBlocks.empty() &&
                  pool.SpareLinkBlocks.empty())) {
+    if (keep) {
+      for (TFormatTable* table : pool.SpareFormatTables) FreeFormatTable(table);
+    }
     FPool.reset();
     return;
   }
@@ -698,6 +737,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.Blocks.clear();
   pool.ExtraBlocks.clear();
   pool.ExtrasMade = 0;
+  pool.FormatTables.clear();
   pool.LinkBlocks.clear();
   pool.LinksInBlock = 0;
   pool.SubListBlocks.clear();

@@ -130,32 +130,39 @@ struct TSourceTokenLinks : TLzComponentPartHolder {
   uint8_t TokenFlags = 0;  // kTokenFlag... bits
 };
 
-// What only formatting, layout and a few statement kinds use, made on the
-// first write of one of its fields. It carries the links in front, so that a
-// token formatted after its analysis keeps one pointer to both; the links
-// are reached through TSourceToken::Links() only, whichever of the two parts
-// the token holds.
-struct TSourceTokenExtra : protected TSourceTokenLinks {
-  // The fields below start in the tail of the links.
-  bool pp_blanklineafter : 1 = false;
-  bool InNoFormat : 1 = false;
-  bool NoFormatBegin : 1 = false;
-  bool NoFormatEnd : 1 = false;
-  int32_t TextPos = -1;
-  int32_t TextSpan = 1;
-  // The text as read, kept only where the token's text was changed.
-  std::unique_ptr<WideString> RawText;
+// The line breaks and blanks the layout puts around a token. A token its
+// list made keeps them in a table beside its block (with the node that laid
+// it out): formatting writes them for nearly every solid token, and the
+// passes after the layout read them for every token, a short stride through
+// a dense array where a part of each token's own would be a scattered line.
+// Any other token keeps them in its extra.
+struct TSourceTokenSpacing {
   int32_t pp_linebreakafter = 0;
   int32_t pp_linebreakbefore = 0;
   int32_t pp_spaceafter = 0;
   int32_t pp_spacebefore = 0;
+};
+
+// What only a few statement kinds, the text rebuilding and the formatting of
+// tokens made outside a list use, made on the first write of one of its
+// fields. It carries the links in front, so that a token that gets it after
+// its analysis keeps one pointer to both; the links are reached through
+// TSourceToken::Links() only, whichever of the two parts the token holds.
+struct TSourceTokenExtra : protected TSourceTokenLinks {
+  int32_t TextPos = -1;
+  int32_t TextSpan = 1;
+  // The text as read, kept only where the token's text was changed.
+  std::unique_ptr<WideString> RawText;
   TSourceToken* SeparatorToken = nullptr;
   TCustomSqlStatement* SubqueryStatement = nullptr;
-  TLz_Node* LayoutNode = nullptr;
 
  private:
   friend class TSourceToken;
   friend class TSourceTokenList;
+  // A token made outside a list keeps its formatting here (see
+  // TSourceTokenSpacing); a pooled token's stay unused.
+  TSourceTokenSpacing FSpacing;
+  TLz_Node* FLayoutNode = nullptr;
 };
 
 // The tokens whose line breaks, blanks or text changed while a statement is
@@ -311,7 +318,7 @@ class TSourceToken : public TLzVisitedAbs {
   // The rarely used fields: Links() and Extra() read them (defaults when none
   // was written), MutableLinks() and MutableExtra() make them on first use.
   // The analysis writes links only, so that most tokens it links get the
-  // small part; formatting's first write gives a token the whole extra.
+  // small part. Formatting writes neither (see Spacing).
   inline const TSourceTokenLinks& Links() const;
   TSourceTokenLinks& MutableLinks() {
     if (TSourceTokenLinks* links = LinksPart()) {
@@ -325,10 +332,10 @@ class TSourceToken : public TLzVisitedAbs {
     if (FullExtra) return *static_cast<TSourceTokenExtra*>(LinksPart());
     return NewExtra();
   }
-  // Whether the token holds links or the whole extra; HasFormatExtra: the
+  // Whether the token holds links or the whole extra; HasFullExtra: the
   // whole extra. Links that hold an owner list alone do not count.
   bool HasExtra() const { return HeldPart() != nullptr && !ClassMark(kLinksForOwnerOnly); }
-  bool HasFormatExtra() const { return FullExtra; }
+  bool HasFullExtra() const { return FullExtra; }
   int32_t SavedTokenCode() const { return HasExtra() ? LinksPart()->SavedTokenCode : 0; }
   // Every grammar clears it on each token it reads: clearing makes nothing.
   void SetSavedTokenCode(int32_t Code);
@@ -339,9 +346,27 @@ class TSourceToken : public TLzVisitedAbs {
   TLz_Node* GetOwnerAttr() const;
   void SetOwnerAttr(TLz_Node* Attr);
 
-  void SetLineBreakBefore(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_linebreakbefore, N); }
-  void SetSpaceAfter(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_spaceafter, N); }
-  void SetSpaceBefore(int32_t N) { SetSpacing(&TSourceTokenExtra::pp_spacebefore, N); }
+  // The formatting fields, read without making anything (0s and nil where
+  // none was written): the token's spacing and the node whose layout claimed
+  // it. MutableSpacing writes the spacing as it stands, without the edit log
+  // the setters below keep.
+  inline const TSourceTokenSpacing& Spacing() const;
+  inline TSourceTokenSpacing& MutableSpacing();
+  inline TLz_Node* LayoutNode() const;
+  inline void SetLayoutNode(TLz_Node* Node);
+  // The marks of the regions the user keeps unformatted and of a blank line
+  // after the token, among the token's own state bits.
+  bool BlankLineAfterMarked() const { return ClassMark(kBlankLineAfter); }
+  bool InNoFormat() const { return ClassMark(kInNoFormat); }
+  bool NoFormatBegin() const { return ClassMark(kNoFormatBegin); }
+  bool NoFormatEnd() const { return ClassMark(kNoFormatEnd); }
+  void SetInNoFormat(bool On) { SetClassMark(kInNoFormat, On); }
+  void MarkNoFormatBegin() { SetClassMark(kNoFormatBegin, true); }
+  void MarkNoFormatEnd() { SetClassMark(kNoFormatEnd, true); }
+
+  void SetLineBreakBefore(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_linebreakbefore, N); }
+  void SetSpaceAfter(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_spaceafter, N); }
+  void SetSpaceBefore(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_spacebefore, N); }
   void NoteLayoutEdit() const {
     if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
   }
@@ -401,15 +426,12 @@ class TSourceToken : public TLzVisitedAbs {
   // A write of the value the field holds is no edit: layout sets most
   // spacing it writes more than once, and every edit logged makes the passes
   // that would step over a range read before check it, or read it again.
-  void SetSpacing(int32_t TSourceTokenExtra::*Field, int32_t N) {
-    // A token without its extra reads 0 from every spacing field: an extra
-    // made only to store a 0 is memory the passes after the layout would
-    // read for nothing.
-    if (N == 0 && !FullExtra) return;
-    TSourceTokenExtra& extra = MutableExtra();
-    if (extra.*Field == N) return;
+  // A token without spacing written reads 0s: a 0 is stored nowhere, and a
+  // block's table is made by the first value that is not.
+  void SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N) {
+    if (Spacing().*Field == N) return;
     NoteLayoutEdit();
-    extra.*Field = N;
+    MutableSpacing().*Field = N;
   }
 
   // The list whose blocks hold a pooled token: it keeps the token's text,
@@ -419,6 +441,10 @@ class TSourceToken : public TLzVisitedAbs {
   // were made for it and hold nothing else yet.
   static constexpr uint16_t kOwnerListInLinks = kClassMarkA;
   static constexpr uint16_t kLinksForOwnerOnly = kClassMarkB;
+  static constexpr uint16_t kBlankLineAfter = kClassMarkC;
+  static constexpr uint16_t kInNoFormat = kClassMarkD;
+  static constexpr uint16_t kNoFormatBegin = kClassMarkE;
+  static constexpr uint16_t kNoFormatEnd = kClassMarkF;
   bool OwnerListInLinks() const { return ClassMark(kOwnerListInLinks); }
   TSourceTokenList* GetOwnerList() const {
     if (OwnerListInLinks()) return LinksPart()->OwnerList;
@@ -480,11 +506,11 @@ inline const TSourceTokenExtra& TSourceToken::Extra() const {
   return FullExtra ? *static_cast<const TSourceTokenExtra*>(LinksPart()) : TheNoTokenExtra;
 }
 
-// Spacing of a token, read without making its extra part.
-inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Extra().pp_linebreakbefore; }
-inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Extra().pp_linebreakafter; }
-inline int32_t SpacesBefore(const TSourceToken* t) { return t->Extra().pp_spacebefore; }
-inline int32_t SpacesAfter(const TSourceToken* t) { return t->Extra().pp_spaceafter; }
+// Spacing of a token, read without making anything.
+inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Spacing().pp_linebreakbefore; }
+inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Spacing().pp_linebreakafter; }
+inline int32_t SpacesBefore(const TSourceToken* t) { return t->Spacing().pp_spacebefore; }
+inline int32_t SpacesAfter(const TSourceToken* t) { return t->Spacing().pp_spaceafter; }
 inline bool IsBlankOrBreak(const TSourceToken* t) {
   return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
 }
@@ -496,10 +522,11 @@ inline bool IsCommentToken(const TSourceToken* t) {
 inline bool SkippedForSolid(const TSourceToken* t, bool CommentsAreSolid) {
   return IsBlankTokenType(t->TokenType) || (!CommentsAreSolid && IsCommentToken(t));
 }
-// A token's layout width (GetLayoutWidth) with its extra part X and the
-// start of its text's last line (AfterLastLineBreakChar), for a caller that
-// asks both: a text without a line break has no line feed to count either.
-inline int32_t LayoutWidthFrom(const TSourceToken* t, const TSourceTokenExtra& x, size_t LastLine) {
+// A token's layout width (GetLayoutWidth) with its spacing X and the start
+// of its text's last line (AfterLastLineBreakChar), for a caller that asks
+// both: a text without a line break has no line feed to count either.
+inline int32_t LayoutWidthFrom(const TSourceToken* t, const TSourceTokenSpacing& x,
+                               size_t LastLine) {
   const int32_t width = static_cast<int32_t>(t->TokenText.size() - LastLine) + x.pp_spaceafter;
   return LastLine == 0 || t->GetLineBreakCount() == 0 ? width + x.pp_spacebefore : width;
 }
@@ -589,6 +616,11 @@ class TSourceTokenList : public TLzVisitedAbs {
                                               static_cast<size_t>(N) * sizeof(TSourceToken)));
   }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
+  // The spacing of a token a list made (TSourceToken::Spacing without the
+  // test), for a pass that asks the caches for it ahead.
+  static const TSourceTokenSpacing& PooledSpacing(const TSourceToken* Token) {
+    return BlockFormat(Token)->Spacing[SlotIndex(Token)];
+  }
   // The slot N places after Token's in its block: within a run, or one past
   // its end.
   static TSourceToken* SlotAfter(TSourceToken* Token, int32_t N = 1) {
@@ -671,8 +703,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The rarely used fields of a token from NewToken, and its SubTokens list,
   // in the same storage: the token's destructor ends them, Clear frees the
   // memory. Links a token leaves for its whole extra are given back: a
-  // block of links all given back goes back to the heap, as formatting
-  // gives nearly every linked token its whole extra.
+  // block of links all given back goes back to the heap.
   TSourceTokenLinks* NewLinks();
   void DisposeLinks(TSourceTokenLinks* Links);
   TSourceTokenExtra* NewExtra();
@@ -748,6 +779,43 @@ class TSourceTokenList : public TLzVisitedAbs {
   static TSourceTokenList* BlockMaker(const TSourceToken* Token) {
     const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
     return *reinterpret_cast<TSourceTokenList* const*>(block + kBlockMakerAt);
+  }
+  // The formatting fields of a block's tokens by slot, found through the
+  // word after the maker. A block none was written for names the one shared
+  // table of defaults, so that a read needs no test: it is constant, and
+  // the first write in a block makes the block its own (FormatTableOf).
+  static constexpr size_t kFormatSlots = 512;
+  struct alignas(64) TFormatTable {
+    TSourceTokenSpacing Spacing[kFormatSlots];
+    TLz_Node* LayoutNodes[kFormatSlots];
+  };
+  static_assert(kBlockTokens < static_cast<int32_t>(kFormatSlots));
+  static const TFormatTable NoFormatTable;
+  static constexpr size_t kBlockFormatAt = kBlockMakerAt + sizeof(TSourceTokenList*);
+  static_assert(kBlockFormatAt + sizeof(TFormatTable*) <= kTokenBlockBytes);
+  static const TFormatTable* BlockFormat(const TSourceToken* Token) {
+    const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
+    return *reinterpret_cast<const TFormatTable* const*>(block + kBlockFormatAt);
+  }
+  static size_t SlotIndex(const TSourceToken* Token) {
+    return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) / sizeof(TSourceToken);
+  }
+  // The block's own table, made on the first write in it.
+  static TFormatTable& FormatTableOf(const TSourceToken* Token) {
+    const TFormatTable* table = BlockFormat(Token);
+    if (table == &NoFormatTable) [[unlikely]]
+      return BlockMaker(Token)->NewFormatTable(Token);
+    // The list made it, and hands it out to be changed.
+    return const_cast<TFormatTable&>(*table);
+  }
+  [[gnu::noinline]] TFormatTable& NewFormatTable(const TSourceToken* Token);
+  static void FreeFormatTable(TFormatTable* Table) {
+    ::operator delete(Table, std::align_val_t{alignof(TFormatTable)});
+  }
+  // Sets the format table word of a block to the shared defaults.
+  static void ResetBlockFormat(void* Block) {
+    ::new (static_cast<unsigned char*>(Block) + kBlockFormatAt)
+        const TFormatTable*(&NoFormatTable);
   }
   // Token blocks are carved from a few large chunks, aligned inside each: an
   // aligned allocation per block leaves the C library a free remnant beside
@@ -836,6 +904,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     int32_t UnguessedChunks = 0;
     std::vector<void*> ExtraBlocks;
     std::vector<void*> SpareExtraBlocks;
+    // The blocks' format tables, and those of an earlier read, for reuse.
+    std::vector<TFormatTable*> FormatTables;
+    std::vector<TFormatTable*> SpareFormatTables;
     int32_t ExtrasMade = 0;
     std::vector<void*> LinkBlocks;
     std::vector<void*> SpareLinkBlocks;
@@ -894,6 +965,34 @@ class TSourceTokenList : public TLzVisitedAbs {
 };
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
+
+inline const TSourceTokenSpacing& TSourceToken::Spacing() const {
+  if (InPool()) return TSourceTokenList::PooledSpacing(this);
+  return FullExtra ? static_cast<const TSourceTokenExtra*>(LinksPart())->FSpacing
+                   : TheNoTokenExtra.FSpacing;
+}
+
+inline TSourceTokenSpacing& TSourceToken::MutableSpacing() {
+  if (InPool()) {
+    return TSourceTokenList::FormatTableOf(this).Spacing[TSourceTokenList::SlotIndex(this)];
+  }
+  return MutableExtra().FSpacing;
+}
+
+inline TLz_Node* TSourceToken::LayoutNode() const {
+  if (InPool()) {
+    return TSourceTokenList::BlockFormat(this)->LayoutNodes[TSourceTokenList::SlotIndex(this)];
+  }
+  return FullExtra ? static_cast<const TSourceTokenExtra*>(LinksPart())->FLayoutNode : nullptr;
+}
+
+inline void TSourceToken::SetLayoutNode(TLz_Node* Node) {
+  if (InPool()) {
+    TSourceTokenList::FormatTableOf(this).LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
+  } else {
+    MutableExtra().FLayoutNode = Node;
+  }
+}
 
 inline TSourceToken& TSourceTokenOwner::Token() const {
   // The owner is a field of a token and nothing else (its constructor is the

@@ -167,7 +167,7 @@ void TLzCustomExpression::CollectOperandLayouts(std::vector<TLzLayoutCall>& Call
       return;
     case Expr_Parenthesis:
       if (LeftOperand == nullptr) return;
-      if (LeftParenToken() != nullptr && LeftParenToken()->Extra().pp_linebreakafter > 0) {
+      if (LeftParenToken() != nullptr && LineBreaksAfter(LeftParenToken()) > 0) {
         Calls.push_back({LeftOperand, this, true, opt->IndentSize(), 0, LeftParenToken(), 0});
       } else {
         plain(LeftOperand, LeftParenToken());
@@ -256,8 +256,7 @@ void OutdentAndOr(TLz_Node* Node, int32_t Count) {
     for (int32_t i = start->PosInList + 1; i <= last; ++i) {
       TSourceToken* t = list->GetToken(i);
       if (t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace) continue;
-      const bool lineStart =
-          previous->Extra().pp_linebreakafter > 0 || t->Extra().pp_linebreakbefore > 0;
+      const bool lineStart = LineBreaksAfter(previous) > 0 || LineBreaksBefore(t) > 0;
       previous = t;
       if (lineStart) Step(t);
     }
@@ -265,7 +264,7 @@ void OutdentAndOr(TLz_Node* Node, int32_t Count) {
   int32_t least = 99999;
   TSourceToken* candidate = nullptr;
   scan([&](TSourceToken* t) {
-    const int32_t indent = t->Extra().pp_spacebefore;
+    const int32_t indent = SpacesBefore(t);
     if (indent >= least) return;
     least = indent;
     candidate = t->TokenCode == sql::TK_AND || t->TokenCode == sql::TK_OR ? t : nullptr;
@@ -274,7 +273,7 @@ void OutdentAndOr(TLz_Node* Node, int32_t Count) {
   bool moving = false;
   scan([&](TSourceToken* t) {
     if (t == candidate) moving = true;
-    if (moving) t->SetSpaceBefore(std::max(0, t->Extra().pp_spacebefore - Count));
+    if (moving) t->SetSpaceBefore(std::max(0, SpacesBefore(t) - Count));
   });
 }
 

@@ -106,7 +106,7 @@ TEST_F(LayoutTest, DepthAndContextFlagsFollowTheLayoutParents) {
   EXPECT_EQ(grandchild.FormatIfMade()->LayoutFlags.count(), 1u);
   EXPECT_TRUE(grandchild.FormatIfMade()->LayoutFlags.test(2));
   // The innermost node claims first.
-  EXPECT_EQ(Tok(u"c")->Extra().LayoutNode, &grandchild);
+  EXPECT_EQ(Tok(u"c")->LayoutNode(), &grandchild);
 }
 
 // While a statement is laid out with the edit log open, the layout keeps the
@@ -147,8 +147,8 @@ TEST_F(LayoutTest, IndentingARange) {
   TLz_Node::IndentTokenRange(Tok(u"a"), Tok(u"d"), false, 4, 0, true, &node);
   EXPECT_EQ(SpacesBefore(Tok(u"a")), 0);
   EXPECT_EQ(LineBreaksBefore(Tok(u"a")), 0);
-  EXPECT_EQ(Tok(u"a")->Extra().LayoutNode, &node);
-  EXPECT_EQ(Tok(u"b")->Extra().LayoutNode, nullptr);
+  EXPECT_EQ(Tok(u"a")->LayoutNode(), &node);
+  EXPECT_EQ(Tok(u"b")->LayoutNode(), nullptr);
 
   node.BreakBefore = {Tok(u"c")};
   node.Layout(nullptr, true, 4, 0, nullptr, 0);

@@ -104,7 +104,11 @@ TEST_F(PrettyPrintTest, PlainOutputKeepsTheLayoutOfWhatDidNotParse) {
   const auto extras = [this] {
     int32_t n = 0;
     for (int32_t i = 0; i < c.GetSourceTokenList()->Count(); ++i) {
-      n += c.GetSourceTokenList()->GetToken(i)->HasExtra();
+      const TSourceToken* t = c.GetSourceTokenList()->GetToken(i);
+      const TSourceTokenSpacing& x = t->Spacing();
+      n += t->HasExtra() + (t->LayoutNode() != nullptr) +
+           (x.pp_linebreakafter != 0 || x.pp_linebreakbefore != 0 || x.pp_spaceafter != 0 ||
+            x.pp_spacebefore != 0);
     }
     return n;
   };

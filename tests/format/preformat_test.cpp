@@ -47,7 +47,8 @@ TEST_F(PassTest, FirstSpacingFromTheInput) {
   EXPECT_EQ(LineBreaksAfter(Tok(u"-- note")), 2);
   EXPECT_EQ(LineBreaksBefore(Tok(u"/* x */")), 0);
   // Reading the spacing of a token made nothing for it.
-  EXPECT_FALSE(Tok(u"d")->HasExtra() && Tok(u"d")->Extra().pp_spacebefore != 0);
+  EXPECT_FALSE(Tok(u"d")->HasExtra());
+  EXPECT_EQ(SpacesBefore(Tok(u"d")), 0);
 
   // Under blank-line option 0 a comment before an empty line keeps one break.
   c.ApplyBlankLinePolicy();
@@ -64,10 +65,10 @@ TEST_F(PassTest, NoFormatRegionsComeBackAsWritten) {
       u"  /* begin_no_format */ e  ,  f from t";
   Load(script);
   c.InitTokenSpacing();
-  EXPECT_TRUE(Tok(u"-- begin_no_format")->Extra().NoFormatBegin);
-  EXPECT_TRUE(Tok(u"-- END_NO_FORMAT")->Extra().NoFormatEnd);
-  EXPECT_TRUE(Tok(u"c")->Extra().InNoFormat);
-  EXPECT_FALSE(Tok(u"e")->Extra().InNoFormat);  // a block comment opens nothing
+  EXPECT_TRUE(Tok(u"-- begin_no_format")->NoFormatBegin());
+  EXPECT_TRUE(Tok(u"-- END_NO_FORMAT")->NoFormatEnd());
+  EXPECT_TRUE(Tok(u"c")->InNoFormat());
+  EXPECT_FALSE(Tok(u"e")->InNoFormat());  // a block comment opens nothing
   Tok(u"-- begin_no_format")->SetLineBreakBefore(1);
   Tok(u"a")->SetLineBreakAfter(1);
   c.RestoreNoFormatRegions();

@@ -128,9 +128,9 @@ TEST(TypeName, SpacingAroundTheSizePart) {
     ty->RightParen = t.Token(u")");
     t.Token(next);
     ty->MarkSpacing();
-    EXPECT_EQ(ty->LeftParen->Extra().pp_spaceafter, 0);
+    EXPECT_EQ(ty->LeftParen->Spacing().pp_spaceafter, 0);
     const int32_t expected = std::u16string_view(next) == u"not" ? 1 : 0;
-    EXPECT_EQ(ty->RightParen->Extra().pp_spaceafter, expected) << Utf8(next);
+    EXPECT_EQ(ty->RightParen->Spacing().pp_spaceafter, expected) << Utf8(next);
   }
   FmtOpt()->SpaceInsideDatatypeParentheses = 1;
   NameTree t;
@@ -140,7 +140,7 @@ TEST(TypeName, SpacingAroundTheSizePart) {
   ty->LengthToken = t.Token(u"1");
   ty->RightParen = t.Token(u")");
   ty->MarkSpacing();
-  EXPECT_EQ(ty->LeftParen->Extra().pp_spaceafter, 1);
+  EXPECT_EQ(ty->LeftParen->Spacing().pp_spaceafter, 1);
   FmtOpt()->SetDefaults();
 }
 

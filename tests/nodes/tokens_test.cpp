@@ -174,24 +174,24 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
   TSourceToken* a = s[s.Find(u"a")];
   TSourceToken* c = s[s.Find(u"-- c")];
   a->SetLineBreakAfter(0);
-  EXPECT_EQ(a->Extra().pp_linebreakafter, 0);
-  EXPECT_EQ(c->Extra().pp_linebreakafter, 0);
+  EXPECT_EQ(a->Spacing().pp_linebreakafter, 0);
+  EXPECT_EQ(c->Spacing().pp_linebreakafter, 0);
   a->SetLineBreakAfter(2);
-  EXPECT_EQ(a->Extra().pp_linebreakafter, 0);
-  EXPECT_EQ(c->Extra().pp_linebreakafter, 2);
+  EXPECT_EQ(a->Spacing().pp_linebreakafter, 0);
+  EXPECT_EQ(c->Spacing().pp_linebreakafter, 2);
 
   TSourceToken* b = s[s.Find(u"b")];
   TSourceToken* d = s[s.Find(u"/* d */")];
   b->SetLineBreakAfter(1);
-  EXPECT_EQ(d->Extra().pp_linebreakafter, 1);
-  EXPECT_EQ(b->Extra().pp_linebreakafter, 0);
-  d->MutableExtra().pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
+  EXPECT_EQ(d->Spacing().pp_linebreakafter, 1);
+  EXPECT_EQ(b->Spacing().pp_linebreakafter, 0);
+  d->MutableSpacing().pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
   b->SetLineBreakAfter(3);
-  EXPECT_EQ(b->Extra().pp_linebreakafter, 3);
+  EXPECT_EQ(b->Spacing().pp_linebreakafter, 3);
 
   a->SetBlankLineAfter(true);
-  EXPECT_TRUE(c->Extra().pp_blanklineafter);
-  EXPECT_FALSE(a->Extra().pp_blanklineafter);
+  EXPECT_TRUE(c->BlankLineAfterMarked());
+  EXPECT_FALSE(a->BlankLineAfterMarked());
 }
 
 TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
@@ -199,11 +199,11 @@ TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
   TSourceToken* a = s[0];
   TSourceToken* b = s[s.Find(u"b")];
   b->RequestSpaceBefore(2);
-  EXPECT_EQ(a->Extra().pp_spaceafter, 2);
-  EXPECT_EQ(b->Extra().pp_spacebefore, 0);
-  b->MutableExtra().pp_linebreakbefore = 1;  // b starts a line
+  EXPECT_EQ(a->Spacing().pp_spaceafter, 2);
+  EXPECT_EQ(b->Spacing().pp_spacebefore, 0);
+  b->MutableSpacing().pp_linebreakbefore = 1;  // b starts a line
   b->RequestSpaceBefore(1);
-  EXPECT_EQ(b->Extra().pp_spacebefore, 1);
+  EXPECT_EQ(b->Spacing().pp_spacebefore, 1);
 }
 
 TEST_F(TokenTest, LineBreakCountsAndWidths) {
@@ -214,8 +214,8 @@ TEST_F(TokenTest, LineBreakCountsAndWidths) {
   EXPECT_FALSE(s[0]->HasBlankLine());
   TSourceToken* str = s[s.Count() - 1];
   EXPECT_EQ(str->GetLineBreakCount(), 1);
-  str->MutableExtra().pp_spaceafter = 1;
-  str->MutableExtra().pp_spacebefore = 5;
+  str->MutableSpacing().pp_spaceafter = 1;
+  str->MutableSpacing().pp_spacebefore = 5;
   EXPECT_EQ(str->GetLayoutWidth(), 3);  // "2'" plus the blank after; the one before is on line 1
 }
 
@@ -226,13 +226,13 @@ TEST_F(TokenTest, AssignCopiesTheLexicalFields) {
   a.TokenType = ttIdentifier;
   a.LineNo = 3;
   a.PosInList = 7;
-  a.MutableExtra().pp_spaceafter = 9;
+  a.MutableSpacing().pp_spaceafter = 9;
   b.Assign(&a);
   EXPECT_EQ(b.TokenText, u"x");
   EXPECT_EQ(b.TokenCode, 264);
   EXPECT_EQ(b.LineNo, 3);
   EXPECT_EQ(b.PosInList, 7);
-  EXPECT_EQ(b.Extra().pp_spaceafter, 0);
+  EXPECT_EQ(b.Spacing().pp_spaceafter, 0);
   b.Assign(nullptr);
   EXPECT_EQ(b.TokenText, u"x");
 }
@@ -247,7 +247,7 @@ TEST_F(TokenTest, ExtraReadsDefaultsUntilWritten) {
   EXPECT_EQ(none.TextPos, fresh.TextPos);
   EXPECT_EQ(none.TextSpan, fresh.TextSpan);
   EXPECT_EQ(t.Links().SavedTokenCode, 0);
-  EXPECT_EQ(none.pp_linebreakbefore, 0);
+  EXPECT_EQ(LineBreaksBefore(&t), 0);
   EXPECT_EQ(none.SeparatorToken, nullptr);
   EXPECT_EQ(t.Links().OwnerAttr, nullptr);
   EXPECT_EQ(none.RawText, nullptr);

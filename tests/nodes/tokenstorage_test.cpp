@@ -392,7 +392,7 @@ TEST(TokenPool, OwnerListAsMadeOrAsSet) {
     // Neither the marks nor a copy of the field lose what the links hold.
     t->MutableLinks().Location = 4;
     t->OwnerList = &statement;
-    t->MutableExtra().pp_spaceafter = 1;
+    t->MutableExtra().TextPos = 1;
     EXPECT_EQ(t->OwnerList, &statement);
     EXPECT_EQ(t->Links().Location, 4);
     t->OwnerList = list[5]->OwnerList;
@@ -689,11 +689,11 @@ TEST(TokenPool, StampsInAnyOrderReadBackTheLast) {
   }
 }
 
-// The links the analysis writes are a small part; formatting's first write
-// moves them into the whole extra, where they read the same, and the next
+// The links the analysis writes are a small part; the first write of the
+// whole extra moves them into it, where they read the same, and the next
 // token the analysis links takes the place they left. For tokens of the
-// list's blocks and tokens of their own, linked before or after formatting.
-TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
+// list's blocks and tokens of their own, linked before or after the extra.
+TEST(TokenPool, LinksMoveIntoTheWholeExtra) {
   TSourceTokenList list(true);
   Fill(list, u"a b c d e");
   TLz_Node attr;
@@ -706,13 +706,15 @@ TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
     t->GetSubTokens()->Add(list[4]);
     t->SetName(u"named");
     EXPECT_TRUE(t->HasExtra());
-    EXPECT_FALSE(t->HasFormatExtra());
-    // Formatting reads defaults from a token that has links only.
+    EXPECT_FALSE(t->HasFullExtra());
+    // The extra's fields read defaults from a token that has links only.
     EXPECT_EQ(t->Extra().TextSpan, 1);
-    EXPECT_EQ(t->Extra().pp_spacebefore, 0);
+    EXPECT_EQ(t->Spacing().pp_spacebefore, 0);
     t->SetSpaceBefore(2);
-    EXPECT_TRUE(t->HasFormatExtra());
-    EXPECT_EQ(t->Extra().pp_spacebefore, 2);
+    t->MutableExtra().TextSpan = 3;
+    EXPECT_TRUE(t->HasFullExtra());
+    EXPECT_EQ(t->Extra().TextSpan, 3);
+    EXPECT_EQ(t->Spacing().pp_spacebefore, 2);
     EXPECT_EQ(t->Links().Location, 7);
     EXPECT_EQ(t->Links().QualifierToken, list[2]);
     EXPECT_EQ(t->GetSubTokens()->GetToken(0), list[4]);
@@ -721,7 +723,7 @@ TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
     // Links written later go to the whole extra.
     t->MutableLinks().PairedToken = list[3];
     EXPECT_EQ(t->Links().PairedToken, list[3]);
-    EXPECT_EQ(t->Extra().pp_spacebefore, 2);
+    EXPECT_EQ(t->Spacing().pp_spacebefore, 2);
   }
   // Formatted first, linked after.
   list[1]->SetRawText(u"B");
@@ -733,9 +735,9 @@ TEST(TokenPool, LinksMoveIntoTheExtraOnFormatting) {
   EXPECT_EQ(list[0]->Links().Location, 7);
 }
 
-// Formatting gives nearly every linked token its whole extra: the links
-// left behind give their blocks back, so that a script linked and then
-// formatted holds no more than one formatted alone.
+// The links a token leaves for its whole extra give their blocks back, so
+// that a script linked and then given extras holds no more than one given
+// extras alone.
 TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
   WideString text;
   for (int i = 0; i < 1500; ++i) text += u"w ";
@@ -745,8 +747,8 @@ TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
   for (int32_t i = 0; i < linked.Count(); ++i) linked[i]->MutableLinks().PairedToken = linked[0];
   EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes() + 16384);
   for (int32_t i = 0; i < linked.Count(); ++i) {
-    linked[i]->SetSpaceBefore(1);
-    formatted[i]->SetSpaceBefore(1);
+    linked[i]->MutableExtra().TextPos = i;
+    formatted[i]->MutableExtra().TextPos = i;
   }
   EXPECT_EQ(linked.PoolBytes(), formatted.PoolBytes());
   for (int32_t i = 0; i < linked.Count(); ++i) {
@@ -758,6 +760,64 @@ TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
   late->GetSubTokens()->Add(linked[6]);
   EXPECT_EQ(late->Links().SubTokens->GetToken(0), linked[6]);
   EXPECT_GT(linked.PoolBytes(), formatted.PoolBytes());
+}
+
+// A pooled token's spacing and layout node live in a table beside its block:
+// writing them makes no extra, each token reads its own across a block's
+// end, and a token made later in the same slot, after a given-back token or
+// in the next read, reads the defaults again.
+TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
+  WideString text;
+  for (int i = 0; i < 400; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  int32_t last = 0;
+  while (TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) ++last;
+  TLz_Node node;
+  const auto isDefault = [](const TSourceToken* t) {
+    const TSourceTokenSpacing& x = t->Spacing();
+    return x.pp_linebreakafter == 0 && x.pp_linebreakbefore == 0 && x.pp_spaceafter == 0 &&
+           x.pp_spacebefore == 0 && t->LayoutNode() == nullptr;
+  };
+  const auto format = [&](TSourceToken* t, int32_t n) {
+    t->SetLineBreakAfter(n);
+    t->SetLineBreakBefore(n + 1);
+    t->SetSpaceAfter(n + 2);
+    t->SetSpaceBefore(n + 3);
+    t->SetLayoutNode(&node);
+  };
+  const auto hasFormat = [&](const TSourceToken* t, int32_t n) {
+    const TSourceTokenSpacing& x = t->Spacing();
+    return x.pp_linebreakafter == n && x.pp_linebreakbefore == n + 1 && x.pp_spaceafter == n + 2 &&
+           x.pp_spacebefore == n + 3 && t->LayoutNode() == &node;
+  };
+  EXPECT_TRUE(isDefault(list[0]));
+  for (const int32_t i : {0, last - 2, last, last + 2}) format(list[i], i);
+  for (const int32_t i : {0, last - 2, last, last + 2}) {
+    EXPECT_TRUE(hasFormat(list[i], i)) << i;
+    EXPECT_FALSE(list[i]->HasExtra()) << i;
+    EXPECT_TRUE(isDefault(list[i + 1])) << i;
+  }
+  // A token given back leaves nothing in its slot for the next one made.
+  TSourceToken* pending = list.NewToken();
+  format(pending, 5);
+  list.DisposeToken(pending);
+  TSourceToken* again = list.NewToken();
+  ASSERT_EQ(again, pending);
+  EXPECT_TRUE(isDefault(again));
+  list.DisposeToken(again);
+  // The next read takes the same blocks and reads none of this one's.
+  list.ClearKeepingBlocks();
+  Fill(list, text);
+  for (int32_t i = 0; i < list.Count(); ++i) ASSERT_TRUE(isDefault(list[i])) << i;
+  format(list[last], 1);
+  EXPECT_TRUE(hasFormat(list[last], 1));
+  // A token of its own keeps them in its extra.
+  TSourceToken own(nullptr);
+  EXPECT_TRUE(isDefault(&own));
+  format(&own, 2);
+  EXPECT_TRUE(hasFormat(&own, 2));
+  EXPECT_TRUE(own.HasFullExtra());
 }
 
 // Reading the names never changes the list, so that threads may read one

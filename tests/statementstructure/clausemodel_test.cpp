@@ -453,7 +453,7 @@ TEST(FieldList, LayoutBreaksAtTheSeparatorsOfAStackedList) {
   }
   list.Layout(nullptr, false, 0, 0, nullptr, 0);
   const TSourceToken* comma = list.GetField(1)->SeparatorToken();
-  EXPECT_GT(comma->Extra().pp_linebreakafter + comma->Extra().pp_linebreakbefore, 0);
+  EXPECT_GT(comma->Spacing().pp_linebreakafter + comma->Spacing().pp_linebreakbefore, 0);
   FmtOpt()->SetDefaults();
 }
 
@@ -658,8 +658,8 @@ TEST(Join, LayoutPutsOnOnANewLine) {
   TLzJoin* join = BuildJoinFromFromItem(&f.stmt, raw, nullptr, true);
   join->Layout(nullptr, false, 0, 0, nullptr, 0);
   TSourceToken* onWord = raw->Qualifier->KeywordTokens()->GetToken(0);
-  EXPECT_EQ(onWord->Extra().pp_linebreakbefore, 1);
-  EXPECT_EQ(onWord->Extra().pp_spacebefore, FmtOpt()->IndentSize());
+  EXPECT_EQ(onWord->Spacing().pp_linebreakbefore, 1);
+  EXPECT_EQ(onWord->Spacing().pp_spacebefore, FmtOpt()->IndentSize());
   FmtOpt()->SetDefaults();
 }
 

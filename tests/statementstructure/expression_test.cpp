@@ -350,7 +350,7 @@ TEST(ExpressionLayout, LongCommaChainWrapsBeforeEveryFourthElement) {
     ASSERT_EQ(elements->Count(), count);
     for (int32_t i = 0; i < elements->Count(); ++i) {
       auto* element = static_cast<TLz_Node*>(elements->GetItem(i));
-      if (element->StartToken()->Extra().pp_linebreakbefore > 0) {
+      if (element->StartToken()->Spacing().pp_linebreakbefore > 0) {
         wrapped += Utf8(element->GetAsText()) + " ";
       }
     }
@@ -364,15 +364,15 @@ TEST(ExpressionLayout, AndOrLineBreaksAndOperatorSpacing) {
   ExprTree tree;
   TLzCustomExpression* e = tree.AndChain({u"a", u"b"});
   e->MarkLineBreaks();
-  EXPECT_EQ(e->OperatorToken()->Extra().pp_linebreakbefore, 1);
+  EXPECT_EQ(e->OperatorToken()->Spacing().pp_linebreakbefore, 1);
   TLzCustomExpression* sum = tree.Bin(
       Expr_Arithmetic, [&] { return tree.Col(u"a"); }, u"+", [&] { return tree.Col(u"b"); });
   opt->SpaceAroundOperator = 0;
   sum->MarkSpacing();
-  EXPECT_EQ(sum->OperatorToken()->Extra().pp_spaceafter, 0);
+  EXPECT_EQ(sum->OperatorToken()->Spacing().pp_spaceafter, 0);
   opt->SpaceAroundOperator = 1;
   sum->MarkSpacing();
-  EXPECT_EQ(sum->OperatorToken()->Extra().pp_spaceafter, 1);
+  EXPECT_EQ(sum->OperatorToken()->Spacing().pp_spaceafter, 1);
   opt->SetDefaults();
 }
 
@@ -394,8 +394,8 @@ TEST(ExpressionLayout, OutdentAndOrMovesTheLeastIndentedAndOrLines) {
       b->SetSpaceBefore(2);
     }
     OutdentAndOr(e, 3);
-    EXPECT_EQ(inner->OperatorToken()->Extra().pp_spacebefore, columnFirst ? 4 : 1);
-    EXPECT_EQ(e->OperatorToken()->Extra().pp_spacebefore, columnFirst ? 4 : 1);
+    EXPECT_EQ(inner->OperatorToken()->Spacing().pp_spacebefore, columnFirst ? 4 : 1);
+    EXPECT_EQ(e->OperatorToken()->Spacing().pp_spacebefore, columnFirst ? 4 : 1);
   }
 }
 

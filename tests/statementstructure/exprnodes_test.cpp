@@ -120,13 +120,13 @@ TEST(FunctionCall, DecodePairsLineUpUnderTheFirstSearchValue) {
   call->LayoutChildren();
   std::string wrapped;
   for (size_t i = 0; i < made.size(); ++i) {
-    if (made[i]->StartToken()->Extra().pp_linebreakbefore > 0) wrapped += std::to_string(i) + " ";
+    if (made[i]->StartToken()->Spacing().pp_linebreakbefore > 0) wrapped += std::to_string(i) + " ";
     if (made[i]->SeparatorToken() != nullptr) {
-      EXPECT_EQ(made[i]->SeparatorToken()->Extra().pp_linebreakbefore, 0);
+      EXPECT_EQ(made[i]->SeparatorToken()->Spacing().pp_linebreakbefore, 0);
     }
   }
   EXPECT_EQ(wrapped, "3 5 ");
-  EXPECT_EQ(made[3]->StartToken()->Extra().pp_spacebefore,
+  EXPECT_EQ(made[3]->StartToken()->Spacing().pp_spacebefore,
             call->TokenColumn(made[1]->StartToken(), true));
 }
 

@@ -134,7 +134,7 @@ TEST_F(OracleDdlStatementTest, LayoutMarksBreakBeforeTheirWords) {
   TOracleCreateSequenceStmt s(DbVOracle);
   s.ParseTreeRoot = seq;
   s.MarkLineBreaks();
-  const TSourceTokenExtra& first = AsToken(start->Slot(1))->Extra();
+  const TSourceTokenSpacing& first = AsToken(start->Slot(1))->Spacing();
   EXPECT_EQ(first.pp_linebreakbefore, 1);
   EXPECT_EQ(first.pp_spacebefore, FmtOpt()->IndentSize());
   EXPECT_FALSE(AsToken(start->Slot(2))->HasExtra());
@@ -147,8 +147,8 @@ TEST_F(OracleDdlStatementTest, LayoutMarksBreakBeforeTheirWords) {
   TOracleCreateMaterializedViewStmt m(DbVOracle);
   m.ParseTreeRoot = mv;
   m.MarkLineBreaks();
-  EXPECT_EQ(mv->ForToken->Extra().pp_linebreakbefore, 1);
-  EXPECT_EQ(mv->AsToken->Extra().pp_linebreakbefore, 1);
+  EXPECT_EQ(mv->ForToken->Spacing().pp_linebreakbefore, 1);
+  EXPECT_EQ(mv->AsToken->Spacing().pp_linebreakbefore, 1);
   EXPECT_FALSE(mv->CreateToken->HasExtra());
 }
 

@@ -281,7 +281,7 @@ TEST_F(OracleElementTest, ReferencingLaysOutEachCorrelationName) {
   for (TLz_Attr* name : names) {
     EXPECT_EQ(name->GetLayoutParent(), clause);
     // The name claims its token, so a long line wraps before the whole name.
-    EXPECT_EQ(name->relname->Extra().LayoutNode, name);
+    EXPECT_EQ(name->relname->LayoutNode(), name);
   }
   EXPECT_EQ(p.Rendered(clause), "REFERENCING OLD AS o NEW n");
 }
