@@ -123,20 +123,15 @@ class TTokenCursor {
     }
     return Enter();
   }
-  // Asks the caches for what a pass reads of the tokens ahead of the one
-  // Next answered: the slot Far after it, and the spacing of the one Near
-  // after it where the run holds that one. A pass over a whole script
-  // finds both gone from the nearer caches since the pass before it, and
-  // waited for each token in turn.
-  template <int32_t Near, int32_t Far>
+  // Asks the caches for the slot Far after the one Next answered: a pass
+  // over a whole script finds the tokens gone from the nearer caches since
+  // the pass before it, and waited for each in turn. Their spacing, a dense
+  // table read in order, the processor fetches ahead by itself.
+  template <int32_t Far>
   void PrefetchAhead() const {
-    static_assert(0 < Near && Near < Far);
+    static_assert(0 < Far);
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
                                                      (Far - 1) * sizeof(TSourceToken)));
-    if (FEnd - FAt >= Near) {
-      __builtin_prefetch(
-          &TSourceTokenList::PooledSpacing(TSourceTokenList::SlotAfter(FAt, Near - 1)));
-    }
   }
 
  private:

@@ -187,7 +187,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // there does asking for the tokens ahead pay for its loads.
   const auto step = [&](auto readAhead) {
     TSourceToken* t = tokens.Next();
-    if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<16, 40>();
+    if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<40>();
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -488,7 +488,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   }
   for (; i < readTo; ++i) {
     TSourceToken* t = tokens.Next();
-    tokens.PrefetchAhead<16, 40>();
+    tokens.PrefetchAhead<40>();
     // The joining test ends at the end of the script's tokens.
     if (t->TokenCode == 0) [[unlikely]] {
       Separate = false;
