@@ -252,6 +252,20 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
   }
 }
 
+void TSourceToken::SetSpacingSlow(int32_t TSourceTokenSpacing::*Field, int32_t N) {
+  if (Spacing().*Field == N) return;
+  NoteLayoutEdit();
+  MutableSpacing().*Field = N;
+}
+
+void TSourceToken::SetLayoutNodeSlow(TLz_Node* Node) {
+  if (InPool()) {
+    TSourceTokenList::FormatTableOf(this).LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
+  } else {
+    MutableExtra().FLayoutNode = Node;
+  }
+}
+
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
     SetSpacing(&TSourceTokenSpacing::pp_linebreakafter, N);

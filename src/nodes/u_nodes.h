@@ -427,12 +427,12 @@ class TSourceToken : public TLzVisitedAbs {
   // spacing it writes more than once, and every edit logged makes the passes
   // that would step over a range read before check it, or read it again.
   // A token without spacing written reads 0s: a 0 is stored nowhere, and a
-  // block's table is made by the first value that is not.
-  void SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N) {
-    if (Spacing().*Field == N) return;
-    NoteLayoutEdit();
-    MutableSpacing().*Field = N;
-  }
+  // block's table is made by the first value that is not. Only a pooled
+  // token's write to its block's table is inline, as the layout writes at
+  // many places.
+  inline void SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N);
+  [[gnu::noinline]] void SetSpacingSlow(int32_t TSourceTokenSpacing::*Field, int32_t N);
+  [[gnu::noinline]] void SetLayoutNodeSlow(TLz_Node* Node);
 
   // The list whose blocks hold a pooled token: it keeps the token's text,
   // links and stamps. Pooled tokens only.
@@ -967,7 +967,8 @@ class TSourceTokenList : public TLzVisitedAbs {
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
 
 inline const TSourceTokenSpacing& TSourceToken::Spacing() const {
-  if (InPool()) return TSourceTokenList::PooledSpacing(this);
+  if (InPool()) [[likely]]
+    return TSourceTokenList::PooledSpacing(this);
   return FullExtra ? static_cast<const TSourceTokenExtra*>(LinksPart())->FSpacing
                    : TheNoTokenExtra.FSpacing;
 }
@@ -980,18 +981,37 @@ inline TSourceTokenSpacing& TSourceToken::MutableSpacing() {
 }
 
 inline TLz_Node* TSourceToken::LayoutNode() const {
-  if (InPool()) {
+  if (InPool()) [[likely]] {
     return TSourceTokenList::BlockFormat(this)->LayoutNodes[TSourceTokenList::SlotIndex(this)];
   }
   return FullExtra ? static_cast<const TSourceTokenExtra*>(LinksPart())->FLayoutNode : nullptr;
 }
 
 inline void TSourceToken::SetLayoutNode(TLz_Node* Node) {
-  if (InPool()) {
-    TSourceTokenList::FormatTableOf(this).LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
-  } else {
-    MutableExtra().FLayoutNode = Node;
+  if (InPool()) [[likely]] {
+    const TSourceTokenList::TFormatTable* table = TSourceTokenList::BlockFormat(this);
+    if (table != &TSourceTokenList::NoFormatTable) [[likely]] {
+      // The list made the table, and hands it out to be changed.
+      const_cast<TSourceTokenList::TFormatTable*>(table)
+          ->LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
+      return;
+    }
   }
+  SetLayoutNodeSlow(Node);
+}
+
+inline void TSourceToken::SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N) {
+  if (InPool()) [[likely]] {
+    const TSourceTokenList::TFormatTable* table = TSourceTokenList::BlockFormat(this);
+    const size_t slot = TSourceTokenList::SlotIndex(this);
+    if (table->Spacing[slot].*Field == N) return;
+    if (table != &TSourceTokenList::NoFormatTable) [[likely]] {
+      NoteLayoutEdit();
+      const_cast<TSourceTokenList::TFormatTable*>(table)->Spacing[slot].*Field = N;
+      return;
+    }
+  }
+  SetSpacingSlow(Field, N);
 }
 
 inline TSourceToken& TSourceTokenOwner::Token() const {
