@@ -2,6 +2,7 @@
 // numbers of the output in plain, HTML and RTF form.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -169,6 +170,18 @@ class TOutputLineRules {
     return false;
   }
 
+  // Inside a line of SQL with no command, no line end after a ";" or "/"
+  // and no "-" at a command's end: there blanks and line breaks change
+  // nothing but whether a "/" after them follows a line break, and a token
+  // other than a ";" or "/" nothing at all. Nearly every token comes then.
+  bool MidLine() const {
+    return !FLines.InSqlPlus && !FLines.AtLineStart && !FLines.SlashPending &&
+           !FLines.SemicolonSeen && !FLines.Continuation;
+  }
+  // Skips for blanks and line breaks and then such a token, in the middle
+  // of a line.
+  void SolidMidLine() { FInBreakRun = false; }
+
  private:
   void LineBreak() {
     FLines.LineBreak();
@@ -225,6 +238,87 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
     return direct;
   }
   return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
+}
+
+// The common step of OracleReadsBack, over every token in a row that takes
+// it: in the middle of a line of SQL (TOutputLineRules::MidLine), the blanks
+// and line breaks before a token are passed over whole, and a token that
+// the scans in place take and that is no ";" or "/" changes nothing the
+// line rules follow. At and Next (the next input token, at Input) move on
+// over what it took; AfterString is set when that holds a string. Answers
+// false at a difference, true where the general step is to read on. Kept
+// out of OracleReadsBack, whose other state would leave this loop's in the
+// stack instead of the registers.
+__attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideStringView Flat,
+                                           size_t& At, bool& AfterString, TTokenCursor& Input,
+                                           int32_t& Next, int32_t End, bool RemoveComments,
+                                           bool OneLine) {
+  using D = TDirectScanRules;
+  // The space is a blank; the character 0 stops every run.
+  assert((Rules.Chars[u' '] & D::kBlank) != 0 && Rules.Chars[0] == 0);
+  const WideChar* const data = Flat.data();
+  const size_t size = Flat.size();
+  const uint8_t* const chars = Rules.Chars;
+  TTokenCursor input = Input;
+  int32_t i = Next;
+  size_t at = At;
+  for (;;) {
+    // The text's terminating 0 ends every run.
+    size_t k = at;
+    for (;;) {
+      const WideChar c = data[k];
+      if (c != u' ') {
+        if ((chars[lex_detail::CharClass(c)] & (D::kBlank | D::kBreak)) == 0) break;
+        ++k;
+        continue;
+      }
+      // Most blanks are a line's indentation: spaces, four at a time.
+      if constexpr (std::endian::native == std::endian::little) {
+        if (k + 4 <= size) {
+          uint64_t x;
+          std::memcpy(&x, data + k, sizeof x);
+          x ^= 0x0020002000200020u;
+          k += x == 0 ? 4 : static_cast<size_t>(std::countr_zero(x) >> 4);
+          continue;
+        }
+      }
+      ++k;
+    }
+    if (data[k] == u';' || data[k] == u'/') break;
+    int32_t code = 0;
+    bool name = false;
+    size_t n = lex_detail::DirectLength<true>(
+        Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
+    if (n == 0) {
+      n = TLzLexerOracle::TextTokenAt(Flat, k, code, AfterString);
+      if (n == 0) break;
+    }
+    at = k + n;
+    const TSourceToken* t = nullptr;
+    while (i < End) {
+      const TSourceToken* const next = input.Next();
+      ++i;
+      if (IsChecked(next, RemoveComments)) {
+        t = next;
+        break;
+      }
+    }
+    // Nearly every token reads back as written.
+    const WideStringView got(data + k, n);
+    if (t == nullptr ||
+        ((t->TokenText.size() != n || !SameUnits(t->TokenText.data(), got.data(), n) ||
+          (OneLine && t->TokenType == ttLineComment)) &&
+         !ReadsAs(t, got, OneLine))) {
+      return false;
+    }
+    // As in OracleReadsBack.
+    __builtin_prefetch(
+        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) + 32 * sizeof(TSourceToken)));
+  }
+  At = at;
+  Input = input;
+  Next = i;
+  return true;
 }
 
 // The check of an Oracle output by the lexer's scans alone: a scan leaves
@@ -304,6 +398,17 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       const WideChar* const data = flat.data();
       const size_t size = flat.size();
       for (;;) {
+        if (lines.MidLine()) {
+          const size_t from = at;
+          if (!ReadMidLine(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine)) {
+            return false;
+          }
+          if (at != from) {
+            lines.SolidMidLine();
+            last = flat[at - 1];
+            ahead = true;
+          }
+        }
         // Blanks with a token after them are a run the line rules want only
         // the last character of (most are one space).
         size_t k = at;

@@ -147,33 +147,36 @@ inline bool IsComparison(WideChar a, WideChar b) {
 // At(0), of the N characters At(0) .. At(N - 1) in sight, and its code (0
 // for a name, whose code is its keyword's); 0 when the automaton is to scan
 // it. A run of line breaks is not taken here. A token must end with the
-// character after it in sight.
-template <typename TAt>
+// character after it in sight. Terminated: At(N) may be read and is a
+// character 0, which no run of the scan goes on over (a string's own end),
+// so that the runs need not count what is left.
+template <bool Terminated = false, typename TAt>
 inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t& Code, bool& Name) {
   using D = TDirectScanRules;
   const auto flags = [&R](WideChar c) { return R.Chars[CharClass(c)]; };
+  const auto inSight = [N](size_t k) { return Terminated || k < N; };
   const WideChar first = At(0);
   const uint8_t kind = flags(first);
   size_t k = 1;  // the character after the token so far
   if ((kind & D::kNameStart) != 0) {
-    while (k < N && (flags(At(k)) & D::kName) != 0) ++k;
+    while (inSight(k) && (flags(At(k)) & D::kName) != 0) ++k;
     if (k >= N || (flags(At(k)) & D::kStop) != 0) return 0;
     if (k == 1 && (kind & D::kLoneLetter) != 0) return 0;
     Name = true;
     Code = 0;
   } else if ((kind & D::kDigit) != 0) {
-    while (k < N && (flags(At(k)) & D::kDigit) != 0) ++k;
+    while (inSight(k) && (flags(At(k)) & D::kDigit) != 0) ++k;
     Code = kTcInteger;
     // A decimal with digits after its point; "1." and "1.." are the tables'.
     if (k + 1 < N && At(k) == u'.' && (flags(At(k + 1)) & D::kDigit) != 0) {
-      for (++k; k < N && (flags(At(k)) & D::kDigit) != 0;) ++k;
+      for (++k; inSight(k) && (flags(At(k)) & D::kDigit) != 0;) ++k;
       Code = kTcNumber;
     }
     if (k >= N || At(k) == u'.' || (flags(At(k)) & (D::kName | D::kNameStart | D::kStop)) != 0) {
       return 0;
     }
   } else if ((kind & D::kBlank) != 0) {
-    while (k < N && (flags(At(k)) & D::kBlank) != 0) ++k;
+    while (inSight(k) && (flags(At(k)) & D::kBlank) != 0) ++k;
     if (k >= N) return 0;
     Code = kTcWhiteSpace;
   } else if ((kind & D::kBreak) != 0) {

@@ -743,6 +743,40 @@ TEST_F(PrettyPrintTest, OutputCheckFindsDifferencesBesideWhatTheLexerReads) {
   });
 }
 
+// A token of the output is compared whole: one that runs on past the input
+// token's text, or stops short of it, is a difference, also where the scan
+// in place would take the shorter one alone; indentation, blank lines and a
+// keyword's case are not.
+TEST_F(PrettyPrintTest, OutputCheckTellsATokenFromALongerOne) {
+  c.SqlText.SetText(u"select a, 1, b - c, d < e, \"Q\", 'x' from t;");
+  c.Parse();
+  ExpectCheckResults({
+      {u"SELECT a,\r\n       1,\r\n       b - c,\r\n       d < e,\r\n       \"Q\",\r\n"
+       u"       'x'\r\nFROM   t;",
+       nullptr},
+      {u"select\ta ,\r\n\r\n 1,b-c,d<e,\"Q\",'x'from t ;", nullptr},
+      {u"select ab, 1, b - c, d < e, \"Q\", 'x' from t;", u"(1,8)a"},
+      {u"select a, 1.5, b - c, d < e, \"Q\", 'x' from t;", u"(1,11)1"},
+      {u"select a, 1, b -- c, d < e, \"Q\", 'x' from t;", u"(1,16)-"},
+      {u"select a, 1, b - c, d <= e, \"Q\", 'x' from t;", u"(1,23)<"},
+      {u"select a, 1, b - c, d < e, \"q\", 'x' from t;", u"(1,28)\"Q\""},
+      {u"select a, 1, b - c, d < e, \"Q\", 'x\r\n' from t;", u"(1,33)'x'"},
+      {u"select a, 1, b - c, d < e, \"Q\", 'x' fro m t;", u"(1,37)from"},
+      {u"select a, 1, b - c, d < e, \"Q\", 'x' from t", u"(1,43);"},
+      {u"select a, 1, b - c, d < e, \"Q\", 'x' from t;x", u"(1,44)x"},
+      {u"select a, 1, b - c, d < e, \"Q\", 'x' from t;    \r\n    x", u"(2,5)x"},
+  });
+  // Two input tokens run together read as one, though the first is the
+  // start of it and the rest the second.
+  c.SqlText.SetText(u"select a b, 1 5 from t;");
+  c.Parse();
+  ExpectCheckResults({
+      {u"select a b, 1 5 from t;", nullptr},
+      {u"select ab, 1 5 from t;", u"(1,8)a"},
+      {u"select a b, 15 from t;", u"(1,13)1"},
+  });
+}
+
 // The output is read as the input was: the options that edit the script's
 // lines as they are read edit the output's lines before the check compares.
 TEST_F(PrettyPrintTest, OutputCheckReadsTheOutputAsTheInputWasRead) {
