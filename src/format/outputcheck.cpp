@@ -181,6 +181,24 @@ class TOutputLineRules {
   // Skips for blanks and line breaks and then such a token, in the middle
   // of a line.
   void SolidMidLine() { FInBreakRun = false; }
+  // Skips for each run of blanks and each run of line breaks (by the class
+  // table Chars) of the N characters at Space, as the scans in place take
+  // them when a token follows.
+  void PassSpace(const uint8_t* Chars, const WideChar* Space, size_t N) {
+    const auto isBreak = [Chars](WideChar c) {
+      return (Chars[lex_detail::CharClass(c)] & TDirectScanRules::kBreak) != 0;
+    };
+    for (size_t j = 0; j < N;) {
+      const size_t from = j;
+      const bool breaks = isBreak(Space[j]);
+      while (j < N && isBreak(Space[j]) == breaks) ++j;
+      if (breaks) {
+        Skips(ttLineBreak, WideStringView(Space + from, j - from));
+      } else {
+        Skips(ttWhiteSpace, WideStringView(Space + j - 1, 1));
+      }
+    }
+  }
 
  private:
   void LineBreak() {
@@ -240,19 +258,20 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
   return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
 }
 
-// The common step of OracleReadsBack, over every token in a row that takes
-// it: in the middle of a line of SQL (TOutputLineRules::MidLine), the blanks
-// and line breaks before a token are passed over whole, and a token that
-// the scans in place take and that is no ";" or "/" changes nothing the
-// line rules follow. At and Next (the next input token, at Input) move on
-// over what it took; AfterString is set when that holds a string. Answers
-// false at a difference, true where the general step is to read on. Kept
-// out of OracleReadsBack, whose other state would leave this loop's in the
-// stack instead of the registers.
-__attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideStringView Flat,
+// The step of OracleReadsBack that nearly every token takes, over every
+// token in a row that the scans in place take: the blanks and line breaks
+// before a token are passed over whole, and in the middle of a line of SQL
+// (TOutputLineRules::MidLine) a token that is no ";" or "/" changes nothing
+// the line rules follow; only the others are handed to them, with the
+// blanks and line breaks before them. At and Next (the next input token, at
+// Input) move on over what it took; AfterString is set when that holds a
+// string. Answers false at a difference, true where the general step is to
+// read on. Kept out of OracleReadsBack, whose other state would leave this
+// loop's in the stack instead of the registers.
+__attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideStringView Flat,
                                            size_t& At, bool& AfterString, TTokenCursor& Input,
                                            int32_t& Next, int32_t End, bool RemoveComments,
-                                           bool OneLine) {
+                                           bool OneLine, TOutputLineRules& Lines) {
   using D = TDirectScanRules;
   // The space is a blank; the character 0 stops every run.
   assert((Rules.Chars[u' '] & D::kBlank) != 0 && Rules.Chars[0] == 0);
@@ -262,6 +281,7 @@ __attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideSt
   TTokenCursor input = Input;
   int32_t i = Next;
   size_t at = At;
+  bool midLine = Lines.MidLine();
   for (;;) {
     // The text's terminating 0 ends every run.
     size_t k = at;
@@ -284,7 +304,6 @@ __attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideSt
       }
       ++k;
     }
-    if (data[k] == u';' || data[k] == u'/') break;
     int32_t code = 0;
     bool name = false;
     size_t n = lex_detail::DirectLength<true>(
@@ -292,6 +311,15 @@ __attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideSt
     if (n == 0) {
       n = TLzLexerOracle::TextTokenAt(Flat, k, code, AfterString);
       if (n == 0) break;
+    }
+    const WideStringView got(data + k, n);
+    const WideChar first = got[0];
+    if (midLine && first != u';' && first != u'/') [[likely]] {
+      Lines.SolidMidLine();
+    } else {
+      Lines.PassSpace(chars, data + at, k - at);
+      Lines.Skips(n == 1 && first == u';' ? ttSemicolon : ttUnknown, got);
+      midLine = Lines.MidLine();
     }
     at = k + n;
     const TSourceToken* t = nullptr;
@@ -304,7 +332,6 @@ __attribute__((noinline)) bool ReadMidLine(const TDirectScanRules& Rules, WideSt
       }
     }
     // Nearly every token reads back as written.
-    const WideStringView got(data + k, n);
     if (t == nullptr ||
         ((t->TokenText.size() != n || !SameUnits(t->TokenText.data(), got.data(), n) ||
           (OneLine && t->TokenType == ttLineComment)) &&
@@ -398,16 +425,14 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       const WideChar* const data = flat.data();
       const size_t size = flat.size();
       for (;;) {
-        if (lines.MidLine()) {
-          const size_t from = at;
-          if (!ReadMidLine(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine)) {
-            return false;
-          }
-          if (at != from) {
-            lines.SolidMidLine();
-            last = flat[at - 1];
-            ahead = true;
-          }
+        const size_t from = at;
+        if (!ReadInPlace(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine,
+                         lines)) {
+          return false;
+        }
+        if (at != from) {
+          last = flat[at - 1];
+          ahead = true;
         }
         // Blanks with a token after them are a run the line rules want only
         // the last character of (most are one space).
