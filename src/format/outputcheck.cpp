@@ -258,6 +258,15 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
   return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
 }
 
+// Whether the space is a blank by Rules, no unit above it is a blank or a
+// line break, and the character 0 stops every run of the direct scan.
+[[maybe_unused]] bool BlanksAreControls(const TDirectScanRules& Rules) {
+  for (size_t c = u' ' + 1; c < std::size(Rules.Chars); ++c) {
+    if ((Rules.Chars[c] & (TDirectScanRules::kBlank | TDirectScanRules::kBreak)) != 0) return false;
+  }
+  return (Rules.Chars[u' '] & TDirectScanRules::kBlank) != 0 && Rules.Chars[0] == 0;
+}
+
 // The step of OracleReadsBack that nearly every token takes, over every
 // token in a row that the scans in place take: the blanks and line breaks
 // before a token are passed over whole, and in the middle of a line of SQL
@@ -273,8 +282,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
                                            int32_t& Next, int32_t End, bool RemoveComments,
                                            bool OneLine, TOutputLineRules& Lines) {
   using D = TDirectScanRules;
-  // The space is a blank; the character 0 stops every run.
-  assert((Rules.Chars[u' '] & D::kBlank) != 0 && Rules.Chars[0] == 0);
+  assert(BlanksAreControls(Rules));
   const WideChar* const data = Flat.data();
   const size_t size = Flat.size();
   const uint8_t* const chars = Rules.Chars;
@@ -288,7 +296,8 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     for (;;) {
       const WideChar c = data[k];
       if (c != u' ') {
-        if ((chars[lex_detail::CharClass(c)] & (D::kBlank | D::kBreak)) == 0) break;
+        // No unit above the space is a blank or a line break.
+        if (c > u' ' || (chars[c] & (D::kBlank | D::kBreak)) == 0) break;
         ++k;
         continue;
       }
