@@ -174,9 +174,9 @@ void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout);
 // passes run one after the other in that order: each step at a token reads
 // nothing a step of another pass writes at a later token.
 //
-// The read goes in parts, as far as each caller needs: RunUpTo finishes the
-// tokens before End, on from where the read stopped, and Finish the rest and
-// the end of the script. A token is final once the read has passed the solid
+// The read goes in parts, as far as each caller needs: FinishBefore finishes
+// the tokens before a position, on from where the read stopped, and Finish the
+// rest and the end of the script. A token is final once the read has passed the solid
 // token after it.
 class TTokenSpacingFinish {
  public:
@@ -190,13 +190,13 @@ class TTokenSpacingFinish {
   TTokenSpacingFinish(TSourceTokenList* List, TSteps Steps) : FList(List), FSteps(Steps) {}
   // All of FinishTokenSpacing's passes.
   TTokenSpacingFinish(TSourceTokenList* List, bool KeepCommentLayout);
-  void RunUpTo(int32_t End);
   // Reads on until every token before Position is final, and to the end of
   // the script when no solid token follows.
   void FinishBefore(int32_t Position);
   void Finish();
 
  private:
+  void RunUpTo(int32_t End);
   TSourceTokenList* FList;
   TSteps FSteps;
   int32_t FNext = 0;
