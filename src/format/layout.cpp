@@ -38,6 +38,21 @@ struct TShortLines {
   bool Measured = false;
 };
 
+// The last wrap pass that left a record of its range, as the edit log stood
+// after it. The levels of a node wrapped in another that ends where it does
+// (a field of one expression, the expression of a name) ask for the same
+// range in turn with nothing edited between: the pass again would only
+// read that record and note it as it was.
+struct TLastWrapPass {
+  uint64_t Generation = 0;
+  const TSourceToken* Start = nullptr;
+  int32_t Last = -1;
+  int32_t MaxWidth = 0;
+  size_t Edits = 0;
+};
+
+thread_local constinit TLastWrapPass TheLastWrapPass{};
+
 // What one statement's layout notes for itself: emptied whenever the edit
 // log opens or closes, as what was noted against an earlier state is void.
 // Kept per thread, as the log is: a new thread's log counts from zero again
@@ -86,7 +101,9 @@ class TShortLinesByStart {
   void swap(TShortLinesByStart& Other) noexcept { FTable.Swap(Other.FTable); }
 
  private:
-  TLzPointerTable<TSourceToken, TRecord, 3> FTable;
+  // A script's tokens lie a cache line apart: the low six bits of their
+  // addresses are the same for all, and kept would leave most slots unused.
+  TLzPointerTable<TSourceToken, TRecord, 6> FTable;
 };
 
 TShortLinesByStart& ShortLines(const TLzLayoutEditLog& Log) {
@@ -891,6 +908,14 @@ namespace {
   const bool logged = TheLayoutEditLogOpen;
   // Looked up once: nothing else writes the records while this pass runs.
   TLzLayoutEditLog* log = logged ? &LayoutEditLog() : nullptr;
+  TLastWrapPass& lastPass = TheLastWrapPass;
+  if (logged) {
+    if (lastPass.Start == start && lastPass.Last == last && lastPass.Edits == log->Tokens.size() &&
+        lastPass.Generation == log->Generation && lastPass.MaxWidth == maxWidth) {
+      return;
+    }
+    lastPass.Start = nullptr;
+  }
   TShortLinesByStart* passes = logged ? &ShortLines(*log) : nullptr;
   TRunStack* shortRuns = logged ? &ShortRuns(*log) : nullptr;
   std::vector<const TSourceToken*>* edits = logged ? &log->Tokens : nullptr;
@@ -917,6 +942,7 @@ namespace {
           stack.push_back(
               {list, start->PosInList, last, edits->size(), noted->Need, column, noted->Breaks});
         }
+        lastPass = {log->Generation, start, last, maxWidth, edits->size()};
         return;
       }
     }
@@ -1013,6 +1039,7 @@ namespace {
   const TShortLines lines{last, column, edits->size(), need, breaks, measured};
   place->Lines = lines;
   place->Held = true;
+  lastPass = {log->Generation, start, last, maxWidth, edits->size()};
   // From column 0 the column after the range is the same whether a line
   // broke in it or not.
   if (measured)
