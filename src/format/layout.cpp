@@ -198,22 +198,33 @@ inline bool RunInside(const TRunStack& stack, const TSourceTokenList* list, int3
          stack.back().Last <= to;
 }
 
-void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
-                     std::vector<TRun>& out);
+size_t TakeRunsFromTop(TRunStack& stack, const std::vector<const TSourceToken*>& edits,
+                       const TSourceTokenList* list, int32_t from, int32_t to);
 
-// Takes off the stack the runs inside From..To of List, in order of position.
-// Layout ends inner nodes first, so a range's runs are on top. Out is empty
-// when they overlap or a token of one changed since it was noted (or checking
-// would take longer than reading the range). Most ranges hold none: the test
-// of the top is made without a call.
-inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t from, int32_t to,
-                     std::vector<TRun>& out) {
-  out.clear();
-  if (RunInside(stack, list, from, to)) TakeRunsFromTop(stack, list, from, to, out);
+// How many runs, inside From..To of List, a pass over it steps over: they
+// are on top of the stack, Layout ending inner nodes first, and are left
+// there in order of position until the pass has read its range and lets go
+// of them (DropRuns), so that they are not copied out. None when they
+// overlap or a token of one changed since it was noted (or checking would
+// take longer than reading the range): those are taken off at once. Most
+// ranges hold none: the test of the top is made without a call.
+inline size_t TakeRuns(TRunStack& stack, const TLzLayoutEditLog& log,
+                       const TSourceTokenList* list, int32_t from, int32_t to) {
+  return RunInside(stack, list, from, to) ? TakeRunsFromTop(stack, log.Tokens, list, from, to) : 0;
 }
 
-[[gnu::noinline]] void TakeRunsFromTop(TRunStack& stack, const TSourceTokenList* list, int32_t from,
-                                       int32_t to, std::vector<TRun>& out) {
+// The first of the Taken runs on top of the stack.
+inline const TRun* TakenRuns(const TRunStack& stack, size_t taken) {
+  return stack.data() + (stack.size() - taken);
+}
+
+inline void DropRuns(TRunStack& stack, size_t taken) {
+  stack.erase(stack.end() - static_cast<ptrdiff_t>(taken), stack.end());
+}
+
+[[gnu::noinline]] size_t TakeRunsFromTop(TRunStack& stack,
+                                         const std::vector<const TSourceToken*>& edits,
+                                         const TSourceTokenList* list, int32_t from, int32_t to) {
   // Siblings end in source order, so the runs on top are nearly always
   // ordered already: they are taken as they lie.
   size_t taken = 0;
@@ -222,60 +233,47 @@ inline void TakeRuns(TRunStack& stack, const TSourceTokenList* list, int32_t fro
     if (below.List != list || below.First < from || below.Last > to) break;
     ++taken;
   }
-  if (taken == 0) return;
-  const auto top = stack.end() - static_cast<ptrdiff_t>(taken);
-  out.assign(top, stack.end());
-  stack.erase(top, stack.end());
+  if (taken == 0) return 0;
+  TRun* const out = stack.data() + (stack.size() - taken);
+  TRun* const outEnd = out + taken;
   const auto byFirst = [](const TRun& a, const TRun& b) { return a.First < b.First; };
-  if (!std::is_sorted(out.begin(), out.end(), byFirst)) std::sort(out.begin(), out.end(), byFirst);
-  size_t mark = out.front().Mark;
+  if (!std::is_sorted(out, outEnd, byFirst)) std::sort(out, outEnd, byFirst);
+  size_t mark = out[0].Mark;
   // Siblings are noted in source order, so their marks nearly always rise
   // with their position.
   bool marksRise = true;
-  for (size_t k = 1; k < out.size(); ++k) {
+  for (size_t k = 1; k < taken; ++k) {
     if (out[k].First <= out[k - 1].Last) {
-      out.clear();
-      return;
+      DropRuns(stack, taken);
+      return 0;
     }
     marksRise = marksRise && out[k].Mark >= out[k - 1].Mark;
     mark = std::min(mark, out[k].Mark);
   }
-  const std::vector<const TSourceToken*>& edits = LayoutEditLog().Tokens;
   if (mark > edits.size() || edits.size() - mark > static_cast<size_t>(to - from + 1)) {
-    out.clear();
-    return;
+    DropRuns(stack, taken);
+    return 0;
   }
   // An edit voids only a run noted before it: the edits of a later sibling,
   // made before its own run was noted, leave that run standing. While the
   // marks rise, the runs noted before an edit are a prefix of them, and one
   // past the prefix's last position is told apart without a search.
-  const int32_t lowest = out.front().First;
-  size_t noted = marksRise ? 0 : out.size();
+  const int32_t lowest = out[0].First;
+  size_t noted = marksRise ? 0 : taken;
   const auto byPosition = [](int32_t p, const TRun& r) { return p < r.First; };
   for (size_t k = mark; k < edits.size(); ++k) {
-    while (noted < out.size() && out[noted].Mark <= k) ++noted;
+    while (noted < taken && out[noted].Mark <= k) ++noted;
     // The position first: it passes over most edits without the owner,
     // which may be a further read.
     const TSourceToken* t = edits[k];
     const int32_t pos = t->PosInList;
     if (pos < lowest || pos > out[noted - 1].Last || t->OwnerList != list) continue;
-    const auto prefixEnd = out.begin() + static_cast<ptrdiff_t>(noted);
-    const TRun& run = *(std::upper_bound(out.begin(), prefixEnd, pos, byPosition) - 1);
+    const TRun& run = *(std::upper_bound(out, out + noted, pos, byPosition) - 1);
     if (pos <= run.Last && k >= run.Mark) {
-      out.clear();
-      return;
+      DropRuns(stack, taken);
+      return 0;
     }
   }
-}
-
-// The runs a pass steps over; a wrap pass indents with an indent pass.
-std::vector<TRun>& TakenClaimedRuns() {
-  static thread_local std::vector<TRun> taken;
-  return taken;
-}
-
-std::vector<TRun>& TakenShortRuns() {
-  static thread_local std::vector<TRun> taken;
   return taken;
 }
 }  // namespace
@@ -574,13 +572,12 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
   const bool noted = ClaimNode != nullptr && TheLayoutEditLogOpen;
   TLzLayoutEditLog* log = noted ? &LayoutEditLog() : nullptr;
   TRunStack* claimed = noted ? &ClaimedRuns(*log) : nullptr;
-  std::vector<TRun>& runs = TakenClaimedRuns();
-  runs.clear();
-  if (noted) TakeRuns(*claimed, list, first, last, runs);
-  // Read through plain pointers: the vector is the thread's, and a store to
+  const size_t taken = noted ? TakeRuns(*claimed, *log, list, first, last) : 0;
+  // Read through plain pointers: the stack is the thread's, and a store to
   // a token would make the compiler load its bounds again on every token.
-  const TRun* run = runs.data();
-  const TRun* const runsEnd = run + runs.size();
+  // Nothing is pushed on it while the range is read.
+  const TRun* run = taken != 0 ? TakenRuns(*claimed, taken) : nullptr;
+  const TRun* const runsEnd = run + taken;
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
   // The range is read in order: stepping through the storage costs no
   // division per token. Shifts and claims move no token.
@@ -620,6 +617,7 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
       }
     }
   }
+  if (taken != 0) DropRuns(*claimed, taken);
   if (noted && !breaks) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
@@ -949,13 +947,13 @@ namespace {
   }
   bool wrapped = false;
   int32_t firstWrap = last;  // a wrap may leave its own token as it was
-  std::vector<TRun>& runs = TakenShortRuns();
-  runs.clear();
-  if (logged) TakeRuns(*shortRuns, list, start->PosInList, last, runs);
-  // Read through plain pointers: the vector is the thread's, and a store to
+  const size_t taken = logged ? TakeRuns(*shortRuns, *log, list, start->PosInList, last) : 0;
+  // Read through plain pointers: the stack is the thread's, and a store to
   // a token would make the compiler load its bounds again on every token.
-  const TRun* run = runs.data();
-  const TRun* const runsEnd = run + runs.size();
+  // Nothing is pushed on it while the range is read: a wrap's indent pass
+  // claims nothing.
+  const TRun* run = taken != 0 ? TakenRuns(*shortRuns, taken) : nullptr;
+  const TRun* const runsEnd = run + taken;
   // What this pass notes of itself if nothing wraps, while it reads from its
   // start or goes on from a record of a pass that did: the widest reach
   // before the first line break, relative to the column 0 a pass starts at,
@@ -1022,6 +1020,8 @@ namespace {
       column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
     }
   }
+  // The runs read are let go of: the record this pass notes stands for them.
+  if (taken != 0) DropRuns(*shortRuns, taken);
   if (!logged) return;
   if (wrapped) {
     // The levels of a left-deep chain share this start and each would read
