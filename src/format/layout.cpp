@@ -324,6 +324,30 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
                 int32_t Indent, TSourceToken* OffsetToken);
 void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
 
+// Whether a wrap pass over Start and the Later positions after it (a few,
+// side by side in their list's storage) would find every line short enough:
+// it would then only note records of the range, and a pass over a range
+// holding it reads it about as cheaply as it would step over them, so none
+// is kept. The steps are the wrap pass's own.
+[[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth) {
+  if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
+  int32_t column = 0;
+  for (int32_t k = 0; k <= later; ++k) {
+    const TSourceToken* t = TSourceTokenList::SlotAfter(start, k);
+    if (IsBlankOrBreak(t)) continue;
+    if (t->TokenType == ttPeriod) {
+      ++column;
+      continue;
+    }
+    const TSourceTokenExtra& x = t->Extra();
+    if (x.pp_linebreakbefore > 0) column = 0;
+    const int32_t length = LastLineLength(t->TokenText.View());
+    if (length + column + x.pp_spacebefore > maxWidth) return false;
+    column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
+  }
+  return true;
+}
+
 // The wrap pass of a node whose first and last token are Start and End.
 // The tests that settle most nodes come first, apart from the pass, and
 // inline: they cost the layout step no call.
@@ -347,6 +371,13 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
     }
   }
   if (start->OwnerList == nullptr) return;
+  // Most ranges passed are a few tokens (a qualified name, a call, a
+  // comparison): their records cost more than the tokens they spare an
+  // outer pass, which reads a range no longer than this again at most once
+  // for each level above it that is as short.
+  constexpr int32_t kShortRange = 16;
+  const int32_t later = end->PosInList - start->PosInList;
+  if (later > 0 && later <= kShortRange && ShortRangeFits(start, later, maxWidth)) return;
   WrapRange(Node, start, end, maxWidth);
 }
 

@@ -294,19 +294,32 @@ TEST_F(LayoutTest, LongLinesWrap) {
 // A node that starts where its child starts reads the child's lines again
 // only where something changed since the child read them: here the parent's
 // own indentation makes the child's short line too long, and the wrap is the
-// one the layout makes without the edit log.
+// one the layout makes without the edit log. A range of a few tokens keeps
+// no record; a longer one does.
 TEST_F(LayoutTest, AParentWrapsTheLineItsIndentationLengthenedInItsChild) {
-  FmtOpt()->MaxLineWidth = 20;
-  const auto layout = [&](bool logged) {
-    Load(u"select alpha, beta");
-    TRangeNode child(First(), LastSolid());
-    TRangeNode parent(First(), LastSolid());
-    parent.Children.push_back(&child);
-    return LaidOut(parent, 6, logged);
+  struct TCase {
+    const char16_t* Script;
+    int32_t Width;
+    const char* Wrapped;
   };
-  const std::string plain = layout(false);
-  EXPECT_EQ(layout(true), plain);
-  EXPECT_NE(plain.find("beta:1"), std::string::npos) << plain;
+  const TCase cases[] = {
+      {u"select alpha, beta", 20, "beta:1"},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta", 54, "eta:1"},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.Script));
+    FmtOpt()->MaxLineWidth = k.Width;
+    const auto layout = [&](bool logged) {
+      Load(k.Script);
+      TRangeNode child(First(), LastSolid());
+      TRangeNode parent(First(), LastSolid());
+      parent.Children.push_back(&child);
+      return LaidOut(parent, 6, logged);
+    };
+    const std::string plain = layout(false);
+    EXPECT_EQ(layout(true), plain);
+    EXPECT_NE(plain.find(k.Wrapped), std::string::npos) << plain;
+  }
 }
 
 // A node that starts where its child starts goes on from the child's record
@@ -323,6 +336,13 @@ TEST_F(LayoutTest, APassGoingOnFromItsChildsRecordWrapsAsAFreshPass) {
       {u"select alpha, beta, gamma, delta from t", {u"alpha", u"beta", u"gamma"}, nullptr},
       {u"select alpha, beta, gamma, delta from t", {u"beta", u"delta"}, u"beta"},
       {u"select a.b.c + d * e - f from t where g = h", {u"c", u"e", u"f"}, u"d"},
+      // Levels longer than a range that keeps no record.
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota from t",
+       {u"eta", u"theta", u"iota"},
+       nullptr},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota from t",
+       {u"zeta", u"iota"},
+       u"delta"},
   };
   for (const TCase& k : cases) {
     for (const int32_t width : {8, 14, 20, 30, 80}) {
