@@ -208,8 +208,8 @@ size_t TakeRunsFromTop(TRunStack& stack, const std::vector<const TSourceToken*>&
 // overlap or a token of one changed since it was noted (or checking would
 // take longer than reading the range): those are taken off at once. Most
 // ranges hold none: the test of the top is made without a call.
-inline size_t TakeRuns(TRunStack& stack, const TLzLayoutEditLog& log,
-                       const TSourceTokenList* list, int32_t from, int32_t to) {
+inline size_t TakeRuns(TRunStack& stack, const TLzLayoutEditLog& log, const TSourceTokenList* list,
+                       int32_t from, int32_t to) {
   return RunInside(stack, list, from, to) ? TakeRunsFromTop(stack, log.Tokens, list, from, to) : 0;
 }
 
@@ -328,7 +328,9 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
 // side by side in their list's storage) would find every line short enough:
 // it would then only note records of the range, and a pass over a range
 // holding it reads it about as cheaply as it would step over them, so none
-// is kept. The steps are the wrap pass's own.
+// is kept. The steps are the wrap pass's own, but for a token's width: its
+// whole text, no shorter than its last line, is read without a search for
+// line breaks. A range that may not fit so measured is left to the pass.
 [[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth) {
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
   int32_t column = 0;
@@ -341,7 +343,7 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
     }
     const TSourceTokenExtra& x = t->Extra();
     if (x.pp_linebreakbefore > 0) column = 0;
-    const int32_t length = LastLineLength(t->TokenText.View());
+    const auto length = static_cast<int32_t>(t->TokenText.size());
     if (length + column + x.pp_spacebefore > maxWidth) return false;
     column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
@@ -373,9 +375,10 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   if (start->OwnerList == nullptr) return;
   // Most ranges passed are a few tokens (a qualified name, a call, a
   // comparison): their records cost more than the tokens they spare an
-  // outer pass, which reads a range no longer than this again at most once
-  // for each level above it that is as short.
-  constexpr int32_t kShortRange = 16;
+  // outer pass, which reads a range no longer than this again once for each
+  // level above it that is as short. Longer, deep nestings (parentheses
+  // inside parentheses) read their innermost tokens too often.
+  constexpr int32_t kShortRange = 32;
   const int32_t later = end->PosInList - start->PosInList;
   if (later > 0 && later <= kShortRange && ShortRangeFits(start, later, maxWidth)) return;
   WrapRange(Node, start, end, maxWidth);

@@ -277,6 +277,8 @@ TEST_F(LayoutTest, LongLinesWrap) {
       {u"select abcd", u"abcd"},   // one column more
       {u"select s.tabl", u"s"},    // a dotted name breaks before its first part
       {u"select x -55", u"-"},     // a negative number before its minus sign
+      // Only the last line of a token that spans lines counts.
+      {u"select /* first line\r\n*/", u""},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.text));
@@ -304,7 +306,8 @@ TEST_F(LayoutTest, AParentWrapsTheLineItsIndentationLengthenedInItsChild) {
   };
   const TCase cases[] = {
       {u"select alpha, beta", 20, "beta:1"},
-      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta", 54, "eta:1"},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota, kappa, lambda, mu", 89,
+       "mu:1"},
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.Script));
@@ -337,11 +340,13 @@ TEST_F(LayoutTest, APassGoingOnFromItsChildsRecordWrapsAsAFreshPass) {
       {u"select alpha, beta, gamma, delta from t", {u"beta", u"delta"}, u"beta"},
       {u"select a.b.c + d * e - f from t where g = h", {u"c", u"e", u"f"}, u"d"},
       // Levels longer than a range that keeps no record.
-      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota from t",
-       {u"eta", u"theta", u"iota"},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota, kappa, lambda, mu, nu "
+       u"from t",
+       {u"mu", u"nu"},
        nullptr},
-      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota from t",
-       {u"zeta", u"iota"},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota, kappa, lambda, mu, nu "
+       u"from t",
+       {u"mu", u"nu"},
        u"delta"},
   };
   for (const TCase& k : cases) {
