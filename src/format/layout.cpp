@@ -652,7 +652,10 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     }
   }
   if (taken != 0) DropRuns(*claimed, taken);
-  if (noted && !breaks) {
+  // A few tokens cost an outer pass less to read again, each claimed with
+  // no line to move, than a record of them costs to note and take.
+  constexpr int32_t kShortRange = 8;
+  if (noted && !breaks && last - first > kShortRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
 }
