@@ -273,10 +273,10 @@ TEST_F(LayoutTest, LongLinesWrap) {
     WideString breakBefore;  // empty: no wrap
   };
   const Case cases[] = {
-      {u"select abc", u""},        // ends exactly at the width
-      {u"select abcd", u"abcd"},   // one column more
-      {u"select s.tabl", u"s"},    // a dotted name breaks before its first part
-      {u"select x -55", u"-"},     // a negative number before its minus sign
+      {u"select abc", u""},       // ends exactly at the width
+      {u"select abcd", u"abcd"},  // one column more
+      {u"select s.tabl", u"s"},   // a dotted name breaks before its first part
+      {u"select x -55", u"-"},    // a negative number before its minus sign
       // Only the last line of a token that spans lines counts.
       {u"select /* first line\r\n*/", u""},
   };
