@@ -341,7 +341,7 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
       ++column;
       continue;
     }
-    const TSourceTokenExtra& x = t->Extra();
+    const TSourceTokenSpacing& x = t->Spacing();
     if (x.pp_linebreakbefore > 0) column = 0;
     const auto length = static_cast<int32_t>(t->TokenText.size());
     if (length + column + x.pp_spacebefore > maxWidth) return false;
