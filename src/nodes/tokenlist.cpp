@@ -207,13 +207,25 @@ TSourceToken* TSourceTokenList::NewTokenInNewBlock() {
   return token;
 }
 
+namespace {
+
+// Room for one more item before what it will hold is made, so that the
+// push after it cannot throw and leak that; grown by doubling, as push_back
+// grows, since a large script makes tens of thousands of blocks.
+template <class T>
+void ReserveOneMore(std::vector<T>& Items) {
+  if (Items.size() == Items.capacity()) Items.reserve(std::max<size_t>(16, 2 * Items.capacity()));
+}
+
+}  // namespace
+
 void* TSourceTokenList::NewTokenBlock() {
   TPool& pool = *FPool;
   if (pool.ChunkNext == pool.ChunkEnd) NewTokenChunk();
   std::byte* block = pool.ChunkNext;
   pool.ChunkNext += kTokenBlockBytes;
   ::new (block + kBlockMakerAt) TSourceTokenList*(this);
-  ResetBlockFormat(block);
+  SetBlockFormat(block);
   return block;
 }
 
@@ -222,7 +234,7 @@ const TSourceTokenList::TFormatTable TSourceTokenList::NoFormatTable{};
 TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceToken* Token) {
   LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its block's table");
   TPool& pool = *FPool;
-  pool.FormatTables.reserve(pool.FormatTables.size() + 1);
+  ReserveOneMore(pool.FormatTables);
   TFormatTable* table;
   if (pool.SpareFormatTables.empty()) {
     table = static_cast<TFormatTable*>(
@@ -233,8 +245,8 @@ TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceTo
   }
   ::new (table) TFormatTable{};
   pool.FormatTables.push_back(table);
-  const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
-  ::new (reinterpret_cast<unsigned char*>(block) + kBlockFormatAt) const TFormatTable*(table);
+  SetBlockFormat(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1)),
+                 table);
   return *table;
 }
 
@@ -244,7 +256,7 @@ void TSourceTokenList::NewTokenChunk() {
   // One block more than handed out, less the C library's own alignment,
   // leaves room to align the first block, whatever the address.
   const size_t size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
-  pool.TokenChunks.reserve(pool.TokenChunks.size() + 1);
+  ReserveOneMore(pool.TokenChunks);
   void* bytes = ::operator new(size);
   pool.TokenChunks.push_back({bytes, size});
   const uintptr_t first =
@@ -430,8 +442,8 @@ TSourceTokenExtra* TSourceTokenList::NewExtra() {
   ++pool.ExtrasMade;
   // Default- rather than value-initialised: every field has its initialiser,
   // and zeroing the whole part first (a string store per extra, on memory
-  // the formatting of a script touches for the first time) cost more than
-  // the stores of the fields themselves.
+  // touched for the first time) cost more than the stores of the fields
+  // themselves.
   // The extras after this one are made for the tokens right after its own,
   // on memory never written yet: asked for ahead, its lines are there when
   // they come. Past the block's end it is an address only.
@@ -467,7 +479,7 @@ TSourceToken** TSourceTokenList::NewItemStorage(int32_t Capacity) {
   const size_t size = static_cast<size_t>(Capacity) * sizeof(TSourceToken*);
   if (pool.ItemNext == nullptr || size > static_cast<size_t>(pool.ItemEnd - pool.ItemNext)) {
     const size_t blockSize = std::max(size, kItemBlock);
-    pool.ItemBlocks.reserve(pool.ItemBlocks.size() + 1);
+    ReserveOneMore(pool.ItemBlocks);
     auto* block = static_cast<std::byte*>(::operator new(blockSize));
     pool.ItemBlocks.push_back(block);
     pool.ItemNext = block;
@@ -523,10 +535,9 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
     return;
   }
   // The next token made may take its slot: it must read no formatting.
-  if (BlockFormat(Token) != &NoFormatTable) {
-    TFormatTable& table = FormatTableOf(Token);
-    table.Spacing[SlotIndex(Token)] = TSourceTokenSpacing{};
-    table.LayoutNodes[SlotIndex(Token)] = nullptr;
+  if (TFormatTable* table = OwnFormatTable(Token)) {
+    table->Spacing[SlotIndex(Token)] = TSourceTokenSpacing{};
+    table->LayoutNodes[SlotIndex(Token)] = nullptr;
   }
   const bool last = FPool->Made > 0 && FPool->LastMade == Token;
   // The next token made may take its place: it must not answer this one's
@@ -703,7 +714,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   if (keep) {
     // A block the next read takes again must read no formatting of this one.
     if (!pool.FormatTables.empty()) {
-      for (void* block : pool.Blocks) ResetBlockFormat(block);
+      for (void* block : pool.Blocks) SetBlockFormat(block);
     }
     pool.SpareFormatTables.insert(pool.SpareFormatTables.end(), pool.FormatTables.begin(),
                                   pool.FormatTables.end());

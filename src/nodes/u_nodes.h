@@ -318,7 +318,8 @@ class TSourceToken : public TLzVisitedAbs {
   // The rarely used fields: Links() and Extra() read them (defaults when none
   // was written), MutableLinks() and MutableExtra() make them on first use.
   // The analysis writes links only, so that most tokens it links get the
-  // small part. Formatting writes neither (see Spacing).
+  // small part. Formatting writes neither for a token its list made (see
+  // Spacing).
   inline const TSourceTokenLinks& Links() const;
   TSourceTokenLinks& MutableLinks() {
     if (TSourceTokenLinks* links = LinksPart()) {
@@ -492,8 +493,8 @@ class TSourceToken : public TLzVisitedAbs {
 };
 
 // What a token without links or an extra reads. Constant-initialised, so
-// that a read, which formatting and analysis make for nearly every token, is
-// a test and a load without a guard or a call.
+// that a read, which analysis makes for nearly every token, is a test and a
+// load without a guard or a call.
 inline constinit const TSourceTokenLinks TheNoTokenLinks{};
 inline constinit const TSourceTokenExtra TheNoTokenExtra{};
 
@@ -607,8 +608,7 @@ class TSourceTokenList : public TLzVisitedAbs {
     if (!InPoolOrder() || !Token->InPool() || BlockMaker(Token) != this) return 0;
     assert(static_cast<uint32_t>(Token->PosInList) >= static_cast<uint32_t>(FPool->Listed) ||
            PoolSlot(Token->PosInList) == Token);
-    return static_cast<int32_t>((reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) /
-                                sizeof(TSourceToken));
+    return static_cast<int32_t>(SlotIndex(Token));
   }
   static const TSourceToken* SlotBefore(const TSourceToken* Token, int32_t N) {
     return std::launder(
@@ -800,22 +800,26 @@ class TSourceTokenList : public TLzVisitedAbs {
   static size_t SlotIndex(const TSourceToken* Token) {
     return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) / sizeof(TSourceToken);
   }
+  // The block's own table; nil while the block reads the shared defaults.
+  static TFormatTable* OwnFormatTable(const TSourceToken* Token) {
+    const TFormatTable* table = BlockFormat(Token);
+    // The list made it, and hands it out to be changed.
+    return table != &NoFormatTable ? const_cast<TFormatTable*>(table) : nullptr;
+  }
   // The block's own table, made on the first write in it.
   static TFormatTable& FormatTableOf(const TSourceToken* Token) {
-    const TFormatTable* table = BlockFormat(Token);
-    if (table == &NoFormatTable) [[unlikely]]
-      return BlockMaker(Token)->NewFormatTable(Token);
-    // The list made it, and hands it out to be changed.
-    return const_cast<TFormatTable&>(*table);
+    if (TFormatTable* table = OwnFormatTable(Token)) [[likely]]
+      return *table;
+    return BlockMaker(Token)->NewFormatTable(Token);
   }
   [[gnu::noinline]] TFormatTable& NewFormatTable(const TSourceToken* Token);
   static void FreeFormatTable(TFormatTable* Table) {
     ::operator delete(Table, std::align_val_t{alignof(TFormatTable)});
   }
-  // Sets the format table word of a block to the shared defaults.
-  static void ResetBlockFormat(void* Block) {
-    ::new (static_cast<unsigned char*>(Block) + kBlockFormatAt)
-        const TFormatTable*(&NoFormatTable);
+  // Sets the format table word of a block: its own table, or the shared
+  // defaults.
+  static void SetBlockFormat(void* Block, const TFormatTable* Table = &NoFormatTable) {
+    ::new (static_cast<unsigned char*>(Block) + kBlockFormatAt) const TFormatTable*(Table);
   }
   // Token blocks are carved from a few large chunks, aligned inside each: an
   // aligned allocation per block leaves the C library a free remnant beside
@@ -989,11 +993,8 @@ inline TLz_Node* TSourceToken::LayoutNode() const {
 
 inline void TSourceToken::SetLayoutNode(TLz_Node* Node) {
   if (InPool()) [[likely]] {
-    const TSourceTokenList::TFormatTable* table = TSourceTokenList::BlockFormat(this);
-    if (table != &TSourceTokenList::NoFormatTable) [[likely]] {
-      // The list made the table, and hands it out to be changed.
-      const_cast<TSourceTokenList::TFormatTable*>(table)
-          ->LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
+    if (TSourceTokenList::TFormatTable* table = TSourceTokenList::OwnFormatTable(this)) [[likely]] {
+      table->LayoutNodes[TSourceTokenList::SlotIndex(this)] = Node;
       return;
     }
   }

@@ -812,6 +812,17 @@ TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
   for (int32_t i = 0; i < list.Count(); ++i) ASSERT_TRUE(isDefault(list[i])) << i;
   format(list[last], 1);
   EXPECT_TRUE(hasFormat(list[last], 1));
+  // The table that write took back is zeroed whole, not just at its slot.
+  EXPECT_TRUE(isDefault(list[last - 2]));
+  // Reads after it take the tables back rather than making more.
+  for (const int32_t i : {0, last - 2, last, last + 2}) format(list[i], i);
+  const size_t held = list.PoolBytes();
+  for (int read = 0; read < 2; ++read) {
+    list.ClearKeepingBlocks();
+    Fill(list, text);
+    for (const int32_t i : {0, last - 2, last, last + 2}) format(list[i], i);
+    EXPECT_EQ(list.PoolBytes(), held) << read;
+  }
   // A token of its own keeps them in its extra.
   TSourceToken own(nullptr);
   EXPECT_TRUE(isDefault(&own));
