@@ -174,10 +174,7 @@ class TOutputLineRules {
   // and no "-" at a command's end: there blanks and line breaks change
   // nothing but whether a "/" after them follows a line break, and a token
   // other than a ";" or "/" nothing at all. Nearly every token comes then.
-  bool MidLine() const {
-    return !FLines.InSqlPlus && !FLines.AtLineStart && !FLines.SlashPending &&
-           !FLines.SemicolonSeen && !FLines.Continuation;
-  }
+  bool MidLine() const { return FLines.MidLine(); }
   // Skips for blanks and line breaks and then such a token, in the middle
   // of a line.
   void SolidMidLine() { FInBreakRun = false; }
@@ -256,15 +253,6 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
     return direct;
   }
   return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
-}
-
-// Whether the space is a blank by Rules, no unit above it is a blank or a
-// line break, and the character 0 stops every run of the direct scan.
-[[maybe_unused]] bool BlanksAreControls(const TDirectScanRules& Rules) {
-  for (size_t c = u' ' + 1; c < std::size(Rules.Chars); ++c) {
-    if ((Rules.Chars[c] & (TDirectScanRules::kBlank | TDirectScanRules::kBreak)) != 0) return false;
-  }
-  return (Rules.Chars[u' '] & TDirectScanRules::kBlank) != 0 && Rules.Chars[0] == 0;
 }
 
 // The step of OracleReadsBack that nearly every token takes, over every

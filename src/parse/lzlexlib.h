@@ -89,6 +89,17 @@ struct TDirectScanRules {
   bool (*Keyword)(WideStringView Text, int32_t& Packed);
 };
 
+// Whether the space is a blank by Rules, no unit above it is a blank or a
+// line break, and the character 0 stops every run of the direct scan: what
+// a scan may take for granted that passes over blanks without their classes
+// and stops at a text's terminating 0.
+constexpr bool BlanksAreControls(const TDirectScanRules& Rules) {
+  for (size_t c = u' ' + 1; c < std::size(Rules.Chars); ++c) {
+    if ((Rules.Chars[c] & (TDirectScanRules::kBlank | TDirectScanRules::kBreak)) != 0) return false;
+  }
+  return (Rules.Chars[u' '] & TDirectScanRules::kBlank) != 0 && Rules.Chars[0] == 0;
+}
+
 // The rules of a dialect whose names are letters, digits, "_", U+0080 and
 // above and NameChars; Stops, LoneLetters, PlainStates and Keyword as above;
 // OuterJoinParen: "(" with blanks after it may open an outer-join mark.

@@ -68,6 +68,8 @@ constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int
 }
 constexpr TDirectScanRules kDirectText =
     OracleDirectRules([](WideStringView, int32_t&) { return false; });
+// The output check reads formatted text by these rules that way.
+static_assert(BlanksAreControls(kDirectText));
 }  // namespace
 
 constinit const TDirectScanRules TLzLexerOracle::kDirectRules =

@@ -19,6 +19,13 @@ struct TSqlPlusLines {
   bool InSqlPlus = false, AtLineStart = true, SlashPending = false, SemicolonSeen = false,
        Continuation = false;
 
+  // Inside a line of SQL with no command, no line end after a ";" or "/" and
+  // no "-" at a command's end: there a blank, a line break or a comment
+  // changes nothing, and a solid token only when it is a ";" or a "/".
+  bool MidLine() const {
+    return !InSqlPlus && !AtLineStart && !SlashPending && !SemicolonSeen && !Continuation;
+  }
+
   // At a line break: whether it carries a command on to the next line.
   bool LineBreak() {
     bool carried = false;
@@ -81,10 +88,7 @@ class TOracleTokenPass final : public TLzTokenPass {
   // and no word waiting for its neighbour: then a blank, a line break or a
   // comment changes nothing, and a solid token only when it is a ";", a "/"
   // or has a code its neighbours decide.
-  bool MidLine() const {
-    return !lines.InSqlPlus && !lines.AtLineStart && !lines.SlashPending && !lines.SemicolonSeen &&
-           !lines.Continuation && prevCandidate == nullptr;
-  }
+  bool MidLine() const { return lines.MidLine() && prevCandidate == nullptr; }
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
   // Whether Code is one whose meaning the next or the previous token decides
