@@ -144,6 +144,8 @@ int32_t TInsertSqlStatement::Analyze(TCustomSqlStatement* Parent) {
       if (ref->ColumnLeftParen() != nullptr)
         TargetTable->GetKeywordTokens()->Add(ref->ColumnLeftParen());
       if (ref->ColumnList != nullptr) {
+        // Sized once, as the select list's fields are.
+        GetFields()->Reserve(GetFields()->Count() + ref->ColumnList->Count());
         for (int32_t i = 0; i < ref->ColumnList->Count(); ++i) {
           if (auto* column = AsNode(ref->ColumnList->GetItem(i)))
             GetFields()->Add(FieldFromItem(this, column, false));

@@ -266,6 +266,10 @@ void ReadSelectList(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   if (items == nullptr) return;
   if (Raw->DbVendor == DbVMssql && KeywordCount(items) == 1)
     S->GetFields()->TrailingToken = KeywordAt(items, 0);
+  // Sized once: grown by doubling, the list would leave its smaller copies
+  // in the arena among the fields.
+  TLzFieldList* fields = S->GetFields();
+  fields->Reserve(fields->Count() + items->Count());
   for (int32_t i = 0; i < items->Count(); ++i) {
     auto* target = NodeCast<TLz_ResTarget>(items->GetItem(i));
     if (target == nullptr) continue;
