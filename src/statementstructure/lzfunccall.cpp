@@ -98,7 +98,9 @@ WideString TLz_FuncCall::GetName() const {
                                         TLzCustomExpression* /*Expression*/, uint8_t ALocation) {
   LZ_ASSERT(Statement != nullptr, "func call must belong to a sql statement");
   if (NameAttr != nullptr) NameAttr->Analyze(Statement, this, ALocation);
-  TSourceToken* last = NameAttr != nullptr ? NameAttr->GetLastToken() : nullptr;
+  // The analysis stamped the name's last word: GetLastToken would stamp it
+  // again.
+  TSourceToken* last = NameAttr != nullptr ? NameAttr->LastWord() : nullptr;
   const bool dateFunction = DbVendor == DbVMssql && last != nullptr &&
                             last->TokenCode >= mssql::TK_DATEADD &&
                             last->TokenCode <= mssql::TK_DATEPART;  // DATEADD ... DATEPART

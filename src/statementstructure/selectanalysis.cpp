@@ -353,7 +353,9 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
   if (fields->Count() == 0) return;
   TLzField* first = fields->GetField(0);
   if (first->Kind != kFieldName || first->Attr == nullptr) return;
-  TSourceToken* last = first->Attr->GetLastToken();
+  // The name was analysed as the field was read, which stamped its last
+  // word: GetLastToken would stamp it again.
+  TSourceToken* last = first->Attr->LastWord();
   if (last == nullptr || last->SavedTokenCode() != sql::TK_FROM) return;
   S->HandleParserError(kSyntaxErrorAnalysis, u"", last->GetTokenText(), last->LineNo,
                        last->ColumnNo);
