@@ -152,17 +152,21 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 
 // The links first: the stamp then goes into them, where it would otherwise
 // go to the token list's table only for the links to take it over.
-void TLz_Attr::BindTable(TSourceToken* Table) {
+// These three steps bind every column and qualifier of a script, each a
+// call of two: in place, they cost no call of their own.
+[[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
   Table->MutableLinks().Location = Location;
   SetTableToken(Table);
 }
 
-void TLz_Attr::BindColumn(TSourceToken* Column) {
+[[gnu::always_inline]] inline void TLz_Attr::BindColumn(TSourceToken* Column) {
   Column->MutableLinks().Location = Location;
   SetColumnToken(Column);
 }
 
-void TLz_Attr::LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable) {
+[[gnu::always_inline]] inline void TLz_Attr::LinkColumn(TSourceToken* Column,
+                                                        TSourceToken* Qualifier,
+                                                        bool AddUnderTable) {
   LinkFieldToken(Statement(), FieldNode(), Column, Qualifier, AddUnderTable);
 }
 

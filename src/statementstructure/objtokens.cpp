@@ -32,8 +32,9 @@ TCustomSqlStatement* TopOf(TCustomSqlStatement* Statement) {
   return Statement;
 }
 
-// Files Child under Parent: Parent lists it, Child points back.
-void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
+// Files Child under Parent: Parent lists it, Child points back. In place:
+// every column of a script is filed under its table.
+[[gnu::always_inline]] inline void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
   Parent->GetSubTokens()->Add(Child);
   Child->MutableLinks().QualifierToken = Parent;
 }
