@@ -365,7 +365,8 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
   ResolveState = kAttrShapeUnsupported;
 }
 
-[[gnu::hot]] void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
+// The one call, for nearly every table and function name: in place.
+[[gnu::always_inline]] inline void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
   const bool mssql = Statement()->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
@@ -392,7 +393,8 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
 
 // ---- columns -------------------------------------------------------------------------------
 
-[[gnu::hot]] void TLz_Attr::AnalyzeAsColumn() {
+// Most names Analyze is given are columns: in place there.
+[[gnu::always_inline]] inline void TLz_Attr::AnalyzeAsColumn() {
   ResolveKind = 1;
   ResolveState = kAttrResolved;
   TSourceToken* r = relname;
