@@ -361,10 +361,11 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   return target->NameAttr->GetLastToken();
 }
 
-}  // namespace
-
-[[gnu::hot]] bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
-                                  TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
+// FindColumnOwner's body: in place where LinkFieldToken asks it for every
+// column without a qualifier; the searches of other statements call it.
+[[gnu::always_inline]] inline bool OwnerOfColumn(TCustomSqlStatement* Statement,
+                                                 TSourceToken*& Owner, TSourceToken* ColumnToken,
+                                                 bool SearchParents, uint8_t Location) {
   const int32_t decided = Statement->GetTables()->FindFrom(0, [&](TLzTable* table) {
     if (table->Kind == kTableName) {
       return MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken);
@@ -404,6 +405,13 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   return false;
 }
 
+}  // namespace
+
+[[gnu::hot]] bool FindColumnOwner(TCustomSqlStatement* Statement, TSourceToken*& Owner,
+                                  TSourceToken* ColumnToken, bool SearchParents, uint8_t Location) {
+  return OwnerOfColumn(Statement, Owner, ColumnToken, SearchParents, Location);
+}
+
 [[gnu::hot]] void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
                                  TSourceToken* ColumnToken, TSourceToken* QualifierToken,
                                  bool AddUnderTable, bool FireOnField) {
@@ -441,7 +449,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
       }
     } else {
       TSourceToken* owner = nullptr;
-      if (FindColumnOwner(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
+      if (OwnerOfColumn(Statement, owner, ColumnToken, true, LocationOf(ColumnToken))) {
         if (owner != nullptr) FileTokenUnder(owner, ColumnToken);
       } else if (TSubTokenList* candidates = ColumnToken->Links().SubTokens;
                  candidates != nullptr && candidates->Count() > 0) {
