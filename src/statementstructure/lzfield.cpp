@@ -387,8 +387,9 @@ uint8_t TLzFieldList::GetLfComma() {
 
 namespace {
 
-// Name, subquery or expression.
-void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node, TLzField* Field) {
+// Name, subquery or expression. In place: taken for every field.
+[[gnu::always_inline]] inline void TakeItem(TCustomSqlStatement* Statement, TLz_Node* Node,
+                                            TLzField* Field) {
   auto* e = NodeCast<TLzCustomExpression>(Node);
   if (e && e->OpType == Expr_Attr && NodeCast<TLz_Attr>(e->LeftOperand)) {
     Field->Kind = kFieldName;

@@ -226,7 +226,9 @@ void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSo
   BindSchemaObject(Schema, Kind, Object);
 }
 
-void TLz_Attr::BindTableColumn(TSourceToken* Table, TSourceToken* Column) {
+// Most dotted columns are "table.column": in place.
+[[gnu::always_inline]] inline void TLz_Attr::BindTableColumn(TSourceToken* Table,
+                                                             TSourceToken* Column) {
   BindTable(Table);
   Statement()->AddTableToken(this, Table, false);
   BindColumn(Column);
