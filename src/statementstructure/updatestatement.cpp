@@ -115,7 +115,7 @@ int32_t TUpdateSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     }
     IncludeClause = raw->IncludeClause;
     if (raw->SetList != nullptr) {
-      // A field an assignment: sized once, as the select list's fields are.
+      // A field for each assignment: sized once, as the select list's fields are.
       GetFields()->Reserve(GetFields()->Count() + raw->SetList->Count());
       for (int32_t i = 0; i < raw->SetList->Count(); ++i) {
         if (TLz_Node* item = AsNode(raw->SetList->GetItem(i))) ReadAssignment(this, item);
