@@ -28,4 +28,14 @@ void TLzVisitorAbs::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inn
   PostVisit(Obj);
 }
 
+void TLzVisitorAbs::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* Left,
+                                     TLzVisitedAbs* /*LeftPart*/, TLzVisitedAbs* Token,
+                                     TLzVisitedAbs* Right, TLzVisitedAbs* /*RightPart*/) {
+  PreVisit(Obj);
+  Left->Iterate(this);
+  Token->Iterate(this);
+  Right->Iterate(this);
+  PostVisit(Obj);
+}
+
 }  // namespace lz

@@ -45,6 +45,14 @@ class TLzVisitorAbs {
   // PostVisit. Most fields hold an expression that only wraps a name or a
   // constant, and a visitor may take the three in one step.
   virtual void VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner, TLzVisitedAbs* Part);
+  // The walk of an object whose parts are Left, Token and Right, none of
+  // them nil, where Left's walk is VisitWrapper(Left, LeftPart) and Right's
+  // VisitWrapper(Right, RightPart): PreVisit, the walks of the three,
+  // PostVisit. Most conditions and sums join a name or a constant to
+  // another by one operator, and a visitor may take the five in one step.
+  virtual void VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* Left, TLzVisitedAbs* LeftPart,
+                                TLzVisitedAbs* Token, TLzVisitedAbs* Right,
+                                TLzVisitedAbs* RightPart);
 
   // While false every Iterate returns at once: a visitor ends a walk by
   // clearing it; objects already entered still get their PostVisit.

@@ -204,10 +204,8 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   FUnstarted = std::min(FUnstarted, FOpen.size());
 }
 
-[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepLeaf(TLz_Node* Leaf,
-                                                                   TLzVisitedAbs* const* Words,
-                                                                   int32_t Count, TLz_Node* Wrapper,
-                                                                   TLz_Node* Outer) {
+[[gnu::always_inline]] inline TLzTokenBoundsVisitor::TOpen TLzTokenBoundsVisitor::LeafBounds(
+    TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count) {
   TOpen leaf{Leaf, Leaf, nullptr, nullptr};
   for (int32_t i = 0; i < Count; ++i) {
     auto* token = AsToken(Words[i]);
@@ -217,6 +215,14 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
     if (leaf.First == nullptr) leaf.First = token;
     if (token->IsSolid()) leaf.LastSolid = token;
   }
+  return leaf;
+}
+
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepLeaf(TLz_Node* Leaf,
+                                                                   TLzVisitedAbs* const* Words,
+                                                                   int32_t Count, TLz_Node* Wrapper,
+                                                                   TLz_Node* Outer) {
+  const TOpen leaf = LeafBounds(Leaf, Words, Count);
   if (leaf.First != nullptr) {
     for (; FUnstarted < FOpen.size(); ++FUnstarted) {
       if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = leaf.First;
@@ -293,6 +299,54 @@ void TLzTokenBoundsVisitor::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisited
   }
   TLzTokenBoundsVisitor::PreVisit(Obj);
   Inner->Iterate(this);
+  TLzTokenBoundsVisitor::PostVisit(Obj);
+}
+
+void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* Left,
+                                             TLzVisitedAbs* LeftPart, TLzVisitedAbs* Token,
+                                             TLzVisitedAbs* Right, TLzVisitedAbs* RightPart) {
+  // Nearly always after a token, and with an operator of the script: then
+  // no part takes over the bounds of one left before it, and the five are
+  // kept from the operands' words and the operator in one step.
+  auto* node = AsNode(Obj);
+  auto* left = AsNode(Left);
+  auto* right = AsNode(Right);
+  auto* leftLeaf = AsNode(LeftPart);
+  auto* rightLeaf = AsNode(RightPart);
+  auto* token = AsToken(Token);
+  TLzVisitedAbs* leftWords[kMostLeafWords];
+  TLzVisitedAbs* rightWords[kMostLeafWords];
+  int32_t leftCount = -1;
+  int32_t rightCount = -1;
+  if (FLastClosed.Object == nullptr && node != nullptr && left != nullptr && right != nullptr &&
+      leftLeaf != nullptr && rightLeaf != nullptr && token != nullptr &&
+      token->OwnerList != nullptr) [[likely]] {
+    leftCount = WrappedLeafWords(leftLeaf, leftWords);
+    if (leftCount >= 0) rightCount = WrappedLeafWords(rightLeaf, rightWords);
+  }
+  if (rightCount >= 0) [[likely]] {
+    const TOpen leftBounds = LeafBounds(leftLeaf, leftWords, leftCount);
+    Current = token;
+    const TOpen rightBounds = LeafBounds(rightLeaf, rightWords, rightCount);
+    TSourceToken* first = leftBounds.First != nullptr ? leftBounds.First : token;
+    TSourceToken* lastSolid = rightBounds.LastSolid;
+    if (lastSolid == nullptr) lastSolid = token->IsSolid() ? token : leftBounds.LastSolid;
+    for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+      if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = first;
+    }
+    KeepBounds(leftBounds);
+    KeepBounds({left, left, leftBounds.First, leftBounds.LastSolid});
+    KeepBounds(rightBounds);
+    KeepBounds({right, right, rightBounds.First, rightBounds.LastSolid});
+    Keep({Obj, node, first, lastSolid});
+    return;
+  }
+  // The walk of each part less its frame: this walk never stops early, and
+  // reads no depth.
+  TLzTokenBoundsVisitor::PreVisit(Obj);
+  TLzTokenBoundsVisitor::VisitWrapper(Left, LeftPart);
+  TLzTokenBoundsVisitor::Visit(Token);
+  TLzTokenBoundsVisitor::VisitWrapper(Right, RightPart);
   TLzTokenBoundsVisitor::PostVisit(Obj);
 }
 

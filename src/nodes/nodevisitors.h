@@ -69,6 +69,9 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) override;
   void VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Inner,
                              TLzVisitedAbs* Part) override;
+  void VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* Left, TLzVisitedAbs* LeftPart,
+                        TLzVisitedAbs* Token, TLzVisitedAbs* Right,
+                        TLzVisitedAbs* RightPart) override;
 
   TLz_Node* Root = nullptr;
 
@@ -96,6 +99,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void KeepBounds(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
+  // The bounds of Leaf from its Count words, as its walk finds them.
+  TOpen LeafBounds(TLz_Node* Leaf, TLzVisitedAbs* const* Words, int32_t Count);
   // What PreVisit, the walk of Leaf's Count words and PostVisit would
   // record, without entering Leaf; Wrapper, and Outer around it, when not
   // nil, are entered before Leaf and left after it, so that their bounds

@@ -567,6 +567,47 @@ inline bool WalksLeafOperand(const TLzCustomExpression* e) {
          AsExpression(e->LeftOperand) == nullptr;
 }
 
+// The kinds whose walk is the left operand, the operator token, the
+// quantifier and the right operand, over every value of the byte.
+constexpr std::array<bool, 256> MakeJoinsOperands() {
+  std::array<bool, 256> joins{};
+  for (size_t k = 0; k < kOpTypeCount; ++k) {
+    const TExprForm& form = expr_parts::kForms[k];
+    joins[k] = form.Count == 4 && form.Parts[0].Part == TExprPart::Left &&
+               form.Parts[1].Part == TExprPart::Operator &&
+               form.Parts[2].Part == TExprPart::Quantifier &&
+               form.Parts[3].Part == TExprPart::Right;
+  }
+  return joins;
+}
+inline constexpr std::array<bool, 256> kJoinsOperands = MakeJoinsOperands();
+
+// An expression whose walk joins two expressions that each wrap a leaf by
+// its operator token (a = 1, t.k = u.k, x + 1): the commonest expression
+// past the wrappers, walked through one visitor step.
+struct TWrapperPair {
+  TLzCustomExpression* Left;
+  TSourceToken* Token;
+  TLzCustomExpression* Right;
+};
+
+inline bool WrapsLeaf(const TLzCustomExpression* e) {
+  return e != nullptr && e->LeftOperand != nullptr && WalksLeafOperand(e);
+}
+
+inline bool WalksWrapperPair(const TLzCustomExpression* e, TWrapperPair& Pair) {
+  static_assert(sizeof(e->OpType) == 1);
+  if (!kJoinsOperands[e->OpType] || (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)) {
+    return false;
+  }
+  Pair.Token = e->OperatorToken();
+  if (Pair.Token == nullptr) return false;
+  Pair.Left = AsPlainExpression(e->LeftOperand);
+  if (!WrapsLeaf(Pair.Left)) return false;
+  Pair.Right = AsPlainExpression(e->RightOperand());
+  return WrapsLeaf(Pair.Right);
+}
+
 }  // namespace
 
 TLz_Node* TLzCustomExpression::WrappedOperand() const {
@@ -585,8 +626,20 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
       }
     });
   };
+  // The walk of an expression that joins two of those, as the frames
+  // would make it.
+  const auto walkPair = [Visitor](TLzCustomExpression* e, const TWrapperPair& p) {
+    e->WalkFrame(Visitor, [&] {
+      Visitor->VisitWrapperPair(e, p.Left, p.Left->LeftOperand, p.Token, p.Right,
+                                p.Right->LeftOperand);
+    });
+  };
   if (WalksLeafOperand(this)) {
     walkLeaf(this);
+    return;
+  }
+  if (TWrapperPair pair; WalksWrapperPair(this, pair)) {
+    walkPair(this, pair);
     return;
   }
   // The walk convention of every object, kept per expression on an
@@ -599,6 +652,10 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   auto open = [&](TLzCustomExpression* e) {
     if (WalksLeafOperand(e)) {
       walkLeaf(e);
+      return;
+    }
+    if (TWrapperPair pair; WalksWrapperPair(e, pair)) {
+      walkPair(e, pair);
       return;
     }
     if (!e->EnterWalk(Visitor)) return;

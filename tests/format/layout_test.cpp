@@ -499,6 +499,13 @@ TEST(TokenBoundsTest, OneWalkFindsWhatTheSearchOfEachNodeFinds) {
       // Tables of a name alone, tables and fields with an alias, with and
       // without AS.
       u"select t.a b, u.c as d, e \"F\" from t, u x, s.v as w where t.k = x.k;",
+      // Operators between two names or constants, beside operators with a
+      // quantifier, a word operator, an operand that is an expression, a
+      // subquery or a CASE, and operands of several words or parts.
+      u"select a + 1, x || 'y', 2 * b - c / 3, -d from t where a = any (1, 2) and b between 1 "
+      u"and 2 and not c = 1 and d is null and a.b.c.d.e.f.g.h = s.k@l and date '2020-01-01' = e "
+      u"and f like 'x%' and (select 1 from dual) = g and case when a = 1 then 1 end = h;",
+      u"update t set a = b + 1, c = :x where d <> 'z' or e >= t.f;",
   };
   for (const char16_t* script : scripts) {
     SCOPED_TRACE(WideToUtf8(script));
@@ -603,6 +610,25 @@ TEST(TokenBoundsTest, FieldsTablesAndAliasesEncloseTheirParts) {
             "(TLzField(TLzCustomExpression(TLz_Const 1))(TLz_AliasClause as d)))"
             " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t))) ,"
             "(TLzJoin(TLzTable(TLz_Attr u)(TLz_AliasClause x)))))");
+}
+
+// An operator between two names or constants, which the bounds walk takes
+// in one step, encloses its operands and its operator in every other walk,
+// alone and as the operand of another operator.
+TEST(TokenBoundsTest, AnOperatorBetweenTwoLeavesEnclosesItsParts) {
+  TZelkorSqlParser parser(DbVOracle);
+  parser.SqlText.SetText(u"select a + 1 from t where t.k = 2 and b > c;");
+  parser.Parse();
+  TWalkShape walk;
+  parser.GetSqlStatements()->GetStatement(0)->Iterate(&walk);
+  EXPECT_EQ(walk.Shape,
+            "(TSelectSqlStatement select(TLzFieldList(TLzField(TLzCustomExpression"
+            "(TLzCustomExpression(TLz_Attr a)) +(TLzCustomExpression(TLz_Const 1)))))"
+            " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t)))) where"
+            "(TLzCustomExpression(TLzCustomExpression(TLzCustomExpression(TLz_Attr t . k)) ="
+            "(TLzCustomExpression(TLz_Const 2))) and"
+            "(TLzCustomExpression(TLzCustomExpression(TLz_Attr b)) >"
+            "(TLzCustomExpression(TLz_Attr c)))))");
 }
 
 TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
