@@ -106,8 +106,20 @@ WideString TLz_Const::GetAsXml() {
 }
 
 int32_t TLz_Const::LeafWords(TLzVisitedAbs** Words) {
-  if (ShapeOf(ConstKind) == ConstShape::Enclosed) return -1;
-  // Nearly always one word; the several-word kinds have a few.
+  const ConstShape shape = ShapeOf(ConstKind);
+  if (shape == ConstShape::Enclosed) return -1;
+  // Nearly always one word, its first: the keywords are counted once, and
+  // the word read without asking again whether there are any.
+  if (shape == ConstShape::OneToken || ConstKind == 10) {
+    if (KeywordCount(this) > 0) {
+      Words[0] = KeywordTokens()->GetToken(0);
+      return 1;
+    }
+    if (ValueToken == nullptr) return 0;
+    Words[0] = ValueToken;
+    return 1;
+  }
+  // The several-word kinds have a few.
   const int32_t count = XmlWordCount(this);
   if (count > kMostLeafWords) return -1;
   for (int32_t i = 0; i < count; ++i) Words[i] = Word(this, i);
