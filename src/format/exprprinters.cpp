@@ -180,7 +180,7 @@ void ComposeOperator(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v,
   const TLzOpType k = e->OpType;
   const TLzFmtOpt& opt = *FmtOpt();
   const bool hasLeft = e->LeftOperand != nullptr;
-  const bool quantified = e->QuantifierKind >= 1 && e->QuantifierKind <= 3;
+  const bool quantified = e->HasQuantifier();
   // Blanks are written between parts only: a postfix operator ends the text.
   const bool follows = quantified || e->RightOperand() != nullptr;
   // Moved, not copied: a left-nested chain would copy its text per level.

@@ -62,13 +62,13 @@ inline thread_local constinit TLzLayoutContexts* TheLayoutContexts = nullptr;
 }
 
 // Keeps Node's first and last token as StartToken and EndToken will answer
-// them: in the node's layout context while the log is open, else in its
-// format part. Inline for the bounds walk, which keeps those of every node
-// of a tree.
-[[gnu::always_inline]] inline void KeepTokenBounds(TLz_Node* Node, TSourceToken* First,
-                                                   TSourceToken* Last) {
-  if (TheLayoutEditLogOpen) {
-    TLzLayoutContext& c = MakeLayoutContext(Node);
+// them: in the node's layout context in Contexts, the thread's table while
+// the log is open, else (nil) in its format part. Inline for the bounds
+// walk, which keeps those of every node of a tree and reads the table once.
+[[gnu::always_inline]] inline void KeepTokenBounds(TLzLayoutContexts* Contexts, TLz_Node* Node,
+                                                   TSourceToken* First, TSourceToken* Last) {
+  if (Contexts != nullptr) {
+    TLzLayoutContext& c = Contexts->Make(Node);
     c.StartToken = First;
     c.EndToken = Last;
     return;

@@ -368,10 +368,9 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
 int32_t TLz_Attr::LeafWords(TLzVisitedAbs** Words) const {
   // A plain name of a few words is a leaf of its words: a function's name
   // marks its last word on the way, so it takes the full walk.
-  constexpr int32_t kMostParts = (kMostLeafWords - 4) / 2;
   const bool oneWord = SyntaxForm == kAttrFormOneWord;
   if ((!oneWord && ((SyntaxForm != kAttrFormUnset && SyntaxForm != kAttrFormDotted) ||
-                    IsFunctionName || PartCount() > kMostParts)) ||
+                    IsFunctionName || PartCount() > kMostLeafParts)) ||
       TrailingNode() != nullptr) {
     return -1;
   }

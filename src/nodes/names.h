@@ -80,8 +80,10 @@ class TLz_Attr final : public TLz_Node {
 
   void Iterate(TLzVisitorAbs* Visitor) override;
   // Room for the words of a name walked as a leaf: its first word and
-  // separator, six parts with theirs, a suffix and a trailing token.
-  static constexpr int32_t kMostLeafWords = 4 + 2 * 6;
+  // separator, kMostLeafParts parts with theirs, a suffix and a trailing
+  // token. A name of more parts takes its full walk.
+  static constexpr int32_t kMostLeafParts = 6;
+  static constexpr int32_t kMostLeafWords = 4 + 2 * kMostLeafParts;
   // Nearly every name is a leaf of a few words: their count, put in Words
   // in the walk's order (nil ones stand for none), or -1 for a name whose
   // walk is more than its words.

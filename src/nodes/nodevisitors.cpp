@@ -109,14 +109,8 @@ int32_t TLzTokenBoundsVisitor::Run() {
   if (Closed.Node != nullptr && Closed.First != nullptr &&
       (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
        Closed.Node->HasSearchableTokens())) {
-    TSourceToken* last = Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First;
-    if (FContexts == nullptr) {
-      KeepTokenBounds(Closed.Node, Closed.First, last);
-      return;
-    }
-    TLzLayoutContext& c = FContexts->Make(Closed.Node);
-    c.StartToken = Closed.First;
-    c.EndToken = last;
+    KeepTokenBounds(FContexts, Closed.Node, Closed.First,
+                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
   }
 }
 

@@ -48,11 +48,18 @@ TSourceToken* Word(TLz_Const* c, int32_t i) {
   return KeywordCount(c) > 0 ? KeywordAt(c, i) : c->ValueToken;
 }
 
-// The words a constant's XML and walk take: the first alone, except for the
-// several-word kinds (but kind 10, whose first word stands for it).
+// The one several-word kind whose first word stands for the constant.
+constexpr uint16_t kFirstWordStandsKind = 10;
+// Whether a constant's XML and walk take its first word alone: all but the
+// several-word kinds (and kFirstWordStandsKind among them).
+bool TakesFirstWordOnly(uint16_t Kind) {
+  return ShapeOf(Kind) != ConstShape::AllKeywords || Kind == kFirstWordStandsKind;
+}
+
+// The words a constant's XML and walk take.
 int32_t XmlWordCount(TLz_Const* c) {
   const int32_t count = WordCount(c);
-  if (ShapeOf(c->ConstKind) == ConstShape::AllKeywords && c->ConstKind != 10) return count;
+  if (!TakesFirstWordOnly(c->ConstKind)) return count;
   return count > 0 ? 1 : 0;
 }
 }  // namespace
@@ -110,7 +117,7 @@ int32_t TLz_Const::LeafWords(TLzVisitedAbs** Words) {
   if (shape == ConstShape::Enclosed) return -1;
   // Nearly always one word, its first: the keywords are counted once, and
   // the word read without asking again whether there are any.
-  if (shape == ConstShape::OneToken || ConstKind == 10) {
+  if (TakesFirstWordOnly(ConstKind)) {
     if (KeywordCount(this) > 0) {
       Words[0] = KeywordTokens()->GetToken(0);
       return 1;

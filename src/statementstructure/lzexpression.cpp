@@ -266,7 +266,7 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
       WideString t = std::move(v[0]);
       t += u' ';
       t += op;
-      if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3) {
+      if (e->HasQuantifier()) {
         t += u' ';
         t += TokenTextOf(e->QuantifierToken());
       }
@@ -597,7 +597,7 @@ inline bool WrapsLeaf(const TLzCustomExpression* e) {
 
 inline bool WalksWrapperPair(const TLzCustomExpression* e, TWrapperPair& Pair) {
   static_assert(sizeof(e->OpType) == 1);
-  if (!kJoinsOperands[e->OpType] || (e->QuantifierKind >= 1 && e->QuantifierKind <= 3)) {
+  if (!kJoinsOperands[e->OpType] || (e->HasQuantifier())) {
     return false;
   }
   Pair.Token = e->OperatorToken();

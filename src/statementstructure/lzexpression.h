@@ -133,6 +133,8 @@ class TLzCustomExpression : public TLz_Node {
 
   TLzOpType OpType = Expr_Unknown;
   uint8_t QuantifierKind = qkNone;  // TLzQuantifier; QuantifierToken holds the word
+  // ANY, SOME or ALL stands between the comparison and its operand.
+  bool HasQuantifier() const { return QuantifierKind >= qkAny && QuantifierKind <= qkAll; }
   bool ReparseOnSetText = true;
   uint8_t Location = 0;
   bool TopLevel = true;

@@ -127,7 +127,7 @@ void TLzCustomExpression::MarkSpacing() {
     if (TSourceToken* prev = OperatorToken()->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
     if (TSourceToken* next = OperatorToken()->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
   }
-  if (OpType == Expr_Comparison && QuantifierKind >= 1 && QuantifierKind <= 3 &&
+  if (OpType == Expr_Comparison && HasQuantifier() &&
       QuantifierToken() != nullptr) {
     QuantifierToken()->SetSpaceAfter(1);
   }

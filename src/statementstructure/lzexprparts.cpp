@@ -72,7 +72,7 @@ void ExprWalkSteps(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
         AddKeywords(E, KeywordCount(E), Steps);
         break;
       case TExprPart::Quantifier:
-        if (E->QuantifierKind >= 1 && E->QuantifierKind <= 3) Steps.push_back(E->QuantifierToken());
+        if (E->HasQuantifier()) Steps.push_back(E->QuantifierToken());
         break;
       case TExprPart::LeftParen:
         Steps.push_back(E->LeftParenToken());

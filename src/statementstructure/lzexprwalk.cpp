@@ -241,7 +241,7 @@ namespace {
 
 WideString OpeningTag(TLzCustomExpression* e) {
   WideString op = e->OperatorToken() != nullptr ? e->OperatorToken()->GetXmlText() : WideString();
-  if (e->QuantifierKind >= 1 && e->QuantifierKind <= 3 && e->QuantifierToken() != nullptr &&
+  if (e->HasQuantifier() && e->QuantifierToken() != nullptr &&
       !e->QuantifierToken()->GetTokenText().empty()) {
     op += u' ';
     op += e->QuantifierToken()->GetXmlText();

@@ -594,41 +594,39 @@ class TWalkShape : public TLzVisitorAbs {
   std::string Shape;
 };
 
-// Fields, tables and aliases walked in one step by the bounds walk enclose
-// the same tokens in every other walk: a field its expression and alias, a
-// table its name and alias, an alias its words.
-TEST(TokenBoundsTest, FieldsTablesAndAliasesEncloseTheirParts) {
-  TZelkorSqlParser parser(DbVOracle);
-  parser.SqlText.SetText(u"select a, b c, 1 as d from t, u x;");
-  parser.Parse();
-  TWalkShape walk;
-  parser.GetSqlStatements()->GetStatement(0)->Iterate(&walk);
-  EXPECT_EQ(walk.Shape,
-            "(TSelectSqlStatement select(TLzFieldList"
-            "(TLzField(TLzCustomExpression(TLz_Attr a))) ,"
-            "(TLzField(TLzCustomExpression(TLz_Attr b))(TLz_AliasClause c)) ,"
-            "(TLzField(TLzCustomExpression(TLz_Const 1))(TLz_AliasClause as d)))"
-            " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t))) ,"
-            "(TLzJoin(TLzTable(TLz_Attr u)(TLz_AliasClause x)))))");
-}
-
-// An operator between two names or constants, which the bounds walk takes
-// in one step, encloses its operands and its operator in every other walk,
-// alone and as the operand of another operator.
-TEST(TokenBoundsTest, AnOperatorBetweenTwoLeavesEnclosesItsParts) {
-  TZelkorSqlParser parser(DbVOracle);
-  parser.SqlText.SetText(u"select a + 1 from t where t.k = 2 and b > c;");
-  parser.Parse();
-  TWalkShape walk;
-  parser.GetSqlStatements()->GetStatement(0)->Iterate(&walk);
-  EXPECT_EQ(walk.Shape,
-            "(TSelectSqlStatement select(TLzFieldList(TLzField(TLzCustomExpression"
-            "(TLzCustomExpression(TLz_Attr a)) +(TLzCustomExpression(TLz_Const 1)))))"
-            " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t)))) where"
-            "(TLzCustomExpression(TLzCustomExpression(TLzCustomExpression(TLz_Attr t . k)) ="
-            "(TLzCustomExpression(TLz_Const 2))) and"
-            "(TLzCustomExpression(TLzCustomExpression(TLz_Attr b)) >"
-            "(TLzCustomExpression(TLz_Attr c)))))");
+// The nodes the bounds walk keeps in one step enclose the same tokens in
+// every other walk: a field its expression and alias, a table its name and
+// alias, an alias its words, and an operator between two names or constants
+// its operands and its operator, alone and as the operand of another.
+TEST(TokenBoundsTest, NodesKeptInOneStepEncloseTheirParts) {
+  const struct {
+    const char16_t* Script;
+    const char* Shape;
+  } kCases[] = {
+      {u"select a, b c, 1 as d from t, u x;",
+       "(TSelectSqlStatement select(TLzFieldList"
+       "(TLzField(TLzCustomExpression(TLz_Attr a))) ,"
+       "(TLzField(TLzCustomExpression(TLz_Attr b))(TLz_AliasClause c)) ,"
+       "(TLzField(TLzCustomExpression(TLz_Const 1))(TLz_AliasClause as d)))"
+       " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t))) ,"
+       "(TLzJoin(TLzTable(TLz_Attr u)(TLz_AliasClause x)))))"},
+      {u"select a + 1 from t where t.k = 2 and b > c;",
+       "(TSelectSqlStatement select(TLzFieldList(TLzField(TLzCustomExpression"
+       "(TLzCustomExpression(TLz_Attr a)) +(TLzCustomExpression(TLz_Const 1)))))"
+       " from(TLzJoinList(TLzJoin(TLzTable(TLz_Attr t)))) where"
+       "(TLzCustomExpression(TLzCustomExpression(TLzCustomExpression(TLz_Attr t . k)) ="
+       "(TLzCustomExpression(TLz_Const 2))) and"
+       "(TLzCustomExpression(TLzCustomExpression(TLz_Attr b)) >"
+       "(TLzCustomExpression(TLz_Attr c)))))"},
+  };
+  for (const auto& c : kCases) {
+    TZelkorSqlParser parser(DbVOracle);
+    parser.SqlText.SetText(c.Script);
+    parser.Parse();
+    TWalkShape walk;
+    parser.GetSqlStatements()->GetStatement(0)->Iterate(&walk);
+    EXPECT_EQ(walk.Shape, c.Shape) << c.Shape;
+  }
 }
 
 TEST(LayoutFailureTest, AFailingLayoutIsAnErrorOfTheRun) {
