@@ -124,14 +124,16 @@ bool EditedSince(const TSourceTokenList* List, int32_t From, int32_t To, size_t 
 }
 
 // Only a solid token is ever asked which node laid it out: a blank or a line
-// break is left without, and so without the extra part the answer would take.
+// break is left without, and so without the room the answer would take.
 void Claim(TSourceToken* t, TLz_Node* node) {
   if (node != nullptr && !IsBlankOrBreak(t) && t->LayoutNode() == nullptr) {
     t->SetLayoutNode(node);
   }
 }
 
-void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
+// Inline: where the token's block has its spacing table the write is a few
+// loads and a store, less than the call.
+[[gnu::always_inline]] inline void AddSpacesBefore(TSourceToken* t, int32_t n, bool add) {
   const int32_t v = add ? SpacesBefore(t) + n : SpacesBefore(t) - n;
   t->SetSpaceBefore(std::max(0, v));
 }
@@ -181,7 +183,7 @@ struct TRun {
 
 using TRunStack = std::vector<TRun>;
 
-TRunStack& ClaimedRuns(const TLzLayoutEditLog& Log) {
+[[gnu::always_inline]] inline TRunStack& ClaimedRuns(const TLzLayoutEditLog& Log) {
   static thread_local TPerLayout<TRunStack> stack;
   return stack.Get(Log);
 }
@@ -582,8 +584,15 @@ int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken*
   return TokenColumn(TokenB, false) - TokenColumn(TokenA, false);
 }
 
-void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
-                                int32_t Indent, int32_t Shift, bool Add, TLz_Node* ClaimNode) {
+namespace {
+// IndentTokenRange, with Shift still to take the width of the tokens back
+// from Start to position WidthStop on its line where WidthStop is not
+// negative, a width the caller knows not to leave the shift zero: it is
+// read only where a line starts inside the range, which few ranges hold,
+// and is the same then, as the pass edits no token before Start.
+[[gnu::always_inline]] inline void IndentRange(TSourceToken* StartToken, TSourceToken* EndToken,
+                                               bool NewLine, int32_t Indent, int32_t Shift,
+                                               bool Add, TLz_Node* ClaimNode, int32_t WidthStop) {
   if (StartToken == nullptr || EndToken == nullptr) return;
   Claim(StartToken, ClaimNode);
   int32_t shift = Shift;
@@ -591,9 +600,10 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     StartToken->SetLineBreakBefore(1);
     AddSpacesBefore(StartToken, Indent, Add);
     shift = Indent;
+    WidthStop = -1;
   }
   const TSourceTokenList* list = StartToken->OwnerList;
-  if (shift == 0 || list == nullptr) return;
+  if ((shift == 0 && WidthStop < 0) || list == nullptr) return;
   const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
   const int32_t first = StartToken->PosInList;
   // A range of one token has nothing after its start to shift, and a pass
@@ -630,10 +640,16 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     for (; i <= stop; ++i) {
       TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;
-      // Read once: a claim makes the extra part only where there was none,
-      // and so no line break either; a shift changes only the blanks before.
+      // Read once: a claim that makes room for the node makes it with no
+      // line break, and a shift changes only the blanks before.
       const TSourceTokenSpacing& x = t->Spacing();
       if (ClaimNode != nullptr && t->LayoutNode() == nullptr) t->SetLayoutNode(ClaimNode);
+      if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) {
+        if (WidthStop >= 0) {
+          shift += WidthBackToLineStart(list, StartToken, WidthStop);
+          WidthStop = -1;
+        }
+      }
       if (x.pp_linebreakbefore > 0) {
         breaks = true;
         AddSpacesBefore(t, shift, Add);
@@ -659,6 +675,12 @@ void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
 }
+}  // namespace
+
+void TLz_Node::IndentTokenRange(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
+                                int32_t Indent, int32_t Shift, bool Add, TLz_Node* ClaimNode) {
+  IndentRange(StartToken, EndToken, NewLine, Indent, Shift, Add, ClaimNode, -1);
+}
 
 void TLz_Node::IndentTokens(TSourceToken* StartToken, TSourceToken* EndToken, bool NewLine,
                             int32_t Indent, int32_t Shift, bool Add) {
@@ -670,17 +692,45 @@ void TLz_Node::IndentNode(bool NewLine, int32_t Indent, int32_t Shift) {
 }
 
 namespace {
+// Whether WidthBackToLineStart from After down to Stop is sure to be more
+// than zero, told from the first solid token before After alone, looked for
+// in the few slots before After's; no when that does not settle it.
+bool WidthBeforeNotZero(const TSourceToken* After, int32_t Stop) {
+  const int32_t near =
+      std::min({After->OwnerList->SlotsBefore(After), After->PosInList - Stop, int32_t{4}});
+  for (int32_t k = 1; k <= near; ++k) {
+    const TSourceToken* t = TSourceTokenList::SlotBefore(After, k);
+    if (IsBlankOrBreak(t)) continue;
+    if (t->Spacing().pp_linebreakafter > 0) return false;
+    const WideStringView text = t->TokenText.View();
+    return !text.empty() && text.back() > u' ' && text.back() < 0x7f;
+  }
+  return false;
+}
+
 // Indents a node whose first and last token are Start and End, its first
 // line shifted to where it stands after OffsetToken.
 void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
                 int32_t Indent, TSourceToken* OffsetToken) {
   int32_t shift = SpacesBefore(Start);
-  // A node of one token has nothing after its start to shift: the walk back
-  // to the offset would measure a width nobody reads.
-  if (Start != End && LineBreaksBefore(Start) == 0 && Start->OwnerList != nullptr &&
-      OffsetToken != nullptr) {
-    shift += WidthBackToLineStart(Start->OwnerList, Start, OffsetToken->PosInList);
+  // A node of one token has nothing after its start to shift, and one on a
+  // new line shifts by its indent: the walk back to the offset would measure
+  // a width nobody reads.
+  if (Start == End || NewLine || LineBreaksBefore(Start) > 0 || Start->OwnerList == nullptr ||
+      OffsetToken == nullptr) {
+    IndentClaimed(Node, Start, End, NewLine, Indent, shift);
+    return;
   }
+  // The width is read only where a line starts in the range, once the
+  // shift is known not to be zero: blanks before the start make it so, as
+  // does a token just before it that ends in a character other than a
+  // blank or a line break with no line break after it.
+  const int32_t stop = OffsetToken->PosInList;
+  if (shift > 0 || WidthBeforeNotZero(Start, stop)) {
+    IndentRange(Start, End, false, Indent, shift, true, Node, stop);
+    return;
+  }
+  shift += WidthBackToLineStart(Start->OwnerList, Start, stop);
   IndentClaimed(Node, Start, End, NewLine, Indent, shift);
 }
 }  // namespace
