@@ -454,6 +454,17 @@ std::vector<TLzLayoutCall>& CallsAsked() {
   return calls;
 }
 
+// How deep Layout calls nest through nodes that answered one call or none,
+// each laid out without work lists.
+thread_local constinit int32_t TheDirectLayoutDepth = 0;
+
+struct TDirectLayoutLevel {
+  TDirectLayoutLevel() { ++TheDirectLayoutDepth; }
+  ~TDirectLayoutLevel() { --TheDirectLayoutDepth; }
+  TDirectLayoutLevel(const TDirectLayoutLevel&) = delete;
+  TDirectLayoutLevel& operator=(const TDirectLayoutLevel&) = delete;
+};
+
 }  // namespace
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
@@ -465,6 +476,21 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
   asked.clear();
   if (!CollectChildLayouts(asked)) {
     LayoutChildren();
+    EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+    return;
+  }
+  // Most nodes that answer calls answer one or none (the expression of a
+  // name or a constant): their child is laid out by a call of its own, in
+  // the order the work lists would take, for less than the lease. Only a
+  // few levels: a deep nesting of parentheses must not grow the stack.
+  constexpr int32_t kDirectLayoutDepth = 16;
+  if (asked.size() <= 1 && TheDirectLayoutDepth < kDirectLayoutDepth) {
+    if (!asked.empty()) {
+      const TLzLayoutCall call = asked.front();
+      const TDirectLayoutLevel level;
+      call.Node->Layout(call.Parent, call.NewLine, call.Indent, call.Shift, call.OffsetToken,
+                        call.ContextFlag);
+    }
     EndLayout(this, NewLine, Indent, Shift, OffsetToken);
     return;
   }
