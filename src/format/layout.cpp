@@ -53,6 +53,20 @@ struct TLastWrapPass {
 
 thread_local constinit TLastWrapPass TheLastWrapPass{};
 
+// The last short range found to fit, as the edit log stood then: the levels
+// of a node wrapped in another over the same tokens (a field of a qualified
+// name, its expression, the name) ask for it in turn, mostly with nothing
+// edited between, and any range from its start no longer fits as well.
+struct TLastShortFit {
+  uint64_t Generation = 0;
+  const TSourceToken* Start = nullptr;
+  int32_t Later = -1;
+  int32_t MaxWidth = 0;
+  size_t Edits = 0;
+};
+
+thread_local constinit TLastShortFit TheLastShortFit{};
+
 // What one statement's layout notes for itself: emptied whenever the edit
 // log opens or closes, as what was noted against an earlier state is void.
 // Kept per thread, as the log is: a new thread's log counts from zero again
@@ -382,7 +396,22 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   // inside parentheses) read their innermost tokens too often.
   constexpr int32_t kShortRange = 32;
   const int32_t later = end->PosInList - start->PosInList;
-  if (later > 0 && later <= kShortRange && ShortRangeFits(start, later, maxWidth)) return;
+  if (later > 0 && later <= kShortRange) {
+    if (!TheLayoutEditLogOpen) {
+      if (ShortRangeFits(start, later, maxWidth)) return;
+    } else {
+      const TLzLayoutEditLog& log = LayoutEditLog();
+      TLastShortFit& fit = TheLastShortFit;
+      if (fit.Start == start && later <= fit.Later && fit.Edits == log.Tokens.size() &&
+          fit.Generation == log.Generation && fit.MaxWidth == maxWidth) {
+        return;
+      }
+      if (ShortRangeFits(start, later, maxWidth)) {
+        fit = {log.Generation, start, later, maxWidth, log.Tokens.size()};
+        return;
+      }
+    }
+  }
   WrapRange(Node, start, end, maxWidth);
 }
 
