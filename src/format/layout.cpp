@@ -56,12 +56,15 @@ thread_local constinit TLastWrapPass TheLastWrapPass{};
 // The last short range found to fit, as the edit log stood then: the levels
 // of a node wrapped in another over the same tokens (a field of a qualified
 // name, its expression, the name) ask for it in turn, mostly with nothing
-// edited between, and any range from its start no longer fits as well.
+// edited between, and any range from its start no longer fits as well; a
+// longer one (the comparison a name starts) is read on from its end, at the
+// column after it.
 struct TLastShortFit {
   uint64_t Generation = 0;
   const TSourceToken* Start = nullptr;
   int32_t Later = -1;
   int32_t MaxWidth = 0;
+  int32_t Column = 0;
   size_t Edits = 0;
 };
 
@@ -347,10 +350,14 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
 // is kept. The steps are the wrap pass's own, but for a token's width: its
 // whole text, no shorter than its last line, is read without a search for
 // line breaks. A range that may not fit so measured is left to the pass.
-[[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth) {
+// A check that goes on from one that found the positions before From to
+// fit starts there, at the Column they left; the column after the range is
+// left in Column.
+[[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth,
+                                      int32_t from, int32_t& Column) {
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
-  int32_t column = 0;
-  for (int32_t k = 0; k <= later; ++k) {
+  int32_t column = Column;
+  for (int32_t k = from; k <= later; ++k) {
     const TSourceToken* t = TSourceTokenList::SlotAfter(start, k);
     if (IsBlankOrBreak(t)) continue;
     if (t->TokenType == ttPeriod) {
@@ -363,6 +370,7 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
     if (length + column + x.pp_spacebefore > maxWidth) return false;
     column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
+  Column = column;
   return true;
 }
 
@@ -397,17 +405,21 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   constexpr int32_t kShortRange = 32;
   const int32_t later = end->PosInList - start->PosInList;
   if (later > 0 && later <= kShortRange) {
+    int32_t column = 0;
     if (!TheLayoutEditLogOpen) {
-      if (ShortRangeFits(start, later, maxWidth)) return;
+      if (ShortRangeFits(start, later, maxWidth, 0, column)) return;
     } else {
       const TLzLayoutEditLog& log = LayoutEditLog();
       TLastShortFit& fit = TheLastShortFit;
-      if (fit.Start == start && later <= fit.Later && fit.Edits == log.Tokens.size() &&
+      int32_t from = 0;
+      if (fit.Start == start && fit.Edits == log.Tokens.size() &&
           fit.Generation == log.Generation && fit.MaxWidth == maxWidth) {
-        return;
+        if (later <= fit.Later) return;
+        from = fit.Later + 1;
+        column = fit.Column;
       }
-      if (ShortRangeFits(start, later, maxWidth)) {
-        fit = {log.Generation, start, later, maxWidth, log.Tokens.size()};
+      if (ShortRangeFits(start, later, maxWidth, from, column)) {
+        fit = {log.Generation, start, later, maxWidth, column, log.Tokens.size()};
         return;
       }
     }
