@@ -343,6 +343,26 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
                 int32_t Indent, TSourceToken* OffsetToken);
 void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
 
+// A wrap pass's step at token t, for a check that reads what the pass
+// would: blanks and line breaks take no room, a period one column, and any
+// other token its blanks and its width (Width(t), as the check measures it)
+// on the line, where it must end by MaxWidth. False where it would not.
+template <class TWidth>
+[[gnu::always_inline]] inline bool ColumnStep(const TSourceToken* t, int32_t MaxWidth,
+                                              int32_t& Column, TWidth Width) {
+  if (IsBlankOrBreak(t)) return true;
+  if (t->TokenType == ttPeriod) {
+    ++Column;
+    return true;
+  }
+  const TSourceTokenSpacing& x = t->Spacing();
+  if (x.pp_linebreakbefore > 0) Column = 0;
+  const int32_t length = Width(t);
+  if (length + Column + x.pp_spacebefore > MaxWidth) return false;
+  Column = x.pp_linebreakafter > 0 ? 0 : Column + length + x.pp_spacebefore + x.pp_spaceafter;
+  return true;
+}
+
 // Whether a wrap pass over Start and the Later positions after it (a few,
 // side by side in their list's storage) would find every line short enough:
 // it would then only note records of the range, and a pass over a range
@@ -358,17 +378,10 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
   int32_t column = Column;
   for (int32_t k = from; k <= later; ++k) {
-    const TSourceToken* t = TSourceTokenList::SlotAfter(start, k);
-    if (IsBlankOrBreak(t)) continue;
-    if (t->TokenType == ttPeriod) {
-      ++column;
-      continue;
+    if (!ColumnStep(TSourceTokenList::SlotAfter(start, k), maxWidth, column,
+                    [](const TSourceToken* t) { return static_cast<int32_t>(t->TokenText.size()); })) {
+      return false;
     }
-    const TSourceTokenSpacing& x = t->Spacing();
-    if (x.pp_linebreakbefore > 0) column = 0;
-    const auto length = static_cast<int32_t>(t->TokenText.size());
-    if (length + column + x.pp_spacebefore > maxWidth) return false;
-    column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
   Column = column;
   return true;
@@ -402,9 +415,9 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
   // outer pass, which reads a range no longer than this again once for each
   // level above it that is as short. Longer, deep nestings (parentheses
   // inside parentheses) read their innermost tokens too often.
-  constexpr int32_t kShortRange = 32;
+  constexpr int32_t kShortWrapRange = 32;
   const int32_t later = end->PosInList - start->PosInList;
-  if (later > 0 && later <= kShortRange) {
+  if (later > 0 && later <= kShortWrapRange) {
     int32_t column = 0;
     if (!TheLayoutEditLogOpen) {
       if (ShortRangeFits(start, later, maxWidth, 0, column)) return;
@@ -710,6 +723,7 @@ namespace {
       // Read once: a claim that makes room for the node makes it with no
       // line break, and a shift changes only the blanks before.
       const TSourceTokenSpacing& x = t->Spacing();
+      // Claim's test without its call, which the pass's loop would take.
       if (ClaimNode != nullptr && t->LayoutNode() == nullptr) t->SetLayoutNode(ClaimNode);
       if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) {
         if (WidthStop >= 0) {
@@ -737,8 +751,8 @@ namespace {
   if (taken != 0) DropRuns(*claimed, taken);
   // A few tokens cost an outer pass less to read again, each claimed with
   // no line to move, than a record of them costs to note and take.
-  constexpr int32_t kShortRange = 8;
-  if (noted && !breaks && last - first > kShortRange) {
+  constexpr int32_t kShortIndentRange = 8;
+  if (noted && !breaks && last - first > kShortIndentRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
 }
@@ -903,17 +917,11 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
   }
   int32_t column = 0;
   for (int32_t i = begin; i <= Last; ++i) {
-    const TSourceToken* t = List->GetToken(i);
-    if (IsBlankOrBreak(t)) continue;
-    if (t->TokenType == ttPeriod) {
-      ++column;
-      continue;
+    if (!ColumnStep(List->GetToken(i), MaxWidth, column, [](const TSourceToken* t) {
+          return LastLineLength(t->TokenText.View());
+        })) {
+      return -1;
     }
-    const TSourceTokenSpacing& x = t->Spacing();
-    if (x.pp_linebreakbefore > 0) column = 0;
-    const int32_t length = LastLineLength(t->TokenText.View());
-    if (length + column + x.pp_spacebefore > MaxWidth) return -1;
-    column = x.pp_linebreakafter > 0 ? 0 : column + length + x.pp_spacebefore + x.pp_spaceafter;
   }
   return column;
 }
