@@ -244,15 +244,16 @@ inline bool ReadsAs(const TSourceToken* t, WideStringView Got, bool OneLine) {
 // The codes up to this one are one-character tokens, coded by their character.
 constexpr int32_t kLastCharToken = 254;
 
-// TextTokenAt with the tokens the direct scan takes, nearly all of them,
-// scanned inline: only the rest calls it, to scan them again.
-inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t At, int32_t& Code,
-                      bool& String) {
-  const size_t direct = TLzCustomLexer::DirectTokenAt(Rules, Text, At, Code);
-  if (direct > 0) [[likely]] {
-    return direct;
+// The next input token the check compares (Next, its index, moves on past
+// it), null when none is left before End.
+inline const TSourceToken* NextChecked(TTokenCursor& Input, int32_t& Next, int32_t End,
+                                       bool RemoveComments) {
+  while (Next < End) {
+    const TSourceToken* const t = Input.Next();
+    ++Next;
+    if (IsChecked(t, RemoveComments)) return t;
   }
-  return TLzLexerOracle::TextTokenAt(Text, At, Code, String);
+  return nullptr;
 }
 
 // The step of OracleReadsBack that nearly every token takes, over every
@@ -262,9 +263,11 @@ inline size_t TokenAt(const TDirectScanRules& Rules, WideStringView Text, size_t
 // the line rules follow; only the others are handed to them, with the
 // blanks and line breaks before them. At and Next (the next input token, at
 // Input) move on over what it took; AfterString is set when that holds a
-// string. Answers false at a difference, true where the general step is to
-// read on. Kept out of OracleReadsBack, whose other state would leave this
-// loop's in the stack instead of the registers.
+// string. Answers false at a difference, true where the lexer is to read
+// on: at the end, or at a token the scans in place do not take, with the
+// blanks and line breaks before it passed over. Kept out of OracleReadsBack,
+// whose other state would leave this loop's in the stack instead of the
+// registers.
 __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideStringView Flat,
                                            size_t& At, bool& AfterString, TTokenCursor& Input,
                                            int32_t& Next, int32_t End, bool RemoveComments,
@@ -307,7 +310,14 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
         Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
     if (n == 0) {
       n = TLzLexerOracle::TextTokenAt(Flat, k, code, AfterString);
-      if (n == 0) break;
+      if (n == 0) {
+        // The lexer reads the token from its start: scanning the blanks and
+        // line breaks before it again, and trying its first character at
+        // each, would only come back here.
+        Lines.PassSpace(chars, data + at, k - at);
+        at = k;
+        break;
+      }
     }
     const WideStringView got(data + k, n);
     const WideChar first = got[0];
@@ -319,15 +329,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
       midLine = Lines.MidLine();
     }
     at = k + n;
-    const TSourceToken* t = nullptr;
-    while (i < End) {
-      const TSourceToken* const next = input.Next();
-      ++i;
-      if (IsChecked(next, RemoveComments)) {
-        t = next;
-        break;
-      }
-    }
+    const TSourceToken* const t = NextChecked(input, i, End, RemoveComments);
     // Nearly every token reads back as written.
     if (t == nullptr ||
         ((t->TokenText.size() != n || !SameUnits(t->TokenText.data(), got.data(), n) ||
@@ -335,9 +337,10 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
          !ReadsAs(t, got, OneLine))) {
       return false;
     }
-    // As in OracleReadsBack.
-    __builtin_prefetch(
-        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) + 32 * sizeof(TSourceToken)));
+    // The input's slots have left the nearer caches since the layout read
+    // them: those a few dozen tokens on are asked for (mostly the same run;
+    // a slot past its end is only asked for).
+    input.PrefetchAhead<32>();
   }
   At = at;
   Input = input;
@@ -368,8 +371,9 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
   // The input is read in order, one slot after the other.
   TTokenCursor input(Tokens, From);
   enum TTaken { kGoesOn, kDiffers, kEnds };
-  // Inline where the scans in place take their tokens, nearly all of them.
-  const auto take = [&](int32_t code, WideStringView text) __attribute__((always_inline)) {
+  // A token the lexer scanned: what the line rules follow of it and its
+  // comparison with the next input token.
+  const auto take = [&](int32_t code, WideStringView text) {
     TTokenType type = ttUnknown;  // what the line rules take for any other token
     if (code > kTcLineBreak || (code > 0 && code < kTcBlockComment)) {
       if (code <= kLastCharToken) {
@@ -390,74 +394,27 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       return code < 0 ? kDiffers : kEnds;
     }
     lines.Skips(type, text);
-    const TSourceToken* t = nullptr;
-    while (i < End) {
-      const TSourceToken* const next = input.Next();
-      ++i;
-      if (IsChecked(next, RemoveComments)) {
-        t = next;
-        break;
-      }
-    }
+    const TSourceToken* const t = NextChecked(input, i, End, RemoveComments);
     // A token the input does not have.
     if (t == nullptr) return kDiffers;
     if (!ReadsAs(t, text, OneLine)) return kDiffers;
-    // The input's slots have left the nearer caches since the layout read
-    // them: those a few dozen tokens on are asked for (mostly the same run;
-    // a slot past its end is only asked for).
-    __builtin_prefetch(
-        reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(t) + 32 * sizeof(TSourceToken)));
+    // As in ReadInPlace.
+    input.PrefetchAhead<32>();
     return kGoesOn;
   };
   const TDirectScanRules& rules = TLzLexerOracle::TextScanRules();
   const WideStringView flat = Text != nullptr ? WideStringView(*Text).substr(1) : WideStringView();
-  bool ahead = false;        // the scans in place have gone on past the lexer
-  size_t at = 0;             // where they stand
-  WideChar last = 0;         // the last character they took
-  bool afterString = false;  // a string among what they took
   for (;;) {
     if (Text != nullptr && oracle->DirectScanAhead(rules)) {
       // Nothing the scans in place take changes whether they may go on.
-      at = oracle->ReadOffset();
-      const WideChar* const data = flat.data();
-      const size_t size = flat.size();
-      for (;;) {
-        const size_t from = at;
-        if (!ReadInPlace(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine,
-                         lines)) {
-          return false;
-        }
-        if (at != from) {
-          last = flat[at - 1];
-          ahead = true;
-        }
-        // Blanks with a token after them are a run the line rules want only
-        // the last character of (most are one space).
-        size_t k = at;
-        while (k < size &&
-               (rules.Chars[lex_detail::CharClass(data[k])] & TDirectScanRules::kBlank) != 0) {
-          ++k;
-        }
-        if (k > at && k < size) {
-          last = data[k - 1];
-          lines.Skips(ttWhiteSpace, WideStringView(&last, 1));
-          at = k;
-          ahead = true;
-        }
-        int32_t code = 0;
-        const size_t n = TokenAt(rules, flat, at, code, afterString);
-        if (n == 0) break;
-        const WideStringView text(data + at, n);
-        at += n;
-        last = text.back();
-        ahead = true;
-        if (take(code, text) != kGoesOn) return false;
+      const size_t from = oracle->ReadOffset();
+      size_t at = from;
+      bool afterString = false;  // a string among what they took
+      if (!ReadInPlace(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine,
+                       lines)) {
+        return false;
       }
-      if (ahead) {
-        oracle->ContinueAfterText(at, last, afterString);
-        ahead = false;
-        afterString = false;
-      }
+      if (at != from) oracle->ContinueAfterText(at, flat[at - 1], afterString);
     }
     // A run of blanks is passed over without its text: the line rules want
     // only its last character.

@@ -710,6 +710,41 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
   }
 }
 
+// A comment or a run of operator characters ("@" starts a command) is read
+// by the lexer from its start, after the blanks and line breaks before it,
+// which decide as anywhere else whether a command starts at it or after it.
+TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLinesAroundLexedTokens) {
+  c.DetectSqlPlusCmds = 1;
+  c.SqlText.SetText(
+      u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n");
+  c.Parse();
+  const struct {
+    const char16_t* output;
+    const char16_t* at;  // nil: the output passes
+  } cases[] = {
+      {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n",
+       nullptr},
+      {u"select a from t;\r\n\r\n@run it's\r\nselect b from t\r\n/\r\n"
+       u"  \r\n\t/* c */\r\nprompt it's done",
+       nullptr},
+      {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */ prompt it's done\r\n",
+       nullptr},
+      {u"select a from t; @run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n",
+       u"(2,8)"},
+      {u"select a from t;\r\n@run it's\r\nselect b from t /\r\n/* c */\r\nprompt it's done\r\n",
+       u"(6,10)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.output));
+    c.FormattedSqlText.SetText(k.output);
+    WideString message;
+    EXPECT_EQ(c.VerifyFormattedSql(message), k.at == nullptr ? 0 : -1) << WideToUtf8(message);
+    if (k.at != nullptr) {
+      EXPECT_TRUE(message.starts_with(k.at)) << WideToUtf8(message);
+    }
+  }
+}
+
 // A token is compared by the text the tokenizer gives it, which is not
 // always the text scanned: a quoted bind variable broken over lines reads as
 // its name without the line break.
