@@ -62,13 +62,18 @@ class PrettyPrintTest : public ::testing::Test {
     const char16_t* output;
     const char16_t* message;
   };
-  void ExpectCheckResults(std::initializer_list<TCheckCase> Cases) {
+  // Where only the position matters, the message need only start with the
+  // one given (the position in parentheses).
+  void ExpectCheckResults(std::initializer_list<TCheckCase> Cases, bool PositionOnly = false) {
     for (const TCheckCase& k : Cases) {
       SCOPED_TRACE(WideToUtf8(k.output));
       c.FormattedSqlText.SetText(k.output);
       WideString message;
-      EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1);
-      if (k.message != nullptr) {
+      EXPECT_EQ(c.VerifyFormattedSql(message), k.message == nullptr ? 0 : -1)
+          << WideToUtf8(message);
+      if (k.message != nullptr && PositionOnly) {
+        EXPECT_TRUE(message.starts_with(k.message)) << WideToUtf8(message);
+      } else if (k.message != nullptr) {
         EXPECT_EQ(message, k.message);
       }
     }
@@ -687,27 +692,18 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
   c.DetectSqlPlusCmds = 1;
   c.SqlText.SetText(u"select a from t\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;\r\n");
   c.Parse();
-  const struct {
-    const char16_t* output;
-    const char16_t* at;  // nil: the output passes
-  } cases[] = {
-      {u"select a from t\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;\r\n", nullptr},
-      {u"select a from t\r\n\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
-      {u"select a from t\r\n\t/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
-      {u"select a from t\r\n  /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
-      {u"select a from t /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
-      {u"select a from t\r\n/\r\nprompt it's\r\n-\r\ndone's\r\nselect b from t;", u"(3,10)"},
-      {u"select a from t\r\n/\r\n/* c */ prompt it's -\r\ndone's\r\nselect b from t;", u"(3,1)"},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(WideToUtf8(k.output));
-    c.FormattedSqlText.SetText(k.output);
-    WideString message;
-    EXPECT_EQ(c.VerifyFormattedSql(message), k.at == nullptr ? 0 : -1) << WideToUtf8(message);
-    if (k.at != nullptr) {
-      EXPECT_TRUE(message.starts_with(k.at)) << WideToUtf8(message);
-    }
-  }
+  ExpectCheckResults(
+      {
+          {u"select a from t\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;\r\n", nullptr},
+          {u"select a from t\r\n\r\n/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
+          {u"select a from t\r\n\t/\r\nprompt it's -\r\ndone's\r\nselect b from t;", nullptr},
+          {u"select a from t\r\n  /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
+          {u"select a from t /\r\nprompt it's -\r\ndone's\r\nselect b from t;", u"(3,10)"},
+          {u"select a from t\r\n/\r\nprompt it's\r\n-\r\ndone's\r\nselect b from t;", u"(3,10)"},
+          {u"select a from t\r\n/\r\n/* c */ prompt it's -\r\ndone's\r\nselect b from t;",
+           u"(3,1)"},
+      },
+      /*PositionOnly=*/true);
 }
 
 // A comment or a run of operator characters ("@" starts a command) is read
@@ -718,31 +714,22 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLinesAroundLexedTokens) {
   c.SqlText.SetText(
       u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n");
   c.Parse();
-  const struct {
-    const char16_t* output;
-    const char16_t* at;  // nil: the output passes
-  } cases[] = {
-      {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n",
-       nullptr},
-      {u"select a from t;\r\n\r\n@run it's\r\nselect b from t\r\n/\r\n"
-       u"  \r\n\t/* c */\r\nprompt it's done",
-       nullptr},
-      {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */ prompt it's done\r\n",
-       nullptr},
-      {u"select a from t; @run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n",
-       u"(2,8)"},
-      {u"select a from t;\r\n@run it's\r\nselect b from t /\r\n/* c */\r\nprompt it's done\r\n",
-       u"(6,10)"},
-  };
-  for (const auto& k : cases) {
-    SCOPED_TRACE(WideToUtf8(k.output));
-    c.FormattedSqlText.SetText(k.output);
-    WideString message;
-    EXPECT_EQ(c.VerifyFormattedSql(message), k.at == nullptr ? 0 : -1) << WideToUtf8(message);
-    if (k.at != nullptr) {
-      EXPECT_TRUE(message.starts_with(k.at)) << WideToUtf8(message);
-    }
-  }
+  ExpectCheckResults(
+      {
+          {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's "
+           u"done\r\n",
+           nullptr},
+          {u"select a from t;\r\n\r\n@run it's\r\nselect b from t\r\n/\r\n"
+           u"  \r\n\t/* c */\r\nprompt it's done",
+           nullptr},
+          {u"select a from t;\r\n@run it's\r\nselect b from t\r\n/\r\n/* c */ prompt it's done\r\n",
+           nullptr},
+          {u"select a from t; @run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's done\r\n",
+           u"(2,8)"},
+          {u"select a from t;\r\n@run it's\r\nselect b from t /\r\n/* c */\r\nprompt it's done\r\n",
+           u"(6,10)"},
+      },
+      /*PositionOnly=*/true);
 }
 
 // A token is compared by the text the tokenizer gives it, which is not
