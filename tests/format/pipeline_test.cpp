@@ -728,6 +728,9 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLinesAroundLexedTokens) {
            u"(2,8)"},
           {u"select a from t;\r\n@run it's\r\nselect b from t /\r\n/* c */\r\nprompt it's done\r\n",
            u"(6,10)"},
+          {u"select a from t;\r\n  @run it's\r\nselect b from t\r\n/\r\n/* c */\r\nprompt it's "
+           u"done\r\n",
+           nullptr},
       },
       /*PositionOnly=*/true);
 }
