@@ -1,6 +1,7 @@
 // The layout driver of every node and the column arithmetic the node
 // classes of every dialect lay out their tokens with.
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -38,17 +39,32 @@ struct TShortLines {
   bool Measured = false;
 };
 
+// What a kept layout result was read from: a range's start token and width
+// as the edit log stood. It holds while neither the log (its generation and
+// its length) nor what was asked has changed.
+struct TLayoutStamp {
+  uint64_t Generation = 0;
+  const TSourceToken* Start = nullptr;
+  int32_t MaxWidth = 0;
+  size_t Edits = 0;
+
+  bool Matches(const TLzLayoutEditLog& Log, const TSourceToken* AStart, int32_t AMaxWidth) const {
+    return Start == AStart && Edits == Log.Tokens.size() && Generation == Log.Generation &&
+           MaxWidth == AMaxWidth;
+  }
+  void Take(const TLzLayoutEditLog& Log, const TSourceToken* AStart, int32_t AMaxWidth) {
+    *this = {Log.Generation, AStart, AMaxWidth, Log.Tokens.size()};
+  }
+};
+
 // The last wrap pass that left a record of its range, as the edit log stood
 // after it. The levels of a node wrapped in another that ends where it does
 // (a field of one expression, the expression of a name) ask for the same
 // range in turn with nothing edited between: the pass again would only
 // read that record and note it as it was.
 struct TLastWrapPass {
-  uint64_t Generation = 0;
-  const TSourceToken* Start = nullptr;
+  TLayoutStamp Stamp;
   int32_t Last = -1;
-  int32_t MaxWidth = 0;
-  size_t Edits = 0;
 };
 
 thread_local constinit TLastWrapPass TheLastWrapPass{};
@@ -60,12 +76,9 @@ thread_local constinit TLastWrapPass TheLastWrapPass{};
 // longer one (the comparison a name starts) is read on from its end, at the
 // column after it.
 struct TLastShortFit {
-  uint64_t Generation = 0;
-  const TSourceToken* Start = nullptr;
+  TLayoutStamp Stamp;
   int32_t Later = -1;
-  int32_t MaxWidth = 0;
   int32_t Column = 0;
-  size_t Edits = 0;
 };
 
 thread_local constinit TLastShortFit TheLastShortFit{};
@@ -118,9 +131,11 @@ class TShortLinesByStart {
   void swap(TShortLinesByStart& Other) noexcept { FTable.Swap(Other.FTable); }
 
  private:
-  // A script's tokens lie a cache line apart: the low six bits of their
-  // addresses are the same for all, and kept would leave most slots unused.
-  TLzPointerTable<TSourceToken, TRecord, 6> FTable;
+  // A script's tokens lie a token's size apart: the low bits below it are
+  // the same for all their addresses, and kept would leave most slots unused.
+  TLzPointerTable<TSourceToken, TRecord,
+                  static_cast<unsigned>(std::countr_zero(sizeof(TSourceToken)))>
+      FTable;
 };
 
 TShortLinesByStart& ShortLines(const TLzLayoutEditLog& Log) {
@@ -425,14 +440,15 @@ template <class TWidth>
       const TLzLayoutEditLog& log = LayoutEditLog();
       TLastShortFit& fit = TheLastShortFit;
       int32_t from = 0;
-      if (fit.Start == start && fit.Edits == log.Tokens.size() &&
-          fit.Generation == log.Generation && fit.MaxWidth == maxWidth) {
+      if (fit.Stamp.Matches(log, start, maxWidth)) {
         if (later <= fit.Later) return;
         from = fit.Later + 1;
         column = fit.Column;
       }
       if (ShortRangeFits(start, later, maxWidth, from, column)) {
-        fit = {log.Generation, start, later, maxWidth, column, log.Tokens.size()};
+        fit.Stamp.Take(log, start, maxWidth);
+        fit.Later = later;
+        fit.Column = column;
         return;
       }
     }
@@ -1070,11 +1086,8 @@ namespace {
   TLzLayoutEditLog* log = logged ? &LayoutEditLog() : nullptr;
   TLastWrapPass& lastPass = TheLastWrapPass;
   if (logged) {
-    if (lastPass.Start == start && lastPass.Last == last && lastPass.Edits == log->Tokens.size() &&
-        lastPass.Generation == log->Generation && lastPass.MaxWidth == maxWidth) {
-      return;
-    }
-    lastPass.Start = nullptr;
+    if (lastPass.Last == last && lastPass.Stamp.Matches(*log, start, maxWidth)) return;
+    lastPass.Stamp.Start = nullptr;
   }
   TShortLinesByStart* passes = logged ? &ShortLines(*log) : nullptr;
   TRunStack* shortRuns = logged ? &ShortRuns(*log) : nullptr;
@@ -1102,7 +1115,8 @@ namespace {
           stack.push_back(
               {list, start->PosInList, last, edits->size(), noted->Need, column, noted->Breaks});
         }
-        lastPass = {log->Generation, start, last, maxWidth, edits->size()};
+        lastPass.Stamp.Take(*log, start, maxWidth);
+        lastPass.Last = last;
         return;
       }
     }
@@ -1201,7 +1215,8 @@ namespace {
   const TShortLines lines{last, column, edits->size(), need, breaks, measured};
   place->Lines = lines;
   place->Held = true;
-  lastPass = {log->Generation, start, last, maxWidth, edits->size()};
+  lastPass.Stamp.Take(*log, start, maxWidth);
+  lastPass.Last = last;
   // From column 0 the column after the range is the same whether a line
   // broke in it or not.
   if (measured)

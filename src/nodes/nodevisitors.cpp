@@ -157,12 +157,16 @@ void TLzTokenBoundsVisitor::PreVisit(TLzVisitedAbs* Obj) {
   Open(Obj);
 }
 
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::StartOpen(TSourceToken* First) {
+  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
+    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = First;
+  }
+}
+
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Record(TSourceToken* Token) {
   // Only the object is read before a later close writes the whole record.
   FLastClosed.Object = nullptr;
-  for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-    if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = Token;
-  }
+  StartOpen(Token);
   // The last solid token is handed up when an object is left.
   if (Token->IsSolid() && !FOpen.empty()) FOpen.back().LastSolid = Token;
 }
@@ -218,9 +222,7 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
                                                                    TLz_Node* Outer) {
   const TOpen leaf = LeafBounds(Leaf, Words, Count);
   if (leaf.First != nullptr) {
-    for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-      if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = leaf.First;
-    }
+    StartOpen(leaf.First);
   }
   if (Wrapper == nullptr) {
     Keep(leaf);
@@ -325,9 +327,7 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
     TSourceToken* first = leftBounds.First != nullptr ? leftBounds.First : token;
     TSourceToken* lastSolid = rightBounds.LastSolid;
     if (lastSolid == nullptr) lastSolid = token->IsSolid() ? token : leftBounds.LastSolid;
-    for (; FUnstarted < FOpen.size(); ++FUnstarted) {
-      if (FOpen[FUnstarted].First == nullptr) FOpen[FUnstarted].First = first;
-    }
+    StartOpen(first);
     KeepBounds(leftBounds);
     KeepBounds({left, left, leftBounds.First, leftBounds.LastSolid});
     KeepBounds(rightBounds);

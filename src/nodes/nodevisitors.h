@@ -89,6 +89,8 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void Open(TLzVisitedAbs* Obj);
   // Visit's record of a token that has an owner.
   void Record(TSourceToken* Token);
+  // Hands First to every object entered since the last token as its first.
+  void StartOpen(TSourceToken* First);
   // Leaves the object entered last, keeping its bounds.
   void CloseLast();
   // Leaves Obj, entered before the last one, and every one entered after it.

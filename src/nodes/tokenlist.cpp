@@ -245,8 +245,7 @@ TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceTo
   }
   ::new (table) TFormatTable{};
   pool.FormatTables.push_back(table);
-  SetBlockFormat(reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1)),
-                 table);
+  SetBlockFormat(reinterpret_cast<void*>(BlockOf(Token)), table);
   return *table;
 }
 

@@ -776,9 +776,12 @@ class TSourceTokenList : public TLzVisitedAbs {
     return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) ==
            kBlockMakerAt - sizeof(TSourceToken);
   }
+  // The block a token of a pool lies in.
+  static uintptr_t BlockOf(const TSourceToken* Token) {
+    return reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
+  }
   static TSourceTokenList* BlockMaker(const TSourceToken* Token) {
-    const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
-    return *reinterpret_cast<TSourceTokenList* const*>(block + kBlockMakerAt);
+    return *reinterpret_cast<TSourceTokenList* const*>(BlockOf(Token) + kBlockMakerAt);
   }
   // The formatting fields of a block's tokens by slot, found through the
   // word after the maker. A block none was written for names the one shared
@@ -794,8 +797,7 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr size_t kBlockFormatAt = kBlockMakerAt + sizeof(TSourceTokenList*);
   static_assert(kBlockFormatAt + sizeof(TFormatTable*) <= kTokenBlockBytes);
   static const TFormatTable* BlockFormat(const TSourceToken* Token) {
-    const uintptr_t block = reinterpret_cast<uintptr_t>(Token) & ~(kTokenBlockBytes - 1);
-    return *reinterpret_cast<const TFormatTable* const*>(block + kBlockFormatAt);
+    return *reinterpret_cast<const TFormatTable* const*>(BlockOf(Token) + kBlockFormatAt);
   }
   static size_t SlotIndex(const TSourceToken* Token) {
     return (reinterpret_cast<uintptr_t>(Token) & (kTokenBlockBytes - 1)) / sizeof(TSourceToken);

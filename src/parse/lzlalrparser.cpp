@@ -688,8 +688,9 @@ inline void PrefetchAction(const TActionView& View, int32_t Lead, int32_t Symbol
 // A value copied a word at a time. The loop copies values that were just
 // written a slot at a time ($$'s by an action): a wider read of a freshly
 // written slot and its neighbour cannot be served from the pending writes
-// and waits for them to reach the cache, on the loop's path at every push. The empty asm keeps the compiler
-// from joining the word copies into wide ones again.
+// and waits for them to reach the cache, on the loop's path at every push.
+// The empty asm keeps the compiler from joining the word copies into wide
+// ones again.
 inline void CopyValue(TLzYYSType& To, const TLzYYSType& From) {
   static_assert(sizeof(TLzYYSType) == 6 * sizeof(void*), "a slot left out");
   TLz_Attr* name = From.name;

@@ -597,9 +597,7 @@ inline bool WrapsLeaf(const TLzCustomExpression* e) {
 
 inline bool WalksWrapperPair(const TLzCustomExpression* e, TWrapperPair& Pair) {
   static_assert(sizeof(e->OpType) == 1);
-  if (!kJoinsOperands[e->OpType] || (e->HasQuantifier())) {
-    return false;
-  }
+  if (!kJoinsOperands[e->OpType] || e->HasQuantifier()) return false;
   Pair.Token = e->OperatorToken();
   if (Pair.Token == nullptr) return false;
   Pair.Left = AsPlainExpression(e->LeftOperand);
@@ -634,14 +632,19 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
                                 p.Right->LeftOperand);
     });
   };
-  if (WalksLeafOperand(this)) {
-    walkLeaf(this);
-    return;
-  }
-  if (TWrapperPair pair; WalksWrapperPair(this, pair)) {
-    walkPair(this, pair);
-    return;
-  }
+  // Whether e's walk was one of those two.
+  const auto walkDirect = [&](TLzCustomExpression* e) {
+    if (WalksLeafOperand(e)) {
+      walkLeaf(e);
+      return true;
+    }
+    if (TWrapperPair pair; WalksWrapperPair(e, pair)) {
+      walkPair(e, pair);
+      return true;
+    }
+    return false;
+  };
+  if (walkDirect(this)) return;
   // The walk convention of every object, kept per expression on an
   // explicit stack of frames: a failure inside one expression's walk
   // abandons that expression only.
@@ -649,15 +652,8 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   const TExprWalkLease lease;
   std::vector<Frame>& frames = (*lease).Frames;
   std::vector<TLzVisitedAbs*>& steps = (*lease).Steps;
-  auto open = [&](TLzCustomExpression* e) {
-    if (WalksLeafOperand(e)) {
-      walkLeaf(e);
-      return;
-    }
-    if (TWrapperPair pair; WalksWrapperPair(e, pair)) {
-      walkPair(e, pair);
-      return;
-    }
+  // Enters e's frame; the root was asked for a direct walk already.
+  auto openFrame = [&](TLzCustomExpression* e) {
     if (!e->EnterWalk(Visitor)) return;
     const size_t first = steps.size();
     try {
@@ -670,14 +666,14 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
     }
     frames.push_back({e, first, first, steps.size()});
   };
-  open(this);
+  openFrame(this);
   while (!frames.empty()) {
     Frame& f = frames.back();
     if (f.next < f.end) {
       TLzVisitedAbs* item = steps[f.next++];
       if (item == nullptr) continue;
       if (TLzCustomExpression* child = AsPlainExpression(AsNode(item))) {
-        open(child);
+        if (!walkDirect(child)) openFrame(child);
       } else {
         item->Iterate(Visitor);
       }

@@ -46,7 +46,7 @@ bool IsOperatorType(TTokenType t) {
 void TLzCustomExpression::MarkLineBreaks() {
   // Every break below is at an operator or a right operand: the names and
   // constants every operand is wrapped in have neither.
-  if (!FHasOperatorTail && FRare == nullptr) return;
+  if (!HasOperatorParts()) return;
   TLzFmtOpt* opt = FmtOpt();
   switch (OpType) {
     case Expr_Comparison:
@@ -89,7 +89,7 @@ void TLzCustomExpression::MarkSpacing() {
   // Outside parentheses, every blank below is at an operator or a
   // quantifier, which the names and constants every operand is wrapped in
   // do not have.
-  if (!FHasOperatorTail && FRare == nullptr && OpType != Expr_Parenthesis) return;
+  if (!HasOperatorParts() && OpType != Expr_Parenthesis) return;
   TLzFmtOpt* opt = FmtOpt();
   switch (OpType) {
     case Expr_AND:
@@ -127,8 +127,7 @@ void TLzCustomExpression::MarkSpacing() {
     if (TSourceToken* prev = OperatorToken()->GetSolidNeighbour(-1, true)) prev->SetSpaceAfter(0);
     if (TSourceToken* next = OperatorToken()->GetSolidNeighbour(1, false)) next->SetSpaceBefore(0);
   }
-  if (OpType == Expr_Comparison && HasQuantifier() &&
-      QuantifierToken() != nullptr) {
+  if (OpType == Expr_Comparison && HasQuantifier() && QuantifierToken() != nullptr) {
     QuantifierToken()->SetSpaceAfter(1);
   }
 }
