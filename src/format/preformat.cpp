@@ -2,6 +2,7 @@
 // first spacing from the input, statement separation, blank lines, comment
 // placement, trimming, and the regions the user keeps unformatted.
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 #include "base/lzfmtopt.h"
@@ -144,6 +145,18 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
   }
 }
 
+// The token types the first spacing pass writes nothing at, given no break
+// in the gap before them.
+constexpr auto kPlainForSpacing = [] {
+  std::array<bool, 256> plain{};
+  plain.fill(true);
+  for (const TTokenType type :
+       {ttWhiteSpace, ttLineBreak, ttSemicolon, ttComma, ttConcat, ttBlockComment, ttLineComment}) {
+    plain[type] = false;
+  }
+  return plain;
+}();
+
 }  // namespace
 
 void TCustomZelkorSqlParser::InitTokenSpacing() {
@@ -185,9 +198,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // the parse, over tokens the lexer has only just written: only a pass
   // over much of a script finds them gone from the nearer caches, and only
   // there does asking for the tokens ahead pay for its loads.
-  const auto step = [&](auto readAhead) {
-    TSourceToken* t = tokens.Next();
-    if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<40>();
+  const auto step = [&](TSourceToken* t) {
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
       // earlier pass left stays.
@@ -265,11 +276,42 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       atLineStart = false;
     }
   };
+  const auto run = [&](auto readAhead) {
+    for (int32_t i = pass.Next; i < n; ++i) {
+      TSourceToken* t = tokens.Next();
+      if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<40>();
+      // In a statement laid out, outside a region, the pass only follows
+      // the line position at a blank and at most words; a break in the gap
+      // before a word may still write the one before it.
+      if (t->Statement == lastStatement && !lastVerbatim && !inRegion && !t->InNoFormat())
+          [[likely]] {
+        if (t->TokenType == ttWhiteSpace) {
+          if (previous != nullptr) previous->SetSpaceAfter(1);
+          continue;
+        }
+        if (!gapHasBreak) {
+          if (kPlainForSpacing[t->TokenType]) {
+            previous = t;
+            atLineStart = false;
+            continue;
+          }
+          if (t->TokenType == ttComma) {
+            if (previous != nullptr) previous->SetSpaceAfter(0);
+            t->SetSpaceAfter(1);
+            previous = t;
+            atLineStart = false;
+            continue;
+          }
+        }
+      }
+      step(t);
+    }
+  };
   constexpr int32_t kCachedTokens = 4096;
   if (n - pass.Next > kCachedTokens) {
-    for (int32_t i = pass.Next; i < n; ++i) step(std::true_type{});
+    run(std::true_type{});
   } else {
-    for (int32_t i = pass.Next; i < n; ++i) step(std::false_type{});
+    run(std::false_type{});
   }
   pass = {n, previous, atLineStart, inRegion, gapHasBreak, marked, lastStatement, lastVerbatim};
 }
@@ -506,10 +548,12 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     if (align && IsCommentToken(t)) {
       AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
     }
+    // Read once for both steps: the trimming writes only fields that are
+    // not zero, which lie in a table of their block's own, where x stays.
+    const TSourceTokenSpacing& x = t->Spacing();
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
-      const TSourceTokenSpacing& x = t->Spacing();
       if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
       if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
@@ -529,7 +573,6 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       // Tokens that stood together in the input are read back as they were
       // read; only tokens the layout brought together can join.
       const TSourceTokenSpacing& p = previous->Spacing();
-      const TSourceTokenSpacing& x = t->Spacing();
       if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
           x.pp_spacebefore == 0 && ReadTogether(previous->TokenText.View(), t->TokenText.View()) &&
           (laidOut(previous) || laidOut(t))) {

@@ -55,6 +55,31 @@ TEST_F(PassTest, FirstSpacingFromTheInput) {
   EXPECT_EQ(LineBreaksAfter(Tok(u"-- note")), 1);
 }
 
+// A line break inside a parenthesis stands for no blank, whatever token
+// follows it; a mark a pass left outside any region is taken away again.
+TEST_F(PassTest, FirstSpacingAtWrappedLinesAndOldMarks) {
+  Load(u"f(\r\n  x ,\r\n  y\r\n) , g");
+  Tok(u"x")->SetInNoFormat(true);
+  Tok(u",", 1)->SetInNoFormat(true);
+  c.InitTokenSpacing();
+  const struct {
+    TSourceToken* Token;
+    int32_t SpacesAfter;
+  } cases[] = {
+      {Tok(u"("), 0},     // the break after it was a wrap
+      {Tok(u"x"), 0},     // the comma takes the blank
+      {Tok(u","), 1},     // a break after code is a blank
+      {Tok(u"y"), 0},     // the break before ) was a wrap
+      {Tok(u")"), 0},     // the comma takes the blank
+      {Tok(u",", 1), 1},  // a comma takes one after it
+  };
+  for (const auto& k : cases) {
+    EXPECT_EQ(SpacesAfter(k.Token), k.SpacesAfter) << WideToUtf8(k.Token->TokenText.View());
+  }
+  EXPECT_FALSE(Tok(u"x")->InNoFormat());
+  EXPECT_FALSE(Tok(u",", 1)->InNoFormat());
+}
+
 TEST_F(PassTest, NoFormatRegionsComeBackAsWritten) {
   const WideString script =
       u"select a,\r\n"
