@@ -276,20 +276,26 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       atLineStart = false;
     }
   };
+  // In a statement laid out, outside a region, the pass only follows the
+  // line position at a blank and at most words; a break in the gap before a
+  // word may still write the one before it. Only the full step changes
+  // what this says, so the short one reads it from one local.
+  enum : uint8_t { kFullStep, kBlanksOnly, kShortStep };
+  const auto shortSteps = [&] {
+    if (lastVerbatim || inRegion) return kFullStep;
+    return gapHasBreak ? kBlanksOnly : kShortStep;
+  };
   const auto run = [&](auto readAhead) {
+    uint8_t steps = shortSteps();
     for (int32_t i = pass.Next; i < n; ++i) {
       TSourceToken* t = tokens.Next();
       if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<40>();
-      // In a statement laid out, outside a region, the pass only follows
-      // the line position at a blank and at most words; a break in the gap
-      // before a word may still write the one before it.
-      if (t->Statement == lastStatement && !lastVerbatim && !inRegion && !t->InNoFormat())
-          [[likely]] {
+      if (steps != kFullStep && t->Statement == lastStatement && !t->InNoFormat()) [[likely]] {
         if (t->TokenType == ttWhiteSpace) {
           if (previous != nullptr) previous->SetSpaceAfter(1);
           continue;
         }
-        if (!gapHasBreak) {
+        if (steps == kShortStep) {
           if (kPlainForSpacing[t->TokenType]) {
             previous = t;
             atLineStart = false;
@@ -305,6 +311,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
         }
       }
       step(t);
+      steps = shortSteps();
     }
   };
   constexpr int32_t kCachedTokens = 4096;
