@@ -546,14 +546,18 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
         break;
       }
     }
-    if (IsBlankOrBreak(t)) {
-      if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
-        ApplyBlankLinesAt(List, i, t, previous, blankLines);
+    // Blanks, breaks and comments are the types next to each other: code
+    // passes one test.
+    static_assert(ttWhiteSpace == ttLineBreak + 1 && ttBlockComment == ttLineBreak + 2 &&
+                  ttLineComment == ttLineBreak + 3);
+    if (static_cast<uint8_t>(t->TokenType - ttLineBreak) <= 3) {
+      if (IsBlankOrBreak(t)) {
+        if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
+          ApplyBlankLinesAt(List, i, t, previous, blankLines);
+        }
+        continue;
       }
-      continue;
-    }
-    if (align && IsCommentToken(t)) {
-      AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
+      if (align) AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
     }
     // Read once for both steps: the trimming writes only fields that are
     // not zero, which lie in a table of their block's own, where x stays.
