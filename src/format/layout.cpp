@@ -170,6 +170,35 @@ void Claim(TSourceToken* t, TLz_Node* node) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
+// A stretch of a range read with its tokens' spacing: the slots of a
+// storage run lie in one block, whose table holds their spacing side by
+// side, so that the spacing steps with the slot instead of being found
+// from each token's block and slot. A write to a token may give its block
+// a table of its own: the pass reloads the spacing after one.
+class TSpacedStretch {
+ public:
+  explicit TSpacedStretch(TTokenReader& Reader) : FReader(Reader) {}
+  TSourceToken* Next(int32_t Index) {
+    if (FAfter > 0) {
+      --FAfter;
+      ++FSpacing;
+      return FToken = TSourceTokenList::SlotAfter(FToken);
+    }
+    FToken = FReader.At(Index, FAfter);
+    FSpacing = &FToken->Spacing();
+    return FToken;
+  }
+  // The spacing of the token Next answered.
+  const TSourceTokenSpacing& Spacing() const { return *FSpacing; }
+  void Reload() { FSpacing = &FToken->Spacing(); }
+
+ private:
+  TTokenReader& FReader;
+  TSourceToken* FToken = nullptr;
+  const TSourceTokenSpacing* FSpacing = nullptr;
+  int32_t FAfter = 0;
+};
+
 // Width of the tokens before After back to the line start, down to position
 // Stop: a token that ends a line stops the walk before it, one that starts a
 // line or spans lines after it.
@@ -362,15 +391,15 @@ void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t m
 // would: blanks and line breaks take no room, a period one column, and any
 // other token its blanks and its width (Width(t), as the check measures it)
 // on the line, where it must end by MaxWidth. False where it would not.
-template <class TWidth>
+template <class TWidth, class TSpacingOf>
 [[gnu::always_inline]] inline bool ColumnStep(const TSourceToken* t, int32_t MaxWidth,
-                                              int32_t& Column, TWidth Width) {
+                                              int32_t& Column, TWidth Width, TSpacingOf SpacingOf) {
   if (IsBlankOrBreak(t)) return true;
   if (t->TokenType == ttPeriod) {
     ++Column;
     return true;
   }
-  const TSourceTokenSpacing& x = t->Spacing();
+  const TSourceTokenSpacing& x = SpacingOf(t);
   if (x.pp_linebreakbefore > 0) Column = 0;
   const int32_t length = Width(t);
   if (length + Column + x.pp_spacebefore > MaxWidth) return false;
@@ -391,10 +420,15 @@ template <class TWidth>
 [[gnu::noinline]] bool ShortRangeFits(TSourceToken* start, int32_t later, int32_t maxWidth,
                                       int32_t from, int32_t& Column) {
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
+  // The positions lie in start's block: their spacing is side by side in
+  // its table, read from start's place on.
+  const TSourceTokenSpacing* const spacing = &TSourceTokenList::PooledSpacing(start);
   int32_t column = Column;
   for (int32_t k = from; k <= later; ++k) {
-    if (!ColumnStep(TSourceTokenList::SlotAfter(start, k), maxWidth, column,
-                    [](const TSourceToken* t) { return static_cast<int32_t>(t->TokenText.size()); })) {
+    if (!ColumnStep(
+            TSourceTokenList::SlotAfter(start, k), maxWidth, column,
+            [](const TSourceToken* t) { return static_cast<int32_t>(t->TokenText.size()); },
+            [&](const TSourceToken*) -> const TSourceTokenSpacing& { return spacing[k]; })) {
       return false;
     }
   }
@@ -933,9 +967,10 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
   }
   int32_t column = 0;
   for (int32_t i = begin; i <= Last; ++i) {
-    if (!ColumnStep(List->GetToken(i), MaxWidth, column, [](const TSourceToken* t) {
-          return LastLineLength(t->TokenText.View());
-        })) {
+    if (!ColumnStep(
+            List->GetToken(i), MaxWidth, column,
+            [](const TSourceToken* t) { return LastLineLength(t->TokenText.View()); },
+            [](const TSourceToken* t) -> const TSourceTokenSpacing& { return t->Spacing(); })) {
       return -1;
     }
   }
@@ -1162,7 +1197,7 @@ namespace {
     // The tokens up to the next run are read without a test for a run at
     // each of them.
     int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
-    TTokenReader::TStretch stretch(tokens);
+    TSpacedStretch stretch(tokens);
     for (; i <= stop; ++i) {
       TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;
@@ -1172,7 +1207,7 @@ namespace {
       }
       // Read once: outer passes read every token of the ones inside again.
       // Only the wrap below writes to the token, after its last use.
-      const TSourceTokenSpacing& x = t->Spacing();
+      const TSourceTokenSpacing& x = stretch.Spacing();
       if (x.pp_linebreakbefore > 0) {
         column = 0;
         breaks = true;
@@ -1194,6 +1229,7 @@ namespace {
       run = runsEnd;
       stop = last;
       column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
+      stretch.Reload();
     }
   }
   // The runs read are let go of: the record this pass notes stands for them.
