@@ -274,6 +274,8 @@ TSourceTokenList* TLz_Node::GetAlignTokens() {
   return format.AlignTokens.get();
 }
 
+void TLz_Node::AddToAlign(TSourceToken* Token) { GetAlignTokens()->Add(Token); }
+
 void TLz_Node::SetSeparatorLineBreak(TSourceToken* Separator, uint8_t ListOption, uint8_t LfComma,
                                      int32_t Indent) {
   if (Separator == nullptr) return;

@@ -1441,6 +1441,9 @@ class TLz_Node : public TLzVisitedAbs {
     }
   }
   TSourceTokenList* GetAlignTokens();
+  // Adds Token to the tokens AlignColumns lines up: GetAlignTokens', unless
+  // the class keeps them apart.
+  virtual void AddToAlign(TSourceToken* Token);
 
   // The formatting part, made on first use; nil while none was made.
   TLzNodeFormat& Format();

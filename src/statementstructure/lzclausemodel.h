@@ -310,7 +310,10 @@ class TLzFieldList : public TLz_Node {
  public:
   // An owning list is made on the heap.
   explicit TLzFieldList(bool OwnsItems = false) : TLz_Node(nullptr), FItems(OwnsItems) {}
-  ~TLzFieldList() override { FItems.Release(Arena()); }
+  ~TLzFieldList() override {
+    FItems.Release(Arena());
+    FAlignTokens.Release(Arena());
+  }
   int32_t Add(TLzField* Field) { return FItems.Add(Arena(), Field); }
   // Room for Capacity fields, so that adding that many grows nothing.
   void Reserve(int32_t Capacity) { FItems.Reserve(Arena(), Capacity); }
@@ -325,6 +328,8 @@ class TLzFieldList : public TLz_Node {
   WideString GetAsXml() override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
+  void AddToAlign(TSourceToken* Token) override { FAlignTokens.Add(Arena(), Token); }
+  void AlignColumns() override;
   uint8_t GetListOption() override;
   uint8_t GetLfComma() override;
 
@@ -335,6 +340,10 @@ class TLzFieldList : public TLz_Node {
 
  private:
   TLzModelItems<TLzField> FItems;
+  // The fields' aliases and data types to line up, in the arena: in the
+  // formatting part they would make the arena run this list's destructor
+  // when the script is freed, over nodes gone cold by then.
+  TLzArenaArray<TSourceToken*> FAlignTokens;
 };
 
 // Fills Field from a select-list expression (nkExpression) or a query

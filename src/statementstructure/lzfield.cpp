@@ -7,6 +7,7 @@
 #include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
+#include "platform/smallstack.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -340,10 +341,10 @@ void TLzField::AfterLayout() {
   TLz_Node* parent = GetLayoutParent();
   if (parent == nullptr) return;
   if (alias) {
-    if (TSourceToken* t = AliasClause->StartToken()) parent->GetAlignTokens()->Add(t);
+    if (TSourceToken* t = AliasClause->StartToken()) parent->AddToAlign(t);
   }
   if (dataType) {
-    if (TSourceToken* t = Column().DataType->StartToken()) parent->GetAlignTokens()->Add(t);
+    if (TSourceToken* t = Column().DataType->StartToken()) parent->AddToAlign(t);
   }
 }
 
@@ -358,6 +359,33 @@ void TLzFieldList::MarkLineBreaks() {
   const uint8_t lfComma = GetLfComma();
   for (int32_t i = 1; i < Count(); ++i)
     SetSeparatorLineBreak(GetField(i)->SeparatorToken(), listOption, lfComma, 0);
+}
+
+void TLzFieldList::AlignColumns() {
+  const int32_t count = FAlignTokens.Count();
+  if (count > 0) {
+    const TLzNodeFormat* format = FormatIfMade();
+    if (format != nullptr && format->AlignTokens != nullptr && format->AlignTokens->Count() > 0) {
+      // Tokens given the list by another way line up with the fields': one
+      // list for all (the order is no matter, as every column is measured
+      // before any token moves).
+      for (int32_t i = 0; i < count; ++i) GetAlignTokens()->Add(FAlignTokens[i]);
+    } else if (count > 1) {
+      TSmallStack<int32_t, 16> columns;
+      int32_t widest = 0;
+      for (int32_t i = 0; i < count; ++i) {
+        const int32_t column = TokenColumn(FAlignTokens[i], true);
+        columns.Push(column);
+        widest = std::max(widest, column);
+      }
+      for (int32_t i = 0; i < count; ++i) {
+        const int32_t column = columns.begin()[i];
+        if (column < widest) FAlignTokens[i]->SetSpaceBefore(widest - column);
+      }
+    }
+    FAlignTokens.Clear();
+  }
+  TLz_Node::AlignColumns();
 }
 
 void TLzFieldList::LayoutChildren() {

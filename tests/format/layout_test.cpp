@@ -13,6 +13,7 @@
 #include "format/lzformat.h"
 #include "nodes/nodevisitors.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -195,6 +196,44 @@ TEST_F(LayoutTest, ColumnsAndAlignment) {
   assign.AlignColumns();
   EXPECT_EQ(SpacesBefore(Tok(u"=")), before);
   EXPECT_EQ(assign.GetAlignTokens()->Count(), 0);
+}
+
+// A field list keeps its fields' tokens to line up apart from those given
+// it the general way: lined up, the two make one set, as one list would.
+TEST_F(LayoutTest, AFieldListLinesUpItsFieldsTokensWithAnyOthers) {
+  const struct {
+    const char* name;
+    bool firstOfAField;
+    bool secondOfAField;
+  } kCases[] = {
+      {"both given the general way", false, false},
+      {"both of fields", true, true},
+      {"one of each", true, false},
+      {"one of each, the other way round", false, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Load(u"x = 1\r\nlonger = 2");
+    Tok(u"longer")->SetLineBreakBefore(1);
+    TLzFieldList list;
+    const auto give = [&](TSourceToken* t, bool OfAField) {
+      if (OfAField) {
+        list.AddToAlign(t);
+      } else {
+        list.GetAlignTokens()->Add(t);
+      }
+    };
+    give(Tok(u"="), c.firstOfAField);
+    give(Tok(u"=", 1), c.secondOfAField);
+    list.AlignColumns();
+    EXPECT_EQ(list.TokenColumn(Tok(u"="), false), 7);
+    EXPECT_EQ(list.TokenColumn(Tok(u"=", 1), false), 7);
+    // Both emptied: a later token lines up with none of these.
+    list.AddToAlign(Tok(u"2"));
+    list.AlignColumns();
+    EXPECT_EQ(list.TokenColumn(Tok(u"="), false), 7);
+    EXPECT_EQ(list.TokenColumn(Tok(u"=", 1), false), 7);
+  }
 }
 
 TEST_F(LayoutTest, ListSupport) {
