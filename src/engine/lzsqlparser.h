@@ -96,8 +96,9 @@ class TCustomZelkorSqlParser {
   // statement written needs.
   void RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish = nullptr);
   // The output's lines from the rendered text (U+FEFF, then the output):
-  // taken over when they can be, which empties Text.
-  void SetOutputLines(WideString& Text);
+  // taken over when they can be, which empties Text. LineStarts, when
+  // given, are where its lines start (see TTntStringList::TakeScript).
+  void SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts = nullptr);
   // The output of a script that holds tokens but no statement.
   WideString RenderScriptWithoutStatements(TOutputFormat Format);
   // The whole RTF output (ofrtf for a format that is not RTF).

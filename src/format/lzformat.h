@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/lzbasetype.h"
 #include "nodes/u_nodes.h"
@@ -228,9 +229,12 @@ class THtmlMarkupScope {
 // buffer of the caller's, instead of its own output text: a script's statements
 // would otherwise each be given a format part only to hold their text until
 // it is copied into the script's. Scopes nest; the innermost one decides.
+// With LineStarts the render notes there where each line break it writes
+// ends in Text, so that the caller need not search the text for them.
 class TRenderTargetScope {
  public:
-  TRenderTargetScope(const TLz_Node* Node, WideString& Text);
+  TRenderTargetScope(const TLz_Node* Node, WideString& Text,
+                     std::vector<uint32_t>* LineStarts = nullptr);
   ~TRenderTargetScope();
   TRenderTargetScope(const TRenderTargetScope&) = delete;
   TRenderTargetScope& operator=(const TRenderTargetScope&) = delete;
@@ -238,11 +242,16 @@ class TRenderTargetScope {
  private:
   const TLz_Node* FNode;
   WideString* FText;
+  std::vector<uint32_t>* FLineStarts;
 };
 
 // The text Node's render writes to: the buffer of a render target scope for
 // it, or else its own output text.
 WideString& RenderOutputOf(TLz_Node* Node);
+// Where Node's render notes the ends of the line breaks it writes; nil
+// unless a render target scope for it asks for them. Not every break need be
+// noted: the caller checks the text against them.
+std::vector<uint32_t>* RenderLineStartsOf(const TLz_Node* Node);
 
 // A line comment as one-line output writes it: a block comment, with any
 // "*/" in its text opened up so that the block does not end early.

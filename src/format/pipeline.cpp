@@ -145,6 +145,87 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
   }
 }
 
+// Where the lines of a script's text start, noted as the text is written:
+// the render notes the line breaks it writes itself, and a search of the
+// whole text, tens of MB for a large script, for the breaks is spared. The
+// starts are known only while every line break is a CR LF, as the lines take
+// them over; after any other the text is searched as it used to be.
+class TOutputLineStarts {
+ public:
+  bool Known() const { return FKnown; }
+  std::vector<uint32_t>& Starts() { return FStarts; }
+  std::vector<uint32_t>& RenderedEnds() { return FRendered; }
+
+  // The lines of Text up to End, written since the last note.
+  void NoteUpTo(WideStringView Text, size_t End) {
+    if (FKnown && End > FNoted) Search(Text.substr(0, End));
+  }
+  // The lines of Text from Start to its end: the text of a render, which
+  // noted in the rendered ends where the line breaks it wrote end.
+  void NoteRendered(WideStringView Text, size_t Start) {
+    NoteUpTo(Text, Start);
+    if (!FKnown) return;
+    if (!TakeRendered(Text, Start)) Search(Text);
+  }
+
+ private:
+  // Takes the rendered ends as the lines of Text from Start when they are
+  // all its line breaks, the part holding no other unit CR or below: every
+  // end follows a CR LF, and the units CR and below are those of the ends'
+  // breaks.
+  bool TakeRendered(WideStringView Text, size_t Start) {
+    const WideStringView part = Text.substr(Start);
+    if (Text.size() > UINT32_MAX || CountUnitsToCr(part) != 2 * FRendered.size()) return false;
+    const size_t had = FStarts.size();
+    FStarts.resize(had + FRendered.size());
+    uint32_t* to = FStarts.data() + had;
+    uint32_t last = 1;
+    for (const uint32_t end : FRendered) {
+      if (end <= last || end > part.size() || part[end - 2] != u'\r' || part[end - 1] != u'\n') {
+        FStarts.resize(had);
+        return false;
+      }
+      last = end;
+      *to++ = static_cast<uint32_t>(Start + end);
+    }
+    FNoted = Text.size();
+    return true;
+  }
+  // Units CR and below, counted in lanes of 16 bits a block at a time: the
+  // loop has no branch on the text, and the compiler reads many units a step.
+  static size_t CountUnitsToCr(WideStringView Part) {
+    size_t count = 0;
+    const WideChar* p = Part.data();
+    for (size_t left = Part.size(); left > 0;) {
+      const size_t block = std::min<size_t>(left, 65535);
+      uint16_t n = 0;
+      for (size_t i = 0; i < block; ++i) n = static_cast<uint16_t>(n + (p[i] <= u'\r'));
+      count += n;
+      p += block;
+      left -= block;
+    }
+    return count;
+  }
+  // Reads Text's line breaks from the last note to its end.
+  void Search(WideStringView Text) {
+    for (size_t k = FindLineBreakChar(Text, FNoted); k < Text.size();
+         k = FindLineBreakChar(Text, k + 2)) {
+      if (Text[k] != u'\r' || k + 1 >= Text.size() || Text[k + 1] != u'\n' || k + 2 > UINT32_MAX) {
+        FKnown = false;
+        FStarts = {};
+        return;
+      }
+      FStarts.push_back(static_cast<uint32_t>(k + 2));
+    }
+    FNoted = Text.size();
+  }
+
+  std::vector<uint32_t> FStarts{1};  // behind the byte-order mark
+  std::vector<uint32_t> FRendered;   // the render's, from its text's start
+  size_t FNoted = 1;
+  bool FKnown = true;
+};
+
 }  // namespace
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
@@ -284,6 +365,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   // the script's from there: each would otherwise take a buffer, and a
   // format part to hold it, of its own only to give them back once copied.
   WideString room;
+  TOutputLineStarts lines;
   // A separation step writes at the first solid token before its statement,
   // which may be the one token of the statement before: the steps run two
   // statements ahead of the statement written, whose spacing is then
@@ -335,8 +417,10 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     bool rendered = false;
     try {
       room.clear();
+      lines.RenderedEnds().clear();
       {
-        const TRenderTargetScope target(statement, room);
+        const TRenderTargetScope target(statement, room,
+                                        lines.Known() ? &lines.RenderedEnds() : nullptr);
         statement->Render(Format, i == 0, i == n - 1, i);
       }
       const TSourceToken* last = own > 0 ? statement->SourceTokens->GetToken(own - 1) : nullptr;
@@ -348,6 +432,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
       RecordFormatFailure(u"render: " + Utf8ToWide(e.what()));
       for (int32_t k = 0; k < own; ++k) text += statement->SourceTokens->GetToken(k)->TokenText.View();
     }
+    if (rendered) lines.NoteRendered(text, start);
     // Spans are offsets into the text behind the byte-order mark.
     if (Format == ofSql) spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
@@ -362,12 +447,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     // The lines come out as FrameLines would make them.
     if (text.size() > bodyStart && !IsLineBreakChar(text.back())) text.append(LineBreak);
     text.append(HtmlFrameTail(Format));
-    SetOutputLines(text);
+    lines.NoteUpTo(text, text.size());
+    SetOutputLines(text, lines.Known() ? &lines.Starts() : nullptr);
     return;
   }
   // The text as written: the lines end its last line with a break.
   const size_t written = text.size() - 1;
-  SetOutputLines(text);
+  lines.NoteUpTo(text, text.size());
+  SetOutputLines(text, lines.Known() ? &lines.Starts() : nullptr);
   // Only the check of plain output reads the text again.
   if (Format != ofSql) WideString().swap(text);
 
@@ -399,11 +486,14 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   if (!frameHead.empty()) FrameLines(FormattedSqlText, frameHead, HtmlFrameTail(Format));
 }
 
-void TCustomZelkorSqlParser::SetOutputLines(WideString& Text) {
+void TCustomZelkorSqlParser::SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts) {
   // Text the lines cannot take over as it stands (a line break of the input
   // other than CR LF, kept in a comment or a string) is split into a copy,
   // and stays for the check.
-  if (!FormattedSqlText.TakeScript(Text)) {
+  const bool taken = LineStarts != nullptr
+                         ? FormattedSqlText.TakeScript(Text, std::move(*LineStarts))
+                         : FormattedSqlText.TakeScript(Text);
+  if (!taken) {
     FormattedSqlText.SetText(WideStringView(Text).substr(1));
   }
 }

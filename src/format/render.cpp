@@ -117,6 +117,7 @@ thread_local THtmlMarkup gMarkup;
 struct TRenderTarget {
   const TLz_Node* Node = nullptr;
   WideString* Text = nullptr;
+  std::vector<uint32_t>* LineStarts = nullptr;
 };
 thread_local TRenderTarget gRenderTarget;
 
@@ -147,16 +148,21 @@ THtmlMarkupScope::~THtmlMarkupScope() {
   if (FOwner) gMarkup.Active = false;
 }
 
-TRenderTargetScope::TRenderTargetScope(const TLz_Node* Node, WideString& Text)
-    : FNode(gRenderTarget.Node), FText(gRenderTarget.Text) {
-  gRenderTarget = {Node, &Text};
+TRenderTargetScope::TRenderTargetScope(const TLz_Node* Node, WideString& Text,
+                                       std::vector<uint32_t>* LineStarts)
+    : FNode(gRenderTarget.Node), FText(gRenderTarget.Text), FLineStarts(gRenderTarget.LineStarts) {
+  gRenderTarget = {Node, &Text, LineStarts};
 }
 
-TRenderTargetScope::~TRenderTargetScope() { gRenderTarget = {FNode, FText}; }
+TRenderTargetScope::~TRenderTargetScope() { gRenderTarget = {FNode, FText, FLineStarts}; }
 
 WideString& RenderOutputOf(TLz_Node* Node) {
   if (Node == gRenderTarget.Node) return *gRenderTarget.Text;
   return Node->Format().OutputText;
+}
+
+std::vector<uint32_t>* RenderLineStartsOf(const TLz_Node* Node) {
+  return Node == gRenderTarget.Node ? gRenderTarget.LineStarts : nullptr;
 }
 
 const WideString& TLz_Node::GetOutputText() const {

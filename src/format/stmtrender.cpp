@@ -3,6 +3,7 @@
 // RTF document header and end.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -31,6 +32,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   if (count == 0) return;
   WideString& out = RenderOutputOf(this);
   out.clear();
+  std::vector<uint32_t>* const lineStarts = RenderLineStartsOf(this);
+  if (lineStarts != nullptr) lineStarts->clear();
   // One-line output counts the columns in the format part, made for it
   // when it is not there yet.
   if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;
@@ -65,7 +68,10 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   };
   const auto lineBreaks = [&](int32_t n) {
     if (plainGaps) {
-      for (int32_t i = 0; i < n; ++i) out.append(LineBreak);
+      for (int32_t i = 0; i < n; ++i) {
+        out.append(LineBreak);
+        if (lineStarts != nullptr) lineStarts->push_back(static_cast<uint32_t>(out.size()));
+      }
     } else {
       EmitLineBreaks(n, Format);
     }

@@ -250,15 +250,31 @@ bool TTntStringList::TakeScript(WideString& Script) {
     i = passLow(i);
     if (i == 0) return false;
   }
-  if (start < Script.size()) {
-    starts.push_back(static_cast<uint32_t>(start));
+  starts.push_back(static_cast<uint32_t>(start));
+  TakeLines(Script, std::move(starts));
+  return true;
+}
+
+bool TTntStringList::TakeScript(WideString& Script, std::vector<uint32_t>&& LineStarts) {
+  if (Script.empty() || Script[0] != kByteOrderMark ||
+      Script.size() > UINT32_MAX - LineBreak.size() || LineStarts.empty()) {
+    return false;
+  }
+  TakeLines(Script, std::move(LineStarts));
+  return true;
+}
+
+void TTntStringList::TakeLines(WideString& Script, std::vector<uint32_t>&& Starts) {
+  // The start after a last line break is no line's.
+  if (Starts.back() < Script.size()) {
     Script += LineBreak;
+  } else {
+    Starts.pop_back();
   }
   lines_ = {};
   text_ = std::make_shared<const WideString>(std::move(Script));
-  starts_ = std::move(starts);
+  starts_ = std::move(Starts);
   Script = WideString();
-  return true;
 }
 
 void TTntStringList::LoadBytes(std::string_view bytes, std::string_view source) {

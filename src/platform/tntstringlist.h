@@ -60,6 +60,10 @@ class TTntStringList {
   // copying it: output tens of MB long is not held twice. False, and Script
   // left as it is, when it holds another line break or is too long.
   bool TakeScript(WideString& Script);
+  // The same with the lines' starts known to the caller, which wrote them:
+  // LineStarts holds 1 and the position after each CR LF of Script, rising,
+  // and Script holds no other CR or LF. The text is not read again.
+  bool TakeScript(WideString& Script, std::vector<uint32_t>&& LineStarts);
 
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8
   // (EF BB BF); without one the bytes are ANSI text in DefaultCodePage().
@@ -84,6 +88,9 @@ class TTntStringList {
   void Split();
   // Line index's characters in text_.
   WideStringView LineOfText(std::size_t index) const;
+  // Takes Script, whose lines start at Starts, the last one unless it is
+  // Script's end ended by CR LF there.
+  void TakeLines(WideString& Script, std::vector<uint32_t>&& Starts);
 
   std::vector<WideString> lines_;  // unless text_
   // U+FEFF and the lines, each followed by CR LF; starts_ holds where each

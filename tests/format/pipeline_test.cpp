@@ -906,6 +906,34 @@ TEST_F(PrettyPrintTest, FormattingTheOutputAgainGivesTheSameText) {
   }
 }
 
+// The output's lines are split at every line break of its text, also at
+// those the render does not write from the spacing: in a comment, a string
+// or a quoted name, lone CRs and LFs among them, in statements written as the
+// input holds them, and in a script without statements.
+TEST_F(PrettyPrintTest, TheOutputsLinesAreThoseOfItsText) {
+  const WideString scripts[] = {
+      u"select a /* one\r\n   two */ from t;\r\nselect b from u;",
+      u"select 'x\r\ny', 'p\tq' from t;",
+      u"select 'x\ny' from t; select 1 from dual;",
+      u"select 1 /* a\rb */ from dual;",
+      u"select \"a\nb\" from t;",
+      u"update emp set sal = 1 order by 1;\r\n/* c\nd */\r\nselect 2 from dual;",
+      u"-- only\r\n/* a\nb */",
+      u"select a\r\n  from t -- tail\r",
+  };
+  for (TOutputFormat format : {ofSql, oftxtmodifycase, ofhtml, ofjava}) {
+    for (const WideString& script : scripts) {
+      SCOPED_TRACE(WideToUtf8(script) + " " + std::to_string(format));
+      const WideString text = Run(format, script);
+      const TTntStringList want = Lines(text);
+      ASSERT_EQ(c.FormattedSqlText.Count(), want.Count());
+      for (int32_t i = 0; i < want.Count(); ++i) {
+        EXPECT_EQ(c.FormattedSqlText[i], want[i]) << i;
+      }
+    }
+  }
+}
+
 TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParenthesis) {
   struct Case {
     const char* input;

@@ -187,6 +187,18 @@ TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
     EXPECT_EQ(Lines(list), Lines(want));
     EXPECT_EQ(list.Text(), want.Text());
     EXPECT_EQ(*list.SharedText(), *want.SharedText());
+    // The same lines from the starts of a caller that wrote them.
+    std::vector<uint32_t> starts = {1};
+    for (size_t k = c.script.find(u"\r\n"); k != WideString::npos;
+         k = c.script.find(u"\r\n", k + 2)) {
+      starts.push_back(static_cast<uint32_t>(k + 2));
+    }
+    TTntStringList known = ListOf({u"old line"});
+    WideString again = c.script;
+    ASSERT_TRUE(known.TakeScript(again, std::move(starts)));
+    EXPECT_TRUE(again.empty());
+    EXPECT_EQ(Lines(known), Lines(want));
+    EXPECT_EQ(*known.SharedText(), *want.SharedText());
   }
 }
 
