@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -347,7 +348,8 @@ namespace {
 
 // Layout's steps before the children's layout. Both halves are made
 // inline in Layout, the one caller, as they run for every node laid out.
-[[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
+// The node's layout context: its parent, depth and flags.
+[[gnu::always_inline]] inline void EnterLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
                                                int32_t ContextFlag) {
   TLz_Node* parent = ALayoutParent;
   int32_t depth = 1;
@@ -377,6 +379,11 @@ namespace {
     f.LayoutDepth = depth;
     f.LayoutFlags = flags;
   }
+}
+
+[[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
+                                               int32_t ContextFlag) {
+  EnterLayout(Node, ALayoutParent, ContextFlag);
   Node->BeforeLayout();
   Node->MarkLineBreaks();
   Node->MarkSpacing();
@@ -505,14 +512,37 @@ template <class TWidth, class TSpacingOf>
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, Shift, true, Node);
 }
 
-// Layout's steps after the children's layout.
+// A bound the node's own steps kept in its context, which they asked for
+// last; else the base class's answer.
+[[gnu::always_inline]] inline TSourceToken* BaseStartToken(TLz_Node* Node) {
+  if (const TLzLayoutContext* c = FindLayoutContext(Node); c != nullptr && c->StartToken) {
+    return c->StartToken;
+  }
+  return Node->TLz_Node::StartToken();
+}
+
+[[gnu::always_inline]] inline TSourceToken* BaseEndToken(TLz_Node* Node) {
+  if (const TLzLayoutContext* c = FindLayoutContext(Node); c != nullptr && c->EndToken) {
+    return c->EndToken;
+  }
+  return Node->TLz_Node::EndToken();
+}
+
+// Layout's steps after the children's layout. BaseHooks: the node's class
+// keeps the base's AlignColumns, AfterLayout and bounds, which are then
+// called without the lookup of the virtual ones.
+template <bool BaseHooks = false>
 [[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
                                              int32_t Shift, TSourceToken* OffsetToken) {
-  Node->AlignColumns();
+  if constexpr (BaseHooks) {
+    Node->TLz_Node::AlignColumns();
+  } else {
+    Node->AlignColumns();
+  }
   // Asked once: the steps below move no token into or out of the node, and
   // each answer is a lookup, or a search where none was kept.
-  TSourceToken* start = Node->StartToken();
-  TSourceToken* end = Node->EndToken();
+  TSourceToken* start = BaseHooks ? BaseStartToken(Node) : Node->StartToken();
+  TSourceToken* end = BaseHooks ? BaseEndToken(Node) : Node->EndToken();
   if (OffsetToken != nullptr) {
     // A node of one token has nothing after its start to shift: its first
     // line's shift is its blanks, with no walk back to the offset, and is
@@ -525,8 +555,70 @@ template <class TWidth, class TSpacingOf>
   } else {
     IndentClaimed(Node, start, end, NewLine, Indent, Shift);
   }
-  Node->AfterLayout();
+  if constexpr (!BaseHooks) Node->AfterLayout();
   WrapLines(Node, start, end);
+}
+
+// Whether a class keeps the base's hooks named here: a hook a class
+// declares itself is named as a member of that class.
+template <class TNode>
+constexpr bool KeepsBaseEndHooks =
+    (std::is_same_v<decltype(&TNode::AlignColumns), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::AfterLayout), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::StartToken), TSourceToken* (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::EndToken), TSourceToken* (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::KeepsOwnLayout), bool (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::BeforeLayout), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::AlignKeywords), void (TLz_Node::*)()>);
+template <class TNode>
+constexpr bool KeepsBaseHooks =
+    (KeepsBaseEndHooks<TNode> &&
+     std::is_same_v<decltype(&TNode::MarkLineBreaks), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::MarkSpacing), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::LayoutChildren), void (TLz_Node::*)()> &&
+     std::is_same_v<decltype(&TNode::CollectChildLayouts),
+                    bool (TLz_Node::*)(std::vector<TLzLayoutCall>&)>);
+static_assert(KeepsBaseHooks<TLz_Attr>,
+              "a name's layout is its context and the steps after its children's");
+static_assert(KeepsBaseEndHooks<TLzCustomExpression>,
+              "a leaf expression's layout is its context and the steps after its children's");
+
+// Nearly every leaf of a tree is a name, or an expression that wraps one
+// or is a constant, and a name in a condition comes as both: their hooks
+// do nothing (a name's are the base's; an expression's without operator
+// parts mark nothing, and it lays out its name, if any, with no offset),
+// and the chain is laid out in one step, without the virtual calls or the
+// asked calls. False for any other node, which is left to the caller.
+// Apart from Layout, which tests the kinds first: its two steps inline
+// there made the calls it makes for every node cost more.
+[[gnu::noinline]] bool LayOutLeaf(TLz_Node* Node, TLz_Node* ALayoutParent, bool NewLine,
+                                  int32_t Indent, int32_t Shift, TSourceToken* OffsetToken,
+                                  int32_t ContextFlag) {
+  TLz_Node* name = nullptr;
+  if (Node->NodeKind != nkAttr) {
+    // The class itself: a CASE, the one class below it, has hooks of its
+    // own.
+    if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return false;
+    auto* e = static_cast<TLzCustomExpression*>(Node);
+    if (e->HasOperatorParts()) return false;
+    if (e->OpType == Expr_Attr) {
+      name = e->LeftOperand;
+      if (name == nullptr || name->NodeKind != nkAttr) return false;
+    } else if (e->OpType != Expr_Const) {
+      return false;
+    }
+  }
+  EnterLayout(Node, ALayoutParent, ContextFlag);
+  if (name != nullptr) {
+    EnterLayout(name, Node, 0);
+    EndLayout<true>(name, false, 0, 0, nullptr);
+  }
+  EndLayout<true>(Node, NewLine, Indent, Shift, OffsetToken);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool MayBeLeaf(const TLz_Node* Node) {
+  return Node->NodeKind == nkAttr || Node->NodeKind == nkExpression;
 }
 
 // Each frame is a node between its two halves; its children's calls are
@@ -573,6 +665,10 @@ struct TDirectLayoutLevel {
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
                       TSourceToken* OffsetToken, int32_t ContextFlag) {
+  if (MayBeLeaf(this) &&
+      LayOutLeaf(this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag)) {
+    return;
+  }
   if (KeepsOwnLayout()) return;
   BeginLayout(this, ALayoutParent, ContextFlag);
   std::vector<TLzLayoutCall>& asked = CallsAsked();
@@ -620,6 +716,10 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
     }
     const TLzLayoutCall call = calls[top.Next++];
     TLz_Node* child = call.Node;
+    if (MayBeLeaf(child) && LayOutLeaf(child, call.Parent, call.NewLine, call.Indent, call.Shift,
+                                       call.OffsetToken, call.ContextFlag)) {
+      continue;
+    }
     if (child->KeepsOwnLayout()) continue;
     BeginLayout(child, call.Parent, call.ContextFlag);
     const size_t first = calls.size();
