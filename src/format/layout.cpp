@@ -18,6 +18,7 @@
 #include "nodes/u_parsenodes.h"
 #include "platform/widestr.h"
 #include "platform/worklease.h"
+#include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz {
@@ -512,6 +513,30 @@ template <class TWidth, class TSpacingOf>
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, Shift, true, Node);
 }
 
+// Layout's steps after the children's layout.
+[[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
+                                             int32_t Shift, TSourceToken* OffsetToken) {
+  Node->AlignColumns();
+  // Asked once: the steps below move no token into or out of the node, and
+  // each answer is a lookup, or a search where none was kept.
+  TSourceToken* start = Node->StartToken();
+  TSourceToken* end = Node->EndToken();
+  if (OffsetToken != nullptr) {
+    // A node of one token has nothing after its start to shift: its first
+    // line's shift is its blanks, with no walk back to the offset, and is
+    // settled without the call.
+    if (start != nullptr && start == end) {
+      IndentClaimed(Node, start, end, NewLine, Indent, SpacesBefore(start));
+    } else if (start != nullptr) {
+      IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
+    }
+  } else {
+    IndentClaimed(Node, start, end, NewLine, Indent, Shift);
+  }
+  Node->AfterLayout();
+  WrapLines(Node, start, end);
+}
+
 // A bound the node's own steps kept in its context, which they asked for
 // last; else the base class's answer.
 [[gnu::always_inline]] inline TSourceToken* BaseStartToken(TLz_Node* Node) {
@@ -528,25 +553,48 @@ template <class TWidth, class TSpacingOf>
   return Node->TLz_Node::EndToken();
 }
 
-// Layout's steps after the children's layout. BaseHooks: the node's class
-// keeps the base's AlignColumns, AfterLayout and bounds, which are then
-// called without the lookup of the virtual ones.
-template <bool BaseHooks = false>
-[[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
-                                             int32_t Shift, TSourceToken* OffsetToken) {
-  if constexpr (BaseHooks) {
-    Node->TLz_Node::AlignColumns();
-  } else {
-    Node->AlignColumns();
+// Whether WrapLines passes over a node of the one token T at once.
+[[gnu::always_inline]] inline bool OneTokenFits(const TSourceToken* t) {
+  if (IsBlankOrBreak(t) || t->TokenType == ttPeriod) return true;
+  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  const WideStringView text = t->TokenText.View();
+  const int32_t before = SpacesBefore(t);
+  return static_cast<int32_t>(text.size()) + before <= maxWidth ||
+         LastLineLength(text) + before <= maxWidth;
+}
+
+// EndLayout of a node whose class keeps the base's AlignColumns and
+// bounds, called without the lookup of the virtual ones; After stands for
+// its AfterLayout. Answers the node's token when it is one, claimed on the
+// line it was on, that fits there; else nil. Settled is such an answer of
+// the node's only child: when it is this node's one token too, and this
+// node lines nothing up or asks for no new line, this node's claim and
+// wrap pass find it done.
+template <class TAfter>
+[[gnu::always_inline]] inline TSourceToken* EndLeafLayout(TLz_Node* Node, bool NewLine,
+                                                          int32_t Indent, int32_t Shift,
+                                                          TSourceToken* OffsetToken,
+                                                          TSourceToken* Settled, TAfter After) {
+  const TLzNodeFormat* format = Node->FormatIfMade();
+  const bool aligns = format != nullptr && format->AlignTokens != nullptr;
+  if (aligns) Node->TLz_Node::AlignColumns();
+  TSourceToken* start = BaseStartToken(Node);
+  TSourceToken* end = BaseEndToken(Node);
+  if (start != nullptr && start == end && !NewLine) {
+    if (start == Settled && !aligns) {
+      After();
+      return start;
+    }
+    // EndLayout's steps for one token, with or without an offset.
+    if (LineBreaksBefore(start) == 0) {
+      Claim(start, Node);
+      After();
+      if (OneTokenFits(start)) return start;
+      WrapLines(Node, start, end);
+      return nullptr;
+    }
   }
-  // Asked once: the steps below move no token into or out of the node, and
-  // each answer is a lookup, or a search where none was kept.
-  TSourceToken* start = BaseHooks ? BaseStartToken(Node) : Node->StartToken();
-  TSourceToken* end = BaseHooks ? BaseEndToken(Node) : Node->EndToken();
   if (OffsetToken != nullptr) {
-    // A node of one token has nothing after its start to shift: its first
-    // line's shift is its blanks, with no walk back to the offset, and is
-    // settled without the call.
     if (start != nullptr && start == end) {
       IndentClaimed(Node, start, end, NewLine, Indent, SpacesBefore(start));
     } else if (start != nullptr) {
@@ -555,33 +603,37 @@ template <bool BaseHooks = false>
   } else {
     IndentClaimed(Node, start, end, NewLine, Indent, Shift);
   }
-  if constexpr (!BaseHooks) Node->AfterLayout();
+  After();
   WrapLines(Node, start, end);
+  return nullptr;
 }
 
 // Whether a class keeps the base's hooks named here: a hook a class
 // declares itself is named as a member of that class.
 template <class TNode>
-constexpr bool KeepsBaseEndHooks =
+constexpr bool KeepsBaseBounds =
     (std::is_same_v<decltype(&TNode::AlignColumns), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::AfterLayout), void (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::StartToken), TSourceToken* (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::EndToken), TSourceToken* (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::KeepsOwnLayout), bool (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::BeforeLayout), void (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::AlignKeywords), void (TLz_Node::*)()>);
 template <class TNode>
-constexpr bool KeepsBaseHooks =
-    (KeepsBaseEndHooks<TNode> &&
+constexpr bool KeepsBaseMarks =
+    (KeepsBaseBounds<TNode> &&
      std::is_same_v<decltype(&TNode::MarkLineBreaks), void (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::MarkSpacing), void (TLz_Node::*)()> &&
-     std::is_same_v<decltype(&TNode::LayoutChildren), void (TLz_Node::*)()> &&
      std::is_same_v<decltype(&TNode::CollectChildLayouts),
                     bool (TLz_Node::*)(std::vector<TLzLayoutCall>&)>);
-static_assert(KeepsBaseHooks<TLz_Attr>,
+static_assert(KeepsBaseMarks<TLz_Attr> &&
+                  std::is_same_v<decltype(&TLz_Attr::LayoutChildren), void (TLz_Node::*)()> &&
+                  std::is_same_v<decltype(&TLz_Attr::AfterLayout), void (TLz_Node::*)()>,
               "a name's layout is its context and the steps after its children's");
-static_assert(KeepsBaseEndHooks<TLzCustomExpression>,
+static_assert(KeepsBaseBounds<TLzCustomExpression> &&
+                  std::is_same_v<decltype(&TLzCustomExpression::AfterLayout), void (TLz_Node::*)()>,
               "a leaf expression's layout is its context and the steps after its children's");
+static_assert(KeepsBaseMarks<TLzField>,
+              "a field of a name lays out its context, its name and the steps after them");
 
 // Nearly every leaf of a tree is a name, or an expression that wraps one
 // or is a constant, and a name in a condition comes as both: their hooks
@@ -595,7 +647,15 @@ static_assert(KeepsBaseEndHooks<TLzCustomExpression>,
                                   int32_t Indent, int32_t Shift, TSourceToken* OffsetToken,
                                   int32_t ContextFlag) {
   TLz_Node* name = nullptr;
-  if (Node->NodeKind != nkAttr) {
+  TLzField* field = nullptr;
+  if (Node->NodeKind == nkField) {
+    // A select list's names come as fields: the field lays out its name
+    // and nothing else.
+    if (&Node->ClassType() != &ClassRef<TLzField>()) return false;
+    field = static_cast<TLzField*>(Node);
+    if (field->Kind != kFieldName || field->Attr == nullptr) return false;
+    name = field->Attr;
+  } else if (Node->NodeKind != nkAttr) {
     // The class itself: a CASE, the one class below it, has hooks of its
     // own.
     if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return false;
@@ -609,16 +669,19 @@ static_assert(KeepsBaseEndHooks<TLzCustomExpression>,
     }
   }
   EnterLayout(Node, ALayoutParent, ContextFlag);
+  TSourceToken* settled = nullptr;
   if (name != nullptr) {
     EnterLayout(name, Node, 0);
-    EndLayout<true>(name, false, 0, 0, nullptr);
+    settled = EndLeafLayout(name, false, 0, 0, nullptr, nullptr, [] {});
   }
-  EndLayout<true>(Node, NewLine, Indent, Shift, OffsetToken);
+  EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, settled, [field] {
+    if (field != nullptr) field->TLzField::AfterLayout();
+  });
   return true;
 }
 
 [[gnu::always_inline]] inline bool MayBeLeaf(const TLz_Node* Node) {
-  return Node->NodeKind == nkAttr || Node->NodeKind == nkExpression;
+  return Node->NodeKind == nkAttr || Node->NodeKind == nkExpression || Node->NodeKind == nkField;
 }
 
 // Each frame is a node between its two halves; its children's calls are
