@@ -636,37 +636,48 @@ static_assert(KeepsBaseMarks<TLzField>,
               "a field of a name lays out its context, its name and the steps after them");
 
 // Nearly every leaf of a tree is a name, or an expression that wraps one
-// or is a constant, and a name in a condition comes as both: their hooks
-// do nothing (a name's are the base's; an expression's without operator
-// parts mark nothing, and it lays out its name, if any, with no offset),
-// and the chain is laid out in one step, without the virtual calls or the
-// asked calls. False for any other node, which is left to the caller.
-// Apart from Layout, which tests the kinds first: its two steps inline
-// there made the calls it makes for every node cost more.
-[[gnu::noinline]] bool LayOutLeaf(TLz_Node* Node, TLz_Node* ALayoutParent, bool NewLine,
+// or is a constant, and a name in a condition comes as both; a select
+// list's names come as fields. Their hooks do nothing but lay out the name
+// (a name's are the base's; an expression's without operator parts mark
+// nothing, and it lays out its name, if any, with no offset; a field of a
+// name lines up its alias after it), and the chain is laid out in one
+// step, without the virtual calls or the asked calls.
+[[gnu::always_inline]] inline bool IsLeaf(TLz_Node* Node) {
+  switch (Node->NodeKind) {
+    case nkAttr:
+      return true;
+    case nkExpression: {
+      // The class itself: a CASE, the one class below it, has hooks of its
+      // own.
+      if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return false;
+      const auto* e = static_cast<const TLzCustomExpression*>(Node);
+      if (e->HasOperatorParts()) return false;
+      return e->OpType == Expr_Const || (e->OpType == Expr_Attr && e->LeftOperand != nullptr &&
+                                         e->LeftOperand->NodeKind == nkAttr);
+    }
+    case nkField: {
+      if (&Node->ClassType() != &ClassRef<TLzField>()) return false;
+      const auto* field = static_cast<const TLzField*>(Node);
+      return field->Kind == kFieldName && field->Attr != nullptr;
+    }
+    default:
+      return false;
+  }
+}
+
+// Lays out a node IsLeaf answers true for. Apart from Layout: its steps
+// inline there made the calls Layout makes for every node cost more.
+[[gnu::noinline]] void LayOutLeaf(TLz_Node* Node, TLz_Node* ALayoutParent, bool NewLine,
                                   int32_t Indent, int32_t Shift, TSourceToken* OffsetToken,
                                   int32_t ContextFlag) {
   TLz_Node* name = nullptr;
   TLzField* field = nullptr;
   if (Node->NodeKind == nkField) {
-    // A select list's names come as fields: the field lays out its name
-    // and nothing else.
-    if (&Node->ClassType() != &ClassRef<TLzField>()) return false;
     field = static_cast<TLzField*>(Node);
-    if (field->Kind != kFieldName || field->Attr == nullptr) return false;
     name = field->Attr;
-  } else if (Node->NodeKind != nkAttr) {
-    // The class itself: a CASE, the one class below it, has hooks of its
-    // own.
-    if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return false;
+  } else if (Node->NodeKind == nkExpression) {
     auto* e = static_cast<TLzCustomExpression*>(Node);
-    if (e->HasOperatorParts()) return false;
-    if (e->OpType == Expr_Attr) {
-      name = e->LeftOperand;
-      if (name == nullptr || name->NodeKind != nkAttr) return false;
-    } else if (e->OpType != Expr_Const) {
-      return false;
-    }
+    if (e->OpType == Expr_Attr) name = e->LeftOperand;
   }
   EnterLayout(Node, ALayoutParent, ContextFlag);
   TSourceToken* settled = nullptr;
@@ -677,11 +688,6 @@ static_assert(KeepsBaseMarks<TLzField>,
   EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, settled, [field] {
     if (field != nullptr) field->TLzField::AfterLayout();
   });
-  return true;
-}
-
-[[gnu::always_inline]] inline bool MayBeLeaf(const TLz_Node* Node) {
-  return Node->NodeKind == nkAttr || Node->NodeKind == nkExpression || Node->NodeKind == nkField;
 }
 
 // Each frame is a node between its two halves; its children's calls are
@@ -728,8 +734,8 @@ struct TDirectLayoutLevel {
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
                       TSourceToken* OffsetToken, int32_t ContextFlag) {
-  if (MayBeLeaf(this) &&
-      LayOutLeaf(this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag)) {
+  if (IsLeaf(this)) {
+    LayOutLeaf(this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag);
     return;
   }
   if (KeepsOwnLayout()) return;
@@ -779,8 +785,9 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
     }
     const TLzLayoutCall call = calls[top.Next++];
     TLz_Node* child = call.Node;
-    if (MayBeLeaf(child) && LayOutLeaf(child, call.Parent, call.NewLine, call.Indent, call.Shift,
-                                       call.OffsetToken, call.ContextFlag)) {
+    if (IsLeaf(child)) {
+      LayOutLeaf(child, call.Parent, call.NewLine, call.Indent, call.Shift, call.OffsetToken,
+                 call.ContextFlag);
       continue;
     }
     if (child->KeepsOwnLayout()) continue;
