@@ -642,30 +642,37 @@ static_assert(KeepsBaseMarks<TLzField>,
 // nothing, and it lays out its name, if any, with no offset; a field of a
 // name lines up its alias after it), and the chain is laid out in one
 // step, without the virtual calls or the asked calls.
-[[gnu::always_inline]] inline bool IsLeaf(TLz_Node* Node) {
+// Any other expression of the class itself has its hooks called without
+// the lookups of the virtual ones as well.
+enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
+
+[[gnu::always_inline]] inline TLayoutShape ShapeOf(TLz_Node* Node) {
   switch (Node->NodeKind) {
     case nkAttr:
-      return true;
+      return TLayoutShape::Leaf;
     case nkExpression: {
       // The class itself: a CASE, the one class below it, has hooks of its
       // own.
-      if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return false;
+      if (&Node->ClassType() != &ClassRef<TLzCustomExpression>()) return TLayoutShape::Other;
       const auto* e = static_cast<const TLzCustomExpression*>(Node);
-      if (e->HasOperatorParts()) return false;
-      return e->OpType == Expr_Const || (e->OpType == Expr_Attr && e->LeftOperand != nullptr &&
-                                         e->LeftOperand->NodeKind == nkAttr);
+      const bool leaf =
+          !e->HasOperatorParts() &&
+          (e->OpType == Expr_Const || (e->OpType == Expr_Attr && e->LeftOperand != nullptr &&
+                                       e->LeftOperand->NodeKind == nkAttr));
+      return leaf ? TLayoutShape::Leaf : TLayoutShape::Expression;
     }
     case nkField: {
-      if (&Node->ClassType() != &ClassRef<TLzField>()) return false;
+      if (&Node->ClassType() != &ClassRef<TLzField>()) return TLayoutShape::Other;
       const auto* field = static_cast<const TLzField*>(Node);
-      return field->Kind == kFieldName && field->Attr != nullptr;
+      return field->Kind == kFieldName && field->Attr != nullptr ? TLayoutShape::Leaf
+                                                                 : TLayoutShape::Other;
     }
     default:
-      return false;
+      return TLayoutShape::Other;
   }
 }
 
-// Lays out a node IsLeaf answers true for. Apart from Layout: its steps
+// Lays out a node of the Leaf shape. Apart from Layout: its steps
 // inline there made the calls Layout makes for every node cost more.
 [[gnu::noinline]] void LayOutLeaf(TLz_Node* Node, TLz_Node* ALayoutParent, bool NewLine,
                                   int32_t Indent, int32_t Shift, TSourceToken* OffsetToken,
@@ -690,6 +697,24 @@ static_assert(KeepsBaseMarks<TLzField>,
   });
 }
 
+// BeginLayout and CollectChildLayouts of an expression of the Expression
+// shape: its BeforeLayout and AlignKeywords are the base's, and it is not
+// a CASE.
+[[gnu::noinline]] void BeginExpressionLayout(TLzCustomExpression* Node, TLz_Node* ALayoutParent,
+                                             int32_t ContextFlag,
+                                             std::vector<TLzLayoutCall>& Calls) {
+  EnterLayout(Node, ALayoutParent, ContextFlag);
+  Node->TLzCustomExpression::MarkLineBreaks();
+  Node->TLzCustomExpression::MarkSpacing();
+  Node->CollectOperandLayouts(Calls);
+}
+
+// EndLayout of an expression of the Expression shape.
+[[gnu::noinline]] void EndExpressionLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
+                                           int32_t Shift, TSourceToken* OffsetToken) {
+  EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, nullptr, [] {});
+}
+
 // Each frame is a node between its two halves; its children's calls are
 // Calls[First, End), made in order, the next one at Next.
 struct TLayoutFrame {
@@ -697,6 +722,7 @@ struct TLayoutFrame {
   size_t First;
   size_t Next;
   size_t End;
+  TLayoutShape Shape;
 };
 
 // The work lists of one Layout call, lent from call to call (TWorkLease):
@@ -734,19 +760,25 @@ struct TDirectLayoutLevel {
 
 void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int32_t Shift,
                       TSourceToken* OffsetToken, int32_t ContextFlag) {
-  if (IsLeaf(this)) {
+  const TLayoutShape shape = ShapeOf(this);
+  if (shape == TLayoutShape::Leaf) {
     LayOutLeaf(this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag);
     return;
   }
-  if (KeepsOwnLayout()) return;
-  BeginLayout(this, ALayoutParent, ContextFlag);
   std::vector<TLzLayoutCall>& asked = CallsAsked();
   // Emptied first: an ask that failed half way left its calls behind.
   asked.clear();
-  if (!CollectChildLayouts(asked)) {
-    LayoutChildren();
-    EndLayout(this, NewLine, Indent, Shift, OffsetToken);
-    return;
+  if (shape == TLayoutShape::Expression) {
+    BeginExpressionLayout(static_cast<TLzCustomExpression*>(this), ALayoutParent, ContextFlag,
+                          asked);
+  } else {
+    if (KeepsOwnLayout()) return;
+    BeginLayout(this, ALayoutParent, ContextFlag);
+    if (!CollectChildLayouts(asked)) {
+      LayoutChildren();
+      EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+      return;
+    }
   }
   // Most nodes that answer calls answer one or none (the expression of a
   // name or a constant): their child is laid out by a call of its own, in
@@ -760,7 +792,11 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
       call.Node->Layout(call.Parent, call.NewLine, call.Indent, call.Shift, call.OffsetToken,
                         call.ContextFlag);
     }
-    EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+    if (shape == TLayoutShape::Expression) {
+      EndExpressionLayout(this, NewLine, Indent, Shift, OffsetToken);
+    } else {
+      EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+    }
     return;
   }
   const TLayoutWorkLease lease;
@@ -772,29 +808,43 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
   frames.push_back({{this, ALayoutParent, NewLine, Indent, Shift, OffsetToken, ContextFlag},
                     0,
                     0,
-                    calls.size()});
+                    calls.size(),
+                    shape});
   while (!frames.empty()) {
     TLayoutFrame& top = frames.back();
     if (top.Next == top.End) {
       const TLayoutFrame done = top;
       frames.pop_back();
       calls.resize(done.First);
-      EndLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
-                done.Call.OffsetToken);
+      if (done.Shape == TLayoutShape::Expression) {
+        EndExpressionLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
+                            done.Call.OffsetToken);
+      } else {
+        EndLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
+                  done.Call.OffsetToken);
+      }
       continue;
     }
     const TLzLayoutCall call = calls[top.Next++];
     TLz_Node* child = call.Node;
-    if (IsLeaf(child)) {
+    const TLayoutShape childShape = ShapeOf(child);
+    if (childShape == TLayoutShape::Leaf) {
       LayOutLeaf(child, call.Parent, call.NewLine, call.Indent, call.Shift, call.OffsetToken,
                  call.ContextFlag);
+      continue;
+    }
+    if (childShape == TLayoutShape::Expression) {
+      const size_t first = calls.size();
+      BeginExpressionLayout(static_cast<TLzCustomExpression*>(child), call.Parent, call.ContextFlag,
+                            calls);
+      frames.push_back({call, first, first, calls.size(), childShape});
       continue;
     }
     if (child->KeepsOwnLayout()) continue;
     BeginLayout(child, call.Parent, call.ContextFlag);
     const size_t first = calls.size();
     if (child->CollectChildLayouts(calls)) {
-      frames.push_back({call, first, first, calls.size()});
+      frames.push_back({call, first, first, calls.size(), childShape});
     } else {
       child->LayoutChildren();
       EndLayout(child, call.NewLine, call.Indent, call.Shift, call.OffsetToken);
