@@ -444,6 +444,18 @@ template <class TWidth, class TSpacingOf>
   return true;
 }
 
+// Whether WrapLines passes over a node of the one token T at once.
+[[gnu::always_inline]] inline bool OneTokenFits(const TSourceToken* t) {
+  if (IsBlankOrBreak(t) || t->TokenType == ttPeriod) return true;
+  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
+  // The whole text is no shorter than its last line, and nearly always
+  // fits: its length is read, not searched for line breaks.
+  const WideStringView text = t->TokenText.View();
+  const int32_t before = SpacesBefore(t);
+  return static_cast<int32_t>(text.size()) + before <= maxWidth ||
+         LastLineLength(text) + before <= maxWidth;
+}
+
 // The wrap pass of a node whose first and last token are Start and End.
 // The tests that settle most nodes come first, apart from the pass, and
 // inline: they cost the layout step no call.
@@ -455,17 +467,7 @@ template <class TWidth, class TSpacingOf>
   // nothing, and a pass over a range holding it reads it as cheaply as it
   // would step over a record of it, so none is kept. Its list, which a
   // token outside one lacks, is asked only when it does not fit.
-  if (start == end) {
-    if (IsBlankOrBreak(start) || start->TokenType == ttPeriod) return;
-    // The whole text is no shorter than its last line, and nearly always
-    // fits: its length is read, not searched for line breaks.
-    const WideStringView text = start->TokenText.View();
-    const int32_t before = SpacesBefore(start);
-    if (static_cast<int32_t>(text.size()) + before <= maxWidth ||
-        LastLineLength(text) + before <= maxWidth) {
-      return;
-    }
-  }
+  if (start == end && OneTokenFits(start)) return;
   if (start->OwnerList == nullptr) return;
   // Most ranges passed are a few tokens (a qualified name, a call, a
   // comparison): their records cost more than the tokens they spare an
@@ -551,16 +553,6 @@ template <class TWidth, class TSpacingOf>
     return c->EndToken;
   }
   return Node->TLz_Node::EndToken();
-}
-
-// Whether WrapLines passes over a node of the one token T at once.
-[[gnu::always_inline]] inline bool OneTokenFits(const TSourceToken* t) {
-  if (IsBlankOrBreak(t) || t->TokenType == ttPeriod) return true;
-  const int32_t maxWidth = FmtOpt()->MaxLineWidth;
-  const WideStringView text = t->TokenText.View();
-  const int32_t before = SpacesBefore(t);
-  return static_cast<int32_t>(text.size()) + before <= maxWidth ||
-         LastLineLength(text) + before <= maxWidth;
 }
 
 // EndLayout of a node whose class keeps the base's AlignColumns and
