@@ -114,6 +114,15 @@ int32_t TLzTokenBoundsVisitor::Run() {
   }
 }
 
+// KeepBounds of a name or a constant, or of an object whose walk wraps one
+// alone (an expression), which is never a statement: its shape is not read.
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPartBounds(const TOpen& Closed) {
+  if (Closed.First != nullptr) {
+    KeepTokenBounds(FContexts, Closed.Node, Closed.First,
+                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+  }
+}
+
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
   FLastClosed = Closed;
   KeepBounds(Closed);
@@ -228,12 +237,12 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
     Keep(leaf);
     return;
   }
-  KeepBounds(leaf);
+  KeepPartBounds(leaf);
   if (Outer == nullptr) {
     Keep({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
     return;
   }
-  KeepBounds({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
+  KeepPartBounds({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
   Keep({Outer, Outer, leaf.First, leaf.LastSolid});
 }
 
@@ -328,10 +337,10 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
     TSourceToken* lastSolid = rightBounds.LastSolid;
     if (lastSolid == nullptr) lastSolid = token->IsSolid() ? token : leftBounds.LastSolid;
     StartOpen(first);
-    KeepBounds(leftBounds);
-    KeepBounds({left, left, leftBounds.First, leftBounds.LastSolid});
-    KeepBounds(rightBounds);
-    KeepBounds({right, right, rightBounds.First, rightBounds.LastSolid});
+    KeepPartBounds(leftBounds);
+    KeepPartBounds({left, left, leftBounds.First, leftBounds.LastSolid});
+    KeepPartBounds(rightBounds);
+    KeepPartBounds({right, right, rightBounds.First, rightBounds.LastSolid});
     Keep({Obj, node, first, lastSolid});
     return;
   }
