@@ -365,21 +365,17 @@ void TLz_Attr::IterateNameParts(TLzVisitorAbs* Visitor) {
   ForEachPartWord(*this, [Visitor](TSourceToken* Word) { Walk(Word, Visitor); });
 }
 
-int32_t TLz_Attr::LeafWords(TLzVisitedAbs** Words) const {
+int32_t TLz_Attr::LeafWordsOfParts(TLzVisitedAbs** Words) const {
   // A plain name of a few words is a leaf of its words: a function's name
   // marks its last word on the way, so it takes the full walk.
-  const bool oneWord = SyntaxForm == kAttrFormOneWord;
-  if ((!oneWord && ((SyntaxForm != kAttrFormUnset && SyntaxForm != kAttrFormDotted) ||
-                    IsFunctionName || PartCount() > kMostLeafParts)) ||
-      TrailingNode() != nullptr) {
+  if ((SyntaxForm != kAttrFormUnset && SyntaxForm != kAttrFormDotted) || IsFunctionName ||
+      PartCount() > kMostLeafParts || TrailingNode() != nullptr) {
     return -1;
   }
   int32_t count = 0;
   Words[count++] = relname;
-  if (!oneWord) {
-    Words[count++] = FirstSeparator;
-    ForEachPartWord(*this, [&](TSourceToken* Word) { Words[count++] = Word; });
-  }
+  Words[count++] = FirstSeparator;
+  ForEachPartWord(*this, [&](TSourceToken* Word) { Words[count++] = Word; });
   Words[count++] = SuffixToken();
   Words[count++] = TrailingToken();
   return count;

@@ -86,8 +86,16 @@ class TLz_Attr final : public TLz_Node {
   static constexpr int32_t kMostLeafWords = 4 + 2 * kMostLeafParts;
   // Nearly every name is a leaf of a few words: their count, put in Words
   // in the walk's order (nil ones stand for none), or -1 for a name whose
-  // walk is more than its words.
-  int32_t LeafWords(TLzVisitedAbs** Words) const;
+  // walk is more than its words. Inline for a name of one word, most of
+  // them: the bounds walk asks at nearly every column and operand.
+  int32_t LeafWords(TLzVisitedAbs** Words) const {
+    if (SyntaxForm != kAttrFormOneWord) return LeafWordsOfParts(Words);
+    if (TrailingNode() != nullptr) return -1;
+    Words[0] = relname;
+    Words[1] = SuffixToken();
+    Words[2] = TrailingToken();
+    return 3;
+  }
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
@@ -198,6 +206,8 @@ class TLz_Attr final : public TLz_Node {
   bool IsFunctionName = false;
 
  private:
+  // LeafWords of a name of more than one word.
+  int32_t LeafWordsOfParts(TLzVisitedAbs** Words) const;
   // Where TableToken and ColumnToken are (kResolved...), and whether
   // Statement() is the name's own statement.
   uint8_t FTableCode : 2 = 0;
