@@ -264,8 +264,8 @@ constexpr int32_t kMostLeafWords = std::max(TLz_Attr::kMostLeafWords, TLz_Const:
 
 // The words of a name or a constant that its walk hands to VisitLeaf, as
 // LeafWords gives them; -1 for any other part. Both classes are final, so
-// their walk is theirs.
-int32_t WrappedLeafWords(TLz_Node* Part, TLzVisitedAbs** Words) {
+// their walk is theirs. Inline in each leaf step, with the words of both.
+[[gnu::always_inline]] inline int32_t WrappedLeafWords(TLz_Node* Part, TLzVisitedAbs** Words) {
   if (auto* attr = NodeCast<TLz_Attr>(Part)) return attr->LeafWords(Words);
   if (auto* constant = NodeCast<TLz_Const>(Part)) return constant->LeafWords(Words);
   return -1;

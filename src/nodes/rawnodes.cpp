@@ -15,28 +15,9 @@ namespace lz {
 // ---- TLz_Const -----------------------------------------------------------------------
 
 namespace {
-enum class ConstShape { OneToken, AllKeywords, Enclosed };
+using ConstShape = TLz_Const::TShape;
 
-ConstShape ShapeOf(uint16_t kind) {
-  switch (kind) {
-    case 10:
-    case 162:
-    case 163:
-    case 164:
-    case 165:
-    case 166:
-    case 167:
-    case 168:
-    case 357:
-    case 358:
-    case 363:
-      return ConstShape::AllKeywords;
-    case 356:
-      return ConstShape::Enclosed;
-    default:
-      return ConstShape::OneToken;
-  }
-}
+constexpr ConstShape ShapeOf(uint16_t Kind) { return TLz_Const::ShapeOf(Kind); }
 
 // A constant's words: its keyword tokens; a constant built with its token
 // alone (in code, not by a grammar) has that one.
@@ -48,12 +29,10 @@ TSourceToken* Word(TLz_Const* c, int32_t i) {
   return KeywordCount(c) > 0 ? KeywordAt(c, i) : c->ValueToken;
 }
 
-// The one several-word kind whose first word stands for the constant.
-constexpr uint16_t kFirstWordStandsKind = 10;
 // Whether a constant's XML and walk take its first word alone: all but the
-// several-word kinds (and kFirstWordStandsKind among them).
+// several-word kinds (and TLz_Const::kFirstWordStandsKind among them).
 bool TakesFirstWordOnly(uint16_t Kind) {
-  return ShapeOf(Kind) != ConstShape::AllKeywords || Kind == kFirstWordStandsKind;
+  return ShapeOf(Kind) != ConstShape::AllKeywords || Kind == TLz_Const::kFirstWordStandsKind;
 }
 
 // The words a constant's XML and walk take.
@@ -112,20 +91,8 @@ WideString TLz_Const::GetAsXml() {
   return xml;
 }
 
-int32_t TLz_Const::LeafWords(TLzVisitedAbs** Words) {
-  const ConstShape shape = ShapeOf(ConstKind);
-  if (shape == ConstShape::Enclosed) return -1;
-  // Nearly always one word, its first: the keywords are counted once, and
-  // the word read without asking again whether there are any.
-  if (TakesFirstWordOnly(ConstKind)) {
-    if (KeywordCount(this) > 0) {
-      Words[0] = KeywordTokens()->GetToken(0);
-      return 1;
-    }
-    if (ValueToken == nullptr) return 0;
-    Words[0] = ValueToken;
-    return 1;
-  }
+int32_t TLz_Const::LeafWordsOfSeveral(TLzVisitedAbs** Words) {
+  if (ShapeOf(ConstKind) == ConstShape::Enclosed) return -1;
   // The several-word kinds have a few.
   const int32_t count = XmlWordCount(this);
   if (count > kMostLeafWords) return -1;

@@ -1174,6 +1174,8 @@ class TLzKeywordTokens {
   // Nil when no token was ever added; an index outside raises EListError.
   TSourceToken* GetToken(int32_t Index) const;
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
+  // GetToken(0) without its checks; only when Count() > 0.
+  TSourceToken* First() const { return FItems[0]; }
   int32_t Add(TSourceToken* Token) {
     // Most nodes have one keyword, which takes no storage.
     FItems.Add(FArena, Token);

@@ -22,11 +22,52 @@ class TLz_Const final : public TLz_Node {
  public:
   explicit TLz_Const(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) { NodeKind = nkConst; }
   void Iterate(TLzVisitorAbs* Visitor) override;
+  // Which tokens a constant of a kind writes: one, all its keyword tokens,
+  // or a keyword, an operand and a keyword.
+  enum class TShape : uint8_t { OneToken, AllKeywords, Enclosed };
+  static constexpr TShape ShapeOf(uint16_t Kind) {
+    switch (Kind) {
+      case 10:
+      case 162:
+      case 163:
+      case 164:
+      case 165:
+      case 166:
+      case 167:
+      case 168:
+      case 357:
+      case 358:
+      case 363:
+        return TShape::AllKeywords;
+      case 356:
+        return TShape::Enclosed;
+      default:
+        return TShape::OneToken;
+    }
+  }
+  // The one several-word kind whose first word stands for the constant.
+  static constexpr uint16_t kFirstWordStandsKind = 10;
+
   // Room for the words of a constant walked as a leaf.
   static constexpr int32_t kMostLeafWords = 8;
   // Nearly every constant is one word: the count of the words its walk
-  // takes, put in Words, or -1 for a constant whose walk is more.
-  int32_t LeafWords(TLzVisitedAbs** Words);
+  // takes, put in Words, or -1 for a constant whose walk is more. Inline
+  // for a constant of one word, as the bounds walk asks at nearly every
+  // operand: its keywords are counted once, and the word read without
+  // asking again whether there are any.
+  int32_t LeafWords(TLzVisitedAbs** Words) {
+    if (ShapeOf(ConstKind) != TShape::OneToken && ConstKind != kFirstWordStandsKind) {
+      return LeafWordsOfSeveral(Words);
+    }
+    if (const TLzKeywordTokens* keywords = KeywordTokens();
+        keywords != nullptr && keywords->Count() > 0) {
+      Words[0] = keywords->First();
+      return 1;
+    }
+    if (ValueToken == nullptr) return 0;
+    Words[0] = ValueToken;
+    return 1;
+  }
   WideString GetAsText() override;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
@@ -55,6 +96,8 @@ class TLz_Const final : public TLz_Node {
 
  private:
   WideString Text(bool Pretty);
+  // LeafWords of the kinds of several words or of an operand.
+  int32_t LeafWordsOfSeveral(TLzVisitedAbs** Words);
 
   std::unique_ptr<TRareParts> FParts;
 };
