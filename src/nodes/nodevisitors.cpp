@@ -114,8 +114,9 @@ int32_t TLzTokenBoundsVisitor::Run() {
   }
 }
 
-// KeepBounds of a name or a constant, or of an object whose walk wraps one
-// alone (an expression), which is never a statement: its shape is not read.
+// KeepBounds of a node that is no statement, and so answers every search:
+// its shape is not read. The leaf steps keep only such nodes (names,
+// constants, aliases, and the expressions, tables and fields that wrap them).
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPartBounds(const TOpen& Closed) {
   if (Closed.First != nullptr) {
     KeepTokenBounds(FContexts, Closed.Node, Closed.First,
@@ -126,6 +127,12 @@ int32_t TLzTokenBoundsVisitor::Run() {
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
   FLastClosed = Closed;
   KeepBounds(Closed);
+  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
+}
+
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPart(const TOpen& Closed) {
+  FLastClosed = Closed;
+  KeepPartBounds(Closed);
   if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
@@ -234,16 +241,16 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
     StartOpen(leaf.First);
   }
   if (Wrapper == nullptr) {
-    Keep(leaf);
+    KeepPart(leaf);
     return;
   }
   KeepPartBounds(leaf);
   if (Outer == nullptr) {
-    Keep({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
+    KeepPart({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
     return;
   }
   KeepPartBounds({Wrapper, Wrapper, leaf.First, leaf.LastSolid});
-  Keep({Outer, Outer, leaf.First, leaf.LastSolid});
+  KeepPart({Outer, Outer, leaf.First, leaf.LastSolid});
 }
 
 void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
@@ -341,7 +348,7 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
     KeepPartBounds({left, left, leftBounds.First, leftBounds.LastSolid});
     KeepPartBounds(rightBounds);
     KeepPartBounds({right, right, rightBounds.First, rightBounds.LastSolid});
-    Keep({Obj, node, first, lastSolid});
+    KeepPart({Obj, node, first, lastSolid});
     return;
   }
   // The walk of each part less its frame: this walk never stops early, and

@@ -99,8 +99,9 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   void Keep(const TOpen& Closed);
   // Keep's record in the layout contexts alone.
   void KeepBounds(const TOpen& Closed);
-  // KeepBounds of a node that is no statement.
+  // KeepBounds and Keep of a node that is no statement.
   void KeepPartBounds(const TOpen& Closed);
+  void KeepPart(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
   // The bounds of Leaf from its Count words, as its walk finds them.
