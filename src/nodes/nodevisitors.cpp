@@ -256,9 +256,9 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
 void TLzTokenBoundsVisitor::VisitLeaf(TLzVisitedAbs* Obj, TLzVisitedAbs* const* Tokens,
                                       int32_t Count) {
   auto* node = AsNode(Obj);
-  // An object that takes over the bounds of the one left before it opens as
-  // any other does.
-  if (node == nullptr || TakesLastClosed(node)) {
+  // Only a statement takes over the bounds of the object left before it,
+  // and no statement takes a leaf step.
+  if (node == nullptr) {
     TLzVisitorAbs::VisitLeaf(Obj, Tokens, Count);
     return;
   }
@@ -295,7 +295,7 @@ constexpr int32_t kMostLeafWords = std::max(TLz_Attr::kMostLeafWords, TLz_Const:
 
 void TLzTokenBoundsVisitor::VisitWrapper(TLzVisitedAbs* Obj, TLzVisitedAbs* Part) {
   auto* node = AsNode(Obj);
-  if (node != nullptr && !TakesLastClosed(node) && KeepWrappedLeaf(node, Part, nullptr)) return;
+  if (node != nullptr && KeepWrappedLeaf(node, Part, nullptr)) return;
   TLzTokenBoundsVisitor::PreVisit(Obj);
   Part->Iterate(this);
   TLzTokenBoundsVisitor::PostVisit(Obj);
@@ -305,8 +305,7 @@ void TLzTokenBoundsVisitor::VisitWrapperOfWrapper(TLzVisitedAbs* Obj, TLzVisited
                                                   TLzVisitedAbs* Part) {
   auto* node = AsNode(Obj);
   auto* inner = AsNode(Inner);
-  if (node != nullptr && inner != nullptr && !TakesLastClosed(node) && !TakesLastClosed(inner) &&
-      KeepWrappedLeaf(inner, Part, node)) {
+  if (node != nullptr && inner != nullptr && KeepWrappedLeaf(inner, Part, node)) {
     return;
   }
   TLzTokenBoundsVisitor::PreVisit(Obj);
