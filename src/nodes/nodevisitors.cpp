@@ -4,6 +4,7 @@
 #include "nodes/u_parsenodes.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace lz {
@@ -118,6 +119,8 @@ int32_t TLzTokenBoundsVisitor::Run() {
 // its shape is not read. The leaf steps keep only such nodes (names,
 // constants, aliases, and the expressions, tables and fields that wrap them).
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPartBounds(const TOpen& Closed) {
+  assert(Closed.Node == nullptr ||
+         Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement);
   if (Closed.First != nullptr) {
     KeepTokenBounds(FContexts, Closed.Node, Closed.First,
                     Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
