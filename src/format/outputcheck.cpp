@@ -256,6 +256,58 @@ inline const TSourceToken* NextChecked(TTokenCursor& Input, int32_t& Next, int32
   return nullptr;
 }
 
+// The input tokens the check compares, in order up to End, read from their
+// slots: the slot in hand and the end of its run (or of the input, if
+// sooner) are two pointers, so that a slot costs one test of where it is
+// and one of what it holds, where a cursor and the count of tokens taken
+// tested each apart.
+class TCheckedInput {
+ public:
+  TCheckedInput(const TSourceTokenList* Tokens, int32_t From, int32_t End, bool RemoveComments)
+      : FTokens(Tokens), FRunIndex(From), FEnd(End), FRemoveComments(RemoveComments) {}
+
+  // The next token the check compares, null when none is left.
+  const TSourceToken* Next() {
+    for (;;) {
+      while (FAt != FStop) {
+        const TSourceToken* const t = FAt;
+        FAt = TSourceTokenList::SlotAfter(FAt);
+        if (!IsIgnoredByCheck(t) && (!FRemoveComments || IsChecked(t, true))) [[likely]] {
+          return t;
+        }
+      }
+      if (!Enter()) return nullptr;
+    }
+  }
+  // Asks the caches for the slot a few dozen on, as TTokenCursor::PrefetchAhead.
+  void PrefetchAhead() const {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
+                                                     31 * sizeof(TSourceToken)));
+  }
+  // The index of the next slot.
+  int32_t Index() const { return FRunIndex + static_cast<int32_t>(FAt - FRunFirst); }
+
+ private:
+  bool Enter() {
+    FRunIndex = Index();
+    if (FRunIndex >= FEnd) return false;
+    const TSourceTokenList::TStorageRun run = FTokens->StorageRun(FRunIndex);
+    // A list not in its pool's order hands its tokens one at a time.
+    FRunFirst = run.Count > 0 ? run.First : FTokens->GetToken(FRunIndex);
+    FAt = FRunFirst;
+    FStop = TSourceTokenList::SlotAfter(FRunFirst, std::clamp(run.Count, 1, FEnd - FRunIndex));
+    return true;
+  }
+
+  const TSourceTokenList* FTokens;
+  TSourceToken* FRunFirst = nullptr;
+  TSourceToken* FAt = nullptr;
+  TSourceToken* FStop = nullptr;
+  int32_t FRunIndex;  // the index of FRunFirst
+  int32_t FEnd;
+  bool FRemoveComments;
+};
+
 // The step of OracleReadsBack that nearly every token takes, over every
 // token in a row that the scans in place take: the blanks and line breaks
 // before a token are passed over whole, and in the middle of a line of SQL
@@ -269,7 +321,8 @@ inline const TSourceToken* NextChecked(TTokenCursor& Input, int32_t& Next, int32
 // whose other state would leave this loop's in the stack instead of the
 // registers.
 __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideStringView Flat,
-                                           size_t& At, bool& AfterString, TTokenCursor& Input,
+                                           size_t& At, bool& AfterString,
+                                           const TSourceTokenList* Tokens, TTokenCursor& Input,
                                            int32_t& Next, int32_t End, bool RemoveComments,
                                            bool OneLine, TOutputLineRules& Lines) {
   using D = TDirectScanRules;
@@ -277,8 +330,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
   const WideChar* const data = Flat.data();
   const size_t size = Flat.size();
   const uint8_t* const chars = Rules.Chars;
-  TTokenCursor input = Input;
-  int32_t i = Next;
+  TCheckedInput input(Tokens, Next, End, RemoveComments);
   size_t at = At;
   bool midLine = Lines.MidLine();
   for (;;) {
@@ -329,7 +381,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
       midLine = Lines.MidLine();
     }
     at = k + n;
-    const TSourceToken* const t = NextChecked(input, i, End, RemoveComments);
+    const TSourceToken* const t = input.Next();
     // Nearly every token reads back as written.
     if (t == nullptr ||
         ((t->TokenText.size() != n || !SameUnits(t->TokenText.data(), got.data(), n) ||
@@ -340,11 +392,13 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     // The input's slots have left the nearer caches since the layout read
     // them: those a few dozen tokens on are asked for (mostly the same run;
     // a slot past its end is only asked for).
-    input.PrefetchAhead<32>();
+    input.PrefetchAhead();
   }
   At = at;
-  Input = input;
-  Next = i;
+  if (input.Index() != Next) {
+    Next = input.Index();
+    Input = TTokenCursor(Tokens, Next);
+  }
   return true;
 }
 
@@ -410,7 +464,7 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       const size_t from = oracle->ReadOffset();
       size_t at = from;
       bool afterString = false;  // a string among what they took
-      if (!ReadInPlace(rules, flat, at, afterString, input, i, End, RemoveComments, OneLine,
+      if (!ReadInPlace(rules, flat, at, afterString, Tokens, input, i, End, RemoveComments, OneLine,
                        lines)) {
         return false;
       }
