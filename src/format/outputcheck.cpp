@@ -361,7 +361,10 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     size_t n = lex_detail::DirectLength<true>(
         Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
     if (n == 0) {
-      n = TLzLexerOracle::TextTokenAt(Flat, k, code, AfterString);
+      // A code of its own: one whose address is taken would be stored for
+      // every token.
+      int32_t textCode = 0;
+      n = TLzLexerOracle::TextTokenAt(Flat, k, textCode, AfterString);
       if (n == 0) {
         // The lexer reads the token from its start: scanning the blanks and
         // line breaks before it again, and trying its first character at
