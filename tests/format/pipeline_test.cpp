@@ -649,12 +649,16 @@ TEST_F(PrettyPrintTest, OutputCheckReadsALongOutputToItsEnd) {
   }
   WideString changed = output;
   changed.replace(changed.rfind(u" b"), 2, u" c");
+  // The input's last token, after every other has read back.
+  WideString cut = output;
+  cut.erase(cut.rfind(u';'), 1);
   const struct {
     WideString output;
     WideString message;
   } cases[] = {
       {output + u"x", u"(" + Utf8ToWide(std::to_string(lines + 1)) + u",1)x"},
       {changed, u"(305,8)b"},
+      {cut, u"(305,16);"},
   };
   for (const auto& k : cases) {
     c.FormattedSqlText.SetText(k.output);
