@@ -746,6 +746,61 @@ TEST_F(ComponentTest, RunsAreFreedInEveryOrder) {
   }
 }
 
+// A component keeps what a run's tokens, trees and formatting took for the
+// next run: whatever the size of the script before, a run reads and writes
+// as a fresh component's does. The large scripts span many token blocks and
+// arena chunks, a larger one more than were kept, a small one fewer.
+TEST_F(ComponentTest, ScriptAfterScriptRunsAsOnAFreshComponent) {
+  const auto repeated = [](const char16_t* piece, int copies) {
+    WideString text;
+    for (int i = 0; i < copies; ++i) text += piece;
+    return text;
+  };
+  const WideString large = repeated(
+      u"select a ,b+1 x from t, u where t.a=u.b and b in (select c from v) order by 1;\n"
+      u"update t set a = 1, b = 'x' where c in (1, 2, 3);\n"
+      u"insert into t (a, b) values (1, 'y');\n",
+      40);
+  // Other statements and more of them, with wrapped lines, comments and
+  // blank lines, where the runs before left spacing and layouts.
+  const WideString larger = repeated(
+      u"-- note\nselect aaaaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddddd, eeeeeeeeee, ffffffffff,"
+      u" gggggggggg from t where x in (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14);\n\n\n"
+      u"delete from t where a = (select max(a) from u);\n"
+      u"create or replace procedure p is\nbegin\n  null;\nend;\n/\n",
+      80);
+  const WideString small = u"select   a from  t;\n/* end */";
+  const WideString kOrder[] = {large, small, larger, small, large, larger, large};
+  // What a run leaves for the caller: its answer, errors, statements and
+  // output.
+  const auto run = [](TZelkorSqlParser& c, const WideString& text, bool print) {
+    c.SqlText.SetText(text);
+    std::vector<std::string> facts{std::to_string(print ? c.DoPrettyPrint(ofSql) : c.Parse())};
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      facts.push_back(WideToUtf8(c.SyntaxError(k).Hint));
+    }
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+      facts.push_back(std::to_string(s->SqlStatementType) + " " + WideToUtf8(s->GetText()));
+    }
+    if (print) facts.push_back(WideToUtf8(c.GetFormattedSqlText().Text()));
+    return facts;
+  };
+  for (const bool print : {false, true}) {
+    SCOPED_TRACE(print ? "print" : "parse");
+    TZelkorSqlParser reused(DbVOracle);
+    for (size_t i = 0; i < std::size(kOrder); ++i) {
+      SCOPED_TRACE(i);
+      TZelkorSqlParser fresh(DbVOracle);
+      EXPECT_EQ(run(reused, kOrder[i], print), run(fresh, kOrder[i], print));
+    }
+    // A parse after a print and a print after a parse, on what the other
+    // kept.
+    TZelkorSqlParser fresh(DbVOracle);
+    EXPECT_EQ(run(reused, larger, !print), run(fresh, larger, !print));
+  }
+}
+
 // Alike statements take their nodes in one block each, sized by the ones
 // before them, not in blocks whose unused ends outweigh short statements.
 TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
