@@ -16,6 +16,7 @@
 #include "nodes/layoutcontexts.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_parsenodes.h"
+#include "platform/smallstack.h"
 #include "platform/widestr.h"
 #include "platform/worklease.h"
 #include "statementstructure/lzclausemodel.h"
@@ -1088,28 +1089,36 @@ namespace {
 // Lines up a node's align tokens and empties them. Apart from the test in
 // AlignColumns, which runs for every node laid out and finds nothing for
 // nearly all: this body's set-up would otherwise be paid on each call.
-[[gnu::noinline]] void AlignTokenColumns(TLz_Node* Node, TSourceTokenList& tokens) {
+[[gnu::noinline]] void AlignListedColumns(TLz_Node* Node, TSourceTokenList& tokens) {
   if (tokens.Count() > 1) {
-    // Every column is measured before any token moves.
-    std::vector<int32_t> columns(static_cast<size_t>(tokens.Count()));
-    int32_t widest = 0;
-    for (int32_t i = 0; i < tokens.Count(); ++i) {
-      columns[static_cast<size_t>(i)] = Node->TokenColumn(tokens.GetToken(i), true);
-      widest = std::max(widest, columns[static_cast<size_t>(i)]);
-    }
-    for (int32_t i = 0; i < tokens.Count(); ++i) {
-      const int32_t column = columns[static_cast<size_t>(i)];
-      if (column < widest) tokens.GetToken(i)->SetSpaceBefore(widest - column);
-    }
+    std::vector<TSourceToken*> held(static_cast<size_t>(tokens.Count()));
+    for (int32_t i = 0; i < tokens.Count(); ++i) held[static_cast<size_t>(i)] = tokens.GetToken(i);
+    Node->AlignTokenColumns(held.data(), tokens.Count());
   }
   tokens.Clear();
 }
 }  // namespace
 
+void TLz_Node::AlignTokenColumns(TSourceToken* const* Tokens, int32_t Count) {
+  if (Count < 2) return;
+  // Every column is measured before any token moves.
+  TSmallStack<int32_t, 16> columns;
+  int32_t widest = 0;
+  for (int32_t i = 0; i < Count; ++i) {
+    const int32_t column = TokenColumn(Tokens[i], true);
+    columns.Push(column);
+    widest = std::max(widest, column);
+  }
+  for (int32_t i = 0; i < Count; ++i) {
+    const int32_t column = columns.begin()[i];
+    if (column < widest) Tokens[i]->SetSpaceBefore(widest - column);
+  }
+}
+
 void TLz_Node::AlignColumns() {
   const TLzNodeFormat* format = FormatPart();
   if (format == nullptr || format->AlignTokens == nullptr) return;
-  AlignTokenColumns(this, *format->AlignTokens);
+  AlignListedColumns(this, *format->AlignTokens);
 }
 
 // ---- wrapping -----------------------------------------------------------------------

@@ -402,7 +402,7 @@ void TLz_MssqlExecParam::AfterLayout() {
   const TLzFmtOpt& opt = *FmtOpt();
   if (opt.ExecParamListOption == 1 || EqualToken == nullptr || !opt.AlignExecParams) return;
   TLz_Node* parent = GetLayoutParent();
-  if (parent != nullptr) parent->GetAlignTokens()->Add(EqualToken);
+  if (parent != nullptr) parent->AddToAlign(EqualToken);
 }
 
 // ---- TLz_TableValueConstructor -------------------------------------------------------

@@ -1335,6 +1335,9 @@ class TLz_Node : public TLzVisitedAbs {
   virtual void LayoutChildren() {}
   // Lines up the tokens collected in the align tokens, then empties the list.
   virtual void AlignColumns();
+  // Moves each of the Count Tokens right to the column of the one that
+  // stands furthest right.
+  void AlignTokenColumns(TSourceToken* const* Tokens, int32_t Count);
   virtual void AfterLayout() {}
   // Writes the node's tokens with their spacing into its output text.
   virtual void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t Index);

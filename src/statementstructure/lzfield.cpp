@@ -7,7 +7,6 @@
 #include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
-#include "platform/smallstack.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -370,18 +369,8 @@ void TLzFieldList::AlignColumns() {
       // list for all (the order is no matter, as every column is measured
       // before any token moves).
       for (int32_t i = 0; i < count; ++i) GetAlignTokens()->Add(FAlignTokens[i]);
-    } else if (count > 1) {
-      TSmallStack<int32_t, 16> columns;
-      int32_t widest = 0;
-      for (int32_t i = 0; i < count; ++i) {
-        const int32_t column = TokenColumn(FAlignTokens[i], true);
-        columns.Push(column);
-        widest = std::max(widest, column);
-      }
-      for (int32_t i = 0; i < count; ++i) {
-        const int32_t column = columns.begin()[i];
-        if (column < widest) FAlignTokens[i]->SetSpaceBefore(widest - column);
-      }
+    } else {
+      AlignTokenColumns(FAlignTokens.Data(), count);
     }
     FAlignTokens.Clear();
   }

@@ -84,7 +84,7 @@ WideString StatementsText(const std::vector<TLz_Node*>& Statements) {
 
 void AddAlignToken(TLz_Node* Node, TSourceToken* Token) {
   TLz_Node* parent = Node->GetLayoutParent();
-  if (parent != nullptr && Token != nullptr) parent->GetAlignTokens()->Add(Token);
+  if (parent != nullptr && Token != nullptr) parent->AddToAlign(Token);
 }
 
 // A labelled statement starts the line below its label.

@@ -279,7 +279,7 @@ void TLzPlsql_ParameterDecl::AfterLayout() {
   TSourceToken* align = InToken != nullptr ? InToken : OutToken;
   if (align == nullptr && DataTypeNode != nullptr) align = DataTypeNode->StartToken();
   TLz_Node* parent = GetLayoutParent();
-  if (align != nullptr && parent != nullptr) parent->GetAlignTokens()->Add(align);
+  if (align != nullptr && parent != nullptr) parent->AddToAlign(align);
 }
 
 void TLzPlsql_SubProgram::SetName(TLz_Attr* AName) {
@@ -691,7 +691,7 @@ int32_t TLzPlsql_AttributeDatatype::ClearReferences() { return 0; }
 void TLzPlsql_AttributeDatatype::AfterLayout() {
   TLz_Node* parent = GetLayoutParent();
   if (parent == nullptr || DataTypeNode == nullptr) return;
-  if (TSourceToken* start = DataTypeNode->StartToken()) parent->GetAlignTokens()->Add(start);
+  if (TSourceToken* start = DataTypeNode->StartToken()) parent->AddToAlign(start);
 }
 
 // The modifiers (a holder each: the word, or NOT and the word), then the
