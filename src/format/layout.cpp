@@ -928,6 +928,38 @@ int32_t TLz_Node::ColumnDistance(const TSourceToken* TokenA, const TSourceToken*
 }
 
 namespace {
+// A few tokens cost an outer pass less to read again, each claimed with no
+// line to move, than a record of them costs to note and take.
+constexpr int32_t kShortIndentRange = 8;
+
+// An indent pass's step at solid token T of the range from Start: its
+// claim, and the shift of the line it starts or of the one after it that it
+// ends, whose first token is NextSolid() (nil when past the range). True
+// where T starts or ends a line. The shift takes the width back from Start
+// to WidthStop on the first line break met, as IndentRange says.
+template <class TNextSolid>
+[[gnu::always_inline]] inline bool IndentStep(TSourceToken* t, const TSourceToken* Start,
+                                              int32_t& shift, bool Add, TLz_Node* ClaimNode,
+                                              int32_t& WidthStop, TNextSolid NextSolid) {
+  // Read once: a claim that makes room for the node makes it with no line
+  // break, and a shift changes only the blanks before.
+  const TSourceTokenSpacing& x = t->Spacing();
+  // Claim's test without its call, which the pass's loop would take.
+  if (ClaimNode != nullptr && t->LayoutNode() == nullptr) t->SetLayoutNode(ClaimNode);
+  if (x.pp_linebreakbefore <= 0 && x.pp_linebreakafter <= 0) return false;
+  if (WidthStop >= 0) {
+    shift += WidthBackToLineStart(Start->OwnerList, Start, WidthStop);
+    WidthStop = -1;
+  }
+  if (x.pp_linebreakbefore > 0) AddSpacesBefore(t, shift, Add);
+  if (x.pp_linebreakafter > 0) {
+    if (TSourceToken* next = NextSolid(); next != nullptr && LineBreaksBefore(next) == 0) {
+      AddSpacesBefore(next, shift, Add);
+    }
+  }
+  return true;
+}
+
 // IndentTokenRange, with Shift still to take the width of the tokens back
 // from Start to position WidthStop on its line where WidthStop is not
 // negative, a width the caller knows not to leave the shift zero: it is
@@ -953,6 +985,24 @@ namespace {
   // over a range holding it reads it as cheaply as it would step over a
   // record of it.
   if (last == first) return;
+  // Most ranges are a few tokens side by side in one block: no run lies
+  // inside one and none is noted of it, so they are read slot by slot
+  // without the thread's records, the reader and the registers the longer
+  // pass keeps.
+  if (last - first <= kShortIndentRange && list->StorageRunFrom(StartToken).Count > last - first) {
+    for (int32_t k = 1; k <= last - first; ++k) {
+      TSourceToken* t = TSourceTokenList::SlotAfter(StartToken, k);
+      if (IsBlankOrBreak(t)) continue;
+      IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
+        for (int32_t j = k + 1; j <= last - first; ++j) {
+          TSourceToken* next = TSourceTokenList::SlotAfter(StartToken, j);
+          if (!IsBlankOrBreak(next)) return next;
+        }
+        return nullptr;
+      });
+    }
+    return;
+  }
   // Only a claiming pass leaves every token of its range claimed.
   // The flag and the stack are asked once: each ask of a thread's record
   // costs a call to set up the thread's copy, and this runs for most nodes.
@@ -983,38 +1033,20 @@ namespace {
     for (; i <= stop; ++i) {
       TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;
-      // Read once: a claim that makes room for the node makes it with no
-      // line break, and a shift changes only the blanks before.
-      const TSourceTokenSpacing& x = t->Spacing();
-      // Claim's test without its call, which the pass's loop would take.
-      if (ClaimNode != nullptr && t->LayoutNode() == nullptr) t->SetLayoutNode(ClaimNode);
-      if (x.pp_linebreakbefore > 0 || x.pp_linebreakafter > 0) {
-        if (WidthStop >= 0) {
-          shift += WidthBackToLineStart(list, StartToken, WidthStop);
-          WidthStop = -1;
-        }
-      }
-      if (x.pp_linebreakbefore > 0) {
+      // The next solid token, read ahead through the reader: one past the
+      // range is left as it is.
+      if (IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
+            for (int32_t j = i + 1; j <= last; ++j) {
+              TSourceToken* next = tokens[j];
+              if (!IsBlankOrBreak(next)) return next;
+            }
+            return nullptr;
+          })) {
         breaks = true;
-        AddSpacesBefore(t, shift, Add);
-      }
-      if (x.pp_linebreakafter > 0) {
-        breaks = true;
-        // The next solid token, read ahead through the reader: one past the
-        // range is left as it is.
-        for (int32_t j = i + 1; j <= last; ++j) {
-          TSourceToken* next = tokens[j];
-          if (IsBlankOrBreak(next)) continue;
-          if (LineBreaksBefore(next) == 0) AddSpacesBefore(next, shift, Add);
-          break;
-        }
       }
     }
   }
   if (taken != 0) DropRuns(*claimed, taken);
-  // A few tokens cost an outer pass less to read again, each claimed with
-  // no line to move, than a record of them costs to note and take.
-  constexpr int32_t kShortIndentRange = 8;
   if (noted && !breaks && last - first > kShortIndentRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
@@ -1070,6 +1102,12 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
   // does a token just before it that ends in a character other than a
   // blank or a line break with no line break after it.
   const int32_t stop = OffsetToken->PosInList;
+  // A node that starts at its offset token, as many do, has no width back to
+  // walk: with no blanks before it, nothing moves but its start's claim.
+  if (shift == 0 && stop >= Start->PosInList) {
+    Claim(Start, Node);
+    return;
+  }
   if (shift > 0 || WidthBeforeNotZero(Start, stop)) {
     IndentRange(Start, End, false, Indent, shift, true, Node, stop);
     return;
