@@ -960,49 +960,12 @@ template <class TNextSolid>
   return true;
 }
 
-// IndentTokenRange, with Shift still to take the width of the tokens back
-// from Start to position WidthStop on its line where WidthStop is not
-// negative, a width the caller knows not to leave the shift zero: it is
-// read only where a line starts inside the range, which few ranges hold,
-// and is the same then, as the pass edits no token before Start.
-[[gnu::always_inline]] inline void IndentRange(TSourceToken* StartToken, TSourceToken* EndToken,
-                                               bool NewLine, int32_t Indent, int32_t Shift,
-                                               bool Add, TLz_Node* ClaimNode, int32_t WidthStop) {
-  if (StartToken == nullptr || EndToken == nullptr) return;
-  Claim(StartToken, ClaimNode);
-  int32_t shift = Shift;
-  if (NewLine || LineBreaksBefore(StartToken) > 0) {
-    StartToken->SetLineBreakBefore(1);
-    AddSpacesBefore(StartToken, Indent, Add);
-    shift = Indent;
-    WidthStop = -1;
-  }
-  const TSourceTokenList* list = StartToken->OwnerList;
-  if ((shift == 0 && WidthStop < 0) || list == nullptr) return;
-  const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
-  const int32_t first = StartToken->PosInList;
-  // A range of one token has nothing after its start to shift, and a pass
-  // over a range holding it reads it as cheaply as it would step over a
-  // record of it.
-  if (last == first) return;
-  // Most ranges are a few tokens side by side in one block: no run lies
-  // inside one and none is noted of it, so they are read slot by slot
-  // without the thread's records, the reader and the registers the longer
-  // pass keeps.
-  if (last - first <= kShortIndentRange && list->StorageRunFrom(StartToken).Count > last - first) {
-    for (int32_t k = 1; k <= last - first; ++k) {
-      TSourceToken* t = TSourceTokenList::SlotAfter(StartToken, k);
-      if (IsBlankOrBreak(t)) continue;
-      IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
-        for (int32_t j = k + 1; j <= last - first; ++j) {
-          TSourceToken* next = TSourceTokenList::SlotAfter(StartToken, j);
-          if (!IsBlankOrBreak(next)) return next;
-        }
-        return nullptr;
-      });
-    }
-    return;
-  }
+// IndentRange's pass over a range of First..Last of List longer than a few
+// tokens or not side by side in one block: apart, so that the short ranges
+// most nodes pass do not pay for the registers it keeps.
+[[gnu::noinline]] void IndentLongRange(TSourceToken* StartToken, const TSourceTokenList* list,
+                                       int32_t first, int32_t last, int32_t shift, bool Add,
+                                       TLz_Node* ClaimNode, int32_t WidthStop) {
   // Only a claiming pass leaves every token of its range claimed.
   // The flag and the stack are asked once: each ask of a thread's record
   // costs a call to set up the thread's copy, and this runs for most nodes.
@@ -1050,6 +1013,56 @@ template <class TNextSolid>
   if (noted && !breaks && last - first > kShortIndentRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
+}
+
+// IndentTokenRange, with Shift still to take the width of the tokens back
+// from Start to position WidthStop on its line where WidthStop is not
+// negative, a width the caller knows not to leave the shift zero: it is
+// read only where a line starts inside the range, which few ranges hold,
+// and is the same then, as the pass edits no token before Start.
+[[gnu::always_inline]] inline void IndentRange(TSourceToken* StartToken, TSourceToken* EndToken,
+                                               bool NewLine, int32_t Indent, int32_t Shift,
+                                               bool Add, TLz_Node* ClaimNode, int32_t WidthStop) {
+  if (StartToken == nullptr || EndToken == nullptr) return;
+  // Claim's test without its call: the registers the call would save and
+  // load cost more than the test.
+  if (ClaimNode != nullptr && !IsBlankOrBreak(StartToken) && StartToken->LayoutNode() == nullptr) {
+    StartToken->SetLayoutNode(ClaimNode);
+  }
+  int32_t shift = Shift;
+  if (NewLine || LineBreaksBefore(StartToken) > 0) {
+    StartToken->SetLineBreakBefore(1);
+    AddSpacesBefore(StartToken, Indent, Add);
+    shift = Indent;
+    WidthStop = -1;
+  }
+  const TSourceTokenList* list = StartToken->OwnerList;
+  if ((shift == 0 && WidthStop < 0) || list == nullptr) return;
+  const int32_t last = std::min(EndToken->PosInList, list->Count() - 1);
+  const int32_t first = StartToken->PosInList;
+  // A range of one token has nothing after its start to shift, and a pass
+  // over a range holding it reads it as cheaply as it would step over a
+  // record of it.
+  if (last == first) return;
+  // Most ranges are a few tokens side by side in one block: no run lies
+  // inside one and none is noted of it, so they are read slot by slot
+  // without the thread's records, the reader and the registers the longer
+  // pass keeps.
+  if (last - first <= kShortIndentRange && list->StorageRunFrom(StartToken).Count > last - first) {
+    for (int32_t k = 1; k <= last - first; ++k) {
+      TSourceToken* t = TSourceTokenList::SlotAfter(StartToken, k);
+      if (IsBlankOrBreak(t)) continue;
+      IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
+        for (int32_t j = k + 1; j <= last - first; ++j) {
+          TSourceToken* next = TSourceTokenList::SlotAfter(StartToken, j);
+          if (!IsBlankOrBreak(next)) return next;
+        }
+        return nullptr;
+      });
+    }
+    return;
+  }
+  IndentLongRange(StartToken, list, first, last, shift, Add, ClaimNode, WidthStop);
 }
 }  // namespace
 
