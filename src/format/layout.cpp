@@ -960,6 +960,30 @@ template <class TNextSolid>
   return true;
 }
 
+// The steps of an indent pass over the Later tokens in the slots after
+// Start's, which hold the positions after it: stepping from slot to slot
+// costs less than a reader's test at each of them. True where one of them
+// starts or ends a line.
+[[gnu::always_inline]] inline bool IndentSlots(TSourceToken* Start, int32_t Later, int32_t& shift,
+                                               bool Add, TLz_Node* ClaimNode, int32_t& WidthStop) {
+  bool breaks = false;
+  for (int32_t k = 1; k <= Later; ++k) {
+    TSourceToken* t = TSourceTokenList::SlotAfter(Start, k);
+    if (IsBlankOrBreak(t)) continue;
+    // The next solid token: one past the range is left as it is.
+    if (IndentStep(t, Start, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
+          for (int32_t j = k + 1; j <= Later; ++j) {
+            TSourceToken* next = TSourceTokenList::SlotAfter(Start, j);
+            if (!IsBlankOrBreak(next)) return next;
+          }
+          return nullptr;
+        })) {
+      breaks = true;
+    }
+  }
+  return breaks;
+}
+
 // IndentRange's pass over a range of First..Last of List longer than a few
 // tokens or not side by side in one block: apart, so that the short ranges
 // most nodes pass do not pay for the registers it keeps.
@@ -979,6 +1003,14 @@ template <class TNextSolid>
   const TRun* run = taken != 0 ? TakenRuns(*claimed, taken) : nullptr;
   const TRun* const runsEnd = run + taken;
   bool breaks = LineBreaksBefore(StartToken) > 0 || LineBreaksAfter(StartToken) > 0;
+  // Most ranges step over no run and lie in one block.
+  if (taken == 0 && list->StorageRunFrom(StartToken).Count > last - first) {
+    breaks = IndentSlots(StartToken, last - first, shift, Add, ClaimNode, WidthStop) || breaks;
+    // Side by side in one block, the range is longer than a few tokens:
+    // IndentRange read the short ones itself.
+    if (noted && !breaks) claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
+    return;
+  }
   // The range is read in order: stepping through the storage costs no
   // division per token. Shifts and claims move no token.
   TTokenReader tokens(list, StartToken);
@@ -1049,17 +1081,7 @@ template <class TNextSolid>
   // without the thread's records, the reader and the registers the longer
   // pass keeps.
   if (last - first <= kShortIndentRange && list->StorageRunFrom(StartToken).Count > last - first) {
-    for (int32_t k = 1; k <= last - first; ++k) {
-      TSourceToken* t = TSourceTokenList::SlotAfter(StartToken, k);
-      if (IsBlankOrBreak(t)) continue;
-      IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
-        for (int32_t j = k + 1; j <= last - first; ++j) {
-          TSourceToken* next = TSourceTokenList::SlotAfter(StartToken, j);
-          if (!IsBlankOrBreak(next)) return next;
-        }
-        return nullptr;
-      });
-    }
+    IndentSlots(StartToken, last - first, shift, Add, ClaimNode, WidthStop);
     return;
   }
   IndentLongRange(StartToken, list, first, last, shift, Add, ClaimNode, WidthStop);
