@@ -1138,8 +1138,9 @@ void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool New
   // blank or a line break with no line break after it.
   const int32_t stop = OffsetToken->PosInList;
   // A node that starts at its offset token, as many do, has no width back to
-  // walk: with no blanks before it, nothing moves but its start's claim.
-  if (shift == 0 && stop >= Start->PosInList) {
+  // walk: with no blanks before it, nothing moves but its start's claim
+  // (none without an end token, as IndentTokenRange leaves it).
+  if (shift == 0 && stop >= Start->PosInList && End != nullptr) {
     Claim(Start, Node);
     return;
   }
