@@ -208,22 +208,35 @@ class TSpacedStretch {
 int32_t WidthBackToLineStart(const TSourceTokenList* list, const TSourceToken* after,
                              int32_t stop) {
   int32_t width = 0;
-  // The tokens in the slots before After's are read from its slot back, not
-  // each found by the division that finds a position's block.
-  const int32_t near = list->SlotsBefore(after);
-  const int32_t at = after->PosInList;
-  for (int32_t i = at - 1; i >= stop && i >= 0; --i) {
-    const TSourceToken* t =
-        at - i <= near ? TSourceTokenList::SlotBefore(after, at - i) : list->GetToken(i);
-    assert(t == list->GetToken(i));
-    if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenSpacing& x = t->Spacing();
-    if (x.pp_linebreakafter > 0) break;
+  // A solid token's step: true where the walk stops at it.
+  const auto step = [&width](const TSourceToken* t, const TSourceTokenSpacing& x) {
+    if (x.pp_linebreakafter > 0) return true;
     // The token's layout width and whether it spans lines from one search
     // for its last line break.
     const size_t lastLine = AfterLastLineBreakChar(t->TokenText.View());
     width += LayoutWidthFrom(t, x, lastLine);
-    if (x.pp_linebreakbefore > 0 || lastLine != 0) break;
+    return x.pp_linebreakbefore > 0 || lastLine != 0;
+  };
+  // The tokens in the slots before After's are read from its slot back, not
+  // each found by the division that finds a position's block, and their
+  // spacing from the places before its own in the block's table, which this
+  // walk changes nothing in.
+  const int32_t at = after->PosInList;
+  const int32_t low = std::max(stop, 0);
+  const int32_t inSlots = std::min(list->SlotsBefore(after), at - low);
+  if (inSlots > 0) {
+    const TSourceTokenSpacing* const spacing = &TSourceTokenList::PooledSpacing(after);
+    for (int32_t k = 1; k <= inSlots; ++k) {
+      const TSourceToken* t = TSourceTokenList::SlotBefore(after, k);
+      assert(t == list->GetToken(at - k) && &t->Spacing() == spacing - k);
+      if (IsBlankOrBreak(t)) continue;
+      if (step(t, spacing[-k])) return width;
+    }
+  }
+  for (int32_t i = at - 1 - std::max(inSlots, 0); i >= low; --i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (step(t, t->Spacing())) return width;
   }
   return width;
 }
