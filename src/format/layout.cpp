@@ -980,13 +980,14 @@ template <class TNextSolid>
 [[gnu::always_inline]] inline bool IndentSlots(TSourceToken* Start, int32_t Later, int32_t& shift,
                                                bool Add, TLz_Node* ClaimNode, int32_t& WidthStop) {
   bool breaks = false;
-  for (int32_t k = 1; k <= Later; ++k) {
-    TSourceToken* t = TSourceTokenList::SlotAfter(Start, k);
+  TSourceToken* const last = TSourceTokenList::SlotAfter(Start, Later);
+  for (TSourceToken* t = Start; t != last;) {
+    t = TSourceTokenList::SlotAfter(t);
     if (IsBlankOrBreak(t)) continue;
     // The next solid token: one past the range is left as it is.
     if (IndentStep(t, Start, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
-          for (int32_t j = k + 1; j <= Later; ++j) {
-            TSourceToken* next = TSourceTokenList::SlotAfter(Start, j);
+          for (TSourceToken* next = t; next != last;) {
+            next = TSourceTokenList::SlotAfter(next);
             if (!IsBlankOrBreak(next)) return next;
           }
           return nullptr;
