@@ -1006,7 +1006,7 @@ template <class TNextSolid>
                                        TLz_Node* ClaimNode, int32_t WidthStop) {
   // Only a claiming pass leaves every token of its range claimed.
   // The flag and the stack are asked once: each ask of a thread's record
-  // costs a call to set up the thread's copy, and this runs for most nodes.
+  // costs a call to set up the thread's copy.
   const bool noted = ClaimNode != nullptr && TheLayoutEditLogOpen;
   TLzLayoutEditLog* log = noted ? &LayoutEditLog() : nullptr;
   TRunStack* claimed = noted ? &ClaimedRuns(*log) : nullptr;
