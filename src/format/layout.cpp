@@ -529,6 +529,24 @@ template <class TWidth, class TSpacingOf>
   TLz_Node::IndentTokenRange(Start, End, NewLine, Indent, Shift, true, Node);
 }
 
+// The indent step of a node whose first and last token are Start and End.
+[[gnu::always_inline]] inline void IndentNode(TLz_Node* Node, TSourceToken* Start,
+                                              TSourceToken* End, bool NewLine, int32_t Indent,
+                                              int32_t Shift, TSourceToken* OffsetToken) {
+  if (OffsetToken != nullptr) {
+    // A node of one token has nothing after its start to shift: its first
+    // line's shift is its blanks, with no walk back to the offset, and is
+    // settled without the call.
+    if (Start != nullptr && Start == End) {
+      IndentClaimed(Node, Start, End, NewLine, Indent, SpacesBefore(Start));
+    } else if (Start != nullptr) {
+      IndentFrom(Node, Start, End, NewLine, Indent, OffsetToken);
+    }
+  } else {
+    IndentClaimed(Node, Start, End, NewLine, Indent, Shift);
+  }
+}
+
 // Layout's steps after the children's layout.
 [[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
                                              int32_t Shift, TSourceToken* OffsetToken) {
@@ -537,18 +555,7 @@ template <class TWidth, class TSpacingOf>
   // each answer is a lookup, or a search where none was kept.
   TSourceToken* start = Node->StartToken();
   TSourceToken* end = Node->EndToken();
-  if (OffsetToken != nullptr) {
-    // A node of one token has nothing after its start to shift: its first
-    // line's shift is its blanks, with no walk back to the offset, and is
-    // settled without the call.
-    if (start != nullptr && start == end) {
-      IndentClaimed(Node, start, end, NewLine, Indent, SpacesBefore(start));
-    } else if (start != nullptr) {
-      IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
-    }
-  } else {
-    IndentClaimed(Node, start, end, NewLine, Indent, Shift);
-  }
+  IndentNode(Node, start, end, NewLine, Indent, Shift, OffsetToken);
   Node->AfterLayout();
   WrapLines(Node, start, end);
 }
@@ -600,15 +607,7 @@ template <class TAfter>
       return nullptr;
     }
   }
-  if (OffsetToken != nullptr) {
-    if (start != nullptr && start == end) {
-      IndentClaimed(Node, start, end, NewLine, Indent, SpacesBefore(start));
-    } else if (start != nullptr) {
-      IndentFrom(Node, start, end, NewLine, Indent, OffsetToken);
-    }
-  } else {
-    IndentClaimed(Node, start, end, NewLine, Indent, Shift);
-  }
+  IndentNode(Node, start, end, NewLine, Indent, Shift, OffsetToken);
   After();
   WrapLines(Node, start, end);
   return nullptr;
