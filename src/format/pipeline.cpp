@@ -165,7 +165,9 @@ class TOutputLineStarts {
   void NoteRendered(WideStringView Text, size_t Start) {
     NoteUpTo(Text, Start);
     if (!FKnown) return;
-    if (!TakeRendered(Text, Start)) Search(Text);
+    // A render that noted no break (markup, tabs, text as read) is searched
+    // at once, not counted first.
+    if (FRendered.empty() || !TakeRendered(Text, Start)) Search(Text);
   }
 
  private:
@@ -208,14 +210,14 @@ class TOutputLineStarts {
   }
   // Reads Text's line breaks from the last note to its end.
   void Search(WideStringView Text) {
-    for (size_t k = FindLineBreakChar(Text, FNoted); k < Text.size();
-         k = FindLineBreakChar(Text, k + 2)) {
-      if (Text[k] != u'\r' || k + 1 >= Text.size() || Text[k + 1] != u'\n' || k + 2 > UINT32_MAX) {
-        FKnown = false;
-        FStarts = {};
-        return;
-      }
-      FStarts.push_back(static_cast<uint32_t>(k + 2));
+    const bool crLfOnly =
+        Text.size() <= UINT32_MAX && ForEachCrLf(Text, FNoted, [this](size_t next) {
+          FStarts.push_back(static_cast<uint32_t>(next));
+        });
+    if (!crLfOnly) {
+      FKnown = false;
+      FStarts = {};
+      return;
     }
     FNoted = Text.size();
   }

@@ -1,6 +1,5 @@
 #include "platform/tntstringlist.h"
 
-#include <bit>
 #include <cstdint>
 #include <fstream>
 #include <istream>
@@ -214,42 +213,11 @@ bool TTntStringList::TakeScript(WideString& Script) {
   }
   std::vector<uint32_t> starts;
   std::size_t start = 1;
-  const WideChar* const p = Script.data();
-  const std::size_t n = Script.size();
-  // The unit at K is CR or below: a CR LF ends a line, a lone CR or LF
-  // fails (0), and any other unit (a tab) is passed over. The position to
-  // read on from.
-  const auto passLow = [&](std::size_t k) -> std::size_t {
-    if (p[k] == u'\r' && k + 1 < n && p[k + 1] == u'\n') {
-      starts.push_back(static_cast<uint32_t>(start));
-      start = k + 2;
-      return start;
-    }
-    return p[k] == u'\r' || p[k] == u'\n' ? 0 : k + 1;
-  };
-  std::size_t i = 1;
-  if constexpr (std::endian::native == std::endian::little) {
-    // Formatted lines are short: the lowest lane below CR + 1 of four units
-    // is found at once, where a search from each line's start would test the
-    // units of that word one by one.
-    while (i + 4 <= n) {
-      const uint64_t low = UnitsBelowCr4(p + i);
-      if (low == 0) {
-        i += 4;
-        continue;
-      }
-      i = passLow(i + static_cast<std::size_t>(std::countr_zero(low) >> 4));
-      if (i == 0) return false;
-    }
-  }
-  while (i < n) {
-    if (p[i] > u'\r') {
-      ++i;
-      continue;
-    }
-    i = passLow(i);
-    if (i == 0) return false;
-  }
+  const bool crLfOnly = ForEachCrLf(Script, 1, [&](std::size_t next) {
+    starts.push_back(static_cast<uint32_t>(start));
+    start = next;
+  });
+  if (!crLfOnly) return false;
   starts.push_back(static_cast<uint32_t>(start));
   TakeLines(Script, std::move(starts));
   return true;

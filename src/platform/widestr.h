@@ -3,6 +3,8 @@
 // case mapping per UTF-16 unit and the case-insensitive comparisons.
 #pragma once
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -49,6 +51,48 @@ inline size_t FindLineBreakChar(WideStringView Text, size_t From = 0) {
     }
     if (i >= n) return n;
   }
+}
+
+// Calls AtCrLf(Next) for each CR LF of Text at or after From, in order, Next
+// the position after its LF; false at a lone CR or LF.
+template <class TAtCrLf>
+bool ForEachCrLf(WideStringView Text, size_t From, TAtCrLf&& AtCrLf) {
+  const WideChar* const p = Text.data();
+  const size_t n = Text.size();
+  // The unit at K is CR or below: a CR LF ends a line, a lone CR or LF
+  // fails (0), and any other unit (a tab) is passed over. The position to
+  // read on from.
+  const auto passLow = [&](size_t k) -> size_t {
+    if (p[k] == u'\r' && k + 1 < n && p[k + 1] == u'\n') {
+      AtCrLf(k + 2);
+      return k + 2;
+    }
+    return p[k] == u'\r' || p[k] == u'\n' ? 0 : k + 1;
+  };
+  size_t i = From;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Formatted lines are short: the lowest lane below CR + 1 of four units
+    // is found at once, where a search from each line's start would test the
+    // units of that word one by one.
+    while (i + 4 <= n) {
+      const uint64_t low = UnitsBelowCr4(p + i);
+      if (low == 0) {
+        i += 4;
+        continue;
+      }
+      i = passLow(i + static_cast<size_t>(std::countr_zero(low) >> 4));
+      if (i == 0) return false;
+    }
+  }
+  while (i < n) {
+    if (p[i] > u'\r') {
+      ++i;
+      continue;
+    }
+    i = passLow(i);
+    if (i == 0) return false;
+  }
+  return true;
 }
 
 // The position after the last CR or LF of Text; 0 when there is none.

@@ -181,6 +181,12 @@ TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
     ASSERT_EQ(list.TakeScript(script), c.taken);
     if (!c.taken) {
       EXPECT_EQ(script, c.script);
+      // Without its mark a text is no script, whatever starts come with it.
+      if (c.script.empty() || c.script[0] != u'\uFEFF') {
+        WideString again = c.script;
+        EXPECT_FALSE(list.TakeScript(again, {1}));
+        EXPECT_EQ(again, c.script);
+      }
       continue;
     }
     EXPECT_TRUE(script.empty());
@@ -194,6 +200,10 @@ TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
       starts.push_back(static_cast<uint32_t>(k + 2));
     }
     TTntStringList known = ListOf({u"old line"});
+    // No starts at all are none a writer noted: the script is left.
+    WideString unnoted = c.script;
+    EXPECT_FALSE(known.TakeScript(unnoted, {}));
+    EXPECT_EQ(unnoted, c.script);
     WideString again = c.script;
     ASSERT_TRUE(known.TakeScript(again, std::move(starts)));
     EXPECT_TRUE(again.empty());
