@@ -1178,9 +1178,9 @@ namespace {
 // nearly all: this body's set-up would otherwise be paid on each call.
 [[gnu::noinline]] void AlignListedColumns(TLz_Node* Node, TSourceTokenList& tokens) {
   if (tokens.Count() > 1) {
-    std::vector<TSourceToken*> held(static_cast<size_t>(tokens.Count()));
-    for (int32_t i = 0; i < tokens.Count(); ++i) held[static_cast<size_t>(i)] = tokens.GetToken(i);
-    Node->AlignTokenColumns(held.data(), tokens.Count());
+    TSmallStack<TSourceToken*, 16> held;
+    for (int32_t i = 0; i < tokens.Count(); ++i) held.Push(tokens.GetToken(i));
+    Node->AlignTokenColumns(held.begin(), tokens.Count());
   }
   tokens.Clear();
 }

@@ -272,17 +272,19 @@ class TCheckedInput {
       while (FAt != FStop) {
         const TSourceToken* const t = FAt;
         FAt = TSourceTokenList::SlotAfter(FAt);
-        if (!IsIgnoredByCheck(t) && (!FRemoveComments || IsChecked(t, true))) [[likely]] {
+        if (IsChecked(t, FRemoveComments)) [[likely]] {
           return t;
         }
       }
       if (!Enter()) return nullptr;
     }
   }
-  // Asks the caches for the slot a few dozen on, as TTokenCursor::PrefetchAhead.
+  // Asks the caches for the slot Far - 1 on, as TTokenCursor::PrefetchAhead.
+  template <int32_t Far>
   void PrefetchAhead() const {
+    static_assert(0 < Far);
     __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
-                                                     31 * sizeof(TSourceToken)));
+                                                     (Far - 1) * sizeof(TSourceToken)));
   }
   // The index of the next slot.
   int32_t Index() const { return FRunIndex + static_cast<int32_t>(FAt - FRunFirst); }
@@ -395,7 +397,7 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     // The input's slots have left the nearer caches since the layout read
     // them: those a few dozen tokens on are asked for (mostly the same run;
     // a slot past its end is only asked for).
-    input.PrefetchAhead();
+    input.PrefetchAhead<32>();
   }
   At = at;
   if (input.Index() != Next) {

@@ -194,10 +194,6 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // Whether a token carries a no-format mark once this pass is done.
   bool marked = pass.Marked;
   TTokenCursor tokens(list, pass.Next);
-  // A pretty print runs the pass a few statements at a time, just behind
-  // the parse, over tokens the lexer has only just written: only a pass
-  // over much of a script finds them gone from the nearer caches, and only
-  // there does asking for the tokens ahead pay for its loads.
   const auto step = [&](TSourceToken* t) {
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
@@ -314,6 +310,10 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       steps = shortSteps();
     }
   };
+  // A pretty print runs the pass a few statements at a time, just behind
+  // the parse, over tokens the lexer has only just written: only a pass
+  // over much of a script finds them gone from the nearer caches, and only
+  // there does asking for the tokens ahead pay for its loads.
   constexpr int32_t kCachedTokens = 4096;
   if (n - pass.Next > kCachedTokens) {
     run(std::true_type{});
@@ -548,9 +548,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
     }
     // Blanks, breaks and comments are the types next to each other: code
     // passes one test.
-    static_assert(ttWhiteSpace == ttLineBreak + 1 && ttBlockComment == ttLineBreak + 2 &&
-                  ttLineComment == ttLineBreak + 3);
-    if (static_cast<uint8_t>(t->TokenType - ttLineBreak) <= 3) {
+    if (!t->IsSolid()) {
       if (IsBlankOrBreak(t)) {
         if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
           ApplyBlankLinesAt(List, i, t, previous, blankLines);

@@ -33,7 +33,6 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   WideString& out = RenderOutputOf(this);
   out.clear();
   std::vector<uint32_t>* const lineStarts = RenderLineStartsOf(this);
-  if (lineStarts != nullptr) lineStarts->clear();
   // One-line output counts the columns in the format part, made for it
   // when it is not there yet.
   if (FormatIfMade() != nullptr) this->Format().OutputColumn = 0;

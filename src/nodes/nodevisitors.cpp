@@ -119,7 +119,7 @@ int32_t TLzTokenBoundsVisitor::Run() {
 // its shape is not read. The leaf steps keep only such nodes (names,
 // constants, aliases, and the expressions, tables and fields that wrap them).
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPartBounds(const TOpen& Closed) {
-  assert(Closed.Node == nullptr ||
+  assert(Closed.Node != nullptr &&
          Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement);
   if (Closed.First != nullptr) {
     KeepTokenBounds(FContexts, Closed.Node, Closed.First,
