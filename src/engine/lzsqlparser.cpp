@@ -13,6 +13,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
+#include "nodes/nodevisitors.h"
 #include "parse/db2/db2tokenpass.h"
 #include "parse/mssql/mssqltokenpass.h"
 #include "parse/oracle/lzlexoracle.h"
@@ -283,6 +284,8 @@ void TCustomZelkorSqlParser::ResetLayoutAsParsed() {
   FSpacingPass = {};
   FLaidOut = 0;
   FLayoutFailures.clear();
+  // Not held through the render, where the print's heap peaks.
+  FBoundsWalker.reset();
 }
 
 int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {

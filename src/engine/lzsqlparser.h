@@ -397,6 +397,9 @@ class TCustomZelkorSqlParser {
   bool FLayoutAsParsed = false;
   int32_t FLaidOut = 0;
   std::vector<WideString> FLayoutFailures;
+  // The bounds walker of the layouts as parsed, kept across the batches of
+  // a run: a batch then starts on the room the last one grew.
+  std::unique_ptr<TLzTokenBoundsVisitor> FBoundsWalker;
   // Empties what a run's overlapped layouts left: the spacing pass's place,
   // the statements laid out and their failures.
   void ResetLayoutAsParsed();

@@ -305,8 +305,9 @@ void TCustomZelkorSqlParser::LayOutParsedStatements() {
       FirstPositionIn(SourceTokenList.get(), SqlStatements->GetStatement(FSplitParsed - 1));
   if (lastStart < 0) return;
   InitTokenSpacingUpTo(lastStart);
-  // One walker for the statements of the batch: its stack keeps its room.
-  TLzTokenBoundsVisitor bounds;
+  // One walker for every batch: its stack keeps its room.
+  TLzTokenBoundsVisitor& bounds =
+      FBoundsWalker ? *FBoundsWalker : *(FBoundsWalker = std::make_unique<TLzTokenBoundsVisitor>());
   for (; FLaidOut < upTo; ++FLaidOut) {
     LayOutStatement(SqlStatements->GetStatement(FLaidOut), bounds, false, FLayoutFailures);
   }
