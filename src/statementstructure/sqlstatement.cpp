@@ -63,10 +63,8 @@ TCustomSqlStatement::~TCustomSqlStatement() {
 [[gnu::hot]] void TCustomSqlStatement::ClearChildStatements() {
   // The list of nodes that name this statement refers to the nodes freed
   // here: it is emptied with them.
-  if (FRare) {
-    if (FRare->ChildNodes) FRare->ChildNodes->Clear();
-    if (FRare->OtherChildNodes) FRare->OtherChildNodes->Clear();
-  }
+  if (FRare && FRare->ChildNodes) FRare->ChildNodes->Clear();
+  ClearOtherChildNodes();
   // Last made first, as an owner frees its children. Statements nest tens of
   // thousands deep (set operations), so a child's own children are moved
   // here behind it and freed first, instead of by its destructor.
@@ -79,8 +77,8 @@ TCustomSqlStatement::~TCustomSqlStatement() {
     }
     if (TRareParts* rare = child->FRare.get()) {
       if (rare->ChildNodes) rare->ChildNodes->Clear();
-      if (rare->OtherChildNodes) rare->OtherChildNodes->Clear();
     }
+    child->ClearOtherChildNodes();
     for (auto& grandchild : *child->FChildStatements) children.push_back(std::move(grandchild));
     child->FChildStatements->clear();
   }
@@ -440,12 +438,20 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
 }
 
 void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
+  if (!FRare && FRare.Lone() == nullptr) {
+    FRare.SetLone(Node);
+    return;
+  }
   TRareParts& rare = Rare();
   if (!rare.OtherChildNodes) rare.OtherChildNodes = std::make_unique<TLz_List>(nullptr);
   rare.OtherChildNodes->Add(Node);
 }
 
 void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
+  if (Node != nullptr && FRare.Lone() == Node) {
+    FRare.SetLone(nullptr);
+    return;
+  }
   if (!FRare || !FRare->OtherChildNodes) return;
   TLz_List& nodes = *FRare->OtherChildNodes;
   for (int32_t i = nodes.Count() - 1; i >= 0; --i) {
@@ -466,8 +472,16 @@ TLzValueList* TCustomSqlStatement::GetSqlVariables() {
 }
 
 TCustomSqlStatement::TRareParts& TCustomSqlStatement::Rare() {
-  if (!FRare) FRare = std::make_unique<TRareParts>();
-  return *FRare;
+  if (!FRare) {
+    auto parts = std::make_unique<TRareParts>();
+    // The lone node goes first in the list it now heads.
+    if (TLz_Node* lone = FRare.Lone()) {
+      parts->OtherChildNodes = std::make_unique<TLz_List>(nullptr);
+      parts->OtherChildNodes->Add(lone);
+    }
+    FRare.SetParts(parts.release());
+  }
+  return *FRare.get();
 }
 
 TSourceTokenList* TCustomSqlStatement::ObjectTokens(int32_t Kind) {

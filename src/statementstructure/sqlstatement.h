@@ -656,6 +656,43 @@ class TCustomSqlStatement : public TLz_Node {
     std::vector<TSyntaxError> SyntaxErrors;
   };
   TRareParts& Rare();
+  // The rare parts, or before they are made the one node SetOwnstmt gave
+  // the statement from outside its arena, nearly always its one nested
+  // query: the parts and a list for it cost two allocations. One word, the
+  // low bit telling a lone node; it reads as the parts' pointer.
+  class TRareRef {
+   public:
+    TRareRef() = default;
+    TRareRef(const TRareRef&) = delete;
+    TRareRef& operator=(const TRareRef&) = delete;
+    ~TRareRef() { delete get(); }
+    TRareParts* get() const {
+      return (FBits & kLone) != 0 ? nullptr : reinterpret_cast<TRareParts*>(FBits);
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    TRareParts* operator->() const { return get(); }
+    TLz_Node* Lone() const {
+      return (FBits & kLone) != 0 ? reinterpret_cast<TLz_Node*>(FBits & ~kLone) : nullptr;
+    }
+    // Only while there are no parts.
+    void SetLone(TLz_Node* Node) {
+      FBits = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kLone : 0;
+    }
+    // Only while there are none yet.
+    void SetParts(TRareParts* Parts) { FBits = reinterpret_cast<uintptr_t>(Parts); }
+
+   private:
+    static constexpr uintptr_t kLone = 1;
+    uintptr_t FBits = 0;
+  };
+  // Forgets every node SetOwnstmt gave this statement.
+  void ClearOtherChildNodes() {
+    if (FRare.Lone() != nullptr) {
+      FRare.SetLone(nullptr);
+    } else if (FRare && FRare->OtherChildNodes) {
+      FRare->OtherChildNodes->Clear();
+    }
+  }
 
   TLzTableList FTables;
   // In the model arena, or owned.
@@ -773,7 +810,7 @@ class TCustomSqlStatement : public TLz_Node {
   };
   TObjectTokensRef FTableTokens;
   TObjectTokensRef FFunctionTokens;
-  std::unique_ptr<TRareParts> FRare;
+  TRareRef FRare;
   TSourceTokenList FOwnTokens{false};  // SourceTokens
 };
 

@@ -190,6 +190,54 @@ TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   EXPECT_EQ(s.ChildStatementCount(), 1);
 }
 
+// Nodes given a statement from outside its arena are listed in the order
+// given, whether the statement's rare parts are made before, between or
+// after them, and a node forgotten leaves the others in order.
+TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
+  struct TCase {
+    const char* Name;
+    const char* Steps;  // a-c: give that node; -a to -c: forget it; r: make the rare parts
+    const char* Listed;
+  };
+  const TCase cases[] = {
+      {"three given", "abc", "abc"},
+      {"first forgotten", "ab-a", "b"},
+      {"middle forgotten", "abc-b", "ac"},
+      {"last forgotten", "abc-c", "ab"},
+      {"only one forgotten, another given", "a-ab", "b"},
+      {"rare parts made after the first", "arb", "ab"},
+      {"rare parts made first", "rab", "ab"},
+      {"first forgotten after the rare parts", "ar-ab", "b"},
+      {"one not given forgotten", "a-b", "a"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TCustomSqlStatement s(DbVOracle);
+    std::vector<std::unique_ptr<TLz_List>> nodes;
+    for (int i = 0; i < 3; ++i) nodes.push_back(std::make_unique<TLz_List>(nullptr));
+    auto node = [&](char Letter) { return nodes[static_cast<size_t>(Letter - 'a')].get(); };
+    for (const char* step = c.Steps; *step != 0; ++step) {
+      if (*step == 'r') {
+        s.GetBindVariables();
+      } else if (*step == '-') {
+        s.ForgetChildNode(node(*++step));
+      } else {
+        node(*step)->SetOwnstmt(&s);
+      }
+    }
+    std::string listed;
+    TLz_List* children = s.GetChildNodes();
+    for (int32_t i = 0; i < children->Count(); ++i) {
+      for (char letter = 'a'; letter <= 'c'; ++letter) {
+        if (children->GetItem(i) == node(letter)) listed += letter;
+      }
+    }
+    EXPECT_EQ(listed, c.Listed);
+    // Freed before the statement, as their owner would: nothing reads them.
+    for (auto& n : nodes) n->SetOwnstmt(nullptr);
+  }
+}
+
 // A statement of a script is made with room for its arena after itself, on
 // the heap or in a run's statement blocks; it is freed whole in every
 // order: unparsed, parsed once or again, lent its owner's arena before or
