@@ -173,35 +173,6 @@ void Claim(TSourceToken* t, TLz_Node* node) {
   t->SetSpaceBefore(std::max(0, v));
 }
 
-// A stretch of a range read with its tokens' spacing: the slots of a
-// storage run lie in one block, whose table holds their spacing side by
-// side, so that the spacing steps with the slot instead of being found
-// from each token's block and slot. A write to a token may give its block
-// a table of its own: the pass reloads the spacing after one.
-class TSpacedStretch {
- public:
-  explicit TSpacedStretch(TTokenReader& Reader) : FReader(Reader) {}
-  TSourceToken* Next(int32_t Index) {
-    if (FAfter > 0) {
-      --FAfter;
-      ++FSpacing;
-      return FToken = TSourceTokenList::SlotAfter(FToken);
-    }
-    FToken = FReader.At(Index, FAfter);
-    FSpacing = &FToken->Spacing();
-    return FToken;
-  }
-  // The spacing of the token Next answered.
-  const TSourceTokenSpacing& Spacing() const { return *FSpacing; }
-  void Reload() { FSpacing = &FToken->Spacing(); }
-
- private:
-  TTokenReader& FReader;
-  TSourceToken* FToken = nullptr;
-  const TSourceTokenSpacing* FSpacing = nullptr;
-  int32_t FAfter = 0;
-};
-
 // Width of the tokens before After back to the line start, down to position
 // Stop: a token that ends a line stops the walk before it, one that starts a
 // line or spans lines after it.
@@ -1505,7 +1476,7 @@ namespace {
     // The tokens up to the next run are read without a test for a run at
     // each of them.
     int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
-    TSpacedStretch stretch(tokens);
+    TTokenReader::TSpacedStretch stretch(tokens);
     for (; i <= stop; ++i) {
       TSourceToken* t = stretch.Next(i);
       if (IsBlankOrBreak(t)) continue;

@@ -73,23 +73,38 @@ class TTokenReader {
   }
   // Reads a stretch of positions one after another, stepping from slot to
   // slot while the list keeps them side by side: a pass over a range with
-  // gaps (the runs it steps over) starts one per stretch.
-  class TStretch {
+  // gaps (the runs it steps over) starts one per stretch. A Spaced stretch
+  // steps the tokens' spacing with them: the slots of a storage run lie in
+  // one block, whose table holds their spacing side by side, so that it is
+  // not found from each token's block and slot. A write to a token may give
+  // its block a table of its own: a pass reloads the spacing after one.
+  template <bool Spaced>
+  class TStretchOf {
    public:
-    explicit TStretch(TTokenReader& Reader) : FReader(Reader) {}
+    explicit TStretchOf(TTokenReader& Reader) : FReader(Reader) {}
     TSourceToken* Next(int32_t Index) {
       if (FAfter > 0) {
         --FAfter;
+        if constexpr (Spaced) ++FSpacing;
         return FToken = TSourceTokenList::SlotAfter(FToken);
       }
-      return FToken = FReader.At(Index, FAfter);
+      FToken = FReader.At(Index, FAfter);
+      if constexpr (Spaced) FSpacing = &FToken->Spacing();
+      return FToken;
     }
+    // The spacing of the token Next answered.
+    const TSourceTokenSpacing& Spacing() const requires Spaced { return *FSpacing; }
+    void Reload() requires Spaced { FSpacing = &FToken->Spacing(); }
 
    private:
     TTokenReader& FReader;
     TSourceToken* FToken = nullptr;
+    // Unused without Spaced: a stretch lives in its pass's registers.
+    const TSourceTokenSpacing* FSpacing = nullptr;
     int32_t FAfter = 0;
   };
+  using TStretch = TStretchOf<false>;
+  using TSpacedStretch = TStretchOf<true>;
 
  private:
   TSourceToken* Enter(int32_t Index) {
