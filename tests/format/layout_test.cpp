@@ -162,6 +162,42 @@ TEST_F(LayoutTest, IndentingARange) {
   TLz_Node::IndentTokens(Tok(u"a"), Tok(u"d"), true, 9, 0, false);
   EXPECT_EQ(SpacesBefore(Tok(u"a")), 0);
   EXPECT_EQ(SpacesBefore(Tok(u"c")), 0);
+
+  // Ranges shifted by Shift, or from an offset token where one is named,
+  // with a line break given after the token BreakAfter: a line continued
+  // inside the range takes the shift, one continued past it does not.
+  const struct {
+    const char* name;
+    WideStringView text, start, end, offset, breakAfter;
+    int32_t shift;
+    const char* expected;  // as BreaksBefore reads them
+    bool startClaimed;
+  } kCases[] = {
+      {"a node that starts at its offset token", u"x(a b c)", u"a", u"c", u"a", u"b", 0,
+       "x:0/0 (:0/0 a:0/0 b:0/0 c:0/0 ):0/0 ", true},
+      {"the same with no end token: the start stays unclaimed", u"x(a b c)", u"a", u"", u"a", u"b",
+       0, "x:0/0 (:0/0 a:0/0 b:0/0 c:0/0 ):0/0 ", false},
+      {"a node that starts after its offset token", u"x(a b c)", u"a", u"c", u"x", u"b", 0,
+       "x:0/0 (:0/0 a:0/0 b:0/0 c:0/2 ):0/0 ", true},
+      {"a short range", u"a b c d", u"a", u"c", u"", u"b", 3, "a:0/0 b:0/0 c:0/3 d:0/0 ", true},
+      {"a range of more than a few tokens", u"a b c d e f g h i j k l", u"a", u"k", u"", u"e", 3,
+       "a:0/0 b:0/0 c:0/0 d:0/0 e:0/0 f:0/3 g:0/0 h:0/0 i:0/0 j:0/0 k:0/0 l:0/0 ", true},
+      {"the same broken after its last token", u"a b c d e f g h i j k l", u"a", u"k", u"", u"k", 3,
+       "a:0/0 b:0/0 c:0/0 d:0/0 e:0/0 f:0/0 g:0/0 h:0/0 i:0/0 j:0/0 k:0/0 l:0/0 ", true},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.name);
+    Load(k.text);
+    TRangeNode range(Tok(k.start), k.end.empty() ? nullptr : Tok(k.end));
+    if (!k.breakAfter.empty()) Tok(k.breakAfter)->SetLineBreakAfter(1);
+    if (k.offset.empty()) {
+      TLz_Node::IndentTokenRange(range.S, range.E, false, 4, k.shift, true, &range);
+    } else {
+      range.IndentFromOffset(false, 4, Tok(k.offset));
+    }
+    EXPECT_EQ(BreaksBefore(), k.expected);
+    EXPECT_EQ(range.S->LayoutNode(), k.startClaimed ? &range : nullptr);
+  }
 }
 
 TEST_F(LayoutTest, ContinuationLinesKeepTheirPlaceUnderAnOffsetToken) {
