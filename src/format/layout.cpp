@@ -990,42 +990,41 @@ template <class TNextSolid>
   // Most ranges step over no run and lie in one block.
   if (taken == 0 && list->StorageRunFrom(StartToken).Count > last - first) {
     breaks = IndentSlots(StartToken, last - first, shift, Add, ClaimNode, WidthStop) || breaks;
-    // Side by side in one block, the range is longer than a few tokens:
-    // IndentRange read the short ones itself.
-    if (noted && !breaks) claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
-    return;
-  }
-  // The range is read in order: stepping through the storage costs no
-  // division per token. Shifts and claims move no token.
-  TTokenReader tokens(list, StartToken);
-  for (int32_t i = first + 1; i <= last;) {
-    while (run != runsEnd && run->Last < i) ++run;
-    if (run != runsEnd && run->First <= i) {
-      i = run->Last + 1;
-      ++run;
-      continue;
-    }
-    // The tokens up to the next run are read without a test for a run at
-    // each of them, stepping from slot to slot where the list allows.
-    const int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
-    TTokenReader::TStretch stretch(tokens);
-    for (; i <= stop; ++i) {
-      TSourceToken* t = stretch.Next(i);
-      if (IsBlankOrBreak(t)) continue;
-      // The next solid token, read ahead through the reader: one past the
-      // range is left as it is.
-      if (IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
-            for (int32_t j = i + 1; j <= last; ++j) {
-              TSourceToken* next = tokens[j];
-              if (!IsBlankOrBreak(next)) return next;
-            }
-            return nullptr;
-          })) {
-        breaks = true;
+  } else {
+    // The range is read in order: stepping through the storage costs no
+    // division per token. Shifts and claims move no token.
+    TTokenReader tokens(list, StartToken);
+    for (int32_t i = first + 1; i <= last;) {
+      while (run != runsEnd && run->Last < i) ++run;
+      if (run != runsEnd && run->First <= i) {
+        i = run->Last + 1;
+        ++run;
+        continue;
+      }
+      // The tokens up to the next run are read without a test for a run at
+      // each of them, stepping from slot to slot where the list allows.
+      const int32_t stop = run != runsEnd ? std::min(run->First - 1, last) : last;
+      TTokenReader::TStretch stretch(tokens);
+      for (; i <= stop; ++i) {
+        TSourceToken* t = stretch.Next(i);
+        if (IsBlankOrBreak(t)) continue;
+        // The next solid token, read ahead through the reader: one past the
+        // range is left as it is.
+        if (IndentStep(t, StartToken, shift, Add, ClaimNode, WidthStop, [&]() -> TSourceToken* {
+              for (int32_t j = i + 1; j <= last; ++j) {
+                TSourceToken* next = tokens[j];
+                if (!IsBlankOrBreak(next)) return next;
+              }
+              return nullptr;
+            })) {
+          breaks = true;
+        }
       }
     }
   }
   if (taken != 0) DropRuns(*claimed, taken);
+  // A range side by side in one block is longer than a few tokens here:
+  // IndentRange read the short ones itself.
   if (noted && !breaks && last - first > kShortIndentRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }
