@@ -401,7 +401,7 @@ class TCustomZelkorSqlParser {
   // a run: a batch then starts on the room the last one grew.
   std::unique_ptr<TLzTokenBoundsVisitor> FBoundsWalker;
   // Empties what a run's overlapped layouts left: the spacing pass's place,
-  // the statements laid out and their failures.
+  // the statements laid out and their failures; frees the bounds walker.
   void ResetLayoutAsParsed();
   // Sets one of the component's flags for a scope; it is down again when
   // the scope ends, however it ends.

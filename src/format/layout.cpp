@@ -1023,8 +1023,8 @@ template <class TNextSolid>
     }
   }
   if (taken != 0) DropRuns(*claimed, taken);
-  // A range side by side in one block is longer than a few tokens here:
-  // IndentRange read the short ones itself.
+  // Short ranges keep no note: IndentRange read those in one block itself,
+  // and this test passes over those spread across blocks.
   if (noted && !breaks && last - first > kShortIndentRange) {
     claimed->push_back({list, first, last, log->Tokens.size(), 0, 0, false});
   }

@@ -122,6 +122,14 @@ class TTokenReader {
   uint32_t FCount = 0;
 };
 
+// Asks the caches for the slot Far - 1 after At, a slot of a token block.
+template <int32_t Far>
+inline void PrefetchSlotAhead(const TSourceToken* At) {
+  static_assert(0 < Far);
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(At) +
+                                                   (Far - 1) * sizeof(TSourceToken)));
+}
+
 // Reads a list's tokens one after the other from a position on, stepping to
 // the next slot where the list keeps them side by side: the passes over a
 // whole script read every token once in order, and a step costs less than
@@ -145,9 +153,7 @@ class TTokenCursor {
   // table read in order, the processor fetches ahead by itself.
   template <int32_t Far>
   void PrefetchAhead() const {
-    static_assert(0 < Far);
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
-                                                     (Far - 1) * sizeof(TSourceToken)));
+    PrefetchSlotAhead<Far>(FAt);
   }
 
  private:

@@ -282,9 +282,7 @@ class TCheckedInput {
   // Asks the caches for the slot Far - 1 on, as TTokenCursor::PrefetchAhead.
   template <int32_t Far>
   void PrefetchAhead() const {
-    static_assert(0 < Far);
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(FAt) +
-                                                     (Far - 1) * sizeof(TSourceToken)));
+    PrefetchSlotAhead<Far>(FAt);
   }
   // The index of the next slot.
   int32_t Index() const { return FRunIndex + static_cast<int32_t>(FAt - FRunFirst); }

@@ -86,7 +86,7 @@ void TLzGetTokenVisitor::Visit(TLzVisitedAbs* Obj) {
 // ---- TLzTokenBoundsVisitor ------------------------------------------------------------
 
 [[gnu::noinline]] void TLzTokenBoundsVisitor::TOpenStack::Grow() {
-  // A walker serves a batch of statements, whose trees nest this deep or
+  // A walker serves the statements of a run, whose trees nest this deep or
   // little more: room for them at once rather than by doubling from one.
   constexpr size_t kFirstDepth = 32;
   FItems.resize(std::max(kFirstDepth, 2 * FItems.size()));

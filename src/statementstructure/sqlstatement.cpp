@@ -1,5 +1,6 @@
 #include "statementstructure/sqlstatement.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -438,6 +439,8 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
 }
 
 void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
+  // A nil lone node would read as none.
+  assert(Node != nullptr);
   if (!FRare && FRare.Lone() == nullptr) {
     FRare.SetLone(Node);
     return;

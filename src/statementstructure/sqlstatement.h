@@ -661,6 +661,8 @@ class TCustomSqlStatement : public TLz_Node {
   // query: the parts and a list for it cost two allocations. One word, the
   // low bit telling a lone node; it reads as the parts' pointer.
   class TRareRef {
+    static_assert(alignof(TLz_Node) > 1 && alignof(TRareParts) > 1);
+
    public:
     TRareRef() = default;
     TRareRef(const TRareRef&) = delete;

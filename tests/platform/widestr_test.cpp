@@ -375,5 +375,44 @@ TEST(LineBreakSearch, AgreesWithAPlainSearchAtEveryPosition) {
   }
 }
 
+// The CR LF scan from every position of texts holding a CR LF, a lone CR or
+// a lone LF among the units that may upset its four-unit step, against a
+// scan unit by unit: the same starts after each CR LF, the same refusal.
+TEST(LineBreakSearch, CrLfScanAgreesWithAPlainScanFromEveryPosition) {
+  const std::vector<WideChar> fillers = {u'a', u'\t', 0x0B, 0x0C, 0x0E, 0x8000, 0x800D, 0xFFFF, 0};
+  const auto plain = [](WideStringView t, size_t from, std::vector<size_t>& starts) {
+    for (size_t i = from; i < t.size(); ++i) {
+      if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') {
+        starts.push_back(i + 2);
+        ++i;
+      } else if (t[i] == u'\r' || t[i] == u'\n') {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (const WideChar filler : fillers) {
+    for (size_t n = 2; n <= 11; ++n) {
+      for (size_t at = 0; at + 1 < n; ++at) {
+        for (const WideStringView brk : {u"\r\n", u"\r\u0000", u"\n\u0000"}) {
+          WideString text(n, filler);
+          text[at] = brk[0];
+          if (brk[1] != 0) text[at + 1] = brk[1];
+          for (size_t from = 0; from <= n; ++from) {
+            SCOPED_TRACE(::testing::Message() << "filler " << unsigned(filler) << " size " << n
+                                              << " break at " << at << " from " << from);
+            std::vector<size_t> want, got;
+            const bool wanted = plain(text, from, want);
+            EXPECT_EQ(ForEachCrLf(text, from, [&](size_t next) { got.push_back(next); }), wanted);
+            if (wanted) {
+              EXPECT_EQ(got, want);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace widestr_test
 }  // namespace lz
