@@ -96,9 +96,10 @@ class TCustomZelkorSqlParser {
   // statement written needs.
   void RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish = nullptr);
   // The output's lines from the rendered text (U+FEFF, then the output):
-  // taken over when they can be, which empties Text. LineStarts, when
-  // given, are where its lines start (see TTntStringList::TakeScript).
-  void SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts = nullptr);
+  // taken over where its lines start at LineStarts (see
+  // TTntStringList::TakeScript), which empties Text; split into a copy where
+  // they are not known (nil: a line break other than CR LF).
+  void SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts);
   // The output of a script that holds tokens but no statement.
   WideString RenderScriptWithoutStatements(TOutputFormat Format);
   // The whole RTF output (ofrtf for a format that is not RTF).
@@ -397,9 +398,11 @@ class TCustomZelkorSqlParser {
   bool FLayoutAsParsed = false;
   int32_t FLaidOut = 0;
   std::vector<WideString> FLayoutFailures;
-  // The bounds walker of the layouts as parsed, kept across the batches of
-  // a run: a batch then starts on the room the last one grew.
+  // The bounds walker of a run's layouts, kept across the batches laid out
+  // as parsed and the statements after them: each starts on the room the
+  // last one grew.
   std::unique_ptr<TLzTokenBoundsVisitor> FBoundsWalker;
+  TLzTokenBoundsVisitor& BoundsWalker();
   // Empties what a run's overlapped layouts left: the spacing pass's place,
   // the statements laid out and their failures; frees the bounds walker.
   void ResetLayoutAsParsed();

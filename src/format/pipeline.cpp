@@ -149,7 +149,7 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
 // the render notes the line breaks it writes itself, and a search of the
 // whole text, tens of MB for a large script, for the breaks is spared. The
 // starts are known only while every line break is a CR LF, as the lines take
-// them over; after any other the text is searched as it used to be.
+// them over; after any other the lines split a copy of the text.
 class TOutputLineStarts {
  public:
   bool Known() const { return FKnown; }
@@ -305,12 +305,15 @@ void TCustomZelkorSqlParser::LayOutParsedStatements() {
       FirstPositionIn(SourceTokenList.get(), SqlStatements->GetStatement(FSplitParsed - 1));
   if (lastStart < 0) return;
   InitTokenSpacingUpTo(lastStart);
-  // One walker for every batch: its stack keeps its room.
-  TLzTokenBoundsVisitor& bounds =
-      FBoundsWalker ? *FBoundsWalker : *(FBoundsWalker = std::make_unique<TLzTokenBoundsVisitor>());
+  TLzTokenBoundsVisitor& bounds = BoundsWalker();
   for (; FLaidOut < upTo; ++FLaidOut) {
     LayOutStatement(SqlStatements->GetStatement(FLaidOut), bounds, false, FLayoutFailures);
   }
+}
+
+TLzTokenBoundsVisitor& TCustomZelkorSqlParser::BoundsWalker() {
+  if (!FBoundsWalker) FBoundsWalker = std::make_unique<TLzTokenBoundsVisitor>();
+  return *FBoundsWalker;
 }
 
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
@@ -323,8 +326,7 @@ void TCustomZelkorSqlParser::LayOutStatements() {
   InitTokenSpacing();
   for (const WideString& failure : FLayoutFailures) RecordFormatFailure(failure);
   if (SqlStatements) {
-    // One walker for every statement: its stack keeps its room.
-    TLzTokenBoundsVisitor bounds;
+    TLzTokenBoundsVisitor& bounds = BoundsWalker();
     std::vector<WideString> failures;
     for (int32_t i = FLaidOut; i < SqlStatements->GetCount(); ++i) {
       LayOutStatement(SqlStatements->GetStatement(i), bounds, true, failures);
@@ -493,10 +495,7 @@ void TCustomZelkorSqlParser::SetOutputLines(WideString& Text, std::vector<uint32
   // Text the lines cannot take over as it stands (a line break of the input
   // other than CR LF, kept in a comment or a string) is split into a copy,
   // and stays for the check.
-  const bool taken = LineStarts != nullptr
-                         ? FormattedSqlText.TakeScript(Text, std::move(*LineStarts))
-                         : FormattedSqlText.TakeScript(Text);
-  if (!taken) {
+  if (LineStarts == nullptr || !FormattedSqlText.TakeScript(Text, std::move(*LineStarts))) {
     FormattedSqlText.SetText(WideStringView(Text).substr(1));
   }
 }

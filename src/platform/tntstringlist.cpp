@@ -207,22 +207,6 @@ std::shared_ptr<const WideString> TTntStringList::SharedText() {
   return shared;
 }
 
-bool TTntStringList::TakeScript(WideString& Script) {
-  if (Script.empty() || Script[0] != kByteOrderMark || Script.size() > UINT32_MAX - LineBreak.size()) {
-    return false;
-  }
-  std::vector<uint32_t> starts;
-  std::size_t start = 1;
-  const bool crLfOnly = ForEachCrLf(Script, 1, [&](std::size_t next) {
-    starts.push_back(static_cast<uint32_t>(start));
-    start = next;
-  });
-  if (!crLfOnly) return false;
-  starts.push_back(static_cast<uint32_t>(start));
-  TakeLines(Script, std::move(starts));
-  return true;
-}
-
 bool TTntStringList::TakeScript(WideString& Script, std::vector<uint32_t>&& LineStarts) {
   if (Script.empty() || Script[0] != kByteOrderMark ||
       Script.size() > UINT32_MAX - LineBreak.size() || LineStarts.empty()) {

@@ -57,12 +57,11 @@ class TTntStringList {
   std::shared_ptr<const WideString> SharedText();
   // Takes Script, a text already in that form (U+FEFF, then lines ended by
   // CR LF; the last line's break may be missing), as its lines without
-  // copying it: output tens of MB long is not held twice. False, and Script
-  // left as it is, when it holds another line break or is too long.
-  bool TakeScript(WideString& Script);
-  // The same with the lines' starts known to the caller, which wrote them:
-  // LineStarts holds 1 and the position after each CR LF of Script, rising,
-  // and Script holds no other CR or LF. The text is not read again.
+  // copying it: output tens of MB long is not held twice. The caller, which
+  // wrote it, knows where its lines start: LineStarts holds 1 and the
+  // position after each CR LF of Script, rising, and Script holds no other
+  // CR or LF (ForEachCrLf finds them); the text is not read again. False,
+  // and Script left as it is, when it has no mark, no starts or is too long.
   bool TakeScript(WideString& Script, std::vector<uint32_t>&& LineStarts);
 
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8

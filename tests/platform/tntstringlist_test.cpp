@@ -141,6 +141,16 @@ TEST(TntStringList, SharedTextOutlivesEditsAndKeepsTheLines) {
   }
 }
 
+// Takes Script as the output's writer does: with the starts after its CR LF
+// breaks, unless it holds another line break.
+bool TakeScanned(TTntStringList& list, WideString& script) {
+  std::vector<uint32_t> starts = {1};
+  const bool crLfOnly = ForEachCrLf(script, 1, [&](size_t next) {
+    starts.push_back(static_cast<uint32_t>(next));
+  });
+  return crLfOnly && list.TakeScript(script, std::move(starts));
+}
+
 // A text taken over makes the lines SetText makes of it, and one that the
 // list cannot hold as it stands is left to the caller untouched.
 TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
@@ -178,7 +188,7 @@ TEST(TntStringList, TakeScriptKeepsTheLinesSetTextWouldMake) {
     want.SetText(WideStringView(c.script).substr(c.script.empty() ? 0 : 1));
     TTntStringList list = ListOf({u"old line"});
     WideString script = c.script;
-    ASSERT_EQ(list.TakeScript(script), c.taken);
+    ASSERT_EQ(TakeScanned(list, script), c.taken);
     if (!c.taken) {
       EXPECT_EQ(script, c.script);
       // Without its mark a text is no script, whatever starts come with it.
