@@ -279,7 +279,8 @@ class TCheckedInput {
       if (!Enter()) return nullptr;
     }
   }
-  // Asks the caches for the slot Far - 1 on, as TTokenCursor::PrefetchAhead.
+  // Asks the caches for the slot Far after the one Next answered, as
+  // TTokenCursor::PrefetchAhead.
   template <int32_t Far>
   void PrefetchAhead() const {
     PrefetchSlotAhead<Far>(FAt);

@@ -104,14 +104,20 @@ int32_t TLzTokenBoundsVisitor::Run() {
 }
 
 // Made inline in PostVisit and the leaf steps: one of them runs for every node.
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepSearchedBounds(const TOpen& Closed) {
+  if (Closed.First != nullptr) {
+    KeepTokenBounds(FContexts, Closed.Node, Closed.First,
+                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+  }
+}
+
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepBounds(const TOpen& Closed) {
   // A node that answers no search keeps no bounds, as its own search gives
   // none; only a statement may answer none, and asking costs a call.
-  if (Closed.Node != nullptr && Closed.First != nullptr &&
+  if (Closed.Node != nullptr &&
       (Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement ||
        Closed.Node->HasSearchableTokens())) {
-    KeepTokenBounds(FContexts, Closed.Node, Closed.First,
-                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
+    KeepSearchedBounds(Closed);
   }
 }
 
@@ -121,22 +127,24 @@ int32_t TLzTokenBoundsVisitor::Run() {
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPartBounds(const TOpen& Closed) {
   assert(Closed.Node != nullptr &&
          Closed.Node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement);
-  if (Closed.First != nullptr) {
-    KeepTokenBounds(FContexts, Closed.Node, Closed.First,
-                    Closed.LastSolid != nullptr ? Closed.LastSolid : Closed.First);
-  }
+  KeepSearchedBounds(Closed);
+}
+
+// The object left is the last closed, and its last solid token is the last
+// of the object it stood in so far.
+[[gnu::always_inline]] inline void TLzTokenBoundsVisitor::NoteClosed(const TOpen& Closed) {
+  FLastClosed = Closed;
+  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::Keep(const TOpen& Closed) {
-  FLastClosed = Closed;
   KeepBounds(Closed);
-  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
+  NoteClosed(Closed);
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::KeepPart(const TOpen& Closed) {
-  FLastClosed = Closed;
   KeepPartBounds(Closed);
-  if (!FOpen.empty() && Closed.LastSolid != nullptr) FOpen.back().LastSolid = Closed.LastSolid;
+  NoteClosed(Closed);
 }
 
 [[gnu::always_inline]] inline void TLzTokenBoundsVisitor::CloseLast() {

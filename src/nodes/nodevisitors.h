@@ -102,6 +102,10 @@ class TLzTokenBoundsVisitor : public TLzVisitorAbs {
   // KeepBounds and Keep of a node that is no statement.
   void KeepPartBounds(const TOpen& Closed);
   void KeepPart(const TOpen& Closed);
+  // What both keep of a node that answers every search.
+  void KeepSearchedBounds(const TOpen& Closed);
+  // What Keep and KeepPart note of the object left besides its bounds.
+  void NoteClosed(const TOpen& Closed);
   // Whether Node takes over the bounds of the object left before it.
   bool TakesLastClosed(TLz_Node* Node) const;
   // The bounds of Leaf from its Count words, as its walk finds them.

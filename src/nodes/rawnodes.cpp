@@ -15,9 +15,6 @@ namespace lz {
 // ---- TLz_Const -----------------------------------------------------------------------
 
 namespace {
-using ConstShape = TLz_Const::TShape;
-
-constexpr ConstShape ShapeOf(uint16_t Kind) { return TLz_Const::ShapeOf(Kind); }
 
 // A constant's words: its keyword tokens; a constant built with its token
 // alone (in code, not by a grammar) has that one.
@@ -32,7 +29,8 @@ TSourceToken* Word(TLz_Const* c, int32_t i) {
 // Whether a constant's XML and walk take its first word alone: all but the
 // several-word kinds (and TLz_Const::kFirstWordStandsKind among them).
 bool TakesFirstWordOnly(uint16_t Kind) {
-  return ShapeOf(Kind) != ConstShape::AllKeywords || Kind == TLz_Const::kFirstWordStandsKind;
+  return TLz_Const::ShapeOf(Kind) != TLz_Const::TShape::AllKeywords ||
+         Kind == TLz_Const::kFirstWordStandsKind;
 }
 
 // The words a constant's XML and walk take.
@@ -54,14 +52,14 @@ TLz_Const::TRareParts& TLz_Const::Parts() {
 WideString TLz_Const::Text(bool Pretty) {
   TLzEmitter text = TLzEmitter::ForText(Pretty);
   switch (ShapeOf(ConstKind)) {
-    case ConstShape::AllKeywords:
+    case TShape::AllKeywords:
       for (int32_t i = 0; i < WordCount(this); ++i) text.Part(Word(this, i));
       break;
-    case ConstShape::Enclosed:
+    case TShape::Enclosed:
       if (const TRareParts* p = PartsIfMade())
         text.Part(p->FirstToken).Part(p->Operand).Part(p->LastToken);
       break;
-    case ConstShape::OneToken:
+    case TShape::OneToken:
       text.Glue(Word(this, 0));
       break;
   }
@@ -78,7 +76,7 @@ WideString TLz_Const::GetPrettyText() { return Text(true); }
 WideString TLz_Const::GetAsXml() {
   WideString xml = u"<const>";
   auto add = [&](const WideString& part) { AppendOnNewLine(xml, part); };
-  if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
+  if (ShapeOf(ConstKind) == TShape::Enclosed) {
     if (const TRareParts* p = PartsIfMade()) {
       if (p->FirstToken) add(p->FirstToken->GetAsXml());
       if (p->Operand) add(p->Operand->GetAsXml());
@@ -92,7 +90,7 @@ WideString TLz_Const::GetAsXml() {
 }
 
 int32_t TLz_Const::LeafWordsOfSeveral(TLzVisitedAbs** Words) {
-  if (ShapeOf(ConstKind) == ConstShape::Enclosed) return -1;
+  if (ShapeOf(ConstKind) == TShape::Enclosed) return -1;
   // The several-word kinds have a few.
   const int32_t count = XmlWordCount(this);
   if (count > kMostLeafWords) return -1;
@@ -108,7 +106,7 @@ void TLz_Const::Iterate(TLzVisitorAbs* Visitor) {
       return;
     }
     Visitor->PreVisit(this);
-    if (ShapeOf(ConstKind) == ConstShape::Enclosed) {
+    if (ShapeOf(ConstKind) == TShape::Enclosed) {
       if (const TRareParts* p = PartsIfMade()) {
         Walk(p->FirstToken, Visitor);
         Walk(p->Operand, Visitor);

@@ -158,13 +158,13 @@ class TLzCustomExpression : public TLz_Node {
   // expression a pointer for the few whose grammar left no link.
   TLzCustomExpression* ParentExpression() const;
 
+  // Whether it may hold an operator, a quantifier or a right operand: the
+  // wrapper of a name or a constant holds none and has no room for them.
+  bool HasOperatorParts() const { return FHasOperatorTail || FRare != nullptr; }
   // The operator and the right operand: most expressions (the names and
   // constants every operand is wrapped in) have neither. One made with room
   // for them (NewWithOperator) keeps them right after itself, any other in
   // its rare part.
-  // Whether it may hold an operator, a quantifier or a right operand: the
-  // wrapper of a name or a constant holds none and has no room for them.
-  bool HasOperatorParts() const { return FHasOperatorTail || FRare != nullptr; }
   TSourceToken* OperatorToken() const {
     if (FHasOperatorTail) return OperatorTail()->OperatorToken;
     return FRare ? FRare->OperatorToken : nullptr;
