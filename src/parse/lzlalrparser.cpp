@@ -271,6 +271,8 @@ bool PassesUp(const TParseRule& Rule) {
                                TLalrTablesIndex::kCopySlot)) != 0;
 }
 
+using TGotosByState = std::vector<std::vector<std::pair<int32_t, int16_t>>>;  // code, target
+
 // The gotos by state, each state's target followed past the states that
 // only pass their value up without reading a lookahead: the goto of
 // nonterminal X from state B to such a state, reducing by A: X, goes to
@@ -278,9 +280,8 @@ bool PassesUp(const TParseRule& Rule) {
 // the other over it at once, with the value left as it was; a state it
 // passes over reads no lookahead, so none is ever the state of an error.
 // Answers the gotos as the records give them when Skip is false.
-std::vector<std::vector<std::pair<int32_t, int16_t>>> GotosByState(const TParseTables& t,
-                                                                   bool Skip) {
-  std::vector<std::vector<std::pair<int32_t, int16_t>>> byState(static_cast<size_t>(t.StateCount));
+TGotosByState GotosByState(const TParseTables& t, bool Skip) {
+  TGotosByState byState(static_cast<size_t>(t.StateCount));
   for (int32_t s = 0; s < t.StateCount; ++s) {
     for (int32_t i = t.GotoLow[s]; i <= t.GotoHigh[s]; ++i) {
       const TParseGoto& g = t.Gotos[static_cast<size_t>(i)];
@@ -295,7 +296,7 @@ std::vector<std::vector<std::pair<int32_t, int16_t>>> GotosByState(const TParseT
     }
     return -1;
   };
-  std::vector<std::vector<std::pair<int32_t, int16_t>>> skipped = byState;
+  TGotosByState skipped = byState;
   for (int32_t s = 0; s < t.StateCount; ++s) {
     for (auto& [nonterminal, next] : skipped[static_cast<size_t>(s)]) {
       // A chain of such states is as long as a chain of rules of one
@@ -312,6 +313,25 @@ std::vector<std::vector<std::pair<int32_t, int16_t>>> GotosByState(const TParseT
     }
   }
   return skipped;
+}
+
+// The state a shift from State to Target goes on to, past a Target that
+// only passes the token's value up without reading a lookahead: most words
+// and literals are shifted into a state that reduces them at once to a
+// name or a literal. The state below is State, so the goto that reduction
+// takes is known here (followed on as GotosByState does). The loop then
+// pushes that state with the token's value, and its entry for the next
+// token can be fetched ahead while the token is read.
+int16_t ShiftTarget(const TParseTables& t, const TGotosByState& Gotos, int32_t State,
+                    int16_t Target) {
+  const int32_t reduce = t.DefaultAction[static_cast<size_t>(Target)];
+  if (reduce >= 0) return Target;
+  const TParseRule& rule = t.Rules[static_cast<size_t>(-reduce - 1)];
+  if (!PassesUp(rule)) return Target;
+  for (const auto& [nonterminal, next] : Gotos[static_cast<size_t>(State)]) {
+    if (nonterminal == rule.LhsSymbol) return next >= 0 ? next : Target;
+  }
+  return Target;
 }
 
 void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex& d) {
@@ -331,15 +351,17 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
   }
   const auto states = static_cast<size_t>(t.StateCount);
   std::vector<TPackedRow> actions(states), gotos(static_cast<size_t>(deepest));
+  const auto gotosByState = GotosByState(t, SkipPassUpStates);
   for (int32_t s = 0; s < t.StateCount; ++s) {
     for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
       const TParseAction& a = t.Actions[static_cast<size_t>(i)];
       if (a.Symbol < 0) continue;
+      const int16_t action =
+          SkipPassUpStates && a.Action > 0 ? ShiftTarget(t, gotosByState, s, a.Action) : a.Action;
       actions[static_cast<size_t>(s)].emplace_back(
-          d.TerminalColumn[static_cast<size_t>(a.Symbol)], a.Action);
+          d.TerminalColumn[static_cast<size_t>(a.Symbol)], action);
     }
   }
-  const auto gotosByState = GotosByState(t, SkipPassUpStates);
   for (int32_t s = 0; s < t.StateCount; ++s) {
     for (const auto& [nonterminal, next] : gotosByState[static_cast<size_t>(s)]) {
       gotos[static_cast<size_t>(-nonterminal - 1)].emplace_back(s, next);
@@ -478,6 +500,16 @@ bool TLzLalrParser::FindAction(int32_t State, int32_t Symbol, int32_t& Action) c
                       static_cast<size_t>(FIndex->TerminalColumn[static_cast<size_t>(Symbol)])];
   if (e.Check != TLalrTablesIndex::CheckOf(base)) return false;
   Action = e.Value;
+  if (Action > 0) {
+    // A shift's entry may lead past the state the records shift to
+    // (ShiftTarget): they say which it is.
+    for (int32_t i = FTables.ActionLow[State]; i <= FTables.ActionHigh[State]; ++i) {
+      if (FTables.Actions[static_cast<size_t>(i)].Symbol == Symbol) {
+        Action = FTables.Actions[static_cast<size_t>(i)].Action;
+        break;
+      }
+    }
+  }
   return true;
 }
 
