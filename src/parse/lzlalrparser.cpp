@@ -687,21 +687,28 @@ struct TActionView {
   explicit TActionView(const TLalrTablesIndex& Index)
       : Columns(Index.TerminalColumn.data()),
         Codes(Index.TerminalColumn.size()),
-        Entries(Index.Actions.data()) {}
+        Entries(Index.Actions.data()),
+        NoColumn(static_cast<size_t>(Index.TerminalColumns)) {}
   const int16_t* Columns;
   size_t Codes;
   const TLalrTablesIndex::TEntry* Entries;
+  // The column no row fills, of the codes no action takes.
+  size_t NoColumn;
+  // The entries of Symbol's column, by the offset of a state's actions; a
+  // code beyond the map has none.
+  const TLalrTablesIndex::TEntry* ColumnOf(int32_t Symbol) const {
+    return Entries + (static_cast<size_t>(Symbol) < Codes
+                          ? static_cast<size_t>(Columns[static_cast<size_t>(Symbol)])
+                          : NoColumn);
+  }
 };
 
 // FindAction in the loop, by the state's lead (the offset of its actions),
-// which is always one of the tables': only the token code needs its range
-// checked.
-inline bool ActionIn(const TActionView& View, int32_t Lead, int32_t Symbol,
+// which is always one of the tables', and the lookahead's column, taken
+// once per token read: a token is looked up in two states on average.
+inline bool ActionIn(const TLalrTablesIndex::TEntry* Column, int32_t Lead,
                      TLalrTablesIndex::TEntry& Entry) {
-  if (static_cast<size_t>(Symbol) >= View.Codes) return false;
-  const TLalrTablesIndex::TEntry e =
-      View.Entries[static_cast<size_t>(Lead) +
-                   static_cast<size_t>(View.Columns[static_cast<size_t>(Symbol)])];
+  const TLalrTablesIndex::TEntry e = Column[static_cast<size_t>(Lead)];
   if (e.Check != TLalrTablesIndex::CheckOf(static_cast<size_t>(Lead))) return false;
   Entry = e;
   return true;
@@ -924,6 +931,8 @@ template <bool kPlain>
   } guard{yyvs};
   int32_t state = 0;
   int32_t lead = leads[0];
+  // The entries of the lookahead's column, while there is a lookahead.
+  const TLalrTablesIndex::TEntry* column = actionView.Entries + actionView.NoColumn;
   int32_t sp = 0;
   Lookahead = -1;
   yyval = TLzYYSType{};
@@ -977,6 +986,7 @@ template <bool kPlain>
             yylval.token = EndToken();
           }
           Lookahead = code;
+          column = actionView.ColumnOf(code);
           CurrentToken = yylval.token;
           // Read from the rules here rather than held through the loop: the
           // loop's own variables keep their registers.
@@ -989,7 +999,7 @@ template <bool kPlain>
           action = onSemicolon;  // the lookahead stays for the next state
           next = TLalrTablesIndex::NextOf(leads, rules, action);
         } else if (!(stopCodeIsError && Lookahead == FRules.StopCode) &&
-                   ActionIn(actionView, lead, Lookahead, entry)) [[likely]] {
+                   ActionIn(column, lead, entry)) [[likely]] {
           action = entry.Value;
           next = entry.Next;
         } else {
@@ -997,6 +1007,8 @@ template <bool kPlain>
           // top apart.
           topIsValue = 0;
           const TErrorStep step = SyntaxError(state, sp, stateStack, valueStack, trail);
+          // The hook's retry may give the lookahead back changed.
+          if (Lookahead >= 0) column = actionView.ColumnOf(Lookahead);
           state = step.State;
           sp = step.Top;
           if (step.Next == TErrorStep::Finish) return step.Action;
