@@ -334,6 +334,33 @@ int16_t ShiftTarget(const TParseTables& t, const TGotosByState& Gotos, int32_t S
   return Target;
 }
 
+// ShiftTarget for the shifts of shared action rows (Rows, the row of each
+// state in RowOf), where every state that shares the row goes on to the
+// same state: a row split for the others would make the tables larger than
+// the fewer steps pay for.
+void SkipShiftTargets(const TParseTables& t, const TGotosByState& Gotos,
+                      const std::vector<int16_t>& RowOf, std::vector<TPackedRow>& Rows) {
+  std::vector<std::vector<int32_t>> statesOf(Rows.size());
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    statesOf[static_cast<size_t>(RowOf[static_cast<size_t>(s)])].push_back(s);
+  }
+  for (size_t r = 0; r < Rows.size(); ++r) {
+    for (auto& [column, action] : Rows[r]) {
+      if (action <= 0) continue;
+      int16_t to = -1;
+      for (const int32_t s : statesOf[r]) {
+        const int16_t target = ShiftTarget(t, Gotos, s, action);
+        if (to >= 0 && target != to) {
+          to = -1;
+          break;
+        }
+        to = target;
+      }
+      if (to >= 0) action = to;
+    }
+  }
+}
+
 void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex& d) {
   int32_t highestCode = 0, deepest = 0;
   for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
@@ -356,10 +383,8 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
     for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
       const TParseAction& a = t.Actions[static_cast<size_t>(i)];
       if (a.Symbol < 0) continue;
-      const int16_t action =
-          SkipPassUpStates && a.Action > 0 ? ShiftTarget(t, gotosByState, s, a.Action) : a.Action;
       actions[static_cast<size_t>(s)].emplace_back(
-          d.TerminalColumn[static_cast<size_t>(a.Symbol)], action);
+          d.TerminalColumn[static_cast<size_t>(a.Symbol)], a.Action);
     }
   }
   for (int32_t s = 0; s < t.StateCount; ++s) {
@@ -371,7 +396,8 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
   KeepFirstRecords(actions, d.TerminalColumns, [](int16_t a) { return a == INT16_MIN; });
   KeepFirstRecords(gotos, t.StateCount, [](int16_t next) { return next < 0; });
   std::vector<int16_t> actionRow;
-  const std::vector<TPackedRow> actionRows = ShareRows(std::move(actions), actionRow);
+  std::vector<TPackedRow> actionRows = ShareRows(std::move(actions), actionRow);
+  if (SkipPassUpStates) SkipShiftTargets(t, gotosByState, actionRow, actionRows);
   // One column more than the map gives: the one of the codes no action takes.
   const std::vector<int32_t> actionBase = PackRows(actionRows, d.TerminalColumns + 1, d.Actions);
   // Each row's most frequent state (the lowest of equals) is its default,
