@@ -234,6 +234,14 @@ class TLz_Attr final : public TLz_Node {
   }
   // The code that reads Token back, keeping it in Slot when no word is it.
   uint8_t ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot);
+  // Token's code when it is the first word or the one after it (nearly
+  // every table and column the analysis binds), else kResolvedNone.
+  uint8_t LeadWordCode(const TSourceToken* Token) const {
+    if (Token == relname) return kResolvedFirstWord;
+    if ((FParts & kOnePart) != 0 && Token == reinterpret_cast<TSourceToken*>(FParts & ~kOnePart))
+      return kResolvedSecondWord;
+    return kResolvedNone;
+  }
   // The analysis, by kind of name (nameanalysis.cpp).
   void AnalyzeAsObject(TLzDbObjType Kind);
   void AnalyzeAsColumn();

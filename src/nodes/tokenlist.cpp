@@ -316,14 +316,14 @@ void TSourceTokenList::StartLinkBlock() {
   pool.LinksInBlock = 0;
 }
 
-TSourceTokenLinks* TSourceTokenList::NewLinks() {
-  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
-  TPool& pool = *FPool;
-  if (pool.LinkBlocks.empty() || pool.LinksInBlock == kBlockLinks) [[unlikely]]
+// The slot a token's new links take: in place in TSourceToken::NewLinks,
+// which the analysis asks at nearly every word it links.
+[[gnu::always_inline]] inline TSourceTokenLinks* TSourceTokenList::TakeLinksSlot(TPool& Pool) {
+  if (Pool.LinkBlocks.empty() || Pool.LinksInBlock == kBlockLinks) [[unlikely]]
     StartLinkBlock();
-  auto* block = static_cast<unsigned char*>(pool.LinkBlocks.back());
+  auto* block = static_cast<unsigned char*>(Pool.LinkBlocks.back());
   ++*reinterpret_cast<int32_t*>(block);
-  const auto slot = static_cast<size_t>(pool.LinksInBlock++);
+  const auto slot = static_cast<size_t>(Pool.LinksInBlock++);
   unsigned char* place = block + kLinkBlockHeader + slot * sizeof(TSourceTokenLinks);
   // The links are written slot after slot, each a line the analysis would
   // otherwise wait for: the slot a few links ahead is fetched now. Past
@@ -331,6 +331,11 @@ TSourceTokenLinks* TSourceTokenList::NewLinks() {
   const uintptr_t ahead = reinterpret_cast<uintptr_t>(place) + 4 * sizeof(TSourceTokenLinks);
   __builtin_prefetch(reinterpret_cast<const void*>(ahead), 1);
   return ::new (place) TSourceTokenLinks();
+}
+
+TSourceTokenLinks* TSourceTokenList::NewLinks() {
+  LZ_ASSERT(FOwnsTokens && FPool, "only the list that made a token makes its links");
+  return TakeLinksSlot(*FPool);
 }
 
 // A token's links and SubTokens list are made here, beside the list code
@@ -357,7 +362,9 @@ TLz_Node* TakeRecentStamp(TStamps& Stamps, size_t Sorted, const TSourceToken* To
 }  // namespace
 
 TSourceTokenLinks& TSourceToken::NewLinks() {
-  TSourceTokenLinks* links = InPool() ? Maker()->NewLinks() : new TSourceTokenLinks();
+  // A pooled token's list made it, and so has its pool.
+  TSourceTokenLinks* links =
+      InPool() ? Maker()->TakeLinksSlot(*Maker()->FPool) : new TSourceTokenLinks();
   SetHeldPart(links);
   if (FStampListed) {
     links->OwnerAttr =

@@ -842,6 +842,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The rare steps of NewLinks and NewSubTokens, apart so that the common
   // ones take no frame: a parse links a fifth of its tokens.
   [[gnu::noinline]] void StartLinkBlock();
+  // The slot NewLinks hands out (tokenlist.cpp only).
+  inline TSourceTokenLinks* TakeLinksSlot(TPool& Pool);
   [[gnu::noinline]] void AddSubListBlock();
   static void FreeLinkBlock(void* Block);
 

@@ -152,16 +152,29 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 
 // The links first: the stamp then goes into them, where it would otherwise
 // go to the token list's table only for the links to take it over.
-// These three steps bind every column and qualifier of a script, each a
-// call of two: in place, they cost no call of their own.
+// These three steps bind every column and qualifier of a script: in place,
+// they cost no call of their own. A word of the name's first two, nearly
+// every one bound, is marked and stamped here as SetTableToken and
+// SetColumnToken would, the stamp one write into the links in hand.
 [[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
-  Table->MutableLinks().Location = Location;
-  SetTableToken(Table);
+  TSourceTokenLinks& links = Table->MutableLinks();
+  links.Location = Location;
+  const uint8_t code = LeadWordCode(Table);
+  if (code == kResolvedNone) return SetTableToken(Table);
+  if (FShape) FShape->TableToken = nullptr;
+  FTableCode = code;
+  links.OwnerAttr = this;
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::BindColumn(TSourceToken* Column) {
-  Column->MutableLinks().Location = Location;
-  SetColumnToken(Column);
+  TSourceTokenLinks& links = Column->MutableLinks();
+  links.Location = Location;
+  const uint8_t code = LeadWordCode(Column);
+  if (code == kResolvedNone) return SetColumnToken(Column);
+  if (FShape) FShape->ColumnToken = nullptr;
+  FColumnCode = code;
+  Column->DbObjType = dotField;
+  links.OwnerAttr = this;
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::LinkColumn(TSourceToken* Column,

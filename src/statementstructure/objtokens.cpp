@@ -32,10 +32,17 @@ TCustomSqlStatement* TopOf(TCustomSqlStatement* Statement) {
   return Statement;
 }
 
+// Token's SubTokens list. The tables and aliases columns and qualifiers are
+// filed under nearly always have theirs after the first: no call for those.
+[[gnu::always_inline]] inline TSubTokenList* SubTokensOf(TSourceToken* Token) {
+  if (TSubTokenList* list = Token->Links().SubTokens) return list;
+  return Token->GetSubTokens();
+}
+
 // Files Child under Parent: Parent lists it, Child points back. In place:
 // every column of a script is filed under its table.
 [[gnu::always_inline]] inline void FileTokenUnder(TSourceToken* Parent, TSourceToken* Child) {
-  Parent->GetSubTokens()->Add(Child);
+  SubTokensOf(Parent)->Add(Child);
   Child->MutableLinks().QualifierToken = Parent;
 }
 
@@ -139,7 +146,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   if (Table->Kind == kTableName && SameNameAs(TableNameOf(Table, Buffer), Bare)) {
     if (TSourceToken* name = Table->GetNameToken()) {
       Qualifier->MutableLinks().PairedToken = name;
-      name->GetSubTokens()->Add(Qualifier);
+      SubTokensOf(name)->Add(Qualifier);
     }
     Qualifier->DbObjType = dotTable;
     return true;
@@ -148,7 +155,7 @@ WideString NameKey(WideStringView Name) { return WideUpperCase(Unquoted(Name)); 
   if (!alias.empty() && SameNameAs(alias, Bare)) {
     if (Table->AliasToken != nullptr) {
       Qualifier->MutableLinks().PairedToken = Table->AliasToken;
-      Table->AliasToken->GetSubTokens()->Add(Qualifier);
+      SubTokensOf(Table->AliasToken)->Add(Qualifier);
     }
     Qualifier->DbObjType = dotTableAlias;
     return true;
@@ -429,7 +436,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     if (QualifierToken != nullptr) {
       if (IsTableLike(QualifierToken->DbObjType)) {
         if (AddUnderTable) {
-          QualifierToken->GetSubTokens()->Add(ColumnToken);
+          SubTokensOf(QualifierToken)->Add(ColumnToken);
         } else {
           QualifierToken->MutableLinks().LinkedToken = ColumnToken;
         }
@@ -502,7 +509,7 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
       TSourceToken* name = with.Items.Get(i)->GetNameToken();
       if (name == nullptr || !SameNameAs(name->GetTokenText(), bare)) return false;
       Qualifier->MutableLinks().PairedToken = name;
-      name->GetSubTokens()->Add(Qualifier);
+      SubTokensOf(name)->Add(Qualifier);
       Qualifier->DbObjType = dotTableCte;
       return true;
     };
