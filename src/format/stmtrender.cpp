@@ -2,6 +2,7 @@
 // tokens in an output format, the source-code templates around them and the
 // RTF document header and end.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,106 @@
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
+
+namespace {
+
+// Whether ApplyCaseOption leaves a keyword's text as it stands because the
+// text is ASCII without a letter in the case other than the one Option asks
+// (upper or lower). Most keywords are written in the case asked for already:
+// they are read four characters at a time instead of asked in a call.
+bool AsciiKeywordInCase(WideStringView Text, uint8_t Option) {
+  if (Option != kCaseUpper && Option != kCaseLower) return false;
+  const size_t n = Text.size();
+  const WideChar* p = Text.data();
+  // The first letter of the other case, in each 16-bit lane.
+  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+  constexpr uint64_t kLanes = 0x0001000100010001;
+  // Each lane's bit 7 is set, ASCII only, for a character from first on and
+  // from 26 past it on; no sum carries into the next lane.
+  const uint64_t from = (0x80 - first) * kLanes;
+  const uint64_t past = (0x80 - first - 26) * kLanes;
+  const auto inCase = [&](uint64_t x) {
+    return (x & (0xFF80 * kLanes)) == 0 && ((x + from) & ~(x + past) & (0x0080 * kLanes)) == 0;
+  };
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (!inCase(p[i])) return false;
+    }
+    return true;
+  }
+  uint64_t x;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::memcpy(&x, p + i, sizeof x);
+    if (!inCase(x)) return false;
+  }
+  if (i == n) return true;
+  std::memcpy(&x, p + n - 4, sizeof x);
+  return inCase(x);
+}
+
+// Writes laid-out tokens from Tokens on, up to the Count-th, as plain text
+// without markup, tabs, line folding, a code frame or the removal of
+// comments: the loop of every pretty print to SQL. The options are settled
+// once for the statement instead of asked at each token. Pending is the
+// count of line breaks written after the token before.
+void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTokenCursor& Tokens,
+                       int32_t Count, WideString& Out, std::vector<uint32_t>* LineStarts,
+                       uint8_t KeywordCase, bool NamesKeepCase, int32_t Pending) {
+  int32_t pending = Pending;
+  const auto lineBreaks = [&](int32_t n) {
+    for (; n > 0; --n) {
+      Out.append(LineBreak);
+      if (LineStarts != nullptr) LineStarts->push_back(static_cast<uint32_t>(Out.size()));
+    }
+  };
+  const auto spaces = [&](int32_t n) {
+    // Nearly every gap is one blank, which a push spares the call.
+    if (n == 1) {
+      Out.push_back(u' ');
+    } else {
+      Out.append(static_cast<size_t>(n), u' ');
+    }
+  };
+  for (int32_t k = 0; k < Count; ++k) {
+    TSourceToken* t = Tokens.Next();
+    if (t->TokenCode == 0) break;
+    if (IsBlankOrBreak(t)) continue;
+    const TSourceTokenSpacing& x = t->Spacing();
+    const int32_t before = x.pp_linebreakbefore;
+    const int32_t spacesBefore = x.pp_spacebefore;
+    const int32_t spacesAfter = x.pp_spaceafter;
+    const int32_t breaksAfter = x.pp_linebreakafter;
+    if (before > 0) {
+      if (pending == 0) {
+        lineBreaks(before);
+      } else if (IsCommentToken(t) && before - pending > 0) {
+        lineBreaks(before - pending);
+      }
+    }
+    if (spacesBefore > 0) spaces(spacesBefore);
+    if (WrittenAsItStands(t)) {
+      if (t->TokenType == ttKeyword) {
+        if (KeywordCase != kCaseNoChange && !AsciiKeywordInCase(t->TokenText.View(), KeywordCase)) {
+          ApplyCaseOption(t, KeywordCase);
+        }
+      } else if (MayTakeCaseOption(t) &&
+                 (!NamesKeepCase || t->TokenType != ttIdentifier || t->DbObjType == dotFunction ||
+                  t->DbObjType == dotDatatype)) {
+        ApplyCaseOption(t);
+      }
+      Out.append(t->TokenText.View());
+    } else {
+      // It writes where Out ends.
+      Statement->EmitToken(t, Format);
+    }
+    if (spacesAfter > 0) spaces(spacesAfter);
+    pending = breaksAfter;
+    if (pending > 0) lineBreaks(pending);
+  }
+}
+
+}  // namespace
 
 void TCustomSqlStatement::BeforeLayout() {
   TSourceToken* end = EndToken();
@@ -167,12 +268,19 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     }
   }
 
-  bool skipNextBreak = false;
   // No read ahead: a pretty print finishes the spacing of each statement
   // just before its render, which then finds its tokens in the caches; the
   // runs that finish the whole script first (a handler of the caller's, a
   // no-format region) are not the ones tuned for.
   TTokenCursor tokens(SourceTokens, 0);
+  if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format) &&
+      Format != ofvb) {
+    // Out is where EmitToken writes too.
+    WritePlainLaidOut(this, Format, tokens, written, out, lineStarts, keywordCase, namesKeepCase,
+                      pending);
+    return;
+  }
+  bool skipNextBreak = false;
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens.Next();
     if (t->TokenCode == 0) break;

@@ -1293,6 +1293,11 @@ TEST_F(PrettyPrintTest, WordsTakeTheAskedCase) {
       {kCaseUpper, u"select café, Émile, ÉTÉ from t", {u"CAFÉ,", u"ÉMILE,", u"ÉTÉ\r\n"}},
       {kCaseLower, u"SELECT CAFÉ, Émile, été FROM T", {u"café,", u"émile,", u"été\r\n"}},
       {kCaseUpper, u"Select a, B from T", {u"SELECT", u"A,", u"FROM"}},
+      // Words of every length, one letter in the other case at the start, in
+      // the middle or at the end.
+      {kCaseUpper, u"selecT a frOm t where a iS null", {u"SELECT", u"FROM", u"IS NULL"}},
+      {kCaseLower, u"SELECT DISTINCT a FROM t INTERSECt SELECT b FROM u",
+       {u"distinct", u"intersect", u"select b"}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(WideToUtf8(k.script));
