@@ -103,6 +103,13 @@ WideString ScriptText(WideStringView Text) {
   WideString script;
   script.reserve(Text.size() + 3);
   script += u'\uFEFF';
+  // Formatted text breaks its lines by CR LF alone: found a word at a time,
+  // it is then copied whole instead of line by line.
+  if (ForEachCrLf(Text, 0, [](size_t) {})) {
+    script.append(Text);
+    if (!Text.empty() && !Text.ends_with(LineBreak)) script.append(LineBreak);
+    return script;
+  }
   size_t start = 0;
   for (size_t i = 0; i < Text.size(); ++i) {
     const WideChar c = Text[i];
