@@ -316,6 +316,19 @@ class TCheckedInput {
   bool FRemoveComments;
 };
 
+// Whether each character that Rules take alone whatever follows starts no
+// longer token of the direct scan (a name, a number, a blank, a line break,
+// a comparison): its scan is then settled by that alone.
+constexpr bool LoneSignsStandAlone(const TDirectScanRules& Rules) {
+  using D = TDirectScanRules;
+  for (size_t c = 0; c < std::size(Rules.Single); ++c) {
+    if (Rules.Single[c] != D::kAlways) continue;
+    if ((Rules.Chars[c] & (D::kNameStart | D::kDigit | D::kBlank | D::kBreak)) != 0) return false;
+    if (Rules.Comparisons && lex_detail::IsComparison(static_cast<WideChar>(c), u'=')) return false;
+  }
+  return true;
+}
+
 // The step of OracleReadsBack that nearly every token takes, over every
 // token in a row that the scans in place take: the blanks and line breaks
 // before a token are passed over whole, and in the middle of a line of SQL
@@ -327,14 +340,18 @@ class TCheckedInput {
 // on: at the end, or at a token the scans in place do not take, with the
 // blanks and line breaks before it passed over. Kept out of OracleReadsBack,
 // whose other state would leave this loop's in the stack instead of the
-// registers.
+// registers. Without Options, neither RemoveComments nor OneLine is set, as
+// for nearly every output, and the loop tests neither.
+template <bool Options>
 __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideStringView Flat,
                                            size_t& At, bool& AfterString,
                                            const TSourceTokenList* Tokens, TTokenCursor& Input,
                                            int32_t& Next, int32_t End, bool RemoveComments,
                                            bool OneLine, TOutputLineRules& Lines) {
   using D = TDirectScanRules;
-  assert(BlanksAreControls(Rules));
+  assert(Options || (!RemoveComments && !OneLine));
+  if constexpr (!Options) RemoveComments = OneLine = false;
+  assert(BlanksAreControls(Rules) && LoneSignsStandAlone(Rules));
   const WideChar* const data = Flat.data();
   const size_t size = Flat.size();
   const uint8_t* const chars = Rules.Chars;
@@ -366,8 +383,17 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     }
     int32_t code = 0;
     bool name = false;
-    size_t n = lex_detail::DirectLength<true>(
-        Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
+    const WideChar head = data[k];
+    size_t n;
+    // A comma, a ";" or a ")" is a token of its own whatever follows:
+    // nearly a third of the tokens, which the direct scan tests for every
+    // longer kind first.
+    if (head <= 0xFF && Rules.Single[head] == D::kAlways && k + 1 < size) {
+      n = 1;
+    } else {
+      n = lex_detail::DirectLength<true>(
+          Rules, [p = data + k](size_t j) { return p[j]; }, size - k, code, name);
+    }
     if (n == 0) {
       // A code of its own: one whose address is taken would be stored for
       // every token.
@@ -475,8 +501,9 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
       const size_t from = oracle->ReadOffset();
       size_t at = from;
       bool afterString = false;  // a string among what they took
-      if (!ReadInPlace(rules, flat, at, afterString, Tokens, input, i, End, RemoveComments, OneLine,
-                       lines)) {
+      const auto read = RemoveComments || OneLine ? ReadInPlace<true> : ReadInPlace<false>;
+      if (!read(rules, flat, at, afterString, Tokens, input, i, End, RemoveComments, OneLine,
+                lines)) {
         return false;
       }
       if (at != from) oracle->ContinueAfterText(at, flat[at - 1], afterString);
