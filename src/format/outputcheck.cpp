@@ -273,11 +273,15 @@ class TCheckedInput {
   TCheckedInput(const TSourceTokenList* Tokens, int32_t From, int32_t End, bool RemoveComments)
       : FTokens(Tokens), FRunIndex(From), FEnd(End), FRemoveComments(RemoveComments) {}
 
-  // The next token the check compares, null when none is left.
+  // The next token the check compares, null when none is left. The slots
+  // have left the nearer caches since the layout read them: the one a few
+  // dozen on is asked for with each slot read, as a request per token
+  // compared left out a slot for each blank passed over.
   const TSourceToken* Next() {
     for (;;) {
       while (FAt != FStop) {
         const TSourceToken* const t = FAt;
+        PrefetchSlotAhead<kAhead>(t);
         FAt = TSourceTokenList::SlotAfter(FAt);
         if (IsChecked(t, FRemoveComments)) [[likely]] {
           return t;
@@ -285,12 +289,6 @@ class TCheckedInput {
       }
       if (!Enter()) return nullptr;
     }
-  }
-  // Asks the caches for the slot Far after the one Next answered, as
-  // TTokenCursor::PrefetchAhead.
-  template <int32_t Far>
-  void PrefetchAhead() const {
-    PrefetchSlotAhead<Far>(FAt);
   }
   // The index of the next slot.
   int32_t Index() const { return FRunIndex + static_cast<int32_t>(FAt - FRunFirst); }
@@ -314,6 +312,8 @@ class TCheckedInput {
   int32_t FRunIndex;  // the index of FRunFirst
   int32_t FEnd;
   bool FRemoveComments;
+  // Mostly in the same run; a slot past its end is only asked for.
+  static constexpr int32_t kAhead = 32;
 };
 
 // Whether each character that Rules take alone whatever follows starts no
@@ -426,10 +426,6 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
          !ReadsAs(t, got, OneLine))) {
       return false;
     }
-    // The input's slots have left the nearer caches since the layout read
-    // them: those a few dozen tokens on are asked for (mostly the same run;
-    // a slot past its end is only asked for).
-    input.PrefetchAhead<32>();
   }
   At = at;
   if (input.Index() != Next) {
@@ -489,7 +485,8 @@ bool OracleReadsBack(TLzCustomLexer* Lexer, bool DetectCommands, const WideStrin
     // A token the input does not have.
     if (t == nullptr) return kDiffers;
     if (!ReadsAs(t, text, OneLine)) return kDiffers;
-    // As in ReadInPlace.
+    // As TCheckedInput does, if only for the tokens compared: the few the
+    // lexer reads.
     input.PrefetchAhead<32>();
     return kGoesOn;
   };
