@@ -21,6 +21,25 @@ class TLzLayoutContexts {
     FLast = &c;
     return c;
   }
+  // Keeps the first and last tokens of N nodes, as KeepTokenBounds does for
+  // each, whose entries are made in one batch.
+  template <size_t N>
+  [[gnu::always_inline]] void KeepBounds(const TLz_Node* const (&Nodes)[N],
+                                         TSourceToken* const (&First)[N],
+                                         TSourceToken* const (&Last)[N]) {
+    TLzLayoutContext* c = nullptr;
+    {
+      decltype(FTable)::TBatch batch(FTable, N);
+#pragma GCC unroll 8
+      for (size_t k = 0; k < N; ++k) {
+        c = &batch.Make(Nodes[k]);
+        c->StartToken = First[k];
+        c->EndToken = Last[k];
+      }
+    }
+    FLastNode = Nodes[N - 1];
+    FLast = c;
+  }
   // A node's steps ask for their own node's entry several times in a row
   // (its bounds, its parent, its flags): the last entry found is kept.
   TLzLayoutContext* Find(const TLz_Node* Node) {

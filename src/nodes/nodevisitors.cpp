@@ -250,6 +250,19 @@ void TLzTokenBoundsVisitor::PostVisit(TLzVisitedAbs* Obj) {
   const TOpen leaf = LeafBounds(Leaf, Words, Count);
   if (leaf.First != nullptr) {
     StartOpen(leaf.First);
+    // Nearly always: the nodes share the leaf's bounds, kept in one step.
+    if (Wrapper != nullptr && FContexts != nullptr) [[likely]] {
+      TSourceToken* const first = leaf.First;
+      TSourceToken* const last = leaf.LastSolid != nullptr ? leaf.LastSolid : first;
+      TLz_Node* const top = Outer != nullptr ? Outer : Wrapper;
+      if (Outer == nullptr) {
+        FContexts->KeepBounds({Leaf, Wrapper}, {first, first}, {last, last});
+      } else {
+        FContexts->KeepBounds({Leaf, Wrapper, Outer}, {first, first, first}, {last, last, last});
+      }
+      NoteClosed({top, top, first, leaf.LastSolid});
+      return;
+    }
   }
   if (Wrapper == nullptr) {
     KeepPart(leaf);
@@ -354,6 +367,21 @@ void TLzTokenBoundsVisitor::VisitWrapperPair(TLzVisitedAbs* Obj, TLzVisitedAbs* 
     TSourceToken* lastSolid = rightBounds.LastSolid;
     if (lastSolid == nullptr) lastSolid = token->IsSolid() ? token : leftBounds.LastSolid;
     StartOpen(first);
+    if (FContexts != nullptr && leftBounds.First != nullptr && rightBounds.First != nullptr)
+        [[likely]] {
+      TSourceToken* const leftFirst = leftBounds.First;
+      TSourceToken* const leftLast =
+          leftBounds.LastSolid != nullptr ? leftBounds.LastSolid : leftFirst;
+      TSourceToken* const rightFirst = rightBounds.First;
+      TSourceToken* const rightLast =
+          rightBounds.LastSolid != nullptr ? rightBounds.LastSolid : rightFirst;
+      FContexts->KeepBounds({leftLeaf, left, rightLeaf, right, node},
+                            {leftFirst, leftFirst, rightFirst, rightFirst, first},
+                            {leftLast, leftLast, rightLast, rightLast,
+                             lastSolid != nullptr ? lastSolid : first});
+      NoteClosed({Obj, node, first, lastSolid});
+      return;
+    }
     KeepPartBounds(leftBounds);
     KeepPartBounds({left, left, leftBounds.First, leftBounds.LastSolid});
     KeepPartBounds(rightBounds);

@@ -17,6 +17,11 @@ namespace lz {
 // alignment keeps zero.
 template <class TKey, class TValue, unsigned Shift>
 class TLzPointerTable {
+  struct TSlot {
+    const TKey* Key = nullptr;
+    TValue Value{};
+  };
+
  public:
   // The entry of Key; a new one holds TValue{}.
   TValue& Make(const TKey* Key) {
@@ -30,6 +35,42 @@ class TLzPointerTable {
     }
     return slot.Value;
   }
+  // Makes entries as Make does, a few in a row, with the table's state held
+  // in registers: Make reads it again after the stores to each entry, which
+  // might have been to it. At most Most entries; the table takes their
+  // count when the batch ends.
+  class TBatch {
+   public:
+    TBatch(TLzPointerTable& Table, size_t Most) : FTable(Table) {
+      while (Table.FCount + Most > Table.FLimit) Table.Grow();
+      FSlots = Table.FSlots.data();
+      FMask = Table.FMask;
+      FUsed = Table.FUsed.data();
+      FCount = Table.FCount;
+    }
+    ~TBatch() { FTable.FCount = FCount; }
+    TBatch(const TBatch&) = delete;
+    TBatch& operator=(const TBatch&) = delete;
+
+    TValue& Make(const TKey* Key) {
+      size_t i = Hash(Key) & FMask;
+      while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
+      TSlot& slot = FSlots[i];
+      if (slot.Key == nullptr) {
+        slot.Key = Key;
+        slot.Value = TValue{};
+        FUsed[FCount++] = i;
+      }
+      return slot.Value;
+    }
+
+   private:
+    TLzPointerTable& FTable;
+    TSlot* FSlots;
+    size_t FMask;
+    size_t* FUsed;
+    size_t FCount;
+  };
   // The entry of Key, or nil.
   TValue* Find(const TKey* Key) {
     if (FCount == 0) return nullptr;
@@ -55,15 +96,13 @@ class TLzPointerTable {
   }
 
  private:
-  struct TSlot {
-    const TKey* Key = nullptr;
-    TValue Value{};
-  };
+  static size_t Hash(const TKey* Key) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> Shift) *
+                               0x9E3779B97F4A7C15ull);
+  }
 
   size_t Probe(const TKey* Key) const {
-    size_t i =
-        static_cast<size_t>((reinterpret_cast<uintptr_t>(Key) >> Shift) * 0x9E3779B97F4A7C15ull) &
-        FMask;
+    size_t i = Hash(Key) & FMask;
     while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
     return i;
   }
