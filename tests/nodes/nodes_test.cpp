@@ -797,6 +797,42 @@ TEST(PointerTableTest, LayoutContextsKeepTheirLastEntryThroughGrowth) {
   EXPECT_EQ(contexts.Find(nodes[0].get()), nullptr);
 }
 
+// Bounds kept a few nodes at once, as the bounds walk keeps a wrapper with
+// its leaf, make each entry as Make would, across the table's growth: a
+// node made before keeps what else its entry holds, a node named twice in
+// one batch has one entry, and the entry kept last is the last node's.
+TEST(PointerTableTest, LayoutContextsKeepBoundsInBatchesThroughGrowth) {
+  std::vector<std::unique_ptr<TLz_Node>> nodes;
+  std::vector<std::unique_ptr<TSourceToken>> tokens;
+  for (int32_t i = 0; i < 300; ++i) {
+    nodes.push_back(std::make_unique<TLz_Node>());
+    tokens.push_back(std::make_unique<TSourceToken>());
+  }
+  TLzLayoutContexts contexts;
+  contexts.Make(nodes[1].get()).Depth = 7;
+  const auto node = [&](size_t i) { return nodes[i].get(); };
+  const auto token = [&](size_t i) { return tokens[i].get(); };
+  for (size_t i = 0; i + 3 <= nodes.size(); i += 3) {
+    contexts.KeepBounds({node(i), node(i + 1), node(i + 2)}, {token(i), token(i + 1), token(i + 2)},
+                        {token(i + 2), token(i + 1), token(i)});
+    ASSERT_EQ(contexts.Find(node(i + 2))->StartToken, token(i + 2));
+  }
+  contexts.KeepBounds({node(0), node(0)}, {token(5), token(6)}, {token(7), token(8)});
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const TLzLayoutContext* c = contexts.Find(node(i));
+    ASSERT_NE(c, nullptr);
+    const size_t first = i / 3 * 3;
+    if (i == 0) {
+      EXPECT_EQ(c->StartToken, token(6));
+      EXPECT_EQ(c->EndToken, token(8));
+    } else {
+      EXPECT_EQ(c->StartToken, token(i));
+      EXPECT_EQ(c->EndToken, token(2 * first + 2 - i));
+    }
+    EXPECT_EQ(c->Depth, i == 1 ? 7 : 0);
+  }
+}
+
 // ---- lists ---------------------------------------------------------------------------
 
 class ListTest : public NodeTest {
