@@ -400,11 +400,10 @@ template <class TWidth, class TSpacingOf>
   return true;
 }
 
-// Whether a wrap pass over Start and the Later positions after it (a few,
-// side by side in their list's storage) would find every line short enough:
-// it would then only note records of the range, and a pass over a range
-// holding it reads it about as cheaply as it would step over them, so none
-// is kept. The steps are the wrap pass's own, but for a token's width: its
+// Whether a wrap pass over Start and the Later positions after it (side by
+// side in their list's storage) would find every line short enough: it
+// would then only note records of the range, which are not kept (see
+// WrapLines). The steps are the wrap pass's own, but for a token's width: its
 // whole text, no shorter than its last line, is read without a search for
 // line breaks. A range that may not fit so measured is left to the pass.
 // A check that goes on from one that found the positions before From to
@@ -443,9 +442,11 @@ template <class TWidth, class TSpacingOf>
 
 // The wrap pass of a node whose first and last token are Start and End.
 // The tests that settle most nodes come first, apart from the pass, and
-// inline: they cost the layout step no call.
+// inline: they cost the layout step no call. Outermost: the node has no
+// layout parent, so that no pass around it reads the records the pass
+// would note of its range.
 [[gnu::always_inline]] inline void WrapLines(TLz_Node* Node, TSourceToken* start,
-                                             TSourceToken* end) {
+                                             TSourceToken* end, bool Outermost = false) {
   if (start == nullptr || end == nullptr) return;
   const int32_t maxWidth = FmtOpt()->MaxLineWidth;
   // Most nodes are one token (names, constants): one that fits wraps
@@ -454,14 +455,19 @@ template <class TWidth, class TSpacingOf>
   // token outside one lacks, is asked only when it does not fit.
   if (start == end && OneTokenFits(start)) return;
   if (start->OwnerList == nullptr) return;
-  // Most ranges passed are a few tokens (a qualified name, a call, a
-  // comparison): their records cost more than the tokens they spare an
-  // outer pass, which reads a range no longer than this again once for each
-  // level above it that is as short. Longer, deep nestings (parentheses
-  // inside parentheses) read their innermost tokens too often.
-  constexpr int32_t kShortWrapRange = 32;
+  // Most ranges passed fit on their lines as they stand: a check that reads
+  // them as the pass would, with no records and no search of each token's
+  // text for line breaks, settles them for less than the pass. Their records
+  // would spare an outer pass little: most ranges are a few tokens (a
+  // qualified name, a call, a comparison), read again once for each level
+  // above that is checked too, and a statement's own pass, the last of its
+  // layout, reads its whole range. The check is bounded, so that a deep
+  // nesting (parentheses inside parentheses) reads its innermost tokens
+  // only so often before the passes step over their records; a statement's
+  // range has no level above it, and nothing reads what its pass notes.
+  constexpr int32_t kCheckedWrapRange = 128;
   const int32_t later = end->PosInList - start->PosInList;
-  if (later > 0 && later <= kShortWrapRange) {
+  if (later > 0 && (later <= kCheckedWrapRange || Outermost)) {
     int32_t column = 0;
     if (!TheLayoutEditLogOpen) {
       if (ShortRangeFits(start, later, maxWidth, 0, column)) return;
@@ -520,7 +526,8 @@ template <class TWidth, class TSpacingOf>
 
 // Layout's steps after the children's layout.
 [[gnu::always_inline]] inline void EndLayout(TLz_Node* Node, bool NewLine, int32_t Indent,
-                                             int32_t Shift, TSourceToken* OffsetToken) {
+                                             int32_t Shift, TSourceToken* OffsetToken,
+                                             bool Outermost = false) {
   Node->AlignColumns();
   // Asked once: the steps below move no token into or out of the node, and
   // each answer is a lookup, or a search where none was kept.
@@ -528,7 +535,7 @@ template <class TWidth, class TSpacingOf>
   TSourceToken* end = Node->EndToken();
   IndentNode(Node, start, end, NewLine, Indent, Shift, OffsetToken);
   Node->AfterLayout();
-  WrapLines(Node, start, end);
+  WrapLines(Node, start, end, Outermost);
 }
 
 // A bound the node's own steps kept in its context, which they asked for
@@ -752,7 +759,7 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
     BeginLayout(this, ALayoutParent, ContextFlag);
     if (!CollectChildLayouts(asked)) {
       LayoutChildren();
-      EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+      EndLayout(this, NewLine, Indent, Shift, OffsetToken, ALayoutParent == nullptr);
       return;
     }
   }
@@ -771,7 +778,7 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
     if (shape == TLayoutShape::Expression) {
       EndExpressionLayout(this, NewLine, Indent, Shift, OffsetToken);
     } else {
-      EndLayout(this, NewLine, Indent, Shift, OffsetToken);
+      EndLayout(this, NewLine, Indent, Shift, OffsetToken, ALayoutParent == nullptr);
     }
     return;
   }
@@ -797,7 +804,7 @@ void TLz_Node::Layout(TLz_Node* ALayoutParent, bool NewLine, int32_t Indent, int
                             done.Call.OffsetToken);
       } else {
         EndLayout(done.Call.Node, done.Call.NewLine, done.Call.Indent, done.Call.Shift,
-                  done.Call.OffsetToken);
+                  done.Call.OffsetToken, done.Call.Parent == nullptr);
       }
       continue;
     }
