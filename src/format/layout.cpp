@@ -334,9 +334,11 @@ namespace {
 
 // Layout's steps before the children's layout. Both halves are made
 // inline in Layout, the one caller, as they run for every node laid out.
-// The node's layout context: its parent, depth and flags.
-[[gnu::always_inline]] inline void EnterLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
-                                               int32_t ContextFlag) {
+// The node's layout context: its parent, depth and flags. Answers the
+// entry where the edit log keeps it, which holds until the next is made.
+[[gnu::always_inline]] inline const TLzLayoutContext* EnterLayout(TLz_Node* Node,
+                                                                  TLz_Node* ALayoutParent,
+                                                                  int32_t ContextFlag) {
   TLz_Node* parent = ALayoutParent;
   int32_t depth = 1;
   TLzLayoutFlags flags;
@@ -359,12 +361,13 @@ namespace {
     c.Parent = parent;
     c.Depth = depth;
     c.Flags = flags;
-  } else {
-    TLzNodeFormat& f = Node->Format();
-    f.LayoutParent = parent;
-    f.LayoutDepth = depth;
-    f.LayoutFlags = flags;
+    return &c;
   }
+  TLzNodeFormat& f = Node->Format();
+  f.LayoutParent = parent;
+  f.LayoutDepth = depth;
+  f.LayoutFlags = flags;
+  return nullptr;
 }
 
 [[gnu::always_inline]] inline void BeginLayout(TLz_Node* Node, TLz_Node* ALayoutParent,
@@ -561,16 +564,21 @@ template <class TWidth, class TSpacingOf>
 // the node's only child: when it is this node's one token too, and this
 // node lines nothing up or asks for no new line, this node's claim and
 // wrap pass find it done.
+// Known: the node's bounds as its context held them when it was entered,
+// where it held both (nil else): the entry made for a name after it may
+// have moved it.
 template <class TAfter>
 [[gnu::always_inline]] inline TSourceToken* EndLeafLayout(TLz_Node* Node, bool NewLine,
                                                           int32_t Indent, int32_t Shift,
                                                           TSourceToken* OffsetToken,
-                                                          TSourceToken* Settled, TAfter After) {
+                                                          TSourceToken* Settled, TAfter After,
+                                                          TSourceToken* KnownStart = nullptr,
+                                                          TSourceToken* KnownEnd = nullptr) {
   const TLzNodeFormat* format = Node->FormatIfMade();
   const bool aligns = format != nullptr && format->AlignTokens != nullptr;
   if (aligns) Node->TLz_Node::AlignColumns();
-  TSourceToken* start = BaseStartToken(Node);
-  TSourceToken* end = BaseEndToken(Node);
+  TSourceToken* start = KnownStart != nullptr ? KnownStart : BaseStartToken(Node);
+  TSourceToken* end = KnownEnd != nullptr ? KnownEnd : BaseEndToken(Node);
   if (start != nullptr && start == end && !NewLine) {
     if (start == Settled && !aligns) {
       After();
@@ -669,15 +677,26 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     auto* e = static_cast<TLzCustomExpression*>(Node);
     if (e->OpType == Expr_Attr) name = e->LeftOperand;
   }
-  EnterLayout(Node, ALayoutParent, ContextFlag);
+  const TLzLayoutContext* own = EnterLayout(Node, ALayoutParent, ContextFlag);
   TSourceToken* settled = nullptr;
+  TSourceToken* knownStart = nullptr;
+  TSourceToken* knownEnd = nullptr;
   if (name != nullptr) {
+    // Read before the name's entry is made, so that the node's bounds are
+    // not looked up again after it.
+    if (own != nullptr && own->StartToken != nullptr && own->EndToken != nullptr) {
+      knownStart = own->StartToken;
+      knownEnd = own->EndToken;
+    }
     EnterLayout(name, Node, 0);
     settled = EndLeafLayout(name, false, 0, 0, nullptr, nullptr, [] {});
   }
-  EndLeafLayout(Node, NewLine, Indent, Shift, OffsetToken, settled, [field] {
-    if (field != nullptr) field->TLzField::AfterLayout();
-  });
+  EndLeafLayout(
+      Node, NewLine, Indent, Shift, OffsetToken, settled,
+      [field] {
+        if (field != nullptr) field->TLzField::AfterLayout();
+      },
+      knownStart, knownEnd);
 }
 
 // BeginLayout and CollectChildLayouts of an expression of the Expression
