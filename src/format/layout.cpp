@@ -624,18 +624,31 @@ static_assert(KeepsBaseBounds<TLzCustomExpression> &&
                   std::is_same_v<decltype(&TLzCustomExpression::AfterLayout), void (TLz_Node::*)()>,
               "a leaf expression's layout is its context and the steps after its children's");
 static_assert(KeepsBaseMarks<TLzField>,
-              "a field of a name lays out its context, its name and the steps after them");
+              "a field of a name or a constant lays out its context, its child and the steps "
+              "after them");
 
 // Nearly every leaf of a tree is a name, or an expression that wraps one
 // or is a constant, and a name in a condition comes as both; a select
-// list's names come as fields. Their hooks do nothing but lay out the name
-// (a name's are the base's; an expression's without operator parts mark
-// nothing, and it lays out its name, if any, with no offset; a field of a
-// name lines up its alias after it), and the chain is laid out in one
-// step, without the virtual calls or the asked calls.
+// list's names and a VALUES row's constants come as fields. Their hooks do
+// nothing but lay out the name (a name's are the base's; an expression's
+// without operator parts mark nothing, and it lays out its name, if any,
+// with no offset; a field of a name lines up its alias after it, and one
+// of a constant lays it out from the field's start), and the chain is laid
+// out in one step, without the virtual calls or the asked calls.
 // Any other expression of the class itself has its hooks called without
 // the lookups of the virtual ones as well.
 enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
+
+// Whether Node is an expression of the class itself that is a constant
+// alone, which lays out as a leaf with no name in it.
+[[gnu::always_inline]] inline bool IsConstantLeaf(const TLz_Node* Node) {
+  if (Node == nullptr || Node->NodeKind != nkExpression ||
+      &Node->ClassType() != &ClassRef<TLzCustomExpression>()) {
+    return false;
+  }
+  const auto* e = static_cast<const TLzCustomExpression*>(Node);
+  return e->OpType == Expr_Const && !e->HasOperatorParts();
+}
 
 [[gnu::always_inline]] inline TLayoutShape ShapeOf(TLz_Node* Node) {
   switch (Node->NodeKind) {
@@ -655,8 +668,14 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
     case nkField: {
       if (&Node->ClassType() != &ClassRef<TLzField>()) return TLayoutShape::Other;
       const auto* field = static_cast<const TLzField*>(Node);
-      return field->Kind == kFieldName && field->Attr != nullptr ? TLayoutShape::Leaf
-                                                                 : TLayoutShape::Other;
+      if (field->Kind == kFieldName) {
+        return field->Attr != nullptr ? TLayoutShape::Leaf : TLayoutShape::Other;
+      }
+      // A field of a constant (an item of a VALUES row) lays it out as its
+      // only child, lined up from the field's start.
+      return field->Kind == kFieldExpression && IsConstantLeaf(field->Expression)
+                 ? TLayoutShape::Leaf
+                 : TLayoutShape::Other;
     }
     default:
       return TLayoutShape::Other;
@@ -670,9 +689,13 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
                                   int32_t ContextFlag) {
   TLz_Node* name = nullptr;
   TLzField* field = nullptr;
+  // A field's constant is laid out from the field's start, as its
+  // LayoutChildren lays it out.
+  bool fromStart = false;
   if (Node->NodeKind == nkField) {
     field = static_cast<TLzField*>(Node);
-    name = field->Attr;
+    fromStart = field->Kind == kFieldExpression;
+    name = fromStart ? field->Expression : field->Attr;
   } else if (Node->NodeKind == nkExpression) {
     auto* e = static_cast<TLzCustomExpression*>(Node);
     if (e->OpType == Expr_Attr) name = e->LeftOperand;
@@ -688,8 +711,10 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
       knownStart = own->StartToken;
       knownEnd = own->EndToken;
     }
+    TSourceToken* offset = nullptr;
+    if (fromStart) offset = knownStart != nullptr ? knownStart : BaseStartToken(Node);
     EnterLayout(name, Node, 0);
-    settled = EndLeafLayout(name, false, 0, 0, nullptr, nullptr, [] {});
+    settled = EndLeafLayout(name, false, 0, 0, offset, nullptr, [] {});
   }
   EndLeafLayout(
       Node, NewLine, Indent, Shift, OffsetToken, settled,
