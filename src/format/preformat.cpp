@@ -193,7 +193,6 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   };
   // Whether a token carries a no-format mark once this pass is done.
   bool marked = pass.Marked;
-  TTokenCursor tokens(list, pass.Next);
   const auto step = [&](TSourceToken* t) {
     if (verbatim(t) && (previous == nullptr || verbatim(previous))) {
       // Only the region state and the line position are followed; a mark an
@@ -282,33 +281,54 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
     return gapHasBreak ? kBlanksOnly : kShortStep;
   };
   const auto run = [&](auto readAhead) {
+    // The short steps keep the state they change in locals of their own: the
+    // full step is a call that reaches the pass's state through references,
+    // which holds that state in memory across the whole loop.
+    TSourceToken* prev = previous;
+    bool lineStart = atLineStart;
+    const TCustomSqlStatement* statement = lastStatement;
     uint8_t steps = shortSteps();
-    for (int32_t i = pass.Next; i < n; ++i) {
-      TSourceToken* t = tokens.Next();
-      if constexpr (decltype(readAhead)::value) tokens.PrefetchAhead<40>();
-      if (steps != kFullStep && t->Statement == lastStatement && !t->InNoFormat()) [[likely]] {
-        if (t->TokenType == ttWhiteSpace) {
-          if (previous != nullptr) previous->SetSpaceAfter(1);
-          continue;
-        }
-        if (steps == kShortStep) {
-          if (kPlainForSpacing[t->TokenType]) {
-            previous = t;
-            atLineStart = false;
+    // Run by run of the tokens side by side: one test per token ends both
+    // the run and the pass.
+    for (int32_t i = pass.Next; i < n;) {
+      TSourceTokenList::TStorageRun r = list->StorageRun(i);
+      if (r.Count <= 0) r = {list->GetToken(i), 1};
+      const int32_t count = std::min(r.Count, n - i);
+      i += count;
+      for (int32_t k = 0; k < count; ++k) {
+        TSourceToken* const t = TSourceTokenList::SlotAfter(r.First, k);
+        if constexpr (decltype(readAhead)::value) PrefetchSlotAhead<41>(t);
+        if (steps != kFullStep && t->Statement == statement && !t->InNoFormat()) [[likely]] {
+          if (t->TokenType == ttWhiteSpace) {
+            if (prev != nullptr) prev->SetSpaceAfter(1);
             continue;
           }
-          if (t->TokenType == ttComma) {
-            if (previous != nullptr) previous->SetSpaceAfter(0);
-            t->SetSpaceAfter(1);
-            previous = t;
-            atLineStart = false;
-            continue;
+          if (steps == kShortStep) {
+            if (kPlainForSpacing[t->TokenType]) {
+              prev = t;
+              lineStart = false;
+              continue;
+            }
+            if (t->TokenType == ttComma) {
+              if (prev != nullptr) prev->SetSpaceAfter(0);
+              t->SetSpaceAfter(1);
+              prev = t;
+              lineStart = false;
+              continue;
+            }
           }
         }
+        previous = prev;
+        atLineStart = lineStart;
+        step(t);
+        prev = previous;
+        lineStart = atLineStart;
+        statement = lastStatement;
+        steps = shortSteps();
       }
-      step(t);
-      steps = shortSteps();
     }
+    previous = prev;
+    atLineStart = lineStart;
   };
   // A pretty print runs the pass a few statements at a time, just behind
   // the parse, over tokens the lexer has only just written: only a pass
