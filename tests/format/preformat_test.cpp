@@ -2,6 +2,7 @@
 // kept as raw lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "base/lzfmtopt.h"
@@ -104,6 +105,55 @@ TEST_F(PassTest, NoFormatRegionsComeBackAsWritten) {
   EXPECT_EQ(LineBreaksAfter(Tok(u"-- END_NO_FORMAT")), 2);
   // Every line of the region starts at the marker's column.
   EXPECT_EQ(SpacesBefore(Tok(u"d")), SpacesBefore(Tok(u"-- begin_no_format")));
+}
+
+// A pretty print runs the first pass a few tokens at a time as the parse
+// goes on, and a list that lost the order its tokens were made in is read
+// token by token: either way each token gets the spacing of one pass over
+// the whole script.
+TEST_F(PassTest, FirstSpacingInPiecesAndOverAnIndexedList) {
+  const WideString script =
+      u"select a ,b||c, -- note\r\n"
+      u"  f( x ,\r\n  y ) /* z */ from t;\r\n"
+      u"\r\n"
+      u"-- begin_no_format\r\n"
+      u"select  1 ,  2 from dual;\r\n"
+      u"-- end_no_format\r\n"
+      u"update t set a = 1 , b = 2;\r\n";
+  using TSpacing = std::array<int32_t, 5>;
+  const auto spacingOf = [](TZelkorSqlParser& p) {
+    std::vector<TSpacing> spacing;
+    const TSourceTokenList& list = *p.GetSourceTokenList();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      const TSourceToken* t = list.GetToken(i);
+      spacing.push_back({SpacesBefore(t), SpacesAfter(t), LineBreaksBefore(t), LineBreaksAfter(t),
+                         t->InNoFormat() ? 1 : 0});
+    }
+    return spacing;
+  };
+  const auto parsed = [](TZelkorSqlParser& p, WideStringView text) {
+    p.SqlText.SetText(text);
+    p.Parse();
+    return p.GetSourceTokenList()->Count();
+  };
+  TZelkorSqlParser whole{DbVOracle};
+  const int32_t count = parsed(whole, script);
+  whole.InitTokenSpacing();
+  const std::vector<TSpacing> expected = spacingOf(whole);
+  for (const int32_t piece : {1, 2, 3, 5, 7}) {
+    TZelkorSqlParser p{DbVOracle};
+    parsed(p, script);
+    for (int32_t end = piece; end < count; end += piece) p.InitTokenSpacingUpTo(end);
+    p.InitTokenSpacing();
+    EXPECT_EQ(spacingOf(p), expected) << "pieces of " << piece;
+  }
+  // Tokens more, deleted again, leave the same tokens in an indexed list.
+  TZelkorSqlParser indexed{DbVOracle};
+  ASSERT_GT(parsed(indexed, script + u";"), count);
+  TSourceTokenList& list = *indexed.GetSourceTokenList();
+  while (list.Count() > count) list.Delete(list.Count() - 1);
+  indexed.InitTokenSpacing();
+  EXPECT_EQ(spacingOf(indexed), expected);
 }
 
 TEST_F(PassTest, StatementsAreSeparated) {
