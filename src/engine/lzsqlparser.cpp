@@ -572,7 +572,9 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
   // handed to the rules in the pass's order; Listed notes a token once it
   // is in, and Make makes the one after it. The rules and the stop test are
   // held as copies: what they refer to is then one load away, not two.
-  const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append, auto&& Listed) {
+  // Unlisted sees the token read past the last one listed, before it goes.
+  const auto drain = [&list, rules, stop](auto&& Make, auto&& Read, auto&& Append, auto&& Listed,
+                                          auto&& Unlisted) {
     // The token being read belongs to nobody until it is in the list.
     TSourceToken* pending = list.NewToken();
     try {
@@ -597,9 +599,11 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
       list.DisposeToken(pending);
       throw;
     }
+    Unlisted(pending);
     list.DisposeToken(pending);
     return false;
   };
+  const auto noneUnlisted = [](const TSourceToken*) {};
   // Nothing the loop runs sets a handler, so one seen missing now stays so.
   if (OnTokenlizerToken) {
     // The token a new one may merge with is the one at the list's cursor,
@@ -608,7 +612,8 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
                  [this, &list](TSourceToken* Token) {
                    GetRawToken(Token, list.Cursor >= 0 ? list.GetToken(list.Cursor) : nullptr);
                  },
-                 [&list](TSourceToken* Token) { list.Add(Token); }, [](TSourceToken*) {});
+                 [&list](TSourceToken* Token) { list.Add(Token); }, [](TSourceToken*) {},
+                 noneUnlisted);
   }
   // Unwatched, nothing but this loop reads the list's cursor: it counts in
   // a register, and the token a new one may merge with is the one it listed
@@ -632,6 +637,24 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
   // Neither the lexer nor a pass changes the list: what holds now holds for
   // every token of the loop.
   const bool inOrder = list.ListsEveryTokenMade();
+  // Each token listed as made and before the rules see it takes its
+  // position as it goes in: the loop's own test of its code decides that,
+  // and the way it goes in is known before the loop.
+  const bool listedAsMade = AppendFirst && inOrder;
+  const auto runListedAsMade = [&](auto&& Scan) {
+    return drain([&list](TSourceToken* Last) { return list.NewTokenAfter(Last); },
+                 [&](TSourceToken* Token) { ReadMergedToken(Scan, vendor, Token, listedLast); },
+                 [&list, &cursor](TSourceToken* Token) {
+                   Token->PosInList = ++cursor;
+                   list.AddMadeLast();
+                 },
+                 [&listedLast](TSourceToken* Token) { listedLast = Token; },
+                 // A token read with a code that stops the loop still moves
+                 // the cursor on.
+                 [&cursor](const TSourceToken* Token) {
+                   if (Token->TokenCode != 0) ++cursor;
+                 });
+  };
   const auto run = [&](auto&& Scan) {
     return drain(
         // Nothing else makes tokens meanwhile: the one made last is the one
@@ -650,7 +673,7 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
             list.Add(Token);
           }
         },
-        [&listedLast](TSourceToken* Token) { listedLast = Token; });
+        [&listedLast](TSourceToken* Token) { listedLast = Token; }, noneUnlisted);
   };
   const TLexerScan virtualScan{lexer};
   bool stopped = false;
@@ -658,11 +681,12 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
     if constexpr (OracleLexer) {
       // The Oracle lexer's work for a token, inline here, is a third of the
       // loop's calls and the frames they set up; a lexer derived from it may
-      // make its tokens otherwise.
-      if (typeid(lexer) == typeid(TLzLexerOracle)) {
+      // make its tokens otherwise. A list that takes its tokens another way
+      // is no script's feed: the lexer's own call does.
+      if (typeid(lexer) == typeid(TLzLexerOracle) && listedAsMade) {
         auto& oracle = static_cast<TLzLexerOracle&>(lexer);
         const TLexTables& tables = OracleLexTables();
-        stopped = run(
+        stopped = runListedAsMade(
             [&oracle, &tables](TSourceToken* Token) { return oracle.FillToken(Token, tables); });
       } else {
         stopped = run(virtualScan);

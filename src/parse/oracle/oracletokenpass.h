@@ -122,7 +122,10 @@ inline void TOracleTokenPass::Token(TSourceToken* t) {
       if (type == ttLineBreak) Ctx.Lexer->InSqlPlusCmd = 0;
       return;
     }
-    if (type != ttSemicolon && !IsContextCode(t->TokenCode) && t->TokenText != u"/") return;
+    // A "/" is one character: the text is read only for such a token.
+    if (type != ttSemicolon && !IsContextCode(t->TokenCode) &&
+        (t->TokenText.size() != 1 || t->TokenText[0] != u'/'))
+      return;
   }
   TokenInContext(t, type);
   midLine = MidLine();
