@@ -3,6 +3,7 @@
 // final END, delivered at a "/" line, a lone "." line, or where the next
 // unit begins.
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <memory>
 
@@ -107,21 +108,6 @@ class TOracleTokenWalk {
     }
     return NextRun();
   }
-  // Gives S to the tokens after this walk's up to To's (not To's own), and
-  // moves on to To's.
-  void JoinUpTo(const TOracleTokenWalk& To, TCustomSqlStatement* S) {
-    if (To.FRunFirst == FRunFirst) {
-      // One run: the slots lie side by side.
-      for (TSourceToken* t = TSourceTokenList::SlotAfter(FAt); t != To.FAt;
-           t = TSourceTokenList::SlotAfter(t)) {
-        t->Statement = S;
-      }
-      FAt = To.FAt;
-      return;
-    }
-    const int32_t stop = To.Index();
-    while (Next() && Index() < stop) FAt->Statement = S;
-  }
 
  private:
   bool NextRun() {
@@ -164,8 +150,9 @@ struct TPlainBody {
 // to the solid token before a SQL*Plus line, or to the end of the script,
 // every token of it given Statement. A body holds most of a script's
 // tokens: kept out of the splitter's loop, its reads stay in registers.
-// The blanks before a solid token join only once that token is known not to
-// start a SQL*Plus line: those before such a line are the next step's.
+// Each token is given Statement as the walk passes it; the blanks before a
+// SQL*Plus line are the next step's and are given none again, as they had
+// before the split reached them.
 [[gnu::hot, gnu::noinline]] TPlainBody ReadPlainBody(const TSourceTokenList& List, int32_t From,
                                                      TSourceToken* First,
                                                      TCustomSqlStatement* Statement) {
@@ -178,41 +165,45 @@ struct TPlainBody {
     body.LastToken = First;
     return body;
   }
-  // One walk over the body, so that each token is tested for its kind once:
-  // kept stands at the last token joined, and the blanks after it join when
-  // the solid token after them does.
-  TOracleTokenWalk kept(List, From, First);
-  TOracleTokenWalk walk = kept;
-  // The last solid token joined (kept's unless that is a blank First) and
-  // the one before it, in hand rather than asked of kept's token again at
-  // every solid one.
+  // One walk over the body, so that each token is tested for its kind once.
+  TOracleTokenWalk walk(List, From, First);
+  // The last solid token joined (nil while First is a blank and no other
+  // came) and the one before it.
   TSourceToken* lastSolid = IsSolidTokenType(First->TokenType) ? First : nullptr;
   TSourceToken* passed = nullptr;
   while (walk.Next()) {
     TSourceToken* t = walk.Token();
-    if (!IsSolidTokenType(t->TokenType)) continue;
-    if (t->TokenCode == kTcSqlPlusCommand) {
-      body.Ends = true;
-      break;
+    if (!IsSolidTokenType(t->TokenType)) {
+      t->Statement = Statement;
+      continue;
     }
+    if (t->TokenCode == kTcSqlPlusCommand) {
+      // The body ends at its last solid token (or a blank First).
+      TSourceToken* kept = lastSolid != nullptr ? lastSolid : First;
+      const int32_t keptIndex = kept == First ? From : kept->PosInList;
+      assert(List.GetToken(keptIndex) == kept);
+      TOracleTokenWalk back(List, keptIndex, kept);
+      while (back.Next() && back.Token() != t) back.Token()->Statement = nullptr;
+      body.Ends = true;
+      body.PassedSolid = passed;
+      body.Last = keptIndex;
+      body.LastToken = kept;
+      return body;
+    }
+    t->Statement = Statement;
     passed = lastSolid;
     lastSolid = t;
-    kept.JoinUpTo(walk, Statement);
-    t->Statement = Statement;
     if (t->TokenType == ttSemicolon) {
       Statement->TerminatorToken = t;
       body.Ends = true;
       break;
     }
   }
-  if (!body.Ends && walk.Token() != kept.Token()) {
-    // The rest of the script: blanks and comments.
-    kept.JoinUpTo(walk, Statement);
-    walk.Token()->Statement = Statement;
-  }
+  // Ended by a ";", or the rest of the script (blanks and comments) is the
+  // body's.
   body.PassedSolid = passed;
-  body.Last = kept.Index();
-  body.LastToken = kept.Token();
+  body.Last = walk.Index();
+  body.LastToken = walk.Token();
   return body;
 }
 

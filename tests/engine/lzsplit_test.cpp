@@ -671,6 +671,9 @@ TEST(Splitters, AFailingReportHandlerLeavesNoStatementBehind) {
     std::u16string_view script;
   } cases[] = {
       {DbVOracle, u"select 1 from dual;\r\nbegin null; end;\r\n/\r\nselect 2 from dual;"},
+      // The blanks before a "/" line that ends a statement are read with
+      // the statement but are not yet its own when it is reported.
+      {DbVOracle, u"select 1 from dual \r\n  \r\n/\r\nselect 2 from dual  \r\n/\r\n"},
       {DbVMssql, u"select 1; if 1 = 1 select 2 else select 3 select 4"},
       {DbVDB2, u"select 1 from t; create procedure p () begin return; end @ select 2 from t;"},
       {DbVMysql, u"select 1; create procedure p () begin select 2; end; select 3;"},
