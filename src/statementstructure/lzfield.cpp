@@ -314,6 +314,8 @@ void TLzField::LayoutChildren() {
       if (Attr) Attr->Layout(this, false, 0, 0, nullptr, 0);
       break;
     case kFieldExpression:
+      // The layout driver lays out a field of a constant itself, as a leaf,
+      // in the same way (format/layout.cpp, LayOutLeaf): keep the two alike.
       if (Expression) Expression->Layout(this, false, 0, 0, StartToken(), 0);
       break;
     case kFieldSubquery:

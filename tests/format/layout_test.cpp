@@ -341,6 +341,37 @@ TEST_F(LayoutTest, SeparatorSpacingByListAndCommaOption) {
   }
 }
 
+// A statement's own wrap pass is checked first over its whole range, of any
+// length: where a line does not fit, or only its last line does (a comment
+// over two lines), it wraps as the pass of a node inside one does, which
+// reads a range that long without the check.
+TEST_F(LayoutTest, TheOutermostRangeWrapsAsAnInnerPassOverIt) {
+  std::u16string many = u"select c0";
+  for (int i = 1; i < 60; ++i) many += u", c" + std::u16string(1, u'0' + i % 10);
+  many += u" from t";
+  const std::u16string comment = u"select a, /* a comment longer than the line\r\n*/ b from t";
+  for (const std::u16string& script : {many, comment}) {
+    for (const int32_t width : {12, 30, 80, 1000}) {
+      SCOPED_TRACE(WideToUtf8(script) + " at " + std::to_string(width));
+      FmtOpt()->MaxLineWidth = width;
+      for (const bool logged : {false, true}) {
+        Load(script);
+        TRangeNode alone(First(), LastSolid());
+        const std::string outermost = LaidOut(alone, 0, logged);
+        // The long list must wrap where the lines are narrow.
+        if (script == many && width <= 30) {
+          EXPECT_NE(outermost.find(":1/"), std::string::npos);
+        }
+        Load(script);
+        TRangeNode inner(First(), LastSolid());
+        TRangeNode outer(First(), LastSolid());
+        outer.Children.push_back(&inner);
+        EXPECT_EQ(LaidOut(outer, 0, logged), outermost);
+      }
+    }
+  }
+}
+
 TEST_F(LayoutTest, LongLinesWrap) {
   FmtOpt()->MaxLineWidth = 10;
   struct Case {
