@@ -145,16 +145,35 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
   }
 }
 
-// The token types the first spacing pass writes nothing at, given no break
-// in the gap before them.
-constexpr auto kPlainForSpacing = [] {
-  std::array<bool, 256> plain{};
-  plain.fill(true);
+// What the first spacing pass's short step does at a token, by its type: a
+// word it only passes (nothing is written at a word with no break in the
+// gap before it), a blank, a comma, or nothing, leaving the token to the
+// full step. One table for each state the short step runs in.
+enum : uint8_t { kWordStep, kBlankStep, kCommaStep, kFullStep };
+using TShortSteps = std::array<uint8_t, 256>;
+constexpr TShortSteps kShortSteps = [] {
+  TShortSteps steps{};
+  steps.fill(kWordStep);
   for (const TTokenType type :
-       {ttWhiteSpace, ttLineBreak, ttSemicolon, ttComma, ttConcat, ttBlockComment, ttLineComment}) {
-    plain[type] = false;
+       {ttLineBreak, ttSemicolon, ttConcat, ttBlockComment, ttLineComment}) {
+    steps[type] = kFullStep;
   }
-  return plain;
+  steps[ttWhiteSpace] = kBlankStep;
+  steps[ttComma] = kCommaStep;
+  return steps;
+}();
+// After a break in the gap: only the blanks before the next word.
+constexpr TShortSteps kBlankSteps = [] {
+  TShortSteps steps{};
+  steps.fill(kFullStep);
+  steps[ttWhiteSpace] = kBlankStep;
+  return steps;
+}();
+// In a statement kept as written or a region: every token takes the full step.
+constexpr TShortSteps kFullSteps = [] {
+  TShortSteps steps{};
+  steps.fill(kFullStep);
+  return steps;
 }();
 
 }  // namespace
@@ -275,10 +294,9 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
   // line position at a blank and at most words; a break in the gap before a
   // word may still write the one before it. Only the full step changes
   // what this says, so the short one reads it from one local.
-  enum : uint8_t { kFullStep, kBlanksOnly, kShortStep };
-  const auto shortSteps = [&] {
-    if (lastVerbatim || inRegion) return kFullStep;
-    return gapHasBreak ? kBlanksOnly : kShortStep;
+  const auto shortSteps = [&]() -> const uint8_t* {
+    if (lastVerbatim || inRegion) return kFullSteps.data();
+    return gapHasBreak ? kBlankSteps.data() : kShortSteps.data();
   };
   const auto run = [&](auto readAhead) {
     // The short steps keep the state they change in locals of their own: the
@@ -287,7 +305,7 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
     TSourceToken* prev = previous;
     bool lineStart = atLineStart;
     const TCustomSqlStatement* statement = lastStatement;
-    uint8_t steps = shortSteps();
+    const uint8_t* steps = shortSteps();
     // Run by run of the tokens side by side: one test per token ends both
     // the run and the pass.
     for (int32_t i = pass.Next; i < n;) {
@@ -298,24 +316,23 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
       for (int32_t k = 0; k < count; ++k) {
         TSourceToken* const t = TSourceTokenList::SlotAfter(r.First, k);
         if constexpr (decltype(readAhead)::value) PrefetchSlotAhead<41>(t);
-        if (steps != kFullStep && t->Statement == statement && !t->InNoFormat()) [[likely]] {
-          if (t->TokenType == ttWhiteSpace) {
+        if (t->Statement == statement && !t->InNoFormat()) [[likely]] {
+          const uint8_t kind = steps[t->TokenType];
+          if (kind == kWordStep) [[likely]] {
+            prev = t;
+            lineStart = false;
+            continue;
+          }
+          if (kind == kBlankStep) {
             if (prev != nullptr) prev->SetSpaceAfter(1);
             continue;
           }
-          if (steps == kShortStep) {
-            if (kPlainForSpacing[t->TokenType]) {
-              prev = t;
-              lineStart = false;
-              continue;
-            }
-            if (t->TokenType == ttComma) {
-              if (prev != nullptr) prev->SetSpaceAfter(0);
-              t->SetSpaceAfter(1);
-              prev = t;
-              lineStart = false;
-              continue;
-            }
+          if (kind == kCommaStep) {
+            if (prev != nullptr) prev->SetSpaceAfter(0);
+            t->SetSpaceAfter(1);
+            prev = t;
+            lineStart = false;
+            continue;
           }
         }
         previous = prev;
