@@ -320,8 +320,8 @@ TGotosByState GotosByState(const TParseTables& t, bool Skip) {
 // and literals are shifted into a state that reduces them at once to a
 // name or a literal. The state below is State, so the goto that reduction
 // takes is known here (followed on as GotosByState does). The loop then
-// pushes that state with the token's value, and its entry for the next
-// token can be fetched ahead while the token is read.
+// pushes that state with the token's value, a reduction fewer, and the
+// entry it asks the caches for is that state's.
 int16_t ShiftTarget(const TParseTables& t, const TGotosByState& Gotos, int32_t State,
                     int16_t Target) {
   const int32_t reduce = t.DefaultAction[static_cast<size_t>(Target)];
@@ -740,16 +740,6 @@ inline bool ActionIn(const TLalrTablesIndex::TEntry* Column, int32_t Lead,
   return true;
 }
 
-// Asks for the entry ActionIn would read for Symbol in the state of Lead.
-// After a shift the next token is read before its entry: the entries of a
-// state are spread over a table too big for the cache, and the read alone
-// would leave the loop waiting for memory at nearly every token.
-inline void PrefetchAction(const TActionView& View, int32_t Lead, int32_t Symbol) {
-  if (Lead < 0 || static_cast<size_t>(Symbol) >= View.Codes) return;
-  __builtin_prefetch(View.Entries + static_cast<size_t>(Lead) +
-                     static_cast<size_t>(View.Columns[static_cast<size_t>(Symbol)]));
-}
-
 // A value copied a word at a time. The loop copies values that were just
 // written a slot at a time ($$'s by an action): a wider read of a freshly
 // written slot and its neighbour cannot be served from the pending writes
@@ -973,6 +963,25 @@ template <bool kPlain>
   const uint8_t passUp = clearValue ? 0 : TLalrTablesIndex::kPassUp;
   uint8_t topIsValue = passUp;
 
+  // Reads the next token the grammar sees into Lookahead and yylval; false
+  // on the stop code that ends the parse.
+  const auto readLookahead = [&]() -> bool {
+    int32_t code = 0;
+    do {
+      code = NextCode(true, bindAsNames);
+    } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
+             code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
+    if (code <= 0) [[unlikely]] {
+      code = 0;
+      yylval.token = EndToken();
+    }
+    Lookahead = code;
+    CurrentToken = yylval.token;
+    // Read from the rules here rather than held through the loop: the
+    // loop's own variables keep their registers.
+    return Lookahead != FRules.StopCode || stopCodeIsError;
+  };
+
   // Each turn of the outer loop pushes the state and yyval; the inner loop
   // takes the steps up to the next push after a reduction that writes a
   // value. A shift pushes the token's value itself, read once for the stack
@@ -1002,21 +1011,8 @@ template <bool kPlain>
       uint32_t next = 0;
       if (lead >= 0) {
         if (Lookahead < 0) {
-          int32_t code = 0;
-          do {
-            code = NextCode(true, bindAsNames);
-          } while (code == kTcBlockComment || code == kTcLineComment || code == kTcWhiteSpace ||
-                   code == kTcLineBreak || (code == kTcSqlPlusCommand && skipSqlPlus));
-          if (code <= 0) [[unlikely]] {
-            code = 0;
-            yylval.token = EndToken();
-          }
-          Lookahead = code;
-          column = actionView.ColumnOf(code);
-          CurrentToken = yylval.token;
-          // Read from the rules here rather than held through the loop: the
-          // loop's own variables keep their registers.
-          if (Lookahead == FRules.StopCode && !stopCodeIsError) return Fail(u"yyparse aborted");
+          if (!readLookahead()) return Fail(u"yyparse aborted");
+          column = actionView.ColumnOf(Lookahead);
         }
         int32_t onSemicolon = 0;
         TLalrTablesIndex::TEntry entry;
@@ -1057,9 +1053,6 @@ template <bool kPlain>
           }
           state = action;
           lead = static_cast<int32_t>(next);
-          if (const TSourceToken* ahead = TokenAhead()) {
-            PrefetchAction(actionView, lead, ahead->TokenCode);
-          }
           if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
               yylval.token->TokenType == ttIdentifier) {
             yylval.token->TokenType = ttKeyword;
@@ -1084,12 +1077,23 @@ template <bool kPlain>
             stateStack = (*lease).States.data();
             valueStack = (*lease).Values.data();
           }
-          stateStack[sp] = state;
           // What the shift drops: a read that ever fills another slot must
           // copy yylval whole again.
           assert(yylval.name == nullptr && yylval.option == nullptr && yylval.node == nullptr &&
                  yylval.type == nullptr && yylval.list == nullptr);
-          PushTokenValue(yyval, valueStack[sp], yylval.token);
+          TSourceToken* const shifted = yylval.token;
+          // A state that reads a lookahead reads it now, before the push,
+          // and asks for its entry while the push is written: the entries of
+          // a state are spread over a table too big for the cache, and a
+          // lookup right after the read would wait for memory at nearly
+          // every token.
+          if (lead >= 0) {
+            if (!readLookahead()) return Fail(u"yyparse aborted");
+            column = actionView.ColumnOf(Lookahead);
+            __builtin_prefetch(column + lead);
+          }
+          stateStack[sp] = state;
+          PushTokenValue(yyval, valueStack[sp], shifted);
           topIsValue = passUp;
           continue;
         }

@@ -73,20 +73,6 @@ class TLzCustomParser : public TLzComponent {
     TokenIndex = i;
     return t;
   }
-  // The token the next read in the cursor's run most likely takes: the one
-  // at the cursor, or the one after it when that is a blank. Nil where the
-  // run ends or the cursor cannot be trusted. A guess for fetching ahead
-  // what the read will need: the read itself decides.
-  const TSourceToken* TokenAhead() const {
-    if (FCursor.List != SourceTokenList || FCursor.Index != TokenIndex) return nullptr;
-    TSourceToken* at = FCursor.At;
-    if (at == FCursor.End) return nullptr;
-    if (IsBlankTokenType(at->TokenType)) {
-      at = TSourceTokenList::SlotAfter(at);
-      if (at == FCursor.End) return nullptr;
-    }
-    return at;
-  }
 
   void SetOnBindVariable(TLzVariableEvent e) { OnBindVariable = std::move(e); }
   void SetOnSqlVariable(TLzVariableEvent e) { OnSqlVariable = std::move(e); }
