@@ -244,7 +244,7 @@ class TLz_Attr final : public TLz_Node {
   }
   // The analysis, by kind of name (nameanalysis.cpp).
   void AnalyzeAsObject(TLzDbObjType Kind);
-  void AnalyzeAsColumn();
+  void AnalyzeAsColumn(TCustomSqlStatement* AStatement);
   void AnalyzeOneWordObject(TLzDbObjType Kind);
   void AnalyzeDottedColumn();
   void AnalyzeSpecialShapeColumn();

@@ -1,5 +1,6 @@
 // The analysis of dotted names: which word is which database object. It
 // lives beside the statement it records on, above the node layer.
+#include <array>
 #include <string>
 
 #include "base/lztext.h"
@@ -46,8 +47,10 @@ class TLastWordStamp {
  public:
   TLastWordStamp(TSourceToken* Word, TLz_Node* Name) : FWord(Word), FName(Name) {}
   ~TLastWordStamp() {
-    // A word with links takes the stamp there, as SetOwnerAttr would put
-    // it: no call for the common case.
+    // Most words were bound, which stamped them already. A word with links
+    // takes the stamp there, as SetOwnerAttr would put it: no call for the
+    // common case.
+    if (FWord->Links().OwnerAttr == FName) return;
     if (FWord->HasExtra()) {
       FWord->MutableLinks().OwnerAttr = FName;
     } else {
@@ -61,6 +64,33 @@ class TLastWordStamp {
   TSourceToken* FWord;
   TLz_Node* FName;
 };
+
+// How Analyze reads a name where its location decides that, by location:
+// a load and a test for the names whose words decide it (a column or a
+// function, nearly every one), where a switch on the location was a jump
+// through a table.
+enum TLocationReading : uint8_t {
+  kReadByWord,
+  kReadObject,  // a table, or a function
+  kReadView,
+  kReadIndex,
+  kReadTrigger,
+  kReadMaterializedView,
+  kReadColumn,
+  kReadMssqlTable,  // a table in SQL Server, else by its words
+};
+
+constexpr std::array<uint8_t, 256> kLocationReadings = [] {
+  std::array<uint8_t, 256> readings{};
+  for (const int location : {8, 18, 19, 40, 44, 47, 60, 67}) readings[location] = kReadObject;
+  readings[41] = readings[43] = kReadView;
+  readings[42] = kReadIndex;
+  readings[45] = kReadTrigger;
+  readings[26] = kReadMaterializedView;
+  readings[65] = kReadColumn;
+  readings[15] = kReadMssqlTable;
+  return readings;
+}();
 
 }  // namespace
 
@@ -82,46 +112,41 @@ class TLastWordStamp {
   if (last == nullptr) last = GetLastToken();
   const TLastWordStamp stamp(last, this);
   const bool function = IsFunction(last);
-  switch (ALocation) {
-    case 8:
-    case 18:
-    case 19:
-    case 40:
-    case 44:
-    case 47:
-    case 60:
-    case 67:
-      AnalyzeAsObject(function ? dotFunction : dotTable);
-      return;
-    case 41:
-    case 43:
-      AnalyzeAsObject(dotView);
-      return;
-    case 42:
-      AnalyzeAsObject(dotIndex);
-      return;
-    case 45:
-      AnalyzeAsObject(dotTrigger);
-      return;
-    case 26:
-      AnalyzeAsObject(dotMaterializedView);
-      return;
-    case 65:
-      AnalyzeAsColumn();
-      return;
-    case 15:
-      if (AStatement->DbVendor == DbVMssql) {
-        AnalyzeAsObject(dotTable);
+  const uint8_t reading = kLocationReadings[ALocation];
+  if (reading != kReadByWord) [[unlikely]] {
+    switch (reading) {
+      case kReadObject:
+        AnalyzeAsObject(function ? dotFunction : dotTable);
         return;
-      }
-      break;
-    default:
-      break;
+      case kReadView:
+        AnalyzeAsObject(dotView);
+        return;
+      case kReadIndex:
+        AnalyzeAsObject(dotIndex);
+        return;
+      case kReadTrigger:
+        AnalyzeAsObject(dotTrigger);
+        return;
+      case kReadMaterializedView:
+        AnalyzeAsObject(dotMaterializedView);
+        return;
+      case kReadColumn:
+        AnalyzeAsColumn(AStatement);
+        return;
+      case kReadMssqlTable:
+        if (AStatement->DbVendor == DbVMssql) {
+          AnalyzeAsObject(dotTable);
+          return;
+        }
+        break;
+      default:
+        break;
+    }
   }
   if (function) {
     AnalyzeAsObject(dotFunction);
   } else {
-    AnalyzeAsColumn();
+    AnalyzeAsColumn(AStatement);
   }
 }
 
@@ -242,10 +267,11 @@ void TLz_Attr::BindObjectChain(TSourceToken* Server, TSourceToken* Database, TSo
 // Most dotted columns are "table.column": in place.
 [[gnu::always_inline]] inline void TLz_Attr::BindTableColumn(TSourceToken* Table,
                                                              TSourceToken* Column) {
+  TCustomSqlStatement* statement = Statement();
   BindTable(Table);
-  Statement()->AddTableToken(this, Table, false);
+  statement->AddTableToken(this, Table, false);
   BindColumn(Column);
-  LinkColumn(Column, Table, false);
+  LinkFieldToken(statement, FieldNode(), Column, Table, false);
 }
 
 void TLz_Attr::BindSchemaTableColumn(TSourceToken* Schema, TSourceToken* Table,
@@ -383,33 +409,36 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
 // The one call, for nearly every table and function name: in place.
 [[gnu::always_inline]] inline void TLz_Attr::AnalyzeOneWordObject(TLzDbObjType Kind) {
   TSourceToken* r = relname;
-  const bool mssql = Statement()->DbVendor == DbVMssql;
+  // Asked once: each Statement() finds it through the name's arena again.
+  TCustomSqlStatement* statement = Statement();
+  const bool mssql = statement->DbVendor == DbVMssql;
   const bool sqlVar = r->TokenType == ttSqlVar;
   if ((NodeCast<TLzTable>(ParentNode()) != nullptr || Location == 15) && sqlVar && mssql) {
     r->DbObjType = dotTableVar;
     BindTable(r);
-    Statement()->AddTableToken(ObjectNode(), r, false);
+    statement->AddTableToken(ObjectNode(), r, false);
   } else if (IsFunction(r)) {
     SetTableToken(r);
-    Statement()->AddFunctionToken(this, r, false);
+    statement->AddFunctionToken(this, r, false);
   } else if (r->DbObjType == dotUnknown && !sqlVar) {
     r->DbObjType =
         mssql && !r->GetTokenText().empty() && r->GetTokenText()[0] == u'#' ? dotTableTemp : Kind;
     BindTable(r);
     if (r->DbObjType == dotTable || r->DbObjType == dotTableTemp) {
-      Statement()->AddTableToken(ObjectNode(), r, false);
+      statement->AddTableToken(ObjectNode(), r, false);
     } else if (r->DbObjType == dotView) {
-      Statement()->AddViewToken(this, r);
+      statement->AddViewToken(this, r);
     } else if (Kind == dotTrigger) {
-      Statement()->AddTriggerToken(this, r, false);
+      statement->AddTriggerToken(this, r, false);
     }
   }
 }
 
 // ---- columns -------------------------------------------------------------------------------
 
-// Most names Analyze is given are columns: in place there.
-[[gnu::always_inline]] inline void TLz_Attr::AnalyzeAsColumn() {
+// Most names Analyze is given are columns: in place there. AStatement is
+// the one Analyze was given, which Statement() would find again.
+[[gnu::always_inline]] inline void TLz_Attr::AnalyzeAsColumn(TCustomSqlStatement* AStatement) {
   ResolveKind = 1;
   ResolveState = kAttrResolved;
   TSourceToken* r = relname;
@@ -418,7 +447,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
       if (r->DbObjType == dotUnknown && r->TokenType != ttBindVar && r->TokenType != ttSqlVar &&
           r->TokenType != ttParameterMarker) {
         BindColumn(r);
-        LinkColumn(r, nullptr, false);
+        LinkFieldToken(AStatement, FieldNode(), r, nullptr, false);
       } else {
         SetPlainToken(r);
       }
