@@ -222,8 +222,9 @@ inline constexpr uint8_t kFieldSubquery = 3;
 inline constexpr uint8_t kFieldColumnDef = 4;
 
 // One column reference or select-list item of a statement, or a column
-// definition.
-class TLzField : public TLz_Node {
+// definition. Final: a field list's walk takes each field's walk inline,
+// as the walks of a statement's lists run for nearly every field.
+class TLzField final : public TLz_Node {
   LZ_CLASS(TLzField)
  public:
   explicit TLzField(TLzComponent* AOwner = nullptr);
