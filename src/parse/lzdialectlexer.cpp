@@ -100,7 +100,7 @@ int32_t TKeywordHash::Find(WideStringView Text) const {
   return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
-bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
+LZ_LEXER_HOT bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
   const int32_t entry = Find(Text);
   if (entry < 0) return false;
   const TLexKeyword& k = FTable[static_cast<size_t>(entry)];

@@ -153,7 +153,7 @@ bool TLzCustomLexer::InWordList2(WideStringView Text) {
 
 // ---- reading ---------------------------------------------------------------------------
 
-bool TLzCustomLexer::ReadLine() {
+LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
   FLineText.clear();
   if (FInput == nullptr) return false;
   // Straight from the stream's bytes, two to a character: a unit at or past
@@ -218,7 +218,7 @@ bool TLzCustomLexer::ReadLine() {
   return !FLineText.empty();
 }
 
-bool TLzCustomLexer::RefillLine() {
+LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   if (AtEndOfInput() || !ReadLine()) return false;
   ++LineNo;
   ColNo = 1;
@@ -284,13 +284,13 @@ int32_t TLzCustomLexer::ScanInto(TSourceToken* Token, int32_t& Kind) {
 
 // ---- scanning ----------------------------------------------------------------------------
 
-void TLzCustomLexer::ScanChar() {
+LZ_LEXER_HOT void TLzCustomLexer::ScanChar() {
   FCurChar = GetChar();
   FTextBuffer.push_back(FCurChar);
   ++FTextLength;
 }
 
-void TLzCustomLexer::BeginToken() {
+LZ_LEXER_HOT void TLzCustomLexer::BeginToken() {
   if (FLastChar != 0) FAtLineStart = FLastChar == u'\n' ? 1 : 0;
   FDfaState = StartState + FAtLineStart;
   FTextLength = 0;
@@ -374,7 +374,7 @@ bool TLzCustomLexer::TakeDecidedToken() {
   return true;
 }
 
-bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
+LZ_LEXER_HOT bool TLzCustomLexer::ScanDirect(const TDirectScanRules& R) {
   using D = TDirectScanRules;
   if (StartState < 0 || StartState >= 64 || ((R.PlainStates >> (StartState / 2)) & 1) == 0) {
     return false;
@@ -457,7 +457,7 @@ WideChar TLzCustomLexer::SkipBlankRun(const TDirectScanRules& R) {
   return FLastChar;
 }
 
-int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Direct) {
+LZ_LEXER_HOT int32_t TLzCustomLexer::ScanWith(const TLexTables& T, const TDirectScanRules* Direct) {
   if (FDenseFor != &T) {
     FDense = DenseTransitions(T);
     FDenseFor = &T;

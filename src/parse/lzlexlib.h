@@ -15,6 +15,13 @@
 #include "nodes/u_nodes.h"
 #include "parse/lextables.h"
 #include "platform/lzerrors.h"
+
+// The bare lexer's rate is the yardstick the benchmarks hold the parse and
+// the pretty print against, and a lexer's loops are short enough that where
+// they land against cache lines moves that rate by several percent from one
+// build to the next. Its hot entry points start on a cache line, so that
+// their rate moves only with their own code.
+#define LZ_LEXER_HOT __attribute__((aligned(64)))
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"
 

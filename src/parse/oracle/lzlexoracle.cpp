@@ -147,7 +147,7 @@ void TLzLexerOracle::ContinueAfterText(size_t Offset, WideChar LastChar, bool Af
   if (AfterString) SetStartState(XDONE);
 }
 
-bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
+LZ_LEXER_HOT bool TLzLexerOracle::LookupKeyword(WideStringView Text, int32_t& Packed) {
   static const TKeywordHash hash(kKeywords);
   return hash.LookupPacked(Text, Packed);
 }
@@ -223,7 +223,7 @@ int32_t TLzLexerOracle::OpenLiteralCode(int32_t State) const {
 
 int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 
-int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
+LZ_LEXER_HOT int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
   int32_t kind = 0;
   const int32_t code = ScanInto(Token, kind);
   return NextToken(Token, code, kind);
