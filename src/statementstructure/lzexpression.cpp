@@ -627,10 +627,16 @@ void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that joins two of those, as the frames
   // would make it.
   const auto walkPair = [Visitor](TLzCustomExpression* e, const TWrapperPair& p) {
-    e->WalkFrame(Visitor, [&] {
+    // WalkFrame's steps written out: its body here was made a function of
+    // its own, called for nearly every comparison.
+    if (!e->EnterWalk(Visitor)) return;
+    try {
       Visitor->VisitWrapperPair(e, p.Left, p.Left->LeftOperand, p.Token, p.Right,
                                 p.Right->LeftOperand);
-    });
+    } catch (...) {
+      // Abandon this expression's walk only, as WalkFrame does.
+    }
+    e->LeaveWalk(Visitor);
   };
   // Whether e's walk was one of those two.
   const auto walkDirect = [&](TLzCustomExpression* e) {
