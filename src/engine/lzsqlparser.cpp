@@ -686,8 +686,12 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
       if (typeid(lexer) == typeid(TLzLexerOracle) && listedAsMade) {
         auto& oracle = static_cast<TLzLexerOracle&>(lexer);
         const TLexTables& tables = OracleLexTables();
-        stopped = runListedAsMade(
-            [&oracle, &tables](TSourceToken* Token) { return oracle.FillToken(Token, tables); });
+        // Whether the tokens may borrow their texts without asking holds
+        // for the whole loop: neither the lexer nor a pass opens a layout.
+        const bool shared = oracle.SharesInputForLoop();
+        stopped = runListedAsMade([&oracle, &tables, shared](TSourceToken* Token) {
+          return oracle.FillToken(Token, tables, shared);
+        });
       } else {
         stopped = run(virtualScan);
       }

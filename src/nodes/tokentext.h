@@ -8,6 +8,7 @@
 // bytes to hold.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -55,6 +56,16 @@ class TTokenText {
     FData = Text.data();
     FLength = static_cast<uint32_t>(Text.size());
   }
+  // Borrow for a range of a text known to be no longer than a token's text
+  // may be: the tokenizing loop checks the script's length once instead.
+  void BorrowFitting(WideStringView Text) {
+    assert(Text.size() <= kMaxLength);
+    Release();
+    FData = Text.data();
+    FLength = static_cast<uint32_t>(Text.size());
+  }
+  // Whether every range of a text of Length characters may be borrowed.
+  static constexpr bool Fits(size_t Length) { return Length <= kMaxLength; }
   // The text goes on with the characters that directly follow it in the same
   // borrowed buffer: answers false (and changes nothing) when they do not.
   bool ExtendBorrowed(WideStringView Next);

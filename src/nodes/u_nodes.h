@@ -287,6 +287,15 @@ class TSourceToken : public TLzVisitedAbs {
     }
     SetTokenText(Text);
   }
+  // SetScannedText for the tokenizing loop, which knows what that asks
+  // once for the whole script: the token is one List made, the edit log is
+  // closed and no range of the script is too long to borrow.
+  void TakeScannedText(WideStringView Text, const TSourceTokenList* List) {
+    assert(List != nullptr && InPool() && Maker() == List && !Text.empty() &&
+           !TheLayoutEditLogOpen);
+    (void)List;
+    TokenText.BorrowFitting(Text);
+  }
   // The text as read, kept where the text was changed; empty otherwise.
   WideStringView GetRawText() const;
   void SetRawText(WideStringView Text) {

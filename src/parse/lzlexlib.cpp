@@ -87,6 +87,7 @@ void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
 void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   FSharedWith = nullptr;
   FSharedText = nullptr;
+  FSharedLength = 0;
   if (List == nullptr || FInput == nullptr) return;
   // The input is the script only where its bytes are the script's memory:
   // the mark in front, then every character the lexer may read.
@@ -100,6 +101,7 @@ void TLzCustomLexer::ShareInputWith(const TSourceTokenList* List) {
   }
   FSharedWith = List;
   FSharedText = script.data();
+  FSharedLength = script.size();
 }
 
 void TLzCustomLexer::Reset() {

@@ -4,6 +4,7 @@
 // for the winning rule, and delivers one token per call.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -263,6 +264,9 @@ class TLzCustomLexer : public TLzComponent {
   // the component's tokenizing loop, which runs it for every token of a
   // script, while ScanInto stays one call for the lexers' own GetNextToken.
   inline int32_t TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
+  // TakeScan for the loop that fills the tokens of the list the input is
+  // shared with (SharesInputForLoop), each new from that list's blocks.
+  inline int32_t TakeSharedScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
 
   // While List is set, the tokens of List that a scan fills take their text
   // as a view of the script where the scan took it as it stands, without
@@ -270,6 +274,12 @@ class TLzCustomLexer : public TLzComponent {
   // lexer reads (it is shared only when it is). Nil ends it, and so does a
   // new input stream.
   void ShareInputWith(const TSourceTokenList* List);
+  // The input is shared with a list, and its tokens may take a scanned text
+  // without the checks SetScannedText makes for any token: the script is
+  // short enough to borrow from and no layout is logging edits.
+  bool SharesInputForLoop() const {
+    return FSharedText != nullptr && !TheLayoutEditLogOpen && TTokenText::Fits(FSharedLength);
+  }
 
   bool InWordList1(WideStringView Text);
   bool InWordList2(WideStringView Text);
@@ -395,6 +405,7 @@ class TLzCustomLexer : public TLzComponent {
   // character at CharPos 0.
   const TSourceTokenList* FSharedWith = nullptr;
   const WideChar* FSharedText = nullptr;
+  size_t FSharedLength = 0;
   // The last scan (ScanWith) was the direct scan's, whose text is the
   // input's characters up to CharPos as they stand.
   bool FScannedAsIs = false;
@@ -450,6 +461,24 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
         CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
       Token->SetScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
                             FSharedWith);
+    } else {
+      Token->SetTokenText(TokenText);
+    }
+  }
+  return code;
+}
+
+inline int32_t TLzCustomLexer::TakeSharedScan(TSourceToken* Token, int32_t& Kind, int32_t Raw) {
+  assert(SharesInputForLoop());
+  const int32_t code = UnpackTokenCode(Raw);
+  Kind = UnpackTokenSubCode(Raw);
+  Token->TokenCode = code;
+  StampPosition(Token);
+  if (code != 0) {
+    if (FScannedAsIs &&
+        CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
+      Token->TakeScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
+                             FSharedWith);
     } else {
       Token->SetTokenText(TokenText);
     }

@@ -50,10 +50,13 @@ class TLzLexerOracle : public TLzDialectLexer {
   // GetNextToken inline, for the component's tokenizing loop, which runs it
   // for every token of a script; GetNextToken itself makes the same token.
   // Only for a lexer of this very class, whose yylex it makes inline too;
-  // Tables is OracleLexTables(), which the loop asks for once.
-  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables) {
+  // Tables is OracleLexTables(), which the loop asks for once. Shared is
+  // SharesInputForLoop(), also asked once: only the token's text is taken
+  // apart on it, so that the loop keeps one copy of the scan.
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
     int32_t kind = 0;
-    const int32_t code = TakeScan(Token, kind, ScanWith(Tables, &kDirectRules));
+    const int32_t raw = ScanWith(Tables, &kDirectRules);
+    const int32_t code = Shared ? TakeSharedScan(Token, kind, raw) : TakeScan(Token, kind, raw);
     return NextToken(Token, code, kind);
   }
 
