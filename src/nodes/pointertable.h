@@ -26,14 +26,7 @@ class TLzPointerTable {
   // The entry of Key; a new one holds TValue{}.
   TValue& Make(const TKey* Key) {
     if (FCount >= FLimit) Grow();
-    const size_t i = Probe(Key);
-    TSlot& slot = FSlots[i];
-    if (slot.Key == nullptr) {
-      slot.Key = Key;
-      slot.Value = TValue{};
-      FUsed[FCount++] = i;
-    }
-    return slot.Value;
+    return MakeIn(FSlots.data(), FMask, FUsed.data(), FCount, Key);
   }
   // Makes entries as Make does, a few in a row, with the table's state held
   // in registers: Make reads it again after the stores to each entry, which
@@ -52,17 +45,7 @@ class TLzPointerTable {
     TBatch(const TBatch&) = delete;
     TBatch& operator=(const TBatch&) = delete;
 
-    TValue& Make(const TKey* Key) {
-      size_t i = Hash(Key) & FMask;
-      while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
-      TSlot& slot = FSlots[i];
-      if (slot.Key == nullptr) {
-        slot.Key = Key;
-        slot.Value = TValue{};
-        FUsed[FCount++] = i;
-      }
-      return slot.Value;
-    }
+    TValue& Make(const TKey* Key) { return MakeIn(FSlots, FMask, FUsed, FCount, Key); }
 
    private:
     TLzPointerTable& FTable;
@@ -101,10 +84,24 @@ class TLzPointerTable {
                                0x9E3779B97F4A7C15ull);
   }
 
-  size_t Probe(const TKey* Key) const {
-    size_t i = Hash(Key) & FMask;
-    while (FSlots[i].Key != nullptr && FSlots[i].Key != Key) i = (i + 1) & FMask;
+  static size_t ProbeIn(const TSlot* Slots, size_t Mask, const TKey* Key) {
+    size_t i = Hash(Key) & Mask;
+    while (Slots[i].Key != nullptr && Slots[i].Key != Key) i = (i + 1) & Mask;
     return i;
+  }
+  size_t Probe(const TKey* Key) const { return ProbeIn(FSlots.data(), FMask, Key); }
+
+  // The entry of Key in the slots given, made when new; room for it is
+  // known to be there.
+  static TValue& MakeIn(TSlot* Slots, size_t Mask, size_t* Used, size_t& Count, const TKey* Key) {
+    const size_t i = ProbeIn(Slots, Mask, Key);
+    TSlot& slot = Slots[i];
+    if (slot.Key == nullptr) {
+      slot.Key = Key;
+      slot.Value = TValue{};
+      Used[Count++] = i;
+    }
+    return slot.Value;
   }
 
   // Apart from Make, which runs for nearly every node laid out: inline, its

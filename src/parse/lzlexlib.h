@@ -263,10 +263,11 @@ class TLzCustomLexer : public TLzComponent {
   // ScanInto after its scan, which answered Raw (as yylex does): inline for
   // the component's tokenizing loop, which runs it for every token of a
   // script, while ScanInto stays one call for the lexers' own GetNextToken.
+  // Shared is set by the loop that fills the tokens of the list the input is
+  // shared with (SharesInputForLoop), each new from that list's blocks: it
+  // lets the token take its text without the checks any other token needs.
+  template <bool Shared = false>
   inline int32_t TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
-  // TakeScan for the loop that fills the tokens of the list the input is
-  // shared with (SharesInputForLoop), each new from that list's blocks.
-  inline int32_t TakeSharedScan(TSourceToken* Token, int32_t& Kind, int32_t Raw);
 
   // While List is set, the tokens of List that a scan fills take their text
   // as a view of the script where the scan took it as it stands, without
@@ -448,7 +449,9 @@ class TLzCustomLexer : public TLzComponent {
   bool FLastLineEnded = false;
 };
 
+template <bool Shared>
 inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int32_t Raw) {
+  assert(!Shared || SharesInputForLoop());
   const int32_t code = UnpackTokenCode(Raw);
   Kind = UnpackTokenSubCode(Raw);
   Token->TokenCode = code;
@@ -457,28 +460,14 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
     // A token of the script's own list refers to the script: where the scan
     // took the text as it stands (and so left CharPos at its last character),
     // at the token's offset, it need not be compared with the script first.
-    if (Token->InPool() && FSharedText != nullptr && FScannedAsIs &&
+    if ((Shared || (Token->InPool() && FSharedText != nullptr)) && FScannedAsIs &&
         CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
-      Token->SetScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
-                            FSharedWith);
-    } else {
-      Token->SetTokenText(TokenText);
-    }
-  }
-  return code;
-}
-
-inline int32_t TLzCustomLexer::TakeSharedScan(TSourceToken* Token, int32_t& Kind, int32_t Raw) {
-  assert(SharesInputForLoop());
-  const int32_t code = UnpackTokenCode(Raw);
-  Kind = UnpackTokenSubCode(Raw);
-  Token->TokenCode = code;
-  StampPosition(Token);
-  if (code != 0) {
-    if (FScannedAsIs &&
-        CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
-      Token->TakeScannedText(WideStringView(FSharedText + Token->CharOffset, TokenText.size()),
-                             FSharedWith);
+      const WideStringView text(FSharedText + Token->CharOffset, TokenText.size());
+      if constexpr (Shared) {
+        Token->TakeScannedText(text, FSharedWith);
+      } else {
+        Token->SetScannedText(text, FSharedWith);
+      }
     } else {
       Token->SetTokenText(TokenText);
     }

@@ -56,7 +56,7 @@ class TLzLexerOracle : public TLzDialectLexer {
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
     int32_t kind = 0;
     const int32_t raw = ScanWith(Tables, &kDirectRules);
-    const int32_t code = Shared ? TakeSharedScan(Token, kind, raw) : TakeScan(Token, kind, raw);
+    const int32_t code = Shared ? TakeScan<true>(Token, kind, raw) : TakeScan(Token, kind, raw);
     return NextToken(Token, code, kind);
   }
 
