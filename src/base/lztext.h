@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,41 @@ inline bool MayTakeCaseOption(uint8_t tokenType, uint8_t dbObjType) {
     default:
       return dbObjType == dotFunction || dbObjType == dotDatatype;
   }
+}
+
+// Whether Text is ASCII without a letter in the case other than the one
+// Option asks (upper or lower), so that the option leaves it as it stands.
+// Most words of a script are written in the case asked for already: they
+// are read four characters at a time.
+inline bool AsciiTextInCase(WideStringView Text, uint8_t Option) {
+  if (Option != kCaseUpper && Option != kCaseLower) return false;
+  const size_t n = Text.size();
+  const WideChar* p = Text.data();
+  // The first letter of the other case, in each 16-bit lane.
+  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+  constexpr uint64_t kLanes = 0x0001000100010001;
+  // Each lane's bit 7 is set, ASCII only, for a character from first on and
+  // from 26 past it on; no sum carries into the next lane.
+  const uint64_t from = (0x80 - first) * kLanes;
+  const uint64_t past = (0x80 - first - 26) * kLanes;
+  const auto inCase = [&](uint64_t x) {
+    return (x & (0xFF80 * kLanes)) == 0 && ((x + from) & ~(x + past) & (0x0080 * kLanes)) == 0;
+  };
+  if (n < 4) {
+    for (size_t i = 0; i < n; ++i) {
+      if (!inCase(p[i])) return false;
+    }
+    return true;
+  }
+  uint64_t x;
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::memcpy(&x, p + i, sizeof x);
+    if (!inCase(x)) return false;
+  }
+  if (i == n) return true;
+  std::memcpy(&x, p + n - 4, sizeof x);
+  return inCase(x);
 }
 
 // The case option the formatting options give a token of this kind, or

@@ -316,18 +316,6 @@ class TCheckedInput {
   static constexpr int32_t kAhead = 32;
 };
 
-// Whether each character that Rules take alone whatever follows starts no
-// longer token of the direct scan (a name, a number, a blank, a line break,
-// a comparison): its scan is then settled by that alone.
-constexpr bool LoneSignsStandAlone(const TDirectScanRules& Rules) {
-  using D = TDirectScanRules;
-  for (size_t c = 0; c < std::size(Rules.Single); ++c) {
-    if (Rules.Single[c] != D::kAlways) continue;
-    if ((Rules.Chars[c] & (D::kNameStart | D::kDigit | D::kBlank | D::kBreak)) != 0) return false;
-    if (Rules.Comparisons && lex_detail::IsComparison(static_cast<WideChar>(c), u'=')) return false;
-  }
-  return true;
-}
 
 // The step of OracleReadsBack that nearly every token takes, over every
 // token in a row that the scans in place take: the blanks and line breaks

@@ -2,7 +2,6 @@
 // tokens in an output format, the source-code templates around them and the
 // RTF document header and end.
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,41 +15,6 @@
 namespace lz {
 
 namespace {
-
-// Whether ApplyCaseOption leaves a keyword's text as it stands because the
-// text is ASCII without a letter in the case other than the one Option asks
-// (upper or lower). Most keywords are written in the case asked for already:
-// they are read four characters at a time instead of asked in a call.
-bool AsciiKeywordInCase(WideStringView Text, uint8_t Option) {
-  if (Option != kCaseUpper && Option != kCaseLower) return false;
-  const size_t n = Text.size();
-  const WideChar* p = Text.data();
-  // The first letter of the other case, in each 16-bit lane.
-  const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
-  constexpr uint64_t kLanes = 0x0001000100010001;
-  // Each lane's bit 7 is set, ASCII only, for a character from first on and
-  // from 26 past it on; no sum carries into the next lane.
-  const uint64_t from = (0x80 - first) * kLanes;
-  const uint64_t past = (0x80 - first - 26) * kLanes;
-  const auto inCase = [&](uint64_t x) {
-    return (x & (0xFF80 * kLanes)) == 0 && ((x + from) & ~(x + past) & (0x0080 * kLanes)) == 0;
-  };
-  if (n < 4) {
-    for (size_t i = 0; i < n; ++i) {
-      if (!inCase(p[i])) return false;
-    }
-    return true;
-  }
-  uint64_t x;
-  size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    std::memcpy(&x, p + i, sizeof x);
-    if (!inCase(x)) return false;
-  }
-  if (i == n) return true;
-  std::memcpy(&x, p + n - 4, sizeof x);
-  return inCase(x);
-}
 
 // Writes laid-out tokens from Tokens on, up to the Count-th, as plain text
 // without markup, tabs, line folding, a code frame or the removal of
@@ -94,7 +58,7 @@ void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTo
     if (spacesBefore > 0) spaces(spacesBefore);
     if (WrittenAsItStands(t)) {
       if (t->TokenType == ttKeyword) {
-        if (KeywordCase != kCaseNoChange && !AsciiKeywordInCase(t->TokenText.View(), KeywordCase)) {
+        if (KeywordCase != kCaseNoChange && !AsciiTextInCase(t->TokenText.View(), KeywordCase)) {
           ApplyCaseOption(t, KeywordCase);
         }
       } else if (MayTakeCaseOption(t) &&
@@ -278,8 +242,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // runs that finish the whole script first (a handler of the caller's, a
   // no-format region) are not the ones tuned for.
   TTokenCursor tokens(SourceTokens, 0);
-  if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format) &&
-      Format != ofvb) {
+  if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format)) {
     // Out is where EmitToken writes too.
     WritePlainLaidOut(this, Format, tokens, written, out, lineStarts, keywordCase, namesKeepCase,
                       pending);

@@ -162,15 +162,13 @@ TSourceToken* TLz_Attr::GetImplicitServerToken() {
 
 uint8_t TLz_Attr::ResolvedCode(TSourceToken* Token, TSourceToken* TLzAttrShapeParts::*Slot) {
   if (FShape) FShape.get()->*Slot = nullptr;
-  if (Token == relname) return Token != nullptr ? kResolvedFirstWord : kResolvedNone;
   if (Token == nullptr) return kResolvedNone;
+  if (const uint8_t lead = LeadWordCode(Token); lead != kResolvedNone) return lead;
   // Part(0) without its range test: the analysis sets a column of "a.b" at
   // every turn.
-  if (FParts != 0) {
-    TSourceToken* second = (FParts & kOnePart) != 0
-                               ? reinterpret_cast<TSourceToken*>(FParts & ~kOnePart)
-                               : (MoreParts()->Count() > 0 ? (*MoreParts())[0] : nullptr);
-    if (Token == second) return kResolvedSecondWord;
+  if (FParts != 0 && (FParts & kOnePart) == 0 && MoreParts()->Count() > 0 &&
+      Token == (*MoreParts())[0]) {
+    return kResolvedSecondWord;
   }
   Shape().*Slot = Token;
   return kResolvedInShape;

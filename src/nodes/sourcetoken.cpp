@@ -403,6 +403,7 @@ bool AlreadyInCase(const TSourceToken* Token, uint8_t Option) {
       Token->TokenType == ttSqlVar) {
     return false;
   }
+  if (AsciiTextInCase(Token->TokenText.View(), Option)) return true;
   const bool upper = Option == kCaseUpper;
   for (const WideChar c : Token->TokenText.View()) {
     if (c < 0x80) {

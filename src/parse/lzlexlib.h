@@ -149,7 +149,7 @@ namespace lex_detail {
 // Every UTF-16 unit above U+00FF is class 255.
 inline uint8_t CharClass(WideChar c) { return c <= 0xFF ? static_cast<uint8_t>(c) : 255; }
 
-inline bool IsComparison(WideChar a, WideChar b) {
+constexpr bool IsComparison(WideChar a, WideChar b) {
   switch (a) {
     case u'<':
       return b == u'=' || b == u'>';
@@ -230,6 +230,19 @@ inline size_t DirectLength(const TDirectScanRules& R, TAt At, size_t N, int32_t&
 }
 
 }  // namespace lex_detail
+
+// Whether each character that Rules take alone whatever follows starts no
+// longer token of the direct scan (a name, a number, a blank, a line break,
+// a comparison): its scan is then settled by that alone.
+constexpr bool LoneSignsStandAlone(const TDirectScanRules& Rules) {
+  using D = TDirectScanRules;
+  for (size_t c = 0; c < std::size(Rules.Single); ++c) {
+    if (Rules.Single[c] != D::kAlways) continue;
+    if ((Rules.Chars[c] & (D::kNameStart | D::kDigit | D::kBlank | D::kBreak)) != 0) return false;
+    if (Rules.Comparisons && lex_detail::IsComparison(static_cast<WideChar>(c), u'=')) return false;
+  }
+  return true;
+}
 
 class TLzCustomLexer : public TLzComponent {
   LZ_CLASS(TLzCustomLexer)
@@ -464,6 +477,8 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
         CharPos + 1 - static_cast<int32_t>(TokenText.size()) == Token->CharOffset) {
       const WideStringView text(FSharedText + Token->CharOffset, TokenText.size());
       if constexpr (Shared) {
+        // A scan takes one character or more: the text is never empty,
+        // which TakeScannedText asserts.
         Token->TakeScannedText(text, FSharedWith);
       } else {
         Token->SetScannedText(text, FSharedWith);

@@ -68,8 +68,10 @@ constexpr TDirectScanRules OracleDirectRules(bool (*Keyword)(WideStringView, int
 }
 constexpr TDirectScanRules kDirectText =
     OracleDirectRules([](WideStringView, int32_t&) { return false; });
-// The output check reads formatted text by these rules that way.
+// The output check reads formatted text by these rules that way, and takes
+// a lone sign of them by its character alone.
 static_assert(BlanksAreControls(kDirectText));
+static_assert(LoneSignsStandAlone(kDirectText));
 }  // namespace
 
 constinit const TDirectScanRules TLzLexerOracle::kDirectRules =
