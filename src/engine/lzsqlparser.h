@@ -19,7 +19,6 @@
 #include "engine/lzsqlcmds.h"
 #include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
-#include "platform/hugepages.h"
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/sqlstatement.h"
@@ -369,9 +368,8 @@ class TCustomZelkorSqlParser {
   // The blocks of the arenas of the statements a run parses: freed with the
   // run's statements as a few chunks, and reused by the next run.
   // Only statements the run frees draw from it (FDrawArenaBlocks: while the
-  // run parses them); it outlives them all. Its chunks grow to a few large
-  // pages, which a large script's nodes fill whole.
-  mutable TLzArenaBlockPool FArenaBlocks{size_t{64} << 10, 2 * kHugePageBytes};
+  // run parses them); it outlives them all.
+  mutable TLzArenaBlockPool FArenaBlocks;
   // The statement objects the split makes, freed whole with the run's
   // statements (FreeStatements).
   TLzStatementBlocks FStatementBlocks;

@@ -13,7 +13,6 @@
 #include "nodes/nodevisitors.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
-#include "platform/hugepages.h"
 #include "platform/lzerrors.h"
 #include "platform/smallstack.h"
 
@@ -591,10 +590,6 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
         size = std::max(Size, std::min(size, rounded));
       }
       FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
-      // Kept from run to run: on large pages, the layouts and the render,
-      // which come back to the nodes long after the parse, walk far fewer
-      // page tables.
-      AdviseHugePages(FChunks.back().Bytes.get(), size);
     }
     FNext = FChunks[FChunk].Bytes.get();
     FEnd = FNext + FChunks[FChunk].Size;

@@ -13,7 +13,6 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/u_nodes.h"
-#include "platform/hugepages.h"
 #include "platform/lzerrors.h"
 #include "platform/rawarray.h"
 
@@ -259,10 +258,6 @@ void TSourceTokenList::NewTokenChunk() {
   ReserveOneMore(pool.TokenChunks);
   void* bytes = ::operator new(size);
   pool.TokenChunks.push_back({bytes, size});
-  // The chunks of a large script are kept from run to run: on large pages
-  // the render and the output check, which come back to every token long
-  // after the parse, walk far fewer page tables.
-  AdviseHugePages(bytes, size);
   const uintptr_t first =
       (reinterpret_cast<uintptr_t>(bytes) + kTokenBlockBytes - 1) & ~uintptr_t{kTokenBlockBytes - 1};
   pool.ChunkNext = static_cast<std::byte*>(bytes) + (first - reinterpret_cast<uintptr_t>(bytes));

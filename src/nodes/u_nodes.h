@@ -835,9 +835,8 @@ class TSourceTokenList : public TLzVisitedAbs {
   // Token blocks are carved from a few large chunks, aligned inside each: an
   // aligned allocation per block leaves the C library a free remnant beside
   // every block, which fragments the heap so that it grows and shrinks again
-  // with every run. A large script's chunks are large enough that the
-  // large pages inside them hold most of its tokens.
-  static constexpr size_t kMostChunkBlocks = 512;
+  // with every run.
+  static constexpr size_t kMostChunkBlocks = 128;
   void* NewTokenBlock();
   void NewTokenChunk();
   size_t NextChunkBlocks();
