@@ -85,8 +85,7 @@ class TOracleTokenWalk {
   TOracleTokenWalk(const TSourceTokenList& List, int32_t Index, TSourceToken* Token)
       : FList(&List), FAt(Token), FRunFirst(Token), FRunLast(Token), FRunIndex(Index) {
     // The walk starts in the whole run of its first token: the walks of a
-    // statement's body (and their copies that look ahead) then step without
-    // asking the list for the run again.
+    // statement's body then step without asking the list for the run again.
     const TSourceTokenList::TStorageRun run = List.StorageRun(Index);
     if (run.Count > 0 && run.First == Token) {
       FRunLast = TSourceTokenList::SlotAfter(Token, run.Count - 1);

@@ -666,7 +666,8 @@ enum class TLayoutShape : uint8_t { Other, Leaf, Expression };
       return leaf ? TLayoutShape::Leaf : TLayoutShape::Expression;
     }
     case nkField: {
-      if (&Node->ClassType() != &ClassRef<TLzField>()) return TLayoutShape::Other;
+      // Only a TLzField is of this kind, and no class derives from it.
+      static_assert(std::is_final_v<TLzField>);
       const auto* field = static_cast<const TLzField*>(Node);
       if (field->Kind == kFieldName) {
         return field->Attr != nullptr ? TLayoutShape::Leaf : TLayoutShape::Other;

@@ -295,8 +295,10 @@ class TCheckedInput {
 
  private:
   bool Enter() {
-    FRunIndex = Index();
-    if (FRunIndex >= FEnd) return false;
+    // At the end the reader stays where it is, so that Index still holds.
+    const int32_t index = Index();
+    if (index >= FEnd) return false;
+    FRunIndex = index;
     const TSourceTokenList::TStorageRun run = FTokens->StorageRun(FRunIndex);
     // A list not in its pool's order hands its tokens one at a time.
     FRunFirst = run.Count > 0 ? run.First : FTokens->GetToken(FRunIndex);
@@ -373,7 +375,8 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     bool name = false;
     const WideChar head = data[k];
     size_t n;
-    // A comma, a ";" or a ")" is a token of its own whatever follows:
+    // A character the rules take alone whatever follows (a comma, a ";", a
+    // ")", and a "(" where no outer-join mark may start) is a token of its own:
     // nearly a third of the tokens, which the direct scan tests for every
     // longer kind first.
     if (head <= 0xFF && Rules.Single[head] == D::kAlways && k + 1 < size) {

@@ -252,6 +252,7 @@ class TLz_Attr final : public TLz_Node {
   TLz_Node* FieldNode();
   bool Qualifies(TSourceToken* Qualifier);
   bool QualifiesAsRealTable(TSourceToken* Qualifier);
+  uint8_t LinkLeadWord(TSourceToken* Word);
   void BindTable(TSourceToken* Table);
   void BindColumn(TSourceToken* Column);
   void LinkColumn(TSourceToken* Column, TSourceToken* Qualifier, bool AddUnderTable);

@@ -181,25 +181,30 @@ bool TLz_Attr::QualifiesAsRealTable(TSourceToken* Qualifier) {
 // they cost no call of their own. A word of the name's first two, nearly
 // every one bound, is marked and stamped here as SetTableToken and
 // SetColumnToken would, the stamp one write into the links in hand.
-[[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
-  TSourceTokenLinks& links = Table->MutableLinks();
+// Word's links take the name's location; a word of the name's first two
+// is stamped with the name too, and its code answered (kResolvedNone for
+// any other word).
+[[gnu::always_inline]] inline uint8_t TLz_Attr::LinkLeadWord(TSourceToken* Word) {
+  TSourceTokenLinks& links = Word->MutableLinks();
   links.Location = Location;
-  const uint8_t code = LeadWordCode(Table);
+  const uint8_t code = LeadWordCode(Word);
+  if (code != kResolvedNone) links.OwnerAttr = this;
+  return code;
+}
+
+[[gnu::always_inline]] inline void TLz_Attr::BindTable(TSourceToken* Table) {
+  const uint8_t code = LinkLeadWord(Table);
   if (code == kResolvedNone) return SetTableToken(Table);
   if (FShape) FShape->TableToken = nullptr;
   FTableCode = code;
-  links.OwnerAttr = this;
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::BindColumn(TSourceToken* Column) {
-  TSourceTokenLinks& links = Column->MutableLinks();
-  links.Location = Location;
-  const uint8_t code = LeadWordCode(Column);
+  const uint8_t code = LinkLeadWord(Column);
   if (code == kResolvedNone) return SetColumnToken(Column);
   if (FShape) FShape->ColumnToken = nullptr;
   FColumnCode = code;
   Column->DbObjType = dotField;
-  links.OwnerAttr = this;
 }
 
 [[gnu::always_inline]] inline void TLz_Attr::LinkColumn(TSourceToken* Column,

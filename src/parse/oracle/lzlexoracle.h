@@ -47,19 +47,6 @@ class TLzLexerOracle : public TLzDialectLexer {
   // when AfterString.
   void ContinueAfterText(size_t Offset, WideChar LastChar, bool AfterString);
   int32_t GetNextToken(TSourceToken* Token) override;
-  // GetNextToken inline, for the component's tokenizing loop, which runs it
-  // for every token of a script; GetNextToken itself makes the same token.
-  // Only for a lexer of this very class, whose yylex it makes inline too;
-  // Tables is OracleLexTables(), which the loop asks for once. Shared is
-  // SharesInputForLoop(), also asked once: only the token's text is taken
-  // apart on it, so that the loop keeps one copy of the scan.
-  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
-    int32_t kind = 0;
-    const int32_t raw = ScanWith(Tables, &kDirectRules);
-    const int32_t code = Shared ? TakeScan<true>(Token, kind, raw) : TakeScan(Token, kind, raw);
-    return NextToken(Token, code, kind);
-  }
-
   // True when Text is a keyword; Packed := code * 1000 + kind.
   static bool LookupKeyword(WideStringView Text, int32_t& Packed);
   static bool IsSeparatorChar(WideChar Ch);
@@ -76,6 +63,21 @@ class TLzLexerOracle : public TLzDialectLexer {
   int32_t DoneState() const override;
 
  private:
+  friend class TCustomZelkorSqlParser;
+  // GetNextToken inline, for the component's tokenizing loop, which runs it
+  // for every token of a script; GetNextToken itself makes the same token.
+  // Only for a lexer of this very class, whose yylex it makes inline too,
+  // and only for the component (its friend), which knows what Shared claims;
+  // Tables is OracleLexTables(), which the loop asks for once. Shared is
+  // SharesInputForLoop(), also asked once: only the token's text is taken
+  // apart on it, so that the loop keeps one copy of the scan.
+  int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
+    int32_t kind = 0;
+    const int32_t raw = ScanWith(Tables, &kDirectRules);
+    const int32_t code = Shared ? TakeScan<true>(Token, kind, raw) : TakeScan(Token, kind, raw);
+    return NextToken(Token, code, kind);
+  }
+
   void OperatorRun();
   // A nested opening or a run of operator characters inside a comment.
   void CommentRun();
