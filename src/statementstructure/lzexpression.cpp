@@ -758,6 +758,18 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     e->TopLevel = entry.Owner == nullptr ? ATopLevel : false;
     e->SetParentNode(entry.Owner == nullptr ? Parent : entry.Owner);
     e->FAnalysed = true;
+    // The wrappers of a name or a constant and the two-operand operators are
+    // nearly every expression: told by two tests before the kinds' switch.
+    const TExprOperands operands = expr_parts::kOperands[e->OpType][ReaderIndex(kExprAnalysis)];
+    if (operands == TExprOperands::Left) {
+      entry = {e->LeftOperand, e};
+      continue;
+    }
+    if (operands == TExprOperands::LeftRight) {
+      entry = {e->LeftOperand, e};
+      stack.Push({e->RightOperand(), e});
+      continue;
+    }
     // The operands after the first go on in order and are turned round in
     // place, so that the second is taken after the first's own. Only their
     // nodes swap, as each has e for owner: swapping whole entries read each

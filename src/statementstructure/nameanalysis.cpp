@@ -106,7 +106,11 @@ constexpr std::array<uint8_t, 256> kLocationReadings = [] {
   }
   SetParentNode(AParentNode);
   Location = ALocation;
-  InitSyntaxForm();
+  // InitSyntaxForm in place: every name comes here once, nearly all unset.
+  if (SyntaxForm == kAttrFormUnset) {
+    LZ_ASSERT(relname != nullptr, "relname is null");
+    SyntaxForm = HasParts() ? kAttrFormDotted : kAttrFormOneWord;
+  }
   TSourceToken* last = LastWord();
   // A name without its words fails as GetLastToken fails.
   if (last == nullptr) last = GetLastToken();
@@ -326,6 +330,11 @@ void TLz_Attr::BindDatabaseSchemaFunction(TSourceToken* Database, TSourceToken* 
 void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
   ResolveKind = 2;
   ResolveState = kAttrResolved;
+  // Nearly every table and function is named by one word: no parts to read.
+  if (SyntaxForm == kAttrFormOneWord) {
+    AnalyzeOneWordObject(Kind);
+    return;
+  }
   const int32_t n = PartCount();
   TSourceToken* r = relname;
   TSourceToken* p0 = Part(0);
@@ -355,9 +364,6 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
       } else if (n == 3) {
         BindObjectChain(r, p0, p1, Kind, Part(2));
       }
-      return;
-    case kAttrFormOneWord:
-      AnalyzeOneWordObject(Kind);
       return;
     case kAttrFormLeadDot: {
       TSourceToken* schema = GetImplicitSchemaToken();

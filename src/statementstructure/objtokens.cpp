@@ -348,7 +348,9 @@ namespace {
                                                             TSourceToken* Column) {
   // GetNameToken of a kind-1 table, inline: asked for every column.
   TSourceToken* name = Table->NameAttr != nullptr ? Table->NameAttr->TableToken() : nullptr;
-  if (name != nullptr && IsInsertedOrDeleted(name)) {
+  // Only SQL Server has the trigger's pseudo tables: the other dialects' codes
+  // are not read for them.
+  if (name != nullptr && Statement->DbVendor == DbVMssql && IsInsertedOrDeleted(name)) {
     TCustomSqlStatement* top = Statement->GetTopLevelStatement();
     if (top->SqlStatementType == sstMssqlCreateTrigger ||
         top->SqlStatementType == sstMssqlAlterTrigger) {
