@@ -30,7 +30,7 @@ TLzNodeArena& TLzCustomParser::GetNodeArena() {
   MarkIndex = 0;
   LastTokenIndex = 0;
   Scratch[0] = Scratch[1] = Scratch[2] = 0;
-  FArenaOf = nullptr;
+  FArenaKey = kNoArenaKey;
   FStatementArena = nullptr;
   FStatementNodes.clear();
   FNodeList.clear();
@@ -162,9 +162,8 @@ TLzComponent* TLzCustomParser::PartOwner() {
 // ---- node factory ------------------------------------------------------------------------
 
 TLzNodeArena& TLzCustomParser::FindRegisterArena() {
-  if (Statement == nullptr) return GetNodeArena();
-  FArenaOf = Statement;
-  FStatementArena = &Statement->GetNodeArena();
+  FStatementArena = Statement != nullptr ? &Statement->GetNodeArena() : &GetNodeArena();
+  FArenaKey = reinterpret_cast<uintptr_t>(Statement);
   return *FStatementArena;
 }
 

@@ -169,7 +169,8 @@ class TLzCustomParser : public TLzComponent {
   // nearly every reduction, and a statement's own arena, once made, stays
   // until the statement goes.
   TLzNodeArena& RegisterArena() {
-    if (Statement != nullptr && Statement == FArenaOf) return *FStatementArena;
+    if (reinterpret_cast<uintptr_t>(Statement) == FArenaKey) [[likely]]
+      return *FStatementArena;
     return FindRegisterArena();
   }
   TLzNodeArena& FindRegisterArena();
@@ -227,9 +228,12 @@ class TLzCustomParser : public TLzComponent {
   std::vector<std::unique_ptr<TLzComponent>> FNodeList;
   std::unique_ptr<TLzNodeArena> FNodeArena;
   std::vector<TLz_Node*> FStatementNodes;
-  // RegisterArena's answer for FArenaOf; forgotten at every parse's start,
-  // as the statement bound may be a new one at an old one's address.
-  const TCustomSqlStatement* FArenaOf = nullptr;
+  // RegisterArena's answer for the statement whose address FArenaKey holds
+  // (nil: this parser's own arena); forgotten at every parse's start, as the
+  // statement bound may be a new one at an old one's address. The key of none
+  // is no address, so that the one test serves a statement and nil alike.
+  static constexpr uintptr_t kNoArenaKey = 1;
+  uintptr_t FArenaKey = kNoArenaKey;
   TLzNodeArena* FStatementArena = nullptr;
 };
 
