@@ -1,5 +1,7 @@
 #include "parse/lzyacclib.h"
 
+#include <cassert>
+
 #include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
@@ -315,6 +317,21 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
   if (Left != nullptr) expression->LeftOperand = AdoptedOperand(expression, OpType, Left, 1);
+  return expression;
+}
+
+[[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewWrapperExpression(TLzOpType OpType,
+                                                                        TLz_Node* Operand) {
+  assert(Operand == nullptr || (OpType == Expr_Attr && Operand->NodeKind == nkAttr) ||
+         (OpType == Expr_Const && Operand->NodeKind == nkConst));
+  TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
+      RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
+  expression->OpType = OpType;
+  if (Operand != nullptr) {
+    Operand->SetParentNode(expression);
+    Operand->ParentSide = 1;
+    expression->LeftOperand = Operand;
+  }
   return expression;
 }
 

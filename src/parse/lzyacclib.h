@@ -115,6 +115,10 @@ class TLzCustomParser : public TLzComponent {
   TLz_List* MergeLists(TLz_List* List, TLz_List* Tail);
   TLzCustomExpression* NewExpression(TLzOpType OpType, TSourceToken* OpToken, TLz_Node* Left,
                                      TLz_Node* Right);
+  // NewExpression(OpType, nil, Operand, nil) for a name under Expr_Attr or a
+  // constant under Expr_Const, which it stores as they are: without the
+  // tests that find that out, for the operands the grammar makes most.
+  TLzCustomExpression* NewWrapperExpression(TLzOpType OpType, TLz_Node* Operand);
   TLz_SelectStmt* NewSetOpSelect(uint8_t SetOperator, TSourceToken* OpToken, TLz_Node* Left,
                                  TLz_Node* Right);
   TLzCustomExpression* NewConstExpr(TSourceToken* Token, uint16_t ConstKind);

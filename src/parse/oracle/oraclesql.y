@@ -3249,16 +3249,16 @@ value_expression
     ;
 
 primary_expression
-    : qualified_name              { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
+    : qualified_name              { $$.node = NewWrapperExpression(Expr_Attr, $1.name); }
     | keyword_as_name             { $$.node = NewAttrExpr($1.token); }
     | identifier '.' '*'
         {
           auto* a = NewAttr($1.token);
           a->FirstSeparator = $2.token;
           a->AddPart($3.token);
-          $$.node = NewExpression(Expr_Attr, nullptr, a, nullptr);
+          $$.node = NewWrapperExpression(Expr_Attr, a);
         }
-    | constant                    { $$.node = NewExpression(Expr_Const, nullptr, $1.node, nullptr); }
+    | constant                    { $$.node = NewWrapperExpression(Expr_Const, $1.node); }
     | function_call               { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | '(' expression ')'          { $$.node = Paren(this, $2.node, $1.token, $3.token); }
     | CURSOR parenthesized_query  { $$.node = E(this, Expr_Cursor, $1.token, nullptr, $2.node); }
