@@ -69,6 +69,38 @@ TEST_F(NodeFactoryTest, NodesBelongToTheStatementOrElseToTheParser) {
   EXPECT_TRUE(parser.GetNodeList().empty());
 }
 
+// Each node goes to the arena of the statement bound when it is made,
+// whatever was bound for the node before it.
+TEST_F(NodeFactoryTest, NodesFollowTheStatementBoundAtEachMake) {
+  TCustomSqlStatement first(DbVOracle);
+  TCustomSqlStatement second(DbVOracle);
+  TCustomSqlStatement* const bound[] = {nullptr, &first, nullptr, &second, &first, &first, nullptr};
+  for (TCustomSqlStatement* statement : bound) {
+    parser.Statement = statement;
+    TLz_Node* made = parser.NewAttr(script[0]);
+    EXPECT_EQ(made->Arena(),
+              statement != nullptr ? &statement->GetNodeArena() : &parser.GetNodeArena());
+    EXPECT_EQ(made->Ownstmt(), statement);
+  }
+  EXPECT_EQ(first.GetNodeArena().Count(), 3);
+  EXPECT_EQ(second.GetNodeArena().Count(), 1);
+  EXPECT_EQ(parser.GetNodeArena().Count(), 3);
+
+  // A statement made at a freed one's address, for the next parse.
+  alignas(TCustomSqlStatement) unsigned char room[sizeof(TCustomSqlStatement)];
+  auto* gone = new (room) TCustomSqlStatement(DbVOracle);
+  parser.Statement = gone;
+  parser.NewAttr(script[0]);
+  gone->~TCustomSqlStatement();
+  parser.Statement = nullptr;
+  parser.yyparse();
+  auto* next = new (room) TCustomSqlStatement(DbVOracle);
+  parser.Statement = next;
+  EXPECT_EQ(parser.NewAttr(script[0])->Arena(), &next->GetNodeArena());
+  parser.Statement = nullptr;
+  next->~TCustomSqlStatement();
+}
+
 // The statement's node list is made when asked: its parse's nodes, then the
 // ones given it from outside, each once.
 TEST_F(NodeFactoryTest, StatementListsItsParseNodesAndTheOnesGivenIt) {
@@ -179,6 +211,19 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(outer->ParentNode(), nullptr);
   EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand())->OpType, Expr_Const);
   EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
+  // A name or a constant wrapped without NewExpression's tests stands as
+  // NewExpression would store it.
+  for (TLz_Node* leaf : {static_cast<TLz_Node*>(parser.NewAttr(a)),
+                         static_cast<TLz_Node*>(parser.NewNode<TLz_Const>())}) {
+    const TLzOpType type = leaf->NodeKind == nkAttr ? Expr_Attr : Expr_Const;
+    TLzCustomExpression* wrapper = parser.NewWrapperExpression(type, leaf);
+    EXPECT_EQ(wrapper->OpType, type);
+    EXPECT_EQ(wrapper->LeftOperand, leaf);
+    EXPECT_EQ(leaf->ParentNode(), wrapper);
+    EXPECT_EQ(leaf->ParentSide, 1);
+    EXPECT_EQ(wrapper->OperatorToken(), nullptr);
+    EXPECT_EQ(wrapper->RightOperand(), nullptr);
+  }
   TLz_Attr* dotted = parser.NewAttrWithToken(a, one, 0);
   EXPECT_EQ(dotted->relname, a);
   EXPECT_EQ(dotted->SyntaxForm, 0);
