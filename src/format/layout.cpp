@@ -196,12 +196,12 @@ int32_t WidthBackToLineStart(const TSourceTokenList* list, const TSourceToken* a
   const int32_t low = std::max(stop, 0);
   const int32_t inSlots = std::min(list->SlotsBefore(after), at - low);
   if (inSlots > 0) {
-    const TSourceTokenSpacing* const spacing = &TSourceTokenList::PooledSpacing(after);
+    const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(after);
     for (int32_t k = 1; k <= inSlots; ++k) {
       const TSourceToken* t = TSourceTokenList::SlotBefore(after, k);
-      assert(t == list->GetToken(at - k) && &t->Spacing() == spacing - k);
+      assert(t == list->GetToken(at - k) && TSourceTokenList::PackedSpacingOf(t) == spacing - k);
       if (IsBlankOrBreak(t)) continue;
-      if (step(t, spacing[-k])) return width;
+      if (step(t, TSourceTokenList::ReadSpacing(t, spacing[-k]))) return width;
     }
   }
   for (int32_t i = at - 1 - std::max(inSlots, 0); i >= low; --i) {
@@ -417,13 +417,13 @@ template <class TWidth, class TSpacingOf>
   if (start->OwnerList->StorageRunFrom(start).Count <= later) return false;
   // The positions lie in start's block: their spacing is side by side in
   // its table, read from start's place on.
-  const TSourceTokenSpacing* const spacing = &TSourceTokenList::PooledSpacing(start);
+  const TPackedSpacing* const spacing = TSourceTokenList::PackedSpacingOf(start);
   int32_t column = Column;
   for (int32_t k = from; k <= later; ++k) {
     if (!ColumnStep(
             TSourceTokenList::SlotAfter(start, k), maxWidth, column,
             [](const TSourceToken* t) { return static_cast<int32_t>(t->TokenText.size()); },
-            [&](const TSourceToken*) -> const TSourceTokenSpacing& { return spacing[k]; })) {
+            [&](const TSourceToken* t) { return TSourceTokenList::ReadSpacing(t, spacing[k]); })) {
       return false;
     }
   }
@@ -1301,7 +1301,7 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
     if (!ColumnStep(
             List->GetToken(i), MaxWidth, column,
             [](const TSourceToken* t) { return LastLineLength(t->TokenText.View()); },
-            [](const TSourceToken* t) -> const TSourceTokenSpacing& { return t->Spacing(); })) {
+            [](const TSourceToken* t) { return t->Spacing(); })) {
       return -1;
     }
   }

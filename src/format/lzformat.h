@@ -89,18 +89,20 @@ class TTokenReader {
         return FToken = TSourceTokenList::SlotAfter(FToken);
       }
       FToken = FReader.At(Index, FAfter);
-      if constexpr (Spaced) FSpacing = &FToken->Spacing();
+      if constexpr (Spaced) FSpacing = TSourceTokenList::AnyPackedSpacingOf(FToken);
       return FToken;
     }
     // The spacing of the token Next answered.
-    const TSourceTokenSpacing& Spacing() const requires Spaced { return *FSpacing; }
-    void Reload() requires Spaced { FSpacing = &FToken->Spacing(); }
+    TSourceTokenSpacing Spacing() const requires Spaced {
+      return TSourceTokenList::ReadSpacing(FToken, *FSpacing);
+    }
+    void Reload() requires Spaced { FSpacing = TSourceTokenList::AnyPackedSpacingOf(FToken); }
 
    private:
     TTokenReader& FReader;
     TSourceToken* FToken = nullptr;
     // Unused without Spaced: a stretch lives in its pass's registers.
-    const TSourceTokenSpacing* FSpacing = nullptr;
+    const TPackedSpacing* FSpacing = nullptr;
     int32_t FAfter = 0;
   };
   using TStretch = TStretchOf<false>;

@@ -89,14 +89,13 @@ void PrefetchSpacing(const TSourceTokenList* Tokens) {
   for (int32_t i = 0; i < count && left > 0;) {
     const TSourceTokenList::TStorageRun run = Tokens->StorageRun(i);
     if (run.Count <= 0) {
-      __builtin_prefetch(&Tokens->GetToken(i)->Spacing());
+      __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(Tokens->GetToken(i)));
       left -= std::min(left, size_t{64});
       ++i;
       continue;
     }
-    const auto from = reinterpret_cast<uintptr_t>(&TSourceTokenList::PooledSpacing(run.First));
-    const size_t bytes =
-        std::min(left, static_cast<size_t>(run.Count) * sizeof(TSourceTokenSpacing));
+    const auto from = reinterpret_cast<uintptr_t>(TSourceTokenList::PackedSpacingOf(run.First));
+    const size_t bytes = std::min(left, static_cast<size_t>(run.Count) * sizeof(TPackedSpacing));
     for (uintptr_t p = from & ~uintptr_t{63}; p < from + bytes; p += 64) {
       __builtin_prefetch(reinterpret_cast<const void*>(p));
     }
@@ -135,12 +134,12 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
   }
   if (const TCustomSqlStatement* s = at(I); s != nullptr && s->SourceTokens->Count() > 0) {
     const TSourceToken* first = s->SourceTokens->GetToken(0);
-    __builtin_prefetch(&first->Spacing());
+    __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(first));
     const TSourceTokenList* list = first->OwnerList;
     for (int32_t k = first->PosInList - 1; list != nullptr && k >= 0 && k >= first->PosInList - 2;
          --k) {
       const TSourceToken* t = list->GetToken(k);
-      __builtin_prefetch(&t->Spacing());
+      __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(t));
     }
   }
 }

@@ -403,7 +403,7 @@ void TCustomZelkorSqlParser::SeparateStatements(TOutputFormat Format) {
       __builtin_prefetch(reinterpret_cast<const void*>(slot - sizeof(TSourceToken)));
     }
     if (const TCustomSqlStatement* s = ahead(i + 1); s != nullptr && s->SourceTokens->Count() > 0) {
-      __builtin_prefetch(&s->SourceTokens->GetToken(0)->Spacing());
+      __builtin_prefetch(TSourceTokenList::AnyPackedSpacingOf(s->SourceTokens->GetToken(0)));
     }
   };
   for (int32_t i = 0; i < n; ++i) {
@@ -471,7 +471,7 @@ void TCustomZelkorSqlParser::SeparateStatement(int32_t I, bool Code) {
     if (next != nullptr && IsCommentToken(next) && LineBreaksBefore(next) == 0 &&
         LineBreaksAfter(next) != 0) {
       next->NoteLayoutEdit();
-      next->MutableSpacing().pp_linebreakafter = 0;
+      next->StoreSpacing(TSpacingField::LineBreakAfter, 0);
     }
   }
 }

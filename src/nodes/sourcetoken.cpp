@@ -252,10 +252,23 @@ TLzLayoutEditScope::~TLzLayoutEditScope() {
   }
 }
 
-void TSourceToken::SetSpacingSlow(int32_t TSourceTokenSpacing::*Field, int32_t N) {
-  if (Spacing().*Field == N) return;
+void TSourceToken::SetSpacingSlow(TSpacingField Field, int32_t N) {
+  TSourceTokenSpacing x = Spacing();
+  if (SpacingField(x, Field) == N) return;
   NoteLayoutEdit();
-  MutableSpacing().*Field = N;
+  StoreSpacing(Field, N);
+}
+
+int32_t TSourceToken::SpacingValueSlow(TSpacingField Field) const {
+  return SpacingField(Spacing(), Field);
+}
+
+void TSourceToken::StoreSpacing(TSpacingField Field, int32_t N) {
+  if (InPool()) {
+    TSourceTokenList::StorePooledSpacing(this, Field, N);
+  } else {
+    SpacingField(MutableExtra().FSpacing, Field) = N;
+  }
 }
 
 void TSourceToken::SetLayoutNodeSlow(TLz_Node* Node) {
@@ -268,7 +281,7 @@ void TSourceToken::SetLayoutNodeSlow(TLz_Node* Node) {
 
 void TSourceToken::SetLineBreakAfter(int32_t N) {
   if (TokenType == ttLineComment) {
-    SetSpacing(&TSourceTokenSpacing::pp_linebreakafter, N);
+    SetSpacing(TSpacingField::LineBreakAfter, N);
     return;
   }
   TSourceToken* next = GetSolidNeighbour(1, true);
@@ -282,7 +295,7 @@ void TSourceToken::SetLineBreakAfter(int32_t N) {
       return;
     }
   }
-  SetSpacing(&TSourceTokenSpacing::pp_linebreakafter, N);
+  SetSpacing(TSpacingField::LineBreakAfter, N);
 }
 
 void TSourceToken::SetBlankLineAfter(bool Flag) {
@@ -301,10 +314,10 @@ void TSourceToken::RequestSpaceBefore(int32_t N) {
   NoteLayoutEdit();
   if (LineBreaksBefore(this) < 1 && prev != nullptr && LineBreaksAfter(prev) < 1) {
     prev->NoteLayoutEdit();
-    prev->MutableSpacing().pp_spaceafter = N;
-    MutableSpacing().pp_spacebefore = 0;
+    prev->StoreSpacing(TSpacingField::SpaceAfter, N);
+    StoreSpacing(TSpacingField::SpaceBefore, 0);
   } else {
-    MutableSpacing().pp_spacebefore = N;
+    StoreSpacing(TSpacingField::SpaceBefore, N);
   }
 }
 

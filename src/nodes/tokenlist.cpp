@@ -249,6 +249,36 @@ TSourceTokenList::TFormatTable& TSourceTokenList::NewFormatTable(const TSourceTo
   return *table;
 }
 
+TSourceTokenSpacing TSourceTokenList::EscapedSpacing(const TSourceToken* Token,
+                                                     const TPackedSpacing& Packed) {
+  if (!Token->InPool()) return Token->Spacing();
+  const auto& escaped = BlockMaker(Token)->FPool->EscapedSpacings;
+  const auto found = escaped.find(Token);
+  LZ_ASSERT(found != escaped.end(), "an escaped spacing field is kept whole by its token's list");
+  TSourceTokenSpacing x = Packed.Unpacked();
+  TSourceTokenSpacing whole = found->second;
+  for (const TSpacingField field : {TSpacingField::LineBreakAfter, TSpacingField::LineBreakBefore,
+                                    TSpacingField::SpaceAfter, TSpacingField::SpaceBefore}) {
+    if (Packed.Field(field) >= TPackedSpacing::kEscaped)
+      SpacingField(x, field) = SpacingField(whole, field);
+  }
+  return x;
+}
+
+void TSourceTokenList::StorePooledSpacing(const TSourceToken* Token, TSpacingField Field,
+                                          int32_t N) {
+  uint8_t& packed =
+      FormatTableOf(Token).Spacing[SlotIndex(Token)].Fields[static_cast<size_t>(Field)];
+  if (TPackedSpacing::Fits(N)) {
+    packed = static_cast<uint8_t>(N);
+    return;
+  }
+  // An entry left from an earlier escape of another field, or of a token
+  // given back from the same slot, is read for the fields escaped now only.
+  SpacingField(BlockMaker(Token)->FPool->EscapedSpacings[Token], Field) = N;
+  packed = TPackedSpacing::kEscaped;
+}
+
 void TSourceTokenList::NewTokenChunk() {
   TPool& pool = *FPool;
   const size_t blocks = NextChunkBlocks();
@@ -542,7 +572,7 @@ void TSourceTokenList::DisposeToken(TSourceToken* Token) {
   }
   // The next token made may take its slot: it must read no formatting.
   if (TFormatTable* table = OwnFormatTable(Token)) {
-    table->Spacing[SlotIndex(Token)] = TSourceTokenSpacing{};
+    table->Spacing[SlotIndex(Token)] = TPackedSpacing{};
     table->LayoutNodes[SlotIndex(Token)] = nullptr;
   }
   const bool last = FPool->Made > 0 && FPool->LastMade == Token;
@@ -755,6 +785,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
   pool.ExtraBlocks.clear();
   pool.ExtrasMade = 0;
   pool.FormatTables.clear();
+  pool.EscapedSpacings.clear();
   pool.LinkBlocks.clear();
   pool.LinksInBlock = 0;
   pool.SubListBlocks.clear();

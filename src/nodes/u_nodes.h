@@ -16,6 +16,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,54 @@ struct TSourceTokenSpacing {
   int32_t pp_spaceafter = 0;
   int32_t pp_spacebefore = 0;
 };
+
+// The field a spacing setter writes, in the order of TSourceTokenSpacing.
+enum class TSpacingField : uint8_t { LineBreakAfter, LineBreakBefore, SpaceAfter, SpaceBefore };
+
+inline int32_t& SpacingField(TSourceTokenSpacing& X, TSpacingField Field) {
+  switch (Field) {
+    case TSpacingField::LineBreakAfter:
+      return X.pp_linebreakafter;
+    case TSpacingField::LineBreakBefore:
+      return X.pp_linebreakbefore;
+    case TSpacingField::SpaceAfter:
+      return X.pp_spaceafter;
+    case TSpacingField::SpaceBefore:
+      break;
+  }
+  return X.pp_spacebefore;
+}
+inline int32_t SpacingField(const TSourceTokenSpacing& X, TSpacingField Field) {
+  TSourceTokenSpacing read = X;
+  return SpacingField(read, Field);
+}
+
+// A pooled token's spacing as its block's table keeps it: a byte a field.
+// The layout writes a few blanks or line breaks, or a short indent, nearly
+// everywhere; so the table is a quarter of the room of the whole ints, which
+// every block laid out zeroes and every pass after the layout reads cold. A
+// value outside 0 .. 127 reads kEscaped here, and the list that made the
+// token keeps it whole (TSourceTokenList::EscapedSpacing): the high bits of
+// the four fields then tell with one test that none is.
+struct TPackedSpacing {
+  static constexpr uint8_t kEscaped = 0x80;
+  uint8_t Fields[4] = {};
+
+  static bool Fits(int32_t N) { return static_cast<uint32_t>(N) < kEscaped; }
+  uint8_t Field(TSpacingField F) const { return Fields[static_cast<size_t>(F)]; }
+  bool AnyEscaped() const {
+    uint32_t w;
+    std::memcpy(&w, Fields, sizeof w);
+    return (w & 0x80808080u) != 0;
+  }
+  TSourceTokenSpacing Unpacked() const { return {Fields[0], Fields[1], Fields[2], Fields[3]}; }
+};
+static_assert(sizeof(TPackedSpacing) == 4, "AnyEscaped reads the four fields as one word");
+// What a token not in a list's blocks reads as its packed spacing: all
+// escaped, so that a pass stepping packed spacing reads it from the token.
+inline constexpr TPackedSpacing TheSpacingElsewhere{
+    {TPackedSpacing::kEscaped, TPackedSpacing::kEscaped, TPackedSpacing::kEscaped,
+     TPackedSpacing::kEscaped}};
 
 // What only a few statement kinds, the text rebuilding and the formatting of
 // tokens made outside a list use, made on the first write of one of its
@@ -358,10 +407,12 @@ class TSourceToken : public TLzVisitedAbs {
 
   // The formatting fields, read without making anything (0s and nil where
   // none was written): the token's spacing and the node whose layout claimed
-  // it. MutableSpacing writes the spacing as it stands, without the edit log
+  // it. StoreSpacing writes the spacing as it stands, without the edit log
   // the setters below keep.
-  inline const TSourceTokenSpacing& Spacing() const;
-  inline TSourceTokenSpacing& MutableSpacing();
+  [[gnu::always_inline]] inline TSourceTokenSpacing Spacing() const;
+  // One field of Spacing().
+  [[gnu::always_inline]] inline int32_t SpacingValue(TSpacingField Field) const;
+  void StoreSpacing(TSpacingField Field, int32_t N);
   inline TLz_Node* LayoutNode() const;
   inline void SetLayoutNode(TLz_Node* Node);
   // The marks of the regions the user keeps unformatted and of a blank line
@@ -374,9 +425,9 @@ class TSourceToken : public TLzVisitedAbs {
   void MarkNoFormatBegin() { SetClassMark(kNoFormatBegin, true); }
   void MarkNoFormatEnd() { SetClassMark(kNoFormatEnd, true); }
 
-  void SetLineBreakBefore(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_linebreakbefore, N); }
-  void SetSpaceAfter(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_spaceafter, N); }
-  void SetSpaceBefore(int32_t N) { SetSpacing(&TSourceTokenSpacing::pp_spacebefore, N); }
+  void SetLineBreakBefore(int32_t N) { SetSpacing(TSpacingField::LineBreakBefore, N); }
+  void SetSpaceAfter(int32_t N) { SetSpacing(TSpacingField::SpaceAfter, N); }
+  void SetSpaceBefore(int32_t N) { SetSpacing(TSpacingField::SpaceBefore, N); }
   void NoteLayoutEdit() const {
     if (TheLayoutEditLogOpen) LayoutEditLog().Tokens.push_back(this);
   }
@@ -438,10 +489,11 @@ class TSourceToken : public TLzVisitedAbs {
   // that would step over a range read before check it, or read it again.
   // A token without spacing written reads 0s: a 0 is stored nowhere, and a
   // block's table is made by the first value that is not. Only a pooled
-  // token's write to its block's table is inline, as the layout writes at
-  // many places.
-  inline void SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N);
-  [[gnu::noinline]] void SetSpacingSlow(int32_t TSourceTokenSpacing::*Field, int32_t N);
+  // token's write of a value its block's table holds as it is is inline, as
+  // the layout writes at many places.
+  [[gnu::always_inline]] inline void SetSpacing(TSpacingField Field, int32_t N);
+  [[gnu::noinline]] void SetSpacingSlow(TSpacingField Field, int32_t N);
+  [[gnu::noinline]] int32_t SpacingValueSlow(TSpacingField Field) const;
   [[gnu::noinline]] void SetLayoutNodeSlow(TLz_Node* Node);
 
   // The list whose blocks hold a pooled token: it keeps the token's text,
@@ -517,10 +569,18 @@ inline const TSourceTokenExtra& TSourceToken::Extra() const {
 }
 
 // Spacing of a token, read without making anything.
-inline int32_t LineBreaksBefore(const TSourceToken* t) { return t->Spacing().pp_linebreakbefore; }
-inline int32_t LineBreaksAfter(const TSourceToken* t) { return t->Spacing().pp_linebreakafter; }
-inline int32_t SpacesBefore(const TSourceToken* t) { return t->Spacing().pp_spacebefore; }
-inline int32_t SpacesAfter(const TSourceToken* t) { return t->Spacing().pp_spaceafter; }
+inline int32_t LineBreaksBefore(const TSourceToken* t) {
+  return t->SpacingValue(TSpacingField::LineBreakBefore);
+}
+inline int32_t LineBreaksAfter(const TSourceToken* t) {
+  return t->SpacingValue(TSpacingField::LineBreakAfter);
+}
+inline int32_t SpacesBefore(const TSourceToken* t) {
+  return t->SpacingValue(TSpacingField::SpaceBefore);
+}
+inline int32_t SpacesAfter(const TSourceToken* t) {
+  return t->SpacingValue(TSpacingField::SpaceAfter);
+}
 inline bool IsBlankOrBreak(const TSourceToken* t) {
   return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
 }
@@ -626,9 +686,24 @@ class TSourceTokenList : public TLzVisitedAbs {
   }
   bool InStorageOrder() const { return FRange.Base != nullptr || InPoolOrder(); }
   // The spacing of a token a list made (TSourceToken::Spacing without the
-  // test), for a pass that asks the caches for it ahead.
-  static const TSourceTokenSpacing& PooledSpacing(const TSourceToken* Token) {
-    return BlockFormat(Token)->Spacing[SlotIndex(Token)];
+  // test).
+  [[gnu::always_inline]] static TSourceTokenSpacing PooledSpacing(const TSourceToken* Token) {
+    return ReadSpacing(Token, *PackedSpacingOf(Token));
+  }
+  // The packed spacing of a token a list made, for a pass that steps it with
+  // the slots of a run (the tokens of a run lie in one block, and their
+  // spacing side by side in its table) or asks the caches for it ahead; and
+  // for any token, where one not in a list's blocks reads TheSpacingElsewhere.
+  static const TPackedSpacing* PackedSpacingOf(const TSourceToken* Token) {
+    return &BlockFormat(Token)->Spacing[SlotIndex(Token)];
+  }
+  static inline const TPackedSpacing* AnyPackedSpacingOf(const TSourceToken* Token);
+  // Token's spacing from its packed spacing Packed.
+  [[gnu::always_inline]] static TSourceTokenSpacing ReadSpacing(const TSourceToken* Token,
+                                                                const TPackedSpacing& Packed) {
+    if (!Packed.AnyEscaped()) [[likely]]
+      return Packed.Unpacked();
+    return EscapedSpacing(Token, Packed);
   }
   // The slot N places after Token's in its block: within a run, or one past
   // its end.
@@ -798,9 +873,12 @@ class TSourceTokenList : public TLzVisitedAbs {
   // the first write in a block makes the block its own (FormatTableOf).
   static constexpr size_t kFormatSlots = 512;
   struct alignas(64) TFormatTable {
-    TSourceTokenSpacing Spacing[kFormatSlots];
+    TPackedSpacing Spacing[kFormatSlots];
     TLz_Node* LayoutNodes[kFormatSlots];
   };
+  [[gnu::noinline, gnu::cold]] static TSourceTokenSpacing EscapedSpacing(
+      const TSourceToken* Token, const TPackedSpacing& Packed);
+  static void StorePooledSpacing(const TSourceToken* Token, TSpacingField Field, int32_t N);
   static_assert(kBlockTokens < static_cast<int32_t>(kFormatSlots));
   static const TFormatTable NoFormatTable;
   static constexpr size_t kBlockFormatAt = kBlockMakerAt + sizeof(TSourceTokenList*);
@@ -924,6 +1002,9 @@ class TSourceTokenList : public TLzVisitedAbs {
     // The blocks' format tables, and those of an earlier read, for reuse.
     std::vector<TFormatTable*> FormatTables;
     std::vector<TFormatTable*> SpareFormatTables;
+    // The whole spacing of the tokens with a field escaped in their table;
+    // read for the escaped fields only.
+    std::unordered_map<const TSourceToken*, TSourceTokenSpacing> EscapedSpacings;
     int32_t ExtrasMade = 0;
     std::vector<void*> LinkBlocks;
     std::vector<void*> SpareLinkBlocks;
@@ -983,18 +1064,24 @@ class TSourceTokenList : public TLzVisitedAbs {
 
 inline TSourceTokenList* TSourceToken::Maker() const { return TSourceTokenList::BlockMaker(this); }
 
-inline const TSourceTokenSpacing& TSourceToken::Spacing() const {
+inline TSourceTokenSpacing TSourceToken::Spacing() const {
   if (InPool()) [[likely]]
     return TSourceTokenList::PooledSpacing(this);
   return FullExtra ? static_cast<const TSourceTokenExtra*>(LinksPart())->FSpacing
                    : TheNoTokenExtra.FSpacing;
 }
 
-inline TSourceTokenSpacing& TSourceToken::MutableSpacing() {
-  if (InPool()) {
-    return TSourceTokenList::FormatTableOf(this).Spacing[TSourceTokenList::SlotIndex(this)];
+inline int32_t TSourceToken::SpacingValue(TSpacingField Field) const {
+  if (InPool()) [[likely]] {
+    const uint8_t n = TSourceTokenList::PackedSpacingOf(this)->Field(Field);
+    if (n < TPackedSpacing::kEscaped) [[likely]]
+      return n;
   }
-  return MutableExtra().FSpacing;
+  return SpacingValueSlow(Field);
+}
+
+inline const TPackedSpacing* TSourceTokenList::AnyPackedSpacingOf(const TSourceToken* Token) {
+  return Token->InPool() ? PackedSpacingOf(Token) : &TheSpacingElsewhere;
 }
 
 inline TLz_Node* TSourceToken::LayoutNode() const {
@@ -1014,14 +1101,16 @@ inline void TSourceToken::SetLayoutNode(TLz_Node* Node) {
   SetLayoutNodeSlow(Node);
 }
 
-inline void TSourceToken::SetSpacing(int32_t TSourceTokenSpacing::*Field, int32_t N) {
-  if (InPool()) [[likely]] {
+inline void TSourceToken::SetSpacing(TSpacingField Field, int32_t N) {
+  if (InPool() && TPackedSpacing::Fits(N)) [[likely]] {
     const TSourceTokenList::TFormatTable* table = TSourceTokenList::BlockFormat(this);
     const size_t slot = TSourceTokenList::SlotIndex(this);
-    if (table->Spacing[slot].*Field == N) return;
+    const auto at = static_cast<size_t>(Field);
+    if (table->Spacing[slot].Fields[at] == N) return;
     if (table != &TSourceTokenList::NoFormatTable) [[likely]] {
       NoteLayoutEdit();
-      const_cast<TSourceTokenList::TFormatTable*>(table)->Spacing[slot].*Field = N;
+      const_cast<TSourceTokenList::TFormatTable*>(table)->Spacing[slot].Fields[at] =
+          static_cast<uint8_t>(N);
       return;
     }
   }

@@ -470,6 +470,31 @@ TEST_F(PrettyPrintTest, AStatementThatFailsTheCheckKeepsItsInputText) {
   }
 }
 
+// Aligning after a long name pads with more blanks than a token's spacing
+// holds in its table: the padding must come out whole, wherever the name is.
+TEST_F(PrettyPrintTest, PaddingPastLongNamesKeepsTheColumns) {
+  for (const size_t length : {100, 127, 128, 200, 254, 255, 400}) {
+    const WideString name(length, u'x');
+    const WideString script = u"SELECT a AS aa, " + name + u" AS b, c FROM t WHERE a = 1;\r\n" +
+                              u"CREATE TABLE t (a NUMBER, " + name + u" DATE, b DATE);\r\n";
+    SCOPED_TRACE(length);
+    const WideString out = Run(ofSql, script);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+    // The column the first (or last) of What starts at in its line.
+    const auto columnOf = [&out](WideStringView what, bool last = false) -> size_t {
+      const size_t at = last ? out.rfind(what) : out.find(what);
+      if (at == WideString::npos) return WideString::npos;
+      const size_t lineStart = out.rfind(u'\n', at);
+      return at - (lineStart == WideString::npos ? 0 : lineStart + 1);
+    };
+    EXPECT_NE(columnOf(u" AS aa"), WideString::npos);
+    EXPECT_EQ(columnOf(u" AS aa"), columnOf(u" AS b,"));
+    EXPECT_NE(columnOf(u" NUMBER"), WideString::npos);
+    EXPECT_EQ(columnOf(u" NUMBER"), columnOf(u" DATE,"));
+    EXPECT_EQ(columnOf(u" NUMBER"), columnOf(u" DATE", true));
+  }
+}
+
 TEST_F(PrettyPrintTest, TokensTheLayoutBringsTogetherAreNotReadAsOne) {
   struct Case {
     const char16_t* script;

@@ -185,7 +185,8 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
   b->SetLineBreakAfter(1);
   EXPECT_EQ(d->Spacing().pp_linebreakafter, 1);
   EXPECT_EQ(b->Spacing().pp_linebreakafter, 0);
-  d->MutableSpacing().pp_linebreakbefore = 1;  // a comment on a line of its own takes nothing over
+  d->StoreSpacing(TSpacingField::LineBreakBefore,
+                  1);  // a comment on a line of its own takes nothing over
   b->SetLineBreakAfter(3);
   EXPECT_EQ(b->Spacing().pp_linebreakafter, 3);
 
@@ -201,7 +202,7 @@ TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
   b->RequestSpaceBefore(2);
   EXPECT_EQ(a->Spacing().pp_spaceafter, 2);
   EXPECT_EQ(b->Spacing().pp_spacebefore, 0);
-  b->MutableSpacing().pp_linebreakbefore = 1;  // b starts a line
+  b->StoreSpacing(TSpacingField::LineBreakBefore, 1);  // b starts a line
   b->RequestSpaceBefore(1);
   EXPECT_EQ(b->Spacing().pp_spacebefore, 1);
 }
@@ -214,8 +215,8 @@ TEST_F(TokenTest, LineBreakCountsAndWidths) {
   EXPECT_FALSE(s[0]->HasBlankLine());
   TSourceToken* str = s[s.Count() - 1];
   EXPECT_EQ(str->GetLineBreakCount(), 1);
-  str->MutableSpacing().pp_spaceafter = 1;
-  str->MutableSpacing().pp_spacebefore = 5;
+  str->StoreSpacing(TSpacingField::SpaceAfter, 1);
+  str->StoreSpacing(TSpacingField::SpaceBefore, 5);
   EXPECT_EQ(str->GetLayoutWidth(), 3);  // "2'" plus the blank after; the one before is on line 1
 }
 
@@ -226,7 +227,7 @@ TEST_F(TokenTest, AssignCopiesTheLexicalFields) {
   a.TokenType = ttIdentifier;
   a.LineNo = 3;
   a.PosInList = 7;
-  a.MutableSpacing().pp_spaceafter = 9;
+  a.StoreSpacing(TSpacingField::SpaceAfter, 9);
   b.Assign(&a);
   EXPECT_EQ(b.TokenText, u"x");
   EXPECT_EQ(b.TokenCode, 264);

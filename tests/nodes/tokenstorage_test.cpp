@@ -831,6 +831,114 @@ TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
   EXPECT_TRUE(own.HasFullExtra());
 }
 
+// A block's table keeps a byte a field; a value that does not fit (a wide
+// line's column, a negative request) lives with the list and must read back
+// exactly through every reader, beside small values in the other fields.
+TEST(TokenPool, SpacingOfAnySizeReadsBackExactly) {
+  WideString text;
+  for (int i = 0; i < 600; ++i) text += u"w ";
+  TSourceTokenList list(true);
+  Fill(list, text);
+  int32_t last = 0;
+  while (TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) ++last;
+  TSourceToken own(nullptr);
+  struct TSetter {
+    const char* Name;
+    TSpacingField Field;
+    void (*Set)(TSourceToken*, int32_t);
+  };
+  const TSetter setters[] = {
+      {"SetLineBreakAfter", TSpacingField::LineBreakAfter,
+       [](TSourceToken* t, int32_t n) { t->SetLineBreakAfter(n); }},
+      {"SetLineBreakBefore", TSpacingField::LineBreakBefore,
+       [](TSourceToken* t, int32_t n) { t->SetLineBreakBefore(n); }},
+      {"SetSpaceAfter", TSpacingField::SpaceAfter,
+       [](TSourceToken* t, int32_t n) { t->SetSpaceAfter(n); }},
+      {"SetSpaceBefore", TSpacingField::SpaceBefore,
+       [](TSourceToken* t, int32_t n) { t->SetSpaceBefore(n); }},
+      {"StoreSpacing", TSpacingField::LineBreakAfter,
+       [](TSourceToken* t, int32_t n) { t->StoreSpacing(TSpacingField::LineBreakAfter, n); }},
+      {"StoreSpacing", TSpacingField::SpaceBefore,
+       [](TSourceToken* t, int32_t n) { t->StoreSpacing(TSpacingField::SpaceBefore, n); }},
+  };
+  const int32_t values[] = {0,    1,     126,   127,   128,       200, 254,  255,    256,
+                            1000, 32767, 32768, 70000, INT32_MAX, -1,  -128, -32768, INT32_MIN};
+  // Every reader of a token's spacing, each of which must agree with Want.
+  const auto readsAs = [](const TSourceToken* t, const TSourceTokenSpacing& want) {
+    const TSourceTokenSpacing x = t->Spacing();
+    const TSourceTokenSpacing packed =
+        TSourceTokenList::ReadSpacing(t, *TSourceTokenList::AnyPackedSpacingOf(t));
+    bool same = true;
+    for (const TSourceTokenSpacing& y : {x, packed}) {
+      same = same && y.pp_linebreakafter == want.pp_linebreakafter &&
+             y.pp_linebreakbefore == want.pp_linebreakbefore &&
+             y.pp_spaceafter == want.pp_spaceafter && y.pp_spacebefore == want.pp_spacebefore;
+    }
+    if (t->InPool()) {
+      const TSourceTokenSpacing pooled = TSourceTokenList::PooledSpacing(t);
+      same = same && pooled.pp_spacebefore == want.pp_spacebefore &&
+             pooled.pp_linebreakafter == want.pp_linebreakafter;
+    }
+    return same && LineBreaksAfter(t) == want.pp_linebreakafter &&
+           LineBreaksBefore(t) == want.pp_linebreakbefore && SpacesAfter(t) == want.pp_spaceafter &&
+           SpacesBefore(t) == want.pp_spacebefore;
+  };
+  const TSourceTokenSpacing none{};
+  for (TSourceToken* t : {list[0], list[last], list[last + 2], &own}) {
+    // Small values in the other fields, so that an escaped field is read
+    // beside plain ones.
+    TSourceTokenSpacing want{3, 2, 1, 5};
+    t->SetLineBreakAfter(3);
+    t->SetLineBreakBefore(2);
+    t->SetSpaceAfter(1);
+    t->SetSpaceBefore(5);
+    for (const TSetter& setter : setters) {
+      for (const int32_t n : values) {
+        setter.Set(t, n);
+        SpacingField(want, setter.Field) = n;
+        ASSERT_TRUE(readsAs(t, want)) << setter.Name << " " << n << " at " << t->PosInList;
+      }
+    }
+    // Two fields escaped at once, then one of them small again.
+    t->SetSpaceAfter(40000);
+    t->SetLineBreakBefore(-7);
+    want.pp_spaceafter = 40000;
+    want.pp_linebreakbefore = -7;
+    EXPECT_TRUE(readsAs(t, want)) << t->PosInList;
+    t->SetSpaceAfter(4);
+    want.pp_spaceafter = 4;
+    EXPECT_TRUE(readsAs(t, want)) << t->PosInList;
+    if (t->InPool()) {
+      EXPECT_TRUE(readsAs(list[t->PosInList + 1], none)) << t->PosInList;
+      EXPECT_FALSE(t->HasExtra()) << t->PosInList;
+    }
+  }
+  // A large value written again is no edit, as a small one is not.
+  {
+    const TLzLayoutEditScope edits;
+    list[4]->SetSpaceBefore(5000);
+    list[4]->SetSpaceBefore(5000);
+    list[6]->RequestSpaceBefore(300);
+    EXPECT_EQ(LayoutEditLog().Tokens.size(), 3u);
+  }
+  // The request went to the word before, on the same line.
+  EXPECT_TRUE(readsAs(list[4], TSourceTokenSpacing{0, 0, 300, 5000}));
+  EXPECT_TRUE(readsAs(list[6], none));
+  // A token given back and the next read leave no large value behind.
+  TSourceToken* pending = list.NewToken();
+  pending->SetSpaceBefore(999);
+  list.DisposeToken(pending);
+  TSourceToken* again = list.NewToken();
+  ASSERT_EQ(again, pending);
+  EXPECT_TRUE(readsAs(again, none));
+  list.DisposeToken(again);
+  list.ClearKeepingBlocks();
+  Fill(list, text);
+  for (int32_t i = 0; i < list.Count(); ++i) ASSERT_TRUE(readsAs(list[i], none)) << i;
+  list[last]->SetLineBreakAfter(1);
+  EXPECT_TRUE(readsAs(list[last], TSourceTokenSpacing{1, 0, 0, 0}));
+}
+
 // Reading the names never changes the list, so that threads may read one
 // parsed script together, whether or not the table was sealed since the
 // last stamps.
