@@ -558,13 +558,24 @@ struct TExprWalkStacks {
 };
 using TExprWalkLease = TWorkLease<TExprWalkStacks>;
 
+// The kinds whose walk is the left operand alone, over every value of the
+// byte: asked of nearly every expression a walk meets, at one load.
+constexpr std::array<bool, 256> MakeWalksLeftAlone() {
+  std::array<bool, 256> alone{};
+  for (size_t k = 0; k < kOpTypeCount; ++k) {
+    const TExprForm& form = expr_parts::kForms[k];
+    alone[k] = form.Count == 1 && form.Parts[0].Part == TExprPart::Left;
+  }
+  return alone;
+}
+inline constexpr std::array<bool, 256> kWalksLeftAlone = MakeWalksLeftAlone();
+
 // Whether an expression's walk is its left operand alone, and that operand
 // is no expression (a name, a constant, a subquery): most expressions only
 // wrap one, and walk it without steps or frames.
 inline bool WalksLeafOperand(const TLzCustomExpression* e) {
-  const TExprForm& form = ExprFormOf(e->OpType);
-  return form.Count == 1 && form.Parts[0].Part == TExprPart::Left &&
-         AsExpression(e->LeftOperand) == nullptr;
+  static_assert(sizeof(e->OpType) == 1);
+  return kWalksLeftAlone[e->OpType] && AsExpression(e->LeftOperand) == nullptr;
 }
 
 // The kinds whose walk is the left operand, the operator token, the
@@ -609,20 +620,26 @@ inline bool WalksWrapperPair(const TLzCustomExpression* e, TWrapperPair& Pair) {
 }  // namespace
 
 TLz_Node* TLzCustomExpression::WrappedOperand() const {
-  return !HasOwnForm() && WalksLeafOperand(this) ? LeftOperand : nullptr;
+  // The form first: it is a load, the other a call through the table.
+  return WalksLeafOperand(this) && !HasOwnForm() ? LeftOperand : nullptr;
 }
 
 void TLzCustomExpression::Iterate(TLzVisitorAbs* Visitor) {
   // The walk of an expression that wraps a leaf, as the frames would make it.
   const auto walkLeaf = [Visitor](TLzCustomExpression* e) {
-    e->WalkFrame(Visitor, [e, Visitor] {
+    // WalkFrame's steps written out, as for a pair below.
+    if (!e->EnterWalk(Visitor)) return;
+    try {
       if (e->LeftOperand != nullptr) {
         Visitor->VisitWrapper(e, e->LeftOperand);
       } else {
         Visitor->PreVisit(e);
         Visitor->PostVisit(e);
       }
-    });
+    } catch (...) {
+      // Abandon this expression's walk only, as WalkFrame does.
+    }
+    e->LeaveWalk(Visitor);
   };
   // The walk of an expression that joins two of those, as the frames
   // would make it.

@@ -195,7 +195,7 @@ void TLzField::Iterate(TLzVisitorAbs* Visitor) {
       if (auto* target = NodeCast<TLz_ResTarget>(SourceNode)) {
         value = target->AliasClause == nullptr ? target->Value : nullptr;
       }
-      if (TLzCustomExpression* e = AsExpression(value)) {
+      if (auto* e = NodeCast<TLzCustomExpression>(value)) {
         if (TLz_Node* operand = e->WrappedOperand()) {
           Visitor->VisitWrapperOfWrapper(this, e, operand);
           return;
