@@ -90,10 +90,12 @@ class TLz_Attr final : public TLz_Node {
   // them: the bounds walk asks at nearly every column and operand.
   int32_t LeafWords(TLzVisitedAbs** Words) const {
     if (SyntaxForm != kAttrFormOneWord) return LeafWordsOfParts(Words);
-    if (TrailingNode() != nullptr) return -1;
     Words[0] = relname;
-    Words[1] = SuffixToken();
-    Words[2] = TrailingToken();
+    // Most names have no shape parts: the word alone, the shape read once.
+    if (!FShape) return 1;
+    if (FShape->TrailingNode != nullptr) return -1;
+    Words[1] = FShape->SuffixToken;
+    Words[2] = FShape->TrailingToken;
     return 3;
   }
   WideString GetAsText() override;
