@@ -186,10 +186,12 @@ WideString ItemXml(TLzVisitedAbs* Item);
 
 // The keyword token at Index of a node; nil for a nil node or when it has not
 // that many.
+// Inline whole: the walks ask for a clause's words at nearly every clause,
+// and the index is tested here already.
 inline TSourceToken* KeywordAt(const TLz_Node* Node, int32_t Index) {
-  if (Node == nullptr || Node->KeywordTokens() == nullptr) return nullptr;
-  if (Index < 0 || Index >= Node->KeywordTokens()->Count()) return nullptr;
-  return Node->KeywordTokens()->GetToken(Index);
+  const TLzKeywordTokens* keywords = Node != nullptr ? Node->KeywordTokens() : nullptr;
+  if (keywords == nullptr || Index < 0 || Index >= keywords->Count()) return nullptr;
+  return keywords->At(Index);
 }
 inline int32_t KeywordCount(const TLz_Node* Node) {
   return Node != nullptr && Node->KeywordTokens() != nullptr ? Node->KeywordTokens()->Count() : 0;

@@ -1276,6 +1276,8 @@ class TLzKeywordTokens {
   TSourceToken* operator[](int32_t Index) const { return GetToken(Index); }
   // GetToken(0) without its checks; only when Count() > 0.
   TSourceToken* First() const { return FItems[0]; }
+  // GetToken without its checks; only for an index below Count().
+  TSourceToken* At(int32_t Index) const { return FItems[Index]; }
   int32_t Add(TSourceToken* Token) {
     // Most nodes have one keyword, which takes no storage.
     FItems.Add(FArena, Token);
