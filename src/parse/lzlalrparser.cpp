@@ -502,10 +502,15 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
 }
 
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
-  if (SourceTokenList == nullptr) return 0;
+  // The run's step first: a cursor is only ever taken on a list, and one
+  // taken on another list than the one in hand (or on none) fails there.
   TSourceToken* token = FetchNextTokenInRun(SkipTrivia);
-  if (token == nullptr) token = FetchNextToken(SkipTrivia);
-  if (token == nullptr || token->TokenCode == 0) return 0;
+  if (token == nullptr) {
+    if (SourceTokenList == nullptr) return 0;
+    token = FetchNextToken(SkipTrivia);
+    if (token == nullptr) return 0;
+  }
+  if (token->TokenCode == 0) return 0;
   if (BindVariablesAsNames && token->TokenCode == kTcBindVar) token->TokenCode = kTcIdentifier;
   yylval.token = token;
   return token->TokenCode;
