@@ -103,6 +103,16 @@ void Fill(TSourceTokenList& list, const WideString& text) {
   }
 }
 
+// The position of the last token of the block the list's first token lies
+// in: the tokens of a run of words lie side by side up to there.
+int32_t LastInFirstBlock(const TSourceTokenList& list) {
+  int32_t last = 0;
+  while (last + 1 < list.Count() && TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) {
+    ++last;
+  }
+  return last;
+}
+
 WideString Joined(const TSourceTokenList& list) {
   WideString out;
   for (int32_t i = 0; i < list.Count(); ++i) out += list.GetToken(i)->TokenText;
@@ -360,10 +370,7 @@ TEST(TokenPool, OwnerListAsMadeOrAsSet) {
   Fill(other, u"x y");
   TSourceToken heapToken;
   // The last token of the first block: the next one is not beside it.
-  int32_t last = 0;
-  while (last + 1 < list.Count() && TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) {
-    ++last;
-  }
+  const int32_t last = LastInFirstBlock(list);
   ASSERT_LT(last + 1, list.Count());
   struct Case {
     const char* name;
@@ -771,8 +778,7 @@ TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
   for (int i = 0; i < 400; ++i) text += u"w ";
   TSourceTokenList list(true);
   Fill(list, text);
-  int32_t last = 0;
-  while (TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) ++last;
+  const int32_t last = LastInFirstBlock(list);
   TLz_Node node;
   const auto isDefault = [](const TSourceToken* t) {
     const TSourceTokenSpacing& x = t->Spacing();
@@ -839,8 +845,7 @@ TEST(TokenPool, SpacingOfAnySizeReadsBackExactly) {
   for (int i = 0; i < 600; ++i) text += u"w ";
   TSourceTokenList list(true);
   Fill(list, text);
-  int32_t last = 0;
-  while (TSourceTokenList::SlotAfter(list[last]) == list[last + 1]) ++last;
+  const int32_t last = LastInFirstBlock(list);
   TSourceToken own(nullptr);
   struct TSetter {
     const char* Name;
