@@ -184,8 +184,51 @@ int32_t TSourceToken::GetLayoutWidth() const {
   return LayoutWidthFrom(this, Spacing(), AfterLastLineBreakChar(TokenText.View()));
 }
 
-TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
-  if (OwnerList == nullptr) return nullptr;
+namespace {
+
+// The next (Forward) or the previous solid token of T where one of the two
+// slots beside T's in its block settles it: T's list made T and keeps its
+// pool order, and the token there is one the search stops at. Nil where
+// they do not settle it (a token made elsewhere or listed out of pool order,
+// a block's or the list's end, more than one blank in between): the full
+// search answers then. Layout asks it of every separator it ends a line
+// after and of every operator it spaces, and the answer is nearly always
+// the token one or two slots away.
+template <bool Forward>
+[[gnu::always_inline]] inline TSourceToken* AdjacentSolid(const TSourceToken* T,
+                                                          bool CommentsAreSolid) {
+  if (!T->InPool()) return nullptr;
+  const TSourceTokenList* list = T->OwnerList;
+  if (list == nullptr) return nullptr;
+  int32_t near;
+  if constexpr (Forward) {
+    near = list->StorageRunFrom(T).Count - 1;
+  } else {
+    if (T->PosInList < 0 || T->PosInList > list->Count()) return nullptr;
+    near = list->SlotsBefore(T);
+  }
+  if (near <= 0) return nullptr;
+  // The list owns its tokens and hands them out to be changed.
+  auto* self = const_cast<TSourceToken*>(T);
+  const auto slot = [self](int32_t K) {
+    if constexpr (Forward) {
+      return TSourceTokenList::SlotAfter(self, K);
+    } else {
+      return const_cast<TSourceToken*>(TSourceTokenList::SlotBefore(self, K));
+    }
+  };
+  TSourceToken* t = slot(1);
+  if (!SkippedForSolid(t, CommentsAreSolid)) return t;
+  if (near == 1) return nullptr;
+  t = slot(2);
+  return SkippedForSolid(t, CommentsAreSolid) ? nullptr : t;
+}
+
+// The search of GetSolidNeighbour past the slots beside the token.
+[[gnu::noinline]] TSourceToken* FarSolidNeighbour(const TSourceToken* T, int32_t N,
+                                                  bool CommentsAreSolid) {
+  const TSourceTokenList* list = T->OwnerList;
+  if (list == nullptr) return nullptr;
   const auto skipped = [CommentsAreSolid](const TSourceToken* t) {
     return SkippedForSolid(t, CommentsAreSolid);
   };
@@ -193,17 +236,17 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
   // after a token or sets the blanks around an operator: it is read through
   // the slots where the list keeps its tokens side by side, not indexed one
   // by one.
-  if (N == 1 && PosInList >= 0) {
-    int32_t i = PosInList + 1;
+  if (N == 1 && T->PosInList >= 0) {
+    int32_t i = T->PosInList + 1;
     // The rest of this token's run is entered from its own slot.
-    const TSourceTokenList::TStorageRun own = OwnerList->StorageRunFrom(this);
+    const TSourceTokenList::TStorageRun own = list->StorageRunFrom(T);
     for (int32_t k = 1; k < own.Count; ++k, ++i) {
       TSourceToken* t = TSourceTokenList::SlotAfter(own.First, k);
       if (!skipped(t)) return t;
     }
-    while (OwnerList->Reaches(i)) {
-      const TSourceTokenList::TStorageRun run = OwnerList->StorageRun(i);
-      if (run.Count <= 0) return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
+    while (list->Reaches(i)) {
+      const TSourceTokenList::TStorageRun run = list->StorageRun(i);
+      if (run.Count <= 0) return list->GetSolidTokenFrom(T, N, CommentsAreSolid);
       // A run never reaches past the list's last token.
       for (int32_t k = 0; k < run.Count; ++k, ++i) {
         TSourceToken* t = TSourceTokenList::SlotAfter(run.First, k);
@@ -212,16 +255,27 @@ TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) 
     }
     return nullptr;
   }
-  if (N == -1 && PosInList >= 0 && PosInList <= OwnerList->Count()) {
-    const int32_t near = OwnerList->SlotsBefore(this);
+  if (N == -1 && T->PosInList >= 0 && T->PosInList <= list->Count()) {
+    const int32_t near = list->SlotsBefore(T);
     for (int32_t k = 1; k <= near; ++k) {
-      const TSourceToken* t = TSourceTokenList::SlotBefore(this, k);
+      const TSourceToken* t = TSourceTokenList::SlotBefore(T, k);
       // The list owns its tokens and hands them out to be changed.
       if (!skipped(t)) return const_cast<TSourceToken*>(t);
     }
-    return OwnerList->GetSolidToken(PosInList - near, N, CommentsAreSolid);
+    return list->GetSolidToken(T->PosInList - near, N, CommentsAreSolid);
   }
-  return OwnerList->GetSolidTokenFrom(this, N, CommentsAreSolid);
+  return list->GetSolidTokenFrom(T, N, CommentsAreSolid);
+}
+
+}  // namespace
+
+TSourceToken* TSourceToken::GetSolidNeighbour(int32_t N, bool CommentsAreSolid) const {
+  if (N == 1) {
+    if (TSourceToken* t = AdjacentSolid<true>(this, CommentsAreSolid)) return t;
+  } else if (N == -1) {
+    if (TSourceToken* t = AdjacentSolid<false>(this, CommentsAreSolid)) return t;
+  }
+  return FarSolidNeighbour(this, N, CommentsAreSolid);
 }
 
 TSourceToken* TSourceToken::FindTokenCodeNearby(int32_t Code, int32_t N) {

@@ -195,6 +195,36 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
   EXPECT_FALSE(a->BlankLineAfterMarked());
 }
 
+// Who takes a line break asked after "a", whatever lies between it and the
+// next solid token.
+TEST_F(TokenTest, LineBreakRequestsAcrossBlanks) {
+  const struct {
+    std::u16string_view script;
+    std::u16string_view taker;  // the token whose break after is set
+  } cases[] = {
+      {u"a b", u"a"},
+      {u"a  \r\n b", u"a"},
+      {u"a/* c */ b", u"/* c */"},
+      {u"a /* c */ b", u"/* c */"},
+      {u"a \r\n/* c */ b", u"/* c */"},
+      {u"a \r\n-- c\r\nb", u"-- c"},
+      {u"a -- c\r\n/* d */ b", u"-- c"},
+      {u"a /* c */ /* d */ b", u"/* d */"},
+      {u"a", u"a"},
+      {u"a ", u"a"},
+      {u"a \r\n", u"a"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.script));
+    MiniScript s(c.script);
+    s[0]->SetLineBreakAfter(2);
+    for (int32_t i = 0; i < s.Count(); ++i) {
+      const bool taker = s[i]->TokenText == c.taker;
+      EXPECT_EQ(s[i]->Spacing().pp_linebreakafter, taker ? 2 : 0) << i;
+    }
+  }
+}
+
 TEST_F(TokenTest, SpaceRequestsGoToTheSideOnTheSameLine) {
   MiniScript s(u"a b");
   TSourceToken* a = s[0];

@@ -492,6 +492,68 @@ TEST(TokenPool, NextSolidTokenAcrossBlocks) {
   check();
 }
 
+// The same answers as the list's search for every mix of blanks and
+// comments around a token, on either side of a block's end, for tokens whose
+// owner is another list (a statement's, as set) and for a list that keeps
+// an index: the neighbour beside a token is read from its block only where
+// the block says it all.
+TEST(TokenPool, SolidNeighboursOfEveryMixOfBlanksAndComments) {
+  WideString text;
+  for (int i = 0; i < 1700; ++i) text += u"w ";
+  TSourceTokenList list(true), statement;
+  Fill(list, text);
+  // Runs of one to four blanks and comments of both kinds, at every offset
+  // from a block's start.
+  const TTokenType kinds[] = {ttIdentifier, ttWhiteSpace,    ttLineBreak,   ttBlockComment,
+                              ttWhiteSpace, ttLineComment,   ttLineBreak,   ttWhiteSpace,
+                              ttSymbol,     ttBlockComment,  ttIdentifier};
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    list[i]->TokenType = kinds[(i * 7 + i / 13) % std::size(kinds)];
+  }
+  const auto check = [&](const char* what) {
+    SCOPED_TRACE(what);
+    for (const int32_t step : {1, -1}) {
+      for (const bool commentsSolid : {true, false}) {
+        for (int32_t i = 0; i < list.Count(); ++i) {
+          const TSourceToken* t = list[i];
+          ASSERT_EQ(t->GetSolidNeighbour(step, commentsSolid),
+                    t->OwnerList->GetSolidTokenFrom(t, step, commentsSolid))
+              << i << " step " << step << " comments solid " << commentsSolid;
+        }
+      }
+    }
+  };
+  check("in pool order");
+  // Tokens of a statement's own list, in its order: positions that do not
+  // match the slots beside them.
+  for (int32_t i = 0; i < list.Count(); i += 3) {
+    TSourceToken* t = list[i];
+    t->OwnerList = &statement;
+    t->PosInList = statement.Add(t);
+  }
+  for (int32_t i = 0; i < statement.Count(); ++i) {
+    const TSourceToken* t = statement[i];
+    for (const int32_t step : {1, -1}) {
+      ASSERT_EQ(t->GetSolidNeighbour(step, true), statement.GetSolidTokenFrom(t, step, true)) << i;
+    }
+  }
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    list[i]->OwnerList = &list;
+    list[i]->PosInList = i;
+  }
+  list.Delete(700);
+  for (int32_t i = 0; i < list.Count(); ++i) list[i]->PosInList = i;
+  check("indexed");
+  // A token made outside the list, which the list then owns, has no slots
+  // beside it.
+  auto* loose = new TSourceToken;
+  loose->TokenType = ttIdentifier;
+  loose->OwnerList = &list;
+  list.Insert(10, loose);
+  for (int32_t i = 0; i < list.Count(); ++i) list[i]->PosInList = i;
+  check("with a token made elsewhere");
+}
+
 // A component reads script after script into one list: the blocks of the
 // earlier read take the tokens and extras of the next, which are new tokens
 // all the same.
