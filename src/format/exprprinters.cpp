@@ -417,7 +417,7 @@ WideString TLz_FuncCallPP::GetPrettyText() {
   if (c->NameAttr != nullptr) {
     c->NameAttr->IsFunctionName = true;
     t.Add(c->NameAttr->GetPrettyText());
-    decode = SameTextInvariant(TrimmedView(c->NameAttr->GetAsText()), u"decode");
+    decode = c->NamesDecode();
   } else if (c->NameToken != nullptr) {
     t.Add(ExprTok(c->NameToken));
   }

@@ -31,6 +31,32 @@ TLz_DummyNode* ShapedArg(TLzVisitedAbs* Item, uint16_t Kind) {
   return node != nullptr && node->NodeKind == Kind ? node : nullptr;
 }
 
+// Whether Name's text (GetAsText) is its first word's: a name of that word
+// alone, bound by the analysis to nothing else, with nothing written over
+// it or after it. Nearly every function's name is; its text is then read
+// without building it.
+bool NameTextIsFirstWord(const TLz_Attr& Name) {
+  const int32_t form = Name.SyntaxForm;
+  const bool oneWord =
+      form == kAttrFormOneWord || ((form == kAttrFormUnset || form == kAttrFormDotted) &&
+                                   !Name.HasParts() && Name.FirstSeparator == nullptr);
+  if (!oneWord || Name.relname == nullptr || Name.SuffixToken() != nullptr ||
+      Name.TrailingToken() != nullptr || Name.TrailingNode() != nullptr ||
+      !Name.GetReplacementText().empty()) {
+    return false;
+  }
+  if (Name.ResolveState < kAttrResolved) return true;
+  // The resolved text: the column or the table alone, each the first word,
+  // or none (the words then).
+  const TSourceToken* column = Name.ColumnToken();
+  const TSourceToken* table = Name.TableToken();
+  return (column == nullptr || table == nullptr) &&
+         (column == nullptr || column == Name.relname) &&
+         (table == nullptr || table == Name.relname) && Name.PlainToken() == nullptr &&
+         Name.SchemaToken() == nullptr && Name.PrefixNode() == nullptr &&
+         Name.PropertyToken() == nullptr && Name.MethodToken() == nullptr;
+}
+
 void AppendLine(WideString& Text, WideStringView Piece) {
   Text = EnsureLineBreak(Text);
   Text += Piece;
@@ -87,6 +113,14 @@ WideString TLz_FuncCall::GetFuncQualifier() const {
   if (!QualifierOverride.empty()) return QualifierOverride;
   if (NameAttr != nullptr) return NameAttr->GetQualifierText();
   return {};
+}
+
+bool TLz_FuncCall::NamesDecode() const {
+  if (NameAttr == nullptr) return false;
+  if (NameTextIsFirstWord(*NameAttr)) {
+    return SameTextInvariant(TrimmedView(NameAttr->relname->GetTokenText().View()), u"decode");
+  }
+  return SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode");
 }
 
 WideString TLz_FuncCall::GetName() const {
@@ -295,7 +329,7 @@ void TLz_FuncCall::MarkSpacing() {
 
 void TLz_FuncCall::MarkLineBreaks() {
   if (Args == nullptr || Args->Count() == 0) return;
-  if (NameAttr != nullptr && SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode")) return;
+  if (NamesDecode()) return;
   TLzFmtOpt* opt = FmtOpt();
   if (opt->FunctionArgListOption == 1) return;
   for (int32_t i = 1; i < Args->Count(); ++i) {
@@ -307,8 +341,7 @@ void TLz_FuncCall::MarkLineBreaks() {
 
 void TLz_FuncCall::LayoutChildren() {
   TSourceToken* nameStart = NameAttr != nullptr ? NameAttr->StartToken() : nullptr;
-  const bool decode =
-      NameAttr != nullptr && SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode");
+  const bool decode = NamesDecode();
   if (decode && Args != nullptr) {
     // Every further search/result pair lines up under the first search value.
     for (int32_t i = 0; i < Args->Count(); ++i) {

@@ -39,6 +39,8 @@ class TLz_FuncCall : public TLz_Node {
   void SetFuncNameAttr(TLz_Attr* Attr);
   WideString GetFuncName() const;
   WideString GetFuncQualifier() const;
+  // Whether the name's text reads DECODE, whose arguments lay out in pairs.
+  bool NamesDecode() const;
   // Binds the name and the column references in the arguments to Statement.
   void Analyze(TCustomSqlStatement* Statement, TLzCustomExpression* Expression,
                uint8_t ALocation);

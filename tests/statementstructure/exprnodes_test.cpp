@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "base/lztext.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "platform/lzerrors.h"
@@ -128,6 +129,59 @@ TEST(FunctionCall, DecodePairsLineUpUnderTheFirstSearchValue) {
   EXPECT_EQ(wrapped, "3 5 ");
   EXPECT_EQ(made[3]->StartToken()->Spacing().pp_spacebefore,
             call->TokenColumn(made[1]->StartToken(), true));
+}
+
+// A call is a DECODE as its name's text says, however the name is shaped,
+// bound by the analysis or written over.
+TEST(FunctionCall, NamesDecodeAsItsTextSays) {
+  using TShape = void (*)(ExprTree&, TLz_Attr*);
+  const struct {
+    const char* what;
+    std::u16string_view name;
+    TShape shape;
+    bool decode;
+  } cases[] = {
+      {"one word", u"DECODE", nullptr, true},
+      {"in lower case", u"decode", nullptr, true},
+      {"another word", u"decoder", nullptr, false},
+      {"qualified", u"pkg.decode", nullptr, false},
+      {"bound to nothing", u"decode",
+       [](ExprTree&, TLz_Attr* n) { n->ResolveState = kAttrResolved; }, true},
+      {"bound as a column", u"decode",
+       [](ExprTree&, TLz_Attr* n) {
+         n->SetColumnToken(n->relname);
+         n->ResolveState = kAttrResolved;
+       },
+       true},
+      {"bound as a table and a column", u"decode",
+       [](ExprTree&, TLz_Attr* n) {
+         n->SetTableToken(n->relname);
+         n->SetColumnToken(n->relname);
+         n->ResolveState = kAttrResolved;
+       },
+       false},
+      {"bound to another word", u"decode",
+       [](ExprTree& t, TLz_Attr* n) {
+         n->SetPlainToken(t.Token(u"nvl"));
+         n->ResolveState = kAttrResolved;
+       },
+       false},
+      {"written over as decode", u"nvl", [](ExprTree&, TLz_Attr* n) { n->SetAsText(u"decode"); },
+       true},
+      {"written over as another", u"decode",
+       [](ExprTree&, TLz_Attr* n) { n->SetAsText(u"nvl"); }, false},
+      {"with a trailing word", u"decode",
+       [](ExprTree& t, TLz_Attr* n) { n->SetTrailingToken(t.Token(u"x")); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExprTree tree;
+    auto* call = tree.Node<TLz_FuncCall>();
+    call->SetFuncNameAttr(tree.Name(c.name));
+    if (c.shape != nullptr) c.shape(tree, call->NameAttr);
+    EXPECT_EQ(SameTextInvariant(TrimmedView(call->NameAttr->GetAsText()), u"decode"), c.decode);
+    EXPECT_EQ(call->NamesDecode(), c.decode);
+  }
 }
 
 // ---- CASE ----------------------------------------------------------------------------------
