@@ -333,19 +333,23 @@ void TSourceToken::SetLayoutNodeSlow(TLz_Node* Node) {
   }
 }
 
+namespace {
+
+// The line break asked after a token goes to the comment on the same line
+// right after it: a line comment takes only a break, a block comment hands
+// it on in turn. Apart from SetLineBreakAfter, whose common step (no such
+// comment) then needs no frame for the rare one.
+[[gnu::noinline]] void HandLineBreakOn(TSourceToken* Comment, int32_t N) {
+  if (Comment->TokenType == ttBlockComment || N > 0) Comment->SetLineBreakAfter(N);
+}
+
+}  // namespace
+
 void TSourceToken::SetLineBreakAfter(int32_t N) {
-  if (TokenType == ttLineComment) {
-    SetSpacing(TSpacingField::LineBreakAfter, N);
-    return;
-  }
-  TSourceToken* next = GetSolidNeighbour(1, true);
-  if (next != nullptr && LineBreaksBefore(next) == 0) {
-    if (next->TokenType == ttLineComment) {
-      if (N > 0) next->SetLineBreakAfter(N);
-      return;
-    }
-    if (next->TokenType == ttBlockComment) {
-      next->SetLineBreakAfter(N);
+  if (TokenType != ttLineComment) {
+    TSourceToken* next = GetSolidNeighbour(1, true);
+    if (next != nullptr && IsComment(next) && LineBreaksBefore(next) == 0) [[unlikely]] {
+      HandLineBreakOn(next, N);
       return;
     }
   }

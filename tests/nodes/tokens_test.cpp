@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/u_nodes.h"
@@ -196,31 +198,37 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
 }
 
 // Who takes a line break asked after "a", whatever lies between it and the
-// next solid token.
+// next solid token; every token starts with 5 breaks after it, so that one
+// no request reaches keeps them.
 TEST_F(TokenTest, LineBreakRequestsAcrossBlanks) {
   const struct {
     std::u16string_view script;
-    std::u16string_view taker;  // the token whose break after is set
+    int32_t n;
+    std::u16string_view taker;  // the token whose break after is set; none when empty
   } cases[] = {
-      {u"a b", u"a"},
-      {u"a  \r\n b", u"a"},
-      {u"a/* c */ b", u"/* c */"},
-      {u"a /* c */ b", u"/* c */"},
-      {u"a \r\n/* c */ b", u"/* c */"},
-      {u"a \r\n-- c\r\nb", u"-- c"},
-      {u"a -- c\r\n/* d */ b", u"-- c"},
-      {u"a /* c */ /* d */ b", u"/* d */"},
-      {u"a", u"a"},
-      {u"a ", u"a"},
-      {u"a \r\n", u"a"},
+      {u"a b", 2, u"a"},
+      {u"a  \r\n b", 2, u"a"},
+      {u"a/* c */ b", 2, u"/* c */"},
+      {u"a /* c */ b", 2, u"/* c */"},
+      {u"a /* c */ b", 0, u"/* c */"},
+      {u"a \r\n/* c */ b", 2, u"/* c */"},
+      {u"a \r\n-- c\r\nb", 2, u"-- c"},
+      {u"a -- c\r\nb", 0, u""},
+      {u"a -- c\r\n/* d */ b", 2, u"-- c"},
+      {u"a /* c */ /* d */ b", 2, u"/* d */"},
+      {u"a /* c */ -- d\r\n", 0, u""},
+      {u"a", 2, u"a"},
+      {u"a ", 2, u"a"},
+      {u"a \r\n", 0, u"a"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(WideToUtf8(c.script));
+    SCOPED_TRACE(WideToUtf8(c.script) + " " + std::to_string(c.n));
     MiniScript s(c.script);
-    s[0]->SetLineBreakAfter(2);
+    for (int32_t i = 0; i < s.Count(); ++i) s[i]->StoreSpacing(TSpacingField::LineBreakAfter, 5);
+    s[0]->SetLineBreakAfter(c.n);
     for (int32_t i = 0; i < s.Count(); ++i) {
       const bool taker = s[i]->TokenText == c.taker;
-      EXPECT_EQ(s[i]->Spacing().pp_linebreakafter, taker ? 2 : 0) << i;
+      EXPECT_EQ(s[i]->Spacing().pp_linebreakafter, taker ? c.n : 5) << i;
     }
   }
 }
