@@ -594,8 +594,8 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       }
       if (align) AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
     }
-    // Read once for both steps: the trimming writes only fields that are
-    // not zero, which lie in a table of their block's own, where x stays.
+    // Read once for both steps: the trimming changes only fields that are
+    // not read again after it.
     const TSourceTokenSpacing& x = t->Spacing();
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token

@@ -85,21 +85,15 @@ void TLz_Attr::AddPart(TSourceToken* Word) {
   TLzNodeArena* arena = Arena();
   if (FParts & kOnePart) {
     TSourceToken* first = Part(0);
-    auto* parts =
-        arena != nullptr
-            ? ::new (arena->AllocateBytes(sizeof(TPartArray), alignof(TPartArray))) TPartArray()
-            : new TPartArray();
+    auto* parts = arena != nullptr
+                      ? ::new (arena->AllocateBytes(sizeof(TPartArray), alignof(TPartArray)))
+                            TPartArray()
+                      : new TPartArray();
     parts->Reserve(arena, 2);
     parts->Add(arena, first);
     FParts = reinterpret_cast<uintptr_t>(parts);
   }
   MoreParts()->Add(arena, Word);
-}
-
-void TLz_Attr::InitSyntaxForm() {
-  if (SyntaxForm != kAttrFormUnset) return;
-  LZ_ASSERT(relname != nullptr, "relname is null");
-  SyntaxForm = HasParts() ? kAttrFormDotted : kAttrFormOneWord;
 }
 
 TSourceToken* TLz_Attr::GetLastToken() {
@@ -330,6 +324,26 @@ WideString TLz_Attr::GetAsText() {
   // than vanishing from the regenerated text.
   if (ResolveState < kAttrResolved || base.empty()) base = ShapeText(false);
   return base + TrailingText(false);
+}
+
+bool TLz_Attr::TextIsFirstWord() const {
+  const int32_t form = SyntaxForm;
+  const bool oneWord =
+      form == kAttrFormOneWord || ((form == kAttrFormUnset || form == kAttrFormDotted) &&
+                                   !HasParts() && FirstSeparator == nullptr);
+  if (!oneWord || relname == nullptr || SuffixToken() != nullptr || TrailingToken() != nullptr ||
+      TrailingNode() != nullptr || !GetReplacementText().empty()) {
+    return false;
+  }
+  if (ResolveState < kAttrResolved) return true;
+  // The resolved text: the column or the table alone, each the first word,
+  // or none (the words then).
+  const TSourceToken* column = ColumnToken();
+  const TSourceToken* table = TableToken();
+  return (column == nullptr || table == nullptr) && (column == nullptr || column == relname) &&
+         (table == nullptr || table == relname) && PlainToken() == nullptr &&
+         SchemaToken() == nullptr && PrefixNode() == nullptr && PropertyToken() == nullptr &&
+         MethodToken() == nullptr;
 }
 
 WideString TLz_Attr::GetPrettyText() { return ShapeText(true) + TrailingText(true); }

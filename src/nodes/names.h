@@ -99,13 +99,23 @@ class TLz_Attr final : public TLz_Node {
     return 3;
   }
   WideString GetAsText() override;
+  // Whether GetAsText is the first word's text as it stands: a name of that
+  // word alone, bound by the analysis to nothing else, with nothing written
+  // over it or after it (nearly every function's name), so that a caller
+  // may read the word instead of building the text.
+  bool TextIsFirstWord() const;
   WideString GetPrettyText() override;
   WideString GetAsXml() override;
 
   // Decides what each word names, types and links the words and records them
   // on Statement. Raises EAssertionFailed for names it cannot resolve.
   void Analyze(TCustomSqlStatement* Statement, TLz_Node* ParentNode, uint8_t Location);
-  void InitSyntaxForm();
+  // Inline: the analysis sets it for every name, nearly all unset.
+  void InitSyntaxForm() {
+    if (SyntaxForm != kAttrFormUnset) return;
+    LZ_ASSERT(relname != nullptr, "relname is null");
+    SyntaxForm = HasParts() ? kAttrFormDotted : kAttrFormOneWord;
+  }
   // The last word; stamps its OwnerAttr with this name.
   TSourceToken* GetLastToken();
   // The last word as it stands, nothing stamped; nil for a name without words.

@@ -1,7 +1,5 @@
 #include "parse/lzyacclib.h"
 
-#include <cassert>
-
 #include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
@@ -57,8 +55,8 @@ inline TSourceToken* TLzCustomParser::NextListedToken(bool SkipTrivia) {
   // A run never reaches past the count it was taken at, and a list keeps
   // its storage order only while its tokens stay where they are: checked
   // here, the walk below needs no check per token.
-  if (FCursor.List == list && FCursor.Index == i && list->InStorageOrder() &&
-      i < list->Count()) [[likely]] {
+  if (FCursor.List == list && FCursor.Index == i && list->InStorageOrder() && i < list->Count())
+      [[likely]] {
     if (TSourceToken* t = StepToListed(FCursor.At, FCursor.End, i, SkipTrivia)) {
       FCursor.Index = i;
       TokenIndex = i;
@@ -322,8 +320,13 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
 
 [[gnu::hot]] TLzCustomExpression* TLzCustomParser::NewWrapperExpression(TLzOpType OpType,
                                                                         TLz_Node* Operand) {
-  assert(Operand == nullptr || (OpType == Expr_Attr && Operand->NodeKind == nkAttr) ||
-         (OpType == Expr_Const && Operand->NodeKind == nkConst));
+  // Only a name as a name's expression or a constant as a constant's is
+  // stored as it is; anything else takes NewExpression's tests.
+  const bool asItIs = Operand == nullptr || (OpType == Expr_Attr && Operand->NodeKind == nkAttr) ||
+                      (OpType == Expr_Const && Operand->NodeKind == nkConst);
+  if (!asItIs) [[unlikely]] {
+    return NewExpression(OpType, nullptr, Operand, nullptr);
+  }
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), false, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
@@ -335,9 +338,8 @@ inline TLz_Node* TLzCustomParser::AdoptedOperand(TLzCustomExpression* Expression
   return expression;
 }
 
-TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType,
-                                                            TSourceToken* OpToken, TLz_Node* Left,
-                                                            TLz_Node* Right) {
+TLzCustomExpression* TLzCustomParser::NewOperatorExpression(TLzOpType OpType, TSourceToken* OpToken,
+                                                            TLz_Node* Left, TLz_Node* Right) {
   TLzCustomExpression* expression = TLzCustomExpression::NewInArena(
       RegisterArena(), true, [this](TLz_Node* Node) { StampArenaNode(Node); });
   expression->OpType = OpType;
@@ -364,11 +366,11 @@ TLzCustomExpression* TLzCustomParser::NewConstExpr(TSourceToken* Token, uint16_t
   constant->ConstKind = ConstKind;
   constant->ValueToken = Token;
   if (Token != nullptr) constant->AddKeywordToken(Token);
-  return NewExpression(Expr_Const, nullptr, constant, nullptr);
+  return NewWrapperExpression(Expr_Const, constant);
 }
 
 TLzCustomExpression* TLzCustomParser::NewAttrExpr(TSourceToken* Token) {
-  return NewExpression(Expr_Attr, nullptr, NewAttr(Token), nullptr);
+  return NewWrapperExpression(Expr_Attr, NewAttr(Token));
 }
 
 [[gnu::hot]] TLz_Attr* TLzCustomParser::NewAttr(TSourceToken* Token) {

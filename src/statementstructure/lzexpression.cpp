@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -558,17 +558,19 @@ struct TExprWalkStacks {
 };
 using TExprWalkLease = TWorkLease<TExprWalkStacks>;
 
-// The kinds whose walk is the left operand alone, over every value of the
-// byte: asked of nearly every expression a walk meets, at one load.
-constexpr std::array<bool, 256> MakeWalksLeftAlone() {
-  std::array<bool, 256> alone{};
-  for (size_t k = 0; k < kOpTypeCount; ++k) {
-    const TExprForm& form = expr_parts::kForms[k];
-    alone[k] = form.Count == 1 && form.Parts[0].Part == TExprPart::Left;
-  }
-  return alone;
+// The kinds whose walk form passes Test, over every value of the byte, so
+// that a walk asks it of an expression at one load.
+template <class TTest>
+constexpr std::array<bool, 256> KindsWhoseForm(TTest Test) {
+  std::array<bool, 256> kinds{};
+  for (size_t k = 0; k < kOpTypeCount; ++k) kinds[k] = Test(expr_parts::kForms[k]);
+  return kinds;
 }
-inline constexpr std::array<bool, 256> kWalksLeftAlone = MakeWalksLeftAlone();
+
+// The kinds whose walk is the left operand alone: asked of nearly every
+// expression a walk meets.
+inline constexpr std::array<bool, 256> kWalksLeftAlone = KindsWhoseForm(
+    [](const TExprForm& Form) { return Form.Count == 1 && Form.Parts[0].Part == TExprPart::Left; });
 
 // Whether an expression's walk is its left operand alone, and that operand
 // is no expression (a name, a constant, a subquery): most expressions only
@@ -579,19 +581,12 @@ inline bool WalksLeafOperand(const TLzCustomExpression* e) {
 }
 
 // The kinds whose walk is the left operand, the operator token, the
-// quantifier and the right operand, over every value of the byte.
-constexpr std::array<bool, 256> MakeJoinsOperands() {
-  std::array<bool, 256> joins{};
-  for (size_t k = 0; k < kOpTypeCount; ++k) {
-    const TExprForm& form = expr_parts::kForms[k];
-    joins[k] = form.Count == 4 && form.Parts[0].Part == TExprPart::Left &&
-               form.Parts[1].Part == TExprPart::Operator &&
-               form.Parts[2].Part == TExprPart::Quantifier &&
-               form.Parts[3].Part == TExprPart::Right;
-  }
-  return joins;
-}
-inline constexpr std::array<bool, 256> kJoinsOperands = MakeJoinsOperands();
+// quantifier and the right operand.
+inline constexpr std::array<bool, 256> kJoinsOperands = KindsWhoseForm([](const TExprForm& Form) {
+  return Form.Count == 4 && Form.Parts[0].Part == TExprPart::Left &&
+         Form.Parts[1].Part == TExprPart::Operator && Form.Parts[2].Part == TExprPart::Quantifier &&
+         Form.Parts[3].Part == TExprPart::Right;
+});
 
 // An expression whose walk joins two expressions that each wrap a leaf by
 // its operator token (a = 1, t.k = u.k, x + 1): the commonest expression

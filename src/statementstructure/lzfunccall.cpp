@@ -31,32 +31,6 @@ TLz_DummyNode* ShapedArg(TLzVisitedAbs* Item, uint16_t Kind) {
   return node != nullptr && node->NodeKind == Kind ? node : nullptr;
 }
 
-// Whether Name's text (GetAsText) is its first word's: a name of that word
-// alone, bound by the analysis to nothing else, with nothing written over
-// it or after it. Nearly every function's name is; its text is then read
-// without building it.
-bool NameTextIsFirstWord(const TLz_Attr& Name) {
-  const int32_t form = Name.SyntaxForm;
-  const bool oneWord =
-      form == kAttrFormOneWord || ((form == kAttrFormUnset || form == kAttrFormDotted) &&
-                                   !Name.HasParts() && Name.FirstSeparator == nullptr);
-  if (!oneWord || Name.relname == nullptr || Name.SuffixToken() != nullptr ||
-      Name.TrailingToken() != nullptr || Name.TrailingNode() != nullptr ||
-      !Name.GetReplacementText().empty()) {
-    return false;
-  }
-  if (Name.ResolveState < kAttrResolved) return true;
-  // The resolved text: the column or the table alone, each the first word,
-  // or none (the words then).
-  const TSourceToken* column = Name.ColumnToken();
-  const TSourceToken* table = Name.TableToken();
-  return (column == nullptr || table == nullptr) &&
-         (column == nullptr || column == Name.relname) &&
-         (table == nullptr || table == Name.relname) && Name.PlainToken() == nullptr &&
-         Name.SchemaToken() == nullptr && Name.PrefixNode() == nullptr &&
-         Name.PropertyToken() == nullptr && Name.MethodToken() == nullptr;
-}
-
 void AppendLine(WideString& Text, WideStringView Piece) {
   Text = EnsureLineBreak(Text);
   Text += Piece;
@@ -117,7 +91,7 @@ WideString TLz_FuncCall::GetFuncQualifier() const {
 
 bool TLz_FuncCall::NamesDecode() const {
   if (NameAttr == nullptr) return false;
-  if (NameTextIsFirstWord(*NameAttr)) {
+  if (NameAttr->TextIsFirstWord()) {
     return SameTextInvariant(TrimmedView(NameAttr->relname->GetTokenText().View()), u"decode");
   }
   return SameTextInvariant(TrimmedView(NameAttr->GetAsText()), u"decode");
@@ -151,8 +125,10 @@ WideString TLz_FuncCall::GetName() const {
   }
   if (CallForm != kCallFormArgsNode) {
     if (UsesOperandForm()) {
-      if (TLzCustomExpression* e = AsExpression(Operand2)) e->Analyze(Statement, location, false, nullptr);
-      if (TLzCustomExpression* e = AsExpression(Operand3)) e->Analyze(Statement, location, false, nullptr);
+      if (TLzCustomExpression* e = AsExpression(Operand2))
+        e->Analyze(Statement, location, false, nullptr);
+      if (TLzCustomExpression* e = AsExpression(Operand3))
+        e->Analyze(Statement, location, false, nullptr);
     } else if (Args != nullptr) {
       if (dateFunction && Args->Count() > 0) {
         // The date part (dd, month ...) is a word of the function, not a column.
@@ -322,7 +298,8 @@ void TLz_FuncCall::MarkSpacing() {
   const int32_t blanks = FmtOpt()->SpaceInsideFunctionParentheses != 0 ? 1 : 0;
   if (LeftParen != nullptr) LeftParen->SetSpaceAfter(blanks);
   if (RightParen != nullptr) {
-    if (TSourceToken* before = RightParen->GetSolidNeighbour(-1, true)) before->SetSpaceAfter(blanks);
+    if (TSourceToken* before = RightParen->GetSolidNeighbour(-1, true))
+      before->SetSpaceAfter(blanks);
     RightParen->SetSpaceBefore(0);
   }
 }
@@ -462,8 +439,7 @@ WideString TLz_AnalyticFunction::Compose(bool Pretty) {
   t += tok(OverToken);
   t += tok(LeftParen);
   if (PartitionList != nullptr) {
-    t += tok(PartitionToken) + u" " + tok(ByToken) + u" " + GetListPrettyText(PartitionList) +
-         u" ";
+    t += tok(PartitionToken) + u" " + tok(ByToken) + u" " + GetListPrettyText(PartitionList) + u" ";
   }
   if (OrderByNode != nullptr) t += TrimmedView(node(OrderByNode));
   if (WindowNode != nullptr) {

@@ -106,11 +106,7 @@ constexpr std::array<uint8_t, 256> kLocationReadings = [] {
   }
   SetParentNode(AParentNode);
   Location = ALocation;
-  // InitSyntaxForm in place: every name comes here once, nearly all unset.
-  if (SyntaxForm == kAttrFormUnset) {
-    LZ_ASSERT(relname != nullptr, "relname is null");
-    SyntaxForm = HasParts() ? kAttrFormDotted : kAttrFormOneWord;
-  }
+  InitSyntaxForm();
   TSourceToken* last = LastWord();
   // A name without its words fails as GetLastToken fails.
   if (last == nullptr) last = GetLastToken();

@@ -91,8 +91,7 @@ WideStringView Unquoted(WideStringView s) {
 [[gnu::always_inline]] inline bool SameNameAs(WideStringView A, WideStringView UnquotedB) {
   // Nearly every name is a plain word: nothing to trim or unquote, and its
   // size tells most others apart.
-  if (!A.empty() && A.front() > u' ' && A.front() != u'"' && A.front() != u'[' &&
-      A.back() > u' ') {
+  if (!A.empty() && A.front() > u' ' && A.front() != u'"' && A.front() != u'[' && A.back() > u' ') {
     return A.size() == UnquotedB.size() && SameSizedText(A, UnquotedB);
   }
   return SameQuotedNameAs(A, UnquotedB);
@@ -348,9 +347,10 @@ namespace {
                                                             TSourceToken* Column) {
   // GetNameToken of a kind-1 table, inline: asked for every column.
   TSourceToken* name = Table->NameAttr != nullptr ? Table->NameAttr->TableToken() : nullptr;
-  // Only SQL Server has the trigger's pseudo tables: the other dialects' codes
-  // are not read for them.
-  if (name != nullptr && Statement->DbVendor == DbVMssql && IsInsertedOrDeleted(name)) {
+  // Only the dialects whose trigger statements are SQL Server's (MS Access
+  // takes them over) read the codes of the trigger's pseudo tables.
+  if (name != nullptr && (Statement->DbVendor == DbVMssql || Statement->DbVendor == DbVAccess) &&
+      IsInsertedOrDeleted(name)) {
     TCustomSqlStatement* top = Statement->GetTopLevelStatement();
     if (top->SqlStatementType == sstMssqlCreateTrigger ||
         top->SqlStatementType == sstMssqlAlterTrigger) {

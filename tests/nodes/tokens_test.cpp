@@ -187,8 +187,8 @@ TEST_F(TokenTest, LineBreakRequestsMoveToTheCommentThatFollows) {
   b->SetLineBreakAfter(1);
   EXPECT_EQ(d->Spacing().pp_linebreakafter, 1);
   EXPECT_EQ(b->Spacing().pp_linebreakafter, 0);
-  d->StoreSpacing(TSpacingField::LineBreakBefore,
-                  1);  // a comment on a line of its own takes nothing over
+  // A comment on a line of its own takes nothing over.
+  d->StoreSpacing(TSpacingField::LineBreakBefore, 1);
   b->SetLineBreakAfter(3);
   EXPECT_EQ(b->Spacing().pp_linebreakafter, 3);
 

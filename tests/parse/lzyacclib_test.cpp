@@ -211,16 +211,27 @@ TEST_F(NodeFactoryTest, ExpressionOperands) {
   EXPECT_EQ(outer->ParentNode(), nullptr);
   EXPECT_EQ(dynamic_cast<TLzCustomExpression*>(sum->RightOperand())->OpType, Expr_Const);
   EXPECT_EQ(parser.NewAttrExpr(a)->OpType, Expr_Attr);
-  // A name or a constant wrapped without NewExpression's tests stands as
-  // NewExpression would store it.
-  for (TLz_Node* leaf : {static_cast<TLz_Node*>(parser.NewAttr(a)),
-                         static_cast<TLz_Node*>(parser.NewNode<TLz_Const>())}) {
-    const TLzOpType type = leaf->NodeKind == nkAttr ? Expr_Attr : Expr_Const;
-    TLzCustomExpression* wrapper = parser.NewWrapperExpression(type, leaf);
-    EXPECT_EQ(wrapper->OpType, type);
-    EXPECT_EQ(wrapper->LeftOperand, leaf);
-    EXPECT_EQ(leaf->ParentNode(), wrapper);
-    EXPECT_EQ(leaf->ParentSide, 1);
+  // A name or a constant wrapped without NewExpression's tests, and any
+  // other operand, which takes them, stands as NewExpression stores it.
+  const auto twin = [&](int which) -> TLz_Node* {
+    if (which == 0) return parser.NewAttr(a);
+    if (which == 1) return parser.NewNode<TLz_Const>();
+    return parser.NewExpression(Expr_Arithmetic, plus, parser.NewAttr(a), parser.NewAttr(a));
+  };
+  const struct {
+    TLzOpType type;
+    int operand;  // 0 a name, 1 a constant, 2 an expression
+  } leaves[] = {{Expr_Attr, 0}, {Expr_Const, 1}, {Expr_Attr, 1}, {Expr_Const, 2}, {Expr_Attr, 2}};
+  for (const auto& c : leaves) {
+    SCOPED_TRACE(c.operand);
+    TLz_Node* leaf = twin(c.operand);
+    TLz_Node* same = twin(c.operand);
+    TLzCustomExpression* wrapper = parser.NewWrapperExpression(c.type, leaf);
+    TLzCustomExpression* general = parser.NewExpression(c.type, nullptr, same, nullptr);
+    EXPECT_EQ(wrapper->OpType, general->OpType);
+    EXPECT_EQ(wrapper->LeftOperand == leaf, general->LeftOperand == same);
+    EXPECT_EQ(leaf->ParentNode() == wrapper, same->ParentNode() == general);
+    EXPECT_EQ(leaf->ParentSide, same->ParentSide);
     EXPECT_EQ(wrapper->OperatorToken(), nullptr);
     EXPECT_EQ(wrapper->RightOperand(), nullptr);
   }
