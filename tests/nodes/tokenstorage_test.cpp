@@ -103,6 +103,14 @@ void Fill(TSourceTokenList& list, const WideString& text) {
   }
 }
 
+// Count one-letter words with a blank after each: a script of twice as many
+// tokens, long enough to fill blocks at will.
+WideString Words(int Count) {
+  WideString text;
+  for (int i = 0; i < Count; ++i) text += u"w ";
+  return text;
+}
+
 // The position of the last token of the block the list's first token lies
 // in: the tokens of a run of words lie side by side up to there.
 int32_t LastInFirstBlock(const TSourceTokenList& list) {
@@ -347,8 +355,7 @@ TEST(TokenPool, ClearFreesWhatEveryWriteGaveATokenOnce) {
 
 TEST(TokenPool, ManyBlocks) {
   // More tokens than one block holds, through every access path.
-  WideString text;
-  for (int i = 0; i < 3000; ++i) text += u"w ";
+  const WideString text = Words(3000);
   TSourceTokenList list(true);
   Fill(list, text);
   ASSERT_EQ(list.Count(), 6000);
@@ -363,8 +370,7 @@ TEST(TokenPool, ManyBlocks) {
 // any other list set, and any list of a token made outside one, is kept as
 // set, and setting the maker again makes it answer the maker once more.
 TEST(TokenPool, OwnerListAsMadeOrAsSet) {
-  WideString text;
-  for (int i = 0; i < 1100; ++i) text += u"w ";
+  const WideString text = Words(1100);
   TSourceTokenList list(true), other(true), statement;
   Fill(list, text);
   Fill(other, u"x y");
@@ -417,8 +423,7 @@ TEST(TokenPool, OwnerListAsMadeOrAsSet) {
 // the chunk was sized from the script or, with no script, grown from one
 // block; and a read no longer than the last takes no more heap.
 TEST(TokenPool, BlocksCarvedFromChunks) {
-  WideString text;
-  for (int i = 0; i < 9000; ++i) text += u"w ";
+  const WideString text = Words(9000);
   const auto check = [](const TSourceTokenList& list, const char* name) {
     SCOPED_TRACE(name);
     for (int32_t i = 0; i < list.Count(); ++i) {
@@ -466,8 +471,7 @@ TEST(TokenPool, BlocksCarvedFromChunks) {
 // search finds: across a block's end, at the script's ends, and once the list
 // keeps an index of its own.
 TEST(TokenPool, NextSolidTokenAcrossBlocks) {
-  WideString text;
-  for (int i = 0; i < 1100; ++i) text += u"w ";
+  const WideString text = Words(1100);
   TSourceTokenList list(true);
   Fill(list, text);
   for (int32_t i = 1015; i < 1035; ++i) list[i]->TokenType = ttLineBreak;
@@ -498,8 +502,7 @@ TEST(TokenPool, NextSolidTokenAcrossBlocks) {
 // an index: the neighbour beside a token is read from its block only where
 // the block says it all.
 TEST(TokenPool, SolidNeighboursOfEveryMixOfBlanksAndComments) {
-  WideString text;
-  for (int i = 0; i < 1700; ++i) text += u"w ";
+  const WideString text = Words(1700);
   TSourceTokenList list(true), statement;
   Fill(list, text);
   // Runs of one to four blanks and comments of both kinds, at every offset
@@ -584,8 +587,7 @@ TEST(TokenPool, ClearingKeepsTheBlocksForTheNextRead) {
 TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
   // More extras than one block holds; each token's SubTokens list runs over
   // the script itself, as name analysis makes them.
-  WideString text;
-  for (int i = 0; i < 400; ++i) text += u"w ";
+  const WideString text = Words(400);
   TSourceTokenList list(true);
   Fill(list, text);
   for (int32_t i = 0; i + 1 < list.Count(); ++i) {
@@ -613,8 +615,7 @@ TEST(TokenPool, ExtrasOfPooledTokensLiveWithTheList) {
 // growing, inserting and deleting work as on the heap, and freeing the list
 // needs no destructor of the tokens that hold them.
 TEST(TokenPool, SubTokensItemsLiveWithTheList) {
-  WideString text;
-  for (int i = 0; i < 700; ++i) text += u"w ";
+  const WideString text = Words(700);
   TSourceTokenList list(true);
   Fill(list, text);
   TSubTokenList* subs = list[0]->GetSubTokens();
@@ -651,8 +652,7 @@ TEST(TokenPool, SubTokensItemsLiveWithTheList) {
 // the later stamps; a token made in the place of a given-back one, or in the
 // next read, has none.
 TEST(TokenPool, NamesOfLastWordsWithoutAnExtra) {
-  WideString text;
-  for (int i = 0; i < 100; ++i) text += u"w ";
+  const WideString text = Words(100);
   TSourceTokenList list(true);
   Fill(list, text);
   TLz_Node first, second;
@@ -722,8 +722,7 @@ TEST(TokenPool, StampsInAnyOrderReadBackTheLast) {
       {"reversed", [](int32_t Step) { return kWords - 1 - Step; }},
       {"scattered", [](int32_t Step) { return Step * 263 % kWords; }},
   };
-  WideString text;
-  for (int32_t i = 0; i < kWords; ++i) text += u"w ";
+  const WideString text = Words(kWords);
   TLz_Node attrs[3];
   for (const TOrder& order : orders) {
     SCOPED_TRACE(order.Name);
@@ -808,8 +807,7 @@ TEST(TokenPool, LinksMoveIntoTheWholeExtra) {
 // that a script linked and then given extras holds no more than one given
 // extras alone.
 TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
-  WideString text;
-  for (int i = 0; i < 1500; ++i) text += u"w ";
+  const WideString text = Words(1500);
   TSourceTokenList linked(true), formatted(true);
   Fill(linked, text);
   Fill(formatted, text);
@@ -836,8 +834,7 @@ TEST(TokenPool, LinksLeftForExtrasGiveTheirBlocksBack) {
 // end, and a token made later in the same slot, after a given-back token or
 // in the next read, reads the defaults again.
 TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
-  WideString text;
-  for (int i = 0; i < 400; ++i) text += u"w ";
+  const WideString text = Words(400);
   TSourceTokenList list(true);
   Fill(list, text);
   const int32_t last = LastInFirstBlock(list);
@@ -903,8 +900,7 @@ TEST(TokenPool, FormattingOfPooledTokensLivesBesideTheirBlocks) {
 // line's column, a negative request) lives with the list and must read back
 // exactly through every reader, beside small values in the other fields.
 TEST(TokenPool, SpacingOfAnySizeReadsBackExactly) {
-  WideString text;
-  for (int i = 0; i < 600; ++i) text += u"w ";
+  const WideString text = Words(600);
   TSourceTokenList list(true);
   Fill(list, text);
   const int32_t last = LastInFirstBlock(list);
@@ -1010,8 +1006,7 @@ TEST(TokenPool, SpacingOfAnySizeReadsBackExactly) {
 // parsed script together, whether or not the table was sealed since the
 // last stamps.
 TEST(TokenPool, NamesReadFromManyThreads) {
-  WideString text;
-  for (int i = 0; i < 300; ++i) text += u"w ";
+  const WideString text = Words(300);
   TSourceTokenList list(true);
   Fill(list, text);
   TLz_Node first, second;
@@ -1094,8 +1089,7 @@ TEST(TokenRange, StatementListsReferToTheScript) {
 // them and made again in the places left: each keeps its own tokens, and the
 // script's edits later index exactly the ones still there.
 TEST(TokenRange, StatementListsFreedInAnyOrder) {
-  WideString text;
-  for (int i = 0; i < 40; ++i) text += u"w ";
+  const WideString text = Words(40);
   enum TOrder { kFirstToLast, kLastToFirst, kEveryOther };
   for (const TOrder order : {kFirstToLast, kLastToFirst, kEveryOther}) {
     TSourceTokenList script(true);
