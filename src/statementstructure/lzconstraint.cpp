@@ -130,6 +130,10 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
     }
     E.Lit(u"(").Lit(cols).Lit(u")");
   }
+  // MATCH before the actions: the grammars read them in that order only.
+  if (MatchKind >= 1 && MatchKind <= 3) {
+    E.Blank().Item(SlotOf(MatchNode, 1)).Blank().Item(SlotOf(MatchNode, 2));
+  }
   if (ActionClauseKind >= 1 && ActionClauseKind <= 3) {
     for (int32_t s = 1; s <= 3; ++s) E.BItem(SlotOf(ActionNode, s));
     E.BItem(SlotOf(ActionNode, 4));
@@ -137,9 +141,6 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
       for (int32_t s = 5; s <= 7; ++s) E.BItem(SlotOf(ActionNode, s));
       E.BItem(SlotOf(ActionNode, 8));
     }
-  }
-  if (MatchKind >= 1 && MatchKind <= 3) {
-    E.Blank().Item(SlotOf(MatchNode, 1)).Blank().Item(SlotOf(MatchNode, 2));
   }
   E.BNode(TrailingNode);
 }

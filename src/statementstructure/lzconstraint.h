@@ -47,7 +47,7 @@ class TLzConstraintColumnList : public TLz_Node {
   TLzObjectList<TLzConstraintColumn> Items;
 };
 
-// REFERENCES table [(columns)] [actions] [MATCH ...].
+// REFERENCES table [(columns)] [MATCH ...] [actions].
 class TLzConstraintRefClause : public TLz_Node {
   LZ_CLASS(TLzConstraintRefClause)
  public:
