@@ -191,16 +191,16 @@ void TLz_TableRef::Iterate(TLzVisitorAbs* Visitor) {
     Walk(ReferencedNode, Visitor);
     Walk(RightParen, Visitor);
     Walk(rare.TableRightParen, Visitor);
-    if (ArgListFlag != 0) {
-      // name ( arguments ): the parentheses are the keyword tokens.
-      Walk(KeywordAt(this, 0), Visitor);
-      IterateNodeList(rare.TargetArgList, Visitor, true);
-      Walk(KeywordAt(this, 1), Visitor);
-    }
     Walk(rare.OracleClause, Visitor);
     Walk(rare.SampleClause, Visitor);
     Walk(rare.FlashbackClause, Visitor);
     Walk(AliasClause, Visitor);
+    if (ArgListFlag != 0) {
+      // name [alias] ( arguments ): the parentheses are the keyword tokens.
+      Walk(KeywordAt(this, 0), Visitor);
+      IterateNodeList(rare.TargetArgList, Visitor, true);
+      Walk(KeywordAt(this, 1), Visitor);
+    }
     Walk(rare.ColumnLeftParen, Visitor);
     IterateNodeList(ColumnList, Visitor, true);
     Walk(rare.ColumnRightParen, Visitor);

@@ -91,7 +91,7 @@ class TLz_TableRef : public TLz_Node {
   }
   ~TLz_TableRef() override;
   // The parts in source order: TABLE or ONLY with its parentheses, the
-  // source, the target's arguments, the Oracle clauses, the alias, the
+  // source, the Oracle clauses, the alias, the target's arguments, the
   // column list.
   void Iterate(TLzVisitorAbs* Visitor) override;
 

@@ -179,6 +179,10 @@ class TLzTable : public TLz_Node {
     TLz_Node* FlashbackClause = nullptr;
     TSourceToken* OnlyToken = nullptr;
     TLz_List* ExtraClauses = nullptr;
+    // The arguments an Oracle UPDATE or DELETE target is written with after
+    // its name and alias, t x (a, b); the parentheses are keyword tokens 0
+    // and 1 of the source node.
+    TLz_List* TargetArgs = nullptr;
     // Of a CREATE TABLE target, made on first use.
     std::unique_ptr<TLzFieldList> ColumnDefinitions;
     std::unique_ptr<TLzConstraintList> TableConstraints;

@@ -151,6 +151,10 @@ WideString TLzTable::GetAsText() {
   }
   blankThen(ItemText(Parts().FlashbackClause, false));
   if (!GetAliasName().empty()) blankThen(GetAliasText());
+  if (Parts().TargetArgs) {
+    text += u" " + ItemText(KeywordAt(SourceNode, 0)) + GetExprListText(Parts().TargetArgs) +
+            ItemText(KeywordAt(SourceNode, 1));
+  }
   if (DbVendor == DbVMssql) blankThen(ItemText(Parts().SampleClause, false));
   if (Parts().ExtraClauses) {
     for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
@@ -198,6 +202,9 @@ WideString TLzTable::GetPrettyText() {
   if (TableWrapper && tref) e.Tok(tref->TableRightParen());
   if (DbVendor == DbVOracle) e.BNode(Parts().OracleClause).BNode(Parts().SampleClause);
   e.BNode(Parts().FlashbackClause).BNode(AliasClause);
+  if (Parts().TargetArgs) {
+    e.BTok(KeywordAt(ref, 0)).Lit(GetExprListPrettyText(Parts().TargetArgs)).Tok(KeywordAt(ref, 1));
+  }
   if (DbVendor == DbVMssql) e.BNode(Parts().SampleClause);
   if (Parts().ExtraClauses) {
     for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
@@ -322,6 +329,11 @@ void TLzTable::Iterate(TLzVisitorAbs* Visitor) {
     if (TableWrapper && tref) e.Tok(tref->TableRightParen());
     if (DbVendor == DbVOracle) e.Node(Parts().OracleClause).Node(Parts().SampleClause);
     e.Node(Parts().FlashbackClause).Node(AliasClause);
+    if (Parts().TargetArgs) {
+      e.Tok(KeywordAt(ref, 0));
+      IterateNodeList(Parts().TargetArgs, Visitor, true);
+      e.Tok(KeywordAt(ref, 1));
+    }
     if (DbVendor == DbVMssql) e.Node(Parts().SampleClause);
     if (Parts().ExtraClauses) {
       for (int32_t i = 0; i < Parts().ExtraClauses->Count(); ++i)
@@ -473,6 +485,9 @@ namespace {
   if (Ref->HintList()) {
     Table->MutableParts().HintList = Ref->HintList();
     Table->MutableParts().HintsWithKeyword = Ref->HintsWithWith;
+  }
+  if (Ref->ArgListFlag != 0 && Ref->TargetArgList()) {
+    Table->MutableParts().TargetArgs = Ref->TargetArgList();
   }
 }
 
