@@ -360,20 +360,19 @@ WideString TLzPlsql_DummyStmtPP::GetPrettyText() {
   WideString text;
   auto* s = plsqlpp::OwnerAs<TLzPlsql_DummyStmt>(*this, text);
   if (s == nullptr) return text;
-  // The list holds the comments and blanks too: each token's own text gives
-  // them once, in their places.
-  for (int32_t i = 0; i < s->Tokens->Count(); ++i) {
-    text.append(s->Tokens->GetToken(i)->GetTokenText().View());
-  }
-  return text;
+  // As its rebuilt text: the tokens as written, comments in their places.
+  return s->GetAsText();
 }
 
 WideString TPlsqlStatementPP::GetPrettyText() {
   WideString text;
   auto* s = plsqlpp::OwnerAs<TPlsqlStatement>(*this, text);
   if (s == nullptr) return text;
-  if (!s->Parsed) ParseStatement(s, nullptr, false);
-  if (!s->Parsed || !s->IsPlsqlUnitType() || s->GetParseTreeRoot() == nullptr) return text;
+  // A unit whose tree was built is printed from it even when an embedded
+  // statement failed its own parse (which leaves the unit not Parsed): that
+  // statement's printer writes its source text, and the rest is printed.
+  if (!s->Parsed && s->GetParseTreeRoot() == nullptr) ParseStatement(s, nullptr, false);
+  if (!s->IsPlsqlUnitType() || s->GetParseTreeRoot() == nullptr) return text;
   text = s->GetParseTreeRoot()->GetPrettyText();
   // The last token of a script carries the script's last line break: the
   // unit ends with its last word wherever it stands.

@@ -1075,6 +1075,10 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
   // the end of the script after the last statement.
   const bool lastRange = GetLastSolidToken(this, false) == GetToken(Last);
   WideString trailing;
+  // After the last statement the line breaks that follow no comment are
+  // left out: they are the script's end, no part of the range, and a text
+  // rebuilt from such a range and read again would gain one on every round.
+  size_t kept = 0;
   for (int32_t i = Last + 1; i < Count(); ++i) {
     TSourceToken* t = GetToken(i);
     TSourceToken* next = at(i + 1);
@@ -1096,6 +1100,9 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
         if (next != nullptr && IsCommentToken(next) && blankOption == 0) trailing += LineBreak;
       } else {
         trailing += TrimTrailingBlanks(t->TokenText);
+        // A line comment keeps its line end.
+        const TSourceToken* prev = at(i - 1);
+        if (prev != nullptr && prev->TokenType == ttLineComment) kept = trailing.size();
       }
     } else if (t->TokenType == ttLineComment) {
       if (OneLine()) {
@@ -1105,12 +1112,15 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       } else {
         trailing += t->TokenText;
       }
+      kept = trailing.size();
     } else if (t->TokenType == ttBlockComment) {
       trailing += IndentText(OutdentTokenText(t), LastLineLength(trailing));
+      kept = trailing.size();
     } else {
       break;
     }
   }
+  if (lastRange) trailing.resize(kept);
   return text + trailing;
 }
 

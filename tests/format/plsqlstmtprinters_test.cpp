@@ -110,9 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         StmtCase{"select count(*) into n from t;",
                  "SELECT COUNT(*)\nINTO   n\nFROM   t;"},
         StmtCase{"<<l>> delete from t where a = 1;", "<<l>>\nDELETE FROM t\nWHERE       a = 1;"},
-        // What the grammar skipped: its tokens exactly, comments and blanks
-        // included.
-        StmtCase{"x /* c */  y;", "\nx /* c */  y;"}));
+        // What the grammar skipped: its tokens from its first word to its
+        // last, the comments and blanks between them included; the blanks
+        // before it are the statement list's.
+        StmtCase{"x /* c */  y;", "x /* c */  y;"}));
 
 // EXECUTE IMMEDIATE: a quoted dynamic statement is formatted by a component
 // of its own under the opening quote; what is not one literal of a statement
@@ -269,6 +270,38 @@ TEST_F(PlsqlStmtPrinterTest, UnitPrintsAsItsRoot) {
     std::string root = Lf(s->GetParseTreeRoot()->GetPrettyText());
     while (!root.empty() && (root.back() == '\n' || root.back() == ' ')) root.pop_back();
     EXPECT_EQ(Lf(text), root) << unit;
+  }
+}
+
+// A unit whose grammar read it whole but one of whose embedded statements
+// does not parse (the unit is not Parsed then) is printed: that statement
+// as written, the rest by the printers.
+TEST_F(PlsqlStmtPrinterTest, UnitWithAnEmbeddedStatementThatDoesNotParsePrintsTheRest) {
+  struct Row {
+    const char* unit;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"create procedure p is begin update t set a = 1 where b = = 1; end;\n/\n",
+       "CREATE PROCEDURE p\nIS\nBEGIN\n  update t set a = 1 where b = = 1;\nEND;"},
+      {"create function f return number is begin x := 1; update t set a = = 1; return x; end;"
+       "\n/\n",
+       "CREATE FUNCTION F\nRETURN NUMBER\nIS\nBEGIN\n  x := 1;\n\n  update t set a = = 1;\n\n"
+       "  RETURN x;\nEND;"},
+      {"create package body pk is procedure q is begin select a into v from t where; end; "
+       "end;\n/\n",
+       "CREATE PACKAGE BODY pk\nIS\n  PROCEDURE q\n  IS\n  BEGIN\n"
+       "    select a into v from t where;\n  END;\nEND;"},
+  };
+  for (const Row& r : rows) {
+    test::OracleScript script{std::string(r.unit)};
+    ASSERT_GE(script.Count(), 1) << r.unit;
+    TCustomSqlStatement* s = script.Statement(0);
+    ASSERT_NE(dynamic_cast<TPlsqlStatement*>(s), nullptr) << r.unit;
+    ASSERT_NE(s->GetParseTreeRoot(), nullptr) << r.unit;
+    EXPECT_FALSE(s->Parsed) << r.unit;
+    test::AttachPrinters(s);
+    EXPECT_EQ(Lf(s->GetPrettyText()), r.expected) << r.unit;
   }
 }
 

@@ -400,8 +400,14 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
     const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + rebuilt text's parse):\n"
                              << Diff(before, after);
-    // ...and the rebuilt text is rebuilt the same again.
-    EXPECT_EQ(Lf(r->GetText()), Lf(text));
+    // ...and the rebuilt text is rebuilt the same again, byte for byte: with
+    // its terminator, and alone, where its last token ends the script.
+    EXPECT_EQ(r->GetText(), text);
+    ScriptRun alone(c.dialect->vendor, text);
+    ASSERT_EQ(alone.Count(), 1);
+    ASSERT_TRUE(alone.Statement(0)->Parsed);
+    EXPECT_EQ(alone.Statement(0)->GetText(), text) << "rebuilt alone as:\n"
+                                                   << Lf(alone.Statement(0)->GetText());
   }
 }
 

@@ -3,6 +3,7 @@
 // exception handlers, NULL, PIPE ROW and the statements the grammar could
 // not read. Each lists its parts once (Parts); its walk and its plain text
 // come from that list.
+#include <algorithm>
 #include <utility>
 
 #include "nodes/names.h"
@@ -562,10 +563,36 @@ int32_t TLzPlsql_PipeRowStmt::Analyze(TCustomSqlStatement* Parent) {
 
 int32_t TLzPlsql_PipeRowStmt::ClearReferences() { return TLzPlsql_Stmt::ClearReferences(); }
 
-// Its tokens as they stand in the script, blanks and comments included.
+// Its tokens as they stand in the script, comments included, from its first
+// word or comment to its last. The statement list it stands in indents it:
+// its later lines give up the indentation of its first line, and the blanks
+// before and after it are left out, or they would grow on every rebuild.
 WideString TLzPlsql_DummyStmt::GetAsText() {
+  int32_t first = 0, last = Tokens->Count() - 1;
+  while (first <= last && IsBlankTokenType(Tokens->GetToken(first)->TokenType)) ++first;
+  while (last >= first && IsBlankTokenType(Tokens->GetToken(last)->TokenType)) --last;
   WideString text;
-  for (int32_t i = 0; i < Tokens->Count(); ++i) text += Tokens->GetToken(i)->GetTokenText().View();
+  if (first > last) return text;
+  const int32_t indent = std::max(Tokens->GetToken(first)->ColumnNo - 1, 0);
+  int32_t strip = 0;  // blanks still to leave out at the start of a line
+  for (int32_t i = first; i <= last; ++i) {
+    const TSourceToken* t = Tokens->GetToken(i);
+    WideStringView view = t->GetTokenText().View();
+    if (t->TokenType == ttLineBreak) {
+      // The blanks a line break may carry after its last CR or LF.
+      const size_t end = AfterLastLineBreakChar(view);
+      text.append(view.substr(0, end));
+      view.remove_prefix(end);
+      strip = indent;
+    } else if (t->TokenType != ttWhiteSpace) {
+      strip = 0;
+    }
+    while (strip > 0 && !view.empty() && (view.front() == u' ' || view.front() == u'\t')) {
+      view.remove_prefix(1);
+      --strip;
+    }
+    text.append(view);
+  }
   return text;
 }
 
