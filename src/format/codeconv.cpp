@@ -181,8 +181,7 @@ WideString TLzLangConverter::ToTextModifyCase() {
   }
   for (int32_t i = 0; i <= last; ++i) {
     TSourceToken* t = list->GetToken(i);
-    ApplyCaseOption(t);
-    result += t->TokenText.View();
+    AppendCasedText(result, t);
   }
   return result;
 }

@@ -299,14 +299,15 @@ bool TLz_Node::CanWrapBefore(const TSourceToken* Token) {
 }
 
 void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
-  if (!IsKeepCaseOutputFormat(Format)) ApplyCaseOption(Token);
+  // The case is the output's: the token keeps its own text.
+  const uint8_t caseOption = IsKeepCaseOutputFormat(Format) ? kCaseNoChange : CaseOptionOf(Token);
   const bool html = IsHtmlOutputFormat(Format);
   const bool rtf = IsRtfOutputFormat(Format);
   const bool oneLine = FmtOpt()->OneLineMode() == 1;
   // Outside one-line mode most tokens go in as they are, as AppendOutput
   // would write them: the step every token of plain output takes.
   if (!html && !rtf && !oneLine && WrittenAsItStands(Token)) {
-    RenderOutputOf(this).append(Token->TokenText.View());
+    AppendCasedText(RenderOutputOf(this), Token, caseOption);
     return;
   }
   // Continuation lines of a comment or a rebuilt string start under its
@@ -320,9 +321,9 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
       Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
     }
     if (html) {
-      EmitHtmlToken(Token, Format);
+      EmitHtmlToken(Token, Format, caseOption);
     } else {
-      EmitRtfToken(Token, Format);
+      EmitRtfToken(Token, Format, caseOption);
     }
     return;
   }
@@ -337,15 +338,17 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     if (Token->TokenType == ttLineComment) {
       AppendOutput(FoldedLineComment(Token->TokenText.View()), width, false, Format, true);
     } else {
-      AppendOutput(Token->TokenText, width, false, Format, CanWrapBefore(Token));
+      WideString text;
+      AppendCasedText(text, Token, caseOption);
+      AppendOutput(text, width, false, Format, CanWrapBefore(Token));
     }
     return;
   }
   if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-  RenderOutputOf(this).append(Token->TokenText.View());
+  AppendCasedText(RenderOutputOf(this), Token, caseOption);
 }
 
-void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
+void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format, uint8_t CaseOption) {
   const TLzFmtOpt& opt = *FmtOpt();
   const bool cached = gMarkup.Active && gMarkup.Format == Format;
   WideString ownTab;
@@ -357,7 +360,8 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
   static thread_local WideString ownText;
   static thread_local WideString ownMarked;
   WideString& text = ownText;
-  text.assign(Token->TokenText.View());
+  text.clear();
+  AppendCasedText(text, Token, CaseOption);
   const int32_t width = oneLine ? LastLineLength(text) : 0;
   const bool canWrap = oneLine ? CanWrapBefore(Token) : true;
   constexpr WideStringView breakHtml = u"\r\n<br/>";
@@ -476,7 +480,7 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
   if (ownMarked.capacity() > 4096) WideString().swap(ownMarked);
 }
 
-void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
+void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format, uint8_t CaseOption) {
   const TLzFmtOpt& opt = *FmtOpt();
   const WideString tab = opt.GetRtfTab();
   const bool oneLine = opt.OneLineMode() == 1;
@@ -499,7 +503,8 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
       run(e, lines[i]);
     }
   };
-  WideString text(Token->TokenText.View());
+  WideString text;
+  AppendCasedText(text, Token, CaseOption);
   switch (Token->TokenType) {
     case ttLineBreak: {
       ReplaceAll(text, LineBreak, WideString(LineBreak) + u"\\line ");

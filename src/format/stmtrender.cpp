@@ -58,15 +58,14 @@ void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTo
     if (spacesBefore > 0) spaces(spacesBefore);
     if (WrittenAsItStands(t)) {
       if (t->TokenType == ttKeyword) {
-        if (KeywordCase != kCaseNoChange && !AsciiTextInCase(t->TokenText.View(), KeywordCase)) {
-          ApplyCaseOption(t, KeywordCase);
-        }
+        AppendCasedText(Out, t, KeywordCase);
       } else if (MayTakeCaseOption(t) &&
                  (!NamesKeepCase || t->TokenType != ttIdentifier || t->DbObjType == dotFunction ||
                   t->DbObjType == dotDatatype)) {
-        ApplyCaseOption(t);
+        AppendCasedText(Out, t);
+      } else {
+        Out.append(t->TokenText.View());
       }
-      Out.append(t->TokenText.View());
     } else if (t->TokenType == ttString && t->TokenCode != kTcLineBreak &&
                (t->TokenFlags() & kTokenFlagTextRebuilt) == 0 && !MayTakeCaseOption(t)) {
       // A string as read takes no case and keeps its continuation lines
@@ -170,15 +169,15 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (writeText) {
       // The step every token of plain output takes, as EmitToken takes it.
       if (plainGaps && WrittenAsItStands(t)) {
-        if (caseTokens && MayTakeCaseOption(t)) {
-          if (t->TokenType == ttKeyword) {
-            if (keywordCase != kCaseNoChange) ApplyCaseOption(t, keywordCase);
-          } else if (!namesKeepCase || t->TokenType != ttIdentifier ||
-                     t->DbObjType == dotFunction || t->DbObjType == dotDatatype) {
-            ApplyCaseOption(t);
-          }
+        if (caseTokens && MayTakeCaseOption(t) && t->TokenType == ttKeyword) {
+          AppendCasedText(out, t, keywordCase);
+        } else if (caseTokens && MayTakeCaseOption(t) &&
+                   (!namesKeepCase || t->TokenType != ttIdentifier ||
+                    t->DbObjType == dotFunction || t->DbObjType == dotDatatype)) {
+          AppendCasedText(out, t);
+        } else {
+          out.append(t->TokenText.View());
         }
-        out.append(t->TokenText.View());
       } else {
         EmitToken(t, Format);
       }

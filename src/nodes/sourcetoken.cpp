@@ -487,15 +487,37 @@ bool AlreadyInCase(const TSourceToken* Token, uint8_t Option) {
 }
 }  // namespace
 
-void ApplyCaseOption(TSourceToken* Token) {
-  ApplyCaseOption(Token, CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(),
-                                       Token->TokenText));
+uint8_t CaseOptionOf(const TSourceToken* Token) {
+  return CaseOptionFor(Token->TokenType, Token->DbObjType, Token->TokenFlags(), Token->TokenText);
 }
 
-void ApplyCaseOption(TSourceToken* Token, uint8_t Option) {
-  if (Option != kCaseNoChange && !AlreadyInCase(Token, Option)) {
-    Token->TokenText = ChangeCase(Token->TokenText, Option, Token->TokenType);
+void AppendCasedText(WideString& Out, const TSourceToken* Token, uint8_t Option) {
+  const WideStringView text = Token->TokenText.View();
+  if (Option == kCaseNoChange || AlreadyInCase(Token, Option)) {
+    Out.append(text);
+    return;
   }
+  // An ASCII word to upper or lower case, the common one, is converted
+  // where it lands, without a text made for it.
+  const bool whole = Token->TokenType != ttQuotedIdentifier &&
+                     Token->TokenType != ttBracketIdentifier && Token->TokenType != ttSqlVar;
+  if (whole && (Option == kCaseUpper || Option == kCaseLower)) {
+    const size_t at = Out.size();
+    Out.append(text);
+    const char16_t from = Option == kCaseUpper ? u'a' : u'A';
+    bool ascii = true;
+    for (size_t i = at; i < Out.size() && ascii; ++i) {
+      char16_t& c = Out[i];
+      if (c >= 0x80) {
+        ascii = false;
+      } else if (c >= from && c <= from + 25) {
+        c = static_cast<char16_t>(c ^ 0x20);
+      }
+    }
+    if (ascii) return;
+    Out.resize(at);
+  }
+  Out += ChangeCase(text, Option, Token->TokenType);
 }
 
 WideString NameTextWithComments(TSourceToken* Token) {

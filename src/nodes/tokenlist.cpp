@@ -1042,8 +1042,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
     TSourceToken* t = GetToken(i);
     if (t->TokenType == ttBracketIdentifier || t->TokenType == ttIdentifier ||
         t->TokenType == ttKeyword || t->DbObjType == dotDatatype || t->DbObjType == dotFunction) {
-      ApplyCaseOption(t);
-      body += t->TokenText;
+      AppendCasedText(body, t);
     } else if (t->TokenType == ttWhiteSpace) {
       if (Flags & kRangeDropWhitespace) continue;
       body += (Flags & kRangeWhitespaceAsBlank) ? WideString(u" ") : t->TokenText;

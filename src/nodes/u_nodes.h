@@ -1195,10 +1195,16 @@ int32_t GetCommentBlockStart(const TSourceTokenList* List, const TSourceToken* T
 // 8-bit text.
 std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken* Token,
                                 int32_t FromIndex, int32_t Indent);
-// The token's text in the case the formatting options give its kind (in place).
-void ApplyCaseOption(TSourceToken* Token);
-// The same with the option CaseOptionFor gives the token, known to the caller.
-void ApplyCaseOption(TSourceToken* Token, uint8_t Option);
+// The case option the formatting options give the token (CaseOptionFor).
+uint8_t CaseOptionOf(const TSourceToken* Token);
+// Appends the token's text in the case Option gives it. The token keeps its
+// own text: a print must not change the script it prints, nor what a later
+// print under other options writes.
+void AppendCasedText(WideString& Out, const TSourceToken* Token, uint8_t Option);
+// The same with the option the formatting options give the token.
+inline void AppendCasedText(WideString& Out, const TSourceToken* Token) {
+  AppendCasedText(Out, Token, CaseOptionOf(Token));
+}
 // Whether any case option can apply to the token (the render loop asks the
 // options only of those).
 inline bool MayTakeCaseOption(const TSourceToken* Token) {
@@ -1488,8 +1494,9 @@ class TLz_Node : public TLzVisitedAbs {
   void EmitLineBreaks(int32_t Count, TOutputFormat Format);
   void EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart);
   void EmitToken(TSourceToken* Token, TOutputFormat Format);
-  void EmitHtmlToken(TSourceToken* Token, TOutputFormat Format);
-  void EmitRtfToken(TSourceToken* Token, TOutputFormat Format);
+  // The token's text in the case CaseOption gives it, marked up.
+  void EmitHtmlToken(TSourceToken* Token, TOutputFormat Format, uint8_t CaseOption);
+  void EmitRtfToken(TSourceToken* Token, TOutputFormat Format, uint8_t CaseOption);
   void AppendOutput(WideStringView Text, int32_t Width, bool IsLineBreak, TOutputFormat Format,
                     bool CanWrap);
   static bool CanWrapBefore(const TSourceToken* Token);

@@ -15,6 +15,7 @@
 #include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
 #include "format/lzformat.h"
+#include "format/printerfixture.h"
 #include "fuzzchecks.h"
 #include "statementstructure/stmtlist.h"
 
@@ -612,7 +613,8 @@ TEST_F(PrettyPrintTest, OutputCheckCasesAndOptions) {
   // A keyword the output lost, and a token the output added.
   c.FormattedSqlText.SetText(u"SELECT a t;");
   EXPECT_EQ(c.VerifyFormattedSql(message), -1);
-  EXPECT_EQ(message, u"(1,10)FROM");  // the input token in its output case
+  // The input token as written: the print before did not change it.
+  EXPECT_EQ(message, u"(1,10)from");
   c.FormattedSqlText.SetText(u"select\r\n  a from t; x");
   EXPECT_EQ(c.VerifyFormattedSql(message), -1);
   EXPECT_EQ(message, u"(2,13)x");
@@ -1344,6 +1346,59 @@ TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   EXPECT_EQ(converter.ToTextModifyCase(), u"SELECT a -- Note\r\n  FROM t;");
   TZelkorSqlParser empty(DbVOracle);
   EXPECT_EQ(TLzLangConverter(&empty).ToTextModifyCase(), u"");
+}
+
+// A print does not change the model: after a print under lower-case options
+// and the options put back, every statement rebuilds the text it rebuilt
+// before, through the statement printers (whose words come with their
+// comments), the component's layout in each kind of output, and the case
+// conversion.
+TEST(PrintLeavesTheModel, WordsKeepTheirCaseAfterALowerCasePrint) {
+  using Print = void (*)(TZelkorSqlParser&);
+  struct Row {
+    const char* how;
+    Print print;
+  };
+  const Row rows[] = {
+      {"statement printers",
+       [](TZelkorSqlParser& c) {
+         for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+           TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+           test::AttachPrinters(s);
+           (void)s->GetPrettyText();
+         }
+       }},
+      {"ofSql", [](TZelkorSqlParser& c) { c.DoPrettyPrint(ofSql); }},
+      {"ofhtml", [](TZelkorSqlParser& c) { c.DoPrettyPrint(ofhtml); }},
+      {"ofrtf", [](TZelkorSqlParser& c) { c.DoPrettyPrint(ofrtf); }},
+      {"ofCsharp", [](TZelkorSqlParser& c) { c.DoPrettyPrint(ofCsharp); }},
+      {"case conversion", [](TZelkorSqlParser& c) { (void)TLzLangConverter(&c).ToTextModifyCase(); }},
+  };
+  const WideString script =
+      u"SELECT Name, COUNT(*) FROM Emp /* c */ WHERE Id = 1 GROUP BY Name;\r\n"
+      u"BEGIN\r\n  UPDATE Emp SET Name = 'X' WHERE Id = 2;\r\n  Proc(Id);\r\nEND;\r\n/\r\n";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.how);
+    FmtOpt()->SetDefaults();
+    TZelkorSqlParser c(DbVOracle);
+    c.SqlText.SetText(script);
+    c.Parse();
+    std::vector<WideString> before;
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      before.push_back(c.GetSqlStatements()->GetStatement(i)->GetText());
+    }
+    FmtOpt()->SetKeywordCase(kCaseLower);
+    FmtOpt()->SetIdentifierCase(kCaseLower);
+    FmtOpt()->SetFunctionCase(kCaseLower);
+    r.print(c);
+    FmtOpt()->SetDefaults();
+    ASSERT_EQ(c.GetSqlStatements()->GetCount(), static_cast<int32_t>(before.size()));
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      EXPECT_EQ(WideToUtf8(c.GetSqlStatements()->GetStatement(i)->GetText()),
+                WideToUtf8(before[static_cast<size_t>(i)]))
+          << "statement " << i + 1;
+    }
+  }
 }
 
 }  // namespace pipeline_test

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -85,6 +86,11 @@ struct PrintCase {
 inline std::ostream& operator<<(std::ostream& os, const PrintCase& c) { return os << c.input; }
 inline void Defaults(TLzFmtOpt&) {}
 
+inline std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 // One statement printed under the options, and what re-parsing must keep.
 struct Printed {
   std::string text;
@@ -110,10 +116,10 @@ inline Printed Print(const std::string& Sql, OptionSetter Options, bool WithoutC
   if (WithoutComments) {
     EXPECT_FALSE(s->FormatIfMade()->WithComments) << Sql;
   }
-  // Printing writes words in the case the options give them: the tree is
-  // read afterwards.
-  p.tree = TreeDumper().Dump(s->GetParseTreeRoot());
-  p.xml = U8(s->GetAsXml());
+  // The printed text writes words in the case the options give them, and
+  // the tree keeps the case of its input: they are compared without case.
+  p.tree = Lower(TreeDumper().Dump(s->GetParseTreeRoot()));
+  p.xml = Lower(U8(s->GetAsXml()));
   return p;
 }
 

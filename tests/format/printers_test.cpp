@@ -105,8 +105,9 @@ class ExpressionPrinterTest : public test::PrinterTest, public ::testing::WithPa
     TLz_Node* where = q.Raw()->WhereCondition;
     AttachPrinters(where);
     const std::string printed = U8(where->GetPrettyText());
-    // Printing writes the words in the case the options give them.
-    if (tree != nullptr) *tree = test::TreeDumper().Dump(where);
+    // The printed text writes the words in the case the options give them,
+    // the tree keeps its input's: they are compared without case.
+    if (tree != nullptr) *tree = test::Lower(test::TreeDumper().Dump(where));
     return printed;
   }
 };
