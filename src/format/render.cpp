@@ -38,13 +38,6 @@ std::vector<WideString> TextLines(WideStringView text) {
   return lines;
 }
 
-// The token is written as the input holds it: its statement is written in
-// its input layout, or the format keeps the layout.
-bool WrittenVerbatim(const TSourceToken* t, TOutputFormat format) {
-  if (IsKeepLayoutOutputFormat(format)) return true;
-  return t->Statement == nullptr || t->Statement->CannotFormat();
-}
-
 // Markup outside the tags of the highlight elements must not open any.
 void EscapeMarkup(WideString& text) {
   if (text.find_first_of(u"&<>") == WideString::npos) return;
@@ -309,16 +302,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     RenderOutputOf(this).append(Token->TokenText.View());
     return;
   }
-  // Continuation lines of a comment or a rebuilt string start under its
-  // first line; text written as the input holds it stays as it is.
-  const bool reindent =
-      (Token->TokenType == ttBlockComment ||
-       (Token->TokenType == ttString && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0)) &&
-      SpansLines(Token->TokenText) && !WrittenVerbatim(Token, Format);
   if (html || rtf) {
-    if (reindent && Token->TokenType == ttBlockComment) {
-      Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-    }
     if (html) {
       EmitHtmlToken(Token, Format);
     } else {
@@ -341,7 +325,8 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     }
     return;
   }
-  if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
+  // A comment's or a literal's later lines are the user's text: they stay
+  // as the input holds them, wherever the first line now starts.
   RenderOutputOf(this).append(Token->TokenText.View());
 }
 
@@ -396,10 +381,6 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format) {
       element = sfkNumber;
       break;
     case ttString:
-      if (SpansLines(text) && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 &&
-          !WrittenVerbatim(Token, Format)) {
-        text = IndentText(text, TokenColumn(Token, true));
-      }
       ReplaceAll(text, u"&", u"&#38;");
       ReplaceAll(text, u"\"", u"&quot;");
       ReplaceAll(text, u" ", u"&nbsp;");
@@ -525,9 +506,6 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format) {
       return;
     case ttString:
       if (SpansLines(text)) {
-        if ((Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 && !WrittenVerbatim(Token, Format)) {
-          text = IndentText(text, TokenColumn(Token, true));
-        }
         lineByLine(sfkSQString, text);
       } else {
         run(sfkSQString, text);

@@ -67,11 +67,6 @@ void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTo
         ApplyCaseOption(t);
       }
       Out.append(t->TokenText.View());
-    } else if (t->TokenType == ttString && t->TokenCode != kTcLineBreak &&
-               (t->TokenFlags() & kTokenFlagTextRebuilt) == 0 && !MayTakeCaseOption(t)) {
-      // A string as read takes no case and keeps its continuation lines
-      // where they stand: EmitToken would write it as it stands.
-      Out.append(t->TokenText.View());
     } else {
       // It writes where Out ends.
       Statement->EmitToken(t, Format);
