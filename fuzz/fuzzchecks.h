@@ -124,25 +124,16 @@ inline std::vector<TReadToken> ReadTokens(TZelkorSqlParser& Component) {
 }
 
 // Whether a token of the pretty print is the token of the script: of the
-// same kind, a word in any case, a literal and a quoted name as written, a
-// comment as written but for its blanks (its lines are re-indented).
+// same kind, a word in any case; a literal, a quoted name and a comment byte
+// for byte, line breaks included (they are the user's data).
 inline bool SameReadToken(const TReadToken& Script, const TReadToken& Output) {
   if (Script.Type != Output.Type || Script.SqlPlusLine != Output.SqlPlusLine) return false;
   switch (Script.Type) {
     case ttString:
     case ttQuotedIdentifier:
-      return Script.Text == Output.Text;
     case ttBlockComment:
-    case ttLineComment: {
-      const auto solid = [](const std::u16string& text) {
-        std::u16string out;
-        for (char16_t c : text) {
-          if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n') out += c;
-        }
-        return out;
-      };
-      return solid(Script.Text) == solid(Output.Text);
-    }
+    case ttLineComment:
+      return Script.Text == Output.Text;
     default:
       return CompareTextInvariant(Script.Text, Output.Text) == 0;
   }

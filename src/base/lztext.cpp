@@ -316,11 +316,97 @@ WideString NormalizeLineBreaks(WideStringView text) {
   return out;
 }
 
+size_t TSqlCodeLineBreaks::Next() {
+  const WideStringView t = Text_;
+  const size_t n = t.size();
+  size_t i = Pos_;
+  // Every character that opens or ends something is '/' or below: most of
+  // a text passes with one comparison.
+  for (; i < n; ++i) {
+    const WideChar c = t[i];
+    if (c > u'/') continue;
+    size_t end = WideStringView::npos;
+    switch (c) {
+      case kCR:
+        if (i + 1 < n && t[i + 1] == kLF) {
+          Pos_ = i + 2;
+          return i;
+        }
+        continue;
+      case u'\'':
+      case u'"':
+        // A doubled quote closes and opens again: the same run.
+        end = t.find(c, i + 1);
+        break;
+      case u'/':
+        if (i + 1 >= n || t[i + 1] != u'*') continue;
+        end = t.find(u"*/", i + 2);
+        if (end != WideStringView::npos) ++end;
+        break;
+      case u'-':
+        if (i + 1 >= n || t[i + 1] != u'-') continue;
+        // The line break that ends it stands in code.
+        end = t.find_first_of(u"\r\n", i + 2);
+        if (end != WideStringView::npos) --end;
+        break;
+      default:
+        continue;
+    }
+    if (end == WideStringView::npos) {
+      EndsInCode_ = false;
+      break;
+    }
+    i = end;
+  }
+  Pos_ = n;
+  return WideStringView::npos;
+}
+
+namespace {
+
+// The leading blanks and tabs of a line at From, with Shift blanks more,
+// written as tabs and blanks by the tab size.
+size_t AppendLeadAsTabs(WideString& out, WideStringView text, size_t From, size_t Shift,
+                        int32_t TabSize) {
+  size_t run = From, blanks = Shift, tabs = 0;
+  while (run < text.size() && (text[run] == kBlank || text[run] == kTab)) {
+    (text[run] == kTab ? tabs : blanks)++;
+    ++run;
+  }
+  if (TabSize > 0) {
+    tabs += blanks / static_cast<size_t>(TabSize);
+    blanks %= static_cast<size_t>(TabSize);
+  }
+  out.append(tabs, kTab);
+  out.append(blanks, kBlank);
+  return run;
+}
+
+}  // namespace
+
 WideString IndentText(WideStringView text, int32_t count) {
-  const WideString blanks(static_cast<size_t>(std::max(count, 0)), kBlank);
-  WideString out = ReplaceTextW(text, LineBreak, WideString(LineBreak) + blanks, kReplaceAll);
-  out = TrimTrailingBlanks(out);
-  if (FmtOpt()->UseTab) out = BlanksToTabs(out);
+  const size_t shift = static_cast<size_t>(std::max(count, 0));
+  const TLzFmtOpt& opt = *FmtOpt();
+  const bool tabs = opt.UseTab != 0;
+  WideString out;
+  out.reserve(text.size() + 8 * shift);
+  TSqlCodeLineBreaks breaks(text);
+  size_t pos = tabs ? AppendLeadAsTabs(out, text, 0, 0, opt.TabSize) : 0;
+  for (size_t p = breaks.Next(); p != WideStringView::npos; p = breaks.Next()) {
+    out.append(text.substr(pos, p + 2 - pos));
+    pos = p + 2;
+    if (tabs) {
+      pos = AppendLeadAsTabs(out, text, pos, shift, opt.TabSize);
+    } else {
+      out.append(shift, kBlank);
+    }
+  }
+  out.append(text.substr(pos));
+  if (breaks.EndsInCode()) {
+    size_t e = out.size();
+    while (e > 0 && (out[e - 1] == kBlank || out[e - 1] < 10)) --e;
+    out.resize(e);
+  }
   return out;
 }
 

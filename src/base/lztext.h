@@ -153,8 +153,30 @@ WideString JoinWithSpace(WideStringView a, WideStringView b);
 WideString PadText(int32_t width, WideStringView text, bool padRight);
 // The text of a line-break token: one CR LF per CR LF, lone CR or lone LF.
 WideString NormalizeLineBreaks(WideStringView text);
-// Count blanks after every line break; trailing blanks trimmed; leading
-// blanks become tabs when the options ask for tabs.
+// The CR LFs of a text of SQL that stand in its code, one after the other:
+// not inside a string literal ('' doubles a quote), a quoted name ("..."),
+// a block comment or a line comment. Their lines are the user's data, which
+// the routines that re-indent text already built (IndentText, the printers'
+// steps) never shift nor trim. The text is read as code from its start, as
+// text composed of whole tokens is.
+class TSqlCodeLineBreaks {
+ public:
+  explicit TSqlCodeLineBreaks(WideStringView Text) : Text_(Text) {}
+  // The position of the next such CR LF, npos when there is none left.
+  size_t Next();
+  // Once Next gave npos: whether the text ends in code, not inside a
+  // literal, name or comment left open (a line comment runs to the end).
+  bool EndsInCode() const { return EndsInCode_; }
+
+ private:
+  WideStringView Text_;
+  size_t Pos_ = 0;
+  bool EndsInCode_ = true;
+};
+// Count blanks after every line break that stands in the code of the text
+// (TSqlCodeLineBreaks); trailing blanks trimmed unless the text ends inside
+// a literal or comment; leading blanks of the code's lines become tabs when
+// the options ask for tabs.
 WideString IndentText(WideStringView text, int32_t count);
 // Leading runs of blanks and tabs rewritten: TabSize blanks make one tab.
 WideString BlanksToTabs(WideStringView text);

@@ -89,7 +89,7 @@ class TCustomZelkorSqlParser {
   void LayOutStatements();
   // The passes after the layouts: blank lines, comment alignment, trimming,
   // joining test and the regions kept as written.
-  void FinishSpacing(TOutputFormat Format);
+  void FinishSpacing();
   // Rendering, output check, line numbers and the HTML frame. With Finish,
   // neither the statements' separation nor the spacing is done yet, and the
   // loop separates them and has Finish finish the spacing as far as each
@@ -140,8 +140,7 @@ class TCustomZelkorSqlParser {
   // them (Code: a language's source code).
   void SeparateStatement(int32_t I, bool Code);
   void ApplyBlankLinePolicy();
-  // KeepCommentLayout: the comments' texts are written as the input holds them.
-  void AlignComments(bool KeepCommentLayout = false);
+  void AlignComments();
   void TrimSpacesAtLineEnds();
   void SeparateJoiningTokens();
   void RestoreNoFormatRegions();

@@ -31,12 +31,11 @@ constexpr bool IsKeepCaseOutputFormat(int32_t f) {
 }
 
 // Plain output outside one-line mode writes a token's text as it stands,
-// after the case option, unless it is a comment or a string (either may be
-// indented again) or a line continuation (written as its raw text). The
-// statement's render loop writes such tokens itself, as EmitToken would.
+// after the case option, unless it is a line continuation (written as its
+// raw text): a comment or a literal too, whose later lines are the user's.
+// The statement's render loop writes such tokens itself, as EmitToken would.
 inline bool WrittenAsItStands(const TSourceToken* Token) {
-  return Token->TokenType != ttBlockComment && Token->TokenType != ttString &&
-         Token->TokenCode != kTcLineBreak;
+  return Token->TokenCode != kTcLineBreak;
 }
 
 // Reads a list's tokens by position, stepping through the slots where the
@@ -190,7 +189,7 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate);
 // The component's passes over the tokens after the layout (its blank-line
 // policy, comment alignment, trimming and joining test) in one read of List,
 // with the result of running them one after the other.
-void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout);
+void FinishTokenSpacing(TSourceTokenList* List);
 
 // The passes over the tokens after the layout, those asked for, in one read
 // of List: the blank-line policy (BlankLineOption 0 to 2), the comment
@@ -209,11 +208,10 @@ class TTokenSpacingFinish {
     bool Separate = false;
     uint8_t BlankLineOption = 3;
     bool AlignComments = false;
-    bool KeepCommentLayout = false;
   };
   TTokenSpacingFinish(TSourceTokenList* List, TSteps Steps) : FList(List), FSteps(Steps) {}
   // All of FinishTokenSpacing's passes.
-  TTokenSpacingFinish(TSourceTokenList* List, bool KeepCommentLayout);
+  explicit TTokenSpacingFinish(TSourceTokenList* List);
   // Reads on until every token before Position is final, and to the end of
   // the script when no solid token follows.
   void FinishBefore(int32_t Position);

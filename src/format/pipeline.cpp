@@ -245,11 +245,11 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   // statement as they are written: the tokens are read once while they are
   // in the caches, not once for each.
   if (CanParseAsSplit() && !OnBeforeFormatOutput && !FNoFormatMarks) {
-    TTokenSpacingFinish finish(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
+    TTokenSpacingFinish finish(SourceTokenList.get());
     RenderStatements(Format, &finish);
   } else {
     SeparateStatements(Format);
-    FinishSpacing(Format);
+    FinishSpacing();
     if (OnBeforeFormatOutput) OnBeforeFormatOutput(this);
     RenderStatements(Format);
   }
@@ -318,7 +318,7 @@ TLzTokenBoundsVisitor& TCustomZelkorSqlParser::BoundsWalker() {
 void TCustomZelkorSqlParser::PreFormat(TOutputFormat Format) {
   LayOutStatements();
   SeparateStatements(Format);
-  FinishSpacing(Format);
+  FinishSpacing();
 }
 
 void TCustomZelkorSqlParser::LayOutStatements() {
@@ -337,10 +337,10 @@ void TCustomZelkorSqlParser::LayOutStatements() {
   GroupMssqlSetDeclare();
 }
 
-void TCustomZelkorSqlParser::FinishSpacing(TOutputFormat Format) {
+void TCustomZelkorSqlParser::FinishSpacing() {
   // The blank-line policy, the comment alignment, the trimming and the
   // joining test in one read of the tokens.
-  FinishTokenSpacing(SourceTokenList.get(), IsKeepLayoutOutputFormat(Format));
+  FinishTokenSpacing(SourceTokenList.get());
   RestoreNoFormatRegions();
 }
 

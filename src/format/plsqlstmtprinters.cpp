@@ -1,14 +1,10 @@
 #include "format/plsqlstmtprinters.h"
 
-#include <exception>
-
 #include "base/lztext.h"
-#include "engine/lzsqlparser.h"
 #include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "parse/oracle/oraclesqlstatement.h"
-#include "platform/tntstringlist.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
 
@@ -256,78 +252,16 @@ WideString TLzPlsql_FetchStmtPP::GetPrettyText() {
 
 // ---- EXECUTE IMMEDIATE -------------------------------------------------------------------
 
-namespace plsqlpp {
-
-TLineNumbersOff::TLineNumbersOff()
-    : Saved_(FmtOpt()->ShowLineNumber()), SavedChanged_(FmtOpt()->Changed) {
-  FmtOpt()->SetShowLineNumber(0);
-}
-
-// The options are as the user left them, the mark of a change included.
-TLineNumbersOff::~TLineNumbersOff() {
-  FmtOpt()->SetShowLineNumber(Saved_);
-  FmtOpt()->Changed = SavedChanged_;
-}
-
-bool UndoubleQuotes(WideStringView Body, WideString& Text) {
-  Text.clear();
-  Text.reserve(Body.size());
-  for (size_t i = 0; i < Body.size(); ++i) {
-    if (Body[i] == u'\'') {
-      if (i + 1 >= Body.size() || Body[i + 1] != u'\'') return false;
-      ++i;
-    }
-    Text.push_back(Body[i]);
-  }
-  return true;
-}
-
-WideString DoubleQuotes(WideStringView Text) {
-  WideString out;
-  out.reserve(Text.size() + 8);
-  for (char16_t c : Text) {
-    if (c == u'\'') out.push_back(u'\'');
-    out.push_back(c);
-  }
-  return out;
-}
-
-WideString FormatDynamicSql(WideStringView Literal) {
-  const WideString kept(Literal);
-  if (Literal.size() <= 2 || Literal.front() != u'\'' || Literal.back() != u'\'') return kept;
-  WideString inner;
-  if (!UndoubleQuotes(Literal.substr(1, Literal.size() - 2), inner)) return kept;
-  WideString formatted;
-  try {
-    TZelkorSqlParser c(DbVOracle);
-    c.SqlText.SetText(inner);
-    const TLineNumbersOff noNumbers;
-    if (c.PrettyPrint() != 0) return kept;
-    const TTntStringList& lines = c.GetFormattedSqlText();
-    for (int32_t i = 0; i < lines.Count(); ++i) {
-      formatted += lines[i];
-      formatted += LineBreak;
-    }
-  } catch (const std::exception&) {
-    return kept;
-  }
-  // Blanks alone format to nothing: the literal keeps them.
-  if (TrimmedView(formatted).empty()) return kept;
-  TPPText t;
-  t.Add(u"'").Fix(DoubleQuotes(formatted), 1).Add(u"'");
-  return std::move(t.Text);
-}
-
-}  // namespace plsqlpp
-
 WideString TLzPlsql_ExecImmeStmtPP::GetPrettyText() {
   WideString text;
   auto* s = plsqlpp::OwnerAs<TLzPlsql_ExecImmeStmt>(*this, text);
   if (s == nullptr) return text;
-  const WideString dynamicSql = plsqlpp::FormatDynamicSql(TrimmedView(plsqlpp::Child(s->DynamicSql)));
+  // The dynamic statement is the user's text, a literal as it is written:
+  // laid out anew it would be another value.
+  const WideString dynamicSql = plsqlpp::Child(s->DynamicSql);
   TPPText t;
   t.Add(Tok(Kw(s, 0))).Blank().Add(Tok(Kw(s, 1))).Blank();
-  t.Fix(dynamicSql, 18);
+  t.Fix(TrimmedView(dynamicSql), 18);
   if (s->IntoList != nullptr) {
     if (s->BulkToken != nullptr) {
       plsqlpp::BlankTok(t, s->BulkToken);

@@ -55,9 +55,10 @@ class TPPText {
     Text.append(LineBreak);
     return *this;
   }
-  // IndentText(x, n) appended: n blanks after every line break of x, the
-  // trailing blanks of x dropped, tabs for leading blanks when the options
-  // ask for them.
+  // IndentText(x, n) appended: n blanks after every line break of x's code
+  // (a literal's, a quoted name's or a comment's lines stay as they are),
+  // the trailing blanks of x dropped, tabs for leading blanks when the
+  // options ask for them.
   TPPText& Fix(WideStringView x, int32_t n) {
     if (FmtOpt()->UseTab) {
       Text += IndentText(x, n);
@@ -65,18 +66,15 @@ class TPPText {
     }
     const size_t start = Text.size();
     const size_t shift = n > 0 ? static_cast<size_t>(n) : 0;
+    TSqlCodeLineBreaks breaks(x);
     size_t pos = 0;
-    while (true) {
-      const size_t p = x.find(LineBreak, pos);
-      if (p == WideStringView::npos) {
-        Text.append(x.substr(pos));
-        break;
-      }
-      Text.append(x.substr(pos, p + LineBreak.size() - pos));
+    for (size_t p = breaks.Next(); p != WideStringView::npos; p = breaks.Next()) {
+      Text.append(x.substr(pos, p + 2 - pos));
       Text.append(shift, u' ');
-      pos = p + LineBreak.size();
+      pos = p + 2;
     }
-    TrimEnd(start);
+    Text.append(x.substr(pos));
+    if (breaks.EndsInCode()) TrimEnd(start);
     return *this;
   }
   TPPText& Hang(WideStringView x) { return Fix(x, Column()); }

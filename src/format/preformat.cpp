@@ -107,9 +107,10 @@ void ApplyBlankLinesAt(const TSourceTokenList* List, int32_t I, const TSourceTok
 // The comment alignment at comment T, position I of the N tokens of List.
 // AlignedUpTo is the end of the run of comments and blanks already aligned:
 // its comments all follow the one code token, so each run is read once. It
-// writes only the blanks before comments at I and after, and T's text.
+// writes only the blanks before comments at I and after: a comment's text is
+// the user's, written as the input holds it.
 void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* T,
-                    int32_t& AlignedUpTo, bool KeepCommentLayout) {
+                    int32_t& AlignedUpTo) {
   if (I >= AlignedUpTo && LineBreaksBefore(T) > 0 && LineBreaksAfter(T) > 0) {
     // The comments on lines of their own take the indentation of the code
     // that follows them.
@@ -132,16 +133,6 @@ void AlignCommentAt(TSourceTokenList* List, int32_t N, int32_t I, TSourceToken* 
         }
       }
     }
-  }
-  // Text written as the input holds it keeps its continuation lines.
-  if (T->TokenType == ttBlockComment && !KeepCommentLayout &&
-      T->TokenText.find_first_of(u"\r\n") != WideString::npos && T->Statement != nullptr &&
-      !T->Statement->CannotFormat()) {
-    // The continuation lines lose the comment's input column, so that
-    // the renderer can put them under its new one; formatting the output
-    // again then gives the same text.
-    T->SetTokenText(T->ColumnNo >= 1 ? OutdentLines(T->TokenText, T->ColumnNo - 1)
-                                     : OutdentTokenText(T));
   }
 }
 
@@ -483,10 +474,9 @@ void TCustomZelkorSqlParser::ApplyBlankLinePolicy() {
   TTokenSpacingFinish(SourceTokenList.get(), steps).Finish();
 }
 
-void TCustomZelkorSqlParser::AlignComments(bool KeepCommentLayout) {
+void TCustomZelkorSqlParser::AlignComments() {
   TTokenSpacingFinish::TSteps steps;
   steps.AlignComments = true;
-  steps.KeepCommentLayout = KeepCommentLayout;
   TTokenSpacingFinish(SourceTokenList.get(), steps).Finish();
 }
 
@@ -505,13 +495,10 @@ void TrimAndSeparateTokens(TSourceTokenList* List, bool Trim, bool Separate) {
   TTokenSpacingFinish(List, steps).Finish();
 }
 
-void FinishTokenSpacing(TSourceTokenList* List, bool KeepCommentLayout) {
-  TTokenSpacingFinish(List, KeepCommentLayout).Finish();
-}
+void FinishTokenSpacing(TSourceTokenList* List) { TTokenSpacingFinish(List).Finish(); }
 
-TTokenSpacingFinish::TTokenSpacingFinish(TSourceTokenList* List, bool KeepCommentLayout)
-    : TTokenSpacingFinish(List, TSteps{true, true, FmtOpt()->BlankLineOption, true,
-                                       KeepCommentLayout}) {}
+TTokenSpacingFinish::TTokenSpacingFinish(TSourceTokenList* List)
+    : TTokenSpacingFinish(List, TSteps{true, true, FmtOpt()->BlankLineOption, true}) {}
 
 void TTokenSpacingFinish::Finish() {
   if (FList == nullptr) return;
@@ -592,7 +579,7 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
         }
         continue;
       }
-      if (align) AlignCommentAt(List, n, i, t, alignedUpTo, Steps.KeepCommentLayout);
+      if (align) AlignCommentAt(List, n, i, t, alignedUpTo);
     }
     // Read once for both steps: the trimming changes only fields that are
     // not read again after it.

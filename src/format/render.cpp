@@ -38,13 +38,6 @@ std::vector<WideString> TextLines(WideStringView text) {
   return lines;
 }
 
-// The token is written as the input holds it: its statement is written in
-// its input layout, or the format keeps the layout.
-bool WrittenVerbatim(const TSourceToken* t, TOutputFormat format) {
-  if (IsKeepLayoutOutputFormat(format)) return true;
-  return t->Statement == nullptr || t->Statement->CannotFormat();
-}
-
 // Markup outside the tags of the highlight elements must not open any.
 void EscapeMarkup(WideString& text) {
   if (text.find_first_of(u"&<>") == WideString::npos) return;
@@ -310,16 +303,7 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     AppendCasedText(RenderOutputOf(this), Token, caseOption);
     return;
   }
-  // Continuation lines of a comment or a rebuilt string start under its
-  // first line; text written as the input holds it stays as it is.
-  const bool reindent =
-      (Token->TokenType == ttBlockComment ||
-       (Token->TokenType == ttString && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0)) &&
-      SpansLines(Token->TokenText) && !WrittenVerbatim(Token, Format);
   if (html || rtf) {
-    if (reindent && Token->TokenType == ttBlockComment) {
-      Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
-    }
     if (html) {
       EmitHtmlToken(Token, Format, caseOption);
     } else {
@@ -344,7 +328,8 @@ void TLz_Node::EmitToken(TSourceToken* Token, TOutputFormat Format) {
     }
     return;
   }
-  if (reindent) Token->TokenText = IndentText(Token->TokenText, TokenColumn(Token, true));
+  // A comment's or a literal's later lines are the user's text: they stay
+  // as the input holds them, wherever the first line now starts.
   AppendCasedText(RenderOutputOf(this), Token, caseOption);
 }
 
@@ -400,10 +385,6 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format, uint8_t 
       element = sfkNumber;
       break;
     case ttString:
-      if (SpansLines(text) && (Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 &&
-          !WrittenVerbatim(Token, Format)) {
-        text = IndentText(text, TokenColumn(Token, true));
-      }
       ReplaceAll(text, u"&", u"&#38;");
       ReplaceAll(text, u"\"", u"&quot;");
       ReplaceAll(text, u" ", u"&nbsp;");
@@ -530,9 +511,6 @@ void TLz_Node::EmitRtfToken(TSourceToken* Token, TOutputFormat Format, uint8_t C
       return;
     case ttString:
       if (SpansLines(text)) {
-        if ((Token->TokenFlags() & kTokenFlagTextRebuilt) != 0 && !WrittenVerbatim(Token, Format)) {
-          text = IndentText(text, TokenColumn(Token, true));
-        }
         lineByLine(sfkSQString, text);
       } else {
         run(sfkSQString, text);

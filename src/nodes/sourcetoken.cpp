@@ -531,19 +531,4 @@ WideString NameTextWithComments(TSourceToken* Token) {
   return text;
 }
 
-WideString OutdentTokenText(const TSourceToken* Token) {
-  int32_t indent = 0;
-  const TSourceTokenList* list = Token->OwnerList;
-  const int32_t pos = Token->PosInList;
-  if (list != nullptr && pos > 0 && pos < list->Count()) {
-    const TSourceToken* before = list->GetToken(pos - 1);
-    if (before->TokenType == ttWhiteSpace) {
-      indent = static_cast<int32_t>(before->TokenText.size());
-    } else if (before->TokenType == ttLineBreak) {
-      indent = TrailingBlankCount(before->TokenText);
-    }
-  }
-  return OutdentLines(Token->TokenText, indent);
-}
-
 }  // namespace lz

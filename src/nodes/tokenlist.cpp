@@ -1027,7 +1027,8 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
           }
           break;
         case ttBlockComment:
-          leading += OutdentTokenText(t);
+          // A comment is the user's text: its lines as written.
+          leading += t->TokenText;
           if (nextIsBlankLine && blankOption == 0) leading += LineBreak;
           break;
         default:
@@ -1113,7 +1114,7 @@ WideString TSourceTokenList::GetRangeTextWithComments(int32_t First, int32_t Las
       }
       kept = trailing.size();
     } else if (t->TokenType == ttBlockComment) {
-      trailing += IndentText(OutdentTokenText(t), LastLineLength(trailing));
+      trailing += t->TokenText;
       kept = trailing.size();
     } else {
       break;

@@ -1213,9 +1213,6 @@ inline bool MayTakeCaseOption(const TSourceToken* Token) {
 // The token's text with its comments, cased as a name even when a word of
 // the language spells it (a column named TYPE); nil gives an empty text.
 WideString NameTextWithComments(TSourceToken* Token);
-// The token's text with its continuation lines outdented by the indentation
-// that stood before the token.
-WideString OutdentTokenText(const TSourceToken* Token);
 
 // ---- nodes -------------------------------------------------------------------------
 

@@ -166,6 +166,37 @@ TEST_F(TextTest, IndentingAndTabs) {
   EXPECT_EQ(OutdentLines(u"   a", 3), u"   a");
 }
 
+// Re-indenting shifts the lines of the code only: the lines of a literal, a
+// quoted name or a comment are the user's, neither shifted nor trimmed.
+TEST_F(TextTest, IndentingLeavesLiteralsAndCommentsAlone) {
+  struct Row {
+    const char16_t* text;
+    const char16_t* indented;  // by 2
+  };
+  const Row rows[] = {
+      {u"a = 'x\r\n  y  '\r\nb", u"a = 'x\r\n  y  '\r\n  b"},
+      {u"'it''s\r\n x'\r\nb", u"'it''s\r\n x'\r\n  b"},
+      {u"\"n\r\n m\"\r\nb", u"\"n\r\n m\"\r\n  b"},
+      {u"/* a\r\n   b */\r\nc", u"/* a\r\n   b */\r\n  c"},
+      {u"/* it's */\r\nb", u"/* it's */\r\n  b"},
+      // A quote in a line comment opens nothing; its line break is code.
+      {u"-- it's\r\nb\r\nc", u"-- it's\r\n  b\r\n  c"},
+      {u"a - b / c\r\nd", u"a - b / c\r\n  d"},
+      // The end of a text left inside a literal or a comment keeps its blanks.
+      {u"x\r\n'a\r\n  ", u"x\r\n  'a\r\n  "},
+      {u"x -- c  ", u"x -- c  "},
+      {u"x /* c\r\n  ", u"x /* c\r\n  "},
+      {u"x  \r\n", u"x  \r\n"},
+      {u"x\r\n  ", u"x\r\n"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(IndentText(r.text, 2), r.indented) << WideToUtf8(r.text);
+  }
+  FmtOpt()->TabSize = 2;
+  FmtOpt()->UseTab = 1;
+  EXPECT_EQ(IndentText(u"  a\r\n'x\r\n    y'\r\n  b", 4), u"\ta\r\n\t\t'x\r\n    y'\r\n\t\t\tb");
+}
+
 TEST_F(TextTest, QuotesSplittingAndReplacing) {
   EXPECT_EQ(StripQuotes(u"[\"x\"]"), u"x");
   EXPECT_EQ(StripQuotes(u" \" \" "), u"");

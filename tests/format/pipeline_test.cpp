@@ -1262,9 +1262,11 @@ TEST_F(PrettyPrintTest, NothingOfTheScriptIsLostOrChanged) {
       {u"select 1 from dual;\nprompt hello\n;\nselect 2 from dual;", nullptr},
       // A SQL*Plus word that did not start its line is no command.
       {u"select 1 from dual;l;", u"SELECT 1\r\nFROM   dual; l;"},
-      // Only blanks and tabs indent the lines of a comment.
+      // A comment's lines are the user's: written as they stand.
       {u"select 1 /* a\n\x01\x01" u"b */ from dual",
-       u"SELECT 1 /* a\r\n         \x01\x01" u"b */\r\nFROM   dual"},
+       u"SELECT 1 /* a\r\n\x01\x01" u"b */\r\nFROM   dual"},
+      {u"select 1,\n  /* a\n     b */ 2 from dual",
+       u"SELECT 1,\r\n       /* a\r\n     b */ 2\r\nFROM   dual"},
       {u"select 1 from dual;\n  /* a\n  \t\x01" u"b */\nselect 2 from dual;", nullptr},
       // A quoted name is another name in another case.
       {u"select \"my_func\"(1) from dual", u"SELECT \"my_func\"(1)\r\nFROM   dual"},

@@ -1,5 +1,5 @@
 // The printers of the simple PL/SQL statements, of EXECUTE IMMEDIATE with
-// its formatted dynamic statement, of a whole PL/SQL unit and of a SQL*Plus
+// its dynamic statement as written, of a whole PL/SQL unit and of a SQL*Plus
 // line; and the Oracle PL/SQL scripts printed and formatted whole.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -115,41 +114,32 @@ INSTANTIATE_TEST_SUITE_P(
         // before it are the statement list's.
         StmtCase{"x /* c */  y;", "x /* c */  y;"}));
 
-// EXECUTE IMMEDIATE: a quoted dynamic statement is formatted by a component
-// of its own under the opening quote; what is not one literal of a statement
-// that formats stays as written.
+// EXECUTE IMMEDIATE: the dynamic statement as written, a literal byte for
+// byte (its value is the user's); an expression's later lines of code under
+// its start.
 INSTANTIATE_TEST_SUITE_P(
     ExecuteImmediate, SimpleStatementRows,
     ::testing::Values(
-        // Later lines at column 19, the closing quote alone at column 18.
+        StmtCase{"EXECUTE IMMEDIATE 'TRUNCATE TABLE stage_t';",
+                 "EXECUTE IMMEDIATE 'TRUNCATE TABLE stage_t';"},
         StmtCase{"EXECUTE IMMEDIATE 'select 1 from dual';",
-                 "EXECUTE IMMEDIATE 'SELECT 1\n"
-                 "                   FROM   dual\n"
-                 "                  ';"},
+                 "EXECUTE IMMEDIATE 'select 1 from dual';"},
         StmtCase{"EXECUTE IMMEDIATE v_sql;", "EXECUTE IMMEDIATE v_sql;"},
-        // A literal of several lines is one literal all the same.
-        StmtCase{"EXECUTE IMMEDIATE 'select a\n  from t';",
-                 "EXECUTE IMMEDIATE 'SELECT a\n"
-                 "                   FROM   t\n"
-                 "                  ';"},
-        // Doubled quotes are one quote to the inner parse and doubled again
-        // on the way back: the statement keeps its meaning.
+        // A literal of several lines keeps them, blanks included.
+        StmtCase{"EXECUTE IMMEDIATE 'select a  \n  from t';",
+                 "EXECUTE IMMEDIATE 'select a  \n  from t';"},
         StmtCase{"EXECUTE IMMEDIATE 'select * from t where a = ''x''';",
-                 "EXECUTE IMMEDIATE 'SELECT *\n"
-                 "                   FROM   t\n"
-                 "                   WHERE  a = ''x''\n"
-                 "                  ';"},
-        // Quotes that are not doubled: several literals joined, printed as
-        // the expression they are.
+                 "EXECUTE IMMEDIATE 'select * from t where a = ''x''';"},
+        // Several literals joined: the expression's lines under its start,
+        // the literals' own lines as they are.
         StmtCase{"EXECUTE IMMEDIATE 'select ' || c || ' from t';",
                  "EXECUTE IMMEDIATE 'select '\n"
                  "                  ||c\n"
                  "                  ||' from t';"},
-        // A text that does not parse stays the literal.
-        StmtCase{"EXECUTE IMMEDIATE 'not a statement at all';",
-                 "EXECUTE IMMEDIATE 'not a statement at all';"},
+        StmtCase{"EXECUTE IMMEDIATE 'select\n a' || c;",
+                 "EXECUTE IMMEDIATE 'select\n a'\n"
+                 "                  ||c;"},
         StmtCase{"EXECUTE IMMEDIATE ''' ''';", "EXECUTE IMMEDIATE ''' ''';"},
-        // Blanks alone are no statement to lay out.
         StmtCase{"EXECUTE IMMEDIATE '   ';", "EXECUTE IMMEDIATE '   ';"},
         StmtCase{"EXECUTE IMMEDIATE s INTO a, b;", "EXECUTE IMMEDIATE s INTO a, b;"},
         // USING on the next line one blank in, the arguments by their commas.
@@ -157,55 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "EXECUTE IMMEDIATE s\n USING IN a,OUT b,IN OUT c,d;"},
         StmtCase{"EXECUTE IMMEDIATE s USING a RETURNING INTO r;",
                  "EXECUTE IMMEDIATE s\n USING a\nRETURNING INTO r;"}));
-
-// Line numbers asked for the script never land inside the formatted
-// literal, and are asked for again afterwards.
-TEST_F(PlsqlStmtPrinterTest, DynamicSqlIsFormattedWithoutLineNumbers) {
-  FmtOpt()->SetShowLineNumber(1);
-  FirstStatement s("EXECUTE IMMEDIATE 'select 1 from dual';");
-  EXPECT_EQ(s.Text(),
-            "EXECUTE IMMEDIATE 'SELECT 1\n"
-            "                   FROM   dual\n"
-            "                  ';");
-  EXPECT_EQ(FmtOpt()->ShowLineNumber(), 1);
-}
-
-TEST_F(PlsqlStmtPrinterTest, LineNumbersComeBackWhenTheInnerRunThrows) {
-  FmtOpt()->SetShowLineNumber(1);
-  FmtOpt()->Changed = 0;
-  try {
-    const plsqlpp::TLineNumbersOff off;
-    EXPECT_EQ(FmtOpt()->ShowLineNumber(), 0);
-    throw std::runtime_error("inner run failed");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(FmtOpt()->ShowLineNumber(), 1);
-  EXPECT_EQ(FmtOpt()->Changed, 0);
-}
-
-// Undoubling is exact only for one literal's body: a lone quote means the
-// text is not one literal.
-TEST_F(PlsqlStmtPrinterTest, QuotesGoRoundOnlyForOneLiteral) {
-  struct Row {
-    const char16_t* body;
-    bool one;
-    const char16_t* inner;
-  };
-  const Row rows[] = {
-      {u"select 1 from dual", true, u"select 1 from dual"},
-      {u"a = ''x''", true, u"a = 'x'"},
-      {u"''''", true, u"''"},
-      {u"select ' || c || ' from t", false, u""},
-      {u"it''s'", false, u""},
-  };
-  for (const Row& r : rows) {
-    WideString inner;
-    EXPECT_EQ(plsqlpp::UndoubleQuotes(r.body, inner), r.one) << U8(r.body);
-    if (!r.one) continue;
-    EXPECT_EQ(inner, WideString(r.inner));
-    EXPECT_EQ(plsqlpp::DoubleQuotes(inner), WideString(r.body));
-  }
-}
 
 // An embedded statement the SQL parser cannot read prints its tokens
 // without the comments between them.
@@ -414,15 +355,14 @@ TEST_F(PlsqlStmtPrinterTest, ScriptsFormatAndKeepTheUnitThatDoesNotParse) {
   }
 }
 
-// A tree compared by its words: no case, and no blanks inside literals (the
-// dynamic statement of EXECUTE IMMEDIATE is laid out anew).
+// A tree compared without case; literals byte for byte all the same, since
+// a case option changes no literal.
 std::string ByItsWords(const std::string& Dump) {
   std::string out;
   bool quoted = false;
   for (char ch : Dump) {
     if (ch == '\'') quoted = !quoted;
-    if (quoted && (ch == ' ' || ch == '\r' || ch == '\n' || ch == '\t')) continue;
-    out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    out += quoted ? ch : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   }
   return out;
 }

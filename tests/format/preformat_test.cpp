@@ -192,7 +192,7 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     WideString Text;
     bool operator==(const TSpacing&) const = default;
   };
-  const auto run = [&](uint8_t option, bool keep, bool inTurn) {
+  const auto run = [&](uint8_t option, bool inTurn) {
     FmtOpt()->BlankLineOption = option;
     TZelkorSqlParser p{DbVOracle};
     p.SqlText.SetText(script);
@@ -201,10 +201,10 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     TSourceTokenList& list = *p.GetSourceTokenList();
     if (inTurn) {
       p.ApplyBlankLinePolicy();
-      p.AlignComments(keep);
+      p.AlignComments();
       TrimAndSeparateTokens(&list, true, true);
     } else {
-      FinishTokenSpacing(&list, keep);
+      FinishTokenSpacing(&list);
     }
     std::vector<TSpacing> spacing;
     for (int32_t i = 0; i < list.Count(); ++i) {
@@ -215,15 +215,12 @@ TEST_F(PassTest, FinishingInOneReadMatchesThePassesInTurn) {
     return spacing;
   };
   for (const uint8_t option : {0, 1, 2, 3}) {
-    for (const bool keep : {false, true}) {
-      const std::vector<TSpacing> inTurn = run(option, keep, true);
-      const std::vector<TSpacing> oneRead = run(option, keep, false);
-      ASSERT_EQ(inTurn.size(), oneRead.size());
-      for (size_t i = 0; i < inTurn.size(); ++i) {
-        EXPECT_EQ(inTurn[i], oneRead[i])
-            << "option " << int{option} << " keep " << keep << " token " << i << " "
-            << WideToUtf8(inTurn[i].Text);
-      }
+    const std::vector<TSpacing> inTurn = run(option, true);
+    const std::vector<TSpacing> oneRead = run(option, false);
+    ASSERT_EQ(inTurn.size(), oneRead.size());
+    for (size_t i = 0; i < inTurn.size(); ++i) {
+      EXPECT_EQ(inTurn[i], oneRead[i]) << "option " << int{option} << " token " << i << " "
+                                       << WideToUtf8(inTurn[i].Text);
     }
   }
 }

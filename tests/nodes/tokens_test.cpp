@@ -54,9 +54,11 @@ TEST_F(TokenTest, RangeTextCarriesTheCommentsAround) {
        u"SELECT 1\r\n-- end\r\n/* more */"},
       // One-line mode turns line comments into block comments.
       {u"-- a\r\nselect 1", u"select", u"1", 0, 0, 0, 1, u"/* -- a */\r\nSELECT 1"},
-      // Block comments lose the indentation they had in the script.
+      // A block comment is the user's text: its lines as written.
       {u"   /* x\r\n      y */\r\nselect 1", u"select", u"1", 0, 0, 0, 0,
-       u"/* x\r\n   y */\r\nSELECT 1"},
+       u"/* x\r\n      y */\r\nSELECT 1"},
+      {u"select 1 /* x\r\n  y */", u"select", u"1", 0, 0, 0, 0,
+       u"SELECT 1 /* x\r\n  y */"},
       // Blank lines inside the range follow the option too.
       {u"select\r\n\r\n1", u"select", u"1", 0, 0, 0, 0, u"SELECT\r\n1"},
   };

@@ -5,7 +5,8 @@
 // dialect's defaults. LZ_UPDATE_GOLDEN=1 writes the outputs instead of
 // comparing them. Oracle inputs also go round: every parsed statement's
 // rebuilt text and printed text, and the pretty printed script, parse again
-// to the same trees.
+// to the same trees and give the input's literals, quoted names and
+// comments byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -343,6 +344,42 @@ INSTANTIATE_TEST_SUITE_P(Mysql, GoldenTest, ::testing::ValuesIn(CasesOf(kMysql))
 INSTANTIATE_TEST_SUITE_P(Db2, GoldenTest, ::testing::ValuesIn(CasesOf(kDb2)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Access, GoldenTest, ::testing::ValuesIn(CasesOf(kAccess)), CaseName);
 
+// The user's data in a token list, in order: every string literal, quoted
+// name and comment (but with Comments false) from the first code token to
+// the last (the whole list with Whole), each on one line. Every output
+// writes them byte for byte.
+std::vector<std::string> UserData(const TSourceTokenList* list, bool Whole, bool Comments = true) {
+  int32_t first = 0, last = list->Count() - 1;
+  if (!Whole) {
+    while (first <= last && !list->GetToken(first)->IsSolid()) ++first;
+    while (last >= first && !list->GetToken(last)->IsSolid()) --last;
+  }
+  std::vector<std::string> data;
+  for (int32_t i = first; i <= last; ++i) {
+    const TSourceToken* t = list->GetToken(i);
+    if (t->TokenType == ttString || t->TokenType == ttQuotedIdentifier ||
+        (Comments && (t->TokenType == ttBlockComment || t->TokenType == ttLineComment))) {
+      data.push_back(std::string(EnumName(t->TokenType)) + " \"" +
+                     OneLine(t->GetTokenText().View()) + "\"");
+    }
+  }
+  return data;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+// The literals, quoted names and comments of Output are those of Input.
+void ExpectSameUserData(const std::vector<std::string>& Input,
+                        const std::vector<std::string>& Output, const char* What) {
+  EXPECT_EQ(Input, Output) << What
+                           << " changed a literal, quoted name or comment (- input, + output):\n"
+                           << Diff(Joined(Input), Joined(Output));
+}
+
 // Parse, rebuild the text, parse it again: the same tree. Words may change
 // case in the rebuilt text, so the trees are compared without case; the
 // rebuilt text writes START WITH before CONNECT BY, so their source order is
@@ -367,29 +404,33 @@ std::string Comparable(std::string dump) {
   return dump;
 }
 
-// The lines (1-based) that follow a "no round trip" comment.
-std::vector<int32_t> ExemptLines(const std::string& script) {
+// The lines (1-based) that follow a "no round trip" comment, or another
+// marker.
+std::vector<int32_t> ExemptLines(const std::string& script,
+                                 const std::string& marker = "-- no round trip") {
   std::vector<int32_t> lines;
   std::istringstream in(script);
   std::string line;
   for (int32_t n = 1; std::getline(in, line); ++n) {
-    if (line.rfind("-- no round trip", 0) == 0) lines.push_back(n + 1);
+    if (line.rfind(marker, 0) == 0) lines.push_back(n + 1);
   }
   return lines;
 }
 
+bool StartsOn(const TCustomSqlStatement* s, const std::vector<int32_t>& lines) {
+  const TSourceToken* start = s->GetFirstToken();
+  return start != nullptr && std::find(lines.begin(), lines.end(), start->LineNo) != lines.end();
+}
+
 TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
   const Case& c = GetParam();
-  const std::vector<int32_t> exempt = ExemptLines(ReadFile(c.sql));
+  const std::string script = ReadFile(c.sql);
+  const std::vector<int32_t> exempt = ExemptLines(script);
+  const std::vector<int32_t> commentsDropped = ExemptLines(script, "-- comments not rebuilt");
   ScriptRun first(c.dialect->vendor, Script(c));
   for (int32_t i = 0; i < first.Count(); ++i) {
     TCustomSqlStatement* s = first.Statement(i);
-    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
-    const TSourceToken* start = s->GetFirstToken();
-    if (start != nullptr &&
-        std::find(exempt.begin(), exempt.end(), start->LineNo) != exempt.end()) {
-      continue;
-    }
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr || StartsOn(s, exempt)) continue;
     const WideString text = s->GetText();
     SCOPED_TRACE("statement " + std::to_string(i + 1) + ", rebuilt as:\n" + Lf(text));
     ScriptRun again(c.dialect->vendor, WithTerminator(s, text));
@@ -400,6 +441,9 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
     const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + rebuilt text's parse):\n"
                              << Diff(before, after);
+    const bool comments = !StartsOn(s, commentsDropped);
+    ExpectSameUserData(UserData(s->SourceTokens, false, comments),
+                       UserData(r->SourceTokens, false, comments), "the rebuilt text");
     // ...and the rebuilt text is rebuilt the same again, byte for byte: with
     // its terminator, and alone, where its last token ends the script.
     EXPECT_EQ(r->GetText(), text);
@@ -418,6 +462,8 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
   ScriptRun first(c.dialect->vendor, script);
   const std::string formatted = Formatted(c.dialect->vendor, script, ofSql);
   ScriptRun again(c.dialect->vendor, Utf8ToWide(formatted));
+  ExpectSameUserData(UserData(first.c.GetSourceTokenList(), true),
+                     UserData(again.c.GetSourceTokenList(), true), "the pretty print");
   ASSERT_EQ(again.Count(), first.Count()) << formatted;
   for (int32_t i = 0; i < first.Count(); ++i) {
     TCustomSqlStatement* s = first.Statement(i);
@@ -432,58 +478,6 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
   }
 }
 
-// A string literal with its blank runs and line breaks as one blank, and
-// none next to its quotes.
-std::string CollapsedLiteral(const std::string& literal) {
-  std::string out;
-  for (size_t i = 0; i < literal.size(); ++i) {
-    const char ch = literal[i];
-    const bool blank = ch == ' ' || ch == '\r' || ch == '\n' || ch == '\t';
-    if (!blank) {
-      if (i + 1 == literal.size() && !out.empty() && out.back() == ' ') out.pop_back();
-      out += ch;
-    } else if (out.size() > 1 && out.back() != ' ') {
-      out += ' ';
-    }
-  }
-  return out;
-}
-
-// The dynamic statement of an EXECUTE IMMEDIATE is laid out anew by its
-// printer: its literal is compared by its words, not by its blanks. A line
-// of a token that goes on (a literal over several lines) ends in CR.
-std::string DynamicSqlByItsWords(const std::string& dump) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < dump.size(); ++i) {
-    if (dump[i] == '\n' && (i == 0 || dump[i - 1] != '\r')) {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += dump[i];
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  std::string out;
-  size_t execIndent = std::string::npos;
-  for (std::string& l : lines) {
-    const size_t indent = l.find_first_not_of(' ');
-    if (indent == std::string::npos) {
-      out += l + "\n";
-      continue;
-    }
-    if (execIndent != std::string::npos && indent <= execIndent) execIndent = std::string::npos;
-    const std::string body = l.substr(indent);
-    if (body == "tlzplsql_execimmestmt") {
-      execIndent = indent;
-    } else if (execIndent != std::string::npos && body.rfind("token '", 0) == 0) {
-      l = l.substr(0, indent) + "token " + CollapsedLiteral(body.substr(6));
-    }
-    out += l + "\n";
-  }
-  return out;
-}
-
 // Each statement as its printer writes it parses to the same tree, and is
 // printed the same again. The printers write the parts of a statement as
 // their rebuilt texts do: a statement exempt from the rebuilt-text round
@@ -494,16 +488,11 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
   ScriptRun first(c.dialect->vendor, Script(c));
   for (int32_t i = 0; i < first.Count(); ++i) {
     TCustomSqlStatement* s = first.Statement(i);
-    if (!s->Parsed || s->GetParseTreeRoot() == nullptr) continue;
-    const TSourceToken* start = s->GetFirstToken();
-    if (start != nullptr &&
-        std::find(exempt.begin(), exempt.end(), start->LineNo) != exempt.end()) {
-      continue;
-    }
+    if (!s->Parsed || s->GetParseTreeRoot() == nullptr || StartsOn(s, exempt)) continue;
     test::AttachPrinters(s);
     const WideString text = s->GetPrettyText();
     SCOPED_TRACE("statement " + std::to_string(i + 1) + ", printed as:\n" + Lf(text));
-    const std::string before = DynamicSqlByItsWords(Comparable(Tree(s)));
+    const std::string before = Comparable(Tree(s));
     ScriptRun again(c.dialect->vendor, WithTerminator(s, text));
     ASSERT_EQ(again.Count(), 1);
     TCustomSqlStatement* r = again.Statement(0);
@@ -511,9 +500,11 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
     ASSERT_NE(r->GetParseTreeRoot(), nullptr);
     test::AttachPrinters(r);
     EXPECT_EQ(Lf(r->GetPrettyText()), Lf(text));
-    const std::string after = DynamicSqlByItsWords(Comparable(Tree(r)));
+    const std::string after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + printed text's parse):\n"
                              << Diff(before, after);
+    ExpectSameUserData(UserData(s->SourceTokens, false), UserData(r->SourceTokens, false),
+                       "the printed text");
   }
 }
 
