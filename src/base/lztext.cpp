@@ -15,25 +15,34 @@ constexpr WideChar kBlank = u' ';
 constexpr WideChar kTab = u'\t';
 
 // Splits at CR LF, lone CR and lone LF, keeping every piece (also an empty
-// last one), so that joining with LineBreak loses no line end.
-std::vector<WideString> SplitLinesKeepAll(WideStringView text) {
-  std::vector<WideString> lines;
+// last one) and the break after each but the last, so that joining them
+// again loses no line end and changes none: a lone LF or CR is a string's or
+// a comment's own.
+struct TSplitLines {
+  std::vector<WideString> Lines;
+  std::vector<WideStringView> Breaks;
+};
+
+TSplitLines SplitLinesKeepAll(WideStringView text) {
+  TSplitLines split;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != kCR && text[i] != kLF) continue;
-    lines.emplace_back(text.substr(start, i - start));
+    split.Lines.emplace_back(text.substr(start, i - start));
+    const size_t at = i;
     if (text[i] == kCR && i + 1 < text.size() && text[i + 1] == kLF) ++i;
+    split.Breaks.push_back(text.substr(at, i + 1 - at));
     start = i + 1;
   }
-  lines.emplace_back(text.substr(start));
-  return lines;
+  split.Lines.emplace_back(text.substr(start));
+  return split;
 }
 
-WideString JoinLines(const std::vector<WideString>& lines) {
+WideString JoinLines(const TSplitLines& split) {
   WideString out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += LineBreak;
-    out += lines[i];
+  for (size_t i = 0; i < split.Lines.size(); ++i) {
+    if (i > 0) out += split.Breaks[i - 1];
+    out += split.Lines[i];
   }
   return out;
 }
@@ -412,8 +421,8 @@ WideString IndentText(WideStringView text, int32_t count) {
 
 WideString BlanksToTabs(WideStringView text) {
   const int32_t tabSize = FmtOpt()->TabSize;
-  std::vector<WideString> lines = SplitLinesKeepAll(text);
-  for (WideString& line : lines) {
+  TSplitLines split = SplitLinesKeepAll(text);
+  for (WideString& line : split.Lines) {
     size_t run = 0, blanks = 0, tabs = 0;
     while (run < line.size() && (line[run] == kBlank || line[run] == kTab)) {
       (line[run] == kTab ? tabs : blanks)++;
@@ -427,14 +436,15 @@ WideString BlanksToTabs(WideStringView text) {
     }
     line = WideString(tabs, kTab) + WideString(blanks, kBlank) + line.substr(run);
   }
-  return JoinLines(lines);
+  return JoinLines(split);
 }
 
 WideString OutdentLines(WideStringView text, int32_t count) {
-  std::vector<WideString> lines = SplitLinesKeepAll(text);
+  TSplitLines split = SplitLinesKeepAll(text);
+  std::vector<WideString>& lines = split.Lines;
   if (lines.size() <= 1) return WideString(text);
   for (size_t i = 1; i < lines.size(); ++i) lines[i] = TrimLeadingBlanks(lines[i], count);
-  return JoinLines(lines);
+  return JoinLines(split);
 }
 
 WideString StripQuotes(WideStringView text) {

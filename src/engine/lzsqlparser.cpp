@@ -37,6 +37,38 @@ void ReadFromSource(TSourceTokenList& List, TTntStringList& Lines, TMemoryStream
   }
 }
 
+// A string, quoted name or comment the lexer read across lines holds CR LF
+// where the script's text does, whatever ended those lines in the input:
+// the lines that a lone LF or CR ended (Breaks, by rising offset) get it
+// back, so that a literal's value is the one written. The token keeps its
+// position; it takes a text of its own.
+[[gnu::cold]] [[gnu::noinline]] void KeepInputBreaks(
+    TSourceToken* Token, const std::vector<TTntStringList::TTextBreak>& Breaks) {
+  if (Token->TokenCode <= 0 || IsBlankTokenType(Token->TokenType)) return;
+  const WideStringView text = Token->TokenText.View();
+  if (text.size() < LineBreak.size() || Token->CharOffset < 0) return;
+  const auto from = static_cast<size_t>(Token->CharOffset);
+  const size_t end = from + text.size();
+  auto it = std::lower_bound(
+      Breaks.begin(), Breaks.end(), from,
+      [](const TTntStringList::TTextBreak& b, size_t at) { return b.At < at; });
+  if (it == Breaks.end() || it->At + LineBreak.size() > end) return;
+  WideString kept;
+  size_t done = 0;
+  for (; it != Breaks.end() && it->At + LineBreak.size() <= end; ++it) {
+    const size_t at = it->At - from;
+    if (text.substr(at, LineBreak.size()) != LineBreak) continue;
+    kept.append(text.substr(done, at - done));
+    kept += it->Break;
+    done = at + LineBreak.size();
+  }
+  if (done == 0) return;
+  kept.append(text.substr(done));
+  // As read, the token still gives back its range of the script.
+  Token->SetRawText(text);
+  Token->SetTokenText(kept);
+}
+
 }  // namespace
 
 namespace {
@@ -385,6 +417,13 @@ void TCustomZelkorSqlParser::AttachInput() {
   // to their ranges of it instead of holding copies, and the lexer reads
   // that same text.
   ReadFromSource(*SourceTokenList, SqlText, InputStream);
+  FInputBreaks = SqlText.OtherBreaksInText();
+  // The script's last break is the lines' own (they end every line by one):
+  // a string or comment left open to the end keeps it as they write it.
+  const auto chars = static_cast<size_t>(std::max<int64_t>(InputStream.Size() / 2 - 1, 0));
+  if (!FInputBreaks.empty() && FInputBreaks.back().At + LineBreak.size() >= chars) {
+    FInputBreaks.pop_back();
+  }
   if (SqlLexer) {
     SqlLexer->SetInputStream(&InputStream);
     SqlLexer->Reset();
@@ -419,7 +458,8 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
     try {
       TSubStitutionVarProcess process;
       process.SetOnSubstitutionVariable(OnSubstitutionVariable);
-      process.SetText(SqlText.Text());
+      // The lines a lone LF or CR ended stay so.
+      process.SetText(SqlText.TextAsSet());
       process.Process();
       SqlText.SetText(process.Text);
     } catch (const std::exception& e) {
@@ -544,6 +584,18 @@ struct TLexerScan {
   int32_t operator()(TSourceToken* Token) const { return Lexer.GetNextToken(Token); }
 };
 
+// The lexer's own GetNextToken for a script some of whose lines a lone LF
+// or CR ended: the tokens across such lines get those breaks back.
+struct TInputBreakScan {
+  TLzCustomLexer& Lexer;
+  const std::vector<TTntStringList::TTextBreak>& Breaks;
+  int32_t operator()(TSourceToken* Token) const {
+    const int32_t code = Lexer.GetNextToken(Token);
+    KeepInputBreaks(Token, Breaks);
+    return code;
+  }
+};
+
 // Whether a pass's script may be read by the Oracle lexer, whose work
 // RunPass then makes inline.
 template <class Pass>
@@ -553,7 +605,11 @@ constexpr bool kByOracle = std::is_same_v<Pass, TOracleTokenPass>;
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
   TSourceTokenList& list = *SourceTokenList;
-  ReadMergedToken(TLexerScan{*SqlLexer}, DbVendor, Token, Last);
+  if (FInputBreaks.empty()) {
+    ReadMergedToken(TLexerScan{*SqlLexer}, DbVendor, Token, Last);
+  } else {
+    ReadMergedToken(TInputBreakScan{*SqlLexer, FInputBreaks}, DbVendor, Token, Last);
+  }
   if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
     Token->OwnerList = &list;
@@ -678,7 +734,10 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
   const TLexerScan virtualScan{lexer};
   bool stopped = false;
   try {
-    if constexpr (OracleLexer) {
+    if (!FInputBreaks.empty()) [[unlikely]] {
+      // Not the inline scan: no loop of a CR LF script carries the check.
+      stopped = run(TInputBreakScan{lexer, FInputBreaks});
+    } else if constexpr (OracleLexer) {
       // The Oracle lexer's work for a token, inline here, is a third of the
       // loop's calls and the frames they set up; a lexer derived from it may
       // make its tokens otherwise. A list that takes its tokens another way
@@ -1078,9 +1137,9 @@ TTntStringList& TCustomZelkorSqlParser::GetFormattedSqlText() {
 int32_t TCustomZelkorSqlParser::SaveOutputFile(bool Header) {
   if (OutputSqlFilename.empty()) return 0;
   if (Header) {
-    FormattedSqlText.SetText(u"/* Formatted sql is not the same as original */" +
-                             WideString(LineBreak) + WideString(LineBreak) +
-                             FormattedSqlText.Text());
+    // Two lines in front: the lines after keep a string's lone LF or CR.
+    FormattedSqlText.Insert(0, WideString());
+    FormattedSqlText.Insert(0, u"/* Formatted sql is not the same as original */");
   }
   try {
     const std::filesystem::path file(OutputSqlFilename);

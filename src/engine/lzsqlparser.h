@@ -97,8 +97,8 @@ class TCustomZelkorSqlParser {
   void RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish = nullptr);
   // The output's lines from the rendered text (U+FEFF, then the output):
   // taken over where its lines start at LineStarts (see
-  // TTntStringList::TakeScript), which empties Text; split into a copy where
-  // they are not known (nil: a line break other than CR LF).
+  // TTntStringList::TakeScript), which empties Text; split at its CR LFs
+  // into a copy where they are not known (nil: too long for line starts).
   void SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts);
   // The output of a script that holds tokens but no statement.
   WideString RenderScriptWithoutStatements(TOutputFormat Format);
@@ -342,6 +342,10 @@ class TCustomZelkorSqlParser {
   // during the split.
   void ClearRun();
   void AttachInput();
+  // Where the script's lines ended by a lone LF or CR have their CR LF in the
+  // text the lexer reads (TTntStringList::OtherBreaksInText): empty for a
+  // script of CR LF breaks, whose tokens need nothing more.
+  std::vector<TTntStringList::TTextBreak> FInputBreaks;
   void ResetRunCounts();
   void ResetSplitParse();
   friend struct TZelkorSqlParserTestPeer;

@@ -98,32 +98,15 @@ WideString Position(const TSourceToken* t) {
 }
 
 // Text as the component reads a script from its lines: behind a byte-order
-// mark, each line ended by CR LF, whatever break ended it (CR LF, CR or LF).
+// mark, each line ended by CR LF. Formatted text breaks its lines by CR LF
+// alone; a lone LF or CR in it is a string's or a comment's, which the
+// script's tokens hold as written too, and stays.
 WideString ScriptText(WideStringView Text) {
   WideString script;
   script.reserve(Text.size() + 3);
   script += u'\uFEFF';
-  // Formatted text breaks its lines by CR LF alone: found a word at a time,
-  // it is then copied whole instead of line by line.
-  if (ForEachCrLf(Text, 0, [](size_t) {})) {
-    script.append(Text);
-    if (!Text.empty() && !Text.ends_with(LineBreak)) script.append(LineBreak);
-    return script;
-  }
-  size_t start = 0;
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const WideChar c = Text[i];
-    // Nearly every character is above CR: one test each.
-    if (c > u'\r' || (c != u'\r' && c != u'\n')) continue;
-    script.append(Text.substr(start, i - start));
-    script.append(LineBreak);
-    if (c == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < Text.size()) {
-    script.append(Text.substr(start));
-    script.append(LineBreak);
-  }
+  script.append(Text);
+  if (!Text.empty() && !Text.ends_with(LineBreak)) script.append(LineBreak);
   return script;
 }
 

@@ -144,11 +144,49 @@ void PrefetchStatementHeads(const TLzStatementList* Statements, int32_t I) {
   }
 }
 
+// Appends to Starts the position after each CR LF of Text from From on,
+// passing over a lone LF or CR as any other unit: the output breaks its
+// lines by CR LF alone, and only a string or a comment kept as written holds
+// another break, which stays inside its line.
+void NoteCrLfStarts(WideStringView Text, size_t From, std::vector<uint32_t>& Starts) {
+  const size_t had = Starts.size();
+  const auto note = [&](size_t next) { Starts.push_back(static_cast<uint32_t>(next)); };
+  if (ForEachCrLf(Text, From, note)) return;
+  Starts.resize(had);
+  for (size_t i = FindLineBreakChar(Text, From); i < Text.size();
+       i = FindLineBreakChar(Text, i + 1)) {
+    if (Text[i] == u'\r' && i + 1 < Text.size() && Text[i + 1] == u'\n') {
+      Starts.push_back(static_cast<uint32_t>(++i + 1));
+    }
+  }
+}
+
+// Lines holds Text's lines as the output breaks them, at CR LF only: a lone
+// LF or CR is a string's or a comment's own, and stays in its line.
+void SetLinesAtCrLf(TTntStringList& Lines, WideStringView Text) {
+  WideString script;
+  script.reserve(Text.size() + 1);
+  script += u'\uFEFF';
+  script.append(Text);
+  std::vector<uint32_t> starts{1};
+  NoteCrLfStarts(script, 1, starts);
+  if (Lines.TakeScript(script, std::move(starts))) return;
+  // Too long for the line starts: a string a line.
+  Lines.Clear();
+  size_t start = 0;
+  for (size_t at = Text.find(LineBreak); at != WideStringView::npos;
+       at = Text.find(LineBreak, start)) {
+    Lines.Add(WideString(Text.substr(start, at - start)));
+    start = at + LineBreak.size();
+  }
+  if (start < Text.size()) Lines.Add(WideString(Text.substr(start)));
+}
+
 // Where the lines of a script's text start, noted as the text is written:
 // the render notes the line breaks it writes itself, and a search of the
 // whole text, tens of MB for a large script, for the breaks is spared. The
-// starts are known only while every line break is a CR LF, as the lines take
-// them over; after any other the lines split a copy of the text.
+// output's lines end by CR LF; a lone LF or CR, which only a string or a
+// comment kept as written holds, stays inside its line.
 class TOutputLineStarts {
  public:
   bool Known() const { return FKnown; }
@@ -209,15 +247,12 @@ class TOutputLineStarts {
   }
   // Reads Text's line breaks from the last note to its end.
   void Search(WideStringView Text) {
-    const bool crLfOnly =
-        Text.size() <= UINT32_MAX && ForEachCrLf(Text, FNoted, [this](size_t next) {
-          FStarts.push_back(static_cast<uint32_t>(next));
-        });
-    if (!crLfOnly) {
+    if (Text.size() > UINT32_MAX) {
       FKnown = false;
       FStarts = {};
       return;
     }
+    NoteCrLfStarts(Text, FNoted, FStarts);
     FNoted = Text.size();
   }
 
@@ -481,7 +516,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
       if (kept.empty()) {
         FormattedSqlText.SetText(SqlText.Text());
       } else {
-        FormattedSqlText.SetText(kept);
+        SetLinesAtCrLf(FormattedSqlText, kept);
         if (VerifyFormattedSql(message) != 0) FormattedSqlText.SetText(SqlText.Text());
       }
     }
@@ -491,11 +526,10 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
 }
 
 void TCustomZelkorSqlParser::SetOutputLines(WideString& Text, std::vector<uint32_t>* LineStarts) {
-  // Text the lines cannot take over as it stands (a line break of the input
-  // other than CR LF, kept in a comment or a string) is split into a copy,
-  // and stays for the check.
+  // Text the lines cannot take over as it stands (too long for their line
+  // starts) is split into a copy, and stays for the check.
   if (LineStarts == nullptr || !FormattedSqlText.TakeScript(Text, std::move(*LineStarts))) {
-    FormattedSqlText.SetText(WideStringView(Text).substr(1));
+    SetLinesAtCrLf(FormattedSqlText, WideStringView(Text).substr(1));
   }
 }
 

@@ -23,6 +23,22 @@ void ReplaceAll(WideString& text, WideStringView from, WideStringView to) {
   }
 }
 
+// Each line break of a string's or a comment's text followed by a break of
+// the markup: a lone LF or CR stands as written, as a CR LF does.
+void BreaksToHtml(WideString& text) {
+  if (!SpansLines(text)) return;
+  WideString out;
+  out.reserve(text.size() + 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const WideChar c = text[i];
+    out += c;
+    if (c != u'\r' && c != u'\n') continue;
+    if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') out += text[++i];
+    out += u"<br/>";
+  }
+  text = std::move(out);
+}
+
 // Lines of a text split at CR LF, lone CR and lone LF.
 std::vector<WideString> TextLines(WideStringView text) {
   std::vector<WideString> lines(1);
@@ -371,7 +387,7 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format, uint8_t 
     case ttBlockComment:
       ReplaceAll(text, u" ", u"&nbsp;");
       ReplaceAll(text, u"\t", tab);
-      ReplaceAll(text, LineBreak, breakHtml);
+      BreaksToHtml(text);
       element = sfkComment_dh;
       break;
     case ttLineComment:
@@ -390,7 +406,7 @@ void TLz_Node::EmitHtmlToken(TSourceToken* Token, TOutputFormat Format, uint8_t 
       ReplaceAll(text, u" ", u"&nbsp;");
       ReplaceAll(text, u"<", u"&#60;");
       ReplaceAll(text, u">", u"&#62;");
-      ReplaceAll(text, LineBreak, breakHtml);
+      BreaksToHtml(text);
       element = sfkSQString;
       break;
     case ttQuotedIdentifier:

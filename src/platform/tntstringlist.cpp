@@ -1,5 +1,6 @@
 #include "platform/tntstringlist.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <istream>
@@ -120,18 +121,27 @@ void TTntStringList::Insert(int index, WideString s) {
   CheckIndex(index, Count() + 1);
   if (text_) Split();
   lines_.insert(lines_.begin() + index, std::move(s));
+  for (TLineBreakNote& note : breaks_) {
+    if (note.Line >= static_cast<uint32_t>(index)) ++note.Line;
+  }
 }
 
 void TTntStringList::Delete(int index) {
   CheckIndex(index, Count());
   if (text_) Split();
   lines_.erase(lines_.begin() + index);
+  const auto line = static_cast<uint32_t>(index);
+  std::erase_if(breaks_, [line](const TLineBreakNote& note) { return note.Line == line; });
+  for (TLineBreakNote& note : breaks_) {
+    if (note.Line > line) --note.Line;
+  }
 }
 
 void TTntStringList::Clear() {
   lines_.clear();
   text_.reset();
   starts_ = {};
+  breaks_ = {};
 }
 
 void TTntStringList::AddStrings(const TTntStringList& other) {
@@ -139,9 +149,13 @@ void TTntStringList::AddStrings(const TTntStringList& other) {
   std::vector<WideString> added;
   added.reserve(static_cast<std::size_t>(other.Count()));
   for (int i = 0; i < other.Count(); ++i) added.push_back(other.Strings(i));
+  std::vector<TLineBreakNote> notes = other.breaks_;
+  const auto offset = static_cast<uint32_t>(Count());
+  for (TLineBreakNote& note : notes) note.Line += offset;
   if (text_) Split();
   lines_.insert(lines_.end(), std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
+  breaks_.insert(breaks_.end(), notes.begin(), notes.end());
 }
 
 WideString TTntStringList::Text() const {
@@ -157,15 +171,62 @@ WideString TTntStringList::Text() const {
   return text;
 }
 
+std::vector<TTntStringList::TTextBreak> TTntStringList::OtherBreaksInText() const {
+  std::vector<TTextBreak> out;
+  if (breaks_.empty()) return out;
+  out.reserve(breaks_.size());
+  if (text_) {
+    for (const TLineBreakNote& note : breaks_) {
+      const std::size_t end =
+          note.Line + 1 < starts_.size() ? starts_[note.Line + 1] : text_->size();
+      // Behind the mark, before the CR LF.
+      out.push_back({static_cast<uint32_t>(end - LineBreak.size() - 1), note.Break});
+    }
+    return out;
+  }
+  std::size_t at = 0;
+  std::size_t line = 0;
+  for (const TLineBreakNote& note : breaks_) {
+    for (; line <= note.Line && line < lines_.size(); ++line) {
+      at += lines_[line].size() + LineBreak.size();
+    }
+    if (at > UINT32_MAX) break;
+    out.push_back({static_cast<uint32_t>(at - LineBreak.size()), note.Break});
+  }
+  return out;
+}
+
+WideString TTntStringList::TextAsSet() const {
+  WideString text = Text();
+  if (breaks_.empty()) return text;
+  WideString out;
+  out.reserve(text.size());
+  std::size_t done = 0;
+  for (const TTextBreak& b : OtherBreaksInText()) {
+    out.append(text, done, b.At - done);
+    out += b.Break;
+    done = b.At + LineBreak.size();
+  }
+  out.append(text, done);
+  return out;
+}
+
 void TTntStringList::SetText(WideStringView text) {
   // Counted first: a script of hundreds of MB has millions of lines, and
   // growing by doubling would hold up to twice their room.
   std::size_t count = 0;
   std::size_t breakChars = 0;
+  std::vector<TLineBreakNote> notes;
   for (std::size_t k = FindLineBreakChar(text); k < text.size();
        k = FindLineBreakChar(text, k + 1)) {
     ++breakChars;
-    if (text[k] == u'\n' || k + 1 == text.size() || text[k + 1] != u'\n') ++count;
+    if (text[k] == u'\n') {
+      if (k == 0 || text[k - 1] != u'\r') notes.push_back({static_cast<uint32_t>(count), u'\n'});
+      ++count;
+    } else if (k + 1 == text.size() || text[k + 1] != u'\n') {
+      notes.push_back({static_cast<uint32_t>(count), u'\r'});
+      ++count;
+    }
   }
   if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++count;
   const std::size_t size = 1 + text.size() - breakChars + count * LineBreak.size();
@@ -176,6 +237,7 @@ void TTntStringList::SetText(WideStringView text) {
     ForEachLine(text, [&](WideStringView line) { lines.emplace_back(line); });
     Clear();
     lines_ = std::move(lines);
+    breaks_ = std::move(notes);
     return;
   }
   std::vector<uint32_t> starts;
@@ -184,6 +246,7 @@ void TTntStringList::SetText(WideStringView text) {
   lines_ = {};
   text_ = std::make_shared<const WideString>(std::move(buffer));
   starts_ = std::move(starts);
+  breaks_ = std::move(notes);
 }
 
 std::shared_ptr<const WideString> TTntStringList::SharedText() {
@@ -226,6 +289,7 @@ void TTntStringList::TakeLines(WideString& Script, std::vector<uint32_t>&& Start
   lines_ = {};
   text_ = std::make_shared<const WideString>(std::move(Script));
   starts_ = std::move(Starts);
+  breaks_ = {};
   Script = WideString();
 }
 

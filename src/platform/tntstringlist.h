@@ -8,6 +8,12 @@
 // line, and the parser's token list can share that buffer instead of
 // copying it; the first edit of a line (Add, Insert, Delete, the writable
 // Strings) turns it into one WideString per line.
+//
+// Text() and the shared buffer end every line by CR LF, whatever broke it in
+// the text set. The list also notes, sparsely, the lines a lone LF or CR
+// ended there (OtherLineBreaks: nothing for a text of CR LF breaks), so that
+// the parser can give a string, a quoted name or a comment spanning lines
+// its line breaks as written; the notes follow their lines through edits.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +29,18 @@ namespace lz {
 
 class TTntStringList {
  public:
+  // A line that a lone LF or a lone CR ended in the text set.
+  struct TLineBreakNote {
+    uint32_t Line;
+    WideChar Break;
+  };
+  // Where such a break stands in Text(): At is the offset of the CR LF that
+  // Text() writes in its place.
+  struct TTextBreak {
+    uint32_t At;
+    WideChar Break;
+  };
+
   int Count() const {
     return static_cast<int>(text_ ? starts_.size() : lines_.size());
   }
@@ -43,13 +61,23 @@ class TTntStringList {
     lines_ = other.lines_;
     text_ = other.text_;
     starts_ = other.starts_;
+    breaks_ = other.breaks_;
   }
 
   // Every line followed by CR LF; an empty list gives an empty text.
   WideString Text() const;
   // Splits on CR LF, a lone CR or a lone LF. A break at the very end does not
-  // start another line, so Text() and SetText() round-trip.
+  // start another line, so Text() and SetText() round-trip. The lines a lone
+  // LF or CR ended are noted.
   void SetText(WideStringView text);
+  // The lines whose break in the text set was a lone LF or CR, by rising
+  // line; empty when every break was CR LF, and for lines added one by one.
+  const std::vector<TLineBreakNote>& OtherLineBreaks() const { return breaks_; }
+  // Those breaks by where Text() (and the shared buffer, behind its mark)
+  // writes CR LF in their place, rising.
+  std::vector<TTextBreak> OtherBreaksInText() const;
+  // Text() with the noted lines ended as the text set had them.
+  WideString TextAsSet() const;
   // The text as a lexer reads it: U+FEFF, then every line followed by CR LF.
   // The list keeps its lines in that one buffer from now on and shares it:
   // the buffer stays as it is while anyone holds it, whatever the list does
@@ -59,9 +87,10 @@ class TTntStringList {
   // CR LF; the last line's break may be missing), as its lines without
   // copying it: output tens of MB long is not held twice. The caller, which
   // wrote it, knows where its lines start: LineStarts holds 1 and the
-  // position after each CR LF of Script, rising, and Script holds no other
-  // CR or LF (ForEachCrLf finds them); the text is not read again. False,
-  // and Script left as it is, when it has no mark, no starts or is too long.
+  // position after each CR LF of Script, rising; the text is not read again.
+  // A lone CR or LF in Script (one a string or a comment kept as written)
+  // stays inside its line. False, and Script left as it is, when it has no
+  // mark, no starts or is too long.
   bool TakeScript(WideString& Script, std::vector<uint32_t>&& LineStarts);
 
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8
@@ -96,6 +125,7 @@ class TTntStringList {
   // line begins.
   std::shared_ptr<const WideString> text_;
   std::vector<uint32_t> starts_;
+  std::vector<TLineBreakNote> breaks_;  // OtherLineBreaks
 };
 
 }  // namespace lz

@@ -956,10 +956,19 @@ TEST_F(PrettyPrintTest, TheOutputsLinesAreThoseOfItsText) {
     for (const WideString& script : scripts) {
       SCOPED_TRACE(WideToUtf8(script) + " " + std::to_string(format));
       const WideString text = Run(format, script);
-      const TTntStringList want = Lines(text);
-      ASSERT_EQ(c.FormattedSqlText.Count(), want.Count());
-      for (int32_t i = 0; i < want.Count(); ++i) {
-        EXPECT_EQ(c.FormattedSqlText[i], want[i]) << i;
+      // The output breaks its lines by CR LF; a string's or a comment's
+      // lone LF or CR stays inside its line.
+      std::vector<WideString> want;
+      size_t start = 0;
+      for (size_t at = text.find(LineBreak); at != WideString::npos;
+           at = text.find(LineBreak, start)) {
+        want.push_back(text.substr(start, at - start));
+        start = at + LineBreak.size();
+      }
+      if (start < text.size()) want.push_back(text.substr(start));
+      ASSERT_EQ(c.FormattedSqlText.Count(), static_cast<int32_t>(want.size()));
+      for (int32_t i = 0; i < c.FormattedSqlText.Count(); ++i) {
+        EXPECT_EQ(c.FormattedSqlText[i], want[static_cast<size_t>(i)]) << i;
       }
     }
   }
@@ -1262,11 +1271,12 @@ TEST_F(PrettyPrintTest, NothingOfTheScriptIsLostOrChanged) {
       {u"select 1 from dual;\nprompt hello\n;\nselect 2 from dual;", nullptr},
       // A SQL*Plus word that did not start its line is no command.
       {u"select 1 from dual;l;", u"SELECT 1\r\nFROM   dual; l;"},
-      // A comment's lines are the user's: written as they stand.
-      {u"select 1 /* a\n\x01\x01" u"b */ from dual",
+      // A comment's lines are the user's: written as they stand, their
+      // line breaks as the input has them.
+      {u"select 1 /* a\r\n\x01\x01" u"b */ from dual",
        u"SELECT 1 /* a\r\n\x01\x01" u"b */\r\nFROM   dual"},
       {u"select 1,\n  /* a\n     b */ 2 from dual",
-       u"SELECT 1,\r\n       /* a\r\n     b */ 2\r\nFROM   dual"},
+       u"SELECT 1,\r\n       /* a\n     b */ 2\r\nFROM   dual"},
       {u"select 1 from dual;\n  /* a\n  \t\x01" u"b */\nselect 2 from dual;", nullptr},
       // A quoted name is another name in another case.
       {u"select \"my_func\"(1) from dual", u"SELECT \"my_func\"(1)\r\nFROM   dual"},

@@ -391,5 +391,44 @@ TEST(TntStringList, StreamErrors) {
   EXPECT_THROW(list.LoadFromStream(odd), EReadError);
 }
 
+std::string W8(WideStringView s) { return WideToUtf8(WideString(s)); }
+
+// The list notes the lines a lone LF or CR ended, keeps the notes with their
+// lines through edits, and gives the text with those breaks back.
+TEST(InputBreakNotes, TheListNotesTheBreaksThatAreNotCrLf) {
+  TTntStringList l;
+  l.SetText(u"a\r\nb\nc\rd\r\ne\n");
+  ASSERT_EQ(l.Count(), 5);
+  EXPECT_EQ(W8(l.Text()), "a\r\nb\r\nc\r\nd\r\ne\r\n");
+  const auto& notes = l.OtherLineBreaks();
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes[0].Line, 1u);
+  EXPECT_EQ(notes[0].Break, u'\n');
+  EXPECT_EQ(notes[1].Line, 2u);
+  EXPECT_EQ(notes[1].Break, u'\r');
+  EXPECT_EQ(notes[2].Line, 4u);
+  EXPECT_EQ(W8(l.TextAsSet()), "a\r\nb\nc\rd\r\ne\n");
+  const auto inText = l.OtherBreaksInText();
+  ASSERT_EQ(inText.size(), 3u);
+  const WideString text = l.Text();
+  for (const auto& b : inText) EXPECT_EQ(text.substr(b.At, 2), u"\r\n") << b.At;
+  EXPECT_EQ(inText[0].At, 4u);
+  // The same, the list in lines.
+  l.Strings(0) = u"A";
+  EXPECT_EQ(l.OtherBreaksInText()[0].At, 4u);
+  l.Insert(0, u"zz");
+  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nb\nc\rd\r\ne\n");
+  l.Delete(2);
+  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nc\rd\r\ne\n");
+  TTntStringList copy;
+  copy.Add(u"x");
+  copy.AddStrings(l);
+  EXPECT_EQ(W8(copy.TextAsSet()), "x\r\nzz\r\nA\r\nc\rd\r\ne\n");
+  l.Clear();
+  EXPECT_TRUE(l.OtherLineBreaks().empty());
+  l.SetText(u"a\r\nb\r\n");
+  EXPECT_TRUE(l.OtherLineBreaks().empty());
+}
+
 }  // namespace tntstringlist_test
 }  // namespace lz
