@@ -76,6 +76,14 @@ bool OpensPlsqlUnit(const TSourceTokenList& List, int32_t Index) {
   return IsUnitWord(next);
 }
 
+// IS or AS at Index begins a call specification (LANGUAGE ..., EXTERNAL),
+// not declarations and a body.
+bool IsCallSpecAhead(const TSourceTokenList& List, int32_t Index) {
+  const TSourceToken* next = List.GetSolidToken(Index, 1, false);
+  return next != nullptr &&
+         (next->TokenCode == oracle::TK_LANGUAGE || next->TokenCode == oracle::TK_EXTERNAL);
+}
+
 // The script's tokens in order from one of them on, read by stepping
 // through the pool's slots: a plain statement's body reads every token, and
 // a lookup each costs more than the step. Only walks where no handler runs
@@ -222,6 +230,9 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
   auto& bc = *beginCount;
   uint8_t unitKind = ukOther;
   bool isOtherUnit = true;
+  // The CASEs open in the declaration or header being read: their END is an
+  // expression's, which closes no block.
+  int32_t expressionCases = 0;
   auto isPackage = [&]() { return unitKind == ukPackageSpec || unitKind == ukPackageBody; };
 
   // The token read at the step before, which the next step looks back at
@@ -266,6 +277,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
           }
           SplitState = 3;
           level = 0;
+          expressionCases = 0;
           isOtherUnit = false;
           if (type == sstplsql_createfunction) {
             unitKind = ukFunction;
@@ -327,19 +339,53 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
       }
 
       case 3: {
+        // A "/" line ends the unit whatever its structure, as SQL*Plus ends
+        // its block there: a unit missing an END does not take the
+        // statements after it. A "." alone on its line ends it the same way.
+        const bool slashLine = code == kTcSqlPlusCommand && T->TokenText == u"/";
+        if (slashLine || (code == u'.' && list.IsAtLineStart() && list.IsLineEndAhead(false))) {
+          T->TokenStatus = kTokenSkipped;
+          SplitState = 0;
+          DeliverCurrent();
+          StartStatement(new TSqlplusCmdStatement(DbVendor), T);
+          if (slashLine) T->TokenType = ttSlashCommand;
+          DeliverCurrent();
+          break;
+        }
         if (bs[level] != bsEnded) TakeToken(T);
         switch (bs[level]) {
           case bsHeader:
             if (code == oracle::TK_AS || code == oracle::TK_IS) {
-              // A member of a package specification has no declarations.
-              if (!(unitKind == ukPackageSpec && level > 0)) bs[level] = bsDeclarations;
+              // A member of a package specification has no declarations,
+              // nor has a call specification (IS LANGUAGE ..., IS
+              // EXTERNAL ...), whose header its ";" ends.
+              if (!(unitKind == ukPackageSpec && level > 0) && !IsCallSpecAhead(list, i)) {
+                bs[level] = bsDeclarations;
+              }
             } else if (code == oracle::TK_BEGIN) {
               if (level > 0) --level;
+              // The body is ended by its END, as after declarations.
+              if (!(level == 0 && isPackage())) ++bc[level];
               bs[level] = bsBody;
             } else if (code == oracle::TK_END) {
-              // The package's own END after a member declared without a body.
-              if (level == 1 && isPackage() && bc[0] == 1) {
+              if (expressionCases > 0) {
+                --expressionCases;
+              } else if (level == 1 && isPackage() && bc[0] == 1) {
+                // The package's own END after a member declared without a body.
                 level = 0;
+                bs[0] = bsEnded;
+              }
+            } else if (code == oracle::TK_CASE) {
+              ++expressionCases;
+            } else if (T->TokenType == ttSemicolon) {
+              expressionCases = 0;
+              if (level > 0) {
+                // A header ended by ";" declares a unit without its body (a
+                // forward declaration, a member of a specification, a call
+                // specification): the declarations around it go on.
+                --level;
+              } else if (unitKind == ukFunction || unitKind == ukProcedure) {
+                // A call specification is the whole unit.
                 bs[0] = bsEnded;
               }
             } else if (code == oracle::TK_PROCEDURE || code == oracle::TK_FUNCTION) {
@@ -353,6 +399,7 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
             break;
           case bsDeclarations:
             if (code == oracle::TK_PROCEDURE || code == oracle::TK_FUNCTION) {
+              expressionCases = 0;
               if (level == kMaxUnitLevel - 1) {
                 // Too deep to follow: the rest runs to the next ";".
                 SplitState = 4;
@@ -362,13 +409,22 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
                 bs[level] = bsHeader;
               }
             } else if (code == oracle::TK_BEGIN) {
+              expressionCases = 0;
               if (!(level == 0 && isPackage())) ++bc[level];
               bs[level] = bsBody;
             } else if (code == oracle::TK_END) {
-              if (level == 0 && isPackage() && bc[0] == 1) {
+              // The END of a CASE in a declaration's value or a cursor's
+              // query closes that CASE, not a block.
+              if (expressionCases > 0) {
+                --expressionCases;
+              } else if (level == 0 && isPackage() && bc[0] == 1) {
                 bs[0] = bsEnded;
                 --bc[0];
               }
+            } else if (code == oracle::TK_CASE) {
+              ++expressionCases;
+            } else if (T->TokenType == ttSemicolon) {
+              expressionCases = 0;
             }
             break;
           case bsBody:
@@ -390,43 +446,28 @@ int32_t TCustomZelkorSqlParser::SplitOracle() {
               }
             }
             break;
-          case bsEnded:
-            if (code == kTcSqlPlusCommand && T->TokenText == u"/") {
-              T->TokenStatus = kTokenSkipped;
+          case bsEnded: {
+            // CREATE [OR REPLACE] in front of the next unit belongs to that
+            // unit, not to the one ended here: read it again as a start.
+            if (!isOtherUnit && code == oracle::TK_CREATE && OpensPlsqlUnit(list, i)) {
               SplitState = 0;
               DeliverCurrent();
-              StartStatement(new TSqlplusCmdStatement(DbVendor), T);
-              T->TokenType = ttSlashCommand;
-              DeliverCurrent();
-            } else if (T->TokenText == u"." && list.IsAtLineStart() && list.IsLineEndAhead(false)) {
-              T->TokenStatus = kTokenSkipped;
+              --i;
+              continue;
+            }
+            const TSourceToken* next = list.GetSolidToken(i, 1, false);
+            TakeToken(T);
+            if (!isOtherUnit && IsUnitWord(next)) {
               SplitState = 0;
               DeliverCurrent();
-              StartStatement(new TSqlplusCmdStatement(DbVendor), T);
-              DeliverCurrent();
-            } else {
-              // CREATE [OR REPLACE] in front of the next unit belongs to that
-              // unit, not to the one ended here: read it again as a start.
-              if (!isOtherUnit && code == oracle::TK_CREATE && OpensPlsqlUnit(list, i)) {
-                SplitState = 0;
-                DeliverCurrent();
-                --i;
-                continue;
-              }
-              const TSourceToken* next = list.GetSolidToken(i, 1, false);
-              TakeToken(T);
-              if (!isOtherUnit && IsUnitWord(next)) {
-                SplitState = 0;
-                DeliverCurrent();
-              }
             }
             break;
+          }
           default:
             break;
         }
-        // A SQL*Plus word that starts a line inside a unit is PL/SQL text;
-        // the "/" that ended the unit stays what it is.
-        if (T->TokenCode == kTcSqlPlusCommand && T->TokenType != ttSlashCommand) {
+        // A SQL*Plus word that starts a line inside a unit is PL/SQL text.
+        if (T->TokenCode == kTcSqlPlusCommand) {
           int32_t packed = 0;
           const bool keyword = LookupVendorKeyword(T->TokenText, packed);
           T->TokenCode = keyword ? UnpackTokenCode(packed) : kTcIdentifier;

@@ -130,7 +130,8 @@ WideString Digits(int32_t value, int32_t width) {
 // What of the Oracle tokenizing pass decides how the lexer goes on: a
 // SQL*Plus command word at a line start puts the lexer in its command mode
 // up to the line's end (on over a line ending in "-"), and a "/" line or a
-// ";" lets the next line start a command. Line breaks take in the blanks and
+// ";" lets the next line start a command, but inside a PL/SQL unit, whose
+// "/" or "." line ends it, none does. Line breaks take in the blanks and
 // line breaks after them as the tokenizer's list holds them, so that a "/"
 // is judged by the run before it as the pass judges it. Answers whether a
 // token is one the check passes over.
@@ -152,10 +153,15 @@ class TOutputLineRules {
       }
       return true;
     }
+    const bool atLineStart = FInBreakRun;
     const bool afterBreak = FInBreakRun && FBreakEndsNonBlank;
     FInBreakRun = false;
-    if (FLexer != nullptr && type != ttBlockComment && type != ttLineComment) {
-      Solid(type, text, afterBreak);
+    if (FLexer != nullptr) {
+      if (type == ttBlockComment || type == ttLineComment) {
+        FLines.Comment();
+      } else {
+        Solid(type, text, afterBreak, atLineStart);
+      }
     }
     return false;
   }
@@ -165,6 +171,8 @@ class TOutputLineRules {
   // nothing but whether a "/" after them follows a line break, and a token
   // other than a ";" or "/" nothing at all. Nearly every token comes then.
   bool MidLine() const { return FLines.MidLine(); }
+  // Inside a PL/SQL unit, where a "." line ends it.
+  bool InUnit() const { return FLines.InUnit; }
   // Skips for blanks and line breaks and then such a token, in the middle
   // of a line.
   void SolidMidLine() { FInBreakRun = false; }
@@ -193,8 +201,9 @@ class TOutputLineRules {
     FLexer->InSqlPlusCmd = FLines.InSqlPlus;
   }
 
-  void Solid(TTokenType type, WideStringView text, bool afterBreak) {
-    const uint8_t found = FLines.Solid(text, type, FDetect, [=] { return afterBreak; });
+  void Solid(TTokenType type, WideStringView text, bool afterBreak, bool atLineStart) {
+    const uint8_t found = FLines.Solid(text, type, FDetect, [=] { return afterBreak; },
+                                       [=] { return atLineStart; });
     if (found & TSqlPlusLines::kCommandWord) FLexer->InSqlPlusCmd = 1;
   }
 
@@ -305,7 +314,8 @@ class TCheckedInput {
 // The step of OracleReadsBack that nearly every token takes, over every
 // token in a row that the scans in place take: the blanks and line breaks
 // before a token are passed over whole, and in the middle of a line of SQL
-// (TOutputLineRules::MidLine) a token that is no ";" or "/" changes nothing
+// (TOutputLineRules::MidLine) a token that is no ";" or "/" (or "." inside a
+// unit) changes nothing
 // the line rules follow; only the others are handed to them, with the
 // blanks and line breaks before them. At and Next (the next input token, at
 // Input) move on over what it took; AfterString is set when that holds a
@@ -384,7 +394,8 @@ __attribute__((noinline)) bool ReadInPlace(const TDirectScanRules& Rules, WideSt
     }
     const WideStringView got(data + k, n);
     const WideChar first = got[0];
-    if (midLine && first != u';' && first != u'/') [[likely]] {
+    if (midLine && first != u';' && first != u'/' && (first != u'.' || !Lines.InUnit()))
+        [[likely]] {
       Lines.SolidMidLine();
     } else {
       Lines.PassSpace(chars, data + at, k - at);

@@ -178,6 +178,104 @@ TEST(OracleSplitter, Scripts) {
            u"(select 1 from dual);\r\nwith x as (select 1 a from dual) select a from x;",
            {{sstSelect, u"(select 1 from dual);"},
             {sstSelect, u"with x as (select 1 a from dual) select a from x;"}}},
+          // No line of a unit is a SQL*Plus command: a literal that opens on a
+          // line starting with a command word runs on over the line end. After
+          // the unit's "/" or "." line commands are read again.
+          {"a literal opening on a line that starts with a command word",
+           u"begin\r\n  x := 1;\r\n  c := 'line one\r\nline two';\r\n"
+           u"  l := 'a;\r\n/\r\nstart b';\r\nend;\r\n/\r\n"
+           u"set serveroutput on\r\nselect 1 from dual;\r\n"
+           u"create procedure p is\r\n  n int;\r\n  a varchar2(9) := 'x\r\n/\r\ny';\r\nbegin\r\n"
+           u"  null;\r\nend;\r\n"
+           u".\r\nprompt it's done\r\nselect 2 from dual;",
+           {{sstplsql_block,
+             u"begin\r\n  x := 1;\r\n  c := 'line one\r\nline two';\r\n  l := 'a;\r\n/\r\nstart b';"
+             u"\r\nend;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSqlplusCmd, u"set serveroutput on"},
+            {sstSelect, u"select 1 from dual;"},
+            {sstplsql_createprocedure,
+             u"create procedure p is\r\n  n int;\r\n  a varchar2(9) := 'x\r\n/\r\ny';\r\nbegin\r\n"
+             u"  null;\r\nend;"},
+            {sstSqlplusCmd, u"."},
+            {sstSqlplusCmd, u"prompt it's done"},
+            {sstSelect, u"select 2 from dual;"}}},
+          // A "/" line ends a unit whatever its structure, as SQL*Plus
+          // ends its block there.
+          {"a slash line ends a unit missing its END IF",
+           u"create procedure p is\r\nbegin\r\n  if a then\r\n    null;\r\nend;\r\n/\r\n"
+           u"create procedure q is begin null; end;\r\n/\r\nselect 1 from dual;\r\n"
+           u"begin null; end;\r\n/\r\n",
+           {{sstplsql_createprocedure,
+             u"create procedure p is\r\nbegin\r\n  if a then\r\n    null;\r\nend;"},
+            {sstSqlplusCmd, u"/"},
+            {sstplsql_createprocedure, u"create procedure q is begin null; end;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 1 from dual;"},
+            {sstplsql_block, u"begin null; end;"},
+            {sstSqlplusCmd, u"/"}}},
+          {"a slash line ends a unit with a misspelled BEGIN, one missing its END and ELSE IF",
+           u"create procedure p is\r\n  n int;\r\nbegn\r\n  null;\r\nend;\r\n/\r\n"
+           u"begin\r\n  null;\r\n/\r\nselect 1 from dual;\r\n"
+           u"begin\r\n  if a then null;\r\n  else if b then null;\r\n  end if;\r\nend;\r\n/\r\n"
+           u"select 2 from dual;",
+           {{sstplsql_createprocedure,
+             u"create procedure p is\r\n  n int;\r\nbegn\r\n  null;\r\nend;"},
+            {sstSqlplusCmd, u"/"},
+            {sstplsql_block, u"begin\r\n  null;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 1 from dual;"},
+            {sstplsql_block,
+             u"begin\r\n  if a then null;\r\n  else if b then null;\r\n  end if;\r\nend;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 2 from dual;"}}},
+          {"a lone dot line ends a unit missing its END",
+           u"begin\r\n  null;\r\n.\r\nselect 1 from dual;",
+           {{sstplsql_block, u"begin\r\n  null;"},
+            {sstSqlplusCmd, u"."},
+            {sstSelect, u"select 1 from dual;"}}},
+          // The BEGIN after a forward declaration is the block's, and ended
+          // by the block's END.
+          {"a forward declaration without its body",
+           u"declare procedure p; begin null; end;\r\n/\r\nselect 1 from dual;\r\n"
+           u"declare\r\n  function f return int;\r\n  cursor c is select 1 from dual;\r\n"
+           u"  function f return int is begin return 1; end;\r\nbegin\r\n  null;\r\nend;\r\n"
+           u"create procedure q is begin null; end;",
+           {{sstplsql_block, u"declare procedure p; begin null; end;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 1 from dual;"},
+            {sstplsql_block,
+             u"declare\r\n  function f return int;\r\n  cursor c is select 1 from dual;\r\n"
+             u"  function f return int is begin return 1; end;\r\nbegin\r\n  null;\r\nend;"},
+            {sstplsql_createprocedure, u"create procedure q is begin null; end;"}}},
+          // The END of a CASE in a declaration closes the CASE.
+          {"a CASE in a package-level declaration",
+           u"create package k is\r\n  cursor c is select case when a = 1 then 2 end b from t;\r\n"
+           u"  x constant int := case when 1 = 1 then 1 end;\r\n  procedure p;\r\nend k;\r\n"
+           u"create package body k is\r\n  y constant int := case x when 1 then 2 end;\r\n"
+           u"  procedure p is begin null; end;\r\nend k;\r\n/\r\nselect 1 from dual;",
+           {{sstplsql_createpackage,
+             u"create package k is\r\n  cursor c is select case when a = 1 then 2 end b from t;\r\n"
+             u"  x constant int := case when 1 = 1 then 1 end;\r\n  procedure p;\r\nend k;"},
+            {sstplsql_createpackage,
+             u"create package body k is\r\n  y constant int := case x when 1 then 2 end;\r\n"
+             u"  procedure p is begin null; end;\r\nend k;"},
+            {sstSqlplusCmd, u"/"},
+            {sstSelect, u"select 1 from dual;"}}},
+          // A call specification is a unit without a body: its ";" ends it.
+          {"call specifications",
+           u"create function f return int as language java name 'F.f() return int';\r\n"
+           u"create package body k is\r\n"
+           u"  procedure a is language c name \"a\" library l;\r\n"
+           u"  procedure b is begin null; end;\r\nend k;\r\n"
+           u"create procedure q is begin null; end;",
+           {{sstplsql_createfunction,
+             u"create function f return int as language java name 'F.f() return int';"},
+            {sstplsql_createpackage,
+             u"create package body k is\r\n"
+             u"  procedure a is language c name \"a\" library l;\r\n"
+             u"  procedure b is begin null; end;\r\nend k;"},
+            {sstplsql_createprocedure, u"create procedure q is begin null; end;"}}},
           {"a WITH query whose body stands in parentheses",
            u"with x as (select 1 a from dual), y as (select 2 b from dual) ((select a from x));\r\n"
            u"with z (c) as (select 3 from dual) (select c from z)",
@@ -192,6 +290,8 @@ TEST(OracleSplitter, SqlPlusWordsInsideAUnitAreCodeAgain) {
   TSourceTokenList* list = runner.GetSourceTokenList();
   for (int32_t i = 0; i < list->Count(); ++i) {
     const TSourceToken* t = list->GetToken(i);
+    // No line of the unit is a command line, which printers keep as it is.
+    EXPECT_FALSE(t->SqlPlusLine) << i;
     if (t->TokenText == u"print") {
       EXPECT_EQ(t->TokenCode, kTcIdentifier);
     }

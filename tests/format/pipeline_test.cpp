@@ -737,6 +737,32 @@ TEST_F(PrettyPrintTest, OutputCheckFollowsCommandLines) {
       /*PositionOnly=*/true);
 }
 
+// Inside a PL/SQL unit no line is a command, up to the "/" or "." alone on
+// a line that ends it: a literal opening on a line that starts with a
+// command word runs on over the line end, in the output as in the input.
+TEST_F(PrettyPrintTest, OutputCheckReadsNoCommandInsideAUnit) {
+  c.DetectSqlPlusCmds = 1;
+  c.SqlText.SetText(
+      u"begin\r\n  x := 1;\r\n  c := 'it''s\r\n/\r\ndone';\r\nend;\r\n.\r\nprompt it's done\r\n"
+      u"select b from t;\r\n");
+  c.Parse();
+  ExpectCheckResults(
+      {
+          {u"begin\r\n  x := 1;\r\n  c := 'it''s\r\n/\r\ndone';\r\nend;\r\n.\r\n"
+           u"prompt it's done\r\nselect b from t;\r\n",
+           nullptr},
+          {u"BEGIN\r\n  X := 1;\r\n\r\n  C := 'it''s\r\n/\r\ndone';\r\nEND;\r\n  .\r\n"
+           u"prompt it's done\r\nselect b from t;",
+           nullptr},
+          // Not alone on its line, the "." ends nothing: the quote opens a
+          // literal.
+          {u"begin\r\n  x := 1;\r\n  c := 'it''s\r\n/\r\ndone';\r\nend; .\r\n"
+           u"prompt it's done\r\nselect b from t;\r\n",
+           u"(8,10)"},
+      },
+      /*PositionOnly=*/true);
+}
+
 // A comment or a run of operator characters ("@" starts a command) is read
 // by the lexer from its start, after the blanks and line breaks before it,
 // which decide as anywhere else whether a command starts at it or after it.

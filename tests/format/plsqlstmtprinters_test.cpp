@@ -248,14 +248,15 @@ TEST_F(PlsqlStmtPrinterTest, UnitWithAnEmbeddedStatementThatDoesNotParsePrintsTh
 
 TEST_F(PlsqlStmtPrinterTest, UnitThatDoesNotParsePrintsNothing) {
   test::OracleScript script(std::string("begin if then end;\n/\n"));
-  ASSERT_EQ(script.Count(), 1);
+  // The unit and its "/" line.
+  ASSERT_EQ(script.Count(), 2);
   TCustomSqlStatement* s = script.Statement(0);
   ASSERT_NE(dynamic_cast<TPlsqlStatement*>(s), nullptr);
   ASSERT_EQ(s->GetParseTreeRoot(), nullptr);
   test::AttachPrinters(s);
   EXPECT_EQ(U8(s->GetPrettyText()), "");
   // Where a text must stand, the input stands in.
-  EXPECT_EQ(Lf(StatementPrettyText(s)), "begin if then end;\n/");
+  EXPECT_EQ(Lf(StatementPrettyText(s)), "begin if then end;");
 }
 
 // ---- SQL*Plus lines ---------------------------------------------------------------------
@@ -324,7 +325,7 @@ std::string Lower(std::string s) {
 }
 
 // A unit that fails to parse, between units that parse.
-const char kBrokenUnit[] = "begin\n  if then x := ;\nend;\n/\n";
+const char kBrokenUnit[] = "begin\n  if then\nend;\n/\n";
 
 // The PL/SQL scripts formatted whole pass the output check, and a unit that
 // fails to parse keeps its input text, in the formatted script and where
@@ -342,16 +343,17 @@ TEST_F(PlsqlStmtPrinterTest, ScriptsFormatAndKeepTheUnitThatDoesNotParse) {
     const std::string out = Formatted(withBroken, &errors);
     EXPECT_EQ(errors, "");
     // As written but for the case of its words.
-    EXPECT_NE(Lower(out).find("begin\r\n  if then x := ;\r\nend;"), std::string::npos) << out;
+    EXPECT_NE(Lower(out).find("begin\r\n  if then\r\nend;"), std::string::npos) << out;
 
     test::OracleScript parsed(withBroken);
     TCustomSqlStatement* broken = nullptr;
     for (int32_t i = parsed.Count() - 1; i >= 0 && broken == nullptr; --i) {
-      if (!parsed.Statement(i)->Parsed) broken = parsed.Statement(i);
+      TCustomSqlStatement* s = parsed.Statement(i);
+      if (!s->Parsed && dynamic_cast<TPlsqlStatement*>(s) != nullptr) broken = s;
     }
     ASSERT_NE(dynamic_cast<TPlsqlStatement*>(broken), nullptr);
     test::AttachPrinters(broken);
-    EXPECT_EQ(Lf(StatementPrettyText(broken)).rfind("begin\n  if then x := ;\nend;", 0), 0u);
+    EXPECT_EQ(Lf(StatementPrettyText(broken)).rfind("begin\n  if then\nend;", 0), 0u);
   }
 }
 

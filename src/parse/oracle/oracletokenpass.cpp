@@ -55,6 +55,71 @@ bool TOracleTokenPass::PrevSpaceEndsNonBlank(int32_t Index) const {
          before->TokenText.back() != u' ';
 }
 
+bool TOracleTokenPass::PrevIsLineBreak(int32_t Index) const {
+  const TSourceTokenList& list = *Ctx.List;
+  if (Index <= 0 || Index > list.Count() - 1) return false;
+  return list.GetToken(Index - 1)->TokenType == ttLineBreak;
+}
+
+namespace {
+
+// Text is Word (upper case ASCII) in any case.
+bool IsWord(WideStringView Text, WideStringView Word) {
+  if (Text.size() != Word.size()) return false;
+  for (size_t i = 0; i < Text.size(); ++i) {
+    if (AsciiUpper(Text[i]) != Word[i]) return false;
+  }
+  return true;
+}
+
+// The words after CREATE [OR REPLACE] that open a unit, as the statement
+// starts have them.
+bool IsCreatedUnitWord(WideStringView Text) {
+  return IsWord(Text, u"PROCEDURE") || IsWord(Text, u"FUNCTION") || IsWord(Text, u"PACKAGE") ||
+         IsWord(Text, u"TRIGGER") || IsWord(Text, u"TYPE");
+}
+
+enum : uint8_t { kAfterCreate = 1, kAfterOr, kAfterReplace, kAfterExecute };
+
+}  // namespace
+
+void TSqlPlusLines::StatementWord(WideStringView Text) {
+  const uint8_t after = UnitWords;
+  UnitWords = 0;
+  StatementStart = false;
+  switch (after) {
+    case 0:
+      // A block (a label too) or a unit without CREATE before it.
+      if (IsWord(Text, u"DECLARE") || IsWord(Text, u"BEGIN") || Text == u"<<" ||
+          IsWord(Text, u"PROCEDURE") || IsWord(Text, u"FUNCTION") || IsWord(Text, u"PACKAGE")) {
+        InUnit = true;
+      } else if (IsWord(Text, u"CREATE")) {
+        UnitWords = kAfterCreate;
+      } else if (IsWord(Text, u"EXECUTE")) {
+        UnitWords = kAfterExecute;
+      }
+      break;
+    case kAfterCreate:
+      if (IsWord(Text, u"OR")) {
+        UnitWords = kAfterOr;
+      } else {
+        InUnit = IsCreatedUnitWord(Text);
+      }
+      break;
+    case kAfterOr:
+      if (IsWord(Text, u"REPLACE")) UnitWords = kAfterReplace;
+      break;
+    case kAfterReplace:
+      InUnit = IsCreatedUnitWord(Text);
+      break;
+    case kAfterExecute:
+      InUnit = IsWord(Text, u"IMMEDIATE");
+      break;
+    default:
+      break;
+  }
+}
+
 void TOracleTokenPass::Finish() {
   // INNER at the end of the script is a name.
   if (prevCandidate != nullptr && prevCandidate->TokenCode == oracle::TK_INNER) {

@@ -15,15 +15,32 @@ bool IsSqlPlusCommandWord(WideStringView Text);
 // carried on by a "-" at its end, and whether a "/" stands alone where a
 // statement may end. The tokenizing pass and the pretty print's output check
 // both follow it, so that the output is read as the input was.
+//
+// Inside a PL/SQL unit SQL*Plus reads no command: from the words that open a
+// unit at a statement's start (DECLARE, BEGIN, a label, CREATE [OR REPLACE]
+// FUNCTION, PROCEDURE, PACKAGE, TRIGGER or TYPE, ...) up to a "/" or a "."
+// alone on a line, every line is the unit's text, whatever word it starts
+// with. So a literal that opens on such a line runs on over its end.
 struct TSqlPlusLines {
   bool InSqlPlus = false, AtLineStart = true, SlashPending = false, SemicolonSeen = false,
        Continuation = false;
+  bool InUnit = false;
+  // Before a statement's first solid token; UnitWords, how far the words
+  // that may open a unit have been read after it (CREATE [OR REPLACE],
+  // EXECUTE).
+  bool StatementStart = true;
+  uint8_t UnitWords = 0;
+  // A "." at a line's start inside a unit, which ends the unit if its line
+  // holds nothing else.
+  bool DotPending = false;
 
-  // Inside a line of SQL with no command, no line end after a ";" or "/" and
-  // no "-" at a command's end: there a blank, a line break or a comment
-  // changes nothing, and a solid token only when it is a ";" or a "/".
+  // Inside a line of SQL with no command, no line end after a ";" or "/",
+  // no "-" at a command's end and no statement's first words: there a blank,
+  // a line break or a comment changes nothing, and a solid token only when
+  // it is a ";" or a "/" (or, inside a unit, a ".").
   bool MidLine() const {
-    return !InSqlPlus && !AtLineStart && !SlashPending && !SemicolonSeen && !Continuation;
+    return !InSqlPlus && !AtLineStart && !SlashPending && !SemicolonSeen && !Continuation &&
+           !StatementStart && UnitWords == 0 && !DotPending;
   }
 
   // At a line break: whether it carries a command on to the next line.
@@ -37,21 +54,33 @@ struct TSqlPlusLines {
         InSqlPlus = true;
         AtLineStart = false;
         carried = true;
+      } else {
+        StatementStart = true;
       }
     }
     if (SemicolonSeen || SlashPending) AtLineStart = true;
+    // A "/" or "." line ends a unit, whatever its structure, and a statement.
+    if (SlashPending || DotPending) {
+      AtLineStart = StatementStart = true;
+      InUnit = DotPending = false;
+      UnitWords = 0;
+    }
     return carried;
   }
+
+  // At a comment: a "." line holds nothing else.
+  void Comment() { DotPending = false; }
 
   static constexpr uint8_t kSlash = 1, kCommandWord = 2;
   // At a token other than a blank, line break or comment: what it begins
   // (kSlash, kCommandWord). AfterNonBlankBreak, whether the line break
   // before it does not end in a blank, is asked only of a "/" that is not at
-  // a line start.
-  template <class TAfterBreak>
+  // a line start; AfterBreak, whether a line break is right before it, only
+  // of a "." inside a unit.
+  template <class TAfterNonBlankBreak, class TAfterBreak>
   uint8_t Solid(WideStringView Text, TTokenType Type, bool Detect,
-                TAfterBreak AfterNonBlankBreak) {
-    Continuation = SemicolonSeen = SlashPending = false;
+                TAfterNonBlankBreak AfterNonBlankBreak, TAfterBreak AfterBreak) {
+    Continuation = SemicolonSeen = SlashPending = DotPending = false;
     uint8_t found = 0;
     if (InSqlPlus) {
       if (Text == u"-") Continuation = true;
@@ -61,14 +90,28 @@ struct TSqlPlusLines {
         SlashPending = true;
         found |= kSlash;
       }
-      if (AtLineStart && Detect && IsSqlPlusCommandWord(Text)) {
+      if (InUnit) {
+        if (Text == u"." && AfterBreak()) DotPending = true;
+      } else if (AtLineStart && Detect && IsSqlPlusCommandWord(Text)) {
         InSqlPlus = true;
+        StatementStart = false;
+        UnitWords = 0;
         found |= kCommandWord;
+      } else if (Type == ttSemicolon) {
+        StatementStart = true;
+        UnitWords = 0;
+      } else if (StatementStart || UnitWords != 0) {
+        StatementWord(Text);
       }
     }
     AtLineStart = false;
     return found;
   }
+
+ private:
+  // A statement's first solid token, or one after CREATE [OR REPLACE] or
+  // EXECUTE: whether a unit opens.
+  void StatementWord(WideStringView Text);
 };
 
 class TOracleTokenPass final : public TLzTokenPass {
@@ -91,6 +134,8 @@ class TOracleTokenPass final : public TLzTokenPass {
   bool MidLine() const { return lines.MidLine() && prevCandidate == nullptr; }
   // The token before Index is a line break whose text does not end in a blank.
   bool PrevSpaceEndsNonBlank(int32_t Index) const;
+  // The token before Index is a line break (which holds the blanks after it).
+  bool PrevIsLineBreak(int32_t Index) const;
   // Whether Code is one whose meaning the next or the previous token decides
   // (INNER, NOT, ALL, DIRECT_LOAD): a range and a bit, as the first three lie
   // close together.
@@ -122,9 +167,11 @@ inline void TOracleTokenPass::Token(TSourceToken* t) {
       if (type == ttLineBreak) Ctx.Lexer->InSqlPlusCmd = 0;
       return;
     }
-    // A "/" is one character: the text is read only for such a token.
+    // A "/" (or a "." inside a unit) is one character: the text is read
+    // only for such a token.
     if (type != ttSemicolon && !IsContextCode(t->TokenCode) &&
-        (t->TokenText.size() != 1 || t->TokenText[0] != u'/'))
+        (t->TokenText.size() != 1 ||
+         (t->TokenText[0] != u'/' && (t->TokenText[0] != u'.' || !lines.InUnit))))
       return;
   }
   TokenInContext(t, type);
@@ -135,6 +182,7 @@ inline void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
   if (!IsSolidTokenType(type)) {
     if (type != ttLineBreak) {
       if (lines.InSqlPlus) t->SqlPlusLine = true;
+      if (type != ttWhiteSpace) lines.Comment();
       return;
     }
     if (lines.LineBreak()) t->SqlPlusLine = true;
@@ -145,7 +193,8 @@ inline void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
   if (lines.InSqlPlus) t->SqlPlusLine = true;
   const uint8_t found =
       lines.Solid(t->TokenText.View(), t->TokenType, *Ctx.DetectSqlPlusCmds != 0,
-                  [&] { return PrevSpaceEndsNonBlank(t->PosInList); });
+                  [&] { return PrevSpaceEndsNonBlank(t->PosInList); },
+                  [&] { return PrevIsLineBreak(t->PosInList); });
   if (found & TSqlPlusLines::kSlash) slashToken = t;
   if (found & TSqlPlusLines::kCommandWord) {
     t->TokenCode = kTcSqlPlusCommand;
