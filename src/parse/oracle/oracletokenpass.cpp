@@ -89,14 +89,32 @@ void TSqlPlusLines::StatementWord(WideStringView Text) {
   StatementStart = false;
   switch (after) {
     case 0:
-      // A block (a label too) or a unit without CREATE before it.
-      if (IsWord(Text, u"DECLARE") || IsWord(Text, u"BEGIN") || Text == u"<<" ||
-          IsWord(Text, u"PROCEDURE") || IsWord(Text, u"FUNCTION") || IsWord(Text, u"PACKAGE")) {
-        InUnit = true;
-      } else if (IsWord(Text, u"CREATE")) {
-        UnitWords = kAfterCreate;
-      } else if (IsWord(Text, u"EXECUTE")) {
-        UnitWords = kAfterExecute;
+      // A block (a label too) or a unit without CREATE before it. Nearly
+      // every statement starts with another letter than these words.
+      switch (Text.empty() ? u'\0' : AsciiUpper(Text[0])) {
+        case u'<':
+          InUnit = Text == u"<<";
+          break;
+        case u'B':
+          InUnit = IsWord(Text, u"BEGIN");
+          break;
+        case u'C':
+          if (IsWord(Text, u"CREATE")) UnitWords = kAfterCreate;
+          break;
+        case u'D':
+          InUnit = IsWord(Text, u"DECLARE");
+          break;
+        case u'E':
+          if (IsWord(Text, u"EXECUTE")) UnitWords = kAfterExecute;
+          break;
+        case u'F':
+          InUnit = IsWord(Text, u"FUNCTION");
+          break;
+        case u'P':
+          InUnit = IsWord(Text, u"PROCEDURE") || IsWord(Text, u"PACKAGE");
+          break;
+        default:
+          break;
       }
       break;
     case kAfterCreate:
@@ -117,6 +135,47 @@ void TSqlPlusLines::StatementWord(WideStringView Text) {
       break;
     default:
       break;
+  }
+}
+
+void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
+  if (!IsSolidTokenType(type)) {
+    if (type != ttLineBreak) {
+      if (lines.InSqlPlus) t->SqlPlusLine = true;
+      if (type != ttWhiteSpace) lines.Comment();
+      return;
+    }
+    if (lines.LineBreak()) t->SqlPlusLine = true;
+    if (lines.SlashPending) slashToken->TokenCode = kTcSqlPlusCommand;
+    Ctx.Lexer->InSqlPlusCmd = lines.InSqlPlus;
+    return;
+  }
+  if (lines.InSqlPlus) t->SqlPlusLine = true;
+  const uint8_t found =
+      lines.Solid(t->TokenText.View(), t->TokenType, *Ctx.DetectSqlPlusCmds != 0,
+                  [&] { return PrevSpaceEndsNonBlank(t->PosInList); },
+                  [&] { return PrevIsLineBreak(t->PosInList); });
+  if (found & TSqlPlusLines::kSlash) slashToken = t;
+  if (found & TSqlPlusLines::kCommandWord) {
+    t->TokenCode = kTcSqlPlusCommand;
+    if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
+    Ctx.Lexer->InSqlPlusCmd = 1;
+  }
+  const int32_t code = t->TokenCode;
+  if (prevCandidate != nullptr) {
+    if (prevCandidate->TokenCode == oracle::TK_INNER && code != oracle::TK_JOIN)
+      prevCandidate->TokenCode = kTcIdentifier;
+    if (prevCandidate->TokenCode == oracle::TK_NOT && code == oracle::TK_DEFERRABLE)
+      prevCandidate->TokenCode = oracle::TK_NOT_DEFERRABLE;
+    prevCandidate = nullptr;
+  }
+  // Nearly every token has none of the codes below: one test turns it away.
+  if (!IsContextCode(code)) return;
+  if (code == oracle::TK_INNER || code == oracle::TK_NOT) prevCandidate = t;
+  if (code == oracle::TK_DIRECT_LOAD || code == oracle::TK_ALL) {
+    TSourceToken* before = PrevSolid(t);
+    if (before != nullptr && before->TokenCode == oracle::TK_FOR)
+      before->TokenCode = oracle::TK_FOR_ALL;
   }
 }
 

@@ -125,7 +125,9 @@ class TOracleTokenPass final : public TLzTokenPass {
   bool HoldsNoToken() const { return prevCandidate == nullptr && !lines.SlashPending; }
 
  private:
-  // Every token but the few that Token's first tests let through.
+  // Every token but the few that Token's first tests let through. Out of
+  // line: inlined, its work for the few tokens of a line's start or end
+  // weighs on the token loop's registers for every other token.
   void TokenInContext(TSourceToken* t, TTokenType type);
   // Inside a line of SQL, with no command, no line end after a ";" or "/"
   // and no word waiting for its neighbour: then a blank, a line break or a
@@ -176,47 +178,6 @@ inline void TOracleTokenPass::Token(TSourceToken* t) {
   }
   TokenInContext(t, type);
   midLine = MidLine();
-}
-
-inline void TOracleTokenPass::TokenInContext(TSourceToken* t, TTokenType type) {
-  if (!IsSolidTokenType(type)) {
-    if (type != ttLineBreak) {
-      if (lines.InSqlPlus) t->SqlPlusLine = true;
-      if (type != ttWhiteSpace) lines.Comment();
-      return;
-    }
-    if (lines.LineBreak()) t->SqlPlusLine = true;
-    if (lines.SlashPending) slashToken->TokenCode = kTcSqlPlusCommand;
-    Ctx.Lexer->InSqlPlusCmd = lines.InSqlPlus;
-    return;
-  }
-  if (lines.InSqlPlus) t->SqlPlusLine = true;
-  const uint8_t found =
-      lines.Solid(t->TokenText.View(), t->TokenType, *Ctx.DetectSqlPlusCmds != 0,
-                  [&] { return PrevSpaceEndsNonBlank(t->PosInList); },
-                  [&] { return PrevIsLineBreak(t->PosInList); });
-  if (found & TSqlPlusLines::kSlash) slashToken = t;
-  if (found & TSqlPlusLines::kCommandWord) {
-    t->TokenCode = kTcSqlPlusCommand;
-    if (t->TokenText != u"/") t->TokenType = ttSqlPlusCommand;
-    Ctx.Lexer->InSqlPlusCmd = 1;
-  }
-  const int32_t code = t->TokenCode;
-  if (prevCandidate != nullptr) {
-    if (prevCandidate->TokenCode == oracle::TK_INNER && code != oracle::TK_JOIN)
-      prevCandidate->TokenCode = kTcIdentifier;
-    if (prevCandidate->TokenCode == oracle::TK_NOT && code == oracle::TK_DEFERRABLE)
-      prevCandidate->TokenCode = oracle::TK_NOT_DEFERRABLE;
-    prevCandidate = nullptr;
-  }
-  // Nearly every token has none of the codes below: one test turns it away.
-  if (!IsContextCode(code)) return;
-  if (code == oracle::TK_INNER || code == oracle::TK_NOT) prevCandidate = t;
-  if (code == oracle::TK_DIRECT_LOAD || code == oracle::TK_ALL) {
-    TSourceToken* before = PrevSolid(t);
-    if (before != nullptr && before->TokenCode == oracle::TK_FOR)
-      before->TokenCode = oracle::TK_FOR_ALL;
-  }
 }
 
 }  // namespace lz
