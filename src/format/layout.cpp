@@ -1334,8 +1334,11 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
   if (list == nullptr) return true;
   const int32_t pos = Token->PosInList;
   if (pos > 0) {
+    // Only a sign on the token's own line: one that ends the line before
+    // is behind a break already.
     TSourceToken* before = list->GetSolidToken(pos, -1, false);
-    if (before != nullptr && before->TokenType == ttMinus) {
+    if (before != nullptr && before->TokenType == ttMinus && LineBreaksAfter(before) == 0 &&
+        LineBreaksBefore(Token) == 0) {
       Alternative = before;
       return false;
     }
@@ -1355,6 +1358,15 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
                                  SpacesBefore(next) > 0 || LineBreaksBefore(next) > 0)) {
       break;
     }
+    // So does a line break that reads back as no blank: after an opening
+    // parenthesis, before a closing one or a concatenation. Anywhere else
+    // inside a word it would read back as a blank, and the text formatted
+    // again would wrap elsewhere; before a comma or a semicolon it would
+    // read back the same, but a line that starts with one reads badly.
+    if (candidate != nullptr && (t->TokenType == ttLeftParen || next->TokenType == ttRightParen ||
+                                 next->TokenType == ttConcat)) {
+      break;
+    }
     next = t;
     if (t->TokenType == ttPeriod) {
       candidate = nullptr;
@@ -1368,6 +1380,33 @@ bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative) {
 }
 
 namespace {
+// Whether T is the first token of its line, as laid out so far.
+bool StartsLine(const TSourceTokenList* list, const TSourceToken* t) {
+  if (LineBreaksBefore(t) > 0) return true;
+  for (int32_t i = t->PosInList - 1; i >= 0; --i) {
+    const TSourceToken* u = list->GetToken(i);
+    if (IsBlankOrBreak(u)) continue;
+    return LineBreaksAfter(u) > 0;
+  }
+  return true;
+}
+
+// The column at which the line that holds T, which does not start it,
+// starts: the indent of the level it is on. A line that starts inside a
+// token spanning lines starts at column 0.
+int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
+  const TSourceToken* first = t;
+  for (int32_t i = t->PosInList - 1; i >= 0; --i) {
+    const TSourceToken* u = list->GetToken(i);
+    if (IsBlankOrBreak(u)) continue;
+    if (LineBreaksAfter(u) > 0) break;
+    if (AfterLastLineBreakChar(u->TokenText.View()) != 0) return 0;
+    first = u;
+    if (LineBreaksBefore(u) > 0) break;
+  }
+  return SpacesBefore(first);
+}
+
 // The wrap pass's step at a token T of its range that passes the widest
 // line from Column, Length its width on its last line; answers the column
 // after the token it wrapped. Apart from the pass, which nearly never takes
@@ -1382,7 +1421,19 @@ namespace {
       const int32_t anchorColumn = Node->TokenColumn(anchor, false);
       if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
     }
-    return 0;
+    // The comment's line goes on after it unless it ends the line.
+    if (LineBreaksAfter(t) > 0) return 0;
+    const bool spans = AfterLastLineBreakChar(t->TokenText.View()) != 0;
+    return (spans ? 0 : SpacesBefore(t)) + length + SpacesAfter(t);
+  }
+  // A word that stands past the width where no break could help it keeps
+  // what is written against it (a closing parenthesis, a comma): a line
+  // that starts with one of those gains nothing.
+  if (column > maxWidth && LineBreaksBefore(t) == 0 && SpacesBefore(t) == 0) {
+    const TSourceToken* before = list->GetSolidToken(t->PosInList, -1, true);
+    if (before != nullptr && SpacesAfter(before) == 0 && LineBreaksAfter(before) == 0) {
+      return LineBreaksAfter(t) > 0 ? 0 : column + length + SpacesAfter(t);
+    }
   }
   TSourceToken* wrap = t;
   if (TLz_Node* owner = t->LayoutNode()) {
@@ -1393,7 +1444,8 @@ namespace {
     }
   }
   TSourceToken* alternative = nullptr;
-  if (!FindWrapToken(wrap, alternative) && alternative != nullptr) wrap = alternative;
+  FindWrapToken(wrap, alternative);
+  if (alternative != nullptr) wrap = alternative;
 
   TSourceToken* breakToken = nullptr;
   int32_t shift = 0;
@@ -1411,14 +1463,48 @@ namespace {
       if (LastLineLength(wrap->TokenText.View()) + column + SpacesBefore(wrap) - shift > maxWidth) {
         breakToken = nullptr;
       }
+      if (breakToken != nullptr && StartsLine(list, breakToken)) {
+        // A token that starts its line stands at the indent of its level:
+        // moving it left would move the lines of the levels after it that
+        // start at the same column. Only an indent that leaves no room on
+        // the line (levels nested past the width) moves left.
+        if (SpacesBefore(breakToken) < maxWidth) breakToken = nullptr;
+      } else if (breakToken != nullptr &&
+                 Node->TokenColumn(breakToken, false) - shift < LineIndent(list, breakToken)) {
+        // Nor does a wrap move a token left of the line it came from: an
+        // anchor further left belongs to a level around that line's own.
+        breakToken = nullptr;
+      }
     }
   }
+  int32_t target = 0;
   if (breakToken == nullptr) {
+    // No break lets the word fit: it goes on a line of its own at the
+    // indent of the line it was on and overflows there. One that starts its
+    // line already is left where it is.
+    if (StartsLine(list, wrap)) {
+      // Unless levels nested past the width left no room on its line: it
+      // then goes on at the indent of the line before it.
+      const TSourceToken* before = list->GetSolidToken(wrap->PosInList, -1, true);
+      const int32_t indent = before == nullptr          ? 0
+                             : StartsLine(list, before) ? SpacesBefore(before)
+                                                        : LineIndent(list, before);
+      if (SpacesBefore(wrap) < maxWidth || indent >= SpacesBefore(wrap)) {
+        if (LineBreaksAfter(t) > 0) return 0;
+        return column + length + SpacesBefore(t) + SpacesAfter(t);
+      }
+      target = SpacesBefore(wrap);
+      shift = target - indent;
+    } else {
+      const int32_t indent = LineIndent(list, wrap);
+      wrap->SetSpaceBefore(0);
+      target = Node->TokenColumn(wrap, false);
+      shift = std::max(0, target - indent);
+    }
     breakToken = wrap;
-    shift = Node->TokenColumn(wrap, false);
-    wrap->SetSpaceBefore(0);
+  } else {
+    target = Node->TokenColumn(breakToken, false);
   }
-  const int32_t target = Node->TokenColumn(breakToken, false);
   TSourceToken* blockEnd = end;
   const TSourceToken* previous = breakToken;
   for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
@@ -1434,8 +1520,10 @@ namespace {
   breakToken->SetLineBreakBefore(1);
   if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
   TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
-  return Node->TokenColumn(wrap, false) + LastLineLength(wrap->TokenText.View()) +
-         SpacesAfter(wrap);
+  // The pass reads on after T, which ends its line or stands on the line
+  // the break began.
+  if (LineBreaksAfter(t) > 0) return 0;
+  return Node->TokenColumn(t, false) + LastLineLength(t->TokenText.View()) + SpacesAfter(t);
 }
 
 // The wrap pass itself, over a range that may need it.

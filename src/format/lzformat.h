@@ -176,8 +176,11 @@ class TTokenCursor {
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";
 
-// Where a long line is broken before Token: false with Alternative set when a
-// dotted name or a negative number must be broken before its start.
+// Where a long line is broken for Token: Alternative, the start of the word
+// Token is written in (no blank inside), or the last place inside it where a
+// line break reads back as no blank (after an opening parenthesis, before a
+// closing one or a concatenation). False when a dotted name or a negative
+// number must be broken before its start.
 bool FindWrapToken(TSourceToken* Token, TSourceToken*& Alternative);
 // The token that starts the line of the token before Position in List.
 TSourceToken* FindLineStartToken(const TSourceTokenList* List, int32_t Position);

@@ -1040,6 +1040,94 @@ TEST_F(PrettyPrintTest, WrappedLinesFormatTheSameAgain) {
   }
 }
 
+// A word that cannot fit stands at the indent of the line it comes from and
+// overflows there, with what is written against it; the lines after it keep
+// their indent. A line is broken inside a word only where the text read
+// again has no blank either, so the output formats the same again.
+TEST_F(PrettyPrintTest, AWordThatCannotFitKeepsTheIndentOfItsLevel) {
+  struct Case {
+    int32_t width;
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {40,
+       "BEGIN IF a THEN pkg.p(aaaaaaaaaaaa, abcdefghij_abcdefghij_abcdefghij_abcdefghij_x); "
+       "END IF; x := 1; END;\n/\n",
+       "BEGIN\r\n"
+       "    IF a THEN\r\n"
+       "      pkg.P(aaaaaaaaaaaa,\r\n"
+       "      abcdefghij_abcdefghij_abcdefghij_abcdefghij_x);\r\n"
+       "    END IF;\r\n"
+       "\r\n"
+       "    x := 1;\r\n"
+       "END;\r\n"
+       "\r\n"
+       "/\r\n"},
+      // The break between c_emp% and ROWCOUNT read back as a blank.
+      {42,
+       "BEGIN FOR r IN c_emp LOOP dbms_output.put_line(r.employee_id||' '||c_emp%ROWCOUNT); "
+       "END LOOP; END;\n/\n",
+       "BEGIN\r\n"
+       "    FOR r IN c_emp LOOP\r\n"
+       "        dbms_output.Put_line(r.employee_id\r\n"
+       "                             ||' '\r\n"
+       "                             ||c_emp%ROWCOUNT\r\n"
+       "                             );\r\n"
+       "    END LOOP;\r\n"
+       "END;\r\n"
+       "\r\n"
+       "/\r\n"},
+      // So did the one between VARCHAR2 and its parenthesis.
+      {20,
+       "declare\n  v_count number := 0;\n  v_name  varchar2(30) default 'none';\nbegin\n  null;\n"
+       "end;\n/\n",
+       "DECLARE\r\n"
+       "    v_count NUMBER\r\n"
+       "    := 0;\r\n"
+       "    v_name\r\n"
+       "    VARCHAR2(\r\n"
+       "    30) DEFAULT\r\n"
+       "    'none';\r\n"
+       "BEGIN\r\n"
+       "    NULL;\r\n"
+       "END;\r\n"
+       "\r\n"
+       "/\r\n"},
+      {40,
+       "SELECT a_very_long_column_name_number_one_xxxxxxxx, b, NVL(c, "
+       "another_long_column_name_yyyyyyyyyy) AS d FROM a_table_with_a_really_long_name_zzzzzzzzzz "
+       "t "
+       "WHERE t.b = 1;",
+       "SELECT\r\n"
+       "  a_very_long_column_name_number_one_xxxxxxxx,\r\n"
+       "  b,\r\n"
+       "  Nvl(c,\r\n"
+       "  another_long_column_name_yyyyyyyyyy)\r\n"
+       "  AS\r\n"
+       "  d\r\n"
+       "FROM\r\n"
+       "  a_table_with_a_really_long_name_zzzzzzzzzz\r\n"
+       "  t\r\n"
+       "WHERE  t.b = 1;\r\n"},
+      // A comment moved to a line of its own fills that line: what follows
+      // it is measured from its end.
+      {20, "delete /*+ full(t) */ from t where a = 1;",
+       "DELETE\r\n"
+       "/*+ full(t) */ FROM\r\n"
+       "t\r\n"
+       "WHERE  a = 1;\r\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.input);
+    FmtOpt()->MaxLineWidth = k.width;
+    const WideString once = Run(ofSql, Utf8ToWide(k.input));
+    EXPECT_EQ(WideToUtf8(once), k.expected);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+    EXPECT_EQ(WideToUtf8(Run(ofSql, once)), WideToUtf8(once));
+  }
+}
+
 TEST_F(PrettyPrintTest, AWrapThatMovesEarlierLinesIsSeenByTheLevelsAbove) {
   // At this width the wraps inside the select list leave lines that are still
   // too long: the passes of the levels around them must break those again.
@@ -1047,10 +1135,13 @@ TEST_F(PrettyPrintTest, AWrapThatMovesEarlierLinesIsSeenByTheLevelsAbove) {
   const WideString once =
       Run(ofSql, u"SELECT first_nm, COUNT(*) AS cnt, SUM(total_amt * (1 - discount_pct / 100)) "
                  u"AS net, MAX(UPPER(last_nm)) AS mx FROM tbl_items;");
+  // No line moves left of the select list's column.
   EXPECT_EQ(WideToUtf8(once),
-            "SELECT first_nm,\r\n       COUNT(*)\r\n       AS cnt,\r\n       SUM(\r\n"
-            "       total_amt * (\r\n1\r\n-\r\n            discount_pct / 100 )) AS net,\r\n"
-            "MAX(Upper(last_nm))\r\n       AS mx\r\nFROM   tbl_items;\r\n");
+            "SELECT first_nm,\r\n       COUNT(*) AS\r\n       cnt,\r\n       SUM(total_amt\r\n"
+            "       * ( 1\r\n           -\r\n           discount_pct\r\n           /\r\n"
+            "           100\r\n           ))   AS\r\n           net,\r\n       MAX(Upper(\r\n"
+            "       last_nm))\r\n                AS\r\n                mx\r\nFROM   tbl_items;\r\n");
+  EXPECT_EQ(WideToUtf8(Run(ofSql, once)), WideToUtf8(once));
   EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
 }
 
