@@ -142,7 +142,7 @@ bool BuildFieldConstraints(WideString& Output, TDbVendor) {
                  u"references ab (col1,col2)", u"references ab (col1,col2) on delete cascade",
                  u"auto_increment", u"unique clustered  on default", u"primary key nonclustered on colname",
                  u"collate colname", u"identity", u"identity (expr1,expr2)", u"default expr1 with values",
-                 u"references sales.emp (col1,col2) on delete no action on update set null match partial"});
+                 u"references sales.emp (col1,col2) match partial on delete no action on update set null"});
   TLzConstraint c;
   c.IsTableConstraint = false;
   auto step = [&](uint8_t kind) {
@@ -193,7 +193,7 @@ bool BuildFieldConstraints(WideString& Output, TDbVendor) {
 bool BuildTableConstraints(WideString& Output, TDbVendor) {
   TBuildRun run({u"check (col1 = 1)", u"unique (col1,col2)", u"primary key (col1,col2)",
                  u"foreign key  (col1,col2)",
-                 u"foreign key keyname (col1,col2) references sales.dept (col3,col4) on update restrict match full",
+                 u"foreign key keyname (col1,col2) references sales.dept (col3,col4) match full on update restrict",
                  u"key (col1,col2)", u"index indexname (col1,col2)", u"unique clustered (col1,col2) on default",
                  u"primary key nonclustered (col1,col2) on colname",
                  u"foreign key  (col1,col2) references sales.emp"});
@@ -886,7 +886,7 @@ bool BuildMysqlCreateTable(WideString& Output, TDbVendor Vendor) {
       {u"create table tn(f1 float,f2 decimal);", u"create table tn(f1 float,f2 decimal,f3 char(2) not null);",
        u"create table tn(f1 float,f2 decimal,f3 char(2) not null , primary key (f1,f2));",
        u"create table tn(f1 float,f2 decimal,f3 char(2) not null , primary key (f1,f2), foreign key keyname (f3) "
-       u"references sales.dept (f4) on update restrict match full);",
+       u"references sales.dept (f4) match full on update restrict);",
        u"create table tn(f1 float,f2 decimal) as select f1,f2 from t2;"});
 }
 

@@ -457,7 +457,7 @@ TEST_F(OracleDdlGrammarTest, StatementClassesReadTheTrees) {
        "CREATE MATERIALIZED VIEW mv\nON PREBUILT TABLE\nAS Select a\n   From t"},
       {u"CREATE MATERIALIZED VIEW LOG ON t WITH ROWID, SEQUENCE",
        "TOracleCreateMaterializedViewLogStmt",
-       "CREATE MATERIALIZED VIEW LOG ON t\nWITH ROWID, SEQUENCE\n"},
+       "CREATE MATERIALIZED VIEW LOG ON t\nWITH ROWID, SEQUENCE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(U8(c.text));

@@ -428,14 +428,15 @@ TEST_F(PlsqlUnitsTest, TriggersWithACallBody) {
 }
 
 // A declaration the grammar cannot read keeps its tokens: its text is its
-// source text and the walk visits it in place.
+// source text from its first word to its last, and the walk visits it in
+// place.
 TEST_F(PlsqlUnitsTest, ABrokenDeclarationKeepsItsText) {
   Unit u(u"PACKAGE p IS x y  z; PROCEDURE a; END;");
   TLzPlsql_Stmt* root = u.Parse();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(u.errors.size(), 1u);
   EXPECT_EQ(WideToUtf8(Lines(root->GetAsText())),
-            " PACKAGE p\nIS\n   x y  z;\n  \n  PROCEDURE a;\nEND;");
+            " PACKAGE p\nIS\n  x y  z;\n  \n  PROCEDURE a;\nEND;");
   Recorder walk;
   root->Iterate(&walk);
   EXPECT_EQ(Upper(walk.tokens), Upper(u.SolidTokens()));
