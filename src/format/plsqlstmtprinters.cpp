@@ -11,6 +11,7 @@
 #include "platform/tntstringlist.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 
@@ -155,7 +156,8 @@ WideString TLzPlsql_SqlStmtPP::GetPrettyText() {
   plsqlpp::Label(t, s);
   TCustomSqlStatement* sql = s->SqlStatement;
   if (sql == nullptr) return std::move(t.Text);
-  if (printer::Ready(sql)) {
+  // A statement kept as tokens has no tree to print: its text is its tokens.
+  if (IsKeptAsTokens(sql) || printer::Ready(sql)) {
     t.Add(sql->GetPrettyText());
   } else {
     t.Add(TokensWithoutComments(sql));
