@@ -26,7 +26,8 @@ constexpr std::u16string_view kSample =
     u"-- the open lines of one order\n"
     u"select l.id, l.amount from orderlines l where l.order_id = :id and l.state = 'open'\n"
     u"order by l.id;\n"
-    u"select count(*) from orderlines where;\n";
+    u"select count(*) from orderlines where;\n"
+    u"grant select on orderlines to clerk;\n";
 
 // Text leaves the library as UTF-16; the terminal wants UTF-8.
 void Print(lz::WideStringView text) { std::cout << lz::WideToUtf8(text); }
@@ -97,8 +98,10 @@ int main(int argc, char** argv) {
               << (statement->GetErrorCount() == 0 ? "" : ", with errors") << "\n  ";
     Print(statement->GetRawText());
     std::cout << "\n";
+    if (!statement->SyntaxChecked()) std::cout << "  (not checked: no grammar reads it)\n";
   }
   PrintErrors(parser);
+  std::cout << parser.GetUncheckedCount() << " statement(s) not checked\n";
 
   // ---- pretty print: the options, then the whole script ----
   lz::TLzFmtOpt& options = *lz::FmtOpt();

@@ -6,8 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+#include <vector>
+
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
+#include "platform/widestr.h"
 
 namespace lz::demo {
 
@@ -50,6 +54,24 @@ PrettyPrintRun RunPrettyPrint(Parser& parser) {
 WideString ErrorLine(const TSyntaxError& e) {
   return u"Error token: " + e.TokenText + u"(" + IntToWide(e.Line) + u"," + IntToWide(e.Column) +
          u")" + u" Expected token:" + e.Hint;
+}
+
+// A syntax check that found no error has not checked what no grammar read:
+// one line for those, then one for each (SQL*Plus commands aside, as the
+// component counts them).
+void AddUncheckedLines(TZelkorSqlParser& parser, std::vector<WideString>& lines) {
+  const int32_t unchecked = parser.GetUncheckedCount();
+  if (unchecked == 0) return;
+  lines.push_back(IntToWide(unchecked) + u" statement(s) not checked (no grammar reads them):");
+  TLzStatementList* statements = parser.GetSqlStatements();
+  for (int32_t i = 0; i < statements->GetCount(); ++i) {
+    TCustomSqlStatement* s = statements->GetStatement(i);
+    if (s->SyntaxChecked() || s->SqlStatementType == sstSqlplusCmd) continue;
+    const TSourceToken* first = s->GetFirstToken();
+    lines.push_back(u"Statement " + IntToWide(i + 1) + u" (line " +
+                    IntToWide(first != nullptr ? first->LineNo : 0) + u", " +
+                    Utf8ToWide(std::string(EnumName(s->SqlStatementType))) + u"): not checked");
+  }
 }
 
 }  // namespace
@@ -137,6 +159,7 @@ void Tfrmdemo::BtnParseClick() {
     } else if (result != 0) {
       std::vector<WideString> lines;
       for (int32_t k = 1; k <= parser.GetErrorCount(); ++k) lines.push_back(ErrorLine(parser.SyntaxError(k)));
+      if (rbchecksyntax->isChecked()) AddUncheckedLines(parser, lines);
       // Every token line is followed by an empty one.
       const TSourceTokenList* tokens = parser.GetSourceTokenList();
       for (int32_t i = 0; i < tokens->Count(); ++i) {
@@ -147,7 +170,15 @@ void Tfrmdemo::BtnParseClick() {
       }
       out.AddLines(lines);
     } else if (rbchecksyntax->isChecked()) {
-      out.Add(u"Check syntax successfully, no syntax error found.");
+      std::vector<WideString> lines;
+      AddUncheckedLines(parser, lines);
+      if (lines.empty()) {
+        out.Add(u"Check syntax successfully, no syntax error found.");
+      } else {
+        // Not "successfully": part of the script was not checked at all.
+        lines.insert(lines.begin(), u"No syntax error found in the statements checked.");
+        out.AddLines(lines);
+      }
     } else if (rbprettyprint->isChecked()) {
       if (saveFailed) {
         // The file could not be written: the formatted text holds the reason.

@@ -128,10 +128,12 @@ TCustomZelkorSqlParser::TCustomZelkorSqlParser(TDbVendor AVendor)
 
 void TCustomZelkorSqlParser::SetLexer(TLzCustomLexer* Lexer) {
   SqlLexer.reset(Lexer);
-  if (SqlLexer) {
-    SqlLexer->QuestionMarkAsIdentifier = QuestionMarkAsIdentifier;
-    SqlLexer->DelimiterChar = DelimiterChar;
-  }
+  if (SqlLexer) SetUpLexer(*SqlLexer);
+}
+
+void TCustomZelkorSqlParser::SetUpLexer(TLzCustomLexer& Lexer) const {
+  Lexer.QuestionMarkAsIdentifier = QuestionMarkAsIdentifier;
+  Lexer.DelimiterChar = DelimiterChar;
 }
 
 TCustomZelkorSqlParser::~TCustomZelkorSqlParser() {
@@ -578,6 +580,13 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
   }
 }
 
+// The pass of a vendor whose tokens keep the lexer's codes.
+struct TNoTokenPass {
+  static constexpr bool kSeesListedTokens = true;
+  void Token(TSourceToken*) {}
+  void Finish() {}
+};
+
 // A lexer's own GetNextToken, as ReadMergedToken's scan.
 struct TLexerScan {
   TLzCustomLexer& Lexer;
@@ -883,19 +892,71 @@ bool TCustomZelkorSqlParser::IsSqlPlusCommand(WideStringView Text) const {
   return DetectSqlPlusCmds && IsSqlPlusCommandWord(Text);
 }
 
+template <class Pass>
+void TCustomZelkorSqlParser::ListTextTokens(TLzCustomLexer& Lexer, TLzComponent* Owner,
+                                            TSourceTokenList& List, bool Pooled,
+                                            bool SkipParserEvent, bool Merge, Pass pass) {
+  TSourceToken* pending = nullptr;
+  TSourceToken* last = nullptr;
+  try {
+    while (true) {
+      pending = Pooled ? List.NewToken() : new TSourceToken(Owner);
+      InitToken(pending, u"", ttUnknown, 0, 0, -1, -1);
+      if (!Merge) {
+        if (Lexer.GetNextToken(pending) == 0) break;
+      } else {
+        ReadMergedToken(TLexerScan{Lexer}, DbVendor, pending, last);
+        if (pending->TokenCode == 0) break;
+      }
+      pending->SkipParserEvent = SkipParserEvent;
+      pending->TokenStatus = 0;
+      TSourceToken* t = pending;
+      pending = nullptr;
+      List.Cursor += 1;
+      t->OwnerList = &List;
+      t->PosInList = List.Cursor;
+      if constexpr (Pass::kSeesListedTokens) {
+        List.Add(t);
+        pass.Token(t);
+      } else {
+        pass.Token(t);
+        List.Add(t);
+      }
+      last = t;
+    }
+    pass.Finish();
+  } catch (...) {
+    List.DisposeToken(pending);
+    throw;
+  }
+  List.DisposeToken(pending);
+}
+
 void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideStringView Text,
                                                  TSourceTokenList* List, bool SkipParserEvent) {
+  ListText(Owner, Text, List, SkipParserEvent, false);
+}
+
+void TCustomZelkorSqlParser::TokenizeText(TLzComponent* Owner, WideStringView Text,
+                                          TSourceTokenList* List) {
+  ListText(Owner, Text, List, false, true);
+}
+
+void TCustomZelkorSqlParser::ListText(TLzComponent* Owner, WideStringView Text,
+                                      TSourceTokenList* List, bool SkipParserEvent, bool AsScript) {
   if (Text.empty()) return;
   // Tokens without owner go into the list's own storage when it owns its
   // tokens; tokens with an owner are freed by it, and keep their own text.
   const bool pooled = Owner == nullptr && List->OwnsTokens();
-  TSourceToken* pending = nullptr;
   try {
+    // A lexer of its own (the component's may be in the middle of a
+    // script), for a script's reading set up as the component's.
     std::unique_ptr<TLzCustomLexer> lexer(ParserFactory->CreateLexer());
     if (!lexer) {
       throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                       " lexer is not part of this build yet");
     }
+    if (AsScript) SetUpLexer(*lexer);
     TTntStringList lines;
     lines.Add(WideString(Text));
     TMemoryStream stream;
@@ -907,23 +968,34 @@ void TCustomZelkorSqlParser::ParseStrToTokenList(TLzComponent* Owner, WideString
     lexer->SetInputStream(&stream);
     lexer->Reset();
     List->SetCursor(-1);
-    while (true) {
-      pending = pooled ? List->NewToken() : new TSourceToken(Owner);
-      InitToken(pending, u"", ttUnknown, 0, 0, -1, -1);
-      if (lexer->GetNextToken(pending) == 0) break;
-      pending->SkipParserEvent = SkipParserEvent;
-      pending->TokenStatus = 0;
-      TSourceToken* t = pending;
-      List->Add(t);
-      pending = nullptr;
-      List->Cursor += 1;
-      t->OwnerList = List;
-      t->PosInList = List->Cursor;
+    // As a script, a text is read with line breaks merged with the blanks
+    // around them, and through the vendor's pass, whose codes (NOT
+    // DEFERRABLE, FOR ALL ...) the grammar reads.
+    const TLzTokenPassContext context{List, lexer.get(), &DetectSqlPlusCmds};
+    const auto list = [&](auto Pass) {
+      ListTextTokens(*lexer, Owner, *List, pooled, SkipParserEvent, AsScript, std::move(Pass));
+    };
+    if (!AsScript) {
+      list(TNoTokenPass{});
+      return;
     }
-    List->DisposeToken(pending);
+    switch (DbVendor) {
+      case DbVOracle:
+        list(TOracleTokenPass(context));
+        break;
+      case DbVMssql:
+        list(TMssqlTokenPass(context));
+        break;
+      case DbVDB2:
+        list(TDb2TokenPass(context));
+        break;
+      default:
+        list(TNoTokenPass{});
+        break;
+    }
   } catch (const std::exception& e) {
-    List->DisposeToken(pending);
-    throw Exception("In ParseStrToTokenList:" + std::string(e.what()));
+    throw Exception(std::string(AsScript ? "In TokenizeText:" : "In ParseStrToTokenList:") +
+                    e.what());
   }
 }
 
@@ -1107,11 +1179,18 @@ WideString TCustomZelkorSqlParser::ToXML() {
   return xml;
 }
 
-void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* /*Sender*/, TSourceToken*& Token,
+void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* Sender, TSourceToken*& Token,
                                                      TDbVendor Vendor,
-                                                     WideStringView /*ExpectedTokens*/,
+                                                     WideStringView ExpectedTokens,
                                                      uint8_t& Retry, int32_t& StepBack,
-                                                     uint8_t& /*BackToPrevState*/) {
+                                                     uint8_t& BackToPrevState) {
+  KeywordAsName(Sender, Token, Vendor, ExpectedTokens, Retry, StepBack, BackToPrevState);
+}
+
+void TCustomZelkorSqlParser::KeywordAsName(TLzComponent* /*Sender*/, TSourceToken*& Token,
+                                           TDbVendor Vendor, WideStringView /*ExpectedTokens*/,
+                                           uint8_t& Retry, int32_t& StepBack,
+                                           uint8_t& /*BackToPrevState*/) {
   if (Token == nullptr || Token->TokenCode < kFirstRetriedCode ||
       (Vendor == DbVMssql && Token->TokenCode == mssql::TK_IDENTITY)) {
     Retry = 0;
@@ -1122,6 +1201,15 @@ void TCustomZelkorSqlParser::DefaultParserTokenError(TLzComponent* /*Sender*/, T
   Token->TokenType = ttIdentifier;
   Retry = 1;
   StepBack = 1;
+}
+
+int32_t TCustomZelkorSqlParser::GetUncheckedCount() const {
+  int32_t count = 0;
+  for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
+    const TCustomSqlStatement* s = SqlStatements->GetStatement(i);
+    if (s->SqlStatementType != sstSqlplusCmd && !s->SyntaxChecked()) ++count;
+  }
+  return count;
 }
 
 // ---- output ------------------------------------------------------------------------------

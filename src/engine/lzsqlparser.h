@@ -65,6 +65,10 @@ class TCustomZelkorSqlParser {
   WideString GetErrorMessages() const;
   TDbVendor GetDbVendor() const { return DbVendor; }
   TLzStatementList* GetSqlStatements() { return SqlStatements.get(); }
+  // How many statements of the last run no grammar read (SyntaxChecked()
+  // false): those a run answers 0 for without having checked them. A
+  // SQL*Plus command is the client's, not SQL, and is not counted.
+  int32_t GetUncheckedCount() const;
   // Moves on every time the statements of a run are freed (each parse and
   // pretty print frees the previous run's): a caller that keeps pointers
   // into the statements remembers it and drops them once it has moved.
@@ -148,17 +152,27 @@ class TCustomZelkorSqlParser {
   virtual void ClearInputStream();
   TLzSqlCmds* GetSqlCmds() { return &SqlCmds; }
 
-  // Tokenizes one text into List with a fresh lexer of the vendor; the tokens
+  // Tokenizes one text into List with a fresh lexer of the vendor, the
+  // lexer's tokens as they come (a grammar's tests read them so); the tokens
   // get Owner as their owner.
   void ParseStrToTokenList(TLzComponent* Owner, WideStringView Text, TSourceTokenList* List,
                            bool SkipParserEvent);
+  // The same as a script is tokenized: line breaks take in the blanks
+  // around them and the vendor's tokenizing pass gives the codes it gives
+  // in a script, so that a statement given a text parses it as a script's.
+  void TokenizeText(TLzComponent* Owner, WideStringView Text, TSourceTokenList* List);
   bool IsSqlPlusCommand(WideStringView Text) const;
 
   // The component's own syntax-error hook: a keyword the grammar cannot take
-  // there is read again as an identifier.
+  // there is read again as an identifier (KeywordAsName).
   void DefaultParserTokenError(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor,
                                WideStringView ExpectedTokens, uint8_t& Retry, int32_t& StepBack,
                                uint8_t& BackToPrevState);
+  // That hook's work, which needs no component: a statement parsed alone
+  // runs it too.
+  static void KeywordAsName(TLzComponent* Sender, TSourceToken*& Token, TDbVendor Vendor,
+                            WideStringView ExpectedTokens, uint8_t& Retry, int32_t& StepBack,
+                            uint8_t& BackToPrevState);
 
   // ---- node memory of the statements ---------------------------------------------------
   // A script's statements are mostly alike: a statement's nodes and model
@@ -305,6 +319,16 @@ class TCustomZelkorSqlParser {
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>
   void RunTokenPass(Pass pass);
+  // The lexer's settings the component keeps (delimiter, question mark).
+  void SetUpLexer(TLzCustomLexer& Lexer) const;
+  // ParseStrToTokenList, or TokenizeText (AsScript).
+  void ListText(TLzComponent* Owner, WideStringView Text, TSourceTokenList* List,
+                bool SkipParserEvent, bool AsScript);
+  // ListText's loop: Lexer's tokens of a text into List, merged as a
+  // script's are (Merge) and handed to pass.
+  template <class Pass>
+  void ListTextTokens(TLzCustomLexer& Lexer, TLzComponent* Owner, TSourceTokenList& List,
+                      bool Pooled, bool SkipParserEvent, bool Merge, Pass pass);
 
   int32_t ErrorCount = 0;
   uint64_t FParseCount = 0;

@@ -16,28 +16,27 @@
 
 namespace lz {
 
-namespace {
-
 // A statement given text makes its own tokens. A script's statements come
 // with theirs: this stays out of their parse's code.
-[[gnu::cold]] [[gnu::noinline]] void TokenizeOwnText(TCustomSqlStatement* S) {
-  if (TrimChar(S->SqlText, u' ').empty()) return;
-  if (S->IsOracle && S->Events().OnSubstitutionVariable) {
+[[gnu::cold]] [[gnu::noinline]] void TCustomSqlStatement::TokenizeOwnText() {
+  if (TrimChar(SqlText, u' ').empty()) return;
+  if (IsOracle && Events().OnSubstitutionVariable) {
     TSubStitutionVarProcess process;
-    process.SetOnSubstitutionVariable(S->Events().OnSubstitutionVariable);
-    process.SetText(S->SqlText);
+    process.SetOnSubstitutionVariable(Events().OnSubstitutionVariable);
+    process.SetText(SqlText);
     process.Process();
-    S->SqlText = process.Text;
+    SqlText = process.Text;
   }
-  TCustomZelkorSqlParser component(S->DbVendor);
+  TCustomZelkorSqlParser component(DbVendor);
+  // The text is one statement, of the class its maker chose: a command word
+  // at its start makes no SQL*Plus line of it, unless it is one.
+  component.DetectSqlPlusCmds = component.DetectSqlPlusCmds && SqlStatementType == sstSqlplusCmd;
   // A text parsed again is read afresh, not appended to the tokens of the
   // earlier parse. Those stay with the statement: values recorded by that
   // parse still name them.
-  S->GetTextTokens()->Clear();
-  component.ParseStrToTokenList(S, S->SqlText, S->GetTextTokens(), false);
+  GetTextTokens()->Clear();
+  component.TokenizeText(this, SqlText, GetTextTokens());
 }
-
-}  // namespace
 
 void TCustomSqlStatement::ReleaseParsers() {
   delete Parser;
@@ -57,7 +56,13 @@ void TCustomSqlStatement::BindParser(TLzCustomParser* P) {
   BindParser(Parser);
   const TLzStatementEvents& events = Events();
   if (events.OnParserToken) Parser->SetOnParserToken(events.OnParserToken);
-  if (events.OnParserTokenError) Parser->SetOnParserTokenError(events.OnParserTokenError);
+  if (events.OnParserTokenError) {
+    Parser->SetOnParserTokenError(events.OnParserTokenError);
+  } else if (ParserComponent == nullptr) {
+    // Alone, it reads a keyword the grammar cannot take there as a name, as
+    // the component's statements do by the component's own hook.
+    Parser->SetOnParserTokenError(&TCustomZelkorSqlParser::KeywordAsName);
+  }
   if (events.OnBindVariable) Parser->SetOnBindVariable(events.OnBindVariable);
   if (events.OnSqlVariable) Parser->SetOnSqlVariable(events.OnSqlVariable);
   return Parser;
@@ -94,6 +99,7 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
 
 [[gnu::hot]] int32_t TCustomSqlStatement::DoParse() {
   ResetAnalysis();
+  FSyntaxChecked = false;
   int32_t result = -1;
   // A statement of a script parses with its component's parser, or else
   // frees the parser it made once the parse is done: a script holds one
@@ -109,12 +115,9 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
     }
     MakeParser();
     if (SourceTokens->Count() == 0) [[unlikely]]
-      TokenizeOwnText(this);
-    TSourceTokenList* tokens =
-        SourceTokens->Count() > 0
-            ? SourceTokens
-            : (FRare && FRare->TextTokens ? FRare->TextTokens.get() : nullptr);
-    if (tokens != nullptr && tokens->Count() > 0) {
+      TokenizeOwnText();
+    TSourceTokenList* tokens = ReadTokens();
+    if (tokens->Count() > 0) {
       if (Parser == nullptr) {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
       }
@@ -133,6 +136,7 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
         ParserComponent->ExpectStatementNodes(GetNodeArena(), tokenCount, SqlStatementType);
       }
       result = Parser->yyparse();
+      FSyntaxChecked = true;
       // The parser reads the end one past the last token.
       if (tokens == SourceTokens && Parser->TokenIndex > tokens->Count()) TokensReadToEnd = true;
       if (TLzNodeArena* arena = FArena.Own()) {

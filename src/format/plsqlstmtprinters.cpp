@@ -7,6 +7,7 @@
 #include "parse/oracle/oraclesqlstatement.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 
@@ -151,7 +152,8 @@ WideString TLzPlsql_SqlStmtPP::GetPrettyText() {
   plsqlpp::Label(t, s);
   TCustomSqlStatement* sql = s->SqlStatement;
   if (sql == nullptr) return std::move(t.Text);
-  if (printer::Ready(sql)) {
+  // A statement kept as tokens has no tree to print: its text is its tokens.
+  if (IsKeptAsTokens(sql) || printer::Ready(sql)) {
     t.Add(sql->GetPrettyText());
   } else {
     t.Add(TokensWithoutComments(sql));

@@ -198,6 +198,13 @@ TCustomSqlStatement* TCustomSqlStatement::GetTopLevelStatement() {
   return s;
 }
 
+bool TCustomSqlStatement::SyntaxChecked() const {
+  for (const TCustomSqlStatement* s = this; s != nullptr; s = s->Ownstmt()) {
+    if (s->FSyntaxChecked) return true;
+  }
+  return false;
+}
+
 // ---- errors -----------------------------------------------------------------------------
 
 bool TCustomSqlStatement::HandleParserError(uint8_t ErrorType, WideStringView Hint,
@@ -269,6 +276,7 @@ bool TCustomSqlStatement::CannotFormat() const {
 void TCustomSqlStatement::SetSqlText(WideStringView Text) {
   SqlText = Text;
   Parsed = false;
+  FSyntaxChecked = false;
   TokensReadToEnd = false;
   SourceTokens->Clear();
   if (FRare && FRare->TextTokens) FRare->TextTokens->Clear();
@@ -294,14 +302,15 @@ TLzObjectList<TLzInspectDBObj>* TCustomSqlStatement::GetInspectedObjects() {
 
 WideString TCustomSqlStatement::GetRawText() {
   WideString result, held;
-  const int32_t count = SourceTokens->Count();
+  const TSourceTokenList* tokens = ReadTokens();
+  const int32_t count = tokens->Count();
   for (int32_t i = 0; i < count; ++i) {
-    const TSourceToken* t = SourceTokens->GetToken(i);
+    const TSourceToken* t = tokens->GetToken(i);
     if (t->TokenCode == 0) break;
     if (t->TokenType == ttSemicolon) {
       bool last = true;
       for (int32_t j = i + 1; j < count && last; ++j) {
-        last = IsTrivia(SourceTokens->GetToken(j)->TokenType);
+        last = IsTrivia(tokens->GetToken(j)->TokenType);
       }
       if (last && !TokensReadToEnd) {
         result += held;

@@ -366,6 +366,16 @@ class TCustomSqlStatement : public TLz_Node {
 
   TCustomSqlStatement* GetTopLevelStatement();
   TLz_Node* GetParseTreeRoot() const { return ParseTreeRoot; }
+  // Whether a grammar read the statement, by its own parse or by that of
+  // the statement it is part of (a nested query), so that its syntax was
+  // checked: the errors then say whether it holds. False for a statement no
+  // grammar reads, which Parse() keeps with its text and type and answers 0
+  // for (an unknown statement such as CREATE USER or GRANT, one an Oracle
+  // script keeps as tokens such as COMMIT or ALTER SESSION, a SQL*Plus
+  // command), and for every statement of a dialect without a grammar.
+  bool SyntaxChecked() const;
+  // Set by the parse flows once a grammar has read the statement.
+  void MarkSyntaxChecked(bool Checked = true) { FSyntaxChecked = Checked; }
 
   // ---- errors -------------------------------------------------------------------------
   bool HandleParserError(uint8_t ErrorType, WideStringView Hint, WideStringView TokenText,
@@ -482,6 +492,12 @@ class TCustomSqlStatement : public TLz_Node {
   TLzValueList* GetBindVariables();
   TLzValueList* GetSqlVariables();
   TSourceTokenList* GetTextTokens();
+  // The tokens the statement is read from: its own, or for a statement
+  // given a text (SetSqlText) and parsed, the tokens of that text.
+  TSourceTokenList* ReadTokens() const {
+    if (SourceTokens->Count() > 0 || !FRare || !FRare->TextTokens) return SourceTokens;
+    return FRare->TextTokens.get();
+  }
   TSourceTokenList* GetAuxTokenList();
   TSourceTokenList* GetTableTokens();
   // How many tokens GetTableTokens would list, without making the list: a
@@ -588,6 +604,7 @@ class TCustomSqlStatement : public TLz_Node {
   // Made in a run's statement blocks, which go whole: deleting the
   // statement only destroys it.
   bool FInRunBlocks = false;
+  bool FSyntaxChecked = false;
 
  public:
   TSqlStatementType SqlStatementType = sstUnknown;
@@ -618,6 +635,9 @@ class TCustomSqlStatement : public TLz_Node {
   // Parser, made with the statement's events bound when there is none yet;
   // nil for a vendor whose grammar is not in the build.
   TLzCustomParser* MakeParser();
+  // The text given with SetSqlText into the text tokens (GetTextTokens), as
+  // the component tokenizes a script; nothing for a blank text.
+  void TokenizeOwnText();
   void ClearChildStatements();
 
  private:

@@ -1,5 +1,6 @@
 #include "statementstructure/stmtlist.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/lzbasevisitor.h"
@@ -14,17 +15,37 @@ bool IsStmtComment(const TSourceToken* t) {
   return t->TokenType == ttBlockComment || t->TokenType == ttLineComment;
 }
 
-// The own tokens up to the first with code 0, comments left out.
-WideString TextWithoutComments(const TSourceTokenList* tokens) {
+// The tokens as written up to the first with code 0, or with BeforeFinal up
+// to a last ";" (with the comments and line breaks before it): each comment
+// once, in its place. A line break gives up the blanks of the first token's
+// column, so that the lines keep their indentation from the first line on,
+// wherever the text is put.
+WideString TokensAsWritten(const TSourceTokenList* Tokens, bool BeforeFinal) {
   WideString text;
-  for (int32_t i = 0; i < tokens->Count(); ++i) {
-    const TSourceToken* t = tokens->GetToken(i);
-    if (t->TokenCode == 0) break;
-    if (!IsStmtComment(t)) text += t->TokenText;
+  const int32_t count = Tokens->Count();
+  if (count == 0) return text;
+  int32_t end = 0;
+  while (end < count && Tokens->GetToken(end)->TokenCode != 0) ++end;
+  if (BeforeFinal) {
+    int32_t last = end - 1;
+    while (last >= 0 && SkippedForSolid(Tokens->GetToken(last), false)) --last;
+    if (last >= 0 && Tokens->GetToken(last)->TokenType == ttSemicolon) end = last;
+  }
+  const size_t outdent = static_cast<size_t>(std::max(Tokens->GetToken(0)->ColumnNo - 1, 0));
+  for (int32_t i = 0; i < end; ++i) {
+    const TSourceToken* t = Tokens->GetToken(i);
+    WideStringView part = t->TokenText.View();
+    if (t->TokenType == ttLineBreak) {
+      size_t blanks = 0;
+      while (blanks < outdent && blanks < part.size() && part[part.size() - 1 - blanks] == u' ') {
+        ++blanks;
+      }
+      part.remove_suffix(blanks);
+    }
+    text += part;
   }
   return text;
 }
-
 }  // namespace
 
 // ---- TLzStatementList -------------------------------------------------------------------
@@ -40,38 +61,27 @@ TSourceToken* TLzStatementList::EndToken() {
 // ---- TUnknownSqlStatement -------------------------------------------------------------
 
 int32_t TUnknownSqlStatement::DoParse() {
+  // No grammar reads it: a text given it is tokenized for its text alone.
+  if (SourceTokens->Count() == 0) TokenizeOwnText();
   Parsed = true;
   return 0;
 }
 
 WideString TUnknownSqlStatement::GetPrettyText() {
+  // The tokens as written up to the ";", each comment once in its place, at
+  // most one line break in a row: an empty line shrinks to one line break
+  // (dropping it would join the lines around it).
   WideString text;
-  const int32_t count = SourceTokens->Count();
-  auto loneBreak = [](const TSourceToken* t) {
-    return t->TokenType == ttLineBreak && !t->SqlPlusLine;
-  };
-  for (int32_t i = 0; i < count; ++i) {
-    TSourceToken* t = SourceTokens->GetToken(i);
+  const TSourceTokenList* tokens = ReadTokens();
+  for (int32_t i = 0; i < tokens->Count(); ++i) {
+    const TSourceToken* t = tokens->GetToken(i);
     if (t->TokenType == ttSemicolon) break;
     if (t->TokenCode == 0) continue;
-    if (i == 0) {
-      text = t->GetTextWithComments();
-    } else if (i == count - 1) {
-      text += t->GetTextWithComments();
-    } else if (IsStmtComment(t)) {
-      continue;
-    } else if (t->TokenType == ttLineBreak && !t->SqlPlusLine) {
-      // At most one line break in a row: an empty line shrinks to one line
-      // break (dropping it would join the lines around it).
+    if (t->TokenType == ttLineBreak && !t->SqlPlusLine) {
       const bool endsWithBreak = !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
-      if (!endsWithBreak) text += t->HasBlankLine() ? WideString(LineBreak) : t->TokenText;
-    } else if (t->TokenType == ttWhiteSpace && t->TokenText.empty()) {
-      continue;
+      if (!endsWithBreak) text += t->HasBlankLine() ? WideStringView(LineBreak) : t->TokenText.View();
     } else {
-      const TSourceToken* next = SourceTokens->GetToken(i + 1);
-      const bool attach = IsStmtComment(next) || loneBreak(next) ||
-                          (next->TokenType == ttWhiteSpace && next->TokenText.empty());
-      text += attach ? t->GetTextWithComments() : t->TokenText;
+      text += t->TokenText;
     }
   }
   return text;
@@ -84,6 +94,7 @@ TSqlplusCmdStatement::TSqlplusCmdStatement(TDbVendor Vendor) : TCustomSqlStateme
 }
 
 int32_t TSqlplusCmdStatement::DoParse() {
+  if (SourceTokens->Count() == 0) TokenizeOwnText();
   Parsed = true;
   return 0;
 }
@@ -96,8 +107,9 @@ int32_t TSqlplusCmdStatement::Analyze(TCustomSqlStatement*) {
 
 void TSqlplusCmdStatement::RebuildText() {
   RebuiltText.clear();
-  for (int32_t i = 0; i < SourceTokens->Count(); ++i) {
-    const TSourceToken* t = SourceTokens->GetToken(i);
+  const TSourceTokenList* tokens = ReadTokens();
+  for (int32_t i = 0; i < tokens->Count(); ++i) {
+    const TSourceToken* t = tokens->GetToken(i);
     if (t->TokenCode == 0) continue;
     const bool useRaw =
         (t->TokenType == ttWhiteSpace && t->TokenText.empty()) || t->TokenType == ttBindVar;
@@ -106,11 +118,12 @@ void TSqlplusCmdStatement::RebuildText() {
 }
 
 WideString TSqlplusCmdStatement::GetRawText() {
-  const int32_t count = SourceTokens->Count();
-  if (count == 1 && SourceTokens->GetToken(0)->TokenType == ttSlash) return u"/";
+  const TSourceTokenList* tokens = ReadTokens();
+  const int32_t count = tokens->Count();
+  if (count == 1 && tokens->GetToken(0)->TokenType == ttSlash) return u"/";
   WideString text;
   for (int32_t i = 0; i < count; ++i) {
-    const TSourceToken* t = SourceTokens->GetToken(i);
+    const TSourceToken* t = tokens->GetToken(i);
     if (static_cast<int>(t->TokenType) == 91) continue;
     if (i < count - 1) {
       if (t->TokenType == ttLineBreak || IsStmtComment(t)) continue;
@@ -134,6 +147,7 @@ TAlterSessionStatement::TAlterSessionStatement(TDbVendor Vendor) : TCustomSqlSta
 }
 
 int32_t TAlterSessionStatement::DoParse() {
+  if (SourceTokens->Count() == 0) TokenizeOwnText();
   Parsed = true;
   return 0;
 }
@@ -145,7 +159,9 @@ TCommitSqlStatement::TCommitSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
   SqlStatementType = sstCommit;
 }
 
-void TCommitSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+void TCommitSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+
+WideString TCommitSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
 int32_t TCommitSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   const int32_t r = TCustomSqlStatement::Analyze(Parent);
@@ -172,7 +188,9 @@ TRollbackSqlStatement::TRollbackSqlStatement(TDbVendor Vendor) : TCustomSqlState
   SqlStatementType = sstRollback;
 }
 
-void TRollbackSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+void TRollbackSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+
+WideString TRollbackSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
 int32_t TRollbackSqlStatement::Analyze(TCustomSqlStatement* Parent) {
   const int32_t r = TCustomSqlStatement::Analyze(Parent);
@@ -185,7 +203,9 @@ TSavepointSqlStatement::TSavepointSqlStatement(TDbVendor Vendor) : TCustomSqlSta
   SqlStatementType = sstSavepoint;
 }
 
-void TSavepointSqlStatement::RebuildText() { RebuiltText = TextWithoutComments(SourceTokens); }
+void TSavepointSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+
+WideString TSavepointSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
 TSetTranscationSqlStatement::TSetTranscationSqlStatement(TDbVendor Vendor)
     : TSavepointSqlStatement(Vendor) {

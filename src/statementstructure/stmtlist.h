@@ -68,7 +68,7 @@ class TCommitSqlStatement : public TCustomSqlStatement {
  public:
   explicit TCommitSqlStatement(TDbVendor Vendor);
   void RebuildText() override;
-  WideString GetPrettyText() override { return GetRawText(); }
+  WideString GetPrettyText() override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
   void Iterate(TLzVisitorAbs* Visitor) override;
 };
@@ -78,7 +78,7 @@ class TRollbackSqlStatement : public TCustomSqlStatement {
  public:
   explicit TRollbackSqlStatement(TDbVendor Vendor);
   void RebuildText() override;
-  WideString GetPrettyText() override { return GetRawText(); }
+  WideString GetPrettyText() override;
   int32_t Analyze(TCustomSqlStatement* Parent) override;
 };
 
@@ -87,7 +87,7 @@ class TSavepointSqlStatement : public TCustomSqlStatement {
  public:
   explicit TSavepointSqlStatement(TDbVendor Vendor);
   void RebuildText() override;
-  WideString GetPrettyText() override { return GetRawText(); }
+  WideString GetPrettyText() override;
 };
 
 class TSetTranscationSqlStatement : public TSavepointSqlStatement {
@@ -109,5 +109,23 @@ class TOracleCallSqlStatement : public TSavepointSqlStatement {
   void RebuildText() override { RebuiltText = GetSqlText(); }
   WideString GetPrettyText() override { return GetSqlText(); }
 };
+
+// Whether Statement is one of the statements above that PL/SQL holds as
+// tokens (COMMIT, ROLLBACK, SAVEPOINT, SET TRANSACTION, LOCK TABLE, CALL):
+// a grammar may read them, but builds no tree to write them from, so their
+// text is their tokens as written.
+inline bool IsKeptAsTokens(const TCustomSqlStatement* Statement) {
+  switch (Statement->NodeKind) {
+    case nkCommitStatement:
+    case nkRollbackStatement:
+    case nkSavepointStatement:
+    case nkSetTransactionStatement:
+    case nkLockTableStatement:
+    case nkOracleCallStatement:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace lz

@@ -291,6 +291,32 @@ TEST_F(DemoWindow, CheckSyntaxOracleGoodAndBadScripts) {
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
+// A check that found no error says what it did not check: the statements no
+// grammar reads, each with its number, line and type; with errors, they
+// follow the error lines. Every statement of a dialect without a grammar is
+// one of them.
+TEST_F(DemoWindow, CheckSyntaxSaysWhichStatementsWereNotChecked) {
+  SelectDialect("Oracle");
+  SetInput(u"select a from t;\r\ngrant to to to;\r\n/\r\ncommit garbage ((;\r\n");
+  w().BtnParse->click();
+  EXPECT_EQ(OutputLines(), (std::vector<WideString>{
+                               u"No syntax error found in the statements checked.",
+                               u"2 statement(s) not checked (no grammar reads them):",
+                               u"Statement 2 (line 2, sstOracleGrant): not checked",
+                               u"Statement 4 (line 4, sstOracleCommit): not checked",
+                           }));
+
+  SelectDialect("MSSQL");
+  SetInput(u"deny select on t to u;\r\nselect a from t;\r\n");
+  w().BtnParse->click();
+  const std::vector<WideString> lines = OutputLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0].rfind(u"Error token: fatal error 100090", 0), 0u) << WideToUtf8(lines[0]);
+  EXPECT_EQ(lines[1], u"2 statement(s) not checked (no grammar reads them):");
+  EXPECT_EQ(lines[2], u"Statement 1 (line 1, sstMssqlDeny): not checked");
+  EXPECT_EQ(lines[3], u"Statement 2 (line 2, sstSelect): not checked");
+}
+
 TEST_F(DemoWindow, PrettyPrintOracleToTheScreen) {
   SelectDialect("Oracle");
   TZelkorSqlParser& p = *w().OracleParser;

@@ -166,6 +166,17 @@ std::string Errors(ScriptRun& run) {
   return out;
 }
 
+// Per statement whether a grammar read it, then the component's count of the
+// statements none read.
+std::string Checked(ScriptRun& run) {
+  std::string out;
+  for (int32_t i = 0; i < run.Count(); ++i) {
+    out += "[" + std::to_string(i + 1) + "] " +
+           (run.Statement(i)->SyntaxChecked() ? "checked" : "not checked") + "\n";
+  }
+  return out + "unchecked " + std::to_string(run.c.GetUncheckedCount()) + "\n";
+}
+
 // Per parsed statement: its number and the section's text of it.
 std::string PerStatement(ScriptRun& run, const std::function<std::string(TCustomSqlStatement*)>& of) {
   std::string out;
@@ -206,6 +217,7 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "tokens") return Tokens(run);
   if (name == "statements") return Statements(run);
   if (name == "errors") return Errors(run);
+  if (name == "checked") return Checked(run);
   if (name == "tree") return PerStatement(run, Tree);
   if (name == "text") {
     return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });

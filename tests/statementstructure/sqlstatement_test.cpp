@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
 #include "platform/lzerrors.h"
+#include "platform/widestr.h"
 #include "statementstructure/stmtlist.h"
 #include "support/minitokenizer.h"
 
@@ -493,23 +495,69 @@ TEST_F(StatementTest, UnknownStatementsPrettyText) {
   TUnknownSqlStatement s(DbVOracle);
   Over(script, 0, script.Count() - 1, &s);
   EXPECT_EQ(s.Parse(), 0);
-  // An empty line shrinks to one line break, a comment stays with the token
-  // it trails, and the text ends before the ";".
+  // An empty line shrinks to one line break, a comment stays in its place,
+  // and the text ends before the ";".
   EXPECT_EQ(s.GetPrettyText(), u"foo  a /* c */\r\nb\r\nbar");
 }
 
-TEST_F(StatementTest, TransactionStatements) {
-  MiniScript commit(u"commit /* done */ work;");
-  TCommitSqlStatement c(DbVOracle);
-  Over(commit, 0, commit.Count() - 1, &c);
-  c.RebuildText();
-  EXPECT_EQ(c.RebuiltText, u"commit  work;");
-  EXPECT_EQ(c.NodeKind, nkCommitStatement);
+// The statements an Oracle script keeps as tokens write each comment once,
+// in its place, however a comment stands among their words.
+TEST_F(StatementTest, UnknownStatementsOfAScriptWriteEachCommentOnce) {
+  const struct {
+    const char16_t* script;
+    const char16_t* pretty;
+  } cases[] = {
+      {u"savepoint /* c1 */ sp1 -- c2\n;", u"savepoint /* c1 */ sp1 -- c2\r\n"},
+      {u"rollback /* c */ to sp1;", u"rollback /* c */ to sp1"},
+      {u"lock table t /* c */ in share mode;", u"lock table t /* c */ in share mode"},
+      {u"grant /* a */ r /* b */ to u;", u"grant /* a */ r /* b */ to u"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.script));
+    TZelkorSqlParser component(DbVOracle);
+    component.SqlText.SetText(c.script);
+    ASSERT_EQ(component.Parse(), 0);
+    ASSERT_EQ(component.GetSqlStatements()->GetCount(), 1);
+    TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+    ASSERT_NE(dynamic_cast<TUnknownSqlStatement*>(s), nullptr);
+    EXPECT_EQ(s->GetPrettyText(), c.pretty);
+  }
+}
 
-  MiniScript rollback(u"rollback to s1;");
-  TRollbackSqlStatement r(DbVOracle);
-  Over(rollback, 0, rollback.Count() - 1, &r);
-  EXPECT_EQ(r.GetPrettyText(), u"rollback to s1");
+// Their text is their tokens as written, comments in their places; the
+// lines after the first keep their indentation from the first token's
+// column on, so that a unit that indents the text again does not add to
+// the input's.
+TEST_F(StatementTest, TransactionStatements) {
+  const struct {
+    const char16_t* script;
+    const char16_t* text;
+    const char16_t* pretty;
+  } cases[] = {
+      {u"commit /* done */ work;", u"commit /* done */ work;", u"commit /* done */ work"},
+      {u"rollback to s1;", u"rollback to s1;", u"rollback to s1"},
+      {u"savepoint -- why\r\n  s1 /* c */ ;", u"savepoint -- why\r\n  s1 /* c */ ;",
+       u"savepoint -- why\r\n  s1 /* c */ "},
+      {u"  rollback -- why\r\n      to s1;", u"rollback -- why\r\n    to s1;",
+       u"rollback -- why\r\n    to s1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.script));
+    MiniScript script(c.script);
+    int32_t first = 0;
+    while (script[first]->TokenType == ttWhiteSpace) ++first;
+    std::unique_ptr<TCustomSqlStatement> s;
+    const WideStringView word = script[first]->TokenText.View();
+    if (word == u"commit") s = std::make_unique<TCommitSqlStatement>(DbVOracle);
+    if (word == u"rollback") s = std::make_unique<TRollbackSqlStatement>(DbVOracle);
+    if (word == u"savepoint") s = std::make_unique<TSavepointSqlStatement>(DbVOracle);
+    ASSERT_NE(s, nullptr);
+    Over(script, first, script.Count() - 1, s.get());
+    s->RebuildText();
+    EXPECT_EQ(s->RebuiltText, c.text);
+    EXPECT_EQ(s->GetPrettyText(), c.pretty);
+  }
+  EXPECT_EQ(TCommitSqlStatement(DbVOracle).NodeKind, nkCommitStatement);
   EXPECT_EQ(TLockTableSqlStatement(DbVOracle).SqlStatementType, sstLockTable);
   EXPECT_EQ(TSetTranscationSqlStatement(DbVOracle).NodeKind, nkSetTransactionStatement);
   EXPECT_EQ(TOracleCallSqlStatement(DbVOracle).SqlStatementType, sstOracleCall);

@@ -65,6 +65,7 @@ TPlsqlStatement::~TPlsqlStatement() { delete PlsqlParser; }
 int32_t TPlsqlStatement::DoParse() {
   int32_t result = -1;
   ResetAnalysis();
+  MarkSyntaxChecked(false);
   if (DbVendor != DbVOracle) {
     HandleParserError(0, u"This syntax is not supported! ", u"", 0, 0);
     return GetErrorCount();
@@ -80,10 +81,14 @@ int32_t TPlsqlStatement::DoParse() {
     ParseTreeRoot = nullptr;
     parser->Statement = this;
     result = parser->yyparse();
+    MarkSyntaxChecked();
     // The parser reads the end one past the last token.
     if (parser->TokenIndex > SourceTokens->Count()) TokensReadToEnd = true;
     if (result == 0 && parser->RootNode != nullptr) {
       ParseTreeRoot = parser->RootNode;
+      // Its statement objects answer for themselves as parts of it: the
+      // root names no statement above it.
+      if (auto* root = dynamic_cast<TCustomSqlStatement*>(ParseTreeRoot)) root->MarkSyntaxChecked();
     } else {
       parser->RootNode = nullptr;
       result = GetErrorCount();

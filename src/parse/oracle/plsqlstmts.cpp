@@ -10,6 +10,7 @@
 #include "parse/oracle/plsqlnodes.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
+#include "statementstructure/stmtlist.h"
 
 namespace lz {
 
@@ -634,7 +635,7 @@ void TLzPlsql_SqlStmt::Compose(TLzEmitter& E) {
   }
   // Asked for its text before the tree was analysed: parsed now, once.
   if (!SqlStatement->Parsed) plsql::ParseEmbedded(SqlStatement, this, false);
-  if (SqlStatement->Parsed || SqlStatement->SqlStatementType == sstCommit) {
+  if (SqlStatement->Parsed || IsKeptAsTokens(SqlStatement)) {
     E.Lit(SqlStatement->GetAsText());
   } else {
     E.Lit(StatementTextWithoutComments(SqlStatement));
