@@ -343,10 +343,9 @@ class TCustomZelkorSqlParser {
   // during the split.
   void ClearRun();
   void AttachInput();
-  // Where the script's lines ended by a lone LF or CR have their CR LF in the
-  // text the lexer reads (TTntStringList::OtherBreaksInText): empty for a
-  // script of CR LF breaks, whose tokens need nothing more.
-  std::vector<TTntStringList::TTextBreak> FInputBreaks;
+  // Some lines of the script were not ended by CR LF (SqlText keeps which):
+  // the tokens read across lines get their breaks back.
+  bool FKeepInputBreaks = false;
   void ResetRunCounts();
   void ResetSplitParse();
   friend struct TZelkorSqlParserTestPeer;
