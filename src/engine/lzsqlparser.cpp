@@ -621,8 +621,13 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
-template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
+template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, class Stop>
 [[gnu::flatten]] bool TCustomZelkorSqlParser::RunPass(Rules&& rules, Stop&& stop) {
+  if constexpr (!KeepBreaks) {
+    if (FKeepInputBreaks) [[unlikely]] {
+      return RunPassKeepingBreaks<AppendFirst, OracleLexer>(rules, stop);
+    }
+  }
   TSourceTokenList& list = *SourceTokenList;
   // Reads tokens to the end, or to the one stop asks for, each listed and
   // handed to the rules in the pass's order; Listed notes a token once it
@@ -732,7 +737,7 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
         [&listedLast](TSourceToken* Token) { listedLast = Token; }, noneUnlisted);
   };
   const TLexerScan virtualScan{lexer};
-  const bool keepBreaks = FKeepInputBreaks;
+  constexpr bool keepBreaks = KeepBreaks;
   bool stopped = false;
   try {
     if constexpr (OracleLexer) {
@@ -751,17 +756,17 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
         };
         // A loop of its own where the script's lines were not all ended by
         // CR LF: a CR LF script's loop carries no check.
-        if (keepBreaks) {
+        if constexpr (keepBreaks) {
           stopped = runListedAsMade(TInputBreakScan<decltype(fill)>{fill, SqlText});
         } else {
           stopped = runListedAsMade(fill);
         }
-      } else if (keepBreaks) {
+      } else if constexpr (keepBreaks) {
         stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
       } else {
         stopped = run(virtualScan);
       }
-    } else if (keepBreaks) {
+    } else if constexpr (keepBreaks) {
       stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
     } else {
       stopped = run(virtualScan);

@@ -301,8 +301,16 @@ class TCustomZelkorSqlParser {
   // script ends or Stop answers true for a token once it is in: true when
   // stopped. OracleLexer: the run is an Oracle one, whose lexer's work for a
   // token is inline in the loop when the lexer is the Oracle lexer itself.
-  template <bool AppendFirst, bool OracleLexer = false, class Rules, class Stop>
+  // KeepBreaks: the loop of a script not all of CR LF breaks
+  // (FKeepInputBreaks), which RunPass hands on to, so that the CR LF
+  // script's loop carries none of it.
+  template <bool AppendFirst, bool OracleLexer = false, bool KeepBreaks = false, class Rules,
+            class Stop>
   bool RunPass(Rules&& rules, Stop&& stop);
+  template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
+  [[gnu::noinline]] bool RunPassKeepingBreaks(Rules&& rules, Stop&& stop) {
+    return RunPass<AppendFirst, OracleLexer, true>(rules, stop);
+  }
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>
   void RunTokenPass(Pass pass);
