@@ -39,32 +39,34 @@ void ReadFromSource(TSourceTokenList& List, TTntStringList& Lines, TMemoryStream
 
 // A string, quoted name or comment the lexer read across lines holds CR LF
 // where the script's text does, whatever ended those lines in the input:
-// the lines that a lone LF or CR ended (Breaks, by rising offset) get it
-// back, so that a literal's value is the one written. The token keeps its
-// position; it takes a text of its own.
-[[gnu::cold]] [[gnu::noinline]] void KeepInputBreaks(
-    TSourceToken* Token, const std::vector<TTntStringList::TTextBreak>& Breaks) {
-  if (Token->TokenCode <= 0 || IsBlankTokenType(Token->TokenType)) return;
+// they get the breaks Lines had back, so that a literal's value is the one
+// written. The token keeps its position; it takes a text of its own, and its
+// text as read stays its raw text. The script's last break is the lines' own
+// (they end every line by one): a string or comment left open to the end
+// keeps it as they write it.
+[[gnu::cold]] [[gnu::noinline]] void KeepInputBreaks(TSourceToken* Token,
+                                                     const TTntStringList& Lines) {
+  using TBreak = TTntStringList::TBreak;
   const WideStringView text = Token->TokenText.View();
-  if (text.size() < LineBreak.size() || Token->CharOffset < 0) return;
-  const auto from = static_cast<size_t>(Token->CharOffset);
-  const size_t end = from + text.size();
-  auto it = std::lower_bound(
-      Breaks.begin(), Breaks.end(), from,
-      [](const TTntStringList::TTextBreak& b, size_t at) { return b.At < at; });
-  if (it == Breaks.end() || it->At + LineBreak.size() > end) return;
+  if (Token->LineNo < 1) return;
+  auto line = Token->LineNo - 1;
+  const int32_t last = Lines.Count() - 1;
   WideString kept;
   size_t done = 0;
-  for (; it != Breaks.end() && it->At + LineBreak.size() <= end; ++it) {
-    const size_t at = it->At - from;
-    if (text.substr(at, LineBreak.size()) != LineBreak) continue;
-    kept.append(text.substr(done, at - done));
-    kept += it->Break;
-    done = at + LineBreak.size();
+  for (size_t i = FindLineBreakChar(text); i + 1 < text.size();
+       i = FindLineBreakChar(text, i + 1)) {
+    if (text[i] != u'\r' || text[i + 1] != u'\n') continue;
+    const TBreak kind = line < last ? Lines.LineBreakOf(line) : TBreak::CrLf;
+    ++line;
+    if (kind != TBreak::CrLf) {
+      kept.append(text.substr(done, i - done));
+      kept += TTntStringList::BreakText(kind);
+      done = i + LineBreak.size();
+    }
+    ++i;
   }
   if (done == 0) return;
   kept.append(text.substr(done));
-  // As read, the token still gives back its range of the script.
   Token->SetRawText(text);
   Token->SetTokenText(kept);
 }
@@ -419,13 +421,7 @@ void TCustomZelkorSqlParser::AttachInput() {
   // to their ranges of it instead of holding copies, and the lexer reads
   // that same text.
   ReadFromSource(*SourceTokenList, SqlText, InputStream);
-  FInputBreaks = SqlText.OtherBreaksInText();
-  // The script's last break is the lines' own (they end every line by one):
-  // a string or comment left open to the end keeps it as they write it.
-  const auto chars = static_cast<size_t>(std::max<int64_t>(InputStream.Size() / 2 - 1, 0));
-  if (!FInputBreaks.empty() && FInputBreaks.back().At + LineBreak.size() >= chars) {
-    FInputBreaks.pop_back();
-  }
+  FKeepInputBreaks = SqlText.HasOtherThanCrLf();
   if (SqlLexer) {
     SqlLexer->SetInputStream(&InputStream);
     SqlLexer->Reset();
@@ -593,14 +589,18 @@ struct TLexerScan {
   int32_t operator()(TSourceToken* Token) const { return Lexer.GetNextToken(Token); }
 };
 
-// The lexer's own GetNextToken for a script some of whose lines a lone LF
-// or CR ended: the tokens across such lines get those breaks back.
+// Scan for a script some of whose lines were not ended by CR LF: a token
+// read across lines gets those lines' breaks back.
+template <class TScan>
 struct TInputBreakScan {
-  TLzCustomLexer& Lexer;
-  const std::vector<TTntStringList::TTextBreak>& Breaks;
+  TScan Scan;
+  const TTntStringList& Lines;
   int32_t operator()(TSourceToken* Token) const {
-    const int32_t code = Lexer.GetNextToken(Token);
-    KeepInputBreaks(Token, Breaks);
+    const int32_t code = Scan(Token);
+    if (code > 0 && !IsBlankTokenType(Token->TokenType)) {
+      const WideStringView text = Token->TokenText.View();
+      if (FindLineBreakChar(text) != text.size()) KeepInputBreaks(Token, Lines);
+    }
     return code;
   }
 };
@@ -614,10 +614,10 @@ constexpr bool kByOracle = std::is_same_v<Pass, TOracleTokenPass>;
 
 void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last) {
   TSourceTokenList& list = *SourceTokenList;
-  if (FInputBreaks.empty()) {
-    ReadMergedToken(TLexerScan{*SqlLexer}, DbVendor, Token, Last);
+  if (FKeepInputBreaks) {
+    ReadMergedToken(TInputBreakScan<TLexerScan>{{*SqlLexer}, SqlText}, DbVendor, Token, Last);
   } else {
-    ReadMergedToken(TInputBreakScan{*SqlLexer, FInputBreaks}, DbVendor, Token, Last);
+    ReadMergedToken(TLexerScan{*SqlLexer}, DbVendor, Token, Last);
   }
   if (OnTokenlizerToken) OnTokenlizerToken(this, Token);
   if (Token->TokenCode != 0) {
@@ -630,8 +630,13 @@ void TCustomZelkorSqlParser::GetRawToken(TSourceToken* Token, TSourceToken* Last
 // Flattened: the loop runs once per token of the script, and the frames of
 // the calls it makes for each (reading, storing, the pass) cost as much as
 // their work.
-template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
+template <bool AppendFirst, bool OracleLexer, bool KeepBreaks, class Rules, class Stop>
 [[gnu::flatten]] bool TCustomZelkorSqlParser::RunPass(Rules&& rules, Stop&& stop) {
+  if constexpr (!KeepBreaks) {
+    if (FKeepInputBreaks) [[unlikely]] {
+      return RunPassKeepingBreaks<AppendFirst, OracleLexer>(rules, stop);
+    }
+  }
   TSourceTokenList& list = *SourceTokenList;
   // Reads tokens to the end, or to the one stop asks for, each listed and
   // handed to the rules in the pass's order; Listed notes a token once it
@@ -741,12 +746,10 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
         [&listedLast](TSourceToken* Token) { listedLast = Token; }, noneUnlisted);
   };
   const TLexerScan virtualScan{lexer};
+  constexpr bool keepBreaks = KeepBreaks;
   bool stopped = false;
   try {
-    if (!FInputBreaks.empty()) [[unlikely]] {
-      // Not the inline scan: no loop of a CR LF script carries the check.
-      stopped = run(TInputBreakScan{lexer, FInputBreaks});
-    } else if constexpr (OracleLexer) {
+    if constexpr (OracleLexer) {
       // The Oracle lexer's work for a token, inline here, is a third of the
       // loop's calls and the frames they set up; a lexer derived from it may
       // make its tokens otherwise. A list that takes its tokens another way
@@ -757,12 +760,23 @@ template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
         // Whether the tokens may borrow their texts without asking holds
         // for the whole loop: neither the lexer nor a pass opens a layout.
         const bool shared = oracle.SharesInputForLoop();
-        stopped = runListedAsMade([&oracle, &tables, shared](TSourceToken* Token) {
+        const auto fill = [&oracle, &tables, shared](TSourceToken* Token) {
           return oracle.FillToken(Token, tables, shared);
-        });
+        };
+        // A loop of its own where the script's lines were not all ended by
+        // CR LF: a CR LF script's loop carries no check.
+        if constexpr (keepBreaks) {
+          stopped = runListedAsMade(TInputBreakScan<decltype(fill)>{fill, SqlText});
+        } else {
+          stopped = runListedAsMade(fill);
+        }
+      } else if constexpr (keepBreaks) {
+        stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
       } else {
         stopped = run(virtualScan);
       }
+    } else if constexpr (keepBreaks) {
+      stopped = run(TInputBreakScan<TLexerScan>{virtualScan, SqlText});
     } else {
       stopped = run(virtualScan);
     }

@@ -314,8 +314,16 @@ class TCustomZelkorSqlParser {
   // script ends or Stop answers true for a token once it is in: true when
   // stopped. OracleLexer: the run is an Oracle one, whose lexer's work for a
   // token is inline in the loop when the lexer is the Oracle lexer itself.
-  template <bool AppendFirst, bool OracleLexer = false, class Rules, class Stop>
+  // KeepBreaks: the loop of a script not all of CR LF breaks
+  // (FKeepInputBreaks), which RunPass hands on to, so that the CR LF
+  // script's loop carries none of it.
+  template <bool AppendFirst, bool OracleLexer = false, bool KeepBreaks = false, class Rules,
+            class Stop>
   bool RunPass(Rules&& rules, Stop&& stop);
+  template <bool AppendFirst, bool OracleLexer, class Rules, class Stop>
+  [[gnu::noinline]] bool RunPassKeepingBreaks(Rules&& rules, Stop&& stop) {
+    return RunPass<AppendFirst, OracleLexer, true>(rules, stop);
+  }
   // RunPass with a dialect's tokenizing pass (parse/lztokenpass.h).
   template <class Pass>
   void RunTokenPass(Pass pass);
@@ -366,10 +374,9 @@ class TCustomZelkorSqlParser {
   // during the split.
   void ClearRun();
   void AttachInput();
-  // Where the script's lines ended by a lone LF or CR have their CR LF in the
-  // text the lexer reads (TTntStringList::OtherBreaksInText): empty for a
-  // script of CR LF breaks, whose tokens need nothing more.
-  std::vector<TTntStringList::TTextBreak> FInputBreaks;
+  // Some lines of the script were not ended by CR LF (SqlText keeps which):
+  // the tokens read across lines get their breaks back.
+  bool FKeepInputBreaks = false;
   void ResetRunCounts();
   void ResetSplitParse();
   friend struct TZelkorSqlParserTestPeer;

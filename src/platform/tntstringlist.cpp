@@ -63,21 +63,28 @@ WideString JoinLines(std::size_t Size, std::size_t Count, F&& ForEach,
   return buffer;
 }
 
-// Calls f with each line of text: split on CR LF, a lone CR or a lone LF; a
-// break at the very end starts no other line.
+// Calls f with each line of text and the break that ended it: split on CR
+// LF, a lone CR or a lone LF; a break at the very end starts no other line,
+// and a last line without a break is given Last.
 template <class F>
-void ForEachLine(WideStringView text, F&& f) {
+void ForEachLine(WideStringView text, TTntStringList::TBreak Last, F&& f) {
+  using TBreak = TTntStringList::TBreak;
   std::size_t start = 0;
   for (;;) {
     std::size_t i = FindLineBreakChar(text, start);
     if (i == text.size()) break;
     const WideChar c = text[i];
-    f(text.substr(start, i - start));
+    TBreak kind = c == u'\n' ? TBreak::Lf : TBreak::Cr;
+    const std::size_t end = i;
     ++i;
-    if (c == u'\r' && i < text.size() && text[i] == u'\n') ++i;
+    if (c == u'\r' && i < text.size() && text[i] == u'\n') {
+      ++i;
+      kind = TBreak::CrLf;
+    }
+    f(text.substr(start, end - start), kind);
     start = i;
   }
-  if (start < text.size()) f(text.substr(start));
+  if (start < text.size()) f(text.substr(start), Last);
 }
 
 }  // namespace
@@ -142,6 +149,7 @@ void TTntStringList::Clear() {
   text_.reset();
   starts_ = {};
   breaks_ = {};
+  common_ = TBreak::CrLf;
 }
 
 void TTntStringList::AddStrings(const TTntStringList& other) {
@@ -149,9 +157,16 @@ void TTntStringList::AddStrings(const TTntStringList& other) {
   std::vector<WideString> added;
   added.reserve(static_cast<std::size_t>(other.Count()));
   for (int i = 0; i < other.Count(); ++i) added.push_back(other.Strings(i));
-  std::vector<TLineBreakNote> notes = other.breaks_;
+  // The lines keep their breaks; an empty list takes the other's common one.
   const auto offset = static_cast<uint32_t>(Count());
-  for (TLineBreakNote& note : notes) note.Line += offset;
+  if (offset == 0 && breaks_.empty()) common_ = other.common_;
+  std::vector<TLineBreakNote> notes;
+  auto next = other.breaks_.begin();
+  for (uint32_t i = 0; i < static_cast<uint32_t>(other.Count()); ++i) {
+    TBreak kind = other.common_;
+    if (next != other.breaks_.end() && next->Line == i) kind = (next++)->Break;
+    if (kind != common_) notes.push_back({offset + i, kind});
+  }
   if (text_) Split();
   lines_.insert(lines_.end(), std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
@@ -171,43 +186,30 @@ WideString TTntStringList::Text() const {
   return text;
 }
 
-std::vector<TTntStringList::TTextBreak> TTntStringList::OtherBreaksInText() const {
-  std::vector<TTextBreak> out;
-  if (breaks_.empty()) return out;
-  out.reserve(breaks_.size());
-  if (text_) {
-    for (const TLineBreakNote& note : breaks_) {
-      const std::size_t end =
-          note.Line + 1 < starts_.size() ? starts_[note.Line + 1] : text_->size();
-      // Behind the mark, before the CR LF.
-      out.push_back({static_cast<uint32_t>(end - LineBreak.size() - 1), note.Break});
-    }
-    return out;
-  }
-  std::size_t at = 0;
-  std::size_t line = 0;
-  for (const TLineBreakNote& note : breaks_) {
-    for (; line <= note.Line && line < lines_.size(); ++line) {
-      at += lines_[line].size() + LineBreak.size();
-    }
-    if (at > UINT32_MAX) break;
-    out.push_back({static_cast<uint32_t>(at - LineBreak.size()), note.Break});
-  }
-  return out;
+TTntStringList::TBreak TTntStringList::LineBreakOf(int index) const {
+  const auto line = static_cast<uint32_t>(index);
+  const auto it = std::lower_bound(
+      breaks_.begin(), breaks_.end(), line,
+      [](const TLineBreakNote& note, uint32_t at) { return note.Line < at; });
+  return it != breaks_.end() && it->Line == line ? it->Break : common_;
 }
 
 WideString TTntStringList::TextAsSet() const {
-  WideString text = Text();
-  if (breaks_.empty()) return text;
+  if (!HasOtherThanCrLf()) return Text();
   WideString out;
-  out.reserve(text.size());
-  std::size_t done = 0;
-  for (const TTextBreak& b : OtherBreaksInText()) {
-    out.append(text, done, b.At - done);
-    out += b.Break;
-    done = b.At + LineBreak.size();
+  std::size_t size = 0;
+  for (int i = 0; i < Count(); ++i) size += (text_ ? LineOfText(static_cast<std::size_t>(i)).size()
+                                                   : lines_[static_cast<std::size_t>(i)].size()) +
+                                            LineBreak.size();
+  out.reserve(size);
+  auto note = breaks_.begin();
+  for (int i = 0; i < Count(); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    out += text_ ? LineOfText(index) : WideStringView(lines_[index]);
+    TBreak kind = common_;
+    if (note != breaks_.end() && note->Line == index) kind = (note++)->Break;
+    out += BreakText(kind);
   }
-  out.append(text, done);
   return out;
 }
 
@@ -216,37 +218,61 @@ void TTntStringList::SetText(WideStringView text) {
   // growing by doubling would hold up to twice their room.
   std::size_t count = 0;
   std::size_t breakChars = 0;
-  std::vector<TLineBreakNote> notes;
+  std::size_t lfs = 0;
+  std::size_t crs = 0;
   for (std::size_t k = FindLineBreakChar(text); k < text.size();
        k = FindLineBreakChar(text, k + 1)) {
     ++breakChars;
     if (text[k] == u'\n') {
-      if (k == 0 || text[k - 1] != u'\r') notes.push_back({static_cast<uint32_t>(count), u'\n'});
+      if (k == 0 || text[k - 1] != u'\r') ++lfs;
       ++count;
     } else if (k + 1 == text.size() || text[k + 1] != u'\n') {
-      notes.push_back({static_cast<uint32_t>(count), u'\r'});
+      ++crs;
       ++count;
     }
   }
+  // The lines another break ended than most are noted.
+  const std::size_t crLfs = count - lfs - crs;
+  const TBreak common = lfs > crLfs && lfs >= crs   ? TBreak::Lf
+                        : crs > crLfs && crs > lfs ? TBreak::Cr
+                                                   : TBreak::CrLf;
+  std::vector<TLineBreakNote> notes;
+  uint32_t line = 0;
+  const auto note = [&](TBreak kind) {
+    if (kind != common) notes.push_back({line, kind});
+    ++line;
+  };
   if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++count;
   const std::size_t size = 1 + text.size() - breakChars + count * LineBreak.size();
   if (size > UINT32_MAX) {
     // Past what the line starts can hold: a WideString per line.
     std::vector<WideString> lines;
     lines.reserve(count);
-    ForEachLine(text, [&](WideStringView line) { lines.emplace_back(line); });
+    ForEachLine(text, common, [&](WideStringView l, TBreak kind) {
+      lines.emplace_back(l);
+      note(kind);
+    });
     Clear();
     lines_ = std::move(lines);
     breaks_ = std::move(notes);
+    common_ = common;
     return;
   }
   std::vector<uint32_t> starts;
   WideString buffer = JoinLines(
-      size, count, [&](auto&& add) { ForEachLine(text, add); }, &starts);
+      size, count,
+      [&](auto&& add) {
+        ForEachLine(text, common, [&](WideStringView l, TBreak kind) {
+          add(l);
+          note(kind);
+        });
+      },
+      &starts);
   lines_ = {};
   text_ = std::make_shared<const WideString>(std::move(buffer));
   starts_ = std::move(starts);
   breaks_ = std::move(notes);
+  common_ = common;
 }
 
 std::shared_ptr<const WideString> TTntStringList::SharedText() {
@@ -290,6 +316,7 @@ void TTntStringList::TakeLines(WideString& Script, std::vector<uint32_t>&& Start
   text_ = std::make_shared<const WideString>(std::move(Script));
   starts_ = std::move(Starts);
   breaks_ = {};
+  common_ = TBreak::CrLf;
   Script = WideString();
 }
 

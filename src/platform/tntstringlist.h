@@ -10,10 +10,10 @@
 // Strings) turns it into one WideString per line.
 //
 // Text() and the shared buffer end every line by CR LF, whatever broke it in
-// the text set. The list also notes, sparsely, the lines a lone LF or CR
-// ended there (OtherLineBreaks: nothing for a text of CR LF breaks), so that
-// the parser can give a string, a quoted name or a comment spanning lines
-// its line breaks as written; the notes follow their lines through edits.
+// the text set. The list also keeps what broke the lines there: the common
+// break and, sparsely, the lines another one ended (nothing for a text whose
+// lines end alike), so that the parser can give a string, a quoted name or a
+// comment spanning lines its line breaks as written.
 #pragma once
 
 #include <cstdint>
@@ -29,17 +29,17 @@ namespace lz {
 
 class TTntStringList {
  public:
-  // A line that a lone LF or a lone CR ended in the text set.
+  // What ended a line of the text set.
+  enum class TBreak : uint8_t { CrLf, Lf, Cr };
+  // A line whose break was not the text's common one.
   struct TLineBreakNote {
     uint32_t Line;
-    WideChar Break;
+    TBreak Break;
   };
-  // Where such a break stands in Text(): At is the offset of the CR LF that
-  // Text() writes in its place.
-  struct TTextBreak {
-    uint32_t At;
-    WideChar Break;
-  };
+  static WideStringView BreakText(TBreak Break) {
+    return Break == TBreak::CrLf ? WideStringView(u"\r\n")
+                                 : Break == TBreak::Lf ? WideStringView(u"\n") : WideStringView(u"\r");
+  }
 
   int Count() const {
     return static_cast<int>(text_ ? starts_.size() : lines_.size());
@@ -62,21 +62,26 @@ class TTntStringList {
     text_ = other.text_;
     starts_ = other.starts_;
     breaks_ = other.breaks_;
+    common_ = other.common_;
   }
 
   // Every line followed by CR LF; an empty list gives an empty text.
   WideString Text() const;
   // Splits on CR LF, a lone CR or a lone LF. A break at the very end does not
-  // start another line, so Text() and SetText() round-trip. The lines a lone
-  // LF or CR ended are noted.
+  // start another line, so Text() and SetText() round-trip. What broke the
+  // lines is kept (CommonLineBreak, OtherLineBreaks).
   void SetText(WideStringView text);
-  // The lines whose break in the text set was a lone LF or CR, by rising
-  // line; empty when every break was CR LF, and for lines added one by one.
+  // The break that ended most lines of the text set (CR LF for lines added
+  // one by one), and the lines another break ended, by rising line: nothing
+  // for a text whose lines all end alike. The notes follow their lines
+  // through edits; a line added takes the common break.
+  TBreak CommonLineBreak() const { return common_; }
   const std::vector<TLineBreakNote>& OtherLineBreaks() const { return breaks_; }
-  // Those breaks by where Text() (and the shared buffer, behind its mark)
-  // writes CR LF in their place, rising.
-  std::vector<TTextBreak> OtherBreaksInText() const;
-  // Text() with the noted lines ended as the text set had them.
+  // Whether a line break of the text set was anything but CR LF.
+  bool HasOtherThanCrLf() const { return common_ != TBreak::CrLf || !breaks_.empty(); }
+  // The break that ended line Index in the text set.
+  TBreak LineBreakOf(int index) const;
+  // Text() with each line ended as the text set had it.
   WideString TextAsSet() const;
   // The text as a lexer reads it: U+FEFF, then every line followed by CR LF.
   // The list keeps its lines in that one buffer from now on and shares it:
@@ -126,6 +131,7 @@ class TTntStringList {
   std::shared_ptr<const WideString> text_;
   std::vector<uint32_t> starts_;
   std::vector<TLineBreakNote> breaks_;  // OtherLineBreaks
+  TBreak common_ = TBreak::CrLf;
 };
 
 }  // namespace lz

@@ -393,41 +393,49 @@ TEST(TntStringList, StreamErrors) {
 
 std::string W8(WideStringView s) { return WideToUtf8(WideString(s)); }
 
-// The list notes the lines a lone LF or CR ended, keeps the notes with their
-// lines through edits, and gives the text with those breaks back.
-TEST(InputBreakNotes, TheListNotesTheBreaksThatAreNotCrLf) {
+// The list keeps the break most lines had and notes the lines another one
+// ended, keeps the notes with their lines through edits, and gives the text
+// with those breaks back.
+TEST(InputBreakNotes, TheListNotesTheBreaksOtherThanTheCommonOne) {
+  using TBreak = TTntStringList::TBreak;
   TTntStringList l;
-  l.SetText(u"a\r\nb\nc\rd\r\ne\n");
-  ASSERT_EQ(l.Count(), 5);
-  EXPECT_EQ(W8(l.Text()), "a\r\nb\r\nc\r\nd\r\ne\r\n");
+  l.SetText(u"a\r\nb\nc\rd\r\ne\r\nf");
+  ASSERT_EQ(l.Count(), 6);
+  EXPECT_EQ(W8(l.Text()), "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\n");
+  EXPECT_EQ(l.CommonLineBreak(), TBreak::CrLf);
   const auto& notes = l.OtherLineBreaks();
-  ASSERT_EQ(notes.size(), 3u);
+  ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].Line, 1u);
-  EXPECT_EQ(notes[0].Break, u'\n');
+  EXPECT_EQ(notes[0].Break, TBreak::Lf);
   EXPECT_EQ(notes[1].Line, 2u);
-  EXPECT_EQ(notes[1].Break, u'\r');
-  EXPECT_EQ(notes[2].Line, 4u);
-  EXPECT_EQ(W8(l.TextAsSet()), "a\r\nb\nc\rd\r\ne\n");
-  const auto inText = l.OtherBreaksInText();
-  ASSERT_EQ(inText.size(), 3u);
-  const WideString text = l.Text();
-  for (const auto& b : inText) EXPECT_EQ(text.substr(b.At, 2), u"\r\n") << b.At;
-  EXPECT_EQ(inText[0].At, 4u);
+  EXPECT_EQ(notes[1].Break, TBreak::Cr);
+  EXPECT_EQ(l.LineBreakOf(2), TBreak::Cr);
+  EXPECT_EQ(l.LineBreakOf(3), TBreak::CrLf);
+  EXPECT_EQ(W8(l.TextAsSet()), "a\r\nb\nc\rd\r\ne\r\nf\r\n");
   // The same, the list in lines.
   l.Strings(0) = u"A";
-  EXPECT_EQ(l.OtherBreaksInText()[0].At, 4u);
   l.Insert(0, u"zz");
-  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nb\nc\rd\r\ne\n");
+  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nb\nc\rd\r\ne\r\nf\r\n");
   l.Delete(2);
-  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nc\rd\r\ne\n");
+  EXPECT_EQ(W8(l.TextAsSet()), "zz\r\nA\r\nc\rd\r\ne\r\nf\r\n");
   TTntStringList copy;
   copy.Add(u"x");
   copy.AddStrings(l);
-  EXPECT_EQ(W8(copy.TextAsSet()), "x\r\nzz\r\nA\r\nc\rd\r\ne\n");
+  EXPECT_EQ(W8(copy.TextAsSet()), "x\r\nzz\r\nA\r\nc\rd\r\ne\r\nf\r\n");
+  // An LF script notes only its other lines.
+  l.SetText(u"a\nb\r\nc\nd\n");
+  EXPECT_EQ(l.CommonLineBreak(), TBreak::Lf);
+  ASSERT_EQ(l.OtherLineBreaks().size(), 1u);
+  EXPECT_EQ(l.OtherLineBreaks()[0].Line, 1u);
+  EXPECT_EQ(W8(l.TextAsSet()), "a\nb\r\nc\nd\n");
+  EXPECT_EQ(W8(l.Text()), "a\r\nb\r\nc\r\nd\r\n");
+  copy.Clear();
+  copy.AddStrings(l);
+  EXPECT_EQ(W8(copy.TextAsSet()), "a\nb\r\nc\nd\n");
   l.Clear();
-  EXPECT_TRUE(l.OtherLineBreaks().empty());
+  EXPECT_FALSE(l.HasOtherThanCrLf());
   l.SetText(u"a\r\nb\r\n");
-  EXPECT_TRUE(l.OtherLineBreaks().empty());
+  EXPECT_FALSE(l.HasOtherThanCrLf());
 }
 
 }  // namespace tntstringlist_test
