@@ -589,6 +589,18 @@ struct TLexerScan {
   int32_t operator()(TSourceToken* Token) const { return Lexer.GetNextToken(Token); }
 };
 
+// Whether a token of this type can hold a line break of the script: a
+// word, a number, an operator or a blank cannot, and they are nearly every
+// token, so their text is not searched.
+constexpr uint64_t kTypesThatMaySpanLines =
+    (uint64_t{1} << ttUnknown) | (uint64_t{1} << ttBlockComment) | (uint64_t{1} << ttString) |
+    (uint64_t{1} << ttQuotedIdentifier) | (uint64_t{1} << ttBracketIdentifier) |
+    (uint64_t{1} << ttBraceIdentifier);
+inline bool MaySpanLines(TTokenType Type) {
+  const unsigned type = Type;
+  return type >= 64 || ((kTypesThatMaySpanLines >> type) & 1) != 0;
+}
+
 // Scan for a script some of whose lines were not ended by CR LF: a token
 // read across lines gets those lines' breaks back.
 template <class TScan>
@@ -597,7 +609,7 @@ struct TInputBreakScan {
   const TTntStringList& Lines;
   int32_t operator()(TSourceToken* Token) const {
     const int32_t code = Scan(Token);
-    if (code > 0 && !IsBlankTokenType(Token->TokenType)) {
+    if (code > 0 && MaySpanLines(Token->TokenType)) {
       const WideStringView text = Token->TokenText.View();
       if (FindLineBreakChar(text) != text.size()) KeepInputBreaks(Token, Lines);
     }
