@@ -1,5 +1,6 @@
 #include "statementstructure/sqlstatement.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -290,10 +291,15 @@ WideChar Folded(WideChar C) { return C >= u'A' && C <= u'Z' ? static_cast<WideCh
 // Where Word stands in Text at or after From, letter case aside, as a whole
 // word where it starts or ends with a word character, and not inside a
 // comment (a hint names the statement's tables); npos when nowhere.
+// A word the rebuilt text lacks is looked for that far only, so that a text
+// missing many words is not read to its end for each.
+constexpr size_t kWordSearchReach = 16384;
+
 size_t FindWord(const WideString& Text, WideStringView Word, size_t From) {
   if (Word.empty() || Text.size() < Word.size()) return WideString::npos;
   const bool wordStart = IsWordChar(Word.front()), wordEnd = IsWordChar(Word.back());
-  for (size_t at = From; at + Word.size() <= Text.size(); ++at) {
+  const size_t reach = std::min(Text.size(), From + Word.size() + kWordSearchReach);
+  for (size_t at = From; at + Word.size() <= reach; ++at) {
     if (at + 1 < Text.size() && Text[at] == u'/' && Text[at + 1] == u'*') {
       const size_t end = Text.find(u"*/", at + 2);
       if (end == WideString::npos) return WideString::npos;
@@ -342,6 +348,8 @@ bool PutBackComments(const TSourceTokenList* Tokens, WideString& Text) {
   }
   if (!any) return false;
   bool changed = false;
+  WideString out;     // the text with the comments put back, up to copied
+  size_t copied = 0;  // in Text
   size_t cursor = 0;  // after the last word found
   for (int32_t i = first; i <= last;) {
     const TSourceToken* t = Tokens->GetToken(i);
@@ -374,29 +382,33 @@ bool PutBackComments(const TSourceTokenList* Tokens, WideString& Text) {
         cursor = k + comment.size();
         continue;
       }
-      const size_t found =
-          bound > cursor ? Text.substr(cursor, bound - cursor).find(comment) : WideString::npos;
+      const size_t found = bound > cursor
+                               ? WideStringView(Text).substr(cursor, bound - cursor).find(comment)
+                               : WideString::npos;
       if (found != WideString::npos) {
         cursor += found + comment.size();
         continue;
       }
-      WideString piece;
-      if (cursor > 0 && !IsBlankChar(Text[cursor - 1])) piece += u' ';
-      piece += comment;
+      // Written into a copy: inserting into a long unit's text would move
+      // the rest of it for each comment.
+      out.append(Text, copied, cursor - copied);
+      copied = cursor;
+      if (!out.empty() && !IsBlankChar(out.back())) out += u' ';
+      out += comment;
       if (c->TokenType == ttLineComment) {
         size_t k = cursor;
         while (k < Text.size() && (Text[k] == u' ' || Text[k] == u'\t')) ++k;
-        if (k == Text.size() || (Text[k] != u'\r' && Text[k] != u'\n')) piece += LineBreak;
+        if (k == Text.size() || (Text[k] != u'\r' && Text[k] != u'\n')) out += LineBreak;
       } else if (cursor < Text.size() && !IsBlankChar(Text[cursor])) {
-        piece += u' ';
+        out += u' ';
       }
-      Text.insert(cursor, piece);
-      cursor += piece.size();
-      bound += piece.size();
       changed = true;
     }
   }
-  return changed;
+  if (!changed) return false;
+  out.append(Text, copied, WideString::npos);
+  Text = std::move(out);
+  return true;
 }
 
 }  // namespace
