@@ -1,5 +1,6 @@
 #include "statementstructure/sqlstatement.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -286,9 +287,147 @@ WideString TCustomSqlStatement::GetSqlText() {
   return SqlText.empty() ? GetRawTextWithComments() : SqlText.str();
 }
 
+namespace {
+
+bool IsWordChar(WideChar C) {
+  return C == u'_' || C == u'$' || C == u'#' || C > 127 || (C >= u'0' && C <= u'9') ||
+         (C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z');
+}
+
+WideChar Folded(WideChar C) { return C >= u'A' && C <= u'Z' ? static_cast<WideChar>(C + 32) : C; }
+
+// Where Word stands in Text at or after From, letter case aside, as a whole
+// word where it starts or ends with a word character, and not inside a
+// comment (a hint names the statement's tables); npos when nowhere.
+// A word the rebuilt text lacks is looked for that far only, so that a text
+// missing many words is not read to its end for each.
+constexpr size_t kWordSearchReach = 16384;
+
+size_t FindWord(const WideString& Text, WideStringView Word, size_t From) {
+  if (Word.empty() || Text.size() < Word.size()) return WideString::npos;
+  const bool wordStart = IsWordChar(Word.front()), wordEnd = IsWordChar(Word.back());
+  const size_t reach = std::min(Text.size(), From + Word.size() + kWordSearchReach);
+  for (size_t at = From; at + Word.size() <= reach; ++at) {
+    if (at + 1 < Text.size() && Text[at] == u'/' && Text[at + 1] == u'*') {
+      const size_t end = Text.find(u"*/", at + 2);
+      if (end == WideString::npos) return WideString::npos;
+      at = end + 1;
+      continue;
+    }
+    if (at + 1 < Text.size() && Text[at] == u'-' && Text[at + 1] == u'-') {
+      const size_t end = Text.find(u'\n', at + 2);
+      if (end == WideString::npos) return WideString::npos;
+      at = end;
+      continue;
+    }
+    if (Folded(Text[at]) != Folded(Word[0])) continue;
+    size_t k = 1;
+    while (k < Word.size() && Folded(Text[at + k]) == Folded(Word[k])) ++k;
+    if (k < Word.size()) continue;
+    if (wordStart && at > 0 && IsWordChar(Text[at - 1])) continue;
+    const size_t end = at + Word.size();
+    if (wordEnd && end < Text.size() && IsWordChar(Text[end])) continue;
+    return at;
+  }
+  return WideString::npos;
+}
+
+bool IsBlankChar(WideChar C) { return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n'; }
+
+// The text rebuilt from the model writes its words anew and drops what the
+// model does not hold, the comments among them; but a comment is the user's
+// text. Each comment between the statement's first and last word that the
+// rebuilt text lacks is put back after the word it followed (the words are
+// found in the rebuilt text in their order), a line comment with the line
+// end it needs. A comment the rebuilt text has already in that place stays
+// as it is, so that the text rebuilt again is the same.
+bool PutBackComments(const TSourceTokenList* Tokens, WideString& Text) {
+  const int32_t count = Tokens->Count();
+  bool any = false;
+  int32_t first = -1, last = -1;
+  for (int32_t i = 0; i < count; ++i) {
+    const TSourceToken* t = Tokens->GetToken(i);
+    if (IsCommentToken(t)) {
+      any = any || first >= 0;
+    } else if (!IsBlankTokenType(t->TokenType)) {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  if (!any) return false;
+  bool changed = false;
+  WideString out;     // the text with the comments put back, up to copied
+  size_t copied = 0;  // in Text
+  size_t cursor = 0;  // after the last word found
+  for (int32_t i = first; i <= last;) {
+    const TSourceToken* t = Tokens->GetToken(i);
+    if (!IsCommentToken(t)) {
+      if (!IsBlankTokenType(t->TokenType)) {
+        const size_t at = FindWord(Text, t->TokenText.View(), cursor);
+        if (at != WideString::npos) cursor = at + t->TokenText.size();
+      }
+      ++i;
+      continue;
+    }
+    // A run of comments up to the next word: they belong before that word.
+    int32_t next = i;
+    while (next <= last && (IsCommentToken(Tokens->GetToken(next)) ||
+                            IsBlankTokenType(Tokens->GetToken(next)->TokenType))) {
+      ++next;
+    }
+    size_t bound = Text.size();
+    if (next <= last) {
+      const size_t at = FindWord(Text, Tokens->GetToken(next)->TokenText.View(), cursor);
+      if (at != WideString::npos) bound = at;
+    }
+    for (; i < next; ++i) {
+      const TSourceToken* c = Tokens->GetToken(i);
+      if (!IsCommentToken(c)) continue;
+      const WideStringView comment = c->TokenText.View();
+      size_t k = cursor;
+      while (k < Text.size() && IsBlankChar(Text[k])) ++k;
+      if (WideStringView(Text).substr(k).starts_with(comment)) {
+        cursor = k + comment.size();
+        continue;
+      }
+      const size_t found = bound > cursor
+                               ? WideStringView(Text).substr(cursor, bound - cursor).find(comment)
+                               : WideString::npos;
+      if (found != WideString::npos) {
+        cursor += found + comment.size();
+        continue;
+      }
+      // Written into a copy: inserting into a long unit's text would move
+      // the rest of it for each comment.
+      out.append(Text, copied, cursor - copied);
+      copied = cursor;
+      if (!out.empty() && !IsBlankChar(out.back())) out += u' ';
+      out += comment;
+      if (c->TokenType == ttLineComment) {
+        size_t k = cursor;
+        while (k < Text.size() && (Text[k] == u' ' || Text[k] == u'\t')) ++k;
+        if (k == Text.size() || (Text[k] != u'\r' && Text[k] != u'\n')) out += LineBreak;
+      } else if (cursor < Text.size() && !IsBlankChar(Text[cursor])) {
+        out += u' ';
+      }
+      changed = true;
+    }
+  }
+  if (!changed) return false;
+  out.append(Text, copied, WideString::npos);
+  Text = std::move(out);
+  return true;
+}
+
+}  // namespace
+
 WideString TCustomSqlStatement::GetText() {
   if (!SqlText.empty() && !Parsed) return SqlText;
   RebuildText();
+  if (ParseTreeRoot != nullptr && SourceTokens != nullptr) {
+    WideString text = RebuiltText.str();
+    if (PutBackComments(SourceTokens, text)) RebuiltText = std::move(text);
+  }
   return RebuiltText;
 }
 

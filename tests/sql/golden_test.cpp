@@ -357,10 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Db2, GoldenTest, ::testing::ValuesIn(CasesOf(kDb2)), Ca
 INSTANTIATE_TEST_SUITE_P(Access, GoldenTest, ::testing::ValuesIn(CasesOf(kAccess)), CaseName);
 
 // The user's data in a token list, in order: every string literal, quoted
-// name and comment (but with Comments false) from the first code token to
+// name and comment from the first code token to
 // the last (the whole list with Whole), each on one line. Every output
 // writes them byte for byte.
-std::vector<std::string> UserData(const TSourceTokenList* list, bool Whole, bool Comments = true) {
+std::vector<std::string> UserData(const TSourceTokenList* list, bool Whole) {
   int32_t first = 0, last = list->Count() - 1;
   if (!Whole) {
     while (first <= last && !list->GetToken(first)->IsSolid()) ++first;
@@ -370,7 +370,7 @@ std::vector<std::string> UserData(const TSourceTokenList* list, bool Whole, bool
   for (int32_t i = first; i <= last; ++i) {
     const TSourceToken* t = list->GetToken(i);
     if (t->TokenType == ttString || t->TokenType == ttQuotedIdentifier ||
-        (Comments && (t->TokenType == ttBlockComment || t->TokenType == ttLineComment))) {
+        t->TokenType == ttBlockComment || t->TokenType == ttLineComment) {
       data.push_back(std::string(EnumName(t->TokenType)) + " \"" +
                      OneLine(t->GetTokenText().View()) + "\"");
     }
@@ -416,10 +416,9 @@ std::string Comparable(std::string dump) {
   return dump;
 }
 
-// The lines (1-based) that follow a "no round trip" comment, or another
-// marker.
-std::vector<int32_t> ExemptLines(const std::string& script,
-                                 const std::string& marker = "-- no round trip") {
+// The lines (1-based) that follow a "no round trip" comment.
+std::vector<int32_t> ExemptLines(const std::string& script) {
+  const std::string marker = "-- no round trip";
   std::vector<int32_t> lines;
   std::istringstream in(script);
   std::string line;
@@ -438,7 +437,6 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
   const Case& c = GetParam();
   const std::string script = ReadFile(c.sql);
   const std::vector<int32_t> exempt = ExemptLines(script);
-  const std::vector<int32_t> commentsDropped = ExemptLines(script, "-- comments not rebuilt");
   ScriptRun first(c.dialect->vendor, Script(c));
   for (int32_t i = 0; i < first.Count(); ++i) {
     TCustomSqlStatement* s = first.Statement(i);
@@ -453,9 +451,8 @@ TEST_P(RoundTripTest, RebuiltTextParsesToTheSameTree) {
     const std::string before = Comparable(Tree(s)), after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + rebuilt text's parse):\n"
                              << Diff(before, after);
-    const bool comments = !StartsOn(s, commentsDropped);
-    ExpectSameUserData(UserData(s->SourceTokens, false, comments),
-                       UserData(r->SourceTokens, false, comments), "the rebuilt text");
+    ExpectSameUserData(UserData(s->SourceTokens, false), UserData(r->SourceTokens, false),
+                       "the rebuilt text");
     // ...and the rebuilt text is rebuilt the same again, byte for byte: with
     // its terminator, and alone, where its last token ends the script.
     EXPECT_EQ(r->GetText(), text);

@@ -4,7 +4,6 @@ three' where b = 1;
 insert into t (a, "multi
   line") values ('x
    y  ', 2);
--- comments not rebuilt: the rebuilt text drops a comment inside a statement
 delete from t where a = 'p
   q ' /* block
      comment
@@ -34,7 +33,6 @@ create table ext (a number) organization external (type oracle_loader default di
    2.txt'));
 create table u (a int, constraint u_pk primary key (a) using index (create index u_ix on u (a) indextype is context parameters ('x
    y  ')));
--- comments not rebuilt: the rebuilt text drops a comment inside a statement
 begin
   x := 'p
     q  ';
