@@ -354,12 +354,29 @@ bool PutBackComments(const TSourceTokenList* Tokens, WideString& Text) {
       last = i;
     }
   }
+  // A comment on the line of the last word, where no terminator follows,
+  // trails the statement: it is the statement's as much as one before a
+  // terminator is.
+  int32_t end = last;
+  const TTokenType lastType = last >= 0 ? Tokens->GetToken(last)->TokenType : ttSemicolon;
+  const bool terminated =
+      lastType == ttSemicolon || lastType == ttSlash || lastType == ttSlashCommand;
+  for (int32_t i = last + 1; !terminated && i < count; ++i) {
+    const TSourceToken* t = Tokens->GetToken(i);
+    if (IsCommentToken(t)) {
+      end = i;
+      any = true;
+      if (t->TokenType == ttLineComment) break;
+    } else if (t->TokenType != ttWhiteSpace) {
+      break;
+    }
+  }
   if (!any) return false;
   bool changed = false;
   WideString out;     // the text with the comments put back, up to copied
   size_t copied = 0;  // in Text
   size_t cursor = 0;  // after the last word found
-  for (int32_t i = first; i <= last;) {
+  for (int32_t i = first; i <= end;) {
     const TSourceToken* t = Tokens->GetToken(i);
     if (!IsCommentToken(t)) {
       if (!IsBlankTokenType(t->TokenType)) {
@@ -371,7 +388,7 @@ bool PutBackComments(const TSourceTokenList* Tokens, WideString& Text) {
     }
     // A run of comments up to the next word: they belong before that word.
     int32_t next = i;
-    while (next <= last && (IsCommentToken(Tokens->GetToken(next)) ||
+    while (next <= end && (IsCommentToken(Tokens->GetToken(next)) ||
                             IsBlankTokenType(Tokens->GetToken(next)->TokenType))) {
       ++next;
     }
