@@ -119,7 +119,10 @@ WideString TLz_Attr::GetLastPartText() {
 }
 
 WideString TLz_Attr::GetQualifierText() {
-  const WideString text = GetAsText();
+  // The words only: a database link after them is one part however many
+  // dots its name holds.
+  const WideString& replacement = GetReplacementText();
+  const WideString text = replacement.empty() ? WordsText() : replacement;
   if (text.size() < 2) return {};
   const size_t dot = text.rfind(u'.');
   if (dot == WideString::npos || dot == 0) return {};
@@ -315,15 +318,25 @@ WideString TLz_Attr::TrailingText(bool Pretty) {
   return text;
 }
 
-WideString TLz_Attr::GetAsText() {
-  const WideString& replacement = GetReplacementText();
-  if (!replacement.empty()) return replacement;
+WideString TLz_Attr::GetLinkText() {
+  WideString text = ItemText(TrailingToken(), false);
+  if (TrailingNode() != nullptr) text += TrailingNode()->GetAsText();
+  return text;
+}
+
+WideString TLz_Attr::WordsText() {
   WideString base;
   if (ResolveState >= kAttrResolved) base = GetResolvedText();
   // A name whose analysis bound nothing keeps its words as written rather
   // than vanishing from the regenerated text.
   if (ResolveState < kAttrResolved || base.empty()) base = ShapeText(false);
-  return base + TrailingText(false);
+  return base;
+}
+
+WideString TLz_Attr::GetAsText() {
+  const WideString& replacement = GetReplacementText();
+  if (!replacement.empty()) return replacement;
+  return WordsText() + TrailingText(false);
 }
 
 bool TLz_Attr::TextIsFirstWord() const {

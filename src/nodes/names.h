@@ -122,8 +122,13 @@ class TLz_Attr final : public TLz_Node {
   TSourceToken* LastWord() const { return HasParts() ? Part(PartCount() - 1) : relname; }
   WideString GetFirstPartText();
   WideString GetLastPartText();
-  // The text before the last "."; empty when there is none after the first character.
+  // The text of the words before the last "."; empty when there is none
+  // after the first character. What is written after the words (a database
+  // link) is no part of it.
   WideString GetQualifierText();
+  // What is written right after the words: an Oracle database link, "@"
+  // and the link's name; empty for most names.
+  WideString GetLinkText();
   bool HasFieldPart() const;
   // Empty-text tokens that stand for a part the name leaves empty; made on
   // first use and owned by the name.
@@ -288,6 +293,8 @@ class TLz_Attr final : public TLz_Node {
   void CheckPartLimit() const;
   void IterateNameParts(TLzVisitorAbs* Visitor);
   WideString TrailingText(bool Pretty);
+  // GetAsText without the replacement text and what follows the words.
+  WideString WordsText();
   // Writes a shape part; a nil token makes no shape parts.
   void SetShapeToken(TSourceToken* TLzAttrShapeParts::*Part, TSourceToken* Token) {
     if (Token != nullptr || FShape) Shape().*Part = Token;

@@ -40,7 +40,14 @@ WideString TLzTable::GetTableName() {
 
 WideString TLzTable::GetFullName() {
   const WideString prefix = GetPrefix();
-  return prefix.empty() ? GetTableName() : prefix + u"." + GetTableName();
+  WideString name = prefix.empty() ? GetTableName() : prefix + u"." + GetTableName();
+  // The database link says where the table is: it goes with the name as
+  // written, after it.
+  if (Kind == kTableName && NameText.empty() && NameAttr != nullptr &&
+      (NameAttr->TrailingToken() != nullptr || NameAttr->TrailingNode() != nullptr)) {
+    name += NameAttr->GetLinkText();
+  }
+  return name;
 }
 
 WideString TLzTable::GetAliasName() {

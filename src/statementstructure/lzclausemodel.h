@@ -124,6 +124,7 @@ class TLzTable : public TLz_Node {
   WideString GetPrefix();
   // NameText, else by kind.
   WideString GetTableName();
+  // GetPrefix "." GetTableName, then the database link of a name as written.
   WideString GetFullName();
   // Empty when AliasText is " "; AliasText; else the alias clause's alias.
   WideString GetAliasName();

@@ -371,12 +371,21 @@ TEST(NameResolution, NilStatementFails) {
 // ---- text, XML, walk --------------------------------------------------------------
 
 TEST(NameText, QualifierText) {
+  // A database link ("@" and its name) after the words is no part of the
+  // qualifier, however many dots it holds.
   const struct {
-    std::u16string_view name, qualifier;
-  } cases[] = {{u"a.b.c", u"a.b"}, {u"abc", u""}, {u".a", u""}, {u"a", u""}};
+    std::u16string_view name, link, qualifier;
+  } cases[] = {{u"a.b.c", u"", u"a.b"},         {u"abc", u"", u""},
+               {u".a", u"", u""},               {u"a", u"", u""},
+               {u"scott.emp", u"l.example.com", u"scott"}, {u"emp", u"l.example", u""}};
   for (const auto& c : cases) {
     NameTree tree;
     TLz_Attr* attr = tree.Name(c.name);
+    if (!c.link.empty()) {
+      attr->SetTrailingToken(tree.Token(u"@"));
+      attr->SetTrailingNode(tree.Name(c.link));
+      EXPECT_EQ(Utf8(attr->GetLinkText()), "@" + Utf8(c.link));
+    }
     EXPECT_EQ(Utf8(attr->GetQualifierText()), Utf8(c.qualifier)) << Utf8(c.name);
   }
 }
