@@ -298,13 +298,14 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   std::unique_ptr<TLzFieldList> InsertColumns;
   bool MatchedFirst = true;
   TLzTable* MergeTargetTable = nullptr;  // also TargetTable
-  TLzTable* SourceTable = nullptr;       // SQL Server and DB2
+  TLzTable* SourceTable = nullptr;       // also an Oracle source with its alias
   TSourceToken* DeleteToken = nullptr;
   TLzCustomExpression* DeleteCondition = nullptr;
 
  private:
-  // The source a grammar gives as a name and an alias, as a table
-  // reference, so that it is read as the source table. Made on first need.
+  // The source a grammar gives as a name or a query and an alias, as a
+  // table reference, so that it is read as the source table. Made on first
+  // need.
   std::unique_ptr<TLz_TableRef> FNamedSource;
 };
 

@@ -97,13 +97,20 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     MatchedFirst = raw->MatchedFirst;
     MergeTargetTable = BuildTableFromReference(this, raw->TargetTable);
     TargetTable = MergeTargetTable;
-    // A source written as a name (and an alias) is the source table too:
-    // the ON condition and the WHEN parts name its columns through it.
-    if (DbVendor != DbVMssql && DbVendor != DbVDB2 && raw->SourceName != nullptr) {
+    // A source written as a name or a query (and an alias) is the source
+    // table too: the ON condition and the WHEN parts name its columns
+    // through it. Read before them, so that they find it; a query source,
+    // as a FROM subquery, sees none of the statement's tables.
+    if (DbVendor != DbVMssql && DbVendor != DbVDB2 &&
+        (raw->SourceName != nullptr || raw->UsingQuery != nullptr)) {
       if (!FNamedSource) FNamedSource = std::make_unique<TLz_TableRef>();
-      FNamedSource->ReferencedNode = raw->SourceName;
+      FNamedSource->ReferencedNode =
+          raw->SourceName != nullptr ? raw->SourceName : raw->UsingQuery;
       FNamedSource->AliasClause = raw->SourceAlias;
       SourceTable = BuildTableFromReference(this, FNamedSource.get());
+      if (SourceTable != nullptr && SourceTable->Kind == kTableSubquery) {
+        SourceStatement = SourceTable->Subquery;
+      }
     }
     if (auto* on = NodeCast<TLzCustomExpression>(raw->OnCondition))
       on->Analyze(this, 0, true, nullptr);
@@ -128,14 +135,6 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         }
       }
     } else {
-      if (raw->UsingQuery != nullptr) {
-        auto* query = new TSelectSqlStatement(DbVendor);
-        AddChildStatement(query);
-        query->ParseTreeRoot = raw->UsingQuery;
-        query->InheritColumnEvents(this);
-        SourceStatement = query;
-        query->Analyze(this);
-      }
       if (Present(raw->WhenMatched)) {
         if (TLz_DummyNode* update = UpdatePart(raw)) {
           ReadItems(this, update->List1(), UpdateFields.get());

@@ -341,10 +341,10 @@ TLzFirstByName& TLzTableList::NameIndex() {
 namespace {
 
 // The trigger's table for a column of INSERTED or DELETED inside a SQL
-// Server trigger; otherwise the table is only a candidate.
+// Server trigger; otherwise the table is only a candidate (Named then set).
 [[gnu::always_inline]] inline bool MatchColumnToSimpleTable(TCustomSqlStatement* Statement,
                                                             TLzTable* Table, TSourceToken*& Owner,
-                                                            TSourceToken* Column) {
+                                                            TSourceToken* Column, bool& Named) {
   // GetNameToken of a kind-1 table, inline: asked for every column.
   TSourceToken* name = Table->NameAttr != nullptr ? Table->NameAttr->TableToken() : nullptr;
   // Only the dialects whose trigger statements are SQL Server's (MS Access
@@ -359,7 +359,10 @@ namespace {
     }
   }
   Owner = nullptr;
-  if (name != nullptr) Column->GetSubTokens()->Add(name);
+  if (name != nullptr) {
+    Column->GetSubTokens()->Add(name);
+    Named = true;
+  }
   return false;
 }
 
@@ -375,11 +378,15 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
 [[gnu::always_inline]] inline bool OwnerOfColumn(TCustomSqlStatement* Statement,
                                                  TSourceToken*& Owner, TSourceToken* ColumnToken,
                                                  bool SearchParents, uint8_t Location) {
+  bool named = false;
   const int32_t decided = Statement->GetTables()->FindFrom(0, [&](TLzTable* table) {
     if (table->Kind == kTableName) {
-      return MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken);
+      return MatchColumnToSimpleTable(Statement, table, Owner, ColumnToken, named);
     }
-    if (table->Kind == kTableSubquery && table->Subquery != nullptr) {
+    // A MERGE names its target's columns without a qualifier (SET, the
+    // INSERT list) and its query source's through the source's alias.
+    if (table->Kind == kTableSubquery && table->Subquery != nullptr &&
+        Statement->SqlStatementType != sstMerge) {
       if (TSourceToken* found =
               table->Subquery->FindResultColumn(ColumnToken->GetTokenText(), true)) {
         Owner = found->Links().QualifierToken;
@@ -394,9 +401,18 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
     Owner = TargetNameToken(Statement);
     return true;
   }
-  // A FROM subquery does not see the tables of the query around it.
+  // A FROM subquery does not see the tables of the query around it. A
+  // query that names tables of its own keeps its columns: the statements
+  // around it only add their tables as further candidates, whatever they
+  // would decide (the new table of CREATE TABLE ... AS, a derived table
+  // that has a column of that name). A column that belongs to an outer
+  // table names it.
   if (SearchParents && Statement->Ownstmt() != nullptr && Statement->ParentLocation != 8) {
-    if (FindColumnOwner(Statement->Ownstmt(), Owner, ColumnToken, true, Location)) return true;
+    TSourceToken* outer = nullptr;
+    if (FindColumnOwner(Statement->Ownstmt(), outer, ColumnToken, true, Location) && !named) {
+      Owner = outer;
+      return true;
+    }
   }
   if (Location == 5) {
     auto* select = NodeCast<TSelectSqlStatement>(Statement);

@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                    u"group by d.name;\n",
                    "server defaultServer\n database defaultDatabase\n  schema hr [11]\n"
                    "   table dept [4]\n    field id [4]\n    field name [4]\n"
-                   "   table emp [5]\n    field id [4]\n    field dept_id [4]\n    field boss [1]\n"
+                   "   table emp [5]\n    field id [6]\n    field dept_id [5]\n    field boss [1]\n"
                    "  schema defaultSchema\n   table emp_all [1]\n    field id [1]\n"
-                   "   table emp_copy [4]\n    field id [4]\n    field dept_id [3]\n"
+                   "   table emp_copy [4]\n    field id [2]\n    field dept_id [2]\n"
                    "   function count [1]\n",
                    "emp_all|emp_copy|hr.dept|hr.emp",
                    "Tables:|emp_all|emp_copy|hr.dept|hr.emp|Fields:|emp_all.id|emp_copy.dept_id|"
@@ -262,9 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"CreateTableAsSelect",
                    u"create table c (x, y) as select a, b from s.p where a > 1",
                    "server defaultServer\n database defaultDatabase\n  schema s [1]\n"
-                   "   table p [1]\n  schema defaultSchema\n   table c [1]\n    field x [1]\n"
-                   "    field y [1]\n    field a [2]\n    field b [1]\n",
-                   "c|s.p", "Tables:|c|s.p|Fields:|c.a|c.b|c.x|c.y|schema:|s|"},
+                   "   table p [1]\n    field a [2]\n    field b [1]\n  schema defaultSchema\n"
+                   "   table c [1]\n    field x [1]\n    field y [1]\n",
+                   "c|s.p", "Tables:|c|s.p|Fields:|c.x|c.y|s.p.a|s.p.b|schema:|s|"},
         ScriptCase{"GlobalTemporary",
                    u"create global temporary table tmp (a int) on commit preserve rows",
                    kDefaults + "   table tmp [1]\n    field a [1]\n", "tmp",

@@ -27,6 +27,7 @@
 #include "format/printerfixture.h"
 #include "parse/oracle/oraclesqlstatement.h"
 #include "platform/widestr.h"
+#include "statementstructure/lzclausemodel.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/oracletree.h"
@@ -194,6 +195,64 @@ std::string PerStatement(ScriptRun& run, const std::function<std::string(TCustom
 
 std::string Tree(TCustomSqlStatement* s) { return test::TreeDumper().Dump(s->GetParseTreeRoot()); }
 
+// A name token with the names its analysis filed it under, outermost first
+// (schema.table.column); a table alias stands for the table it names.
+std::string FiledName(const TSourceToken* t) {
+  std::string name = WideToUtf8(t->GetTokenText().View());
+  const TSourceToken* q = t->Links().QualifierToken;
+  for (int32_t depth = 0; q != nullptr && depth < 8; ++depth) {
+    // A use of an alias is paired with the alias, the alias with the table.
+    const TSourceToken* named = q;
+    for (int32_t hop = 0; named->DbObjType == dotTableAlias && hop < 2; ++hop) {
+      named = named->Links().PairedToken;
+      if (named == nullptr) break;
+    }
+    if (named != nullptr && named->DbObjType == dotTable) q = named;
+    name = WideToUtf8(q->GetTokenText().View()) + "." + name;
+    q = q->Links().QualifierToken;
+  }
+  return name;
+}
+
+// The model's tables of the statement and of the queries nested in it,
+// depth first, each with its full name (or its kind) and alias; then every
+// column token of the statement with the names it is filed under.
+std::string Objects(TCustomSqlStatement* s) {
+  std::string out;
+  std::vector<TCustomSqlStatement*> pending{s};
+  while (!pending.empty()) {
+    TCustomSqlStatement* statement = pending.back();
+    pending.pop_back();
+    TLzTableList* tables = statement->GetTables();
+    const auto write = [&](TLzTable* table) {
+      out += "table ";
+      out += table->Kind == kTableName ? WideToUtf8(table->GetFullName())
+                                       : "(kind " + std::to_string(table->Kind) + ")";
+      const WideString alias = table->GetAliasName();
+      if (!alias.empty()) out += " " + WideToUtf8(alias);
+      out += "\n";
+    };
+    bool targetListed = statement->TargetTable == nullptr;
+    for (int32_t i = 0; i < tables->Count(); ++i) {
+      targetListed = targetListed || tables->GetItem(i) == statement->TargetTable;
+      write(tables->GetItem(i));
+    }
+    if (!targetListed) write(statement->TargetTable);
+    TLz_List* children = statement->GetChildNodes();
+    std::vector<TCustomSqlStatement*> nested;
+    for (int32_t i = 0; i < children->Count(); ++i) {
+      auto* child = dynamic_cast<TCustomSqlStatement*>(children->GetItem(i));
+      if (child != nullptr && child != statement) nested.push_back(child);
+    }
+    pending.insert(pending.end(), nested.rbegin(), nested.rend());
+  }
+  for (int32_t i = 0; i < s->SourceTokens->Count(); ++i) {
+    const TSourceToken* t = s->SourceTokens->GetToken(i);
+    if (t->DbObjType == dotField) out += "field " + FiledName(t) + "\n";
+  }
+  return out;
+}
+
 std::string Formatted(TDbVendor vendor, WideStringView script, TOutputFormat format) {
   FmtOpt()->SetDefaults();
   TZelkorSqlParser c(vendor);
@@ -219,6 +278,7 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "errors") return Errors(run);
   if (name == "checked") return Checked(run);
   if (name == "tree") return PerStatement(run, Tree);
+  if (name == "objects") return PerStatement(run, Objects);
   if (name == "text") {
     return PerStatement(run, [](TCustomSqlStatement* s) { return Lf(s->GetText()) + "\n"; });
   }

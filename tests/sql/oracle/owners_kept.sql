@@ -1,0 +1,16 @@
+CREATE TABLE t2 (x, y) AS SELECT a, b FROM t;
+CREATE TABLE t3 AS SELECT t.a, u.c FROM t, u WHERE t.k = u.k;
+INSERT INTO t2 SELECT a FROM t;
+INSERT INTO t2 (x) SELECT a FROM t WHERE t.b = 1;
+CREATE VIEW v AS SELECT a, b FROM t;
+UPDATE t2 SET x = (SELECT MAX(a) FROM t WHERE t.k = t2.k);
+UPDATE t2 o SET x = (SELECT MAX(a) FROM t WHERE k = o.k);
+SELECT a FROM t1 WHERE b IN (SELECT c FROM t2 WHERE t2.d = t1.e);
+MERGE INTO bonuses b USING (SELECT employee_id, salary FROM employees WHERE dept = 80) s ON (b.employee_id = s.employee_id) WHEN MATCHED THEN UPDATE SET b.bonus = b.bonus + s.salary * 0.01 WHEN NOT MATCHED THEN INSERT (b.employee_id, b.bonus) VALUES (s.employee_id, s.salary * 0.01);
+MERGE INTO bonuses b USING employees e ON (b.employee_id = e.employee_id) WHEN MATCHED THEN UPDATE SET b.bonus = e.salary;
+INSERT INTO scott.emp@dblink.example.com (empno, ename) VALUES (1, 'x');
+SELECT ename FROM scott.emp@dblink.example.com e WHERE e.empno = 1;
+SELECT a FROM (SELECT a FROM x) q WHERE EXISTS (SELECT a FROM y WHERE y.k = q.a);
+CREATE TABLE t4 AS SELECT a FROM t WHERE b IN (SELECT c FROM u);
+MERGE INTO bonuses USING (SELECT employee_id, bonus FROM staff) s ON (bonuses.employee_id = s.employee_id) WHEN MATCHED THEN UPDATE SET bonus = s.bonus WHEN NOT MATCHED THEN INSERT (employee_id, bonus) VALUES (s.employee_id, s.bonus);
+MERGE INTO t USING (SELECT k, v * 2 AS w FROM u) ON (t.k = 1) WHEN MATCHED THEN UPDATE SET v = 0;
