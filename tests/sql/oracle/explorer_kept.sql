@@ -1,0 +1,10 @@
+-- An index names its table, the columns it indexes (plain or in an
+-- expression) and itself.
+CREATE INDEX emp_name_ix ON emp (last_name, first_name);
+CREATE UNIQUE INDEX hr.dept_ix ON hr.dept (dept_id DESC);
+CREATE INDEX emp_mail_ix ON emp (UPPER(email));
+-- ALTER TABLE ADD: the new columns, and those a new constraint names.
+ALTER TABLE emp ADD (bonus NUMBER, hired DATE);
+ALTER TABLE hr.dept ADD loc VARCHAR2(30);
+ALTER TABLE emp ADD CONSTRAINT emp_pk PRIMARY KEY (emp_no);
+ALTER TABLE emp ADD CONSTRAINT emp_dept_fk FOREIGN KEY (dept_no) REFERENCES hr.dept (dept_id);
