@@ -417,6 +417,7 @@ WideString TMergeSqlStatementPP::GetPrettyText() {
       // would delete nothing.
       if (s->DeleteToken != nullptr) {
         t.Break().Add(Tok(s->DeleteToken));
+        if (s->DeleteWhereToken != nullptr) t.Blank().Add(Tok(s->DeleteWhereToken));
         if (s->DeleteCondition != nullptr) t.Blank().Hang(s->DeleteCondition->GetPrettyText());
       }
     };

@@ -88,6 +88,9 @@ class TLzAlterTableOption : public TLz_Node {
   void AddColumnDefinition(TLzColumnDef* Definition);
   void AddElements();
   void TypeObjectTokens();
+  // After TypeObjectTokens: the columns the option names, filed under the
+  // statement's target table.
+  void FileColumnsUnderTable();
 
   std::unique_ptr<TLz_AttrList> ColumnList;  // key, index and dropped columns
   std::unique_ptr<TLzFieldList> ColumnDefinitions;  // of ADD, MODIFY, CHANGE (kind 4)

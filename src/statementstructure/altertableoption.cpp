@@ -11,6 +11,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/objtokens.h"
 
 namespace lz {
 
@@ -669,6 +670,39 @@ void TLzAlterTableOption::TypeObjectTokens() {
   }
 }
 
+// The columns the action adds, changes, drops, renames or constrains are
+// columns of the altered table: filed under its name, as a table
+// definition's are, so that whoever lists a table's columns finds them.
+void TLzAlterTableOption::FileColumnsUnderTable() {
+  TCustomSqlStatement* statement = Ownstmt();
+  TLzTable* target = statement->TargetTable;
+  TSourceToken* table =
+      target != nullptr && target->NameAttr != nullptr ? target->NameAttr->GetLastToken() : nullptr;
+  if (table == nullptr || table->DbObjType != dotTable) return;
+  const auto file = [&](TLz_Node* Sender, TSourceToken* Column) {
+    if (Column != nullptr && Column->DbObjType == dotField)
+      LinkFieldToken(statement, Sender, Column, table, true);
+  };
+  const auto fileNames = [&](TLz_List* Names) {
+    for (int32_t i = 0; Names != nullptr && i < Names->Count(); ++i) {
+      if (auto* name = NodeCast<TLz_Attr>(Names->GetItem(i))) file(name, name->GetLastToken());
+    }
+  };
+  for (int32_t i = 0; i < ColumnDefinitions->Count(); ++i) {
+    TLzField* field = ColumnDefinitions->GetField(i);
+    file(field, field->Column().ColumnNameToken);
+  }
+  for (int32_t i = 0; i < Constraints->Count(); ++i) fileNames(Constraints->GetItem(i)->ColumnList);
+  for (int32_t i = 0; ColumnList != nullptr && i < ColumnList->Count(); ++i) {
+    TLz_Attr* name = ColumnList->GetItem(i);
+    file(name, name->GetLastToken());
+  }
+  if (OptionType == atoRenameColumn && RenameColumnClause != nullptr) {
+    file(RenameColumnClause, AsToken(RenameColumnClause->Slot(3)));
+    file(RenameColumnClause, AsToken(RenameColumnClause->Slot(5)));
+  }
+}
+
 int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
   SetOwnstmt(Statement);
   try {
@@ -699,7 +733,10 @@ int32_t TLzAlterTableOption::Analyze(TCustomSqlStatement* Statement) {
         addConstraint(Constraint);
       }
     }
-    if (Ownstmt() != nullptr) TypeObjectTokens();
+    if (Ownstmt() != nullptr) {
+      TypeObjectTokens();
+      FileColumnsUnderTable();
+    }
   } catch (const std::exception&) {
     return -1;
   }

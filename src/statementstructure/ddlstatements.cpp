@@ -23,6 +23,10 @@ using namespace dml;
 
 namespace {
 
+// Where CREATE INDEX names its index, and its table as a table reference.
+constexpr uint8_t kIndexNameLocation = 42;
+constexpr uint8_t kIndexTableLocation = 8;
+
 void AnalyzeClause(TLz_Node* Clause, TCustomSqlStatement* Statement) {
   if (Clause != nullptr && DdlDialectHooks().AnalyzeClause != nullptr)
     DdlDialectHooks().AnalyzeClause(Clause, Statement);
@@ -284,6 +288,15 @@ int32_t TCreateIndexSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     IndexTable->Kind = kTableName;
     IndexTable->NameAttr = raw->TableName;
     IndexTable->SourceNode = raw->TableName;
+    GetTables()->Clear();
+    // The index and its table are objects the statement names, and the
+    // indexed columns are the table's: the table is the statement's only
+    // one, so that a column finds it as its owner.
+    if (auto* name = NodeCast<TLz_Attr>(raw->IndexName)) name->Analyze(this, raw, kIndexNameLocation);
+    if (raw->TableName != nullptr) {
+      raw->TableName->Analyze(this, IndexTable, kIndexTableLocation);
+      GetTables()->Add(IndexTable);
+    }
     GetFields()->Clear();
     if (raw->ColumnList != nullptr) {
       for (int32_t i = 0; i < raw->ColumnList->Count(); ++i) {

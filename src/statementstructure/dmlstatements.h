@@ -300,6 +300,9 @@ class TMergeSqlStatement : public TCustomSqlStatement {
   TLzTable* MergeTargetTable = nullptr;  // also TargetTable
   TLzTable* SourceTable = nullptr;       // also an Oracle source with its alias
   TSourceToken* DeleteToken = nullptr;
+  // The WHERE between DELETE and its condition; nil when the condition
+  // follows DELETE directly.
+  TSourceToken* DeleteWhereToken = nullptr;
   TLzCustomExpression* DeleteCondition = nullptr;
 
  private:

@@ -93,6 +93,7 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
     SourceStatement = nullptr;
     SourceTable = nullptr;
     DeleteToken = nullptr;
+    DeleteWhereToken = nullptr;
     DeleteCondition = nullptr;
     MatchedFirst = raw->MatchedFirst;
     MergeTargetTable = BuildTableFromReference(this, raw->TargetTable);
@@ -140,6 +141,7 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
           ReadItems(this, update->List1(), UpdateFields.get());
           if (TSourceToken* del = AsToken(update->Slot(3))) {
             DeleteToken = del;
+            DeleteWhereToken = AsToken(update->Slot(4));
             DeleteCondition = NodeCast<TLzCustomExpression>(update->Node1);
             if (DeleteCondition != nullptr) DeleteCondition->Analyze(this, 4, true, nullptr);
           }
@@ -219,6 +221,10 @@ void TMergeSqlStatement::RebuildText() {
       AddWord(text, ListText(UpdateFields.get()));
       if (DeleteToken != nullptr) {
         onLine(PlainTextOf(DeleteToken));
+        if (DeleteWhereToken != nullptr) {
+          text += u' ';
+          text += PlainTextOf(DeleteWhereToken);
+        }
         if (DeleteCondition != nullptr) {
           WideString del = DeleteCondition->GetAsText();
           FallBackToSource(this, DeleteCondition, del);
@@ -302,6 +308,7 @@ void TMergeSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         UpdateFields->Iterate(Visitor);
         if (DeleteToken != nullptr) {
           WalkItem(DeleteToken, Visitor);
+          WalkItem(DeleteWhereToken, Visitor);
           WalkItem(DeleteCondition, Visitor);
         }
       };
@@ -378,7 +385,9 @@ void TMergeSqlStatement::LayoutChildren() {
     TLz_DummyNode* update = UpdatePart(raw);
     LayoutChild(UpdateFields.get(), this, false, 0,
                 update != nullptr ? AsToken(update->Slot(1)) : nullptr);
-    if (DeleteToken != nullptr) LayoutChild(DeleteCondition, this, false, 0, nullptr);
+    // Laid out after its DELETE, so that the condition's later lines go
+    // under its first word, not back to the margin.
+    if (DeleteToken != nullptr) LayoutChild(DeleteCondition, this, false, 0, DeleteToken);
   }
   if (Present(raw->WhenNotMatched)) {
     TLz_DummyNode* insert = InsertPart(raw);

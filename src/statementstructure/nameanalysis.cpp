@@ -257,6 +257,9 @@ void TLz_Attr::BindSchemaObject(TSourceToken* Schema, TLzDbObjType Kind, TSource
     case dotPackage:
       Statement()->AddPackageToken(this, Object);
       break;
+    case dotIndex:
+      Statement()->AddIndexToken(this, Object, false);
+      break;
     default:
       break;
   }
@@ -437,6 +440,8 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
       statement->AddViewToken(this, r);
     } else if (Kind == dotTrigger) {
       statement->AddTriggerToken(this, r, false);
+    } else if (Kind == dotIndex) {
+      statement->AddIndexToken(this, r, false);
     }
   }
 }

@@ -289,22 +289,26 @@ INSTANTIATE_TEST_SUITE_P(
 // its names its analysis resolves:
 // - CREATE VIEW resolves its name as a view and explores its query; a
 //   materialized view explores only its query, its name stays unrecorded.
-// - CREATE INDEX keeps its index and table names as written and builds its
-//   columns without a table to file them under: only a function of an index
-//   expression is recorded.
+// - CREATE INDEX resolves its name as an index and its table as the table
+//   its columns, plain or in an index expression, belong to.
 // - CREATE SEQUENCE and CREATE SYNONYM type their name and record nothing; a
 //   sequence is recorded where a query takes its values. DROP INDEX, DROP
 //   VIEW and a materialized view log keep their names as text.
 // - DROP TABLE and ALTER TABLE record their table. The columns an ALTER
-//   TABLE adds, changes or names in a key are typed but belong to no table
-//   token, so they stay out of the tree; the table of a REFERENCES clause
-//   and its columns are recorded as in CREATE TABLE.
+//   TABLE adds, changes, drops, renames or names in a constraint are its
+//   table's; the table of a REFERENCES clause and its columns are recorded
+//   as in CREATE TABLE.
 INSTANTIATE_TEST_SUITE_P(
     OracleOtherDdl, ExplorerScripts,
     ::testing::Values(
         ScriptCase{"CreateIndex",
                    u"create unique index hr.emp_ix on hr.emp (last_name desc, upper(first_name))",
-                   kDefaults + "   function upper [1]\n", "", "Tables:||Fields:|Functions:|upper|"},
+                   "server defaultServer\n database defaultDatabase\n  schema hr [2]\n"
+                   "   table emp [1]\n    field last_name [1]\n    field first_name [1]\n"
+                   "   index emp_ix [1]\n  schema defaultSchema\n   function upper [1]\n",
+                   "hr.emp",
+                   "Tables:|hr.emp|Fields:|hr.emp.first_name|hr.emp.last_name|schema:|hr|"
+                   "Functions:|upper|index:|hr.emp_ix|"},
         ScriptCase{"CreateView",
                    u"create or replace force view hr.emp_v2 (a, b) as select e.id, d.name "
                    u"from hr.emp e join dept d on e.dept_id = d.id with check option constraint emp_ck",
@@ -366,27 +370,31 @@ INSTANTIATE_TEST_SUITE_P(
                    u"alter table hr.t add constraint pk primary key (a) disable;\n"
                    u"alter table hr.t rename to t2",
                    "server defaultServer\n database defaultDatabase\n  schema hr [6]\n"
-                   "   table t [6]\n",
-                   "hr.t", "Tables:|hr.t|Fields:|schema:|hr|"},
+                   "   table t [6]\n    field d [1]\n    field e [1]\n    field f [1]\n"
+                   "    field g [1]\n    field a [3]\n    field b [2]\n    field c [1]\n",
+                   "hr.t", "Tables:|hr.t|Fields:|hr.t.a|hr.t.b|hr.t.c|hr.t.d|hr.t.e|hr.t.f|hr.t.g|"
+                   "schema:|hr|"},
         ScriptCase{"AlterTableForeignKey",
                    u"alter table hr.t add constraint fk foreign key (a, b) references hr.p (x, y) "
                    u"on delete cascade",
                    "server defaultServer\n database defaultDatabase\n  schema hr [2]\n"
-                   "   table t [1]\n   table p [1]\n    field x [1]\n    field y [1]\n",
-                   "hr.p|hr.t", "Tables:|hr.p|hr.t|Fields:|hr.p.x|hr.p.y|schema:|hr|"},
+                   "   table t [1]\n    field a [1]\n    field b [1]\n   table p [1]\n"
+                   "    field x [1]\n    field y [1]\n",
+                   "hr.p|hr.t", "Tables:|hr.p|hr.t|Fields:|hr.p.x|hr.p.y|hr.t.a|hr.t.b|schema:|hr|"},
         ScriptCase{"AlterTableInlineReference",
                    u"alter table t add (c int references p (k), constraint t_uq unique (c))",
-                   kDefaults + "   table t [1]\n   table p [1]\n    field k [1]\n", "p|t",
-                   "Tables:|p|t|Fields:|p.k|"},
+                   kDefaults + "   table t [1]\n    field c [2]\n   table p [1]\n    field k [1]\n",
+                   "p|t", "Tables:|p|t|Fields:|p.k|t.c|"},
         // One script: each object once, with every occurrence the
         // statements record.
         ScriptCase{"Script",
                    u"create index ix1 on t (a);\ncreate view v2 as select * from t;\n"
                    u"drop index ix1;\ndrop view v2;\ndrop table t;\ncreate sequence s1;\n"
                    u"select s1.nextval from dual",
-                   kDefaults + "   view v2 [1]\n   table t [2]\n    field * [1]\n"
-                               "   table dual [1]\n   sequence s1 [1]\n",
-                   "dual|t", "Tables:|dual|t|Fields:|t.*|view:|v2|Sequences:|s1|"}),
+                   kDefaults + "   table t [3]\n    field a [1]\n    field * [1]\n"
+                               "   index ix1 [1]\n   view v2 [1]\n   table dual [1]\n"
+                               "   sequence s1 [1]\n",
+                   "dual|t", "Tables:|dual|t|Fields:|t.*|t.a|index:|ix1|view:|v2|Sequences:|s1|"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 // A statement parsed again from new text reports only what the new text
@@ -421,7 +429,8 @@ TEST(Explorer, DdlStatementParsedAgainReportsOnlyItsNewObjects) {
        u"create materialized view mv as select b from u",
        kDefaults + "   table u [1]\n    field b [1]\n", "Tables:|u|Fields:|u.b|"},
       {u"alter table t add constraint fk foreign key (a) references p (k)",
-       u"alter table u drop column c", kDefaults + "   table u [1]\n", "Tables:|u|Fields:|"},
+       u"alter table u drop column c", kDefaults + "   table u [1]\n    field c [1]\n",
+       "Tables:|u|Fields:|u.c|"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.second));

@@ -28,6 +28,7 @@
 #include "parse/oracle/oraclesqlstatement.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclausemodel.h"
+#include "process/lzexplorer.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/oracletree.h"
@@ -251,6 +252,17 @@ std::string Objects(TCustomSqlStatement* s) {
     if (t->DbObjType == dotField) out += "field " + FiledName(t) + "\n";
   }
   return out;
+
+// The database-object report of the script, as the demo shows it: the
+// statements explored, flattened, reported. A script with syntax errors is
+// explored too, as far as its statements were read.
+std::string Explored(ScriptRun& run) {
+  TLzScriptExplorer explorer;
+  explorer.MakeXml = false;
+  explorer.SqlStatements = run.c.GetSqlStatements();
+  explorer.Explore();
+  explorer.Flatten();
+  return Lf(explorer.GetReport());
 }
 
 std::string Formatted(TDbVendor vendor, WideStringView script, TOutputFormat format) {
@@ -277,6 +289,7 @@ std::optional<std::string> Section(const std::string& name, TDbVendor vendor,
   if (name == "statements") return Statements(run);
   if (name == "errors") return Errors(run);
   if (name == "checked") return Checked(run);
+  if (name == "explorer") return Explored(run);
   if (name == "tree") return PerStatement(run, Tree);
   if (name == "objects") return PerStatement(run, Objects);
   if (name == "text") {
@@ -411,6 +424,44 @@ TEST_P(GoldenTest, OutputsAreTheExpectedOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, GoldenTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
+
+// The explorer's report over every Oracle script, one section a script, in
+// one file: what a user reads of the tables, columns and objects each script
+// names, reviewed in one place. LZ_UPDATE_GOLDEN=1 writes it.
+TEST(ExplorerReport, EveryOracleScript) {
+  const fs::path file = kRoot / kOracle.folder / "explorer.report";
+  std::vector<std::pair<std::string, std::string>> actual;
+  for (const Case& c : CasesOf(kOracle)) {
+    ScriptRun run(kOracle.vendor, Script(c));
+    actual.emplace_back(c.sql.filename().string(), Explored(run));
+  }
+  if (UpdateMode()) {
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& [name, report] : actual) out << kHeader << name << "\n" << report;
+    return;
+  }
+  ASSERT_TRUE(fs::exists(file)) << file.string()
+                                << " is missing: run with LZ_UPDATE_GOLDEN=1 to write it, then read it";
+  const auto expected = ReadSections(ReadFile(file));
+  std::map<std::string, std::string> byName(expected.begin(), expected.end());
+  EXPECT_EQ(byName.size(), expected.size()) << file.string() << " names a script twice";
+  for (const auto& [name, report] : actual) {
+    const auto found = byName.find(name);
+    if (found == byName.end()) {
+      ADD_FAILURE() << file.string() << " has no section for " << name;
+      continue;
+    }
+    if (found->second != report) {
+      ADD_FAILURE() << file.string() << ", section \"" << name
+                    << "\" differs (- expected, + actual):\n"
+                    << Diff(found->second, report);
+    }
+    byName.erase(found);
+  }
+  for (const auto& [name, report] : byName) {
+    ADD_FAILURE() << file.string() << " has a section for " << name << ", which is no script";
+  }
+}
 INSTANTIATE_TEST_SUITE_P(Mssql, GoldenTest, ::testing::ValuesIn(CasesOf(kMssql)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Mysql, GoldenTest, ::testing::ValuesIn(CasesOf(kMysql)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Db2, GoldenTest, ::testing::ValuesIn(CasesOf(kDb2)), CaseName);

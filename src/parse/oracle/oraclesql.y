@@ -1826,8 +1826,8 @@ merge_when
           $$.node = m;
         }
     ;
-// UPDATE SET list [DELETE condition]: slots UPDATE, SET, DELETE, List1 the
-// list, Node1 the condition. DELETE takes the condition without WHERE.
+// UPDATE SET list [DELETE [WHERE] condition]: slots UPDATE, SET, DELETE,
+// WHERE, List1 the list, Node1 the condition.
 merge_update_clause : UPDATE SET set_clause_list
                         { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token); SetList1(d, $3.list); $$.node = d; }
                     | UPDATE SET set_clause_list DELETE expression
@@ -1836,6 +1836,14 @@ merge_update_clause : UPDATE SET set_clause_list
                           d->SetSlots($1.token, $2.token, $4.token);
                           SetList1(d, $3.list);
                           d->Node1 = $5.node;
+                          $$.node = d;
+                        }
+                    | UPDATE SET set_clause_list DELETE WHERE expression
+                        {
+                          auto* d = NewNode<TLz_DummyNode>();
+                          d->SetSlots($1.token, $2.token, $4.token, $5.token);
+                          SetList1(d, $3.list);
+                          d->Node1 = $6.node;
                           $$.node = d;
                         }
                     ;

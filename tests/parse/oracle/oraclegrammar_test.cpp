@@ -526,6 +526,18 @@ TEST_F(OracleGrammarTest, DmlStatementsBuildTheirTrees) {
         "TLz_DummyNode s1=UPDATE s2=SET s3=DELETE", "n1:", "TLzCustomExpression Expr_Comparison =",
         "TLz_Attr a.v", "n5:", "notmatched:", "TLz_DummyNode"},
        {"sourcequery:", "s1=INSERT"}},
+      // DELETE WHERE condition: the WHERE is the DELETE part's, not a
+      // function named WHERE, with or without parentheses.
+      {u"MERGE INTO t USING s ON (t.id = s.id) WHEN MATCHED THEN UPDATE SET t.v = s.v DELETE "
+       u"WHERE (t.v = 0)",
+       {"TLz_DummyNode s1=UPDATE s2=SET s3=DELETE s4=WHERE", "n1:",
+        "TLzCustomExpression Expr_Parenthesis nil parens", "TLzCustomExpression Expr_Comparison =",
+        "TLz_Attr t.v"},
+       {"Expr_FuncCall"}},
+      {u"MERGE INTO t USING s ON (t.id = s.id) WHEN MATCHED THEN UPDATE SET t.v = s.v DELETE "
+       u"WHERE t.v = 0 AND s.w = 1",
+       {"TLz_DummyNode s1=UPDATE s2=SET s3=DELETE s4=WHERE", "n1:", "TLzCustomExpression Expr_AND"},
+       {"Expr_FuncCall"}},
       {u"MERGE INTO t USING s ON (t.id = s.id) WHEN NOT MATCHED THEN INSERT (t.id) VALUES (s.id)",
        {"TLz_MergeStmt MERGE INTO USING ON matchedfirst=1",
         "sourcename:", "notmatched:", "TLz_DummyNode s1=INSERT s2=( s3=) s4=VALUES s5=( s6=)"},
@@ -583,8 +595,6 @@ TEST_F(OracleGrammarTest, DmlFormsOutsideTheGrammarNameTheExpectedTokens) {
       {u"INSERT INTO t WITH q AS (SELECT 1 FROM dual) SELECT * FROM q", "WITH", "("},
       {u"UPDATE t SET a = 1 RETURN a INTO :v", "RETURN", ";"},
       {u"DELETE FROM t RETURN a INTO :v", "RETURN", ";"},
-      {u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1 DELETE WHERE b = 0",
-       "WHERE", "("},
       {u"MERGE INTO t USING s ON (t.a = s.a) WHEN MATCHED THEN UPDATE SET b = 1 WHERE b = 0",
        "WHERE", ";"},
       {u"MERGE INTO t USING s ON (t.a = s.a) WHEN NOT MATCHED THEN INSERT VALUES (1)", "VALUES",
