@@ -66,30 +66,33 @@ WideString Work(const WideString& Script, WideStringView Variable) {
 
 class ThreadsTest : public ::testing::Test {
  protected:
-  // The options are set before any thread formats and read by both.
-  void SetUp() override {
-    TLzFmtOpt& options = *FmtOpt();
-    options.SetDefaults();
-    options.SetKeywordCase(kCaseUpper);
-    options.TableNameCase = kCaseCapEachWord;  // both split names through the one word list
-    options.MaxLineWidth = 60;
-  }
   void TearDown() override { FmtOpt()->SetDefaults(); }
 };
 
 TEST_F(ThreadsTest, TwoComponentsOnTwoThreadsGiveWhatTheyGiveOneAfterTheOther) {
   const std::vector<WideString> scripts = OracleScripts(2);
   const WideString variables[2] = {u"first", u"second"};
-  WideString serial[2];
-  for (int k = 0; k < 2; ++k) serial[k] = Work(scripts[k], variables[k]);
-  ASSERT_NE(serial[0], serial[1]);
-  ASSERT_NE(serial[0].find(u"String first = "), WideString::npos);
-  for (const WideString& out : serial)
-    ASSERT_NE(out.find(u"FROM   OrderLines"), WideString::npos) << "the word list is not read";
+  // Names split into words take the word list's lock, which orders the two
+  // threads' work: the first round has no such names, so that the sanitizer
+  // sees any other state they share.
+  for (const bool splitNames : {false, true}) {
+    SCOPED_TRACE(splitNames ? "names split into words" : "names in lower case");
+    // The options are set before any thread formats and read by both.
+    TLzFmtOpt& options = *FmtOpt();
+    options.SetDefaults();
+    options.SetKeywordCase(kCaseUpper);
+    options.TableNameCase = splitNames ? kCaseCapEachWord : kCaseLower;
+    options.MaxLineWidth = 60;
 
-  // Twice, so that the second round meets what the first left on each thread.
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
+    WideString serial[2];
+    for (int k = 0; k < 2; ++k) serial[k] = Work(scripts[k], variables[k]);
+    ASSERT_NE(serial[0], serial[1]);
+    ASSERT_NE(serial[0].find(u"String first = "), WideString::npos);
+    for (const WideString& out : serial) {
+      ASSERT_NE(out.find(splitNames ? u"FROM   OrderLines" : u"FROM   orderlines"),
+                WideString::npos);
+    }
+
     WideString parallel[2];
     std::latch start(2);
     std::vector<std::thread> threads;
