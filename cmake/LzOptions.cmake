@@ -32,15 +32,24 @@ if(LZ_SOURCE_FROM_BUILD)
   target_compile_options(lz_options INTERFACE "-fmacro-prefix-map=${LZ_SOURCE_FROM_BUILD}/=")
 endif()
 
+if(LZ_SANITIZE AND LZ_TSAN)
+  message(FATAL_ERROR "LZ_SANITIZE and LZ_TSAN exclude each other: build them apart")
+endif()
 if(LZ_SANITIZE)
   set(LZ_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
       -fno-omit-frame-pointer)
   target_compile_options(lz_options INTERFACE ${LZ_SAN_FLAGS})
   target_link_options(lz_options INTERFACE ${LZ_SAN_FLAGS})
 endif()
+if(LZ_TSAN)
+  target_compile_options(lz_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(lz_options INTERFACE -fsanitize=thread)
+endif()
 
-# Environment for every test run: leaks are errors, any UB report fails.
+# Environment for every test run: leaks are errors, any UB or data-race report
+# fails.
 set(LZ_TEST_ENV
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-  "LSAN_OPTIONS=report_objects=1")
+  "LSAN_OPTIONS=report_objects=1"
+  "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")

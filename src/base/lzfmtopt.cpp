@@ -353,10 +353,7 @@ const TLzHighlighterAttributes& TLzFmtOpt::HighlighterAttributes(
 
 TLzWordBuilder& TLzFmtOpt::WordBuilder() {
   // A new dictionary name takes effect at the next split.
-  if (FWordBuilder->FileName != DictionaryFile) {
-    FWordBuilder->FileName = DictionaryFile;
-    FWordBuilder->Words.Clear();
-  }
+  FWordBuilder->UseFile(DictionaryFile);
   return *FWordBuilder;
 }
 

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,10 @@ class TLzHighlighterAttributes {
 
 // Cuts a lower-case identifier into the longest dictionary words that start
 // it, one after the other, for the capital-for-each-word case.
+//
+// Components that format on several threads split words through the one
+// builder of the options: the dictionary is read once, under a lock, and a
+// split writes only into the list it is given.
 class TLzWordBuilder : public TLzComponent {
   LZ_CLASS(TLzWordBuilder)
  public:
@@ -109,17 +115,29 @@ class TLzWordBuilder : public TLzComponent {
   // 0 equal, 1 word is a proper prefix of text, 2 word sorts after text,
   // -1 word sorts before text (or is empty).
   static int CompareWord(WideStringView word, WideStringView text);
-  // Appends the pieces of text to Pieces; answers the number of dictionary
-  // words found (single characters do not count).
-  int32_t SplitWords(WideStringView text);
+  // Appends the pieces of text to Into, reading the dictionary first if no
+  // split has; answers the number of dictionary words found (single
+  // characters do not count).
+  int32_t SplitWords(WideStringView text, TTntStringList& Into);
+  // The same into Pieces, for a caller on one thread.
+  int32_t SplitWords(WideStringView text) { return SplitWords(text, Pieces); }
+  // Reads FileName from now on, dropping the words of another file.
+  void UseFile(const WideString& Name);
+  // How many splits on this thread found no dictionary to read: a formatting
+  // run compares it before and after to know whether its names were split.
+  static uint64_t MissesOnThisThread();
 
   int32_t FirstIndex[26][26];
   TTntStringList Words;
   TTntStringList Pieces;
   WideString FileName = u"english.dic";
   // Set when a split looked for FileName and found no file: the words were
-  // left lower case. Callers clear it before a run and read it after.
-  bool NotFound = false;
+  // left lower case. The pretty print clears it before a run.
+  std::atomic<bool> NotFound = false;
+
+ private:
+  std::mutex FLoadLock;
+  std::atomic<bool> FLoaded = false;
 };
 
 // ---- formatting options ------------------------------------------------------------
@@ -272,9 +290,6 @@ class TLzFmtOptValues {
   WideChar InputQuoteChar = u'"';
   int32_t FontSizeCode = 2;
   WideString DictionaryFile = u"english.dic";
-
-  // Subqueries the grammar's expression builder made that no analysis took yet.
-  int32_t SubqueryCounter = 0;
 
   // Set by the reporting setters; cleared by SetDefaults.
   uint8_t Changed = 0;

@@ -146,13 +146,14 @@ WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType
       break;
     case kCaseCapEachWord: {
       const WideString lowered = LowerCaseW(part);
-      TLzWordBuilder& words = FmtOpt()->WordBuilder();
-      words.Pieces.Clear();
-      if (words.SplitWords(lowered) == 0) {
+      // Components on other threads split words at the same time.
+      static thread_local TTntStringList pieces;
+      pieces.Clear();
+      if (FmtOpt()->WordBuilder().SplitWords(lowered, pieces) == 0) {
         converted = lowered;
       } else {
-        for (int i = 0; i < words.Pieces.Count(); ++i) {
-          WideString piece = words.Pieces[i];
+        for (int i = 0; i < pieces.Count(); ++i) {
+          WideString piece = pieces[i];
           if (piece.size() >= 2) UpperFirstChars(piece, 1);
           converted += piece;
         }

@@ -9,7 +9,19 @@ namespace lz {
 
 namespace {
 bool IsLowerLetter(WideChar c) { return c >= u'a' && c <= u'z'; }
+
+thread_local uint64_t tMisses = 0;
 }  // namespace
+
+uint64_t TLzWordBuilder::MissesOnThisThread() { return tMisses; }
+
+void TLzWordBuilder::UseFile(const WideString& Name) {
+  const std::lock_guard<std::mutex> guard(FLoadLock);
+  if (FileName == Name) return;
+  FileName = Name;
+  Words.Clear();
+  FLoaded.store(false, std::memory_order_relaxed);
+}
 
 TLzWordBuilder::TLzWordBuilder(TLzComponent* AOwner) : TLzComponent(AOwner) {
   for (auto& row : FirstIndex) {
@@ -71,16 +83,24 @@ int TLzWordBuilder::CompareWord(WideStringView word, WideStringView text) {
   return word.size() == text.size() ? 0 : 1;
 }
 
-int32_t TLzWordBuilder::SplitWords(WideStringView text) {
-  if (Words.Count() == 0) LoadDictionary();
-  if (Words.Count() == 0) return 0;
+int32_t TLzWordBuilder::SplitWords(WideStringView text, TTntStringList& Into) {
+  if (!FLoaded.load(std::memory_order_acquire)) {
+    const std::lock_guard<std::mutex> guard(FLoadLock);
+    // A missing file is looked for again at the next split: it may appear.
+    if (Words.Count() == 0) LoadDictionary();
+    if (Words.Count() == 0) {
+      ++tMisses;
+      return 0;
+    }
+    FLoaded.store(true, std::memory_order_release);
+  }
 
   // Piece by piece: the longest dictionary word that starts the rest of the
   // text, else its first character on its own.
   int32_t found = 0;
   while (!text.empty()) {
     if (text.size() == 1) {
-      Pieces.Add(WideString(text));
+      Into.Add(WideString(text));
       break;
     }
     int32_t lo = 0, hi = -1;
@@ -100,11 +120,11 @@ int32_t TLzWordBuilder::SplitWords(WideStringView text) {
       }
     }
     if (candidate < 0) {
-      Pieces.Add(WideString(text.substr(0, 1)));
+      Into.Add(WideString(text.substr(0, 1)));
       text.remove_prefix(1);
     } else {
       const WideString& word = Words[candidate];
-      Pieces.Add(word);
+      Into.Add(word);
       text.remove_prefix(word.size());
       ++found;
     }

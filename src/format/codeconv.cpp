@@ -12,6 +12,10 @@ namespace lz {
 
 namespace {
 
+// The name a ToCsharp, ToJava ... entry gives its run. The options object is
+// shared by every thread, so the entries do not put the name there.
+thread_local const WideString* tRunVariableName = nullptr;
+
 // Whether a line needs no escape in any of the C-like languages: most lines
 // of a script hold none of these, and go in whole.
 bool PlainCodeLine(WideStringView Line) {
@@ -122,17 +126,21 @@ WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideSt
 
 // ---- the component's entries -----------------------------------------------------------
 
+WideString CodeVariableNameOfRun() {
+  return tRunVariableName != nullptr ? *tRunVariableName : FmtOpt()->CodeVariableName();
+}
+
 WideString TCustomZelkorSqlParser::ToLanguage(WideStringView VarName, TOutputFormat Format) {
-  TLzFmtOpt& opt = *FmtOpt();
-  const WideString kept = opt.CodeVariableName();
-  opt.SetCodeVariableName(WideString(VarName));
+  const WideString name(VarName);
+  const WideString* const outer = tRunVariableName;
+  tRunVariableName = &name;
   try {
     DoPrettyPrint(Format);
   } catch (...) {
-    opt.SetCodeVariableName(kept);
+    tRunVariableName = outer;
     throw;
   }
-  opt.SetCodeVariableName(kept);
+  tRunVariableName = outer;
   return FormattedSqlText.Text();
 }
 

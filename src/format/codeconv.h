@@ -22,6 +22,11 @@ WideString EscapeCodeLine(TOutputFormat Format, WideStringView Line);
 WideString WrapInCodeTemplates(TOutputFormat Format, WideStringView Text, WideStringView VarName,
                                bool PlsqlBlock);
 
+// The variable name the code templates of the run on this thread use: the
+// name the component's ToCsharp, ToJava ... entry was given, else the options'
+// CodeVariableName.
+WideString CodeVariableNameOfRun();
+
 // The demo's conversion tab: each entry runs the component's entry of the
 // same name. The component is not owned.
 class TLzLangConverter {

@@ -266,8 +266,11 @@ class TOutputLineStarts {
 
 int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
   TLzWordBuilder& words = FmtOpt()->WordBuilder();
-  // The layouts during the parse may look words up already.
+  // The layouts during the parse may look words up already. The builder is
+  // shared by the components of every thread: this run's splits are counted
+  // on its own thread.
   words.NotFound = false;
+  const uint64_t missed = TLzWordBuilder::MissesOnThisThread();
   bool read = false;
   {
     const TFlagScope layoutAsParsed(FLayoutAsParsed, true);
@@ -289,7 +292,8 @@ int32_t TCustomZelkorSqlParser::DoPrettyPrint(TOutputFormat Format) {
     RenderStatements(Format);
   }
   // Names meant to be split into capitalised words were only lower-cased.
-  if (words.NotFound) RecordFormatFailure(u"dictionary not found: " + words.FileName);
+  if (TLzWordBuilder::MissesOnThisThread() != missed)
+    RecordFormatFailure(u"dictionary not found: " + words.FileName);
   // A script that could not be read gives no output, and an output file
   // the user named is not emptied for it.
   if (read) SaveOutputFile(false);

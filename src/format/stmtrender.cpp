@@ -326,7 +326,7 @@ int32_t TCustomSqlStatement::WriteStrayLead(TOutputFormat Format) {
 
 void TCustomSqlStatement::ApplyCodeTemplate(TOutputFormat Format, int32_t StatementIndex) {
   if (!IsCodeOutputFormat(Format)) return;
-  WideString var = FmtOpt()->CodeVariableName();
+  WideString var = CodeVariableNameOfRun();
   if (StatementIndex > 0) var += Utf8ToWide(std::to_string(StatementIndex));
   WideString& out = RenderOutputOf(this);
   out = WrapInCodeTemplates(Format, out, var, SqlStatementType == sstplsql_block);

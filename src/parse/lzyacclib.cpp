@@ -1,6 +1,5 @@
 #include "parse/lzyacclib.h"
 
-#include "base/lzfmtopt.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
@@ -252,11 +251,9 @@ TLz_List* TLzCustomParser::MergeLists(TLz_List* List, TLz_List* Tail) {
       statement->ParseTreeRoot = Operand;
       TSelectSqlStatement* made = statement.get();
       FNodeList.push_back(std::move(statement));
-      ++FmtOpt()->SubqueryCounter;
       return made;
     }
     case nkSelectStatement:
-      ++FmtOpt()->SubqueryCounter;
       return Operand;
     case nkAttr:
       if (OpType == Expr_Attr) return Operand;

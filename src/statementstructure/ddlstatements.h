@@ -31,12 +31,19 @@ class TLz_DropViewSqlStatement;
 class TLz_DropIndexSqlStatement;
 class TSelectSqlStatement;
 
+// Analyses an Oracle clause node that a common DDL statement holds (the view
+// alias clause, the index properties) with the statement; leaves any other
+// node as it is. Defined with the clauses, in src/parse/oracle/oracleelement.cpp.
+void AnalyzeOracleClause(TLz_Node* Clause, TCustomSqlStatement* Statement);
+
 struct TLzDdlDialectHooks {
   // Analyses a dialect clause node with the statement it stands in.
-  void (*AnalyzeClause)(TLz_Node* Clause, TCustomSqlStatement* Statement) = nullptr;
+  void (*AnalyzeClause)(TLz_Node* Clause, TCustomSqlStatement* Statement) = AnalyzeOracleClause;
 };
 
-// The one process-wide table; dialects fill it when they register.
+// The one process-wide table. Parses on several threads read it and nothing in
+// the library writes it: a caller that puts a hook of its own in place does so
+// before any parse.
 TLzDdlDialectHooks& DdlDialectHooks();
 
 // The words of a part that holds only words: its keyword tokens, or the

@@ -726,7 +726,6 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     } else {
       ParseStatement(query, Statement, false);
     }
-    --FmtOpt()->SubqueryCounter;
   } else if (TLzCustomExpression* e = AsExpression(Node)) {
     e->Analyze(Statement, location, false, Owner);
   } else if (Node->NodeKind == nkConst || NodeCast<TLz_TypeName>(Node) != nullptr) {

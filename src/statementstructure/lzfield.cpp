@@ -428,12 +428,10 @@ namespace {
     query->SetParentNode(Field);
     query->InheritColumnEvents(Statement);
     query->Analyze(Statement);
-    --FmtOpt()->SubqueryCounter;
   } else if (e && e->OpType == Expr_subquery && e->LeftOperand &&
              e->LeftOperand->NodeKind == nkSelectStmt) {
     Field->Kind = kFieldSubquery;
     Field->Subquery = NewNestedSelect(Statement, e->LeftOperand, Field, 20);
-    --FmtOpt()->SubqueryCounter;
   } else {
     Field->Kind = kFieldExpression;
     Field->Expression = Node;

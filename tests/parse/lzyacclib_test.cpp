@@ -250,20 +250,17 @@ TEST_F(NodeFactoryTest, QueryOperandsBecomeSelectStatements) {
   TCustomSqlStatement statement(DbVOracle);
   parser.Statement = &statement;
   auto* query = parser.NewNode<TLz_SelectStmt>();
-  const int32_t before = FmtOpt()->SubqueryCounter;
   TLzCustomExpression* e = parser.NewExpression(Expr_subquery, nullptr, query, nullptr);
   auto* select = dynamic_cast<TSelectSqlStatement*>(e->LeftOperand);
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(select->ParseTreeRoot, query);
   EXPECT_EQ(select->NodeKind, nkSelectStatement);
   EXPECT_EQ(select->DbVendor, DbVOracle);
-  EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 1);
   // Kept by the parser, not by the statement.
   ASSERT_EQ(parser.GetNodeList().size(), 1u);
   EXPECT_EQ(parser.GetNodeList()[0].get(), select);
-  // A statement already is one: counted, stored as it is.
-  parser.NewExpression(Expr_subquery, nullptr, select, nullptr);
-  EXPECT_EQ(FmtOpt()->SubqueryCounter, before + 2);
+  // A statement already is one: stored as it is.
+  EXPECT_EQ(parser.NewExpression(Expr_subquery, nullptr, select, nullptr)->LeftOperand, select);
   TLz_SelectStmt* set = parser.NewSetOpSelect(soUnion, script[0], query, query);
   EXPECT_EQ(set->SetOperator, soUnion);
   EXPECT_EQ(set->LeftQuery, query);

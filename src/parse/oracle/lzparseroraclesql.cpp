@@ -7,8 +7,6 @@
 #include <vector>
 #include "base/lztext.h"
 #include "oraclesqlparsetables.h"
-#include "parse/oracle/oracleelement.h"
-#include "statementstructure/ddlstatements.h"
 
 namespace lz {
 
@@ -40,12 +38,6 @@ const TRWord kTokenNames[] = {
 };
 // clang-format on
 
-// The Oracle clauses the common DDL statements hold (the view alias clause,
-// the index properties) analyse themselves with the statement.
-void AnalyzeOracleClause(TLz_Node* Clause, TCustomSqlStatement* Statement) {
-  if (auto* clause = dynamic_cast<_TOracleElement*>(Clause)) clause->Analyze(Statement);
-}
-
 }  // namespace
 
 TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
@@ -54,9 +46,6 @@ TLzParserOracleSql::TLzParserOracleSql(TLzComponent* AOwner)
 TLzParserOracleSql::TLzParserOracleSql(const TParseTables& Tables, TLzComponent* AOwner)
     : TLzLalrParser(Tables, kTokenNames, OracleLoopRules(), AOwner) {
   GrammarCode = 1;
-  // A hook a caller set stays.
-  if (DdlDialectHooks().AnalyzeClause == nullptr)
-    DdlDialectHooks().AnalyzeClause = AnalyzeOracleClause;
 }
 
 std::span<const TRWord> TLzParserOracleSql::TokenNames() { return kTokenNames; }

@@ -3,8 +3,13 @@
 #include "parse/oracle/oracleelement.h"
 
 #include "nodes/nodeparts.h"
+#include "statementstructure/ddlstatements.h"
 
 namespace lz {
+
+void AnalyzeOracleClause(TLz_Node* Clause, TCustomSqlStatement* Statement) {
+  if (auto* clause = dynamic_cast<_TOracleElement*>(Clause)) clause->Analyze(Statement);
+}
 
 namespace {
 
