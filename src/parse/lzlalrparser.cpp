@@ -707,6 +707,8 @@ bool TLalrLoopRules::Plain() const {
 int32_t TLzLalrParser::yyparse() {
   if (TLzCustomParser::yyparse() < 0) return FRules.NothingToParseResult;
   ErrorMessage.clear();
+  // A word of an earlier parse is not one this parse typed.
+  LastShiftTypedKeyword = nullptr;
   return FPlain ? Loop<true>() : Loop<false>();
 }
 
