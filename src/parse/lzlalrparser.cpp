@@ -701,13 +701,14 @@ TSourceToken* TLzLalrParser::EndToken() {
 bool TLalrLoopRules::Plain() const {
   return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
          !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
-         !TypeShiftedKeywords &&
          !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead;
 }
 
 int32_t TLzLalrParser::yyparse() {
   if (TLzCustomParser::yyparse() < 0) return FRules.NothingToParseResult;
   ErrorMessage.clear();
+  // A word of an earlier parse is not one this parse typed.
+  LastShiftTypedKeyword = nullptr;
   return FPlain ? Loop<true>() : Loop<false>();
 }
 
@@ -925,7 +926,7 @@ template <bool kPlain>
   const bool bindAsNames = !kPlain && FRules.BindVariablesAsNames;
   const bool closeStatements = !kPlain && FRules.CloseStatementsBeforeLookahead;
   const bool recordLastShifted = !kPlain && FRules.RecordLastShifted;
-  const bool typeShiftedKeywords = !kPlain && FRules.TypeShiftedKeywords;
+  const bool typeShiftedKeywords = FRules.TypeShiftedKeywords;
   const bool clearValue = !kPlain && FRules.ClearNodeAndTokenBeforeAction;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
@@ -1058,10 +1059,14 @@ template <bool kPlain>
           }
           state = action;
           lead = static_cast<int32_t>(next);
-          if (typeShiftedKeywords && Lookahead != kTcIdentifier && yylval.token != nullptr &&
-              yylval.token->TokenType == ttIdentifier) {
-            yylval.token->TokenType = ttKeyword;
-            LastShiftTypedKeyword = yylval.token;
+          // Nearly every shifted word is a name or a reserved word: the
+          // test reads the token just read, and the lookahead's code, which
+          // is the token's, from it too.
+          if (TSourceToken* const token = yylval.token;
+              typeShiftedKeywords && token->TokenType == ttIdentifier &&
+              token->TokenCode != kTcIdentifier) [[unlikely]] {
+            token->TokenType = ttKeyword;
+            LastShiftTypedKeyword = token;
           }
           Lookahead = -1;
           if constexpr (!kPlain) {

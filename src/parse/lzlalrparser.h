@@ -60,16 +60,19 @@ struct TLalrLoopRules {
   // Every shift records the index of the token shifted in LastTokenIndex.
   bool RecordLastShifted = false;
   // A word the lexer typed as a name (a non-reserved keyword) that is
-  // shifted as a keyword is typed as one: it is written in keyword case.
-  // The grammar's rules that take such a word as a name type it back.
-  bool TypeShiftedKeywords = false;
+  // shifted as a keyword is typed as one: it is written in keyword case
+  // because the parse read it so, and no action has to say it. The
+  // grammar's rules that take such a word as a name type it back. Not a
+  // rule of the plain loop: both loops take it.
+  bool TypeShiftedKeywords = true;
   // A reduction starts with the node and token slots of $$ cleared.
   bool ClearNodeAndTokenBeforeAction = false;
   // Before each lookahead is decided, ClosesStatementBefore may ask for the
   // state's reduction on ";" (a statement ended without its ";").
   bool CloseStatementsBeforeLookahead = false;
 
-  // No rule read per token differs from the plain loop's.
+  // No rule read per token differs from the plain loop's (but the typing
+  // of shifted keywords, which both take).
   bool Plain() const;
 };
 

@@ -92,7 +92,7 @@ const Case kDelete[] = {
      "             FROM   t\n"
      "             WHERE  a > 1) v\n"
      "WHERE       v.b = 2\n"
-     "returning v.b INTO :x"},
+     "RETURNING v.b INTO :x"},
 };
 INSTANTIATE_TEST_SUITE_P(Delete, DmlPrinterTest, ::testing::ValuesIn(kDelete));
 
@@ -172,7 +172,7 @@ const Case kUpdate[] = {
      "UPDATE t\n"
      "SET    (a) = (SELECT MAX(b)\n"
      "              FROM   u)\n"
-     "returning a INTO :v"},
+     "RETURNING a INTO :v"},
 };
 INSTANTIATE_TEST_SUITE_P(Update, DmlPrinterTest, ::testing::ValuesIn(kUpdate));
 

@@ -176,7 +176,7 @@ const Case kCalls[] = {
     {"row_number() over (partition by a order by b desc) = 1", test::Defaults,
      "Row_number()\n  OVER(PARTITION BY a ORDER BY b DESC) = 1"},
     {"cast(a as number) = trim(both 'x' from b)", test::Defaults,
-     "Cast(a AS NUMBER) = Trim(BOTH 'x' FROM b)"},
+     "CAST(a AS NUMBER) = TRIM(BOTH 'x' FROM b)"},
     // Arguments past 40 columns wrap before the next one.
     {"greatest(aaaaaaaaaa, bbbbbbbbbb, cccccccccc, dddddddddd, eeeeeeeeee) = 1", CallListWrapped,
      "Greatest(aaaaaaaaaa,bbbbbbbbbb,cccccccccc,dddddddddd,\n         eeeeeeeeee) = 1"},

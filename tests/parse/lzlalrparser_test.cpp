@@ -104,6 +104,35 @@ TEST_F(LalrDriverTest, TheGeneralLoopParsesAsThePlainOne) {
   }
 }
 
+// A non-reserved word (CAST, TRIM: typed as names by the lexer) shifted as
+// its keyword is typed as a keyword, in the plain loop and the general one,
+// unless the rules say otherwise; a word the keyword retry shifted as a name
+// stays one.
+TEST_F(LalrDriverTest, ShiftedKeywordsAreTypedAsKeywords) {
+  TLalrLoopRules general = Plain();
+  general.RecordLastShifted = true;
+  for (const bool typed : {true, false}) {
+    for (const bool plain : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "typed " << typed << ", plain " << plain);
+      TLalrLoopRules rules = plain ? Plain() : general;
+      rules.TypeShiftedKeywords = typed;
+      Parse p(u"SELECT cast, trim FROM trim", rules);
+      p.UseDefaultHook();
+      ASSERT_EQ(p.Run(), 0);
+      std::vector<TTokenType> types;
+      for (int32_t i = 0; i < p.tokens.Count(); ++i) {
+        const TSourceToken* t = p.tokens.GetToken(i);
+        if (t->GetTokenText() == u"cast" || t->GetTokenText() == u"trim") {
+          types.push_back(t->TokenType);
+        }
+      }
+      const TTokenType shifted = typed ? ttKeyword : ttIdentifier;
+      EXPECT_EQ(types, (std::vector<TTokenType>{shifted, shifted, ttIdentifier}));
+      EXPECT_EQ(p.hookCalls, 1);
+    }
+  }
+}
+
 TEST_F(LalrDriverTest, NothingToParse) {
   TLalrLoopRules rules = Plain();
   for (const int32_t result : {0, 1}) {

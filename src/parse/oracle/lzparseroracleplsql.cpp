@@ -37,7 +37,6 @@ const TLalrLoopRules& TLzParserOraclePlsql::PlsqlLoopRules() {
     r.RecoverWithErrorToken = true;
     r.MarkLeftOutNames = false;
     r.RecordLastShifted = true;
-    r.TypeShiftedKeywords = true;
     return r;
   }();
   return kRules;

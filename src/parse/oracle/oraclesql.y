@@ -172,8 +172,9 @@ void Kws(TLz_Node* Node, T*... Tokens) {
   (Kw(Node, Tokens), ...);
 }
 // A non-reserved keyword reaches the grammar typed as a name; where the
-// grammar takes it as a keyword it is typed as one, so that it is written
-// in keyword case like the reserved words around it.
+// grammar shifts it as a keyword the parser types it as one, so that it is
+// written in keyword case like the reserved words around it. Key does the
+// same for a word an action takes as a keyword after it was read otherwise.
 TSourceToken* Key(TSourceToken* Token) {
   if (Token != nullptr && Token->TokenType == ttIdentifier && Token->TokenCode != kTcIdentifier) {
     Token->TokenType = ttKeyword;
@@ -189,6 +190,12 @@ TSourceToken* Name(TSourceToken* Token) {
     Token->TokenType = ttIdentifier;
   }
   return Token;
+}
+// A word the parser typed as a keyword when it shifted it, taken as a name
+// right away (a function, type or alias name), is typed back. Words the
+// lexer typed as keywords keep their type here.
+void ShiftedAsName(P_* P, TSourceToken* Token) {
+  if (Token != nullptr && Token == P->LastShiftTypedKeyword) Token->TokenType = ttIdentifier;
 }
 // A node an action made as a T, told by its kind rather than by asking its
 // run-time type at every reduction; one of another class raises as lz_cast
@@ -3192,7 +3199,7 @@ argument_list : argument_item                    { $$.list = NewList($1.node, tr
               | argument_list ',' argument_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
               ;
 argument_item : expression  { $$.node = $1.node; }
-              | RIGHT       { $$.node = NewAttrExpr($1.token); }
+              | RIGHT       { ShiftedAsName(this, $1.token); $$.node = NewAttrExpr($1.token); }
               ;
 
 // The restricted form after DEFAULT, in BETWEEN bounds and grouping elements.
@@ -3423,19 +3430,19 @@ identifier : IDENT_TOKEN         { $$ = $1; }
            | BIND_TOKEN          { $$ = $1; }
            ;
 type_identifier : IDENT_TOKEN         { $$ = $1; }
-                | identifier_keyword  { $$ = $1; }
+                | identifier_keyword  { $$ = $1; ShiftedAsName(this, $1.token); }
                 | BIND_TOKEN          { $$ = $1; }
                 ;
 function_identifier : IDENT_TOKEN          { $$ = $1; }
-                    | nonreserved_keyword  { $$ = $1; }
-                    | operator_keyword     { $$ = $1; }
+                    | nonreserved_keyword  { $$ = $1; ShiftedAsName(this, $1.token); }
+                    | operator_keyword     { $$ = $1; ShiftedAsName(this, $1.token); }
                     | BIND_TOKEN           { $$ = $1; }
                     ;
 alias_identifier : IDENT_TOKEN         { $$ = $1; }
-                 | identifier_keyword  { $$ = $1; }
-                 | type_keyword        { $$ = $1; }
-                 | operator_keyword    { $$ = $1; }
-                 | alias_keyword       { $$ = $1; }
+                 | identifier_keyword  { $$ = $1; ShiftedAsName(this, $1.token); }
+                 | type_keyword        { $$ = $1; ShiftedAsName(this, $1.token); }
+                 | operator_keyword    { $$ = $1; ShiftedAsName(this, $1.token); }
+                 | alias_keyword       { $$ = $1; ShiftedAsName(this, $1.token); }
                  | BIND_TOKEN          { $$ = $1; }
                  ;
 simple_name : identifier  { $$ = $1; } ;
