@@ -382,6 +382,11 @@ namespace {
 void IndentFrom(TLz_Node* Node, TSourceToken* Start, TSourceToken* End, bool NewLine,
                 int32_t Indent, TSourceToken* OffsetToken);
 void WrapRange(TLz_Node* Node, TSourceToken* start, TSourceToken* end, int32_t maxWidth);
+void KeepLevelsRight(TSourceToken* start, TSourceToken* end, int32_t maxWidth);
+
+// Set by a wrap, taken by the statement's last step: a statement whose
+// lines all fit has no wrapped line to check.
+thread_local constinit bool TheLineWrapped = false;
 
 // A wrap pass's step at token t, for a check that reads what the pass
 // would: blanks and line breaks take no room, a period one column, and any
@@ -539,6 +544,10 @@ template <class TWidth, class TSpacingOf>
   IndentNode(Node, start, end, NewLine, Indent, Shift, OffsetToken);
   Node->AfterLayout();
   WrapLines(Node, start, end, Outermost);
+  if (Outermost && TheLineWrapped) {
+    TheLineWrapped = false;
+    if (start != nullptr && end != nullptr) KeepLevelsRight(start, end, FmtOpt()->MaxLineWidth);
+  }
 }
 
 // A bound the node's own steps kept in its context, which they asked for
@@ -1435,6 +1444,7 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
       return LineBreaksAfter(t) > 0 ? 0 : column + length + SpacesAfter(t);
     }
   }
+  TheLineWrapped = true;
   TSourceToken* wrap = t;
   if (TLz_Node* owner = t->LayoutNode()) {
     auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
@@ -1524,6 +1534,48 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
   // the break began.
   if (LineBreaksAfter(t) > 0) return 0;
   return Node->TokenColumn(t, false) + LastLineLength(t->TokenText.View()) + SpacesAfter(t);
+}
+
+// A statement's last step where a line of it wrapped: no line inside a
+// parenthesis starts left of the line that opened it. A word that no break
+// lets fit goes to the indent of the line it was on, and a wrap after it may
+// move the line that opened its level to the right of it; a closing
+// parenthesis there would read as closing a level around its own. Such a
+// line moves right to the indent of the opening line, unless that indent
+// leaves no room on a line (levels nested past the width), where lines
+// moved back left on purpose.
+void KeepLevelsRight(TSourceToken* start, TSourceToken* end, int32_t maxWidth) {
+  const TSourceTokenList* list = start->OwnerList;
+  if (list == nullptr) return;
+  const int32_t last = std::min(end->PosInList, list->Count() - 1);
+  // The indent of the line of each open parenthesis.
+  static thread_local std::vector<int32_t> levels;
+  levels.clear();
+  int32_t lineIndent = 0;
+  const TSourceToken* previous = nullptr;
+  for (int32_t i = start->PosInList; i <= last; ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (IsBlankOrBreak(t)) continue;
+    if (previous == nullptr || LineBreaksBefore(t) > 0 || LineBreaksAfter(previous) > 0) {
+      // A comment keeps the place the comment passes give it.
+      if (!levels.empty() && SpacesBefore(t) < levels.back() && levels.back() < maxWidth &&
+          !IsCommentToken(t)) {
+        t->SetSpaceBefore(levels.back());
+      }
+      lineIndent = SpacesBefore(t);
+    } else if (AfterLastLineBreakChar(previous->TokenText.View()) != 0) {
+      // A line that starts inside a literal has no indent of the layout's.
+      lineIndent = 0;
+    }
+    if (t->TokenType == ttLeftParen) {
+      levels.push_back(lineIndent);
+    } else if (t->TokenType == ttRightParen && !levels.empty()) {
+      levels.pop_back();
+    }
+    previous = t;
+  }
+  // A statement nested past the width does not keep its depth's room.
+  if (levels.capacity() > 4096) std::vector<int32_t>().swap(levels);
 }
 
 // The wrap pass itself, over a range that may need it.

@@ -76,8 +76,9 @@ struct Query {
 };
 
 // The workload's queries, found the way the benchmarks find the script;
-// every 100th of them, which keeps the run short and the same each time.
-std::vector<Query> WorkloadQueries() {
+// every 100th of them unless Every says otherwise, which keeps the run short
+// and the same each time.
+std::vector<Query> WorkloadQueries(int every = 100) {
   const char* env = std::getenv("LZ_BENCH_SCRIPT");
   const std::string bytes = ReadFile(env != nullptr ? env : LZ_BENCH_SCRIPT);
   std::vector<Query> out;
@@ -86,7 +87,7 @@ std::vector<Query> WorkloadQueries() {
   int n = 0;
   while (std::getline(lines, line)) {
     if (!line.starts_with("SELECT")) continue;
-    if (n++ % 100 == 0) out.push_back({"workload:" + std::to_string(n), Utf8ToWide(line)});
+    if (n++ % every == 0) out.push_back({"workload:" + std::to_string(n), Utf8ToWide(line)});
   }
   return out;
 }
@@ -187,9 +188,116 @@ class FormatPropertyTest : public ::testing::Test {
     }
   }
 
+  // The lines of a formatted text a reader stumbles on: one that starts
+  // with a comma (the default options put commas at the end of a line), and
+  // one that closes a parenthesis opened on an earlier line left of that
+  // line's indent (it reads as closing a level around the one it closes).
+  std::vector<std::string> LayoutFaults(WideStringView text) {
+    TTntStringList lines;
+    lines.SetText(WideString(text));
+    const auto indent = [&lines](int32_t line) {
+      const WideString s = line >= 0 && line < lines.Count() ? lines[line] : WideString();
+      return static_cast<int32_t>(std::min(s.find_first_not_of(u' '), s.size()));
+    };
+    reader.SqlText.SetText(text);
+    reader.Parse();
+    std::vector<std::string> faults;
+    const auto fault = [&](int32_t line, const char* what) {
+      faults.push_back(std::to_string(line + 1) + " " + what + ": " + WideToUtf8(lines[line]));
+    };
+    std::vector<int32_t> opened;               // the line of each open parenthesis
+    std::vector<bool> inToken(lines.Count());  // the line starts inside a token
+    int32_t lastLine = -1;                     // where the token before ends
+    TSourceTokenList* list = reader.GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      const TSourceToken* t = list->GetToken(i);
+      if (IsBlankTokenType(t->TokenType)) continue;
+      const int32_t line = t->LineNo - 1;
+      const bool first = line != lastLine;
+      // A literal or a comment over several lines holds its own blanks.
+      lastLine =
+          line + static_cast<int32_t>(std::count(t->TokenText.begin(), t->TokenText.end(), u'\n'));
+      for (int32_t k = line + 1; k <= lastLine && k < lines.Count(); ++k) inToken[k] = true;
+      if (IsCommentToken(t)) continue;
+      if (first && t->TokenType == ttComma) {
+        fault(line, "starts with a comma");
+      } else if (t->TokenType == ttLeftParen) {
+        opened.push_back(line);
+      } else if (t->TokenType == ttRightParen && !opened.empty()) {
+        const int32_t from = opened.back();
+        opened.pop_back();
+        if (line > from && !inToken[line] && !inToken[from] && indent(line) < indent(from)) {
+          fault(line, ("closes a level left of line " + std::to_string(from + 1)).c_str());
+        }
+      }
+    }
+    return faults;
+  }
+
   TZelkorSqlParser c{DbVOracle};
   TZelkorSqlParser reader{DbVOracle};
 };
+
+// The faults of a formatted text's lines at the widths a user picks, the first
+// few of them written out.
+void ExpectReadsWell(const std::vector<std::string>& faults) {
+  std::string first;
+  for (size_t k = 0; k < faults.size() && k < 10; ++k) first += faults[k] + "\n";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " lines, the first:\n" << first;
+}
+
+// The workload's queries, all of them in one script, and the Oracle test
+// scripts, at the widths a user picks: no line starts with a comma and no
+// parenthesis closes left of the line that opened it.
+TEST_F(FormatPropertyTest, WorkloadQueriesReadWellAtNarrowWidths) {
+  const std::vector<Query> queries = WorkloadQueries(1);
+  if (queries.empty()) GTEST_SKIP() << "the benchmark workload script is not at hand";
+  WideString script;
+  for (const Query& q : queries) script += q.text + u"\n";
+  for (const int32_t width : {40, 60, 80}) {
+    FmtOpt()->MaxLineWidth = width;
+    SCOPED_TRACE("width " + std::to_string(width));
+    ExpectReadsWell(LayoutFaults(Format(script)));
+  }
+}
+
+TEST_F(FormatPropertyTest, TestScriptsReadWellAtNarrowWidths) {
+  const std::vector<Query> scripts = TestScripts();
+  for (const int32_t width : {40, 60, 80}) {
+    FmtOpt()->MaxLineWidth = width;
+    for (const Query& q : scripts) {
+      SCOPED_TRACE(q.name + " at " + std::to_string(width));
+      ExpectReadsWell(LayoutFaults(Format(q.text)));
+    }
+  }
+}
+
+// A word that no break lets fit goes to the indent of the line it was on;
+// a wrap after it that moves the line opening its level right must not
+// leave it, and the parentheses it closes, further left.
+TEST_F(FormatPropertyTest, WrappedLinesStayRightOfTheirLevel) {
+  const struct {
+    int32_t width;
+    const char16_t* text;
+  } cases[] = {
+      {80,
+       u"BEGIN\n  v_status := NVL(UPPER(TRIM(UPPER(TRIM('CANCELLED BY CUSTOMER')))), "
+       u"UPPER(TRIM(UPPER(TRIM(v_fallback)))));\nEND;\n/\n"},
+      {60,
+       u"UPDATE orders SET status_notes = note_x WHERE status_text IN ('SHIPPED', 'NEW', "
+       u"'SHIPPED', 10, -1, 'PENDING', 'S', 'S') AND status_text = NVL(NVL(UPPER(TRIM(x)), "
+       u"UPPER(TRIM('PENDING'))), DECODE(kind_cd, 'NEW', 'N', 'NEW', -1, 'SHIPPED', 10, "
+       u"'SHIPPED'));"},
+  };
+  for (const auto& c : cases) {
+    FmtOpt()->MaxLineWidth = c.width;
+    SCOPED_TRACE(WideToUtf8(c.text));
+    const WideString once = Format(c.text);
+    SCOPED_TRACE(WideToUtf8(once));
+    ExpectReadsWell(LayoutFaults(once));
+    EXPECT_EQ(WideToUtf8(Format(once)), WideToUtf8(once));
+  }
+}
 
 TEST_F(FormatPropertyTest, WorkloadQueries) {
   const std::vector<Query> queries = WorkloadQueries();
