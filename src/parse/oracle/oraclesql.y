@@ -1914,9 +1914,14 @@ create_table_stmt
           $$.node = c;
         }
     ;
-// Accepted and not modelled: the statement has no tree.
+// An object table: the table and the type of its rows.
 create_object_table_stmt : CREATE temporary_option TABLE qualified_name OF qualified_name
-                             { $$.node = nullptr; }
+                             {
+                               TLz_CreateTableStmt* c = CreateTable(this, $1.token, $2.option, $3.token, $4.name, nullptr);
+                               c->OfToken = $5.token;
+                               c->OfTypeName = $6.name;
+                               $$.node = c;
+                             }
                          ;
 // IntValue1 the kind (TCreateTableSqlStatement::TemporaryKind), slots 1-2 the words.
 temporary_option : TEMPORARY               { $$.option = Words(this, 1, $1.token); }
