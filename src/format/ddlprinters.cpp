@@ -124,6 +124,9 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
   t.Blank().Add(Word(KeywordAt(raw, 1), u"table"));
   if (s->DbVendor == DbVMysql && raw != nullptr) AddWords(t, WordsOf(raw->IfNotExistsPart));
   if (s->TargetTable != nullptr) t.Blank().Add(s->TargetTable->GetPrettyText());
+  if (raw != nullptr && raw->OfTypeName != nullptr) {
+    t.Blank().Add(Word(raw->OfToken, u"of")).Blank().Add(raw->OfTypeName->GetPrettyText());
+  }
 
   TLzFieldList* columns =
       s->TargetTable != nullptr ? s->TargetTable->GetColumnDefinitions() : nullptr;

@@ -370,6 +370,9 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_Node* PhysicalProperties = nullptr;
   TLz_Node* TableProperties = nullptr;
   uint8_t TablePropertiesFirst = 0;
+  // Oracle: an object table, OF the type named.
+  TSourceToken* OfToken = nullptr;
+  TLz_Attr* OfTypeName = nullptr;
 };
 
 class TLz_DropTableStmt : public TLz_Node {

@@ -826,6 +826,20 @@ struct TLzLalrParser::TErrorTrail {
   int32_t RetriedCode = 0;
   int32_t RetriedSaved = 0;
   TTokenType RetriedType = ttUnknown;
+  // The first of the last run of keywords the hook gave the grammar as
+  // names, one right after the other: where the parse would have failed
+  // without them, the state it failed in and the word as it was. A parse
+  // that fails on the token right after the run was not helped by them,
+  // only carried one word further: the error stands at the first keyword.
+  struct TKeywordRetry {
+    TSourceToken* Token = nullptr;
+    int32_t State = 0;
+    int32_t Code = 0;
+    int32_t Saved = 0;
+    TTokenType Type = ttUnknown;
+  } FirstRetry;
+  // The index of the run's last keyword in the token list.
+  int32_t RetryRunEnd = -1;
 };
 
 struct TLzLalrParser::TErrorStep {
@@ -840,6 +854,57 @@ struct TLzLalrParser::TErrorStep {
   int32_t Action;
   TNext Next;
 };
+
+bool TLzLalrParser::OnlyTriviaBetween(int32_t From, int32_t To) const {
+  if (From < 0 || To > SourceTokenList->Count()) return false;
+  for (int32_t i = From + 1; i < To; ++i) {
+    const int32_t code = SourceTokenList->GetToken(i)->TokenCode;
+    if (code != kTcBlockComment && code != kTcLineComment && code != kTcWhiteSpace &&
+        code != kTcLineBreak && !(code == kTcSqlPlusCommand && FRules.SkipSqlPlusCommands)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TLzLalrParser::NoteKeywordRetry(int32_t State, TErrorTrail& Trail) {
+  TSourceToken* token = Trail.RetriedToken;
+  // The hook read the lookahead again as another word: a keyword retry.
+  if (token->TokenCode == Trail.RetriedCode) return;
+  const int32_t at = TokenIndex - 1;
+  if (at < 0 || at >= SourceTokenList->Count() || SourceTokenList->GetToken(at) != token) return;
+  if (Trail.FirstRetry.Token == nullptr || !OnlyTriviaBetween(Trail.RetryRunEnd, at)) {
+    Trail.FirstRetry = {token, State, Trail.RetriedCode, Trail.RetriedSaved, Trail.RetriedType};
+  }
+  Trail.RetryRunEnd = at;
+}
+
+bool TLzLalrParser::ReportAtFirstRetry(TErrorTrail& Trail) {
+  TErrorTrail::TKeywordRetry& first = Trail.FirstRetry;
+  if (first.Token == nullptr) return false;
+  // The token in error is the lookahead just read, or the end of the input,
+  // which stands one past the list's last token.
+  const int32_t at = TokenIndex - 1;
+  const bool inList = at >= 0 && at < SourceTokenList->Count() &&
+                      SourceTokenList->GetToken(at) == yylval.token;
+  const bool atEnd = Lookahead == 0 && at >= SourceTokenList->Count() - 1;
+  if (!(inList || atEnd)) return false;
+  // Right after the run; or its last keyword, which failed as a name too,
+  // when a keyword before it was read as a name as well.
+  const bool next = at > Trail.RetryRunEnd &&
+                    OnlyTriviaBetween(Trail.RetryRunEnd, std::min(at, SourceTokenList->Count()));
+  const bool lastOfRun = at == Trail.RetryRunEnd && first.Token != yylval.token;
+  if (!next && !lastOfRun) return false;
+  // The keyword was no name after all: it is the keyword it was.
+  TSourceToken* token = first.Token;
+  token->TokenCode = first.Code;
+  token->SetSavedTokenCode(first.Saved);
+  token->TokenType = first.Type;
+  CurrentToken = token;
+  first.Token = nullptr;
+  ReportSyntaxError(first.State, first.Code);
+  return true;
+}
 
 TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
                                                      int32_t* States, TLzYYSType* Values,
@@ -880,6 +945,9 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
   }
   const bool tokensLeft = TokenIndex < SourceTokenList->Count();
   if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
+    if (Trail.RetriedToken != nullptr && backToPrevState == 0 && PushedBackToken == nullptr) {
+      NoteKeywordRetry(State, Trail);
+    }
     TokenIndex = std::clamp(TokenIndex - stepBack, 0, SourceTokenList->Count());
     Lookahead = -1;
     if (backToPrevState != 0 && Trail.LastAction == TLastAction::Reduce) {
@@ -905,7 +973,9 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
       onSemicolon < 0) {
     return {State, Top, onSemicolon, TErrorStep::Take};  // the lookahead is tried again after it
   }
-  if (Trail.ReportErrors) ReportSyntaxError(State, Lookahead, haveExpected ? &expected : nullptr);
+  if (Trail.ReportErrors && !ReportAtFirstRetry(Trail)) {
+    ReportSyntaxError(State, Lookahead, haveExpected ? &expected : nullptr);
+  }
   if (FPlain || !FRules.RecoverWithErrorToken || (Trail.RecoveredAtEnd && Lookahead == 0)) {
     return {State, Top, 1, TErrorStep::Finish};
   }

@@ -197,6 +197,15 @@ class TLzLalrParser : public TLzCustomParser {
   // A syntax error at State with the stacks' entries 1 to Top in use: the
   // hook's retry or undo, the ";" reduction, the report and the recovery.
   // Out of the loop so that the loop keeps its own variables in registers.
+  // Whether the tokens between the list's indexes From and To (neither
+  // included) are all such as the loop passes over.
+  bool OnlyTriviaBetween(int32_t From, int32_t To) const;
+  // After the hook: notes a keyword it gave the grammar again as a name.
+  void NoteKeywordRetry(int32_t State, TErrorTrail& Trail);
+  // Reports the error at the first keyword of the run the hook read as
+  // names when the token in error is the one right after the run; false
+  // when it is not.
+  bool ReportAtFirstRetry(TErrorTrail& Trail);
   [[gnu::cold, gnu::noinline]] TErrorStep SyntaxError(int32_t State, int32_t Top,
                                                       int32_t* States, TLzYYSType* Values,
                                                       TErrorTrail& Trail);

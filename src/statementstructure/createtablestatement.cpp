@@ -214,6 +214,12 @@ void TCreateTableSqlStatement::RebuildText() {
     text += u' ';
   }
   text += TargetTable->GetAsText();
+  if (raw != nullptr && raw->OfTypeName != nullptr) {
+    text += u' ';
+    text += ItemText(raw->OfToken);
+    text += u' ';
+    text += raw->OfTypeName->GetAsText();
+  }
 
   TLzFieldList* columns = TargetTable->GetColumnDefinitions();
   TLzConstraintList* constraints = TargetTable->GetTableConstraints();
@@ -350,6 +356,10 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         ForEachSlot(raw->IfNotExistsPart, [&](TLzVisitedAbs* w) { w->Iterate(Visitor); });
     }
     WalkItem(TargetTable, Visitor);
+    if (raw != nullptr) {
+      WalkItem(raw->OfToken, Visitor);
+      WalkItem(raw->OfTypeName, Visitor);
+    }
     TLzFieldList* columns = TargetTable->GetColumnDefinitions();
     TLzConstraintList* constraints = TargetTable->GetTableConstraints();
     if (raw != nullptr && raw->ElementList != nullptr) {

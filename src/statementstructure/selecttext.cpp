@@ -955,7 +955,12 @@ TLz_Node* TSelectSqlStatement::WalkedAheadOfItself() const { return WithClause; 
 
 void TSelectSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
   TLz_SelectStmt* raw = RawSelect();
-  if (raw == nullptr) return;
+  // A query the grammar did not accept (one inside PL/SQL, whose unit walks
+  // it) keeps its own tokens, as the other statements do.
+  if (raw == nullptr) {
+    TCustomSqlStatement::Iterate(Visitor);
+    return;
+  }
   LZ_ASSERT(Visitor != nullptr, "Visitor unassigned");
   if (!Visitor->Continue) return;
   if (!Parsed) {

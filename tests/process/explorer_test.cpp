@@ -126,6 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
             u"select * from t where exists (select 1 from t) and x in (select y from t)",
             kDefaults + "   table t [3]\n    field * [1]\n    field x [1]\n    field y [1]\n", "t",
             "Tables:|t|Fields:|t.*|t.x|t.y|"},
+        // DEFAULT for a value is the keyword, no column.
+        ScriptCase{"DefaultIsNoField",
+                   u"insert into emp values (1, default);\n"
+                   u"update emp set hiredate = DEFAULT;\n"
+                   u"merge into emp using s on (emp.id = s.id) when matched then update set"
+                   u" sal = default when not matched then insert (id) values (default)",
+                   kDefaults + "   table emp [4]\n    field hiredate [1]\n    field id [2]\n"
+                               "    field sal [1]\n   table s [2]\n    field id [1]\n",
+                   "emp|s", "Tables:|emp|s|Fields:|emp.hiredate|emp.id|emp.sal|s.id|"},
         ScriptCase{"CaseOfNamesIgnored", u"select * from T;\nselect * from t",
                    kDefaults + "   table T [2]\n    field * [2]\n", "T", "Tables:|T|Fields:|T.*|"},
         ScriptCase{"FlatListsSorted", u"select b.y, b.x from zeta b, alpha",

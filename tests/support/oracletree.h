@@ -313,6 +313,7 @@ class TreeDumper {
       Field("physical", ct->PhysicalProperties, Depth + 1);
       Field("properties", ct->TableProperties, Depth + 1);
       Field("query", ct->AsQuery, Depth + 1);
+      Field("of", ct->OfTypeName, Depth + 1);
     } else if (auto* cd = dynamic_cast<TLzColumnDef*>(node)) {
       Line(Depth, head + " " + Text(cd->ColumnNameToken) + Keywords(cd));
       Field("type", cd->DataType, Depth + 1);

@@ -509,6 +509,11 @@ TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
   Kw(c, Value);
   return c;
 }
+// DEFAULT where a value stands (a VALUES item, the right side of SET): the
+// keyword constant, which names no column.
+TLzCustomExpression* DefaultValue(P_* P, TSourceToken* Default) {
+  return P->NewWrapperExpression(Expr_Const, Const(P, 81, Default));
+}
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
   TLzKeywordTokens* list = From->KeywordTokens();
@@ -1736,7 +1741,7 @@ insert_target : qualified_name '(' argument_list ')'
                   { $$.node = ColumnTarget(this, $1.node, $2.node, nullptr, nullptr, nullptr); }
               ;
 // The rest node, in the option slot; a WITH query is not a source.
-insert_source : VALUES '(' select_list ')'
+insert_source : VALUES '(' values_list ')'
                   {
                     TLz_DummyNode* r = InsertRest(this, $3.list, nullptr, nullptr, nullptr, nullptr);
                     Kws(r, $1.token, $2.token, $4.token);
@@ -1749,6 +1754,19 @@ insert_source : VALUES '(' select_list ')'
               | VALUES qualified_name
                   { $$.option = InsertRest(this, nullptr, nullptr, $1.token, nullptr, $2.name); }
               ;
+// A row of VALUES: select items, each of which may be DEFAULT, the column's
+// default value (a constant, not a name).
+values_list : values_item                  { $$.list = NewList($1.node, true); }
+            | values_list ',' values_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
+            ;
+values_item : select_item  { $$ = $1; }
+            | DEFAULT
+                {
+                  auto* r = NewNode<TLz_ResTarget>();
+                  r->Value = DefaultValue(this, $1.token);
+                  $$.node = r;
+                }
+            ;
 update_stmt : UPDATE dml_table_reference SET set_clause_list where_clause_opt returning_clause_opt
                 { $$.node = Update(this, $1.token, $2.node, $3.token, $4.list, $5.option, $6.node); }
             ;
@@ -1758,6 +1776,8 @@ set_clause_list : set_clause                      { $$.list = NewList($1.node, t
 // name = value, or a parenthesised column or columns compared with a query.
 set_clause : qualified_name '=' expression
                { $$.node = E(this, Expr_Assign, $2.token, $1.name, $3.node); }
+           | qualified_name '=' DEFAULT
+               { $$.node = E(this, Expr_Assign, $2.token, $1.name, DefaultValue(this, $3.token)); }
            | '(' expression ')' comparison_operator parenthesized_query
                { $$.node = SetRow(this, $1.token, $2.node, $3.token, $4.token, $5.node); }
            | '(' row_value_list ')' comparison_operator parenthesized_query
@@ -1855,8 +1875,8 @@ merge_update_clause : UPDATE SET set_clause_list
                         }
                     ;
 // INSERT ( columns ) VALUES ( values ): slots 1-6 the words, List1 the
-// columns, Node6 the values; both are select lists.
-merge_insert_clause : INSERT '(' select_list ')' VALUES '(' select_list ')'
+// columns, Node6 the values (a VALUES row, as INSERT's).
+merge_insert_clause : INSERT '(' select_list ')' VALUES '(' values_list ')'
                         {
                           auto* d = NewNode<TLz_DummyNode>();
                           d->SetSlots(Key($1.token), $2.token, $4.token, $5.token, $6.token, $8.token);
@@ -1909,9 +1929,14 @@ create_table_stmt
           $$.node = c;
         }
     ;
-// Accepted and not modelled: the statement has no tree.
+// An object table: the table and the type of its rows.
 create_object_table_stmt : CREATE temporary_option TABLE qualified_name OF qualified_name
-                             { $$.node = nullptr; }
+                             {
+                               TLz_CreateTableStmt* c = CreateTable(this, $1.token, $2.option, $3.token, $4.name, nullptr);
+                               c->OfToken = $5.token;
+                               c->OfTypeName = $6.name;
+                               $$.node = c;
+                             }
                          ;
 // IntValue1 the kind (TCreateTableSqlStatement::TemporaryKind), slots 1-2 the words.
 temporary_option : TEMPORARY               { $$.option = Words(this, 1, $1.token); }

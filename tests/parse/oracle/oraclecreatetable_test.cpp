@@ -392,11 +392,14 @@ TEST_F(OracleCreateTableTest, ParsedClausesWriteTheirTexts) {
   }
 }
 
-// An object table is accepted and builds no tree.
-TEST_F(OracleCreateTableTest, ObjectTableParsesWithoutATree) {
+// An object table is a table whose rows are of the type named after OF.
+TEST_F(OracleCreateTableTest, ObjectTableNamesItsTableAndType) {
   OwnTokens g(u"CREATE TABLE t OF person_t");
   ASSERT_EQ(g.Parse(), 0) << g.Hint();
-  EXPECT_EQ(g.statement.GetParseTreeRoot(), nullptr);
+  ASSERT_NE(g.Root(), nullptr);
+  EXPECT_EQ(WideToUtf8(g.Root()->TableName->GetAsText()), "t");
+  EXPECT_EQ(WideToUtf8(g.Root()->OfToken->GetTokenText().View()), "OF");
+  EXPECT_EQ(WideToUtf8(g.Root()->OfTypeName->GetAsText()), "person_t");
 }
 
 TEST_F(OracleCreateTableTest, ErrorsStopAtTheWordAndNameWhatWasExpected) {
