@@ -252,6 +252,7 @@ std::string Objects(TCustomSqlStatement* s) {
     if (t->DbObjType == dotField) out += "field " + FiledName(t) + "\n";
   }
   return out;
+}
 
 // The database-object report of the script, as the demo shows it: the
 // statements explored, flattened, reported. A script with syntax errors is
