@@ -1,14 +1,18 @@
 // The analysis of dotted names: which word is which database object. It
 // lives beside the statement it records on, above the node layer.
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "base/lztext.h"
 #include "nodes/names.h"
+#include "nodes/nodekinds.h"
 #include "nodes/nodeparts.h"
 #include "oracletokencodes.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/objtokens.h"
 
 namespace lz {
@@ -21,6 +25,123 @@ bool IsFunction(const TSourceToken* Token) {
 
 bool IsSequenceValue(const TSourceToken* Token) {
   return Token->TokenCode == oracle::TK_NEXTVAL || Token->TokenCode == oracle::TK_CURRVAL;
+}
+
+bool IsPlsqlObject(const TLz_Node* Node) {
+  return Node->NodeKind >= nkPlsqlStmt && Node->NodeKind <= nkPlsqlPragmaDecl;
+}
+
+bool IsAnyOf(WideStringView Text, std::initializer_list<WideStringView> Names) {
+  for (const WideStringView name : Names) {
+    if (name.size() == Text.size() && SameWideText(name, Text)) return true;
+  }
+  return false;
+}
+
+// The code of Word as the lexer read it: a keyword the grammar took as a
+// name keeps its code aside.
+int32_t LexedCode(const TSourceToken* Word) {
+  return Word->TokenCode == kTcIdentifier ? Word->SavedTokenCode() : Word->TokenCode;
+}
+
+// A reserved word the lexer hands the grammar as a name: only its text
+// tells which.
+bool IsWordAsName(const TSourceToken* Word) {
+  return Word->TokenType == ttKeyword && Word->TokenCode == kTcIdentifier;
+}
+
+// Oracle's pseudo-columns and the functions it calls without parentheses:
+// written where a column stands, none is one. The keywords by their codes;
+// the others, words like any name, by their text, after a test of length and
+// first letter that nearly every column fails. The pseudo-columns of object
+// and collection tables (OBJECT_VALUE, COLUMN_VALUE, ...) name the table's
+// row and stay columns.
+bool IsOraclePseudoColumn(const TSourceToken* Word) {
+  switch (LexedCode(Word)) {
+    case oracle::TK_ROWID:
+    case oracle::TK_ROWNUM:
+    case oracle::TK_LEVEL:
+    case oracle::TK_SYSDATE:
+    case oracle::TK_USER:
+    case oracle::TK_UID:
+    case oracle::TK_NEXTVAL:
+    case oracle::TK_CURRVAL:
+      return true;
+    default:
+      break;
+  }
+  if (IsWordAsName(Word)) return IsAnyOf(Word->GetTokenText(), {u"ROWNUM", u"USER", u"UID"});
+  if (Word->TokenType != ttIdentifier) return false;
+  const WideStringView text = Word->GetTokenText();
+  if (text.size() < 10 || text.size() > 18) return false;
+  switch (text[0] | 0x20) {
+    case u'c':
+      return IsAnyOf(text, {u"CURRENT_DATE", u"CURRENT_TIMESTAMP", u"CONNECT_BY_ISLEAF",
+                            u"CONNECT_BY_ISCYCLE"});
+    case u'd':
+      return IsAnyOf(text, {u"DBTIMEZONE"});
+    case u'l':
+      return IsAnyOf(text, {u"LOCALTIMESTAMP"});
+    case u'o':
+      return IsAnyOf(text, {u"ORA_ROWSCN"});
+    case u's':
+      return IsAnyOf(text, {u"SYSTIMESTAMP", u"SESSIONTIMEZONE"});
+    case u'v':
+      return IsAnyOf(text, {u"VERSIONS_STARTSCN", u"VERSIONS_STARTTIME", u"VERSIONS_ENDSCN",
+                            u"VERSIONS_ENDTIME", u"VERSIONS_XID", u"VERSIONS_OPERATION"});
+    default:
+      return false;
+  }
+}
+
+// The exceptions PL/SQL predefines.
+bool IsPredefinedException(WideStringView Text) {
+  return IsAnyOf(Text, {u"NO_DATA_FOUND", u"TOO_MANY_ROWS", u"ZERO_DIVIDE", u"VALUE_ERROR",
+                        u"INVALID_NUMBER", u"INVALID_CURSOR", u"DUP_VAL_ON_INDEX",
+                        u"CURSOR_ALREADY_OPEN", u"CASE_NOT_FOUND", u"COLLECTION_IS_NULL",
+                        u"ACCESS_INTO_NULL", u"LOGIN_DENIED", u"NOT_LOGGED_ON", u"PROGRAM_ERROR",
+                        u"ROWTYPE_MISMATCH", u"SELF_IS_NULL", u"STORAGE_ERROR",
+                        u"SUBSCRIPT_BEYOND_COUNT", u"SUBSCRIPT_OUTSIDE_LIMIT",
+                        u"SYS_INVALID_ROWID", u"TIMEOUT_ON_RESOURCE", u"NO_DATA_NEEDED"});
+}
+
+// What Word, written where an Oracle column may stand in Statement, names
+// when it is no column: dotField when it is one. A pseudo-column stays
+// untyped (dotUnknown). Inside a PL/SQL unit (the top-level statement one of
+// its objects) a name the units, blocks, loops and cursors around Statement
+// declare is their variable, parameter or exception, the nearest declaration
+// deciding; a predefined exception is one, and SQLCODE and SQLERRM are
+// PL/SQL's functions. Outside PL/SQL the search ends at the top.
+TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* Word) {
+  if (IsOraclePseudoColumn(Word)) return dotUnknown;
+  TCustomSqlStatement* top = Statement;
+  while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
+  if (!IsPlsqlObject(top)) [[likely]] return dotField;
+  const WideStringView text = Word->GetTokenText();
+  const TCustomSqlStatement* from = nullptr;
+  for (TCustomSqlStatement* s = Statement; s != nullptr; from = s, s = s->Ownstmt()) {
+    if (!IsPlsqlObject(s)) continue;
+    if (const TLzDbObjType kind = s->DeclaredPlsqlName(text, from); kind != dotUnknown) return kind;
+  }
+  if (IsWordAsName(Word) && IsAnyOf(text, {u"SQLCODE", u"SQLERRM"})) return dotUnknown;
+  return IsPredefinedException(text) ? dotOracleExceptionName : dotField;
+}
+
+// Whether Name stands where only a column can: in the column list of an
+// INSERT (location 22 of the statement itself) or as what an UPDATE's SET
+// item assigns (location 23, the left of its top-level "=").
+// The INSERT reads its column list before its values, both at location 22.
+bool StandsForColumnOnly(const TLz_Attr* Name, TCustomSqlStatement* Statement) {
+  if (Name->Location == 22) {
+    auto* insert = Statement->SqlStatementType == sstInsert
+                       ? dynamic_cast<TInsertSqlStatement*>(Statement)
+                       : nullptr;
+    return insert != nullptr && insert->ValueKind == ivkNone;
+  }
+  if (Name->Location != 23) return false;
+  auto* leaf = NodeCast<TLzCustomExpression>(Name->ParentNode());
+  TLzCustomExpression* assignment = leaf != nullptr ? leaf->ParentExpression() : nullptr;
+  return assignment != nullptr && assignment->TopLevel && assignment->LeftOperand == leaf;
 }
 
 [[noreturn]] void NotFound(const TSourceToken* Qualifier) {
@@ -458,6 +579,14 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
     case kAttrFormOneWord:
       if (r->DbObjType == dotUnknown && r->TokenType != ttBindVar && r->TokenType != ttSqlVar &&
           r->TokenType != ttParameterMarker) {
+        if (DbVendor == DbVOracle) {
+          if (const TLzDbObjType kind = OracleWordKind(AStatement, r);
+              kind != dotField && !StandsForColumnOnly(this, AStatement)) {
+            SetPlainToken(r);
+            r->DbObjType = kind;
+            return;
+          }
+        }
         BindColumn(r);
         LinkFieldToken(AStatement, FieldNode(), r, nullptr, false);
       } else {
@@ -513,6 +642,18 @@ void TLz_Attr::AnalyzeDottedColumn() {
       BindColumn(p[0]);
       LinkColumn(p[0], top->GetTriggerTableToken(), true);
       return;
+    }
+    // A record of PL/SQL and its field: the record's name declared around
+    // the statement. Bound as a column and its member, so that the name is
+    // written whole, but typed as what it is and filed under no table.
+    if (oracle) {
+      if (const TLzDbObjType kind = OracleWordKind(Statement(), r);
+          kind == dotLocalVariable || kind == dotProcedureParameter) {
+        BindColumn(r);
+        r->DbObjType = kind;
+        SetPropertyToken(p[0]);
+        return;
+      }
     }
     if (oracle && Statement()->IsEnclosingPlsqlName(r)) {
       r->DbObjType = dotFunction;

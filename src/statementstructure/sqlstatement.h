@@ -545,6 +545,15 @@ class TCustomSqlStatement : public TLz_Node {
   // Whether Token names the PL/SQL block or subprogram that encloses this
   // statement; statements outside PL/SQL answer false.
   virtual bool IsEnclosingPlsqlName(const TSourceToken* /*Token*/) { return false; }
+  // What Name stands for in the statements below this one when this
+  // statement declares it for them (From: the one of them the search came
+  // up from): a variable, a parameter or an exception of a PL/SQL unit,
+  // block, loop or cursor; dotUnknown when it declares no such name, as
+  // every statement outside PL/SQL.
+  virtual TLzDbObjType DeclaredPlsqlName(WideStringView /*Name*/,
+                                         const TCustomSqlStatement* /*From*/) {
+    return dotUnknown;
+  }
 
   TLzTable* TargetTable = nullptr;  // DDL and DML target; owned as a component
   TLzCTE* WithClause = nullptr;     // owned as a component

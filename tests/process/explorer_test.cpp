@@ -406,6 +406,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "dual|t", "Tables:|dual|t|Fields:|t.*|t.a|index:|ix1|view:|v2|Sequences:|s1|"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
+// PL/SQL units: the SQL statements inside them name the tables and columns;
+// the unit's parameters, variables and exceptions and Oracle's
+// pseudo-columns are none of them.
+INSTANTIATE_TEST_SUITE_P(
+    OraclePlsql, ExplorerScripts,
+    ::testing::Values(
+        ScriptCase{"ParametersAndVariables",
+                   u"CREATE OR REPLACE PROCEDURE raise_sal (p_emp_id IN NUMBER) IS\n"
+                   u"  v_sal NUMBER;\n"
+                   u"BEGIN\n"
+                   u"  SELECT sal INTO v_sal FROM emp WHERE empno = p_emp_id;\n"
+                   u"  UPDATE emp SET sal = v_sal * 2, hiredate = SYSDATE WHERE empno = p_emp_id;\n"
+                   u"EXCEPTION\n"
+                   u"  WHEN NO_DATA_FOUND THEN\n"
+                   u"    INSERT INTO log_t (msg) VALUES (SQLERRM);\n"
+                   u"    RAISE NO_DATA_FOUND;\n"
+                   u"END;\n/\n",
+                   kDefaults + "   function raise_sal [1]\n   table emp [2]\n    field sal [2]\n"
+                               "    field empno [2]\n    field hiredate [1]\n"
+                               "   table log_t [1]\n    field msg [1]\n",
+                   "emp|log_t",
+                   "Tables:|emp|log_t|Fields:|emp.empno|emp.hiredate|emp.sal|log_t.msg|"
+                   "Functions:|raise_sal|"},
+        ScriptCase{"PseudoColumnsAndLoopRecords",
+                   u"BEGIN\n"
+                   u"  FOR r IN (SELECT e.ename, e.level_code FROM emp e WHERE hiredate < SYSDATE "
+                   u"AND ROWNUM < 10 CONNECT BY PRIOR empno = mgr AND LEVEL < 3) LOOP\n"
+                   u"    INSERT INTO log_t (name, lvl) VALUES (r.ename, r.level_code);\n"
+                   u"  END LOOP;\n"
+                   u"END;\n/\n",
+                   kDefaults + "   table log_t [1]\n    field name [1]\n    field lvl [1]\n"
+                               "   table emp [1]\n    field ename [1]\n    field level_code [1]\n"
+                               "    field hiredate [1]\n    field empno [1]\n    field mgr [1]\n",
+                   "emp|log_t",
+                   "Tables:|emp|log_t|Fields:|emp.empno|emp.ename|emp.hiredate|emp.level_code|"
+                   "emp.mgr|log_t.lvl|log_t.name|"}),
+    [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
 // A statement parsed again from new text reports only what the new text
 // names: nothing of its earlier analysis is left on its lists.
 TEST(Explorer, StatementParsedAgainReportsOnlyItsNewObjects) {

@@ -170,6 +170,14 @@ int32_t TLzPlsql_LoopStmt::Analyze(TCustomSqlStatement* Parent) {
   return result;
 }
 
+// The index of a FOR loop is a name of its body, not of the query it runs
+// over.
+TLzDbObjType TLzPlsql_LoopStmt::DeclaredPlsqlName(WideStringView Name,
+                                                 const TCustomSqlStatement* From) {
+  if (LoopKind < 3 || From == Query) return dotUnknown;
+  return IsDeclaredName(IndexToken, Name) ? dotLocalVariable : dotUnknown;
+}
+
 int32_t TLzPlsql_LoopStmt::ClearReferences() {
   LoopKind = 1;
   Condition = nullptr;
@@ -212,6 +220,11 @@ int32_t TLzPlsql_ForallStmt::Analyze(TCustomSqlStatement* Parent) {
   const int32_t result = TLzPlsql_Stmt::Analyze(Parent);
   if (Bounds != nullptr) Bounds->Analyze(this);
   return Statement != nullptr ? Statement->Analyze(this) : result;
+}
+
+TLzDbObjType TLzPlsql_ForallStmt::DeclaredPlsqlName(WideStringView Name,
+                                                   const TCustomSqlStatement* /*From*/) {
+  return IsDeclaredName(IndexToken, Name) ? dotLocalVariable : dotUnknown;
 }
 
 int32_t TLzPlsql_ForallStmt::ClearReferences() {

@@ -181,6 +181,34 @@ void ClearItems(TLz_List* List) {
   }
 }
 
+bool IsDeclaredName(const TSourceToken* Token, WideStringView Name) {
+  if (Token == nullptr) return false;
+  const WideStringView text = Token->GetTokenText();
+  return text.size() == Name.size() && SameWideText(text, Name);
+}
+
+TLzDbObjType DeclaredAmong(TLz_List* Items, WideStringView Name) {
+  if (Items == nullptr) return dotUnknown;
+  for (int32_t i = 0; i < Items->Count(); ++i) {
+    TLz_Node* node = AsNode(Items->GetItem(i));
+    if (node == nullptr) continue;
+    if (node->NodeKind == nkPlsqlVarDecl) {
+      auto* var = static_cast<TLzPlsql_VarDeclStmt*>(node);
+      // A subtype names a type and the exception pragma no new item.
+      const int32_t kind = var->DeclKind;
+      if ((kind == 1 || kind == 2 || kind == 5) && IsDeclaredName(var->NameToken, Name)) {
+        return kind == 5 ? dotOracleExceptionName : dotLocalVariable;
+      }
+    } else if (node->NodeKind == nkPlsqlCursorDecl) {
+      auto* cursor = static_cast<TLzPlsql_CursorDeclStmt*>(node);
+      if (cursor->IsRefCursor == 0 && IsDeclaredName(cursor->NameToken, Name)) {
+        return dotLocalVariable;
+      }
+    }
+  }
+  return dotUnknown;
+}
+
 int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool HandEvent) {
   if (Sql == nullptr) return 0;
   // Parsed for a script, it gives back its parser once done, as the

@@ -115,6 +115,12 @@ void AnalyzeExprList(TLz_List* List, TCustomSqlStatement* Statement, uint8_t Loc
 int32_t AnalyzeStatements(TLz_List* List, TCustomSqlStatement* Parent);
 // Each PL/SQL item (statement or clause node) clears its references.
 void ClearItems(TLz_List* List);
+// The kind of the declaration among Items (declarations, as a declaration
+// part holds them) that Name names: a variable, constant or cursor, or an
+// exception; dotUnknown when none does.
+TLzDbObjType DeclaredAmong(TLz_List* Items, WideStringView Name);
+// Whether Token, a declared name, is Name (letter case aside).
+bool IsDeclaredName(const TSourceToken* Token, WideStringView Name);
 // An embedded SQL statement (raw tokens from the grammar) parsed and
 // analysed under Owner; errors land on Owner's top-level statement. With
 // HandEvent the statement first gets the token-error handler of that
@@ -183,6 +189,7 @@ class TLzPlsql_Block : public TLzPlsql_Stmt {
   void InitPrettyPrinter() override;  // src/format
   ~TLzPlsql_Block() override;
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
 
@@ -413,6 +420,7 @@ class TLzPlsql_CursorDeclStmt : public TLzPlsql_Stmt {
   explicit TLzPlsql_CursorDeclStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
   TSourceToken* NameToken = nullptr;
@@ -570,6 +578,7 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   explicit TLzPlsql_LoopStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
   // The arguments of a cursor call as one comma expression, made by Analyze.
@@ -664,6 +673,7 @@ class TLzPlsql_ForallStmt : public TLzPlsql_Stmt {
   explicit TLzPlsql_ForallStmt(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void LayoutChildren() override;
   TSourceToken* IndexToken = nullptr;
   TLzPlSql_bounds_clause* Bounds = nullptr;
@@ -744,6 +754,7 @@ class TLzPlsql_SubProgram : public TLzPlsql_Stmt {
   explicit TLzPlsql_SubProgram(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
   // Stores the name and types its last word as a function or a procedure.
@@ -791,6 +802,7 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
   explicit TLzPlsql_Package(TDbVendor Vendor);
   void InitPrettyPrinter() override;  // src/format
   LZ_PLSQL_STMT_OPS
+  TLzDbObjType DeclaredPlsqlName(WideStringView Name, const TCustomSqlStatement* From) override;
   void MarkLineBreaks() override;
   void LayoutChildren() override;
   // Stores the name and types its last word as a package.

@@ -282,6 +282,11 @@ int32_t TLzPlsql_Block::Analyze(TCustomSqlStatement* Parent) {
   return result;
 }
 
+TLzDbObjType TLzPlsql_Block::DeclaredPlsqlName(WideStringView Name,
+                                               const TCustomSqlStatement* /*From*/) {
+  return Declarations != nullptr ? plsql::DeclaredAmong(Declarations->Items, Name) : dotUnknown;
+}
+
 int32_t TLzPlsql_Block::ClearReferences() {
   Declarations = nullptr;
   StatementItems = nullptr;
@@ -504,6 +509,20 @@ int32_t TLzPlsql_CursorDeclStmt::Analyze(TCustomSqlStatement* Parent) {
   const int32_t result = TLzPlsql_Stmt::Analyze(Parent);
   if (Query != nullptr) return plsql::ParseEmbedded(Query, this, false);
   return result;
+}
+
+// The parameters are names of the cursor's query.
+TLzDbObjType TLzPlsql_CursorDeclStmt::DeclaredPlsqlName(WideStringView Name,
+                                                       const TCustomSqlStatement* /*From*/) {
+  if (ParamNode == nullptr || ParameterItems == nullptr) return dotUnknown;
+  for (int32_t i = 0; i < ParameterItems->Count(); ++i) {
+    TLz_Node* node = AsNode(ParameterItems->GetItem(i));
+    auto* param = node != nullptr && node->NodeKind == nkPlsqlCursorParamDecl ? static_cast<TLzPlsql_CursorParamDecl*>(node) : nullptr;
+    if (param != nullptr && plsql::IsDeclaredName(param->NameToken, Name)) {
+      return dotProcedureParameter;
+    }
+  }
+  return dotUnknown;
 }
 
 int32_t TLzPlsql_CursorDeclStmt::ClearReferences() {

@@ -353,6 +353,18 @@ int32_t TLzPlsql_SubProgram::Analyze(TCustomSqlStatement* Parent) {
   return result;
 }
 
+TLzDbObjType TLzPlsql_SubProgram::DeclaredPlsqlName(WideStringView Name,
+                                                   const TCustomSqlStatement* /*From*/) {
+  if (ParameterItems != nullptr) {
+    for (int32_t i = 0; i < ParameterItems->Count(); ++i) {
+      TLz_Node* node = AsNode(ParameterItems->GetItem(i));
+      auto* param = node != nullptr && node->NodeKind == nkPlsqlParameterDecl ? static_cast<TLzPlsql_ParameterDecl*>(node) : nullptr;
+      if (param != nullptr && IsDeclaredName(param->NameToken, Name)) return dotProcedureParameter;
+    }
+  }
+  return DeclaredAmong(DeclarationItems, Name);
+}
+
 int32_t TLzPlsql_SubProgram::ClearReferences() {
   Name = nullptr;
   ParameterItems = nullptr;
@@ -507,6 +519,13 @@ int32_t TLzPlsql_Package::Analyze(TCustomSqlStatement* Parent) {
   if (StatementItems != nullptr) SectionFor(Body, this, StatementItems)->Analyze(this);
   AnalyzeNodes(HandlerItems, this);
   return result;
+}
+
+// The declarations of a package are names of its subprograms and of its
+// initialisation part.
+TLzDbObjType TLzPlsql_Package::DeclaredPlsqlName(WideStringView Name,
+                                                const TCustomSqlStatement* /*From*/) {
+  return DeclaredAmong(Items, Name);
 }
 
 int32_t TLzPlsql_Package::ClearReferences() {
