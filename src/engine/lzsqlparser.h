@@ -19,6 +19,7 @@
 #include "engine/lzsqlcmds.h"
 #include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
+#include "platform/lzerrors.h"
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/sqlstatement.h"
@@ -59,7 +60,10 @@ class TCustomZelkorSqlParser {
 
   // ---- results ---------------------------------------------------------------------------
   int32_t GetErrorCount() const { return ErrorCount; }
+  // Error number k of the run, counted from 1 to GetErrorCount(); any other
+  // k raises EListError (the slots past the count hold an earlier run's).
   const TSyntaxError& SyntaxError(int32_t k) const {
+    if (k < 1 || k > ErrorCount) [[unlikely]] ThrowListIndexError(k);
     return SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;

@@ -16,6 +16,7 @@
 #include "base/lzsubstitution.h"
 #include "nodes/parserevents.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
 #include "platform/lzobjlist.h"
 
 namespace lz {
@@ -388,8 +389,10 @@ class TCustomSqlStatement : public TLz_Node {
   int32_t NewSyntaxErrorIndex();
   void CopySyntaxErrors(const TCustomSqlStatement* Source);
   int32_t GetErrorCount() const { return ErrorCount; }
-  // Error number k (1-based).
+  // Error number k, counted from 1 to GetErrorCount(); any other k raises
+  // EListError.
   const TSyntaxError& SyntaxError(int32_t k) const {
+    if (k < 1 || k > ErrorCount) [[unlikely]] ThrowListIndexError(k);
     return FRare->SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
