@@ -88,6 +88,9 @@ class TTntStringList {
   // the buffer stays as it is while anyone holds it, whatever the list does
   // later.
   std::shared_ptr<const WideString> SharedText();
+  // That buffer when the list holds its lines in one, else nil: never a
+  // copy.
+  std::shared_ptr<const WideString> HeldText() const { return text_; }
   // Takes Script, a text already in that form (U+FEFF, then lines ended by
   // CR LF; the last line's break may be missing), as its lines without
   // copying it: output tens of MB long is not held twice. The caller, which
