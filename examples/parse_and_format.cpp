@@ -7,7 +7,6 @@
 // read as UTF-8; everything written is UTF-8. Syntax errors are reported, and
 // the statements that have them are written as the script holds them. Answers
 // 0, or 1 when the script could not be read.
-#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -15,10 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/lzfmtopt.h"
-#include "base/lztext.h"
-#include "engine/lzsqlparser.h"
-#include "platform/widestr.h"
+#include "lzsql/lzsql.h"
 
 namespace {
 
@@ -26,6 +22,15 @@ constexpr std::u16string_view kSample =
     u"-- the open lines of one order\n"
     u"select l.id, l.amount from orderlines l where l.order_id = :id and l.state = 'open'\n"
     u"order by l.id;\n"
+    u"update orderlines set state = 'shipped' where order_id = :id;\n"
+    u"create table clerks (id number(10) primary key, name varchar2(40) not null);\n"
+    u"create or replace package body order_api as\n"
+    u"  procedure ship(p_id number) is\n"
+    u"  begin\n"
+    u"    update orderlines set state = 'shipped' where order_id = p_id;\n"
+    u"  end ship;\n"
+    u"end order_api;\n"
+    u"/\n"
     u"select count(*) from orderlines where;\n"
     u"grant select on orderlines to clerk;\n";
 
@@ -53,8 +58,7 @@ bool VendorByName(std::string_view name, lz::TDbVendor& vendor) {
 // The errors of the last run: the offending token, where it stands and what
 // the grammar expected there (or what else went wrong).
 void PrintErrors(const lz::TZelkorSqlParser& parser) {
-  const int32_t kept = std::min(parser.GetErrorCount(), lz::kMaxSyntaxErrors);
-  for (int32_t k = 1; k <= kept; ++k) {
+  for (int32_t k = 1; k <= parser.GetErrorCount(); ++k) {
     const lz::TSyntaxError& error = parser.SyntaxError(k);
     std::cout << "error at line " << error.Line << ", column " << error.Column << ", near \"";
     Print(error.TokenText);
@@ -106,6 +110,7 @@ int main(int argc, char** argv) {
   // ---- pretty print: the options, then the whole script ----
   lz::TLzFmtOpt& options = *lz::FmtOpt();
   options.SetKeywordCase(lz::kCaseUpper);
+  options.MaxLineWidth = 60;
   options.TableNameCase = lz::kCaseCapEachWord;  // orderlines: OrderLines
 #ifdef LZSQL_DICTIONARY
   options.DictionaryFile = lz::Utf8ToWide(LZSQL_DICTIONARY);

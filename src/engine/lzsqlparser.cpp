@@ -163,6 +163,7 @@ void TCustomZelkorSqlParser::FreeStatements() {
     delete SqlStatements->GetStatement(i);
   }
   SqlStatements->Clear();
+  FRenderedScript.reset();
   FStatementBlocks.Reset();
   FArenaBlocks.Reset();
   CurrentStatement = nullptr;

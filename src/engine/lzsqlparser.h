@@ -19,6 +19,7 @@
 #include "engine/lzsqlcmds.h"
 #include "parse/lzlexlib.h"
 #include "parse/lzyacclib.h"
+#include "platform/lzerrors.h"
 #include "platform/lzstream.h"
 #include "platform/tntstringlist.h"
 #include "statementstructure/sqlstatement.h"
@@ -59,7 +60,10 @@ class TCustomZelkorSqlParser {
 
   // ---- results ---------------------------------------------------------------------------
   int32_t GetErrorCount() const { return ErrorCount; }
+  // Error number k of the run, counted from 1 to GetErrorCount(); any other
+  // k raises EListError (the slots past the count hold an earlier run's).
   const TSyntaxError& SyntaxError(int32_t k) const {
+    if (k < 1 || k > ErrorCount) [[unlikely]] ThrowListIndexError(k);
     return SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
@@ -75,6 +79,11 @@ class TCustomZelkorSqlParser {
   uint64_t GetParseCount() const { return FParseCount; }
   TSourceTokenList* GetSourceTokenList() { return SourceTokenList.get(); }
   TTntStringList& GetFormattedSqlText();
+  // The output of the last pretty print as it was written, before line
+  // numbers (U+FEFF, then the text): what the statements' GetOutputText
+  // copy their parts from. Nil after a parse alone, and when the output
+  // check put the whole input back.
+  const WideString* RenderedScript() const { return FRenderedScript.get(); }
   // Writes FormattedSqlText to OutputSqlFilename (UTF-16 with its mark when
   // OutputFileFormat is 1, else 8-bit text in OutputCodePage); 0, or 1 when
   // writing failed (the message is then the formatted text).
@@ -275,7 +284,11 @@ class TCustomZelkorSqlParser {
   // Text with each statement whose formatted text does not read as its
   // input written as the input holds it; empty when every statement reads
   // as its input.
-  WideString KeepInputOfFailingStatements(WideStringView Text, const std::vector<TTextSpan>& Spans);
+  // Spans move to where each statement's text stands in the result.
+  WideString KeepInputOfFailingStatements(WideStringView Text, std::vector<TTextSpan>& Spans);
+  // Hands each statement its span (Spans: behind the text's byte-order
+  // mark) of the output the lines hold, which RenderedScript keeps.
+  void KeepStatementSpans(const std::vector<TTextSpan>& Spans);
   void FreeStatements();
   // ---- parsing the statements of a run ----
   // Whether a run may parse each statement as soon as the split completes
@@ -467,6 +480,9 @@ class TCustomZelkorSqlParser {
   std::unique_ptr<TLzStatementList> SqlStatements;
   std::unique_ptr<TSourceTokenList> SourceTokenList;
   TLzSqlCmds SqlCmds;
+  // RenderedScript: the buffer the output's lines took over, shared with
+  // them until they change; let go with the statements.
+  std::shared_ptr<const WideString> FRenderedScript;
 };
 
 class TZelkorSqlParser : public TCustomZelkorSqlParser {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -657,14 +658,21 @@ int32_t TCustomZelkorSqlParser::CheckAgainstInput(WideStringView Text, int32_t F
 }
 
 WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
-    WideStringView Text, const std::vector<TTextSpan>& Spans) {
+    WideStringView Text, std::vector<TTextSpan>& Spans) {
   WideString result;
+  // How far the statements after those put back have moved.
+  std::ptrdiff_t moved = 0;
+  const auto shift = [&](TTextSpan& span) {
+    span.first = static_cast<size_t>(static_cast<std::ptrdiff_t>(span.first) + moved);
+    span.second = static_cast<size_t>(static_cast<std::ptrdiff_t>(span.second) + moved);
+  };
   const TSourceTokenList* script = SourceTokenList.get();
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
   const bool removeComments = FmtOpt()->RemoveComments != 0;
   size_t done = 0;
   for (int32_t i = 0; i < n && static_cast<size_t>(i) < Spans.size(); ++i) {
     const TTextSpan span = Spans[static_cast<size_t>(i)];
+    shift(Spans[static_cast<size_t>(i)]);
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     const TSourceTokenList& own = *statement->SourceTokens;
     if (span.first == span.second || statement->CannotFormat() || own.Count() == 0) continue;
@@ -714,10 +722,13 @@ WideString TCustomZelkorSqlParser::KeepInputOfFailingStatements(
       --tail;
     }
     result.append(Text.substr(done, span.first - done));
+    const size_t begin = result.size();
     result.append(formatted.substr(0, head));
     result.append(input);
     result.append(formatted.substr(tail));
     done = span.second;
+    Spans[static_cast<size_t>(i)] = {begin, result.size()};
+    moved = static_cast<std::ptrdiff_t>(result.size()) - static_cast<std::ptrdiff_t>(done);
   }
   if (done == 0) return WideString();
   result.append(Text.substr(done));

@@ -401,9 +401,10 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   const THtmlMarkupScope markup(Format);
   const int32_t n = SqlStatements ? SqlStatements->GetCount() : 0;
   const TSourceToken* previousLast = nullptr;
-  // Where each statement's text stands, for the check of plain output.
+  // Where each statement's text stands: the statements' output texts, and
+  // the check of plain output.
   std::vector<TTextSpan> spans;
-  if (Format == ofSql) spans.reserve(static_cast<size_t>(n));
+  spans.reserve(static_cast<size_t>(n));
   // Every statement's text is written into this one buffer and copied into
   // the script's from there: each would otherwise take a buffer, and a
   // format part to hold it, of its own only to give them back once copied.
@@ -477,7 +478,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     }
     if (rendered) lines.NoteRendered(text, start);
     // Spans are offsets into the text behind the byte-order mark.
-    if (Format == ofSql) spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
+    spans.emplace_back(start - 1, (rendered ? text.size() : start) - 1);
     if (own > 0) previousLast = statement->SourceTokens->GetToken(own - 1);
     if (code && i < n - 1) {
       text += LineBreak;
@@ -492,6 +493,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
     text.append(HtmlFrameTail(Format));
     lines.NoteUpTo(text, text.size());
     SetOutputLines(text, lines.Known() ? &lines.Starts() : nullptr);
+    KeepStatementSpans(spans);
     return;
   }
   // The text as written: the lines end its last line with a break.
@@ -501,6 +503,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   // Only the check of plain output reads the text again.
   if (Format != ofSql) WideString().swap(text);
 
+  bool spansHold = true;
   if (Format == ofSql) {
     WideString message;
     // The lines just set hold the output as the check's lexer reads it, and
@@ -519,12 +522,17 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
       const WideString kept = KeepInputOfFailingStatements(body, spans);
       if (kept.empty()) {
         FormattedSqlText.SetText(SqlText.Text());
+        spansHold = false;
       } else {
         SetLinesAtCrLf(FormattedSqlText, kept);
-        if (VerifyFormattedSql(message) != 0) FormattedSqlText.SetText(SqlText.Text());
+        if (VerifyFormattedSql(message) != 0) {
+          FormattedSqlText.SetText(SqlText.Text());
+          spansHold = false;
+        }
       }
     }
   }
+  if (spansHold) KeepStatementSpans(spans);
   if (opt.ShowLineNumber()) AddLineNumbers(Format);
   if (!frameHead.empty()) FrameLines(FormattedSqlText, frameHead, HtmlFrameTail(Format));
 }
@@ -534,6 +542,18 @@ void TCustomZelkorSqlParser::SetOutputLines(WideString& Text, std::vector<uint32
   // starts) is split into a copy, and stays for the check.
   if (LineStarts == nullptr || !FormattedSqlText.TakeScript(Text, std::move(*LineStarts))) {
     SetLinesAtCrLf(FormattedSqlText, WideStringView(Text).substr(1));
+  }
+}
+
+void TCustomZelkorSqlParser::KeepStatementSpans(const std::vector<TTextSpan>& Spans) {
+  // Nothing is copied: the buffer is the lines' own. Lines split one a
+  // string (output too long for one buffer) have none to share.
+  FRenderedScript = FormattedSqlText.HeldText();
+  if (!FRenderedScript || !SqlStatements) return;
+  const size_t n = std::min(Spans.size(), static_cast<size_t>(SqlStatements->GetCount()));
+  for (size_t i = 0; i < n; ++i) {
+    SqlStatements->GetStatement(static_cast<int32_t>(i))
+        ->SetOutputSpan(Spans[i].first + 1, Spans[i].second + 1);
   }
 }
 

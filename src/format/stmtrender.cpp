@@ -7,6 +7,7 @@
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "engine/lzsqlparser.h"
 #include "format/codeconv.h"
 #include "format/lzformat.h"
 #include "platform/tntstringlist.h"
@@ -95,8 +96,25 @@ void TCustomSqlStatement::BeforeLayout() {
 
 bool TCustomSqlStatement::KeepsOwnLayout() { return CannotFormat(); }
 
+const WideString& TCustomSqlStatement::GetOutputText() const {
+  if (FOutputInScript) {
+    // The statement is not const to its owner, which handed it out; the
+    // copy is made once.
+    auto* self = const_cast<TCustomSqlStatement*>(this);
+    self->FOutputInScript = false;
+    const WideString* script =
+        ParserComponent != nullptr ? ParserComponent->RenderedScript() : nullptr;
+    if (script != nullptr && FOutputBegin <= FOutputEnd && FOutputEnd <= script->size()) {
+      self->Format().OutputText.assign(*script, FOutputBegin, FOutputEnd - FOutputBegin);
+    }
+  }
+  return TLz_Node::GetOutputText();
+}
+
 void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast,
                                  int32_t StatementIndex) {
+  // What this render writes is the output text from now on.
+  FOutputInScript = false;
   const int32_t count = SourceTokens->Count();
   if (count == 0) return;
   WideString& out = RenderOutputOf(this);

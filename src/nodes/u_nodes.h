@@ -1487,7 +1487,10 @@ class TLz_Node : public TLzVisitedAbs {
   // Whether the node was laid out under context flag Flag (0..79).
   bool HasLayoutFlag(size_t Flag) const;
 
-  const WideString& GetOutputText() const;
+  // The text of the node's last render. A statement of a component's
+  // pretty print answers its part of the script's output (the pipeline
+  // writes statements straight into that).
+  virtual const WideString& GetOutputText() const;
   void EmitLineBreaks(int32_t Count, TOutputFormat Format);
   void EmitSpaces(int32_t Count, TOutputFormat Format, bool AtLineStart);
   void EmitToken(TSourceToken* Token, TOutputFormat Format);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -14,8 +15,8 @@ namespace lz {
 
 namespace {
 
-std::string Quoted(const std::filesystem::path& fileName) {
-  std::string quoted = fileName.string();
+std::string Quoted(const std::string& fileName) {
+  std::string quoted = fileName;
   quoted.insert(quoted.begin(), '"');
   quoted.push_back('"');
   return quoted;
@@ -343,7 +344,7 @@ void TTntStringList::LoadFromStream(std::istream& stream) {
   LoadBytes(ReadAll(stream, "stream"), "stream");
 }
 
-void TTntStringList::LoadFromFile(const std::filesystem::path& fileName) {
+void TTntStringList::LoadFromFile(const std::string& fileName) {
   const std::string name = "file " + Quoted(fileName);
   std::error_code ec;
   std::ifstream file;
@@ -363,7 +364,7 @@ void TTntStringList::SaveToStream(std::ostream& stream) const {
   }
 }
 
-void TTntStringList::SaveToFile(const std::filesystem::path& fileName) const {
+void TTntStringList::SaveToFile(const std::string& fileName) const {
   std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) throw EFCreateError("Cannot create file " + Quoted(fileName));
   const std::string bytes = EncodeForSave();

@@ -17,9 +17,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +88,9 @@ class TTntStringList {
   // the buffer stays as it is while anyone holds it, whatever the list does
   // later.
   std::shared_ptr<const WideString> SharedText();
+  // That buffer when the list holds its lines in one, else nil: never a
+  // copy.
+  std::shared_ptr<const WideString> HeldText() const { return text_; }
   // Takes Script, a text already in that form (U+FEFF, then lines ended by
   // CR LF; the last line's break may be missing), as its lines without
   // copying it: output tens of MB long is not held twice. The caller, which
@@ -101,14 +104,16 @@ class TTntStringList {
   // A byte-order mark selects UTF-16 LE (FF FE), UTF-16 BE (FE FF) or UTF-8
   // (EF BB BF); without one the bytes are ANSI text in DefaultCodePage().
   // EFOpenError if the file cannot be opened, EReadError for unreadable or
-  // malformed content (UTF-16 with an odd number of bytes).
-  void LoadFromFile(const std::filesystem::path& fileName);
+  // malformed content (UTF-16 with an odd number of bytes). A file name is
+  // the system's (a std::filesystem::path converts to it): this header,
+  // which every user of the library reads, spares them <filesystem>.
+  void LoadFromFile(const std::string& fileName);
   void LoadFromStream(std::istream& stream);
   void LoadFromBytes(std::string_view bytes);
 
   // Writes FF FE and Text() as UTF-16 LE. EFCreateError if the file cannot be
   // created, EWriteError if writing fails.
-  void SaveToFile(const std::filesystem::path& fileName) const;
+  void SaveToFile(const std::string& fileName) const;
   void SaveToStream(std::ostream& stream) const;
   // The bytes SaveToFile writes: FF FE, then Text() as UTF-16 LE.
   std::string SaveToBytes() const { return EncodeForSave(); }

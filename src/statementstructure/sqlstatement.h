@@ -16,6 +16,7 @@
 #include "base/lzsubstitution.h"
 #include "nodes/parserevents.h"
 #include "nodes/u_nodes.h"
+#include "platform/lzerrors.h"
 #include "platform/lzobjlist.h"
 
 namespace lz {
@@ -388,8 +389,10 @@ class TCustomSqlStatement : public TLz_Node {
   int32_t NewSyntaxErrorIndex();
   void CopySyntaxErrors(const TCustomSqlStatement* Source);
   int32_t GetErrorCount() const { return ErrorCount; }
-  // Error number k (1-based).
+  // Error number k, counted from 1 to GetErrorCount(); any other k raises
+  // EListError.
   const TSyntaxError& SyntaxError(int32_t k) const {
+    if (k < 1 || k > ErrorCount) [[unlikely]] ThrowListIndexError(k);
     return FRare->SyntaxErrors[static_cast<size_t>(k - 1)];
   }
   WideString GetErrorMessages() const;
@@ -414,6 +417,16 @@ class TCustomSqlStatement : public TLz_Node {
   // The own tokens (and for the first statement what comes before them) in
   // the format; the code formats are wrapped in the language's templates.
   void Render(TOutputFormat Format, bool IsFirst, bool IsLast, int32_t StatementIndex) override;
+  // After a pretty print of the component, the statement's part of the
+  // script's output, [Begin, End) of ParserComponent's RenderedScript():
+  // copied from there the first time it is asked for, as most callers never
+  // ask. Otherwise the text of the statement's own last render.
+  const WideString& GetOutputText() const override;
+  void SetOutputSpan(size_t Begin, size_t End) {
+    FOutputBegin = Begin;
+    FOutputEnd = End;
+    FOutputInScript = true;
+  }
   // Of the first statement, when it is formatted: the tokens no statement
   // took before it (a stray ";"), as written, to the end of their line and a
   // line break; answers the script position after them (0 when none).
@@ -614,6 +627,10 @@ class TCustomSqlStatement : public TLz_Node {
   // statement only destroys it.
   bool FInRunBlocks = false;
   bool FSyntaxChecked = false;
+  // SetOutputSpan's span, not yet copied into the output text.
+  bool FOutputInScript = false;
+  size_t FOutputBegin = 0;
+  size_t FOutputEnd = 0;
 
  public:
   TSqlStatementType SqlStatementType = sstUnknown;

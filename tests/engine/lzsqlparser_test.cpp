@@ -424,6 +424,13 @@ TEST_F(ComponentTest, ErrorSlotsAndTheirText) {
   EXPECT_EQ(c.GetErrorCount(), 100);
   EXPECT_EQ(c.SyntaxError(99).Hint, u"99");
   EXPECT_EQ(c.SyntaxError(100).Hint, u"150");
+  // Errors count from 1 to the count: outside it there is no record, and
+  // the slots an earlier run filled are not handed out.
+  for (const int32_t k : {0, -1, 101}) EXPECT_THROW(c.SyntaxError(k), EListError) << k;
+  c.SqlText.SetText(u"select 1 from dual; select a from t where;");
+  ASSERT_EQ(c.Parse(), 1);
+  EXPECT_EQ(c.SyntaxError(1).TokenText, u";");
+  EXPECT_THROW(c.SyntaxError(2), EListError);
 }
 
 TEST_F(ComponentTest, ScriptXml) {

@@ -1482,6 +1482,87 @@ TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
 // before, through the statement printers (whose words come with their
 // comments), the component's layout in each kind of output, and the case
 // conversion.
+// A statement's output text is its part of the script's output, character
+// for character: the parts stand in the output in order, one after the
+// other, in every format.
+TEST_F(PrettyPrintTest, EachStatementGivesItsPartOfTheOutput) {
+  const auto texts = [this] {
+    std::vector<WideString> all;
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+      all.push_back(c.GetSqlStatements()->GetStatement(i)->GetOutputText());
+    }
+    return all;
+  };
+  const auto expectInOrder = [&](const WideString& out) {
+    size_t at = 0;
+    for (const WideString& text : texts()) {
+      ASSERT_FALSE(text.empty()) << WideToUtf8(out);
+      const size_t found = out.find(text, at);
+      ASSERT_NE(found, WideString::npos) << WideToUtf8(text) << "\nin\n" << WideToUtf8(out);
+      at = found + text.size();
+    }
+  };
+  for (const TOutputFormat format :
+       {ofSql, ofhtml, ofhtml2, ofrtf, ofCsharp, ofvbsbd, ofprocobol, ofhtmlkeeplayout,
+        oftxtmodifycase, ofrtfkeeplayout}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    expectInOrder(Run(format));
+    ASSERT_EQ(c.GetSqlStatements()->GetCount(), 3);
+  }
+
+  // Plain output: the parts are the whole output, each with the comments
+  // and line breaks up to the next statement.
+  const WideString out = Run(ofSql);
+  const std::vector<WideString> plain = texts();
+  EXPECT_EQ(plain[0],
+            u"-- the report\r\nSELECT e.ename,\r\n       d.dname\r\nFROM   emp e,\r\n"
+            u"       dept d\r\nWHERE  e.deptno = d.deptno;\r\n\r\n");
+  EXPECT_EQ(plain[1],
+            u"UPDATE emp SET sal = sal * 1.1 WHERE ename = 'O''Brien' ORDER BY 1;\r\n/* done */\r\n");
+  EXPECT_EQ(plain[0] + plain[1] + plain[2], out);
+  // Asked again, the same text.
+  EXPECT_EQ(&c.GetSqlStatements()->GetStatement(0)->GetOutputText(),
+            &c.GetSqlStatements()->GetStatement(0)->GetOutputText());
+
+  // Line numbers are the script's lines', not the statements'.
+  FmtOpt()->SetShowLineNumber(1);
+  Run(ofSql);
+  EXPECT_EQ(texts(), plain);
+  FmtOpt()->SetShowLineNumber(0);
+
+  // A statement that fails the output check gives the input text the output
+  // holds for it; the statements after it theirs.
+  c.OnBeforeFormatOutput = [](TCustomZelkorSqlParser* p) {
+    TSourceTokenList* list = p->GetSourceTokenList();
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      if (list->GetToken(i)->TokenText == u"dept") {
+        list->GetToken(i)->SetTokenText(u"de pt");
+        return;
+      }
+    }
+  };
+  const WideString kept = Run(ofSql,
+                              u"select a,b from t;\r\n"
+                              u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n"
+                              u"select c from u;\r\n");
+  c.OnBeforeFormatOutput = nullptr;
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 3);
+  EXPECT_EQ(texts(), (std::vector<WideString>{
+                         u"SELECT a,\r\n       b\r\nFROM   t;\r\n\r\n",
+                         u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n\r\n",
+                         u"SELECT c\r\nFROM   u;"}))
+      << WideToUtf8(kept);
+
+  // A statement its caller renders again gives that render; a parse alone
+  // formats nothing.
+  Run(ofSql, u"select 1 from dual");
+  TCustomSqlStatement* again = c.GetSqlStatements()->GetStatement(0);
+  again->Render(ofhtml, true, true, 0);
+  EXPECT_NE(again->GetOutputText().find(u"<span"), WideString::npos) << WideToUtf8(again->GetOutputText());
+  c.Parse();
+  EXPECT_EQ(c.GetSqlStatements()->GetStatement(0)->GetOutputText(), u"");
+}
+
 TEST(PrintLeavesTheModel, WordsKeepTheirCaseAfterALowerCasePrint) {
   using Print = void (*)(TZelkorSqlParser&);
   struct Row {

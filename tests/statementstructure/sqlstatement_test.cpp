@@ -46,6 +46,10 @@ TEST_F(StatementTest, ErrorTextAndTheHundredthSlot) {
   EXPECT_EQ(s.GetErrorCount(), 100);
   EXPECT_EQ(s.SyntaxError(100).Line, 101);
   EXPECT_EQ(s.SyntaxError(99).Line, 99);
+  for (const int32_t k : {0, -1, 101}) EXPECT_THROW(s.SyntaxError(k), EListError) << k;
+  // A statement without errors has no record to give.
+  const TCustomSqlStatement clean(DbVOracle);
+  EXPECT_THROW(clean.SyntaxError(1), EListError);
 }
 
 TEST_F(StatementTest, ErrorsLiveOnTheTopLevelStatement) {
