@@ -552,8 +552,11 @@ void TCustomZelkorSqlParser::KeepStatementSpans(const std::vector<TTextSpan>& Sp
   if (!FRenderedScript || !SqlStatements) return;
   const size_t n = std::min(Spans.size(), static_cast<size_t>(SqlStatements->GetCount()));
   for (size_t i = 0; i < n; ++i) {
-    SqlStatements->GetStatement(static_cast<int32_t>(i))
-        ->SetOutputSpan(Spans[i].first + 1, Spans[i].second + 1);
+    TCustomSqlStatement* statement = SqlStatements->GetStatement(static_cast<int32_t>(i));
+    const size_t begin = Spans[i].first + 1, end = Spans[i].second + 1;
+    if (!statement->SetOutputSpan(begin, end) && begin <= end && end <= FRenderedScript->size()) {
+      statement->Format().OutputText.assign(*FRenderedScript, begin, end - begin);
+    }
   }
 }
 

@@ -97,15 +97,16 @@ void TCustomSqlStatement::BeforeLayout() {
 bool TCustomSqlStatement::KeepsOwnLayout() { return CannotFormat(); }
 
 const WideString& TCustomSqlStatement::GetOutputText() const {
-  if (FOutputInScript) {
+  if (FOutputEnd != 0) {
     // The statement is not const to its owner, which handed it out; the
     // copy is made once.
     auto* self = const_cast<TCustomSqlStatement*>(this);
-    self->FOutputInScript = false;
+    const size_t begin = FOutputBegin, end = FOutputEnd;
+    self->FOutputEnd = 0;
     const WideString* script =
         ParserComponent != nullptr ? ParserComponent->RenderedScript() : nullptr;
-    if (script != nullptr && FOutputBegin <= FOutputEnd && FOutputEnd <= script->size()) {
-      self->Format().OutputText.assign(*script, FOutputBegin, FOutputEnd - FOutputBegin);
+    if (script != nullptr && begin <= end && end <= script->size()) {
+      self->Format().OutputText.assign(*script, begin, end - begin);
     }
   }
   return TLz_Node::GetOutputText();
@@ -114,7 +115,7 @@ const WideString& TCustomSqlStatement::GetOutputText() const {
 void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast,
                                  int32_t StatementIndex) {
   // What this render writes is the output text from now on.
-  FOutputInScript = false;
+  FOutputEnd = 0;
   const int32_t count = SourceTokens->Count();
   if (count == 0) return;
   WideString& out = RenderOutputOf(this);

@@ -422,10 +422,13 @@ class TCustomSqlStatement : public TLz_Node {
   // copied from there the first time it is asked for, as most callers never
   // ask. Otherwise the text of the statement's own last render.
   const WideString& GetOutputText() const override;
-  void SetOutputSpan(size_t Begin, size_t End) {
-    FOutputBegin = Begin;
-    FOutputEnd = End;
-    FOutputInScript = true;
+  // False when the span does not fit the statement's positions (an output
+  // of over 4 G characters): the caller then gives the text itself.
+  bool SetOutputSpan(size_t Begin, size_t End) {
+    if (End > UINT32_MAX || Begin >= End) return false;
+    FOutputBegin = static_cast<uint32_t>(Begin);
+    FOutputEnd = static_cast<uint32_t>(End);
+    return true;
   }
   // Of the first statement, when it is formatted: the tokens no statement
   // took before it (a stray ";"), as written, to the end of their line and a
@@ -627,13 +630,18 @@ class TCustomSqlStatement : public TLz_Node {
   // statement only destroys it.
   bool FInRunBlocks = false;
   bool FSyntaxChecked = false;
-  // SetOutputSpan's span, not yet copied into the output text.
-  bool FOutputInScript = false;
-  size_t FOutputBegin = 0;
-  size_t FOutputEnd = 0;
 
  public:
   TSqlStatementType SqlStatementType = sstUnknown;
+
+ private:
+  // SetOutputSpan's span, not yet copied into the output text; none while
+  // FOutputEnd is 0. Kept small: a PL/SQL unit holds a statement object per
+  // statement of its body.
+  uint32_t FOutputBegin = 0;
+  uint32_t FOutputEnd = 0;
+
+ public:
   TCustomZelkorSqlParser* ParserComponent = nullptr;
   TLzSparseText WhereClauseText;
   TLz_Node* WhereCondition = nullptr;
