@@ -131,6 +131,8 @@ TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* 
 // INSERT (location 22 of the statement itself) or as what an UPDATE's SET
 // item assigns (location 23, the left of its top-level "=").
 // The INSERT reads its column list before its values, both at location 22.
+// A query's select list is at location 23 too, where the condition of a
+// CASE, analysed as a top-level expression of its own, assigns nothing.
 bool StandsForColumnOnly(const TLz_Attr* Name, TCustomSqlStatement* Statement) {
   if (Name->Location == 22) {
     auto* insert = Statement->SqlStatementType == sstInsert
@@ -138,7 +140,7 @@ bool StandsForColumnOnly(const TLz_Attr* Name, TCustomSqlStatement* Statement) {
                        : nullptr;
     return insert != nullptr && insert->ValueKind == ivkNone;
   }
-  if (Name->Location != 23) return false;
+  if (Name->Location != 23 || Statement->SqlStatementType != sstUpdate) return false;
   auto* leaf = NodeCast<TLzCustomExpression>(Name->ParentNode());
   TLzCustomExpression* assignment = leaf != nullptr ? leaf->ParentExpression() : nullptr;
   return assignment != nullptr && assignment->TopLevel && assignment->LeftOperand == leaf;

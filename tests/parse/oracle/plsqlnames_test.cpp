@@ -127,7 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
               u"  UPDATE t SET id = id;\n"
               u"END;\n/\n",
               "pr procedure\nt table\nid field<t\nid procedure parameter\n"
-              "t table\nid field<t\nid procedure parameter\nfired: id id"}),
+              "t table\nid field<t\nid procedure parameter\nfired: id id"},
+        // A declared name in the conditions of a searched CASE, in the select
+        // list of a query and of the query a loop runs over and in a WHERE,
+        // beside a column in the same place.
+        TCase{"SearchedCaseConditions",
+              u"CREATE PROCEDURE hire2 (p_dept NUMBER) IS\nBEGIN\n"
+              u"  SELECT CASE WHEN p_dept IS NULL AND a = 1 THEN 0 ELSE 1 END INTO x FROM dual"
+              u" WHERE CASE WHEN p_dept > 1 THEN 1 END = b;\n"
+              u"  SELECT CASE WHEN p_dept IS NULL THEN 0 END INTO x FROM dual;\n"
+              u"  FOR r IN (SELECT CASE WHEN p_dept IS NULL THEN 0 ELSE p_dept END d FROM dual)"
+              u" LOOP\n    NULL;\n  END LOOP;\n"
+              u"  FOR r IN (SELECT nvl(p_dept, 1) d FROM dual WHERE p_dept IS NULL) LOOP\n"
+              u"    NULL;\n  END LOOP;\n"
+              u"END;\n/\n",
+              "hire2 procedure\np_dept procedure parameter\na field<dual\ndual table\n"
+              "p_dept procedure parameter\nb field<dual\n"
+              "p_dept procedure parameter\ndual table\n"
+              "p_dept procedure parameter\np_dept procedure parameter\nd field alias\ndual table\n"
+              "nvl function\np_dept procedure parameter\nd field alias\ndual table\n"
+              "p_dept procedure parameter\n"
+              "fired: a b d d"}),
     [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.name); });
 
 }  // namespace plsqlnames_test
