@@ -502,26 +502,50 @@ int32_t TCustomZelkorSqlParser::ReadInput() {
 
 // ---- tokenizing ---------------------------------------------------------------------------
 
+namespace {
+
+// The pass of a vendor whose tokens keep the lexer's codes.
+struct TNoTokenPass {
+  static constexpr bool kSeesListedTokens = true;
+  void Token(TSourceToken*) {}
+  void Finish() {}
+};
+
+// Calls Run with the token pass of Vendor over Context: the one place that
+// knows which vendors' codes a pass changes.
+template <class Run>
+void WithTokenPassOf(TDbVendor Vendor, const TLzTokenPassContext& Context, Run&& run) {
+  switch (Vendor) {
+    case DbVOracle:
+      run(TOracleTokenPass(Context));
+      return;
+    case DbVMssql:
+      run(TMssqlTokenPass(Context));
+      return;
+    case DbVDB2:
+      run(TDb2TokenPass(Context));
+      return;
+    default:
+      run(TNoTokenPass{});
+      return;
+  }
+}
+
+}  // namespace
+
 void TCustomZelkorSqlParser::Tokenize() {
   if (!SqlLexer) {
     throw Exception("the " + WideToUtf8(VendorText(DbVendor)) +
                     " lexer is not part of this build yet");
   }
   const TLzTokenPassContext context{SourceTokenList.get(), SqlLexer.get(), &DetectSqlPlusCmds};
-  switch (DbVendor) {
-    case DbVOracle:
-      RunTokenPass(TOracleTokenPass(context));
-      break;
-    case DbVMssql:
-      RunTokenPass(TMssqlTokenPass(context));
-      break;
-    case DbVDB2:
-      RunTokenPass(TDb2TokenPass(context));
-      break;
-    default:
+  WithTokenPassOf(DbVendor, context, [this](auto Pass) {
+    if constexpr (std::is_same_v<decltype(Pass), TNoTokenPass>) {
       RunPass<false>([](TSourceToken*) {}, kNeverStop);
-      break;
-  }
+    } else {
+      RunTokenPass(std::move(Pass));
+    }
+  });
   if (OnAfterTokenize) {
     OnAfterTokenize(this, SourceTokenList.get());
     // The handler may have taken tokens out or put new ones in; the splitter,
@@ -576,13 +600,6 @@ inline void ReadMergedToken(TScan&& Scan, TDbVendor Vendor, TSourceToken* Token,
     break;
   }
 }
-
-// The pass of a vendor whose tokens keep the lexer's codes.
-struct TNoTokenPass {
-  static constexpr bool kSeesListedTokens = true;
-  void Token(TSourceToken*) {}
-  void Finish() {}
-};
 
 // A lexer's own GetNextToken, as ReadMergedToken's scan.
 struct TLexerScan {
@@ -1006,20 +1023,7 @@ void TCustomZelkorSqlParser::ListText(TLzComponent* Owner, WideStringView Text,
       list(TNoTokenPass{});
       return;
     }
-    switch (DbVendor) {
-      case DbVOracle:
-        list(TOracleTokenPass(context));
-        break;
-      case DbVMssql:
-        list(TMssqlTokenPass(context));
-        break;
-      case DbVDB2:
-        list(TDb2TokenPass(context));
-        break;
-      default:
-        list(TNoTokenPass{});
-        break;
-    }
+    WithTokenPassOf(DbVendor, context, list);
   } catch (const std::exception& e) {
     throw Exception(std::string(AsScript ? "In TokenizeText:" : "In ParseStrToTokenList:") +
                     e.what());
