@@ -46,6 +46,18 @@ size_t Occurrences(WideStringView text, WideStringView what) {
   return n;
 }
 
+// A handler of the output: the token "dept" made one that would be read
+// back as two, so that the output check fails.
+void SplitDeptToken(TCustomZelkorSqlParser* p) {
+  TSourceTokenList* list = p->GetSourceTokenList();
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    if (list->GetToken(i)->TokenText == u"dept") {
+      list->GetToken(i)->SetTokenText(u"de pt");
+      return;
+    }
+  }
+}
+
 class PrettyPrintTest : public ::testing::Test {
  protected:
   void SetUp() override { FmtOpt()->SetDefaults(); }
@@ -345,16 +357,7 @@ TEST_F(PrettyPrintTest, CodeFormatsWrapTheStatementInTheTemplates) {
 
 TEST_F(PrettyPrintTest, TamperedOutputIsCaught) {
   c.SqlText.SetText(kScript);
-  c.OnBeforeFormatOutput = [](TCustomZelkorSqlParser* p) {
-    TSourceTokenList* list = p->GetSourceTokenList();
-    for (int32_t i = 0; i < list->Count(); ++i) {
-      if (list->GetToken(i)->TokenText == u"dept") {
-        // A token that would be read back as two.
-        list->GetToken(i)->SetTokenText(u"de pt");
-        return;
-      }
-    }
-  };
+  c.OnBeforeFormatOutput = SplitDeptToken;
   const int32_t errors = c.DoPrettyPrint(ofSql);
   ASSERT_EQ(errors, c.GetErrorCount());
   const TSyntaxError& last = c.SyntaxError(c.GetErrorCount());
@@ -1532,15 +1535,7 @@ TEST_F(PrettyPrintTest, EachStatementGivesItsPartOfTheOutput) {
 
   // A statement that fails the output check gives the input text the output
   // holds for it; the statements after it theirs.
-  c.OnBeforeFormatOutput = [](TCustomZelkorSqlParser* p) {
-    TSourceTokenList* list = p->GetSourceTokenList();
-    for (int32_t i = 0; i < list->Count(); ++i) {
-      if (list->GetToken(i)->TokenText == u"dept") {
-        list->GetToken(i)->SetTokenText(u"de pt");
-        return;
-      }
-    }
-  };
+  c.OnBeforeFormatOutput = SplitDeptToken;
   const WideString kept = Run(ofSql,
                               u"select a,b from t;\r\n"
                               u"select e.ename, d.dname\r\n  from emp e, dept d;\r\n"
