@@ -99,9 +99,17 @@ struct TLalrTablesIndex {
   // new state over the old one.
   static constexpr uint8_t kCallAction = 0, kKeepValue = 0x08, kCopyTop = 0x10, kCopySlot = 0x20,
                            kClearSlot = 0x40, kPassUp = 0x80, kSlotMask = 0x07;
+  // Every slot cleared: a slot step with the slot no value has.
+  static constexpr uint8_t kClearValue = kClearSlot | kSlotMask;
   // The value record's slots by name, as a grammar's actions write them.
   static uint8_t SlotIndex(const char* Name);
   static uint8_t StepOf(const TParseRule& Rule);
+  // StepOf where a rule without an action passes its last symbol's value up
+  // whole, or gives nil when it has none.
+  static uint8_t StepPassingTopUp(const TParseRule& Rule) {
+    if (Rule.ValueStep != TParseValueStep::Keep) return StepOf(Rule);
+    return Rule.Length > 0 ? kCopyTop : kClearValue;
+  }
   std::vector<uint32_t> Rules;
   std::vector<int16_t> FirstName;  // by token code; -1: no name
 };
@@ -361,7 +369,8 @@ void SkipShiftTargets(const TParseTables& t, const TGotosByState& Gotos,
   }
 }
 
-void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex& d) {
+void IndexTables(const TParseTables& t, bool SkipPassUpStates, bool PassTopUp,
+                 TLalrTablesIndex& d) {
   int32_t highestCode = 0, deepest = 0;
   for (const TParseAction& a : t.Actions) highestCode = std::max(highestCode, a.Symbol);
   for (const TParseGoto& g : t.Gotos) deepest = std::max(deepest, -g.Nonterminal);
@@ -421,8 +430,8 @@ void IndexTables(const TParseTables& t, bool SkipPassUpStates, TLalrTablesIndex&
   d.Rules.reserve(t.Rules.size());
   for (const TParseRule& r : t.Rules) {
     const auto row = static_cast<size_t>(-r.LhsSymbol - 1);
-    uint8_t step = TLalrTablesIndex::StepOf(r);
-    if (PassesUp(r)) step |= TLalrTablesIndex::kPassUp;
+    uint8_t step = PassTopUp ? TLalrTablesIndex::StepPassingTopUp(r) : TLalrTablesIndex::StepOf(r);
+    if (PassesUp(r) && step != TLalrTablesIndex::kClearValue) step |= TLalrTablesIndex::kPassUp;
     d.Rules.push_back(TLalrTablesIndex::RuleRecord(static_cast<uint32_t>(gotoBase[row]),
                                                    static_cast<uint32_t>(r.Length), step));
   }
@@ -452,16 +461,16 @@ void IndexNames(std::span<const TRWord> names, TLalrTablesIndex& d) {
 }
 
 const TLalrTablesIndex& TablesIndex(const TParseTables& t, std::span<const TRWord> names,
-                                    bool SkipPassUpStates) {
-  using TKey = std::tuple<const void*, const void*, bool>;
+                                    bool SkipPassUpStates, bool PassTopUp) {
+  using TKey = std::tuple<const void*, const void*, bool, bool>;
   static std::mutex lock;
   static std::map<TKey, std::unique_ptr<TLalrTablesIndex>> made;
   const std::lock_guard<std::mutex> guard(lock);
   std::unique_ptr<TLalrTablesIndex>& slot =
-      made[{t.Actions.data(), names.data(), SkipPassUpStates}];
+      made[{t.Actions.data(), names.data(), SkipPassUpStates, PassTopUp}];
   if (slot) return *slot;
   auto d = std::make_unique<TLalrTablesIndex>();
-  IndexTables(t, SkipPassUpStates, *d);
+  IndexTables(t, SkipPassUpStates, PassTopUp, *d);
   IndexNames(names, *d);
   slot = std::move(d);
   return *slot;
@@ -498,7 +507,8 @@ TLzLalrParser::TLzLalrParser(const TParseTables& Tables, std::span<const TRWord>
       FPlain(Rules.Plain()) {
   // A loop that clears $$ before each reduction takes every reduction's
   // step: it may pass over no state.
-  FIndex = &TablesIndex(Tables, TokenNames, !Rules.ClearNodeAndTokenBeforeAction);
+  FIndex = &TablesIndex(Tables, TokenNames, !Rules.ClearNodeAndTokenBeforeAction,
+                        Rules.RulesWithoutActionPassTopUp);
 }
 
 inline int32_t TLzLalrParser::NextCode(bool SkipTrivia, bool BindVariablesAsNames) {
@@ -701,12 +711,15 @@ TSourceToken* TLzLalrParser::EndToken() {
 bool TLalrLoopRules::Plain() const {
   return SkipSqlPlusCommands && (StopCode < 0 || StopCodeEffect == TStopCodeEffect::Abort) &&
          !BindVariablesAsNames && !RecoverWithErrorToken && !RecordLastShifted &&
-         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead;
+         !ClearNodeAndTokenBeforeAction && !CloseStatementsBeforeLookahead && !RecoverAsYacc;
 }
 
 int32_t TLzLalrParser::yyparse() {
   if (TLzCustomParser::yyparse() < 0) return FRules.NothingToParseResult;
   ErrorMessage.clear();
+  ErrorFlag = 0;
+  StmtStartIndex = 0;
+  FirstSkippedToken = nullptr;
   // A word of an earlier parse is not one this parse typed.
   LastShiftTypedKeyword = nullptr;
   return FPlain ? Loop<true>() : Loop<false>();
@@ -787,6 +800,10 @@ inline void TakeValueStep(uint8_t Step, TLzYYSType& Value, const TLzYYSType& Top
     return;
   }
   if ((Step & (TLalrTablesIndex::kCopySlot | TLalrTablesIndex::kClearSlot)) == 0) return;
+  if ((Step & TLalrTablesIndex::kSlotMask) == TLalrTablesIndex::kSlotMask) {
+    Value = TLzYYSType{};
+    return;
+  }
   const size_t at = (Step & TLalrTablesIndex::kSlotMask) * sizeof(void*);
   auto* slot = reinterpret_cast<unsigned char*>(&Value) + at;
   if ((Step & TLalrTablesIndex::kCopySlot) != 0) {
@@ -968,6 +985,7 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
     Trail.RetriedToken->TokenType = Trail.RetriedType;
     Lookahead = Trail.RetriedCode;
   }
+  if (FRules.RecoverAsYacc) return YaccRecovery(State, Top, States, Values, Trail);
   int32_t onSemicolon = 0;
   if (FRules.ReduceOnSemicolonBeforeRecovery && FindAction(State, ';', onSemicolon) &&
       onSemicolon < 0) {
@@ -988,6 +1006,25 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
   return {at.State, at.Top, 0, at.Push ? TErrorStep::Push : TErrorStep::GoOn};
 }
 
+TLzLalrParser::TErrorStep TLzLalrParser::YaccRecovery(int32_t State, int32_t Top,
+                                                      int32_t* States, TLzYYSType* Values,
+                                                      TErrorTrail& Trail) {
+  if (ErrorFlag < 3) {
+    ErrorFlag = 3;
+    TRecoveryPoint at{States, Values, Top, State};
+    if (!RecoverAtErrorToken(at)) return {State, Top, at.FailResult, TErrorStep::Finish};
+    Trail.LastAction = TLastAction::None;
+    return {at.State, at.Top, 0, at.Push ? TErrorStep::Push : TErrorStep::GoOn};
+  }
+  // Fewer than three tokens shifted since the last error: this token is
+  // dropped rather than taken as a new error of its own.
+  if (Lookahead == 0) return {State, Top, RecoveryReachedEnd(), TErrorStep::Finish};
+  if (yylval.token != nullptr) yylval.token->TokenStatus = kTokenDroppedByRecovery;
+  LastTokenIndex = TokenIndex - 1;
+  Lookahead = -1;
+  return {State, Top, 0, TErrorStep::GoOn};
+}
+
 template <bool kPlain>
 [[gnu::hot]] int32_t TLzLalrParser::Loop() {
   const TLalrTablesIndex& index = *FIndex;
@@ -998,6 +1035,7 @@ template <bool kPlain>
   const bool recordLastShifted = !kPlain && FRules.RecordLastShifted;
   const bool typeShiftedKeywords = FRules.TypeShiftedKeywords;
   const bool clearValue = !kPlain && FRules.ClearNodeAndTokenBeforeAction;
+  const bool yaccRecovery = !kPlain && FRules.RecoverAsYacc;
   // A stop code read that does not end the parse is a syntax error.
   const bool stopCodeIsError = !kPlain && FRules.StopCodeEffect != TStopCodeEffect::Abort;
 
@@ -1134,9 +1172,13 @@ template <bool kPlain>
           // is the token's, from it too.
           if (TSourceToken* const token = yylval.token;
               typeShiftedKeywords && token->TokenType == ttIdentifier &&
-              token->TokenCode != kTcIdentifier) [[unlikely]] {
+              token->TokenCode != kTcIdentifier && Lookahead != kTcError) [[unlikely]] {
             token->TokenType = ttKeyword;
             LastShiftTypedKeyword = token;
+          }
+          if (yaccRecovery && ErrorFlag > 0 && Lookahead != kTcError) {
+            StmtStartIndex = TokenIndex - 1;
+            --ErrorFlag;
           }
           Lookahead = -1;
           if constexpr (!kPlain) {

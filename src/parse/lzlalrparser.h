@@ -70,6 +70,16 @@ struct TLalrLoopRules {
   // Before each lookahead is decided, ClosesStatementBefore may ask for the
   // state's reduction on ";" (a statement ended without its ";").
   bool CloseStatementsBeforeLookahead = false;
+  // A rule without an action of its own passes up its last symbol's whole
+  // value and an empty one gives nil; else $$ keeps what it held.
+  bool RulesWithoutActionPassTopUp = false;
+  // Error recovery as yacc's, counted in ErrorFlag: a syntax error sets it
+  // to 3 and RecoverAtErrorToken recovers (and reports: the loop does not);
+  // each token shifted after it lowers it by one and moves StmtStartIndex to
+  // that token. While it is 3 a token in error is dropped instead, marked
+  // kTokenDroppedByRecovery, and at the end of the input the parse ends
+  // (RecoveryReachedEnd).
+  bool RecoverAsYacc = false;
 
   // No rule read per token differs from the plain loop's (but the typing
   // of shifted keywords, which both take).
@@ -135,6 +145,14 @@ class TLzLalrParser : public TLzCustomParser {
   static constexpr int32_t kMaxExpectedNames = 20;
 
   TLzYYSType yylval;
+  // With RecoverAsYacc: 3 right after a syntax error, one less with each
+  // token shifted since.
+  uint8_t ErrorFlag = 0;
+  // With RecoverAsYacc: the first token of the statement being read after
+  // an error, and the first token the last recovery passed over.
+  int32_t StmtStartIndex = 0;
+  TSourceToken* FirstSkippedToken = nullptr;
+
   // For the generated actions: $$, the value stack and the stack index of
   // the rule's last symbol.
   TLzYYSType yyval;
@@ -176,6 +194,10 @@ class TLzLalrParser : public TLzCustomParser {
   virtual bool ActionEndsParse(uint8_t Flag, int32_t& Result);
   // The stacks would grow beyond kMaxStackDepth: the result of the parse.
   virtual int32_t StackOverflow() { return Fail(u"yyparse stack overflow"); }
+  // With RecoverAsYacc: the end of the input came while tokens in error were
+  // being dropped; the result of the parse.
+  virtual int32_t RecoveryReachedEnd() { return Fail(u"yyparse aborted"); }
+  const TParseTables& Tables() const { return FTables; }
   // Records a parse that stopped without a syntax error to report; 1.
   int32_t Fail(WideStringView Message);
 
@@ -209,6 +231,9 @@ class TLzLalrParser : public TLzCustomParser {
   [[gnu::cold, gnu::noinline]] TErrorStep SyntaxError(int32_t State, int32_t Top,
                                                       int32_t* States, TLzYYSType* Values,
                                                       TErrorTrail& Trail);
+  // SyntaxError's last step with RecoverAsYacc.
+  TErrorStep YaccRecovery(int32_t State, int32_t Top, int32_t* States, TLzYYSType* Values,
+                          TErrorTrail& Trail);
 
   const TParseTables& FTables;
   std::span<const TRWord> FTokenNames;

@@ -1,0 +1,318 @@
+// The SQL Server parse loop over the small SQL Server grammar of
+// support/mssqldrivertest.y: the keyword retry, the forced statement end,
+// yacc's error recovery, the error texts, the stack limit, the value $$
+// starts with and the raw-token collector.
+#include "parse/mssql/lzparsermssqlsql.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
+#include "mssqltokencodes.h"
+#include "nodes/dummynode.h"
+#include "nodes/u_parsenodes.h"
+#include "support/mssqldrivertestparser.h"
+
+namespace lz {
+namespace lzparsermssqlsql_test {
+
+using test::TMssqlDriverTestParser;
+
+struct TReport {
+  uint8_t kind;
+  std::string hint, token;
+};
+
+std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
+
+// A node's keyword tokens' texts, joined.
+std::string KeywordText(TLz_Node* node) {
+  std::string text;
+  TLzKeywordTokens* words = node->GetKeywordTokens();
+  for (int32_t i = 0; i < words->Count(); ++i) text += Utf8(words->At(i)->GetTokenText());
+  return text;
+}
+
+// The test parser over the SQL Server tokens of a text, bound to them
+// directly, with the component's keyword retry; its reports are collected.
+class TParse {
+ public:
+  explicit TParse(std::u16string_view text) : component(DbVMssql) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    parser.SourceTokenList = &tokens;
+    parser.OnError = [this](uint8_t kind, WideStringView hint, WideStringView token, int32_t,
+                            int32_t) {
+      reports.push_back({kind, Utf8(hint), Utf8(token)});
+      return true;
+    };
+    parser.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
+                                        TDbVendor vendor, WideStringView expected,
+                                        uint8_t& retry, int32_t& step, uint8_t& back) {
+      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
+    });
+  }
+  // Gives the token with this text another code as the parser reads it.
+  void Recode(std::u16string_view text, int32_t code) {
+    parser.SetOnParserToken(
+        [text = WideString(text), code](TLzComponent*, TSourceToken*& token, TDbVendor) {
+          if (token->GetTokenText() == text) token->TokenCode = code;
+        });
+  }
+  int32_t Run() {
+    parser.TokenIndex = 0;
+    return parser.yyparse();
+  }
+  // The statements of the root: each one's first token, "error:" and the
+  // first token passed over for the error production's.
+  std::vector<std::string> Statements() const {
+    std::vector<std::string> out;
+    auto* root = NodeCast<TLz_List>(parser.RootNode);
+    if (root == nullptr) return out;
+    for (int32_t i = 0; i < root->Count(); ++i) {
+      auto* node = dynamic_cast<TLz_DummyNode*>(root->GetItem(i));
+      if (node == nullptr) {
+        out.emplace_back("?");
+        continue;
+      }
+      auto* first = static_cast<TSourceToken*>(node->Slot(1));
+      std::string text = first != nullptr ? Utf8(first->GetTokenText()) : "";
+      if (node->NodeKind == nkMssqlDbcc) text = "raw:" + KeywordText(node);
+      out.push_back(node->IntValue1 == 1 ? "error:" + text : text);
+    }
+    return out;
+  }
+  const TSourceToken* Token(std::u16string_view text) const {
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+      if (tokens.GetToken(i)->GetTokenText() == text) return tokens.GetToken(i);
+    }
+    return nullptr;
+  }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TMssqlDriverTestParser parser;
+  std::vector<TReport> reports;
+};
+
+class MssqlParserTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+// What a parse gives: its result, its statements and its reports (kind,
+// then the start of the hint, then the token text).
+TEST_F(MssqlParserTest, ParsesRecoversAndReports) {
+  struct TCase {
+    const char16_t* text;
+    int32_t result;
+    std::vector<std::string> statements;
+    std::vector<TReport> reports;  // hint: the start of it
+  };
+  const TCase cases[] = {
+      // Nothing but comments: nothing to parse, no root.
+      {u"-- a comment\n/* another */  ", 0, {}, {}},
+      {u"SELECT a FROM t; SELECT b", 0, {"SELECT", "SELECT"}, {}},
+      // A keyword the grammar cannot take is read again as a name.
+      {u"SELECT table FROM t", 0, {"SELECT"}, {}},
+      // ... but not IDENTITY, which the retry leaves a keyword. The
+      // statement's tokens up to the error go to the error production.
+      {u"DECLARE @x identity", 0, {"error:DECLARE"}, {{3, "IDENTIFIER ", "identity"}}},
+      {u"DECLARE @x int", 0, {"DECLARE"}, {}},
+      // A state that expects no named token.
+      {u"DECLARE 1", 0, {"error:DECLARE"}, {{3, "Unknown", "1"}}},
+      // A state that reduces on ";" names it first. The states popped hold
+      // the first token passed over; the tokens up to the next three
+      // shifted are dropped without a report.
+      {u"SELECT a ) SELECT b", 0, {"error:SELECT", "SELECT"}, {{3, "; ", ")"}}},
+      {u"SELECT ) ; SELECT b", 0, {"error:SELECT", "SELECT"}, {{3, "", ")"}}},
+      // A statement that is complete before the error stands: the error
+      // token is reduced on, and the token in error read again after it.
+      {u"SELECT a FROM t ) SELECT b", 0, {"SELECT", "error:)", "SELECT"}, {{3, "", ")"}}},
+      // A statement followed by CREATE or ALTER PROCEDURE, PROC or FUNCTION
+      // ends there: the second routine is no statement of the first's body.
+      {u"CREATE PROCEDURE p AS SELECT a CREATE PROCEDURE q AS SELECT b", 0,
+       {"CREATE", "CREATE"}, {}},
+      {u"CREATE PROC p AS SELECT a ALTER FUNCTION f AS SELECT b", 0, {"CREATE", "ALTER"}, {}},
+      {u"BEGIN SELECT a; SELECT b END", 0, {"BEGIN"}, {}},
+      // The end of the input in an open block: the report names the blocks
+      // left open; dropping tokens then reaches the end, and the parse ends.
+      {u"BEGIN SELECT CASE WHEN a THEN b", -1, {},
+       {{3, "+ - ", "end of input\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
+                    "\r\nCorresponding end keyword not found of: CASE(1,14)\r\n"},
+        {1, "abort !!! ", "error 1001"}}},
+      // Statements kept as raw tokens, up to the ";" or the next statement.
+      {u"DBCC CHECKDB (x) WITH y; SELECT a", 0, {"raw:DBCCCHECKDB (x) WITH y", "SELECT"}, {}},
+      {u"BEGIN DBCC CHECKDB END", 0, {"BEGIN"}, {}},
+      // The token after the keyword is left out only when it is a blank.
+      {u"DBCC(x);", 0, {"raw:DBCC(x)"}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    TParse p(c.text);
+    EXPECT_EQ(p.Run(), c.result);
+    EXPECT_EQ(p.Statements(), c.statements);
+    ASSERT_EQ(p.reports.size(), c.reports.size());
+    for (size_t i = 0; i < c.reports.size(); ++i) {
+      EXPECT_EQ(p.reports[i].kind, c.reports[i].kind);
+      EXPECT_EQ(p.reports[i].hint.substr(0, c.reports[i].hint.size()), c.reports[i].hint)
+          << p.reports[i].hint;
+      EXPECT_EQ(p.reports[i].token, c.reports[i].token);
+    }
+  }
+}
+
+// The tokens a recovery passes over, and those dropped after it, are
+// marked; the next statement's are not.
+TEST_F(MssqlParserTest, TokensOfARecoveryAreMarked) {
+  struct TCase {
+    const char16_t* text;
+    const char* marked;  // by token: 'x' marked, '.' not
+  };
+  const TCase cases[] = {
+      // Popped: from the statement's first token up to the token in error.
+      {u"SELECT a ) ) SELECT b", "xxxxx.x....."},
+      // Reduced on the error token: the token in error alone.
+      {u"SELECT a FROM t ) ) SELECT b", "........x.x....."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    TParse p(c.text);
+    EXPECT_EQ(p.Run(), 0);
+    std::string marked;
+    for (int32_t i = 0; i < p.tokens.Count(); ++i) {
+      marked += p.tokens.GetToken(i)->TokenStatus == kTokenDroppedByRecovery ? 'x' : '.';
+    }
+    EXPECT_EQ(marked, c.marked);
+  }
+}
+
+// A bind variable and a name the token handler gives the abort code.
+TEST_F(MssqlParserTest, RecodedTokens) {
+  {
+    TParse p(u"SELECT x");
+    p.Recode(u"x", kTcBindVar);
+    EXPECT_EQ(p.Run(), 0);
+    EXPECT_TRUE(p.reports.empty());
+    EXPECT_EQ(p.Token(u"x")->TokenCode, kTcIdentifier);
+  }
+  {
+    TParse p(u"SELECT x");
+    p.Recode(u"x", TLzParserMssqlSql::kAbortTokenCode);
+    p.Run();
+    ASSERT_FALSE(p.reports.empty());
+    EXPECT_EQ(p.reports[0].kind, kSyntaxErrorExpected);
+    EXPECT_EQ(p.reports[0].token, "x");
+  }
+}
+
+// The stacks hold 1,048 entries: state 0 and SELECT take two, each "(" one,
+// and the innermost expression and its ")" two more.
+TEST_F(MssqlParserTest, NestingBeyondTheStacksEndsTheParse) {
+  for (const int depth : {1044, 1045}) {
+    SCOPED_TRACE(depth);
+    std::u16string text = u"SELECT " + std::u16string(static_cast<size_t>(depth), u'(') + u"a" +
+                          std::u16string(static_cast<size_t>(depth), u')');
+    TParse p(text);
+    const bool fits = depth == 1044;
+    EXPECT_EQ(p.Run(), fits ? 0 : 1);
+    if (fits) {
+      EXPECT_TRUE(p.reports.empty());
+      continue;
+    }
+    ASSERT_EQ(p.reports.size(), 2u);
+    EXPECT_EQ(p.reports[0].kind, kSyntaxErrorFatal);
+    EXPECT_EQ(p.reports[0].hint, "yyparse stack overflow");
+    EXPECT_EQ(p.reports[0].token, "error 1010");
+    EXPECT_EQ(p.reports[1].kind, kSyntaxErrorAbort);
+    EXPECT_EQ(p.reports[1].hint, "abort !!! ");
+    EXPECT_EQ(p.reports[1].token, "error 1001");
+  }
+}
+
+// Before a rule's action runs, $$ has nil node and token slots and the
+// rest of the value on top; a rule without an action passes that value up
+// whole; an empty rule without one gives nil.
+TEST_F(MssqlParserTest, TheValueARuleStartsWith) {
+  TParse p(u"PRINT 1; EXEC 1 2; RETURN 3");
+  ASSERT_EQ(p.Run(), 0);
+  ASSERT_EQ(p.parser.Probed.size(), 3u);
+  const TLzYYSType& listOnly = p.parser.Probed[0];
+  EXPECT_EQ(listOnly.node, nullptr);
+  EXPECT_EQ(listOnly.token, nullptr);
+  ASSERT_NE(listOnly.type, nullptr);
+  EXPECT_EQ(listOnly.option, listOnly.type);
+  EXPECT_EQ(listOnly.type->StartToken(), p.Token(u"1"));
+
+  const TLzYYSType& passed = p.parser.Probed[1];
+  ASSERT_NE(passed.node, nullptr);
+  EXPECT_EQ(passed.token, p.Token(u"2"));
+  EXPECT_EQ(passed.type, passed.node);
+  EXPECT_EQ(passed.option, passed.node);
+
+  const TLzYYSType& empty = p.parser.Probed[2];
+  EXPECT_EQ(empty.node, nullptr);
+  EXPECT_EQ(empty.token, nullptr);
+  EXPECT_EQ(empty.type, nullptr);
+  EXPECT_EQ(empty.option, nullptr);
+  EXPECT_EQ(empty.list, nullptr);
+}
+
+// The collector ends a statement before a token the command tables say
+// starts one, or before BEGIN, END or ELSE.
+TEST_F(MssqlParserTest, RawTokensEndBeforeTheNextStatement) {
+  TParse p(u"DBCC CHECKDB x\nSELECT a");
+  p.parser.StatementTypeOf = [](TSourceToken* t) {
+    return t->TokenCode == mssql::TK_SELECT ? sstSelect : sstInvalid;
+  };
+  EXPECT_EQ(p.Run(), 0);
+  EXPECT_EQ(p.Statements(), (std::vector<std::string>{"raw:DBCCCHECKDB x\n", "SELECT"}));
+  EXPECT_TRUE(p.reports.empty());
+}
+
+// A rule that collects raw tokens reads them itself: its state must reduce
+// without reading a lookahead first.
+TEST_F(MssqlParserTest, TheRawTokenRuleReducesWithoutALookahead) {
+  const TParseTables& t = MssqlDriverTestParseTables();
+  int checked = 0;
+  for (int32_t s = 0; s < t.StateCount; ++s) {
+    for (int32_t i = t.ActionLow[s]; i <= t.ActionHigh[s]; ++i) {
+      const TParseAction& a = t.Actions[static_cast<size_t>(i)];
+      if (a.Symbol != mssql::TK_DBCC || a.Action <= 0) continue;
+      EXPECT_NE(t.DefaultAction[static_cast<size_t>(a.Action)], 0) << "state " << a.Action;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// The lines the report adds at the end of the input.
+TEST_F(MssqlParserTest, UnclosedBlocks) {
+  struct TCase {
+    const char16_t* text;
+    const char* lines;
+  };
+  const TCase cases[] = {
+      {u"BEGIN TRAN", ""},
+      {u"BEGIN TRANSACTION x", ""},
+      {u"BEGIN x CASE y", "\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
+                          "\r\nCorresponding end keyword not found of: CASE(1,9)\r\n"},
+      // An END too many ends the check.
+      {u"BEGIN CASE x END END END\nCASE", "\r\nCorresponding begin keyword not found of: END(1,22)\r\n"},
+      // A BEGIN among the last two tokens opens a block.
+      {u"x BEGIN", "\r\nCorresponding end keyword not found of: BEGIN(1,3)\r\n"},
+      {u"x BEGIN ", "\r\nCorresponding end keyword not found of: BEGIN(1,3)\r\n"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    TParse p(c.text);
+    EXPECT_EQ(Utf8(p.parser.UnclosedBlocksText()), c.lines);
+  }
+}
+
+}  // namespace lzparsermssqlsql_test
+}  // namespace lz

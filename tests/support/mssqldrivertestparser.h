@@ -1,0 +1,54 @@
+// Test fixture: the SQL Server parser over a small SQL Server grammar
+// (mssqldrivertest.y), generated at build time as a dialect grammar is, so
+// that the SQL Server loop can be tested before its grammar is complete.
+// Statements become TLz_DummyNode: their first token in slot 1, the
+// statements or expressions they hold in their list.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "nodes/dummynode.h"
+#include "parse/mssql/lzparsermssqlsql.h"
+#include "parse/parsetables.h"
+
+namespace lz {
+const TParseTables& MssqlDriverTestParseTables();
+}
+
+namespace lz::test {
+
+class TMssqlDriverTestParser : public TLzParserMssqlSql {
+  LZ_CLASS(TMssqlDriverTestParser)
+ public:
+  explicit TMssqlDriverTestParser(TLzComponent* AOwner = nullptr)
+      : TLzParserMssqlSql(MssqlDriverTestParseTables(), AOwner) {}
+  void RuleAction(int32_t yyrule) override;
+
+  TLz_DummyNode* Wrap(TSourceToken* First, TLz_List* List) {
+    auto* node = NewNode<TLz_DummyNode>();
+    node->SetSlots(First);
+    node->SetList1(List);
+    return node;
+  }
+  // The statement of the error production: the first token recovery passed
+  // over in slot 1.
+  TLz_DummyNode* Skipped() {
+    auto* node = NewNode<TLz_DummyNode>();
+    node->SetSlots(FirstSkippedToken);
+    node->IntValue1 = 1;
+    return node;
+  }
+  // DBCC ...: kept as raw tokens.
+  TLz_DummyNode* RawStatement(TSourceToken* Keyword) {
+    auto* node = NewNode<TLz_DummyNode>();
+    node->NodeKind = nkMssqlDbcc;
+    CollectRawTokens(node, Keyword);
+    return node;
+  }
+
+  // The values the probe rules saw.
+  std::vector<TLzYYSType> Probed;
+};
+
+}  // namespace lz::test
