@@ -334,6 +334,40 @@ TEST_F(LalrDriverTest, ADialectsOwnRecovery) {
   }
 }
 
+// Recovery as yacc's: until three tokens are shifted after an error, a
+// token in error is dropped and marked instead of recovered from; the
+// recovery reports (the default one does not).
+TEST_F(LalrDriverTest, RecoveryAsYaccs) {
+  const struct {
+    const char16_t* text;
+    int32_t result;
+    std::vector<const char16_t*> dropped;
+  } cases[] = {
+      // b is taken by the error token; c comes before three shifts.
+      {u"SELECT (a b c) + 1 FROM t", 0, {u"c"}},
+      // d, only one shift after the error, starts a recovery of its own
+      // (the statement is an error), which drops the rest.
+      {u"SELECT (a b) d e FROM t", 0, {u"e", u"FROM", u"t"}},
+      // The end of the input while dropping ends the parse.
+      {u"SELECT (a b c", 1, {u"c"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.text));
+    TLalrLoopRules rules = Plain();
+    rules.RecoverAsYacc = true;
+    Parse p(c.text, rules);
+    EXPECT_EQ(p.Run(), c.result);
+    std::vector<WideString> dropped;
+    for (int32_t i = 0; i < p.tokens.Count(); ++i) {
+      if (p.tokens[i]->TokenStatus == kTokenDroppedByRecovery) {
+        dropped.emplace_back(p.tokens[i]->GetTokenText());
+      }
+    }
+    EXPECT_EQ(dropped, std::vector<WideString>(c.dropped.begin(), c.dropped.end()));
+    EXPECT_TRUE(p.reports.empty() || c.result != 0);
+  }
+}
+
 TEST_F(LalrDriverTest, LeftOutNames) {
   TLalrLoopRules rules = Plain();
   for (const bool mark : {true, false}) {
