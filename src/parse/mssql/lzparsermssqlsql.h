@@ -55,7 +55,11 @@ class TLzParserMssqlSql : public TLzLalrParser {
   // starts no statement); unset, no token starts one. The raw-token
   // collector ends a statement before the next one.
   std::function<TSqlStatementType(TSourceToken*)> StatementTypeOf;
-  // Called for a wrapped error statement left when the parse ends in error.
+  // Called, when set, for each statement the grammar completes: its
+  // wrapper, its type and the indexes of its first and last tokens.
+  std::function<void(TLz_Node*, TSqlStatementType, int32_t, int32_t)> StatementHook;
+  // Called, when set, with the wrapper of an error statement that $$ holds
+  // when the parse ends in error.
   std::function<void(TLzParserMssqlSql*, TLz_Node*)> ErrorStatementHook;
 
   // The code a token handler gives a token to make it a syntax error there.
