@@ -46,6 +46,11 @@ LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
 LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
 LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
 LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
+LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
+// A statement the grammar recognises and reads no further.
+LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
+// A statement no rule accepts, kept as its tokens.
+LZ_PLAIN_STATEMENT(TMssqlErrorStmt, TCustomSqlStatement, sstErrorStmt)
 
 // EXEC, EXECUTE, or a procedure called by name.
 class TMssqlExecute : public TCustomSqlStatement {
