@@ -1,5 +1,7 @@
 // The SQL Server statements: each holds its tokens and its type, which the
-// statement splitter gives it.
+// statement splitter gives it; a statement nested in another has no tokens
+// of its own, and the statement wrapper (mssqlelement.h) makes it for its
+// parse node.
 #pragma once
 
 #include "statementstructure/stdstatements.h"
