@@ -1,5 +1,7 @@
 // The SQL Server statements: each holds its tokens and its type, which the
-// statement splitter gives it.
+// statement splitter gives it; a statement nested in another has no tokens
+// of its own, and the statement wrapper (mssqlelement.h) makes it for its
+// parse node.
 #pragma once
 
 #include "statementstructure/stdstatements.h"
@@ -46,6 +48,11 @@ LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
 LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
 LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
 LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
+LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
+// A statement the grammar recognises and reads no further.
+LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
+// A statement no rule accepts, kept as its tokens.
+LZ_PLAIN_STATEMENT(TMssqlErrorStmt, TCustomSqlStatement, sstErrorStmt)
 
 // EXEC, EXECUTE, or a procedure called by name.
 class TMssqlExecute : public TCustomSqlStatement {
