@@ -11,10 +11,10 @@
 %token IDENT_TOKEN 264 INT_TOKEN 263 SQLVAR_TOKEN 275
 %token SELECT 301 FROM 329 END 313 CASE 316 WHEN 322 THEN 348 CREATE 307 DECLARE 315
 %token AS 341 BEGIN 351 INT 360 ALTER 426 RETURN 427 DBCC 434 EXEC 439 PRINT 446
-%token PROCEDURE 477 FUNCTION 478 PROC 982
+%token PROCEDURE 477 FUNCTION 478 GO 463 PROC 982
 %left '+' '-'
 %start stmt_root
-%expect 32
+%expect 35
 %%
 stmt_root : stmt_list                        { RootNode = $1.list; }
           ;
@@ -26,8 +26,12 @@ stmt : simple_stmt ';'                       { $$.node = $1.node; }
      | routine ';'                           { $$.node = $1.node; }
      | routine                               { $$.node = $1.node; }
      | BEGIN stmt_list END                   { $$.node = Wrap($1.token, $2.list); }
-     | error                                 { $$.node = Skipped(); }
+     | error_stmt                            { $$.node = $1.node; }
+     // The error statement stays $$ when the input ends before the ";".
+     | GO error_stmt ';'                     { $$.node = $2.node; }
      ;
+error_stmt : error                           { $$.node = ErrorStatement(); }
+           ;
 simple_stmt : SELECT expr_list from_opt      { $$.node = Wrap($1.token, $2.list); }
             | DECLARE SQLVAR_TOKEN type_name       { $$.node = Wrap($1.token, nullptr); }
             | raw_stmt                       { $$.node = $1.node; }

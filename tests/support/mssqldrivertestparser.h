@@ -2,7 +2,8 @@
 // (mssqldrivertest.y), generated at build time as a dialect grammar is, so
 // that the SQL Server loop can be tested before its grammar is complete.
 // Statements become TLz_DummyNode: their first token in slot 1, the
-// statements or expressions they hold in their list.
+// statements or expressions they hold in their list; the error production's
+// a wrapped error statement.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "nodes/dummynode.h"
 #include "parse/mssql/lzparsermssqlsql.h"
+#include "parse/mssql/mssqlelement.h"
 #include "parse/parsetables.h"
 
 namespace lz {
@@ -31,13 +33,15 @@ class TMssqlDriverTestParser : public TLzParserMssqlSql {
     node->SetList1(List);
     return node;
   }
-  // The statement of the error production: the first token recovery passed
-  // over in slot 1.
-  TLz_DummyNode* Skipped() {
-    auto* node = NewNode<TLz_DummyNode>();
-    node->SetSlots(FirstSkippedToken);
-    node->IntValue1 = 1;
-    return node;
+  // The statement of the error production, wrapped as the SQL Server
+  // grammar wraps its statements: the error token is the first token
+  // recovery passed over.
+  _TMssqlStmt* ErrorStatement() {
+    auto* error = NewNode<_TMssqlErrorStmt>();
+    error->ErrorToken = FirstSkippedToken;
+    auto* wrapper = NewNode<_TMssqlStmt>();
+    wrapper->StmtNode = error;
+    return wrapper;
   }
   // DBCC ...: kept as raw tokens.
   TLz_DummyNode* RawStatement(TSourceToken* Keyword) {

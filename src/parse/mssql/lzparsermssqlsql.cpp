@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "mssqltokencodes.h"
+#include "nodes/nodeparts.h"
+#include "parse/mssql/mssqlelement.h"
 
 namespace lz {
 
@@ -217,9 +219,18 @@ void TLzParserMssqlSql::ReportAbort(WideStringView Hint, WideStringView TokenTex
   OfferErrorStatement();
 }
 
+_TMssqlStmt* TLzParserMssqlSql::WrappedErrorStatement() const {
+  auto* wrapper = dynamic_cast<_TMssqlStmt*>(yyval.node);
+  if (wrapper == nullptr || wrapper->StmtNode == nullptr ||
+      wrapper->StmtNode->NodeKind != nkMssqlErrorStmt) {
+    return nullptr;
+  }
+  return wrapper;
+}
+
 void TLzParserMssqlSql::OfferErrorStatement() {
-  // Filled in with the statement wrapper: the hook gets the wrapper of an
-  // error statement that $$ holds.
+  if (!ErrorStatementHook) return;
+  if (_TMssqlStmt* wrapper = WrappedErrorStatement()) ErrorStatementHook(this, wrapper);
 }
 
 bool TLzParserMssqlSql::ClosesStatementBefore(int32_t Lookahead) {
@@ -350,6 +361,11 @@ int32_t TLzParserMssqlSql::RecoveryReachedEnd() {
     SourceTokenList->GetToken(i)->TokenStatus = kTokenDroppedByRecovery;
   }
   FirstSkippedToken = count > 0 ? SourceTokenList->GetToken(0) : nullptr;
+  if (_TMssqlStmt* wrapper = WrappedErrorStatement()) {
+    if (auto* error = dynamic_cast<_TMssqlErrorStmt*>(wrapper->StmtNode)) {
+      error->ErrorToken = FirstSkippedToken;
+    }
+  }
   yyerror(u"abort !!! ");
   Report(kSyntaxErrorAbort, u"abort !!! ", u"error 1001");
   OfferErrorStatement();

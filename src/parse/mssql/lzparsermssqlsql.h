@@ -20,6 +20,8 @@
 
 namespace lz {
 
+class _TMssqlStmt;
+
 class TLzParserMssqlSql : public TLzLalrParser {
   LZ_CLASS(TLzParserMssqlSql)
  public:
@@ -84,6 +86,9 @@ class TLzParserMssqlSql : public TLzLalrParser {
   // The two reports of a parse that ends: Hint with TokenText, then
   // "abort !!! "; then the error-statement hook.
   void ReportAbort(WideStringView Hint, WideStringView TokenText);
+  // The wrapper $$ holds when it wraps an error statement; nil otherwise.
+  _TMssqlStmt* WrappedErrorStatement() const;
+  // Calls ErrorStatementHook with it.
   void OfferErrorStatement();
   // The index of Token in the token list, searched back from the lookahead;
   // -1 when it is not there.

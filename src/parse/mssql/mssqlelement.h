@@ -34,6 +34,18 @@ class _TMssqlElement : public TLz_Node {
   TSourceToken* StmtTerminator = nullptr;
 };
 
+// A statement no rule accepts, which error recovery reduced: the tokens it
+// passed over are marked kTokenDroppedByRecovery.
+class _TMssqlErrorStmt : public _TMssqlElement {
+  LZ_CLASS(_TMssqlErrorStmt)
+ public:
+  explicit _TMssqlErrorStmt(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
+    NodeKind = nkMssqlErrorStmt;
+  }
+  // The token at which the error was found.
+  TSourceToken* ErrorToken = nullptr;
+};
+
 // The wrapper of a statement node. The grammar action that reduces a
 // statement makes it (NewNode<_TMssqlStmt>()) and sets StmtNode; the rule
 // that reads the ";" after the statement records it with SetStmtTerminator.

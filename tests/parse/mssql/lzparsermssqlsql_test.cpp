@@ -14,6 +14,7 @@
 #include "mssqltokencodes.h"
 #include "nodes/dummynode.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/mssql/mssqlelement.h"
 #include "support/mssqldrivertestparser.h"
 
 namespace lz {
@@ -72,6 +73,13 @@ class TParse {
     auto* root = NodeCast<TLz_List>(parser.RootNode);
     if (root == nullptr) return out;
     for (int32_t i = 0; i < root->Count(); ++i) {
+      if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(root->GetItem(i))) {
+        auto* error = dynamic_cast<_TMssqlErrorStmt*>(wrapper->StmtNode);
+        out.push_back(error == nullptr               ? "?"
+                      : error->ErrorToken == nullptr ? "error:"
+                                                     : "error:" + Utf8(error->ErrorToken->GetTokenText()));
+        continue;
+      }
       auto* node = dynamic_cast<TLz_DummyNode*>(root->GetItem(i));
       if (node == nullptr) {
         out.emplace_back("?");
@@ -80,7 +88,7 @@ class TParse {
       auto* first = static_cast<TSourceToken*>(node->Slot(1));
       std::string text = first != nullptr ? Utf8(first->GetTokenText()) : "";
       if (node->NodeKind == nkMssqlDbcc) text = "raw:" + KeywordText(node);
-      out.push_back(node->IntValue1 == 1 ? "error:" + text : text);
+      out.push_back(text);
     }
     return out;
   }
@@ -188,6 +196,31 @@ TEST_F(MssqlParserTest, TokensOfARecoveryAreMarked) {
       marked += p.tokens.GetToken(i)->TokenStatus == kTokenDroppedByRecovery ? 'x' : '.';
     }
     EXPECT_EQ(marked, c.marked);
+  }
+}
+
+// The end of the input while tokens in error are dropped: every token is
+// marked, and an error statement $$ holds is offered to the hook with the
+// first token as its error token.
+TEST_F(MssqlParserTest, TheEndOfTheInputInARecovery) {
+  TParse p(u"GO )");
+  std::vector<TLz_Node*> offered;
+  p.parser.ErrorStatementHook = [&](TLzParserMssqlSql* parser, TLz_Node* wrapper) {
+    EXPECT_EQ(parser, &p.parser);
+    offered.push_back(wrapper);
+  };
+  EXPECT_EQ(p.Run(), -1);
+  ASSERT_EQ(p.reports.size(), 1u);
+  EXPECT_EQ(p.reports[0].kind, kSyntaxErrorAbort);
+  EXPECT_EQ(p.reports[0].hint, "abort !!! ");
+  ASSERT_EQ(offered.size(), 1u);
+  auto* wrapper = dynamic_cast<_TMssqlStmt*>(offered[0]);
+  ASSERT_NE(wrapper, nullptr);
+  auto* error = dynamic_cast<_TMssqlErrorStmt*>(wrapper->StmtNode);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->ErrorToken, p.tokens.GetToken(0));
+  for (int32_t i = 0; i < p.tokens.Count(); ++i) {
+    EXPECT_EQ(p.tokens.GetToken(i)->TokenStatus, kTokenDroppedByRecovery) << i;
   }
 }
 
