@@ -12,59 +12,18 @@
 #include "engine/lzsqlparser.h"
 #include "nodes/u_parsenodes.h"
 #include "support/drivertestparser.h"
+#include "support/parsefixture.h"
 
 namespace lz {
 namespace lzlalrparser_test {
 
 using test::TDriverTestParser;
 
-struct TReport {
-  uint8_t type;
-  WideString hint, token;
-};
-
-// The test parser with the given rules over the Oracle tokens of a text,
-// bound to them directly; its reports are collected.
+// The test parser with the given rules over the Oracle tokens of a text.
 template <class TParser>
-class TParse {
- public:
+struct TParse : test::TParseFixture<TParser> {
   TParse(std::u16string_view text, const TLalrLoopRules& rules)
-      : component(DbVOracle), parser(rules) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    parser.SourceTokenList = &tokens;
-    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t,
-                            int32_t) {
-      reports.push_back({type, WideString(hint), WideString(token)});
-      return true;
-    };
-  }
-  // The component's own hook, counting its calls.
-  void UseDefaultHook() {
-    parser.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
-                                        TDbVendor vendor, WideStringView expected, uint8_t& retry,
-                                        int32_t& step, uint8_t& back) {
-      ++hookCalls;
-      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
-    });
-  }
-  // Gives the token with this text another code as the parser reads it.
-  void Recode(std::u16string_view text, int32_t code) {
-    parser.SetOnParserToken(
-        [text = WideString(text), code](TLzComponent*, TSourceToken*& token, TDbVendor) {
-          if (token->GetTokenText() == text) token->TokenCode = code;
-        });
-  }
-  int32_t Run() {
-    parser.TokenIndex = 0;
-    return parser.yyparse();
-  }
-
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TParser parser;
-  std::vector<TReport> reports;
-  int hookCalls = 0;
+      : test::TParseFixture<TParser>(text, DbVOracle, rules) {}
 };
 using Parse = TParse<TDriverTestParser>;
 

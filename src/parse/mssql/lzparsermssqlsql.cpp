@@ -159,8 +159,8 @@ WideString TLzParserMssqlSql::UnclosedBlocksText() const {
       case mssql::TK_BEGIN: {
         // BEGIN TRAN opens a transaction, not a block.
         const TSourceToken* after = i + 2 < count ? SourceTokenList->GetToken(i + 2) : nullptr;
-        if (after == nullptr || (after->TokenCode != mssql::TK_TRAN &&
-                                 after->TokenCode != mssql::TK_TRANSACTION)) {
+        if (after == nullptr ||
+            (after->TokenCode != mssql::TK_TRAN && after->TokenCode != mssql::TK_TRANSACTION)) {
           open.push_back(t);
         }
         break;
@@ -310,7 +310,8 @@ bool TLzParserMssqlSql::RecoverAtErrorToken(TRecoveryPoint& At) {
   for (int32_t i = from; i <= lookaheadAt && i < count; ++i) {
     SourceTokenList->GetToken(i)->TokenStatus = kTokenDroppedByRecovery;
   }
-  if (Lookahead == 0 && yylval.token != nullptr) yylval.token->TokenStatus = kTokenDroppedByRecovery;
+  if (Lookahead == 0 && yylval.token != nullptr)
+    yylval.token->TokenStatus = kTokenDroppedByRecovery;
   // The error token stands for the tokens passed over: its value is the
   // first of them, not what the popped entries left in $$.
   yyval = TLzYYSType{};

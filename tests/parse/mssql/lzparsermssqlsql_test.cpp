@@ -16,6 +16,7 @@
 #include "nodes/u_parsenodes.h"
 #include "parse/mssql/mssqlelement.h"
 #include "support/mssqldrivertestparser.h"
+#include "support/parsefixture.h"
 
 namespace lz {
 namespace lzparsermssqlsql_test {
@@ -37,35 +38,11 @@ std::string KeywordText(TLz_Node* node) {
   return text;
 }
 
-// The test parser over the SQL Server tokens of a text, bound to them
-// directly, with the component's keyword retry; its reports are collected.
-class TParse {
+// The test parser over the SQL Server tokens of a text, with the
+// component's keyword retry.
+class TParse : public test::TParseFixture<TMssqlDriverTestParser> {
  public:
-  explicit TParse(std::u16string_view text) : component(DbVMssql) {
-    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
-    parser.SourceTokenList = &tokens;
-    parser.OnError = [this](uint8_t kind, WideStringView hint, WideStringView token, int32_t,
-                            int32_t) {
-      reports.push_back({kind, Utf8(hint), Utf8(token)});
-      return true;
-    };
-    parser.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
-                                        TDbVendor vendor, WideStringView expected,
-                                        uint8_t& retry, int32_t& step, uint8_t& back) {
-      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
-    });
-  }
-  // Gives the token with this text another code as the parser reads it.
-  void Recode(std::u16string_view text, int32_t code) {
-    parser.SetOnParserToken(
-        [text = WideString(text), code](TLzComponent*, TSourceToken*& token, TDbVendor) {
-          if (token->GetTokenText() == text) token->TokenCode = code;
-        });
-  }
-  int32_t Run() {
-    parser.TokenIndex = 0;
-    return parser.yyparse();
-  }
+  explicit TParse(std::u16string_view text) : TParseFixture(text, DbVMssql) { UseDefaultHook(); }
   // The statements of the root: each one's first token, "error:" and the
   // first token passed over for the error production's.
   std::vector<std::string> Statements() const {
@@ -75,9 +52,10 @@ class TParse {
     for (int32_t i = 0; i < root->Count(); ++i) {
       if (auto* wrapper = dynamic_cast<_TMssqlStmt*>(root->GetItem(i))) {
         auto* error = dynamic_cast<_TMssqlErrorStmt*>(wrapper->StmtNode);
-        out.push_back(error == nullptr               ? "?"
-                      : error->ErrorToken == nullptr ? "error:"
-                                                     : "error:" + Utf8(error->ErrorToken->GetTokenText()));
+        out.push_back(error == nullptr ? "?"
+                      : error->ErrorToken == nullptr
+                          ? "error:"
+                          : "error:" + Utf8(error->ErrorToken->GetTokenText()));
         continue;
       }
       auto* node = dynamic_cast<TLz_DummyNode*>(root->GetItem(i));
@@ -92,18 +70,19 @@ class TParse {
     }
     return out;
   }
+  // The reports, in UTF-8.
+  std::vector<TReport> Reports() const {
+    std::vector<TReport> out;
+    for (const test::TParseReport& r : reports)
+      out.push_back({r.type, Utf8(r.hint), Utf8(r.token)});
+    return out;
+  }
   const TSourceToken* Token(std::u16string_view text) const {
     for (int32_t i = 0; i < tokens.Count(); ++i) {
       if (tokens.GetToken(i)->GetTokenText() == text) return tokens.GetToken(i);
     }
     return nullptr;
   }
-
-  TZelkorSqlParser component;
-  TLzComponent tokenOwner;
-  TSourceTokenList tokens{false};
-  TMssqlDriverTestParser parser;
-  std::vector<TReport> reports;
 };
 
 class MssqlParserTest : public ::testing::Test {
@@ -143,15 +122,20 @@ TEST_F(MssqlParserTest, ParsesRecoversAndReports) {
       {u"SELECT a FROM t ) SELECT b", 0, {"SELECT", "error:)", "SELECT"}, {{3, "", ")"}}},
       // A statement followed by CREATE or ALTER PROCEDURE, PROC or FUNCTION
       // ends there: the second routine is no statement of the first's body.
-      {u"CREATE PROCEDURE p AS SELECT a CREATE PROCEDURE q AS SELECT b", 0,
-       {"CREATE", "CREATE"}, {}},
+      {u"CREATE PROCEDURE p AS SELECT a CREATE PROCEDURE q AS SELECT b",
+       0,
+       {"CREATE", "CREATE"},
+       {}},
       {u"CREATE PROC p AS SELECT a ALTER FUNCTION f AS SELECT b", 0, {"CREATE", "ALTER"}, {}},
       {u"BEGIN SELECT a; SELECT b END", 0, {"BEGIN"}, {}},
       // The end of the input in an open block: the report names the blocks
       // left open; dropping tokens then reaches the end, and the parse ends.
-      {u"BEGIN SELECT CASE WHEN a THEN b", -1, {},
-       {{3, "+ - ", "end of input\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
-                    "\r\nCorresponding end keyword not found of: CASE(1,14)\r\n"},
+      {u"BEGIN SELECT CASE WHEN a THEN b",
+       -1,
+       {},
+       {{3, "+ - ",
+         "end of input\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
+         "\r\nCorresponding end keyword not found of: CASE(1,14)\r\n"},
         {1, "abort !!! ", "error 1001"}}},
       // Statements kept as raw tokens, up to the ";" or the next statement.
       {u"DBCC CHECKDB (x) WITH y; SELECT a", 0, {"raw:DBCCCHECKDB (x) WITH y", "SELECT"}, {}},
@@ -163,13 +147,14 @@ TEST_F(MssqlParserTest, ParsesRecoversAndReports) {
     SCOPED_TRACE(WideToUtf8(c.text));
     TParse p(c.text);
     EXPECT_EQ(p.Run(), c.result);
+    const std::vector<TReport> reports = p.Reports();
     EXPECT_EQ(p.Statements(), c.statements);
-    ASSERT_EQ(p.reports.size(), c.reports.size());
+    ASSERT_EQ(reports.size(), c.reports.size());
     for (size_t i = 0; i < c.reports.size(); ++i) {
-      EXPECT_EQ(p.reports[i].kind, c.reports[i].kind);
-      EXPECT_EQ(p.reports[i].hint.substr(0, c.reports[i].hint.size()), c.reports[i].hint)
-          << p.reports[i].hint;
-      EXPECT_EQ(p.reports[i].token, c.reports[i].token);
+      EXPECT_EQ(reports[i].kind, c.reports[i].kind);
+      EXPECT_EQ(reports[i].hint.substr(0, c.reports[i].hint.size()), c.reports[i].hint)
+          << reports[i].hint;
+      EXPECT_EQ(reports[i].token, c.reports[i].token);
     }
   }
 }
@@ -210,9 +195,10 @@ TEST_F(MssqlParserTest, TheEndOfTheInputInARecovery) {
     offered.push_back(wrapper);
   };
   EXPECT_EQ(p.Run(), -1);
-  ASSERT_EQ(p.reports.size(), 1u);
-  EXPECT_EQ(p.reports[0].kind, kSyntaxErrorAbort);
-  EXPECT_EQ(p.reports[0].hint, "abort !!! ");
+  const std::vector<TReport> reports = p.Reports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].kind, kSyntaxErrorAbort);
+  EXPECT_EQ(reports[0].hint, "abort !!! ");
   ASSERT_EQ(offered.size(), 1u);
   auto* wrapper = dynamic_cast<_TMssqlStmt*>(offered[0]);
   ASSERT_NE(wrapper, nullptr);
@@ -230,16 +216,18 @@ TEST_F(MssqlParserTest, RecodedTokens) {
     TParse p(u"SELECT x");
     p.Recode(u"x", kTcBindVar);
     EXPECT_EQ(p.Run(), 0);
-    EXPECT_TRUE(p.reports.empty());
+    const std::vector<TReport> reports = p.Reports();
+    EXPECT_TRUE(reports.empty());
     EXPECT_EQ(p.Token(u"x")->TokenCode, kTcIdentifier);
   }
   {
     TParse p(u"SELECT x");
     p.Recode(u"x", TLzParserMssqlSql::kAbortTokenCode);
     p.Run();
-    ASSERT_FALSE(p.reports.empty());
-    EXPECT_EQ(p.reports[0].kind, kSyntaxErrorExpected);
-    EXPECT_EQ(p.reports[0].token, "x");
+    const std::vector<TReport> reports = p.Reports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0].kind, kSyntaxErrorExpected);
+    EXPECT_EQ(reports[0].token, "x");
   }
 }
 
@@ -253,17 +241,18 @@ TEST_F(MssqlParserTest, NestingBeyondTheStacksEndsTheParse) {
     TParse p(text);
     const bool fits = depth == 1044;
     EXPECT_EQ(p.Run(), fits ? 0 : 1);
+    const std::vector<TReport> reports = p.Reports();
     if (fits) {
-      EXPECT_TRUE(p.reports.empty());
+      EXPECT_TRUE(reports.empty());
       continue;
     }
-    ASSERT_EQ(p.reports.size(), 2u);
-    EXPECT_EQ(p.reports[0].kind, kSyntaxErrorFatal);
-    EXPECT_EQ(p.reports[0].hint, "yyparse stack overflow");
-    EXPECT_EQ(p.reports[0].token, "error 1010");
-    EXPECT_EQ(p.reports[1].kind, kSyntaxErrorAbort);
-    EXPECT_EQ(p.reports[1].hint, "abort !!! ");
-    EXPECT_EQ(p.reports[1].token, "error 1001");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].kind, kSyntaxErrorFatal);
+    EXPECT_EQ(reports[0].hint, "yyparse stack overflow");
+    EXPECT_EQ(reports[0].token, "error 1010");
+    EXPECT_EQ(reports[1].kind, kSyntaxErrorAbort);
+    EXPECT_EQ(reports[1].hint, "abort !!! ");
+    EXPECT_EQ(reports[1].token, "error 1001");
   }
 }
 
@@ -303,8 +292,9 @@ TEST_F(MssqlParserTest, RawTokensEndBeforeTheNextStatement) {
     return t->TokenCode == mssql::TK_SELECT ? sstSelect : sstInvalid;
   };
   EXPECT_EQ(p.Run(), 0);
+  const std::vector<TReport> reports = p.Reports();
   EXPECT_EQ(p.Statements(), (std::vector<std::string>{"raw:DBCCCHECKDB x\n", "SELECT"}));
-  EXPECT_TRUE(p.reports.empty());
+  EXPECT_TRUE(reports.empty());
 }
 
 // A rule that collects raw tokens reads them itself: its state must reduce
@@ -332,10 +322,12 @@ TEST_F(MssqlParserTest, UnclosedBlocks) {
   const TCase cases[] = {
       {u"BEGIN TRAN", ""},
       {u"BEGIN TRANSACTION x", ""},
-      {u"BEGIN x CASE y", "\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
-                          "\r\nCorresponding end keyword not found of: CASE(1,9)\r\n"},
+      {u"BEGIN x CASE y",
+       "\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
+       "\r\nCorresponding end keyword not found of: CASE(1,9)\r\n"},
       // An END too many ends the check.
-      {u"BEGIN CASE x END END END\nCASE", "\r\nCorresponding begin keyword not found of: END(1,22)\r\n"},
+      {u"BEGIN CASE x END END END\nCASE",
+       "\r\nCorresponding begin keyword not found of: END(1,22)\r\n"},
       // A BEGIN among the last two tokens opens a block.
       {u"x BEGIN", "\r\nCorresponding end keyword not found of: BEGIN(1,3)\r\n"},
       {u"x BEGIN ", "\r\nCorresponding end keyword not found of: BEGIN(1,3)\r\n"},

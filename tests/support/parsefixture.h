@@ -1,0 +1,64 @@
+// Test fixture: a parser bound directly to the tokens a component makes of
+// a text in one vendor's dialect, its error reports collected.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/lzsqlparser.h"
+
+namespace lz::test {
+
+struct TParseReport {
+  uint8_t type;
+  WideString hint, token;
+};
+
+template <class TParser>
+class TParseFixture {
+ public:
+  // ParserArgs go to the parser's constructor.
+  template <class... TArgs>
+  TParseFixture(std::u16string_view text, TDbVendor vendor, TArgs&&... ParserArgs)
+      : component(vendor), parser(std::forward<TArgs>(ParserArgs)...) {
+    component.ParseStrToTokenList(&tokenOwner, text, &tokens, false);
+    parser.SourceTokenList = &tokens;
+    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t,
+                            int32_t) {
+      reports.push_back({type, WideString(hint), WideString(token)});
+      return true;
+    };
+  }
+  // The component's own hook (a keyword the grammar cannot take is read
+  // again as a name), counting its calls.
+  void UseDefaultHook() {
+    parser.SetOnParserTokenError([this](TLzComponent* sender, TSourceToken*& token,
+                                        TDbVendor vendor, WideStringView expected, uint8_t& retry,
+                                        int32_t& step, uint8_t& back) {
+      ++hookCalls;
+      component.OnParserTokenError(sender, token, vendor, expected, retry, step, back);
+    });
+  }
+  // Gives the token with this text another code as the parser reads it.
+  void Recode(std::u16string_view text, int32_t code) {
+    parser.SetOnParserToken(
+        [text = WideString(text), code](TLzComponent*, TSourceToken*& token, TDbVendor) {
+          if (token->GetTokenText() == text) token->TokenCode = code;
+        });
+  }
+  int32_t Run() {
+    parser.TokenIndex = 0;
+    return parser.yyparse();
+  }
+
+  TZelkorSqlParser component;
+  TLzComponent tokenOwner;
+  TSourceTokenList tokens{false};
+  TParser parser;
+  std::vector<TParseReport> reports;
+  int hookCalls = 0;
+};
+
+}  // namespace lz::test
