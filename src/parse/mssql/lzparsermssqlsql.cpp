@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "mssqlsqlparsetables.h"
 #include "mssqltokencodes.h"
 #include "nodes/nodeparts.h"
 #include "parse/mssql/mssqlelement.h"
@@ -116,6 +117,9 @@ void AppendPlace(WideString& Text, const TSourceToken* Token) {
 }
 
 }  // namespace
+
+TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
+    : TLzParserMssqlSql(MssqlSqlParseTables(), AOwner) {}
 
 TLzParserMssqlSql::TLzParserMssqlSql(const TParseTables& Tables, TLzComponent* AOwner)
     : TLzLalrParser(Tables, kTokenNames, MssqlLoopRules(), AOwner) {

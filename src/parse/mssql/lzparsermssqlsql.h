@@ -25,6 +25,9 @@ class _TMssqlStmt;
 class TLzParserMssqlSql : public TLzLalrParser {
   LZ_CLASS(TLzParserMssqlSql)
  public:
+  // Over the SQL Server grammar's tables.
+  explicit TLzParserMssqlSql(TLzComponent* AOwner = nullptr);
+
   static std::span<const TRWord> TokenNames();
   static const TLalrLoopRules& MssqlLoopRules();
 
@@ -32,6 +35,8 @@ class TLzParserMssqlSql : public TLzLalrParser {
   // and comments (also after errors recovery got past); 1 after a stack
   // overflow; -1 after any other abort.
   int32_t yyparse() override;
+  // The generated actions of the SQL Server grammar.
+  void RuleAction(int32_t yyrule) override;
   // At the end of the input the token text is "end of input" followed by a
   // line for each BEGIN, CASE or END that has no partner.
   void ReportSyntaxError(int32_t State, int32_t Lookahead,
