@@ -11,19 +11,826 @@
 %include "parse/mssql/lzparsermssqlsql.h"
 %include "parse/mssql/mssqlelement.h"
 %start stmt_root
-%expect 0
+// The shift/reduce conflicts that stay, each settled by the shift, which
+// is the intended reading:
+// - a name followed by "(" in FROM is a call (t(1), t(nolock)) before it is
+//   a name with a hint list; the call of hint words is turned into the
+//   hint list by its action;
+// - an alias word after a table source is its alias, not a word of what
+//   follows;
+// - a JOIN written after the right table of a JOIN, before its ON, nests
+//   to the right: a JOIN b JOIN c ON x ON y is a JOIN (b JOIN c ON x) ON y;
+// - "(" "(" query ")" ")" is one query in two pairs of parentheses.
+%expect 1
 %expect-rr 0
+
+%{
+#include <cstdint>
+
+#include "mssqltokencodes.h"
+
+#include "nodes/dummynode.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
+#include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "platform/lzerrors.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzclauses.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+
+// Builders the actions share: they link nodes and tokens and copy no text.
+namespace {
+using namespace lz;
+using P_ = TLzParserMssqlSql;
+
+void Kw(TLz_Node* Node, TSourceToken* Token) {
+  if (Token != nullptr) Node->AddKeywordToken(Token);
+}
+template <class... T>
+void Kws(TLz_Node* Node, T*... Tokens) {
+  (Kw(Node, Tokens), ...);
+}
+template <class T, class From>
+T* KindCast(From* Node) {
+  if (T* made = NodeCast<T>(Node)) return made;
+  return lz_cast<T>(Node);
+}
+TLz_List* List1(TLz_Node* Node) {
+  return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
+}
+void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
+template <class T>
+TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
+  SetSep(Item, Sep);
+  return P->AppendToList(List, Item, true);
+}
+// A number token's value; 0 when its text is not a plain number.
+int32_t TokenInt(TSourceToken* Token) {
+  if (Token == nullptr) return 0;
+  int64_t value = 0;
+  const WideStringView text = Token->GetTokenText().View();
+  if (text.empty()) return 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') return 0;
+    value = value * 10 + (c - u'0');
+    if (value > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(value);
+}
+
+// A statement node the grammar completed: wrapped, announced, and the
+// running statement range moved past it.
+TLz_Node* Wrap(P_* P, TLz_Node* Statement, TSqlStatementType Type) {
+  auto* wrapper = P->NewNode<_TMssqlStmt>();
+  wrapper->StmtNode = Statement;
+  if (P->StatementHook) P->StatementHook(wrapper, Type, P->StmtStartIndex, P->LastTokenIndex);
+  P->StmtStartIndex = P->LastTokenIndex + 1;
+  P->BatchStart = false;
+  return wrapper;
+}
+void SetTerminator(TLz_Node* Wrapper, TSourceToken* Semicolon) {
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper)) w->SetStmtTerminator(Semicolon);
+}
+
+TLz_SelectStmt* Query(TLz_Node* Node) { return KindCast<TLz_SelectStmt>(Node); }
+TLz_Node* WithPrefix(TSourceToken* Semicolon, TSourceToken* With, TLz_List* Ctes, TLz_Node* Q) {
+  TLz_SelectStmt* s = Query(Q);
+  s->WithToken = With;
+  s->WithList = Ctes;
+  if (Semicolon != nullptr) s->Rare().WithToken2 = Semicolon;
+  return s;
+}
+TLz_Node* Cte(P_* P, TLz_Node* Name, TSourceToken* L, TLz_List* Columns, TSourceToken* R,
+              TSourceToken* As, TLz_Node* Q) {
+  auto* c = P->NewNode<TLz_Common_table_expression>();
+  c->Name = KindCast<TLz_Attr>(Name);
+  c->LeftParen = L;
+  c->ColumnList = Columns;
+  c->RightParen = R;
+  c->AsToken = As;
+  c->Query = Query(Q);
+  return c;
+}
+TLz_Node* Enclose(TLz_Node* Q, TSourceToken* L, TSourceToken* R) {
+  Query(Q)->EncloseInParentheses(L, R);
+  return Q;
+}
+TLz_Node* OptionClause(P_* P, TSourceToken* Option, TSourceToken* L, TLz_List* Hints,
+                       TSourceToken* R) {
+  auto* o = P->NewNode<TLz_MssqlOptionClause>();
+  o->OptionToken = Option;
+  o->LeftParen = L;
+  o->HintList = Hints;
+  o->RightParen = R;
+  return o;
+}
+TLz_Node* QueryHint(P_* P, TSourceToken* First, TSourceToken* Second) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSlots(First, Second);
+  return d;
+}
+void SetOption(TLz_SelectStmt* S, TLz_Node* Option) {
+  if (Option != nullptr) S->Rare().OptionClause = Option;
+}
+// What follows a query term: the ORDER BY carrier (nil for none), the FOR
+// clause and the OPTION clause. The parentheses written so far enclose the
+// term only.
+TLz_Node* Trailing(TLz_Node* Term, TLz_Node* OrderBy, TLz_Node* For, TLz_Node* Option,
+                   bool SetOrderBy) {
+  TLz_SelectStmt* s = Query(Term);
+  AttachSelectOptions(s, List1(OrderBy), For, nullptr);
+  if (SetOrderBy) s->OrderByClause = OrderBy;
+  SetOption(s, Option);
+  s->InnerParenCount = s->OuterParenCount;
+  s->OuterParenCount = 0;
+  return s;
+}
+TLz_Node* SetOp(P_* P, uint8_t Code, TSourceToken* Op, TSourceToken* All, TLz_Node* Left,
+                TLz_Node* Right) {
+  TLz_SelectStmt* s = P->NewSetOpSelect(Code, Op, Left, Right);
+  s->AllToken = All;
+  return s;
+}
+TLz_Node* QueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
+                     TLz_List* List, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
+                     TLz_Node* GroupHaving) {
+  auto* s = P->NewNode<TLz_SelectStmt>();
+  s->SelectToken = Select;
+  Kw(s, Select);
+  s->DistinctClause = Distinct;
+  if (Top != nullptr) s->Rare().TopClause = Top;
+  s->SelectList = List;
+  if (Into != nullptr) {
+    s->Rare().IntoClause = Into;
+    s->Rare().IntoTarget = List1(Into);
+  }
+  if (From != nullptr) {
+    s->FromClause = From;
+    s->FromList = List1(From);
+  }
+  if (Where != nullptr) {
+    s->WhereClause = Where;
+    s->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
+  }
+  if (GroupHaving != nullptr) {
+    auto* g = KindCast<TLz_DummyNode>(GroupHaving);
+    if (g->Node1 != nullptr) {
+      s->GroupByClause = g->Node1;
+      s->GroupByList = List1(g->Node1);
+    }
+    if (g->Node2 != nullptr) {
+      s->HavingClause = g->Node2;
+      s->HavingCondition = KindCast<TLz_DummyNode>(g->Node2)->Node1;
+    }
+  }
+  return s;
+}
+TLz_Node* Distinct(P_* P, uint8_t Form, TSourceToken* Word) {
+  auto* d = P->NewNode<TLz_SelectDistinct>();
+  d->DistinctForm = Form;
+  Kw(d, Word);
+  return d;
+}
+TLz_Node* TopCount(P_* P, int32_t Form, TLz_Node* Count, TSourceToken* L, TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Form;
+  d->Node1 = Count;
+  if (L != nullptr) d->SetSlots(L, R);
+  return d;
+}
+TLz_Node* Top(P_* P, TSourceToken* TopWord, TLz_Node* Count, TSourceToken* Percent,
+              TSourceToken* With, TSourceToken* Ties) {
+  auto* t = P->NewNode<TLzTopClause>();
+  t->TopToken = TopWord;
+  CopyTopCount(t, KindCast<TLz_DummyNode>(Count));
+  t->PercentToken = Percent;
+  t->WithToken = With;
+  t->TiesToken = Ties;
+  return t;
+}
+// A clause carrier: its words, and its content as Node1 or as its list.
+TLz_Node* Carrier(P_* P, TLz_Node* Content, TLz_List* List, TSourceToken* W1,
+                  TSourceToken* W2 = nullptr, TSourceToken* W3 = nullptr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Content;
+  if (List != nullptr) d->SetList1(List);
+  Kws(d, W1, W2, W3);
+  return d;
+}
+TLz_Node* SortItem(P_* P, TLz_Node* Key, TSourceToken* Order, TLz_Node* Nulls) {
+  auto* s = P->NewNode<TLz_SortGroupBy>();
+  s->SortKey = Key;
+  s->DirectionToken = Order;
+  if (Nulls != nullptr) {
+    auto* n = KindCast<TLz_DummyNode>(Nulls);
+    s->NullsNode = n;
+    s->NullsOrder = n->IntValue1;
+  }
+  return s;
+}
+TLz_Node* Nulls(P_* P, int32_t Order, TSourceToken* NullsWord, TSourceToken* Which) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Order;
+  Kws(d, NullsWord, Which);
+  return d;
+}
+TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
+  auto* item = P->NewNode<TLzGroupByItem>();
+  item->Expression = Expr;
+  return item;
+}
+// ROLLUP ( ... ), CUBE ( ... ), GROUPING SETS ( ... ), ( list ) and ( ).
+TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* L, TSourceToken* R) {
+  auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
+  e->SetLeftParenToken(L);
+  e->SetRightParenToken(R);
+  return e;
+}
+TLz_Node* ListExpr(P_* P, TLz_List* List) {
+  return P->NewExpression(Expr_Comma, nullptr, List, nullptr);
+}
+TLz_Node* Grouping(P_* P, TLzOpType Op, TSourceToken* Word, TSourceToken* Second,
+                   TSourceToken* L, TLz_List* Elements, TSourceToken* R) {
+  auto* e = P->NewExpression(Op, Word, Paren(P, ListExpr(P, Elements), L, R), nullptr);
+  if (Second != nullptr) e->SetSecondOperatorToken(Second);
+  return e;
+}
+TLz_Node* GroupHaving(P_* P, TLz_Node* Group, TLz_Node* Having) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Group;
+  d->Node2 = Having;
+  return d;
+}
+TLz_Node* GroupBy(P_* P, TSourceToken* Group, TSourceToken* By, TSourceToken* All,
+                  TLz_List* Items, TLz_Node* WithCubeRollup) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetList1(Items);
+  Kws(d, Group, By);
+  TLzVisitedAbs* with = nullptr;
+  TLzVisitedAbs* word = nullptr;
+  if (WithCubeRollup != nullptr) {
+    auto* w = KindCast<TLz_DummyNode>(WithCubeRollup);
+    with = w->Slot(1);
+    word = w->Slot(2);
+  }
+  if (All != nullptr || with != nullptr) d->SetSlots(nullptr, nullptr, All, with, word);
+  return d;
+}
+TLz_Node* ForUpdate(P_* P, int32_t Form, TLz_List* Columns, TLz_Node* Wait, TSourceToken* T1,
+                    TSourceToken* T2, TSourceToken* T3) {
+  auto* f = P->NewNode<TLz_for_update_clause>();
+  f->Form = Form;
+  f->OfList = Columns;
+  if (Wait != nullptr) f->WaitNode = KindCast<TLz_DummyNode>(Wait);
+  Kws(f, T1, T2, T3);
+  return f;
+}
+TLz_Node* ResTarget(P_* P, TLz_Node* Value, TLz_Node* Alias) {
+  auto* r = P->NewNode<TLz_ResTarget>();
+  r->Value = Value;
+  r->AliasClause = Alias;
+  r->AliasFlag = Alias != nullptr;
+  return r;
+}
+TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_List* Parts) {
+  auto* a = P->NewNode<TLz_AliasClause>();
+  a->AliasToken = Name;
+  a->AsToken = As;
+  a->AliasNameParts = Parts;
+  a->WithAs = As != nullptr;
+  if (Name != nullptr) Name->DbObjType = dotAlias;
+  return a;
+}
+
+// ---- FROM ----
+TLz_TableRef* TableRef(P_* P, TLz_Node* Source, TLz_Node* Alias) {
+  auto* t = P->NewNode<TLz_TableRef>();
+  t->ReferencedNode = Source;
+  t->AliasClause = Alias;
+  return t;
+}
+// A name, or a call, with its alias: the carrier table_ref reads.
+TLz_Node* NameRef(P_* P, TLz_Node* Relation, TLz_Node* Alias) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Relation;
+  d->Node2 = Alias;
+  return d;
+}
+TLz_Node* CallRef(P_* P, TLz_Node* Name, TSourceToken* L, TSourceToken* Prefix, TLz_List* Args,
+                  TSourceToken* R, TLz_Node* Alias) {
+  auto* c = P->NewNode<TLz_FuncCall>();
+  c->SetFuncNameAttr(KindCast<TLz_Attr>(Name));
+  c->LeftParen = L;
+  c->Args = Args;
+  c->RightParen = R;
+  if (Prefix != nullptr) c->QuantifierToken = Prefix;
+  return NameRef(P, c, Alias);
+}
+TLz_TableRef* FromNameRef(P_* P, TLz_Node* Carrier) {
+  auto* d = KindCast<TLz_DummyNode>(Carrier);
+  return TableRef(P, d->Node1, d->Node2);
+}
+TLz_Node* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qualifier) {
+  auto* j = P->NewNode<TLz_JoinExpr>();
+  j->JoinType = Type;
+  j->LeftItem = Left;
+  j->RightItem = Right;
+  j->Qualifier = Qualifier;
+  return j;
+}
+TLz_Node* TypedJoin(P_* P, TLz_Node* Left, TLz_Node* Type, TSourceToken* Hint,
+                    TSourceToken* JoinWord, TLz_Node* Right, TLz_Node* Qualifier) {
+  auto* type = Type != nullptr ? KindCast<TLz_DummyNode>(Type) : nullptr;
+  auto* j = static_cast<TLz_JoinExpr*>(
+      Join(P, type != nullptr ? static_cast<uint8_t>(type->IntValue1) : static_cast<uint8_t>(jcInner), Left, Right,
+           Qualifier));
+  j->JoinTypeNode = type;
+  j->HintToken = Hint;
+  Kw(j, JoinWord);
+  return j;
+}
+TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  TLzVisitedAbs* outer = nullptr;
+  if (Outer != nullptr) {
+    auto* o = KindCast<TLz_DummyNode>(Outer);
+    if (o->IntValue1 == 1) {
+      Code += kJoinOuterStep;
+      outer = o->Slot(1);
+    }
+  }
+  d->SetSlots(Word, outer);
+  d->IntValue1 = Code;
+  return d;
+}
+TLz_Node* Pivot(P_* P, TLz_Node* Ref, TSourceToken* Word, TLz_Node* Clause, TLz_Node* Alias) {
+  auto* p = P->NewNode<TLz_MssqlPivotTable>();
+  p->AliasClause = Alias;
+  p->PivotToken = Word;
+  p->PivotClause = lz_cast<TLz_MssqlPivotClause>(Clause);
+  KindCast<TLz_TableRef>(Ref)->Rare().PivotTable = p;
+  return Ref;
+}
+TLz_Node* PivotClause(P_* P, TSourceToken* L, TLz_Node* Aggregate, TLz_Node* Value,
+                      TSourceToken* For, TLz_Node* Column, TSourceToken* In, TSourceToken* L2,
+                      TLz_List* List, TSourceToken* R2, TSourceToken* R) {
+  auto* c = P->NewNode<TLz_MssqlPivotClause>();
+  c->BodyLeftParen = L;
+  c->AggregateFunction = Aggregate;
+  c->ValueColumn = Value;
+  c->ForToken = For;
+  c->PivotColumn = Column;
+  c->InToken = In;
+  c->ListLeftParen = L2;
+  c->InList = List;
+  c->ListRightParen = R2;
+  c->BodyRightParen = R;
+  return c;
+}
+TLz_Node* ContainsTable(P_* P, TSourceToken* Word, TSourceToken* L, TLz_Node* Table,
+                        TSourceToken* C1, TLz_Node* Column, TSourceToken* C2, TLz_Node* Search,
+                        TSourceToken* C3, TLz_Node* Language, TSourceToken* C4,
+                        TSourceToken* TopN, TSourceToken* R) {
+  auto* f = P->NewNode<TLz_MsSQLContainFreeTableRef>();
+  f->FunctionToken = Word;
+  f->LeftParen = L;
+  f->TableName = KindCast<TLz_Attr>(Table);
+  f->Comma1 = C1;
+  f->ColumnPart = Column;
+  f->Comma2 = C2;
+  f->SearchCondition = Search;
+  f->Comma3 = C3;
+  if (Language != nullptr) f->LanguagePart = KindCast<TLz_DummyNode>(Language);
+  f->Comma4 = C4;
+  f->TopNToken = TopN;
+  f->RightParen = R;
+  return f;
+}
+TLz_Node* Sample(P_* P, TSourceToken* Word, TSourceToken* System, TSourceToken* L,
+                 TSourceToken* Size, TSourceToken* Unit, TSourceToken* R, TLz_Node* Repeat) {
+  auto* s = P->NewNode<TLz_TableSample>();
+  s->SetDbVendor(DbVMssql);
+  s->SampleKeyword = Word;
+  s->MethodKeyword2 = System;
+  s->LeftParen1 = L;
+  s->SizeToken = Size;
+  s->UnitToken = Unit;
+  s->RightParen1 = R;
+  if (Repeat != nullptr) {
+    auto* r = KindCast<TLz_DummyNode>(Repeat);
+    s->RepeatableKeyword = AsToken(r->Slot(1));
+    s->LeftParen2 = AsToken(r->Slot(2));
+    s->SeedToken = AsToken(r->Slot(3));
+    s->RightParen2 = AsToken(r->Slot(4));
+  }
+  return s;
+}
+}  // namespace
+%}
 %%
+/* statement level */
 stmt_root : stmt_any                         { RootNode = $1.node; }
-          | stmt_any ';'                     { RootNode = $1.node; }
+          | stmt_any ';'                     { SetTerminator($1.node, $2.token); RootNode = $1.node; }
           ;
 stmt_any : stmt ;
-stmt : error
+stmt : query_expr                            { $$.node = Wrap(this, $1.node, sstSelect); }
+     | cte_select_stmt                       { $$.node = Wrap(this, $1.node, sstSelect); }
+     | error
          {
+           // At a batch's start a name alone is a procedure call; that
+           // statement is not read here yet, so it stays an error statement,
+           // but unreported, as the call would be.
            auto* error = NewNode<_TMssqlErrorStmt>();
            error->ErrorToken = FirstSkippedToken;
            auto* wrapper = NewNode<_TMssqlStmt>();
            wrapper->StmtNode = error;
+           if (!BatchStart && OnError && CurrentToken != nullptr) {
+             OnError(kSyntaxErrorFirstOnly, u" ", CurrentToken->GetTokenText().View(),
+                     CurrentToken->LineNo, CurrentToken->ColumnNo);
+           }
+           BatchStart = false;
            $$.node = wrapper;
          }
      ;
+stmt_in_block : stmt
+              | stmt ';'                     { SetTerminator($1.node, $2.token); $$.node = $1.node; }
+              ;
+
+/* queries */
+query_expr : select_stmt
+           | paren_query
+           ;
+cte_select_stmt : WITH cte_list query_expr   { $$.node = WithPrefix(nullptr, $1.token, $2.list, $3.node); }
+                | ';' WITH cte_list query_expr
+                                             { $$.node = WithPrefix($1.token, $2.token, $3.list, $4.node); }
+                ;
+cte_list : cte_def                           { $$.list = NewList($1.node, true); }
+         | cte_list ',' cte_def              { $$.list = Append(this, $1.list, $2.token, $3.node); }
+         ;
+cte_def : qualified_name AS paren_query
+            { $$.node = Cte(this, $1.node, nullptr, nullptr, nullptr, $2.token, $3.node); }
+        | qualified_name '(' column_or_var_list ')' AS paren_query
+            { $$.node = Cte(this, $1.node, $2.token, $3.list, $4.token, $5.token, $6.node); }
+        ;
+paren_query : '(' select_stmt ')'            { $$.node = Enclose($2.node, $1.token, $3.token); }
+            | '(' paren_query ')'            { $$.node = Enclose($2.node, $1.token, $3.token); }
+            ;
+select_stmt : select_core opt_option_clause  { SetOption(Query($1.node), $2.node); $$.node = $1.node; }
+            | query_term order_by_clause opt_for_clause opt_option_clause
+                { $$.node = Trailing($1.node, $2.node, $3.node, $4.node, true); }
+            | query_term for_clause opt_option_clause
+                { $$.node = Trailing($1.node, nullptr, $2.node, $3.node, false); }
+            | paren_query OPTION '(' query_hint_list ')'
+                { SetOption(Query($1.node), OptionClause(this, $2.token, $3.token, $4.list, $5.token));
+                  $$.node = $1.node; }
+            ;
+opt_option_clause : OPTION '(' query_hint_list ')'
+                      { $$.node = OptionClause(this, $1.token, $2.token, $3.list, $4.token); }
+                  | %empty                   { $$.node = nullptr; }
+                  ;
+query_hint_list : query_hint                 { $$.list = NewList($1.node, true); }
+                | query_hint_list ',' query_hint
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                ;
+query_hint : HASH GROUP                      { $$.node = QueryHint(this, $1.token, $2.token); }
+           | ORDER GROUP                     { $$.node = QueryHint(this, $1.token, $2.token); }
+           | CONCAT UNION                    { $$.node = QueryHint(this, $1.token, $2.token); }
+           | HASH UNION                      { $$.node = QueryHint(this, $1.token, $2.token); }
+           | MERGE UNION                     { $$.node = QueryHint(this, $1.token, $2.token); }
+           | LOOP JOIN                       { $$.node = QueryHint(this, $1.token, $2.token); }
+           | HASH JOIN                       { $$.node = QueryHint(this, $1.token, $2.token); }
+           | MERGE JOIN                      { $$.node = QueryHint(this, $1.token, $2.token); }
+           | FAST int_const                  { $$.node = QueryHint(this, $1.token, $2.token); }
+           | FORCE ORDER                     { $$.node = QueryHint(this, $1.token, $2.token); }
+           | MAXDOP int_const                { $$.node = QueryHint(this, $1.token, $2.token); }
+           | MAXRECURSION int_const          { $$.node = QueryHint(this, $1.token, $2.token); }
+           | ROBUST PLAN                     { $$.node = QueryHint(this, $1.token, $2.token); }
+           | KEEP PLAN                       { $$.node = QueryHint(this, $1.token, $2.token); }
+           | KEEPFIXED PLAN                  { $$.node = QueryHint(this, $1.token, $2.token); }
+           | EXPAND VIEWS                    { $$.node = QueryHint(this, $1.token, $2.token); }
+           | RECOMPILE                       { $$.node = QueryHint(this, $1.token, nullptr); }
+           ;
+query_term : select_core
+           | paren_query
+           ;
+select_core : SELECT opt_distinct opt_top_clause select_list opt_into_clause opt_from_clause opt_where_clause opt_group_having
+                { $$.node = QueryBlock(this, $1.token, $2.node, $3.node, $4.list, $5.node, $6.node, $7.node, $8.node); }
+            | query_term UNION opt_all query_term
+                { $$.node = SetOp(this, $3.token != nullptr ? soUnionAll : soUnion, $2.token, $3.token, $1.node, $4.node); }
+            | query_term INTERSECT opt_all query_term
+                { $$.node = SetOp(this, soIntersect, $2.token, $3.token, $1.node, $4.node); }
+            | query_term EXCEPT opt_all query_term
+                { $$.node = SetOp(this, soExcept, $2.token, $3.token, $1.node, $4.node); }
+            | query_term MINUS opt_all query_term
+                { $$.node = SetOp(this, soMinus, $2.token, $3.token, $1.node, $4.node); }
+            ;
+opt_into_clause : INTO expr_list             { $$.node = Carrier(this, nullptr, $2.list, $1.token); }
+                | %empty                     { $$.node = nullptr; }
+                ;
+opt_all : ALL
+        | %empty                             { $$.token = nullptr; }
+        ;
+opt_distinct : DISTINCT                      { $$.node = Distinct(this, dfDistinct, $1.token); }
+             | DISTINCT ON '(' expr_list ')'
+                 {
+                   auto* d = static_cast<TLz_SelectDistinct*>(Distinct(this, dfDistinctOn, $1.token));
+                   Kws(d, $2.token, $3.token, $5.token);
+                   d->OnList = $4.list;
+                   $$.node = d;
+                 }
+             | ALL                           { $$.node = Distinct(this, dfAll, $1.token); }
+             | %empty                        { $$.node = Distinct(this, dfNone, nullptr); }
+             ;
+opt_top_clause : TOP top_count               { $$.node = Top(this, $1.token, $2.node, nullptr, nullptr, nullptr); }
+               | TOP top_count PERCENT       { $$.node = Top(this, $1.token, $2.node, $3.token, nullptr, nullptr); }
+               | TOP top_count WITH TIES     { $$.node = Top(this, $1.token, $2.node, nullptr, $3.token, $4.token); }
+               | TOP top_count PERCENT WITH TIES
+                                             { $$.node = Top(this, $1.token, $2.node, $3.token, $4.token, $5.token); }
+               | %empty                      { $$.node = nullptr; }
+               ;
+top_count : int_const                        { $$.node = TopCount(this, 1, NewConstExpr($1.token, 71), nullptr, nullptr); }
+          | '(' expr ')'                     { $$.node = TopCount(this, 2, $2.node, $1.token, $3.token); }
+          | '(' select_stmt ')'              { $$.node = TopCount(this, 3, $2.node, $1.token, $3.token); }
+          ;
+order_by_clause : ORDER BY sort_list         { $$.node = Carrier(this, nullptr, $3.list, $1.token, $2.token); }
+                ;
+sort_list : sort_item                        { $$.list = NewList($1.node, true); }
+          | sort_list ',' sort_item          { $$.list = Append(this, $1.list, $2.token, $3.node); }
+          ;
+sort_item : expr opt_sort_order opt_nulls_order
+                                             { $$.node = SortItem(this, $1.node, $2.token, $3.node); }
+          ;
+opt_sort_order : USING comparison_op         { $$.token = $1.token; }
+               | ASC
+               | DESC
+               | %empty                      { $$.token = nullptr; }
+               ;
+opt_nulls_order : NULLS FIRST                { $$.node = Nulls(this, 1, $1.token, $2.token); }
+                | NULLS LAST                 { $$.node = Nulls(this, 2, $1.token, $2.token); }
+                | %empty                     { $$.node = nullptr; }
+                ;
+group_item : expr                            { $$.node = GroupItem(this, $1.node); }
+           | rollup_cube                     { $$.node = GroupItem(this, $1.node); }
+           | grouping_sets                   { $$.node = GroupItem(this, $1.node); }
+           ;
+rollup_cube : ROLLUP '(' grouping_element_list ')'
+                { $$.node = Grouping(this, Expr_Rollup, $1.token, nullptr, $2.token, $3.list, $4.token); }
+            | CUBE '(' grouping_element_list ')'
+                { $$.node = Grouping(this, Expr_Cube, $1.token, nullptr, $2.token, $3.list, $4.token); }
+            ;
+grouping_sets : GROUPING SETS '(' grouping_element_list ')'
+                  { $$.node = Grouping(this, Expr_GroupingSets, $1.token, $2.token, $3.token, $4.list, $5.token); }
+              ;
+grouping_element_list : grouping_element     { $$.list = NewList($1.node, true); }
+                      | grouping_element_list ',' grouping_element
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                      ;
+grouping_element : simple_expr
+                 | rollup_cube
+                 | '(' multi_value_list ')'  { $$.node = Paren(this, ListExpr(this, $2.list), $1.token, $3.token); }
+                 | '(' ')'                   { $$.node = Paren(this, nullptr, $1.token, $2.token); }
+                 ;
+group_item_list : group_item                 { $$.list = NewList($1.node, true); }
+                | group_item_list ',' group_item
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                ;
+opt_group_having : group_by_clause           { $$.node = GroupHaving(this, $1.node, nullptr); }
+                 | group_by_clause HAVING expr
+                     { $$.node = GroupHaving(this, $1.node, Carrier(this, $3.node, nullptr, $2.token)); }
+                 | HAVING expr group_by_clause
+                     { $$.node = GroupHaving(this, $3.node, Carrier(this, $2.node, nullptr, $1.token)); }
+                 | HAVING expr               { $$.node = GroupHaving(this, nullptr, Carrier(this, $2.node, nullptr, $1.token)); }
+                 | %empty                    { $$.node = nullptr; }
+                 ;
+group_by_clause : GROUP BY group_item_list   { $$.node = GroupBy(this, $1.token, $2.token, nullptr, $3.list, nullptr); }
+                | GROUP BY ALL group_item_list
+                                             { $$.node = GroupBy(this, $1.token, $2.token, $3.token, $4.list, nullptr); }
+                | GROUP BY group_item_list with_cube_rollup
+                                             { $$.node = GroupBy(this, $1.token, $2.token, nullptr, $3.list, $4.node); }
+                | GROUP BY ALL group_item_list with_cube_rollup
+                                             { $$.node = GroupBy(this, $1.token, $2.token, $3.token, $4.list, $5.node); }
+                ;
+with_cube_rollup : WITH CUBE                 { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token); $$.node = d; }
+                 | WITH ROLLUP               { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token); $$.node = d; }
+                 ;
+opt_for_clause : for_clause
+               | %empty                      { $$.node = nullptr; }
+               ;
+for_clause : FOR UPDATE OF for_update_column_list opt_wait_option
+               { $$.node = ForUpdate(this, 1, $4.list, $5.node, $1.token, $2.token, $3.token); }
+           | FOR READ ONLY                   { $$.node = ForUpdate(this, 2, nullptr, nullptr, $1.token, $2.token, $3.token); }
+           | FOR UPDATE opt_wait_option      { $$.node = ForUpdate(this, 3, nullptr, $3.node, $1.token, $2.token, nullptr); }
+           ;
+opt_wait_option : NOWAIT
+                    {
+                      auto* d = NewNode<TLz_DummyNode>();
+                      d->SetText1($1.token->GetTokenText().View());
+                      Kw(d, $1.token);
+                      $$.node = d;
+                    }
+                | WAIT int_const
+                    {
+                      auto* d = NewNode<TLz_DummyNode>();
+                      d->SetText1($1.token->GetTokenText().View());
+                      d->IntValue1 = TokenInt($2.token);
+                      Kws(d, $1.token, $2.token);
+                      $$.node = d;
+                    }
+                | %empty                     { $$.node = nullptr; }
+                ;
+opt_where_clause : WHERE expr                { $$.node = Carrier(this, $2.node, nullptr, $1.token); }
+                 | WHERE CURRENT OF expr     { $$.node = Carrier(this, $4.node, nullptr, $1.token, $2.token, $3.token); }
+                 | %empty                    { $$.node = nullptr; }
+                 ;
+select_list : select_list ',' select_item    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+            | select_item                    { $$.list = NewList($1.node, true); }
+            | select_list ','                { $1.list->AddKeywordToken($2.token); $$.list = $1.list; }
+            ;
+select_item : target_expr column_alias       { $$.node = ResTarget(this, $1.node, $2.node); }
+            | target_expr                    { $$.node = ResTarget(this, $1.node, nullptr); }
+            ;
+column_alias : AS string_const               { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+             | string_const                  { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+             | AS int_const                  { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+             | int_const                     { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+             | AS dotted_alias_name          { $$.node = Alias(this, nullptr, $1.token, $2.list); }
+             | dotted_alias_name             { $$.node = Alias(this, nullptr, nullptr, $1.list); }
+             ;
+
+/* FROM */
+opt_from_clause : FROM from_list             { $$.node = Carrier(this, nullptr, $2.list, $1.token); }
+                | %empty                     { $$.node = nullptr; }
+                ;
+from_list : from_list ',' table_source       { $$.list = Append(this, $1.list, $2.token, $3.node); }
+          | table_source                     { $$.list = NewList($1.node, true); }
+          ;
+table_source : table_ref
+             | '(' table_ref ')'
+                 {
+                   auto* t = KindCast<TLz_TableRef>($2.node);
+                   t->LeftParen = $1.token;
+                   t->RightParen = $3.token;
+                   $$.node = t;
+                 }
+             | paren_query                   { $$.node = TableRef(this, $1.node, nullptr); }
+             | paren_query alias_clause      { $$.node = TableRef(this, $1.node, $2.node); }
+             | joined_table
+             | '(' joined_table ')' alias_clause
+                 {
+                   auto* j = static_cast<TLz_JoinExpr*>(Join(this, jcParenthesized, $2.node, nullptr, nullptr));
+                   j->DialectPart1 = $4.node;
+                   Kws(j, $1.token, $3.token);
+                   $$.node = j;
+                 }
+             | paren_query alias_clause PIVOT pivot_clause alias_clause
+                 { $$.node = Pivot(this, TableRef(this, $1.node, $2.node), $3.token, $4.node, $5.node); }
+             | paren_query alias_clause UNPIVOT unpivot_clause alias_clause
+                 { $$.node = Pivot(this, TableRef(this, $1.node, $2.node), $3.token, $4.node, $5.node); }
+             | table_ref PIVOT pivot_clause alias_clause
+                 { $$.node = Pivot(this, $1.node, $2.token, $3.node, $4.node); }
+             | table_ref UNPIVOT unpivot_clause alias_clause
+                 { $$.node = Pivot(this, $1.node, $2.token, $3.node, $4.node); }
+             ;
+table_name_ref : object_or_var_name          { $$.node = NameRef(this, $1.node, nullptr); }
+               | object_or_var_name alias_clause
+                                             { $$.node = NameRef(this, $1.node, $2.node); }
+               | object_or_var_name '(' ')'  { $$.node = CallRef(this, $1.node, $2.token, nullptr, nullptr, $3.token, nullptr); }
+               | object_or_var_name '(' ')' alias_clause
+                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, nullptr, $3.token, $4.node); }
+               | object_or_var_name '(' expr_list ')'
+                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, $3.list, $4.token, nullptr); }
+               | object_or_var_name '(' expr_list ')' alias_clause
+                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, $3.list, $4.token, $5.node); }
+               | object_or_var_name '(' INDEX expr_list ')'
+                                             { $$.node = CallRef(this, $1.node, $2.token, $3.token, $4.list, $5.token, nullptr); }
+               ;
+table_ref : table_name_ref                   { $$.node = FromNameRef(this, $1.node); }
+          | table_name_ref tablesample_clause
+              {
+                auto* t = FromNameRef(this, $1.node);
+                t->Rare().SampleClause = lz_cast<TLz_TableSample>($2.node);
+                $$.node = t;
+              }
+          | fulltext_table                   { $$.node = TableRef(this, $1.node, nullptr); }
+          | fulltext_table alias_clause      { $$.node = TableRef(this, $1.node, $2.node); }
+          ;
+joined_table : '(' joined_table ')'
+                 {
+                   auto* j = static_cast<TLz_JoinExpr*>(Join(this, jcParenthesized, $2.node, nullptr, nullptr));
+                   Kws(j, $1.token, $3.token);
+                   $$.node = j;
+                 }
+             | table_source CROSS JOIN table_source
+                 { auto* j = Join(this, jcCross, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+             | table_source NATURAL JOIN table_source
+                 { auto* j = Join(this, jcNatural, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+             | table_source JOIN table_source join_qualifier
+                 { $$.node = TypedJoin(this, $1.node, nullptr, nullptr, $2.token, $3.node, $4.node); }
+             | table_source join_type JOIN table_source join_qualifier
+                 { $$.node = TypedJoin(this, $1.node, $2.node, nullptr, $3.token, $4.node, $5.node); }
+             | table_source join_hint JOIN table_source join_qualifier
+                 { $$.node = TypedJoin(this, $1.node, nullptr, $2.token, $3.token, $4.node, $5.node); }
+             | table_source join_type join_hint JOIN table_source join_qualifier
+                 { $$.node = TypedJoin(this, $1.node, $2.node, $3.token, $4.token, $5.node, $6.node); }
+             | table_source CROSS APPLY table_source
+                 { auto* j = Join(this, jcCrossApply, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+             | table_source OUTER APPLY table_source
+                 { auto* j = Join(this, jcOuterApply, $1.node, $4.node, nullptr); Kws(j, $2.token, $3.token); $$.node = j; }
+             ;
+join_type : FULL opt_outer                   { $$.node = JoinType(this, jcFull, $1.token, $2.node); }
+          | LEFT opt_outer                   { $$.node = JoinType(this, jcLeft, $1.token, $2.node); }
+          | RIGHT opt_outer                  { $$.node = JoinType(this, jcRight, $1.token, $2.node); }
+          | INNER                            { $$.node = JoinType(this, jcInner, $1.token, nullptr); }
+          ;
+opt_outer : OUTER                            { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 1; d->SetSlots($1.token); $$.node = d; }
+          | %empty                           { auto* d = NewNode<TLz_DummyNode>(); d->IntValue1 = 0; $$.node = d; }
+          ;
+join_hint : LOOP | HASH | MERGE | REMOTE ;
+join_qualifier : USING '(' column_or_var_list ')'
+                   {
+                     auto* q = NewNode<TLz_JoinQual>();
+                     q->QualKind = 1;
+                     q->UsingList = $3.list;
+                     Kws(q, $1.token, $2.token, $4.token);
+                     $$.node = q;
+                   }
+               | ON expr
+                   {
+                     auto* q = NewNode<TLz_JoinQual>();
+                     q->QualKind = 2;
+                     q->OnCondition = $2.node;
+                     Kw(q, $1.token);
+                     $$.node = q;
+                   }
+               ;
+alias_clause : table_alias
+             | AS dotted_alias_name '(' column_or_var_list ')'
+                 {
+                   auto* a = Alias(this, nullptr, $1.token, $2.list);
+                   a->SetLeftParen($3.token);
+                   a->SetColumnAliasList($4.list);
+                   a->SetRightParen($5.token);
+                   $$.node = a;
+                 }
+             | ident '(' column_or_var_list ')'
+                 {
+                   auto* a = Alias(this, $1.token, nullptr, nullptr);
+                   a->SetLeftParen($2.token);
+                   a->SetColumnAliasList($3.list);
+                   a->SetRightParen($4.token);
+                   $$.node = a;
+                 }
+             | ident '(' INDEX column_or_var_list ')'
+                 {
+                   auto* a = Alias(this, $1.token, nullptr, nullptr);
+                   a->SetLeftParen($2.token);
+                   a->SetListKeywordToken($3.token);
+                   a->SetSecondList($4.list);
+                   a->SetRightParen($5.token);
+                   $$.node = a;
+                 }
+             ;
+table_alias : AS string_const                { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+            | AS int_const                   { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+            | AS UNION                       { $$.node = Alias(this, $2.token, $1.token, nullptr); }
+            | string_const                   { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+            | int_const                      { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+            | ident                          { $$.node = Alias(this, $1.token, nullptr, nullptr); }
+            | AS dotted_alias_name           { $$.node = Alias(this, nullptr, $1.token, $2.list); }
+            ;
+tablesample_clause : TABLESAMPLE '(' int_const sample_unit ')' opt_repeatable
+                       { $$.node = Sample(this, $1.token, nullptr, $2.token, $3.token, $4.token, $5.token, $6.node); }
+                   | TABLESAMPLE SYSTEM '(' int_const sample_unit ')' opt_repeatable
+                       { $$.node = Sample(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node); }
+                   ;
+sample_unit : PERCENT | ROWS ;
+opt_repeatable : REPEATABLE '(' int_const ')'
+                   { auto* d = NewNode<TLz_DummyNode>(); d->SetSlots($1.token, $2.token, $3.token, $4.token); $$.node = d; }
+               | %empty                      { $$.node = nullptr; }
+               ;
+fulltext_table : CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
+               | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
+               | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' int_const ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
+               | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ',' int_const ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
+               | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
+               | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
+               | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' int_const ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
+               | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ',' int_const ')'
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
+               ;
+pivot_clause : '(' func_call FOR qualified_name IN '(' column_or_var_list ')' ')'
+                 { $$.node = PivotClause(this, $1.token, $2.node, nullptr, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+             ;
+unpivot_clause : '(' qualified_name FOR qualified_name IN '(' column_or_var_list ')' ')'
+                   { $$.node = PivotClause(this, $1.token, nullptr, $2.node, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+               ;
