@@ -40,8 +40,10 @@ string_const : STR_TOKEN ;
 qualified_name : ident           { $$.node = NewAttr($1.token); }
                | qualified_name '.' ident
                    {
-                     $3.token->MutableExtra().SeparatorToken = $2.token;
-                     static_cast<TLz_Attr*>($1.node)->AddPart($3.token);
+                     auto* name = static_cast<TLz_Attr*>($1.node);
+                     if (name->HasParts()) $3.token->MutableExtra().SeparatorToken = $2.token;
+                     else name->FirstSeparator = $2.token;
+                     name->AddPart($3.token);
                      $$.node = $1.node;
                    }
                ;

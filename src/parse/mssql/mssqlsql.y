@@ -10,6 +10,7 @@
 %class lz::TLzParserMssqlSql
 %include "parse/mssql/lzparsermssqlsql.h"
 %include "parse/mssql/mssqlelement.h"
+%include "parse/mssql/mssqlstmtnodes.h"
 %start stmt_root
 // The shift/reduce conflicts that stay, each settled by the shift, which
 // is the intended reading:
@@ -440,17 +441,24 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | cte_select_stmt                       { $$.node = Wrap(this, $1.node, sstSelect); }
      | error
          {
-           // At a batch's start a name alone is a procedure call; that
-           // statement is not read here yet, so it stays an error statement,
-           // but unreported, as the call would be.
-           auto* error = NewNode<_TMssqlErrorStmt>();
-           error->ErrorToken = FirstSkippedToken;
-           auto* wrapper = NewNode<_TMssqlStmt>();
-           wrapper->StmtNode = error;
-           if (!BatchStart && OnError && CurrentToken != nullptr) {
-             OnError(kSyntaxErrorFirstOnly, u" ", CurrentToken->GetTokenText().View(),
-                     CurrentToken->LineNo, CurrentToken->ColumnNo);
+           // At a batch's start a name alone calls the procedure of that
+           // name; elsewhere the tokens make an error statement, reported.
+           TLz_Node* made = nullptr;
+           if (BatchStart) {
+             auto* call = NewNode<_TMssqlExecute>();
+             call->ExecKind = kExecBareCall;
+             made = call;
+           } else {
+             auto* error = NewNode<_TMssqlErrorStmt>();
+             error->ErrorToken = FirstSkippedToken;
+             made = error;
+             if (OnError && CurrentToken != nullptr) {
+               OnError(kSyntaxErrorFirstOnly, u" ", CurrentToken->GetTokenText().View(),
+                       CurrentToken->LineNo, CurrentToken->ColumnNo);
+             }
            }
+           auto* wrapper = NewNode<_TMssqlStmt>();
+           wrapper->StmtNode = made;
            BatchStart = false;
            $$.node = wrapper;
          }

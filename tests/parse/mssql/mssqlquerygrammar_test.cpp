@@ -1,0 +1,371 @@
+// The SQL Server grammar's statement level, queries and FROM clause, over
+// the tokens the component makes of a text: the trees the rules build, the
+// readings their conflicts settle, and the statement the error production
+// makes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/lzfmtopt.h"
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
+#include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "parse/mssql/lzparsermssqlsql.h"
+#include "parse/mssql/mssqlelement.h"
+#include "parse/mssql/mssqlstmtnodes.h"
+#include "statementstructure/lzclauses.h"
+#include "statementstructure/lzfunccall.h"
+#include "support/parsefixture.h"
+
+namespace lz {
+namespace mssqlquerygrammar_test {
+
+std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
+std::string Text(const TSourceToken* token) {
+  return token == nullptr ? "-" : Utf8(token->GetTokenText());
+}
+std::string KeywordText(TLz_Node* node) {
+  std::string text;
+  TLzKeywordTokens* words = node->GetKeywordTokens();
+  for (int32_t i = 0; i < words->Count(); ++i) text += Text(words->At(i));
+  return text;
+}
+
+// A compact picture of a tree: queries, set operations, FROM items and
+// joins with their codes, aliases and qualifiers.
+std::string Shape(TLz_Node* node);
+std::string ItemsShape(TLz_List* list) {
+  std::string out;
+  for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
+    if (i > 0) out += ", ";
+    out += Shape(AsNode(list->GetItem(i)));
+  }
+  return out;
+}
+std::string AliasShape(TLz_Node* alias) {
+  auto* a = dynamic_cast<TLz_AliasClause*>(alias);
+  return a == nullptr ? "" : " " + Utf8(a->GetAliasText());
+}
+std::string Shape(TLz_Node* node) {
+  if (node == nullptr) return "-";
+  if (auto* w = dynamic_cast<_TMssqlStmt*>(node)) return Shape(w->StmtNode);
+  if (auto* e = dynamic_cast<_TMssqlExecute*>(node)) return "exec" + std::to_string(e->ExecKind);
+  if (dynamic_cast<_TMssqlErrorStmt*>(node) != nullptr) return "error";
+  if (auto* s = dynamic_cast<TLz_SelectStmt*>(node)) {
+    if (s->SetOperator != soNone) {
+      return "(" + Shape(s->LeftQuery) + " " + std::to_string(s->SetOperator) +
+             (s->AllToken != nullptr ? "all " : " ") + Shape(s->RightQuery) + ")";
+    }
+    std::string out = "q" + std::to_string(s->SelectList != nullptr ? s->SelectList->Count() : 0);
+    if (s->FromList != nullptr) out += "{" + ItemsShape(s->FromList) + "}";
+    return out;
+  }
+  if (auto* j = dynamic_cast<TLz_JoinExpr*>(node)) {
+    if (j->JoinType == jcParenthesized) return "[" + Shape(j->LeftItem) + "]" + AliasShape(j->DialectPart1);
+    std::string out = "[" + Shape(j->LeftItem) + " j" + std::to_string(j->JoinType);
+    if (j->HintToken != nullptr) out += ":" + Text(j->HintToken);
+    out += " " + Shape(j->RightItem);
+    if (auto* q = dynamic_cast<TLz_JoinQual*>(j->Qualifier))
+      out += q->QualKind == 2 ? " on " + Utf8(q->OnCondition->GetAsText()) : " using";
+    return out + "]";
+  }
+  if (auto* t = dynamic_cast<TLz_TableRef*>(node)) {
+    std::string out;
+    TLz_Node* source = t->ReferencedNode;
+    if (auto* a = dynamic_cast<TLz_Attr*>(source)) {
+      out = Utf8(a->GetAsText());
+    } else if (auto* f = dynamic_cast<TLz_FuncCall*>(source)) {
+      out = Utf8(f->NameAttr->GetAsText()) + "(" + std::to_string(f->Args ? f->Args->Count() : 0) + ")";
+    } else if (dynamic_cast<TLz_SelectStmt*>(source) != nullptr) {
+      out = "(" + Shape(source) + ")";
+    } else if (dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source) != nullptr) {
+      out = "fulltext";
+    }
+    out += AliasShape(t->AliasClause);
+    if (t->SampleClause() != nullptr) out += " sample";
+    if (t->PivotTable() != nullptr) out += " " + Text(t->PivotTable()->PivotToken) + AliasShape(t->PivotTable()->AliasClause);
+    return out;
+  }
+  return "?";
+}
+
+class TQuery : public test::TParseFixture<TLzParserMssqlSql> {
+ public:
+  explicit TQuery(std::u16string_view text) : TParseFixture(text, DbVMssql) { UseDefaultHook(); }
+  TLz_Node* Statement() const {
+    auto* w = dynamic_cast<_TMssqlStmt*>(parser.RootNode);
+    return w != nullptr ? w->StmtNode : nullptr;
+  }
+  TLz_SelectStmt* Select() const { return dynamic_cast<TLz_SelectStmt*>(Statement()); }
+  std::string Reports() const {
+    std::string out;
+    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
+    return out;
+  }
+};
+
+class MssqlQueryGrammarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+// Queries and FROM items as the rules build them, each parsed without a
+// report; the readings the grammar's conflicts and precedence settle are
+// among them.
+TEST_F(MssqlQueryGrammarTest, TreesOfQueries) {
+  struct TCase {
+    const char16_t* text;
+    const char* shape;
+  };
+  const TCase cases[] = {
+      {u"SELECT a FROM t", "q1{t}"},
+      {u"SELECT a, b FROM t x, dbo.u AS y", "q2{t x, dbo.u y}"},
+      {u"SELECT a FROM t UNION ALL SELECT b FROM u", "(q1{t} 2all q1{u})"},
+      {u"SELECT a FROM t INTERSECT ALL SELECT b FROM u", "(q1{t} 4all q1{u})"},
+      // One level, grouped from the left.
+      {u"SELECT a FROM t UNION SELECT b FROM u EXCEPT SELECT c FROM v",
+       "((q1{t} 1 q1{u}) 6 q1{v})"},
+      {u"SELECT a FROM t EXCEPT SELECT b FROM u MINUS SELECT c FROM v",
+       "((q1{t} 6 q1{u}) 3 q1{v})"},
+      {u"SELECT a FROM a LEFT OUTER JOIN b ON a.x = b.x", "q1{[a j7 b on a.x = b.x]}"},
+      {u"SELECT a FROM a RIGHT JOIN b ON 1 = 1", "q1{[a j5 b on 1 = 1]}"},
+      {u"SELECT a FROM a FULL OUTER JOIN b ON 1 = 1", "q1{[a j6 b on 1 = 1]}"},
+      {u"SELECT a FROM a INNER HASH JOIN b ON 1 = 1", "q1{[a j9:HASH b on 1 = 1]}"},
+      {u"SELECT a FROM a JOIN b USING (x)", "q1{[a j9 b using]}"},
+      {u"SELECT a FROM a CROSS APPLY f(a.x)", "q1{[a j11 f(1)]}"},
+      {u"SELECT a FROM a OUTER APPLY f(a.x) g", "q1{[a j12 f(1) g]}"},
+      {u"SELECT a FROM (a JOIN b ON 1 = 1) j", "q1{[[a j9 b on 1 = 1]] j}"},
+      // A JOIN before the ON of the one before it nests to the right ...
+      {u"SELECT a FROM a JOIN b JOIN c ON x ON y", "q1{[a j9 [b j9 c on x] on y]}"},
+      // ... joins with their ON group from the left ...
+      {u"SELECT a FROM a JOIN b ON x JOIN c ON y", "q1{[[a j9 b on x] j9 c on y]}"},
+      // ... and so do those without one.
+      {u"SELECT a FROM a CROSS JOIN b JOIN c ON x", "q1{[[a j0 b] j9 c on x]}"},
+      {u"SELECT a FROM a CROSS APPLY f(1) CROSS APPLY g(2)", "q1{[[a j11 f(1)] j11 g(1)]}"},
+      {u"SELECT * FROM dbo.fn(1) f", "q1{dbo.fn(1) f}"},
+      {u"SELECT * FROM dbo.fn() f", "q1{dbo.fn(0) f}"},
+      {u"SELECT * FROM (SELECT a FROM t) d", "q1{(q1{t}) d}"},
+      {u"SELECT * FROM t TABLESAMPLE SYSTEM (10 PERCENT) REPEATABLE (5)", "q1{t sample}"},
+      {u"SELECT * FROM t PIVOT (sum(x) FOR c IN (a, b)) p", "q1{t PIVOT p}"},
+      {u"SELECT * FROM (SELECT a FROM t) d UNPIVOT (v FOR c IN (a, b)) p",
+       "q1{(q1{t}) d UNPIVOT p}"},
+      {u"SELECT * FROM CONTAINSTABLE(t, *, 'x', 10) c", "q1{fulltext c}"},
+      {u"WITH c (x) AS (SELECT a FROM t) SELECT x FROM c", "q1{c}"},
+      {u";WITH c AS (SELECT a FROM t), d AS (SELECT b FROM u) SELECT x FROM c, d", "q1{c, d}"},
+      {u"SELECT a, FROM t", "q1{t}"},
+      // ERROR is a keyword the grammar takes as a name by the retry.
+      {u"SELECT error FROM t", "q1{t}"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TQuery q(c.text);
+    EXPECT_EQ(q.Run(), 0);
+    EXPECT_EQ(q.Reports(), "");
+    EXPECT_EQ(Shape(q.parser.RootNode), c.shape);
+  }
+}
+
+TEST_F(MssqlQueryGrammarTest, TheStatementWrapperIsTheRoot) {
+  TQuery q(u"SELECT 1;");
+  ASSERT_EQ(q.Run(), 0);
+  auto* wrapper = dynamic_cast<_TMssqlStmt*>(q.parser.RootNode);
+  ASSERT_NE(wrapper, nullptr);
+  ASSERT_NE(q.Select(), nullptr);
+  EXPECT_EQ(Text(wrapper->StmtNodeTerminator()), ";");
+  EXPECT_FALSE(q.parser.BatchStart);
+
+  TQuery plain(u"SELECT 1");
+  ASSERT_EQ(plain.Run(), 0);
+  EXPECT_EQ(dynamic_cast<_TMssqlStmt*>(plain.parser.RootNode)->StmtNodeTerminator(), nullptr);
+}
+
+TEST_F(MssqlQueryGrammarTest, TheStatementEventSeesEachStatement) {
+  TQuery q(u"SELECT a FROM t");
+  std::vector<std::pair<int32_t, int32_t>> seen;
+  q.parser.StatementHook = [&](TLz_Node* wrapper, TSqlStatementType type, int32_t first,
+                               int32_t last) {
+    EXPECT_NE(dynamic_cast<_TMssqlStmt*>(wrapper), nullptr);
+    EXPECT_EQ(type, sstSelect);
+    seen.emplace_back(first, last);
+  };
+  ASSERT_EQ(q.Run(), 0);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].first, 0);
+  EXPECT_EQ(Text(q.tokens.GetToken(seen[0].second)), "t");
+  EXPECT_EQ(q.parser.StmtStartIndex, seen[0].second + 1);
+}
+
+// A name alone at the start of a batch calls that procedure, unreported;
+// a statement that fails inside is reported by the driver.
+TEST_F(MssqlQueryGrammarTest, WhatNoRuleTakes) {
+  {
+    TQuery q(u"sp_who");
+    EXPECT_EQ(q.Run(), 0);
+    EXPECT_EQ(Shape(q.parser.RootNode), "exec3");
+    EXPECT_EQ(q.Reports(), "");
+  }
+  {
+    TQuery q(u"SELECT a FROM t ORDER BY");
+    q.Run();
+    EXPECT_NE(q.Reports().find("3:end of input"), std::string::npos);
+  }
+}
+
+// The parentheses of a query are its first keyword tokens: the opening
+// ones outermost first, then the closing ones innermost first.
+TEST_F(MssqlQueryGrammarTest, ParenthesesAroundAQuery) {
+  struct TCase {
+    const char16_t* text;
+    const char* keywords;
+    int32_t outer, inner;
+  };
+  const TCase cases[] = {
+      {u"((SELECT a FROM t))", "(())SELECT", 2, 0},
+      {u"(SELECT a FROM t) ORDER BY a", "()SELECT", 0, 1},
+      {u"((SELECT a FROM t) ORDER BY a)", "(())SELECT", 1, 1},
+      {u"(SELECT a FROM t) OPTION (RECOMPILE)", "()SELECT", 1, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TQuery q(c.text);
+    ASSERT_EQ(q.Run(), 0);
+    ASSERT_NE(q.Select(), nullptr);
+    EXPECT_EQ(KeywordText(q.Select()), c.keywords);
+    EXPECT_EQ(q.Select()->OuterParenCount, c.outer);
+    EXPECT_EQ(q.Select()->InnerParenCount, c.inner);
+  }
+}
+
+TEST_F(MssqlQueryGrammarTest, ASecondOrderByFails) {
+  TQuery q(u"(SELECT a FROM t ORDER BY a) ORDER BY b");
+  try {
+    q.Run();
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Multiple ORDER BY clauses not allowed");
+  }
+}
+
+// The clauses of a query block, each where the statement model reads it.
+TEST_F(MssqlQueryGrammarTest, ClausesOfAQueryBlock) {
+  {
+    TQuery q(u"SELECT a FROM t");
+    ASSERT_EQ(q.Run(), 0);
+    TLz_SelectStmt* s = q.Select();
+    auto* distinct = dynamic_cast<TLz_SelectDistinct*>(s->DistinctClause);
+    ASSERT_NE(distinct, nullptr);
+    EXPECT_EQ(distinct->DistinctForm, dfNone);
+    EXPECT_EQ(KeywordText(s->FromClause), "FROM");
+    EXPECT_EQ(s->WhereClause, nullptr);
+    EXPECT_EQ(s->GroupByClause, nullptr);
+    EXPECT_EQ(s->HavingClause, nullptr);
+    EXPECT_EQ(s->RareIfMade(), nullptr);
+  }
+  {
+    TQuery q(u"SELECT DISTINCT ON (a, b) c FROM t");
+    ASSERT_EQ(q.Run(), 0);
+    auto* distinct = dynamic_cast<TLz_SelectDistinct*>(q.Select()->DistinctClause);
+    ASSERT_NE(distinct, nullptr);
+    EXPECT_EQ(distinct->DistinctForm, dfDistinctOn);
+    ASSERT_NE(distinct->OnList, nullptr);
+    EXPECT_EQ(distinct->OnList->Count(), 2);
+    EXPECT_EQ(Utf8(distinct->GetAsText()), "DISTINCT ON(a,b)");
+  }
+  {
+    TQuery q(u"SELECT TOP (5) PERCENT WITH TIES a FROM t");
+    ASSERT_EQ(q.Run(), 0);
+    auto* top = dynamic_cast<TLzTopClause*>(q.Select()->TopClause());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(Utf8(top->CountExpression->GetAsText()), "5");
+    EXPECT_EQ(Text(top->LeftParenToken) + Text(top->RightParenToken) + Text(top->PercentToken) +
+                  Text(top->WithToken) + Text(top->TiesToken),
+              "()PERCENTWITHTIES");
+  }
+  {
+    TQuery q(u"SELECT a, FROM t");
+    ASSERT_EQ(q.Run(), 0);
+    EXPECT_EQ(KeywordText(q.Select()->SelectList), ",");
+  }
+  {
+    TQuery q(u"SELECT a INTO x FROM t WHERE CURRENT OF c GROUP BY ALL a WITH ROLLUP HAVING 1 = 1");
+    ASSERT_EQ(q.Run(), 0);
+    TLz_SelectStmt* s = q.Select();
+    EXPECT_EQ(KeywordText(s->IntoClause()), "INTO");
+    EXPECT_EQ(KeywordText(s->WhereClause), "WHERECURRENTOF");
+    auto* group = dynamic_cast<TLz_DummyNode*>(s->GroupByClause);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(KeywordText(group), "GROUPBY");
+    EXPECT_EQ(Text(AsToken(group->Slot(3))) + Text(AsToken(group->Slot(4))) +
+                  Text(AsToken(group->Slot(5))),
+              "ALLWITHROLLUP");
+    EXPECT_EQ(KeywordText(s->HavingClause), "HAVING");
+  }
+  {
+    TQuery q(u"SELECT a FROM t GROUP BY ROLLUP (a, (b, c)), GROUPING SETS ((a), ())");
+    ASSERT_EQ(q.Run(), 0);
+    ASSERT_NE(q.Select()->GroupByList, nullptr);
+    EXPECT_EQ(q.Select()->GroupByList->Count(), 2);
+  }
+  {
+    TQuery q(u"SELECT a FROM t ORDER BY a DESC, b OPTION (HASH JOIN, MAXDOP 2)");
+    ASSERT_EQ(q.Run(), 0);
+    ASSERT_NE(q.Select()->OrderByList, nullptr);
+    EXPECT_EQ(q.Select()->OrderByList->Count(), 2);
+    EXPECT_EQ(KeywordText(q.Select()->OrderByClause), "ORDERBY");
+    auto* option = dynamic_cast<TLz_MssqlOptionClause*>(q.Select()->OptionClause());
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->HintList->Count(), 2);
+  }
+  {
+    TQuery q(u"SELECT a FROM t FOR UPDATE OF a, b");
+    ASSERT_EQ(q.Run(), 0);
+    auto* lock = dynamic_cast<TLz_for_update_clause*>(q.Select()->ForUpdateClause());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->Form, 1);
+    EXPECT_EQ(KeywordText(lock), "FORUPDATEOF");
+  }
+}
+
+TEST_F(MssqlQueryGrammarTest, PartsOfTableSources) {
+  {
+    TQuery q(u"SELECT * FROM dbo.fn(1) f");
+    ASSERT_EQ(q.Run(), 0);
+    auto* t = dynamic_cast<TLz_TableRef*>(AsNode(q.Select()->FromList->GetItem(0)));
+    ASSERT_NE(t, nullptr);
+    auto* call = dynamic_cast<TLz_FuncCall*>(t->ReferencedNode);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(call->NameAttr->GetLastToken()->DbObjType, dotFunction);
+    EXPECT_EQ(dynamic_cast<TLz_AliasClause*>(t->AliasClause)->AliasToken->DbObjType, dotAlias);
+  }
+  {
+    TQuery q(u"SELECT a FROM a LEFT OUTER JOIN b ON a.x = b.x");
+    ASSERT_EQ(q.Run(), 0);
+    auto* j = dynamic_cast<TLz_JoinExpr*>(AsNode(q.Select()->FromList->GetItem(0)));
+    ASSERT_NE(j, nullptr);
+    ASSERT_NE(j->JoinTypeNode, nullptr);
+    EXPECT_EQ(Text(AsToken(j->JoinTypeNode->Slot(1))) + Text(AsToken(j->JoinTypeNode->Slot(2))),
+              "LEFTOUTER");
+    EXPECT_EQ(KeywordText(j), "JOIN");
+  }
+  {
+    TQuery q(u"SELECT * FROM t TABLESAMPLE SYSTEM (10 PERCENT) REPEATABLE (5)");
+    ASSERT_EQ(q.Run(), 0);
+    auto* t = dynamic_cast<TLz_TableRef*>(AsNode(q.Select()->FromList->GetItem(0)));
+    TLz_TableSample* s = t->SampleClause();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Text(s->SampleKeyword) + Text(s->MethodKeyword2) + Text(s->LeftParen1) +
+                  Text(s->SizeToken) + Text(s->UnitToken) + Text(s->RightParen1) +
+                  Text(s->RepeatableKeyword) + Text(s->LeftParen2) + Text(s->SeedToken) +
+                  Text(s->RightParen2),
+              "TABLESAMPLESYSTEM(10PERCENT)REPEATABLE(5)");
+  }
+}
+
+}  // namespace mssqlquerygrammar_test
+}  // namespace lz
