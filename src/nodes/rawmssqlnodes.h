@@ -314,4 +314,60 @@ class TLz_XmlQueryParam : public TLz_Node {
   TLz_Node* PassedExpr = nullptr;
 };
 
+// One SQL Server table hint of WITH ( ... ) or of t ( ... ) after a table
+// name. The grammar builds it in one of these shapes and puts the hints of one
+// table, each after the first carrying the comma before it as its
+// SeparatorToken (none when no comma was written), in the table reference's
+// HintList:
+//   NOLOCK                 HintToken
+//   INDEX ( a , b )        IndexToken, LeftParenToken, IndexList, RightParenToken
+//   INDEX = 2, INDEX = ix  IndexToken, EqualsToken, IndexValueToken
+//   INDEX ix               IndexToken, IndexValueToken
+class _TMssqlTableHintItem : public TLz_Node {
+  LZ_CLASS(_TMssqlTableHintItem)
+ public:
+  explicit _TMssqlTableHintItem(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkMssqlTableHintItem;
+  }
+
+  TSourceToken* HintToken = nullptr;
+  TSourceToken* IndexToken = nullptr;
+  TSourceToken* LeftParenToken = nullptr;
+  TSourceToken* RightParenToken = nullptr;
+  // The number or name after INDEX = or INDEX.
+  TSourceToken* IndexValueToken = nullptr;
+  TSourceToken* EqualsToken = nullptr;
+  // The expressions inside INDEX ( ... ), each after the first with its comma.
+  TLz_List* IndexList = nullptr;
+};
+
+// One COMPUTE of a query: COMPUTE aggregates [BY expressions] or COMPUTE BY
+// expressions. Its keyword tokens are COMPUTE and then, when written, BY.
+// Each aggregate is a TLz_DummyNode: Slot1 the function name (nil for a bare
+// parenthesised expression), Node1 the argument, keyword tokens "(" and ")",
+// the comma before it as its SeparatorToken. The BY expressions after the
+// first carry their comma as SeparatorToken.
+class TLz_MssqlCompute : public TLz_Node {
+  LZ_CLASS(TLz_MssqlCompute)
+ public:
+  explicit TLz_MssqlCompute(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkMssqlCompute;
+  }
+
+  TLz_List* AggregateList = nullptr;  // nil for COMPUTE BY list
+  TLz_List* ByList = nullptr;         // nil without BY
+};
+
+// The COMPUTE part of a query: one TLz_MssqlCompute per COMPUTE keyword, in
+// source order. The SELECT statement keeps it and analyses it.
+class TLz_MssqlComputeClause : public TLz_Node {
+  LZ_CLASS(TLz_MssqlComputeClause)
+ public:
+  explicit TLz_MssqlComputeClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+    NodeKind = nkMssqlElement;
+  }
+
+  TLz_List* ComputeList = nullptr;  // of TLz_MssqlCompute, never empty
+};
+
 }  // namespace lz
