@@ -14,15 +14,14 @@
 %start stmt_root
 // The shift/reduce conflicts that stay, each settled by the shift, which
 // is the intended reading:
-// - a name followed by "(" in FROM is a call (t(1), t(nolock)) before it is
-//   a name with a hint list; the call of hint words is turned into the
-//   hint list by its action;
-// - an alias word after a table source is its alias, not a word of what
-//   follows;
-// - a JOIN written after the right table of a JOIN, before its ON, nests
-//   to the right: a JOIN b JOIN c ON x ON y is a JOIN (b JOIN c ON x) ON y;
-// - "(" "(" query ")" ")" is one query in two pairs of parentheses.
-%expect 1
+// - a name followed by "(" in FROM is a call (t(1)) before it is a name
+//   with a hint list; a call whose arguments are all hint words, t(nolock),
+//   is made the name with that hint list by its action;
+// - an alias followed by "(" takes a column alias list, t x (a, b) and
+//   t AS x (a, b), not a hint list (two conflicts);
+// - in the stand-in of the expression rules, "(" expression ")" in a
+//   grouping element is a parenthesised expression, not a one-item list.
+%expect 4
 %expect-rr 0
 
 %{
@@ -36,6 +35,8 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/mssql/mssqlclauses.h"
+#include "platform/widestr.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
@@ -330,8 +331,76 @@ TLz_Node* CallRef(P_* P, TLz_Node* Name, TSourceToken* L, TSourceToken* Prefix, 
   if (Prefix != nullptr) c->QuantifierToken = Prefix;
   return NameRef(P, c, Alias);
 }
+TLz_Node* HintItem(P_* P, TSourceToken* Hint, TSourceToken* Index, TSourceToken* L,
+                   TLz_List* List, TSourceToken* R, TSourceToken* Equals, TSourceToken* Value) {
+  auto* h = P->NewNode<_TMssqlTableHintItem>();
+  h->HintToken = Hint;
+  h->IndexToken = Index;
+  h->LeftParenToken = L;
+  h->IndexList = List;
+  h->RightParenToken = R;
+  h->EqualsToken = Equals;
+  h->IndexValueToken = Value;
+  return h;
+}
+// The hint item an argument of t ( ... ) stands for: a hint word, or
+// INDEX ( ... ); nil for anything else.
+TLz_Node* HintOfArgument(P_* P, TLz_Node* Argument) {
+  auto* e = NodeCast<TLzCustomExpression>(Argument);
+  if (e == nullptr) return nullptr;
+  TLz_Node* made = nullptr;
+  if (e->OpType == Expr_Attr) {
+    auto* name = NodeCast<TLz_Attr>(e->LeftOperand);
+    if (name == nullptr || name->HasParts() || name->relname == nullptr ||
+        !IsMssqlTableHintName(name->relname->GetTokenText().View())) {
+      return nullptr;
+    }
+    made = HintItem(P, name->relname, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  } else if (e->OpType == Expr_FuncCall) {
+    auto* call = NodeCast<TLz_FuncCall>(e->LeftOperand);
+    if (call == nullptr || call->NameAttr == nullptr || call->NameAttr->HasParts() ||
+        call->NameAttr->relname == nullptr || call->Args == nullptr ||
+        !SameTextInvariant(call->NameAttr->relname->GetTokenText().View(), u"INDEX")) {
+      return nullptr;
+    }
+    made = HintItem(P, nullptr, call->NameAttr->relname, call->LeftParen, call->Args,
+                    call->RightParen, nullptr, nullptr);
+  } else {
+    return nullptr;
+  }
+  made->SetSeparatorToken(Argument->SeparatorToken());
+  return made;
+}
+TLz_TableRef* Hinted(P_*, TLz_TableRef* T, TSourceToken* With, TSourceToken* L,
+                     TLz_List* Hints, TSourceToken* R) {
+  T->Rare().HintList = Hints;
+  T->HintsWithWith = With != nullptr;
+  Kws(T, L, R, With);
+  return T;
+}
+// A name followed by hint words in parentheses, t (nolock), reads as a call
+// by the grammar, which cannot tell the two apart before the words: such a
+// call is the name with its hint list.
+TLz_TableRef* HintsOfCall(P_* P, TLz_FuncCall* Call) {
+  TLz_List* args = Call->Args;
+  if (args == nullptr || args->Count() == 0 || Call->QuantifierToken != nullptr) return nullptr;
+  TLz_List* hints = nullptr;
+  for (int32_t i = 0; i < args->Count(); ++i) {
+    TLz_Node* hint = HintOfArgument(P, AsNode(args->GetItem(i)));
+    if (hint == nullptr) return nullptr;
+    hints = i == 0 ? P->NewList(hint, true) : P->AppendToList(hints, hint, true);
+  }
+  if (TSourceToken* last = Call->NameAttr->GetLastToken()) last->DbObjType = dotUnknown;
+  return Hinted(P, TableRef(P, Call->NameAttr, nullptr), nullptr, Call->LeftParen, hints,
+                Call->RightParen);
+}
 TLz_TableRef* FromNameRef(P_* P, TLz_Node* Carrier) {
   auto* d = KindCast<TLz_DummyNode>(Carrier);
+  if (d->Node2 == nullptr) {
+    if (auto* call = NodeCast<TLz_FuncCall>(d->Node1)) [[unlikely]] {
+      if (TLz_TableRef* hinted = HintsOfCall(P, call)) return hinted;
+    }
+  }
   return TableRef(P, d->Node1, d->Node2);
 }
 TLz_Node* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qualifier) {
@@ -429,6 +498,58 @@ TLz_Node* Sample(P_* P, TSourceToken* Word, TSourceToken* System, TSourceToken* 
   }
   return s;
 }
+TLz_Node* Directive(P_* P, TSourceToken* Comma, TSourceToken* W1, TSourceToken* W2 = nullptr,
+                    TSourceToken* W3 = nullptr, TSourceToken* W4 = nullptr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSeparatorToken(Comma);
+  d->SetSlots(W1, W2, W3, W4);
+  return d;
+}
+TLz_Node* XmlMode(P_* P, TSourceToken* Mode, TSourceToken* L, TSourceToken* Name,
+                  TSourceToken* R, TLz_List* Directives) {
+  auto* x = P->NewNode<_TMssqlForXmlClause>();
+  switch (Mode->TokenCode) {
+    case mssql::TK_RAW:
+      x->RawToken = Mode;
+      break;
+    case mssql::TK_AUTO:
+      x->AutoToken = Mode;
+      break;
+    case mssql::TK_EXPLICIT:
+      x->ExplicitToken = Mode;
+      break;
+    default:
+      x->PathToken = Mode;
+      break;
+  }
+  x->LeftParenToken = L;
+  x->ElementNameToken = Name;
+  x->RightParenToken = R;
+  x->DirectiveList = Directives;
+  return x;
+}
+TLz_List* AppendDirective(P_* P, TLz_List* List, TLz_Node* Item) {
+  return List == nullptr ? P->NewList(Item, true) : P->AppendToList(List, Item, true);
+}
+TLz_Node* ComputeFunc(P_* P, TSourceToken* Word, TSourceToken* L, TLz_Node* Expr,
+                      TSourceToken* R) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Expr;
+  if (Word != nullptr) d->SetSlots(Word);
+  Kws(d, L, R);
+  return d;
+}
+TLz_Node* Compute(P_* P, TSourceToken* ComputeWord, TLz_List* Aggregates, TSourceToken* By,
+                  TLz_List* ByList) {
+  auto* c = P->NewNode<TLz_MssqlCompute>();
+  c->AggregateList = Aggregates;
+  c->ByList = ByList;
+  Kws(c, ComputeWord, By);
+  return c;
+}
+void SetCompute(TLz_Node* Q, TLz_Node* Compute) {
+  if (Compute != nullptr) Query(Q)->Rare().ComputeClause = Compute;
+}
 }  // namespace
 %}
 %%
@@ -489,6 +610,10 @@ paren_query : '(' select_stmt ')'            { $$.node = Enclose($2.node, $1.tok
 select_stmt : select_core opt_option_clause  { SetOption(Query($1.node), $2.node); $$.node = $1.node; }
             | query_term order_by_clause opt_for_clause opt_option_clause
                 { $$.node = Trailing($1.node, $2.node, $3.node, $4.node, true); }
+            | query_term order_by_clause compute_clause opt_for_clause opt_option_clause
+                { SetCompute($1.node, $3.node); $$.node = Trailing($1.node, $2.node, $4.node, $5.node, true); }
+            | query_term compute_clause opt_for_clause opt_option_clause
+                { SetCompute($1.node, $2.node); $$.node = Trailing($1.node, nullptr, $3.node, $4.node, true); }
             | query_term for_clause opt_option_clause
                 { $$.node = Trailing($1.node, nullptr, $2.node, $3.node, false); }
             | paren_query OPTION '(' query_hint_list ')'
@@ -565,6 +690,32 @@ top_count : int_const                        { $$.node = TopCount(this, 1, NewCo
           ;
 order_by_clause : ORDER BY sort_list         { $$.node = Carrier(this, nullptr, $3.list, $1.token, $2.token); }
                 ;
+compute_clause : compute_list
+                   { auto* c = NewNode<TLz_MssqlComputeClause>(); c->ComputeList = $1.list; $$.node = c; }
+               ;
+compute_list : compute_item                  { $$.list = NewList($1.node, true); }
+             | compute_list compute_item     { $$.list = AppendToList($1.list, $2.node, true); }
+             ;
+compute_item : COMPUTE compute_func_list     { $$.node = Compute(this, $1.token, $2.list, nullptr, nullptr); }
+             | COMPUTE BY expr_list          { $$.node = Compute(this, $1.token, nullptr, $2.token, $3.list); }
+             | COMPUTE compute_func_list BY expr_list
+                                             { $$.node = Compute(this, $1.token, $2.list, $3.token, $4.list); }
+             ;
+compute_func_list : compute_func             { $$.list = NewList($1.node, true); }
+                  | compute_func_list ',' compute_func
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                  ;
+compute_func : '(' expr ')'                  { $$.node = ComputeFunc(this, nullptr, $1.token, $2.node, $3.token); }
+             | COUNT '(' expr ')'            { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | MAX '(' expr ')'              { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | MIN '(' expr ')'              { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | SUM '(' expr ')'              { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | AVG '(' expr ')'              { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | STDEV '(' expr ')'            { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | STDEVP '(' expr ')'           { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | VAR '(' expr ')'              { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             | VARP '(' expr ')'             { $$.node = ComputeFunc(this, $1.token, $2.token, $3.node, $4.token); }
+             ;
 sort_list : sort_item                        { $$.list = NewList($1.node, true); }
           | sort_list ',' sort_item          { $$.list = Append(this, $1.list, $2.token, $3.node); }
           ;
@@ -631,7 +782,74 @@ for_clause : FOR UPDATE OF for_update_column_list opt_wait_option
                { $$.node = ForUpdate(this, 1, $4.list, $5.node, $1.token, $2.token, $3.token); }
            | FOR READ ONLY                   { $$.node = ForUpdate(this, 2, nullptr, nullptr, $1.token, $2.token, $3.token); }
            | FOR UPDATE opt_wait_option      { $$.node = ForUpdate(this, 3, nullptr, $3.node, $1.token, $2.token, nullptr); }
+           | FOR BROWSE
+               { auto* f = NewNode<_TMssqlForClause>(); f->ForToken = $1.token; f->BrowseToken = $2.token; $$.node = f; }
+           | FOR XML for_xml_mode
+               {
+                 auto* f = NewNode<_TMssqlForClause>();
+                 f->ForToken = $1.token;
+                 f->XmlToken = $2.token;
+                 f->XmlClause = static_cast<_TMssqlForXmlClause*>($3.node);
+                 $$.node = f;
+               }
            ;
+for_xml_mode : RAW                           { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+             | RAW xml_raw_auto_directives   { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, $2.list); }
+             | RAW '(' string_const ')'      { $$.node = XmlMode(this, $1.token, $2.token, $3.token, $4.token, nullptr); }
+             | RAW '(' string_const ')' xml_raw_auto_directives
+                                             { $$.node = XmlMode(this, $1.token, $2.token, $3.token, $4.token, $5.list); }
+             | AUTO                          { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+             | AUTO xml_raw_auto_directives  { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, $2.list); }
+             | EXPLICIT                      { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+             | EXPLICIT xml_explicit_directives
+                                             { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, $2.list); }
+             | PATH                          { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, nullptr); }
+             | PATH '(' string_const ')'     { $$.node = XmlMode(this, $1.token, $2.token, $3.token, $4.token, nullptr); }
+             | PATH xml_path_directives      { $$.node = XmlMode(this, $1.token, nullptr, nullptr, nullptr, $2.list); }
+             | PATH '(' string_const ')' xml_path_directives
+                                             { $$.node = XmlMode(this, $1.token, $2.token, $3.token, $4.token, $5.list); }
+             ;
+xml_raw_auto_directives : xml_raw_auto_directive
+                            { $$.list = AppendDirective(this, nullptr, $1.node); }
+                        | xml_raw_auto_directives xml_raw_auto_directive
+                            { $$.list = AppendDirective(this, $1.list, $2.node); }
+                        ;
+xml_raw_auto_directive : xml_common_directive
+                       | xml_schema_directive
+                       | xml_elements_directive
+                       ;
+xml_explicit_directives : xml_explicit_directive
+                            { $$.list = AppendDirective(this, nullptr, $1.node); }
+                        | xml_explicit_directives xml_explicit_directive
+                            { $$.list = AppendDirective(this, $1.list, $2.node); }
+                        ;
+xml_explicit_directive : xml_common_directive
+                       | xml_data_directive
+                       ;
+xml_path_directives : xml_path_directive     { $$.list = AppendDirective(this, nullptr, $1.node); }
+                    | xml_path_directives xml_path_directive
+                                             { $$.list = AppendDirective(this, $1.list, $2.node); }
+                    ;
+xml_path_directive : xml_common_directive
+                   | xml_elements_directive
+                   ;
+xml_common_directive : ',' BINARY BASE64     { $$.node = Directive(this, $1.token, $2.token, $3.token); }
+                     | ',' TYPE              { $$.node = Directive(this, $1.token, $2.token); }
+                     | ',' ROOT              { $$.node = Directive(this, $1.token, $2.token); }
+                     | ',' ROOT '(' string_const ')'
+                                             { $$.node = Directive(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                     ;
+xml_data_directive : ',' XMLDATA             { $$.node = Directive(this, $1.token, $2.token); }
+                   ;
+xml_schema_directive : xml_data_directive
+                     | ',' XMLSCHEMA         { $$.node = Directive(this, $1.token, $2.token); }
+                     | ',' XMLSCHEMA '(' string_const ')'
+                                             { $$.node = Directive(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                     ;
+xml_elements_directive : ',' ELEMENTS        { $$.node = Directive(this, $1.token, $2.token); }
+                       | ',' ELEMENTS XSINIL { $$.node = Directive(this, $1.token, $2.token, $3.token); }
+                       | ',' ELEMENTS ABSENT { $$.node = Directive(this, $1.token, $2.token, $3.token); }
+                       ;
 opt_wait_option : NOWAIT
                     {
                       auto* d = NewNode<TLz_DummyNode>();
@@ -722,6 +940,16 @@ table_ref : table_name_ref                   { $$.node = FromNameRef(this, $1.no
                 t->Rare().SampleClause = lz_cast<TLz_TableSample>($2.node);
                 $$.node = t;
               }
+          | table_name_ref tablesample_clause WITH '(' table_hint_list ')'
+              {
+                auto* t = FromNameRef(this, $1.node);
+                t->Rare().SampleClause = lz_cast<TLz_TableSample>($2.node);
+                $$.node = Hinted(this, t, $3.token, $4.token, $5.list, $6.token);
+              }
+          | table_name_ref WITH '(' table_hint_list ')'
+              { $$.node = Hinted(this, FromNameRef(this, $1.node), $2.token, $3.token, $4.list, $5.token); }
+          | table_name_ref '(' table_hint_list ')'
+              { $$.node = Hinted(this, FromNameRef(this, $1.node), nullptr, $2.token, $3.list, $4.token); }
           | fulltext_table                   { $$.node = TableRef(this, $1.node, nullptr); }
           | fulltext_table alias_clause      { $$.node = TableRef(this, $1.node, $2.node); }
           ;
@@ -809,6 +1037,17 @@ table_alias : AS string_const                { $$.node = Alias(this, $2.token, $
             | ident                          { $$.node = Alias(this, $1.token, nullptr, nullptr); }
             | AS dotted_alias_name           { $$.node = Alias(this, nullptr, $1.token, $2.list); }
             ;
+table_hint_list : table_hint                 { $$.list = NewList($1.node, true); }
+                | table_hint_list ',' table_hint
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                | table_hint_list table_hint { $$.list = AppendToList($1.list, $2.node, true); }
+                ;
+table_hint : IDENT_TOKEN                     { $$.node = HintItem(this, $1.token, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); }
+           | INDEX '(' expr_list ')'         { $$.node = HintItem(this, nullptr, $1.token, $2.token, $3.list, $4.token, nullptr, nullptr); }
+           | INDEX '=' int_const             { $$.node = HintItem(this, nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
+           | INDEX '=' IDENT_TOKEN           { $$.node = HintItem(this, nullptr, $1.token, nullptr, nullptr, nullptr, $2.token, $3.token); }
+           | INDEX IDENT_TOKEN               { $$.node = HintItem(this, nullptr, $1.token, nullptr, nullptr, nullptr, nullptr, $2.token); }
+           ;
 tablesample_clause : TABLESAMPLE '(' int_const sample_unit ')' opt_repeatable
                        { $$.node = Sample(this, $1.token, nullptr, $2.token, $3.token, $4.token, $5.token, $6.node); }
                    | TABLESAMPLE SYSTEM '(' int_const sample_unit ')' opt_repeatable

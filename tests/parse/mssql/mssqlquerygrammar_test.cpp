@@ -16,6 +16,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/mssql/lzparsermssqlsql.h"
+#include "parse/mssql/mssqlclauses.h"
 #include "parse/mssql/mssqlelement.h"
 #include "parse/mssql/mssqlstmtnodes.h"
 #include "statementstructure/lzclauses.h"
@@ -88,6 +89,8 @@ std::string Shape(TLz_Node* node) {
     }
     out += AliasShape(t->AliasClause);
     if (t->SampleClause() != nullptr) out += " sample";
+    if (t->HintList() != nullptr)
+      out += std::string(t->HintsWithWith ? " with" : " ") + "<" + std::to_string(t->HintList()->Count()) + ">";
     if (t->PivotTable() != nullptr) out += " " + Text(t->PivotTable()->PivotToken) + AliasShape(t->PivotTable()->AliasClause);
     return out;
   }
@@ -159,6 +162,17 @@ TEST_F(MssqlQueryGrammarTest, TreesOfQueries) {
       {u"WITH c (x) AS (SELECT a FROM t) SELECT x FROM c", "q1{c}"},
       {u";WITH c AS (SELECT a FROM t), d AS (SELECT b FROM u) SELECT x FROM c, d", "q1{c, d}"},
       {u"SELECT a, FROM t", "q1{t}"},
+      {u"SELECT * FROM t WITH (NOLOCK, INDEX(ix1))", "q1{t with<2>}"},
+      {u"SELECT * FROM t WITH (NOLOCK READPAST)", "q1{t with<2>}"},
+      {u"SELECT * FROM t WITH (INDEX = 2)", "q1{t with<1>}"},
+      {u"SELECT * FROM t TABLESAMPLE (10 ROWS) WITH (INDEX ix)", "q1{t sample with<1>}"},
+      // A name and hint words in parentheses are the name with its hints;
+      // another argument makes it a call.
+      {u"SELECT * FROM t (nolock)", "q1{t <1>}"},
+      {u"SELECT * FROM t (nolock, index(ix_a)) JOIN u (x) ON 1 = 1", "q1{[t <2> j9 u(1) on 1 = 1]}"},
+      {u"SELECT * FROM t (nolock, 1)", "q1{t(2)}"},
+      // After an alias, "(" opens its column list.
+      {u"SELECT * FROM t x (a, b)", "q1{t x (a,b)}"},
       // ERROR is a keyword the grammar takes as a name by the retry.
       {u"SELECT error FROM t", "q1{t}"},
   };
@@ -364,6 +378,99 @@ TEST_F(MssqlQueryGrammarTest, PartsOfTableSources) {
                   Text(s->RepeatableKeyword) + Text(s->LeftParen2) + Text(s->SeedToken) +
                   Text(s->RightParen2),
               "TABLESAMPLESYSTEM(10PERCENT)REPEATABLE(5)");
+  }
+}
+
+// The hint list of t (nolock) and of WITH ( ... ), as the table model
+// reads them: the parentheses, then WITH, as the reference's keywords.
+TEST_F(MssqlQueryGrammarTest, TableHints) {
+  struct TCase {
+    const char16_t* text;
+    bool withWord;
+    const char* keywords;
+    const char* hints;  // each hint's words
+  };
+  const TCase cases[] = {
+      {u"SELECT * FROM t (nolock)", false, "()", "nolock;"},
+      {u"SELECT * FROM t (nolock, index(ix_a))", false, "()", "nolock;index(ix_a);"},
+      {u"SELECT * FROM t WITH (NOLOCK, INDEX(ix1))", true, "()WITH", "NOLOCK;INDEX(ix1);"},
+      {u"SELECT * FROM t WITH (INDEX = ix)", true, "()WITH", "INDEX=ix;"},
+      {u"SELECT * FROM t WITH (INDEX ix)", true, "()WITH", "INDEXix;"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TQuery q(c.text);
+    ASSERT_EQ(q.Run(), 0);
+    auto* t = dynamic_cast<TLz_TableRef*>(AsNode(q.Select()->FromList->GetItem(0)));
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(dynamic_cast<TLz_Attr*>(t->ReferencedNode), nullptr);
+    EXPECT_EQ(t->HintsWithWith, c.withWord);
+    EXPECT_EQ(KeywordText(t), c.keywords);
+    ASSERT_NE(t->HintList(), nullptr);
+    std::string hints;
+    for (int32_t i = 0; i < t->HintList()->Count(); ++i) {
+      auto* h = dynamic_cast<_TMssqlTableHintItem*>(AsNode(t->HintList()->GetItem(i)));
+      ASSERT_NE(h, nullptr);
+      if (h->HintToken != nullptr) hints += Text(h->HintToken);
+      if (h->IndexToken != nullptr) hints += Text(h->IndexToken);
+      if (h->LeftParenToken != nullptr) {
+        hints += Text(h->LeftParenToken);
+        for (int32_t k = 0; k < h->IndexList->Count(); ++k)
+          hints += Utf8(AsNode(h->IndexList->GetItem(k))->GetAsText());
+        hints += Text(h->RightParenToken);
+      }
+      if (h->EqualsToken != nullptr) hints += Text(h->EqualsToken);
+      if (h->IndexValueToken != nullptr) hints += Text(h->IndexValueToken);
+      hints += ";";
+    }
+    EXPECT_EQ(hints, c.hints);
+  }
+  // The name of t (nolock) is a table's, no function's.
+  TQuery q(u"SELECT * FROM t (nolock)");
+  ASSERT_EQ(q.Run(), 0);
+  auto* t = dynamic_cast<TLz_TableRef*>(AsNode(q.Select()->FromList->GetItem(0)));
+  EXPECT_NE(dynamic_cast<TLz_Attr*>(t->ReferencedNode)->GetLastToken()->DbObjType, dotFunction);
+}
+
+TEST_F(MssqlQueryGrammarTest, ForAndComputeClauses) {
+  {
+    TQuery q(u"SELECT a FROM t FOR XML PATH('row'), ROOT('r'), ELEMENTS XSINIL");
+    ASSERT_EQ(q.Run(), 0);
+    auto* f = dynamic_cast<_TMssqlForClause*>(q.Select()->ForClause());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text(f->ForToken) + Text(f->XmlToken), "FORXML");
+    ASSERT_NE(f->XmlClause, nullptr);
+    EXPECT_EQ(Text(f->XmlClause->PathToken) + Text(f->XmlClause->ElementNameToken), "PATH'row'");
+    ASSERT_NE(f->XmlClause->DirectiveList, nullptr);
+    EXPECT_EQ(f->XmlClause->DirectiveList->Count(), 2);
+    auto* root = dynamic_cast<TLz_DummyNode*>(AsNode(f->XmlClause->DirectiveList->GetItem(0)));
+    EXPECT_EQ(Text(root->SeparatorToken()) + Text(AsToken(root->Slot(1))), ",ROOT");
+  }
+  {
+    TQuery q(u"SELECT a FROM t ORDER BY a FOR BROWSE");
+    ASSERT_EQ(q.Run(), 0);
+    auto* f = dynamic_cast<_TMssqlForClause*>(q.Select()->ForClause());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text(f->BrowseToken), "BROWSE");
+    EXPECT_EQ(q.Select()->ForUpdateClause(), nullptr);
+  }
+  {
+    TQuery q(u"SELECT a FROM t ORDER BY a COMPUTE SUM(a), MAX(b) BY a COMPUTE COUNT(a)");
+    ASSERT_EQ(q.Run(), 0);
+    auto* c = dynamic_cast<TLz_MssqlComputeClause*>(q.Select()->ComputeClause());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->ComputeList->Count(), 2);
+    auto* first = dynamic_cast<TLz_MssqlCompute*>(AsNode(c->ComputeList->GetItem(0)));
+    EXPECT_EQ(first->AggregateList->Count(), 2);
+    EXPECT_EQ(first->ByList->Count(), 1);
+    EXPECT_EQ(KeywordText(first), "COMPUTEBY");
+    EXPECT_NE(q.Select()->OrderByList, nullptr);
+  }
+  {
+    TQuery q(u"SELECT a FROM t COMPUTE SUM(a)");
+    ASSERT_EQ(q.Run(), 0);
+    EXPECT_NE(q.Select()->ComputeClause(), nullptr);
+    EXPECT_EQ(q.Select()->OrderByClause, nullptr);
   }
 }
 
