@@ -101,3 +101,11 @@ dotted_alias_name : ident                           { $$.list = NewList($1.token
                         $$.list = AppendToList($1.list, $3.token, false);
                       }
                   ;
+data_type : ident
+              {
+                auto* t = NewNode<TLz_TypeName>();
+                t->SetTypeNameToken($1.token);
+                $$.type = t;
+                $$.node = t;
+              }
+          ;

@@ -550,6 +550,95 @@ TLz_Node* Compute(P_* P, TSourceToken* ComputeWord, TLz_List* Aggregates, TSourc
 void SetCompute(TLz_Node* Q, TLz_Node* Compute) {
   if (Compute != nullptr) Query(Q)->Rare().ComputeClause = Compute;
 }
+TMssqlOpenRowSet* OpenRowSet(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* R) {
+  auto* o = P->NewNode<TMssqlOpenRowSet>();
+  o->OpenRowSetToken = Word;
+  o->LeftParenToken = L;
+  o->RightParenToken = R;
+  return o;
+}
+// The data source, user and password form: the first ";" between the
+// parentheses ends no statement.
+TLz_Node* OpenRowSetLogin(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* Provider,
+                          TSourceToken* C1, TSourceToken* Source, TSourceToken* S1,
+                          TSourceToken* User, TSourceToken* S2, TSourceToken* Password,
+                          TSourceToken* C2, TLz_Node* Object, TSourceToken* Query,
+                          TSourceToken* R) {
+  TMssqlOpenRowSet* o = OpenRowSet(P, Word, L, R);
+  o->ProviderNameToken = Provider;
+  o->ProviderCommaToken = C1;
+  o->DataSourceToken = Source;
+  o->FirstSemicolonToken = S1;
+  S1->TokenType = ttInnerSemicolon;
+  o->UserIdToken = User;
+  o->SecondSemicolonToken = S2;
+  o->PasswordToken = Password;
+  o->CredentialsCommaToken = C2;
+  if (Object != nullptr) o->ObjectName = KindCast<TLz_Attr>(Object);
+  o->QueryToken = Query;
+  return o;
+}
+TLz_Node* OpenRowSetProvider(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* Provider,
+                             TSourceToken* C1, TSourceToken* ProviderString, TSourceToken* C2,
+                             TLz_Node* Object, TSourceToken* Query, TSourceToken* R) {
+  TMssqlOpenRowSet* o = OpenRowSet(P, Word, L, R);
+  o->ProviderNameToken = Provider;
+  o->ProviderCommaToken = C1;
+  o->ProviderStringToken = ProviderString;
+  o->ProviderStringCommaToken = C2;
+  if (Object != nullptr) o->ObjectName = KindCast<TLz_Attr>(Object);
+  o->QueryToken = Query;
+  return o;
+}
+TLz_Node* OpenRowSetBulk(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* Bulk,
+                         TSourceToken* File, TSourceToken* Comma, TSourceToken* FormatFile,
+                         TSourceToken* Equals, TSourceToken* FormatName, TLz_List* Options,
+                         TSourceToken* Lob, TSourceToken* R) {
+  TMssqlOpenRowSet* o = OpenRowSet(P, Word, L, R);
+  o->BulkToken = Bulk;
+  o->DataFileToken = File;
+  o->DataFileCommaToken = Comma;
+  o->FormatFileToken = FormatFile;
+  o->FormatFileEqualsToken = Equals;
+  o->FormatFileNameToken = FormatName;
+  o->BulkOptionList = Options;
+  o->SingleLobToken = Lob;
+  return o;
+}
+TLz_Node* OpenXml(P_* P, TSourceToken* Word, TSourceToken* L, TSourceToken* Doc,
+                  TSourceToken* C1, TSourceToken* Pattern, TSourceToken* C2,
+                  TSourceToken* Flags, TSourceToken* R, TSourceToken* With, TSourceToken* WL,
+                  TLz_List* Schema, TLz_Node* Table, TSourceToken* WR) {
+  auto* x = P->NewNode<TMssqlOpenXml>();
+  x->OpenXmlToken = Word;
+  x->LeftParenToken = L;
+  x->DocHandleToken = Doc;
+  x->FirstCommaToken = C1;
+  x->RowPatternToken = Pattern;
+  x->SecondCommaToken = C2;
+  x->FlagsToken = Flags;
+  x->RightParenToken = R;
+  x->WithToken = With;
+  x->WithLeftParenToken = WL;
+  x->SchemaDeclarationList = Schema;
+  if (Table != nullptr) x->TableName = KindCast<TLz_Attr>(Table);
+  x->WithRightParenToken = WR;
+  return x;
+}
+TLz_Node* SchemaItem(P_* P, TSourceToken* Column, TLz_Node* Type, TSourceToken* Pattern) {
+  auto* i = P->NewNode<_TMssqlSchemaDeclarationItem>();
+  i->ColumnNameToken = Column;
+  i->DataType = lz_cast<TLz_TypeName>(Type);
+  i->ColumnPatternToken = Pattern;
+  return i;
+}
+TLz_Node* BulkOption(P_* P, TSourceToken* Comma, TSourceToken* Name, TSourceToken* Equals,
+                     TSourceToken* Value) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSeparatorToken(Comma);
+  d->SetSlots(Name, Equals, Value);
+  return d;
+}
 }  // namespace
 %}
 %%
@@ -952,6 +1041,10 @@ table_ref : table_name_ref                   { $$.node = FromNameRef(this, $1.no
               { $$.node = Hinted(this, FromNameRef(this, $1.node), nullptr, $2.token, $3.list, $4.token); }
           | fulltext_table                   { $$.node = TableRef(this, $1.node, nullptr); }
           | fulltext_table alias_clause      { $$.node = TableRef(this, $1.node, $2.node); }
+          | openrowset_call                  { $$.node = TableRef(this, $1.node, nullptr); }
+          | openrowset_call alias_clause     { $$.node = TableRef(this, $1.node, $2.node); }
+          | openxml_call                     { $$.node = TableRef(this, $1.node, nullptr); }
+          | openxml_call alias_clause        { $$.node = TableRef(this, $1.node, $2.node); }
           ;
 joined_table : '(' joined_table ')'
                  {
@@ -1075,6 +1168,55 @@ fulltext_table : CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primar
                | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ',' int_const ')'
                    { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
                ;
+openxml_call : OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' int_const ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')' WITH '(' schema_decl_list ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, $7.token, $8.token, $9.list, nullptr, $10.token); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')' WITH '(' qualified_name ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, $7.token, $8.token, nullptr, $9.node, $10.token); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' int_const ')' WITH '(' schema_decl_list ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.list, nullptr, $12.token); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' SQLVAR_TOKEN ')' WITH '(' schema_decl_list ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.list, nullptr, $12.token); }
+             | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' int_const ')' WITH '(' qualified_name ')'
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.node, $12.token); }
+             ;
+string_or_var : string_const
+              | SQLVAR_TOKEN
+              ;
+schema_decl_list : schema_decl_item          { $$.list = NewList($1.node, true); }
+                 | schema_decl_list ',' schema_decl_item
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                 ;
+schema_decl_item : ident data_type           { $$.node = SchemaItem(this, $1.token, $2.type, nullptr); }
+                 | ident data_type string_const
+                                             { $$.node = SchemaItem(this, $1.token, $2.type, $3.token); }
+                 ;
+openrowset_call : OPENROWSET '(' string_const ',' string_const ';' string_const ';' string_const ',' qualified_name ')'
+                    { $$.node = OpenRowSetLogin(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.node, nullptr, $12.token); }
+                | OPENROWSET '(' string_const ',' string_const ';' string_const ';' string_const ',' string_const ')'
+                    { $$.node = OpenRowSetLogin(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.token, $12.token); }
+                | OPENROWSET '(' string_const ',' string_const ',' qualified_name ')'
+                    { $$.node = OpenRowSetProvider(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, nullptr, $8.token); }
+                | OPENROWSET '(' string_const ',' string_const ',' string_const ')'
+                    { $$.node = OpenRowSetProvider(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr, $7.token, $8.token); }
+                | OPENROWSET '(' BULK string_const ',' FORMATFILE '=' string_const ')'
+                    { $$.node = OpenRowSetBulk(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, nullptr, nullptr, $9.token); }
+                | OPENROWSET '(' BULK string_const ',' FORMATFILE '=' string_const bulk_option_list ')'
+                    { $$.node = OpenRowSetBulk(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.list, nullptr, $10.token); }
+                | OPENROWSET '(' BULK string_const ',' single_lob_option ')'
+                    { $$.node = OpenRowSetBulk(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, nullptr, nullptr, $6.token, $7.token); }
+                ;
+single_lob_option : SINGLE_BLOB | SINGLE_CLOB | SINGLE_NCLOB ;
+bulk_option_list : bulk_option               { $$.list = NewList($1.node, true); }
+                 | bulk_option_list bulk_option
+                                             { $$.list = AppendToList($1.list, $2.node, true); }
+                 ;
+bulk_option : ',' ident '=' string_const     { $$.node = BulkOption(this, $1.token, $2.token, $3.token, $4.token); }
+            | ',' ident '=' int_const        { $$.node = BulkOption(this, $1.token, $2.token, $3.token, $4.token); }
+            ;
 pivot_clause : '(' func_call FOR qualified_name IN '(' column_or_var_list ')' ')'
                  { $$.node = PivotClause(this, $1.token, $2.node, nullptr, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
              ;

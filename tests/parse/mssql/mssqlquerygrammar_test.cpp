@@ -86,6 +86,10 @@ std::string Shape(TLz_Node* node) {
       out = "(" + Shape(source) + ")";
     } else if (dynamic_cast<TLz_MsSQLContainFreeTableRef*>(source) != nullptr) {
       out = "fulltext";
+    } else if (dynamic_cast<TMssqlOpenRowSet*>(source) != nullptr) {
+      out = "openrowset";
+    } else if (dynamic_cast<TMssqlOpenXml*>(source) != nullptr) {
+      out = "openxml";
     }
     out += AliasShape(t->AliasClause);
     if (t->SampleClause() != nullptr) out += " sample";
@@ -159,6 +163,11 @@ TEST_F(MssqlQueryGrammarTest, TreesOfQueries) {
       {u"SELECT * FROM (SELECT a FROM t) d UNPIVOT (v FOR c IN (a, b)) p",
        "q1{(q1{t}) d UNPIVOT p}"},
       {u"SELECT * FROM CONTAINSTABLE(t, *, 'x', 10) c", "q1{fulltext c}"},
+      {u"SELECT * FROM OPENROWSET(BULK 'f', SINGLE_CLOB) AS b", "q1{openrowset b}"},
+      {u"SELECT * FROM OPENROWSET('p', 's', dbo.t) r", "q1{openrowset r}"},
+      {u"SELECT * FROM OPENROWSET(BULK 'f', FORMATFILE = 'x', FIRSTROW = 2)", "q1{openrowset}"},
+      {u"SELECT * FROM OPENXML(@d, '/r', 2) WITH (a int 'x', b int) x", "q1{openxml x}"},
+      {u"SELECT * FROM OPENXML(@d, @p) WITH (dbo.t)", "q1{openxml}"},
       {u"WITH c (x) AS (SELECT a FROM t) SELECT x FROM c", "q1{c}"},
       {u";WITH c AS (SELECT a FROM t), d AS (SELECT b FROM u) SELECT x FROM c, d", "q1{c, d}"},
       {u"SELECT a, FROM t", "q1{t}"},
@@ -347,6 +356,17 @@ TEST_F(MssqlQueryGrammarTest, ClausesOfAQueryBlock) {
 }
 
 TEST_F(MssqlQueryGrammarTest, PartsOfTableSources) {
+  {
+    TQuery q(u"SELECT * FROM OPENROWSET('p', 'srv'; 'u'; 'pw', 'SELECT 1')");
+    ASSERT_EQ(q.Run(), 0);
+    auto* t = dynamic_cast<TLz_TableRef*>(AsNode(q.Select()->FromList->GetItem(0)));
+    auto* o = dynamic_cast<TMssqlOpenRowSet*>(t->ReferencedNode);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(Text(o->FirstSemicolonToken) + Text(o->SecondSemicolonToken), ";;");
+    EXPECT_EQ(o->FirstSemicolonToken->TokenType, ttInnerSemicolon);
+    EXPECT_EQ(Text(o->QueryToken), "'SELECT 1'");
+    EXPECT_EQ(o->ObjectName, nullptr);
+  }
   {
     TQuery q(u"SELECT * FROM dbo.fn(1) f");
     ASSERT_EQ(q.Run(), 0);
