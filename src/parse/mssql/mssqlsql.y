@@ -11,6 +11,9 @@
 %include "parse/mssql/lzparsermssqlsql.h"
 %include "parse/mssql/mssqlelement.h"
 %start stmt_root
+// The queries the expressions of mssqlexpr.y hold; their rules come with
+// the query rules.
+%nonterm paren_query order_by_clause
 %expect 0
 %expect-rr 0
 %%
