@@ -12,16 +12,31 @@
 %include "parse/mssql/mssqlelement.h"
 %include "parse/mssql/mssqlstmtnodes.h"
 %start stmt_root
+// Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
+// before the next join word, so joins group to the left. Tighter than every
+// level of mssqltokens.y, which no join word shares.
+// PIVOT and UNPIVOT after a table source start a pivot: the rules that end
+// a table source before them take the join level (%prec JOIN), which is
+// tighter, so they reduce instead of reading the word as an alias.
+%left PIVOT UNPIVOT
+%left JOIN CROSS NATURAL INNER LEFT RIGHT FULL OUTER APPLY LOOP HASH MERGE REMOTE
 // The shift/reduce conflicts that stay, each settled by the shift, which
-// is the intended reading:
+// is the intended reading. Of this file's rules (12):
 // - a name followed by "(" in FROM is a call (t(1)) before it is a name
 //   with a hint list; a call whose arguments are all hint words, t(nolock),
-//   is made the name with that hint list by its action;
+//   is made the name with that hint list by its action (1);
+// - CONTAINSTABLE, FREETEXTTABLE, OPENROWSET and OPENXML before "(" in
+//   FROM, ROLLUP and CUBE before "(" in GROUP BY, and OPENDATASOURCE before
+//   "(" as a WITH name are those forms, not names (7);
 // - an alias followed by "(" takes a column alias list, t x (a, b) and
-//   t AS x (a, b), not a hint list (two conflicts);
-// - in the stand-in of the expression rules, "(" expression ")" in a
-//   grouping element is a parenthesised expression, not a one-item list.
-%expect 4
+//   t AS x (a, b), not a hint list (2);
+// - UNION after a trailing comma of a select list is a select item;
+// - "(" "(" query ")" ")" in a select list is one query in two pairs of
+//   parentheses.
+// Of the rules of mssqlexpr.y (11), read there: the call forms of CAST,
+// CONVERT (three), EXTRACT, CONTAINS and FREETEXT before their "(", COUNT(*),
+// a postfix OP_TOKEN (two), and IS OF ( name.
+%expect 23
 %expect-rr 0
 
 %{
@@ -43,49 +58,18 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 
-// Builders the actions share: they link nodes and tokens and copy no text.
+// Builders the actions share (beside those of mssqlexpractions.h): they
+// link nodes and tokens and copy no text.
 namespace {
 using namespace lz;
-using P_ = TLzParserMssqlSql;
 
-void Kw(TLz_Node* Node, TSourceToken* Token) {
-  if (Token != nullptr) Node->AddKeywordToken(Token);
-}
-template <class... T>
-void Kws(TLz_Node* Node, T*... Tokens) {
-  (Kw(Node, Tokens), ...);
-}
-template <class T, class From>
-T* KindCast(From* Node) {
-  if (T* made = NodeCast<T>(Node)) return made;
-  return lz_cast<T>(Node);
-}
 TLz_List* List1(TLz_Node* Node) {
   return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
-}
-void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
-template <class T>
-TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
-  SetSep(Item, Sep);
-  return P->AppendToList(List, Item, true);
-}
-// A number token's value; 0 when its text is not a plain number.
-int32_t TokenInt(TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  int64_t value = 0;
-  const WideStringView text = Token->GetTokenText().View();
-  if (text.empty()) return 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(value);
 }
 
 // A statement node the grammar completed: wrapped, announced, and the
 // running statement range moved past it.
-TLz_Node* Wrap(P_* P, TLz_Node* Statement, TSqlStatementType Type) {
+TLz_Node* Wrap(TLzParserMssqlSql* P, TLz_Node* Statement, TSqlStatementType Type) {
   auto* wrapper = P->NewNode<_TMssqlStmt>();
   wrapper->StmtNode = Statement;
   if (P->StatementHook) P->StatementHook(wrapper, Type, P->StmtStartIndex, P->LastTokenIndex);
@@ -245,12 +229,6 @@ TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
   return item;
 }
 // ROLLUP ( ... ), CUBE ( ... ), GROUPING SETS ( ... ), ( list ) and ( ).
-TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* L, TSourceToken* R) {
-  auto* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->SetLeftParenToken(L);
-  e->SetRightParenToken(R);
-  return e;
-}
 TLz_Node* ListExpr(P_* P, TLz_List* List) {
   return P->NewExpression(Expr_Comma, nullptr, List, nullptr);
 }
@@ -689,9 +667,9 @@ cte_list : cte_def                           { $$.list = NewList($1.node, true);
          | cte_list ',' cte_def              { $$.list = Append(this, $1.list, $2.token, $3.node); }
          ;
 cte_def : qualified_name AS paren_query
-            { $$.node = Cte(this, $1.node, nullptr, nullptr, nullptr, $2.token, $3.node); }
+            { $$.node = Cte(this, $1.name, nullptr, nullptr, nullptr, $2.token, $3.node); }
         | qualified_name '(' column_or_var_list ')' AS paren_query
-            { $$.node = Cte(this, $1.node, $2.token, $3.list, $4.token, $5.token, $6.node); }
+            { $$.node = Cte(this, $1.name, $2.token, $3.list, $4.token, $5.token, $6.node); }
         ;
 paren_query : '(' select_stmt ')'            { $$.node = Enclose($2.node, $1.token, $3.token); }
             | '(' paren_query ')'            { $$.node = Enclose($2.node, $1.token, $3.token); }
@@ -1009,18 +987,18 @@ table_source : table_ref
              | table_ref UNPIVOT unpivot_clause alias_clause
                  { $$.node = Pivot(this, $1.node, $2.token, $3.node, $4.node); }
              ;
-table_name_ref : object_or_var_name          { $$.node = NameRef(this, $1.node, nullptr); }
+table_name_ref : object_or_var_name %prec JOIN { $$.node = NameRef(this, $1.name, nullptr); }
                | object_or_var_name alias_clause
-                                             { $$.node = NameRef(this, $1.node, $2.node); }
-               | object_or_var_name '(' ')'  { $$.node = CallRef(this, $1.node, $2.token, nullptr, nullptr, $3.token, nullptr); }
+                                             { $$.node = NameRef(this, $1.name, $2.node); }
+               | object_or_var_name '(' ')' %prec JOIN { $$.node = CallRef(this, $1.name, $2.token, nullptr, nullptr, $3.token, nullptr); }
                | object_or_var_name '(' ')' alias_clause
-                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, nullptr, $3.token, $4.node); }
-               | object_or_var_name '(' expr_list ')'
-                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, $3.list, $4.token, nullptr); }
+                                             { $$.node = CallRef(this, $1.name, $2.token, nullptr, nullptr, $3.token, $4.node); }
+               | object_or_var_name '(' expr_list ')' %prec JOIN
+                                             { $$.node = CallRef(this, $1.name, $2.token, nullptr, $3.list, $4.token, nullptr); }
                | object_or_var_name '(' expr_list ')' alias_clause
-                                             { $$.node = CallRef(this, $1.node, $2.token, nullptr, $3.list, $4.token, $5.node); }
+                                             { $$.node = CallRef(this, $1.name, $2.token, nullptr, $3.list, $4.token, $5.node); }
                | object_or_var_name '(' INDEX expr_list ')'
-                                             { $$.node = CallRef(this, $1.node, $2.token, $3.token, $4.list, $5.token, nullptr); }
+                                             { $$.node = CallRef(this, $1.name, $2.token, $3.token, $4.list, $5.token, nullptr); }
                ;
 table_ref : table_name_ref                   { $$.node = FromNameRef(this, $1.node); }
           | table_name_ref tablesample_clause
@@ -1039,11 +1017,11 @@ table_ref : table_name_ref                   { $$.node = FromNameRef(this, $1.no
               { $$.node = Hinted(this, FromNameRef(this, $1.node), $2.token, $3.token, $4.list, $5.token); }
           | table_name_ref '(' table_hint_list ')'
               { $$.node = Hinted(this, FromNameRef(this, $1.node), nullptr, $2.token, $3.list, $4.token); }
-          | fulltext_table                   { $$.node = TableRef(this, $1.node, nullptr); }
+          | fulltext_table %prec JOIN        { $$.node = TableRef(this, $1.node, nullptr); }
           | fulltext_table alias_clause      { $$.node = TableRef(this, $1.node, $2.node); }
-          | openrowset_call                  { $$.node = TableRef(this, $1.node, nullptr); }
+          | openrowset_call %prec JOIN       { $$.node = TableRef(this, $1.node, nullptr); }
           | openrowset_call alias_clause     { $$.node = TableRef(this, $1.node, $2.node); }
-          | openxml_call                     { $$.node = TableRef(this, $1.node, nullptr); }
+          | openxml_call %prec JOIN          { $$.node = TableRef(this, $1.node, nullptr); }
           | openxml_call alias_clause        { $$.node = TableRef(this, $1.node, $2.node); }
           ;
 joined_table : '(' joined_table ')'
@@ -1152,21 +1130,21 @@ opt_repeatable : REPEATABLE '(' int_const ')'
                | %empty                      { $$.node = nullptr; }
                ;
 fulltext_table : CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
                | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
                | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' int_const ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
                | CONTAINSTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ',' int_const ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
                | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr, nullptr, $8.token); }
                | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, nullptr, nullptr, $10.token); }
                | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' int_const ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, nullptr, nullptr, $8.token, $9.token, $10.token); }
                | FREETEXTTABLE '(' qualified_name ',' fulltext_column ',' primary_expr ',' language_term ',' int_const ')'
-                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.node, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
+                   { $$.node = ContainsTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, $6.token, $7.node, $8.token, $9.node, $10.token, $11.token, $12.token); }
                ;
 openxml_call : OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')'
                  { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, nullptr, nullptr, nullptr, nullptr, nullptr); }
@@ -1175,13 +1153,13 @@ openxml_call : OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')'
              | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')' WITH '(' schema_decl_list ')'
                  { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, $7.token, $8.token, $9.list, nullptr, $10.token); }
              | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ')' WITH '(' qualified_name ')'
-                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, $7.token, $8.token, nullptr, $9.node, $10.token); }
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, nullptr, nullptr, $6.token, $7.token, $8.token, nullptr, $9.name, $10.token); }
              | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' int_const ')' WITH '(' schema_decl_list ')'
                  { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.list, nullptr, $12.token); }
              | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' SQLVAR_TOKEN ')' WITH '(' schema_decl_list ')'
                  { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.list, nullptr, $12.token); }
              | OPENXML '(' SQLVAR_TOKEN ',' string_or_var ',' int_const ')' WITH '(' qualified_name ')'
-                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.node, $12.token); }
+                 { $$.node = OpenXml(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.name, $12.token); }
              ;
 string_or_var : string_const
               | SQLVAR_TOKEN
@@ -1195,11 +1173,11 @@ schema_decl_item : ident data_type           { $$.node = SchemaItem(this, $1.tok
                                              { $$.node = SchemaItem(this, $1.token, $2.type, $3.token); }
                  ;
 openrowset_call : OPENROWSET '(' string_const ',' string_const ';' string_const ';' string_const ',' qualified_name ')'
-                    { $$.node = OpenRowSetLogin(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.node, nullptr, $12.token); }
+                    { $$.node = OpenRowSetLogin(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, $11.name, nullptr, $12.token); }
                 | OPENROWSET '(' string_const ',' string_const ';' string_const ';' string_const ',' string_const ')'
                     { $$.node = OpenRowSetLogin(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token, $8.token, $9.token, $10.token, nullptr, $11.token, $12.token); }
                 | OPENROWSET '(' string_const ',' string_const ',' qualified_name ')'
-                    { $$.node = OpenRowSetProvider(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.node, nullptr, $8.token); }
+                    { $$.node = OpenRowSetProvider(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.name, nullptr, $8.token); }
                 | OPENROWSET '(' string_const ',' string_const ',' string_const ')'
                     { $$.node = OpenRowSetProvider(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, nullptr, $7.token, $8.token); }
                 | OPENROWSET '(' BULK string_const ',' FORMATFILE '=' string_const ')'
@@ -1218,8 +1196,8 @@ bulk_option : ',' ident '=' string_const     { $$.node = BulkOption(this, $1.tok
             | ',' ident '=' int_const        { $$.node = BulkOption(this, $1.token, $2.token, $3.token, $4.token); }
             ;
 pivot_clause : '(' func_call FOR qualified_name IN '(' column_or_var_list ')' ')'
-                 { $$.node = PivotClause(this, $1.token, $2.node, nullptr, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+                 { $$.node = PivotClause(this, $1.token, $2.node, nullptr, $3.token, $4.name, $5.token, $6.token, $7.list, $8.token, $9.token); }
              ;
 unpivot_clause : '(' qualified_name FOR qualified_name IN '(' column_or_var_list ')' ')'
-                   { $$.node = PivotClause(this, $1.token, nullptr, $2.node, $3.token, $4.node, $5.token, $6.token, $7.list, $8.token, $9.token); }
+                   { $$.node = PivotClause(this, $1.token, nullptr, $2.name, $3.token, $4.name, $5.token, $6.token, $7.list, $8.token, $9.token); }
                ;

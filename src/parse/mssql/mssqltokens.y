@@ -3,6 +3,10 @@
 // generated mssqltokencodes.h (the build checks each against them), and the
 // precedence of the operators. Read first: the grammar files that follow
 // (mssqlsql.y, mssqlexpr.y) hold the rules.
+%include "parse/mssql/mssqlexpractions.h"
+%{
+using namespace lz::mssqlgrammar;
+%}
 %token BLOCK_COMMENT 257 LINE_COMMENT 258 WHITE_SPACE 259 LINE_BREAK 260 NUM_TOKEN 261 STR_TOKEN 262
 %token INT_TOKEN 263 IDENT_TOKEN 264 OP_TOKEN 265 CMP_TOKEN 266 BIND_TOKEN 267 ASSIGN_TOKEN 268
 %token SHIFT_LEFT_TOKEN 270 SHIFT_RIGHT_TOKEN 271 SQLPLUS_COMMAND 273 STRAY_CHAR 274
@@ -62,3 +66,44 @@
 %token COALESCE 1074 SECURITYAUDIT 1075 SESSION_USER 1076 CURRENT_DATE 1077 LINENO 1078
 %token CURRENT_TIME 1079 CURRENT_TIMESTAMP 1080 CURRENT_USER 1081 NULLIF 1082 TSEQUAL 1083
 %token OFFSETS 1084 DISK 1085 ERRLVL 1086 FILESTREAM_ON 1087 ERROR 1128 TEXTSIZE 1148
+// The system variables (@@name); @@ERROR and @@TEXTSIZE come as ERROR and
+// TEXTSIZE above.
+%token SYSVAR_CONNECTIONS 1123 SYSVAR_CPU_BUSY 1124 SYSVAR_DATEFIRST 1126 SYSVAR_DBTS 1127
+%token SYSVAR_FETCH_STATUS 1129 SYSVAR_IDLE 1130 SYSVAR_IO_BUSY 1131 SYSVAR_LANGID 1132
+%token SYSVAR_LANGUAGE 1133 SYSVAR_LOCK_TIMEOUT 1134 SYSVAR_MAX_CONNECTIONS 1135
+%token SYSVAR_MAX_PRECISION 1136 SYSVAR_NESTLEVEL 1137 SYSVAR_OPTIONS 1138
+%token SYSVAR_PACK_RECEIVED 1139 SYSVAR_PACK_SENT 1140 SYSVAR_PACKET_ERRORS 1141
+%token SYSVAR_PROCID 1142 SYSVAR_REMSERVER 1143 SYSVAR_ROWCOUNT 1144 SYSVAR_SERVERNAME 1145
+%token SYSVAR_SERVICENAME 1146 SYSVAR_SPID 1147 SYSVAR_TIMETICKS 1149 SYSVAR_TOTAL_ERRORS 1150
+%token SYSVAR_TOTAL_READ 1151 SYSVAR_TOTAL_WRITE 1152 SYSVAR_TRANCOUNT 1153 SYSVAR_VERSION 1154
+%token SYSVAR_IDENTITY 1155
+// Codes no token carries: a row operator, a postfix type cast and a word
+// before a data type, kept so that their rules keep their shapes.
+%token OVERLAPS 951 TYPECAST_OP 952 TYPE_PREFIX 953
+
+// Precedence, loosest first.
+// The set operators share one level and group to the left.
+%left UNION INTERSECT EXCEPT MINUS
+%left OR
+%left AND
+// NOT, and NOT LIKE, NOT IN, NOT BETWEEN seen from the left.
+%right NOT
+// a = b = c is a = (b = c).
+%right '='
+// a < b < c is a syntax error.
+%nonassoc '<' '>'
+%nonassoc LIKE
+// LIKE ... ESCAPE ...: ESCAPE takes the pattern before it.
+%nonassoc ESCAPE
+%left CONCAT COLLATE
+%left IN BETWEEN
+%left CMP_TOKEN OP_TOKEN LEFT_OUTER_EQ RIGHT_OUTER_EQ
+%left IS
+%left '+' '-'
+%left '*' '/' '%'
+// The bitwise operators bind tighter than multiplication.
+%left '^' '|' '&'
+%left AT
+// Prefix signs: '-' and '+' take this level with %prec '~'.
+%right '~'
+%left TYPECAST_OP

@@ -182,8 +182,6 @@ TEST_F(MssqlQueryGrammarTest, TreesOfQueries) {
       {u"SELECT * FROM t (nolock, 1)", "q1{t(2)}"},
       // After an alias, "(" opens its column list.
       {u"SELECT * FROM t x (a, b)", "q1{t x (a,b)}"},
-      // ERROR is a keyword the grammar takes as a name by the retry.
-      {u"SELECT error FROM t", "q1{t}"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(Utf8(c.text));
@@ -222,6 +220,29 @@ TEST_F(MssqlQueryGrammarTest, TheStatementEventSeesEachStatement) {
   EXPECT_EQ(seen[0].first, 0);
   EXPECT_EQ(Text(q.tokens.GetToken(seen[0].second)), "t");
   EXPECT_EQ(q.parser.StmtStartIndex, seen[0].second + 1);
+}
+
+// Keywords the grammar takes as names need no retry as a name; one it
+// cannot take there is read again as a name by the component's hook.
+TEST_F(MssqlQueryGrammarTest, KeywordsAsNames) {
+  struct TCase {
+    const char16_t* text;
+    int retries;
+  };
+  const TCase cases[] = {
+      {u"SELECT key FROM t", 0},
+      {u"SELECT int FROM t", 0},
+      {u"SELECT error FROM t", 0},
+      {u"SELECT table FROM t", 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TQuery q(c.text);
+    EXPECT_EQ(q.Run(), 0);
+    EXPECT_EQ(q.Reports(), "");
+    EXPECT_EQ(q.hookCalls, c.retries);
+    EXPECT_EQ(Shape(q.parser.RootNode).substr(0, 2), "q1");
+  }
 }
 
 // A name alone at the start of a batch calls that procedure, unreported;
