@@ -27,6 +27,8 @@ test_root : WHERE expr  { RootNode = $2.node; }
           | GROUP column_or_var_list  { RootNode = $2.list; }
           | OPEN cursor_name  { RootNode = NewAttr($2.token); }
           | ON plain_ident  { RootNode = NewAttr($2.token); }
+          // A syntax error: recovery needs a state that shifts error.
+          | error  { RootNode = nullptr; }
           ;
 paren_query : '(' SELECT expr_list ')'
                 {

@@ -461,6 +461,8 @@ const std::vector<TCrossCase> kGrammars = {
     {"oracle_sql", {"src/parse/oracle/oraclesql.y"}},
     {"oracle_plsql", {"src/parse/oracle/plsql.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
+    {"mssql_expr",
+     {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
 };
 
 class LalrgenBison : public ::testing::TestWithParam<TCrossCase> {};
