@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "format/mssqlstmtprinters.h"
 #include "nodes/names.h"
@@ -324,6 +325,24 @@ TEST_F(MssqlExec, ProcedureFormTextAndWalk) {
             u"EXEC @s = p @a = 1 , @b = 2 as user = 'u' at srv with recompile");
   // Two parameters: nothing is read again.
   EXPECT_EQ(s.ExecTokens->Count(), 0);
+
+  // Formatted (the procedure's name in the case of function names), the
+  // parameters go on lines of their own, or stay on the EXEC line stacked
+  // under the first one.
+  s.InitPrettyPrinter();
+  const uint8_t saved = FmtOpt()->ExecParamsInNewLine;
+  const struct {
+    uint8_t inNewLine;
+    const char* text;
+  } layouts[] = {
+      {1, "EXEC @s = P\r\n  @a = 1 ,\r\n  @b = 2 AS user = 'u' at srv with recompile"},
+      {0, "EXEC @s = P @a = 1 ,\r\n            @b = 2 AS user = 'u' at srv with recompile"},
+  };
+  for (const auto& c : layouts) {
+    FmtOpt()->ExecParamsInNewLine = c.inNewLine;
+    EXPECT_EQ(U8(s.GetPrettyText()), c.text);
+  }
+  FmtOpt()->ExecParamsInNewLine = saved;
 }
 
 TEST_F(MssqlExec, StringFormTextAndWalk) {
