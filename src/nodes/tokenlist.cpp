@@ -1157,7 +1157,12 @@ int32_t GetCommentBlockStart(const TSourceTokenList* List, const TSourceToken* T
 
 std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken* Token,
                                 int32_t FromIndex, int32_t Indent) {
-  if (List == nullptr || Token == nullptr || FromIndex < 0) return std::string();
+  return WideToAnsi(GetCommentBlockWideText(List, Token, FromIndex, Indent));
+}
+
+WideString GetCommentBlockWideText(const TSourceTokenList* List, const TSourceToken* Token,
+                                   int32_t FromIndex, int32_t Indent) {
+  if (List == nullptr || Token == nullptr || FromIndex < 0) return WideString();
   const int32_t stop = std::min(Token->PosInList, List->Count());
   int32_t end = stop - 1;
   for (int32_t i = stop - 1; i >= FromIndex; --i) {
@@ -1182,7 +1187,7 @@ std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken
       text += t->TokenText;
     }
   }
-  return WideToAnsi(text);
+  return text;
 }
 
 }  // namespace lz

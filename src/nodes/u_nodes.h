@@ -91,6 +91,8 @@ class TSubTokenList {
     }
     return FCount++;
   }
+  // Empty again, keeping the storage.
+  void Clear() { FCount = 0; }
   // Whether the items live in the owning list's storage and go with it.
   bool ItemsInPool() const { return FItemStore != nullptr; }
 
@@ -1195,6 +1197,9 @@ int32_t GetCommentBlockStart(const TSourceTokenList* List, const TSourceToken* T
 // 8-bit text.
 std::string GetCommentBlockText(const TSourceTokenList* List, const TSourceToken* Token,
                                 int32_t FromIndex, int32_t Indent);
+// The same comment lines as they stand, every character kept.
+WideString GetCommentBlockWideText(const TSourceTokenList* List, const TSourceToken* Token,
+                                   int32_t FromIndex, int32_t Indent);
 // The case option the formatting options give the token (CaseOptionFor).
 uint8_t CaseOptionOf(const TSourceToken* Token);
 // Appends the token's text in the case Option gives it. The token keeps its

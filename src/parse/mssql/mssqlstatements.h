@@ -4,6 +4,7 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
@@ -14,7 +15,6 @@ LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigg
 LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
 LZ_PLAIN_STATEMENT(TMssqlIfElse, TCustomSqlStatement, sstMssqlIf)
 LZ_PLAIN_STATEMENT(TMssqlGo, TCustomSqlStatement, sstMssqlGo)
-LZ_PLAIN_STATEMENT(TMssqlDummyStmt, TCustomSqlStatement, sstMssqlDummyStmt)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
 LZ_PLAIN_STATEMENT(TMssqlTruncateTable, TCustomSqlStatement, sstMssqlTruncateTable)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
@@ -51,19 +51,7 @@ LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
 LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
 // A statement the grammar recognises and reads no further.
 LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
-// A statement no rule accepts, kept as its tokens.
-LZ_PLAIN_STATEMENT(TMssqlErrorStmt, TCustomSqlStatement, sstErrorStmt)
-
-// EXEC, EXECUTE, or a procedure called by name.
-class TMssqlExecute : public TCustomSqlStatement {
-  LZ_CLASS(TMssqlExecute)
- public:
-  explicit TMssqlExecute(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
-    SqlStatementType = sstMssqlExec;
-  }
-  // 3: a procedure called by name, without EXEC, as the first statement of
-  // a batch.
-  uint8_t ExecKind = 0;
-};
+// The error statement, the statements kept as their words and EXECUTE are
+// in mssqlstmts.h.
 
 }  // namespace lz

@@ -78,7 +78,7 @@ TEST_F(MssqlStmtWrapper, MakesTheClassOfTheNodeKind) {
       // A DROP of something no DROP rule reads is a DROP all the same.
       {nkMssqlDropOther, "TMssqlDummyStmt", sstMssqlDrop},
       // The statements held as tokens type themselves when they analyse.
-      {nkMssqlDbcc, "TMssqlDummyStmt", sstMssqlDummyStmt},
+      {nkMssqlDbcc, "TMssqlDummyStmt", sstMssqlDBCC},
       {nkMssqlGo, "TMssqlGo", sstMssqlGo},
       {nkMssqlTruncateTable, "TMssqlTruncateTable", sstMssqlTruncateTable},
       {nkMssqlUpdateStatistics, "TMssqlUpdateStatistics", sstMssqlUpdateStatistics},
