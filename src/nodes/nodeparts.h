@@ -50,6 +50,7 @@ class TLz_JoinExpr;
 class TLz_JoinQual;
 class TLz_List;
 class TLz_MsSQLContainFreeTableRef;
+class TLz_MssqlCompute;
 class TLz_MssqlOptionClause;
 class TLz_ResTarget;
 class TLz_RowValueExpressionListNode;
@@ -111,6 +112,8 @@ template <>
 struct TNodeKinds<TLz_MssqlOptionClause> : TOneNodeKind<nkMssqlOptionClause> {};
 template <>
 struct TNodeKinds<TLz_MsSQLContainFreeTableRef> : TOneNodeKind<nkMssqlContainsTableRef> {};
+template <>
+struct TNodeKinds<TLz_MssqlCompute> : TOneNodeKind<nkMssqlCompute> {};
 template <>
 struct TNodeKinds<TLz_RowValueExpressionListNode> : TOneNodeKind<nkRowValueExpressionList> {};
 template <>

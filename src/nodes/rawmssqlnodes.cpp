@@ -447,4 +447,192 @@ void TLz_XmlQueryParam::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+// ---- _TMssqlTableHintItem --------------------------------------------------------------
+
+WideString _TMssqlTableHintItem::Text(bool Pretty) {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  WideString text = ItemText(IndexToken != nullptr ? IndexToken : HintToken, Pretty);
+  if (LeftParenToken != nullptr) {
+    text += u" " + ItemText(LeftParenToken, Pretty);
+    const int32_t count = MssqlCountOf(IndexList);
+    for (int32_t i = 0; i < count; ++i) {
+      TLzVisitedAbs* item = IndexList->GetItem(i);
+      if (i > 0) {
+        TSourceToken* comma = MssqlSeparatorOf(item);
+        text += comma != nullptr ? ItemText(comma, Pretty) : WideString(u",");
+      }
+      text += ItemText(item, Pretty);
+    }
+    text += u" " + ItemText(RightParenToken, Pretty);
+  }
+  if (EqualsToken != nullptr) text += u" " + ItemText(EqualsToken, Pretty);
+  if (IndexValueToken != nullptr) text += u" " + ItemText(IndexValueToken, Pretty);
+  return text;
+}
+
+void _TMssqlTableHintItem::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(HintToken, Visitor);
+    Walk(IndexToken, Visitor);
+    if (LeftParenToken != nullptr) {
+      Walk(LeftParenToken, Visitor);
+      IterateListWithSeparators(IndexList, Visitor);
+      Walk(RightParenToken, Visitor);
+    }
+    Walk(EqualsToken, Visitor);
+    Walk(IndexValueToken, Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+// ---- TLz_MssqlCompute ------------------------------------------------------------------
+
+TSourceToken* TLz_MssqlCompute::ComputeToken() const { return KeywordAt(this, 0); }
+TSourceToken* TLz_MssqlCompute::ByToken() const {
+  return ByList != nullptr ? KeywordAt(this, 1) : nullptr;
+}
+
+namespace {
+
+// One aggregate: its function name (none for a bare parenthesised
+// expression), "(", the argument continued under the column after "(", ")".
+WideString ComputeAggregateText(TLz_DummyNode* Aggregate, bool Pretty) {
+  if (Aggregate == nullptr) return {};
+  const WideString name = ItemText(Aggregate->Slot(1), Pretty);
+  const WideString open = Pretty ? ItemText(KeywordAt(Aggregate, 0), true) : WideString(u"(");
+  const WideString close = Pretty ? ItemText(KeywordAt(Aggregate, 1), true) : WideString(u")");
+  return name + open +
+         IndentText(ItemText(Aggregate->Node1, Pretty), LastLineLength(name + open)) + close;
+}
+
+// The items of a list, each continued under the column it starts at; between
+// them the next item's comma (Pretty) or a literal comma.
+WideString ComputeListText(TLz_List* List, bool Pretty, bool Aggregates) {
+  WideString text;
+  const int32_t count = MssqlCountOf(List);
+  for (int32_t i = 0; i < count; ++i) {
+    TLzVisitedAbs* item = List->GetItem(i);
+    if (i > 0) {
+      TSourceToken* comma = MssqlSeparatorOf(item);
+      text += Pretty && comma != nullptr ? comma->GetTextWithComments() : WideString(u",");
+    }
+    const WideString part =
+        Aggregates ? ComputeAggregateText(MssqlDummy(item), Pretty) : ItemText(item, Pretty);
+    text += IndentText(part, LastLineLength(text));
+  }
+  return text;
+}
+
+}  // namespace
+
+WideString TLz_MssqlCompute::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  WideString text;
+  if (AggregateList != nullptr) text = ComputeListText(AggregateList, false, true);
+  if (ByList != nullptr) {
+    const WideString by = ComputeListText(ByList, false, false);
+    text = text.empty() ? u"by " + by : text + u" by " + by;
+  }
+  // Continuation lines stand under the first item, seven columns in.
+  return u"compute " + IndentText(text, 7);
+}
+
+WideString TLz_MssqlCompute::GetPrettyText() {
+  WideString text;
+  if (AggregateList != nullptr) text = ComputeListText(AggregateList, true, true);
+  if (ByList != nullptr) {
+    const WideString by = ItemText(ByToken(), true);
+    const WideString list = ComputeListText(ByList, true, false);
+    text = text.empty() ? by + u" " + list : text + u" " + by + u" " + list;
+  }
+  const WideString keyword = ItemText(ComputeToken(), true);
+  return keyword + u" " + IndentText(text, LastLineLength(keyword) + 1);
+}
+
+void TLz_MssqlCompute::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    Walk(ComputeToken(), Visitor);
+    const int32_t aggregates = MssqlCountOf(AggregateList);
+    for (int32_t i = 0; i < aggregates; ++i) {
+      TLz_DummyNode* aggregate = MssqlDummy(AggregateList->GetItem(i));
+      if (aggregate == nullptr) continue;
+      Walk(aggregate->Slot(1), Visitor);
+      Walk(KeywordAt(aggregate, 0), Visitor);
+      Walk(aggregate->Node1, Visitor);
+      Walk(KeywordAt(aggregate, 1), Visitor);
+      if (i + 1 < aggregates) Walk(MssqlSeparatorOf(AggregateList->GetItem(i + 1)), Visitor);
+    }
+    if (ByList != nullptr) {
+      Walk(ByToken(), Visitor);
+      const int32_t count = ByList->Count();
+      for (int32_t i = 0; i < count; ++i) {
+        Walk(ByList->GetItem(i), Visitor);
+        if (i + 1 < count) Walk(MssqlSeparatorOf(ByList->GetItem(i + 1)), Visitor);
+      }
+    }
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_MssqlCompute::LayoutChildren() {
+  const int32_t aggregates = MssqlCountOf(AggregateList);
+  for (int32_t i = 0; i < aggregates; ++i) {
+    TLz_DummyNode* aggregate = MssqlDummy(AggregateList->GetItem(i));
+    if (aggregate != nullptr && aggregate->Node1 != nullptr)
+      aggregate->Node1->Layout(this, false, 0, 0, ComputeToken(), 0);
+  }
+  const int32_t count = MssqlCountOf(ByList);
+  for (int32_t i = 0; i < count; ++i) {
+    if (TLz_Node* item = AsNode(ByList->GetItem(i))) item->Layout(this, false, 0, 0, ByToken(), 0);
+  }
+}
+
+// ---- TLz_MssqlComputeClause ------------------------------------------------------------
+
+namespace {
+WideString ComputeClauseText(TLz_List* List, bool Pretty) {
+  WideString text;
+  const int32_t count = MssqlCountOf(List);
+  for (int32_t i = 0; i < count; ++i) {
+    if (i > 0) EnsureLineBreakInPlace(text);
+    text += ItemText(List->GetItem(i), Pretty);
+  }
+  return text;
+}
+}  // namespace
+
+WideString TLz_MssqlComputeClause::GetAsText() {
+  if (!GetReplacementText().empty()) return GetReplacementText();
+  return ComputeClauseText(ComputeList, false);
+}
+
+WideString TLz_MssqlComputeClause::GetPrettyText() { return ComputeClauseText(ComputeList, true); }
+
+void TLz_MssqlComputeClause::Iterate(TLzVisitorAbs* Visitor) {
+  WalkFrame(Visitor, [&] {
+    Visitor->PreVisit(this);
+    const int32_t count = MssqlCountOf(ComputeList);
+    for (int32_t i = 0; i < count; ++i) Walk(ComputeList->GetItem(i), Visitor);
+    Visitor->PostVisit(this);
+  });
+}
+
+void TLz_MssqlComputeClause::MarkLineBreaks() {
+  const int32_t count = MssqlCountOf(ComputeList);
+  for (int32_t i = 1; i < count; ++i) {
+    TLz_Node* item = AsNode(ComputeList->GetItem(i));
+    if (TSourceToken* first = item != nullptr ? item->StartToken() : nullptr)
+      first->SetLineBreakBefore(1);
+  }
+}
+
+void TLz_MssqlComputeClause::LayoutChildren() {
+  const int32_t count = MssqlCountOf(ComputeList);
+  for (int32_t i = 0; i < count; ++i) {
+    if (TLz_Node* item = AsNode(ComputeList->GetItem(i))) item->Layout(this, false, 0, 0, nullptr, 0);
+  }
+}
+
 }  // namespace lz

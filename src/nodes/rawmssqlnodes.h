@@ -329,6 +329,17 @@ class _TMssqlTableHintItem : public TLz_Node {
   explicit _TMssqlTableHintItem(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlTableHintItem;
   }
+  // The hint word, or INDEX with what follows it, one blank between the
+  // parts: INDEX (a,b ), INDEX = 2, INDEX ix.
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // Records the index names the hint gives as index tokens of the
+  // statement: the name of INDEX = name and the names inside INDEX ( ... ),
+  // when they are plain identifiers; INDEX name and a number record
+  // nothing. Defined with the statement model
+  // (statementstructure/rawnodemodel.cpp).
+  void RecordIndexTokens(TCustomSqlStatement* Statement);
 
   TSourceToken* HintToken = nullptr;
   TSourceToken* IndexToken = nullptr;
@@ -339,6 +350,9 @@ class _TMssqlTableHintItem : public TLz_Node {
   TSourceToken* EqualsToken = nullptr;
   // The expressions inside INDEX ( ... ), each after the first with its comma.
   TLz_List* IndexList = nullptr;
+
+ private:
+  WideString Text(bool Pretty);
 };
 
 // One COMPUTE of a query: COMPUTE aggregates [BY expressions] or COMPUTE BY
@@ -353,6 +367,18 @@ class TLz_MssqlCompute : public TLz_Node {
   explicit TLz_MssqlCompute(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlCompute;
   }
+  // "compute" and "by" in lower case and literal commas, the aggregates'
+  // function names as written; continuation lines under the first.
+  WideString GetAsText() override;
+  // The tokens as written, with their comments.
+  WideString GetPrettyText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The aggregates' arguments laid out from COMPUTE, the BY expressions
+  // from BY.
+  void LayoutChildren() override;
+  // The COMPUTE keyword, and BY (nil without a BY list).
+  TSourceToken* ComputeToken() const;
+  TSourceToken* ByToken() const;
 
   TLz_List* AggregateList = nullptr;  // nil for COMPUTE BY list
   TLz_List* ByList = nullptr;         // nil without BY
@@ -366,6 +392,16 @@ class TLz_MssqlComputeClause : public TLz_Node {
   explicit TLz_MssqlComputeClause(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlElement;
   }
+  // The items' texts, each after the first on a line of its own.
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+  // Analyses the aggregates' arguments and the BY expressions of every item
+  // into the SELECT statement; always 0. Defined with the statement model
+  // (statementstructure/rawnodemodel.cpp).
+  int32_t Analyze(TCustomSqlStatement* Statement);
 
   TLz_List* ComputeList = nullptr;  // of TLz_MssqlCompute, never empty
 };

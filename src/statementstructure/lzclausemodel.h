@@ -137,8 +137,10 @@ class TLzTable : public TLz_Node {
   // on first use (most tables are FROM items and never have them).
   TLzFieldList* GetColumnDefinitions();
   TLzConstraintList* GetTableConstraints();
-  // The SQL Server hints' plain text; empty without hints.
+  // The SQL Server hints' plain text: each hint's text, one blank and the
+  // next hint's comma between them; empty without hints.
   WideString GetHintsText();
+  WideString GetHintsPrettyText();
 
   // Texts a caller sets in place of the source's: one pointer until set.
   TLzNodeText NameText{this};
@@ -163,8 +165,8 @@ class TLzTable : public TLz_Node {
   // The rarer kinds and clauses of a table reference: made on first write,
   // as most tables are a plain name.
   struct TRareParts {
-    // SQL Server hints: the list as parsed (nil without hints), and whether
-    // it came as the arguments of t (nolock) (form 2).
+    // SQL Server hints: the list as parsed (nil without hints): hint items
+    // (form 1), or the arguments of t (nolock) read as a call (form 2).
     TLz_List* HintList = nullptr;
     uint8_t HintForm = 0;
     bool HintsWithKeyword = false;
@@ -219,6 +221,12 @@ TSelectSqlStatement* NewNestedSelect(TCustomSqlStatement* Statement, TLz_Node* R
 TLzTable* BuildTableFromReference(TCustomSqlStatement* Statement, TLz_Node* Node);
 // Whether the text begins with a SQL Server table-hint word.
 bool IsMssqlTableHintName(WideStringView Text);
+// Records the index names a table's SQL Server hints give as index tokens of
+// Statement: hint items of the grammar's list (form 1), or the arguments of
+// t (nolock, index(a)) read as a call (form 2), where INDEX ( names ) gives
+// each plain name. Defined with the raw nodes' analyses
+// (statementstructure/rawnodemodel.cpp).
+void AnalyzeMssqlTableHints(TCustomSqlStatement* Statement, TLz_List* Hints, uint8_t Form);
 
 // Kinds of TLzField.
 inline constexpr uint8_t kFieldName = 1;

@@ -92,9 +92,26 @@ WideString TLzTable::GetAliasText() {
   return {};
 }
 
-WideString TLzTable::GetHintsText() {
-  return Parts().HintList ? GetListText(Parts().HintList) : WideString();
+namespace {
+// Hints are written one blank apart, the comma of the next one after the
+// blank: NOLOCK ,INDEX (a ); hints written without commas stay blank-apart.
+WideString HintListText(TLz_List* Hints, bool Pretty) {
+  WideString text;
+  const int32_t count = Hints != nullptr ? Hints->Count() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    TLzVisitedAbs* item = Hints->GetItem(i);
+    if (i > 0) {
+      text += u" ";
+      if (TLz_Node* node = AsNode(item)) text += ItemText(node->SeparatorToken(), Pretty);
+    }
+    text += ItemText(item, Pretty);
+  }
+  return text;
 }
+}  // namespace
+
+WideString TLzTable::GetHintsText() { return HintListText(Parts().HintList, false); }
+WideString TLzTable::GetHintsPrettyText() { return HintListText(Parts().HintList, true); }
 
 // The name, expression, call or query as written (plain or formatted).
 WideString TLzTable::CoreText(bool Pretty) {
@@ -216,7 +233,7 @@ WideString TLzTable::GetPrettyText() {
   }
   if (Parts().HintList) {
     if (Parts().HintsWithKeyword) e.BTok(KeywordAt(ref, 2));
-    e.BTok(KeywordAt(ref, 0)).Lit(GetListPrettyText(Parts().HintList)).Tok(KeywordAt(ref, 1));
+    e.BTok(KeywordAt(ref, 0)).Lit(GetHintsPrettyText()).Tok(KeywordAt(ref, 1));
   }
   if (DbVendor == DbVDB2) e.BNode(Parts().SampleClause);
   if (LeftParenToken) {
@@ -438,6 +455,7 @@ void BuildTableFromCall(TCustomSqlStatement* Statement, TLzTable* Table, TLz_Tab
       Table->MutableParts().HintForm = 2;
       Table->MutableParts().HintsWithKeyword = false;
       asName();
+      AnalyzeMssqlTableHints(Statement, parts.Args, 2);
       TLzKeywordTokens* keywords = Ref->GetKeywordTokens();
       keywords->Add(parts.LeftParen);
       keywords->Add(parts.RightParen);
@@ -484,6 +502,7 @@ namespace {
   }
   if (Ref->HintList()) {
     Table->MutableParts().HintList = Ref->HintList();
+    Table->MutableParts().HintForm = 1;
     Table->MutableParts().HintsWithKeyword = Ref->HintsWithWith;
   }
   if (Ref->ArgListFlag != 0 && Ref->TargetArgList()) {
@@ -528,10 +547,15 @@ namespace {
   }
 }
 
-[[gnu::cold]] [[gnu::noinline]] void BindPivot(TCustomSqlStatement* Statement, TLzTable* Table,
-                                               TLz_TableRef* Ref) {
-  Table->MutableParts().PivotTable = Ref->PivotTable();
-  Ref->PivotTable()->BindPivotColumns(Statement, Table);
+// What the rarer parts bind once the table's source is read: a pivot's
+// columns, the index names of SQL Server hints.
+[[gnu::cold]] [[gnu::noinline]] void BindRareParts(TCustomSqlStatement* Statement,
+                                                   TLzTable* Table, TLz_TableRef* Ref) {
+  if (Ref->PivotTable()) {
+    Table->MutableParts().PivotTable = Ref->PivotTable();
+    Ref->PivotTable()->BindPivotColumns(Statement, Table);
+  }
+  if (Ref->HintList()) AnalyzeMssqlTableHints(Statement, Ref->HintList(), 1);
 }
 
 }  // namespace
@@ -573,8 +597,8 @@ namespace {
       BuildRareTableKind(Statement, table, ref, item);
       break;
   }
-  if (rare && ref->PivotTable()) [[unlikely]]
-    BindPivot(Statement, table, ref);
+  if (rare) [[unlikely]]
+    BindRareParts(Statement, table, ref);
   if (const auto& fire = Statement->Events().OnStatementTable) fire(Statement, Statement, table);
   Statement->GetTables()->Add(table);
   if (table->AliasClause) {

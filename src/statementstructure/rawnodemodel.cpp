@@ -5,6 +5,7 @@
 // field lists it builds. They are declared with the nodes; the node layer's
 // headers never include a statement header.
 #include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
@@ -238,6 +239,76 @@ void TLz_TableValueConstructor::LayoutChildren() {
   for (int32_t r = 0; r < FieldLists->Count(); ++r) {
     FieldListAt(FieldLists, r)->Layout(this, false, 0, 0, nullptr, 72);
   }
+}
+
+// ---- SQL Server table hints and COMPUTE -------------------------------------------------
+
+namespace {
+// The last name of an expression that is a plain name; nil for anything else.
+TSourceToken* NameExpressionLastToken(TLzVisitedAbs* Item) {
+  TLzCustomExpression* e = AsExpression(AsNode(Item));
+  if (e == nullptr || e->OpType != Expr_Attr) return nullptr;
+  auto* attr = NodeCast<TLz_Attr>(e->LeftOperand);
+  return attr != nullptr ? attr->GetLastToken() : nullptr;
+}
+}  // namespace
+
+void _TMssqlTableHintItem::RecordIndexTokens(TCustomSqlStatement* Statement) {
+  if (IndexToken == nullptr || Statement == nullptr) return;
+  if (EqualsToken != nullptr) {
+    // INDEX = 2 names the index by number.
+    if (IndexValueToken != nullptr && IndexValueToken->TokenCode == kTcIdentifier)
+      Statement->AddIndexToken(this, IndexValueToken, false);
+    return;
+  }
+  const int32_t count = IndexList != nullptr ? IndexList->Count() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    TSourceToken* name = NameExpressionLastToken(IndexList->GetItem(i));
+    if (name != nullptr && name->TokenCode == kTcIdentifier)
+      Statement->AddIndexToken(this, name, false);
+  }
+}
+
+void AnalyzeMssqlTableHints(TCustomSqlStatement* Statement, TLz_List* Hints, uint8_t Form) {
+  const int32_t count = Hints != nullptr ? Hints->Count() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    TLz_Node* item = AsNode(Hints->GetItem(i));
+    if (auto* hint = dynamic_cast<_TMssqlTableHintItem*>(item)) {
+      hint->RecordIndexTokens(Statement);
+      continue;
+    }
+    // t (nolock, index(a)): the arguments of a call standing for a table.
+    if (Form != 2) continue;
+    TLzCustomExpression* e = AsExpression(item);
+    if (e == nullptr || e->OpType != Expr_FuncCall) continue;
+    if (!LowerCaseW(e->GetAsText()).starts_with(u"index")) continue;
+    auto* call = NodeCast<TLz_FuncCall>(e->LeftOperand);
+    const int32_t args = call != nullptr && call->Args != nullptr ? call->Args->Count() : 0;
+    for (int32_t k = 0; k < args; ++k) {
+      if (TSourceToken* name = NameExpressionLastToken(call->Args->GetItem(k)))
+        Statement->AddIndexToken(e, name, false);
+    }
+  }
+}
+
+int32_t TLz_MssqlComputeClause::Analyze(TCustomSqlStatement* Statement) {
+  const int32_t count = ComputeList != nullptr ? ComputeList->Count() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    auto* compute = NodeCast<TLz_MssqlCompute>(AsNode(ComputeList->GetItem(i)));
+    if (compute == nullptr) continue;
+    const int32_t aggregates = compute->AggregateList ? compute->AggregateList->Count() : 0;
+    for (int32_t k = 0; k < aggregates; ++k) {
+      auto* aggregate = NodeCast<TLz_DummyNode>(AsNode(compute->AggregateList->GetItem(k)));
+      TLzCustomExpression* argument = aggregate ? AsExpression(aggregate->Node1) : nullptr;
+      if (argument != nullptr) argument->Analyze(Statement, 9, true, nullptr);
+    }
+    const int32_t by = compute->ByList ? compute->ByList->Count() : 0;
+    for (int32_t k = 0; k < by; ++k) {
+      if (TLzCustomExpression* e = AsExpression(AsNode(compute->ByList->GetItem(k))))
+        e->Analyze(Statement, 9, true, nullptr);
+    }
+  }
+  return 0;
 }
 
 }  // namespace lz

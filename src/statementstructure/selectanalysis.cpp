@@ -12,6 +12,7 @@
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
+#include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
@@ -404,10 +405,17 @@ void CheckMissingSelectList(TSelectSqlStatement* S) {
   S->BulkCollect = Raw->BulkCollect();
 }
 
+// SQL Server's COMPUTE: kept, and its expressions analysed in Scope.
+void ReadCompute(TSelectSqlStatement* S, TLz_SelectStmt* Raw, TCustomSqlStatement* Scope) {
+  S->SetClause(&TSelectSqlStatement::TRareClauses::ComputeClause, Raw->ComputeClause());
+  if (auto* compute = dynamic_cast<TLz_MssqlComputeClause*>(Raw->ComputeClause()))
+    compute->Analyze(Scope);
+}
+
 // What follows ORDER BY.
 [[gnu::cold]] [[gnu::noinline]] void ReadQueryTail(TSelectSqlStatement* S, TLz_SelectStmt* Raw) {
   using TClause = TSelectSqlStatement::TRareClauses;
-  S->SetClause(&TClause::ComputeClause, Raw->ComputeClause());
+  ReadCompute(S, Raw, S);
   ReadForUpdate(S, Raw, S);
   S->SetClause(&TClause::ForClause, Raw->ForClause());
   S->SetClause(&TClause::OptionClause, NodeCast<TLz_MssqlOptionClause>(Raw->OptionClause()));
@@ -482,7 +490,7 @@ int32_t TSelectSqlStatement::AnalyzeSetOperationEnd(TCustomSqlStatement* Scope) 
   try {
     RightStmt = NewOperand(this, raw->RightQuery, Scope);
     ReadOrderBy(this, raw, Scope, true);
-    SetClause(&TRareClauses::ComputeClause, raw->ComputeClause());
+    ReadCompute(this, raw, Scope);
     ReadForUpdate(this, raw, Scope);
     SetClause(&TRareClauses::ForClause, raw->ForClause());
     SetClause(&TRareClauses::FetchFirstClause, NodeCast<TLz_DummyNode>(raw->FetchFirstClause()));

@@ -31,6 +31,9 @@ class _TMssqlForXmlClause : public _TMssqlElement {
   explicit _TMssqlForXmlClause(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
     NodeKind = nkMssqlForXmlClause;
   }
+  // The mode, the element name in parentheses, then each directive after
+  // its comma. Its text is the text of the tokens it visits.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   TSourceToken* RawToken = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -50,6 +53,9 @@ class _TMssqlForClause : public _TMssqlElement {
   explicit _TMssqlForClause(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
     NodeKind = nkMssqlForClause;
   }
+  // FOR, then BROWSE or XML and the mode; its text is the text of the tokens
+  // it visits.
+  void Iterate(TLzVisitorAbs* Visitor) override;
 
   TSourceToken* ForToken = nullptr;
   TSourceToken* BrowseToken = nullptr;            // nil for FOR XML
@@ -79,6 +85,23 @@ class TMssqlOpenRowSet : public TLz_Node {
   explicit TMssqlOpenRowSet(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlOpenRowSet;
   }
+  // The tokens one after the other with nothing between them but a blank
+  // after BULK and after the format file name: OPENROWSET(BULK 'f',SINGLE_CLOB).
+  WideString GetAsText() override { return Text(false); }
+  // The same with the comments in front of the tokens.
+  WideString GetPrettyText() override { return Text(true); }
+  // <openrowset>, two line breaks, the plain text escaped, a line break,
+  // </openrowset>.
+  WideString GetAsXml() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The source, provider string, object and query under the provider name;
+  // FORMATFILE under BULK, the bulk options indented below it.
+  void MarkLineBreaks() override;
+  // Reformats the pass-through query string with a SQL Server component of
+  // its own (defined with the printers, format/mssqlclauselayout.cpp): the
+  // string is rewritten only when the formatted query reads as the same
+  // words, its quotes doubled again; line numbers stay off for that run.
+  void LayoutChildren() override;
 
   TSourceToken* OpenRowSetToken = nullptr;
   TSourceToken* LeftParenToken = nullptr;
@@ -103,6 +126,9 @@ class TMssqlOpenRowSet : public TLz_Node {
   TSourceToken* FormatFileNameToken = nullptr;
   TLz_List* BulkOptionList = nullptr;
   TSourceToken* SingleLobToken = nullptr;  // SINGLE_BLOB, SINGLE_CLOB or SINGLE_NCLOB
+
+ private:
+  WideString Text(bool Pretty);
 };
 
 // One column of OPENXML ... WITH ( column type [ 'pattern' ], ... ). The
@@ -114,12 +140,22 @@ class _TMssqlSchemaDeclarationItem : public _TMssqlElement {
       : _TMssqlElement(AOwner) {
     NodeKind = nkMssqlSchemaDeclarationItem;
   }
+  // The name padded to NameWidth, a blank, the type, and the pattern after
+  // the type padded to TypeWidth when there is one.
+  WideString GetAsText() override { return Text(false); }
+  WideString GetPrettyText() override { return Text(true); }
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // In a stacked list the type's first token is aligned with the others'.
+  void AfterLayout() override;
 
   TSourceToken* ColumnNameToken = nullptr;
   TSourceToken* ColumnPatternToken = nullptr;  // optional
   TLz_TypeName* DataType = nullptr;
   int32_t NameWidth = 0;
   int32_t TypeWidth = 0;
+
+ private:
+  WideString Text(bool Pretty);
 };
 
 // OPENXML ( handle , pattern [, flags] ) [ WITH ( schema items | table ) ].
@@ -130,6 +166,18 @@ class TMssqlOpenXml : public TLz_Node {
   explicit TMssqlOpenXml(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
     NodeKind = nkMssqlOpenXml;
   }
+  // The call on one line; the WITH part on the next after three blanks, the
+  // schema items one a line under the first, names and types padded to the
+  // widest.
+  WideString GetAsText() override { return GetPrettyText(); }
+  WideString GetPrettyText() override;
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  void MarkLineBreaks() override;
+  // The schema items (or the table) laid out, later items under the first.
+  void LayoutChildren() override;
+  // In a stacked, aligned list the names end one blank before the types'
+  // common column.
+  void AlignColumns() override;
 
   TSourceToken* OpenXmlToken = nullptr;
   TSourceToken* LeftParenToken = nullptr;
