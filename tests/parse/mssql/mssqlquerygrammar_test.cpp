@@ -19,7 +19,9 @@
 #include "parse/mssql/mssqlclauses.h"
 #include "parse/mssql/mssqlelement.h"
 #include "parse/mssql/mssqlstmtnodes.h"
+#include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
+#include "statementstructure/sqlstatement.h"
 #include "statementstructure/lzfunccall.h"
 #include "support/parsefixture.h"
 
@@ -512,6 +514,40 @@ TEST_F(MssqlQueryGrammarTest, ForAndComputeClauses) {
     ASSERT_EQ(q.Run(), 0);
     EXPECT_NE(q.Select()->ComputeClause(), nullptr);
     EXPECT_EQ(q.Select()->OrderByClause, nullptr);
+  }
+}
+
+// The statement model reads the trees: the tables of the wrapper's
+// statement, with the hint lists handed to them.
+TEST_F(MssqlQueryGrammarTest, TheStatementModelReadsTheTrees) {
+  struct TCase {
+    const char16_t* text;
+    const char* tables;  // each table's name, its hints and whether WITH was written
+  };
+  const TCase cases[] = {
+      {u"SELECT a FROM t (nolock) JOIN u WITH (NOLOCK) ON t.x = u.x", "t<1>|u<1,with>|"},
+      {u"SELECT DISTINCT ON (a) b FROM dbo.fn(1) f", "dbo.fn(1)|"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TQuery q(c.text);
+    ASSERT_EQ(q.Run(), 0);
+    auto* wrapper = dynamic_cast<_TMssqlStmt*>(q.parser.RootNode);
+    ASSERT_NE(wrapper, nullptr);
+    wrapper->Analyze(nullptr);
+    ASSERT_NE(wrapper->SqlStatement, nullptr);
+    EXPECT_EQ(wrapper->SqlStatement->SqlStatementType, sstSelect);
+    std::string tables;
+    for (int32_t i = 0; i < wrapper->SqlStatement->GetTables()->Count(); ++i) {
+      TLzTable* t = wrapper->SqlStatement->GetTables()->GetItem(i);
+      tables += Utf8(t->GetTableName());
+      if (TLz_List* hints = t->Parts().HintList) {
+        tables += "<" + std::to_string(hints->Count()) +
+                  (t->Parts().HintsWithKeyword ? ",with>" : ">");
+      }
+      tables += "|";
+    }
+    EXPECT_EQ(tables, c.tables);
   }
 }
 

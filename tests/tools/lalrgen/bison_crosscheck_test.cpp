@@ -460,6 +460,8 @@ const std::vector<TCrossCase> kGrammars = {
     {"calc", {"tests/tools/lalrgen/calc.y"}},
     {"oracle_sql", {"src/parse/oracle/oraclesql.y"}},
     {"oracle_plsql", {"src/parse/oracle/plsql.y"}},
+    {"mssql_sql",
+     {"src/parse/mssql/mssqltokens.y", "src/parse/mssql/mssqlsql.y", "src/parse/mssql/mssqlexpr.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
     {"mssql_expr",
      {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
