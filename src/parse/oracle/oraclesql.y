@@ -146,6 +146,7 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/grammaractions.h"
 #include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracleddlroots.h"
 #include "parse/oracle/oracleelement.h"
@@ -162,15 +163,9 @@
 // nodes and tokens and copy no text.
 namespace {
 using namespace lz;
+using namespace lz::grammar;
 using P_ = TLzParserOracleSql;
 
-void Kw(TLz_Node* Node, TSourceToken* Token) {
-  if (Token != nullptr) Node->AddKeywordToken(Token);
-}
-template <class... T>
-void Kws(TLz_Node* Node, T*... Tokens) {
-  (Kw(Node, Tokens), ...);
-}
 // A non-reserved keyword reaches the grammar typed as a name; where the
 // grammar shifts it as a keyword the parser types it as one, so that it is
 // written in keyword case like the reserved words around it. Key does the
@@ -197,40 +192,12 @@ TSourceToken* Name(TSourceToken* Token) {
 void ShiftedAsName(P_* P, TSourceToken* Token) {
   if (Token != nullptr && Token == P->LastShiftTypedKeyword) Token->TokenType = ttIdentifier;
 }
-// A node an action made as a T, told by its kind rather than by asking its
-// run-time type at every reduction; one of another class raises as lz_cast
-// does.
-template <class T, class From>
-T* KindCast(From* Node) {
-  if (T* made = NodeCast<T>(Node)) return made;
-  return lz_cast<T>(Node);
-}
 void PrependKw(TLz_Node* Node, TSourceToken* Token) { Node->GetKeywordTokens()->Insert(0, Token); }
 void SetList1(TLz_DummyNode* Node, TLz_List* List) { Node->SetList1(List); }
 TLz_List* List1(TLz_Node* Node) {
   return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
 }
-void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
-void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
-// A number token's value; 0 when its text is not a plain number.
-int32_t TokenInt(TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  int64_t value = 0;
-  const WideStringView text = Token->GetTokenText().View();
-  if (text.empty()) return 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(value);
-}
 
-template <class T>
-TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
-  SetSep(Item, Sep);
-  return P->AppendToList(List, Item, true);
-}
 TLzCustomExpression* E(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left, TLz_Node* Right) {
   return P->NewExpression(Op, Token, Left, Right);
 }
@@ -660,9 +627,6 @@ TLz_DummyNode* Tokens5(P_* P, TSourceToken* T1, TSourceToken* T2, TSourceToken* 
   auto* d = P->NewNode<TLz_DummyNode>();
   d->SetSlots(T1, T2, T3, T4, T5);
   return d;
-}
-TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
-  return static_cast<TSourceToken*>(Node->Slot(N));
 }
 TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
   if (Option == nullptr) return T;

@@ -138,6 +138,7 @@
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/grammaractions.h"
 #include "parse/oracle/plsqlnodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/dmlstatements.h"
@@ -150,6 +151,7 @@
 
 namespace {
 using namespace lz;
+using namespace lz::grammar;
 using P_ = TLzParserOraclePlsql;
 
 constexpr uint16_t kConstInteger = 71;
@@ -157,20 +159,6 @@ constexpr uint16_t kConstNumber = 62;
 constexpr uint16_t kConstString = 302;
 constexpr uint16_t kConstNull = 81;
 
-void Kw(TLz_Node* Node, TSourceToken* Token) {
-  if (Token != nullptr) Node->AddKeywordToken(Token);
-}
-template <class... T>
-void Kws(TLz_Node* Node, T*... Tokens) {
-  (Kw(Node, Tokens), ...);
-}
-void SetSep(TLz_Node* Item, TSourceToken* Sep) { Item->SetSeparatorToken(Sep); }
-void SetSep(TSourceToken* Item, TSourceToken* Sep) { Item->MutableExtra().SeparatorToken = Sep; }
-template <class T>
-TLz_List* Append(P_* P, TLz_List* List, TSourceToken* Sep, T* Item) {
-  SetSep(Item, Sep);
-  return P->AppendToList(List, Item, true);
-}
 TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
   if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(Stmt)) s->SemicolonToken = Semicolon;
   return Stmt;
@@ -612,9 +600,6 @@ TLz_DummyNode* Tokens5(P_* P, TSourceToken* T1, TSourceToken* T2, TSourceToken* 
   d->SetSlots(T1, T2, T3, T4, T5);
   return d;
 }
-TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
-  return static_cast<TSourceToken*>(Node->Slot(N));
-}
 // "(" precision [, scale] ")" from the holder's token slots.
 TLz_TypeName* WithPrecision(TLz_TypeName* T, TLz_Node* Option) {
   if (Option == nullptr) return T;
@@ -691,19 +676,6 @@ TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
   c->ValueToken = Value;
   Kw(c, Value);
   return c;
-}
-// A number token's value; 0 when its text is not a plain number.
-int32_t TokenInt(TSourceToken* Token) {
-  if (Token == nullptr) return 0;
-  int64_t value = 0;
-  const WideStringView text = Token->GetTokenText().View();
-  if (text.empty()) return 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') return 0;
-    value = value * 10 + (c - u'0');
-    if (value > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(value);
 }
 void KwsOf(TLz_Node* Into, TLz_Node* From) {
   if (From == nullptr || From->KeywordTokens() == nullptr) return;
