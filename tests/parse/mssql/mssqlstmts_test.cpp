@@ -462,15 +462,16 @@ TEST(MssqlExecTokens, CopiesAndRelinks) {
 }
 
 // Read again, EXECUTE lists only the statements of its last read: the read
-// before freed the others.
+// before freed the others. (A statement no grammar reads is kept as it
+// stands, so the string reads without the SQL Server grammar.)
 TEST_F(MssqlExec, ReadAgainListsNoFreedStatement) {
-  RawTree script(u"EXEC ('select a from t')");
+  RawTree script(u"EXEC ('create user bob')");
   auto* node = script.Make<_TMssqlExecute>();
   node->ExecKind = kExecString;
   node->ExecToken = script.T(u"EXEC");
   node->AddKeywordToken(script.T(u"("));
   node->AddKeywordToken(script.T(u")"));
-  node->ParamList = script.List({script.T(u"'select a from t'")});
+  node->ParamList = script.List({script.T(u"'create user bob'")});
   statement.ParseTreeRoot = node;
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
@@ -484,8 +485,49 @@ TEST_F(MssqlExec, ReadAgainListsNoFreedStatement) {
       }
       EXPECT_TRUE(current);
     }
-    EXPECT_EQ(children->Count(), statement.ExecTokens->Count() > 0 ? nested->GetCount() : 0);
+    ASSERT_GT(nested->GetCount(), 0);
+    EXPECT_EQ(children->Count(), nested->GetCount());
+    EXPECT_GT(statement.ExecTokens->Count(), 0);
   }
+}
+
+// The SQL in the one string executed is formatted as SQL and written back
+// into a literal of the same quotes, each quote doubled again. (Statements
+// no grammar reads are formatted as they stand, only their words recased.)
+TEST(MssqlExecString, FormattedSqlKeepsWhatTheLiteralHolds) {
+  const struct {
+    std::u16string_view literal;
+    bool formatted;
+    const char* text;
+  } cases[] = {
+      {u"'create user ''bob'''", true, "'CREATE USER ''bob'''"},
+      {u"N'create   user x'", true, "N'CREATE USER x'"},
+      {u"'create user x; create user y'", true, "'CREATE USER x;\r\n \r\n CREATE USER y'"},
+      {u"'ab'", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(WideString(c.literal)));
+    WideString text;
+    EXPECT_EQ(FormatExecutedString(c.literal, text), c.formatted);
+    EXPECT_EQ(U8(text), c.text);
+  }
+
+  RawTree script(u"EXEC ('create user ''bob''')");
+  auto* node = script.Make<_TMssqlExecute>();
+  node->ExecKind = kExecString;
+  node->ExecToken = script.T(u"EXEC");
+  node->AddKeywordToken(script.T(u"("));
+  node->AddKeywordToken(script.T(u")"));
+  TSourceToken* literal = script.T(u"'create user ''bob'''");
+  node->ParamList = script.List({literal});
+  TMssqlExecute s(DbVMssql);
+  s.ParseTreeRoot = node;
+  ASSERT_EQ(s.Analyze(nullptr), 0);
+  s.InitPrettyPrinter();
+  EXPECT_EQ(U8(s.GetPrettyText()), "EXEC( 'CREATE USER ''bob''')");
+  s.LayoutChildren();
+  EXPECT_EQ(literal->GetTokenText().View(), u"'CREATE USER ''bob'''");
+  EXPECT_NE(literal->TokenFlags() & kTokenFlagTextRebuilt, 0u);
 }
 
 }  // namespace mssqlstmts_test
