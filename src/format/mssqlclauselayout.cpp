@@ -5,6 +5,8 @@
 
 #include <exception>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
@@ -103,7 +105,9 @@ WideString RequoteMssqlStringSql(WideStringView Literal, WideStringView Sql) {
   return text;
 }
 
-bool FormatMssqlStringSql(WideStringView Literal, TDbVendor Vendor, WideString& Formatted) {
+namespace {
+
+bool FormatStringSql(WideStringView Literal, TDbVendor Vendor, WideString& Formatted) {
   WideString sql;
   if (!UnquoteMssqlStringSql(Literal, sql)) return false;
   try {
@@ -135,6 +139,26 @@ bool FormatMssqlStringSql(WideStringView Literal, TDbVendor Vendor, WideString& 
   } catch (const std::exception&) {
     return false;
   }
+}
+
+}  // namespace
+
+bool FormatMssqlStringSql(WideStringView Literal, TDbVendor Vendor, WideString& Formatted) {
+  if (!TheLayoutEditLogOpen) return FormatStringSql(Literal, Vendor, Formatted);
+  // Inside a statement's layout the thread's layout records (the edit log,
+  // the node contexts) belong to that layout, and the nested component's own
+  // layout would empty them: the nested run gets a thread of its own, and
+  // this one waits for it.
+  bool done = false;
+  WideString text;
+  try {
+    std::thread worker([&] { done = FormatStringSql(Literal, Vendor, text); });
+    worker.join();
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (done) Formatted = std::move(text);
+  return done;
 }
 
 void TMssqlOpenRowSet::LayoutChildren() {

@@ -8,6 +8,7 @@
 
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
+#include "nodes/u_parsenodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
@@ -310,6 +311,23 @@ TEST(MssqlCompute, ClauseOfTwoAnalysesEveryExpression) {
   EXPECT_EQ(LineBreaksBefore(second), 1);
   clause->SetAsText(u"compute x");
   EXPECT_EQ(N(clause->GetAsText()), "compute x");
+}
+
+// The SELECT keeps the clause, analyses its expressions and writes it as its
+// compute text.
+TEST(MssqlCompute, SelectKeepsAndAnalysesTheClause) {
+  ComputeFixture f;
+  auto* clause = f.tree.Node<TLz_MssqlComputeClause>();
+  clause->ComputeList = f.tree.List();
+  clause->ComputeList->Add(f.Compute({f.Aggregate(u"SUM", f.P(u"a"))}, {}));
+  auto* raw = f.tree.Node<TLz_SelectStmt>();
+  raw->Rare().ComputeClause = clause;
+  f.stmt.ParseTreeRoot = raw;
+  f.stmt.Analyze(nullptr);
+  EXPECT_EQ(f.stmt.Clauses().ComputeClause, clause);
+  EXPECT_EQ(f.analysed, (std::vector<std::u16string>{u"a"}));
+  EXPECT_EQ(N(f.stmt.GetComputeText()), "compute SUM(a)");
+  EXPECT_EQ(N(f.stmt.GetComputePrettyText()), "COMPUTE SUM(a)");
 }
 
 }  // namespace mssqlhintscompute_test

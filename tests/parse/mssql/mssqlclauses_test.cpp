@@ -12,6 +12,7 @@
 #include "base/lzfmtopt.h"
 #include "format/mssqlclauselayout.h"
 #include "nodes/dummynode.h"
+#include "nodes/layoutcontexts.h"
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "platform/widestr.h"
@@ -50,6 +51,9 @@ TEST(MssqlForClause, WalksItsWordsInOrder) {
   browse->ForToken = tree.T(u"for", 1);
   browse->BrowseToken = tree.T(u"browse");
   EXPECT_EQ(U8(WalkTokens(browse)), "for browse");
+  // Their text is the text of the tokens they walk.
+  EXPECT_EQ(U8(browse->GetAsText()), "for browse");
+  EXPECT_EQ(U8(browse->GetPrettyText()), "for browse");
 }
 
 // ---- OPENROWSET -----------------------------------------------------------------------------
@@ -247,6 +251,21 @@ TEST(MssqlStringSql, FormattedSqlKeepsTheQuotedValues) {
 
   // SQL that does not read is left alone.
   EXPECT_FALSE(FormatMssqlStringSql(u"'select from where ((('", DbVOracle, formatted));
+}
+
+// The query is formatted while its statement is laid out: the nested run
+// leaves the records of that layout as they were.
+TEST(MssqlStringSql, NestedRunKeepsTheEnclosingLayoutsRecords) {
+  RawTree tree{u"x"};
+  auto* node = tree.Make<test::FixedText>();
+  const TLzLayoutEditScope scope;
+  MakeLayoutContext(node).StartToken = tree.T(u"x");
+  WideString formatted;
+  ASSERT_TRUE(FormatMssqlStringSql(u"'select a from t where b = 1'", DbVOracle, formatted));
+  EXPECT_TRUE(TheLayoutEditLogOpen);
+  TLzLayoutContext* kept = FindLayoutContext(node);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->StartToken, tree.T(u"x"));
 }
 
 TEST(MssqlOpenRowSet, LayoutLeavesQueriesItCannotFormat) {
