@@ -72,39 +72,6 @@ bool SameWords(TZelkorSqlParser& Reader, WideStringView A, WideStringView B) {
 
 }  // namespace
 
-bool UnquoteMssqlStringSql(WideStringView Literal, WideString& Sql) {
-  WideStringView body = Literal;
-  if (!body.empty() && (body.front() == u'N' || body.front() == u'n')) body.remove_prefix(1);
-  if (body.size() < 2) return false;
-  const char16_t quote = body.front();
-  if ((quote != u'\'' && quote != u'"') || body.back() != quote) return false;
-  body = body.substr(1, body.size() - 2);
-  Sql.clear();
-  Sql.reserve(body.size());
-  for (size_t i = 0; i < body.size(); ++i) {
-    Sql += body[i];
-    // The doubled quote is one quote of the text the server runs.
-    if (body[i] == quote && i + 1 < body.size() && body[i + 1] == quote) ++i;
-  }
-  return true;
-}
-
-WideString RequoteMssqlStringSql(WideStringView Literal, WideStringView Sql) {
-  const bool national = !Literal.empty() && (Literal.front() == u'N' || Literal.front() == u'n');
-  const size_t at = national ? 1 : 0;
-  const char16_t quote = at < Literal.size() ? Literal[at] : u'\'';
-  WideString text;
-  text.reserve(Sql.size() + 4);
-  if (national) text += Literal.front();
-  text += quote;
-  for (char16_t c : Sql) {
-    text += c;
-    if (c == quote) text += c;
-  }
-  text += quote;
-  return text;
-}
-
 namespace {
 
 bool FormatStringSql(WideStringView Literal, TDbVendor Vendor, WideString& Formatted) {

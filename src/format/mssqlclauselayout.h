@@ -3,17 +3,11 @@
 #pragma once
 
 #include "base/lzbasetype.h"
+#include "parse/mssql/mssqlstrings.h"
 #include "platform/widestr.h"
 
 namespace lz {
 
-// The text the server runs for a string literal: N dropped, the quotes
-// around it dropped, each doubled quote made one; false for no quoted
-// string.
-bool UnquoteMssqlStringSql(WideStringView Literal, WideString& Sql);
-// The literal holding Sql with the N and the quote of Literal: each quote of
-// Sql doubled.
-WideString RequoteMssqlStringSql(WideStringView Literal, WideStringView Sql);
 // Literal with the SQL it holds pretty-printed by a component of Vendor
 // (line numbers off for that run), later lines indented under the first
 // one's characters. False, Formatted untouched, when the SQL does not read

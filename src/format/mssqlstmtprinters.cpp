@@ -8,6 +8,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
+#include "format/mssqlclauselayout.h"
 #include "format/mssqlprinters.h"
 #include "nodes/nodeparts.h"
 #include "platform/widestr.h"
@@ -37,116 +38,10 @@ WideString TMssqlDummyStmtPP::GetPrettyText() {
   return s->PartsText(true);
 }
 
-namespace {
-
-// Line numbers belong to the script a user prints, not to the SQL in one
-// of its literals.
-class TLineNumbersOff {
- public:
-  TLineNumbersOff() : FSaved(FmtOpt()->ShowLineNumber()) { FmtOpt()->SetShowLineNumber(0); }
-  ~TLineNumbersOff() { FmtOpt()->SetShowLineNumber(FSaved); }
-  TLineNumbersOff(const TLineNumbersOff&) = delete;
-  TLineNumbersOff& operator=(const TLineNumbersOff&) = delete;
-
- private:
-  uint8_t FSaved;
-};
-
-// The words of Sql as the server reads them: the solid tokens and the
-// comments, each with its type and text; words that are no literal, quoted
-// name or comment compared without case, as the formatting may recase them.
-bool SameWords(TZelkorSqlParser& Reader, WideStringView A, WideStringView B) {
-  TSourceTokenList a(true);
-  TSourceTokenList b(true);
-  Reader.TokenizeText(nullptr, A, &a);
-  Reader.TokenizeText(nullptr, B, &b);
-  auto next = [](const TSourceTokenList& L, int32_t& I) -> const TSourceToken* {
-    while (I < L.Count()) {
-      const TSourceToken* t = L.GetToken(I++);
-      if (!IsBlankTokenType(t->TokenType)) return t;
-    }
-    return nullptr;
-  };
-  int32_t i = 0;
-  int32_t j = 0;
-  for (;;) {
-    const TSourceToken* x = next(a, i);
-    const TSourceToken* y = next(b, j);
-    if (x == nullptr || y == nullptr) return x == y;
-    if (x->TokenType != y->TokenType) return false;
-    const WideStringView tx = x->GetTokenText().View();
-    const WideStringView ty = y->GetTokenText().View();
-    switch (x->TokenType) {
-      case ttString:
-      case ttQuotedIdentifier:
-      case ttBracketIdentifier:
-      case ttBlockComment:
-      case ttLineComment:
-        if (TrimmedView(tx) != TrimmedView(ty)) return false;
-        break;
-      default:
-        if (!SameTextInvariant(tx, ty)) return false;
-    }
-  }
-}
-
-// The layout of the statement being formatted keeps a log of the tokens it
-// edited, one per thread; the SQL formatted inside a literal is laid out
-// by a component of its own, which opens and closes that log for its own
-// statements. The outer log is put aside for that run and given back.
-class TOuterLayoutLogSaved {
- public:
-  TOuterLayoutLogSaved() : FOpen(LayoutEditLog().Open), FTokens(std::move(LayoutEditLog().Tokens)) {
-    LayoutEditLog().Tokens.clear();
-  }
-  ~TOuterLayoutLogSaved() {
-    TLzLayoutEditLog& log = LayoutEditLog();
-    log.Tokens = std::move(FTokens);
-    log.Open = FOpen;
-    TheLayoutEditLogOpen = FOpen;
-    // What was noted while the inner run had the log is void.
-    ++log.Generation;
-    ResetLayoutContexts();
-  }
-  TOuterLayoutLogSaved(const TOuterLayoutLogSaved&) = delete;
-  TOuterLayoutLogSaved& operator=(const TOuterLayoutLogSaved&) = delete;
-
- private:
-  bool FOpen;
-  std::vector<const TSourceToken*> FTokens;
-};
-
-}  // namespace
-
 bool FormatExecutedString(WideStringView Literal, WideString& Formatted) {
   WideString sql;
   if (!TMssqlExecute::UnquoteLiteral(Literal, sql)) return false;
-  try {
-    auto nested = std::make_unique<TZelkorSqlParser>(DbVMssql);
-    nested->SqlText.SetText(sql);
-    {
-      const TOuterLayoutLogSaved outer;
-      const TLineNumbersOff off;
-      if (nested->DoPrettyPrint(ofSql) != 0 || nested->GetErrorCount() != 0) return false;
-    }
-    const WideString text = nested->GetFormattedSqlText().Text();
-    const WideString trimmed(TrimmedView(text));
-    if (trimmed.empty()) return false;
-    // Formatting changes the layout only: a text whose words differ (a
-    // literal respaced, a word lost) would change what the server runs.
-    if (!SameWords(*nested, sql, trimmed)) return false;
-    const WideString literal = TMssqlExecute::RequoteLiteral(Literal, trimmed);
-    WideString back;
-    if (!TMssqlExecute::UnquoteLiteral(literal, back) || back != trimmed) return false;
-    // Later lines keep their place under the first one's characters: one
-    // column for the quote, one more for an N.
-    const bool national = Literal.front() == u'N' || Literal.front() == u'n';
-    const size_t open = national ? 2 : 1;
-    Formatted = literal.substr(0, open) + IndentText(literal.substr(open), static_cast<int32_t>(open));
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return FormatMssqlStringSql(Literal, DbVMssql, Formatted);
 }
 
 WideString TMssqlExecutePP::GetPrettyText() {

@@ -1,5 +1,7 @@
 #include "parse/mssql/mssqlstmts.h"
 
+#include "parse/mssql/mssqlstrings.h"
+
 #include <utility>
 
 #include "base/lzfmtopt.h"
@@ -326,40 +328,10 @@ TSourceToken* TMssqlExecute::ExecutedStringToken() const {
 }
 
 bool TMssqlExecute::UnquoteLiteral(WideStringView Literal, WideString& Sql) {
-  WideStringView body = Literal;
-  if (!body.empty() && (body.front() == u'N' || body.front() == u'n')) body.remove_prefix(1);
   // Short literals hold no statement worth reading; the N counts for none.
-  if (body.size() <= 4) return false;
-  const char16_t quote = body.front();
-  const char16_t close = quote == u'[' ? u']' : quote;
-  if (body.back() != close) return false;
-  body = body.substr(1, body.size() - 2);
-  Sql.clear();
-  Sql.reserve(body.size());
-  // A doubled closing quote stands for one in the text the server runs.
-  for (size_t i = 0; i < body.size(); ++i) {
-    Sql += body[i];
-    if (body[i] == close && i + 1 < body.size() && body[i + 1] == close) ++i;
-  }
-  return true;
-}
-
-WideString TMssqlExecute::RequoteLiteral(WideStringView Literal, WideStringView Sql) {
-  WideString text;
-  size_t at = 0;
-  if (!Literal.empty() && (Literal.front() == u'N' || Literal.front() == u'n')) {
-    text += Literal.front();
-    at = 1;
-  }
-  const char16_t quote = at < Literal.size() ? Literal[at] : u'\'';
-  const char16_t close = quote == u'[' ? u']' : quote;
-  text += quote;
-  for (char16_t c : Sql) {
-    text += c;
-    if (c == close) text += c;
-  }
-  text += close;
-  return text;
+  const bool national = !Literal.empty() && (Literal.front() == u'N' || Literal.front() == u'n');
+  if (Literal.size() - (national ? 1 : 0) <= 4) return false;
+  return UnquoteMssqlStringSql(Literal, Sql);
 }
 
 void TMssqlExecute::CopyNestedTokens(TSourceTokenList* Tokens) {

@@ -111,13 +111,9 @@ class TMssqlExecute : public TMssqlStatement {
   // with one string part, or a call with one string argument.
   TSourceToken* ExecutedStringToken() const;
 
-  // The SQL in a string literal as a script reads it: the N and the quotes
-  // dropped, each doubled quote made one; false for a literal of 4
-  // characters or fewer besides its N, or one that is no quoted string.
+  // The SQL in a string literal as a script reads it (UnquoteMssqlStringSql);
+  // false also for a literal of 4 characters or fewer besides its N.
   static bool UnquoteLiteral(WideStringView Literal, WideString& Sql);
-  // The literal that holds Sql in the quotes and with the N of Literal:
-  // each quote of Sql doubled.
-  static WideString RequoteLiteral(WideStringView Literal, WideStringView Sql);
 
   // Copies of the tokens of the script the last executed string was read
   // into: entry i stands for token i of that script. Not owning: the copies
