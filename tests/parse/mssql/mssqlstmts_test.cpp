@@ -492,9 +492,6 @@ TEST_F(MssqlExec, ReadAgainListsNoFreedStatement) {
   }
 }
 
-// The SQL in the one string executed is formatted as SQL and written back
-// into a literal of the same quotes, each quote doubled again. (Statements
-// no grammar reads are formatted as they stand, only their words recased.)
 // The SQL in the literal is rewritten only when a grammar read every
 // statement of it (the formatting itself is the OPENROWSET query's, tested
 // there): statements no grammar reads, and short literals, stay as written.
