@@ -583,6 +583,15 @@ inline int32_t SpacesBefore(const TSourceToken* t) {
 inline int32_t SpacesAfter(const TSourceToken* t) {
   return t->SpacingValue(TSpacingField::SpaceAfter);
 }
+// Aligns a column list's types: Name moves right by what stood between it
+// and Type, less the one blank kept, so that it ends where Type begins.
+inline void AlignNameToType(TSourceToken* Name, TSourceToken* Type) {
+  const int32_t before = SpacesBefore(Type);
+  const int32_t after = SpacesAfter(Name);
+  Type->SetSpaceBefore(1);
+  Name->SetSpaceAfter(0);
+  Name->SetSpaceBefore(SpacesBefore(Name) + before + after - 1);
+}
 inline bool IsBlankOrBreak(const TSourceToken* t) {
   return t->TokenType == ttLineBreak || t->TokenType == ttWhiteSpace;
 }

@@ -489,11 +489,7 @@ void TCreateTableSqlStatement::AlignColumns() {
     TSourceToken* name = field->Column().ColumnNameToken;
     TSourceToken* type = field->Column().DataType != nullptr ? field->Column().DataType->StartToken() : nullptr;
     if (name == nullptr || type == nullptr) continue;
-    const int32_t before = SpacesBefore(type);
-    const int32_t after = SpacesAfter(name);
-    type->SetSpaceBefore(1);
-    name->SetSpaceAfter(0);
-    name->SetSpaceBefore(SpacesBefore(name) + before + after - 1);
+    AlignNameToType(name, type);
   }
 }
 

@@ -314,14 +314,7 @@ void TMssqlOpenXml::AlignColumns() {
     if (item == nullptr || item->ColumnNameToken == nullptr || item->DataType == nullptr) continue;
     TSourceToken* type = item->DataType->StartToken();
     if (type == nullptr) continue;
-    TSourceToken* name = item->ColumnNameToken;
-    const int32_t before = SpacesBefore(type);
-    const int32_t after = SpacesAfter(name);
-    // The names move right by what stood between them and the type, less the
-    // one blank kept: they end where the types begin.
-    type->SetSpaceBefore(1);
-    name->SetSpaceAfter(0);
-    name->SetSpaceBefore(SpacesBefore(name) + before + after - 1);
+    AlignNameToType(item->ColumnNameToken, type);
   }
 }
 
