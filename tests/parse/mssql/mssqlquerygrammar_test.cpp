@@ -4,6 +4,8 @@
 // makes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -549,6 +551,32 @@ TEST_F(MssqlQueryGrammarTest, TheStatementModelReadsTheTrees) {
     }
     EXPECT_EQ(tables, c.tables);
   }
+}
+
+
+// Every statement of the SQL Server query case file reads without a report
+// to a wrapped query: the forms the grammar reads, kept beside the cases the
+// component will run round once it parses SQL Server.
+TEST_F(MssqlQueryGrammarTest, TheQueryCaseFileReads) {
+  std::ifstream in(std::filesystem::path(LZ_SOURCE_DIR) / "tests" / "sql" / "mssql" / "queries.sql",
+                   std::ios::binary);
+  ASSERT_TRUE(in) << "tests/sql/mssql/queries.sql";
+  std::string statement;
+  std::string line;
+  int count = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("--", 0) == 0) continue;
+    statement += line + "\n";
+    if (line.empty() || line.back() != ';') continue;
+    SCOPED_TRACE(statement);
+    TQuery q(Utf8ToWide(statement));
+    EXPECT_EQ(q.Run(), 0);
+    EXPECT_EQ(q.Reports(), "");
+    EXPECT_NE(q.Select(), nullptr);
+    statement.clear();
+    ++count;
+  }
+  EXPECT_EQ(count, 18);
 }
 
 }  // namespace mssqlquerygrammar_test
