@@ -10,6 +10,13 @@
 
 namespace lz {
 
+// TLz_Const::ConstKind of the literals every dialect grammar makes alike.
+inline constexpr uint16_t kConstNumber = 62;           // with a fraction or an exponent
+inline constexpr uint16_t kConstInteger = 71;          // digits only
+inline constexpr uint16_t kConstKeyword = 81;          // NULL and the other value words
+inline constexpr uint16_t kConstSystemVariable = 86;   // a SQL Server @@ variable
+inline constexpr uint16_t kConstString = 302;          // a string literal
+
 // A constant: a number, string, NULL, a date or interval literal and the like.
 // Its kind, chosen by the grammar, decides which tokens its text writes: one
 // token, all its keyword tokens, or a keyword, an operand and a keyword.

@@ -21,12 +21,8 @@ namespace lz::mssqlgrammar {
 using namespace lz::grammar;
 using P_ = TLzCustomParser;
 
-// TLz_Const::ConstKind of the SQL Server literals.
-inline constexpr uint16_t kConstNumber = 62;
-inline constexpr uint16_t kConstInteger = 71;
-inline constexpr uint16_t kConstKeyword = 81;
-inline constexpr uint16_t kConstSystemVariable = 86;
-inline constexpr uint16_t kConstString = 302;  // also a collation name
+// The literals' kinds are nodes/u_parsenodes.h's kConst...; a collation name
+// is a kConstString.
 
 // TLz_TypeName::TypeCode of the SQL Server types: the layout the type is
 // written back in.

@@ -751,7 +751,7 @@ opt_top_clause : TOP top_count               { $$.node = Top(this, $1.token, $2.
                                              { $$.node = Top(this, $1.token, $2.node, $3.token, $4.token, $5.token); }
                | %empty                      { $$.node = nullptr; }
                ;
-top_count : int_const                        { $$.node = TopCount(this, 1, NewConstExpr($1.token, 71), nullptr, nullptr); }
+top_count : int_const                        { $$.node = TopCount(this, 1, NewConstExpr($1.token, kConstInteger), nullptr, nullptr); }
           | '(' expr ')'                     { $$.node = TopCount(this, 2, $2.node, $1.token, $3.token); }
           | '(' select_stmt ')'              { $$.node = TopCount(this, 3, $2.node, $1.token, $3.token); }
           ;

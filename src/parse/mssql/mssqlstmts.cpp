@@ -21,8 +21,6 @@ namespace {
 
 // Where a procedure's name stands, for the name analysis.
 constexpr uint8_t kProcedureNameLocation = 66;
-// The constant kind of a string literal.
-constexpr uint16_t kStringConstKind = 302;
 
 bool IsEndOfInput(const TSourceToken* Token) { return Token->TokenCode == 0; }
 
@@ -323,7 +321,7 @@ TSourceToken* TMssqlExecute::ExecutedStringToken() const {
   if (param == nullptr || param->Value == nullptr) return nullptr;
   TLzCustomExpression* value = AsExpression(param->Value);
   auto* constant = value != nullptr ? NodeCast<TLz_Const>(value->LeftOperand) : nullptr;
-  if (constant == nullptr || constant->ConstKind != kStringConstKind) return nullptr;
+  if (constant == nullptr || constant->ConstKind != kConstString) return nullptr;
   return constant->ValueToken;
 }
 

@@ -2753,9 +2753,9 @@ sequence_option
     ;
 sequence_value_word : MAXVALUE | MINVALUE | CACHE ;
 sequence_flag_word : NOMAXVALUE | NOMINVALUE | CYCLE | NOCYCLE | NOCACHE | ORDER | NOORDER ;
-sequence_number : integer_literal      { $$.node = NewConstExpr($1.token, 71); }
-                | '+' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, 71)); }
-                | '-' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, 71)); }
+sequence_number : integer_literal      { $$.node = NewConstExpr($1.token, kConstInteger); }
+                | '+' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstInteger)); }
+                | '-' integer_literal  { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstInteger)); }
                 ;
 create_synonym_stmt
     : CREATE public_opt SYNONYM qualified_name FOR qualified_name

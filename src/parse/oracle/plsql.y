@@ -154,10 +154,6 @@ using namespace lz;
 using namespace lz::grammar;
 using P_ = TLzParserOraclePlsql;
 
-constexpr uint16_t kConstInteger = 71;
-constexpr uint16_t kConstNumber = 62;
-constexpr uint16_t kConstString = 302;
-constexpr uint16_t kConstNull = 81;
 
 TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
   if (auto* s = dynamic_cast<TLzPlsql_Stmt*>(Stmt)) s->SemicolonToken = Semicolon;
@@ -1471,7 +1467,7 @@ procedure_call
     : qualified_name   { $$.node = NewExpression(Expr_Attr, nullptr, $1.name, nullptr); }
     | function_call    { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
     | object_access    { $$.node = $1.node; }
-    | NULL             { $$.node = NewConstExpr($1.token, kConstNull); }
+    | NULL             { $$.node = NewConstExpr($1.token, kConstKeyword); }
     ;
 
 assignment_statement
@@ -1952,7 +1948,7 @@ literal
     : INT_TOKEN                 { $$.node = Const(this, kConstInteger, $1.token); }
     | NUM_TOKEN                 { $$.node = Const(this, kConstNumber, $1.token); }
     | STR_TOKEN                 { $$.node = Const(this, kConstString, $1.token); }
-    | NULL                      { $$.node = Const(this, kConstNull, $1.token); }
+    | NULL                      { $$.node = Const(this, kConstKeyword, $1.token); }
     | DATE STR_TOKEN            { auto* c = Const(this, 162, $2.token); c->GetKeywordTokens()->Insert(0, $1.token); $$.node = c; }
     | BIND_TOKEN INDICATOR BIND_TOKEN
         { auto* c = NewNode<TLz_Const>(); c->ConstKind = 10; Kws(c, $1.token, $2.token, $3.token); $$.node = c; }
