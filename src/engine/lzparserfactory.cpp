@@ -1,8 +1,12 @@
 #include "engine/lzparserfactory.h"
 
+#include <memory>
+
 #include "parse/access/lzlexaccess.h"
 #include "parse/db2/lzlexdb2.h"
+#include "engine/lzsqlcmds.h"
 #include "parse/mssql/lzlexmssql.h"
+#include "parse/mssql/lzparsermssqlsql.h"
 #include "parse/mysql/lzlexmysql.h"
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/lzparseroraclesql.h"
@@ -32,6 +36,17 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
     case DbVOracle:
       parser = new TLzParserOracleSql(nullptr);
       break;
+    case DbVMssql: {
+      auto* mssql = new TLzParserMssqlSql(nullptr);
+      // The raw-token collector ends a statement before the next one, as
+      // the splitter's tables know them; the parser's own tables are filled
+      // on its first question.
+      mssql->StatementTypeOf = [cmds = std::make_shared<TLzSqlCmds>()](TSourceToken* Token) {
+        return cmds->GetMssqlStatementType(Token, DbVMssql);
+      };
+      parser = mssql;
+      break;
+    }
     default:
       // The other dialect grammars plug in here as they land (and in
       // HasGrammar).
@@ -41,7 +56,9 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
   return parser;
 }
 
-bool TLzParserFactory::HasGrammar(TDbVendor Vendor) { return Vendor == DbVOracle; }
+bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
+  return Vendor == DbVOracle || Vendor == DbVMssql;
+}
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }
 

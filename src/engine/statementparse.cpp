@@ -11,6 +11,7 @@
 #include "engine/lzparserfactory.h"
 #include "engine/lzsqlparser.h"
 #include "parse/lzyacclib.h"
+#include "parse/mssql/mssqlelement.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -146,10 +147,17 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
         }
       }
       if (result == 0 && GetTopLevelStatement()->ErrorCount == 0) {
-        if (DbVendor == DbVMssql && Parser->RootNode == nullptr) {
-          throw Exception("No sql found in mssql parser");
+        if (DbVendor == DbVMssql) {
+          // A SQL Server parse gives the wrapper of its statement: the
+          // statement reads the wrapped node.
+          auto* wrapper = dynamic_cast<_TMssqlStmt*>(Parser->RootNode);
+          if (wrapper == nullptr || wrapper->StmtNode == nullptr) {
+            throw Exception("No sql found in mssql parser");
+          }
+          ParseTreeRoot = wrapper->StmtNode;
+        } else {
+          ParseTreeRoot = Parser->RootNode;
         }
-        ParseTreeRoot = Parser->RootNode;
       } else {
         Parser->RootNode = nullptr;
         result = GetTopLevelStatement()->ErrorCount;
