@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "engine/lzsqlcmds.h"
+#include "mssqltokencodes.h"
 #include "parse/access/lzlexaccess.h"
 #include "parse/db2/lzlexdb2.h"
-#include "engine/lzsqlcmds.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mssql/lzparsermssqlsql.h"
 #include "parse/mysql/lzlexmysql.h"
@@ -58,6 +59,23 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
 
 bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
   return Vendor == DbVOracle || Vendor == DbVMssql;
+}
+
+bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
+                                      const TSourceToken* First) {
+  if (!HasGrammar(Vendor)) return false;
+  if (Vendor != DbVMssql) return true;
+  switch (Type) {
+    case sstSelect:
+      return true;
+    case sstMssqlExec:
+      // A procedure called by its name alone; EXEC with its keyword waits
+      // for the EXECUTE rules.
+      return First == nullptr ||
+             (First->TokenCode != mssql::TK_EXEC && First->TokenCode != mssql::TK_EXECUTE);
+    default:
+      return false;
+  }
 }
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }

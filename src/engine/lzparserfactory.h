@@ -21,6 +21,12 @@ class TLzParserFactory {
   // Whether CreateParser makes a parser for the vendor: only then do its
   // statements parse.
   static bool HasGrammar(TDbVendor Vendor);
+  // Whether the vendor's grammar reads a statement of this type, First its
+  // first solid token, yet. The SQL Server grammar takes a statement it has
+  // no rule for, at a batch's start, for a procedure called by name: until
+  // its rules are there, such a statement is told unread instead of being
+  // read as something it is not.
+  static bool ReadsStatement(TDbVendor Vendor, TSqlStatementType Type, const TSourceToken* First);
   // Whether the vendor has a lexer at all (SQL Server for the generic vendor
   // is decided by the caller before it asks).
   static bool HasDialect(TDbVendor Vendor);

@@ -98,7 +98,9 @@ void TLz_MssqlPivotClause::Iterate(TLzVisitorAbs* Visitor) {
 WideString TLz_MssqlPivotTable::Text(bool Pretty) {
   TLzEmitter text = TLzEmitter::ForText(Pretty);
   text.Glue(PivotToken).NewLine().Glue(PivotClause).Part(AliasClause);
-  return text.Text;
+  // The alias's text carries the blanks after it: the script's last line
+  // break when the table ends the script.
+  return TrimTrailingWhitespace(text.Text);
 }
 
 WideString TLz_MssqlPivotTable::GetAsXml() {

@@ -504,6 +504,54 @@ void ExpectSameUserData(const std::vector<std::string>& Input,
                            << Diff(Joined(Input), Joined(Output));
 }
 
+// The words of a SQL Server string holding a query, as the pretty print may
+// leave them: OPENROWSET's pass-through query is formatted by design, its
+// blanks, line breaks and the case of its words changed, while its words,
+// their order and the values quoted inside it stay.
+std::string QueryWords(const std::string& item) {
+  std::string words;
+  bool quoted = false;  // inside a value quoted in the query ('' in the literal)
+  bool blank = false;
+  const auto punct = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; };
+  for (size_t i = 0; i < item.size(); ++i) {
+    const char c = item[i];
+    if (c == '\'' && i + 1 < item.size() && item[i + 1] == '\'') {
+      quoted = !quoted;
+      words += "''";
+      ++i;
+      continue;
+    }
+    if (quoted) {
+      words += c;
+      continue;
+    }
+    // Blanks, and the line breaks and tabs the item shows escaped.
+    if (c == ' ' || c == '\\' || (i > 0 && item[i - 1] == '\\' && (c == 'n' || c == 'r' || c == 't'))) {
+      blank = true;
+      continue;
+    }
+    if (blank && !words.empty() && !punct(words.back()) && !punct(c)) words += ' ';
+    blank = false;
+    words += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return words;
+}
+
+// The user's data of a SQL Server script and of its pretty print: the same,
+// but for the query strings the pretty print formats, whose words stay.
+void ExpectSameUserDataOfQueries(const std::vector<std::string>& Input,
+                                 const std::vector<std::string>& Output) {
+  if (Input.size() == Output.size()) {
+    bool same = true;
+    for (size_t i = 0; i < Input.size() && same; ++i) {
+      same = Input[i] == Output[i] ||
+             (Input[i].rfind("ttString ", 0) == 0 && QueryWords(Input[i]) == QueryWords(Output[i]));
+    }
+    if (same) return;
+  }
+  ExpectSameUserData(Input, Output, "the pretty print");
+}
+
 // Parse, rebuild the text, parse it again: the same tree. Words may change
 // case in the rebuilt text, so the trees are compared without case; the
 // rebuilt text writes START WITH before CONNECT BY, so their source order is
@@ -583,8 +631,13 @@ TEST_P(RoundTripTest, FormattedTextParsesToTheSameTrees) {
   ScriptRun first(c.dialect->vendor, script);
   const std::string formatted = Formatted(c.dialect->vendor, script, ofSql);
   ScriptRun again(c.dialect->vendor, Utf8ToWide(formatted));
-  ExpectSameUserData(UserData(first.c.GetSourceTokenList(), true),
-                     UserData(again.c.GetSourceTokenList(), true), "the pretty print");
+  const auto input = UserData(first.c.GetSourceTokenList(), true);
+  const auto output = UserData(again.c.GetSourceTokenList(), true);
+  if (c.dialect->vendor == DbVMssql) {
+    ExpectSameUserDataOfQueries(input, output);
+  } else {
+    ExpectSameUserData(input, output, "the pretty print");
+  }
   ASSERT_EQ(again.Count(), first.Count()) << formatted;
   for (int32_t i = 0; i < first.Count(); ++i) {
     TCustomSqlStatement* s = first.Statement(i);
@@ -630,6 +683,7 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oracle, RoundTripTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Mssql, RoundTripTest, ::testing::ValuesIn(CasesOf(kMssql)), CaseName);
 
 // Every folder is found and holds cases, and every expected file its input:
 // a case that cannot be found would otherwise pass unseen.

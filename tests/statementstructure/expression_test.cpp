@@ -405,8 +405,9 @@ TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
   ExprTree tree;
   TLzCustomExpression* e =
       tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  // The tree is a MySQL one, whose grammar is not there yet: every text fails.
+  e->DbVendor = DbVMysql;
   TLz_Node* left = e->LeftOperand;
-  // The tree is a SQL Server one, whose grammar is not there yet: every text fails.
   EXPECT_FALSE(e->ParseNewText(u"b = 2"));
   EXPECT_EQ(Utf8(e->GetAsText()), "b = 2");
   EXPECT_EQ(e->LeftOperand, left);
@@ -444,6 +445,14 @@ TEST(ExpressionReparse, TextThatParsesReplacesTheParts) {
   ASSERT_TRUE(e->ParseNewText(u"x = 5"));
   EXPECT_EQ(e->OpType, Expr_Comparison);
   EXPECT_EQ(Utf8(e->GetAsText()), "x = 5");
+
+  // A generic-vendor tree re-parses with the SQL Server grammar.
+  TLzCustomExpression* m =
+      tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
+  m->DbVendor = DbVGeneric;
+  ASSERT_TRUE(m->ParseNewText(u"[b] > @x"));
+  EXPECT_EQ(m->OpType, Expr_Comparison);
+  EXPECT_EQ(Utf8(m->GetAsText()), "[b] > @x");
 }
 
 // ---- walk convention -----------------------------------------------------------------------

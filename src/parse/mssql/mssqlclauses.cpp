@@ -50,6 +50,8 @@ void _TMssqlForXmlClause::Iterate(TLzVisitorAbs* Visitor) {
   });
 }
 
+WideString _TMssqlForClause::GetAsText() { return TrimTrailingWhitespace(_TMssqlElement::GetAsText()); }
+
 void _TMssqlForClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);

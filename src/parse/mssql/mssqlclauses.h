@@ -54,8 +54,10 @@ class _TMssqlForClause : public _TMssqlElement {
     NodeKind = nkMssqlForClause;
   }
   // FOR, then BROWSE or XML and the mode; its text is the text of the tokens
-  // it visits.
+  // it visits, without the blanks after the last one (which, when the
+  // clause ends the script, are the script's last line break).
   void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override;
 
   TSourceToken* ForToken = nullptr;
   TSourceToken* BrowseToken = nullptr;            // nil for FOR XML

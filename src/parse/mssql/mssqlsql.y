@@ -228,13 +228,11 @@ TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
   item->Expression = Expr;
   return item;
 }
-// ROLLUP ( ... ), CUBE ( ... ), GROUPING SETS ( ... ), ( list ) and ( ).
-TLz_Node* ListExpr(P_* P, TLz_List* List) {
-  return P->NewExpression(Expr_Comma, nullptr, List, nullptr);
-}
+// ROLLUP ( ... ), CUBE ( ... ) and GROUPING SETS ( ... ): the parenthesis
+// makes its list a chain of comma expressions, which the analysis reads.
 TLz_Node* Grouping(P_* P, TLzOpType Op, TSourceToken* Word, TSourceToken* Second,
                    TSourceToken* L, TLz_List* Elements, TSourceToken* R) {
-  auto* e = P->NewExpression(Op, Word, Paren(P, ListExpr(P, Elements), L, R), nullptr);
+  auto* e = P->NewExpression(Op, Word, Paren(P, Elements, L, R), nullptr);
   if (Second != nullptr) e->SetSecondOperatorToken(Second);
   return e;
 }
@@ -816,7 +814,7 @@ grouping_element_list : grouping_element     { $$.list = NewList($1.node, true);
                       ;
 grouping_element : simple_expr
                  | rollup_cube
-                 | '(' multi_value_list ')'  { $$.node = Paren(this, ListExpr(this, $2.list), $1.token, $3.token); }
+                 | '(' multi_value_list ')'  { $$.node = Paren(this, $2.list, $1.token, $3.token); }
                  | '(' ')'                   { $$.node = Paren(this, nullptr, $1.token, $2.token); }
                  ;
 group_item_list : group_item                 { $$.list = NewList($1.node, true); }

@@ -230,14 +230,13 @@ TEST(MssqlStringSql, QuotesUndoubledAndDoubledAgain) {
 
 // A nested pretty print reads the string's SQL with its quotes made single,
 // so that a quoted value inside keeps its text; the option of line numbers
-// comes back as it was. The SQL Server grammar is not in the factory yet:
-// the Oracle one stands in for the nested run.
+// comes back as it was.
 TEST(MssqlStringSql, FormattedSqlKeepsTheQuotedValues) {
   TLzFmtOpt* opt = FmtOpt();
   const uint8_t saved = opt->ShowLineNumber();
   opt->SetShowLineNumber(1);
   WideString formatted;
-  ASSERT_TRUE(FormatMssqlStringSql(u"N'select a from t where b = ''x'''", DbVOracle, formatted));
+  ASSERT_TRUE(FormatMssqlStringSql(u"N'select a from t where b = ''x'''", DbVMssql, formatted));
   EXPECT_EQ(opt->ShowLineNumber(), 1);
   opt->SetShowLineNumber(saved);
   EXPECT_TRUE(formatted.starts_with(u"N'"));
@@ -250,7 +249,7 @@ TEST(MssqlStringSql, FormattedSqlKeepsTheQuotedValues) {
   EXPECT_NE(formatted.find(u"\r\n  "), WideString::npos) << U8(formatted);
 
   // SQL that does not read is left alone.
-  EXPECT_FALSE(FormatMssqlStringSql(u"'select from where ((('", DbVOracle, formatted));
+  EXPECT_FALSE(FormatMssqlStringSql(u"'select from where ((('", DbVMssql, formatted));
 }
 
 // The query is formatted while its statement is laid out: the nested run
@@ -261,23 +260,27 @@ TEST(MssqlStringSql, NestedRunKeepsTheEnclosingLayoutsRecords) {
   const TLzLayoutEditScope scope;
   MakeLayoutContext(node).StartToken = tree.T(u"x");
   WideString formatted;
-  ASSERT_TRUE(FormatMssqlStringSql(u"'select a from t where b = 1'", DbVOracle, formatted));
+  ASSERT_TRUE(FormatMssqlStringSql(u"'select a from t where b = 1'", DbVMssql, formatted));
   EXPECT_TRUE(TheLayoutEditLogOpen);
   TLzLayoutContext* kept = FindLayoutContext(node);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->StartToken, tree.T(u"x"));
 }
 
-TEST(MssqlOpenRowSet, LayoutLeavesQueriesItCannotFormat) {
+TEST(MssqlOpenRowSet, LayoutFormatsOnlyQueriesThatRead) {
   struct Case {
     const char* name;
     std::u16string sql;
     const char* query;
+    const char* laidOut;
   } cases[] = {
-      {"four characters", u"OPENROWSET('p', 's', 'x y ')", "'x y '"},
-      {"a variable", u"OPENROWSET('p', 's', @q)", "@q"},
-      // No SQL Server grammar reads it yet: the string stays as written.
-      {"a query", u"OPENROWSET('p', 's', 'select a from t')", "'select a from t'"},
+      {"four characters", u"OPENROWSET('p', 's', 'p1')", "'p1'", "'p1'"},
+      {"a variable", u"OPENROWSET('p', 's', @q)", "@q", "@q"},
+      {"a syntax error", u"OPENROWSET('p', 's', 'select from')", "'select from'", "'select from'"},
+      {"a statement no grammar reads", u"OPENROWSET('p', 's', 'delete from t')",
+       "'delete from t'", "'delete from t'"},
+      {"a query", u"OPENROWSET('p', 's', 'select a from t')", "'select a from t'",
+       "'SELECT a\r\n FROM   t'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,7 +296,7 @@ TEST(MssqlOpenRowSet, LayoutLeavesQueriesItCannotFormat) {
     r.node->LayoutChildren();
     EXPECT_EQ(FmtOpt()->ShowLineNumber(), 1);
     FmtOpt()->SetShowLineNumber(saved);
-    EXPECT_EQ(U8(WideString(r.node->QueryToken->GetTokenText().View())), c.query);
+    EXPECT_EQ(U8(WideString(r.node->QueryToken->GetTokenText().View())), c.laidOut);
   }
 }
 
