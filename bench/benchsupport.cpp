@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <sstream>
 
+#include "engine/lzparserfactory.h"
 #include "nodes/u_nodes.h"
-#include "parse/oracle/lzlexoracle.h"
 #include "platform/lzstream.h"
 #include "platform/widestr.h"
 
@@ -127,7 +128,7 @@ void ResetRssPeak() {
   }
 }
 
-double BareOracleLexerRate(const std::u16string& Text) {
+double BareLexerRate(const std::u16string& Text, TDbVendor Vendor) {
   // UTF-16 little endian behind its mark, as the lexer's stream reads a script.
   std::string bytes = "\xFF\xFE";
   bytes.reserve(2 + Text.size() * 2);
@@ -135,7 +136,9 @@ double BareOracleLexerRate(const std::u16string& Text) {
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
   }
-  TLzLexerOracle lexer;
+  const std::unique_ptr<TLzCustomLexer> owned(TLzParserFactory(Vendor).CreateLexer());
+  if (!owned) return 0;
+  TLzCustomLexer& lexer = *owned;
   double best = 0;
   for (int pass = 0; pass < 3; ++pass) {
     TMemoryStream stream(bytes);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "base/lzbasetype.h"
+
 namespace lz::bench {
 
 // The shared workload (bench10k.sql, or the file LZ_BENCH_SCRIPT names) as
@@ -31,8 +33,8 @@ size_t HeapAllocations();
 size_t RssPeak();
 void ResetRssPeak();
 
-// The bare Oracle lexer over Text, in characters a second: the best of a few
-// passes, so that a component's rate can be read against it in one run.
-double BareOracleLexerRate(const std::u16string& Text);
+// The vendor's bare lexer over Text, in characters a second: the best of a
+// few passes, so that a component's rate can be read against it in one run.
+double BareLexerRate(const std::u16string& Text, TDbVendor Vendor = DbVOracle);
 
 }  // namespace lz::bench

@@ -39,25 +39,53 @@ void ReportRate(benchmark::State& state, size_t chars) {
   ReportRate(state, chars, Workload().Name);
 }
 
-// What a run of the component is measured over: the workload's queries alone
-// or the whole workload.
-enum TScript { kQueries, kWholeWorkload };
+// What a run of the component is measured over: the workload's queries alone,
+// the whole workload, or SQL Server queries of the forms its grammar reads
+// beyond the workload's (TOP, bracketed names, variables, hints, APPLY, FOR
+// XML, OPTION), as long as the workload's queries.
+enum TScript { kQueries, kWholeWorkload, kMssqlQueries };
 
 struct TScriptText {
   std::u16string Text;
   std::string Name;
 };
 
+std::u16string MssqlQueries(size_t Chars) {
+  const std::u16string statements =
+      u"SELECT TOP (10) [c].[cust_id], c.last_nm AS [last name], @rate * o.total_amt AS net\n"
+      u"FROM dbo.tbl_customers AS c WITH (NOLOCK) INNER JOIN tbl_orders o ON o.cust_id = c.cust_id\n"
+      u"WHERE c.region_code = @region AND o.total_amt > 100 ORDER BY net DESC;\n"
+      u"SELECT c.cust_id, x.order_id FROM tbl_customers c CROSS APPLY (SELECT TOP 1 order_id FROM "
+      u"tbl_orders WHERE cust_id = c.cust_id ORDER BY order_id DESC) AS x OPTION (MAXDOP 1);\n"
+      u"SELECT cust_id, last_nm FROM tbl_customers WHERE last_nm LIKE N'ab%' FOR XML PATH "
+      u"('customer'), ROOT ('customers');\n"
+      u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
+      u"cust_id) SELECT t.cust_id, CAST(t.total AS decimal(12, 2)) FROM totals t WHERE t.total > "
+      u"ISNULL(@floor, 0);\n";
+  std::u16string out;
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
-  return Which == kQueries ? queries : whole;
+  static const TScriptText mssql{MssqlQueries(queries.Text.size()), "SQL Server queries"};
+  switch (Which) {
+    case kQueries:
+      return queries;
+    case kWholeWorkload:
+      return whole;
+    case kMssqlQueries:
+      return mssql;
+  }
+  return queries;
 }
 
 // Parse() again and again on one component, as a user parsing script after
 // script does: every run frees what the run before made (its statements,
 // trees and tokens) before it reads, so the teardown is part of the time.
-void BM_ComponentParse(benchmark::State& state, TScript Which) {
+void BM_ComponentParse(benchmark::State& state, TScript Which, lz::TDbVendor Vendor) {
   const TScriptText& script = ScriptText(Which);
   const std::u16string& text = script.Text;
   const double chars = static_cast<double>(text.size());
@@ -66,7 +94,7 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
   const size_t heapBefore = lz::bench::HeapInUse();
   lz::bench::ResetHeapPeak();
   const size_t allocationsFirst = lz::bench::HeapAllocations();
-  auto component = std::make_unique<lz::TZelkorSqlParser>(lz::DbVOracle);
+  auto component = std::make_unique<lz::TZelkorSqlParser>(Vendor);
   component->SqlText.SetText(text);
   if (component->Parse() < 0) {
     state.SkipWithError("the workload could not be read, tokenized or split");
@@ -120,15 +148,26 @@ void BM_ComponentParse(benchmark::State& state, TScript Which) {
       nodes > 0 ? static_cast<double>(destroyed) / static_cast<double>(nodes) : 0;
   // The bare lexer over the same text in the same run: Parse() as a share of
   // its rate reads straight off, whatever the machine.
-  const double lexerRate = lz::bench::BareOracleLexerRate(text);
+  const double lexerRate = lz::bench::BareLexerRate(text, Vendor);
   state.counters["lexer_chars/s"] = lexerRate;
   if (lexerRate > 0 && loopTime.count() > 0) {
     const double parseRate = chars * static_cast<double>(state.iterations()) / loopTime.count();
     state.counters["share_of_lexer_rate"] = parseRate / lexerRate;
   }
 }
-BENCHMARK_CAPTURE(BM_ComponentParse, queries, kQueries)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ComponentParse, workload, kWholeWorkload)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, queries, kQueries, lz::DbVOracle)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, workload, kWholeWorkload, lz::DbVOracle)
+    ->Unit(benchmark::kMillisecond);
+// SQL Server over the workload's queries and its own; over the whole
+// workload its INSERT and UPDATE statements are counted with errors until
+// its grammar reads them.
+BENCHMARK_CAPTURE(BM_ComponentParse, mssql_queries, kQueries, lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mssql_own_queries, kMssqlQueries, lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mssql_workload, kWholeWorkload, lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree
 // and token of one run is dropped. Beside it the parse that made it, timed

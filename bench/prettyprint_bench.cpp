@@ -19,7 +19,7 @@ using lz::bench::Workload;
 // its rate reads straight off, whatever the machine.
 void ReportShareOfLexerRate(benchmark::State& state, const std::u16string& text,
                             std::chrono::duration<double> timed) {
-  const double lexerRate = lz::bench::BareOracleLexerRate(text);
+  const double lexerRate = lz::bench::BareLexerRate(text);
   state.counters["lexer_chars/s"] = lexerRate;
   if (lexerRate > 0 && timed.count() > 0) {
     state.counters["share_of_lexer_rate"] = static_cast<double>(text.size()) *

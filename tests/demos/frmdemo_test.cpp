@@ -333,6 +333,27 @@ TEST_F(DemoWindow, PrettyPrintOracleToTheScreen) {
   EXPECT_TRUE(p.OutputSqlFilename.empty());
 }
 
+// SQL Server and the generic vendor, which reads as SQL Server: a query is
+// checked and pretty printed, its bracketed name and variable as written.
+TEST_F(DemoWindow, SqlServerQueriesAreCheckedAndPrettyPrinted) {
+  // The list's first entry, then none: the generic component.
+  for (int entry : {0, -1}) {
+    SCOPED_TRACE(entry);
+    w().cbdbvendor->setCurrentIndex(entry);
+    SetInput(u"select top 5 [first name], b from dbo.t with (nolock) where c = @x\r\n");
+    w().rbchecksyntax->setChecked(true);
+    w().BtnParse->click();
+    EXPECT_EQ(OutputLines(),
+              (std::vector<WideString>{u"Check syntax successfully, no syntax error found."}));
+    w().rbprettyprint->setChecked(true);
+    w().BtnParse->click();
+    EXPECT_EQ(Output(), u"SELECT TOP 5 [first name],\r\n"
+                        u"             b\r\n"
+                        u"FROM   dbo.t WITH (nolock)\r\n"
+                        u"WHERE  c = @x\r\n") << WideToUtf8(Output());
+  }
+}
+
 TEST_F(DemoWindow, PrettyPrintOracleToAFile) {
   SelectDialect("Oracle");
   TZelkorSqlParser& p = *w().OracleParser;

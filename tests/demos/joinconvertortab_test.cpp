@@ -102,13 +102,20 @@ TEST_F(JoinConvertorTab, OracleRewritesThatFailRaiseAndWriteNothing) {
 }
 
 TEST_F(JoinConvertorTab, TheSqlServerButtonShowsTheParseErrorsOfItsComponent) {
+  w().Memo13->Lines().SetText(u"select a from t where b = ((\r\n");
   w().btnmssqlserverClick();
   TZelkorSqlParser p(DbVMssql);
   w().Memo13->Lines().AssignTo(p.SqlText);
-  p.Parse();
-  if (p.GetErrorCount() > 0) {
-    EXPECT_EQ(w().Memo14->Lines().Text(), u"error token in input:" + p.GetErrorMessages() + u"\r\n");
-  }
+  ASSERT_GT(p.Parse(), 0);
+  EXPECT_EQ(w().Memo14->Lines().Text(), u"error token in input:" + p.GetErrorMessages() + u"\r\n");
+}
+
+TEST_F(JoinConvertorTab, TheSqlServerButtonRewritesTheOuterJoinsOfItsScript) {
+  w().btnmssqlserverClick();
+  EXPECT_EQ(WideToUtf8(w().Memo14->Lines().Text()),
+            "Select t1.*\r\nFrom table1 t1\r\nleft outer join table2 t2 on t1.f1 = t2.f1\r\n"
+            "Where t1.f2 > 10\r\n");
+  EXPECT_TRUE(dialogs_.Messages.empty());
 }
 
 // ---- the SQL Server rewrite ----------------------------------------------------------------

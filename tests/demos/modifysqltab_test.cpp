@@ -90,8 +90,8 @@ TEST_F(ModifySqlTab, DmlButtonsSayParseErrorExactlyWhenTheChangedTextDoesNotPars
       {w().Button21, "Update sql",
        [](TDbVendor v) { return std::make_unique<TUpdateSqlStatement>(v); }, u"dept_id = 90"},
   };
-  // Oracle reads every changed text; a dialect whose grammar is not in the
-  // build reads none.
+  // Oracle reads every changed text; SQL Server, whose grammar reads no DML
+  // yet, none.
   for (const char* dialect : {"Oracle", "MSSQL"}) {
     Select(dialect);
     for (const Case& c : cases) {

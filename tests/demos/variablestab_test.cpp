@@ -138,6 +138,41 @@ TEST_F(VariablesTab, WhereButtonsShowTheSqlServerErrorsThenTheStatement) {
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
+// With a WHERE that SQL Server reads, the buttons change it: the variable or
+// the column named goes with its comparison, and the field check answers.
+TEST_F(VariablesTab, WhereButtonsChangeTheSqlServerCondition) {
+  w().Memo15->Lines().SetText(u"select a from t where b = @x and c = 1\r\n");
+  const struct {
+    QPushButton* button;
+    QLineEdit* edit;
+    const char* names;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {w().btnremovevarinwhere, w().edvars, "@x", {"Select a", "From t", "Where c = 1"}},
+      {w().btnremovefieldinwhereclause, w().edfields, "c", {"Select a", "From t", "Where b = @x"}},
+      {w().btnisfieldinexpr, w().edfields, "c", {"Found"}},
+      {w().btnisfieldinexpr, w().edfields, "zz", {"Not Found"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names);
+    c.edit->setText(QString::fromUtf8(c.names));
+    c.button->click();
+    EXPECT_EQ(Memo4(), c.shown);
+  }
+  EXPECT_TRUE(dialogs_.Errors.empty());
+}
+
+// SQL Server reads its @ variables: one message each, and the listing.
+TEST_F(VariablesTab, SqlServerVariablesAreFoundAndListed) {
+  w().cbdbvendor->setCurrentIndex(0);
+  ASSERT_EQ(w().SelectedVendor(), DbVMssql);
+  w().Memo3->Lines().SetText(u"select a from t where b = @one and c = @two;\r\n");
+  w().btnfindvariableClick();
+  EXPECT_EQ(dialogs_.Messages,
+            (std::vector<WideString>{u"Variable one is found", u"Variable two is found"}));
+  EXPECT_EQ(Memo4(), (std::vector<std::string>{"", "", "sql variables:", "@one", "@two"}));
+}
+
 TEST_F(VariablesTab, IsFieldInExpressionWithoutAWhereShowsOnlyTheErrors) {
   w().Memo15->Lines().SetText(u"select a from z\r\n");
   TZelkorSqlParser mssql(DbVMssql);
