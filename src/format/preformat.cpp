@@ -9,6 +9,7 @@
 #include "base/lztext.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzformat.h"
+#include "parse/mssql/mssqldecl.h"
 
 namespace lz {
 
@@ -353,8 +354,12 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
 
 void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {
   if (DbVendor != DbVMssql || !FmtOpt()->GroupSetDeclare || !SqlStatements) return;
+  // A SET or DECLARE statement by its model: another class that took the
+  // type (a statement kept as its words) is no SET or DECLARE to group.
   const auto grouped = [](const TCustomSqlStatement* s) {
-    return s->SqlStatementType == sstMssqlSet || s->SqlStatementType == sstMssqlDeclare;
+    if (s->SqlStatementType != sstMssqlSet && s->SqlStatementType != sstMssqlDeclare) return false;
+    return dynamic_cast<const TMssqlSet*>(s) != nullptr ||
+           dynamic_cast<const TMssqlDeclare*>(s) != nullptr;
   };
   TCustomSqlStatement* before = nullptr;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {

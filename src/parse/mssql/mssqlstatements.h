@@ -4,6 +4,7 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
 
@@ -21,27 +22,19 @@ LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
 LZ_PLAIN_STATEMENT(TMssqlBeginTran, TCustomSqlStatement, sstMssqlBeginTran)
 LZ_PLAIN_STATEMENT(TMssqlBreak, TCustomSqlStatement, sstMssqlBreak)
 LZ_PLAIN_STATEMENT(TMssqlBulkInsert, TCustomSqlStatement, sstMssqlBulkInsert)
-LZ_PLAIN_STATEMENT(TMssqlClose, TCustomSqlStatement, sstMssqlClose)
 LZ_PLAIN_STATEMENT(TMssqlContinue, TCustomSqlStatement, sstMssqlContinue)
-LZ_PLAIN_STATEMENT(TMssqlDeallocate, TCustomSqlStatement, sstMssqlDeallocate)
-LZ_PLAIN_STATEMENT(TMssqlDeclare, TCustomSqlStatement, sstMssqlDeclare)
 LZ_PLAIN_STATEMENT(TMssqlDropDbObject, TCustomSqlStatement, sstMssqlDropDbObject)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
 LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
 LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
 LZ_PLAIN_STATEMENT(TMssqlEndConversation, TCustomSqlStatement, sstMssqlEndConversation)
-LZ_PLAIN_STATEMENT(TMssqlExecuteAs, TCustomSqlStatement, sstMssqlExecuteAs)
-LZ_PLAIN_STATEMENT(TMssqlFetch, TCustomSqlStatement, sstMssqlFetch)
 LZ_PLAIN_STATEMENT(TMssqlGoTo, TCustomSqlStatement, sstMssqlGoto)
-LZ_PLAIN_STATEMENT(TMssqlOpen, TCustomSqlStatement, sstMssqlOpen)
 LZ_PLAIN_STATEMENT(TMssqlPrint, TCustomSqlStatement, sstMssqlPrint)
 LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
-LZ_PLAIN_STATEMENT(TMssqlRevert, TCustomSqlStatement, sstMssqlRevert)
 LZ_PLAIN_STATEMENT(TMssqlReturn, TCustomSqlStatement, sstMssqlReturn)
 LZ_PLAIN_STATEMENT(TMssqlSaveTran, TCustomSqlStatement, sstMssqlSaveTran)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
-LZ_PLAIN_STATEMENT(TMssqlSet, TCustomSqlStatement, sstMssqlSet)
 LZ_PLAIN_STATEMENT(TMssqlBlock, TCustomSqlStatement, sstMssqlBlock)
 LZ_PLAIN_STATEMENT(TMssqlUpdateText, TCustomSqlStatement, sstMssqlUpdatetext)
 LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
@@ -52,6 +45,7 @@ LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateSt
 // A statement the grammar recognises and reads no further.
 LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
 // The error statement, the statements kept as their words and EXECUTE are
-// in mssqlstmts.h.
+// in mssqlstmts.h; DECLARE, SET, the cursor statements, EXECUTE AS and
+// REVERT in mssqldecl.h.
 
 }  // namespace lz
