@@ -548,6 +548,46 @@ TEST_F(MssqlDeclare, PrintedNamesArePaddedByTheCommaStyle) {
   }
 }
 
+// The layout lines the declared names up before their types (or AS) and
+// starts a SET cursor's FOR on a line of its own.
+TEST_F(MssqlDeclare, LayoutHooks) {
+  RawTree tree(u"DECLARE @long int,   @b   AS int SET @c = CURSOR FOR");
+  auto* b = Var(tree, u"@b", {tree.T(u"int", 1)});
+  b->AsKeyword = tree.T(u"AS");
+  _TMssqlDeclare* node =
+      Variables(tree, {Var(tree, u"@long", {tree.T(u"int")}), b}, {tree.T(u",")});
+  TMssqlDeclare s(DbVMssql);
+  Rebuilt(s, node);
+  for (int i = 0; i < tree.script.Count(); ++i) {
+    tree.script[i]->SetSpaceBefore(1);
+    tree.script[i]->SetSpaceAfter(0);
+  }
+  tree.T(u"AS")->SetSpaceBefore(3);
+  tree.T(u"@b")->SetSpaceAfter(2);
+  const uint8_t listOption = FmtOpt()->DeclareVarListOption;
+  const uint8_t align = FmtOpt()->AlignListItems;
+  FmtOpt()->DeclareVarListOption = 0;
+  FmtOpt()->AlignListItems = 1;
+  s.AlignColumns();
+  FmtOpt()->DeclareVarListOption = listOption;
+  FmtOpt()->AlignListItems = align;
+  // @b moves right by what stood between it and AS, less the one blank.
+  EXPECT_EQ(SpacesBefore(tree.T(u"AS")), 1);
+  EXPECT_EQ(SpacesAfter(tree.T(u"@b")), 0);
+  EXPECT_EQ(SpacesBefore(tree.T(u"@b")), 5);
+
+  auto* set = tree.Make<_TMssqlSet>();
+  set->SetKind = kMssqlSetCursor;
+  set->SetKeyword = tree.T(u"SET");
+  set->CursorKeyword = tree.T(u"CURSOR");
+  set->ForKeyword = tree.T(u"FOR");
+  set->CursorQuery = Query(u"SELECT a FROM t");
+  TMssqlSet cursor(DbVMssql);
+  Rebuilt(cursor, set);
+  cursor.MarkLineBreaks();
+  EXPECT_EQ(LineBreaksBefore(tree.T(u"FOR")), 1);
+}
+
 TEST(MssqlDeclareVar, PrinterOfAnotherOwner) {
   RawTree tree(u"x");
   auto* foreign = tree.Make<ForeignNode>();
