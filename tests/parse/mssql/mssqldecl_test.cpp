@@ -14,10 +14,12 @@
 #include "engine/lzsqlparser.h"
 #include "format/mssqldeclprinters.h"
 #include "nodes/dummynode.h"
+#include "nodes/names.h"
 #include "parse/mssql/mssqlstatements.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
+#include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -495,6 +497,51 @@ TEST_F(MssqlDeclare, TableVariable) {
   EXPECT_EQ(var->TableConstraints->Count(), 1);
   s.RebuildText();
   EXPECT_EQ(U8(s.RebuiltText), text);
+}
+
+// The columns a computed column reads are columns of the variable.
+TEST_F(MssqlDeclare, ComputedColumnLinksItsColumns) {
+  RawTree tree(u"DECLARE @t TABLE (a int, b int, c AS a + b)");
+  auto column = [&](std::u16string_view Name, int Type) {
+    auto* def = tree.Make<TLzColumnDef>();
+    def->ColumnNameToken = tree.T(Name);
+    def->DataType = tree.P({tree.T(u"int", Type)});
+    return def;
+  };
+  auto attr = [&](std::u16string_view Name) {
+    auto* name = tree.Make<TLz_Attr>();
+    name->relname = tree.T(Name, 1);
+    auto* e = tree.Make<TLzCustomExpression>();
+    e->OpType = Expr_Attr;
+    e->LeftOperand = name;
+    return e;
+  };
+  auto* sum = tree.Make<TLzCustomExpression>();
+  sum->OpType = Expr_Arithmetic;
+  sum->SetOperatorToken(tree.T(u"+"));
+  sum->LeftOperand = attr(u"a");
+  sum->SetRightOperand(attr(u"b"));
+  auto* computed = tree.Make<TLzColumnDef>();
+  computed->ColumnNameToken = tree.T(u"c");
+  computed->ComputedKeywordToken = tree.T(u"AS");
+  computed->ComputedExpression = sum;
+  auto* var = tree.Make<_TMssql_declare_var>();
+  var->VarName = tree.T(u"@t");
+  var->VarKind = kMssqlTableVar;
+  var->TableElements = tree.List({column(u"a", 0), column(u"b", 1), computed},
+                                 {tree.T(u","), tree.T(u",", 1)});
+  TMssqlDeclare s(DbVMssql);
+  s.ParseTreeRoot = Variables(tree, {var}, {});
+  ASSERT_EQ(s.Analyze(nullptr), 0);
+  ASSERT_EQ(var->ColumnFields->Count(), 3);
+  EXPECT_EQ(var->ColumnFields->GetField(2)->Column().ComputedExpression, sum);
+  for (std::u16string_view name : {u"a", u"b"}) {
+    for (int n : {0, 1}) {
+      SCOPED_TRACE(U8(WideString(name)) + std::to_string(n));
+      EXPECT_EQ(tree.T(name, n)->DbObjType, dotField);
+      EXPECT_EQ(tree.T(name, n)->Links().QualifierToken, tree.T(u"@t"));
+    }
+  }
 }
 
 TEST_F(MssqlDeclare, SortingPrintsASortedCopy) {
