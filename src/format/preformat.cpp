@@ -355,11 +355,13 @@ void TCustomZelkorSqlParser::InitTokenSpacingUpTo(int32_t End) {
 void TCustomZelkorSqlParser::GroupMssqlSetDeclare() {
   if (DbVendor != DbVMssql || !FmtOpt()->GroupSetDeclare || !SqlStatements) return;
   // A SET or DECLARE statement by its model: another class that took the
-  // type (a statement kept as its words) is no SET or DECLARE to group.
+  // type (a statement kept as its words) is no SET or DECLARE to group. The
+  // class is told by its identity: a call, where a cast would search the
+  // class tree for each such statement of the script.
   const auto grouped = [](const TCustomSqlStatement* s) {
     if (s->SqlStatementType != sstMssqlSet && s->SqlStatementType != sstMssqlDeclare) return false;
-    return dynamic_cast<const TMssqlSet*>(s) != nullptr ||
-           dynamic_cast<const TMssqlDeclare*>(s) != nullptr;
+    const TLzComponentClass* cls = &s->ClassType();
+    return cls == &ClassRef<TMssqlSet>() || cls == &ClassRef<TMssqlDeclare>();
   };
   TCustomSqlStatement* before = nullptr;
   for (int32_t i = 0; i < SqlStatements->GetCount(); ++i) {
