@@ -4,6 +4,7 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
 
@@ -16,16 +17,13 @@ LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunc
 LZ_PLAIN_STATEMENT(TMssqlIfElse, TCustomSqlStatement, sstMssqlIf)
 LZ_PLAIN_STATEMENT(TMssqlGo, TCustomSqlStatement, sstMssqlGo)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
-LZ_PLAIN_STATEMENT(TMssqlTruncateTable, TCustomSqlStatement, sstMssqlTruncateTable)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
 LZ_PLAIN_STATEMENT(TMssqlBeginTran, TCustomSqlStatement, sstMssqlBeginTran)
 LZ_PLAIN_STATEMENT(TMssqlBreak, TCustomSqlStatement, sstMssqlBreak)
-LZ_PLAIN_STATEMENT(TMssqlBulkInsert, TCustomSqlStatement, sstMssqlBulkInsert)
 LZ_PLAIN_STATEMENT(TMssqlClose, TCustomSqlStatement, sstMssqlClose)
 LZ_PLAIN_STATEMENT(TMssqlContinue, TCustomSqlStatement, sstMssqlContinue)
 LZ_PLAIN_STATEMENT(TMssqlDeallocate, TCustomSqlStatement, sstMssqlDeallocate)
 LZ_PLAIN_STATEMENT(TMssqlDeclare, TCustomSqlStatement, sstMssqlDeclare)
-LZ_PLAIN_STATEMENT(TMssqlDropDbObject, TCustomSqlStatement, sstMssqlDropDbObject)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
 LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
@@ -43,15 +41,12 @@ LZ_PLAIN_STATEMENT(TMssqlSaveTran, TCustomSqlStatement, sstMssqlSaveTran)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
 LZ_PLAIN_STATEMENT(TMssqlSet, TCustomSqlStatement, sstMssqlSet)
 LZ_PLAIN_STATEMENT(TMssqlBlock, TCustomSqlStatement, sstMssqlBlock)
-LZ_PLAIN_STATEMENT(TMssqlUpdateText, TCustomSqlStatement, sstMssqlUpdatetext)
 LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
 LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
 LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
 LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
-LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
-// A statement the grammar recognises and reads no further.
-LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
 // The error statement, the statements kept as their words and EXECUTE are
-// in mssqlstmts.h.
+// in mssqlstmts.h; BULK INSERT, UPDATETEXT, TRUNCATE TABLE and the
+// statements held as their tokens in mssqlbulkstmts.h.
 
 }  // namespace lz
