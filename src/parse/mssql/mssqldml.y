@@ -19,6 +19,8 @@ insert_stmt : insert_head object_or_var_name insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, $3.token, $4.token, $5.list, $6.token, nullptr, nullptr, nullptr), $7.node); }
             | insert_head object_or_var_name WITH '(' table_hint_list ')' '(' insert_column_list ')' insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, $3.token, $4.token, $5.list, $6.token, $7.token, $8.list, $9.token), $10.node); }
+            | insert_head OPENQUERY '(' expr_list ')' insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, DmlOpenQuery(this, $2.token, $3.token, $4.list, $5.token), nullptr), $6.node); }
             ;
 insert_head : INSERT opt_top_clause INTO     { $$.node = DmlInsertHead(this, $1.token, $2.node, $3.token); }
             | INSERT opt_top_clause          { $$.node = DmlInsertHead(this, $1.token, $2.node, nullptr); }

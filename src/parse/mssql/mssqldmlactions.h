@@ -17,6 +17,7 @@
 #include "parse/mssql/mssqlelement.h"
 #include "parse/mssql/mssqlstmtnodes.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
 
 
 namespace lz::mssqlgrammar {
@@ -103,6 +104,16 @@ inline TLz_Node* DmlInsert(P_* P, TLz_Node* Head, TLz_TableRef* Target, TLz_Node
   i->DefaultValues = s->IntValue1 == 1 ? 1 : 0;
   s->Node5 = s->Node1 = s->Node2 = nullptr;
   return i;
+}
+// OPENQUERY ( server, 'query' ) as the target: a call of that name.
+inline TLz_Node* DmlOpenQuery(P_* P, TSourceToken* Word, TSourceToken* L, TLz_List* Args,
+                              TSourceToken* R) {
+  auto* c = P->NewNode<TLz_FuncCall>();
+  c->SetFuncNameAttr(P->NewAttr(Word));
+  c->LeftParen = L;
+  c->Args = Args;
+  c->RightParen = R;
+  return c;
 }
 inline TLz_Node* DmlRow(P_* P, TSourceToken* L, TLz_List* Items, TSourceToken* R) {
   auto* r = P->NewNode<TLz_RowValueExpressionListNode>();

@@ -141,6 +141,8 @@ TEST(MssqlDmlGrammarTest, TreesOfStatements) {
       {u"INSERT INTO t WITH (TABLOCK) (a, b) SELECT a, b FROM u",
        "insert(INSERT INTO) t hints1 cols2 query"},
       {u"INSERT INTO t (SELECT a FROM u)", "insert(INSERT INTO) t query"},
+      {u"INSERT INTO OPENQUERY(srv, 'select 1') VALUES (1)",
+       "insert(INSERT INTO) OPENQUERY(srv,'select 1') values (1)"},
       {u"INSERT TOP (2) INTO @t (a) OUTPUT inserted.a INTO #log SELECT 1",
        "insert(INSERT INTO) top @t cols1 output[1 into #log] query"},
       {u"INSERT t OUTPUT inserted.a, inserted.b x INTO @log (a, b) OUTPUT inserted.a VALUES (1)",

@@ -3,6 +3,7 @@
 INSERT t VALUES (1, 2);
 INSERT INTO t (a, b) VALUES (1, 'x'), (2, DEFAULT);
 INSERT INTO t DEFAULT VALUES;
+INSERT INTO OPENQUERY(srv, 'select a from t') VALUES (1);
 INSERT INTO t EXEC dbo.load_rows @day = 3, 'full';
 INSERT INTO t WITH (TABLOCK) (a, b) SELECT a, b FROM u WHERE u.c > 0;
 INSERT TOP (10) INTO archive (id, total)
