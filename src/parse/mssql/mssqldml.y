@@ -11,7 +11,20 @@
 // The builders the actions call are in mssqldmlactions.h.
 
 /* ---- INSERT */
-insert_stmt : insert_head object_or_var_name insert_tail
+// INSERT, UPDATE and DELETE may follow a WITH clause, as a query does.
+insert_stmt : insert_core
+            | WITH cte_list insert_core      { $$.node = DmlWith(nullptr, $1.token, $2.list, $3.node); }
+            | ';' WITH cte_list insert_core  { $$.node = DmlWith($1.token, $2.token, $3.list, $4.node); }
+            ;
+update_stmt : update_core
+            | WITH cte_list update_core      { $$.node = DmlWith(nullptr, $1.token, $2.list, $3.node); }
+            | ';' WITH cte_list update_core  { $$.node = DmlWith($1.token, $2.token, $3.list, $4.node); }
+            ;
+delete_stmt : delete_core
+            | WITH cte_list delete_core      { $$.node = DmlWith(nullptr, $1.token, $2.list, $3.node); }
+            | ';' WITH cte_list delete_core  { $$.node = DmlWith($1.token, $2.token, $3.list, $4.node); }
+            ;
+insert_core : insert_head object_or_var_name insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), $3.node); }
             | insert_head object_or_var_name '(' insert_column_list ')' insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, nullptr, nullptr, nullptr, nullptr, $3.token, $4.list, $5.token), $6.node); }
@@ -68,7 +81,7 @@ exec_value : literal                         { $$.node = LiteralOperand(this, $1
            ;
 
 /* ---- UPDATE */
-update_stmt : UPDATE opt_top_clause from_list SET set_clause_list opt_output_clause opt_from_clause opt_where_clause opt_option_clause
+update_core : UPDATE opt_top_clause from_list SET set_clause_list opt_output_clause opt_from_clause opt_where_clause opt_option_clause
                 { $$.node = DmlUpdate(this, $1.token, $2.node, $3.list, $4.token, $5.list, $6.node, $7.node, $8.node, $9.node); }
             ;
 set_clause_list : set_clause                 { $$.list = NewList($1.node, true); }
@@ -81,7 +94,7 @@ set_clause : object_or_var_name '=' expr     { $$.node = DmlAssign(this, $1.name
            ;
 
 /* ---- DELETE */
-delete_stmt : DELETE opt_top_clause FROM table_ref opt_output_clause opt_from_clause opt_where_clause opt_option_clause
+delete_core : DELETE opt_top_clause FROM table_ref opt_output_clause opt_from_clause opt_where_clause opt_option_clause
                 { $$.node = DmlDelete(this, $1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node, $8.node); }
             | DELETE opt_top_clause table_ref opt_output_clause opt_from_clause opt_where_clause opt_option_clause
                 { $$.node = DmlDelete(this, $1.token, $2.node, nullptr, $3.node, $4.node, $5.node, $6.node, $7.node); }

@@ -115,6 +115,25 @@ inline TLz_Node* DmlOpenQuery(P_* P, TSourceToken* Word, TSourceToken* L, TLz_Li
   c->RightParen = R;
   return c;
 }
+// The WITH clause in front of INSERT, UPDATE or DELETE, and the ";" written
+// before it.
+template <class T>
+void DmlSetWith(T* Statement, TSourceToken* Semicolon, TSourceToken* With, TLz_List* Ctes) {
+  Statement->WithToken = With;
+  Statement->WithToken2 = Semicolon;
+  Statement->WithList = Ctes;
+}
+inline TLz_Node* DmlWith(TSourceToken* Semicolon, TSourceToken* With, TLz_List* Ctes,
+                         TLz_Node* Statement) {
+  if (auto* i = dynamic_cast<TLz_InsertStmt*>(Statement)) {
+    DmlSetWith(i, Semicolon, With, Ctes);
+  } else if (auto* u = dynamic_cast<TLz_UpdateStmt*>(Statement)) {
+    DmlSetWith(u, Semicolon, With, Ctes);
+  } else if (auto* d = dynamic_cast<TLz_DeleteStmt*>(Statement)) {
+    DmlSetWith(d, Semicolon, With, Ctes);
+  }
+  return Statement;
+}
 inline TLz_Node* DmlRow(P_* P, TSourceToken* L, TLz_List* Items, TSourceToken* R) {
   auto* r = P->NewNode<TLz_RowValueExpressionListNode>();
   r->LeftParen = L;

@@ -13,6 +13,8 @@ UPDATE t SET a = 1 OUTPUT inserted.a FROM t JOIN u ON t.k = u.k WHERE u.x = 2;
 UPDATE TOP (5) o SET o.total = o.total * 2, @n = @n + 1 FROM orders o WHERE o.id < 10;
 UPDATE docs SET body.WRITE (N'x', 0, 1) WHERE id = 1;
 DELETE t WHERE a = 1;
+WITH old AS (SELECT id FROM t WHERE at < 0) DELETE t FROM t JOIN old ON t.id = old.id;
+;WITH n (id) AS (SELECT 1) INSERT INTO t (id) SELECT id FROM n;
 DELETE FROM t OUTPUT deleted.id INTO @log (id) FROM t INNER JOIN u ON t.k = u.k WHERE u.gone = 1;
 DELETE TOP (100) FROM logs WITH (ROWLOCK) WHERE at < '2020-01-01' OPTION (MAXDOP 1);
 MERGE INTO t AS x USING s ON x.k = s.k
