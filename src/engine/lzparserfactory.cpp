@@ -67,6 +67,12 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
   if (Vendor != DbVMssql) return true;
   switch (Type) {
     case sstSelect:
+    case sstInsert:
+    case sstUpdate:
+    case sstDelete:
+    case sstMerge:
+    case sstMssqlBulkInsert:
+    case sstMssqlUpdatetext:
       return true;
     case sstMssqlExec:
       // A procedure called by its name alone; EXEC with its keyword waits

@@ -113,12 +113,13 @@ int32_t TMergeSqlStatement::Analyze(TCustomSqlStatement* Parent) {
         SourceStatement = SourceTable->Subquery;
       }
     }
+    // A SQL Server source is a table reference the ON condition names too.
+    if (DbVendor == DbVMssql) SourceTable = BuildTableFromReference(this, raw->SourceTable);
     if (auto* on = NodeCast<TLzCustomExpression>(raw->OnCondition))
       on->Analyze(this, 0, true, nullptr);
     const TLzDmlDialectHooks& hooks = DmlDialectHooks();
     if (DbVendor == DbVMssql) {
       if (auto* top = dynamic_cast<TLzTopClause*>(raw->TopClause)) top->Analyze(this);
-      SourceTable = BuildTableFromReference(this, raw->SourceTable);
       if (raw->MssqlWhenList != nullptr && hooks.AnalyzeMssqlMergeWhen != nullptr) {
         for (int32_t i = 0; i < raw->MssqlWhenList->Count(); ++i) {
           if (auto* clause = AsNode(raw->MssqlWhenList->GetItem(i)))

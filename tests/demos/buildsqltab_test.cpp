@@ -49,7 +49,12 @@ TEST(BuildSqlChecks, StatementChecksCompareThePrettyPrintedText) {
     lines.SetText(WideStringView(output).substr(0, mismatch));
     WideString built;
     for (int k = 1; k < lines.Count(); ++k) {
-      if (lines.Strings(k).rfind(u"fatal error", 0) != 0) built += lines.Strings(k);
+      // The printer's reports: a statement it does not read, or the syntax
+      // error of one it reads.
+      const WideString& line = lines.Strings(k);
+      if (line.rfind(u"fatal error", 0) == 0 || line.find(u") expected token:") != WideString::npos)
+        continue;
+      built += line;
     }
     while (!built.empty() && built.back() == u'*') built.pop_back();
     const WideString expected = output.substr(mismatch + 16);

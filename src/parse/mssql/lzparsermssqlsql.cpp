@@ -7,6 +7,7 @@
 #include "mssqlsqlparsetables.h"
 #include "mssqltokencodes.h"
 #include "nodes/nodeparts.h"
+#include "parse/mssql/mssqldmlnodes.h"
 #include "parse/mssql/mssqlelement.h"
 
 namespace lz {
@@ -125,6 +126,9 @@ TLzParserMssqlSql::TLzParserMssqlSql(const TParseTables& Tables, TLzComponent* A
     : TLzLalrParser(Tables, kTokenNames, MssqlLoopRules(), AOwner) {
   GrammarCode = 5;
   Vendor = DbVMssql;
+  // The DML statements this grammar makes read their SQL Server parts
+  // through the hooks.
+  RegisterMssqlDmlHooks();
 }
 
 std::span<const TRWord> TLzParserMssqlSql::TokenNames() { return kTokenNames; }

@@ -11,6 +11,7 @@
 %include "parse/mssql/lzparsermssqlsql.h"
 %include "parse/mssql/mssqlelement.h"
 %include "parse/mssql/mssqlstmtnodes.h"
+%include "parse/mssql/mssqldmlactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -35,8 +36,8 @@
 //   parentheses.
 // Of the rules of mssqlexpr.y (11), read there: the call forms of CAST,
 // CONVERT (three), EXTRACT, CONTAINS and FREETEXT before their "(", COUNT(*),
-// a postfix OP_TOKEN (two), and IS OF ( name.
-%expect 23
+// a postfix OP_TOKEN (two), and IS OF ( name. Of mssqldml.y (2), read there.
+%expect 25
 %expect-rr 0
 
 %{
@@ -625,6 +626,12 @@ stmt_root : stmt_any                         { RootNode = $1.node; }
 stmt_any : stmt ;
 stmt : query_expr                            { $$.node = Wrap(this, $1.node, sstSelect); }
      | cte_select_stmt                       { $$.node = Wrap(this, $1.node, sstSelect); }
+     | insert_stmt                           { $$.node = Wrap(this, $1.node, sstInsert); }
+     | update_stmt                           { $$.node = Wrap(this, $1.node, sstUpdate); }
+     | delete_stmt                           { $$.node = Wrap(this, $1.node, sstDelete); }
+     | merge_stmt                            { $$.node = Wrap(this, $1.node, sstMerge); }
+     | bulk_insert_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlBulkInsert); }
+     | updatetext_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlUpdatetext); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that

@@ -4,6 +4,7 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
@@ -17,13 +18,10 @@ LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunc
 LZ_PLAIN_STATEMENT(TMssqlIfElse, TCustomSqlStatement, sstMssqlIf)
 LZ_PLAIN_STATEMENT(TMssqlGo, TCustomSqlStatement, sstMssqlGo)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
-LZ_PLAIN_STATEMENT(TMssqlTruncateTable, TCustomSqlStatement, sstMssqlTruncateTable)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
 LZ_PLAIN_STATEMENT(TMssqlBeginTran, TCustomSqlStatement, sstMssqlBeginTran)
 LZ_PLAIN_STATEMENT(TMssqlBreak, TCustomSqlStatement, sstMssqlBreak)
-LZ_PLAIN_STATEMENT(TMssqlBulkInsert, TCustomSqlStatement, sstMssqlBulkInsert)
 LZ_PLAIN_STATEMENT(TMssqlContinue, TCustomSqlStatement, sstMssqlContinue)
-LZ_PLAIN_STATEMENT(TMssqlDropDbObject, TCustomSqlStatement, sstMssqlDropDbObject)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
 LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
@@ -36,16 +34,13 @@ LZ_PLAIN_STATEMENT(TMssqlReturn, TCustomSqlStatement, sstMssqlReturn)
 LZ_PLAIN_STATEMENT(TMssqlSaveTran, TCustomSqlStatement, sstMssqlSaveTran)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
 LZ_PLAIN_STATEMENT(TMssqlBlock, TCustomSqlStatement, sstMssqlBlock)
-LZ_PLAIN_STATEMENT(TMssqlUpdateText, TCustomSqlStatement, sstMssqlUpdatetext)
 LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
 LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
 LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
 LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
-LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
-// A statement the grammar recognises and reads no further.
-LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
 // The error statement, the statements kept as their words and EXECUTE are
 // in mssqlstmts.h; DECLARE, SET, the cursor statements, EXECUTE AS and
-// REVERT in mssqldecl.h.
+// REVERT in mssqldecl.h; BULK INSERT, UPDATETEXT, TRUNCATE TABLE and the
+// statements held as their tokens in mssqlbulkstmts.h.
 
 }  // namespace lz

@@ -82,6 +82,10 @@ using namespace lz::mssqlgrammar;
 %token OVERLAPS 951 TYPECAST_OP 952 TYPE_PREFIX 953
 
 // Precedence, loosest first.
+// OUTPUT after a table, a call or a postfix operator starts the OUTPUT
+// clause of INSERT, UPDATE, DELETE and MERGE rather than an alias or an
+// operand named output: the rules ending there reduce first.
+%nonassoc OUTPUT
 // The set operators share one level and group to the left.
 %left UNION INTERSECT EXCEPT MINUS
 %left OR

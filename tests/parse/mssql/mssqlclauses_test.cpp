@@ -277,8 +277,8 @@ TEST(MssqlOpenRowSet, LayoutFormatsOnlyQueriesThatRead) {
       {"four characters", u"OPENROWSET('p', 's', 'p1')", "'p1'", "'p1'"},
       {"a variable", u"OPENROWSET('p', 's', @q)", "@q", "@q"},
       {"a syntax error", u"OPENROWSET('p', 's', 'select from')", "'select from'", "'select from'"},
-      {"a statement no grammar reads", u"OPENROWSET('p', 's', 'delete from t')",
-       "'delete from t'", "'delete from t'"},
+      {"a statement no grammar reads", u"OPENROWSET('p', 's', 'deny select on t to u')",
+       "'deny select on t to u'", "'deny select on t to u'"},
       {"a query", u"OPENROWSET('p', 's', 'select a from t')", "'select a from t'",
        "'SELECT a\r\n FROM   t'"},
   };
