@@ -4,25 +4,20 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqlblockstmts.h"
 #include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
 
-LZ_PLAIN_STATEMENT(TMssqlLabel, TCustomSqlStatement, sstMssqlLabel)
 LZ_PLAIN_STATEMENT(TMssqlCreateProcedure, TCustomSqlStatement, sstMssqlCreateProcedure)
 LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigger)
 LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
-LZ_PLAIN_STATEMENT(TMssqlIfElse, TCustomSqlStatement, sstMssqlIf)
-LZ_PLAIN_STATEMENT(TMssqlGo, TCustomSqlStatement, sstMssqlGo)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
 LZ_PLAIN_STATEMENT(TMssqlTruncateTable, TCustomSqlStatement, sstMssqlTruncateTable)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
-LZ_PLAIN_STATEMENT(TMssqlBeginTran, TCustomSqlStatement, sstMssqlBeginTran)
-LZ_PLAIN_STATEMENT(TMssqlBreak, TCustomSqlStatement, sstMssqlBreak)
 LZ_PLAIN_STATEMENT(TMssqlBulkInsert, TCustomSqlStatement, sstMssqlBulkInsert)
 LZ_PLAIN_STATEMENT(TMssqlClose, TCustomSqlStatement, sstMssqlClose)
-LZ_PLAIN_STATEMENT(TMssqlContinue, TCustomSqlStatement, sstMssqlContinue)
 LZ_PLAIN_STATEMENT(TMssqlDeallocate, TCustomSqlStatement, sstMssqlDeallocate)
 LZ_PLAIN_STATEMENT(TMssqlDeclare, TCustomSqlStatement, sstMssqlDeclare)
 LZ_PLAIN_STATEMENT(TMssqlDropDbObject, TCustomSqlStatement, sstMssqlDropDbObject)
@@ -33,25 +28,17 @@ LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
 LZ_PLAIN_STATEMENT(TMssqlEndConversation, TCustomSqlStatement, sstMssqlEndConversation)
 LZ_PLAIN_STATEMENT(TMssqlExecuteAs, TCustomSqlStatement, sstMssqlExecuteAs)
 LZ_PLAIN_STATEMENT(TMssqlFetch, TCustomSqlStatement, sstMssqlFetch)
-LZ_PLAIN_STATEMENT(TMssqlGoTo, TCustomSqlStatement, sstMssqlGoto)
 LZ_PLAIN_STATEMENT(TMssqlOpen, TCustomSqlStatement, sstMssqlOpen)
-LZ_PLAIN_STATEMENT(TMssqlPrint, TCustomSqlStatement, sstMssqlPrint)
 LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
 LZ_PLAIN_STATEMENT(TMssqlRevert, TCustomSqlStatement, sstMssqlRevert)
-LZ_PLAIN_STATEMENT(TMssqlReturn, TCustomSqlStatement, sstMssqlReturn)
-LZ_PLAIN_STATEMENT(TMssqlSaveTran, TCustomSqlStatement, sstMssqlSaveTran)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
 LZ_PLAIN_STATEMENT(TMssqlSet, TCustomSqlStatement, sstMssqlSet)
-LZ_PLAIN_STATEMENT(TMssqlBlock, TCustomSqlStatement, sstMssqlBlock)
 LZ_PLAIN_STATEMENT(TMssqlUpdateText, TCustomSqlStatement, sstMssqlUpdatetext)
-LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
-LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
-LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
-LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
 LZ_PLAIN_STATEMENT(TMssqlUpdateStatistics, TCustomSqlStatement, sstMssqlUpdateStatistics)
 // A statement the grammar recognises and reads no further.
 LZ_PLAIN_STATEMENT(TMssqlStmtStub, TCustomSqlStatement, sstMssqlStmtStub)
 // The error statement, the statements kept as their words and EXECUTE are
-// in mssqlstmts.h.
+// in mssqlstmts.h; blocks, control flow, the small batch statements and the
+// transaction statements in mssqlblockstmts.h.
 
 }  // namespace lz
