@@ -3,6 +3,7 @@
 #include "base/lzfmtopt.h"
 #include "format/mssqlprinters.h"
 #include "nodes/nodeparts.h"
+#include "statementstructure/lzexpression.h"
 
 namespace lz {
 
