@@ -73,6 +73,19 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMerge:
     case sstMssqlBulkInsert:
     case sstMssqlUpdatetext:
+    case sstMssqlBlock:
+    case sstMssqlBeginTry:
+    case sstMssqlBeginCatch:
+    case sstMssqlIf:
+    case sstMssqlWhile:
+    case sstMssqlGo:
+    case sstMssqlUse:
+    case sstMssqlPrint:
+    case sstMssqlReturn:
+    case sstMssqlBreak:
+    case sstMssqlContinue:
+    case sstMssqlGoto:
+    case sstMssqlLabel:
       return true;
     case sstMssqlExec:
       // A procedure called by its name alone; EXEC with its keyword waits
@@ -82,6 +95,48 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     default:
       return false;
   }
+}
+
+const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
+                                                          TSqlStatementType Type,
+                                                          const TSourceTokenList* Tokens,
+                                                          TLzCustomParser* Parser) {
+  const TSourceToken* first = nullptr;
+  int32_t at = 0;
+  const int32_t count = Tokens->Count();
+  for (; at < count && first == nullptr; ++at) {
+    const TSourceToken* t = Tokens->GetToken(at);
+    if (t->IsSolid()) first = t;
+  }
+  if (!ReadsStatement(Vendor, Type, first)) return first != nullptr ? first : Tokens->GetToken(0);
+  if (Vendor != DbVMssql) return nullptr;
+  switch (Type) {
+    case sstMssqlBlock:
+    case sstMssqlBeginTry:
+    case sstMssqlBeginCatch:
+    case sstMssqlIf:
+    case sstMssqlWhile:
+      break;
+    default:
+      return nullptr;
+  }
+  auto* mssql = dynamic_cast<TLzParserMssqlSql*>(Parser);
+  if (mssql == nullptr || !mssql->StatementTypeOf) return nullptr;
+  // Only keywords start statements; the words of a statement the grammar
+  // reads are read whatever type the tables give them.
+  for (; at < count; ++at) {
+    TSourceToken* t = Tokens->GetToken(at);
+    if (t->TokenType != ttKeyword) continue;
+    const TSqlStatementType type = mssql->StatementTypeOf(t);
+    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) continue;
+    // IF UPDATE(column) tests a column: no UPDATE statement.
+    if (t->TokenCode == mssql::TK_UPDATE) {
+      const TSourceToken* next = Tokens->GetSolidTokenFrom(t, 1, false);
+      if (next != nullptr && next->TokenType == ttLeftParen) continue;
+    }
+    return t;
+  }
+  return nullptr;
 }
 
 TLzCustomParser* TLzParserFactory::CreatePlsqlParser() const { return nullptr; }

@@ -27,6 +27,13 @@ class TLzParserFactory {
   // its rules are there, such a statement is told unread instead of being
   // read as something it is not.
   static bool ReadsStatement(TDbVendor Vendor, TSqlStatementType Type, const TSourceToken* First);
+  // The first word, in Tokens (a statement of Type that Parser is to read),
+  // of a statement the grammar does not read yet: the statement itself, or
+  // one a SQL Server block, IF or WHILE holds, as the splitter's tables
+  // tell statements; nil when the grammar reads them all.
+  static const TSourceToken* FirstUnreadStatement(TDbVendor Vendor, TSqlStatementType Type,
+                                                  const TSourceTokenList* Tokens,
+                                                  TLzCustomParser* Parser);
   // Whether the vendor has a lexer at all (SQL Server for the generic vendor
   // is decided by the caller before it asks).
   static bool HasDialect(TDbVendor Vendor);

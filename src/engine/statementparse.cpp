@@ -131,6 +131,13 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
                         (first ? WideToUtf8(WideUpperCase(first->GetTokenText())) : "these") +
                         " statements yet");
       }
+      // A block or IF holding a statement the grammar does not read yet is
+      // told unread by that statement's word, not read as an error.
+      if (const TSourceToken* unread = TLzParserFactory::FirstUnreadStatement(
+              DbVendor, SqlStatementType, tokens, Parser)) {
+        throw Exception("no " + WideToUtf8(DbVendorNames[DbVendor]) + " grammar for " +
+                        WideToUtf8(WideUpperCase(unread->GetTokenText())) + " statements yet");
+      }
       Parser->SourceTokenList = tokens;
       // Made by whoever first needs it; no grammar does yet.
       Parser->SetAuxTokenList(FRare ? FRare->AuxTokenList.get() : nullptr);

@@ -12,6 +12,7 @@
 %include "parse/mssql/mssqlelement.h"
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
+%include "parse/mssql/mssqlblockactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -37,7 +38,13 @@
 // Of the rules of mssqlexpr.y (11), read there: the call forms of CAST,
 // CONVERT (three), EXTRACT, CONTAINS and FREETEXT before their "(", COUNT(*),
 // a postfix OP_TOKEN (two), and IS OF ( name. Of mssqldml.y (2), read there.
-%expect 25
+// Of the rules of mssqlblock.y and of the statements they let follow one
+// another without ";" (28), read there. Of the DML statements following one
+// another in a block (2), both shifts as the server reads them: MERGE right
+// after a FROM list is a join hint (a MERGE statement there needs the ";"
+// before it), and WITH right after BULK INSERT t FROM 'file' opens its
+// options (a query with a WITH clause there needs the ";" before it).
+%expect 55
 %expect-rr 0
 
 %{
@@ -77,6 +84,19 @@ TLz_Node* Wrap(TLzParserMssqlSql* P, TLz_Node* Statement, TSqlStatementType Type
   P->StmtStartIndex = P->LastTokenIndex + 1;
   P->BatchStart = false;
   return wrapper;
+}
+// Whether the run error recovery skipped starts the statement being read:
+// not a statement in a block or a branch of one begun before it.
+bool StartsTheStatement(TLzParserMssqlSql* P) {
+  const TSourceToken* skipped = P->FirstSkippedToken;
+  if (skipped == nullptr) return true;
+  const int32_t count = P->SourceTokenList->Count();
+  for (int32_t i = P->StmtStartIndex; i < count; ++i) {
+    const TSourceToken* t = P->SourceTokenList->GetToken(i);
+    if (t == skipped) return true;
+    if (t->IsSolid()) return false;
+  }
+  return false;
 }
 void SetTerminator(TLz_Node* Wrapper, TSourceToken* Semicolon) {
   if (auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper)) w->SetStmtTerminator(Semicolon);
@@ -623,7 +643,17 @@ TLz_Node* BulkOption(P_* P, TSourceToken* Comma, TSourceToken* Name, TSourceToke
 stmt_root : stmt_any                         { RootNode = $1.node; }
           | stmt_any ';'                     { SetTerminator($1.node, $2.token); RootNode = $1.node; }
           ;
-stmt_any : stmt ;
+stmt_any : stmt
+         | stmt_batch_level
+         ;
+// Statements that stand only at the top of a parse, never in a block.
+stmt_batch_level : go_stmt
+                     {
+                       $$.node = Wrap(this, $1.node, sstMssqlGo);
+                       // A name alone after GO calls a procedure again.
+                       BatchStart = true;
+                     }
+                 ;
 stmt : query_expr                            { $$.node = Wrap(this, $1.node, sstSelect); }
      | cte_select_stmt                       { $$.node = Wrap(this, $1.node, sstSelect); }
      | insert_stmt                           { $$.node = Wrap(this, $1.node, sstInsert); }
@@ -632,12 +662,23 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | merge_stmt                            { $$.node = Wrap(this, $1.node, sstMerge); }
      | bulk_insert_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlBulkInsert); }
      | updatetext_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlUpdatetext); }
+     | block_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBlock); }
+     | if_stmt                               { $$.node = Wrap(this, $1.node, sstMssqlIf); }
+     | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }
+     | print_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlPrint); }
+     | use_stmt                              { $$.node = Wrap(this, $1.node, sstMssqlUse); }
+     | break_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBreak); }
+     | continue_stmt                         { $$.node = Wrap(this, $1.node, sstMssqlContinue); }
+     | while_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlIf); }
+     | label_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlLabel); }
+     | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that
-           // name; elsewhere the tokens make an error statement, reported.
+           // name; elsewhere, also inside a block or IF that opens the
+           // batch, the tokens make an error statement, reported.
            TLz_Node* made = nullptr;
-           if (BatchStart) {
+           if (BatchStart && StartsTheStatement(this)) {
              auto* call = NewNode<_TMssqlExecute>();
              call->ExecKind = kExecBareCall;
              made = call;

@@ -4,6 +4,7 @@
 // parse node.
 #pragma once
 
+#include "parse/mssql/mssqlblockstmts.h"
 #include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlstmts.h"
@@ -11,36 +12,23 @@
 
 namespace lz {
 
-LZ_PLAIN_STATEMENT(TMssqlLabel, TCustomSqlStatement, sstMssqlLabel)
 LZ_PLAIN_STATEMENT(TMssqlCreateProcedure, TCustomSqlStatement, sstMssqlCreateProcedure)
 LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigger)
 LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
-LZ_PLAIN_STATEMENT(TMssqlIfElse, TCustomSqlStatement, sstMssqlIf)
-LZ_PLAIN_STATEMENT(TMssqlGo, TCustomSqlStatement, sstMssqlGo)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
-LZ_PLAIN_STATEMENT(TMssqlBeginTran, TCustomSqlStatement, sstMssqlBeginTran)
-LZ_PLAIN_STATEMENT(TMssqlBreak, TCustomSqlStatement, sstMssqlBreak)
-LZ_PLAIN_STATEMENT(TMssqlContinue, TCustomSqlStatement, sstMssqlContinue)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
 LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
 LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
 LZ_PLAIN_STATEMENT(TMssqlEndConversation, TCustomSqlStatement, sstMssqlEndConversation)
-LZ_PLAIN_STATEMENT(TMssqlGoTo, TCustomSqlStatement, sstMssqlGoto)
-LZ_PLAIN_STATEMENT(TMssqlPrint, TCustomSqlStatement, sstMssqlPrint)
 LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
-LZ_PLAIN_STATEMENT(TMssqlReturn, TCustomSqlStatement, sstMssqlReturn)
-LZ_PLAIN_STATEMENT(TMssqlSaveTran, TCustomSqlStatement, sstMssqlSaveTran)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
-LZ_PLAIN_STATEMENT(TMssqlBlock, TCustomSqlStatement, sstMssqlBlock)
-LZ_PLAIN_STATEMENT(TMssqlUse, TCustomSqlStatement, sstMssqlUse)
-LZ_PLAIN_STATEMENT(TMssqlWaitFor, TCustomSqlStatement, sstMssqlWaitfor)
-LZ_PLAIN_STATEMENT(TMssqlCommit, TCustomSqlStatement, sstMssqlCommit)
-LZ_PLAIN_STATEMENT(TMssqlRollback, TCustomSqlStatement, sstMssqlRollback)
 // The error statement, the statements kept as their words and EXECUTE are
-// in mssqlstmts.h; DECLARE, SET, the cursor statements, EXECUTE AS and
-// REVERT in mssqldecl.h; BULK INSERT, UPDATETEXT, TRUNCATE TABLE and the
-// statements held as their tokens in mssqlbulkstmts.h.
+// in mssqlstmts.h; blocks, control flow, the small batch statements and the
+// transaction statements in mssqlblockstmts.h; DECLARE, SET, the cursor
+// statements, EXECUTE AS and REVERT in mssqldecl.h; BULK INSERT,
+// UPDATETEXT, TRUNCATE TABLE and the statements held as their tokens in
+// mssqlbulkstmts.h.
 
 }  // namespace lz

@@ -271,7 +271,8 @@ TEST_F(MssqlStmtWrapper, FailedStatementIsRecordedOnTheTopLevelStatement) {
     SCOPED_TRACE(c.name);
     TMssqlBlock top(DbVMssql);
     TMssqlBlock block(DbVMssql);
-    ASSERT_EQ(block.Analyze(&top), 0);
+    // Links the block under top; without a root it answers -1.
+    block.Analyze(&top);
     Node* node = tree.Make<Node>();
     node->NodeKind = nkMssqlGo;
     node->AddKeywordToken(tree.T(u"go"));
@@ -335,10 +336,10 @@ TEST_F(MssqlStmtWrapper, StatementShapeOverItsRoot) {
 }
 
 TEST_F(MssqlStmtWrapper, StatementPrinterOfAnotherOwnerSaysSo) {
-  TMssqlGo go(DbVMssql);
-  TMssqlStatementPP printer(&go);
+  TMssqlGrant grant(DbVMssql);
+  TMssqlStatementPP printer(&grant);
   EXPECT_EQ(printer.GetPrettyText(),
-            u"Owner class should be TMssqlStatement, error classtype:TMssqlGo");
+            u"Owner class should be TMssqlStatement, error classtype:TMssqlGrant");
 }
 
 }  // namespace mssqlelement_test

@@ -1,0 +1,409 @@
+#include "parse/mssql/mssqlblockstmts.h"
+
+#include <exception>
+
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
+#include "nodes/nodeparts.h"
+#include "nodes/u_nodes.h"
+#include "parse/mssql/mssqlstmtnodes.h"
+#include "statementstructure/lzexpression.h"
+
+namespace lz {
+
+namespace {
+
+// Clause locations of the expressions these statements analyse.
+constexpr uint8_t kReturnValueLocation = 37;
+constexpr uint8_t kConditionLocation = 38;
+
+// The made statement of a wrapper; nil before its analysis.
+TCustomSqlStatement* Made(_TMssqlStmt* Wrapper) {
+  return Wrapper != nullptr ? Wrapper->SqlStatement.get() : nullptr;
+}
+
+// The ";" after a statement in a block or a branch: the block or the IF
+// writes it, the statement's own text never holds it.
+TSourceToken* OuterTerminator(TCustomSqlStatement* Statement) {
+  return Statement != nullptr ? Statement->TerminatorToken : nullptr;
+}
+
+WideString TextOf(TCustomSqlStatement* Statement, bool Pretty) {
+  if (Statement == nullptr) return {};
+  return Pretty ? Statement->GetPrettyText() : Statement->GetAsText();
+}
+
+// The root as the node class its kind stands for; nil for a node of another
+// class given that kind.
+template <class N>
+N* RootAs(TLz_Node* Root) {
+  return dynamic_cast<N*>(Root);
+}
+
+WideString Blanks(int32_t Count) { return WideString(static_cast<size_t>(Count > 0 ? Count : 0), u' '); }
+
+}  // namespace
+
+// ---- blocks --------------------------------------------------------------------------
+
+TMssqlBlock::TMssqlBlock(TDbVendor Vendor) : TMssqlStatement(Vendor, sstMssqlBlock) {}
+
+TMssqlBlock::~TMssqlBlock() { Body.Clear(); }
+
+void TMssqlBlock::ClearAnalysis() { Body.Clear(); }
+
+int32_t TMssqlBlock::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* Parent) {
+  auto* node = RootAs<_TMssqlBlock>(Root);
+  if (node == nullptr) return -1;
+  Nested = Parent != nullptr;
+  int32_t result = 0;
+  try {
+    TLz_List* list = node->Statements;
+    for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
+      auto* wrapper = dynamic_cast<_TMssqlStmt*>(AsNode(list->GetItem(i)));
+      if (wrapper == nullptr) continue;
+      wrapper->CopyEventsFrom(this);
+      wrapper->Analyze(this);
+      TCustomSqlStatement* made = Made(wrapper);
+      if (made == nullptr) continue;
+      made->TerminatorToken = wrapper->StmtNodeTerminator();
+      Body.Add(made);
+    }
+  } catch (const std::exception&) {
+    result = -1;
+  }
+  if (node->StmtTerminator != nullptr) TerminatorToken = node->StmtTerminator;
+  return result;
+}
+
+WideString TMssqlBlock::ComposeText(bool Pretty) { return PartsText(Pretty); }
+
+void TMssqlBlock::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = RootAs<_TMssqlBlock>(Root);
+  if (node == nullptr) return;
+  TSourceToken* word = node->BeginTryKeyword != nullptr ? node->BeginTryKeyword : node->BeginCatchKeyword;
+  TSourceToken* endWord = node->EndTryKeyword != nullptr ? node->EndTryKeyword : node->EndCatchKeyword;
+  if (E.Walking()) {
+    E.Tok(node->BeginKeyword).Tok(node->BeginSemicolon).Tok(word).Tok(node->TryCatchSemicolon);
+    for (int32_t i = 0; i < Body.GetCount(); ++i) {
+      TCustomSqlStatement* s = Body.GetStatement(i);
+      s->Iterate(E.Visitor);
+      E.Tok(OuterTerminator(s));
+    }
+    E.Tok(node->EndKeyword).Tok(endWord);
+    // The text of a script's statement is walked with its ";", which the
+    // walk of a block's statement leaves to the block.
+    if (!Nested) E.Tok(node->StmtTerminator);
+    return;
+  }
+  if (!E.IsPretty()) {
+    WideString& t = E.Text;
+    t += node->BeginSemicolon != nullptr ? u"begin;" : u"begin";
+    t += LineBreak;
+    if (word != nullptr) {
+      t += u' ';
+      t += word->GetTokenText().View();
+      if (node->TryCatchSemicolon != nullptr) t += u';';
+      t += LineBreak;
+    }
+    for (int32_t i = 0; i < Body.GetCount(); ++i) {
+      TCustomSqlStatement* s = Body.GetStatement(i);
+      t += s->GetAsText();
+      if (TSourceToken* term = OuterTerminator(s)) t += term->GetTokenText().View();
+      t += LineBreak;
+    }
+    t += LineBreak;
+    t += u"end";
+    if (endWord != nullptr) {
+      t += u' ';
+      t += endWord->GetTokenText().View();
+    }
+    return;
+  }
+  const TLzFmtOpt& opt = *FmtOpt();
+  E.Tok(node->BeginKeyword);
+  if (node->BeginSemicolon != nullptr) E.Blank().Tok(node->BeginSemicolon);
+  if (word != nullptr) E.Blank().Tok(word).Tok(node->TryCatchSemicolon);
+  WideString body;
+  for (int32_t i = 0; i < Body.GetCount(); ++i) {
+    TCustomSqlStatement* s = Body.GetStatement(i);
+    body += TrimTrailingBlanks(s->GetPrettyText());
+    if (TSourceToken* term = OuterTerminator(s); term != nullptr && opt.OmitTerminatorInBlock == 0) {
+      body += term->GetTextWithComments();
+    }
+    EnsureLineBreakInPlace(body);
+    if (i + 1 < Body.GetCount() && opt.BlankLineAfterStatement != 0 &&
+        TrailingLineBreakCount(body) <= 1) {
+      body += LineBreak;
+    }
+  }
+  EnsureLineBreakInPlace(E.Text);
+  E.Text += Blanks(opt.IndentSize());
+  E.Text += IndentText(body, opt.IndentSize());
+  EnsureLineBreakInPlace(E.Text);
+  E.Tok(node->EndKeyword);
+  if (endWord != nullptr) E.Blank().Tok(endWord);
+}
+
+// ---- IF ... ELSE and WHILE ---------------------------------------------------------
+
+void TMssqlIfElse::ClearAnalysis() {
+  Condition = nullptr;
+  ThenStmt = nullptr;
+  ElseStmt = nullptr;
+  HasElse = false;
+}
+
+int32_t TMssqlIfElse::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlIfElse>(Root);
+  if (node == nullptr) return -1;
+  int32_t result = 0;
+  try {
+    if (node->Condition != nullptr) {
+      Condition = node->Condition;
+      Condition->Analyze(this, kConditionLocation, true, nullptr);
+    }
+    // The UPDATE(column) tests name columns of a trigger's table, not
+    // columns of this statement: they are kept, not analysed.
+    if (node->UpdateCondition != nullptr) Condition = node->UpdateCondition;
+    const TLzStatementEvents& events = Events();
+    auto analyse = [&](_TMssqlStmt* Wrapper) {
+      if (Wrapper == nullptr) return;
+      Wrapper->SetOnTableToken(events.OnTableToken);
+      Wrapper->SetOnField(events.OnField);
+      Wrapper->Analyze(this);
+    };
+    ThenStmt = node->ThenStmt;
+    analyse(ThenStmt);
+    if (node->ElseStmt != nullptr) {
+      ElseStmt = node->ElseStmt;
+      analyse(ElseStmt);
+    }
+  } catch (const std::exception&) {
+    result = -1;
+  }
+  HasElse = node->HasElse;
+  IsWhile = node->IsWhile;
+  if (node->StmtTerminator != nullptr) TerminatorToken = node->StmtTerminator;
+  return result;
+}
+
+WideString TMssqlIfElse::ComposeText(bool Pretty) { return PartsText(Pretty); }
+
+void TMssqlIfElse::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = RootAs<_TMssqlIfElse>(Root);
+  if (node == nullptr) return;
+  TSourceToken* word = KeywordAt(node, 0);
+  TSourceToken* elseWord = HasElse ? KeywordAt(node, 1) : nullptr;
+  TCustomSqlStatement* thenStmt = Made(ThenStmt);
+  TCustomSqlStatement* elseStmt = Made(ElseStmt);
+  if (E.Walking()) {
+    E.Tok(word).Node(Condition);
+    if (ThenStmt != nullptr) ThenStmt->Iterate(E.Visitor);
+    E.Tok(OuterTerminator(thenStmt));
+    if (HasElse) {
+      E.Tok(elseWord);
+      if (ElseStmt != nullptr) ElseStmt->Iterate(E.Visitor);
+      E.Tok(OuterTerminator(elseStmt));
+    }
+    return;
+  }
+  const bool pretty = E.IsPretty();
+  const TLzFmtOpt& opt = *FmtOpt();
+  E.Tok(word).Blank().Indented(Condition);
+  EnsureLineBreakInPlace(E.Text);
+  if (opt.NoIndentUnderIfElse != 0) {
+    E.Text += TextOf(thenStmt, pretty);
+  } else {
+    E.Text += Blanks(opt.IndentSize());
+    E.Text += IndentText(TextOf(thenStmt, pretty), opt.IndentSize());
+  }
+  E.Tok(OuterTerminator(thenStmt));
+  if (!HasElse) return;
+  EnsureLineBreakInPlace(E.Text);
+  E.Tok(elseWord);
+  E.Text += LineBreak;
+  if (opt.NoIndentUnderIfElse != 0) {
+    E.Text += TextOf(elseStmt, pretty);
+  } else {
+    E.Text += u"  ";
+    E.Text += IndentText(TextOf(elseStmt, pretty), 2);
+  }
+  E.Tok(OuterTerminator(elseStmt));
+}
+
+// ---- USE, GO, PRINT, RETURN ----------------------------------------------------------
+
+int32_t TMssqlUse::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlUse>(Root);
+  if (node == nullptr) return -1;
+  DatabaseToken = node->DatabaseToken;
+  if (DatabaseToken != nullptr) AddDatabaseToken(Root, DatabaseToken, false);
+  return 0;
+}
+
+void TMssqlUse::Compose(TLzEmitter& E, TLz_Node* Root) {
+  E.Tok(KeywordAt(Root, 0)).BTok(DatabaseToken);
+}
+
+int32_t TMssqlGo::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlGo>(Root);
+  if (node == nullptr) return -1;
+  RepeatCount = node->RepeatCount;
+  CountToken = node->CountToken;
+  return 0;
+}
+
+void TMssqlGo::Compose(TLzEmitter& E, TLz_Node* Root) {
+  if (auto* node = RootAs<_TMssqlGo>(Root)) E.Tok(KeywordAt(Root, 0)).BTok(node->CountToken);
+}
+
+int32_t TMssqlPrint::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlPrint>(Root);
+  if (node == nullptr) return -1;
+  PrintExpr = MakeCommaExpr(this, node->ValueList);
+  return 0;
+}
+
+void TMssqlPrint::Compose(TLzEmitter& E, TLz_Node* Root) {
+  E.Tok(KeywordAt(Root, 0));
+  if (PrintExpr != nullptr) E.Blank().Indented(PrintExpr);
+}
+
+int32_t TMssqlReturn::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlReturn>(Root);
+  if (node == nullptr) return -1;
+  ReturnExpr = node->ReturnExpr;
+  if (ReturnExpr != nullptr) ReturnExpr->Analyze(this, kReturnValueLocation, true, nullptr);
+  return 0;
+}
+
+void TMssqlReturn::Compose(TLzEmitter& E, TLz_Node* Root) {
+  E.Tok(KeywordAt(Root, 0));
+  if (ReturnExpr == nullptr) return;
+  if (ReturnExpr->OpType == Expr_subquery) {
+    const int32_t indent = FmtOpt()->IndentSize();
+    E.NewLine().Lit(Blanks(indent));
+    if (E.Walking()) {
+      ReturnExpr->Iterate(E.Visitor);
+    } else {
+      E.Text += IndentText(E.IsPretty() ? ReturnExpr->GetPrettyText() : ReturnExpr->GetAsText(), indent);
+    }
+    return;
+  }
+  E.Blank().Indented(ReturnExpr);
+}
+
+// ---- flow control --------------------------------------------------------------------
+
+int32_t TMssqlGoTo::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlDummyStmt>(Root);
+  if (node == nullptr) return -1;
+  WideString text = ItemText(KeywordAt(Root, 0));
+  text += u' ';
+  text += ItemText(node->LabelNameToken);
+  SetSqlTextOnly(text);
+  return 0;
+}
+
+void TMssqlGoTo::Compose(TLzEmitter& E, TLz_Node* Root) {
+  if (auto* node = RootAs<_TMssqlDummyStmt>(Root)) E.Tok(KeywordAt(Root, 0)).BTok(node->LabelNameToken);
+}
+
+int32_t TMssqlLabel::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  WideString text;
+  const int32_t count = KeywordCount(Root);
+  for (int32_t i = 0; i < count; ++i) {
+    TSourceToken* t = KeywordAt(Root, i);
+    if (t->TokenType == ttBlockComment || t->TokenType == ttLineComment) continue;
+    text += t->GetTokenText().View();
+  }
+  while (!text.empty() && text.back() < 33) text.pop_back();
+  SetSqlTextOnly(text);
+  return 0;
+}
+
+void TMssqlLabel::Compose(TLzEmitter& E, TLz_Node* Root) {
+  const int32_t count = KeywordCount(Root);
+  for (int32_t i = 0; i < count; ++i) {
+    TSourceToken* t = KeywordAt(Root, i);
+    if (!t->IsSolid()) continue;
+    // The end of the input ends the walk.
+    if (E.Walking() && t->TokenCode == 0) break;
+    E.Part(t);
+  }
+}
+
+int32_t TMssqlWaitFor::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  WaitforToken = KeywordAt(Root, 0);
+  WaitKindToken = nullptr;
+  WaitValueToken = nullptr;
+  const int32_t count = KeywordCount(Root);
+  for (int32_t i = 1; i < count && WaitValueToken == nullptr; ++i) {
+    TSourceToken* t = KeywordAt(Root, i);
+    if (!t->IsSolid()) continue;
+    (WaitKindToken == nullptr ? WaitKindToken : WaitValueToken) = t;
+  }
+  return 0;
+}
+
+void TMssqlWaitFor::Compose(TLzEmitter& E, TLz_Node* /*Root*/) {
+  E.Part(WaitforToken).Part(WaitKindToken).Part(WaitValueToken);
+}
+
+// ---- transactions --------------------------------------------------------------------
+
+int32_t TMssqlBeginTran::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlBeginTran>(Root);
+  if (node == nullptr) return -1;
+  TransactionNameToken = node->TransactionNameToken;
+  WithMark = node->WithToken != nullptr;
+  Distributed = node->DistributedToken != nullptr;
+  MarkDescriptionToken = node->MarkDescriptionToken;
+  return 0;
+}
+
+void TMssqlBeginTran::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = RootAs<_TMssqlBeginTran>(Root);
+  if (node == nullptr) return;
+  E.Part(node->BeginToken).Part(node->DistributedToken).Part(node->TranToken);
+  // WITH MARK is written only after a name.
+  if (node->TransactionNameToken == nullptr) return;
+  E.Part(node->TransactionNameToken);
+  if (node->WithToken != nullptr) {
+    E.Part(node->WithToken).Part(node->MarkToken).Part(node->MarkDescriptionToken);
+  }
+}
+
+int32_t TMssqlSaveTran::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlDummyStmt>(Root);
+  if (node == nullptr) return -1;
+  TranForm = node->FormCode;
+  SavepointNameToken = node->TransactionNameToken;
+  return 0;
+}
+
+void TMssqlSaveTran::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = RootAs<_TMssqlDummyStmt>(Root);
+  if (node == nullptr) return;
+  E.Part(KeywordAt(Root, 0));
+  if (KeywordCount(Root) > 1) E.Part(KeywordAt(Root, 1));
+  E.Part(node->TransactionNameToken);
+}
+
+int32_t TMssqlEndTran::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = RootAs<_TMssqlDummyStmt>(Root);
+  if (node == nullptr) return -1;
+  WorkToken = node->FormCode == 2 ? KeywordAt(Root, 1) : nullptr;
+  TranToken = node->FormCode == 3 || node->FormCode == 4 ? KeywordAt(Root, 1) : nullptr;
+  TransactionNameToken = node->TransactionNameToken;
+  return 0;
+}
+
+void TMssqlEndTran::Compose(TLzEmitter& E, TLz_Node* Root) {
+  E.Part(KeywordAt(Root, 0));
+  E.Part(WorkToken != nullptr ? WorkToken : TranToken);
+  E.Part(TransactionNameToken);
+}
+
+}  // namespace lz
