@@ -161,6 +161,19 @@ inline TLz_Node* DmlExecParam(P_* P, TSourceToken* Name, TSourceToken* Equal, TL
   p->OutputToken = Output;
   return p;
 }
+// The FROM, WHERE and OPTION parts UPDATE and DELETE share.
+template <class TStmt>
+void SetDmlTail(TStmt* S, TLz_Node* From, TLz_Node* Where, TLz_Node* Option) {
+  if (From != nullptr) {
+    S->FromClause = From;
+    S->FromList = DmlList1(From);
+  }
+  if (Where != nullptr) {
+    S->WhereClause = Where;
+    S->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
+  }
+  if (Option != nullptr) S->OptionClause = KindCast<TLz_MssqlOptionClause>(Option);
+}
 inline TLz_Node* DmlUpdate(P_* P, TSourceToken* UpdateWord, TLz_Node* Top, TLz_List* Targets,
                  TSourceToken* Set, TLz_List* SetList, TLz_Node* Output, TLz_Node* From,
                  TLz_Node* Where, TLz_Node* Option) {
@@ -170,15 +183,7 @@ inline TLz_Node* DmlUpdate(P_* P, TSourceToken* UpdateWord, TLz_Node* Top, TLz_L
   u->TargetTableList = Targets;
   u->SetList = SetList;
   u->OutputClause = Output;
-  if (From != nullptr) {
-    u->FromClause = From;
-    u->FromList = DmlList1(From);
-  }
-  if (Where != nullptr) {
-    u->WhereClause = Where;
-    u->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
-  }
-  if (Option != nullptr) u->OptionClause = KindCast<TLz_MssqlOptionClause>(Option);
+  SetDmlTail(u, From, Where, Option);
   return u;
 }
 inline TLz_Node* DmlDelete(P_* P, TSourceToken* DeleteWord, TLz_Node* Top, TSourceToken* FromWord,
@@ -191,15 +196,7 @@ inline TLz_Node* DmlDelete(P_* P, TSourceToken* DeleteWord, TLz_Node* Top, TSour
   d->NoFrom = FromWord == nullptr ? 1 : 0;
   d->TargetTable = KindCast<TLz_TableRef>(Target);
   d->OutputClause = Output;
-  if (From != nullptr) {
-    d->FromClause = From;
-    d->FromList = DmlList1(From);
-  }
-  if (Where != nullptr) {
-    d->WhereClause = Where;
-    d->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
-  }
-  if (Option != nullptr) d->OptionClause = KindCast<TLz_MssqlOptionClause>(Option);
+  SetDmlTail(d, From, Where, Option);
   return d;
 }
 inline TLz_Node* DmlAssign(P_* P, TLz_Node* Column, TSourceToken* Equal, TLz_Node* Value) {

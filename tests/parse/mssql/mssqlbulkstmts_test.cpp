@@ -12,6 +12,7 @@
 #include "nodes/names.h"
 #include "parse/mssql/mssqlstatements.h"
 #include "platform/widestr.h"
+#include "support/mssqlforeignnode.h"
 #include "support/rawtree.h"
 
 namespace lz {
@@ -20,12 +21,7 @@ namespace mssqlbulkstmts_test {
 using test::RawTree;
 
 // A node of a kind none of these statements reads.
-class ForeignNode : public _TMssqlElement {
- public:
-  explicit ForeignNode(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
-    NodeKind = nkMssqlContinue;
-  }
-};
+using ForeignNode = test::ForeignMssqlNode;
 
 std::string U8(const WideString& S) { return WideToUtf8(S); }
 

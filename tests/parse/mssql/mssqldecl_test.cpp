@@ -23,6 +23,7 @@
 #include "statementstructure/lzfunccall.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/mssqlforeignnode.h"
 #include "support/rawtree.h"
 
 namespace lz {
@@ -33,12 +34,7 @@ using test::RawTree;
 std::string U8(const WideString& S) { return WideToUtf8(S); }
 
 // A node of a kind none of these statements reads.
-class ForeignNode : public _TMssqlElement {
- public:
-  explicit ForeignNode(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
-    NodeKind = nkMssqlContinue;
-  }
-};
+using ForeignNode = test::ForeignMssqlNode;
 
 // Analyses S over Root; its rebuilt text.
 std::string Rebuilt(TCustomSqlStatement& S, TLz_Node* Root) {

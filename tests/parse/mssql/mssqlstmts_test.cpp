@@ -18,6 +18,7 @@
 #include "parse/mssql/mssqlstatements.h"
 #include "platform/widestr.h"
 #include "statementstructure/stmtlist.h"
+#include "support/mssqlforeignnode.h"
 #include "support/rawtree.h"
 
 namespace lz {
@@ -26,12 +27,7 @@ namespace mssqlstmts_test {
 using test::RawTree;
 
 // A node of a kind none of these statements reads.
-class ForeignNode : public _TMssqlElement {
- public:
-  explicit ForeignNode(TLzComponent* AOwner = nullptr) : _TMssqlElement(AOwner) {
-    NodeKind = nkMssqlContinue;
-  }
-};
+using ForeignNode = test::ForeignMssqlNode;
 
 std::string U8(const WideString& S) { return WideToUtf8(S); }
 
