@@ -123,17 +123,23 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   auto* mssql = dynamic_cast<TLzParserMssqlSql*>(Parser);
   if (mssql == nullptr || !mssql->StatementTypeOf) return nullptr;
   // Only keywords start statements; the words of a statement the grammar
-  // reads are read whatever type the tables give them.
+  // reads are read whatever type the tables give them. SET and EXEC also
+  // stand inside UPDATE (and MERGE's UPDATE) and INSERT: once one of those
+  // was met, they are left to the grammar, which reports a SET or EXEC
+  // statement it cannot read as a syntax error.
+  bool sawUpdate = false;
+  bool sawInsert = false;
   for (; at < count; ++at) {
     TSourceToken* t = Tokens->GetToken(at);
     if (t->TokenType != ttKeyword) continue;
+    if (t->TokenCode == mssql::TK_INSERT) sawInsert = true;
     const TSqlStatementType type = mssql->StatementTypeOf(t);
-    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) continue;
-    // IF UPDATE(column) tests a column: no UPDATE statement.
-    if (t->TokenCode == mssql::TK_UPDATE) {
-      const TSourceToken* next = Tokens->GetSolidTokenFrom(t, 1, false);
-      if (next != nullptr && next->TokenType == ttLeftParen) continue;
+    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) {
+      if (t->TokenCode == mssql::TK_UPDATE) sawUpdate = true;
+      continue;
     }
+    if (type == sstMssqlSet && sawUpdate) continue;
+    if (type == sstMssqlExec && sawInsert) continue;
     return t;
   }
   return nullptr;
