@@ -32,6 +32,16 @@ bool IsIfOrWhile(const TCustomSqlStatement* S) {
          (S->SqlStatementType == sstMssqlIf || S->SqlStatementType == sstMssqlWhile);
 }
 
+// BEGIN TRAN, BEGIN DISTRIBUTED, BEGIN DIALOG and BEGIN CONVERSATION open no
+// block: Next is the word after BEGIN.
+bool OpensNoBlock(const TSourceToken* Next) {
+  return Next != nullptr && (SameTextInvariant(Next->TokenText, u"tran") ||
+                             SameTextInvariant(Next->TokenText, u"transaction") ||
+                             SameTextInvariant(Next->TokenText, u"distributed") ||
+                             SameTextInvariant(Next->TokenText, u"dialog") ||
+                             SameTextInvariant(Next->TokenText, u"conversation"));
+}
+
 bool IsTryOrCatch(TSqlStatementType Type) {
   return Type == sstMssqlBeginTry || Type == sstMssqlBeginCatch;
 }
@@ -253,7 +263,10 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
                 blockDepth = 0;
                 bodyIsTry = catchEndPending = false;
                 TakeToken(T);
-              } else if (CurrentStatement->SqlStatementType == sstMssqlDeclare) {
+              } else if (!OpensNoBlock(NextSolid(T))) {
+                // No statement but IF and WHILE (and the routines, split
+                // apart) holds a block: one begins here, the statement
+                // before it ended without its ";".
                 DeliverCurrent();
                 CurrentStatement = new TMssqlBlock(DbVendor);
                 CurrentStatement->SqlStatementType = sstMssqlBlock;
@@ -317,14 +330,7 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
           }
           switch (T->TokenCode) {
             case mssql::TK_BEGIN: {
-              // BEGIN TRAN, BEGIN DISTRIBUTED, BEGIN DIALOG and BEGIN
-              // CONVERSATION open no block.
-              const bool opensNothing =
-                  next != nullptr && (SameTextInvariant(next->TokenText, u"tran") ||
-                                      SameTextInvariant(next->TokenText, u"transaction") ||
-                                      SameTextInvariant(next->TokenText, u"distributed") ||
-                                      SameTextInvariant(next->TokenText, u"dialog") ||
-                                      SameTextInvariant(next->TokenText, u"conversation"));
+              const bool opensNothing = OpensNoBlock(next);
               // The CATCH half of a TRY ... CATCH body stands at the body's level.
               const bool catchOfBody = bodyIsTry && blockDepth == 0 && next != nullptr &&
                                        next->TokenCode == mssql::TK_CATCH;

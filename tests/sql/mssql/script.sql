@@ -28,6 +28,11 @@ begin catch
   print 'failed: ' + error_message();
   return
 end catch
+-- A block after a statement that ends without ";" is a statement of its own.
+print 'before'
+begin
+  print 'inside'
+end
 -- A block holding a statement the grammar does not read yet says which.
 begin
   declare @n int;
