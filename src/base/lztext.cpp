@@ -161,6 +161,18 @@ WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType
       break;
     }
   }
+  // A character whose case does not map back (the dotted capital I, the
+  // dotless small i) keeps its form: changed, the name would read as
+  // another one.
+  if (converted.size() == part.size()) {
+    for (size_t i = 0; i < part.size(); ++i) {
+      const WideChar c = part[i];
+      if (converted[i] == c || c < 0x80) continue;
+      const bool roundTrips = WideCharUpper(WideCharLower(c)) == WideCharUpper(c) &&
+                              WideCharLower(WideCharUpper(c)) == WideCharLower(c);
+      if (!roundTrips) converted[i] = c;
+    }
+  }
   return prefix + converted + suffix;
 }
 

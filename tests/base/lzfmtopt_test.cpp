@@ -275,6 +275,27 @@ TEST_F(WordBuilderTest, CapitalForEachWordUsesTheDictionary) {
   EXPECT_FALSE(opt.WordBuilder().NotFound);
 }
 
+// A case change never turns a name into another: the dotted capital I and
+// the dotless small i, whose case does not map back, keep their form; other
+// letters change as asked.
+TEST(ChangeCaseTest, CharactersWhoseCaseDoesNotMapBackKeepTheirForm) {
+  const struct {
+    const char16_t* text;
+    uint8_t option;
+    const char16_t* changed;
+  } cases[] = {
+      {u"x\u0130y", kCaseInitCap, u"X\u0130y"},
+      {u"x\u0130y", kCaseLower, u"x\u0130y"},
+      {u"x\u0131y", kCaseUpper, u"X\u0131Y"},
+      {u"caf\u00e9", kCaseUpper, u"CAF\u00c9"},
+      {u"CAF\u00c9", kCaseInitCap, u"Caf\u00e9"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WideToUtf8(ChangeCase(c.text, c.option, ttIdentifier)), WideToUtf8(c.changed))
+        << WideToUtf8(c.text);
+  }
+}
+
 TEST_F(FmtOptTest, MissingDictionaryLeavesTheTextInLowerCaseAndSaysSo) {
   opt.DictionaryFile = u"/nonexistent/words.dic";
   EXPECT_EQ(ChangeCase(u"CustomerOrder", kCaseCapEachWord, ttIdentifier), u"customerorder");
