@@ -122,10 +122,7 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
       if (Parser == nullptr) {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
       }
-      const TSourceToken* first = nullptr;
-      for (int32_t i = 0; i < tokens->Count() && first == nullptr; ++i) {
-        if (!SkippedForSolid(tokens->GetToken(i), false)) first = tokens->GetToken(i);
-      }
+      const TSourceToken* first = tokens->FirstSolidToken(false);
       if (!TLzParserFactory::ReadsStatement(DbVendor, SqlStatementType, first)) {
         throw Exception("no " + WideToUtf8(DbVendorNames[DbVendor]) + " grammar for " +
                         (first ? WideToUtf8(WideUpperCase(first->GetTokenText())) : "these") +

@@ -970,6 +970,14 @@ TSourceToken* TSourceTokenList::GetSolidToken(int32_t Index, int32_t N,
   return nullptr;
 }
 
+TSourceToken* TSourceTokenList::FirstSolidToken(bool CommentsAreSolid) const {
+  for (int32_t i = 0; i < Count(); ++i) {
+    TSourceToken* t = GetToken(i);
+    if (!SkippedForSolid(t, CommentsAreSolid)) return t;
+  }
+  return nullptr;
+}
+
 TSourceToken* TSourceTokenList::GetSolidTokenFrom(const TSourceToken* Token, int32_t N,
                                                   bool CommentsAreSolid) const {
   if (Token == nullptr || Count() == 0 || Token->PosInList < 0) return nullptr;

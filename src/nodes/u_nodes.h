@@ -837,6 +837,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   // The N-th token after (N > 0) or before (N < 0) Index that is neither a
   // line break nor whitespace, nor a comment unless CommentsAreSolid.
   TSourceToken* GetSolidToken(int32_t Index, int32_t N, bool CommentsAreSolid) const;
+  // The list's first token that is no blank (nor comment, unless
+  // CommentsAreSolid); nil when there is none.
+  TSourceToken* FirstSolidToken(bool CommentsAreSolid) const;
   TSourceToken* GetSolidTokenFrom(const TSourceToken* Token, int32_t N,
                                   bool CommentsAreSolid) const;
   int32_t GetLeadingCommentIndexAt(int32_t Index) const;

@@ -116,7 +116,16 @@ int32_t ParseStatement(TCustomSqlStatement* Statement, TCustomSqlStatement* Pare
     }
   }
   const int32_t r = Statement->Analyze(Parent);
-  if (r == 0) Statement->Parsed = true;
+  if (r == 0) {
+    Statement->Parsed = true;
+  } else if (Parent == nullptr && Statement->ErrorCount == 0) [[unlikely]] {
+    // The grammar read the statement but its model could not be made: told,
+    // or the run would look clean while the statement keeps only its source.
+    const TSourceToken* first = Statement->SourceTokens->FirstSolidToken(false);
+    Statement->AddSyntaxError(kSyntaxErrorAnalysis, u"the statement could not be analysed",
+                              first ? first->GetTokenText().View() : WideStringView(),
+                              first ? first->LineNo : 0, first ? first->ColumnNo : 0);
+  }
   return r;
 }
 

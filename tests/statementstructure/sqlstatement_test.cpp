@@ -196,6 +196,34 @@ TEST_F(StatementTest, ReparsingFreesTheNodesOfTheEarlierParse) {
   EXPECT_EQ(s.ChildStatementCount(), 1);
 }
 
+// A statement whose tree its model cannot read is told so, not passed over
+// as parsed; a nested one leaves that to the statement it is part of.
+class UnreadableStatement : public TCustomSqlStatement {
+ public:
+  using TCustomSqlStatement::TCustomSqlStatement;
+  int32_t Analyze(TCustomSqlStatement*) override { return -1; }
+};
+
+TEST_F(StatementTest, ATreeTheModelCannotReadIsAnAnalysisError) {
+  MiniScript script(u"  select 1");
+  UnreadableStatement s(DbVOracle);
+  Over(script, 0, script.Count() - 1, &s);
+  delete s.Parser;
+  s.Parser = new OneNodeParser;
+  EXPECT_NE(s.Parse(), 0);
+  EXPECT_FALSE(s.Parsed);
+  ASSERT_EQ(s.GetErrorCount(), 1);
+  EXPECT_EQ(s.SyntaxError(1).ErrorType, kSyntaxErrorAnalysis);
+  EXPECT_EQ(s.SyntaxError(1).TokenText, u"select");
+  EXPECT_EQ(s.SyntaxError(1).Hint, u"the statement could not be analysed");
+
+  TCustomSqlStatement top(DbVOracle);
+  UnreadableStatement nested(DbVOracle);
+  EXPECT_NE(ParseStatement(&nested, &top, true), 0);
+  EXPECT_EQ(top.GetErrorCount(), 0);
+  EXPECT_EQ(nested.GetErrorCount(), 0);
+}
+
 // Nodes given a statement from outside its arena are listed in the order
 // given, whether the statement's rare parts are made before, between or
 // after them, and a node forgotten leaves the others in order.
