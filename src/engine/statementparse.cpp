@@ -122,18 +122,14 @@ void TCustomSqlStatement::GiveBackParser(bool Borrowed) {
       if (Parser == nullptr) {
         throw Exception("no SQL grammar for " + WideToUtf8(DbVendorNames[DbVendor]) + " yet");
       }
-      const TSourceToken* first = tokens->FirstSolidToken(false);
-      if (!TLzParserFactory::ReadsStatement(DbVendor, SqlStatementType, first)) {
-        throw Exception("no " + WideToUtf8(DbVendorNames[DbVendor]) + " grammar for " +
-                        (first ? WideToUtf8(WideUpperCase(first->GetTokenText())) : "these") +
-                        " statements yet");
-      }
-      // A block or IF holding a statement the grammar does not read yet is
-      // told unread by that statement's word, not read as an error.
+      // A statement the grammar does not read yet, or a block or IF holding
+      // one, is told unread by that statement's word, not read as an error.
       if (const TSourceToken* unread = TLzParserFactory::FirstUnreadStatement(
               DbVendor, SqlStatementType, tokens, Parser)) {
         throw Exception("no " + WideToUtf8(DbVendorNames[DbVendor]) + " grammar for " +
-                        WideToUtf8(WideUpperCase(unread->GetTokenText())) + " statements yet");
+                        (unread->IsSolid() ? WideToUtf8(WideUpperCase(unread->GetTokenText()))
+                                           : std::string("these")) +
+                        " statements yet");
       }
       Parser->SourceTokenList = tokens;
       // Made by whoever first needs it; no grammar does yet.
