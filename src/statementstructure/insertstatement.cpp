@@ -690,7 +690,9 @@ void TInsertSqlStatement::LayoutChildren() {
       if (opt.InsertSubqueryInNewLine != 0) {
         LayoutChild(Query, this, true, opt.IndentSize(), nullptr);
       } else {
-        LayoutChild(Query, this, false, 0, nullptr);
+        // At the margin, under INSERT: the query's later lines align with
+        // its first keyword only when that keyword starts a line.
+        LayoutChild(Query, this, true, 0, nullptr);
       }
       break;
     case ivkExecute:

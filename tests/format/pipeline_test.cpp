@@ -1028,6 +1028,19 @@ TEST_F(PrettyPrintTest, AQueryInParenthesesAfterAWithClauseIsLaidOutFromItsParen
   }
 }
 
+TEST_F(PrettyPrintTest, AnInsertsQueryStartsALineOfItsOwn) {
+  // On the query's first line its later lines stand under; put after the
+  // column list they stood far left of it.
+  const char* input = "INSERT INTO t (a, b) SELECT a, b FROM u WHERE u.c > 0;";
+  EXPECT_EQ(WideToUtf8(Run(ofSql, Utf8ToWide(input))),
+            "INSERT INTO t\r\n            (a,\r\n             b)\r\nSELECT a,\r\n       b\r\n"
+            "FROM   u\r\nWHERE  u.c > 0;\r\n");
+  FmtOpt()->InsertSubqueryInNewLine = 1;
+  EXPECT_EQ(WideToUtf8(Run(ofSql, Utf8ToWide(input))),
+            "INSERT INTO t\r\n            (a,\r\n             b)\r\n  SELECT a,\r\n         b\r\n"
+            "  FROM   u\r\n  WHERE  u.c > 0;\r\n");
+}
+
 TEST_F(PrettyPrintTest, WrappedLinesFormatTheSameAgain) {
   // Lines cut inside parentheses, and the alias column after them.
   FmtOpt()->MaxLineWidth = 40;

@@ -1,9 +1,11 @@
 #include "parse/mssql/mssqlbulkstmts.h"
 
+#include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
+#include "statementstructure/dmlshared.h"
 
 namespace lz {
 
@@ -74,6 +76,28 @@ void TMssqlBulkInsert::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(b->RightParenToken);
 }
 
+void TMssqlBulkInsert::MarkLineBreaks() {
+  auto* b = dynamic_cast<_TMssqlBulkInsert*>(OwnRoot());
+  if (b == nullptr) return;
+  const int32_t indent = FmtOpt()->IndentSize();
+  dml::BreakAt(b->FromToken, indent);
+  if (b->WithToken == nullptr) return;
+  dml::BreakAt(b->WithToken, indent);
+  for (TSourceToken* paren : {b->LeftParenToken, b->RightParenToken}) {
+    if (paren == nullptr) continue;
+    dml::BreakAt(paren, 2 * indent);
+    paren->SetLineBreakAfter(1);
+  }
+}
+
+void TMssqlBulkInsert::LayoutChildren() {
+  auto* b = dynamic_cast<_TMssqlBulkInsert*>(OwnRoot());
+  if (b == nullptr || b->WithToken == nullptr || b->Options == nullptr) return;
+  const int32_t indent = TokenColumn(b->LeftParenToken, false) + FmtOpt()->IndentSize();
+  for (int32_t i = 0; i < b->Options->Count(); ++i)
+    dml::LayoutChild(AsNode(b->Options->GetItem(i)), this, true, indent, nullptr);
+}
+
 // ---- UPDATETEXT ----------------------------------------------------------------------
 
 int32_t TMssqlUpdateText::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement*) {
@@ -105,6 +129,15 @@ void TMssqlUpdateText::Compose(TLzEmitter& E, TLz_Node* Root) {
     line();
     E.Node(u->SourceColumnName).BTok(u->SourceTextPtrToken);
   }
+}
+
+void TMssqlUpdateText::MarkLineBreaks() {
+  auto* u = dynamic_cast<_TMssqlUpdateText*>(OwnRoot());
+  if (u == nullptr) return;
+  const int32_t indent = FmtOpt()->IndentSize();
+  dml::BreakAt(u->InsertOffsetToken, indent);
+  dml::BreakAt(u->InsertedDataToken, indent);
+  if (u->SourceColumnName != nullptr) dml::BreakAt(u->SourceColumnName->StartToken(), indent);
 }
 
 // ---- TRUNCATE TABLE ------------------------------------------------------------------

@@ -117,6 +117,10 @@ class TMssqlBulkInsert : public TMssqlStatement {
   LZ_CLASS(TMssqlBulkInsert)
  public:
   explicit TMssqlBulkInsert(TDbVendor Vendor) : TMssqlStatement(Vendor, sstMssqlBulkInsert) {}
+  // FROM and WITH on indented lines, the options' parentheses on lines of
+  // their own, each option on a line past the opening one.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 
  protected:
   bool ReadsKind(uint16_t Kind) const override { return Kind == nkMssqlBulkInsert; }
@@ -131,6 +135,8 @@ class TMssqlUpdateText : public TMssqlStatement {
   LZ_CLASS(TMssqlUpdateText)
  public:
   explicit TMssqlUpdateText(TDbVendor Vendor) : TMssqlStatement(Vendor, sstMssqlUpdatetext) {}
+  // The offset, the data and the source column on indented lines.
+  void MarkLineBreaks() override;
 
  protected:
   bool ReadsKind(uint16_t Kind) const override { return Kind == nkMssqlUpdateText; }

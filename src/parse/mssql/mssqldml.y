@@ -3,11 +3,13 @@
 // mssqlsql.y and mssqlexpr.y as part of one grammar; INSERT, UPDATE, DELETE
 // and MERGE make the raw statement nodes the standard DML statements read.
 //
-// The shift/reduce conflicts this file adds (2), both settled by the shift:
+// The shift/reduce conflicts this file adds (4), all settled by the shift:
 // after the OUTPUT clause of an INSERT a "(" does not start a parenthesised
 // query as the source: after OUTPUT ... INTO target it opens the INTO
 // column list, after an OUTPUT item that ends in a name it makes the item a
 // call. INSERT t OUTPUT ... (SELECT ...) is written without the parentheses.
+// OUTPUT right after the target, before "(" or DEFAULT, opens the OUTPUT
+// clause rather than being the target's alias (2).
 // The builders the actions call are in mssqldmlactions.h.
 
 /* ---- INSERT */
@@ -32,9 +34,27 @@ insert_core : insert_head object_or_var_name insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, $3.token, $4.token, $5.list, $6.token, nullptr, nullptr, nullptr), $7.node); }
             | insert_head object_or_var_name WITH '(' table_hint_list ')' '(' insert_column_list ')' insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, $3.token, $4.token, $5.list, $6.token, $7.token, $8.list, $9.token), $10.node); }
+            | insert_head object_or_var_name table_alias insert_tail
+                { auto* t = DmlInsertTarget(this, $2.name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); t->AliasClause = $3.node; $$.node = DmlInsert(this, $1.node, t, $4.node); }
+            | insert_head object_or_var_name '(' ')' insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, nullptr, nullptr, nullptr, nullptr, $3.token, nullptr, $4.token), $5.node); }
+            | insert_head object_or_var_name WITH '(' table_hint_list ')' '(' ')' insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlInsertTarget(this, $2.name, $3.token, $4.token, $5.list, $6.token, $7.token, nullptr, $8.token), $9.node); }
             | insert_head OPENQUERY '(' expr_list ')' insert_tail
                 { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, DmlOpenQuery(this, $2.token, $3.token, $4.list, $5.token), nullptr), $6.node); }
+            | insert_head OPENQUERY '(' expr_list ')' alias_clause insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, DmlOpenQuery(this, $2.token, $3.token, $4.list, $5.token), $6.node), $7.node); }
+            | insert_head insert_rowset_target insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, $2.node, nullptr), $3.node); }
+            | insert_head insert_rowset_target alias_clause insert_tail
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, $2.node, $3.node), $4.node); }
+            // A query as the target takes no OUTPUT clause.
+            | insert_head paren_query insert_source
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, $2.node, nullptr), DmlInsertTail(this, nullptr, $3.node)); }
+            | insert_head paren_query alias_clause insert_source
+                { $$.node = DmlInsert(this, $1.node, DmlTableRef(this, $2.node, $3.node), DmlInsertTail(this, nullptr, $4.node)); }
             ;
+insert_rowset_target : fulltext_table | openrowset_call | openxml_call ;
 insert_head : INSERT opt_top_clause INTO     { $$.node = DmlInsertHead(this, $1.token, $2.node, $3.token); }
             | INSERT opt_top_clause          { $$.node = DmlInsertHead(this, $1.token, $2.node, nullptr); }
             ;
@@ -91,6 +111,13 @@ set_clause_list : set_clause                 { $$.list = NewList($1.node, true);
 // column = value, @variable = value, or a method call (col.WRITE (...)).
 set_clause : object_or_var_name '=' expr     { $$.node = DmlAssign(this, $1.name, $2.token, $3.node); }
            | func_call                       { $$.node = NewExpression(Expr_FuncCall, nullptr, $1.node, nullptr); }
+           // ( a, b ) = ( SELECT ... ) and ( a, b ) = ( 1, 2 ): a row set from a row.
+           | '(' expr ')' comparison_op paren_query
+               { $$.node = Quantified(this, $4.token, Paren(this, $2.node, $1.token, $3.token), Subquery(this, $5.node), nullptr); }
+           | '(' multi_value_list ')' comparison_op paren_query
+               { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Subquery(this, $5.node), nullptr); }
+           | '(' multi_value_list ')' comparison_op '(' multi_value_list ')'
+               { $$.node = Quantified(this, $4.token, Paren(this, $2.list, $1.token, $3.token), Paren(this, $6.list, $5.token, $7.token), nullptr); }
            ;
 
 /* ---- DELETE */

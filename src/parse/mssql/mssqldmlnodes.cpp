@@ -3,6 +3,7 @@
 #include "parse/mssql/mssqldmlnodes.h"
 
 #include "base/lzbasevisitor.h"
+#include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "mssqltokencodes.h"
 #include "nodes/dummynode.h"
@@ -98,6 +99,47 @@ void _TMssqlOutputClauseSelectItem::Iterate(TLzVisitorAbs* Visitor) {
     if (AliasClause != nullptr) AliasClause->Iterate(Visitor);
     Visitor->PostVisit(this);
   });
+}
+
+void _TMssqlOutputClauseSelectItem::LayoutChildren() {
+  dml::LayoutChild(Expression, this, false, 0, nullptr);
+}
+
+namespace {
+void BreakOutputList(TLz_List* List) {
+  for (int32_t i = 1; List != nullptr && i < List->Count(); ++i)
+    TLz_Node::SetSeparatorLineBreak(ItemSeparator(List->GetItem(i)), FmtOpt()->ItemListOption(),
+                                    FmtOpt()->ItemListLfComma, 0);
+}
+}  // namespace
+
+void TMssqlOutputClause::MarkLineBreaks() {
+  if (IntoOutputToken != nullptr) {
+    IntoOutputToken->SetLineBreakBefore(1);
+    if (IntoToken != nullptr) IntoToken->SetLineBreakBefore(1);
+    BreakOutputList(IntoSelectList);
+  }
+  if (OutputToken != nullptr) {
+    OutputToken->SetLineBreakBefore(1);
+    BreakOutputList(SelectList);
+  }
+}
+
+void TMssqlOutputClause::LayoutChildren() {
+  for (TLz_List* list : {IntoSelectList, SelectList}) {
+    if (list == nullptr || list->Count() == 0) continue;
+    TSourceToken* first = nullptr;
+    TSourceToken* last = nullptr;
+    for (int32_t i = 0; i < list->Count(); ++i) {
+      TLz_Node* item = AsNode(list->GetItem(i));
+      if (item == nullptr) continue;
+      dml::LayoutChild(item, this, false, 0, nullptr);
+      if (first == nullptr) first = item->StartToken();
+      last = item->EndToken();
+    }
+    if (first == nullptr) continue;
+    IndentTokens(first, last, false, 0, TokenColumn(first, true), true);
+  }
 }
 
 void TMssqlOutputClause::Compose(TLzEmitter& E) {
@@ -247,6 +289,25 @@ void _TMssqlMergeMatchClause::Compose(TLzEmitter& E) {
       E.BItem(NotMatchedAction->Slot(6));
     }
   }
+}
+
+void _TMssqlMergeMatchClause::MarkLineBreaks() {
+  const int32_t indent = FmtOpt()->IndentSize();
+  if (MatchedAction != nullptr) dml::BreakAt(AsToken(MatchedAction->Slot(1)), indent);
+  if (NotMatchedAction != nullptr) {
+    dml::BreakAt(AsToken(NotMatchedAction->Slot(1)), indent);
+    dml::BreakAt(AsToken(NotMatchedAction->Slot(4)), indent);
+  }
+}
+
+void _TMssqlMergeMatchClause::LayoutChildren() {
+  if (MatchedAction != nullptr && MatchedAction->Node5 != nullptr)
+    dml::LayoutChild(UpdateSetFields.get(), this, false, 0, AsToken(MatchedAction->Slot(1)));
+  if (NotMatchedAction == nullptr) return;
+  if (InsertColumnFields->Count() > 0)
+    dml::LayoutChild(InsertColumnFields.get(), this, false, 0, AsToken(NotMatchedAction->Slot(1)));
+  if (InsertValueFields->Count() > 0)
+    dml::LayoutChild(InsertValueFields.get(), this, false, 0, AsToken(NotMatchedAction->Slot(4)));
 }
 
 WideString _TMssqlMergeMatchClause::GetAsText() {

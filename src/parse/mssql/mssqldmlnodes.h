@@ -31,6 +31,7 @@ class _TMssqlOutputClauseSelectItem : public _TMssqlElement {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  void LayoutChildren() override;
 
   TLz_Node* Expression = nullptr;
   TLz_Node* AliasClause = nullptr;
@@ -51,6 +52,11 @@ class TMssqlOutputClause : public TLz_Node {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override { return Text(false); }
   WideString GetPrettyText() override { return Text(true); }
+  // Each OUTPUT on a line of its own, the INTO of the first list too; the
+  // lists' separators break by the item-list options.
+  void MarkLineBreaks() override;
+  // Continuation lines of a list stand under its first item.
+  void LayoutChildren() override;
 
   TSourceToken* OutputToken = nullptr;
   TLz_List* SelectList = nullptr;
@@ -93,6 +99,10 @@ class _TMssqlMergeMatchClause : public _TMssqlElement {
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
   WideString GetPrettyText() override { return GetAsText(); }
+  // The action, and the VALUES of an INSERT, on lines of their own,
+  // indented.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
 
   TSourceToken* WhenToken = nullptr;
   TSourceToken* NotToken = nullptr;

@@ -37,14 +37,14 @@
 //   parentheses.
 // Of the rules of mssqlexpr.y (11), read there: the call forms of CAST,
 // CONVERT (three), EXTRACT, CONTAINS and FREETEXT before their "(", COUNT(*),
-// a postfix OP_TOKEN (two), and IS OF ( name. Of mssqldml.y (2), read there.
+// a postfix OP_TOKEN (two), and IS OF ( name. Of mssqldml.y (4), read there.
 // Of the rules of mssqlblock.y and of the statements they let follow one
 // another without ";" (28), read there. Of the DML statements following one
 // another in a block (2), both shifts as the server reads them: MERGE right
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
-%expect 55
+%expect 57
 %expect-rr 0
 
 %{
