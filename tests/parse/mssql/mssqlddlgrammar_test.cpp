@@ -299,6 +299,11 @@ TEST_F(MssqlDdlGrammarTest, CreateIndex) {
              std::to_string(item->IntValue1);
     }
     out += "]";
+    // The analysis reads the kind and the CLUSTERED word.
+    const std::string clustered = Text(raw->ClusteredToken);
+    EXPECT_EQ(s->HasIndexKind(kIndexKindClustered), clustered == "CLUSTERED");
+    EXPECT_EQ(s->HasIndexKind(kIndexKindNonClustered), clustered == "NONCLUSTERED");
+    EXPECT_EQ(s->HasIndexKind(1), raw->IndexKind == 1);
     if (TLz_CreateIndexOption* o = raw->IndexOption) {
       if (o->IncludePart != nullptr) out += " include" + Count(o->IncludePart->ColumnList);
       if (TLz_CreateIndexOption_With* w = o->WithPart) {
