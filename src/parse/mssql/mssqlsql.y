@@ -13,6 +13,7 @@
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
+%include "parse/mssql/mssqldeclactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -44,7 +45,8 @@
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
-%expect 57
+// Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
+%expect 61
 %expect-rr 0
 
 %{
@@ -667,11 +669,20 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }
      | print_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlPrint); }
      | use_stmt                              { $$.node = Wrap(this, $1.node, sstMssqlUse); }
+     | declare_stmt                          { $$.node = Wrap(this, $1.node, sstMssqlDeclare); }
      | break_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBreak); }
      | continue_stmt                         { $$.node = Wrap(this, $1.node, sstMssqlContinue); }
      | while_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlIf); }
+     | open_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlOpen); }
+     | close_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlClose); }
+     | deallocate_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDeallocate); }
+     | execute_stmt                          { $$.node = Wrap(this, $1.node, sstMssqlExec); }
+     | execute_as_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlExecuteAs); }
+     | set_stmt                              { $$.node = Wrap(this, $1.node, sstMssqlSet); }
      | label_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlLabel); }
      | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
+     | fetch_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlFetch); }
+     | revert_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlRevert); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that
