@@ -304,5 +304,110 @@ TEST(MssqlDeclGrammarTest, Errors) {
   }
 }
 
+
+// ---- the statement classes over the parsed nodes -------------------------------------------
+
+class MssqlDeclStatementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+  TCustomSqlStatement* ParseOne(const char16_t* text) {
+    component.SqlText.SetText(text);
+    EXPECT_EQ(component.Parse(), 0) << Utf8(component.GetErrorMessages());
+    EXPECT_EQ(component.GetSqlStatements()->GetCount(), 1);
+    TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+    EXPECT_TRUE(s->SyntaxChecked());
+    return s;
+  }
+  TZelkorSqlParser component{DbVMssql};
+};
+
+// Each statement is made of its class, takes what its node holds and is
+// written back from it.
+TEST_F(MssqlDeclStatementTest, ClassesReadTheParsedNodes) {
+  struct TCase {
+    const char16_t* text;
+    std::string_view className;
+    const char* rebuilt;
+  };
+  const TCase cases[] = {
+      {u"DECLARE @a int = 1, @b AS varchar(2)", TMssqlDeclare::StaticClassName(),
+       "DECLARE\r\n  @a int = 1,@b  AS varchar(2)"},
+      {u"SET  NOCOUNT\r\n  ON", TMssqlSet::StaticClassName(), "SET NOCOUNT ON"},
+      {u"SET @a *= 2", TMssqlSet::StaticClassName(), "SET @a *= 2"},
+      {u"FETCH ABSOLUTE 10 FROM c", TMssqlFetch::StaticClassName(), "FETCH ABSOLUTE 10 FROM c"},
+      {u"OPEN GLOBAL c", TMssqlOpen::StaticClassName(), "OPEN GLOBAL c"},
+      {u"CLOSE c", TMssqlClose::StaticClassName(), "CLOSE c"},
+      {u"DEALLOCATE CURSOR c", TMssqlDeallocate::StaticClassName(), "DEALLOCATE CURSOR c"},
+      {u"EXEC p 1, -2, DEFAULT, @v OUTPUT", TMssqlExecute::StaticClassName(),
+       "EXEC p\r\n  1 ,\r\n   -2 ,\r\n  DEFAULT ,\r\n  @v OUTPUT"},
+      {u"EXECUTE AS USER = 'u'", TMssqlExecuteAs::StaticClassName(), "EXECUTE AS USER = 'u'"},
+      {u"REVERT", TMssqlRevert::StaticClassName(), "REVERT"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(Utf8(c.text));
+    TCustomSqlStatement* s = ParseOne(c.text);
+    EXPECT_EQ(s->ClassName(), c.className);
+    EXPECT_EQ(Utf8(s->GetText()), c.rebuilt);
+  }
+}
+
+// A cursor's query is a statement of its own, made anew by each analysis;
+// the variables of a DECLARE are its node's.
+TEST_F(MssqlDeclStatementTest, CursorQueriesAndVariables) {
+  auto* d = dynamic_cast<TMssqlDeclare*>(ParseOne(u"DECLARE c CURSOR FOR SELECT a FROM t"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->DeclareKind, kMssqlDeclareCursor);
+  EXPECT_EQ(Text(d->CursorName), "c");
+  EXPECT_EQ(d->Variables, nullptr);
+  ASSERT_NE(d->CursorStatement, nullptr);
+  EXPECT_EQ(d->CursorStatement->GetTables()->Count(), 1);
+  ASSERT_EQ(d->Analyze(nullptr), 0);
+  ASSERT_NE(d->CursorStatement, nullptr);
+  EXPECT_EQ(d->CursorStatement->GetTables()->Count(), 1);
+
+  auto* set = dynamic_cast<TMssqlSet*>(
+      ParseOne(u"SET @c = CURSOR LOCAL FAST_FORWARD FOR SELECT a FROM t"));
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->SetKind, kMssqlSetCursor);
+  ASSERT_NE(set->CursorStatement, nullptr);
+  EXPECT_EQ(set->CursorStatement->GetTables()->Count(), 1);
+
+  auto* vars = dynamic_cast<TMssqlDeclare*>(ParseOne(u"DECLARE @a int, @c CURSOR"));
+  ASSERT_NE(vars, nullptr);
+  ASSERT_NE(vars->Variables, nullptr);
+  ASSERT_EQ(vars->Variables->Count(), 2);
+  auto* cursor = dynamic_cast<_TMssql_declare_var*>(AsNode(vars->Variables->GetItem(1)));
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->VarKind, kMssqlCursorVar);
+}
+
+// A SET option ends at its ";", which is the statement's terminator and
+// none of the option's words.
+TEST_F(MssqlDeclStatementTest, SetOptionEndsAtItsSemicolon) {
+  TCustomSqlStatement* s = ParseOne(u"SET NOCOUNT ON;");
+  ASSERT_NE(s->TerminatorToken, nullptr);
+  EXPECT_EQ(Text(s->TerminatorToken), ";");
+  EXPECT_EQ(Utf8(s->GetText()), "SET NOCOUNT ON");
+}
+
+// EXECUTE reads the procedure's name and its parameters, and the SQL of the
+// one string it executes.
+TEST_F(MssqlDeclStatementTest, ExecuteReadsItsProcedureAndString) {
+  auto* call = dynamic_cast<TMssqlExecute*>(ParseOne(u"EXEC @r = dbo.p @a = 1, 'x'"));
+  ASSERT_NE(call, nullptr);
+  ASSERT_NE(call->ProcedureName, nullptr);
+  EXPECT_EQ(Utf8(call->ProcedureName->GetAsText()), "dbo.p");
+  EXPECT_EQ(Text(call->ReturnStatusToken), "@r");
+  ASSERT_NE(call->Params, nullptr);
+  EXPECT_EQ(call->Params->Count(), 2);
+
+  auto* string = dynamic_cast<TMssqlExecute*>(ParseOne(u"EXEC('SELECT a FROM t')"));
+  ASSERT_NE(string, nullptr);
+  EXPECT_EQ(string->ExecKind, kExecString);
+  EXPECT_EQ(string->GetTables()->Count(), 0);
+  EXPECT_EQ(string->GetTableTokens()->Count(), 1);
+}
+
 }  // namespace mssqldeclgrammar_test
 }  // namespace lz
