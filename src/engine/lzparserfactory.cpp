@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/lzsqlcmds.h"
-#include "mssqltokencodes.h"
 #include "parse/access/lzlexaccess.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
@@ -62,7 +61,7 @@ bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
 }
 
 bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
-                                      const TSourceToken* First) {
+                                      const TSourceToken* /*First*/) {
   if (!HasGrammar(Vendor)) return false;
   if (Vendor != DbVMssql) return true;
   switch (Type) {
@@ -91,12 +90,16 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlContinue:
     case sstMssqlGoto:
     case sstMssqlLabel:
-      return true;
+    case sstMssqlDeclare:
+    case sstMssqlSet:
+    case sstMssqlFetch:
+    case sstMssqlOpen:
+    case sstMssqlClose:
+    case sstMssqlDeallocate:
     case sstMssqlExec:
-      // A procedure called by its name alone; EXEC with its keyword waits
-      // for the EXECUTE rules.
-      return First == nullptr ||
-             (First->TokenCode != mssql::TK_EXEC && First->TokenCode != mssql::TK_EXECUTE);
+    case sstMssqlExecuteAs:
+    case sstMssqlRevert:
+      return true;
     default:
       return false;
   }
@@ -128,23 +131,12 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   auto* mssql = dynamic_cast<TLzParserMssqlSql*>(Parser);
   if (mssql == nullptr || !mssql->StatementTypeOf) return nullptr;
   // Only keywords start statements; the words of a statement the grammar
-  // reads are read whatever type the tables give them. SET and EXEC also
-  // stand inside UPDATE (and MERGE's UPDATE) and INSERT: once one of those
-  // was met, they are left to the grammar, which reports a SET or EXEC
-  // statement it cannot read as a syntax error.
-  bool sawUpdate = false;
-  bool sawInsert = false;
+  // reads are read whatever type the tables give them.
   for (; at < count; ++at) {
     TSourceToken* t = Tokens->GetToken(at);
     if (t->TokenType != ttKeyword) continue;
-    if (t->TokenCode == mssql::TK_INSERT) sawInsert = true;
     const TSqlStatementType type = mssql->StatementTypeOf(t);
-    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) {
-      if (t->TokenCode == mssql::TK_UPDATE) sawUpdate = true;
-      continue;
-    }
-    if (type == sstMssqlSet && sawUpdate) continue;
-    if (type == sstMssqlExec && sawInsert) continue;
+    if (type == sstInvalid || ReadsStatement(Vendor, type, t)) continue;
     return t;
   }
   return nullptr;

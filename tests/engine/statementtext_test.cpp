@@ -150,14 +150,15 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
        0, {false, false, true, false, false}, 2},
       {DbVOracle, u"select from;\n", 1, {true}, 0},
       {DbVMssql, u"deny select on t to u;\nkill 5;\n", 0, {false, false}, 2},
-      // The SQL Server grammar reads queries, DML, blocks, control flow and
-      // calls by name so far; what it would take for a call is told unread
-      // instead.
+      // The SQL Server grammar reads queries, DML, blocks, control flow,
+      // variables, cursors and calls so far; what it would take for a call
+      // is told unread instead.
       {DbVMssql, u"select a from t;\n", 0, {true}, 0},
       {DbVMssql, u"insert into t values (1);\ndelete t;\n", 0, {true, true}, 0},
       {DbVMssql, u"sp_who\ngo\n", 0, {true, true}, 0},
-      {DbVMssql, u"declare @a int;\nexec sp_who;\nselect a from;\n", 3,
-       {false, false, true}, 2},
+      {DbVMssql, u"declare @a int;\nset @a = 1;\nexec sp_who @a;\n", 0, {true, true, true}, 0},
+      {DbVMssql, u"deny select on t to u;\nexec sp_who;\nselect a from;\n", 1,
+       {false, true, true}, 1},
       {DbVGeneric, u"with c as (select 1 x) select x from c;\n", 0, {true}, 0},
       {DbVMysql, u"select a from t;\n", 1, {false}, 1},
       {DbVDB2, u"select a from t;\n", 1, {false}, 1},

@@ -41,11 +41,12 @@ class MssqlSetDeclareGroup : public ::testing::Test {
 
 TEST_F(MssqlSetDeclareGroup, RunsOfOneKindKeepTogether) {
   const char16_t* sql = u"SET NOCOUNT ON SET XACT_ABORT ON DECLARE @a int DECLARE @b int SELECT 1";
-  // The query's own layout ends it with a blank line.
+  // Each statement's own layout ends it with a blank line; in a run, all
+  // but the last keep only their line break.
   FmtOpt()->GroupSetDeclare = 1;
-  EXPECT_EQ(BreaksAfter(sql), (std::vector<int32_t>{1, 0, 1, 0, 2}));
+  EXPECT_EQ(BreaksAfter(sql), (std::vector<int32_t>{1, 2, 1, 2, 2}));
   FmtOpt()->GroupSetDeclare = 0;
-  EXPECT_EQ(BreaksAfter(sql), (std::vector<int32_t>{0, 0, 0, 0, 2}));
+  EXPECT_EQ(BreaksAfter(sql), (std::vector<int32_t>{2, 2, 2, 2, 2}));
 }
 
 // A statement of another class that has the type of a SET or DECLARE is
@@ -54,7 +55,7 @@ TEST_F(MssqlSetDeclareGroup, OnlyTheSetAndDeclareModelsTakePart) {
   FmtOpt()->GroupSetDeclare = 1;
   const auto breaks = BreaksAfter(u"SET NOCOUNT ON SELECT 1 SELECT 2 SET ANSI_NULLS ON",
                                   {TSqlStatementType(0), sstMssqlSet, sstMssqlSet});
-  EXPECT_EQ(breaks, (std::vector<int32_t>{0, 2, 2, 0}));
+  EXPECT_EQ(breaks, (std::vector<int32_t>{2, 2, 2, 2}));
 }
 
 }  // namespace mssqlsetdeclaregroup_test

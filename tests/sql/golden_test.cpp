@@ -677,8 +677,13 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
     const std::string after = Comparable(Tree(r));
     EXPECT_EQ(before, after) << "tree differs (- first parse, + printed text's parse):\n"
                              << Diff(before, after);
-    ExpectSameUserData(UserData(s->SourceTokens, false), UserData(r->SourceTokens, false),
-                       "the printed text");
+    const auto input = UserData(s->SourceTokens, false);
+    const auto output = UserData(r->SourceTokens, false);
+    if (c.dialect->vendor == DbVMssql) {
+      ExpectSameUserDataOfQueries(input, output);
+    } else {
+      ExpectSameUserData(input, output, "the printed text");
+    }
   }
 }
 

@@ -81,11 +81,15 @@ class TreeDumper {
     ((s += Tokens != nullptr ? " " + Text(Tokens) : std::string()), ...);
     return s;
   }
+  // The blanks and line breaks a statement kept as its tokens holds are
+  // not part of its shape.
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
     if (Node->KeywordTokens() == nullptr) return s;
     for (int32_t i = 0; i < Node->KeywordTokens()->Count(); ++i) {
-      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens())[i]);
+      TSourceToken* token = (*Node->KeywordTokens())[i];
+      if (token != nullptr && IsBlankTokenType(token->TokenType)) continue;
+      s += (s.empty() ? " kw[" : " ") + Text(token);
     }
     return s.empty() ? s : s + "]";
   }

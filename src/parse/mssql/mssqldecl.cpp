@@ -372,12 +372,17 @@ void TMssqlSet::Compose(TLzEmitter& E, TLz_Node* Root) {
       E.BNode(node->Target).BTok(node->AssignOperator);
     }
   } else {
-    // The option's words one blank apart, whatever stood between them.
+    // The option's words one blank apart, whatever stood between them; a
+    // dotted name keeps no blanks around its dots.
+    bool glued = true;
     for (int32_t i = 0; i < count; ++i) {
       TSourceToken* t = KeywordAt(node, i);
       if (t == nullptr || !IsSolidToken(t)) continue;
       if (t->TokenType == ttSemicolon) break;
-      E.Part(t);
+      const bool period = t->TokenType == ttPeriod;
+      if (!glued && !period) E.Blank();
+      E.Tok(t);
+      glued = period;
     }
   }
   if (node->Value != nullptr) E.Inline(node->Value);

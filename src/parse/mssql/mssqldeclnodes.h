@@ -152,6 +152,18 @@ class _TMssqlSet : public _TMssqlElement {
   TLz_Attr* Target = nullptr;
 };
 
+// The orientation codes of FETCH (its orientation node's IntValue1).
+enum TLzMssqlFetchOrientation : int32_t {
+  kFetchNext = 1,
+  kFetchPrior = 2,
+  kFetchFirst = 3,
+  kFetchLast = 4,
+  // FROM alone.
+  kFetchFrom = 5,
+  kFetchAbsolute = 6,
+  kFetchRelative = 7,
+};
+
 // FETCH. Keyword tokens: 0 FETCH, 1 GLOBAL when IsGlobal.
 class _TMssqlFetch : public _TMssqlElement {
   LZ_CLASS(_TMssqlFetch)

@@ -94,10 +94,16 @@ exec_param : exec_value                      { $$.node = DmlExecParam(this, null
            | SQLVAR_TOKEN '=' exec_value     { $$.node = DmlExecParam(this, $1.token, $2.token, $3.node, nullptr); }
            | SQLVAR_TOKEN '=' exec_value OUTPUT
                                              { $$.node = DmlExecParam(this, $1.token, $2.token, $3.node, $4.token); }
+           | exec_value OUT                  { $$.node = DmlExecParam(this, nullptr, nullptr, $1.node, $2.token); }
+           | SQLVAR_TOKEN '=' exec_value OUT { $$.node = DmlExecParam(this, $1.token, $2.token, $3.node, $4.token); }
            ;
 exec_value : literal                         { $$.node = LiteralOperand(this, $1.node); }
            | SQLVAR_TOKEN                    { $$.node = NewAttrExpr($1.token); }
            | ident                           { $$.node = NewAttrExpr($1.token); }
+           | '-' int_const                   { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstInteger)); }
+           | '+' int_const                   { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstInteger)); }
+           | '-' num_const                   { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstNumber)); }
+           | '+' num_const                   { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, NewConstExpr($2.token, kConstNumber)); }
            ;
 
 /* ---- UPDATE */

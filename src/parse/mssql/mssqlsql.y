@@ -14,6 +14,7 @@
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
 %include "parse/mssql/mssqlddlactions.h"
+%include "parse/mssql/mssqldeclactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -46,7 +47,8 @@
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
 // Of the table, index and view rules of mssqlddl.y (40), read there.
-%expect 97
+// Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
+%expect 101
 %expect-rr 0
 
 %{
@@ -674,11 +676,20 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }
      | print_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlPrint); }
      | use_stmt                              { $$.node = Wrap(this, $1.node, sstMssqlUse); }
+     | declare_stmt                          { $$.node = Wrap(this, $1.node, sstMssqlDeclare); }
      | break_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBreak); }
      | continue_stmt                         { $$.node = Wrap(this, $1.node, sstMssqlContinue); }
      | while_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlIf); }
+     | open_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlOpen); }
+     | close_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlClose); }
+     | deallocate_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDeallocate); }
+     | execute_stmt                          { $$.node = Wrap(this, $1.node, sstMssqlExec); }
+     | execute_as_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlExecuteAs); }
+     | set_stmt                              { $$.node = Wrap(this, $1.node, sstMssqlSet); }
      | label_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlLabel); }
      | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
+     | fetch_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlFetch); }
+     | revert_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlRevert); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that

@@ -35,6 +35,6 @@ begin
 end
 -- A block holding a statement the grammar does not read yet says which.
 begin
-  declare @n int;
+  deny select on t to u;
   update t set a = 1;
 end
