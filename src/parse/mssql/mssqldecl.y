@@ -39,6 +39,10 @@ declare_var
         { $$.node = DeclareVar(this, $1.token, nullptr, $2.type, $3.token, $4.node); }
     | SQLVAR_TOKEN AS data_type '=' expr
         { $$.node = DeclareVar(this, $1.token, $2.token, $3.type, $4.token, $5.node); }
+    | SQLVAR_TOKEN TABLE '(' table_element_list ')'
+        { $$.node = DeclareTableVar(this, $1.token, nullptr, $2.token, $3.token, $4.list, $5.token); }
+    | SQLVAR_TOKEN AS TABLE '(' table_element_list ')'
+        { $$.node = DeclareTableVar(this, $1.token, $2.token, $3.token, $4.token, $5.list, $6.token); }
     | cursor_name data_type
         { $$.node = DeclareVar(this, $1.token, nullptr, $2.type, nullptr, nullptr); }
     | cursor_name AS data_type
