@@ -86,6 +86,9 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlContinue:
     case sstMssqlGoto:
     case sstMssqlLabel:
+    case sstMssqlBeginDialog:
+    case sstMssqlSendOnConversation:
+    case sstMssqlEndConversation:
       return true;
     case sstMssqlExec:
       // A procedure called by its name alone; EXEC with its keyword waits

@@ -13,6 +13,7 @@
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
+%include "parse/mssql/mssqlbrokeractions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -44,7 +45,8 @@
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
-%expect 57
+// Of the conversation statements of mssqlbroker.y (4), read there.
+%expect 61
 %expect-rr 0
 
 %{
@@ -672,6 +674,9 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | while_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlIf); }
      | label_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlLabel); }
      | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
+     | end_conversation_stmt                 { $$.node = Wrap(this, $1.node, sstMssqlEndConversation); }
+     | begin_dialog_stmt                     { $$.node = Wrap(this, $1.node, sstMssqlBeginDialog); }
+     | send_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlSendOnConversation); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that
