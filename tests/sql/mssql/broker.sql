@@ -24,5 +24,11 @@ begin
   send on conversation @h message type m (@b);
   end conversation @h;
 end
+while @n > 0
+begin
+  begin dialog @h from service s to service 't' on contract c with lifetime = 60, encryption = on;
+  end conversation @h with error = 1 description = 'x';
+  end conversation @g with cleanup
+end
 send on conversation @h (@b);
 end conversation @h with error = 1;
