@@ -42,8 +42,10 @@ void ReportRate(benchmark::State& state, size_t chars) {
 // What a run of the component is measured over: the workload's queries alone,
 // the whole workload, or SQL Server queries of the forms its grammar reads
 // beyond the workload's (TOP, bracketed names, variables, hints, APPLY, FOR
-// XML, OPTION), as long as the workload's queries.
-enum TScript { kQueries, kWholeWorkload, kMssqlQueries };
+// XML, OPTION), as long as the workload's queries, or SQL Server batches of
+// the statements around them (blocks, control flow, DML, the conversation
+// statements) as long again.
+enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches };
 
 struct TScriptText {
   std::u16string Text;
@@ -67,10 +69,42 @@ std::u16string MssqlQueries(size_t Chars) {
   return out;
 }
 
+// Statements of a SQL Server batch that its grammar reads beside queries:
+// blocks, IF, WHILE, TRY and CATCH, the data-changing statements, PRINT,
+// RETURN, GOTO and labels, USE and GO, and the conversation statements.
+std::u16string MssqlBatches(size_t Chars) {
+  const std::u16string statements =
+      u"USE sales\nGO\n"
+      u"IF @order_id IS NULL\nBEGIN\n  PRINT 'no order';\n  RETURN 1;\nEND\n"
+      u"BEGIN TRY\n  UPDATE tbl_orders SET status_cd = 'S', shipped_dt = GETDATE()\n"
+      u"  OUTPUT inserted.order_id INTO @shipped (order_id) WHERE order_id = @order_id;\n"
+      u"  INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (@order_id, 'S', "
+      u"GETDATE());\n"
+      u"  DELETE FROM tbl_pending WHERE order_id = @order_id AND created_dt < DATEADD(day, -30, "
+      u"GETDATE());\n"
+      u"END TRY\nBEGIN CATCH\n  PRINT ERROR_MESSAGE();\n  GOTO failed;\nEND CATCH\n"
+      u"WHILE @i < @n\nBEGIN\n  IF @i % 2 = 0 CONTINUE\n"
+      u"  UPDATE t SET total_amt = total_amt + 1 WHERE id = @i\n  IF @@ROWCOUNT = 0 BREAK\nEND\n"
+      u"MERGE tbl_stock AS s USING tbl_delivery AS d ON s.item_id = d.item_id\n"
+      u"WHEN MATCHED THEN UPDATE SET s.qty = s.qty + d.qty\n"
+      u"WHEN NOT MATCHED THEN INSERT (item_id, qty) VALUES (d.item_id, d.qty);\n"
+      u"BULK INSERT dbo.tbl_import FROM 'c:\\data\\import.csv' WITH (FIELDTERMINATOR = ',', "
+      u"FIRSTROW = 2);\n"
+      u"BEGIN DIALOG CONVERSATION @h FROM SERVICE [//sales/Initiator] TO SERVICE '//sales/Target'\n"
+      u"  ON CONTRACT [//sales/Contract] WITH ENCRYPTION = OFF;\n"
+      u"SEND ON CONVERSATION @h MESSAGE TYPE [//sales/Request] (@request_body);\n"
+      u"END CONVERSATION @h WITH CLEANUP;\n"
+      u"failed:\nRETURN -1\nGO\n";
+  std::u16string out;
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
   static const TScriptText mssql{MssqlQueries(queries.Text.size()), "SQL Server queries"};
+  static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -78,6 +112,8 @@ const TScriptText& ScriptText(TScript Which) {
       return whole;
     case kMssqlQueries:
       return mssql;
+    case kMssqlBatches:
+      return batches;
   }
   return queries;
 }
@@ -167,6 +203,8 @@ BENCHMARK_CAPTURE(BM_ComponentParse, mssql_queries, kQueries, lz::DbVMssql)
 BENCHMARK_CAPTURE(BM_ComponentParse, mssql_own_queries, kMssqlQueries, lz::DbVMssql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, mssql_workload, kWholeWorkload, lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mssql_batches, kMssqlBatches, lz::DbVMssql)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

@@ -96,6 +96,9 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlOpen:
     case sstMssqlClose:
     case sstMssqlDeallocate:
+    case sstMssqlBeginDialog:
+    case sstMssqlSendOnConversation:
+    case sstMssqlEndConversation:
     case sstMssqlExec:
     case sstMssqlExecuteAs:
     case sstMssqlRevert:

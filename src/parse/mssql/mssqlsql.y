@@ -15,6 +15,7 @@
 %include "parse/mssql/mssqlblockactions.h"
 %include "parse/mssql/mssqlddlactions.h"
 %include "parse/mssql/mssqldeclactions.h"
+%include "parse/mssql/mssqlbrokeractions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -48,7 +49,8 @@
 // options (a query with a WITH clause there needs the ";" before it).
 // Of the table, index and view rules of mssqlddl.y (40), read there.
 // Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
-%expect 101
+// Of the conversation statements of mssqlbroker.y (4), read there.
+%expect 105
 %expect-rr 0
 
 %{
@@ -690,6 +692,9 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
      | fetch_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlFetch); }
      | revert_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlRevert); }
+     | end_conversation_stmt                 { $$.node = Wrap(this, $1.node, sstMssqlEndConversation); }
+     | begin_dialog_stmt                     { $$.node = Wrap(this, $1.node, sstMssqlBeginDialog); }
+     | send_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlSendOnConversation); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that

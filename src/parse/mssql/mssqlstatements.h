@@ -5,6 +5,7 @@
 #pragma once
 
 #include "parse/mssql/mssqlblockstmts.h"
+#include "parse/mssql/mssqlbroker.h"
 #include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlstmts.h"
@@ -16,19 +17,16 @@ LZ_PLAIN_STATEMENT(TMssqlCreateProcedure, TCustomSqlStatement, sstMssqlCreatePro
 LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigger)
 LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
-LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
 LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
 LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
-LZ_PLAIN_STATEMENT(TMssqlEndConversation, TCustomSqlStatement, sstMssqlEndConversation)
 LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
-LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
 // The error statement, the statements kept as their words and EXECUTE are
 // in mssqlstmts.h; blocks, control flow, the small batch statements and the
 // transaction statements in mssqlblockstmts.h; DECLARE, SET, the cursor
 // statements, EXECUTE AS and REVERT in mssqldecl.h; BULK INSERT,
 // UPDATETEXT, TRUNCATE TABLE and the statements held as their tokens in
-// mssqlbulkstmts.h.
+// mssqlbulkstmts.h; the conversation statements in mssqlbroker.h.
 
 }  // namespace lz
