@@ -86,6 +86,12 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlContinue:
     case sstMssqlGoto:
     case sstMssqlLabel:
+    case sstMssqlCreateProcedure:
+    case sstMssqlAlterProcedure:
+    case sstMssqlCreateFunction:
+    case sstMssqlAlterFunction:
+    case sstMssqlCreateTrigger:
+    case sstMssqlAlterTrigger:
       return true;
     case sstMssqlExec:
       // A procedure called by its name alone; EXEC with its keyword waits
@@ -110,12 +116,21 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   }
   if (!ReadsStatement(Vendor, Type, first)) return first != nullptr ? first : Tokens->GetToken(0);
   if (Vendor != DbVMssql) return nullptr;
+  bool routine = false;
   switch (Type) {
     case sstMssqlBlock:
     case sstMssqlBeginTry:
     case sstMssqlBeginCatch:
     case sstMssqlIf:
     case sstMssqlWhile:
+      break;
+    case sstMssqlCreateProcedure:
+    case sstMssqlAlterProcedure:
+    case sstMssqlCreateFunction:
+    case sstMssqlAlterFunction:
+    case sstMssqlCreateTrigger:
+    case sstMssqlAlterTrigger:
+      routine = true;
       break;
     default:
       return nullptr;
@@ -129,10 +144,19 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   // statement it cannot read as a syntax error.
   bool sawUpdate = false;
   bool sawInsert = false;
+  const TSourceToken* lastSolid = nullptr;
   for (; at < count; ++at) {
     TSourceToken* t = Tokens->GetToken(at);
+    const TSourceToken* before = lastSolid;
+    if (t->IsSolid()) lastSolid = t;
     if (t->TokenType != ttKeyword) continue;
     if (t->TokenCode == mssql::TK_INSERT) sawInsert = true;
+    // EXECUTE AS after WITH or a comma in a routine's head is an option.
+    if (routine && (t->TokenCode == mssql::TK_EXEC || t->TokenCode == mssql::TK_EXECUTE) &&
+        before != nullptr &&
+        (before->TokenCode == mssql::TK_WITH || before->TokenType == ttComma)) {
+      continue;
+    }
     const TSqlStatementType type = mssql->StatementTypeOf(t);
     if (type == sstInvalid || ReadsStatement(Vendor, type, t)) {
       if (t->TokenCode == mssql::TK_UPDATE) sawUpdate = true;

@@ -13,6 +13,7 @@
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
+%include "parse/mssql/mssqlroutineactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -43,8 +44,9 @@
 // another in a block (2), both shifts as the server reads them: MERGE right
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
-// options (a query with a WITH clause there needs the ";" before it).
-%expect 57
+// options (a query with a WITH clause there needs the ";" before it). Of
+// mssqlroutine.y (9), read there.
+%expect 66
 %expect-rr 0
 
 %{
@@ -647,7 +649,10 @@ stmt_any : stmt
          | stmt_batch_level
          ;
 // Statements that stand only at the top of a parse, never in a block.
-stmt_batch_level : go_stmt
+stmt_batch_level : create_procedure_stmt     { $$.node = Wrap(this, $1.node, sstMssqlCreateProcedure); }
+                 | create_function_stmt      { $$.node = Wrap(this, $1.node, sstMssqlCreateFunction); }
+                 | create_trigger_stmt       { $$.node = Wrap(this, $1.node, sstMssqlCreateTrigger); }
+                 | go_stmt
                      {
                        $$.node = Wrap(this, $1.node, sstMssqlGo);
                        // A name alone after GO calls a procedure again.
