@@ -73,6 +73,11 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMerge:
     case sstMssqlBulkInsert:
     case sstMssqlUpdatetext:
+    case sstCreateTable:
+    case sstCreateIndex:
+    case sstCreateView:
+    case sstAlterTable:
+    case sstMssqlAlterView:
     case sstMssqlBlock:
     case sstMssqlBeginTry:
     case sstMssqlBeginCatch:

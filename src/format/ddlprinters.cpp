@@ -190,6 +190,8 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
       if (columnCount > 0) list.Add(ListSeparatorText(constraints->GetItem(0), u""));
       list.Break().Add(rest.Text);
     }
+    if (raw != nullptr && raw->TrailingCommaToken != nullptr && !list.Empty())
+      list.Add(raw->TrailingCommaToken->GetTextWithComments());
     if (!list.Empty()) Block(t, list.Text);
     t.Add(Word(KeywordAt(raw, 3), u")"));
   }

@@ -6,6 +6,7 @@
 #include "nodes/nodeparts.h"
 #include "parse/mssql/mssqlblockstmts.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/lzconstraint.h"
 
 namespace lz {
 
@@ -65,6 +66,9 @@ WideString TMssqlCreateTriggerPP::GetPrettyText() {
 // ---- layout -------------------------------------------------------------------------------
 
 namespace {
+
+// Context flag of a list of column definitions.
+constexpr int32_t kColumnListContext = 19;
 
 // The line breaks of a parameter list in parentheses (either may be nil)
 // and between its parameters.
@@ -187,6 +191,10 @@ void TMssqlCreateProcedure::LayoutChildren() {
 void TMssqlCreateFunction::MarkLineBreaks() {
   auto* node = dynamic_cast<_TMssqlCreateFunction*>(OwnRoot());
   if (node == nullptr) return;
+  if (ReturnsKind == kMssqlReturnsTableVar && TargetTable != nullptr) {
+    TLzConstraintList* constraints = TargetTable->GetTableConstraints();
+    for (int32_t i = 0; i < constraints->Count(); ++i) BreakBefore(constraints->GetItem(i)->StartToken());
+  }
   MarkParameterBreaks(KeywordAt(node, 1), KeywordAt(node, 2), node->Parameters);
   BreakBefore(KeywordAt(node, 3));
   BreakBefore(node->AsKeyword);
@@ -200,10 +208,11 @@ void TMssqlCreateFunction::LayoutChildren() {
   LayoutParameters(this, node->Parameters);
   if (ReturnType != nullptr) ReturnType->Layout(this, false, 0, 0, nullptr, 0);
   if (ReturnsKind == kMssqlReturnsTableVar && TargetTable != nullptr) {
-    TLzFieldList* columns = TargetTable->GetColumnDefinitions();
-    for (int32_t i = 0; i < columns->GetCount(); ++i) {
-      columns->GetField(i)->Layout(this, i > 0 && opt.ItemListOption() == 0, 0, 0, nullptr, 0);
-    }
+    // The returned table's columns and constraints as a table variable's.
+    TargetTable->GetColumnDefinitions()->Layout(this, true, opt.IndentSize(), 0, nullptr,
+                                                kColumnListContext);
+    TLzConstraintList* constraints = TargetTable->GetTableConstraints();
+    if (constraints->Count() > 0) constraints->Layout(this, true, opt.IndentSize(), 0, nullptr, 0);
   }
   if (node->WithOptions != nullptr) node->WithOptions->Layout(this, true, 0, 0, nullptr, 0);
   if (BodyKind == kMssqlFunctionBlock && Block) {

@@ -354,6 +354,7 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_MssqlOnFileGroupClause* OnPart = nullptr;  // SQL Server ON filegroup
   TLz_Node* CreateKeywordsPart = nullptr;        // the words between CREATE and TABLE
   TSourceToken* TextImageOnToken = nullptr;      // SQL Server TEXTIMAGE_ON
+  TSourceToken* TrailingCommaToken = nullptr;    // SQL Server: a "," before the ")"
   TLz_Node* TextImageOnPart = nullptr;
   TLz_Node* PropertiesClause = nullptr;  // Oracle: the first properties clause
   TLz_Node* OnCommitPart = nullptr;      // Oracle: the ON COMMIT part, four tokens

@@ -213,10 +213,12 @@ class TWriter {
     E.Lit(Literal);
     Started = true;
   }
-  // The keyword tokens of a node, each after one blank.
+  // The keyword tokens of a node, each after one blank unless it starts
+  // the option.
   void Words(TLz_Node* Node) {
     for (int32_t i = 0; i < KeywordCount(Node); ++i) {
-      E.Blank().Tok(KeywordAt(Node, i));
+      if (Started) E.Blank();
+      E.Tok(KeywordAt(Node, i));
       Started = true;
     }
   }
@@ -443,9 +445,10 @@ void TWriter::Special(TSpecial Which) {
       for (int32_t i = 0; i < O.DropItems->Count(); ++i) {
         auto* item = NodeCast<TLz_DummyNode>(O.DropItems->GetItem(i));
         if (item == nullptr) continue;
+        // Each later item carries the "," before it.
+        if (i > 0) Item(item->SeparatorToken(), true);
         Item(item->Slot(1));
         Item(item->Slot(2));
-        if (i + 1 < O.DropItems->Count()) Item(item->SeparatorToken());
       }
       break;
     case spNameList: {
@@ -603,9 +606,14 @@ void TLzAlterTableOption::TypeObjectTokens() {
       if (ColumnAttr != nullptr) GetColumnList()->Add(ColumnAttr);
     }
   };
+  // Analysed again, the option lists its columns anew.
+  if (ColumnList) ColumnList->Clear();
   switch (OptionType) {
     case atoAlterColumn:
-      if (DbVendor == DbVMssql && AlterColumnName != nullptr) AlterColumnName->DbObjType = dotField;
+      if (DbVendor == DbVMssql && AlterColumnName != nullptr) {
+        AlterColumnName->DbObjType = dotField;
+        if (ColumnAttr != nullptr) GetColumnList()->Add(ColumnAttr);
+      }
       if (DbVendor == DbVDB2 && ColumnAlteration != nullptr) {
         if (TSourceToken* first = ColumnAlteration->StartToken()) first->DbObjType = dotField;
       }
@@ -692,7 +700,11 @@ void TLzAlterTableOption::FileColumnsUnderTable() {
     TLzField* field = ColumnDefinitions->GetField(i);
     file(field, field->Column().ColumnNameToken);
   }
-  for (int32_t i = 0; i < Constraints->Count(); ++i) fileNames(Constraints->GetItem(i)->ColumnList);
+  for (int32_t i = 0; i < Constraints->Count(); ++i) {
+    TLzConstraint* c = Constraints->GetItem(i);
+    fileNames(c->ColumnList);
+    file(c, c->DefaultMiddleToken2);
+  }
   for (int32_t i = 0; ColumnList != nullptr && i < ColumnList->Count(); ++i) {
     TLz_Attr* name = ColumnList->GetItem(i);
     file(name, name->GetLastToken());

@@ -240,6 +240,8 @@ void TCreateTableSqlStatement::RebuildText() {
       elements += constraints->GetItem(i)->GetAsText();
     }
   }
+  if (raw != nullptr && raw->TrailingCommaToken != nullptr && !elements.empty())
+    elements += ItemText(raw->TrailingCommaToken);
   if (!elements.empty()) text += u"(" + elements + u")";
 
   if (LikeForm == kLikeFormPlain) text += u" like " + LikeText;
@@ -374,6 +376,7 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
         if (i > 0 || columns->Count() > 0) WalkItem(c->SeparatorToken(), Visitor);
         c->Iterate(Visitor);
       }
+      WalkItem(raw->TrailingCommaToken, Visitor);
       WalkItem(KeywordAt(raw, 3), Visitor);
     } else if (raw != nullptr && raw->ColumnNameList != nullptr) {
       WalkItem(KeywordAt(raw, 2), Visitor);

@@ -130,7 +130,11 @@ void TCreateViewSqlStatement::RebuildText() {
     return;
   }
   TLz_CreateViewSqlStatement* raw = RawCreateView();
-  WideString text = u"create";
+  // SQL Server's ALTER VIEW keeps its first word.
+  TSourceToken* first = KeywordAt(raw, 0);
+  WideString text = first != nullptr && SameTextInvariant(first->GetTokenText().View(), u"alter")
+                        ? ItemText(first)
+                        : WideString(u"create");
   if (OrReplace) text += u" or replace";
   if (ForceKind == 1) text += u" force";
   if (ForceKind == 2) text += u" noforce";

@@ -446,9 +446,9 @@ void TLzConstraint::Compose(TLzEmitter& E) {
       E.Tok(OptionWordToken);
       break;
     case 18:
-      // The formatted text writes nothing for this kind: which of its words
-      // a formatted definition should hold is undecided.
-      if (E.Mode != TLzEmitter::Pretty) {
+      if (E.Mode == TLzEmitter::Pretty) {
+        E.Item(SlotOf(WordsNodeA, 1)).BItem(SlotOf(WordsNodeA, 2)).BItem(SlotOf(WordsNodeA, 3));
+      } else {
         E.Blank();
         ThreeWords(E, WordsNodeA);
       }
@@ -467,6 +467,10 @@ void TLzConstraint::Compose(TLzEmitter& E) {
       break;
     case 23:
       ThreeWords(E, WordsNodeC);
+      break;
+    case kConstraintDeferrability:
+      if (NotToken) E.Tok(NotToken).Blank();
+      E.Tok(OptionWordToken);
       break;
     default:
       break;
@@ -554,6 +558,8 @@ void TLzConstraint::Analyze(TLz_Node* Node, TCustomSqlStatement* Statement, uint
     case 7:
       if (auto* e = NodeCast<TLzCustomExpression>(Expression))
         e->Analyze(Statement, 49, true, nullptr);
+      // DEFAULT value FOR column: the column the default is for.
+      if (DefaultMiddleToken2) DefaultMiddleToken2->DbObjType = dotField;
       break;
     default:
       break;

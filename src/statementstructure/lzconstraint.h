@@ -105,6 +105,11 @@ inline constexpr uint8_t kConstraintAutoIncrement = 10;
 inline constexpr uint8_t kConstraintIndex = 11;
 inline constexpr uint8_t kConstraintIdentity = 15;
 inline constexpr uint8_t kConstraintCollate = 16;
+inline constexpr uint8_t kConstraintRowGuidCol = 17;
+inline constexpr uint8_t kConstraintNotForReplication = 18;
+// [NOT] DEFERRABLE written as a column constraint: NotToken and the word in
+// OptionWordToken.
+inline constexpr uint8_t kConstraintDeferrability = 24;
 
 // One column or table constraint.
 //

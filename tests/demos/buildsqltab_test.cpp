@@ -38,6 +38,10 @@ TEST(BuildSqlChecks, StatementChecksCompareThePrettyPrintedText) {
     WideString output;
     const bool ok = check.Run(output, check.Vendor);
     const size_t mismatch = output.find(u"build sql error:");
+    // The SQL Server grammar reads the tables this check builds.
+    if (name == "create table") {
+      EXPECT_TRUE(ok) << name << ":\n" << WideToUtf8(output);
+    }
     if (ok) {
       EXPECT_EQ(mismatch, WideString::npos) << name;
       continue;

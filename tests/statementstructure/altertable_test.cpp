@@ -169,7 +169,7 @@ TEST_F(AlterTableTest, EachRowWritesAndWalksItsParts) {
          o->TriggerClause = t.Words({u"disable", u"trigger"});
          o->TriggerClause->SetList1(t.List({u"tr1", u"tr2"}));
        },
-       u" disable trigger tr1,tr2", u"disable trigger tr1 , tr2"},
+       u"disable trigger tr1,tr2", u"disable trigger tr1 , tr2"},
       {"a type without a row for the vendor", 2, DbVOracle,
        [](AlterTableTest& t, TLzAlterTableOption* o) { o->AlterToken = t.W(u"alter"); }, u"", u""},
       {"no text", 33, DbVOracle,

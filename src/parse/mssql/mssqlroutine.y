@@ -131,6 +131,8 @@ create_function_stmt
         { $$.node = Function(this, $1.token, $2.token, $3.name, $4.token, $5.list, $6.token, $7.token, nullptr, $8.option, $9.option, $10.token, $11.node, kMssqlFunctionReturn); }
     ;
 returns_table : TABLE  { $$.option = ReturnsTable(this, nullptr, $1.token, nullptr, nullptr, nullptr); }
+              | SQLVAR_TOKEN TABLE '(' table_element_list ')'
+                  { $$.option = ReturnsTable(this, $1.token, $2.token, $3.token, $4.list, $5.token); }
               ;
 
 /* CREATE TRIGGER */

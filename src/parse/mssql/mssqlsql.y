@@ -14,6 +14,7 @@
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
 %include "parse/mssql/mssqlroutineactions.h"
+%include "parse/mssql/mssqlddlactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -45,8 +46,9 @@
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it). Of
-// mssqlroutine.y (9), read there.
-%expect 66
+// mssqlroutine.y (9), read there. Of the table, index and view rules of
+// mssqlddl.y (40), read there.
+%expect 106
 %expect-rr 0
 
 %{
@@ -667,6 +669,11 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | merge_stmt                            { $$.node = Wrap(this, $1.node, sstMerge); }
      | bulk_insert_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlBulkInsert); }
      | updatetext_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlUpdatetext); }
+     | create_table_stmt                     { $$.node = Wrap(this, $1.node, sstCreateTable); }
+     | create_index_stmt                     { $$.node = Wrap(this, $1.node, sstCreateIndex); }
+     | create_view_stmt                      { $$.node = Wrap(this, $1.node, sstCreateView); }
+     | create_table_of_stmt                  { $$.node = Wrap(this, $1.node, sstCreateTable); }
+     | alter_table_stmt                      { $$.node = Wrap(this, $1.node, sstAlterTable); }
      | block_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBlock); }
      | if_stmt                               { $$.node = Wrap(this, $1.node, sstMssqlIf); }
      | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }

@@ -95,6 +95,9 @@ std::string Shape(TLz_Node* node) {
   if (auto* f = dynamic_cast<_TMssqlCreateFunction*>(node)) {
     std::string out = Text(f->CreateKeyword) + " function " + Text(f->FunctionName) + " (" + Parameters(f->Parameters) + ")";
     out += " returns" + std::to_string(f->ReturnsKind) + " " + (f->ReturnType != nullptr ? Text(f->ReturnType) : Words(f->ReturnsTable));
+    if (f->ReturnsTable != nullptr && f->ReturnsTable->List1() != nullptr) {
+      out += " [" + std::to_string(f->ReturnsTable->List1()->Count()) + "]";
+    }
     out += Options(f->WithOptions);
     out += f->AsKeyword != nullptr ? " as" : "";
     out += " body" + std::to_string(f->BodyKind) + ":" + (f->Body != nullptr ? std::string(f->Body->ClassName()) : std::string("-"));
@@ -180,6 +183,10 @@ TEST_F(MssqlRoutineGrammarTest, TreesOfRoutines) {
        u"BEGIN RETURN @a END;",
        "ALTER function dbo.f (@a int, @b int { =2}) returns1 int with 3:SCHEMABINDING, 3:RETURNS NULL ON NULL "
        "INPUT body1:_TMssqlBlock [FUNCTION ( ) RETURNS] ;"},
+      // The returned table's variable, TABLE and parentheses as its words,
+      // its columns and constraints in its list.
+      {u"CREATE FUNCTION f() RETURNS @t TABLE (a int, PRIMARY KEY (a)) AS BEGIN RETURN END",
+       "CREATE function f (-) returns3 @t TABLE ( ) [2] as body1:_TMssqlBlock [FUNCTION ( ) RETURNS]"},
       {u"CREATE FUNCTION f() RETURNS int WITH CALLED ON NULL INPUT AS RETURN 1",
        "CREATE function f (-) returns1 int with 3:CALLED ON NULL INPUT as body2:_TMssqlReturn [FUNCTION ( ) RETURNS]"},
       {u"CREATE TRIGGER tr ON t FOR INSERT, UPDATE AS SELECT 1",

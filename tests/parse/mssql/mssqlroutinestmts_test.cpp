@@ -136,44 +136,31 @@ TEST_F(MssqlRoutineStmts, SecondAnalysisStartsFromEmptyLists) {
 
 // A function returning a table variable: its column definitions become
 // fields of the statement's table, its constraints that table's, and each
-// analysis reads them anew. The elements are given to a parsed function's
-// node by hand here.
+// analysis reads them anew.
 TEST_F(MssqlRoutineStmts, ReturnedTableIsReadAnewByEachAnalysis) {
-  auto* f = dynamic_cast<TMssqlCreateFunction*>(Read(u"CREATE FUNCTION f(@a int) RETURNS TABLE AS RETURN SELECT 1"));
+  auto* scalar = dynamic_cast<TMssqlCreateFunction*>(Read(u"CREATE FUNCTION f() RETURNS int AS RETURN 1"));
+  ASSERT_NE(scalar, nullptr);
+  EXPECT_EQ(scalar->TargetTable, nullptr);
+  auto* f = dynamic_cast<TMssqlCreateFunction*>(
+      Read(u"CREATE FUNCTION f() RETURNS @t TABLE (a int, b int NOT NULL, PRIMARY KEY (a)) AS BEGIN RETURN END"));
   ASSERT_NE(f, nullptr);
-  EXPECT_EQ(f->TargetTable, nullptr);
-  auto* node = dynamic_cast<_TMssqlCreateFunction*>(f->ParseTreeRoot);
-  ASSERT_NE(node, nullptr);
-  auto* param = dynamic_cast<_TMssql_ParameterDecl*>(AsNode(node->Parameters->GetItem(0)));
-  TLzColumnDef first;
-  first.ColumnNameToken = param->ParamName;
-  first.DataType = param->ParamType;
-  TLzColumnDef second;
-  second.ColumnNameToken = f->FunctionName->GetLastToken();
-  second.DataType = param->ParamType;
-  TLzConstraint key;
-  TLz_List elements;
-  elements.Add(&first);
-  elements.Add(&second);
-  elements.Add(&key);
-  node->ReturnsKind = kMssqlReturnsTableVar;
-  node->ReturnsTable->IntValue1 = kMssqlReturnsTableVar;
-  node->ReturnsTable->SetList1(&elements);
+  EXPECT_EQ(f->ReturnsKind, kMssqlReturnsTableVar);
+  EXPECT_EQ(WideToUtf8(WideString(f->ReturnTableVar->GetTokenText())), "@t");
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
-    ASSERT_EQ(f->Analyze(nullptr), 0);
+    if (pass > 0) {
+      ASSERT_EQ(f->Analyze(nullptr), 0);
+    }
     ASSERT_NE(f->TargetTable, nullptr);
-    ASSERT_EQ(f->TargetTable->GetColumnDefinitions()->Count(), 2);
-    EXPECT_EQ(f->TargetTable->GetColumnDefinitions()->GetField(1)->Column().ColumnNameToken,
-              second.ColumnNameToken);
+    TLzFieldList* columns = f->TargetTable->GetColumnDefinitions();
+    ASSERT_EQ(columns->Count(), 2);
+    EXPECT_EQ(WideToUtf8(WideString(columns->GetField(1)->Column().ColumnNameToken->GetTokenText())), "b");
+    EXPECT_EQ(columns->GetField(1)->Column().ColumnNameToken->DbObjType, dotField);
     EXPECT_EQ(f->TargetTable->GetTableConstraints()->Count(), 1);
+    // The text lists the columns only.
+    EXPECT_EQ(Lf(f->GetText()),
+              "CREATE FUNCTION f( )\nRETURNS @t TABLE(a int,b int   NOT NULL)\nAS\n  begin\n  RETURN\n  \n  end");
   }
-  // Back to the parsed node before the elements go.
-  node->ReturnsTable->SetList1(nullptr);
-  node->ReturnsTable->IntValue1 = kMssqlReturnsTable;
-  node->ReturnsKind = kMssqlReturnsTable;
-  f->ResetAnalysis();
-  EXPECT_EQ(f->TargetTable->GetColumnDefinitions()->Count(), 0);
 }
 
 // IF UPDATE(column) in a trigger files the column under the trigger's

@@ -18,11 +18,19 @@ alter procedure p4 @c cursor varying output for replication as return 0
 go
 create proc p5 @a int as
 go
--- functions: scalar and inline table
+-- functions: scalar, inline table and multi-statement
 create function dbo.f1() returns int as begin return 1 end
 go
 create function f2(@a int, @b int = 2) returns table with schemabinding
 as return (select a, b from t where a = @a)
+go
+create function dbo.f3(@n int)
+returns @t table (id int not null, name varchar(20) null, primary key (id))
+as
+begin
+  insert into @t (id, name) select id, name from t where id < @n
+  return
+end
 go
 -- triggers: IF UPDATE links its columns under the trigger's table
 create trigger tr1 on dbo.t for insert, update as

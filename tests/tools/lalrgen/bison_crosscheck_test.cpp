@@ -463,7 +463,7 @@ const std::vector<TCrossCase> kGrammars = {
     {"mssql_sql",
      {"src/parse/mssql/mssqltokens.y", "src/parse/mssql/mssqlsql.y", "src/parse/mssql/mssqlexpr.y",
       "src/parse/mssql/mssqldml.y", "src/parse/mssql/mssqlblock.y",
-      "src/parse/mssql/mssqlroutine.y"}},
+      "src/parse/mssql/mssqlroutine.y", "src/parse/mssql/mssqlddl.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
     {"mssql_expr",
      {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
