@@ -25,6 +25,8 @@ constexpr uint8_t kRoutineFunctionNameLocation = 30;
 constexpr uint8_t kRoutineProcNameLocation = 31;
 constexpr uint8_t kRoutineTriggerTableLocation = 44;
 constexpr uint8_t kRoutineTriggerNameLocation = 45;
+// Where a returned table's constraints stand: as a table variable's.
+constexpr uint8_t kRoutineTableConstraintLocation = 64;
 
 WideString RoutineBlanks(int32_t Count) {
   return WideString(static_cast<size_t>(Count > 0 ? Count : 0), u' ');
@@ -430,6 +432,9 @@ void TMssqlCreateFunction::ReadReturnedTable(TLz_List* Elements) {
       FMadeFields.push_back(std::move(made));
       columns->Add(field);
     } else if (auto* constraint = NodeCast<TLzConstraint>(element)) {
+      // Read as a table variable's constraint is, so that its columns are
+      // known (and walked) as the returned table's.
+      constraint->Analyze(TargetTable, this, kRoutineTableConstraintLocation);
       constraints->Add(constraint);
     }
   }
@@ -500,6 +505,12 @@ void TMssqlCreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
         TLz_Node* field = columns->GetField(i);
         if (i > 0) E.Tok(field->SeparatorToken());
         E.Node(field);
+      }
+      // The text lists the columns only; the walk meets the constraints too.
+      TLzConstraintList* constraints = TargetTable->GetTableConstraints();
+      for (int32_t i = 0; i < constraints->Count(); ++i) {
+        TLz_Node* constraint = constraints->GetItem(i);
+        E.Tok(constraint->SeparatorToken()).Node(constraint);
       }
       E.Tok(KeywordAt(table, 3));
     }
