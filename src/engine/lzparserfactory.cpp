@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/lzsqlcmds.h"
+#include "mssqltokencodes.h"
 #include "parse/access/lzlexaccess.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
@@ -99,6 +100,13 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlBeginDialog:
     case sstMssqlSendOnConversation:
     case sstMssqlEndConversation:
+    case sstMssqlCreateProcedure:
+    case sstMssqlAlterProcedure:
+    case sstMssqlCreateFunction:
+    case sstMssqlAlterFunction:
+    case sstMssqlCreateTrigger:
+    case sstMssqlAlterTrigger:
+      return true;
     case sstMssqlExec:
     case sstMssqlExecuteAs:
     case sstMssqlRevert:
@@ -121,6 +129,7 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
   }
   if (!ReadsStatement(Vendor, Type, first)) return first != nullptr ? first : Tokens->GetToken(0);
   if (Vendor != DbVMssql) return nullptr;
+  bool routine = false;
   switch (Type) {
     case sstMssqlBlock:
     case sstMssqlBeginTry:
@@ -128,17 +137,34 @@ const TSourceToken* TLzParserFactory::FirstUnreadStatement(TDbVendor Vendor,
     case sstMssqlIf:
     case sstMssqlWhile:
       break;
+    case sstMssqlCreateProcedure:
+    case sstMssqlAlterProcedure:
+    case sstMssqlCreateFunction:
+    case sstMssqlAlterFunction:
+    case sstMssqlCreateTrigger:
+    case sstMssqlAlterTrigger:
+      routine = true;
+      break;
     default:
       return nullptr;
   }
-  auto* mssql = dynamic_cast<TLzParserMssqlSql*>(Parser);
-  if (mssql == nullptr || !mssql->StatementTypeOf) return nullptr;
+  auto* reader = dynamic_cast<TLzParserMssqlSql*>(Parser);
+  if (reader == nullptr || !reader->StatementTypeOf) return nullptr;
   // Only keywords start statements; the words of a statement the grammar
   // reads are read whatever type the tables give them.
+  const TSourceToken* lastSolid = nullptr;
   for (; at < count; ++at) {
     TSourceToken* t = Tokens->GetToken(at);
+    const TSourceToken* before = lastSolid;
+    if (t->IsSolid()) lastSolid = t;
     if (t->TokenType != ttKeyword) continue;
-    const TSqlStatementType type = mssql->StatementTypeOf(t);
+    // EXECUTE AS after WITH or a comma in a routine's head is an option.
+    if (routine && (t->TokenCode == mssql::TK_EXEC || t->TokenCode == mssql::TK_EXECUTE) &&
+        before != nullptr &&
+        (before->TokenCode == mssql::TK_WITH || before->TokenType == ttComma)) {
+      continue;
+    }
+    const TSqlStatementType type = reader->StatementTypeOf(t);
     if (type == sstInvalid || ReadsStatement(Vendor, type, t)) continue;
     return t;
   }

@@ -4,10 +4,14 @@
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
+#include "parse/mssql/mssqlroutinestmts.h"
 #include "parse/mssql/mssqlstmtnodes.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzfunccall.h"
+#include "statementstructure/objtokens.h"
 
 namespace lz {
 
@@ -41,6 +45,42 @@ N* RootAs(TLz_Node* Root) {
 }
 
 WideString Blanks(int32_t Count) { return WideString(static_cast<size_t>(Count > 0 ? Count : 0), u' '); }
+
+// Where the column of IF UPDATE(column) in a trigger stands.
+constexpr uint8_t kTriggerColumnLocation = 44;
+
+// The trigger an IF stands in: the nearest CREATE TRIGGER among the
+// statements around it; nil outside a trigger.
+TMssqlCreateTrigger* EnclosingTrigger(TCustomSqlStatement* Statement) {
+  for (TCustomSqlStatement* s = Statement != nullptr ? Statement->Ownstmt() : nullptr; s != nullptr;
+       s = s->Ownstmt()) {
+    if (auto* trigger = dynamic_cast<TMssqlCreateTrigger*>(s)) return trigger;
+  }
+  return nullptr;
+}
+
+// The columns IF UPDATE(column) tests are columns of the trigger's table:
+// each is typed a column and filed under that table. Outside a trigger
+// they name nothing known and stay as they are.
+void LinkUpdateColumns(TCustomSqlStatement* If, TLzCustomExpression* Test) {
+  TMssqlCreateTrigger* trigger = EnclosingTrigger(If);
+  if (trigger == nullptr || trigger->TableToken == nullptr) return;
+  TLzExprWalkCallback link = [&](TLz_Node* Node, bool) -> bool {
+    auto* e = dynamic_cast<TLzCustomExpression*>(Node);
+    if (e == nullptr || e->OpType != Expr_FuncCall) return true;
+    auto* call = NodeCast<TLz_FuncCall>(e->LeftOperand);
+    if (call == nullptr || call->Args == nullptr || call->Args->Count() == 0) return true;
+    auto* column = dynamic_cast<TLzCustomExpression*>(AsNode(call->Args->GetItem(0)));
+    auto* name = column != nullptr ? NodeCast<TLz_Attr>(column->LeftOperand) : nullptr;
+    TSourceToken* token = name != nullptr ? name->GetLastToken() : nullptr;
+    if (token == nullptr) return true;
+    token->DbObjType = dotField;
+    token->MutableLinks().Location = kTriggerColumnLocation;
+    LinkFieldToken(trigger, name, token, trigger->TableToken, true);
+    return true;
+  };
+  Test->PreOrderTraverse(link);
+}
 
 }  // namespace
 
@@ -165,7 +205,10 @@ int32_t TMssqlIfElse::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*
     }
     // The UPDATE(column) tests name columns of a trigger's table, not
     // columns of this statement: they are kept, not analysed.
-    if (node->UpdateCondition != nullptr) Condition = node->UpdateCondition;
+    if (node->UpdateCondition != nullptr) {
+      Condition = node->UpdateCondition;
+      LinkUpdateColumns(this, Condition);
+    }
     const TLzStatementEvents& events = Events();
     auto analyse = [&](_TMssqlStmt* Wrapper) {
       if (Wrapper == nullptr) return;

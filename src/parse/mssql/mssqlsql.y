@@ -13,6 +13,7 @@
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
+%include "parse/mssql/mssqlroutineactions.h"
 %include "parse/mssql/mssqlddlactions.h"
 %include "parse/mssql/mssqldeclactions.h"
 %include "parse/mssql/mssqlbrokeractions.h"
@@ -50,7 +51,8 @@
 // Of the table, index and view rules of mssqlddl.y (40), read there.
 // Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
 // Of the conversation statements of mssqlbroker.y (4), read there.
-%expect 105
+// Of mssqlroutine.y (9), read there.
+%expect 114
 %expect-rr 0
 
 %{
@@ -653,7 +655,10 @@ stmt_any : stmt
          | stmt_batch_level
          ;
 // Statements that stand only at the top of a parse, never in a block.
-stmt_batch_level : go_stmt
+stmt_batch_level : create_procedure_stmt     { $$.node = Wrap(this, $1.node, sstMssqlCreateProcedure); }
+                 | create_function_stmt      { $$.node = Wrap(this, $1.node, sstMssqlCreateFunction); }
+                 | create_trigger_stmt       { $$.node = Wrap(this, $1.node, sstMssqlCreateTrigger); }
+                 | go_stmt
                      {
                        $$.node = Wrap(this, $1.node, sstMssqlGo);
                        // A name alone after GO calls a procedure again.

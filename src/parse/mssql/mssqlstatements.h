@@ -8,14 +8,12 @@
 #include "parse/mssql/mssqlbroker.h"
 #include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldecl.h"
+#include "parse/mssql/mssqlroutinestmts.h"
 #include "parse/mssql/mssqlstmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
 
-LZ_PLAIN_STATEMENT(TMssqlCreateProcedure, TCustomSqlStatement, sstMssqlCreateProcedure)
-LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigger)
-LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
 LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
 LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
 LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
@@ -27,6 +25,7 @@ LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
 // transaction statements in mssqlblockstmts.h; DECLARE, SET, the cursor
 // statements, EXECUTE AS and REVERT in mssqldecl.h; BULK INSERT,
 // UPDATETEXT, TRUNCATE TABLE and the statements held as their tokens in
-// mssqlbulkstmts.h; the conversation statements in mssqlbroker.h.
+// mssqlbulkstmts.h; the conversation statements in mssqlbroker.h; the routines
+// (procedures, functions, triggers) in mssqlroutinestmts.h.
 
 }  // namespace lz

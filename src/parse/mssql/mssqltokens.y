@@ -82,6 +82,10 @@ using namespace lz::mssqlgrammar;
 %token OVERLAPS 951 TYPECAST_OP 952 TYPE_PREFIX 953
 
 // Precedence, loosest first.
+// A ";" right after a routine's AS ends the routine (it has no body), not
+// the start of "; WITH ..." as a statement of its body: the ";" is looser
+// than the rules that reduce there.
+%left ';'
 // OUTPUT after a table, a call or a postfix operator starts the OUTPUT
 // clause of INSERT, UPDATE, DELETE and MERGE rather than an alias or an
 // operand named output: the rules ending there reduce first.
