@@ -81,11 +81,15 @@ class TreeDumper {
     ((s += Tokens != nullptr ? " " + Text(Tokens) : std::string()), ...);
     return s;
   }
+  // Blanks, line breaks and comments a statement kept with its tokens are
+  // no part of its structure: they are left out.
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
     if (Node->KeywordTokens() == nullptr) return s;
     for (int32_t i = 0; i < Node->KeywordTokens()->Count(); ++i) {
-      s += (i == 0 ? " kw[" : " ") + Text((*Node->KeywordTokens())[i]);
+      TSourceToken* token = (*Node->KeywordTokens())[i];
+      if (token != nullptr && !token->IsSolid()) continue;
+      s += (s.empty() ? " kw[" : " ") + Text(token);
     }
     return s.empty() ? s : s + "]";
   }

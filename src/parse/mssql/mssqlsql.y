@@ -13,6 +13,7 @@
 %include "parse/mssql/mssqlstmtnodes.h"
 %include "parse/mssql/mssqldmlactions.h"
 %include "parse/mssql/mssqlblockactions.h"
+%include "parse/mssql/mssqlutilactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -44,7 +45,9 @@
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
-%expect 57
+// Of the rules of mssqlutil.y (7), read there: WITH opening the WITH part of
+// GRANT, BEGIN TRAN, RAISERROR and DROP INDEX, and "(" after RAISERROR n.
+%expect 64
 %expect-rr 0
 
 %{
@@ -662,6 +665,9 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | merge_stmt                            { $$.node = Wrap(this, $1.node, sstMerge); }
      | bulk_insert_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlBulkInsert); }
      | updatetext_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlUpdatetext); }
+     | commit_stmt                           { $$.node = Wrap(this, $1.node, sstCommit); }
+     | rollback_stmt                         { $$.node = Wrap(this, $1.node, sstRollback); }
+     | save_tran_stmt                        { $$.node = Wrap(this, $1.node, sstMssqlSaveTran); }
      | block_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBlock); }
      | if_stmt                               { $$.node = Wrap(this, $1.node, sstMssqlIf); }
      | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }
@@ -670,8 +676,21 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | break_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBreak); }
      | continue_stmt                         { $$.node = Wrap(this, $1.node, sstMssqlContinue); }
      | while_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlIf); }
+     | drop_view_stmt                        { $$.node = Wrap(this, $1.node, sstMssqlDropView); }
+     | drop_table_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDropTable); }
+     | drop_procedure_stmt                   { $$.node = Wrap(this, $1.node, sstMssqlDropProcedure); }
+     | drop_index_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDropindex); }
+     | drop_object_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlDropDbObject); }
+     | drop_error_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDrop); }
+     | truncate_table_stmt                   { $$.node = Wrap(this, $1.node, sstMssqlTruncateTable); }
+     | begin_tran_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlBeginTran); }
+     | raiserror_stmt                        { $$.node = Wrap(this, $1.node, sstUnknown); }
+     | update_statistics_stmt                { $$.node = Wrap(this, $1.node, sstMssqlUpdateStatistics); }
+     | stub_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlStmtStub); }
+     | raw_token_stmt                        { $$.node = Wrap(this, $1.node, sstUnknown); }
      | label_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlLabel); }
      | goto_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlGoto); }
+     | grant_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlGrant); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that

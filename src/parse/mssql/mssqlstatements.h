@@ -8,6 +8,7 @@
 #include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlstmts.h"
+#include "parse/mssql/mssqlutilstmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
@@ -15,20 +16,15 @@ namespace lz {
 LZ_PLAIN_STATEMENT(TMssqlCreateProcedure, TCustomSqlStatement, sstMssqlCreateProcedure)
 LZ_PLAIN_STATEMENT(TMssqlCreateTrigger, TCustomSqlStatement, sstMssqlCreateTrigger)
 LZ_PLAIN_STATEMENT(TMssqlCreateFunction, TCustomSqlStatement, sstMssqlCreateFunction)
-LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
 LZ_PLAIN_STATEMENT(TMssqlBeginDialog, TCustomSqlStatement, sstMssqlBeginDialog)
-LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
-LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
-LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
-LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
 LZ_PLAIN_STATEMENT(TMssqlEndConversation, TCustomSqlStatement, sstMssqlEndConversation)
-LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
 LZ_PLAIN_STATEMENT(TMssqlSendOnConversation, TCustomSqlStatement, sstMssqlSendOnConversation)
 // The error statement, the statements kept as their words and EXECUTE are
 // in mssqlstmts.h; blocks, control flow, the small batch statements and the
 // transaction statements in mssqlblockstmts.h; DECLARE, SET, the cursor
 // statements, EXECUTE AS and REVERT in mssqldecl.h; BULK INSERT,
 // UPDATETEXT, TRUNCATE TABLE and the statements held as their tokens in
-// mssqlbulkstmts.h.
+// mssqlbulkstmts.h; GRANT, RAISERROR and the DROP statements read in detail
+// in mssqlutilstmts.h.
 
 }  // namespace lz
