@@ -52,3 +52,11 @@ begin
   drop something odd;
 end
 truncate table dbo.t
+insert into t values (1) returning a into @a
+update t set a = 1 returning a, b bulk collect into @a, @b
+delete from t where b = 2 returning a into @a
+begin
+  begin tran
+  save tran s
+  if @@error <> 0 rollback tran s else commit
+end
