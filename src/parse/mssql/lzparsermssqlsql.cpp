@@ -165,10 +165,11 @@ WideString TLzParserMssqlSql::UnclosedBlocksText() const {
     const TSourceToken* t = SourceTokenList->GetToken(i);
     switch (t->TokenCode) {
       case mssql::TK_BEGIN: {
-        // BEGIN TRAN opens a transaction, not a block.
+        // BEGIN [DISTRIBUTED] TRAN opens a transaction, not a block.
         const TSourceToken* after = i + 2 < count ? SourceTokenList->GetToken(i + 2) : nullptr;
         if (after == nullptr ||
-            (after->TokenCode != mssql::TK_TRAN && after->TokenCode != mssql::TK_TRANSACTION)) {
+            (after->TokenCode != mssql::TK_TRAN && after->TokenCode != mssql::TK_TRANSACTION &&
+             after->TokenCode != mssql::TK_DISTRIBUTED)) {
           open.push_back(t);
         }
         break;
