@@ -429,6 +429,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           return nullptr;
         }
         if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return nullptr;
+        if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma)) return nullptr;
         if (routineOptionContext()) return nullptr;
       }
       return Make<TMssqlExecute>(Vendor);

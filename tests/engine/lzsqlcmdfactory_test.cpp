@@ -136,6 +136,7 @@ TEST(StatementFactories, ContextRules) {
        sstInvalid},
       {DbVMssql, u"revoke select, insert on t from u", u"insert", 0, 2, sstMssqlRevoke, "",
        sstInvalid},
+      {DbVMssql, u"revoke exec on p from u", u"exec", 0, 2, sstMssqlRevoke, "", sstInvalid},
       // WITH XMLNAMESPACES belongs to the query it prefixes, with or without
       // an AS in its declarations.
       {DbVMssql, u"with xmlnamespaces ('u' as x) select 1", u"with", 0, 0, sstUnknown,

@@ -25,6 +25,7 @@ restore database d from disk = 'd.bak'
 waitfor delay '00:00:05'
 backup log d to disk = 'd.trn'
 revoke select on t from u
+revoke exec, insert on p from u
 readtext t.c @p 0 10
 alter login l with password = 'x'
 alter database d modify name = e
