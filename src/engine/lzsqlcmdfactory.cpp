@@ -136,6 +136,98 @@ bool IsMssqlDropObjectType(TSqlStatementType Type) {
          Type != sstMssqlDropView;
 }
 
+// RESTORE and BACKUP, which the SQL Server grammar keeps as their tokens.
+bool IsMssqlRawTokenType(TSqlStatementType Type) {
+  switch (Type) {
+    case sstMssqlBackupCertificate:
+    case sstMssqlBackupDatabase:
+    case sstMssqlBackupLog:
+    case sstMssqlBackupMasterKey:
+    case sstMssqlBackupServiceMasterKey:
+    case sstMssqlRestoreDatabase:
+    case sstMssqlRestoreFilelistOnly:
+    case sstMssqlRestoreHeaderonly:
+    case sstMssqlRestoreLabelonly:
+    case sstMssqlRestoreLog:
+    case sstMssqlRestoreMasterKey:
+    case sstMssqlRestoreRewindonly:
+    case sstMssqlRestoreServiceMasterKey:
+    case sstMssqlRestoreVerifyonly:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The statements the SQL Server grammar only recognises by their first
+// words: ALTER and CREATE of the object kinds it lists, ADD SIGNATURE,
+// SETUSER, CHECKPOINT, LOCK TABLE and KILL.
+bool IsMssqlStubType(TSqlStatementType Type) {
+  switch (Type) {
+    case sstMssqlAlterApplicationRole:
+    case sstMssqlAlterAssembly:
+    case sstMssqlAlterAsymmetricKey:
+    case sstMssqlAlterAuthorization:
+    case sstMssqlAlterCertificate:
+    case sstMssqlAlterCredential:
+    case sstMssqlAlterDatabase:
+    case sstMssqlAlterEndpoint:
+    case sstMssqlAlterFulltextCatalog:
+    case sstMssqlAlterFulltextIndex:
+    case sstMssqlAlterLogin:
+    case sstMssqlAlterMasterKey:
+    case sstMssqlAlterMessageType:
+    case sstMssqlAlterPartitionFunction:
+    case sstMssqlAlterPartitionScheme:
+    case sstMssqlAlterQueue:
+    case sstMssqlAlterRole:
+    case sstMssqlAlterRoute:
+    case sstMssqlAlterSchema:
+    case sstMssqlAlterService:
+    case sstMssqlAlterSymmetricKey:
+    case sstMssqlAlterUser:
+    case sstMssqlAlterXmlSchemaCollection:
+    case sstMssqlCreateAggregate:
+    case sstMssqlCreateApplicationRole:
+    case sstMssqlCreateAssembly:
+    case sstMssqlCreateAsymmetricKey:
+    case sstMssqlCreateCertificate:
+    case sstMssqlCreateContract:
+    case sstMssqlCreateCredential:
+    case sstCreateDatabase:
+    case sstMssqlCreateEndpoint:
+    case sstMssqlCreateEventNotification:
+    case sstMssqlCreateFulltextCatalog:
+    case sstMssqlCreateFulltextIndex:
+    case sstMssqlCreateLogin:
+    case sstMssqlCreateMasterKey:
+    case sstMssqlCreateMessageType:
+    case sstMssqlCreatePartitionFunction:
+    case sstMssqlCreatePartitionScheme:
+    case sstMssqlCreateQueue:
+    case sstMssqlCreateRemoteServiceBinding:
+    case sstMssqlCreateRole:
+    case sstMssqlCreateRoute:
+    case sstMssqlCreateRule:
+    case sstMssqlCreateSchema:
+    case sstMssqlCreateService:
+    case sstMssqlCreateStatistics:
+    case sstMssqlCreateSymmetricKey:
+    case sstMssqlCreateSynonym:
+    case sstMssqlCreateType:
+    case sstMssqlCreateUser:
+    case sstMssqlCreateXmlSchemaCollection:
+    case sstMssqlAddSignature:
+    case sstMssqlSetuser:
+    case sstMssqlCheckPoint:
+    case sstSybaseLockTable:
+    case sstMssqlKill:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 // ---- the dispatcher and the shared prelude ------------------------------------------------
@@ -227,6 +319,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
     if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return true;
     if (!Access && curType == sstMssqlDeny && (prevCode == sql::TK_DENY || prevIsComma))
       return true;
+    if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma)) return true;
     if ((curType == sstMssqlCreateTrigger || curType == sstMssqlAlterTrigger) &&
         (prevCode == sql::TK_FOR || prevIsComma ||
          (prev != nullptr && (SameTextInvariant(prev->TokenText, u"after") ||
@@ -263,6 +356,8 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           } else {
             if (curType == sstMssqlAlterView) return nullptr;
             if (curType == sstMssqlDeny && (prevCode == sql::TK_DENY || prevIsComma))
+              return nullptr;
+            if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma))
               return nullptr;
           }
         }
@@ -334,6 +429,7 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
           return nullptr;
         }
         if (curType == sstMssqlGrant && (prevCode == sql::TK_GRANT || prevIsComma)) return nullptr;
+        if (curType == sstMssqlRevoke && (prevCode == sql::TK_REVOKE || prevIsComma)) return nullptr;
         if (routineOptionContext()) return nullptr;
       }
       return Make<TMssqlExecute>(Vendor);
@@ -439,8 +535,14 @@ TCustomSqlStatement* TLzSqlCmds::NewMssqlOrAccess(TSourceToken* Token, TDbVendor
     case sstAccessParameters:
       if (Access) return Make<TAccessParameters>(Vendor);
       break;
+    case sstMssqlBeginDistributed:
+      return MakeTyped<TMssqlBeginTran>(Vendor, found);
+    case sstMssqlUpdateStatistics:
+      return MakeTyped<TMssqlUpdateStatistics>(Vendor, found);
     default:
       if (IsMssqlDropObjectType(found)) return MakeTyped<TMssqlDropDbObject>(Vendor, found);
+      if (IsMssqlRawTokenType(found)) return MakeTyped<TMssqlDummyStmt>(Vendor, found);
+      if (!Access && IsMssqlStubType(found)) return MakeTyped<TMssqlStmtStub>(Vendor, found);
       break;
   }
   return MakeTyped<TUnknownSqlStatement>(Vendor, found);

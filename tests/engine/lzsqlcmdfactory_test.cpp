@@ -122,7 +122,21 @@ TEST(StatementFactories, ContextRules) {
        sstRaiserror},
       {DbVMssql, u"begin try", u"begin", 0, 0, sstUnknown, "TMssqlBlock", sstMssqlBeginTry},
       {DbVMssql, u"dbcc checkdb", u"dbcc", 0, 0, sstUnknown, "TMssqlDummyStmt", sstMssqlDBCC},
-      {DbVMssql, u"kill 52", u"kill", 0, 0, sstUnknown, "TUnknownSqlStatement", sstMssqlKill},
+      {DbVMssql, u"kill 52", u"kill", 0, 0, sstUnknown, "TMssqlStmtStub", sstMssqlKill},
+      {DbVMssql, u"create login l", u"create", 0, 0, sstUnknown, "TMssqlStmtStub",
+       sstMssqlCreateLogin},
+      {DbVMssql, u"backup log d", u"backup", 0, 0, sstUnknown, "TMssqlDummyStmt",
+       sstMssqlBackupLog},
+      {DbVMssql, u"begin distributed tran", u"begin", 0, 0, sstUnknown, "TMssqlBeginTran",
+       sstMssqlBeginDistributed},
+      {DbVMssql, u"shutdown", u"shutdown", 0, 0, sstUnknown, "TUnknownSqlStatement",
+       sstMssqlShutdown},
+      // A privilege of REVOKE is no statement of its own.
+      {DbVMssql, u"revoke select, insert on t from u", u"select", 0, 2, sstMssqlRevoke, "",
+       sstInvalid},
+      {DbVMssql, u"revoke select, insert on t from u", u"insert", 0, 2, sstMssqlRevoke, "",
+       sstInvalid},
+      {DbVMssql, u"revoke exec on p from u", u"exec", 0, 2, sstMssqlRevoke, "", sstInvalid},
       // WITH XMLNAMESPACES belongs to the query it prefixes, with or without
       // an AS in its declarations.
       {DbVMssql, u"with xmlnamespaces ('u' as x) select 1", u"with", 0, 0, sstUnknown,

@@ -149,13 +149,15 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
       {DbVOracle, u"grant to to to;\ncommit garbage ((;\nbegin commit; end;\n/\nset pages 0\n",
        0, {false, false, true, false, false}, 2},
       {DbVOracle, u"select from;\n", 1, {true}, 0},
-      {DbVMssql, u"deny select on t to u;\nkill 5;\n", 0, {false, false}, 2},
+      {DbVMssql, u"deny select on t to u;\nenable trigger tr on t;\n", 0, {false, false}, 2},
       // The SQL Server grammar reads queries, DML, blocks, control flow,
-      // variables, cursors, routines and calls so far; what it would take for
-      // a call is told unread instead, and so is a routine whose body holds
-      // such a statement (EXECUTE AS in a routine's options is no statement).
+      // variables, cursors, routines, security, transactions, the utility
+      // statements and calls by name so far; what it would take for a call is
+      // told unread instead, and so is a routine whose body holds such a
+      // statement (EXECUTE AS in a routine's options is no statement).
+      {DbVMssql, u"grant select on t to u;\nkill 5;\ncommit;\n", 0, {true, true, true}, 0},
       {DbVMssql, u"select a from t;\n", 0, {true}, 0},
-      {DbVMssql, u"create proc p with execute as 'x' as select 1\ngo\ncreate proc q as kill 5\n", 1,
+      {DbVMssql, u"create proc p with execute as 'x' as select 1\ngo\ncreate proc q as deny select on t to u\n", 1,
        {true, true, false}, 1},
       {DbVMssql, u"insert into t values (1);\ndelete t;\n", 0, {true, true}, 0},
       {DbVMssql, u"sp_who\ngo\n", 0, {true, true}, 0},

@@ -81,14 +81,14 @@ class TreeDumper {
     ((s += Tokens != nullptr ? " " + Text(Tokens) : std::string()), ...);
     return s;
   }
-  // The blanks and line breaks a statement kept as its tokens holds are
-  // not part of its shape.
+  // Blanks, line breaks and comments a statement kept with its tokens are
+  // no part of its structure: they are left out.
   static std::string Keywords(TLz_Node* Node) {
     std::string s;
     if (Node->KeywordTokens() == nullptr) return s;
     for (int32_t i = 0; i < Node->KeywordTokens()->Count(); ++i) {
       TSourceToken* token = (*Node->KeywordTokens())[i];
-      if (token != nullptr && IsBlankTokenType(token->TokenType)) continue;
+      if (token != nullptr && !token->IsSolid()) continue;
       s += (s.empty() ? " kw[" : " ") + Text(token);
     }
     return s.empty() ? s : s + "]";

@@ -165,10 +165,11 @@ WideString TLzParserMssqlSql::UnclosedBlocksText() const {
     const TSourceToken* t = SourceTokenList->GetToken(i);
     switch (t->TokenCode) {
       case mssql::TK_BEGIN: {
-        // BEGIN TRAN opens a transaction, not a block.
+        // BEGIN [DISTRIBUTED] TRAN opens a transaction, not a block.
         const TSourceToken* after = i + 2 < count ? SourceTokenList->GetToken(i + 2) : nullptr;
         if (after == nullptr ||
-            (after->TokenCode != mssql::TK_TRAN && after->TokenCode != mssql::TK_TRANSACTION)) {
+            (after->TokenCode != mssql::TK_TRAN && after->TokenCode != mssql::TK_TRANSACTION &&
+             after->TokenCode != mssql::TK_DISTRIBUTED)) {
           open.push_back(t);
         }
         break;
@@ -412,6 +413,10 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* Token) {
     case TRawStart::NoRule:
       break;
   }
+  // REVOKE's privileges (SELECT, INSERT, EXEC, ...) are statement words:
+  // right after REVOKE or a comma they are the statement's own.
+  const bool privileges = Node->NodeKind == nkMssqlRevoke;
+  const TSourceToken* previous = Token;
   while (true) {
     const int32_t code = yylex(false);
     if (code == 0) {
@@ -419,7 +424,10 @@ void TLzParserMssqlSql::CollectRawTokens(TLz_Node* Node, TSourceToken* Token) {
       return;
     }
     TSourceToken* token = yylval.token;
-    if (rule.AskTables) {
+    const bool privilege =
+        privileges && previous != nullptr && (previous == Token || previous->TokenType == ttComma);
+    if (token->IsSolid()) previous = token;
+    if (rule.AskTables && !privilege) {
       TSqlStatementType type = StatementTypeOf ? StatementTypeOf(token) : sstInvalid;
       if (type == sstInvalid) {
         if (code == mssql::TK_LABEL_TOKEN) {

@@ -47,22 +47,21 @@ dialog_options
         { $$.node = DialogOptions(this, $1.token, {nullptr, $2.token, $3.token, $4.token}, {}, {}); }
     | WITH LIFETIME '=' int_const
         { $$.node = DialogOptions(this, $1.token, {}, {nullptr, $2.token, $3.token, $4.token}, {}); }
-    | WITH ENCRYPTION '=' dialog_on_off
+    | WITH ENCRYPTION '=' on_off
         { $$.node = DialogOptions(this, $1.token, {}, {}, {nullptr, $2.token, $3.token, $4.token}); }
     | WITH related_conversation_kw '=' SQLVAR_TOKEN opt_comma LIFETIME '=' int_const
         { $$.node = DialogOptions(this, $1.token, {nullptr, $2.token, $3.token, $4.token}, {$5.token, $6.token, $7.token, $8.token}, {}); }
-    | WITH related_conversation_kw '=' SQLVAR_TOKEN opt_comma ENCRYPTION '=' dialog_on_off
+    | WITH related_conversation_kw '=' SQLVAR_TOKEN opt_comma ENCRYPTION '=' on_off
         { $$.node = DialogOptions(this, $1.token, {nullptr, $2.token, $3.token, $4.token}, {}, {$5.token, $6.token, $7.token, $8.token}); }
-    | WITH related_conversation_kw '=' SQLVAR_TOKEN opt_comma LIFETIME '=' int_const opt_comma ENCRYPTION '=' dialog_on_off
+    | WITH related_conversation_kw '=' SQLVAR_TOKEN opt_comma LIFETIME '=' int_const opt_comma ENCRYPTION '=' on_off
         { $$.node = DialogOptions(this, $1.token, {nullptr, $2.token, $3.token, $4.token}, {$5.token, $6.token, $7.token, $8.token}, {$9.token, $10.token, $11.token, $12.token}); }
-    | WITH LIFETIME '=' int_const opt_comma ENCRYPTION '=' dialog_on_off
+    | WITH LIFETIME '=' int_const opt_comma ENCRYPTION '=' on_off
         { $$.node = DialogOptions(this, $1.token, {}, {nullptr, $2.token, $3.token, $4.token}, {$5.token, $6.token, $7.token, $8.token}); }
     ;
 related_conversation_kw : RELATED_CONVERSATION | RELATED_CONVERSATION_GROUP ;
 opt_comma : ','
           | %empty  { $$.token = nullptr; }
           ;
-dialog_on_off : ON | OFF ;
 
 /* ---- SEND ON CONVERSATION */
 send_stmt

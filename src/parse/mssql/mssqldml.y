@@ -14,9 +14,12 @@
 
 /* ---- INSERT */
 // INSERT, UPDATE and DELETE may follow a WITH clause, as a query does.
-insert_stmt : insert_core
-            | WITH cte_list insert_core      { $$.node = DmlWith(nullptr, $1.token, $2.list, $3.node); }
-            | ';' WITH cte_list insert_core  { $$.node = DmlWith($1.token, $2.token, $3.list, $4.node); }
+// RETURNING ends an INSERT, whatever its form.
+insert_stmt : insert_core returning_clause   { $$.node = WithReturning($1.node, $2.node); }
+            | WITH cte_list insert_core returning_clause
+                { $$.node = DmlWith(nullptr, $1.token, $2.list, WithReturning($3.node, $4.node)); }
+            | ';' WITH cte_list insert_core returning_clause
+                { $$.node = DmlWith($1.token, $2.token, $3.list, WithReturning($4.node, $5.node)); }
             ;
 update_stmt : update_core
             | WITH cte_list update_core      { $$.node = DmlWith(nullptr, $1.token, $2.list, $3.node); }
@@ -107,8 +110,8 @@ exec_value : literal                         { $$.node = LiteralOperand(this, $1
            ;
 
 /* ---- UPDATE */
-update_core : UPDATE opt_top_clause from_list SET set_clause_list opt_output_clause opt_from_clause opt_where_clause opt_option_clause
-                { $$.node = DmlUpdate(this, $1.token, $2.node, $3.list, $4.token, $5.list, $6.node, $7.node, $8.node, $9.node); }
+update_core : UPDATE opt_top_clause from_list SET set_clause_list opt_output_clause opt_from_clause opt_where_clause returning_clause opt_option_clause
+                { $$.node = WithReturning(DmlUpdate(this, $1.token, $2.node, $3.list, $4.token, $5.list, $6.node, $7.node, $8.node, $10.node), $9.node); }
             ;
 set_clause_list : set_clause                 { $$.list = NewList($1.node, true); }
                 | set_clause_list ',' set_clause
@@ -127,10 +130,10 @@ set_clause : object_or_var_name '=' expr     { $$.node = DmlAssign(this, $1.name
            ;
 
 /* ---- DELETE */
-delete_core : DELETE opt_top_clause FROM table_ref opt_output_clause opt_from_clause opt_where_clause opt_option_clause
-                { $$.node = DmlDelete(this, $1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node, $8.node); }
-            | DELETE opt_top_clause table_ref opt_output_clause opt_from_clause opt_where_clause opt_option_clause
-                { $$.node = DmlDelete(this, $1.token, $2.node, nullptr, $3.node, $4.node, $5.node, $6.node, $7.node); }
+delete_core : DELETE opt_top_clause FROM table_ref opt_output_clause opt_from_clause opt_where_clause returning_clause opt_option_clause
+                { $$.node = WithReturning(DmlDelete(this, $1.token, $2.node, $3.token, $4.node, $5.node, $6.node, $7.node, $9.node), $8.node); }
+            | DELETE opt_top_clause table_ref opt_output_clause opt_from_clause opt_where_clause returning_clause opt_option_clause
+                { $$.node = WithReturning(DmlDelete(this, $1.token, $2.node, nullptr, $3.node, $4.node, $5.node, $6.node, $8.node), $7.node); }
             ;
 
 /* ---- MERGE */

@@ -17,6 +17,7 @@
 %include "parse/mssql/mssqlddlactions.h"
 %include "parse/mssql/mssqldeclactions.h"
 %include "parse/mssql/mssqlbrokeractions.h"
+%include "parse/mssql/mssqlutilactions.h"
 %start stmt_root
 // Join words: a join without a condition (CROSS, NATURAL, APPLY) ends
 // before the next join word, so joins group to the left. Tighter than every
@@ -52,7 +53,9 @@
 // Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
 // Of the conversation statements of mssqlbroker.y (4), read there.
 // Of mssqlroutine.y (9), read there.
-%expect 114
+// Of the rules of mssqlutil.y (7), read there: WITH opening the WITH part of
+// GRANT, BEGIN TRAN, RAISERROR and DROP INDEX, and "(" after RAISERROR n.
+%expect 121
 %expect-rr 0
 
 %{
@@ -678,6 +681,9 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | create_view_stmt                      { $$.node = Wrap(this, $1.node, sstCreateView); }
      | create_table_of_stmt                  { $$.node = Wrap(this, $1.node, sstCreateTable); }
      | alter_table_stmt                      { $$.node = Wrap(this, $1.node, sstAlterTable); }
+     | commit_stmt                           { $$.node = Wrap(this, $1.node, sstCommit); }
+     | rollback_stmt                         { $$.node = Wrap(this, $1.node, sstRollback); }
+     | save_tran_stmt                        { $$.node = Wrap(this, $1.node, sstMssqlSaveTran); }
      | block_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlBlock); }
      | if_stmt                               { $$.node = Wrap(this, $1.node, sstMssqlIf); }
      | return_stmt                           { $$.node = Wrap(this, $1.node, sstMssqlReturn); }
@@ -700,6 +706,19 @@ stmt : query_expr                            { $$.node = Wrap(this, $1.node, sst
      | end_conversation_stmt                 { $$.node = Wrap(this, $1.node, sstMssqlEndConversation); }
      | begin_dialog_stmt                     { $$.node = Wrap(this, $1.node, sstMssqlBeginDialog); }
      | send_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlSendOnConversation); }
+     | drop_view_stmt                        { $$.node = Wrap(this, $1.node, sstMssqlDropView); }
+     | drop_table_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDropTable); }
+     | drop_procedure_stmt                   { $$.node = Wrap(this, $1.node, sstMssqlDropProcedure); }
+     | drop_index_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDropindex); }
+     | drop_object_stmt                      { $$.node = Wrap(this, $1.node, sstMssqlDropDbObject); }
+     | drop_error_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlDrop); }
+     | truncate_table_stmt                   { $$.node = Wrap(this, $1.node, sstMssqlTruncateTable); }
+     | begin_tran_stmt                       { $$.node = Wrap(this, $1.node, sstMssqlBeginTran); }
+     | raiserror_stmt                        { $$.node = Wrap(this, $1.node, sstUnknown); }
+     | update_statistics_stmt                { $$.node = Wrap(this, $1.node, sstMssqlUpdateStatistics); }
+     | stub_stmt                             { $$.node = Wrap(this, $1.node, sstMssqlStmtStub); }
+     | raw_token_stmt                        { $$.node = Wrap(this, $1.node, sstUnknown); }
+     | grant_stmt                            { $$.node = Wrap(this, $1.node, sstMssqlGrant); }
      | error
          {
            // At a batch's start a name alone calls the procedure of that

@@ -10,22 +10,18 @@
 #include "parse/mssql/mssqldecl.h"
 #include "parse/mssql/mssqlroutinestmts.h"
 #include "parse/mssql/mssqlstmts.h"
+#include "parse/mssql/mssqlutilstmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
 
-LZ_PLAIN_STATEMENT(TMssqlGrant, TCustomSqlStatement, sstMssqlGrant)
-LZ_PLAIN_STATEMENT(TMssqlDropIndex, TCustomSqlStatement, sstMssqlDropindex)
-LZ_PLAIN_STATEMENT(TMssqlDropProcedure, TCustomSqlStatement, sstMssqlDropProcedure)
-LZ_PLAIN_STATEMENT(TMssqlDropTable, TCustomSqlStatement, sstMssqlDropTable)
-LZ_PLAIN_STATEMENT(TMssqlDropView, TCustomSqlStatement, sstMssqlDropView)
-LZ_PLAIN_STATEMENT(TMssqlRaiserror, TCustomSqlStatement, sstRaiserror)
 // The error statement, the statements kept as their words and EXECUTE are
 // in mssqlstmts.h; blocks, control flow, the small batch statements and the
 // transaction statements in mssqlblockstmts.h; DECLARE, SET, the cursor
 // statements, EXECUTE AS and REVERT in mssqldecl.h; BULK INSERT,
 // UPDATETEXT, TRUNCATE TABLE and the statements held as their tokens in
 // mssqlbulkstmts.h; the conversation statements in mssqlbroker.h; the routines
-// (procedures, functions, triggers) in mssqlroutinestmts.h.
+// (procedures, functions, triggers) in mssqlroutinestmts.h; GRANT, RAISERROR and
+// the DROP statements read in detail in mssqlutilstmts.h.
 
 }  // namespace lz

@@ -322,6 +322,7 @@ TEST_F(MssqlParserTest, UnclosedBlocks) {
   const TCase cases[] = {
       {u"BEGIN TRAN", ""},
       {u"BEGIN TRANSACTION x", ""},
+      {u"BEGIN DISTRIBUTED TRAN", ""},
       {u"BEGIN x CASE y",
        "\r\nCorresponding end keyword not found of: BEGIN(1,1)\r\n"
        "\r\nCorresponding end keyword not found of: CASE(1,9)\r\n"},

@@ -336,10 +336,10 @@ TEST_F(MssqlStmtWrapper, StatementShapeOverItsRoot) {
 }
 
 TEST_F(MssqlStmtWrapper, StatementPrinterOfAnotherOwnerSaysSo) {
-  TMssqlGrant grant(DbVMssql);
-  TMssqlStatementPP printer(&grant);
+  TUnknownSqlStatement other(DbVMssql);
+  TMssqlStatementPP printer(&other);
   EXPECT_EQ(printer.GetPrettyText(),
-            u"Owner class should be TMssqlStatement, error classtype:TMssqlGrant");
+            u"Owner class should be TMssqlStatement, error classtype:TUnknownSqlStatement");
 }
 
 }  // namespace mssqlelement_test

@@ -493,29 +493,29 @@ TEST_F(MssqlExec, ReadAgainListsNoFreedStatement) {
 // there): statements no grammar reads, and short literals, stay as written.
 TEST(MssqlExecString, FormattedSqlKeepsWhatTheLiteralHolds) {
   for (const std::u16string_view literal :
-       {u"'create user ''bob'''", u"N'create   user x'", u"'create user x; create user y'",
-        u"'ab'"}) {
+       {u"'deny select on t to ''bob'''", u"N'deny   select on t to x'",
+        u"'deny select on t to x; deny select on t to y'", u"'ab'"}) {
     SCOPED_TRACE(U8(WideString(literal)));
     WideString text;
     EXPECT_FALSE(FormatExecutedString(literal, text));
     EXPECT_EQ(U8(text), "");
   }
 
-  RawTree script(u"EXEC ('create user ''bob''')");
+  RawTree script(u"EXEC ('deny select on t to ''bob''')");
   auto* node = script.Make<_TMssqlExecute>();
   node->ExecKind = kExecString;
   node->ExecToken = script.T(u"EXEC");
   node->AddKeywordToken(script.T(u"("));
   node->AddKeywordToken(script.T(u")"));
-  TSourceToken* literal = script.T(u"'create user ''bob'''");
+  TSourceToken* literal = script.T(u"'deny select on t to ''bob'''");
   node->ParamList = script.List({literal});
   TMssqlExecute s(DbVMssql);
   s.ParseTreeRoot = node;
   ASSERT_EQ(s.Analyze(nullptr), 0);
   s.InitPrettyPrinter();
-  EXPECT_EQ(U8(s.GetPrettyText()), "EXEC( 'create user ''bob''')");
+  EXPECT_EQ(U8(s.GetPrettyText()), "EXEC( 'deny select on t to ''bob''')");
   s.LayoutChildren();
-  EXPECT_EQ(literal->GetTokenText().View(), u"'create user ''bob'''");
+  EXPECT_EQ(literal->GetTokenText().View(), u"'deny select on t to ''bob'''");
   EXPECT_EQ(literal->TokenFlags() & kTokenFlagTextRebuilt, 0u);
 }
 
