@@ -71,6 +71,17 @@ void TMssqlIfElse::MarkLineBreaks() {
   if (TSourceToken* elseWord = HasElse ? KeywordAt(OwnRoot(), 1) : nullptr) {
     elseWord->SetLineBreakBefore(1);
   }
+  // A branch that is one statement starts a line of its own before it is
+  // laid out, so that the columns it lines its parts up on are counted from
+  // that line, not from the end of the IF's condition.
+  auto branch = [](_TMssqlStmt* Wrapper, bool ElseBranch) {
+    TCustomSqlStatement* s = Wrapper != nullptr ? Wrapper->SqlStatement.get() : nullptr;
+    if (s == nullptr || dynamic_cast<TMssqlBlock*>(s) != nullptr) return;
+    if (ElseBranch && dynamic_cast<TMssqlIfElse*>(s) != nullptr) return;
+    if (TSourceToken* first = Wrapper->StartToken()) first->SetLineBreakBefore(1);
+  };
+  branch(ThenStmt, false);
+  if (HasElse) branch(ElseStmt, true);
 }
 
 void TMssqlIfElse::LayoutChildren() {

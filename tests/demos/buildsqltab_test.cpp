@@ -38,8 +38,8 @@ TEST(BuildSqlChecks, StatementChecksCompareThePrettyPrintedText) {
     WideString output;
     const bool ok = check.Run(output, check.Vendor);
     const size_t mismatch = output.find(u"build sql error:");
-    // The SQL Server grammar reads the tables this check builds.
-    if (name == "create table") {
+    // The SQL Server grammar reads every statement these checks build.
+    if (check.Vendor == DbVMssql) {
       EXPECT_TRUE(ok) << name << ":\n" << WideToUtf8(output);
     }
     if (ok) {

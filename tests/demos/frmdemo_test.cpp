@@ -307,16 +307,14 @@ TEST_F(DemoWindow, CheckSyntaxSaysWhichStatementsWereNotChecked) {
                            }));
 
   SelectDialect("MSSQL");
-  SetInput(u"deny select on t to u;\r\nselect a from t;\r\ngrant select on t to u;\r\n");
+  SetInput(u"deny select on t to u;\r\nselect a from t;\r\nenable trigger tr on t;\r\n");
   w().BtnParse->click();
-  const std::vector<WideString> lines = OutputLines();
-  ASSERT_GE(lines.size(), 4u);
-  EXPECT_EQ(lines[0].rfind(u"Error token: fatal error 100090", 0), 0u) << WideToUtf8(lines[0]);
-  EXPECT_NE(lines[0].find(u"no MSSQL grammar for GRANT statements yet"), WideString::npos)
-      << WideToUtf8(lines[0]);
-  EXPECT_EQ(lines[1], u"2 statement(s) not checked (no grammar reads them):");
-  EXPECT_EQ(lines[2], u"Statement 1 (line 1, sstMssqlDeny): not checked");
-  EXPECT_EQ(lines[3], u"Statement 3 (line 3, sstMssqlGrant): not checked");
+  EXPECT_EQ(OutputLines(), (std::vector<WideString>{
+                               u"No syntax error found in the statements checked.",
+                               u"2 statement(s) not checked (no grammar reads them):",
+                               u"Statement 1 (line 1, sstMssqlDeny): not checked",
+                               u"Statement 3 (line 3, sstMssqlEnableTrigger): not checked",
+                           }));
 }
 
 TEST_F(DemoWindow, PrettyPrintOracleToTheScreen) {

@@ -2,6 +2,8 @@
 -- EXECUTE with its parameters, EXECUTE AS and REVERT.
 DECLARE @a int, @b AS varchar(10) = 'x', @c decimal(5, 2) = @a + 1;
 DECLARE @cur CURSOR;
+DECLARE @t TABLE (id int PRIMARY KEY, name nvarchar(40) NULL, CHECK (id > 0));
+DECLARE @u AS TABLE (k int, v AS k * 2);
 SET NOCOUNT ON;
 SET IDENTITY_INSERT dbo.t ON
 SET TRANSACTION ISOLATION LEVEL READ COMMITTED;
