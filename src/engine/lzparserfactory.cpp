@@ -126,127 +126,17 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     case sstMssqlRestore:
     case sstMssqlBackup:
     case sstMssqlReadtext:
-    case sstMssqlSetuser:
-    case sstMssqlCheckPoint:
-    case sstSybaseLockTable:
-    case sstMssqlKill:
-    case sstMssqlAddSignature:
-    case sstMssqlBackupCertificate:
-    case sstMssqlBackupDatabase:
-    case sstMssqlBackupLog:
-    case sstMssqlBackupMasterKey:
-    case sstMssqlBackupServiceMasterKey:
-    case sstMssqlRestoreDatabase:
-    case sstMssqlRestoreFilelistOnly:
-    case sstMssqlRestoreHeaderonly:
-    case sstMssqlRestoreLabelonly:
-    case sstMssqlRestoreLog:
-    case sstMssqlRestoreMasterKey:
-    case sstMssqlRestoreRewindonly:
-    case sstMssqlRestoreServiceMasterKey:
-    case sstMssqlRestoreVerifyonly:
-    // Every DROP: the kinds without a rule of their own are kept as tokens.
     case sstMssqlDrop:
     case sstMssqlDropDbObject:
-    case sstMssqlDropAggregate:
-    case sstMssqlDropApplicationRole:
-    case sstMssqlDropAssembly:
-    case sstMssqlDropAsymmetricKey:
-    case sstMssqlDropCertificate:
-    case sstMssqlDropContract:
-    case sstMssqlDropCredential:
-    case sstMssqlDropDatabase:
-    case sstMssqlDropDefault:
-    case sstMssqlDropEndpoint:
-    case sstMssqlDropEventNotification:
-    case sstMssqlDropFulltextCatalog:
-    case sstMssqlDropFulltextIndex:
-    case sstMssqlDropFunction:
-    case sstMssqlDropindex:
-    case sstMssqlDropLogin:
-    case sstMssqlDropMasterKey:
-    case sstMssqlDropMessageType:
-    case sstMssqlDropPartitionFunction:
-    case sstMssqlDropPartitionScheme:
-    case sstMssqlDropProcedure:
-    case sstMssqlDropqueue:
-    case sstMssqlDropRemoteServiceBinding:
-    case sstMssqlDropRole:
-    case sstMssqlDropRoute:
-    case sstMssqlDropRule:
-    case sstMssqlDropSchema:
-    case sstMssqlDropService:
-    case sstMssqlDropSignature:
-    case sstMssqlDropStatistics:
-    case sstMssqlDropSymmetricKey:
-    case sstMssqlDropSynonym:
-    case sstMssqlDropTable:
-    case sstMssqlDropTrigger:
-    case sstMssqlDropType:
-    case sstMssqlDropUser:
-    case sstMssqlDropView:
-    case sstMssqlDropXmlSchemaCollection:
-    // ALTER and CREATE of the object kinds the grammar keeps as tokens.
-    case sstMssqlAlterApplicationRole:
-    case sstMssqlAlterAssembly:
-    case sstMssqlAlterAsymmetricKey:
-    case sstMssqlAlterAuthorization:
-    case sstMssqlAlterCertificate:
-    case sstMssqlAlterCredential:
-    case sstMssqlAlterDatabase:
-    case sstMssqlAlterEndpoint:
-    case sstMssqlAlterFulltextCatalog:
-    case sstMssqlAlterFulltextIndex:
-    case sstMssqlAlterLogin:
-    case sstMssqlAlterMasterKey:
-    case sstMssqlAlterMessageType:
-    case sstMssqlAlterPartitionFunction:
-    case sstMssqlAlterPartitionScheme:
-    case sstMssqlAlterQueue:
-    case sstMssqlAlterRole:
-    case sstMssqlAlterRoute:
-    case sstMssqlAlterSchema:
-    case sstMssqlAlterService:
-    case sstMssqlAlterSymmetricKey:
-    case sstMssqlAlterUser:
-    case sstMssqlAlterXmlSchemaCollection:
-    case sstMssqlCreateAggregate:
-    case sstMssqlCreateApplicationRole:
-    case sstMssqlCreateAssembly:
-    case sstMssqlCreateAsymmetricKey:
-    case sstMssqlCreateCertificate:
-    case sstMssqlCreateContract:
-    case sstMssqlCreateCredential:
-    case sstCreateDatabase:
-    case sstMssqlCreateEndpoint:
-    case sstMssqlCreateEventNotification:
-    case sstMssqlCreateFulltextCatalog:
-    case sstMssqlCreateFulltextIndex:
-    case sstMssqlCreateLogin:
-    case sstMssqlCreateMasterKey:
-    case sstMssqlCreateMessageType:
-    case sstMssqlCreatePartitionFunction:
-    case sstMssqlCreatePartitionScheme:
-    case sstMssqlCreateQueue:
-    case sstMssqlCreateRemoteServiceBinding:
-    case sstMssqlCreateRole:
-    case sstMssqlCreateRoute:
-    case sstMssqlCreateRule:
-    case sstMssqlCreateSchema:
-    case sstMssqlCreateService:
-    case sstMssqlCreateStatistics:
-    case sstMssqlCreateSymmetricKey:
-    case sstMssqlCreateSynonym:
-    case sstMssqlCreateType:
-    case sstMssqlCreateUser:
-    case sstMssqlCreateXmlSchemaCollection:
-      return true;
     case sstMssqlExec:
     case sstMssqlExecuteAs:
     case sstMssqlRevert:
       return true;
     default:
-      return false;
+      // Every DROP (the kinds without a rule of their own are kept as
+      // tokens), BACKUP and RESTORE, and the ALTER and CREATE of the object
+      // kinds the grammar keeps as tokens.
+      return IsMssqlDropType(Type) || IsMssqlRawTokenType(Type) || IsMssqlStubType(Type);
   }
 }
 

@@ -131,9 +131,14 @@ bool IsRoutineType(TSqlStatementType Type) {
 }
 
 bool IsMssqlDropObjectType(TSqlStatementType Type) {
-  return Type >= sstMssqlDropAggregate && Type <= sstMssqlDropXmlSchemaCollection &&
-         Type != sstMssqlDropindex && Type != sstMssqlDropProcedure && Type != sstMssqlDropTable &&
+  return IsMssqlDropType(Type) && Type != sstMssqlDropindex && Type != sstMssqlDropProcedure && Type != sstMssqlDropTable &&
          Type != sstMssqlDropView;
+}
+
+}  // namespace
+
+bool IsMssqlDropType(TSqlStatementType Type) {
+  return Type >= sstMssqlDropAggregate && Type <= sstMssqlDropXmlSchemaCollection;
 }
 
 // RESTORE and BACKUP, which the SQL Server grammar keeps as their tokens.
@@ -228,7 +233,6 @@ bool IsMssqlStubType(TSqlStatementType Type) {
   }
 }
 
-}  // namespace
 
 // ---- the dispatcher and the shared prelude ------------------------------------------------
 

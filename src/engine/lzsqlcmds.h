@@ -28,6 +28,14 @@ struct TLzSqlCmd {
   TSqlStatementType SqlStatementType = sstInvalid;
 };
 
+// The SQL Server statement types the grammar reads with one rule each:
+// every DROP; BACKUP and RESTORE, kept as their tokens; and the statements
+// it only recognises by their first words (ALTER and CREATE of the object
+// kinds it lists, ADD SIGNATURE, SETUSER, CHECKPOINT, LOCK TABLE, KILL).
+bool IsMssqlDropType(TSqlStatementType Type);
+bool IsMssqlRawTokenType(TSqlStatementType Type);
+bool IsMssqlStubType(TSqlStatementType Type);
+
 class TLzSqlCmds {
  public:
   // The state of a splitter between statements.

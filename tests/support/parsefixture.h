@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/lzsqlparser.h"
+#include "platform/widestr.h"
 
 namespace lz::test {
 
@@ -48,6 +50,18 @@ class TParseFixture {
           if (token->GetTokenText() == text) token->TokenCode = code;
         });
   }
+  // The parser reads the tokens as a script's are passed (a dialect's token
+  // pass may retag some), not the lexer's alone.
+  void UseScriptTokens(std::u16string_view text) {
+    component.TokenizeText(&tokenOwner, text, &scriptTokens);
+    parser.SourceTokenList = &scriptTokens;
+  }
+  // The reports as "type:token;" each.
+  std::string Reports() const {
+    std::string out;
+    for (const TParseReport& r : reports) out += std::to_string(r.type) + ":" + WideToUtf8(r.token) + ";";
+    return out;
+  }
   int32_t Run() {
     parser.TokenIndex = 0;
     return parser.yyparse();
@@ -56,6 +70,7 @@ class TParseFixture {
   TZelkorSqlParser component;
   TLzComponent tokenOwner;
   TSourceTokenList tokens{false};
+  TSourceTokenList scriptTokens{false};
   TParser parser;
   std::vector<TParseReport> reports;
   int hookCalls = 0;

@@ -83,11 +83,6 @@ std::string Shape(TLz_Node* node) {
 class TBroker : public test::TParseFixture<TLzParserMssqlSql> {
  public:
   explicit TBroker(std::u16string_view text) : TParseFixture(text, DbVMssql) {}
-  std::string Reports() const {
-    std::string out;
-    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
-    return out;
-  }
 };
 
 TEST(MssqlBrokerGrammar, EachWordInItsField) {

@@ -185,11 +185,6 @@ class TDecl : public test::TParseFixture<TLzParserMssqlSql> {
       return cmds.GetMssqlStatementType(t, DbVMssql);
     };
   }
-  std::string Reports() const {
-    std::string out;
-    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
-    return out;
-  }
   TLzSqlCmds cmds;
 };
 

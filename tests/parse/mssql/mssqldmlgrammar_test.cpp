@@ -120,11 +120,6 @@ std::string Shape(TLz_Node* node) {
 class TDml : public test::TParseFixture<TLzParserMssqlSql> {
  public:
   explicit TDml(std::u16string_view text) : TParseFixture(text, DbVMssql) { UseDefaultHook(); }
-  std::string Reports() const {
-    std::string out;
-    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
-    return out;
-  }
 };
 
 TEST(MssqlDmlGrammarTest, TreesOfStatements) {

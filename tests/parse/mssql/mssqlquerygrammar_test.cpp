@@ -113,11 +113,6 @@ class TQuery : public test::TParseFixture<TLzParserMssqlSql> {
     return w != nullptr ? w->StmtNode : nullptr;
   }
   TLz_SelectStmt* Select() const { return dynamic_cast<TLz_SelectStmt*>(Statement()); }
-  std::string Reports() const {
-    std::string out;
-    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
-    return out;
-  }
 };
 
 class MssqlQueryGrammarTest : public ::testing::Test {

@@ -143,14 +143,7 @@ class TUtil : public test::TParseFixture<TLzParserMssqlSql> {
  public:
   explicit TUtil(std::u16string_view text) : TParseFixture(text, DbVMssql) {
     UseDefaultHook();
-    component.TokenizeText(&tokenOwner, text, &scriptTokens);
-    parser.SourceTokenList = &scriptTokens;
-  }
-  TSourceTokenList scriptTokens{false};
-  std::string Reports() const {
-    std::string out;
-    for (const test::TParseReport& r : reports) out += std::to_string(r.type) + ":" + Utf8(r.token) + ";";
-    return out;
+    UseScriptTokens(text);
   }
 };
 
