@@ -15,7 +15,7 @@
 //   IDENTITY, DEFAULT, DEFERRABLE, a table UNIQUE) as its operand (10):
 //   write the operator's operand or parenthesise the value;
 // - where a statement in a block could end and go on, it goes on: WITH
-//   after a view's query is WITH CHECK OPTION (4), WITH after a UNIQUE or
+//   after a UNIQUE or
 //   PRIMARY KEY constraint, a DEFAULT value or CREATE INDEX's columns or
 //   INCLUDE opens their options or WITH VALUES (8), and "(" after IDENTITY,
 //   a referenced table or the name after ON opens their parenthesised part
@@ -388,17 +388,17 @@ create_view_stmt
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, nullptr, $5.token, $6.node, nullptr, nullptr, nullptr); }
     | CREATE VIEW qualified_name opt_view_column_list view_attributes AS view_query
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr); }
-    | CREATE VIEW qualified_name opt_view_column_list AS view_query WITH CHECK OPTION
+    | CREATE VIEW qualified_name opt_view_column_list AS view_query WITH_CHECK_OPTION CHECK OPTION
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, nullptr, $5.token, $6.node, $7.token, $8.token, $9.token); }
-    | CREATE VIEW qualified_name opt_view_column_list view_attributes AS view_query WITH CHECK OPTION
+    | CREATE VIEW qualified_name opt_view_column_list view_attributes AS view_query WITH_CHECK_OPTION CHECK OPTION
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, $5.node, $6.token, $7.node, $8.token, $9.token, $10.token); }
     | ALTER VIEW qualified_name opt_view_column_list AS view_query
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, nullptr, $5.token, $6.node, nullptr, nullptr, nullptr); }
     | ALTER VIEW qualified_name opt_view_column_list view_attributes AS view_query
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, $5.node, $6.token, $7.node, nullptr, nullptr, nullptr); }
-    | ALTER VIEW qualified_name opt_view_column_list AS view_query WITH CHECK OPTION
+    | ALTER VIEW qualified_name opt_view_column_list AS view_query WITH_CHECK_OPTION CHECK OPTION
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, nullptr, $5.token, $6.node, $7.token, $8.token, $9.token); }
-    | ALTER VIEW qualified_name opt_view_column_list view_attributes AS view_query WITH CHECK OPTION
+    | ALTER VIEW qualified_name opt_view_column_list view_attributes AS view_query WITH_CHECK_OPTION CHECK OPTION
         { $$.node = CreateView(this, $1.token, $2.token, $3.name, $4.option, $5.node, $6.token, $7.node, $8.token, $9.token, $10.token); }
     ;
 view_query : query_expr | cte_select_stmt ;

@@ -49,13 +49,13 @@
 // after a FROM list is a join hint (a MERGE statement there needs the ";"
 // before it), and WITH right after BULK INSERT t FROM 'file' opens its
 // options (a query with a WITH clause there needs the ";" before it).
-// Of the table, index and view rules of mssqlddl.y (40), read there.
+// Of the table, index and view rules of mssqlddl.y (36), read there.
 // Of mssqldecl.y (4), read there: WITH after EXEC, EXECUTE AS and REVERT.
 // Of the conversation statements of mssqlbroker.y (4), read there.
 // Of mssqlroutine.y (9), read there.
 // Of the rules of mssqlutil.y (7), read there: WITH opening the WITH part of
 // GRANT, BEGIN TRAN, RAISERROR and DROP INDEX, and "(" after RAISERROR n.
-%expect 121
+%expect 117
 %expect-rr 0
 
 %{

@@ -1,6 +1,7 @@
 // The SQL Server tokenizing pass: ";" inside OPENROWSET (...) and after
 // BEGIN, BEGIN TRY, BEGIN CATCH; GO that is a name; LOCK TABLE; the words of
-// a table constraint before its column list.
+// a table constraint before its column list; the WITH of WITH CHECK OPTION,
+// which after a view's FROM table would otherwise open its hints.
 #pragma once
 
 #include "base/lztext.h"
@@ -76,6 +77,10 @@ inline void TMssqlTokenPass::Token(TSourceToken* t) {
       before->TokenCode = kTcIdentifier;
       before->TokenType = ttIdentifier;
     }
+  } else if (code == mssql::TK_OPTION) {
+    TSourceToken* check = PrevSolid(t);
+    TSourceToken* with = check != nullptr && check->TokenCode == mssql::TK_CHECK ? PrevSolid(check) : nullptr;
+    if (with != nullptr && with->TokenCode == mssql::TK_WITH) with->TokenCode = mssql::TK_WITH_CHECK_OPTION;
   } else if (code == mssql::TK_TABLE) {
     TSourceToken* before = PrevSolid(t);
     if (before != nullptr && before->TokenCode == mssql::TK_LOCK)
