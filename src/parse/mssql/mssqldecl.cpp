@@ -27,24 +27,6 @@ constexpr uint8_t kTableVarConstraintLocation = 64;
 // Where a SET's value stands.
 constexpr uint8_t kSetValueLocation = 46;
 
-// A child query statement over Query, analysed with Statement as parent and
-// its events.
-std::unique_ptr<TSelectSqlStatement> AnalyzedQuery(TCustomSqlStatement* Statement,
-                                                   TLz_Node* Query) {
-  auto query = std::make_unique<TSelectSqlStatement>(Statement->DbVendor);
-  query->ParseTreeRoot = Query;
-  query->InheritColumnEvents(Statement);
-  if (query->Analyze(Statement) == 0) query->Parsed = true;
-  return query;
-}
-
-// Frees a child query statement its parent may still list.
-void FreeQuery(TCustomSqlStatement* Parent, std::unique_ptr<TSelectSqlStatement>& Query) {
-  if (!Query) return;
-  if (Query->Ownstmt() == Parent) Parent->ForgetChildNode(Query.get());
-  Query.reset();
-}
-
 bool SameName(const TSourceToken* A, const TSourceToken* B) {
   return CompareWideText(A->GetTokenText().View(), B->GetTokenText().View()) == 0;
 }
@@ -208,7 +190,7 @@ void _TMssql_declare_var::Iterate(TLzVisitorAbs* Visitor) {
 
 TMssqlDeclare::TMssqlDeclare(TDbVendor Vendor) : TMssqlStatement(Vendor, sstMssqlDeclare) {}
 
-TMssqlDeclare::~TMssqlDeclare() { FreeQuery(this, CursorStatement); }
+TMssqlDeclare::~TMssqlDeclare() { FreePart(CursorStatement); }
 
 void TMssqlDeclare::ClearAnalysis() {
   Variables = nullptr;
@@ -216,7 +198,7 @@ void TMssqlDeclare::ClearAnalysis() {
   CursorOption = nullptr;
   DeclareKind = 0;
   CursorOptions = nullptr;
-  FreeQuery(this, CursorStatement);
+  FreePart(CursorStatement);
 }
 
 int32_t TMssqlDeclare::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
@@ -227,7 +209,7 @@ int32_t TMssqlDeclare::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent
   CursorOption = node->CursorOption;
   if (DeclareKind == kMssqlDeclareCursor) {
     CursorName = node->CursorName;
-    if (node->CursorQuery != nullptr) CursorStatement = AnalyzedQuery(this, node->CursorQuery);
+    if (node->CursorQuery != nullptr) CursorStatement = AnalyzedQuery(node->CursorQuery);
   } else if (DeclareKind == kMssqlDeclareVariables && node->Variables != nullptr) {
     for (int32_t i = 0; i < node->Variables->Count(); ++i) {
       if (auto* var = dynamic_cast<_TMssql_declare_var*>(AsNode(node->Variables->GetItem(i)))) {
@@ -325,7 +307,7 @@ TMssqlSet::TMssqlSet(TDbVendor Vendor) : TMssqlStatement(Vendor, sstMssqlSet) {}
 
 TMssqlSet::~TMssqlSet() { FreeCursorStatement(); }
 
-void TMssqlSet::FreeCursorStatement() { FreeQuery(this, CursorStatement); }
+void TMssqlSet::FreeCursorStatement() { FreePart(CursorStatement); }
 
 void TMssqlSet::ClearAnalysis() {
   SetKind = 0;
@@ -356,7 +338,7 @@ int32_t TMssqlSet::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) 
     }
     break;
   }
-  if (node->CursorQuery != nullptr) CursorStatement = AnalyzedQuery(this, node->CursorQuery);
+  if (node->CursorQuery != nullptr) CursorStatement = AnalyzedQuery(node->CursorQuery);
   MethodCall = node->MethodCall;
   return 0;
 }

@@ -159,15 +159,6 @@ void AnalyzeRoutineName(TCustomSqlStatement* Statement, TLz_Attr* Name, uint8_t 
 
 WideString NameText(TLz_Attr* Name) { return Name != nullptr ? Name->GetAsText() : WideString(); }
 
-// Frees a statement made for a part of Parent, which its analysis listed
-// with Parent.
-template <class T>
-void FreePart(TCustomSqlStatement* Parent, std::unique_ptr<T>& Part) {
-  if (!Part) return;
-  if (Part->Ownstmt() == Parent) Parent->ForgetChildNode(Part.get());
-  Part.reset();
-}
-
 }  // namespace
 
 // ---- routine options and parameters ----------------------------------------------------
@@ -372,8 +363,8 @@ TMssqlCreateFunction::TMssqlCreateFunction(TDbVendor Vendor)
     : TMssqlStatement(Vendor, sstMssqlCreateFunction) {}
 
 TMssqlCreateFunction::~TMssqlCreateFunction() {
-  FreePart(this, Block);
-  FreePart(this, ReturnStmt);
+  FreePart(Block);
+  FreePart(ReturnStmt);
 }
 
 WideString TMssqlCreateFunction::GetName() const { return NameText(FunctionName); }
@@ -394,8 +385,8 @@ void TMssqlCreateFunction::ClearAnalysis() {
   ReturnTableVar = nullptr;
   ReturnsKind = kMssqlReturnsScalar;
   BodyKind = 0;
-  FreePart(this, Block);
-  FreePart(this, ReturnStmt);
+  FreePart(Block);
+  FreePart(ReturnStmt);
   // The returned table is read anew by each analysis: nothing of an
   // earlier one may stay in it.
   if (TargetTable != nullptr) {

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "statementstructure/selectstatement.h"
+
 namespace lz {
 
 int32_t TMssqlStatement::Analyze(TCustomSqlStatement* Parent) {
@@ -13,6 +15,14 @@ int32_t TMssqlStatement::Analyze(TCustomSqlStatement* Parent) {
   } catch (const std::exception&) {
     return -1;
   }
+}
+
+std::unique_ptr<TSelectSqlStatement> TMssqlStatement::AnalyzedQuery(TLz_Node* Query) {
+  auto query = std::make_unique<TSelectSqlStatement>(DbVendor);
+  query->ParseTreeRoot = Query;
+  query->InheritColumnEvents(this);
+  if (query->Analyze(this) == 0) query->Parsed = true;
+  return query;
 }
 
 void TMssqlStatement::ResetAnalysis() {

@@ -1,5 +1,6 @@
-// What every SQL Server statement class that reads a parse node shares: the
-// steps of its analysis, its rebuilt text, its walk and its printer's frame.
+// What every SQL Server statement class that reads a parse node shares (and
+// the MS Access classes, whose grammar is SQL Server's kin): the steps of its
+// analysis, its rebuilt text, its walk and its printer's frame.
 //
 // A class names the node kinds it reads (ReadsKind) and lists its parts
 // once (Compose), in text order; its plain text, its formatted text and its
@@ -9,11 +10,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "nodes/nodeparts.h"
 #include "statementstructure/sqlstatement.h"
 
 namespace lz {
+
+class TSelectSqlStatement;
 
 class TMssqlStatement : public TCustomSqlStatement {
   LZ_CLASS(TMssqlStatement)
@@ -58,6 +62,19 @@ class TMssqlStatement : public TCustomSqlStatement {
   // Lists the parts of the statement over Root, in text order; the base
   // writes the root's keyword tokens.
   virtual void Compose(TLzEmitter& E, TLz_Node* Root);
+
+  // A query statement over the raw query node, nested in this one: analysed
+  // with this statement as its parent and with its column events.
+  std::unique_ptr<TSelectSqlStatement> AnalyzedQuery(TLz_Node* Query);
+  // Frees a statement or model object made for a part of this one, which
+  // its analysis may have listed with this statement (SetOwnstmt): the list
+  // must not keep it.
+  template <class T>
+  void FreePart(std::unique_ptr<T>& Part) {
+    if (!Part) return;
+    if (Part->Ownstmt() == this) ForgetChildNode(Part.get());
+    Part.reset();
+  }
 };
 
 }  // namespace lz
