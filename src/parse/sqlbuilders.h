@@ -140,6 +140,31 @@ inline TLz_DummyNode* ListCarrier(P_* P, TSourceToken* L, TLz_List* List, TSourc
   Kws(d, L, R);
   return d;
 }
+// CASE [input] WHEN ... [ELSE ...] END: the parts with their words.
+inline TLz_Node* CaseWhen(P_* P, TSourceToken* When, TLz_Node* Condition, TSourceToken* Then,
+                          TLz_Node* Result) {
+  auto* w = P->NewNode<TLzCaseWhen>();
+  w->SetConditionExpr(Expr(Condition));
+  w->SetResultExpr(Expr(Result));
+  Kws(w, When, Then);
+  return w;
+}
+inline TLz_DummyNode* ElsePart(P_* P, TSourceToken* Else, TLz_Node* Value) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->Node1 = Value;
+  d->SetSlot(1, Else);
+  return d;
+}
+inline TLz_Node* CaseExpr(P_* P, TSourceToken* Case, TLz_Node* Input, TLz_List* Whens,
+                          TLz_Node* Else, TSourceToken* End) {
+  auto* c = P->NewNode<TLzCaseExpression>();
+  if (Input != nullptr) c->SetInputExpr(Expr(Input));
+  c->WhenList = Whens;
+  c->SetDefaultClause(Else != nullptr ? KindCast<TLz_DummyNode>(Else) : nullptr);
+  Kws(c, Case, End);
+  return c;
+}
+
 // ---- queries, FROM and joins
 inline TLz_List* List1(TLz_Node* Node) {
   return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
@@ -316,4 +341,23 @@ inline TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Out
   d->IntValue1 = Code;
   return d;
 }
+// What follows a query term: the ORDER BY carrier (nil for none) and the
+// FOR clause. The parentheses written so far enclose the term only.
+inline TLz_Node* OrderQuery(TLz_Node* Term, TLz_Node* OrderBy, TLz_Node* For, bool SetOrderBy) {
+  TLz_SelectStmt* s = Query(Term);
+  AttachSelectOptions(s, List1(OrderBy), For, nullptr);
+  if (SetOrderBy) s->OrderByClause = OrderBy;
+  s->InnerParenCount = s->OuterParenCount;
+  s->OuterParenCount = 0;
+  return s;
+}
+// A table source's hint list: in parentheses, after WITH when written.
+inline TLz_TableRef* Hinted(P_*, TLz_TableRef* T, TSourceToken* With, TSourceToken* L,
+                            TLz_List* Hints, TSourceToken* R) {
+  T->Rare().HintList = Hints;
+  T->HintsWithWith = With != nullptr;
+  Kws(T, L, R, With);
+  return T;
+}
+
 }  // namespace lz::grammar

@@ -146,16 +146,11 @@ void SetOption(TLz_SelectStmt* S, TLz_Node* Option) {
   if (Option != nullptr) S->Rare().OptionClause = Option;
 }
 // What follows a query term: the ORDER BY carrier (nil for none), the FOR
-// clause and the OPTION clause. The parentheses written so far enclose the
-// term only.
+// clause and the OPTION clause.
 TLz_Node* Trailing(TLz_Node* Term, TLz_Node* OrderBy, TLz_Node* For, TLz_Node* Option,
                    bool SetOrderBy) {
-  TLz_SelectStmt* s = Query(Term);
-  AttachSelectOptions(s, List1(OrderBy), For, nullptr);
-  if (SetOrderBy) s->OrderByClause = OrderBy;
-  SetOption(s, Option);
-  s->InnerParenCount = s->OuterParenCount;
-  s->OuterParenCount = 0;
+  TLz_Node* s = OrderQuery(Term, OrderBy, For, SetOrderBy);
+  SetOption(Query(s), Option);
   return s;
 }
 TLz_Node* Nulls(P_* P, int32_t Order, TSourceToken* NullsWord, TSourceToken* Which) {
@@ -253,13 +248,6 @@ TLz_Node* HintOfArgument(P_* P, TLz_Node* Argument) {
   }
   made->SetSeparatorToken(Argument->SeparatorToken());
   return made;
-}
-TLz_TableRef* Hinted(P_*, TLz_TableRef* T, TSourceToken* With, TSourceToken* L,
-                     TLz_List* Hints, TSourceToken* R) {
-  T->Rare().HintList = Hints;
-  T->HintsWithWith = With != nullptr;
-  Kws(T, L, R, With);
-  return T;
 }
 // A name followed by hint words in parentheses, t (nolock), reads as a call
 // by the grammar, which cannot tell the two apart before the words: such a
