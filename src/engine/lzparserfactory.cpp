@@ -5,6 +5,7 @@
 #include "engine/lzsqlcmds.h"
 #include "mssqltokencodes.h"
 #include "parse/access/lzlexaccess.h"
+#include "parse/access/lzparseraccesssql.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mssql/lzparsermssqlsql.h"
@@ -48,6 +49,9 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
       parser = mssql;
       break;
     }
+    case DbVAccess:
+      parser = new TLzParserMsaccessSql(nullptr);
+      break;
     default:
       // The other dialect grammars plug in here as they land (and in
       // HasGrammar).
@@ -58,12 +62,31 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
 }
 
 bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
-  return Vendor == DbVOracle || Vendor == DbVMssql;
+  return Vendor == DbVOracle || Vendor == DbVMssql || Vendor == DbVAccess;
 }
 
 bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
                                       const TSourceToken* /*First*/) {
   if (!HasGrammar(Vendor)) return false;
+  if (Vendor == DbVAccess) {
+    // The statement words MS Access shares with SQL Server start statements
+    // its grammar does not have (ALTER, CREATE VIEW, SET ...).
+    switch (Type) {
+      case sstSelect:
+      case sstInsert:
+      case sstUpdate:
+      case sstDelete:
+      case sstCreateTable:
+      case sstCreateIndex:
+      case sstMssqlDropTable:
+      case sstMssqlDropindex:
+      case sstAccessTransform:
+      case sstAccessParameters:
+        return true;
+      default:
+        return false;
+    }
+  }
   if (Vendor != DbVMssql) return true;
   switch (Type) {
     case sstSelect:

@@ -13,6 +13,7 @@
 #include "nodes/rawnodes.h"
 #include "parse/grammaractions.h"
 #include "parse/lzyacclib.h"
+#include "parse/mssql/mssqlexpractions.h"
 #include "statementstructure/altertable.h"
 #include "statementstructure/lzconstraint.h"
 

@@ -12,6 +12,7 @@
 #include "nodes/rawnodes.h"
 #include "parse/grammaractions.h"
 #include "parse/lzyacclib.h"
+#include "parse/mssql/mssqlexpractions.h"
 #include "parse/mssql/mssqlbulkstmts.h"
 #include "parse/mssql/mssqldmlnodes.h"
 #include "parse/mssql/mssqlelement.h"

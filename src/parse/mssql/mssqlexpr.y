@@ -424,14 +424,7 @@ in_item : expr
 
 // ---- CASE
 case_expr : CASE opt_case_input when_list opt_else END
-              {
-                auto* c = NewNode<TLzCaseExpression>();
-                if ($2.node != nullptr) c->SetInputExpr(Expr($2.node));
-                c->WhenList = $3.list;
-                c->SetDefaultClause($4.option != nullptr ? KindCast<TLz_DummyNode>($4.option) : nullptr);
-                Kws(c, $1.token, $5.token);
-                $$.node = c;
-              }
+              { $$.node = CaseExpr(this, $1.token, $2.node, $3.list, $4.option, $5.token); }
           ;
 opt_case_input : expr
                | %empty  { $$.node = nullptr; }
@@ -439,22 +432,9 @@ opt_case_input : expr
 when_list : when_clause  { $$.list = NewList($1.node, true); }
           | when_list when_clause  { $$.list = AppendToList($1.list, $2.node, true); }
           ;
-when_clause : WHEN expr THEN expr
-                {
-                  auto* w = NewNode<TLzCaseWhen>();
-                  w->SetConditionExpr(Expr($2.node));
-                  w->SetResultExpr(Expr($4.node));
-                  Kws(w, $1.token, $3.token);
-                  $$.node = w;
-                }
+when_clause : WHEN expr THEN expr  { $$.node = CaseWhen(this, $1.token, $2.node, $3.token, $4.node); }
             ;
-opt_else : ELSE expr
-             {
-               auto* d = NewNode<TLz_DummyNode>();
-               d->Node1 = $2.node;
-               d->SetSlot(1, $1.token);
-               $$.option = d;
-             }
+opt_else : ELSE expr  { $$.option = ElsePart(this, $1.token, $2.node); }
          | %empty  { $$.option = nullptr; }
          ;
 

@@ -11,6 +11,7 @@
 #include "nodes/u_nodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/grammaractions.h"
+#include "parse/sqlbuilders.h"
 #include "parse/lzyacclib.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
@@ -19,7 +20,6 @@
 namespace lz::mssqlgrammar {
 
 using namespace lz::grammar;
-using P_ = TLzCustomParser;
 
 // The literals' kinds are nodes/u_parsenodes.h's kConst...; a collation name
 // is a kConstString.
@@ -75,54 +75,9 @@ enum TMssqlTypeCode : uint8_t {
 inline constexpr uint8_t kCallFormCast = 2;
 inline constexpr uint8_t kCallFormExtract = 4;
 
-inline TLzCustomExpression* Expr(TLz_Node* Node) { return KindCast<TLzCustomExpression>(Node); }
 
-// Parentheses around an expression or a list.
-inline TLzCustomExpression* Paren(P_* P, TLz_Node* Inner, TSourceToken* Left,
-                                  TSourceToken* Right) {
-  TLzCustomExpression* e = P->NewExpression(Expr_Parenthesis, nullptr, Inner, nullptr);
-  e->SetLeftParenToken(Left);
-  e->SetRightParenToken(Right);
-  return e;
-}
 
-// ANY, SOME or ALL: the kind (a TLzQuantifier) and the word.
-inline TLz_DummyNode* Quantifier(P_* P, TLzQuantifier Kind, TSourceToken* Word) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Kind;
-  d->SetSlot(1, Word);
-  return d;
-}
-// A comparison, with its quantifier when given.
-inline TLzCustomExpression* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right,
-                                       TLz_Node* Quant) {
-  TLzCustomExpression* e = P->NewExpression(Expr_Comparison, Op, Left, Right);
-  if (Quant != nullptr) {
-    auto* q = KindCast<TLz_DummyNode>(Quant);
-    e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
-    e->SetQuantifierToken(SlotToken(q, 1));
-  }
-  return e;
-}
-inline TLzCustomExpression* Subquery(P_* P, TLz_Node* Query) {
-  return P->NewExpression(Expr_subquery, nullptr, Query, nullptr);
-}
-// The operator kind of a binary or unary form with its keywords.
-inline TLzCustomExpression* KwExpr(P_* P, TLzOpType Op, TSourceToken* Token, TLz_Node* Left,
-                                   TLz_Node* Right, TSourceToken* Kw1, TSourceToken* Kw2,
-                                   TSourceToken* Kw3 = nullptr) {
-  TLzCustomExpression* e = P->NewExpression(Op, Token, Left, Right);
-  Kws(e, Kw1, Kw2, Kw3);
-  return e;
-}
 
-inline TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
-  auto* c = P->NewNode<TLz_Const>();
-  c->ConstKind = Kind;
-  c->ValueToken = Value;
-  Kw(c, Value);
-  return c;
-}
 // Whether a token coded as a system variable was written as one: ERROR and
 // TEXTSIZE share their codes with @@ERROR and @@TEXTSIZE.
 inline bool WrittenAsSystemVariable(const TSourceToken* Token) {
@@ -176,26 +131,6 @@ inline TSourceToken* MemberName(TSourceToken* Token) {
   return Token;
 }
 
-// ---- function calls
-inline TLz_FuncCall* Call(P_* P, TLz_Attr* Name, TSourceToken* L, TLz_List* Args, TSourceToken* R,
-                          TLz_Node* Over) {
-  auto* c = P->NewNode<TLz_FuncCall>();
-  c->SetFuncNameAttr(Name);
-  c->LeftParen = L;
-  c->Args = Args;
-  c->RightParen = R;
-  c->AnalyticPart = static_cast<TLz_AnalyticFunction*>(Over);
-  return c;
-}
-// A call with its prefix inside the parentheses: "*", DISTINCT or ALL.
-inline TLz_FuncCall* PrefixedCall(P_* P, TLz_Attr* Name, TSourceToken* L, TSourceToken* Prefix,
-                                  TLz_List* Args, TSourceToken* R, TLz_Node* Over,
-                                  uint8_t TLz_FuncCall::*Flag) {
-  TLz_FuncCall* c = Call(P, Name, L, Args, R, Over);
-  c->*Flag = 1;
-  c->QuantifierToken = Prefix;
-  return c;
-}
 // A built-in form: the keyword is the name and the name token.
 inline TLz_FuncCall* Builtin(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L,
                              TSourceToken* R) {
@@ -269,27 +204,6 @@ inline TLzCustomExpression* NextMethod(P_* P, TLz_Node* Chain, TSourceToken* Dot
   return Method(P, access, Dot, Name, L, Args, R);
 }
 
-// ---- data types
-inline TLz_TypeName* TypeName(P_* P, uint8_t Code, TSourceToken* Word1,
-                              TSourceToken* Word2 = nullptr) {
-  auto* t = P->NewNode<TLz_TypeName>();
-  t->TypeCode = Code;
-  t->SetTypeNameToken(Word1);
-  if (Word2 != nullptr) t->SetTypeNameToken2(Word2);
-  return t;
-}
-// ( n ), ( MAX ) or ( p , s ).
-inline TLz_TypeName* Length(TLz_TypeName* T, TSourceToken* L, TSourceToken* N,
-                            TSourceToken* Comma, TSourceToken* S, TSourceToken* R) {
-  T->LeftParen = L;
-  T->LengthToken = N;
-  if (Comma != nullptr) {
-    T->SetAltSeparatorToken(Comma);
-    T->ScaleToken = S;
-  }
-  T->RightParen = R;
-  return T;
-}
 // WITH [LOCAL] TIME ZONE after TIMESTAMP.
 inline TLz_TypeName* TimeZone(TLz_TypeName* T, TSourceToken* With, TSourceToken* Local,
                               TSourceToken* Time, TSourceToken* Zone) {
@@ -333,22 +247,6 @@ inline TLz_TypeName* CharType(P_* P, TLz_Node* Word) {
   t->MidWord = SlotToken(d, 3);
   return t;
 }
-// One array bound: the number, or none for "[]". Made with the statement's
-// other nodes, which own it.
-inline TLzValue* ArrayBound(P_* P, TSourceToken* Token) {
-  auto* value = P->NewNode<TLzValue>();
-  value->NodeKind = nkValue;
-  value->SetToken(Token);
-  return value;
-}
 
-// A carrier of a parenthesised list: the list in Node5, the parentheses in
-// its keyword tokens.
-inline TLz_DummyNode* ListCarrier(P_* P, TSourceToken* L, TLz_List* List, TSourceToken* R) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->SetList1(List);
-  Kws(d, L, R);
-  return d;
-}
 
 }  // namespace lz::mssqlgrammar

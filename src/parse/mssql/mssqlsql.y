@@ -82,9 +82,6 @@
 namespace {
 using namespace lz;
 
-TLz_List* List1(TLz_Node* Node) {
-  return Node == nullptr ? nullptr : KindCast<TLz_DummyNode>(Node)->List1();
-}
 
 // A statement node the grammar completed: wrapped, announced, and the
 // running statement range moved past it.
@@ -113,7 +110,6 @@ void SetTerminator(TLz_Node* Wrapper, TSourceToken* Semicolon) {
   if (auto* w = dynamic_cast<_TMssqlStmt*>(Wrapper)) w->SetStmtTerminator(Semicolon);
 }
 
-TLz_SelectStmt* Query(TLz_Node* Node) { return KindCast<TLz_SelectStmt>(Node); }
 TLz_Node* WithPrefix(TSourceToken* Semicolon, TSourceToken* With, TLz_List* Ctes, TLz_Node* Q) {
   TLz_SelectStmt* s = Query(Q);
   s->WithToken = With;
@@ -131,10 +127,6 @@ TLz_Node* Cte(P_* P, TLz_Node* Name, TSourceToken* L, TLz_List* Columns, TSource
   c->AsToken = As;
   c->Query = Query(Q);
   return c;
-}
-TLz_Node* Enclose(TLz_Node* Q, TSourceToken* L, TSourceToken* R) {
-  Query(Q)->EncloseInParentheses(L, R);
-  return Q;
 }
 TLz_Node* OptionClause(P_* P, TSourceToken* Option, TSourceToken* L, TLz_List* Hints,
                        TSourceToken* R) {
@@ -154,99 +146,11 @@ void SetOption(TLz_SelectStmt* S, TLz_Node* Option) {
   if (Option != nullptr) S->Rare().OptionClause = Option;
 }
 // What follows a query term: the ORDER BY carrier (nil for none), the FOR
-// clause and the OPTION clause. The parentheses written so far enclose the
-// term only.
+// clause and the OPTION clause.
 TLz_Node* Trailing(TLz_Node* Term, TLz_Node* OrderBy, TLz_Node* For, TLz_Node* Option,
                    bool SetOrderBy) {
-  TLz_SelectStmt* s = Query(Term);
-  AttachSelectOptions(s, List1(OrderBy), For, nullptr);
-  if (SetOrderBy) s->OrderByClause = OrderBy;
-  SetOption(s, Option);
-  s->InnerParenCount = s->OuterParenCount;
-  s->OuterParenCount = 0;
-  return s;
-}
-TLz_Node* SetOp(P_* P, uint8_t Code, TSourceToken* Op, TSourceToken* All, TLz_Node* Left,
-                TLz_Node* Right) {
-  TLz_SelectStmt* s = P->NewSetOpSelect(Code, Op, Left, Right);
-  s->AllToken = All;
-  return s;
-}
-TLz_Node* QueryBlock(P_* P, TSourceToken* Select, TLz_Node* Distinct, TLz_Node* Top,
-                     TLz_List* List, TLz_Node* Into, TLz_Node* From, TLz_Node* Where,
-                     TLz_Node* GroupHaving) {
-  auto* s = P->NewNode<TLz_SelectStmt>();
-  s->SelectToken = Select;
-  Kw(s, Select);
-  s->DistinctClause = Distinct;
-  if (Top != nullptr) s->Rare().TopClause = Top;
-  s->SelectList = List;
-  if (Into != nullptr) {
-    s->Rare().IntoClause = Into;
-    s->Rare().IntoTarget = List1(Into);
-  }
-  if (From != nullptr) {
-    s->FromClause = From;
-    s->FromList = List1(From);
-  }
-  if (Where != nullptr) {
-    s->WhereClause = Where;
-    s->WhereCondition = KindCast<TLz_DummyNode>(Where)->Node1;
-  }
-  if (GroupHaving != nullptr) {
-    auto* g = KindCast<TLz_DummyNode>(GroupHaving);
-    if (g->Node1 != nullptr) {
-      s->GroupByClause = g->Node1;
-      s->GroupByList = List1(g->Node1);
-    }
-    if (g->Node2 != nullptr) {
-      s->HavingClause = g->Node2;
-      s->HavingCondition = KindCast<TLz_DummyNode>(g->Node2)->Node1;
-    }
-  }
-  return s;
-}
-TLz_Node* Distinct(P_* P, uint8_t Form, TSourceToken* Word) {
-  auto* d = P->NewNode<TLz_SelectDistinct>();
-  d->DistinctForm = Form;
-  Kw(d, Word);
-  return d;
-}
-TLz_Node* TopCount(P_* P, int32_t Form, TLz_Node* Count, TSourceToken* L, TSourceToken* R) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Form;
-  d->Node1 = Count;
-  if (L != nullptr) d->SetSlots(L, R);
-  return d;
-}
-TLz_Node* Top(P_* P, TSourceToken* TopWord, TLz_Node* Count, TSourceToken* Percent,
-              TSourceToken* With, TSourceToken* Ties) {
-  auto* t = P->NewNode<TLzTopClause>();
-  t->TopToken = TopWord;
-  CopyTopCount(t, KindCast<TLz_DummyNode>(Count));
-  t->PercentToken = Percent;
-  t->WithToken = With;
-  t->TiesToken = Ties;
-  return t;
-}
-// A clause carrier: its words, and its content as Node1 or as its list.
-TLz_Node* Carrier(P_* P, TLz_Node* Content, TLz_List* List, TSourceToken* W1,
-                  TSourceToken* W2 = nullptr, TSourceToken* W3 = nullptr) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->Node1 = Content;
-  if (List != nullptr) d->SetList1(List);
-  Kws(d, W1, W2, W3);
-  return d;
-}
-TLz_Node* SortItem(P_* P, TLz_Node* Key, TSourceToken* Order, TLz_Node* Nulls) {
-  auto* s = P->NewNode<TLz_SortGroupBy>();
-  s->SortKey = Key;
-  s->DirectionToken = Order;
-  if (Nulls != nullptr) {
-    auto* n = KindCast<TLz_DummyNode>(Nulls);
-    s->NullsNode = n;
-    s->NullsOrder = n->IntValue1;
-  }
+  TLz_Node* s = OrderQuery(Term, OrderBy, For, SetOrderBy);
+  SetOption(Query(s), Option);
   return s;
 }
 TLz_Node* Nulls(P_* P, int32_t Order, TSourceToken* NullsWord, TSourceToken* Which) {
@@ -255,11 +159,6 @@ TLz_Node* Nulls(P_* P, int32_t Order, TSourceToken* NullsWord, TSourceToken* Whi
   Kws(d, NullsWord, Which);
   return d;
 }
-TLz_Node* GroupItem(P_* P, TLz_Node* Expr) {
-  auto* item = P->NewNode<TLzGroupByItem>();
-  item->Expression = Expr;
-  return item;
-}
 // ROLLUP ( ... ), CUBE ( ... ) and GROUPING SETS ( ... ): the parenthesis
 // makes its list a chain of comma expressions, which the analysis reads.
 TLz_Node* Grouping(P_* P, TLzOpType Op, TSourceToken* Word, TSourceToken* Second,
@@ -267,12 +166,6 @@ TLz_Node* Grouping(P_* P, TLzOpType Op, TSourceToken* Word, TSourceToken* Second
   auto* e = P->NewExpression(Op, Word, Paren(P, Elements, L, R), nullptr);
   if (Second != nullptr) e->SetSecondOperatorToken(Second);
   return e;
-}
-TLz_Node* GroupHaving(P_* P, TLz_Node* Group, TLz_Node* Having) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->Node1 = Group;
-  d->Node2 = Having;
-  return d;
 }
 TLz_Node* GroupBy(P_* P, TSourceToken* Group, TSourceToken* By, TSourceToken* All,
                   TLz_List* Items, TLz_Node* WithCubeRollup) {
@@ -298,30 +191,7 @@ TLz_Node* ForUpdate(P_* P, int32_t Form, TLz_List* Columns, TLz_Node* Wait, TSou
   Kws(f, T1, T2, T3);
   return f;
 }
-TLz_Node* ResTarget(P_* P, TLz_Node* Value, TLz_Node* Alias) {
-  auto* r = P->NewNode<TLz_ResTarget>();
-  r->Value = Value;
-  r->AliasClause = Alias;
-  r->AliasFlag = Alias != nullptr;
-  return r;
-}
-TLz_AliasClause* Alias(P_* P, TSourceToken* Name, TSourceToken* As, TLz_List* Parts) {
-  auto* a = P->NewNode<TLz_AliasClause>();
-  a->AliasToken = Name;
-  a->AsToken = As;
-  a->AliasNameParts = Parts;
-  a->WithAs = As != nullptr;
-  if (Name != nullptr) Name->DbObjType = dotAlias;
-  return a;
-}
 
-// ---- FROM ----
-TLz_TableRef* TableRef(P_* P, TLz_Node* Source, TLz_Node* Alias) {
-  auto* t = P->NewNode<TLz_TableRef>();
-  t->ReferencedNode = Source;
-  t->AliasClause = Alias;
-  return t;
-}
 // A name, or a call, with its alias: the carrier table_ref reads.
 TLz_Node* NameRef(P_* P, TLz_Node* Relation, TLz_Node* Alias) {
   auto* d = P->NewNode<TLz_DummyNode>();
@@ -379,13 +249,6 @@ TLz_Node* HintOfArgument(P_* P, TLz_Node* Argument) {
   made->SetSeparatorToken(Argument->SeparatorToken());
   return made;
 }
-TLz_TableRef* Hinted(P_*, TLz_TableRef* T, TSourceToken* With, TSourceToken* L,
-                     TLz_List* Hints, TSourceToken* R) {
-  T->Rare().HintList = Hints;
-  T->HintsWithWith = With != nullptr;
-  Kws(T, L, R, With);
-  return T;
-}
 // A name followed by hint words in parentheses, t (nolock), reads as a call
 // by the grammar, which cannot tell the two apart before the words: such a
 // call is the name with its hint list.
@@ -410,39 +273,6 @@ TLz_TableRef* FromNameRef(P_* P, TLz_Node* Carrier) {
     }
   }
   return TableRef(P, d->Node1, d->Node2);
-}
-TLz_Node* Join(P_* P, uint8_t Type, TLz_Node* Left, TLz_Node* Right, TLz_Node* Qualifier) {
-  auto* j = P->NewNode<TLz_JoinExpr>();
-  j->JoinType = Type;
-  j->LeftItem = Left;
-  j->RightItem = Right;
-  j->Qualifier = Qualifier;
-  return j;
-}
-TLz_Node* TypedJoin(P_* P, TLz_Node* Left, TLz_Node* Type, TSourceToken* Hint,
-                    TSourceToken* JoinWord, TLz_Node* Right, TLz_Node* Qualifier) {
-  auto* type = Type != nullptr ? KindCast<TLz_DummyNode>(Type) : nullptr;
-  auto* j = static_cast<TLz_JoinExpr*>(
-      Join(P, type != nullptr ? static_cast<uint8_t>(type->IntValue1) : static_cast<uint8_t>(jcInner), Left, Right,
-           Qualifier));
-  j->JoinTypeNode = type;
-  j->HintToken = Hint;
-  Kw(j, JoinWord);
-  return j;
-}
-TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Outer) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  TLzVisitedAbs* outer = nullptr;
-  if (Outer != nullptr) {
-    auto* o = KindCast<TLz_DummyNode>(Outer);
-    if (o->IntValue1 == 1) {
-      Code += kJoinOuterStep;
-      outer = o->Slot(1);
-    }
-  }
-  d->SetSlots(Word, outer);
-  d->IntValue1 = Code;
-  return d;
 }
 TLz_Node* Pivot(P_* P, TLz_Node* Ref, TSourceToken* Word, TLz_Node* Clause, TLz_Node* Alias) {
   auto* p = P->NewNode<TLz_MssqlPivotTable>();

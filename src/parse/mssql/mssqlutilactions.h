@@ -10,6 +10,7 @@
 #include "nodes/rawnodes.h"
 #include "parse/grammaractions.h"
 #include "parse/lzyacclib.h"
+#include "parse/mssql/mssqlexpractions.h"
 #include "parse/mssql/lzparsermssqlsql.h"
 #include "parse/mssql/mssqlblocknodes.h"
 #include "parse/mssql/mssqlbulkstmts.h"
