@@ -10,6 +10,8 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/access/accessnodes.h"
+#include "parse/mssql/mssqldeclnodes.h"
 #include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracleddlroots.h"
 #include "parse/oracle/oracletableclauses.h"
@@ -640,6 +642,19 @@ class TreeDumper {
       Field("options", ml->Options, Depth + 1);
       Field("parallel", ml->ParallelClause, Depth + 1);
       Field("with", ml->WithList, Depth + 1);
+    } else if (auto* tf = dynamic_cast<_TAccessTransform*>(node)) {
+      Line(Depth, head + Words(tf->TransformToken, tf->PivotToken));
+      Field("aggregate", tf->AggregateItem, Depth + 1);
+      Field("query", tf->Query, Depth + 1);
+      Field("pivot", tf->PivotExpr, Depth + 1);
+    } else if (auto* pa = dynamic_cast<_TAccessParameters*>(node)) {
+      Line(Depth, head + Words(pa->ParametersToken));
+      Node(pa->ParameterList, Depth + 1);
+    } else if (auto* dv = dynamic_cast<_TMssql_declare_var*>(node)) {
+      Line(Depth, head + " " + std::to_string(dv->VarKind) +
+                      Words(dv->VarName, dv->AsKeyword, dv->AssignToken) + Keywords(dv));
+      Field("type", dv->DataType, Depth + 1);
+      Field("default", dv->DefaultValue, Depth + 1);
     } else if (auto* dn = dynamic_cast<TLz_DummyNode*>(node)) {
       std::string s = head;
       const int32_t ints[] = {dn->IntValue1, dn->IntValue2(), dn->IntValue3(), dn->IntValue4()};

@@ -17,12 +17,22 @@ TAccessTransform::TAccessTransform(TDbVendor Vendor)
 TAccessTransform::~TAccessTransform() { ClearAnalysis(); }
 
 void TAccessTransform::ClearAnalysis() {
+  // The tables listed are the query's, which go with it.
+  GetTables()->Clear();
   FreePart(AggregateField);
   FreePart(SelectStatement);
 }
 
 int32_t TAccessTransform::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TAccessTransform*>(Root);
+  // The query first: the aggregate and the pivot are computed over its rows,
+  // so the columns they name are its tables' columns, and the statement
+  // lists those tables (without owning them) for the names to be found in.
+  if (node->Query != nullptr) {
+    SelectStatement = AnalyzedQuery(node->Query);
+    TLzTableList* tables = SelectStatement->GetTables();
+    for (int32_t i = 0; i < tables->Count(); ++i) GetTables()->Add(tables->GetItem(i));
+  }
   if (auto* item = NodeCast<TLz_ResTarget>(node->AggregateItem)) {
     AggregateField = std::make_unique<TLzField>(nullptr);
     TLzField* field = AggregateField.get();
@@ -30,7 +40,6 @@ int32_t TAccessTransform::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Par
     field->AliasClause = NodeCast<TLz_AliasClause>(item->AliasClause);
     BuildFieldFromSelectItem(this, item->Value, field);
   }
-  if (node->Query != nullptr) SelectStatement = AnalyzedQuery(node->Query);
   if (auto* pivot = NodeCast<TLzCustomExpression>(node->PivotExpr)) {
     pivot->Analyze(this, 0, true, nullptr);
   }
@@ -43,9 +52,10 @@ void TAccessTransform::Compose(TLzEmitter& E, TLz_Node* Root) {
   // as parsed: no text is lost.
   TLz_Node* aggregate = AggregateField ? AggregateField.get() : node->AggregateItem;
   TLz_Node* query = SelectStatement ? SelectStatement.get() : node->Query;
-  E.Tok(node->TransformToken).BNode(aggregate);
+  // The item and the expression keep their later lines under their first.
+  E.Tok(node->TransformToken).Inline(aggregate);
   E.NewLine().Node(query);
-  E.NewLine().Tok(node->PivotToken).BNode(node->PivotExpr);
+  E.NewLine().Tok(node->PivotToken).Inline(node->PivotExpr);
 }
 
 void TAccessTransform::MarkLineBreaks() {

@@ -17,7 +17,9 @@ class TLzField;
 class TSelectSqlStatement;
 
 // TRANSFORM aggregate-item query PIVOT expression. Its text is the TRANSFORM
-// line, the query from a new line and PIVOT on a line of its own.
+// line, the query from a new line and PIVOT on a line of its own. Its tables
+// are the query's, listed, not owned: the names of the aggregate item and of
+// the pivot expression are columns of the query's rows.
 class TAccessTransform : public TMssqlStatement {
   LZ_CLASS(TAccessTransform)
  public:
