@@ -18,6 +18,7 @@
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/rawtree.h"
+#include "support/xmlcheck.h"
 
 namespace lz {
 namespace accessstatements_test {
@@ -118,6 +119,21 @@ TEST_F(AccessTransform, TextWalkAndPrintedText) {
   const std::string printed = U8(s->GetPrettyText());
   EXPECT_EQ(printed.rfind("/* crosstab */\r\nTRANSFORM SUM(qty) AS total\r\n", 0), 0u) << printed;
   EXPECT_NE(printed.find("\r\n/* by region */\r\nPIVOT region"), std::string::npos) << printed;
+}
+
+// The XML is the walk's: the statement's words, the field, and the query
+// standing for its subtree with XML of its own, once.
+TEST_F(AccessTransform, XmlHoldsTheQuerysOwnXmlOnce) {
+  auto* s = Parsed<TAccessTransform>(kCrosstab);
+  ASSERT_NE(s, nullptr);
+  const WideString xml = s->GetAsXml();
+  EXPECT_EQ(test::XmlChecker::FragmentError(xml), "") << U8(xml);
+  const WideString query = s->SelectStatement->GetAsXml();
+  ASSERT_FALSE(query.empty());
+  const size_t at = xml.find(query);
+  EXPECT_NE(at, WideString::npos) << U8(xml);
+  EXPECT_EQ(xml.find(query, at + 1), WideString::npos) << U8(xml);
+  EXPECT_NE(xml.find(u"PIVOT"), WideString::npos) << U8(xml);
 }
 
 // The component's pretty print puts the query and PIVOT on lines of their
