@@ -45,7 +45,7 @@ void ReportRate(benchmark::State& state, size_t chars) {
 // XML, OPTION), as long as the workload's queries, or SQL Server batches of
 // the statements around them (blocks, control flow, DML, the conversation
 // statements) as long again.
-enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches };
+enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches, kAccessScript };
 
 struct TScriptText {
   std::u16string Text;
@@ -100,11 +100,39 @@ std::u16string MssqlBatches(size_t Chars) {
   return out;
 }
 
+// MS Access statements: queries with its own words (DISTINCTROW, TOP ...
+// PERCENT, bracketed names, date literals), parenthesised joins, TRANSFORM,
+// PARAMETERS, data changes and table definitions, as long as the workload's
+// queries.
+std::u16string AccessScript(size_t Chars) {
+  const std::u16string statements =
+      u"PARAMETERS [start date] DATETIME, region_p TEXT;\n"
+      u"SELECT DISTINCTROW TOP 10 PERCENT c.cust_id, c.[last name], o.total_amt * 1.2 AS gross\n"
+      u"FROM (tbl_customers AS c INNER JOIN tbl_orders AS o ON o.cust_id = c.cust_id)\n"
+      u"LEFT JOIN tbl_regions AS r ON r.region_code = c.region_code\n"
+      u"WHERE o.order_dt >= #2020-01-01# AND c.last_nm LIKE 'ab*' AND r.region_code IN ('N', "
+      u"'S')\nORDER BY gross DESC;\n"
+      u"TRANSFORM SUM(o.total_amt) AS total SELECT c.region_code FROM tbl_customers AS c INNER "
+      u"JOIN tbl_orders AS o ON o.cust_id = c.cust_id GROUP BY c.region_code PIVOT "
+      u"o.status_cd;\n"
+      u"INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (17, 'S', "
+      u"#2021-03-04#);\n"
+      u"UPDATE tbl_orders SET status_cd = 'S', total_amt = total_amt + 1 WHERE order_id = 17;\n"
+      u"DELETE tbl_pending.* FROM tbl_pending WHERE created_dt < #2020-01-01#;\n"
+      u"CREATE TABLE tbl_notes (note_id INTEGER CONSTRAINT pk_note PRIMARY KEY, body MEMO, "
+      u"amount CURRENCY NOT NULL, done YESNO, cust_id INTEGER REFERENCES tbl_customers "
+      u"(cust_id) ON DELETE SET NULL);\n";
+  std::u16string out;
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
   static const TScriptText mssql{MssqlQueries(queries.Text.size()), "SQL Server queries"};
   static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
+  static const TScriptText access{AccessScript(queries.Text.size()), "MS Access statements"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -114,6 +142,8 @@ const TScriptText& ScriptText(TScript Which) {
       return mssql;
     case kMssqlBatches:
       return batches;
+    case kAccessScript:
+      return access;
   }
   return queries;
 }
@@ -205,6 +235,11 @@ BENCHMARK_CAPTURE(BM_ComponentParse, mssql_own_queries, kMssqlQueries, lz::DbVMs
 BENCHMARK_CAPTURE(BM_ComponentParse, mssql_workload, kWholeWorkload, lz::DbVMssql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, mssql_batches, kMssqlBatches, lz::DbVMssql)
+    ->Unit(benchmark::kMillisecond);
+// MS Access over the workload's queries and its own statements.
+BENCHMARK_CAPTURE(BM_ComponentParse, access_queries, kQueries, lz::DbVAccess)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, access_own, kAccessScript, lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

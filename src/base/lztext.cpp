@@ -121,10 +121,17 @@ WideString ChangeCase(WideStringView text, uint8_t caseOption, uint8_t tokenType
 
   WideString prefix, suffix, part;
   if (tokenType == ttQuotedIdentifier || tokenType == ttBracketIdentifier) {
+    // The name between its quotes and the blanks inside them; what stands
+    // around it is kept as written, whether the quotes pair up or not (a
+    // name left open at the end of a script has no closing one).
     part = StripQuotes(text);
-    const size_t cut = (text.size() - part.size()) / 2;
-    prefix = WideString(text.substr(0, cut));
-    suffix = WideString(text.substr(text.size() - cut));
+    const size_t at = part.empty() ? WideStringView::npos : text.find(part);
+    if (at == WideStringView::npos) {
+      part = WideString(text);
+    } else {
+      prefix = WideString(text.substr(0, at));
+      suffix = WideString(text.substr(at + part.size()));
+    }
   } else if (tokenType == ttSqlVar) {
     prefix = WideString(text.substr(0, 1));
     part = WideString(text.substr(1));

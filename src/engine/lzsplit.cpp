@@ -258,7 +258,9 @@ int32_t TCustomZelkorSqlParser::SplitMssql() {
         } else {
           switch (T->TokenCode) {
             case mssql::TK_BEGIN:
-              if (IsIfOrWhile(CurrentStatement)) {
+              // The IF or WHILE still waiting for its body, or for its ELSE
+              // branch, takes the block; one whose branch is done ended there.
+              if (IsIfOrWhile(CurrentStatement) && CurrentStatement->Mark == 1) {
                 SplitState = 5;
                 blockDepth = 0;
                 bodyIsTry = catchEndPending = false;

@@ -25,6 +25,11 @@ TEST_F(TextTest, ChangeCaseByOptionAndTokenType) {
       {u"[order details]", kCaseUpper, ttBracketIdentifier, u"[ORDER DETAILS]"},
       {u"\"My Col\"", kCaseLower, ttQuotedIdentifier, u"\"my col\""},
       {u"[\"x\"]", kCaseUpper, ttBracketIdentifier, u"[\"X\"]"},
+      // Blanks inside the brackets, and a name left open at the end of a
+      // script (its line break read with it): only the name changes.
+      {u"[a  ]", kCaseUpper, ttBracketIdentifier, u"[A  ]"},
+      {u"[abc\r\n", kCaseUpper, ttBracketIdentifier, u"[ABC\r\n"},
+      {u"\"abc ", kCaseLower, ttQuotedIdentifier, u"\"abc "},
       {u"@count", kCaseInitCap, ttSqlVar, u"@Count"},
       {u"@COUNT", kCaseLower, ttSqlVar, u"@count"},
       {u"sELECT", kCaseUpper, ttKeyword, u"SELECT"},

@@ -352,6 +352,24 @@ TEST_F(DemoWindow, SqlServerQueriesAreCheckedAndPrettyPrinted) {
   }
 }
 
+// MS Access: a query with its own words is checked and pretty printed, its
+// bracketed name and date literal as written.
+TEST_F(DemoWindow, AccessQueriesAreCheckedAndPrettyPrinted) {
+  w().cbdbvendor->setCurrentIndex(3);
+  ASSERT_EQ(FromQ(w().cbdbvendor->currentText()), DbVendorNames[DbVAccess]);
+  SetInput(u"select distinctrow top 5 [first name], b from t where d > #2020-01-31#\r\n");
+  w().rbchecksyntax->setChecked(true);
+  w().BtnParse->click();
+  EXPECT_EQ(OutputLines(),
+            (std::vector<WideString>{u"Check syntax successfully, no syntax error found."}));
+  w().rbprettyprint->setChecked(true);
+  w().BtnParse->click();
+  const WideString out = Output();
+  EXPECT_NE(out.find(u"DISTINCTROW"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"[first name]"), WideString::npos) << WideToUtf8(out);
+  EXPECT_NE(out.find(u"#2020-01-31#"), WideString::npos) << WideToUtf8(out);
+}
+
 TEST_F(DemoWindow, PrettyPrintOracleToAFile) {
   SelectDialect("Oracle");
   TZelkorSqlParser& p = *w().OracleParser;

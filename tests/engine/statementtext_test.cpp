@@ -167,7 +167,7 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
       {DbVGeneric, u"with c as (select 1 x) select x from c;\n", 0, {true}, 0},
       {DbVMysql, u"select a from t;\n", 1, {false}, 1},
       {DbVDB2, u"select a from t;\n", 1, {false}, 1},
-      {DbVAccess, u"select a from t;\n", 1, {false}, 1},
+      {DbVAccess, u"select a from t;\nalter table t add c text;\n", 1, {true, false}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(WideString(DbVendorNames[c.vendor])) + ": " + WideToUtf8(c.script));

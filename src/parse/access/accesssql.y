@@ -76,17 +76,19 @@
 // Prefix '+', '-' and '^' take only the primary after them.
 %right UMINUS
 
-// The conflicts that stay (counted below), each settled by the shift,
+// The shift/reduce conflicts that stay (35), each settled by the shift,
 // which is the intended reading:
-// - a keyword that may stand as a name (the word lists of accessexpr.y)
-//   where its own use could follow: read as that use (BY, INSERT, VALUES,
-//   THEN, OUTER, TIME, ... after a name that could take an alias or an
-//   operand);
-// - a token that can begin an operand after a postfix '%', '^' or OP_TOKEN
-//   without a precedence of its own (a name, a literal, "("): the infix form
-//   (a % (b) is a % b);
-// - "(" after a table name in FROM or after the INSERT target opens its
-//   parenthesised list, and WITH after a table name its WITH list.
+// - after a postfix '%', '^' or OP_TOKEN (in expr and arith_expr), a word
+//   that names may use and that has no level of its own (JOIN, ORDER, LEFT,
+//   RIGHT, THEN) is the infix form's right operand, as a name or a
+//   literal there is (30);
+// - "(" after an INSERT target's name or alias opens its column list, so
+//   INSERT INTO t (SELECT ...) is an error: write INSERT INTO t SELECT ...
+//   (2);
+// - "(" after a name in an expression makes it a call (1);
+// - ")" after "(" query closes a query in two pairs of parentheses (1);
+// - ")" after IN "(" expr closes one parenthesised operand, not a list of
+//   one (1).
 %expect 35
 %expect-rr 0
 

@@ -19,6 +19,7 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
+#include "support/exprshape.h"
 #include "support/mssqlexprtestparser.h"
 #include "support/parsefixture.h"
 
@@ -41,28 +42,7 @@ std::string KeywordText(TLz_Node* node) {
   return text;
 }
 
-// An expression as a tree: a name or a constant as its text, an operator as
-// (kind token left right) with "-" for what it has not.
-std::string Tree(TLz_Node* node) {
-  if (node == nullptr) return "-";
-  if (auto* list = dynamic_cast<TLz_List*>(node)) {
-    std::string text = "[";
-    for (int32_t i = 0; i < list->Count(); ++i) {
-      if (i > 0) text += ' ';
-      auto* item = AsNode(list->GetItem(i));
-      text += item != nullptr ? Tree(item) : Text(AsToken(list->GetItem(i)));
-    }
-    return text + "]";
-  }
-  auto* e = dynamic_cast<TLzCustomExpression*>(node);
-  if (e == nullptr || e->OpType == Expr_Attr || e->OpType == Expr_Const ||
-      e->OpType == Expr_Case) {
-    return Utf8(node->GetAsText());
-  }
-  std::string kind = Utf8(OpTypeNames[e->OpType]).substr(5);  // without "Expr_"
-  return "(" + kind + " " + Text(e->OperatorToken()) + " " + Tree(e->LeftOperand) + " " +
-         Tree(e->RightOperand()) + ")";
-}
+std::string Tree(TLz_Node* node) { return test::ExprShape(node); }
 
 class TParse : public test::TParseFixture<TMssqlExprTestParser> {
  public:

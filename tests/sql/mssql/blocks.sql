@@ -44,3 +44,6 @@ begin
   return (select count(*) from t)
 end
 return 1 + 2
+-- A block after an IF whose branches are done is a statement of its own.
+IF @a = 1 PRINT 2 ELSE PRINT 3
+BEGIN SELECT 1 END
