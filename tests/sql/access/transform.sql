@@ -7,4 +7,3 @@ FROM customers AS c INNER JOIN orders AS o ON o.cust = c.id
 WHERE c.kind <> 'test'
 GROUP BY c.name
 PIVOT /* the columns */ Format(o.placed, 'yyyy');
-TRANSFORM SUM(qty) SELECT prod FROM sales GROUP BY prod;
