@@ -40,6 +40,18 @@ class DemoWindow : public TDemoTabTest<> {
     w().cbdbvendor->setCurrentIndex(i);
   }
   void SetInput(const WideString& script) { w().reinputsqlstrings->Lines().SetText(script); }
+  // Checks the script's syntax in the selected dialect, expecting no error,
+  // then pretty prints it to the screen: the output.
+  WideString CheckThenPrettyPrint(const WideString& script) {
+    SetInput(script);
+    w().rbchecksyntax->setChecked(true);
+    w().BtnParse->click();
+    EXPECT_EQ(OutputLines(),
+              (std::vector<WideString>{u"Check syntax successfully, no syntax error found."}));
+    w().rbprettyprint->setChecked(true);
+    w().BtnParse->click();
+    return Output();
+  }
   WideString Output() { return w().mmsqlfile->Lines().Text(); }
   std::vector<WideString> OutputLines() {
     std::vector<WideString> v;
@@ -338,17 +350,13 @@ TEST_F(DemoWindow, SqlServerQueriesAreCheckedAndPrettyPrinted) {
   for (int entry : {0, -1}) {
     SCOPED_TRACE(entry);
     w().cbdbvendor->setCurrentIndex(entry);
-    SetInput(u"select top 5 [first name], b from dbo.t with (nolock) where c = @x\r\n");
-    w().rbchecksyntax->setChecked(true);
-    w().BtnParse->click();
-    EXPECT_EQ(OutputLines(),
-              (std::vector<WideString>{u"Check syntax successfully, no syntax error found."}));
-    w().rbprettyprint->setChecked(true);
-    w().BtnParse->click();
-    EXPECT_EQ(Output(), u"SELECT TOP 5 [first name],\r\n"
-                        u"             b\r\n"
-                        u"FROM   dbo.t WITH (nolock)\r\n"
-                        u"WHERE  c = @x\r\n") << WideToUtf8(Output());
+    EXPECT_EQ(CheckThenPrettyPrint(
+                  u"select top 5 [first name], b from dbo.t with (nolock) where c = @x\r\n"),
+              u"SELECT TOP 5 [first name],\r\n"
+              u"             b\r\n"
+              u"FROM   dbo.t WITH (nolock)\r\n"
+              u"WHERE  c = @x\r\n")
+        << WideToUtf8(Output());
   }
 }
 
@@ -357,14 +365,8 @@ TEST_F(DemoWindow, SqlServerQueriesAreCheckedAndPrettyPrinted) {
 TEST_F(DemoWindow, AccessQueriesAreCheckedAndPrettyPrinted) {
   w().cbdbvendor->setCurrentIndex(3);
   ASSERT_EQ(FromQ(w().cbdbvendor->currentText()), DbVendorNames[DbVAccess]);
-  SetInput(u"select distinctrow top 5 [first name], b from t where d > #2020-01-31#\r\n");
-  w().rbchecksyntax->setChecked(true);
-  w().BtnParse->click();
-  EXPECT_EQ(OutputLines(),
-            (std::vector<WideString>{u"Check syntax successfully, no syntax error found."}));
-  w().rbprettyprint->setChecked(true);
-  w().BtnParse->click();
-  const WideString out = Output();
+  const WideString out = CheckThenPrettyPrint(
+      u"select distinctrow top 5 [first name], b from t where d > #2020-01-31#\r\n");
   EXPECT_NE(out.find(u"DISTINCTROW"), WideString::npos) << WideToUtf8(out);
   EXPECT_NE(out.find(u"[first name]"), WideString::npos) << WideToUtf8(out);
   EXPECT_NE(out.find(u"#2020-01-31#"), WideString::npos) << WideToUtf8(out);
