@@ -18,8 +18,9 @@ using lz::bench::Workload;
 // The bare lexer over the same text in the same run: a rate as a share of
 // its rate reads straight off, whatever the machine.
 void ReportShareOfLexerRate(benchmark::State& state, const std::u16string& text,
-                            std::chrono::duration<double> timed) {
-  const double lexerRate = lz::bench::BareLexerRate(text);
+                            std::chrono::duration<double> timed,
+                            lz::TDbVendor vendor = lz::DbVOracle) {
+  const double lexerRate = lz::bench::BareLexerRate(text, vendor);
   state.counters["lexer_chars/s"] = lexerRate;
   if (lexerRate > 0 && timed.count() > 0) {
     state.counters["share_of_lexer_rate"] = static_cast<double>(text.size()) *
@@ -30,8 +31,9 @@ void ReportShareOfLexerRate(benchmark::State& state, const std::u16string& text,
 
 void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format,
                     const std::u16string& text = Workload().Text,
-                    const std::string& name = Workload().Name) {
-  lz::TZelkorSqlParser component(lz::DbVOracle);
+                    const std::string& name = Workload().Name,
+                    lz::TDbVendor vendor = lz::DbVOracle) {
+  lz::TZelkorSqlParser component(vendor);
   const size_t heapBefore = lz::bench::HeapInUse();
   // One print before the timed ones: every timed print then starts as a
   // user's next print does, with the last output held, so neither the peak
@@ -58,7 +60,10 @@ void RunPrettyPrint(benchmark::State& state, lz::TOutputFormat format,
   state.counters["output_chars"] = static_cast<double>(outputChars);
   state.counters["heap_B_per_char"] =
       static_cast<double>(lz::bench::HeapPeak() - heapBefore) / chars;
-  ReportShareOfLexerRate(state, text, printing);
+  // A print whose output failed its own check gives back the input: its
+  // rate would not be a print's.
+  state.counters["errors"] = static_cast<double>(component.GetErrorCount());
+  ReportShareOfLexerRate(state, text, printing, vendor);
   state.SetLabel(name);
 }
 
@@ -71,6 +76,13 @@ void BM_QueriesPrettyPrintSql(benchmark::State& state) {
   RunPrettyPrint(state, lz::ofSql, queries, Workload().Name + " queries");
 }
 BENCHMARK(BM_QueriesPrettyPrintSql)->Unit(benchmark::kMillisecond);
+
+// The same queries read and printed as MS Access.
+void BM_AccessQueriesPrettyPrintSql(benchmark::State& state) {
+  static const std::u16string queries = lz::bench::WorkloadQueries();
+  RunPrettyPrint(state, lz::ofSql, queries, Workload().Name + " queries", lz::DbVAccess);
+}
+BENCHMARK(BM_AccessQueriesPrettyPrintSql)->Unit(benchmark::kMillisecond);
 
 void BM_WorkloadPrettyPrintHtml(benchmark::State& state) { RunPrettyPrint(state, lz::ofhtml); }
 BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
