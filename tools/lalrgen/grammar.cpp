@@ -667,6 +667,8 @@ class TReader {
           continue;
         }
         (d == "class" ? G_.ClassName : d == "name" ? G_.Name : G_.Namespace) = n.Text;
+      } else if (d == "token-names") {
+        ReadTokenNames(t);
       } else if (d == "include") {
         if (Cur().Kind != TTok::String) {
           Error(t, "%include needs \"file\" or <file>");
@@ -710,6 +712,37 @@ class TReader {
       Take();
     }
     if (!any) Error(directive, "%" + directive.Text + " needs one or more tokens");
+  }
+
+  // %token-names "text" TOKEN ...: pairs of a quoted name and a token
+  // declared before it, by its name or as a character literal.
+  void ReadTokenNames(const TToken& directive) {
+    bool any = false;
+    while (Cur().Kind == TTok::String) {
+      TToken text = Take();
+      any = true;
+      if (text.Text.empty() || text.Text.front() != '"') {
+        Error(text, "%token-names needs \"text\" names");
+      }
+      if (Cur().Kind != TTok::Ident && Cur().Kind != TTok::Char) {
+        Error(text, "%token-names: " + text.Text + " needs the token it names after it");
+        continue;
+      }
+      TToken sym = Take();
+      int64_t code = -1;
+      if (sym.Kind == TTok::Char) {
+        code = sym.Value;
+      } else if (auto it = ByName_.find(sym.Text); it != ByName_.end() &&
+                                                   Draft_[it->second].Kind == TKind::Token) {
+        code = Draft_[it->second].Code;
+      }
+      if (code < 0) {
+        Error(sym, "%token-names: " + sym.Text + " is no token declared with a code before it");
+        continue;
+      }
+      G_.TokenNames.push_back({text.Text, code});
+    }
+    if (!any) Error(directive, "%token-names needs one or more \"text\" TOKEN pairs");
   }
 
   bool AtRuleStart() const { return Cur().Kind == TTok::Ident && Ahead(1).Kind == TTok::Colon; }

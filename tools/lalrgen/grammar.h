@@ -103,6 +103,14 @@ struct TGrammar {
   std::string Name;       // %name: the tables function is <Name>ParseTables
   std::string Namespace = "lz";
   std::vector<std::string> Includes;  // %include operands, "file" or <file>
+  // %token-names: the name the error report gives a token code, as written
+  // (a quoted string), and the code, in the order given (the first entry of
+  // a code wins; a later one of the same code is kept but never read).
+  struct TTokenName {
+    std::string Text;
+    int64_t Code = 0;
+  };
+  std::vector<TTokenName> TokenNames;
   std::vector<TCodeBlock> Prologue;   // %{ ... %} blocks
   std::vector<TCodeBlock> Epilogue;   // everything after the second %%
 

@@ -48,6 +48,8 @@ struct TOutputOptions {
 // The name of the tables function: <Name>ParseTables, Name from the option,
 // else from %name; empty when neither gives one.
 std::string TablesName(const TGeneration& gen, const TOutputOptions& opt);
+// The function of the token-name table (%token-names): NAMETokenNames.
+std::string TokenNamesName(const TGeneration& gen, const TOutputOptions& opt);
 
 std::string WriteHeader(const TGeneration& gen, const TOutputOptions& opt);
 // The tables and the RuleAction switch. Fails (diag) when the grammar has

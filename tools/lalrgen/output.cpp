@@ -107,15 +107,27 @@ std::string TablesName(const TGeneration& gen, const TOutputOptions& opt) {
   return stem.empty() ? std::string() : stem + "ParseTables";
 }
 
+std::string TokenNamesName(const TGeneration& gen, const TOutputOptions& opt) {
+  const std::string& stem = opt.Name.empty() ? gen.Grammar.Name : opt.Name;
+  return stem + "TokenNames";
+}
+
 std::string WriteHeader(const TGeneration& gen, const TOutputOptions& opt) {
   const TGrammar& g = gen.Grammar;
   TText t;
-  t << Banner(g) << "#pragma once\n\n#include \"parse/parsetables.h\"\n\n";
+  t << Banner(g) << "#pragma once\n\n";
+  if (!g.TokenNames.empty()) t << "#include <span>\n\n#include \"base/lzbasetype.h\"\n";
+  t << "#include \"parse/parsetables.h\"\n\n";
   t << "namespace " << g.Namespace << " {\n\n";
   t << "// The LALR(1) tables of the grammar: " << static_cast<long>(gen.Tables.RuleCount)
     << " rules, " << static_cast<long>(gen.Tables.StateCount) << " states.\n";
-  t << "const ::lz::TParseTables& " << TablesName(gen, opt) << "();\n\n";
-  t << "}  // namespace " << g.Namespace << "\n";
+  t << "const ::lz::TParseTables& " << TablesName(gen, opt) << "();\n";
+  if (!g.TokenNames.empty()) {
+    t << "// The names the error report gives token codes (%token-names), in order:\n"
+         "// the first entry of a code names it.\n";
+    t << "std::span<const ::lz::TRWord> " << TokenNamesName(gen, opt) << "();\n";
+  }
+  t << "\n}  // namespace " << g.Namespace << "\n";
   return t.Take();
 }
 
@@ -136,7 +148,9 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   TText t;
   t << Banner(g);
   if (!opt.HeaderInclude.empty()) t << "#include " << Quote(opt.HeaderInclude) << "\n\n";
-  t << "#include <cstdint>\n#include <span>\n\n#include \"parse/parsetables.h\"\n";
+  t << "#include <cstdint>\n#include <span>\n\n";
+  if (!g.TokenNames.empty()) t << "#include \"base/lzbasetype.h\"\n";
+  t << "#include \"parse/parsetables.h\"\n";
   for (const std::string& inc : g.Includes) t << "#include " << inc << "\n";
   t << "\n";
   for (const TCodeBlock& b : g.Prologue) CopyCode(t, b.Code, b.File, b.Line, opt);
@@ -184,7 +198,16 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   t << "      " << Span("::lz::TParseGoto", "kGotos", tb.Gotos.size()) << ",\n";
   t << "      kGotoLow,\n      kGotoHigh,\n      kDefaultAction,\n";
   t << "      " << Span("::lz::TParseRule", "kRules", tb.Rules.size()) << "};\n";
-  t << "  return kTables;\n}\n\n}  // namespace " << g.Namespace << "\n";
+  t << "  return kTables;\n}\n";
+  if (!g.TokenNames.empty()) {
+    t << "\nstd::span<const ::lz::TRWord> " << TokenNamesName(gen, opt) << "() {\n";
+    t << "  static const ::lz::TRWord kNames[] = {\n";
+    for (const TGrammar::TTokenName& n : g.TokenNames) {
+      t << "      {u" << n.Text << ", " << static_cast<long>(n.Code) << "},\n";
+    }
+    t << "  };\n  return kNames;\n}\n";
+  }
+  t << "\n}  // namespace " << g.Namespace << "\n";
 
   if (!g.ClassName.empty()) {
     // $$ is yyval, $n is yyvs[yysp - length + n]: members of the class.

@@ -96,6 +96,16 @@
 #include "accesstokencodes.h"
 using namespace lz::accessgrammar;
 %}
+// The names the error report gives token codes in its expected-token text,
+// in the order it looks them up (the first entry of a code names it).
+%token-names "Identifier" IDENT_TOKEN "Select" SELECT "Insert" INSERT "Update" UPDATE
+    "Delete" DELETE "From" FROM "Where" WHERE "Group" GROUP "Having" HAVING "Order" ORDER
+    "And" AND "Or" OR "Not" NOT "Is" IS "Null" NULL "Distinct" DISTINCT "Any" ANY "All" ALL
+    "As" AS "," ',' "By" BY "Asc" ASC "Desc" DESC "In" IN "Like" LIKE "Union" UNION
+    "CREATE" CREATE "DROP" DROP "INDEX" INDEX "INTO" INTO "JOIN" JOIN "UNIQUE" UNIQUE "ON" ON
+    "TABLE" TABLE "VALUES" VALUES "CASE" CASE "CONSTRAINT" CONSTRAINT "COUNT" COUNT
+    "TIMESTAMP" TIMESTAMP "TOP" TOP "(" '(' ")" ')' "[" '[' "]" ']' "." '.' ":" ':' "-" '-'
+    "/" '/' "*" '*' "+" '+' "-" '-' "=" '=' ">" '>' "<" '<' "@" '@'
 %%
 /* statement level */
 stmt_list : stmt                             { RootNode = $1.node; }

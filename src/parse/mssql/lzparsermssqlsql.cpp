@@ -14,47 +14,6 @@ namespace lz {
 
 namespace {
 
-// The names the error report gives token codes, first match wins (so the
-// second "-" is never used). Only these codes are ever named in an
-// expected-token list.
-// clang-format off
-const TRWord kTokenNames[] = {
-    {u"Identifier", kTcIdentifier},          {u"Select", mssql::TK_SELECT},
-    {u"Insert", mssql::TK_INSERT},           {u"Update", mssql::TK_UPDATE},
-    {u"Delete", mssql::TK_DELETE},           {u"From", mssql::TK_FROM},
-    {u"Where", mssql::TK_WHERE},             {u"Group", mssql::TK_GROUP},
-    {u"Having", mssql::TK_HAVING},           {u"Order", mssql::TK_ORDER},
-    {u"And", mssql::TK_AND},                 {u"Or", mssql::TK_OR},
-    {u"Not", mssql::TK_NOT},                 {u"Is", mssql::TK_IS},
-    {u"Null", mssql::TK_NULL},               {u"Distinct", mssql::TK_DISTINCT},
-    {u"Any", mssql::TK_ANY},                 {u"All", mssql::TK_ALL},
-    {u"As", mssql::TK_AS},                   {u",", ','},
-    {u"By", mssql::TK_BY},                   {u"Asc", mssql::TK_ASC},
-    {u"Desc", mssql::TK_DESC},               {u"In", mssql::TK_IN},
-    {u"Like", mssql::TK_LIKE},               {u"Minus", mssql::TK_MINUS},
-    {u"Union", mssql::TK_UNION},             {u"intersect", mssql::TK_INTERSECT},
-    {u"CREATE", mssql::TK_CREATE},           {u"DROP", mssql::TK_DROP},
-    {u"INDEX", mssql::TK_INDEX},             {u"INTO", mssql::TK_INTO},
-    {u"JOIN", mssql::TK_JOIN},               {u"CASCADE", mssql::TK_CASCADE},
-    {u"UNIQUE", mssql::TK_UNIQUE},           {u"ON", mssql::TK_ON},
-    {u"REVOKE", mssql::TK_REVOKE},           {u"TABLE", mssql::TK_TABLE},
-    {u"TRIGGER", mssql::TK_TRIGGER},         {u"USER", mssql::TK_USER},
-    {u"VALUES", mssql::TK_VALUES},           {u"CASE", mssql::TK_CASE},
-    {u"CAST", mssql::TK_CAST},               {u"CLOSE", mssql::TK_CLOSE},
-    {u"COMMIT", mssql::TK_COMMIT},           {u"CONSTRAINT", mssql::TK_CONSTRAINT},
-    {u"COUNT", mssql::TK_COUNT},             {u"CURSOR", mssql::TK_CURSOR},
-    {u"FUNCTION", mssql::TK_FUNCTION},       {u"OVERLAPS", mssql::TK_OVERLAPS},
-    {u"PACKAGE", mssql::TK_PACKAGE},
-    {u"PASSWORD", mssql::TK_PASSWORD},
-    {u"TIMESTAMP", mssql::TK_TIMESTAMP},     {u"TOP", mssql::TK_TOP},
-    {u"TRANSACTION", mssql::TK_TRANSACTION}, {u"TRIGGERS", mssql::TK_TRIGGERS},
-    {u"TRUNCATE", mssql::TK_TRUNCATE},       {u"TYPE", mssql::TK_TYPE},
-    {u"(", '('},  {u")", ')'},  {u"[", '['},  {u"]", ']'},  {u".", '.'},
-    {u":", ':'},  {u"-", '-'},  {u"/", '/'},  {u"*", '*'},  {u"+", '+'},
-    {u"-", '-'},  {u"=", '='},  {u">", '>'},  {u"<", '<'},  {u"@", '@'},
-};
-// clang-format on
-
 // How the raw-token collector starts for a node kind, and which tokens it
 // takes as the start of the next statement beside those of the command
 // tables.
@@ -123,7 +82,7 @@ TLzParserMssqlSql::TLzParserMssqlSql(TLzComponent* AOwner)
     : TLzParserMssqlSql(MssqlSqlParseTables(), AOwner) {}
 
 TLzParserMssqlSql::TLzParserMssqlSql(const TParseTables& Tables, TLzComponent* AOwner)
-    : TLzLalrParser(Tables, kTokenNames, MssqlLoopRules(), AOwner) {
+    : TLzLalrParser(Tables, MssqlSqlTokenNames(), MssqlLoopRules(), AOwner) {
   GrammarCode = 5;
   Vendor = DbVMssql;
   // The DML statements this grammar makes read their SQL Server parts
@@ -131,7 +90,7 @@ TLzParserMssqlSql::TLzParserMssqlSql(const TParseTables& Tables, TLzComponent* A
   RegisterMssqlDmlHooks();
 }
 
-std::span<const TRWord> TLzParserMssqlSql::TokenNames() { return kTokenNames; }
+std::span<const TRWord> TLzParserMssqlSql::TokenNames() { return MssqlSqlTokenNames(); }
 
 const TLalrLoopRules& TLzParserMssqlSql::MssqlLoopRules() {
   static const TLalrLoopRules kRules = [] {

@@ -115,3 +115,17 @@ using namespace lz::mssqlgrammar;
 // Prefix signs: '-' and '+' take this level with %prec '~'.
 %right '~'
 %left TYPECAST_OP
+
+// The names the error report gives token codes in its expected-token text,
+// in the order it looks them up (the first entry of a code names it).
+%token-names "Identifier" IDENT_TOKEN "Select" SELECT "Insert" INSERT "Update" UPDATE
+    "Delete" DELETE "From" FROM "Where" WHERE "Group" GROUP "Having" HAVING "Order" ORDER
+    "And" AND "Or" OR "Not" NOT "Is" IS "Null" NULL "Distinct" DISTINCT "Any" ANY "All" ALL
+    "As" AS "," ',' "By" BY "Asc" ASC "Desc" DESC "In" IN "Like" LIKE "Minus" MINUS "Union" UNION
+    "intersect" INTERSECT "CREATE" CREATE "DROP" DROP "INDEX" INDEX "INTO" INTO "JOIN" JOIN
+    "CASCADE" CASCADE "UNIQUE" UNIQUE "ON" ON "REVOKE" REVOKE "TABLE" TABLE "TRIGGER" TRIGGER
+    "USER" USER "VALUES" VALUES "CASE" CASE "CAST" CAST "CLOSE" CLOSE "COMMIT" COMMIT
+    "CONSTRAINT" CONSTRAINT "COUNT" COUNT "CURSOR" CURSOR "FUNCTION" FUNCTION "OVERLAPS" OVERLAPS
+    "TIMESTAMP" TIMESTAMP "TOP" TOP "TRANSACTION" TRANSACTION "TRUNCATE" TRUNCATE "TYPE" TYPE
+    "(" '(' ")" ')' "[" '[' "]" ']' "." '.' ":" ':' "-" '-' "/" '/' "*" '*' "+" '+' "-" '-'
+    "=" '=' ">" '>' "<" '<' "@" '@'

@@ -125,6 +125,28 @@ TEST(LalrgenOutput, ActionsBecomeOneSwitchOverRuleNumbers) {
   EXPECT_FALSE(Contains(src, "#line"));
 }
 
+// The names the error report gives token codes: by the tokens' names or
+// characters, in the order written, a code named twice kept twice.
+TEST(LalrgenOutput, TokenNamesTable) {
+  TGenerated r = GenerateText(
+      "%name Demo\n%token IDENT 264 MINUS 300\n"
+      "%token-names \"Identifier\" IDENT \"-\" '-' \"(\" '('\n    \"-\" '-'\n%%\n"
+      "s : IDENT '-' '(' ;\n");
+  TDiagnostics diag;
+  std::string src;
+  ASSERT_TRUE(WriteSource(r.Gen, {}, src, diag)) << diag.Text();
+  EXPECT_TRUE(Contains(src, "std::span<const ::lz::TRWord> DemoTokenNames() {\n"
+                            "  static const ::lz::TRWord kNames[] = {\n"
+                            "      {u\"Identifier\", 264},\n      {u\"-\", 45},\n"
+                            "      {u\"(\", 40},\n      {u\"-\", 45},\n  };"))
+      << src;
+  EXPECT_TRUE(Contains(WriteHeader(r.Gen, {}), "std::span<const ::lz::TRWord> DemoTokenNames();"));
+  // Without the directive no table is written.
+  TGenerated plain = GenerateText("%name Demo\n%%\ns : 'a' ;\n");
+  ASSERT_TRUE(WriteSource(plain.Gen, {}, src, diag));
+  EXPECT_FALSE(Contains(src, "TokenNames"));
+}
+
 // Actions that only pass a value up or clear a slot are marked for the
 // driver, which takes the step without calling them; anything more runs.
 TEST(LalrgenOutput, ValueStepsOfActionsThatOnlyPassAValueUp) {
