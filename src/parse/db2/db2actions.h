@@ -141,11 +141,13 @@ inline TLz_Node* WrappedTable(P_* P, TSourceToken* Word, TSourceToken* L, TLz_No
   if (TableFunction) {
     t->TableFlag = true;
     t->Rare().TableToken = Word;
+    t->Rare().TableLeftParen = L;
+    t->Rare().TableRightParen = R;
   } else {
     t->Rare().OnlyToken = Word;
+    t->LeftParen = L;
+    t->RightParen = R;
   }
-  t->Rare().TableLeftParen = L;
-  t->Rare().TableRightParen = R;
   return t;
 }
 
