@@ -12,6 +12,8 @@
 #include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/db2/lzparserdb2sql.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
 #include "support/parsefixture.h"
 
 namespace lz {
@@ -143,6 +145,24 @@ TEST(Db2ParseLoop, ErrorCodeAndStackOverflowAreErrors) {
     ASSERT_EQ(p.reports.size(), 1u);
     EXPECT_EQ(p.reports[0].type, 1);
   }
+}
+
+// Through the component: a statement too deep for the stacks is not
+// counted clean.
+TEST(Db2ParseLoop, AStatementTooDeepCountsAnError) {
+  std::u16string deep = u"select a from t where ";
+  for (int i = 0; i < 1100; ++i) deep += u"(";
+  deep += u"1";
+  for (int i = 0; i < 1100; ++i) deep += u")";
+  TZelkorSqlParser component(DbVDB2);
+  component.SqlText.SetText(deep + u";\nselect b from u;\n");
+  EXPECT_NE(component.Parse(), 0);
+  ASSERT_EQ(component.GetSqlStatements()->GetCount(), 2);
+  EXPECT_EQ(component.GetSqlStatements()->GetStatement(0)->GetErrorCount(), 1);
+  EXPECT_EQ(component.GetSqlStatements()->GetStatement(1)->GetErrorCount(), 0);
+  EXPECT_NE(WideToUtf8(component.GetErrorMessages()).find("yyparse stack overflow"),
+            std::string::npos)
+      << WideToUtf8(component.GetErrorMessages());
 }
 
 TEST(Db2ParseLoop, BindVariablesKeepTheirCode) {
