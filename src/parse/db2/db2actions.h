@@ -170,7 +170,7 @@ inline TLz_Node* OnCondition(P_* P, TSourceToken* On, TLz_Node* Condition) {
 
 inline TLz_DummyNode* Outer(P_* P, TSourceToken* Word) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Word != nullptr ? 1 : 0;
+  d->IntValue1 = Word != nullptr ? kOuterWritten : kOuterAbsent;
   if (Word != nullptr) d->SetSlots(Word);
   return d;
 }

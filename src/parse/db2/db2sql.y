@@ -150,7 +150,7 @@ subselect : SELECT opt_distinct select_list opt_into_clause from_clause opt_wher
 opt_into_clause : INTO expr_list
                     {
                       auto* into = static_cast<TLz_DummyNode*>(Carrier(this, nullptr, $2.list, $1.token));
-                      into->IntValue1 = 1;
+                      into->IntValue1 = kIntoPlain;
                       $$.option = into;
                     }
                 | %empty                     { $$.option = nullptr; }

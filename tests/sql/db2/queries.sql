@@ -1,6 +1,7 @@
 -- DB2 queries: clauses, set operations, options, joins
 select a, b as total from t where a = 1 and b > 2;
 select distinct s.t.c from s.t x where current of cur;
+select a, b into x, y from t where a = 1;
 select a from t1 union select a from t2 union all select a from t3;
 select a from t1 intersect all select a from t2 except select a from t3;
 (select a from t) order by a desc nulls last;
