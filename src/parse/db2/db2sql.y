@@ -29,6 +29,11 @@
 %expect 15
 %expect-rr 0
 
+%{
+#include "db2tokencodes.h"
+using namespace lz::db2grammar;
+%}
+
 %%
 /* the script */
 stmt_list : stmt                             { RootNode = $1.node; }

@@ -29,9 +29,7 @@
 %left '*' '/'
 
 %{
-#include "db2tokencodes.h"
 #include "parse/db2/db2actions.h"
-using namespace lz::db2grammar;
 
 namespace lz::db2grammar {
 // A dotted name: each "." the separator of the part after it.
