@@ -45,7 +45,7 @@ void ReportRate(benchmark::State& state, size_t chars) {
 // XML, OPTION), as long as the workload's queries, or SQL Server batches of
 // the statements around them (blocks, control flow, DML, the conversation
 // statements) as long again.
-enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches, kAccessScript };
+enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches, kAccessScript, kDb2Script };
 
 struct TScriptText {
   std::u16string Text;
@@ -127,12 +127,36 @@ std::u16string AccessScript(size_t Chars) {
   return out;
 }
 
+// DB2 queries with its own clauses (FETCH FIRST, isolation, OPTIMIZE FOR,
+// FOR READ ONLY, GROUPING SETS, VALUES, table functions, "@" as a
+// statement end), as long as the workload's queries.
+std::u16string Db2Script(size_t Chars) {
+  const std::u16string statements =
+      u"SELECT c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
+      u"FROM sales.tbl_customers c INNER JOIN sales.tbl_orders o ON o.cust_id = c.cust_id\n"
+      u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
+      u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC\n"
+      u"FETCH FIRST 10 ROWS ONLY WITH UR;\n"
+      u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
+      u"cust_id) SELECT t.cust_id, t.total FROM totals t WHERE t.total > 1000 FOR READ ONLY "
+      u"OPTIMIZE FOR 20 ROWS;\n"
+      u"SELECT region_code, status_cd, COUNT(*) FROM tbl_orders GROUP BY GROUPING SETS "
+      u"((region_code), (status_cd), ()) HAVING COUNT(*) > 1 @\n"
+      u"VALUES (1, 'a'), (2, 'b');\n"
+      u"SELECT x.order_id FROM TABLE (SELECT order_id FROM tbl_orders WHERE status_cd = 'S') AS x "
+      u"UNION ALL SELECT order_id FROM tbl_pending;\n";
+  std::u16string out;
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
   static const TScriptText mssql{MssqlQueries(queries.Text.size()), "SQL Server queries"};
   static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
   static const TScriptText access{AccessScript(queries.Text.size()), "MS Access statements"};
+  static const TScriptText db2{Db2Script(queries.Text.size()), "DB2 queries"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -144,6 +168,8 @@ const TScriptText& ScriptText(TScript Which) {
       return batches;
     case kAccessScript:
       return access;
+    case kDb2Script:
+      return db2;
   }
   return queries;
 }
@@ -240,6 +266,15 @@ BENCHMARK_CAPTURE(BM_ComponentParse, mssql_batches, kMssqlBatches, lz::DbVMssql)
 BENCHMARK_CAPTURE(BM_ComponentParse, access_queries, kQueries, lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, access_own, kAccessScript, lz::DbVAccess)
+    ->Unit(benchmark::kMillisecond);
+// DB2 over the workload's queries, its own queries, and the whole workload,
+// whose INSERT and UPDATE statements are counted with errors until its
+// grammar reads them.
+BENCHMARK_CAPTURE(BM_ComponentParse, db2_queries, kQueries, lz::DbVDB2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, db2_own, kDb2Script, lz::DbVDB2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, db2_workload, kWholeWorkload, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

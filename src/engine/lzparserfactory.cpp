@@ -7,6 +7,7 @@
 #include "parse/access/lzlexaccess.h"
 #include "parse/access/lzparseraccesssql.h"
 #include "parse/db2/lzlexdb2.h"
+#include "parse/db2/lzparserdb2sql.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mssql/lzparsermssqlsql.h"
 #include "parse/mysql/lzlexmysql.h"
@@ -52,6 +53,9 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
     case DbVAccess:
       parser = new TLzParserMsaccessSql(nullptr);
       break;
+    case DbVDB2:
+      parser = new TLzParserdb2Sql(nullptr);
+      break;
     default:
       // The other dialect grammars plug in here as they land (and in
       // HasGrammar).
@@ -62,7 +66,7 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
 }
 
 bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
-  return Vendor == DbVOracle || Vendor == DbVMssql || Vendor == DbVAccess;
+  return Vendor == DbVOracle || Vendor == DbVMssql || Vendor == DbVAccess || Vendor == DbVDB2;
 }
 
 bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
@@ -86,6 +90,10 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       default:
         return false;
     }
+  }
+  if (Vendor == DbVDB2) {
+    // The queries; the other statements join as their rules land.
+    return Type == sstSelect;
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

@@ -242,6 +242,7 @@ WideString TLz_SortGroupBy::Text(bool Pretty) {
       if (!SortKeyIsQuery()) text.Glue(SortKey);
       // Blanks are written whatever came before: a query key leaves the blank.
       if (DirectionToken) text.Lit(u" ").Glue(DirectionToken);
+      if (UsingOperatorToken) text.Lit(u" ").Glue(UsingOperatorToken);
       if (HasNullsPart()) {
         text.Lit(u" ").Glue(KeywordAt(NullsNode, 0)).Lit(u" ").Glue(KeywordAt(NullsNode, 1));
       }
@@ -265,6 +266,7 @@ void TLz_SortGroupBy::Iterate(TLzVisitorAbs* Visitor) {
       case 1:
         if (!SortKeyIsQuery()) Walk(SortKey, Visitor);
         Walk(DirectionToken, Visitor);
+        Walk(UsingOperatorToken, Visitor);
         if (HasNullsPart()) {
           Walk(KeywordAt(NullsNode, 0), Visitor);
           Walk(KeywordAt(NullsNode, 1), Visitor);

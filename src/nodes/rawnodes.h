@@ -45,7 +45,8 @@ class TLz_SortGroupBy : public TLz_Node {
   // Defined with the statement model (statementstructure/rawnodemodel.cpp).
   void AnalyzeSortKey(TCustomSqlStatement* Statement, uint8_t Location);
 
-  TSourceToken* DirectionToken = nullptr;  // ASC or DESC
+  TSourceToken* DirectionToken = nullptr;  // ASC, DESC or USING
+  TSourceToken* UsingOperatorToken = nullptr;  // the operator after USING
   int32_t NullsOrder = kNoValue;           // TLzNullsOrder (nodes/dummynode.h)
   // IntValue1 the nulls order; keyword tokens NULLS and FIRST or LAST.
   TLz_DummyNode* NullsNode = nullptr;

@@ -192,6 +192,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* MySQLSelectOptions = nullptr;  // MySQL words after SELECT
     TLz_List* Db2OptionList = nullptr;       // DB2 trailing options in order (each numbered in Tag)
+    TSourceToken* SemicolonToken = nullptr;  // DB2: the ";" that ends the statement
     bool BulkCollect = false;                // INTO was BULK COLLECT INTO
   };
   // Made on first call: in the node's arena when it has one.
@@ -216,6 +217,7 @@ class TLz_SelectStmt : public TLz_Node {
   TLz_Node* SubqueryRestriction() const { return FRare ? FRare->SubqueryRestriction : nullptr; }
   TLz_Node* MySQLSelectOptions() const { return FRare ? FRare->MySQLSelectOptions : nullptr; }
   TLz_List* Db2OptionList() const { return FRare ? FRare->Db2OptionList : nullptr; }
+  TSourceToken* SemicolonToken() const { return FRare ? FRare->SemicolonToken : nullptr; }
   bool BulkCollect() const { return FRare != nullptr && FRare->BulkCollect; }
 
  private:

@@ -81,6 +81,10 @@ void TLzOrderBy::Compose(TLzEmitter& E) {
   }
   if (auto* source = NodeCast<TLz_SortGroupBy>(SourceNode)) {
     if (SortOrder == 1 || SortOrder == 2) E.BTok(source->DirectionToken);
+    // USING and its operator: no sort order of its own, written as it stands.
+    if (source->UsingOperatorToken != nullptr) {
+      E.BTok(source->DirectionToken).BTok(source->UsingOperatorToken);
+    }
     if (source->NullsOrder > 0 && source->NullsOrder != kNoValue && source->NullsNode) {
       E.BTok(KeywordAt(source->NullsNode, 0)).BTok(KeywordAt(source->NullsNode, 1));
     }

@@ -690,6 +690,7 @@ TEST_P(RoundTripTest, PrintedTextParsesToTheSameTree) {
 INSTANTIATE_TEST_SUITE_P(Oracle, RoundTripTest, ::testing::ValuesIn(CasesOf(kOracle)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Mssql, RoundTripTest, ::testing::ValuesIn(CasesOf(kMssql)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Access, RoundTripTest, ::testing::ValuesIn(CasesOf(kAccess)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Db2, RoundTripTest, ::testing::ValuesIn(CasesOf(kDb2)), CaseName);
 
 // Every folder is found and holds cases, and every expected file its input:
 // a case that cannot be found would otherwise pass unseen.

@@ -468,6 +468,8 @@ const std::vector<TCrossCase> kGrammars = {
     {"access_sql",
      {"src/parse/access/accesssql.y", "src/parse/access/accessexpr.y",
       "src/parse/access/accessddl.y"}},
+    {"db2_sql",
+     {"src/parse/db2/db2standin.y", "src/parse/db2/db2sql.y", "src/parse/db2/db2standinexpr.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
     {"mssql_expr",
      {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
