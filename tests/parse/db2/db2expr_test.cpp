@@ -1,0 +1,495 @@
+// The DB2 grammar's expressions, names, constants and data types, parsed on
+// their own under the small root of support/db2exprtest.y: a leading keyword
+// picks what the rest is (WHERE an expression, SET a BETWEEN-bound
+// expression, SELECT a select list, TABLE a data type, VALUES a constant,
+// FROM a dotted name; ON, INTO, GROUP, CAST and FETCH one word as ident,
+// alias_ident, alias_part, type_ident and var_name take it).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/lzbasetype.h"
+#include "base/lzfmtopt.h"
+#include "nodes/dummynode.h"
+#include "nodes/names.h"
+#include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
+#include "nodes/u_parsenodes.h"
+#include "statementstructure/lzexpression.h"
+#include "statementstructure/lzexprnodes.h"
+#include "statementstructure/lzfunccall.h"
+#include "support/db2exprtestparser.h"
+#include "support/exprshape.h"
+#include "support/parsefixture.h"
+
+namespace lz {
+namespace db2expr_test {
+
+using test::TDb2ExprTestParser;
+
+std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
+std::string Text(TLzVisitedAbs* item) {
+  auto* token = AsToken(item);
+  return token == nullptr ? "-" : Utf8(token->GetTokenText());
+}
+std::string KeywordText(TLz_Node* node) {
+  std::string text;
+  TLzKeywordTokens* words = node->GetKeywordTokens();
+  for (int32_t i = 0; i < words->Count(); ++i) {
+    if (i > 0) text += ' ';
+    text += Utf8(words->At(i)->GetTokenText());
+  }
+  return text;
+}
+// A select list as the shapes of its items' values.
+std::string Tree(TLz_Node* node) {
+  auto* list = dynamic_cast<TLz_List*>(node);
+  if (list == nullptr) return test::ExprShape(node);
+  std::string text = "[";
+  for (int32_t i = 0; i < list->Count(); ++i) {
+    auto* item = dynamic_cast<TLz_ResTarget*>(AsNode(list->GetItem(i)));
+    text += (i > 0 ? " " : "") + (item != nullptr ? test::ExprShape(item->Value) : "?");
+  }
+  return text + "]";
+}
+
+class TParse : public test::TParseFixture<TDb2ExprTestParser> {
+ public:
+  explicit TParse(std::u16string_view text) : TParseFixture(text, DbVDB2) { result = Run(); }
+  bool Failed() const { return result != 0 || parser.RootNode == nullptr; }
+  TLzCustomExpression* Expression() const {
+    return dynamic_cast<TLzCustomExpression*>(parser.RootNode);
+  }
+  TLz_TypeName* Type() const { return dynamic_cast<TLz_TypeName*>(parser.RootNode); }
+  TLz_List* List() const { return dynamic_cast<TLz_List*>(parser.RootNode); }
+  TLz_Attr* Name() const { return dynamic_cast<TLz_Attr*>(parser.RootNode); }
+  // The node an Expr_Attr, Expr_Const or Expr_FuncCall wraps.
+  template <class T>
+  T* Wrapped() const {
+    TLzCustomExpression* e = Expression();
+    return e != nullptr ? dynamic_cast<T*>(e->LeftOperand) : nullptr;
+  }
+  int32_t result = -1;
+};
+
+class Db2ExprTest : public ::testing::Test {
+ protected:
+  void SetUp() override { FmtOpt()->SetDefaults(); }
+  void TearDown() override { FmtOpt()->SetDefaults(); }
+};
+
+struct TCase {
+  const char16_t* text;
+  const char* tree;
+};
+
+void ExpectTrees(const TCase* cases, size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    TParse p(cases[i].text);
+    const std::string got = p.Failed() ? "error" : Tree(p.parser.RootNode);
+    EXPECT_EQ(got, cases[i].tree) << Utf8(cases[i].text);
+  }
+}
+
+// How the sixteen levels group operators; "error" for a text the grammar
+// refuses.
+TEST_F(Db2ExprTest, OperatorsGroupByLevel) {
+  const TCase cases[] = {
+      {u"WHERE a = b = c", "(Comparison = a (Comparison = b c))"},
+      {u"WHERE a < b < c", "error"},
+      {u"WHERE a < b > c", "error"},
+      {u"WHERE a LIKE b LIKE c", "error"},
+      {u"WHERE a OR b AND c", "(OR OR a (AND AND b c))"},
+      {u"WHERE a CONCAT b OR c", "(Other CONCAT a (OR OR b c))"},
+      {u"WHERE a OR b CONCAT c", "(Other CONCAT (OR OR a b) c)"},
+      {u"WHERE a AND b NOT IN (1, 2)",
+       "(AND AND a (NotIn NOT b (Parenthesis - (Comma , 1 2) -)))"},
+      {u"WHERE a = b NOT IN (1, 2)",
+       "(NotIn NOT (Comparison = a b) (Parenthesis - (Comma , 1 2) -))"},
+      // Both NOTs are of one level, which groups to the right.
+      {u"WHERE NOT a NOT IN (1)", "(NOT NOT - (NotIn NOT a (Parenthesis - 1 -)))"},
+      {u"WHERE NOT a = b", "(NOT NOT - (Comparison = a b))"},
+      {u"WHERE a || b = c", "(Comparison = (OP || a b) c)"},
+      {u"WHERE a = b SELECTIVITY 1", "(Other SELECTIVITY (Comparison = a b) 1)"},
+      {u"WHERE a OR b SELECTIVITY 0.5", "(Other SELECTIVITY (OR OR a b) 0.5)"},
+      {u"WHERE a = b AT TIME ZONE c", "(Comparison = a (AtTimeZone AT b c))"},
+      {u"WHERE -a AT TIME ZONE c", "(AtTimeZone AT (Unary - - a) c)"},
+      {u"WHERE - a * b", "(Arithmetic * (Unary - - a) b)"},
+      {u"WHERE a + b * c ^ d", "(Arithmetic + a (Arithmetic * b (Arithmetic ^ c d)))"},
+      {u"WHERE a ^ b ^ c", "(Arithmetic ^ (Arithmetic ^ a b) c)"},
+      {u"WHERE a - b - c", "(Arithmetic - (Arithmetic - a b) c)"},
+      {u"WHERE a <> b <> c", "(Comparison <> (Comparison <> a b) c)"},
+      {u"WHERE a > b <> c", "(Comparison > a (Comparison <> b c))"},
+      {u"WHERE a = b LIKE c", "(Comparison = a (Like LIKE b c))"},
+      // NOT LIKE is decided at NOT's level: a LIKE before it is closed.
+      {u"WHERE a LIKE b NOT LIKE c", "(NotLike NOT (Like LIKE a b) c)"},
+      {u"WHERE a LIKE b ESCAPE c", "(Like LIKE a (Escape ESCAPE b c))"},
+      {u"WHERE x NOT LIKE 'a%' ESCAPE '!'", "(NotLike NOT x (Escape ESCAPE 'a%' '!'))"},
+      {u"WHERE a + b IS NULL", "(IsNull - (Arithmetic + a b) -)"},
+      {u"WHERE a = b IS NULL", "(Comparison = a (IsNull - b -))"},
+      {u"WHERE a (+) = b", "(Comparison = (OuterJoin (+) a -) b)"},
+      {u"WHERE a || b (+)", "(OP || a (OuterJoin (+) b -))"},
+      // After BETWEEN x AND y a looser operator takes the predicate, a
+      // tighter one goes on with y.
+      {u"WHERE a BETWEEN 1 AND 2 AND c",
+       "(AND AND (Between BETWEEN a (BetweenTo AND 1 2)) c)"},
+      {u"WHERE a BETWEEN 1 AND 2 + c",
+       "(Between BETWEEN a (BetweenTo AND 1 (Arithmetic + 2 c)))"},
+      {u"WHERE a BETWEEN 1 AND b = c",
+       "(Comparison = (Between BETWEEN a (BetweenTo AND 1 b)) c)"},
+      {u"WHERE a NOT BETWEEN b + 1 AND c OR d",
+       "(OR OR (NotBetween NOT a (BetweenTo AND (Arithmetic + b 1) c)) d)"},
+      {u"WHERE a BETWEEN b AND c BETWEEN d AND e",
+       "(Between BETWEEN (Between BETWEEN a (BetweenTo AND b c)) (BetweenTo AND d e))"},
+      {u"WHERE a IN (1) IN (2)", "(In IN (In IN a (Parenthesis - 1 -)) (Parenthesis - 2 -))"},
+      {u"WHERE a BETWEEN b AND c AND", "error"},
+      {u"SET a = b + 1", "(Comparison = a (Arithmetic + b 1))"},
+      {u"SET a AND b", "error"},
+      {u"SET a LIKE b", "error"},
+  };
+  ExpectTrees(cases, std::size(cases));
+}
+
+// An operator after an operand is postfix or infix by the token after it.
+TEST_F(Db2ExprTest, PostfixOrInfixByTheNextToken) {
+  const TCase cases[] = {
+      {u"WHERE a || + b", "(OP || a (Unary + - b))"},
+      {u"WHERE a || * b", "(Arithmetic * (OP || a -) b)"},
+      {u"WHERE a || || b", "(OP || a (OP || - b))"},
+      {u"WHERE a || (b)", "(OP || a (Parenthesis - b -))"},
+      {u"WHERE a || b", "(OP || a b)"},
+      {u"WHERE a ||", "(OP || a -)"},
+      // A word of the level of the postfix form, or looser, ends it.
+      {u"WHERE a || IN (1)", "(In IN (OP || a -) (Parenthesis - 1 -))"},
+      {u"WHERE a || LIKE b", "(Like LIKE (OP || a -) b)"},
+      {u"WHERE a || NOT LIKE b", "(NotLike NOT (OP || a -) b)"},
+      {u"WHERE a || = b", "(Comparison = (OP || a -) b)"},
+      {u"WHERE a || CONCAT b", "(Other CONCAT (OP || a -) b)"},
+      {u"WHERE a || order", "(OP || a order)"},
+      {u"WHERE a % + b", "(Arithmetic + (Arithmetic % a -) b)"},
+      {u"WHERE a % % b", "(Arithmetic % (Arithmetic % a -) b)"},
+      {u"WHERE a % ^ b", "(Arithmetic % a (Unary ^ - b))"},
+      {u"WHERE a % (b)", "(Arithmetic % a (Parenthesis - b -))"},
+      {u"WHERE a % b", "(Arithmetic % a b)"},
+      {u"WHERE a ^ + b", "(Arithmetic + (Arithmetic ^ a -) b)"},
+      {u"WHERE a ^ ^ b", "(Arithmetic ^ (Arithmetic ^ a -) b)"},
+      {u"WHERE a ^ % b", "(Arithmetic % (Arithmetic ^ a -) b)"},
+      {u"WHERE a * b %", "(Arithmetic % (Arithmetic * a b) -)"},
+      {u"WHERE % a * b", "(Arithmetic * (Unary % - a) b)"},
+      {u"WHERE || a + b", "(OP || - (Arithmetic + a b))"},
+      {u"WHERE || a = b", "(Comparison = (OP || - a) b)"},
+      {u"SET a || + b", "(OP || a (Unary + - b))"},
+      {u"SET a % ^ b", "(Arithmetic % a (Unary ^ - b))"},
+  };
+  ExpectTrees(cases, std::size(cases));
+}
+
+// IN, quantified and row comparisons.
+TEST_F(Db2ExprTest, InQuantifiedAndRowComparisons) {
+  const TCase cases[] = {
+      {u"WHERE x IN (1)", "(In IN x (Parenthesis - 1 -))"},
+      {u"WHERE x IN (1, 2)", "(In IN x (Parenthesis - (Comma , 1 2) -))"},
+      {u"WHERE x IN (SELECT a)", "(In IN x (subquery - a -))"},
+      {u"WHERE x IN y + 1 = z", "(Comparison = (In IN x (Arithmetic + y 1)) z)"},
+      {u"WHERE x NOT IN (SELECT a)", "(NotIn NOT x (subquery - a -))"},
+      {u"WHERE (a) = (b)", "(Comparison = (Parenthesis - a -) (Parenthesis - b -))"},
+      {u"WHERE (a, b) = (c, d)",
+       "(Comparison = (Parenthesis - (Comma , a b) -) (Parenthesis - (Comma , c d) -))"},
+      {u"WHERE (a, b) IN (SELECT c, d)",
+       "(In IN (Parenthesis - (Comma , a b) -) (subquery - c, d -))"},
+      {u"WHERE (a, b) NOT IN (SELECT c, d)",
+       "(NotIn NOT (Parenthesis - (Comma , a b) -) (subquery - c, d -))"},
+      {u"WHERE (a, b) = ANY (SELECT c, d)",
+       "(Comparison = (Parenthesis - (Comma , a b) -) (subquery - c, d -))"},
+      {u"WHERE (a, b) = SOME ((1, 2), (3, 4))", "error"},
+      {u"WHERE a = ANY (SELECT b)", "(Comparison = a (subquery - b -))"},
+      {u"WHERE a + ANY (SELECT b)", "(Comparison + a (subquery - b -))"},
+      {u"WHERE a = ALL (1, 2)", "(Comparison = a (Parenthesis - (Comma , 1 2) -))"},
+      {u"WHERE a = SOME (b)", "(Comparison = a (Parenthesis - b -))"},
+      // The left operand is the one the plain comparison would take.
+      {u"WHERE x AND a = ANY (SELECT b)", "(AND AND x (Comparison = a (subquery - b -)))"},
+      {u"WHERE x + a = ANY (SELECT b)",
+       "(Comparison = (Arithmetic + x a) (subquery - b -))"},
+      {u"WHERE EXISTS (SELECT 1) AND a", "(AND AND (Exists EXISTS - 1) a)"},
+  };
+  ExpectTrees(cases, std::size(cases));
+  const struct {
+    const char16_t* text;
+    uint8_t kind;
+    const char* word;
+  } quantified[] = {
+      {u"WHERE a = ANY (SELECT b)", qkAny, "ANY"},
+      {u"WHERE a = SOME (SELECT b)", qkSome, "SOME"},
+      {u"WHERE a <> ALL (SELECT b)", qkAll, "ALL"},
+      {u"WHERE (a, b) = ALL (SELECT c, d)", qkAll, "ALL"},
+      {u"WHERE a = (SELECT b)", qkNone, "-"},
+  };
+  for (const auto& c : quantified) {
+    TParse p(c.text);
+    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
+    EXPECT_EQ(p.Expression()->QuantifierKind, c.kind) << Utf8(c.text);
+    EXPECT_EQ(Text(p.Expression()->QuantifierToken()), c.word) << Utf8(c.text);
+  }
+}
+
+// The words a predicate keeps, which its text is written from by position,
+// and its operator token.
+TEST_F(Db2ExprTest, PredicatesKeepTheirWordsInOrder) {
+  const struct {
+    const char16_t* text;
+    const char* op;
+    const char* words;
+  } cases[] = {
+      {u"WHERE a NOT IN (1, 2)", "NOT", "NOT IN"},
+      {u"WHERE a NOT LIKE b", "NOT", "NOT LIKE"},
+      {u"WHERE a NOT BETWEEN 1 AND 2", "NOT", "NOT BETWEEN"},
+      {u"WHERE a IS NULL", "-", "IS NULL"},
+      {u"WHERE a IS NOT NULL", "-", "IS NOT NULL"},
+      {u"WHERE a AT TIME ZONE 'UTC'", "AT", "AT TIME ZONE"},
+      {u"WHERE x IS OF (t1)", "-", "IS OF"},
+      {u"WHERE x IS NOT OF (ONLY t1, t2)", "-", "IS NOT OF"},
+      {u"WHERE x IS OF DYNAMIC TYPE (t1)", "-", "IS OF DYNAMIC TYPE"},
+      {u"WHERE x IS NOT OF DYNAMIC TYPE (t1)", "-", "IS NOT OF DYNAMIC TYPE"},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
+    EXPECT_EQ(Text(p.Expression()->OperatorToken()), c.op) << Utf8(c.text);
+    EXPECT_EQ(KeywordText(p.Expression()), c.words) << Utf8(c.text);
+  }
+}
+
+// IS [NOT] OF keeps one operator kind; its list's items carry the types.
+TEST_F(Db2ExprTest, IsOfListsItsTypes) {
+  TParse p(u"WHERE x IS NOT OF (ONLY t1, t2)");
+  TLzCustomExpression* e = p.Expression();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->OpType, Expr_isoftype);
+  auto* list = dynamic_cast<TLzCustomExpression*>(e->RightOperand());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->OpType, Expr_isoftype_list);
+  auto* parens = dynamic_cast<TLz_DummyNode*>(list->LeftOperand);
+  ASSERT_NE(parens, nullptr);
+  EXPECT_EQ(Text(parens->Slot(1)), "(");
+  EXPECT_EQ(Text(parens->Slot(2)), ")");
+  TLz_List* types = parens->List1();
+  ASSERT_NE(types, nullptr);
+  ASSERT_EQ(types->Count(), 2);
+  auto* first = dynamic_cast<TLz_DummyNode*>(AsNode(types->GetItem(0)));
+  auto* second = dynamic_cast<TLz_DummyNode*>(AsNode(types->GetItem(1)));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Text(first->Slot(1)), "ONLY");
+  EXPECT_EQ(Text(second->Slot(1)), "-");
+  auto* type = dynamic_cast<TLz_TypeName*>(second->Node1);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(Text(type->TypeWord1), "t2");
+  EXPECT_EQ(Text(second->SeparatorToken()), ",");
+}
+
+// Primaries: names, constants, calls, durations, subqueries, CASE.
+TEST_F(Db2ExprTest, PrimaryForms) {
+  const TCase cases[] = {
+      {u"WHERE t.* = 1", "(Comparison = t.* 1)"},
+      {u"WHERE a.type = 1", "(Comparison = a.type 1)"},
+      {u"WHERE a.b.type = 1", "error"},
+      {u"WHERE a.group.c", "a.group.c"},
+      {u"WHERE left.x", "left.x"},
+      {u"WHERE a..b", "a..b"},
+      {u"WHERE a->b", "a->b"},
+      {u"WHERE type + year", "(Arithmetic + type year)"},
+      {u"WHERE f(x) DAYS", "(LabelDuration - (FuncCall - f(x) -) DAYS)"},
+      {u"WHERE 3 DAYS", "(LabelDuration - 3 DAYS)"},
+      {u"WHERE c DAYS", "(LabelDuration - c DAYS)"},
+      {u"WHERE (a + b) DAYS", "(LabelDuration - (Parenthesis - (Arithmetic + a b) -) DAYS)"},
+      {u"WHERE d + 1 YEAR - 2 MONTHS",
+       "(Arithmetic - (Arithmetic + d (LabelDuration - 1 YEAR)) (LabelDuration - 2 MONTHS))"},
+      {u"WHERE f(x).y", "(Other . f(x) y)"},
+      {u"WHERE f(x)..g(y)", "(Other .. f(x) g(y))"},
+      {u"WHERE (a)..b", "(Other .. (Parenthesis - a -) b)"},
+      {u"WHERE CURSOR (SELECT a)", "(Cursor CURSOR - a)"},
+      {u"WHERE (SELECT a) = 1", "(Comparison = (subquery - a -) 1)"},
+      {u"WHERE CASE WHEN a = 1 THEN b ELSE c END = d",
+       "(Comparison = CASE \r\n  WHEN a = 1 THEN b\r\n  ELSE c\r\nEND d)"},
+  };
+  ExpectTrees(cases, std::size(cases));
+}
+
+// Calls: their argument forms and the built-in forms.
+TEST_F(Db2ExprTest, CallForms) {
+  {
+    TParse p(u"WHERE f(*)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->StarFlag, 1);
+    EXPECT_EQ(c->Args, nullptr);
+    EXPECT_EQ(Text(c->QuantifierToken), "*");
+  }
+  {
+    TParse p(u"WHERE count(DISTINCT x)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->QuantifierFlag1, 1);
+    EXPECT_EQ(c->QuantifierFlag2, 0);
+    EXPECT_EQ(Text(c->QuantifierToken), "DISTINCT");
+    ASSERT_NE(c->Args, nullptr);
+    EXPECT_EQ(c->Args->Count(), 1);
+  }
+  {
+    TParse p(u"WHERE sum(ALL x, y)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->QuantifierFlag2, 1);
+    EXPECT_EQ(Text(c->QuantifierToken), "ALL");
+    EXPECT_EQ(c->Args->Count(), 2);
+  }
+  {
+    TParse p(u"WHERE EXTRACT(YEAR FROM d)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CallForm, 4);
+    EXPECT_EQ(Text(c->NameToken), "EXTRACT");
+    ASSERT_NE(c->Args, nullptr);
+    ASSERT_EQ(c->Args->Count(), 1);
+    EXPECT_EQ(Tree(AsNode(c->Args->GetItem(0))), "(Other FROM YEAR d)");
+  }
+  {
+    TParse p(u"WHERE EXTRACT()");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CallForm, 4);
+    EXPECT_EQ(c->Args, nullptr);
+  }
+  {
+    TParse p(u"WHERE CAST(x AS INTEGER)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CallForm, 2);
+    ASSERT_EQ(c->Args->Count(), 1);
+    auto* arg = dynamic_cast<TLzCustomExpression*>(AsNode(c->Args->GetItem(0)));
+    ASSERT_NE(arg, nullptr);
+    EXPECT_EQ(arg->OpType, Expr_Other);
+    EXPECT_EQ(Text(arg->OperatorToken()), "AS");
+    auto* typed = dynamic_cast<TLzCustomExpression*>(arg->RightOperand());
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->OpType, Expr_Typename);
+    EXPECT_NE(dynamic_cast<TLz_TypeName*>(c->Operand2), nullptr);
+  }
+  {
+    TParse p(u"WHERE TREAT(x AS t)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->CallForm, 5);
+  }
+  const struct {
+    const char16_t* text;
+    uint8_t spec;
+    const char* word;
+    const char* arg;
+  } trims[] = {
+      {u"WHERE TRIM(BOTH 'x' FROM c)", 1, "BOTH", "(Other FROM 'x' c)"},
+      {u"WHERE TRIM(LEADING c)", 1, "LEADING", "c"},
+      {u"WHERE TRIM(TRAILING - c)", 1, "TRAILING", "(Unary - - c)"},
+      {u"WHERE TRIM(c)", 0, "-", "c"},
+  };
+  for (const auto& t : trims) {
+    TParse p(t.text);
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr) << Utf8(t.text);
+    EXPECT_EQ(c->CallForm, 1) << Utf8(t.text);
+    EXPECT_EQ(c->CallForm2, t.spec) << Utf8(t.text);
+    EXPECT_EQ(Text(c->QuantifierToken), t.word) << Utf8(t.text);
+    ASSERT_EQ(c->Args->Count(), 1);
+    EXPECT_EQ(Tree(AsNode(c->Args->GetItem(0))), t.arg) << Utf8(t.text);
+  }
+}
+
+// OVER and its window frame.
+TEST_F(Db2ExprTest, OverClauseAndFrame) {
+  {
+    TParse p(u"WHERE f(x) OVER (ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    TLz_AnalyticFunction* over = c->AnalyticPart;
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(Text(over->OverToken), "OVER");
+    EXPECT_EQ(Text(over->LeftParen), "(");
+    EXPECT_EQ(Text(over->RightParen), ")");
+    EXPECT_EQ(over->PartitionList, nullptr);
+    ASSERT_NE(over->WindowNode, nullptr);
+    EXPECT_EQ(Text(over->WindowNode->Slot(1)), "ROWS");
+    auto* extent = dynamic_cast<TLz_DummyNode*>(over->WindowNode->Node1);
+    ASSERT_NE(extent, nullptr);
+    EXPECT_EQ(KeywordText(extent), "BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW");
+  }
+  {
+    TParse p(u"WHERE rank() OVER (PARTITION BY a, b ORDER BY c RANGE 5 FOLLOWING)");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    TLz_AnalyticFunction* over = c->AnalyticPart;
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(Text(over->PartitionToken), "PARTITION");
+    EXPECT_EQ(Text(over->ByToken), "BY");
+    ASSERT_NE(over->PartitionList, nullptr);
+    EXPECT_EQ(over->PartitionList->Count(), 2);
+    EXPECT_NE(over->OrderByNode, nullptr);
+    ASSERT_NE(over->WindowNode, nullptr);
+    EXPECT_EQ(Text(over->WindowNode->Slot(1)), "RANGE");
+    EXPECT_EQ(KeywordText(over->WindowNode->Node1), "5 FOLLOWING");
+  }
+  {
+    TParse p(u"WHERE f(x) OVER ()");
+    auto* c = p.Wrapped<TLz_FuncCall>();
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->AnalyticPart, nullptr);
+    EXPECT_EQ(c->AnalyticPart->WindowNode, nullptr);
+  }
+  // UNBOUNDED FOLLOWING ends a frame; it cannot start one.
+  EXPECT_TRUE(
+      TParse(u"WHERE f(x) OVER (ROWS BETWEEN UNBOUNDED FOLLOWING AND CURRENT ROW)").Failed());
+  EXPECT_FALSE(TParse(u"WHERE f(x) OVER (ROWS UNBOUNDED FOLLOWING)").Failed());
+}
+
+// Select items: "=" assigns there and compares elsewhere; aliases.
+TEST_F(Db2ExprTest, SelectItems) {
+  const TCase cases[] = {
+      {u"SELECT a = b", "[(Assign = a b)]"},
+      {u"WHERE a = b", "(Comparison = a b)"},
+      {u"SELECT a CONCAT b, c", "[(Other CONCAT a b) c]"},
+      {u"SELECT *", "[*]"},
+      {u"SELECT t.*, - a", "[t.* (Unary - - a)]"},
+      {u"SELECT a || b = c", "[(Assign = (OP || a b) c)]"},
+  };
+  ExpectTrees(cases, std::size(cases));
+  const struct {
+    const char16_t* text;
+    const char* as;
+    const char* name;
+    const char* parts;
+  } aliases[] = {
+      {u"SELECT a AS \"x\"", "AS", "-", "\"x\""},
+      {u"SELECT a AS 'x'", "AS", "'x'", "-"},
+      {u"SELECT a x.y", "-", "-", "x.y"},
+      {u"SELECT CLIENT ACCTNG", "-", "-", "ACCTNG"},
+  };
+  for (const auto& a : aliases) {
+    TParse p(a.text);
+    ASSERT_NE(p.List(), nullptr) << Utf8(a.text);
+    auto* item = dynamic_cast<TLz_ResTarget*>(AsNode(p.List()->GetItem(0)));
+    ASSERT_NE(item, nullptr) << Utf8(a.text);
+    auto* alias = dynamic_cast<TLz_AliasClause*>(item->AliasClause);
+    ASSERT_NE(alias, nullptr) << Utf8(a.text);
+    EXPECT_EQ(Text(alias->AsToken), a.as) << Utf8(a.text);
+    EXPECT_EQ(Text(alias->AliasToken), a.name) << Utf8(a.text);
+    std::string parts = "-";
+    if (alias->AliasNameParts != nullptr) {
+      parts.clear();
+      for (int32_t i = 0; i < alias->AliasNameParts->Count(); ++i)
+        parts += (i > 0 ? "." : "") + Text(alias->AliasNameParts->GetItem(i));
+    }
+    EXPECT_EQ(parts, a.parts) << Utf8(a.text);
+  }
+}
+
+}  // namespace db2expr_test
+}  // namespace lz
