@@ -491,5 +491,212 @@ TEST_F(Db2ExprTest, SelectItems) {
   }
 }
 
+// Constants: their kind, value token and words.
+TEST_F(Db2ExprTest, ConstantsAndRegisters) {
+  const struct {
+    const char16_t* text;
+    uint16_t kind;
+    const char* value;
+    const char* words;
+  } cases[] = {
+      {u"VALUES 12", 71, "12", "12"},
+      {u"VALUES 1.5", 62, "1.5", "1.5"},
+      {u"VALUES 'x'", 302, "'x'", "'x'"},
+      {u"VALUES NULL", 81, "NULL", "NULL"},
+      {u"VALUES DATE '2000-01-01'", 162, "'2000-01-01'", "DATE '2000-01-01'"},
+      {u"VALUES CURRENT DATE", 357, "CURRENT", "CURRENT DATE"},
+      {u"VALUES CURRENT DEFAULT TRANSFORM GROUP", 357, "CURRENT",
+       "CURRENT DEFAULT TRANSFORM GROUP"},
+      {u"VALUES CURRENT MAINTAINED TABLE TYPES FOR OPTIMIZATION", 357, "CURRENT",
+       "CURRENT MAINTAINED TABLE TYPES FOR OPTIMIZATION"},
+      {u"VALUES CURRENT CLIENT_ACCTNG", 357, "CURRENT", "CURRENT CLIENT_ACCTNG"},
+      {u"VALUES CURRENT_TIMESTAMP", 357, "CURRENT_TIMESTAMP", "CURRENT_TIMESTAMP"},
+      {u"VALUES USER", 357, "USER", "USER"},
+      {u"VALUES SESSION_USER", 357, "SESSION_USER", "SESSION_USER"},
+      // Standing alone, the two-word CLIENT forms are registers.
+      {u"VALUES CLIENT ACCTNG", 357, "CLIENT", "CLIENT ACCTNG"},
+      {u"VALUES CLIENT WRKSTNNAME", 357, "CLIENT", "CLIENT WRKSTNNAME"},
+      // A host variable with its indicator is a constant without a value.
+      {u"VALUES :h INDICATOR :i", 10, "-", ":h INDICATOR :i"},
+      {u"VALUES :h :i", 10, "-", ":h :i"},
+      {u"VALUES NEXT VALUE FOR s", 358, "-", "NEXT VALUE FOR s"},
+      {u"VALUES PREVIOUS VALUE FOR s", 358, "-", "PREVIOUS VALUE FOR s"},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    auto* constant = dynamic_cast<TLz_Const*>(p.parser.RootNode);
+    ASSERT_NE(constant, nullptr) << Utf8(c.text);
+    EXPECT_EQ(constant->ConstKind, c.kind) << Utf8(c.text);
+    EXPECT_EQ(Text(constant->ValueToken), c.value) << Utf8(c.text);
+    EXPECT_EQ(KeywordText(constant), c.words) << Utf8(c.text);
+  }
+}
+
+// In an expression CLIENT is a column before the word after it is seen;
+// CURRENT_DATE and the other words the lexer hands on as identifiers are
+// names, not registers; a host variable alone is a name.
+TEST_F(Db2ExprTest, NamesWhereConstantsMightBe) {
+  EXPECT_TRUE(TParse(u"WHERE CLIENT ACCTNG = 1").Failed());
+  EXPECT_TRUE(TParse(u"WHERE CLIENT APPLNAME = 1").Failed());
+  EXPECT_TRUE(TParse(u"WHERE CLIENT WRKSTNNAME = 1").Failed());
+  const struct {
+    const char16_t* text;
+    TLzOpType op;
+  } cases[] = {
+      {u"WHERE CURRENT DATE", Expr_Const},
+      {u"WHERE CURRENT_DATE", Expr_Attr},
+      {u"WHERE standard", Expr_Attr},
+      {u"WHERE summary", Expr_Attr},
+      {u"WHERE client", Expr_Attr},
+      {u"WHERE :h", Expr_Attr},
+      {u"WHERE :h INDICATOR :i", Expr_Const},
+      {u"WHERE at", Expr_Attr},
+      {u"WHERE concat", Expr_Attr},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
+    EXPECT_EQ(p.Expression()->OpType, c.op) << Utf8(c.text);
+  }
+  TParse at(u"WHERE at = concat CONCAT at");
+  EXPECT_EQ(Tree(at.parser.RootNode), "(Other CONCAT (Comparison = at concat) at)");
+}
+
+// Which words each name family takes.
+TEST_F(Db2ExprTest, NameFamilies) {
+  const struct {
+    const char16_t* word;
+    bool ident, aliasIdent, aliasPart, typeIdent, varName;
+  } cases[] = {
+      {u"col", true, true, true, true, true},
+      {u":h", true, true, false, true, true},
+      {u"INT", true, true, true, false, true},
+      {u"DATE", true, true, true, false, true},
+      {u"CHAR", true, true, true, false, true},
+      {u"OUT", false, true, true, false, false},
+      {u"INOUT", false, true, true, false, false},
+      {u"IN", false, false, true, false, false},
+      {u"YEAR", false, false, true, false, true},
+      {u"DAYS", false, false, true, false, true},
+      {u"AS", false, false, true, false, false},
+      {u"ESCAPE", true, true, true, true, true},
+      {u"SELECT", false, false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const std::u16string w(c.word);
+    EXPECT_EQ(!TParse(u"ON " + w).Failed(), c.ident) << Utf8(c.word);
+    EXPECT_EQ(!TParse(u"INTO " + w).Failed(), c.aliasIdent) << Utf8(c.word);
+    EXPECT_EQ(!TParse(u"GROUP " + w).Failed(), c.aliasPart) << Utf8(c.word);
+    EXPECT_EQ(!TParse(u"CAST " + w).Failed(), c.typeIdent) << Utf8(c.word);
+    EXPECT_EQ(!TParse(u"FETCH " + w).Failed(), c.varName) << Utf8(c.word);
+  }
+}
+
+// Dotted names: the first separator is the name's, each further one is its
+// part's.
+TEST_F(Db2ExprTest, DottedNames) {
+  TParse p(u"FROM s.t..c");
+  TLz_Attr* name = p.Name();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(Text(name->relname), "s");
+  EXPECT_EQ(Text(name->FirstSeparator), ".");
+  EXPECT_EQ(Utf8(name->GetAsText()), "s.t..c");
+  EXPECT_EQ(Utf8(TParse(u"FROM a.type").Name()->GetAsText()), "a.type");
+  EXPECT_EQ(Utf8(TParse(u"FROM user.t").Name()->GetAsText()), "user.t");
+  EXPECT_EQ(Utf8(TParse(u"FROM in.group").Name()->GetAsText()), "in.group");
+  EXPECT_TRUE(TParse(u"FROM a.b.type").Failed());
+  EXPECT_TRUE(TParse(u"FROM a.b.group").Failed());
+}
+
+// Data types: the layout code, the words and the size parts.
+TEST_F(Db2ExprTest, DataTypes) {
+  const struct {
+    const char16_t* text;
+    uint8_t code;
+    const char* words;  // the type words, then "(" length "," scale unit ")"
+  } cases[] = {
+      {u"TABLE SMALLINT", 40, "SMALLINT - - | - - - - - -"},
+      {u"TABLE INTEGER", 13, "INTEGER - - | - - - - - -"},
+      {u"TABLE INT", 39, "INT - - | - - - - - -"},
+      {u"TABLE BIGINT", 44, "BIGINT - - | - - - - - -"},
+      {u"TABLE FLOAT(53)", 3, "FLOAT - - | ( 53 - - - )"},
+      {u"TABLE REAL", 41, "REAL - - | - - - - - -"},
+      {u"TABLE DOUBLE PRECISION", 7, "DOUBLE PRECISION - | - - - - - -"},
+      {u"TABLE DECIMAL(10, 2)", 8, "DECIMAL - - | ( 10 , 2 - )"},
+      {u"TABLE DECIMAL(10)", 8, "DECIMAL - - | ( 10 - - - )"},
+      {u"TABLE DECIMAL", 8, "DECIMAL - - | - - - - - -"},
+      {u"TABLE DEC(5,1)", 8, "DEC - - | ( 5 , 1 - )"},
+      {u"TABLE NUMERIC(5, 1)", 10, "NUMERIC - - | ( 5 , 1 - )"},
+      {u"TABLE NUM(5)", 10, "NUM - - | ( 5 - - - )"},
+      {u"TABLE CHAR", 46, "CHAR - - | - - - - - -"},
+      {u"TABLE CHARACTER(10)", 45, "CHARACTER - - | ( 10 - - - )"},
+      {u"TABLE CHAR VARYING(20)", 46, "CHAR VARYING - | ( 20 - - - )"},
+      {u"TABLE VARCHAR(20)", 47, "VARCHAR - - | ( 20 - - - )"},
+      {u"TABLE LONG VARCHAR", 55, "LONG VARCHAR - | - - - - - -"},
+      {u"TABLE CHAR LARGE OBJECT(10 K)", 46, "CHAR LARGE OBJECT | ( 10 - - K )"},
+      {u"TABLE CHARACTER LARGE OBJECT", 45, "CHARACTER LARGE OBJECT | - - - - - -"},
+      {u"TABLE DATE", 62, "DATE - - | - - - - - -"},
+      {u"TABLE TIME", 67, "TIME - - | - - - - - -"},
+      {u"TABLE TIMESTAMP(6)", 63, "TIMESTAMP - - | ( 6 - - - )"},
+      {u"TABLE BLOB(2 M)", 75, "BLOB - - | ( 2 - - M )"},
+      {u"TABLE CLOB(1 M)", 76, "CLOB - - | ( 1 - - M )"},
+      {u"TABLE CLOB(100)", 76, "CLOB - - | ( 100 - - - )"},
+      {u"TABLE DBCLOB", 79, "DBCLOB - - | - - - - - -"},
+      {u"TABLE BINARY LARGE OBJECT(1 G)", 101, "BINARY LARGE OBJECT | ( 1 - - G )"},
+      {u"TABLE GRAPHIC(3)", 102, "GRAPHIC - - | ( 3 - - - )"},
+      {u"TABLE VARGRAPHIC(30)", 103, "VARGRAPHIC - - | ( 30 - - - )"},
+      {u"TABLE LONG VARGRAPHIC", 104, "LONG VARGRAPHIC - | - - - - - -"},
+      {u"TABLE DATALINK(200)", 105, "DATALINK - - | ( 200 - - - )"},
+      {u"TABLE my_type", 2, "my_type - - | - - - - - -"},
+      // DOUBLE alone may name a type of the user's.
+      {u"TABLE DOUBLE", 2, "DOUBLE - - | - - - - - -"},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    TLz_TypeName* t = p.Type();
+    ASSERT_NE(t, nullptr) << Utf8(c.text);
+    EXPECT_EQ(t->TypeCode, c.code) << Utf8(c.text);
+    const std::string words = Text(t->TypeWord1) + " " + Text(t->TypeWord2) + " " +
+                              Text(t->TypeWord3) + " | " + Text(t->LeftParen) + " " +
+                              Text(t->LengthToken) + " " + Text(t->GetAltSeparatorToken()) + " " +
+                              Text(t->ScaleToken) + " " + Text(t->LengthUnitToken) + " " +
+                              Text(t->RightParen);
+    EXPECT_EQ(words, c.words) << Utf8(c.text);
+  }
+  for (const char16_t* bad : {u"TABLE VARCHAR", u"TABLE CHAR VARYING",
+                              u"TABLE VARGRAPHIC", u"TABLE INT(4)", u"TABLE DATE(4)"}) {
+    EXPECT_TRUE(TParse(bad).Failed()) << Utf8(bad);
+  }
+}
+
+TEST_F(Db2ExprTest, ForBitData) {
+  TParse p(u"TABLE CHAR VARYING(20) FOR BIT DATA");
+  TLz_TypeName* t = p.Type();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->TypeCode, 46);
+  EXPECT_EQ(Text(t->TrailWord1) + " " + Text(t->TrailWord2) + " " + Text(t->TrailWord3),
+            "FOR BIT DATA");
+  EXPECT_EQ(Text(TParse(u"TABLE VARCHAR(5)").Type()->TrailWord1), "-");
+}
+
+// Array bounds are value nodes the statement owns, like every other node of
+// the parse (the sanitizers' leak check holds them to it).
+TEST_F(Db2ExprTest, ArrayBoundsBelongToTheParse) {
+  TParse p(u"TABLE INT[10][]");
+  TLz_TypeName* t = p.Type();
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->ArrayBounds, nullptr);
+  ASSERT_EQ(t->ArrayBounds->Count(), 2);
+  auto* first = dynamic_cast<TLzValue*>(AsNode(t->ArrayBounds->GetItem(0)));
+  auto* second = dynamic_cast<TLzValue*>(AsNode(t->ArrayBounds->GetItem(1)));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Text(first->Token), "10");
+  EXPECT_EQ(second->Token, nullptr);
+  EXPECT_EQ(first->DbVendor, DbVDB2);
+  EXPECT_EQ(second->DbVendor, DbVDB2);
+  EXPECT_EQ(TParse(u"TABLE INT").Type()->ArrayBounds, nullptr);
+}
+
 }  // namespace db2expr_test
 }  // namespace lz
