@@ -612,3 +612,223 @@ lob_word : BLOB                              { $$.type = TypeName(this, db2tcBlo
          | DBCLOB                            { $$.type = TypeName(this, db2tcDbclob, $1.token); }
          | BINARY LARGE OBJECT               { $$.type = LargeObject(this, db2tcBinaryLargeObject, $1.token, $2.token, $3.token); }
          ;
+
+// ---- columns and their options
+column_def : column_name data_type column_option_list
+               { $$.node = mssqlgrammar::TypedColumn(this, $1.token, $2.type, nullptr, $3.list); }
+           | column_name column_option_list
+               { $$.node = mssqlgrammar::TypedColumn(this, $1.token, nullptr, nullptr, $2.list); }
+           | column_name data_type
+               { $$.node = mssqlgrammar::TypedColumn(this, $1.token, $2.type, nullptr, nullptr); }
+           ;
+column_name : ident | TYPE | YEAR | YEARS | DATA | USER | TABLE ;
+column_option_list : column_option           { $$.list = NewList($1.node, true); }
+                   | column_option_list column_option
+                                             { $$.list = AppendToList($1.list, $2.node, true); }
+                   ;
+column_option : CONSTRAINT var_name column_constraint
+                  { $$.node = mssqlgrammar::Named($1.token, $2.token, $3.node); }
+              | column_constraint
+              ;
+// A CHECK or REFERENCES option may be followed by NOT ENFORCED: a NOT right
+// after one is read so, and NOT NULL is written before them.
+column_constraint
+    : NOT NULL                               { $$.node = mssqlgrammar::NullConstraint(this, $1.token, $2.token); }
+    | NULL                                   { $$.node = mssqlgrammar::NullConstraint(this, nullptr, $1.token); }
+    | UNIQUE                                 { $$.node = mssqlgrammar::UniqueConstraint(this, false, $1.token); }
+    | PRIMARY KEY                            { $$.node = mssqlgrammar::PrimaryKey(this, false, $1.token, $2.token); }
+    | CHECK '(' expr ')'                     { $$.node = Check(this, false, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' functional_dependency ')'    { $$.node = Check(this, false, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' functional_dependency ')' check_attributes
+        { $$.node = Check(this, false, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    | CHECK '(' expr ')' check_attributes
+        { $$.node = Check(this, false, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    | REFERENCES object_name opt_view_columns opt_match opt_ref_actions
+        { $$.node = Db2References(this, nullptr, $1.token, $2.name, $3.node, $4.option, $5.option, nullptr); }
+    | REFERENCES object_name opt_view_columns opt_match opt_ref_actions check_attributes
+        { $$.node = Db2References(this, nullptr, $1.token, $2.name, $3.node, $4.option, $5.option, $6.node); }
+    | LOGGED COMPACT                         { $$.node = LoggedCompact(this, nullptr, $1.token, nullptr, $2.token); }
+    | LOGGED NOT COMPACT                     { $$.node = LoggedCompact(this, nullptr, $1.token, $2.token, $3.token); }
+    | NOT LOGGED COMPACT                     { $$.node = LoggedCompact(this, $1.token, $2.token, nullptr, $3.token); }
+    | NOT LOGGED NOT COMPACT                 { $$.node = LoggedCompact(this, $1.token, $2.token, $3.token, $4.token); }
+    | LINKTYPE URL NO LINK CONTROL
+        { $$.node = LinkType(this, Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token), nullptr); }
+    | LINKTYPE URL FILE LINK CONTROL datalink_options
+        { $$.node = LinkType(this, Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token), $6.node); }
+    | LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS
+        { $$.node = LinkType(this, Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token), nullptr); }
+    | default_or_generated                   { $$.node = DefaultOrGenerated(this, $1.node); }
+    | INLINE LENGTH int_literal
+        { $$.node = WordsOption(this, kDb2ConstraintInlineLength, &TLzConstraint::WordsNodeB, $1.token, $2.token, $3.token); }
+    | COMPRESS SYSTEM DEFAULT
+        { $$.node = WordsOption(this, kDb2ConstraintCompress, &TLzConstraint::WordsNodeC, $1.token, $2.token, $3.token); }
+    ;
+check_attributes : enforced_option           { $$.node = CheckAttributes(this, $1.option, nullptr); }
+                 | query_optimization_option { $$.node = CheckAttributes(this, nullptr, $1.option); }
+                 | enforced_option query_optimization_option
+                                             { $$.node = CheckAttributes(this, $1.option, $2.option); }
+                 ;
+enforced_option : ENFORCED                   { $$.option = Slots(this, $1.token); }
+                | NOT ENFORCED               { $$.option = Slots(this, $1.token, $2.token); }
+                ;
+query_optimization_option : ENABLE QUERY OPTIMIZATION
+                              { $$.option = Slots(this, $1.token, $2.token, $3.token); }
+                          | DISABLE QUERY OPTIMIZATION
+                              { $$.option = Slots(this, $1.token, $2.token, $3.token); }
+                          ;
+// After ALTER CHECK: either part may come first.
+constraint_alter_attributes
+    : enforced_option                        { $$.node = CheckAttributes(this, $1.option, nullptr); }
+    | query_optimization_option              { $$.node = CheckAttributes(this, nullptr, $1.option); }
+    | enforced_option query_optimization_option
+                                             { $$.node = CheckAttributes(this, $1.option, $2.option); }
+    | query_optimization_option enforced_option
+                                             { $$.node = CheckAttributes(this, $2.option, $1.option, 2); }
+    ;
+functional_dependency
+    : object_name DETERMINED BY object_name
+        { $$.node = DeterminedBy(this, NewWrapperExpression(Expr_Attr, $1.name), $2.token, $3.token, NewWrapperExpression(Expr_Attr, $4.name)); }
+    | '(' object_name ')' DETERMINED BY '(' object_name ')'
+        {
+          TLz_Node* left = Paren(this, NewWrapperExpression(Expr_Attr, $2.name), $1.token, $3.token);
+          TLz_Node* right = Paren(this, NewWrapperExpression(Expr_Attr, $7.name), $6.token, $8.token);
+          $$.node = DeterminedBy(this, left, $4.token, $5.token, right);
+        }
+    | '(' row_expr_list ')' DETERMINED BY '(' row_expr_list ')'
+        {
+          TLz_Node* left = Paren(this, $2.list, $1.token, $3.token);
+          TLz_Node* right = Paren(this, $7.list, $6.token, $8.token);
+          $$.node = DeterminedBy(this, left, $4.token, $5.token, right);
+        }
+    ;
+default_or_generated
+    : WITH DEFAULT arith_expr
+        {
+          TLz_Db2GeneratedColumnSpec* g = Generated(this, 1);
+          g->WithToken = $1.token;
+          g->DefaultToken = $2.token;
+          g->DefaultValue = $3.node;
+          $$.node = g;
+        }
+    | WITH DEFAULT
+        {
+          TLz_Db2GeneratedColumnSpec* g = Generated(this, 1);
+          g->WithToken = $1.token;
+          g->DefaultToken = $2.token;
+          $$.node = g;
+        }
+    | DEFAULT arith_expr
+        {
+          TLz_Db2GeneratedColumnSpec* g = Generated(this, 1);
+          g->DefaultToken = $1.token;
+          g->DefaultValue = $2.node;
+          $$.node = g;
+        }
+    | GENERATED ALWAYS AS IDENTITY           { $$.node = Identity(this, $1.token, $2.token, nullptr, nullptr, $3.token, $4.token); }
+    | GENERATED ALWAYS AS IDENTITY '(' identity_option_list ')'
+        { $$.node = IdentityOptions(Identity(this, $1.token, $2.token, nullptr, nullptr, $3.token, $4.token), $5.token, $6.list, $7.token); }
+    | GENERATED BY DEFAULT AS IDENTITY       { $$.node = Identity(this, $1.token, nullptr, $2.token, $3.token, $4.token, $5.token); }
+    | GENERATED BY DEFAULT AS IDENTITY '(' identity_option_list ')'
+        { $$.node = IdentityOptions(Identity(this, $1.token, nullptr, $2.token, $3.token, $4.token, $5.token), $6.token, $7.list, $8.token); }
+    | GENERATED ALWAYS AS '(' expr ')'
+        { $$.node = GeneratedAs(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node, $6.token); }
+    | GENERATED ALWAYS AS '(' INTEGER expr ')'
+        { $$.node = GeneratedAs(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.node, $7.token); }
+    ;
+identity_option_list : identity_option       { $$.list = NewList($1.node, true); }
+                     | identity_option_list ',' identity_option
+                                             { $$.list = Append(this, $1.list, $2.token, $3.node); }
+                     ;
+identity_option : INCREMENT BY int_literal   { $$.node = Slots(this, $1.token, $2.token, $3.token); }
+                | START WITH int_literal     { $$.node = Slots(this, $1.token, $2.token, $3.token); }
+                | MAXVALUE int_literal       { $$.node = Slots(this, $1.token, $2.token); }
+                | NO MAXVALUE                { $$.node = Slots(this, $1.token, $2.token); }
+                | MINVALUE int_literal       { $$.node = Slots(this, $1.token, $2.token); }
+                | NO MINVALUE                { $$.node = Slots(this, $1.token, $2.token); }
+                | CYCLE                      { $$.node = Slots(this, $1.token); }
+                | NO CYCLE                   { $$.node = Slots(this, $1.token, $2.token); }
+                | CACHE int_literal          { $$.node = Slots(this, $1.token, $2.token); }
+                | NO CACHE                   { $$.node = Slots(this, $1.token, $2.token); }
+                | ORDER                      { $$.node = Slots(this, $1.token); }
+                | NO ORDER                   { $$.node = Slots(this, $1.token, $2.token); }
+                ;
+datalink_options
+    : INTEGRITY ALL READ PERMISSION read_permission WRITE PERMISSION write_permission RECOVERY
+      recovery_option ON UNLINK unlink_option
+        {
+          TLz_DummyNode* d = Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token, $7.token);
+          d->Node1 = $8.node;
+          d->Node2 = Slots(this, $9.token, $10.token, $11.token, $12.token, $13.token);
+          $$.node = d;
+        }
+    ;
+read_permission : FS | DB ;
+write_permission : FS                        { $$.node = Slots(this, $1.token); }
+                 | BLOCKED                   { $$.node = Slots(this, $1.token); }
+                 | ADMIN REQUIRING TOKEN FOR UPDATE
+                     { $$.node = Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token); }
+                 | ADMIN NOT REQUIRING TOKEN FOR UPDATE
+                     { $$.node = Slots(this, $1.token, $2.token, $3.token, $4.token, $5.token, $6.token); }
+                 ;
+recovery_option : YES | NO ;
+unlink_option : RESTORE | DELETE ;
+
+// ---- table constraints
+table_constraint : check_table_constraint | key_table_constraint ;
+check_table_constraint : CONSTRAINT var_name check_constraint_body
+                           { $$.node = mssqlgrammar::Named($1.token, $2.token, $3.node); }
+                       | check_constraint_body
+                       ;
+key_table_constraint : CONSTRAINT var_name key_constraint_body
+                         { $$.node = mssqlgrammar::Named($1.token, $2.token, $3.node); }
+                     | key_constraint_body
+                     ;
+check_constraint_body
+    : CHECK '(' expr ')' check_attributes    { $$.node = Check(this, true, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    | CHECK '(' expr ')'                     { $$.node = Check(this, true, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' functional_dependency ')'    { $$.node = Check(this, true, $1.token, $2.token, $3.node, $4.token, nullptr); }
+    | CHECK '(' functional_dependency ')' check_attributes
+        { $$.node = Check(this, true, $1.token, $2.token, $3.node, $4.token, $5.node); }
+    ;
+key_constraint_body
+    : UNIQUE '(' table_name_list ')'
+        { $$.node = mssqlgrammar::KeyColumns(mssqlgrammar::UniqueConstraint(this, true, $1.token), $2.token, $3.list, $4.token); }
+    | PRIMARY KEY '(' table_name_list ')'
+        { $$.node = mssqlgrammar::KeyColumns(mssqlgrammar::PrimaryKey(this, true, $1.token, $2.token), $3.token, $4.list, $5.token); }
+    | FOREIGN KEY '(' table_name_list ')'
+        { $$.node = mssqlgrammar::KeyColumns(mssqlgrammar::ForeignKey(this, true, $1.token, $2.token), $3.token, $4.list, $5.token); }
+    | FOREIGN KEY '(' table_name_list ')' REFERENCES object_name opt_view_columns opt_match opt_ref_actions
+        {
+          TLz_Node* key = mssqlgrammar::KeyColumns(mssqlgrammar::ForeignKey(this, true, $1.token, $2.token), $3.token, $4.list, $5.token);
+          $$.node = Db2References(this, key, $6.token, $7.name, $8.node, $9.option, $10.option, nullptr);
+        }
+    | FOREIGN KEY '(' table_name_list ')' REFERENCES object_name opt_view_columns opt_match opt_ref_actions check_attributes
+        {
+          TLz_Node* key = mssqlgrammar::KeyColumns(mssqlgrammar::ForeignKey(this, true, $1.token, $2.token), $3.token, $4.list, $5.token);
+          $$.node = Db2References(this, key, $6.token, $7.name, $8.node, $9.option, $10.option, $11.node);
+        }
+    ;
+// MATCH is not written in DB2: the part says so.
+opt_match : %empty
+              {
+                auto* d = NewNode<TLz_DummyNode>();
+                d->IntValue1 = 0;
+                $$.option = d;
+              }
+          ;
+opt_ref_actions : on_delete_clause           { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
+                | on_update_clause           { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
+                | on_delete_clause on_update_clause
+                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
+                | on_update_clause on_delete_clause
+                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
+                | %empty                     { $$.option = NoRefActions(this); }
+                ;
+on_delete_clause : ON DELETE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, true); } ;
+on_update_clause : ON UPDATE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, false); } ;
+ref_action : NO ACTION                       { $$.node = mssqlgrammar::RefAction(this, 0, $1.token, $2.token); }
+           | RESTRICT                        { $$.node = mssqlgrammar::RefAction(this, 1, $1.token, nullptr); }
+           | CASCADE                         { $$.node = mssqlgrammar::RefAction(this, 2, $1.token, nullptr); }
+           | SET NULL                        { $$.node = mssqlgrammar::RefAction(this, 3, $1.token, $2.token); }
+           | SET DEFAULT                     { $$.node = mssqlgrammar::RefAction(this, 4, $1.token, $2.token); }
+           ;

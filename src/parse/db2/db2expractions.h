@@ -9,9 +9,12 @@
 #include "nodes/names.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "nodes/rawdb2nodes.h"
 #include "parse/grammaractions.h"
+#include "parse/mssql/mssqlddlactions.h"
 #include "parse/sqlbuilders.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzfunccall.h"
 
 namespace lz::db2grammar {
@@ -24,6 +27,13 @@ inline constexpr uint16_t kDb2ConstWord = 70;           // a word standing as a 
 inline constexpr uint16_t kDb2ConstDate = 162;          // DATE 'text'
 inline constexpr uint16_t kDb2ConstRegister = 357;      // CURRENT DATE, USER ...
 inline constexpr uint16_t kDb2ConstSequence = 358;      // NEXT VALUE FOR s
+
+// TLzConstraint::ConstraintKind of DB2's own column options.
+inline constexpr uint8_t kDb2ConstraintLogged = 19;     // [NOT] LOGGED [NOT] COMPACT
+inline constexpr uint8_t kDb2ConstraintLinkType = 20;   // LINKTYPE URL ...
+inline constexpr uint8_t kDb2ConstraintGenerated = 21;  // a default or generated value
+inline constexpr uint8_t kDb2ConstraintInlineLength = 22;
+inline constexpr uint8_t kDb2ConstraintCompress = 23;   // COMPRESS SYSTEM DEFAULT
 
 // TLz_FuncCall::CallForm of the DB2 built-in forms.
 inline constexpr uint8_t kDb2CallTrim = 1;
@@ -87,12 +97,13 @@ inline TLzCustomExpression* Duration(P_* P, TLz_Node* Value, TSourceToken* Unit)
   return P->NewExpression(Expr_LabelDuration, nullptr, Value, P->NewConstExpr(Unit, kDb2ConstWord));
 }
 
-// A carrier of up to eight tokens in its slots.
+// A carrier of up to seven tokens in its slots.
 inline TLz_DummyNode* Slots(P_* P, TSourceToken* S1, TSourceToken* S2 = nullptr,
                             TSourceToken* S3 = nullptr, TSourceToken* S4 = nullptr,
-                            TSourceToken* S5 = nullptr) {
+                            TSourceToken* S5 = nullptr, TSourceToken* S6 = nullptr,
+                            TSourceToken* S7 = nullptr) {
   auto* d = P->NewNode<TLz_DummyNode>();
-  d->SetSlots(S1, S2, S3, S4, S5);
+  d->SetSlots(S1, S2, S3, S4, S5, S6, S7);
   return d;
 }
 
@@ -221,6 +232,149 @@ inline TLz_TypeName* LobLength(TLz_TypeName* T, TSourceToken* L, TSourceToken* N
   Length(T, L, N, nullptr, nullptr, R);
   T->LengthUnitToken = Unit;
   return T;
+}
+
+// ---- columns and constraints: the SQL Server grammar's builders make the
+// constraint nodes both dialects share; DB2's own parts are set here.
+
+// [NOT] LOGGED [NOT] COMPACT: the words are written back in source order.
+inline TLz_Node* LoggedCompact(P_* P, TSourceToken* NotLogged, TSourceToken* Logged,
+                               TSourceToken* NotCompact, TSourceToken* Compact) {
+  TLzConstraint* c = mssqlgrammar::NewConstraint(P, kDb2ConstraintLogged, false);
+  c->OptionToken1 = NotLogged;
+  c->OptionToken3 = Logged;
+  c->OptionToken2 = NotCompact;
+  c->OptionToken4 = Compact;
+  return c;
+}
+
+// A column option whose words are all its text: INLINE LENGTH n, COMPRESS
+// SYSTEM DEFAULT.
+inline TLz_Node* WordsOption(P_* P, uint8_t Kind, TLz_DummyNode* TLzConstraint::*Field,
+                             TSourceToken* W1, TSourceToken* W2, TSourceToken* W3) {
+  TLzConstraint* c = mssqlgrammar::NewConstraint(P, Kind, false);
+  c->*Field = Slots(P, W1, W2, W3);
+  return c;
+}
+
+// LINKTYPE URL ...: its words, and its datalink options in Node1.
+inline TLz_Node* LinkType(P_* P, TLz_DummyNode* Words, TLz_Node* Options) {
+  TLzConstraint* c = mssqlgrammar::NewConstraint(P, kDb2ConstraintLinkType, false);
+  Words->Node1 = Options;
+  c->NestedOptionNode = Words;
+  return c;
+}
+
+inline TLz_Node* DefaultOrGenerated(P_* P, TLz_Node* Spec) {
+  TLzConstraint* c = mssqlgrammar::NewConstraint(P, kDb2ConstraintGenerated, false);
+  c->OptionNode = Spec;
+  return c;
+}
+
+inline TLz_Db2GeneratedColumnSpec* Generated(P_* P, int32_t Form) {
+  auto* g = P->NewNode<TLz_Db2GeneratedColumnSpec>();
+  g->Form = Form;
+  return g;
+}
+
+// GENERATED ALWAYS|BY DEFAULT AS IDENTITY.
+inline TLz_Db2GeneratedColumnSpec* Identity(P_* P, TSourceToken* GeneratedWord,
+                                            TSourceToken* Always, TSourceToken* By,
+                                            TSourceToken* Default, TSourceToken* As,
+                                            TSourceToken* IdentityWord) {
+  TLz_Db2GeneratedColumnSpec* g = Generated(P, 2);
+  g->GeneratedToken = GeneratedWord;
+  g->AlwaysToken = Always;
+  g->ByToken = By;
+  g->DefaultToken = Default;
+  g->AsToken = As;
+  g->IdentityToken = IdentityWord;
+  return g;
+}
+inline TLz_Node* IdentityOptions(TLz_Db2GeneratedColumnSpec* G, TSourceToken* L,
+                                 TLz_List* Options, TSourceToken* R) {
+  G->LeftParen = L;
+  G->IdentityOptions = Options;
+  G->RightParen = R;
+  return G;
+}
+// GENERATED ALWAYS AS ( [INTEGER] expression ).
+inline TLz_Node* GeneratedAs(P_* P, TSourceToken* GeneratedWord, TSourceToken* Always,
+                             TSourceToken* As, TSourceToken* L, TSourceToken* Integer,
+                             TLz_Node* Expr, TSourceToken* R) {
+  TLz_Db2GeneratedColumnSpec* g = Generated(P, 3);
+  g->GeneratedToken = GeneratedWord;
+  g->AlwaysToken = Always;
+  g->AsToken = As;
+  g->LeftParen = L;
+  g->AfterParenToken = Integer;
+  g->GenerationExpr = Expr;
+  g->RightParen = R;
+  return g;
+}
+
+// CHECK ( condition ) [attributes].
+inline TLz_Node* Check(P_* P, bool Table, TSourceToken* CheckWord, TSourceToken* L,
+                       TLz_Node* Condition, TSourceToken* R, TLz_Node* Attributes) {
+  auto* c = KindCast<TLzConstraint>(
+      mssqlgrammar::CheckConstraint(P, Table, CheckWord, L, Condition, R));
+  c->AttributesNode = Attributes;
+  return c;
+}
+
+// REFERENCES table [(columns)] MATCH-part actions [attributes], on
+// Constraint (nil: a column constraint made here).
+inline TLz_Node* Db2References(P_* P, TLz_Node* Constraint, TSourceToken* References,
+                               TLz_Attr* Table, TLz_Node* Columns, TLz_Node* Match,
+                               TLz_Node* Actions, TLz_Node* Attributes) {
+  auto* c = KindCast<TLzConstraint>(
+      mssqlgrammar::References(P, Constraint, References, Table, Columns, Actions));
+  auto* match = KindCast<TLz_DummyNode>(Match);
+  c->RefClause->SetMatchKind(static_cast<uint8_t>(match->IntValue1));
+  c->RefClause->MatchNode = match;
+  c->AttributesNode = Attributes;
+  return c;
+}
+
+// No referential action: the carrier says none.
+inline TLz_Node* NoRefActions(P_* P) {
+  auto* a = P->NewNode<TLz_DummyNode>();
+  a->IntValue1 = 0;
+  a->SetIntValue2(0);
+  a->SetIntValue3(0);
+  return a;
+}
+
+// [NOT] ENFORCED and ENABLE|DISABLE QUERY OPTIMIZATION, from their carriers;
+// Order 2 when the second was written first.
+inline TLz_Node* CheckAttributes(P_* P, TLz_Node* Enforced, TLz_Node* Optimization,
+                                 int32_t Order = 1) {
+  auto* a = P->NewNode<TLz_Db2CheckConstraintAttributes>();
+  if (Enforced != nullptr) {
+    auto* e = KindCast<TLz_DummyNode>(Enforced);
+    if (e->Slot(2) != nullptr) {
+      a->NotToken = SlotToken(e, 1);
+      a->EnforcedToken = SlotToken(e, 2);
+    } else {
+      a->EnforcedToken = SlotToken(e, 1);
+    }
+  }
+  if (Optimization != nullptr) {
+    auto* o = KindCast<TLz_DummyNode>(Optimization);
+    a->EnableToken = SlotToken(o, 1);
+    a->QueryToken = SlotToken(o, 2);
+    a->OptimizationToken = SlotToken(o, 3);
+  }
+  a->Order = Order;
+  return a;
+}
+
+// x DETERMINED BY y, each side a name, a parenthesised name or a row.
+inline TLz_Node* DeterminedBy(P_* P, TLz_Node* Left, TSourceToken* Determined, TSourceToken* By,
+                              TLz_Node* Right) {
+  TLzCustomExpression* e = P->NewExpression(Expr_DeterminedBy, Determined, Left, Right);
+  e->SetSecondOperatorToken(By);
+  return e;
 }
 
 }  // namespace lz::db2grammar

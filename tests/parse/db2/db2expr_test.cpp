@@ -3,7 +3,9 @@
 // picks what the rest is (WHERE an expression, SET a BETWEEN-bound
 // expression, SELECT a select list, TABLE a data type, VALUES a constant,
 // FROM a dotted name; ON, INTO, GROUP, CAST and FETCH one word as ident,
-// alias_ident, alias_part, type_ident and var_name take it).
+// alias_ident, alias_part, type_ident and var_name take it; CREATE a column
+// definition, ALTER a table constraint, DROP a constraint's attributes as
+// ALTER CHECK takes them).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,8 @@
 #include "nodes/rawnodes.h"
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "nodes/rawdb2nodes.h"
+#include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
 #include "statementstructure/lzfunccall.h"
@@ -696,6 +700,265 @@ TEST_F(Db2ExprTest, ArrayBoundsBelongToTheParse) {
   EXPECT_EQ(first->DbVendor, DbVDB2);
   EXPECT_EQ(second->DbVendor, DbVDB2);
   EXPECT_EQ(TParse(u"TABLE INT").Type()->ArrayBounds, nullptr);
+}
+
+// ---- columns and constraints
+
+TLzConstraint* ConstraintAt(TLz_List* list, int32_t i) {
+  return list != nullptr && i < list->Count() ? dynamic_cast<TLzConstraint*>(AsNode(list->GetItem(i)))
+                                               : nullptr;
+}
+
+TEST_F(Db2ExprTest, ColumnDefinitions) {
+  {
+    TParse p(u"CREATE c INT NOT NULL PRIMARY KEY");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(Text(col->ColumnNameToken), "c");
+    EXPECT_EQ(KeywordText(col), "c");
+    ASSERT_NE(dynamic_cast<TLz_TypeName*>(col->DataType), nullptr);
+    ASSERT_NE(col->Constraints, nullptr);
+    ASSERT_EQ(col->Constraints->Count(), 2);
+    EXPECT_EQ(ConstraintAt(col->Constraints, 0)->ConstraintKind, 1);
+    EXPECT_EQ(Text(ConstraintAt(col->Constraints, 0)->NotToken), "NOT");
+    EXPECT_EQ(ConstraintAt(col->Constraints, 1)->ConstraintKind, 4);
+    EXPECT_EQ(Text(ConstraintAt(col->Constraints, 1)->KeyToken), "KEY");
+    EXPECT_FALSE(ConstraintAt(col->Constraints, 1)->IsTableConstraint);
+  }
+  {
+    TParse p(u"CREATE c INT CONSTRAINT ck CHECK (c > 0)");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    TLzConstraint* c = ConstraintAt(col->Constraints, 0);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ConstraintKind, 6);
+    EXPECT_EQ(Utf8(c->ConstraintName), "ck");
+    EXPECT_EQ(Text(c->ConstraintToken), "CONSTRAINT");
+    EXPECT_EQ(Text(c->NameToken), "ck");
+    EXPECT_EQ(Tree(c->Expression), "(Comparison > c 0)");
+    EXPECT_EQ(c->AttributesNode, nullptr);
+  }
+  {
+    TParse p(u"CREATE c NOT NULL");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->DataType, nullptr);
+    EXPECT_EQ(col->Constraints->Count(), 1);
+  }
+  {
+    TParse p(u"CREATE year DATE");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(col->Constraints, nullptr);
+  }
+  // NOT after CHECK or REFERENCES begins NOT ENFORCED.
+  EXPECT_TRUE(TParse(u"CREATE c INT CHECK (c > 0) NOT NULL").Failed());
+  EXPECT_FALSE(TParse(u"CREATE c INT NOT NULL CHECK (c > 0) NOT ENFORCED").Failed());
+  EXPECT_TRUE(TParse(u"CREATE c INT NULL NULL NOT").Failed());
+}
+
+TEST_F(Db2ExprTest, ReferencesClause) {
+  TParse p(u"CREATE c INT REFERENCES t (a) ON UPDATE CASCADE ON DELETE SET NULL");
+  auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+  ASSERT_NE(col, nullptr);
+  TLzConstraint* c = ConstraintAt(col->Constraints, 0);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->ConstraintKind, 8);
+  TLzConstraintRefClause* r = c->RefClause;
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Text(r->ReferencesToken), "REFERENCES");
+  EXPECT_EQ(Utf8(r->ReferencedTable->GetAsText()), "t");
+  ASSERT_NE(r->ColumnList, nullptr);
+  EXPECT_EQ(r->ColumnList->Count(), 1);
+  EXPECT_EQ(r->ColumnsNode->List1(), r->ColumnList);
+  EXPECT_EQ(r->MatchKind, 0);
+  EXPECT_NE(r->MatchNode, nullptr);
+  EXPECT_EQ(r->ActionClauseKind, 3);
+  EXPECT_EQ(r->FirstActionKind, 3);
+  EXPECT_EQ(r->SecondActionKind, 2);
+  std::string slots;
+  for (int32_t i = 1; i <= 8; ++i) slots += (i > 1 ? " " : "") + Text(r->ActionNode->Slot(i));
+  EXPECT_EQ(slots, "ON UPDATE CASCADE - ON DELETE SET NULL");
+
+  const struct {
+    const char16_t* text;
+    uint8_t clause, onDelete, onUpdate;
+  } actions[] = {
+      {u"CREATE c INT REFERENCES t", 0, 0, 0},
+      {u"CREATE c INT REFERENCES t ON DELETE RESTRICT", 1, 1, 0},
+      {u"CREATE c INT REFERENCES t ON UPDATE NO ACTION", 2, 0, 0},
+      {u"CREATE c INT REFERENCES t ON DELETE SET DEFAULT ON UPDATE RESTRICT", 3, 4, 1},
+  };
+  for (const auto& a : actions) {
+    TParse q(a.text);
+    auto* qc = dynamic_cast<TLzColumnDef*>(q.parser.RootNode);
+    ASSERT_NE(qc, nullptr) << Utf8(a.text);
+    TLzConstraintRefClause* qr = ConstraintAt(qc->Constraints, 0)->RefClause;
+    EXPECT_EQ(qr->ActionClauseKind, a.clause) << Utf8(a.text);
+    EXPECT_EQ(qr->FirstActionKind, a.onDelete) << Utf8(a.text);
+    EXPECT_EQ(qr->SecondActionKind, a.onUpdate) << Utf8(a.text);
+  }
+}
+
+TEST_F(Db2ExprTest, DefaultsAndGeneratedColumns) {
+  const struct {
+    const char16_t* text;
+    int32_t form;
+    const char* value;
+  } cases[] = {
+      {u"CREATE c INT WITH DEFAULT 0", 1, "0"},
+      {u"CREATE c INT WITH DEFAULT", 1, "-"},
+      {u"CREATE c INT DEFAULT - 1", 1, "(Unary - - 1)"},
+      {u"CREATE c INT WITH DEFAULT NULL", 1, "NULL"},
+      {u"CREATE c INT GENERATED ALWAYS AS IDENTITY", 2, "-"},
+      {u"CREATE c INT GENERATED ALWAYS AS (a + b)", 3, "(Arithmetic + a b)"},
+      {u"CREATE c INT GENERATED ALWAYS AS (INTEGER a)", 3, "a"},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr) << Utf8(c.text);
+    TLzConstraint* k = ConstraintAt(col->Constraints, 0);
+    EXPECT_EQ(k->ConstraintKind, 21) << Utf8(c.text);
+    auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(k->OptionNode);
+    ASSERT_NE(g, nullptr) << Utf8(c.text);
+    EXPECT_EQ(g->Form, c.form) << Utf8(c.text);
+    EXPECT_EQ(Tree(c.form == 3 ? g->GenerationExpr : g->DefaultValue), c.value) << Utf8(c.text);
+  }
+  TParse p(u"CREATE c INT GENERATED BY DEFAULT AS IDENTITY (START WITH 1, INCREMENT BY 1)");
+  auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+  ASSERT_NE(col, nullptr);
+  auto* g = dynamic_cast<TLz_Db2GeneratedColumnSpec*>(ConstraintAt(col->Constraints, 0)->OptionNode);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Form, 2);
+  EXPECT_EQ(Text(g->ByToken) + " " + Text(g->DefaultToken) + " " + Text(g->AlwaysToken), "BY DEFAULT -");
+  ASSERT_NE(g->IdentityOptions, nullptr);
+  ASSERT_EQ(g->IdentityOptions->Count(), 2);
+  auto* second = dynamic_cast<TLz_DummyNode*>(AsNode(g->IdentityOptions->GetItem(1)));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Text(second->SeparatorToken()), ",");
+  EXPECT_EQ(Text(second->Slot(1)) + " " + Text(second->Slot(2)) + " " + Text(second->Slot(3)),
+            "INCREMENT BY 1");
+  EXPECT_EQ(Utf8(g->GetAsText()),
+            "GENERATED BY DEFAULT AS IDENTITY ( START WITH 1, INCREMENT BY 1 )");
+}
+
+// The options that keep their words: LOGGED/COMPACT, LINKTYPE, INLINE
+// LENGTH, COMPRESS SYSTEM DEFAULT.
+TEST_F(Db2ExprTest, WordOptions) {
+  {
+    TParse p(u"CREATE c BLOB(1 M) NOT LOGGED COMPACT INLINE LENGTH 100 COMPRESS SYSTEM DEFAULT");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    ASSERT_EQ(col->Constraints->Count(), 3);
+    TLzConstraint* logged = ConstraintAt(col->Constraints, 0);
+    EXPECT_EQ(logged->ConstraintKind, 19);
+    EXPECT_EQ(Text(logged->OptionToken1) + " " + Text(logged->OptionToken3) + " " +
+                  Text(logged->OptionToken2) + " " + Text(logged->OptionToken4),
+              "NOT LOGGED - COMPACT");
+    TLzConstraint* inlined = ConstraintAt(col->Constraints, 1);
+    EXPECT_EQ(inlined->ConstraintKind, 22);
+    EXPECT_EQ(Text(inlined->WordsNodeB->Slot(3)), "100");
+    TLzConstraint* compress = ConstraintAt(col->Constraints, 2);
+    EXPECT_EQ(compress->ConstraintKind, 23);
+    EXPECT_EQ(Text(compress->WordsNodeC->Slot(2)), "SYSTEM");
+  }
+  {
+    TParse p(
+        u"CREATE c DATALINK LINKTYPE URL FILE LINK CONTROL INTEGRITY ALL READ PERMISSION FS "
+        u"WRITE PERMISSION BLOCKED RECOVERY NO ON UNLINK RESTORE");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    TLzConstraint* link = ConstraintAt(col->Constraints, 0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->ConstraintKind, 20);
+    TLz_DummyNode* words = link->NestedOptionNode;
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(Text(words->Slot(1)) + " " + Text(words->Slot(5)), "LINKTYPE CONTROL");
+    auto* options = dynamic_cast<TLz_DummyNode*>(words->Node1);
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(Text(options->Slot(5)), "FS");
+    EXPECT_EQ(Text(dynamic_cast<TLz_DummyNode*>(options->Node1)->Slot(1)), "BLOCKED");
+    EXPECT_EQ(Text(dynamic_cast<TLz_DummyNode*>(options->Node2)->Slot(5)), "RESTORE");
+  }
+  {
+    TParse p(u"CREATE c DATALINK LINKTYPE URL FILE LINK CONTROL MODE DB2OPTIONS");
+    auto* col = dynamic_cast<TLzColumnDef*>(p.parser.RootNode);
+    ASSERT_NE(col, nullptr);
+    EXPECT_EQ(Text(ConstraintAt(col->Constraints, 0)->NestedOptionNode->Slot(7)), "DB2OPTIONS");
+  }
+}
+
+TEST_F(Db2ExprTest, TableConstraintsAndAttributes) {
+  {
+    TParse p(u"ALTER CONSTRAINT pk PRIMARY KEY (a, b)");
+    auto* c = dynamic_cast<TLzConstraint*>(p.parser.RootNode);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ConstraintKind, 4);
+    EXPECT_TRUE(c->IsTableConstraint);
+    EXPECT_EQ(Utf8(c->ConstraintName), "pk");
+    ASSERT_NE(c->ColumnList, nullptr);
+    EXPECT_EQ(c->ColumnList->Count(), 2);
+    EXPECT_EQ(Text(c->LeftParenToken) + Text(c->RightParenToken), "()");
+  }
+  {
+    TParse p(u"ALTER FOREIGN KEY (a) REFERENCES s.t (b) ON DELETE CASCADE NOT ENFORCED");
+    auto* c = dynamic_cast<TLzConstraint*>(p.parser.RootNode);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ConstraintKind, 5);
+    ASSERT_NE(c->RefClause, nullptr);
+    EXPECT_EQ(c->RefClause->ActionClauseKind, 1);
+    EXPECT_EQ(c->RefClause->FirstActionKind, 2);
+    auto* a = dynamic_cast<TLz_Db2CheckConstraintAttributes*>(c->AttributesNode);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Text(a->NotToken) + " " + Text(a->EnforcedToken), "NOT ENFORCED");
+  }
+  {
+    TParse p(u"ALTER FOREIGN KEY (a)");
+    auto* c = dynamic_cast<TLzConstraint*>(p.parser.RootNode);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->RefClause, nullptr);
+  }
+  const TCase dependencies[] = {
+      {u"ALTER CHECK (a DETERMINED BY b)", "(DeterminedBy DETERMINED a b)"},
+      {u"ALTER CHECK ((a) DETERMINED BY (b))",
+       "(DeterminedBy DETERMINED (Parenthesis - a -) (Parenthesis - b -))"},
+      {u"ALTER CHECK ((a, b) DETERMINED BY (c, d)) ENFORCED",
+       "(DeterminedBy DETERMINED (Parenthesis - (Comma , a b) -) (Parenthesis - (Comma , c d) -))"},
+      {u"ALTER CHECK (a > 0 OR b IS NULL)", "(OR OR (Comparison > a 0) (IsNull - b -))"},
+      // A lone name in parentheses opens a functional dependency.
+      {u"ALTER CHECK ((a) > 0)", "error"},
+  };
+  for (const TCase& d : dependencies) {
+    TParse p(d.text);
+    auto* c = dynamic_cast<TLzConstraint*>(p.parser.RootNode);
+    EXPECT_EQ(p.Failed() || c == nullptr ? "error" : Tree(c->Expression), d.tree) << Utf8(d.text);
+  }
+  TParse by(u"ALTER CHECK (a DETERMINED BY b)");
+  auto* e = dynamic_cast<TLzCustomExpression*>(dynamic_cast<TLzConstraint*>(by.parser.RootNode)->Expression);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(Text(e->SecondOperatorToken()), "BY");
+
+  const struct {
+    const char16_t* text;
+    int32_t order;
+    const char* words;
+  } attributes[] = {
+      {u"DROP ENFORCED", 1, "- ENFORCED - - -"},
+      {u"DROP NOT ENFORCED ENABLE QUERY OPTIMIZATION", 1, "NOT ENFORCED ENABLE QUERY OPTIMIZATION"},
+      {u"DROP DISABLE QUERY OPTIMIZATION", 1, "- - DISABLE QUERY OPTIMIZATION"},
+      {u"DROP ENABLE QUERY OPTIMIZATION NOT ENFORCED", 2, "NOT ENFORCED ENABLE QUERY OPTIMIZATION"},
+  };
+  for (const auto& a : attributes) {
+    TParse p(a.text);
+    auto* attrs = dynamic_cast<TLz_Db2CheckConstraintAttributes*>(p.parser.RootNode);
+    ASSERT_NE(attrs, nullptr) << Utf8(a.text);
+    EXPECT_EQ(attrs->Order, a.order) << Utf8(a.text);
+    EXPECT_EQ(Text(attrs->NotToken) + " " + Text(attrs->EnforcedToken) + " " + Text(attrs->EnableToken) +
+                  " " + Text(attrs->QueryToken) + " " + Text(attrs->OptimizationToken),
+              a.words)
+        << Utf8(a.text);
+  }
 }
 
 }  // namespace db2expr_test
