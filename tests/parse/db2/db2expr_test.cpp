@@ -60,6 +60,12 @@ std::string Tree(TLz_Node* node) {
 class TParse : public test::TParseFixture<TDb2ExprTestParser> {
  public:
   explicit TParse(std::u16string_view text) : TParseFixture(text, DbVDB2) { result = Run(); }
+  // With the component's token-error hook, which reads a keyword the
+  // grammar cannot take again as a name.
+  TParse(std::u16string_view text, bool WithHook) : TParseFixture(text, DbVDB2) {
+    if (WithHook) UseDefaultHook();
+    result = Run();
+  }
   bool Failed() const { return result != 0 || parser.RootNode == nullptr; }
   TLzCustomExpression* Expression() const {
     return dynamic_cast<TLzCustomExpression*>(parser.RootNode);
@@ -170,6 +176,10 @@ TEST_F(Db2ExprTest, PostfixOrInfixByTheNextToken) {
       {u"WHERE a || = b", "(Comparison = (OP || a -) b)"},
       {u"WHERE a || CONCAT b", "(Other CONCAT (OP || a -) b)"},
       {u"WHERE a || order", "(OP || a order)"},
+      // IS may begin a call's name, so it opens the right operand: IS NULL
+      // after a postfix operator run is an error.
+      {u"WHERE a || IS NULL", "error"},
+      {u"WHERE a || is(b)", "(OP || a (FuncCall - is(b) -))"},
       {u"WHERE a % + b", "(Arithmetic + (Arithmetic % a -) b)"},
       {u"WHERE a % % b", "(Arithmetic % (Arithmetic % a -) b)"},
       {u"WHERE a % ^ b", "(Arithmetic % a (Unary ^ - b))"},
@@ -463,6 +473,12 @@ TEST_F(Db2ExprTest, SelectItems) {
       {u"SELECT *", "[*]"},
       {u"SELECT t.*, - a", "[t.* (Unary - - a)]"},
       {u"SELECT a || b = c", "[(Assign = (OP || a b) c)]"},
+      // CONCAT is the loosest operator of a select item.
+      {u"SELECT a = b CONCAT c", "[(Other CONCAT (Assign = a b) c)]"},
+      {u"SELECT a CONCAT b = c", "[(Other CONCAT a (Assign = b c))]"},
+      {u"SELECT a = b = c", "[(Assign = a (Assign = b c))]"},
+      {u"SELECT a < b < c", "error"},
+      {u"SELECT a AND b", "error"},
   };
   ExpectTrees(cases, std::size(cases));
   const struct {
@@ -610,6 +626,11 @@ TEST_F(Db2ExprTest, DottedNames) {
   EXPECT_EQ(Utf8(TParse(u"FROM in.group").Name()->GetAsText()), "in.group");
   EXPECT_TRUE(TParse(u"FROM a.b.type").Failed());
   EXPECT_TRUE(TParse(u"FROM a.b.group").Failed());
+  // The token-error hook reads TYPE again as a name, and then it is one.
+  TParse hooked(u"WHERE a.b.type = 1", true);
+  EXPECT_FALSE(hooked.Failed());
+  EXPECT_EQ(hooked.hookCalls, 1);
+  EXPECT_EQ(Tree(hooked.parser.RootNode), "(Comparison = a.b.type 1)");
 }
 
 // Data types: the layout code, the words and the size parts.
