@@ -1,6 +1,6 @@
 // A root over the DB2 grammar's expressions, names, constants, data types,
-// columns and constraints (db2expr.y), read between db2tokens.y and that
-// file: a leading keyword tells which of them the rest of the text is. The
+// columns and constraints (db2expr.y, db2names.y, db2columns.y), read
+// between db2tokens.y and those files: a leading keyword tells which of them the rest of the text is. The
 // rules db2expr.y takes from the query and table grammars are small
 // stand-ins here: a query is ( SELECT list ), ORDER BY a list of
 // expressions, a dotted alias is words joined by ".", a list of columns is

@@ -1,5 +1,6 @@
 // Test fixture: a parser over the DB2 grammar's expressions, names, data
-// types and column definitions alone (db2exprtest.y with db2expr.y),
+// types and column definitions alone (db2exprtest.y with db2expr.y,
+// db2names.y and db2columns.y),
 // generated at build time as the dialect grammar is, so that they can be
 // tested before the statements that hold them. The plain loop: a token
 // reaches the grammar with the code the lexer gave it (a host variable

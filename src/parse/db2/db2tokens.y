@@ -2,7 +2,8 @@
 // and src/parse/lexcodes.def give, by the names of the generated
 // db2tokencodes.h (the build checks each against them), and the precedence
 // of the operators. Read first: the grammar files that follow hold the
-// rules (db2expr.y the expressions, names, literals and data types).
+// rules (db2expr.y the expressions, db2names.y the names and constants,
+// db2columns.y the data types, columns and constraints).
 %include "parse/db2/db2expractions.h"
 %{
 #include "db2tokencodes.h"
