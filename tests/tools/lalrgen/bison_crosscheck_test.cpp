@@ -473,6 +473,9 @@ const std::vector<TCrossCase> kGrammars = {
     {"driver_test", {"tests/support/drivertest.y"}},
     {"mssql_expr",
      {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
+    {"db2_expr",
+     {"src/parse/db2/db2tokens.y", "tests/support/db2exprtest.y", "src/parse/db2/db2expr.y",
+      "src/parse/db2/db2names.y", "src/parse/db2/db2columns.y"}},
 };
 
 class LalrgenBison : public ::testing::TestWithParam<TCrossCase> {};
