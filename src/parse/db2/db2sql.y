@@ -25,8 +25,22 @@
 //   (JOIN, LEFT, RIGHT, INNER, FULL, NATURAL, CROSS) joins t2 to what
 //   follows, so a chain of those joins nests to the right (14);
 // - ")" after ROLLUP, CUBE or GROUPING SETS "(" "(" expr closes a
-//   parenthesised expression, not a list of one: the grouping is the same (1).
-%expect 15
+//   parenthesised expression, not a list of one: the grouping is the same (1);
+// - ROLLUP and CUBE before "(" in GROUP BY are those forms, not names (2).
+// Of the rules of db2expr.y and db2names.y (204):
+// - BOTH, LEADING or TRAILING first in TRIM ( ... ) is the trim
+//   specification, not a name that begins the operand (81);
+// - EXTRACT, TRIM and TREAT before "(", NEXT and PREVIOUS before VALUE, and a
+//   host variable before INDICATOR are those forms (6);
+// - after a postfix '%', '^' or OP_TOKEN (in expr and arith_expr), a word
+//   that may be a name (ESCAPE, FULL, GROUP, JOIN, LEFT, NULLS, ORDER,
+//   RANGE, RIGHT, ROWS, THEN) is the infix form's right operand (66), and
+//   ESCAPE after LIKE or NOT LIKE opens its escape (2);
+// - a duration word after a name, a constant, a call or a parenthesised
+//   expression makes a duration (3 DAYS), not an alias (48);
+// - ")" after "(" query closes a query in two pairs of parentheses, and
+//   after IN "(" expr one parenthesised operand, not a list of one (2).
+%expect 222
 %expect-rr 0
 
 %{
@@ -352,4 +366,14 @@ dotted_name : alias_part                     { $$.list = NewList($1.token, true)
 opt_where_clause : WHERE expr                { $$.option = Carrier(this, $2.node, nullptr, $1.token); }
                  | WHERE CURRENT OF expr     { $$.option = Carrier(this, $4.node, nullptr, $1.token, $2.token, $3.token); }
                  | %empty                    { $$.option = nullptr; }
+                 ;
+
+/* the column lists the table rules share (a list of names, or one in
+   parentheses that may be left out) */
+table_name_list : var_name                   { $$.list = NewList($1.token, true); }
+                | table_name_list ',' var_name
+                                             { $$.list = Append(this, $1.list, $2.token, $3.token); }
+                ;
+opt_view_columns : '(' table_name_list ')'   { $$.node = ListCarrier(this, $1.token, $2.list, $3.token); }
+                 | %empty                    { $$.node = nullptr; }
                  ;

@@ -92,6 +92,10 @@ using namespace lz::db2grammar;
 %token VARIABLE 1142 VCAT 1143 VERSION 1144 VOLUMES 1145 WHENEVER 1146 WLM 1147 XMLELEMENT 1148
 %token XMLEXISTS 1149 XMLNAMESPACES 1150 UMINUS 1160
 
+// The set operators, loosest of all, read from left to right, INTERSECT
+// before UNION and EXCEPT.
+%left UNION EXCEPT
+%left INTERSECT
 // Precedence, loosest first: sixteen levels.
 // SELECTIVITY n closes the whole expression to its left: a = b SELECTIVITY 1
 // applies to a = b.
@@ -133,3 +137,18 @@ using namespace lz::db2grammar;
 // Prefix '+', '-', '%' and '^' take only the operand after them: - a * b is
 // (-a) * b.
 %right UMINUS
+
+// The names the error report gives token codes in its expected-token text,
+// in the order it looks them up (the first entry of a code names it).
+%token-names "Identifier" IDENT_TOKEN "Select" SELECT "Insert" INSERT "Update" UPDATE
+    "Delete" DELETE "From" FROM "Where" WHERE "Group" GROUP "Having" HAVING "Order" ORDER
+    "And" AND "Or" OR "Not" NOT "Is" IS "Null" NULL "Distinct" DISTINCT "Any" ANY "All" ALL
+    "As" AS "," ',' "By" BY "Asc" ASC "Desc" DESC "In" IN "Like" LIKE "Union" UNION
+    "intersect" INTERSECT "CREATE" CREATE "DROP" DROP "INDEX" INDEX "INTO" INTO "JOIN" JOIN
+    "CASCADE" CASCADE "UNIQUE" UNIQUE "ON" ON "REVOKE" REVOKE "TABLE" TABLE "TRIGGER" TRIGGER
+    "USER" USER "VALUES" VALUES "CASE" CASE "CAST" CAST "CLOSE" CLOSE "COMMIT" COMMIT
+    "CONSTRAINT" CONSTRAINT "CONSTRAINTS" CONSTRAINTS "COUNT" COUNT "CURSOR" CURSOR
+    "FUNCTION" FUNCTION "PACKAGE" PACKAGE "SEQUENCE" SEQUENCE "TIMESTAMP" TIMESTAMP
+    "TRANSACTION" TRANSACTION "TRIM" TRIM "TRUNCATE" TRUNCATE "TYPE" TYPE "(" '(' ")" ')' "[" '['
+    "]" ']' "." '.' ":" ':' "-" '-' "/" '/' "*" '*' "+" '+' "-" '-' "=" '=' ">" '>' "<" '<'
+    "@" '@'

@@ -101,7 +101,7 @@ TEST(Db2ParseLoop, ExpectedTokensText) {
 
 TEST(Db2ParseLoop, KeywordsReadAgainAsNamesOnce) {
   {
-    TParse p(u"select a from order", true);
+    TParse p(u"select a from union", true);
     EXPECT_EQ(p.result, 0) << p.Reports();
     EXPECT_EQ(p.hookCalls, 1);
   }
@@ -116,9 +116,9 @@ TEST(Db2ParseLoop, KeywordsReadAgainAsNamesOnce) {
   }
   {
     // Without the hook the first error stands.
-    TParse p(u"select a from order");
+    TParse p(u"select a from union");
     EXPECT_EQ(p.result, 1);
-    EXPECT_EQ(p.At(), "order");
+    EXPECT_EQ(p.At(), "union");
   }
 }
 

@@ -86,7 +86,7 @@ TEST(Db2Queries, ClausePartsPresentOrNot) {
   }
   {
     TQuery q(u"select a into :x from t where current of c");
-    ASSERT_EQ(q.result, 1);  // host variables are the expression grammar's
+    ASSERT_EQ(q.result, 0) << q.Reports();
   }
   {
     TQuery q(u"select distinct a into x, y from t where current of c");
