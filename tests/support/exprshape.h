@@ -14,6 +14,17 @@ inline std::string TokenShape(TSourceToken* token) {
   return token == nullptr ? "-" : WideToUtf8(WideString(token->GetTokenText()));
 }
 
+// A node's keyword tokens, one blank apart.
+inline std::string KeywordText(TLz_Node* node) {
+  std::string text;
+  TLzKeywordTokens* words = node->GetKeywordTokens();
+  for (int32_t i = 0; i < words->Count(); ++i) {
+    if (i > 0) text += ' ';
+    text += WideToUtf8(WideString(words->At(i)->GetTokenText()));
+  }
+  return text;
+}
+
 // A name or a constant as its text, an operator as (kind token left right)
 // with "-" for what it has not, a list as [items].
 inline std::string ExprShape(TLz_Node* node) {

@@ -18,6 +18,17 @@ struct TParseReport {
   WideString hint, token;
 };
 
+// Head followed by a parenthesised 1 nested deeper than the parse stacks
+// (1,048 entries) can hold.
+inline std::u16string DeeperThanTheStacks(std::u16string_view head) {
+  constexpr int kDepth = 1100;
+  std::u16string text(head);
+  text.append(kDepth, u'(');
+  text += u'1';
+  text.append(kDepth, u')');
+  return text;
+}
+
 template <class TParser>
 class TParseFixture {
  public:

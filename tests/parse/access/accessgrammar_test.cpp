@@ -105,11 +105,7 @@ TEST(AccessParseLoop, ErrorCodeAndStackOverflowAreErrors) {
   }
   {
     // Deeper than the stacks: the parse fails, and says so as an error.
-    std::u16string deep = u"select ";
-    for (int i = 0; i < 1100; ++i) deep += u"(";
-    deep += u"1";
-    for (int i = 0; i < 1100; ++i) deep += u")";
-    TParse p(deep);
+    TParse p(test::DeeperThanTheStacks(u"select "));
     EXPECT_EQ(p.result, 1);
     EXPECT_EQ(WideToUtf8(p.parser.ErrorMessage), "yyparse stack overflow");
     ASSERT_EQ(p.reports.size(), 1u);

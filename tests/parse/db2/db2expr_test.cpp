@@ -29,21 +29,13 @@
 namespace lz {
 namespace db2expr_test {
 
+using test::KeywordText;
 using test::TDb2ExprTestParser;
 
 std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
 std::string Text(TLzVisitedAbs* item) {
   auto* token = AsToken(item);
   return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) {
-    if (i > 0) text += ' ';
-    text += Utf8(words->At(i)->GetTokenText());
-  }
-  return text;
 }
 // A select list as the shapes of its items' values.
 std::string Tree(TLz_Node* node) {

@@ -135,11 +135,7 @@ TEST(Db2ParseLoop, ErrorCodeAndStackOverflowAreErrors) {
   {
     // Deeper than the stacks: the parse fails and records it as an error,
     // so that the statement is not counted clean.
-    std::u16string deep = u"select a from t where ";
-    for (int i = 0; i < 1100; ++i) deep += u"(";
-    deep += u"1";
-    for (int i = 0; i < 1100; ++i) deep += u")";
-    TParse p(deep);
+    TParse p(test::DeeperThanTheStacks(u"select a from t where "));
     EXPECT_EQ(p.result, 1);
     EXPECT_EQ(WideToUtf8(p.parser.ErrorMessage), "yyparse stack overflow");
     ASSERT_EQ(p.reports.size(), 1u);
@@ -150,10 +146,7 @@ TEST(Db2ParseLoop, ErrorCodeAndStackOverflowAreErrors) {
 // Through the component: a statement too deep for the stacks is not
 // counted clean.
 TEST(Db2ParseLoop, AStatementTooDeepCountsAnError) {
-  std::u16string deep = u"select a from t where ";
-  for (int i = 0; i < 1100; ++i) deep += u"(";
-  deep += u"1";
-  for (int i = 0; i < 1100; ++i) deep += u")";
+  const std::u16string deep = test::DeeperThanTheStacks(u"select a from t where ");
   TZelkorSqlParser component(DbVDB2);
   component.SqlText.SetText(deep + u";\nselect b from u;\n");
   EXPECT_NE(component.Parse(), 0);

@@ -26,20 +26,12 @@
 namespace lz {
 namespace mssqlexpr_test {
 
+using test::KeywordText;
 using test::TMssqlExprTestParser;
 
 std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
 std::string Text(TSourceToken* token) {
   return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) {
-    if (i > 0) text += ' ';
-    text += Utf8(words->At(i)->GetTokenText());
-  }
-  return text;
 }
 
 std::string Tree(TLz_Node* node) { return test::ExprShape(node); }
