@@ -372,6 +372,19 @@ TEST_F(DemoWindow, AccessQueriesAreCheckedAndPrettyPrinted) {
   EXPECT_NE(out.find(u"#2020-01-31#"), WideString::npos) << WideToUtf8(out);
 }
 
+// DB2: a query with its own clauses is checked and pretty printed, its
+// special register and isolation clause kept.
+TEST_F(DemoWindow, Db2QueriesAreCheckedAndPrettyPrinted) {
+  w().cbdbvendor->setCurrentIndex(4);
+  ASSERT_EQ(FromQ(w().cbdbvendor->currentText()), DbVendorNames[DbVDB2]);
+  const WideString out = CheckThenPrettyPrint(
+      u"select a, current date from t where b > 1 fetch first 5 rows only with ur\r\n");
+  const WideString upper = WideUpperCase(out);
+  for (const char16_t* word : {u"CURRENT DATE", u"FETCH FIRST 5 ROWS ONLY", u"WITH UR"}) {
+    EXPECT_NE(upper.find(word), WideString::npos) << WideToUtf8(out);
+  }
+}
+
 TEST_F(DemoWindow, PrettyPrintOracleToAFile) {
   SelectDialect("Oracle");
   TZelkorSqlParser& p = *w().OracleParser;
