@@ -4,26 +4,14 @@
 
 #include <string>
 
+#include "nodetext.h"
 #include "nodes/u_nodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzexpression.h"
 
 namespace lz::test {
 
-inline std::string TokenShape(TSourceToken* token) {
-  return token == nullptr ? "-" : WideToUtf8(WideString(token->GetTokenText()));
-}
-
-// A node's keyword tokens, one blank apart.
-inline std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) {
-    if (i > 0) text += ' ';
-    text += WideToUtf8(WideString(words->At(i)->GetTokenText()));
-  }
-  return text;
-}
+inline std::string TokenShape(TSourceToken* token) { return TokenText(token); }
 
 // A name or a constant as its text, an operator as (kind token left right)
 // with "-" for what it has not, a list as [items].

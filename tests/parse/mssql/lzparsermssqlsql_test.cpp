@@ -17,6 +17,7 @@
 #include "parse/mssql/mssqlelement.h"
 #include "support/mssqldrivertestparser.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace lzparsermssqlsql_test {
@@ -28,15 +29,10 @@ struct TReport {
   std::string hint, token;
 };
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
+using test::Utf8;
 
 // A node's keyword tokens' texts, joined.
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) text += Utf8(words->At(i)->GetTokenText());
-  return text;
-}
+std::string KeywordText(TLz_Node* node) { return test::KeywordText(node, ""); }
 
 // The test parser over the SQL Server tokens of a text, with the
 // component's keyword retry.

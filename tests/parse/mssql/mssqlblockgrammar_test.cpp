@@ -16,14 +16,13 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzfunccall.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlblockgrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(const TSourceToken* token) {
-  return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
+using test::Utf8;
+std::string Text(const TSourceToken* token) { return test::TokenText(token); }
 
 // A compact picture of a statement tree: blocks, branches, the small
 // statements and the ";" each node holds.

@@ -11,11 +11,12 @@
 #include "parse/mssql/mssqlelement.h"
 #include "statementstructure/lzexpression.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlbrokergrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
+using test::Utf8;
 
 // The fields set, by name, in field order: name=word, a node by its text.
 class TFields {

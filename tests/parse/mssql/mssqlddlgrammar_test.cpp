@@ -21,23 +21,15 @@
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlddlgrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(TLzVisitedAbs* item) {
-  if (item == nullptr) return "-";
-  if (auto* t = AsToken(item)) return Utf8(t->GetTokenText());
-  return Utf8(AsNode(item)->GetAsText());
-}
+using test::Utf8;
+std::string Text(TLzVisitedAbs* item) { return test::ItemText(item); }
 std::string Count(TLz_List* list) { return std::to_string(list != nullptr ? list->Count() : 0); }
-std::string Words(TLz_Node* node) {
-  std::string text;
-  for (int32_t i = 0; node != nullptr && i < KeywordCount(node); ++i)
-    text += (i > 0 ? " " : "") + Text(KeywordAt(node, i));
-  return text;
-}
+std::string Words(TLz_Node* node) { return test::KeywordText(node); }
 std::string Slots(TLz_DummyNode* d, int32_t n) {
   std::string text;
   for (int32_t i = 1; i <= n; ++i) text += (i > 1 ? " " : "") + Text(d != nullptr ? d->Slot(i) : nullptr);

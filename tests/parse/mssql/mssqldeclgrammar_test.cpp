@@ -24,24 +24,15 @@
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqldeclgrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(const TSourceToken* token) {
-  return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
+using test::Utf8;
+std::string Text(const TSourceToken* token) { return test::TokenText(token); }
 std::string Count(TLz_List* list) { return std::to_string(list != nullptr ? list->Count() : 0); }
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) {
-    if (!words->At(i)->IsSolid()) continue;
-    text += (text.empty() ? "" : " ") + Text(words->At(i));
-  }
-  return text;
-}
+std::string KeywordText(TLz_Node* node) { return test::KeywordText(node, " ", true); }
 std::string NodeText(TLz_Node* node) { return node == nullptr ? "-" : Utf8(node->GetAsText()); }
 
 // A parameter of a call: its name, its value's kind and its mode.

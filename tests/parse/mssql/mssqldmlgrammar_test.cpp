@@ -22,21 +22,15 @@
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqldmlgrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(const TSourceToken* token) {
-  return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
+using test::Utf8;
+std::string Text(const TSourceToken* token) { return test::TokenText(token); }
 std::string Count(TLz_List* list) { return std::to_string(list != nullptr ? list->Count() : 0); }
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) text += (i > 0 ? " " : "") + Text(words->At(i));
-  return text;
-}
+using test::KeywordText;
 std::string Target(TLz_TableRef* t) {
   if (t == nullptr) return "-";
   std::string out = dynamic_cast<TLz_SelectStmt*>(t->ReferencedNode) != nullptr ? "(query)"

@@ -26,20 +26,14 @@
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/lzfunccall.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlquerygrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(const TSourceToken* token) {
-  return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
-std::string KeywordText(TLz_Node* node) {
-  std::string text;
-  TLzKeywordTokens* words = node->GetKeywordTokens();
-  for (int32_t i = 0; i < words->Count(); ++i) text += Text(words->At(i));
-  return text;
-}
+using test::Utf8;
+std::string Text(const TSourceToken* token) { return test::TokenText(token); }
+std::string KeywordText(TLz_Node* node) { return test::KeywordText(node, ""); }
 
 // A compact picture of a tree: queries, set operations, FROM items and
 // joins with their codes, aliases and qualifiers.

@@ -14,20 +14,15 @@
 #include "parse/mssql/mssqlelement.h"
 #include "parse/mssql/mssqlroutinenodes.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlroutinegrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(const TSourceToken* token) {
-  return token == nullptr ? "-" : Utf8(token->GetTokenText());
-}
+using test::Utf8;
+std::string Text(const TSourceToken* token) { return test::TokenText(token); }
 std::string Text(TLz_Node* node) { return node == nullptr ? "-" : Utf8(node->GetAsText()); }
-std::string Words(TLz_Node* node) {
-  std::string out;
-  for (int32_t i = 0; i < KeywordCount(node); ++i) out += (i > 0 ? " " : "") + Text(KeywordAt(node, i));
-  return out;
-}
+std::string Words(TLz_Node* node) { return test::KeywordText(node); }
 std::string Slots(TLz_DummyNode* node) {
   if (node == nullptr) return "-";
   std::string out;

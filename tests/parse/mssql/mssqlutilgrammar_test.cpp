@@ -19,16 +19,13 @@
 #include "parse/mssql/mssqlutilnodes.h"
 #include "statementstructure/lzexprnodes.h"
 #include "support/parsefixture.h"
+#include "support/nodetext.h"
 
 namespace lz {
 namespace mssqlutilgrammar_test {
 
-std::string Utf8(WideStringView text) { return WideToUtf8(WideString(text)); }
-std::string Text(TLzVisitedAbs* item) {
-  if (item == nullptr) return "-";
-  if (TSourceToken* t = AsToken(item)) return Utf8(t->GetTokenText());
-  return Utf8(AsNode(item)->GetAsText());
-}
+using test::Utf8;
+std::string Text(TLzVisitedAbs* item) { return test::ItemText(item); }
 // A list's items, "|" between them, a "," before an item that carries its
 // comma.
 std::string Items(TLz_List* list, std::string (*item)(TLzVisitedAbs*) = Text) {
@@ -50,16 +47,7 @@ std::string Slots(TLzVisitedAbs* item) {
   if (d->Slot(3) != nullptr) out += " " + Text(d->Slot(3));
   return out;
 }
-std::string Keywords(TLz_Node* node) {
-  std::string out;
-  for (int32_t i = 0; i < KeywordCount(node); ++i) {
-    TSourceToken* t = KeywordAt(node, i);
-    if (!t->IsSolid()) continue;
-    if (!out.empty()) out += " ";
-    out += Utf8(t->GetTokenText());
-  }
-  return out;
-}
+std::string Keywords(TLz_Node* node) { return test::KeywordText(node, " ", true); }
 std::string KeywordItem(TLzVisitedAbs* item) { return Keywords(AsNode(item)); }
 std::string IndexItem(TLzVisitedAbs* item) {
   auto* i = dynamic_cast<_TMssqlDropIndexItem*>(AsNode(item));
