@@ -16,4 +16,13 @@ LZ_PLAIN_STATEMENT(TDb2ReturnStmt, TCustomSqlStatement, sstDb2ReturnStmt)
 LZ_PLAIN_STATEMENT(TDb2SetVariableStatement, TCustomSqlStatement, sstDb2Set)
 LZ_PLAIN_STATEMENT(TDb2StatementDeclaration, TCustomSqlStatement, sstDb2StatementDeclaration)
 
+// COMMIT, ROLLBACK, SAVEPOINT and LOCK TABLE: the grammar checks them and
+// builds no node, so the statement keeps its tokens; its type is the one
+// the statement-start tables found.
+class TDb2TokenStatement : public TCustomSqlStatement {
+  LZ_CLASS(TDb2TokenStatement)
+ public:
+  explicit TDb2TokenStatement(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {}
+};
+
 }  // namespace lz
