@@ -45,6 +45,17 @@ class _TDb2SignalStatement : public _TDb2CustomStmt {
   explicit _TDb2SignalStatement(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2SignalStmt;
   }
+  // Its own words and the message clause, no delimiter: it also stands as
+  // the action of a MERGE WHEN item.
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  WideString GetAsText() override {
+    return TLzEmitter::TextOf(false, [&](TLzEmitter& E) { Compose(E); });
+  }
+  WideString GetPrettyText() override {
+    return TLzEmitter::TextOf(true, [&](TLzEmitter& E) { Compose(E); });
+  }
+  // The parts in text order, one blank apart.
+  void Compose(TLzEmitter& E);
 
   TSourceToken* SignalToken = nullptr;  // SIGNAL or RESIGNAL
   TSourceToken* SqlstateToken = nullptr;
@@ -236,6 +247,20 @@ class TLz_Db2MergeWhenClauseItem : public TLz_Node {
   explicit TLz_Db2MergeWhenClauseItem(TLzComponent* AOwner = nullptr);
   ~TLz_Db2MergeWhenClauseItem() override;
 
+  // Fills the field lists from the action, in Merge's scope: one field per
+  // UPDATE assignment, per INSERT column and per INSERT value. The lists
+  // are emptied first, so that a statement analysed again holds each field
+  // once. OwnerStmt must be set. A failure leaves the fields made so far.
+  void AnalyzeAction(TMergeSqlStatement* Merge);
+  void Iterate(TLzVisitorAbs* Visitor) override;
+  // The WHEN line, then the action on a line of its own indented by two
+  // (VALUES of an INSERT on the next), or the SIGNAL on a line of its own.
+  WideString GetAsText() override;
+  WideString GetPrettyText() override;
+  // UPDATE, DELETE, INSERT and VALUES each on a line of their own.
+  void MarkLineBreaks() override;
+  void LayoutChildren() override;
+
   TSourceToken* WhenToken = nullptr;
   TSourceToken* ThenToken = nullptr;
   TLz_DummyNode* MatchCondition = nullptr;
@@ -248,6 +273,9 @@ class TLz_Db2MergeWhenClauseItem : public TLz_Node {
   std::unique_ptr<TLzFieldList> ColumnFields;
   // The MERGE statement that analyses the item; not owned.
   TMergeSqlStatement* OwnerStmt = nullptr;
+
+ private:
+  void Compose(TLzEmitter& E);
 };
 
 template <>
