@@ -377,10 +377,42 @@ TEST(Db2Statements, ARootOfAnotherKindIsNotRead) {
     ASSERT_EQ(s->GetErrorCount(), 1);
     EXPECT_EQ(s->SyntaxError(1).ErrorType, kSyntaxErrorAnalysis);
     EXPECT_EQ(Text(s.get()), "");
+    EXPECT_EQ(Pretty(s.get()), "");
     WalkLog log;
     s->Iterate(&log);
     EXPECT_EQ(log.tokens, "");
   }
+}
+
+// The layout breaks the line before FETCH's INTO, not before its USING, and
+// before each action word of a MERGE WHEN item.
+TEST(Db2Statements, LineBreaksOfTheLayout) {
+  Nodes n(u"fetch cur into v1 using descriptor d insert ( ) values ( ) when then not matched");
+  auto breaks = [](TSourceToken* T) { return T->SpacingValue(TSpacingField::LineBreakBefore); };
+  auto* fetch = n.New<_TDb2FetchCursorStmt>();
+  fetch->FetchToken = n.W(u"fetch");
+  fetch->CursorNameToken = n.W(u"cur");
+  fetch->IntoToken = n.W(u"into");
+  fetch->IntoVariables = n.List({n.W(u"v1")});
+  auto s = Analysed<TDb2FetchCursorStmt>(fetch);
+  s->MarkLineBreaks();
+  EXPECT_EQ(breaks(n.W(u"into")), 1);
+  fetch->IntoToken = nullptr;
+  fetch->UsingToken = n.W(u"using");
+  s->MarkLineBreaks();
+  EXPECT_EQ(breaks(n.W(u"using")), 0);
+
+  auto* item = n.New<TLz_Db2MergeWhenClauseItem>();
+  item->WhenToken = n.W(u"when");
+  item->ThenToken = n.W(u"then");
+  item->Action = n.New<TLz_DummyNode>();
+  item->Action->IntValue1 = kDb2MergeInsert;
+  item->Action->SetSlots(n.W(u"insert"), n.W(u"("), n.W(u")"), n.W(u"values"), n.W(u"(", 1),
+                         n.W(u")", 1));
+  item->MarkLineBreaks();
+  EXPECT_EQ(breaks(n.W(u"insert")), 1);
+  EXPECT_EQ(breaks(n.W(u"values")), 1);
+  EXPECT_EQ(breaks(n.W(u"(")), 0);
 }
 
 TEST(Db2Statements, AFailingReadingIsAFailedAnalysis) {
