@@ -102,6 +102,7 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstInsert:
       case sstUpdate:
       case sstDelete:
+      case sstMerge:
       case sstCreateTable:
       case sstCreateIndex:
       case sstCreateView:

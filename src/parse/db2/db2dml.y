@@ -1,7 +1,8 @@
 // The DB2 grammar's data changes and transactions: rules read after
 // db2sql.y (see there for the values). INSERT, UPDATE and DELETE make the
 // standard raw statements the shared statement classes read (builders in
-// db2dmlactions.h); COMMIT, ROLLBACK, SAVEPOINT and LOCK TABLE make no
+// db2dmlactions.h), and so does MERGE, whose WHEN items are DB2's own and
+// may SIGNAL; COMMIT, ROLLBACK, SAVEPOINT and LOCK TABLE make no
 // node, so that their statements keep their own tokens.
 /* INSERT */
 // A query in parentheses right after the target's name is the source, not
@@ -107,6 +108,69 @@ data_change_table_ref : FINAL TABLE '(' insert_stmt ')'
                       | OLD TABLE '(' delete_stmt ')'
                           { $$.node = DataChange(this, 3, $1.token, $2.token, $3.token, $4.node, $5.token); }
                       ;
+
+/* MERGE */
+merge_stmt : MERGE INTO object_name opt_alias_clause USING table_ref ON expr merge_when_list opt_merge_else
+               { $$.node = Merge(this, $1.token, $2.token, $3.name, $4.node, $5.token, $6.node, $7.token, $8.node, $9.list, $10.node); }
+           | MERGE INTO select_with_parens opt_alias_clause USING table_ref ON expr merge_when_list opt_merge_else
+               { $$.node = Merge(this, $1.token, $2.token, $3.node, $4.node, $5.token, $6.node, $7.token, $8.node, $9.list, $10.node); }
+           ;
+merge_when_list : merge_when_list merge_when_clause
+                                             { $$.list = AppendToList($1.list, $2.node, true); }
+                | merge_when_clause          { $$.list = NewList($1.node, true); }
+                ;
+merge_when_clause : WHEN merge_match_condition THEN merge_action
+                      { $$.node = MergeWhen(this, $1.token, $2.node, $3.token, $4.node, nullptr); }
+                  | WHEN merge_match_condition THEN signal_stmt
+                      { $$.node = MergeWhen(this, $1.token, $2.node, $3.token, nullptr, $4.node); }
+                  ;
+merge_match_condition : MATCHED              { $$.node = Slots(this, $1.token); }
+                      | NOT MATCHED          { $$.node = Slots(this, $1.token, $2.token); }
+                      | MATCHED AND expr     { $$.node = MatchCondition(Slots(this, $1.token, $2.token), $3.node); }
+                      | NOT MATCHED AND expr { $$.node = MatchCondition(Slots(this, $1.token, $2.token, $3.token), $4.node); }
+                      ;
+merge_action : merge_update_action
+             | merge_insert_action
+             | DELETE                        { $$.node = MergeAction(this, kDb2MergeDelete, $1.token); }
+             ;
+merge_update_action : UPDATE SET assignment_list
+                        {
+                          TLz_DummyNode* a = MergeAction(this, kDb2MergeUpdate, $1.token, $2.token);
+                          a->SetList1($3.list);
+                          $$.node = a;
+                        }
+                    ;
+merge_insert_action : INSERT '(' select_list ')' VALUES '(' select_list ')'
+                        {
+                          TLz_DummyNode* a = MergeAction(this, kDb2MergeInsert, $1.token, $2.token, $4.token, $5.token, $6.token, $8.token);
+                          a->SetList1($3.list);
+                          a->SetNode6($7.list);
+                          $$.node = a;
+                        }
+                    ;
+opt_merge_else : ELSE IGNORE                 { $$.node = Slots(this, $1.token, $2.token); }
+               | %empty                      { $$.node = nullptr; }
+               ;
+
+/* SIGNAL and RESIGNAL, as a MERGE action */
+signal_stmt : signal_keyword SQLSTATE string_literal opt_message_text
+                { $$.node = Signal(this, $1.token, $2.token, nullptr, $3.token, nullptr, $4.node); }
+            | signal_keyword SQLSTATE VALUE string_literal opt_message_text
+                { $$.node = Signal(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node); }
+            | signal_keyword SQLSTATE VALUE SQLSTATE opt_message_text
+                { $$.node = Signal(this, $1.token, $2.token, $3.token, $4.token, nullptr, $5.node); }
+            | signal_keyword ident opt_message_text
+                { $$.node = Signal(this, $1.token, nullptr, nullptr, nullptr, $2.token, $3.node); }
+            ;
+signal_keyword : SIGNAL | RESIGNAL ;
+opt_message_text : SET MESSAGE_TEXT '=' expr
+                     {
+                       TLz_DummyNode* m = Slots(this, $1.token, $2.token, $3.token);
+                       m->Node1 = $4.node;
+                       $$.node = m;
+                     }
+                 | %empty                    { $$.node = nullptr; }
+                 ;
 
 /* transactions and locks: no node */
 rollback_stmt : ROLLBACK opt_work            { $$.node = nullptr; }

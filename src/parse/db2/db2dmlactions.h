@@ -1,6 +1,7 @@
 // Builders of the DB2 grammar's data-change actions (db2dml.y): INSERT,
 // UPDATE and DELETE with their INCLUDE columns and isolation clause, the
-// targets they write to and the FINAL/NEW/OLD TABLE reference over them.
+// targets they write to, the FINAL/NEW/OLD TABLE reference over them, and
+// MERGE with its WHEN items and their SIGNAL action.
 // They make the standard raw nodes the shared statement classes read.
 // Included by the generated parser source only.
 #pragma once
@@ -13,6 +14,7 @@
 #include "nodes/rawnodes.h"
 #include "parse/grammaractions.h"
 #include "parse/lzyacclib.h"
+#include "parse/db2/db2stmtnodes.h"
 #include "parse/sqlbuilders.h"
 
 namespace lz::db2grammar {
@@ -168,6 +170,65 @@ inline TLz_Node* DataChange(P_* P, uint8_t Kind, TSourceToken* Timing, TSourceTo
   d->StatementNode = Statement;
   Kws(d, Timing, Table, L, R);
   return d;
+}
+
+// MERGE INTO target [alias] USING source ON condition WHEN ... [ELSE IGNORE].
+inline TLz_Node* Merge(P_* P, TSourceToken* MergeWord, TSourceToken* Into, TLz_Node* Target,
+                       TLz_Node* Alias, TSourceToken* Using, TLz_Node* Source, TSourceToken* On,
+                       TLz_Node* Condition, TLz_List* Whens, TLz_Node* Else) {
+  auto* m = P->NewNode<TLz_MergeStmt>();
+  m->MergeToken = MergeWord;
+  m->IntoToken = Into;
+  m->TargetTable = TableRef(P, Target, Alias);
+  m->UsingToken = Using;
+  m->SourceTable = NodeCast<TLz_TableRef>(Source);
+  m->OnToken = On;
+  m->OnCondition = Condition;
+  m->Db2WhenList = Whens;
+  if (Else != nullptr) m->Db2ElsePart = KindCast<TLz_DummyNode>(Else);
+  return m;
+}
+
+// WHEN [NOT] MATCHED [AND condition] THEN action or SIGNAL.
+inline TLz_Node* MergeWhen(P_* P, TSourceToken* When, TLz_Node* Condition, TSourceToken* Then,
+                           TLz_Node* Action, TLz_Node* Signal) {
+  auto* w = P->NewNode<TLz_Db2MergeWhenClauseItem>();
+  w->WhenToken = When;
+  w->MatchCondition = KindCast<TLz_DummyNode>(Condition);
+  w->ThenToken = Then;
+  if (Action != nullptr) w->Action = KindCast<TLz_DummyNode>(Action);
+  if (Signal != nullptr) w->SignalAction = KindCast<_TDb2SignalStatement>(Signal);
+  return w;
+}
+
+inline TLz_Node* MatchCondition(TLz_DummyNode* Words, TLz_Node* Condition) {
+  Words->Node1 = Condition;
+  return Words;
+}
+
+// UPDATE SET, INSERT ( ) VALUES ( ) or DELETE: the words in the slots, the
+// kind in IntValue1.
+inline TLz_DummyNode* MergeAction(P_* P, int32_t Kind, TSourceToken* W1, TSourceToken* W2 = nullptr,
+                                  TSourceToken* W3 = nullptr, TSourceToken* W4 = nullptr,
+                                  TSourceToken* W5 = nullptr, TSourceToken* W6 = nullptr) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Kind;
+  d->SetSlots(W1, W2, W3, W4, W5, W6);
+  return d;
+}
+
+// SIGNAL or RESIGNAL SQLSTATE [VALUE] value, or a condition's name, and
+// SET MESSAGE_TEXT = expression.
+inline TLz_Node* Signal(P_* P, TSourceToken* Word, TSourceToken* Sqlstate, TSourceToken* Value,
+                        TSourceToken* State, TSourceToken* Condition, TLz_Node* Message) {
+  auto* s = P->NewNode<_TDb2SignalStatement>();
+  s->SignalToken = Word;
+  s->SqlstateToken = Sqlstate;
+  s->ValueToken = Value;
+  s->SqlstateValueToken = State;
+  s->ConditionNameToken = Condition;
+  if (Message != nullptr) s->MessageClause = KindCast<TLz_DummyNode>(Message);
+  return s;
 }
 
 }  // namespace lz::db2grammar

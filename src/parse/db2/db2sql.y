@@ -102,6 +102,7 @@ stmt : select_stmt
      | create_typed_table_stmt
      | alter_table_stmt
      | alter_session_stmt
+     | merge_stmt
      | lock_table_stmt
      | with_select_stmt
      ;
@@ -394,6 +395,9 @@ alias_clause : AS string_literal             { $$.node = Alias(this, $2.token, $
              | string_literal '(' var_name_list ')'
                  { $$.node = ColumnAliases(Alias(this, $1.token, nullptr, nullptr), $2.token, $3.list, $4.token); }
              ;
+opt_alias_clause : alias_clause
+                 | %empty                    { $$.node = nullptr; }
+                 ;
 dotted_name : alias_part                     { $$.list = NewList($1.token, true); }
             | dotted_name '.' alias_part     { $$.list = Append(this, $1.list, $2.token, $3.token); }
             ;

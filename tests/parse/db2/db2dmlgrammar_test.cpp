@@ -13,6 +13,7 @@
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/db2/db2stmtnodes.h"
 #include "parse/db2/lzparserdb2sql.h"
 #include "statementstructure/lzexpression.h"
 #include "support/exprshape.h"
@@ -187,6 +188,55 @@ TEST(Db2Dml, DataChangeTableReferences) {
     EXPECT_EQ(change->StatementNode->NodeKind, c.statementKind);
     EXPECT_EQ(KeywordCount(change), 4);
   }
+}
+
+TEST(Db2Dml, MergeWhenItems) {
+  TDml q(u"merge into t x using s on x.k = s.k "
+         u"when matched and s.a > 0 then update set a = s.a "
+         u"when matched then delete "
+         u"when not matched then insert (k) values (s.k) "
+         u"when not matched then signal sqlstate value '70001' set message_text = 'm' "
+         u"else ignore");
+  ASSERT_EQ(q.result, 0) << q.Reports();
+  auto* m = q.Root<TLz_MergeStmt>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_NE(m->TargetTable->AliasClause, nullptr);
+  EXPECT_NE(m->SourceTable, nullptr);
+  EXPECT_EQ(ExprShape(m->OnCondition), "(Comparison = x.k s.k)");
+  EXPECT_EQ(SlotWords(m->Db2ElsePart), "else ignore");
+  ASSERT_EQ(m->Db2WhenList->Count(), 4);
+  auto item = [&](int32_t i) {
+    return dynamic_cast<TLz_Db2MergeWhenClauseItem*>(AsNode(m->Db2WhenList->GetItem(i)));
+  };
+  struct TCase {
+    const char* condition;
+    int32_t kind;
+    const char* action;
+  } cases[] = {
+      {"matched and", kDb2MergeUpdate, "update set"},
+      {"matched", kDb2MergeDelete, "delete"},
+      {"not matched", kDb2MergeInsert, "insert ( ) values ( )"},
+  };
+  for (int32_t i = 0; i < 3; ++i) {
+    TLz_Db2MergeWhenClauseItem* w = item(i);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(SlotWords(w->MatchCondition), cases[i].condition) << i;
+    ASSERT_NE(w->Action, nullptr) << i;
+    EXPECT_EQ(w->Action->IntValue1, cases[i].kind) << i;
+    EXPECT_EQ(SlotWords(w->Action), cases[i].action) << i;
+    EXPECT_EQ(w->SignalAction, nullptr) << i;
+  }
+  EXPECT_EQ(ExprShape(item(0)->MatchCondition->Node1), "(Comparison > s.a 0)");
+  EXPECT_EQ(ExprShape(item(2)->Action->Node5), "[k]");
+  EXPECT_EQ(ExprShape(item(2)->Action->Node6()), "[s.k]");
+  // A SIGNAL action leaves the plain action empty.
+  TLz_Db2MergeWhenClauseItem* signal = item(3);
+  EXPECT_EQ(signal->Action, nullptr);
+  ASSERT_NE(signal->SignalAction, nullptr);
+  EXPECT_EQ(TokenShape(signal->SignalAction->ValueToken), "value");
+  EXPECT_EQ(TokenShape(signal->SignalAction->SqlstateValueToken), "'70001'");
+  ASSERT_NE(signal->SignalAction->MessageClause, nullptr);
+  EXPECT_EQ(ExprShape(signal->SignalAction->MessageClause->Node1), "'m'");
 }
 
 TEST(Db2Dml, TransactionsAndLocksGiveNoTree) {

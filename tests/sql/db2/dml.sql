@@ -18,6 +18,14 @@ delete from only (s.t) where a is null;
 select * from final table (insert into t (a) values (5)) as n;
 select c from old table (delete from t where a < 0) d;
 select a from new table (update t set a = a + 1 where b = 2);
+merge into t x using s y on x.k = y.k
+  when matched and y.a > 0 then update set a = y.a, b = 2
+  when matched then delete
+  when not matched and y.a is null then signal sqlstate '70001' set message_text = 'no a'
+  when not matched then insert (k, a) values (y.k, y.a)
+  else ignore;
+merge into (select k, a from t) using (select k from s) z on k = z.k
+  when not matched then resignal sqlstate value '70002';
 commit;
 commit work;
 rollback;
