@@ -267,9 +267,8 @@ BENCHMARK_CAPTURE(BM_ComponentParse, access_queries, kQueries, lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, access_own, kAccessScript, lz::DbVAccess)
     ->Unit(benchmark::kMillisecond);
-// DB2 over the workload's queries, its own queries, and the whole workload,
-// whose INSERT and UPDATE statements are counted with errors until its
-// grammar reads them.
+// DB2 over the workload's queries, its own queries, and the whole workload
+// with its INSERT and UPDATE statements.
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_queries, kQueries, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_own, kDb2Script, lz::DbVDB2)

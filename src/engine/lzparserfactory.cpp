@@ -92,8 +92,32 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVDB2) {
-    // The queries; the other statements join as their rules land.
-    return Type == sstSelect;
+    // The queries, data changes, transactions and table definitions; the
+    // routines and SQL PL statements join as their rules land. DROP of
+    // other objects than tables, indexes and views is not read (the
+    // grammar has DROP SEQUENCE and DROP TYPE only), nor CREATE SEQUENCE,
+    // whose options it does not read.
+    switch (Type) {
+      case sstSelect:
+      case sstInsert:
+      case sstUpdate:
+      case sstDelete:
+      case sstMerge:
+      case sstCreateTable:
+      case sstCreateIndex:
+      case sstCreateView:
+      case sstDropTable:
+      case sstDropIndex:
+      case sstDropView:
+      case sstAlterTable:
+      case sstDb2Commit:
+      case sstDb2Rollback:
+      case sstDb2Savepoint:
+      case sstDb2Locktable:
+        return true;
+      default:
+        return false;
+    }
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

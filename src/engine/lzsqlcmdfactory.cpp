@@ -656,10 +656,19 @@ TCustomSqlStatement* TLzSqlCmds::NewDb2Statement(TSourceToken* Token, TDbVendor 
       return Make<TCreateIndexSqlStatement>(Vendor);
     case sstDropTable:
       return Make<TDropTableSqlStatement>(Vendor);
+    case sstDropIndex:
+      return Make<TDropIndexSqlStatement>(Vendor);
+    case sstDropView:
+      return Make<TDropViewSqlStatement>(Vendor);
     case sstMerge:
       return MakeTyped<TMergeSqlStatement>(Vendor, sstMerge);
     case sstDb2Call:
       return Make<TDb2CallStmt>(Vendor);
+    case sstDb2Commit:
+    case sstDb2Rollback:
+    case sstDb2Savepoint:
+    case sstDb2Locktable:
+      return MakeTyped<TDb2TokenStatement>(Vendor, found);
     case sstDb2Connect:
     case sstDb2Execute:
     case sstDb2Refreshtable:

@@ -364,6 +364,8 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_Node* Db2Clause3 = nullptr;
   TLz_Node* Db2Clause4 = nullptr;
   TLz_Node* Db2Clause5 = nullptr;
+  // DB2: WITH NO DATA or DATA INITIALLY DEFERRED ..., after AS query.
+  TLz_Node* Db2QueryOptions = nullptr;
   // Oracle: the physical properties and the table properties
   // (_TOraclePhysical_properties, _TOracleCreate_table_properties), and
   // whether the table properties stand first in the text or alone, so that

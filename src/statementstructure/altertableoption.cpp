@@ -173,7 +173,8 @@ const TRow kRows[] = {
                          I(LZ_GET(DropToken))}},
     {Types({36}), kAll, {S(LZ_GET(TableOptionClause), 1), S(LZ_GET(TableOptionClause), 2),
                          S(LZ_GET(TableOptionClause), 3), S(LZ_GET(TableOptionClause), 4),
-                         S(LZ_GET(TableOptionClause), 5), S(LZ_GET(TableOptionClause), 6)}},
+                         S(LZ_GET(TableOptionClause), 5), S(LZ_GET(TableOptionClause), 6),
+                         S(LZ_GET(TableOptionClause), 7)}},
 };
 #undef LZ_GET
 

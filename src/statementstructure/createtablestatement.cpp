@@ -296,6 +296,10 @@ void TCreateTableSqlStatement::RebuildText() {
     text += ItemText(AsToken);
     text += u' ';
     text += QueryText(this, SubQuery);
+    if (raw != nullptr && raw->Db2QueryOptions != nullptr) {
+      text += u' ';
+      text += raw->Db2QueryOptions->GetAsText();
+    }
   }
   if (DelimiterToken != nullptr) text += PlainTextOf(DelimiterToken);
   RebuiltText = std::move(text);
@@ -408,6 +412,7 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       if (IgnoreReplaceToken != FOwnIgnoreReplace.get()) WalkItem(IgnoreReplaceToken, Visitor);
       if (AsToken != FOwnAs.get()) WalkItem(AsToken, Visitor);
       SubQuery->Iterate(Visitor);
+      if (raw != nullptr) WalkItem(raw->Db2QueryOptions, Visitor);
     }
     WalkItem(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
@@ -480,6 +485,7 @@ void TCreateTableSqlStatement::LayoutChildren() {
         static_cast<TLz_Node*>(raw->OnPart), PropertiesClause, SecondPropertiesClause})
     LayoutChild(clause, this, false, 0, nullptr);
   if (SubQuery != nullptr) LayoutChild(SubQuery, this, true, opt.IndentSize(), nullptr);
+  LayoutChild(raw->Db2QueryOptions, this, true, 0, nullptr);
 }
 
 void TCreateTableSqlStatement::AlignColumns() {

@@ -8,6 +8,7 @@
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "platform/widestr.h"
+#include "statementstructure/dmlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
 #include "statementstructure/lzexpression.h"
@@ -423,6 +424,33 @@ TSelectSqlStatement* NewSubquery(TCustomSqlStatement* Statement, TLz_Node* Root,
   return sub;
 }
 
+// FINAL, NEW or OLD TABLE ( statement ): the data change is a statement of
+// its own, a child of the query it feeds.
+TCustomSqlStatement* NewDataChangeStatement(TCustomSqlStatement* Statement, TLz_Node* Ref) {
+  auto* ref = lz_cast<TLz_DataChangeTableRef>(Ref);
+  if (ref->StatementNode == nullptr) return nullptr;
+  TCustomSqlStatement* change = nullptr;
+  switch (ref->StatementNode->NodeKind) {
+    case nkInsertStmt:
+      change = new TInsertSqlStatement(Statement->DbVendor);
+      break;
+    case nkUpdateStmt:
+      change = new TUpdateSqlStatement(Statement->DbVendor);
+      break;
+    case nkDeleteStmt:
+      change = new TDeleteSqlStatement(Statement->DbVendor);
+      break;
+    default:
+      return nullptr;
+  }
+  Statement->AddChildStatement(change);
+  change->ParseTreeRoot = ref->StatementNode;
+  change->InheritColumnEvents(Statement);
+  // Its own failure shows in its text, not here.
+  change->Analyze(Statement);
+  return change;
+}
+
 // A call in FROM: SQL Server's t (nolock) names a table with hints, an
 // INSERT target t (a, b) a table with a column list; anything else is a table
 // function.
@@ -527,6 +555,7 @@ namespace {
     case nkDataChangeTableRef:
       Table->Kind = kTableDataChange;
       Table->MutableParts().DataChangeRef = Item;
+      Table->MutableParts().DataChangeStatement = NewDataChangeStatement(Statement, Item);
       break;
     case nkMssqlContainsTableRef:
       Table->Kind = kTableFullText;

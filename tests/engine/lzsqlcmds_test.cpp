@@ -68,7 +68,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
     int maxWords;
   } tables[] = {
       {"SQL Server", cmds.MssqlCmds(), 209, 4}, {"MS Access", cmds.AccessCmds(), 126, 4},
-      {"Oracle", cmds.OracleCmds(), 143, 6},    {"DB2", cmds.Db2Cmds(), 112, 4},
+      {"Oracle", cmds.OracleCmds(), 143, 6},    {"DB2", cmds.Db2Cmds(), 117, 4},
       {"MySQL", cmds.MysqlCmds(), 125, 6},
   };
   for (const auto& t : tables) {
@@ -108,7 +108,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
   }
   EXPECT_EQ(cmds.MssqlCmds().size() + cmds.OracleCmds().size() + cmds.Db2Cmds().size() +
                 cmds.MysqlCmds().size(),
-            589u);
+            594u);
 }
 
 TEST(SqlCmds, MatcherCases) {
@@ -167,7 +167,12 @@ TEST(SqlCmds, MatcherCases) {
       {DbVDB2, u"set", sstInvalid},
       {DbVDB2, u"create unique index i on t(a)", sstCreateIndex},
       {DbVDB2, u"create index extension e", sstDb2Createindexextension},
-      {DbVDB2, u"drop view v", sstDb2Drop},
+      {DbVDB2, u"drop sequence s", sstDb2Drop},
+      {DbVDB2, u"drop view v", sstDropView},
+      {DbVDB2, u"drop index i force", sstDropIndex},
+      {DbVDB2, u"create or replace view v", sstCreateView},
+      {DbVDB2, u"create or replace force view v", sstCreateView},
+      {DbVDB2, u"create force view v", sstCreateView},
       {DbVDB2, u"drop table t", sstDropTable},
       {DbVMysql, u"create definer = current_user trigger t", sstMySQLCreateTrigger},
       {DbVMysql, u"create definer = x trigger t", sstMySQLCreateTrigger},

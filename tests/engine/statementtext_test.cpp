@@ -166,8 +166,10 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
        {false, true, true}, 1},
       {DbVGeneric, u"with c as (select 1 x) select x from c;\n", 0, {true}, 0},
       {DbVMysql, u"select a from t;\n", 1, {false}, 1},
-      // DB2 reads its queries so far; COMMIT is kept as its words.
-      {DbVDB2, u"select a from t;\ncommit;\ninsert into t values (1);\n", 1, {true, false, false}, 2},
+      // DB2 reads its queries, data changes and transactions so far; CALL
+      // is kept as its words.
+      {DbVDB2, u"select a from t;\ncommit;\ninsert into t values (1);\ncall p;\n", 1,
+       {true, true, true, false}, 1},
       {DbVAccess, u"select a from t;\nalter table t add c text;\n", 1, {true, false}, 1},
   };
   for (const auto& c : cases) {

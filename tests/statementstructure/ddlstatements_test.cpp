@@ -603,9 +603,7 @@ TEST(DdlStatements, AStatementNotAnalysedKeepsItsTokens) {
   } cases[] = {
       {DbVMysql, "create table t (a int, b date);", TCreateTableSqlStatement::StaticClassName(),
        u"create table t ( a int , b date )"},
-      {DbVDB2, "create view v as select 1 from t;", TCreateViewSqlStatement::StaticClassName(),
-       u"create view v as select 1 from t"},
-      {DbVDB2, "drop table t1;", TDropTableSqlStatement::StaticClassName(), u"drop table t1"},
+      {DbVMysql, "drop table t1;", TDropTableSqlStatement::StaticClassName(), u"drop table t1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);

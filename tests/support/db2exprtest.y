@@ -67,8 +67,8 @@ order_by_clause : ORDER BY expr_list
                       $$.node = d;
                     }
                 ;
-table_name_list : var_name  { $$.list = NewList($1.token, true); }
-                | table_name_list ',' var_name  { $$.list = Append(this, $1.list, $2.token, $3.token); }
+table_name_list : object_name  { $$.list = NewList($1.name, true); }
+                | table_name_list ',' object_name  { $$.list = Append(this, $1.list, $2.token, $3.name); }
                 ;
 opt_view_columns : '(' table_name_list ')'  { $$.node = ListCarrier(this, $1.token, $2.list, $3.token); }
                  | %empty  { $$.node = nullptr; }

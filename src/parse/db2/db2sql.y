@@ -1,7 +1,8 @@
 // The DB2 grammar, run by TLzParserdb2Sql (lzparserdb2sql.h) over the
 // tables lalrgen makes of its files read as one grammar: the terminals and
 // precedence first, then this file (the script and the queries), then the
-// names, literals and expressions.
+// data changes (db2dml.y), the table definitions (db2ddl.y), the names,
+// literals and expressions.
 //
 // Values: a statement, query, clause, expression or table source in the
 // node slot; a dotted name (TLz_Attr) in the name slot; a data type in the
@@ -19,6 +20,10 @@
 %class lz::TLzParserdb2Sql
 %include "parse/db2/lzparserdb2sql.h"
 %include "parse/db2/db2actions.h"
+%include "parse/db2/db2dmlactions.h"
+%include "parse/db2/db2ddlactions.h"
+// CREATE SEQUENCE's options have no rules: the statement never completes.
+%nonterm sequence_options
 %start stmt_list
 // The shift/reduce conflicts, each settled by the shift:
 // - after t1 CROSS JOIN t2 or t1 NATURAL JOIN t2, a further join word
@@ -34,13 +39,29 @@
 //   host variable before INDICATOR are those forms (6);
 // - after a postfix '%', '^' or OP_TOKEN (in expr and arith_expr), a word
 //   that may be a name (ESCAPE, FULL, GROUP, JOIN, LEFT, NULLS, ORDER,
-//   RANGE, RIGHT, ROWS, THEN) is the infix form's right operand (66), and
+//   RANGE, RIGHT, ROWS, THEN; in a column's default also the words that
+//   start a column option or an ALTER TABLE action: APPEND, COMPRESS, DATA,
+//   DEACTIVATE, DEFAULT, GENERATED, INLINE, LINKTYPE, LOCKSIZE, LOG, LOGGED,
+//   NULL, PCTFREE, REFERENCES, VOLATILE) is the infix form's right operand
+//   (114), and
 //   ESCAPE after LIKE or NOT LIKE opens its escape (2);
 // - a duration word after a name, a constant, a call or a parenthesised
 //   expression makes a duration (3 DAYS), not an alias (48);
 // - ")" after "(" query closes a query in two pairs of parentheses, and
 //   after IN "(" expr one parenthesised operand, not a list of one (2).
-%expect 222
+// Of the rules of db2dml.y, db2ddl.y and the column rules they reach (129):
+// - WITH before an isolation level after INSERT ... query is read with the
+//   query's options; the INSERT takes it over when it ends them (8);
+// - "(" after an INSERT target's name or alias opens its list (2);
+// - NOT after a column definition, a CHECK or REFERENCES constraint, LOGGED
+//   or a check's query optimization continues them (NOT NULL, NOT ENFORCED,
+//   NOT LOGGED), not a next ALTER TABLE action NOT VOLATILE (11);
+// - after WITH DEFAULT, a word that may be a name is the default value
+//   (15), and REFERENCES there before a name starts a reference (12);
+// - INTEGER after GENERATED ALWAYS AS "(" is that form's word (27);
+// - PARTITIONING before KEY after ADD is the partitioning key (1);
+// - ")" after CHECK "(" "(" name closes a functional dependency's name (1).
+%expect 347
 %expect-rr 0
 
 %{
@@ -57,19 +78,32 @@ stmt_list : stmt                             { RootNode = $1.node; }
                 RootNode = $1.node;
               }
           ;
-// The data changes, table definitions, routines and SQL PL statements
-// join here with their rules: insert_stmt, update_stmt, delete_stmt,
-// create_table_stmt, create_index_stmt, create_view_stmt, drop_table_stmt,
-// drop_index_stmt, drop_view_stmt, rollback_stmt, savepoint_stmt,
-// create_sequence_stmt, drop_sequence_stmt, drop_type_stmt,
-// create_function_stmt, create_procedure_stmt, create_trigger_stmt,
-// create_typed_table_stmt, alter_table_stmt, alter_session_stmt,
-// merge_stmt, lock_table_stmt, call_stmt, for_stmt, if_stmt, signal_stmt,
-// set_stmt, while_stmt, repeat_stmt, misc_stmt, return_stmt,
-// declare_cursor_stmt and declare_statement_stmt, in that order around the
-// ones below.
+// The routines and SQL PL statements join here with their rules:
+// create_function_stmt, create_procedure_stmt and create_trigger_stmt after
+// drop_type_stmt; call_stmt, for_stmt, if_stmt, signal_stmt, set_stmt,
+// while_stmt, repeat_stmt, misc_stmt, return_stmt, declare_cursor_stmt and
+// declare_statement_stmt after with_select_stmt.
 stmt : select_stmt
+     | insert_stmt
+     | update_stmt
+     | delete_stmt
+     | create_table_stmt
+     | create_index_stmt
+     | create_view_stmt
+     | drop_table_stmt
+     | drop_index_stmt
+     | drop_view_stmt
      | commit_stmt
+     | rollback_stmt
+     | savepoint_stmt
+     | create_sequence_stmt
+     | drop_sequence_stmt
+     | drop_type_stmt
+     | create_typed_table_stmt
+     | alter_table_stmt
+     | alter_session_stmt
+     | merge_stmt
+     | lock_table_stmt
      | with_select_stmt
      ;
 // COMMIT builds no node: the statement keeps its own tokens.
@@ -276,8 +310,6 @@ table_ref_list : table_ref_list ',' table_ref
                                              { $$.list = Append(this, $1.list, $2.token, $3.node); }
                | table_ref                   { $$.list = NewList($1.node, true); }
                ;
-// FINAL, NEW and OLD TABLE ( data change ) join the table references with
-// the data-change statements.
 table_ref : object_name opt_tablesample      { $$.node = Sampled(TableRef(this, $1.name, nullptr), $2.node); }
           | object_name alias_clause opt_tablesample
                                              { $$.node = Sampled(TableRef(this, $1.name, $2.node), $3.node); }
@@ -302,6 +334,9 @@ table_ref : object_name opt_tablesample      { $$.node = Sampled(TableRef(this, 
           | OUTER '(' object_name ')'        { $$.node = WrappedTable(this, $1.token, $2.token, $3.name, $4.token, nullptr, false); }
           | OUTER '(' object_name ')' alias_clause
                                              { $$.node = WrappedTable(this, $1.token, $2.token, $3.name, $4.token, $5.node, false); }
+          | data_change_table_ref            { $$.node = TableRef(this, $1.node, nullptr); }
+          | data_change_table_ref alias_clause
+                                             { $$.node = TableRef(this, $1.node, $2.node); }
           ;
 opt_tablesample : TABLESAMPLE BERNOULLI '(' expr ')'
                     { $$.node = Sample(this, $1.token, $2.token, $3.token, $4.node, $5.token, nullptr, nullptr, nullptr, nullptr); }
@@ -360,6 +395,9 @@ alias_clause : AS string_literal             { $$.node = Alias(this, $2.token, $
              | string_literal '(' var_name_list ')'
                  { $$.node = ColumnAliases(Alias(this, $1.token, nullptr, nullptr), $2.token, $3.list, $4.token); }
              ;
+opt_alias_clause : alias_clause
+                 | %empty                    { $$.node = nullptr; }
+                 ;
 dotted_name : alias_part                     { $$.list = NewList($1.token, true); }
             | dotted_name '.' alias_part     { $$.list = Append(this, $1.list, $2.token, $3.token); }
             ;
@@ -370,9 +408,9 @@ opt_where_clause : WHERE expr                { $$.option = Carrier(this, $2.node
 
 /* the column lists the table rules share (a list of names, or one in
    parentheses that may be left out) */
-table_name_list : var_name                   { $$.list = NewList($1.token, true); }
-                | table_name_list ',' var_name
-                                             { $$.list = Append(this, $1.list, $2.token, $3.token); }
+table_name_list : object_name                { $$.list = NewList($1.name, true); }
+                | table_name_list ',' object_name
+                                             { $$.list = Append(this, $1.list, $2.token, $3.name); }
                 ;
 opt_view_columns : '(' table_name_list ')'   { $$.node = ListCarrier(this, $1.token, $2.list, $3.token); }
                  | %empty                    { $$.node = nullptr; }

@@ -92,7 +92,11 @@ using namespace lz::db2grammar;
 %token VARIABLE 1142 VCAT 1143 VERSION 1144 VOLUMES 1145 WHENEVER 1146 WLM 1147 XMLELEMENT 1148
 %token XMLEXISTS 1149 XMLNAMESPACES 1150 UMINUS 1160
 
-// The set operators, loosest of all, read from left to right, INTERSECT
+// INCLUDE right after a data-change target opens its INCLUDE columns: the
+// target's rules take its level, so that they end there rather than read
+// INCLUDE as an alias.
+%left INCLUDE
+// The set operators, loosest of all read from left to right, INTERSECT
 // before UNION and EXCEPT.
 %left UNION EXCEPT
 %left INTERSECT

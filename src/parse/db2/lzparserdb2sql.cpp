@@ -2,6 +2,7 @@
 
 #include "db2sqlparsetables.h"
 #include "nodes/nodekinds.h"
+#include "parse/db2/db2stmts.h"
 
 namespace lz {
 
@@ -12,6 +13,7 @@ TLzParserdb2Sql::TLzParserdb2Sql(const TParseTables& Tables, TLzComponent* AOwne
     : TLzFirstErrorParser(Tables, Db2SqlTokenNames(), Db2LoopRules(), /*RawTrivia=*/false, AOwner) {
   GrammarCode = 2;
   Vendor = DbVDB2;
+  RegisterDb2DmlHooks();
 }
 
 std::span<const TRWord> TLzParserdb2Sql::TokenNames() { return Db2SqlTokenNames(); }

@@ -11,6 +11,7 @@
 #include "nodes/nodekinds.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/db2/db2stmtnodes.h"
 #include "parse/db2/lzparserdb2sql.h"
 #include "statementstructure/sqlstatement.h"
 #include "statementstructure/stmtlist.h"
@@ -209,8 +210,7 @@ TEST(Db2Parser, RootAndTheStatementsSemicolon) {
 TEST(Db2Parser, RawTokensUpToTheSemicolon) {
   TParse p(u"connect to x ;");
   TSourceToken* connect = p.tokens.GetToken(0);
-  auto* kept = p.parser.NewNode<TLz_DummyNode>();
-  kept->NodeKind = nkDb2DummyStmt;
+  auto* kept = p.parser.NewNode<_TDb2DummyStmt>();
   auto* other = p.parser.NewNode<TLz_DummyNode>();
 
   // As in an action reduced before a lookahead was read.
