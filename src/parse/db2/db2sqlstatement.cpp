@@ -162,7 +162,11 @@ void MakeAndAnalyze(TCustomSqlStatement* Parent, TLz_Node* Node, TLzStatementLis
                     std::unique_ptr<TCustomSqlStatement>& Made) {
   Made.reset(NewDb2StatementForKind(Node->NodeKind, Parent->DbVendor));
   TCustomSqlStatement* s = Made.get();
-  if (List != nullptr) List->Add(Made.release());
+  // Held here until the list has taken it: a failing Add leaves it ours.
+  if (List != nullptr) {
+    List->Add(s);
+    Made.release();
+  }
   s->ParseTreeRoot = Node;
   const TLzStatementEvents& events = Parent->Events();
   if (events.OnStatementField) s->SetOnStatementField(events.OnStatementField);

@@ -134,7 +134,7 @@ const TextCase kTextCases[] = {
        return Statement<TDb2CallStmt>(call);
      },
      "CALL p", nullptr, "CALL|p|"},
-    {"CALL WITH arguments and the delimiter",
+    {"CALL with arguments and the delimiter",
      [](Nodes& n) {
        auto* call = n.New<_TDb2CallStmt>();
        call->CallToken = n.W(u"CALL");
@@ -165,7 +165,7 @@ const TextCase kTextCases[] = {
        return Statement<TDb2SetVariableStatement>(set);
      },
      "SET x = 1,y = 2", nullptr, "SET|x|=|1|,|y|=|2|"},
-    {"SIGNAL WITH a condition name",
+    {"SIGNAL with a condition name",
      [](Nodes& n) {
        auto* signal = n.New<_TDb2SignalStatement>();
        signal->SignalToken = n.W(u"SIGNAL");
@@ -173,7 +173,7 @@ const TextCase kTextCases[] = {
        return Statement<TDb2SignalStatement>(signal);
      },
      "SIGNAL c1", nullptr, "SIGNAL|c1|"},
-    {"SIGNAL SQLSTATE VALUE WITH a message writes eight parts",
+    {"SIGNAL SQLSTATE VALUE with a message writes eight parts",
      [](Nodes& n) {
        auto* signal = n.New<_TDb2SignalStatement>();
        signal->SignalToken = n.W(u"SIGNAL");
@@ -230,7 +230,7 @@ const TextCase kTextCases[] = {
        return Statement<TDb2OpenCursorStmt>(open);
      },
      "OPEN cur USING DESCRIPTOR d", nullptr, "OPEN|cur|USING|DESCRIPTOR|d|"},
-    {"OPEN alone WITH its delimiter",
+    {"OPEN alone with its delimiter",
      [](Nodes& n) {
        auto* open = n.New<_TDb2OpenCursorStmt>();
        open->OpenToken = n.W(u"OPEN");
@@ -246,7 +246,7 @@ const TextCase kTextCases[] = {
        return Statement<TDb2LeaveStmt>(leave, n.W(u";"));
      },
      "LEAVE lbl;", nullptr, "LEAVE|lbl|;|"},
-    {"GOTO and ITERATE",
+    {"GOTO",
      [](Nodes& n) {
        auto* go = n.New<_TDb2GotoStmt>();
        go->GotoToken = n.W(u"GOTO");
