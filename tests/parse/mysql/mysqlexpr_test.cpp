@@ -544,6 +544,26 @@ TEST_F(MySQLExprTest, KeywordsAsNames) {
   EXPECT_EQ(bind.Name()->relname->TokenCode, kTcIdentifier);
 }
 
+// A syntax error names the tokens the state expects by the grammar's names.
+TEST_F(MySQLExprTest, ErrorsNameTheExpectedTokens) {
+  const struct {
+    const char16_t* text;
+    const char* reports;
+    const char* hint;
+  } cases[] = {
+      {u"WHERE a IS", "3:end of input;", "NOT NULL "},
+      {u"WHERE a NOT", "3:end of input;", "IN LIKE "},
+      {u"WHERE a = ANY 1", "3:1;", "( "},
+  };
+  for (const auto& c : cases) {
+    TParse p(c.text);
+    EXPECT_TRUE(p.Failed()) << Utf8(c.text);
+    EXPECT_EQ(p.Reports(), c.reports) << Utf8(c.text);
+    ASSERT_EQ(p.reports.size(), 1u) << Utf8(c.text);
+    EXPECT_EQ(WideToUtf8(p.reports[0].hint), c.hint) << Utf8(c.text);
+  }
+}
+
 TEST_F(MySQLExprTest, LiteralsAndNameLists) {
   const struct {
     const char16_t* text;
