@@ -1,6 +1,8 @@
 // A root over the MySQL grammar's expressions, primaries, calls, names and
 // literals (mysqlexpr.y, mysqlnames.y), read between mysqltokens.y and those
-// files: a leading keyword tells what the rest of the text is. The query
+// files: a leading keyword tells what the rest of the text is; a word
+// that follows an expression elsewhere may end a WHERE (LIMIT) expression or
+// a DEFAULT value. The query
 // the expressions take from the statement grammar stands in small: a
 // subquery is ( SELECT items ), in as many parentheses as written.
 %name MySQLExprTest
@@ -19,7 +21,8 @@
 test_root : WHERE expr  { RootNode = $2.node; }
           | SELECT item_list  { RootNode = $2.list; }
           | DEFAULT bound_expr  { RootNode = $2.node; }
-          | DEFAULT bound_expr NULL  { RootNode = $2.node; }
+          | DEFAULT bound_expr follow_word  { RootNode = $2.node; }
+          | LIMIT expr follow_word  { RootNode = $2.node; }
           | FROM qualified_name  { RootNode = $2.name; }
           | VALUES literal  { RootNode = $2.node; }
           | GROUP name_list  { RootNode = $2.list; }
@@ -31,6 +34,11 @@ test_root : WHERE expr  { RootNode = $2.node; }
           | UPDATE cursor_name  { RootNode = NewAttr($2.token); }
           | DELETE opt_ident  { RootNode = $2.token != nullptr ? NewAttr($2.token) : nullptr; }
           ;
+// Words that follow an expression or a DEFAULT value elsewhere in the
+// grammar (a CASE, a join, a column definition, a loop, GROUP_CONCAT).
+follow_word : THEN | JOIN | FULL | DEFAULT | COMMENT | AFTER | FIRST | DO | LEFT | RIGHT
+            | SEPARATOR | NULL
+            ;
 // An item with its alias: the alias is the expression's separator-free
 // second part, enough to tell an alias word from an operator.
 item_list : item  { $$.list = NewList($1.node, true); }

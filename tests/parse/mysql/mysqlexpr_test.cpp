@@ -2,7 +2,8 @@
 // parsed on their own under the small root of support/mysqlexprtest.y: a
 // leading keyword picks what the rest is (WHERE an expression, SELECT
 // select items with an optional alias word, DEFAULT a BETWEEN-bound
-// expression with an optional NULL after it, FROM a dotted name, VALUES a
+// expression and LIMIT an expression, either with a word after it that
+// follows one elsewhere in the grammar, FROM a dotted name, VALUES a
 // literal, GROUP a name list; ON, INTO, CREATE, DROP, ALTER, UPDATE and
 // DELETE one word as ident, alias_ident, type_ident, param_name,
 // condition_name, cursor_name and opt_ident take it).
@@ -223,6 +224,30 @@ TEST_F(MySQLExprTest, PostfixOrInfixByTheNextToken) {
       {u"DEFAULT a = b", "(Comparison = a b)"},
   };
   ExpectTrees(cases, std::size(cases));
+  // The words that follow an expression elsewhere (a CASE, a join, a
+  // column definition, a loop) end an operator run; LEFT, RIGHT, NULL and
+  // SEPARATOR begin its right operand. After a bound's postfix '%' or '^'
+  // all of them end it.
+  const TCase words[] = {
+      {u"LIMIT a || THEN", "(OP || a -)"},     {u"LIMIT a || JOIN", "(OP || a -)"},
+      {u"LIMIT a || FULL", "(OP || a -)"},     {u"LIMIT a || DEFAULT", "(OP || a -)"},
+      {u"LIMIT a || COMMENT", "(OP || a -)"},  {u"LIMIT a || AFTER", "(OP || a -)"},
+      {u"LIMIT a || FIRST", "(OP || a -)"},    {u"LIMIT a || DO", "(OP || a -)"},
+      {u"LIMIT a || LEFT THEN", "(OP || a LEFT)"},
+      {u"LIMIT a || RIGHT(b) THEN", "(OP || a (FuncCall - RIGHT(b) -))"},
+      {u"LIMIT a || NULL THEN", "(OP || a NULL)"},
+      {u"LIMIT a || SEPARATOR THEN", "(OP || a SEPARATOR)"},
+      {u"LIMIT a || LEFT", "error"},
+      {u"DEFAULT a || THEN", "(OP || a -)"},
+      {u"DEFAULT a || LEFT THEN", "(OP || a LEFT)"},
+      {u"DEFAULT 5 % LEFT", "(Arithmetic % 5 -)"},
+      {u"DEFAULT 5 % RIGHT", "(Arithmetic % 5 -)"},
+      {u"DEFAULT 5 % SEPARATOR", "(Arithmetic % 5 -)"},
+      {u"DEFAULT 5 % THEN", "(Arithmetic % 5 -)"},
+      {u"DEFAULT 5 % FULL", "(Arithmetic % 5 -)"},
+      {u"DEFAULT 5 ^ LEFT", "(Arithmetic ^ 5 -)"},
+  };
+  ExpectTrees(words, std::size(words));
 }
 
 // IN, quantified and row comparisons.
