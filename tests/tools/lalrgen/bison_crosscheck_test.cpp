@@ -478,6 +478,9 @@ const std::vector<TCrossCase> kGrammars = {
     {"db2_expr",
      {"src/parse/db2/db2tokens.y", "tests/support/db2exprtest.y", "src/parse/db2/db2expr.y",
       "src/parse/db2/db2names.y", "src/parse/db2/db2columns.y"}},
+    {"mysql_expr",
+     {"src/parse/mysql/mysqltokens.y", "tests/support/mysqlexprtest.y",
+      "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y"}},
 };
 
 class LalrgenBison : public ::testing::TestWithParam<TCrossCase> {};
