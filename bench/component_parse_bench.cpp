@@ -160,8 +160,7 @@ std::u16string Db2Script(size_t Chars) {
 
 // MySQL queries and data changes with its own words (select options, index
 // hints, LIMIT forms, LOCK IN SHARE MODE, the multi-table UPDATE and DELETE,
-// INSERT ... SET) and a SET kept as its tokens, as long as the workload's
-// queries.
+// INSERT ... SET), as long as the workload's queries.
 std::u16string MysqlScript(size_t Chars) {
   const std::u16string statements =
       u"SELECT SQL_CALC_FOUND_ROWS c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
@@ -177,8 +176,7 @@ std::u16string MysqlScript(size_t Chars) {
       u"INSERT INTO tbl_notes SET note_id = 1, body = 'x';\n"
       u"UPDATE tbl_orders o JOIN tbl_pending p ON p.order_id = o.order_id SET o.status_cd = 'S', "
       u"o.total_amt = o.total_amt + 1 WHERE p.created_dt > 0;\n"
-      u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n"
-      u"SET @total = 0;\n";
+      u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n";
   std::u16string out;
   while (out.size() < Chars) out += statements;
   return out;
