@@ -45,7 +45,15 @@ void ReportRate(benchmark::State& state, size_t chars) {
 // XML, OPTION), as long as the workload's queries, or SQL Server batches of
 // the statements around them (blocks, control flow, DML, the conversation
 // statements) as long again.
-enum TScript { kQueries, kWholeWorkload, kMssqlQueries, kMssqlBatches, kAccessScript, kDb2Script };
+enum TScript {
+  kQueries,
+  kWholeWorkload,
+  kMssqlQueries,
+  kMssqlBatches,
+  kAccessScript,
+  kDb2Script,
+  kMysqlScript
+};
 
 struct TScriptText {
   std::u16string Text;
@@ -150,6 +158,30 @@ std::u16string Db2Script(size_t Chars) {
   return out;
 }
 
+// MySQL queries and data changes with its own words (select options, index
+// hints, LIMIT forms, LOCK IN SHARE MODE, the multi-table UPDATE and DELETE,
+// INSERT ... SET), as long as the workload's queries.
+std::u16string MysqlScript(size_t Chars) {
+  const std::u16string statements =
+      u"SELECT SQL_CALC_FOUND_ROWS c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
+      u"FROM tbl_customers c USE INDEX (ix_cust) INNER JOIN tbl_orders o ON o.cust_id = "
+      u"c.cust_id\n"
+      u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
+      u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC LIMIT 10, 20;\n"
+      u"(SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY cust_id HAVING SUM(total_amt) > "
+      u"1000) UNION ALL (SELECT cust_id, 0 FROM tbl_pending) ORDER BY 1 LIMIT 50;\n"
+      u"SELECT order_id FROM tbl_orders FORCE KEY FOR ORDER BY (ix_dt) WHERE status_cd = 'S' "
+      u"LOCK IN SHARE MODE;\n"
+      u"INSERT INTO tbl_order_log (order_id, status_cd) VALUES (17, 'S'), (18, 'P');\n"
+      u"INSERT INTO tbl_notes SET note_id = 1, body = 'x';\n"
+      u"UPDATE tbl_orders o JOIN tbl_pending p ON p.order_id = o.order_id SET o.status_cd = 'S', "
+      u"o.total_amt = o.total_amt + 1 WHERE p.created_dt > 0;\n"
+      u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n";
+  std::u16string out;
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
@@ -157,6 +189,7 @@ const TScriptText& ScriptText(TScript Which) {
   static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
   static const TScriptText access{AccessScript(queries.Text.size()), "MS Access statements"};
   static const TScriptText db2{Db2Script(queries.Text.size()), "DB2 queries"};
+  static const TScriptText mysql{MysqlScript(queries.Text.size()), "MySQL statements"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -170,6 +203,8 @@ const TScriptText& ScriptText(TScript Which) {
       return access;
     case kDb2Script:
       return db2;
+    case kMysqlScript:
+      return mysql;
   }
   return queries;
 }
@@ -274,6 +309,11 @@ BENCHMARK_CAPTURE(BM_ComponentParse, db2_queries, kQueries, lz::DbVDB2)
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_own, kDb2Script, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_workload, kWholeWorkload, lz::DbVDB2)
+    ->Unit(benchmark::kMillisecond);
+// MySQL over the workload's queries and its own statements.
+BENCHMARK_CAPTURE(BM_ComponentParse, mysql_queries, kQueries, lz::DbVMysql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mysql_own, kMysqlScript, lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

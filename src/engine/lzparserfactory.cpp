@@ -8,6 +8,7 @@
 #include "parse/access/lzparseraccesssql.h"
 #include "parse/db2/lzlexdb2.h"
 #include "parse/db2/lzparserdb2sql.h"
+#include "parse/mysql/lzparsermysqlsql.h"
 #include "parse/mssql/lzlexmssql.h"
 #include "parse/mssql/lzparsermssqlsql.h"
 #include "parse/mysql/lzlexmysql.h"
@@ -56,6 +57,9 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
     case DbVDB2:
       parser = new TLzParserdb2Sql(nullptr);
       break;
+    case DbVMysql:
+      parser = new TLzParserMySQLSql(nullptr);
+      break;
     default:
       // The other dialect grammars plug in here as they land (and in
       // HasGrammar).
@@ -66,7 +70,8 @@ TLzCustomParser* TLzParserFactory::CreateParser() const {
 }
 
 bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
-  return Vendor == DbVOracle || Vendor == DbVMssql || Vendor == DbVAccess || Vendor == DbVDB2;
+  return Vendor == DbVOracle || Vendor == DbVMssql || Vendor == DbVAccess || Vendor == DbVDB2 ||
+         Vendor == DbVMysql;
 }
 
 bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
@@ -118,6 +123,11 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       default:
         return false;
     }
+  }
+  if (Vendor == DbVMysql) {
+    // The queries and the data changes; the other statements join as their
+    // rules land.
+    return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete;
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

@@ -7,6 +7,7 @@
 #include "mssqltokencodes.h"
 #include "mysqltokencodes.h"
 #include "oracletokencodes.h"
+#include "parse/mysql/lzlexmysql.h"
 #include "sqltokencodes.h"
 
 namespace lz {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr WideStringView kOpenWord = u" ";
 constexpr WideStringView kAnyWord = u"*";
+// The kind of a MySQL keyword the lexer hands on as a name.
+constexpr uint8_t kMysqlKeywordReadAsName = 13;
 
 // The statement keywords the MS Access lexer has: its table is the SQL Server
 // rows that begin with them.
@@ -31,10 +34,11 @@ TSourceToken* TLzSqlCmds::NextSolidToken(const TSourceToken* Token) {
 }
 
 TSqlStatementType TLzSqlCmds::MatchCmd(const TSourceToken* Token, const TLzSqlCmd* Rows,
-                                       int32_t Count) {
+                                       int32_t Count, int32_t Code) {
   TSqlStatementType result = sstInvalid;
-  if (Token == nullptr || Token->TokenCode == kTcIdentifier) return result;
-  const int32_t code = Token->TokenCode;
+  if (Token == nullptr) return result;
+  const int32_t code = Code >= 0 ? Code : Token->TokenCode;
+  if (code == kTcIdentifier) return result;
   // The deepest place any row has matched in this scan: 1 the first keyword,
   // k + 1 the word k.
   int32_t reached = 0;
@@ -89,15 +93,15 @@ void TLzSqlCmds::Indexed(TTable& Table) {
   }
 }
 
-TSqlStatementType TLzSqlCmds::Find(const TTable& Table, const TSourceToken* Token) {
+TSqlStatementType TLzSqlCmds::Find(const TTable& Table, const TSourceToken* Token, int32_t Code) {
   if (Token == nullptr) return sstInvalid;
-  const int32_t code = Token->TokenCode;
+  const int32_t code = Code >= 0 ? Code : Token->TokenCode;
   // Rows before the first row of the token's code cannot change the answer.
   if (code < 0 || static_cast<size_t>(code) >= Table.GroupStart.size()) return sstInvalid;
   const int32_t start = Table.GroupStart[static_cast<size_t>(code)];
   if (start < 0) return sstInvalid;
   return MatchCmd(Token, Table.Rows.data() + start,
-                  static_cast<int32_t>(Table.Rows.size()) - start);
+                  static_cast<int32_t>(Table.Rows.size()) - start, code);
 }
 
 TSqlStatementType TLzSqlCmds::FindMssqlCmd(const TSourceToken* Token) {
@@ -117,6 +121,17 @@ TSqlStatementType TLzSqlCmds::FindDb2Cmd(const TSourceToken* Token) {
 
 TSqlStatementType TLzSqlCmds::FindMysqlCmd(const TSourceToken* Token) {
   if (FMysql.Rows.empty()) InitMysqlCmds();
+  // The words the lexer hands on as names (GRANT, KILL, UNLOCK, ...) begin
+  // rows of the table too: asked at a statement's start, such a word is
+  // looked up by its text. A quoted name never matches a word.
+  if (Token != nullptr && Token->TokenCode == kTcIdentifier) {
+    const std::span<const TLexKeyword> words = MysqlKeywords();
+    size_t index = 0;
+    if (SearchKeywordTable(words, Token->GetTokenText().View(), index) &&
+        words[index].Kind == kMysqlKeywordReadAsName) {
+      return Find(FMysql, Token, words[index].Code);
+    }
+  }
   return Find(FMysql, Token);
 }
 

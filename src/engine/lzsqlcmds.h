@@ -49,9 +49,10 @@ class TLzSqlCmds {
   // comment; nil when Token is in no list or nothing solid follows.
   static TSourceToken* NextSolidToken(const TSourceToken* Token);
   // The statement type that Token and the solid tokens after it begin by the
-  // first Count rows, or sstInvalid.
+  // first Count rows, or sstInvalid. Token is read as a word of code Code
+  // when Code is not negative, else by its own code.
   static TSqlStatementType MatchCmd(const TSourceToken* Token, const TLzSqlCmd* Rows,
-                                    int32_t Count);
+                                    int32_t Count, int32_t Code = -1);
 
   // Each fills its table on first use.
   TSqlStatementType FindMssqlCmd(const TSourceToken* Token);
@@ -128,7 +129,7 @@ class TLzSqlCmds {
   };
   static void Add(TTable& Table, TSqlStatementType Type, int32_t TokenCode,
                   std::array<WideStringView, 6> Words);
-  static TSqlStatementType Find(const TTable& Table, const TSourceToken* Token);
+  static TSqlStatementType Find(const TTable& Table, const TSourceToken* Token, int32_t Code = -1);
   void Indexed(TTable& Table);
   TCustomSqlStatement* NewMssqlOrAccess(TSourceToken* Token, TDbVendor Vendor, uint8_t SplitState,
                                         TCustomSqlStatement* CurrentStatement, bool Access);

@@ -428,7 +428,12 @@ void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node
       Select->Rare().ForClause = ForClause;
     }
   }
-  if (Limit != nullptr) Select->Rare().LimitClause = Limit;
+  if (Limit != nullptr) {
+    // A LIMIT outside parentheses never replaces one inside: the rows the
+    // inner one picks would be lost from the rebuilt query.
+    if (Select->LimitClause() != nullptr) throw Exception("Multiple LIMIT clauses not allowed");
+    Select->Rare().LimitClause = Limit;
+  }
 }
 
 void AttachDb2SelectOptions(TLz_SelectStmt* Select, TLz_List* OptionList) {

@@ -496,8 +496,8 @@ class TLz_DropIndexSqlStatement : public TLz_Node {
 
 // Attaches the trailing options of a query block: an ORDER BY list, a FOR
 // clause (a locking clause, nkForUpdateClause, or a SQL Server FOR clause,
-// nkMssqlForClause) and a LIMIT clause. Raises Exception on a second ORDER BY list or a second
-// locking clause; nothing is stored by the failing step. Nil Select does
+// nkMssqlForClause) and a LIMIT clause. Raises Exception on a second ORDER BY list, a second
+// locking clause or a second LIMIT clause; nothing is stored by the failing step. Nil Select does
 // nothing.
 void AttachSelectOptions(TLz_SelectStmt* Select, TLz_List* OrderByList, TLz_Node* ForClause,
                          TLz_Node* Limit, TLz_Node* Extra = nullptr);

@@ -341,6 +341,36 @@ inline TLz_Node* JoinType(P_* P, int32_t Code, TSourceToken* Word, TLz_Node* Out
   d->IntValue1 = Code;
   return d;
 }
+// The join qualifiers: USING ( names ) and ON condition.
+inline TLz_Node* UsingQualifier(P_* P, TSourceToken* Using, TSourceToken* L, TLz_List* Names,
+                                TSourceToken* R) {
+  auto* q = P->NewNode<TLz_JoinQual>();
+  q->QualKind = 1;
+  q->UsingList = Names;
+  Kws(q, Using, L, R);
+  return q;
+}
+
+inline TLz_Node* OnCondition(P_* P, TSourceToken* On, TLz_Node* Condition) {
+  auto* q = P->NewNode<TLz_JoinQual>();
+  q->QualKind = 2;
+  q->OnCondition = Condition;
+  Kw(q, On);
+  return q;
+}
+
+inline TLz_DummyNode* Outer(P_* P, TSourceToken* Word) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->IntValue1 = Word != nullptr ? kOuterWritten : kOuterAbsent;
+  if (Word != nullptr) d->SetSlots(Word);
+  return d;
+}
+
+// The ";" that ends the statement, kept on its query.
+inline void EndWith(TLz_Node* Statement, TSourceToken* Semicolon) {
+  if (auto* s = NodeCast<TLz_SelectStmt>(Statement)) s->Rare().SemicolonToken = Semicolon;
+}
+
 // What follows a query term: the ORDER BY carrier (nil for none) and the
 // FOR clause. The parentheses written so far enclose the term only.
 inline TLz_Node* OrderQuery(TLz_Node* Term, TLz_Node* OrderBy, TLz_Node* For, bool SetOrderBy) {

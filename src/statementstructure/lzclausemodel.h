@@ -141,6 +141,8 @@ class TLzTable : public TLz_Node {
   // next hint's comma between them; empty without hints.
   WideString GetHintsText();
   WideString GetHintsPrettyText();
+  // The hints stand after the name as their own words, without parentheses.
+  bool UnbracketedHints() const;
 
   // Texts a caller sets in place of the source's: one pointer until set.
   TLzNodeText NameText{this};

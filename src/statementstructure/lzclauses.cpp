@@ -6,6 +6,7 @@
 #include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
@@ -207,7 +208,17 @@ void TLzGroupByItem::AnalyzeExpression(TCustomSqlStatement* Statement) {
 
 WideString TLzGroupByItem::GetAsText() {
   TLzEmitter e(TLzEmitter::Plain);
-  e.Node(Expression).BNode(SecondNode).BTok(TrailingToken);
+  e.Node(Expression);
+  // An alias (MySQL) as its words: its node's own plain text runs on over
+  // the blanks after it.
+  if (auto* alias = NodeCast<TLz_AliasClause>(SecondNode)) {
+    e.Blank();
+    if (alias->WithAs) e.Tok(alias->GetAsToken()).Blank();
+    e.Lit(alias->GetAliasText());
+  } else {
+    e.BNode(SecondNode);
+  }
+  e.BTok(TrailingToken);
   return e.Text;
 }
 

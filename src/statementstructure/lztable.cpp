@@ -111,6 +111,12 @@ WideString HintListText(TLz_List* Hints, bool Pretty) {
 }
 }  // namespace
 
+bool TLzTable::UnbracketedHints() const {
+  // Hints written after the name without parentheses (MySQL's index
+  // hints, each its own words) are written back so.
+  return Parts().HintForm == 1 && !Parts().HintsWithKeyword && KeywordAt(SourceNode, 0) == nullptr;
+}
+
 WideString TLzTable::GetHintsText() { return HintListText(Parts().HintList, false); }
 WideString TLzTable::GetHintsPrettyText() { return HintListText(Parts().HintList, true); }
 
@@ -181,7 +187,11 @@ WideString TLzTable::GetAsText() {
   blankThen(ItemText(Parts().PivotTable, false));
   const WideString hints = GetHintsText();
   if (!hints.empty() && hints != u" ") {
-    text += Parts().HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
+    if (UnbracketedHints()) {
+      text += u" " + hints;
+    } else {
+      text += Parts().HintsWithKeyword ? u" with(" + hints + u")" : u" (" + hints + u")";
+    }
   }
   if (DbVendor == DbVDB2) blankThen(ItemText(Parts().SampleClause, false));
   if (LeftParenToken) text = u"( " + text + u" )";
@@ -233,8 +243,12 @@ WideString TLzTable::GetPrettyText() {
     e.Node(Parts().PivotTable);
   }
   if (Parts().HintList) {
-    if (Parts().HintsWithKeyword) e.BTok(KeywordAt(ref, 2));
-    e.BTok(KeywordAt(ref, 0)).Lit(GetHintsPrettyText()).Tok(KeywordAt(ref, 1));
+    if (UnbracketedHints()) {
+      e.Blank().Lit(GetHintsPrettyText());
+    } else {
+      if (Parts().HintsWithKeyword) e.BTok(KeywordAt(ref, 2));
+      e.BTok(KeywordAt(ref, 0)).Lit(GetHintsPrettyText()).Tok(KeywordAt(ref, 1));
+    }
   }
   if (DbVendor == DbVDB2) e.BNode(Parts().SampleClause);
   if (LeftParenToken) {

@@ -69,7 +69,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
   } tables[] = {
       {"SQL Server", cmds.MssqlCmds(), 209, 4}, {"MS Access", cmds.AccessCmds(), 126, 4},
       {"Oracle", cmds.OracleCmds(), 143, 6},    {"DB2", cmds.Db2Cmds(), 117, 4},
-      {"MySQL", cmds.MysqlCmds(), 125, 6},
+      {"MySQL", cmds.MysqlCmds(), 126, 6},
   };
   for (const auto& t : tables) {
     EXPECT_EQ(t.rows.size(), t.count) << t.name;
@@ -108,7 +108,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
   }
   EXPECT_EQ(cmds.MssqlCmds().size() + cmds.OracleCmds().size() + cmds.Db2Cmds().size() +
                 cmds.MysqlCmds().size(),
-            594u);
+            595u);
 }
 
 TEST(SqlCmds, MatcherCases) {
@@ -181,6 +181,18 @@ TEST(SqlCmds, MatcherCases) {
       {DbVMysql, u"show global status", sstMySQLShowStatus},
       {DbVMysql, u"set autocommit = 0", sstMySQLSetAutoCommit},
       {DbVMysql, u"set @x = 1", sstMySQLSet},
+      // Words the lexer hands on as names begin statements all the same.
+      {DbVMysql, u"grant select on t to u", sstMySQLGrant},
+      {DbVMysql, u"revoke select on t from u", sstMySQLRevoke},
+      {DbVMysql, u"optimize table t", sstMySQLOptimizeTable},
+      {DbVMysql, u"unlock tables", sstMySQLUnlockTable},
+      {DbVMysql, u"describe t", sstMySQLDescribe},
+      {DbVMysql, u"load data infile 'f' into table t", sstMySQLLoadDataInfile},
+      {DbVMysql, u"kill 42", sstMySQLKill},
+      {DbVMysql, u"analyze table t", sstMySQLAnalyzeTable},
+      // A quoted name is no word; a name that is no such word begins nothing.
+      {DbVMysql, u"`grant` select", sstInvalid},
+      {DbVMysql, u"dual", sstInvalid},
   };
   for (const auto& c : cases) {
     FirstToken first(c.vendor, c.script, c.raw);

@@ -177,13 +177,20 @@ TEST(AttachSelectOptions, ForClauses) {
   EXPECT_EQ(g.s->ForUpdateClause(), nullptr);
 }
 
-TEST(AttachSelectOptions, LimitIsReplacedAndNilSelectDoesNothing) {
+// A second LIMIT is refused as a second ORDER BY is: replacing the first
+// would lose the rows it picks from the rebuilt query.
+TEST(AttachSelectOptions, SecondLimitFailsAndNilSelectDoesNothing) {
   SelectFixture f;
   TLz_Node* limit1 = f.NodeOfKind(nkSelectLimitClause);
   TLz_Node* limit2 = f.NodeOfKind(nkSelectLimitClause);
   AttachSelectOptions(f.s, nullptr, nullptr, limit1);
-  AttachSelectOptions(f.s, nullptr, nullptr, limit2);
-  EXPECT_EQ(f.s->LimitClause(), limit2);
+  try {
+    AttachSelectOptions(f.s, nullptr, nullptr, limit2);
+    ADD_FAILURE() << "a second LIMIT was taken";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Multiple LIMIT clauses not allowed");
+  }
+  EXPECT_EQ(f.s->LimitClause(), limit1);
   EXPECT_NO_THROW(AttachSelectOptions(nullptr, f.t.List({f.t.T(u"a")}),
                                       f.NodeOfKind(nkForUpdateClause), limit1));
 }

@@ -691,6 +691,7 @@ INSTANTIATE_TEST_SUITE_P(Oracle, RoundTripTest, ::testing::ValuesIn(CasesOf(kOra
 INSTANTIATE_TEST_SUITE_P(Mssql, RoundTripTest, ::testing::ValuesIn(CasesOf(kMssql)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Access, RoundTripTest, ::testing::ValuesIn(CasesOf(kAccess)), CaseName);
 INSTANTIATE_TEST_SUITE_P(Db2, RoundTripTest, ::testing::ValuesIn(CasesOf(kDb2)), CaseName);
+INSTANTIATE_TEST_SUITE_P(Mysql, RoundTripTest, ::testing::ValuesIn(CasesOf(kMysql)), CaseName);
 
 // Every folder is found and holds cases, and every expected file its input:
 // a case that cannot be found would otherwise pass unseen.

@@ -215,15 +215,6 @@ TEST_F(DmlTest, InsertTextAndXml) {
          return r;
        },
        u"insert into t values 1,2", u"<multivalues>"},
-      {"MySQL SET", DbVMysql,
-       [](DmlTest& t) {
-         auto* r = t.WithKeywords<TLz_InsertStmt>({t.W(u"insert"), t.W(u"into")});
-         r->TargetTable = t.Table(u"t");
-         r->SetToken = t.W(u"set");
-         r->SetList = t.ListOf({t.Condition(u"a = 1")});
-         return r;
-       },
-       u"insert into t  set a = 1", u"<ivtmysqlsetcolumns>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,17 +225,42 @@ TEST_F(DmlTest, InsertTextAndXml) {
   }
 }
 
-TEST_F(DmlTest, InsertSetFiresFieldEventsAndKeepsValuesOrder) {
-  TInsertSqlStatement s(DbVMysql);
+// The MySQL statements as its grammar builds them: the text rebuilt from
+// the model, and the XML of the form.
+TEST(MysqlDml, TextAndXmlOfTheParsedForms) {
+  const struct {
+    const char16_t* sql;
+    const char16_t* text;
+    const char16_t* xml;
+  } cases[] = {
+      {u"insert into t set a = 1", u"insert into t  set a = 1", u"<ivtmysqlsetcolumns>"},
+      {u"delete t1, t2 from u where b = 2", u"Delete t1,\r\nt2\r\nfrom u\r\nWhere b = 2",
+       u"<deletefromtables>"},
+      {u"delete from t1 using t1, t2 where b = 2",
+       u"Delete from t1\r\nusing t1,\r\nt2\r\nWhere b = 2", u"<deleteusingtables>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.sql));
+    TZelkorSqlParser component(DbVMysql);
+    component.SqlText.SetText(c.sql);
+    ASSERT_EQ(component.Parse(), 0) << U8(component.GetErrorMessages());
+    TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+    const WideString xml = s->GetAsXml();
+    EXPECT_EQ(XmlChecker::DocumentError(xml), "") << U8(xml);
+    EXPECT_EQ(s->GetText(), c.text) << U8(s->GetText());
+    EXPECT_TRUE(Has(xml, c.xml)) << U8(xml);
+  }
+}
+
+TEST(MysqlDml, InsertSetFiresFieldEventsAndKeepsValuesOrder) {
+  TZelkorSqlParser component(DbVMysql);
   int fired = 0;
-  s.SetOnStatementField([&](TLzComponent*, TCustomSqlStatement*, TLz_Node*) { ++fired; });
-  auto* r = WithKeywords<TLz_InsertStmt>({W(u"insert"), W(u"into")});
-  r->TargetTable = Table(u"t");
-  r->SetToken = W(u"set");
-  r->SetList = ListOf({Condition(u"a = 1"), Condition(u"b = 2")});
-  s.ParseTreeRoot = r;
-  ASSERT_EQ(s.Analyze(nullptr), 0);
-  EXPECT_EQ(s.ValueKind, ivkSetList);
+  component.OnStatementField = [&](TLzComponent*, TCustomSqlStatement*, TLz_Node*) { ++fired; };
+  component.SqlText.SetText(u"insert into t set a = 1, b = 2");
+  ASSERT_EQ(component.Parse(), 0) << U8(component.GetErrorMessages());
+  auto* s = dynamic_cast<TInsertSqlStatement*>(component.GetSqlStatements()->GetStatement(0));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->ValueKind, ivkSetList);
   EXPECT_EQ(fired, 2);
 }
 
@@ -261,18 +277,11 @@ TEST_F(DmlTest, WalksInSourceOrder) {
     EXPECT_EQ(test::WalkTokens(&s), u"insert into t values ( 1 , 2 )");
   }
   {
-    TDeleteSqlStatement s(DbVMysql);
-    auto* r = Raw<TLz_DeleteStmt>();
-    r->DeleteToken = W(u"delete");
-    r->FromToken = W(u"from");
-    r->TargetTableList = ListOf({Table(u"t1")});
-    r->UsingToken = W(u"using");
-    r->JoinList = Query(u"select 1 from t1, t2")->FromList;
-    r->WhereClause = WithKeywords<TLz_DummyNode>({W(u"where")});
-    r->WhereCondition = Condition(u"b = 2");
-    s.ParseTreeRoot = r;
-    ASSERT_EQ(s.Analyze(nullptr), 0);
-    EXPECT_EQ(test::WalkTokens(&s), u"delete from t1 using t1 , t2 where b = 2");
+    TZelkorSqlParser component(DbVMysql);
+    component.SqlText.SetText(u"delete from t1 using t1, t2 where b = 2");
+    ASSERT_EQ(component.Parse(), 0) << U8(component.GetErrorMessages());
+    EXPECT_EQ(test::WalkTokens(component.GetSqlStatements()->GetStatement(0)),
+              u"delete from t1 using t1 , t2 where b = 2");
   }
 }
 
@@ -422,22 +431,6 @@ TEST_F(DmlTest, DeleteTextAndXml) {
          r->FromClause = t.WithKeywords<TLz_DummyNode>({t.W(u"from", 1)});
        },
        u"Delete from t\r\n  From u\r\nWhere b = 2", u"<deletefromtables>"},
-      {"MySQL targets FROM joins", DbVMysql,
-       [](DmlTest& t, TLz_DeleteStmt* r) {
-         r->TargetTable = nullptr;
-         r->FromToken = t.W(u"from", 1);
-         r->TargetTableList = t.Query(u"select 1 from t1, t2")->FromList;
-         r->JoinList = t.ListOf({t.Table(u"u")});
-       },
-       u"Delete t1,\r\nt2\r\nfrom u\r\nWhere b = 2", u"<deletefromtables>"},
-      {"MySQL USING", DbVMysql,
-       [](DmlTest& t, TLz_DeleteStmt* r) {
-         r->TargetTable = nullptr;
-         r->TargetTableList = t.ListOf({t.Table(u"t1")});
-         r->UsingToken = t.W(u"using");
-         r->JoinList = t.Query(u"select 1 from t1, t2")->FromList;
-       },
-       u"Delete from t1\r\nusing t1,\r\nt2\r\nWhere b = 2", u"<deleteusingtables>"},
       {"MS Access columns", DbVAccess,
        [](DmlTest& t, TLz_DeleteStmt* r) { r->ColumnList = t.Items(u"t.*"); },
        u"Delete\r\nt.* from t\r\nWhere b = 2", u"<deletestmt hasfrom=\"true\">"},

@@ -405,8 +405,8 @@ TEST(ExpressionReparse, TextThatDoesNotParseKeepsTheOperands) {
   ExprTree tree;
   TLzCustomExpression* e =
       tree.Expr(Expr_Comparison, tree.Col(u"a"), tree.Op(u"="), tree.Num(u"1"));
-  // The tree is a MySQL one, whose grammar is not there yet: every text fails.
-  e->DbVendor = DbVMysql;
+  // The tree is a PostgreSQL one, which has no grammar: every text fails.
+  e->DbVendor = DbVPostgresql;
   TLz_Node* left = e->LeftOperand;
   EXPECT_FALSE(e->ParseNewText(u"b = 2"));
   EXPECT_EQ(Utf8(e->GetAsText()), "b = 2");

@@ -98,14 +98,14 @@ TEST_F(StatementTest, TextOfAnUnparsedStatementIsItsSqlText) {
 
 TEST_F(StatementTest, ParsingWithoutAGrammarIsAFatalErrorNotASuccess) {
   MiniScript script(u"select 1 from dual");
-  TCustomSqlStatement s(DbVMysql);
+  TCustomSqlStatement s(DbVPostgresql);
   Over(script, 0, script.Count() - 1, &s);
   EXPECT_EQ(s.Parse(), -1);
   EXPECT_FALSE(s.Parsed);
   ASSERT_EQ(s.GetErrorCount(), 1);
   EXPECT_EQ(s.SyntaxError(1).TokenText, u"fatal error 100090");
   EXPECT_EQ(s.SyntaxError(1).Line, -1);
-  EXPECT_EQ(s.SyntaxError(1).Hint, u"no SQL grammar for MySQL yet");
+  EXPECT_EQ(s.SyntaxError(1).Hint, u"no SQL grammar for Postgres yet");
 
   TCustomSqlStatement empty(DbVOracle);
   EXPECT_EQ(empty.Parse(), -1);

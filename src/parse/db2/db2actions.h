@@ -151,35 +151,6 @@ inline TLz_Node* WrappedTable(P_* P, TSourceToken* Word, TSourceToken* L, TLz_No
   return t;
 }
 
-inline TLz_Node* UsingQualifier(P_* P, TSourceToken* Using, TSourceToken* L, TLz_List* Names,
-                                TSourceToken* R) {
-  auto* q = P->NewNode<TLz_JoinQual>();
-  q->QualKind = 1;
-  q->UsingList = Names;
-  Kws(q, Using, L, R);
-  return q;
-}
-
-inline TLz_Node* OnCondition(P_* P, TSourceToken* On, TLz_Node* Condition) {
-  auto* q = P->NewNode<TLz_JoinQual>();
-  q->QualKind = 2;
-  q->OnCondition = Condition;
-  Kw(q, On);
-  return q;
-}
-
-inline TLz_DummyNode* Outer(P_* P, TSourceToken* Word) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->IntValue1 = Word != nullptr ? kOuterWritten : kOuterAbsent;
-  if (Word != nullptr) d->SetSlots(Word);
-  return d;
-}
-
-// The ";" that ends the statement, kept on its node.
-inline void EndWith(TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (auto* s = NodeCast<TLz_SelectStmt>(Statement)) s->Rare().SemicolonToken = Semicolon;
-}
-
 inline TLz_Node* Sampled(TLz_TableRef* Table, TLz_Node* Sample) {
   if (Sample != nullptr) Table->Rare().SampleClause = static_cast<TLz_TableSample*>(Sample);
   return Table;
