@@ -2,6 +2,9 @@
 // gives with the one expected.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <span>
 #include <string>
 
 #include "nodetext.h"
@@ -34,6 +37,40 @@ inline std::string ExprShape(TLz_Node* node) {
   std::string kind = WideToUtf8(WideString(OpTypeNames[e->OpType])).substr(5);  // without "Expr_"
   return "(" + kind + " " + TokenShape(e->OperatorToken()) + " " + ExprShape(e->LeftOperand) +
          " " + ExprShape(e->RightOperand()) + ")";
+}
+
+// Rows of quantified comparisons: the quantifier kind and word each gives.
+struct TQuantifiedRow {
+  const char16_t* text;
+  uint8_t kind;
+  const char* word;
+};
+template <class TParse>
+void ExpectQuantifiers(std::span<const TQuantifiedRow> rows) {
+  for (const TQuantifiedRow& c : rows) {
+    TParse p(c.text);
+    ASSERT_NE(p.Expression(), nullptr) << WideToUtf8(WideString(c.text));
+    EXPECT_EQ(p.Expression()->QuantifierKind, c.kind) << WideToUtf8(WideString(c.text));
+    EXPECT_EQ(TokenText(p.Expression()->QuantifierToken()), c.word)
+        << WideToUtf8(WideString(c.text));
+  }
+}
+
+// Rows of predicates: the operator token and the keyword tokens each keeps,
+// which its text is written from.
+struct TOperatorWordsRow {
+  const char16_t* text;
+  const char* op;
+  const char* words;
+};
+template <class TParse>
+void ExpectOperatorWords(std::span<const TOperatorWordsRow> rows) {
+  for (const TOperatorWordsRow& c : rows) {
+    TParse p(c.text);
+    ASSERT_NE(p.Expression(), nullptr) << WideToUtf8(WideString(c.text));
+    EXPECT_EQ(TokenText(p.Expression()->OperatorToken()), c.op) << WideToUtf8(WideString(c.text));
+    EXPECT_EQ(KeywordText(p.Expression()), c.words) << WideToUtf8(WideString(c.text));
+  }
 }
 
 }  // namespace lz::test

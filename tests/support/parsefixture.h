@@ -87,4 +87,36 @@ class TParseFixture {
   int hookCalls = 0;
 };
 
+// A fixture for the rows of a parse driver: each report's place kept too,
+// the result of the run, and the first report's expected tokens and token.
+template <class TParser>
+class TDriverParse : public TParseFixture<TParser> {
+ public:
+  TDriverParse(std::u16string_view text, TDbVendor vendor, bool hook)
+      : TParseFixture<TParser>(text, vendor) {
+    if (hook) this->UseDefaultHook();
+    this->parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token,
+                                  int32_t line, int32_t column) {
+      this->reports.push_back({type, WideString(hint), WideString(token)});
+      lines.push_back(line);
+      columns.push_back(column);
+      return true;
+    };
+    result = this->Run();
+  }
+  std::string Expected() const {
+    return this->reports.empty() ? "" : WideToUtf8(this->reports[0].hint);
+  }
+  std::string At() const { return this->reports.empty() ? "" : WideToUtf8(this->reports[0].token); }
+  int32_t result = -1;
+  std::vector<int32_t> lines, columns;
+};
+
+// How many names an expected-token text lists (each ends with a blank).
+inline int32_t CountNames(const std::string& expected) {
+  int32_t names = 0;
+  for (char c : expected) names += c == ' ' ? 1 : 0;
+  return names;
+}
+
 }  // namespace lz::test

@@ -219,33 +219,20 @@ TEST_F(Db2ExprTest, InQuantifiedAndRowComparisons) {
       {u"WHERE EXISTS (SELECT 1) AND a", "(AND AND (Exists EXISTS - 1) a)"},
   };
   ExpectTrees(cases, std::size(cases));
-  const struct {
-    const char16_t* text;
-    uint8_t kind;
-    const char* word;
-  } quantified[] = {
+  const test::TQuantifiedRow quantified[] = {
       {u"WHERE a = ANY (SELECT b)", qkAny, "ANY"},
       {u"WHERE a = SOME (SELECT b)", qkSome, "SOME"},
       {u"WHERE a <> ALL (SELECT b)", qkAll, "ALL"},
       {u"WHERE (a, b) = ALL (SELECT c, d)", qkAll, "ALL"},
       {u"WHERE a = (SELECT b)", qkNone, "-"},
   };
-  for (const auto& c : quantified) {
-    TParse p(c.text);
-    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
-    EXPECT_EQ(p.Expression()->QuantifierKind, c.kind) << Utf8(c.text);
-    EXPECT_EQ(Text(p.Expression()->QuantifierToken()), c.word) << Utf8(c.text);
-  }
+  test::ExpectQuantifiers<TParse>(quantified);
 }
 
 // The words a predicate keeps, which its text is written from by position,
 // and its operator token.
 TEST_F(Db2ExprTest, PredicatesKeepTheirWordsInOrder) {
-  const struct {
-    const char16_t* text;
-    const char* op;
-    const char* words;
-  } cases[] = {
+  const test::TOperatorWordsRow cases[] = {
       {u"WHERE a NOT IN (1, 2)", "NOT", "NOT IN"},
       {u"WHERE a NOT LIKE b", "NOT", "NOT LIKE"},
       {u"WHERE a NOT BETWEEN 1 AND 2", "NOT", "NOT BETWEEN"},
@@ -257,12 +244,7 @@ TEST_F(Db2ExprTest, PredicatesKeepTheirWordsInOrder) {
       {u"WHERE x IS OF DYNAMIC TYPE (t1)", "-", "IS OF DYNAMIC TYPE"},
       {u"WHERE x IS NOT OF DYNAMIC TYPE (t1)", "-", "IS NOT OF DYNAMIC TYPE"},
   };
-  for (const auto& c : cases) {
-    TParse p(c.text);
-    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
-    EXPECT_EQ(Text(p.Expression()->OperatorToken()), c.op) << Utf8(c.text);
-    EXPECT_EQ(KeywordText(p.Expression()), c.words) << Utf8(c.text);
-  }
+  test::ExpectOperatorWords<TParse>(cases);
 }
 
 // IS [NOT] OF keeps one operator kind; its list's items carry the types.

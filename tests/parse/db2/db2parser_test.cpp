@@ -20,32 +20,11 @@
 namespace lz {
 namespace {
 
-class TParse : public test::TParseFixture<TLzParserdb2Sql> {
+class TParse : public test::TDriverParse<TLzParserdb2Sql> {
  public:
-  explicit TParse(std::u16string_view text, bool hook = false)
-      : TParseFixture(text, DbVDB2) {
-    if (hook) UseDefaultHook();
-    // The report's place too.
-    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
-                            int32_t column) {
-      reports.push_back({type, WideString(hint), WideString(token)});
-      lines.push_back(line);
-      columns.push_back(column);
-      return true;
-    };
-    result = Run();
-  }
-  std::string Expected() const { return reports.empty() ? "" : WideToUtf8(reports[0].hint); }
-  std::string At() const { return reports.empty() ? "" : WideToUtf8(reports[0].token); }
-  int32_t result = -1;
-  std::vector<int32_t> lines, columns;
+  explicit TParse(std::u16string_view text, bool hook = false) : TDriverParse(text, DbVDB2, hook) {}
 };
-
-int32_t CountNames(const std::string& expected) {
-  int32_t names = 0;
-  for (char c : expected) names += c == ' ' ? 1 : 0;
-  return names;
-}
+using test::CountNames;
 
 TEST(Db2ParseLoop, NothingToParseAndTheEndOfInput) {
   {

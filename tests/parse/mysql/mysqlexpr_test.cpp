@@ -276,33 +276,20 @@ TEST_F(MySQLExprTest, InQuantifiedAndRowComparisons) {
       {u"WHERE EXISTS (SELECT 1) AND a", "(AND AND (Exists EXISTS - (SELECT 1)) a)"},
   };
   ExpectTrees(cases, std::size(cases));
-  const struct {
-    const char16_t* text;
-    uint8_t kind;
-    const char* word;
-  } quantified[] = {
+  const test::TQuantifiedRow quantified[] = {
       {u"WHERE a = ANY (SELECT b)", qkAny, "ANY"},
       {u"WHERE a = SOME (SELECT b)", qkSome, "SOME"},
       {u"WHERE a > ALL (1, 2)", qkAll, "ALL"},
       {u"WHERE (a, b) = ALL (SELECT c)", qkAll, "ALL"},
       {u"WHERE (a, b) = (SELECT c)", qkNone, "-"},
   };
-  for (const auto& c : quantified) {
-    TParse p(c.text);
-    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
-    EXPECT_EQ(p.Expression()->QuantifierKind, c.kind) << Utf8(c.text);
-    EXPECT_EQ(Text(p.Expression()->QuantifierToken()), c.word) << Utf8(c.text);
-  }
+  test::ExpectQuantifiers<TParse>(quantified);
 }
 
 // The words a keyword form keeps, in the order its text is written from,
 // and its operator token.
 TEST_F(MySQLExprTest, KeywordFormsKeepTheirWords) {
-  const struct {
-    const char16_t* text;
-    const char* op;
-    const char* words;
-  } cases[] = {
+  const test::TOperatorWordsRow cases[] = {
       {u"WHERE a NOT LIKE b ESCAPE c", "NOT", "NOT LIKE"},
       {u"WHERE a LIKE b", "LIKE", ""},
       {u"WHERE a NOT REGEXP b", "NOT", "NOT REGEXP"},
@@ -312,12 +299,7 @@ TEST_F(MySQLExprTest, KeywordFormsKeepTheirWords) {
       {u"WHERE a IS NOT NULL", "-", "IS NOT NULL"},
       {u"WHERE (a, b) NOT IN (SELECT c)", "NOT", "NOT IN"},
   };
-  for (const auto& c : cases) {
-    TParse p(c.text);
-    ASSERT_NE(p.Expression(), nullptr) << Utf8(c.text);
-    EXPECT_EQ(Text(p.Expression()->OperatorToken()), c.op) << Utf8(c.text);
-    EXPECT_EQ(test::KeywordText(p.Expression()), c.words) << Utf8(c.text);
-  }
+  test::ExpectOperatorWords<TParse>(cases);
   // The escape is the right operand of NOT LIKE; IS NOT NULL has no right
   // operand.
   TParse notLike(u"WHERE a NOT LIKE b ESCAPE c");

@@ -22,31 +22,11 @@
 namespace lz {
 namespace {
 
-class TParse : public test::TParseFixture<TLzParserMySQLSql> {
+class TParse : public test::TDriverParse<TLzParserMySQLSql> {
  public:
-  explicit TParse(std::u16string_view text, bool hook = false)
-      : TParseFixture(text, DbVMysql) {
-    if (hook) UseDefaultHook();
-    parser.OnError = [this](uint8_t type, WideStringView hint, WideStringView token, int32_t line,
-                            int32_t column) {
-      reports.push_back({type, WideString(hint), WideString(token)});
-      lines.push_back(line);
-      columns.push_back(column);
-      return true;
-    };
-    result = Run();
-  }
-  std::string Expected() const { return reports.empty() ? "" : WideToUtf8(reports[0].hint); }
-  std::string At() const { return reports.empty() ? "" : WideToUtf8(reports[0].token); }
-  int32_t result = -1;
-  std::vector<int32_t> lines, columns;
+  explicit TParse(std::u16string_view text, bool hook = false) : TDriverParse(text, DbVMysql, hook) {}
 };
-
-int32_t CountNames(const std::string& expected) {
-  int32_t names = 0;
-  for (char c : expected) names += c == ' ' ? 1 : 0;
-  return names;
-}
+using test::CountNames;
 
 std::string RawWords(TLz_Node* node) {
   std::string words;
