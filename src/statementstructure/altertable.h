@@ -97,6 +97,9 @@ class TLzAlterTableOption : public TLz_Node {
   std::unique_ptr<TLzConstraintList> Constraints;   // the constraints the option adds
   uint8_t OptionType = 0;                           // a TLzAlterTableOptionType
   bool Parenthesized = false;  // the plain text brackets the column definitions
+  // DB2 DROP: 1 PRIMARY KEY, 2 FOREIGN KEY, 3 UNIQUE, 4 CHECK, 5 CONSTRAINT,
+  // 6 PARTITIONING KEY, 7 RESTRICT ON DROP; 0 for any other action.
+  uint8_t DropKind = 0;
 
   TLz_Node* ObjectName = nullptr;    // MySQL ALTER / CHANGE / DROP column, RENAME's new name
   TLz_Attr* ColumnAttr = nullptr;    // that column as a dotted name

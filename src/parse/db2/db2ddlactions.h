@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
@@ -331,6 +332,15 @@ inline TLz_Node* AddClause(P_* P, uint8_t Type, TSourceToken* Add, TLz_Node* Cla
 }
 
 // ADD RESTRICT ON DROP (35) and DROP RESTRICT ON DROP (23).
+// The action types of DB2's DROP forms, in the order of their drop kinds
+// (1 PRIMARY KEY .. 7 RESTRICT ON DROP).
+inline uint8_t Db2DropKind(uint8_t Type) {
+  constexpr uint8_t kTypes[] = {18, 19, 20, 21, 17, 22, 23};
+  for (uint8_t i = 0; i < std::size(kTypes); ++i) {
+    if (kTypes[i] == Type) return static_cast<uint8_t>(i + 1);
+  }
+  return 0;
+}
 inline TLz_Node* RestrictOnDrop(P_* P, uint8_t Type, TSourceToken* Action, TSourceToken* Restrict,
                                 TSourceToken* On, TSourceToken* Drop) {
   TLzAlterTableOption* o = AlterOption(P, Type);
@@ -340,6 +350,7 @@ inline TLz_Node* RestrictOnDrop(P_* P, uint8_t Type, TSourceToken* Action, TSour
   } else {
     o->DropToken = Action;
     o->RestrictToken3 = Drop;
+    o->DropKind = Db2DropKind(Type);
   }
   o->RestrictToken1 = Restrict;
   o->RestrictToken2 = On;
@@ -382,6 +393,7 @@ inline TLz_Node* AlterConstraint(P_* P, uint8_t Type, TSourceToken* Alter, TSour
 inline TLzAlterTableOption* DropAction(P_* P, uint8_t Type, TSourceToken* Drop) {
   TLzAlterTableOption* o = AlterOption(P, Type);
   o->DropToken = Drop;
+  o->DropKind = Db2DropKind(Type);
   return o;
 }
 

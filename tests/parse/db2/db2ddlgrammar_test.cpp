@@ -152,6 +152,26 @@ TEST(Db2Ddl, AlterTableActions) {
     EXPECT_EQ(option(2)->OptionType, 36);
     EXPECT_EQ(WideToUtf8(option(2)->TableOptionClause->GetSlotsText()), "LOCKSIZE ROW");
   }
+  // Each DROP form keeps its kind; the other actions have none.
+  const struct {
+    const char16_t* action;
+    uint8_t type, kind;
+  } drops[] = {
+      {u"drop primary key", 18, 1},    {u"drop foreign key f", 19, 2},
+      {u"drop unique u", 20, 3},       {u"drop check c", 21, 4},
+      {u"drop constraint c", 17, 5},   {u"drop partitioning key", 22, 6},
+      {u"drop restrict on drop", 23, 7}, {u"add restrict on drop", 35, 0},
+      {u"locksize row", 36, 0},
+  };
+  for (const auto& d : drops) {
+    TDdl q(u"alter table t " + std::u16string(d.action));
+    ASSERT_EQ(q.result, 0) << q.Reports();
+    auto* o = dynamic_cast<TLzAlterTableOption*>(
+        AsNode(q.Root<TLz_alterTableStmt>()->OptionList->GetItem(0)));
+    ASSERT_NE(o, nullptr) << WideToUtf8(d.action);
+    EXPECT_EQ(o->OptionType, d.type) << WideToUtf8(d.action);
+    EXPECT_EQ(o->DropKind, d.kind) << WideToUtf8(d.action);
+  }
   {
     TDdl q(u"alter table t alter column c set data type varchar(20)");
     ASSERT_EQ(q.result, 0) << q.Reports();
