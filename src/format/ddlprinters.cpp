@@ -221,6 +221,11 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
       AddWords(t, {raw->LikeToken});
       t.Blank().Add(raw->LikeSource->GetPrettyText());
     }
+    if (s->DbVendor == DbVDB2 && raw->ForToken != nullptr) {
+      AddWords(t, {raw->ForToken});
+      t.Blank().Add(ItemText(raw->BaseTable, true));
+      AddWords(t, {raw->PropagateToken, raw->ImmediateToken});
+    }
     Line(t, raw->Db2Clause4);
     Line(t, raw->Db2Clause1);
     if (raw->Db2Clause2 != nullptr) {

@@ -351,6 +351,11 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_Node* LikeSource = nullptr;
   TSourceToken* LikeCloseToken = nullptr;
   TLz_Node* LikeParenMark = nullptr;
+  // DB2 staging table: FOR base PROPAGATE IMMEDIATE.
+  TSourceToken* ForToken = nullptr;
+  TLz_Attr* BaseTable = nullptr;
+  TSourceToken* PropagateToken = nullptr;
+  TSourceToken* ImmediateToken = nullptr;
   int32_t MySQLForm = 0;
   TLz_MssqlOnFileGroupClause* OnPart = nullptr;  // SQL Server ON filegroup
   TLz_Node* CreateKeywordsPart = nullptr;        // the words between CREATE and TABLE

@@ -251,6 +251,13 @@ void TCreateTableSqlStatement::RebuildText() {
     if (DbVendor == DbVDB2) {
       if (raw->LikeToken != nullptr) text += u" " + ItemText(raw->LikeToken);
       if (raw->LikeSource != nullptr) text += u" " + ItemText(raw->LikeSource);
+      if (raw->ForToken != nullptr) {
+        for (TLzVisitedAbs* part : {static_cast<TLzVisitedAbs*>(raw->ForToken),
+                                    static_cast<TLzVisitedAbs*>(raw->BaseTable),
+                                    static_cast<TLzVisitedAbs*>(raw->PropagateToken),
+                                    static_cast<TLzVisitedAbs*>(raw->ImmediateToken)})
+          text += u" " + ItemText(part);
+      }
     }
     for (TLz_Node* clause : {raw->Db2Clause4, raw->Db2Clause1}) {
       if (clause != nullptr) OnNewLine(text, clause->GetAsText());
@@ -395,6 +402,10 @@ void TCreateTableSqlStatement::Iterate(TLzVisitorAbs* Visitor) {
       if (DbVendor == DbVMysql || DbVendor == DbVDB2) {
         WalkItem(raw->LikeToken, Visitor);
         WalkItem(raw->LikeSource, Visitor);
+        WalkItem(raw->ForToken, Visitor);
+        WalkItem(raw->BaseTable, Visitor);
+        WalkItem(raw->PropagateToken, Visitor);
+        WalkItem(raw->ImmediateToken, Visitor);
       }
       if (DbVendor == DbVMysql) WalkItem(raw->LikeParenMark, Visitor);
       WalkItem(raw->Db2Clause4, Visitor);

@@ -13,6 +13,10 @@ create_table_stmt
         { $$.node = TableAsQuery(CreateTable(this, $1.token, $2.token, $3.name), $4.token, $5.list, $6.token, $7.token, $8.node, $9.node); }
     | CREATE TABLE object_name LIKE object_name
         { $$.node = TableLike(CreateTable(this, $1.token, $2.token, $3.name), $4.token, $5.name); }
+    | CREATE TABLE object_name FOR object_name PROPAGATE IMMEDIATE
+        { $$.node = TableStaging(CreateTable(this, $1.token, $2.token, $3.name), nullptr, nullptr, nullptr, $4.token, $5.name, $6.token, $7.token); }
+    | CREATE TABLE object_name '(' var_name_list ')' FOR object_name PROPAGATE IMMEDIATE
+        { $$.node = TableStaging(CreateTable(this, $1.token, $2.token, $3.name), $4.token, $5.list, $6.token, $7.token, $8.name, $9.token, $10.token); }
     ;
 // A typed table is read, not built.
 create_typed_table_stmt : CREATE TABLE object_name OF object_name

@@ -58,6 +58,20 @@ inline TLz_Node* TableAsQuery(TLz_CreateTableStmt* C, TSourceToken* L, TLz_List*
   return C;
 }
 
+// A staging table: the base whose changes it takes, and its column names
+// when written.
+inline TLz_Node* TableStaging(TLz_CreateTableStmt* C, TSourceToken* L, TLz_List* Columns,
+                              TSourceToken* R, TSourceToken* For, TLz_Attr* Base,
+                              TSourceToken* Propagate, TSourceToken* Immediate) {
+  if (Columns != nullptr) Kws(C, L, R);
+  C->ColumnNameList = Columns;
+  C->ForToken = For;
+  C->BaseTable = Base;
+  C->PropagateToken = Propagate;
+  C->ImmediateToken = Immediate;
+  return C;
+}
+
 inline TLz_Node* TableLike(TLz_CreateTableStmt* C, TSourceToken* Like, TLz_Attr* Source) {
   C->LikeToken = Like;
   C->LikeSource = Source;

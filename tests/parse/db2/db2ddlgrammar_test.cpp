@@ -35,6 +35,22 @@ class TDdl : public test::TParseFixture<TLzParserdb2Sql> {
 };
 
 TEST(Db2Ddl, CreateTableClauses) {
+  // A staging table names its base; its column names, when written, are
+  // the table's list.
+  for (const char16_t* text : {u"create table st for s.t propagate immediate",
+                               u"create table st (a, b) for s.t propagate immediate"}) {
+    TDdl q(text);
+    ASSERT_EQ(q.result, 0) << q.Reports();
+    auto* c = q.Root<TLz_CreateTableStmt>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(TokenShape(c->ForToken), "for");
+    ASSERT_NE(c->BaseTable, nullptr);
+    EXPECT_EQ(WideToUtf8(c->BaseTable->GetAsText()), "s.t");
+    EXPECT_EQ(TokenShape(c->PropagateToken) + " " + TokenShape(c->ImmediateToken),
+              "propagate immediate");
+    EXPECT_EQ(c->ColumnNameList != nullptr ? c->ColumnNameList->Count() : 0,
+              c->ColumnNameList != nullptr ? 2 : 0);
+  }
   {
     TDdl q(u"create table t (a int, b int) in ts1 index in ts2");
     ASSERT_EQ(q.result, 0) << q.Reports();

@@ -10,6 +10,8 @@ create table t (a int) replicated;
 create table t as (select * from s) with no data;
 create table t (x, y) as (select a, b from s) data initially deferred refresh immediate enable query optimization maintained by system;
 create table t like s.u;
+create table st for s.t propagate immediate;
+create table st2 (a, b) for s.t propagate immediate;
 create index i1 on t (a, b desc);
 create unique index s.i2 on s.t (upper(a) asc);
 create view v as select a from t;
