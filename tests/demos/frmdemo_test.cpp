@@ -385,6 +385,19 @@ TEST_F(DemoWindow, Db2QueriesAreCheckedAndPrettyPrinted) {
   }
 }
 
+// MySQL: a query with an index hint and a LIMIT is checked and pretty
+// printed, both kept.
+TEST_F(DemoWindow, MySQLQueriesAreCheckedAndPrettyPrinted) {
+  w().cbdbvendor->setCurrentIndex(2);
+  ASSERT_EQ(FromQ(w().cbdbvendor->currentText()), DbVendorNames[DbVMysql]);
+  const WideString out = CheckThenPrettyPrint(
+      u"select a, b from t use index (i1) where b like 'x%' order by a limit 5, 10\r\n");
+  const WideString upper = WideUpperCase(out);
+  for (const char16_t* word : {u"USE INDEX (I1)", u"LIMIT  5, 10", u"LIKE 'X%'"}) {
+    EXPECT_NE(upper.find(word), WideString::npos) << WideToUtf8(out);
+  }
+}
+
 TEST_F(DemoWindow, PrettyPrintOracleToAFile) {
   SelectDialect("Oracle");
   TZelkorSqlParser& p = *w().OracleParser;
