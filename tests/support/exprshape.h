@@ -8,6 +8,7 @@
 #include <string>
 
 #include "nodetext.h"
+#include "parsefixture.h"
 #include "nodes/u_nodes.h"
 #include "platform/widestr.h"
 #include "statementstructure/lzexpression.h"
@@ -70,6 +71,45 @@ void ExpectOperatorWords(std::span<const TOperatorWordsRow> rows) {
     ASSERT_NE(p.Expression(), nullptr) << WideToUtf8(WideString(c.text));
     EXPECT_EQ(TokenText(p.Expression()->OperatorToken()), c.op) << WideToUtf8(WideString(c.text));
     EXPECT_EQ(KeywordText(p.Expression()), c.words) << WideToUtf8(WideString(c.text));
+  }
+}
+
+// A fixture for an expression test grammar: the run's result and the root
+// read as an expression, a name or the node an expression wraps.
+template <class TParser>
+class TExprParse : public TParseFixture<TParser> {
+ public:
+  TExprParse(std::u16string_view text, TDbVendor vendor, bool WithHook)
+      : TParseFixture<TParser>(text, vendor) {
+    if (WithHook) this->UseDefaultHook();
+    result = this->Run();
+  }
+  bool Failed() const { return result != 0; }
+  TLzCustomExpression* Expression() const {
+    return dynamic_cast<TLzCustomExpression*>(this->parser.RootNode);
+  }
+  TLz_Attr* Name() const { return dynamic_cast<TLz_Attr*>(this->parser.RootNode); }
+  // The node an Expr_Attr, Expr_Const or Expr_FuncCall wraps.
+  template <class T>
+  T* Wrapped() const {
+    TLzCustomExpression* e = Expression();
+    return e != nullptr ? dynamic_cast<T*>(e->LeftOperand) : nullptr;
+  }
+  int32_t result = -1;
+};
+
+// Rows of texts and the trees Tree draws of them; "error" for a text the
+// grammar refuses.
+struct TTreeRow {
+  const char16_t* text;
+  const char* tree;
+};
+template <class TParse>
+void ExpectTrees(std::span<const TTreeRow> rows, std::string (*Tree)(TLz_Node*)) {
+  for (const TTreeRow& c : rows) {
+    TParse p(c.text);
+    const std::string got = p.Failed() ? "error" : Tree(p.parser.RootNode);
+    EXPECT_EQ(got, c.tree) << WideToUtf8(WideString(c.text));
   }
 }
 

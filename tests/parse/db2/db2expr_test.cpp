@@ -49,29 +49,14 @@ std::string Tree(TLz_Node* node) {
   return text + "]";
 }
 
-class TParse : public test::TParseFixture<TDb2ExprTestParser> {
+class TParse : public test::TExprParse<TDb2ExprTestParser> {
  public:
-  explicit TParse(std::u16string_view text) : TParseFixture(text, DbVDB2) { result = Run(); }
-  // With the component's token-error hook, which reads a keyword the
-  // grammar cannot take again as a name.
-  TParse(std::u16string_view text, bool WithHook) : TParseFixture(text, DbVDB2) {
-    if (WithHook) UseDefaultHook();
-    result = Run();
-  }
+  explicit TParse(std::u16string_view text, bool WithHook = false)
+      : TExprParse(text, DbVDB2, WithHook) {}
+  // Every root here builds a node: none is a failure too.
   bool Failed() const { return result != 0 || parser.RootNode == nullptr; }
-  TLzCustomExpression* Expression() const {
-    return dynamic_cast<TLzCustomExpression*>(parser.RootNode);
-  }
   TLz_TypeName* Type() const { return dynamic_cast<TLz_TypeName*>(parser.RootNode); }
   TLz_List* List() const { return dynamic_cast<TLz_List*>(parser.RootNode); }
-  TLz_Attr* Name() const { return dynamic_cast<TLz_Attr*>(parser.RootNode); }
-  // The node an Expr_Attr, Expr_Const or Expr_FuncCall wraps.
-  template <class T>
-  T* Wrapped() const {
-    TLzCustomExpression* e = Expression();
-    return e != nullptr ? dynamic_cast<T*>(e->LeftOperand) : nullptr;
-  }
-  int32_t result = -1;
 };
 
 class Db2ExprTest : public ::testing::Test {
@@ -80,17 +65,9 @@ class Db2ExprTest : public ::testing::Test {
   void TearDown() override { FmtOpt()->SetDefaults(); }
 };
 
-struct TCase {
-  const char16_t* text;
-  const char* tree;
-};
-
+using TCase = test::TTreeRow;
 void ExpectTrees(const TCase* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    TParse p(cases[i].text);
-    const std::string got = p.Failed() ? "error" : Tree(p.parser.RootNode);
-    EXPECT_EQ(got, cases[i].tree) << Utf8(cases[i].text);
-  }
+  test::ExpectTrees<TParse>({cases, count}, Tree);
 }
 
 // How the sixteen levels group operators; "error" for a text the grammar

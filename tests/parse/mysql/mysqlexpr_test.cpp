@@ -45,26 +45,11 @@ std::string Lower(std::string text) {
   return text;
 }
 
-class TParse : public test::TParseFixture<TMySQLExprTestParser> {
+class TParse : public test::TExprParse<TMySQLExprTestParser> {
  public:
   explicit TParse(std::u16string_view text, bool WithHook = false)
-      : TParseFixture(text, DbVMysql) {
-    if (WithHook) UseDefaultHook();
-    result = Run();
-  }
-  bool Failed() const { return result != 0; }
-  TLzCustomExpression* Expression() const {
-    return dynamic_cast<TLzCustomExpression*>(parser.RootNode);
-  }
-  TLz_Attr* Name() const { return dynamic_cast<TLz_Attr*>(parser.RootNode); }
-  // The node an Expr_Attr, Expr_Const or Expr_FuncCall wraps.
-  template <class T>
-  T* Wrapped() const {
-    TLzCustomExpression* e = Expression();
-    return e != nullptr ? dynamic_cast<T*>(e->LeftOperand) : nullptr;
-  }
+      : TExprParse(text, DbVMysql, WithHook) {}
   TLz_FuncCall* Call() const { return Wrapped<TLz_FuncCall>(); }
-  int32_t result = -1;
 };
 
 class MySQLExprTest : public ::testing::Test {
@@ -73,21 +58,13 @@ class MySQLExprTest : public ::testing::Test {
   void TearDown() override { FmtOpt()->SetDefaults(); }
 };
 
-struct TCase {
-  const char16_t* text;
-  const char* tree;
-};
-
+using TCase = test::TTreeRow;
 void ExpectTrees(const TCase* cases, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    TParse p(cases[i].text);
-    const std::string got = p.Failed() ? "error" : Tree(p.parser.RootNode);
-    EXPECT_EQ(got, cases[i].tree) << Utf8(cases[i].text);
-  }
+  test::ExpectTrees<TParse>({cases, count}, Tree);
 }
 
-// Each consequence of the sixteen levels; "error" for a text the grammar
-// refuses.
+// Each consequence of the precedence levels; "error" for a text the
+// grammar refuses.
 TEST_F(MySQLExprTest, OperatorsGroupByLevel) {
   const TCase cases[] = {
       {u"WHERE a + b * c ^ d", "(Arithmetic + a (Arithmetic * b (Arithmetic ^ c d)))"},
