@@ -60,6 +60,15 @@ struct TScriptText {
   std::string Name;
 };
 
+// Statements written out again until the script holds at least Chars
+// characters.
+std::u16string RepeatTo(const std::u16string& statements, size_t Chars) {
+  std::u16string out;
+  out.reserve(Chars + statements.size());
+  while (out.size() < Chars) out += statements;
+  return out;
+}
+
 std::u16string MssqlQueries(size_t Chars) {
   const std::u16string statements =
       u"SELECT TOP (10) [c].[cust_id], c.last_nm AS [last name], @rate * o.total_amt AS net\n"
@@ -72,9 +81,7 @@ std::u16string MssqlQueries(size_t Chars) {
       u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
       u"cust_id) SELECT t.cust_id, CAST(t.total AS decimal(12, 2)) FROM totals t WHERE t.total > "
       u"ISNULL(@floor, 0);\n";
-  std::u16string out;
-  while (out.size() < Chars) out += statements;
-  return out;
+  return RepeatTo(statements, Chars);
 }
 
 // Statements of a SQL Server batch that its grammar reads beside queries:
@@ -103,9 +110,7 @@ std::u16string MssqlBatches(size_t Chars) {
       u"SEND ON CONVERSATION @h MESSAGE TYPE [//sales/Request] (@request_body);\n"
       u"END CONVERSATION @h WITH CLEANUP;\n"
       u"failed:\nRETURN -1\nGO\n";
-  std::u16string out;
-  while (out.size() < Chars) out += statements;
-  return out;
+  return RepeatTo(statements, Chars);
 }
 
 // MS Access statements: queries with its own words (DISTINCTROW, TOP ...
@@ -130,9 +135,7 @@ std::u16string AccessScript(size_t Chars) {
       u"CREATE TABLE tbl_notes (note_id INTEGER CONSTRAINT pk_note PRIMARY KEY, body MEMO, "
       u"amount CURRENCY NOT NULL, done YESNO, cust_id INTEGER REFERENCES tbl_customers "
       u"(cust_id) ON DELETE SET NULL);\n";
-  std::u16string out;
-  while (out.size() < Chars) out += statements;
-  return out;
+  return RepeatTo(statements, Chars);
 }
 
 // DB2 queries with its own clauses (FETCH FIRST, isolation, OPTIMIZE FOR,
@@ -153,9 +156,7 @@ std::u16string Db2Script(size_t Chars) {
       u"VALUES (1, 'a'), (2, 'b');\n"
       u"SELECT x.order_id FROM TABLE (SELECT order_id FROM tbl_orders WHERE status_cd = 'S') AS x "
       u"UNION ALL SELECT order_id FROM tbl_pending;\n";
-  std::u16string out;
-  while (out.size() < Chars) out += statements;
-  return out;
+  return RepeatTo(statements, Chars);
 }
 
 // MySQL queries and data changes with its own words (select options, index
@@ -177,9 +178,7 @@ std::u16string MysqlScript(size_t Chars) {
       u"UPDATE tbl_orders o JOIN tbl_pending p ON p.order_id = o.order_id SET o.status_cd = 'S', "
       u"o.total_amt = o.total_amt + 1 WHERE p.created_dt > 0;\n"
       u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n";
-  std::u16string out;
-  while (out.size() < Chars) out += statements;
-  return out;
+  return RepeatTo(statements, Chars);
 }
 
 const TScriptText& ScriptText(TScript Which) {
