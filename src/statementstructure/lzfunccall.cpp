@@ -8,6 +8,7 @@
 #include "mssqltokencodes.h"
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawclauses.h"
 #include "nodes/smallnodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/exprstate.h"
@@ -102,6 +103,32 @@ WideString TLz_FuncCall::GetName() const {
   return qualifier.empty() ? GetFuncName() : qualifier + u"." + GetFuncName();
 }
 
+namespace {
+
+void AnalyzeExpression(TCustomSqlStatement* Statement, TLzVisitedAbs* Item, uint8_t Location) {
+  if (TLzCustomExpression* e = AsExpression(AsNode(Item))) {
+    e->Analyze(Statement, Location, false, nullptr);
+  }
+}
+
+// An argument node: an expression, or the MySQL forms that hold expressions
+// inside words of their own (CAST's value, GROUP_CONCAT's values and sort
+// keys), whose columns are the statement's as much as a plain argument's.
+void AnalyzeArgument(TCustomSqlStatement* Statement, TLz_Node* Node, uint8_t Location) {
+  if (TLzCustomExpression* e = AsExpression(Node)) {
+    e->Analyze(Statement, Location, false, nullptr);
+  } else if (auto* cast = NodeCast<TLz_CastArg>(Node)) {
+    AnalyzeExpression(Statement, cast->ExprPart, Location);
+  } else if (auto* concat = dynamic_cast<TLz_MySQLGroupConcat*>(Node)) {
+    for (TLz_List* list : {concat->ExprList, concat->OrderByList}) {
+      if (list == nullptr) continue;
+      for (int32_t i = 0; i < list->Count(); ++i) AnalyzeExpression(Statement, list->GetItem(i), Location);
+    }
+  }
+}
+
+}  // namespace
+
 [[gnu::hot]] void TLz_FuncCall::Analyze(TCustomSqlStatement* Statement,
                                         TLzCustomExpression* /*Expression*/, uint8_t ALocation) {
   LZ_ASSERT(Statement != nullptr, "func call must belong to a sql statement");
@@ -143,8 +170,8 @@ WideString TLz_FuncCall::GetName() const {
         TLzVisitedAbs* item = Args->GetItem(i);
         if (auto* token = AsToken(item)) {
           column(token);
-        } else if (TLzCustomExpression* e = AsExpression(AsNode(item))) {
-          e->Analyze(Statement, location, false, nullptr);
+        } else if (TLz_Node* node = AsNode(item)) {
+          AnalyzeArgument(Statement, node, location);
         }
       }
     }

@@ -57,10 +57,11 @@ std::string TreeOf(const WideString& xml) {
   return out;
 }
 
-// An Oracle script parsed by the component and explored; the explorer goes
-// before the parser, whose tokens it marked.
+// A script (Oracle unless said) parsed by the component and explored; the
+// explorer goes before the parser, whose tokens it marked.
 struct OracleExplored {
-  explicit OracleExplored(std::u16string_view script) {
+  explicit OracleExplored(std::u16string_view script, TDbVendor vendor = DbVOracle)
+      : parser(vendor) {
     parser.SqlText.SetText(script);
     parser.Parse();
     explorer = std::make_unique<TLzScriptExplorer>();
@@ -68,7 +69,7 @@ struct OracleExplored {
     explorer->Explore();
     explorer->Flatten();
   }
-  TZelkorSqlParser parser{DbVOracle};
+  TZelkorSqlParser parser;
   std::unique_ptr<TLzScriptExplorer> explorer;
 };
 
@@ -145,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "dual", "Tables:|dual|Fields:|"},
         ScriptCase{"NoObjects", u"commit", "", "", "Tables:||Fields:|"}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
+
+// The value of a MySQL CAST and the values and sort keys of GROUP_CONCAT
+// stand inside words of their own; their columns are the query's all the
+// same.
+TEST(Explorer, MySQLColumnsInsideCastAndGroupConcat) {
+  OracleExplored run(u"select cast(a as char), group_concat(distinct b, 'x' order by c"
+                     u" separator ';') from t",
+                     DbVMysql);
+  EXPECT_EQ(Utf8(run.parser.GetErrorMessages()), "");
+  EXPECT_EQ(Bars(run.explorer->GetReport()), "Tables:|t|Fields:|t.a|t.b|t.c|Functions:|cast|group_concat|");
+}
 
 TEST(Explorer, EmptyTreeGivesServersElementAlone) {
   TLzScriptExplorer explorer;

@@ -218,6 +218,7 @@ primary : qualified_name                     { $$.node = NewWrapperExpression(Ex
         | '(' expr ')'                       { $$.node = Paren(this, $2.node, $1.token, $3.token); }
         | CURSOR subquery                    { $$.node = NewExpression(Expr_Cursor, $1.token, nullptr, $2.node); }
         | subquery                           { $$.node = Subquery(this, $1.node); }
+        | case_expr
         | EXISTS subquery                    { $$.node = NewExpression(Expr_Exists, $1.token, nullptr, $2.node); }
         | CURRENT TIMESTAMP
             {
@@ -225,6 +226,21 @@ primary : qualified_name                     { $$.node = NewWrapperExpression(Ex
                                       NewConstExpr($2.token, kMySQLConstWord));
             }
         ;
+// ---- CASE
+case_expr : CASE opt_case_operand case_when_list opt_case_else END
+              { $$.node = CaseExpr(this, $1.token, $2.node, $3.list, $4.node, $5.token); }
+          ;
+case_when_list : case_when                   { $$.list = NewList($1.node, true); }
+               | case_when_list case_when    { $$.list = AppendToList($1.list, $2.node, true); }
+               ;
+case_when : WHEN expr THEN expr              { $$.node = CaseWhen(this, $1.token, $2.node, $3.token, $4.node); } ;
+opt_case_else : ELSE expr                    { $$.node = ElsePart(this, $1.token, $2.node); }
+              | %empty                       { $$.node = nullptr; }
+              ;
+opt_case_operand : expr
+                 | %empty                    { $$.node = nullptr; }
+                 ;
+
 // FULL and LEFT, join words elsewhere, are names here.
 special_name : SQLVAR_TOKEN | FULL | LEFT ;
 

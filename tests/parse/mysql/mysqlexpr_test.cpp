@@ -324,6 +324,12 @@ TEST_F(MySQLExprTest, Primaries) {
       {u"WHERE a.", "error"},
       {u"WHERE * . a", "error"},
       {u"WHERE a . * . b", "error"},
+      {u"WHERE CASE WHEN a = 1 THEN b ELSE c END = d",
+       "(Comparison = CASE \r\n  WHEN a = 1 THEN b\r\n  ELSE c\r\nEND d)"},
+      {u"WHERE CASE a WHEN 1 THEN b WHEN 2 THEN c END",
+       "CASE a \r\n  WHEN 1 THEN b\r\n  WHEN 2 THEN c\r\nEND"},
+      {u"WHERE CASE a END", "error"},
+      {u"WHERE CASE WHEN a THEN b END CASE", "error"},
   };
   ExpectTrees(cases, std::size(cases));
 }
@@ -592,6 +598,7 @@ TEST_F(MySQLExprTest, WrittenTextParsesAgain) {
       u"WHERE SUBSTRING(s FROM 2 FOR 3) + TIMESTAMPDIFF(MONTH, a, b)",
       u"WHERE GROUP_CONCAT(DISTINCT a ORDER BY b DESC SEPARATOR ';')",
       u"WHERE BINARY a = b AND NOT c XOR EXISTS (SELECT 1)",
+      u"WHERE CASE a || WHEN b THEN c || ELSE d END + 1",
   };
   for (const char16_t* text : texts) {
     TParse first(text);

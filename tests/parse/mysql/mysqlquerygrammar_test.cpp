@@ -294,6 +294,14 @@ TEST(MySQLQueries, SelectOptions) {
   EXPECT_EQ(ExprShape(hints->Options), "[high_priority straight_join]");
   EXPECT_EQ(Lower(hints->GetAsText()), "high_priority straight_join");
   EXPECT_EQ(Lower(hints->GetPrettyText()), "high_priority straight_join");
+
+  // A comment before an option is the option's in both texts.
+  TQuery commented(u"select high_priority /* c */ straight_join a from t");
+  ASSERT_TRUE(commented.Accepted()) << commented.Reports();
+  hints = dynamic_cast<_TMySQLSelectHints*>(commented.Select()->MySQLSelectOptions());
+  ASSERT_NE(hints, nullptr);
+  EXPECT_EQ(Lower(hints->GetAsText()), "high_priority /* c */ straight_join");
+  EXPECT_EQ(Lower(hints->GetPrettyText()), "high_priority /* c */ straight_join");
 }
 
 TEST(MySQLTableReferences, AliasesAndDerivedTables) {

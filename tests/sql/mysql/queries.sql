@@ -25,3 +25,4 @@ select a
 select a from t order by a order by b;
 (select a from t order by a) order by b;
 (select a from t limit 1) limit 2;
+select case when a = 1 then 'one' when a = 2 then 'two' else 'many' end as n, case b when 0 then 'no' end from t;
