@@ -347,10 +347,30 @@ int32_t TCustomZelkorSqlParser::DoParse(bool /*Unused*/) {
     TCustomSqlStatement* statement = SqlStatements->GetStatement(i);
     if (ParseRunStatement(statement)) CopyStatementErrors(statement);
   }
+  RecordOpenConstructAtEnd();
   // The names the analysis stamped on tokens are read without a change from
   // now on, whichever thread reads them.
   SourceTokenList->SealOwnerAttrs();
   return ErrorCount;
+}
+
+void TCustomZelkorSqlParser::RecordOpenConstructAtEnd() {
+  // A comment, string or quoted name the script never closes takes in all
+  // that follows it: the statements there would be lost without a word.
+  if (!SqlLexer || !SqlLexer->EndedInsideConstruct()) return;
+  const int32_t count = SourceTokenList->Count();
+  if (count == 0) return;
+  const TSourceToken* open = SourceTokenList->GetToken(count - 1);
+  const char16_t* what = u"comment";
+  if (open->TokenType == ttString) {
+    what = u"string";
+  } else if (open->TokenType == ttQuotedIdentifier || open->TokenType == ttBracketIdentifier ||
+             open->TokenType == ttBraceIdentifier) {
+    what = u"quoted name";
+  }
+  HandleParserError(kSyntaxErrorExpected,
+                    u"the " + WideString(what) + u" that starts here is not closed",
+                    u"end of input", open->LineNo, open->ColumnNo);
 }
 
 void TCustomZelkorSqlParser::ResetRunCounts() {

@@ -391,6 +391,8 @@ class TCustomZelkorSqlParser {
   // the tokens read across lines get their breaks back.
   bool FKeepInputBreaks = false;
   void ResetRunCounts();
+  // An error at the script's last token when the lexer ended inside it.
+  void RecordOpenConstructAtEnd();
   void ResetSplitParse();
   friend struct TZelkorSqlParserTestPeer;
   // The script's tokens (an estimate while they are still being made), and

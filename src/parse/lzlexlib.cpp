@@ -81,6 +81,7 @@ TLzCustomLexer::~TLzCustomLexer() = default;
 void TLzCustomLexer::SetInputStream(TMemoryStream* Stream) {
   FInput = Stream;
   FInputSize = Stream ? Stream->Size() : 0;
+  FEndedInsideConstruct = false;
   ShareInputWith(nullptr);
 }
 
@@ -337,7 +338,10 @@ bool TLzCustomLexer::DefaultAction() {
   FCurChar = GetChar();
   FLastChar = FCurChar;
   if (FCurChar == 0 && FHitEnd) {
-    if (FlushOpenConstruct()) return true;
+    if (FlushOpenConstruct()) {
+      FEndedInsideConstruct = true;
+      return true;
+    }
     FAtLineStart = 1;
     Reset();
     ReturnToken(0);

@@ -264,6 +264,9 @@ class TLzCustomLexer : public TLzComponent {
   void SetInputStream(TMemoryStream* Stream);
   // Prepares a new text: counters, start condition and buffers back to the start.
   void Reset();
+  // The text given by the last SetInputStream ended inside a comment, string
+  // or quoted name: its last token is that open construct.
+  bool EndedInsideConstruct() const { return FEndedInsideConstruct; }
 
   // Scans one token and answers its (packed) code; 0 at the end of input.
   virtual int32_t yylex();
@@ -450,6 +453,9 @@ class TLzCustomLexer : public TLzComponent {
   // nothing, while a 0 read from the text goes back like any character.
   bool FHitEnd = false;
   int32_t FEndReads = 0;
+  // Kept past the Reset at the end of the input, which the caller reads
+  // after the last token.
+  bool FEndedInsideConstruct = false;
   // Where the lines read so far start (the CharPos of their first character),
   // from the line the current scan began in (the entries from FLineHead on;
   // those before it wait to be dropped at the next line read);

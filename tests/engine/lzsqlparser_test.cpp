@@ -256,6 +256,47 @@ TEST_F(ComponentTest, BlankScriptsHaveNoStatements) {
   EXPECT_EQ(c.GetSqlStatements()->GetCount(), 0);
 }
 
+// A comment, string or quoted name left open takes in the rest of the
+// script: the run says so at the construct, whatever the statements before
+// it, and a second run of a closed script says nothing.
+TEST_F(ComponentTest, AConstructLeftOpenAtTheEndIsAnError) {
+  struct Row {
+    TDbVendor vendor;
+    const char16_t* script;
+    int32_t statements;
+    const char16_t* what;
+    int32_t line, column;
+  };
+  const Row rows[] = {
+      {DbVOracle, u"select 1 from dual;\n/* open comment\nselect 2 from dual;", 1, u"comment", 2, 1},
+      {DbVOracle, u"/* only", 0, u"comment", 1, 1},
+      {DbVOracle, u"select 1 from dual where a = 'x;\nselect 2 from dual;", 1, u"string", 1, 30},
+      {DbVOracle, u"select \"a from dual", 1, u"quoted name", 1, 8},
+      {DbVMssql, u"select 1\n/* open", 1, u"comment", 2, 1},
+      {DbVMysql, u"select 1; /* open", 1, u"comment", 1, 11},
+      {DbVDB2, u"select 1 from t; /* open", 1, u"comment", 1, 18},
+      {DbVAccess, u"select 1 from t /* open", 1, u"comment", 1, 17},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(WideToUtf8(WideString(r.script)));
+    TZelkorSqlParser c(r.vendor);
+    c.SqlText.SetText(r.script);
+    EXPECT_GE(c.Parse(), 1);
+    EXPECT_EQ(c.GetSqlStatements()->GetCount(), r.statements);
+    const TSyntaxError& last = c.SyntaxError(c.GetErrorCount());
+    EXPECT_EQ(last.ErrorType, kSyntaxErrorExpected);
+    EXPECT_EQ(last.TokenText, u"end of input");
+    EXPECT_EQ(last.Hint, u"the " + WideString(r.what) + u" that starts here is not closed");
+    EXPECT_EQ(last.Line, r.line);
+    EXPECT_EQ(last.Column, r.column);
+    c.SqlText.SetText(u"select 1 from dual /* closed */");
+    c.Parse();
+    for (int32_t k = 1; k <= c.GetErrorCount(); ++k) {
+      EXPECT_NE(c.SyntaxError(k).TokenText, u"end of input");
+    }
+  }
+}
+
 TEST_F(ComponentTest, FilesAreReadByTheirByteOrderMark) {
   TZelkorSqlParser c(DbVOracle);
   const struct {
