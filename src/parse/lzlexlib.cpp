@@ -251,6 +251,17 @@ WideChar TLzCustomLexer::GetChar() {
   return c;
 }
 
+void TLzCustomLexer::ReadOnToLineEnd() {
+  for (;;) {
+    const WideChar c = GetChar();
+    if ((c == 0 && FHitEnd) || c == u'\r' || c == u'\n') {
+      UngetChar(c);
+      return;
+    }
+    TokenText.push_back(c);
+  }
+}
+
 void TLzCustomLexer::UngetChar(WideChar Ch) {
   // The 0 that stood for the end of the input is not a character to give
   // back; a character read before it may be (a real 0 among them).

@@ -381,6 +381,11 @@ class TLzCustomLexer : public TLzComponent {
   // true); otherwise it is delivered as a token of its own with StrayCharCode.
   virtual bool AbsorbStrayChar(WideChar /*Ch*/) { return false; }
   virtual int32_t StrayCharCode() const { return kTcStrayChar; }
+  // After a rule that reads to the line end, which stops at a character 0 of
+  // the text (no rule takes one): that character and the rest of its line
+  // join the token, so that a line comment runs to its line end whatever it
+  // holds.
+  void ReadOnToLineEnd();
 
   // Position handed to the next token and the current reading position.
   int32_t TokenStartLine = 1, TokenStartCol = 1, TokenStartPos = 0;

@@ -113,6 +113,8 @@ struct LexerTraits<TLzLexerOracle> {
         // its own and scanning goes on.
         {std::u16string(u"'a\0b'", 5), {{262, std::u16string(u"'a\0b'", 5)}}},
         {std::u16string(u"a\0b", 3), {{264, u"a"}, {274, std::u16string(1, u'\0')}, {264, u"b"}}},
+        // A line comment runs to its line end, a character 0 in it included.
+        {std::u16string(u"-- a\0b\nx", 8), {{258, std::u16string(u"-- a\0b", 6)}, {264, u"x"}}},
     };
   }
 
@@ -247,6 +249,8 @@ struct LexerTraits<TLzLexerMssql> {
         // A character 0 joins an open literal, elsewhere it is a token of its own.
         {std::u16string(u"'a\0b'", 5), {{262, std::u16string(u"'a\0b'", 5)}}},
         {std::u16string(u"a\0b", 3), {{264, u"a"}, {274, std::u16string(1, u'\0')}, {264, u"b"}}},
+        // A line comment runs to its line end, a character 0 in it included.
+        {std::u16string(u"-- a\0b\nx", 8), {{258, std::u16string(u"-- a\0b", 6)}, {264, u"x"}}},
     };
   }
 
@@ -348,6 +352,8 @@ struct LexerTraits<TLzLexerdb2> {
         {u"x /* open", {{264, u"x"}, {257, u"/* open"}}},
         {std::u16string(u"'a\0b'", 5), {{262, std::u16string(u"'a\0b'", 5)}}},
         {std::u16string(u"a\0b", 3), {{264, u"a"}, {274, std::u16string(1, u'\0')}, {264, u"b"}}},
+        // A line comment runs to its line end, a character 0 in it included.
+        {std::u16string(u"-- a\0b\nx", 8), {{258, std::u16string(u"-- a\0b", 6)}, {264, u"x"}}},
     };
   }
 
@@ -465,6 +471,9 @@ struct LexerTraits<TLzLexerMySQL> {
         {u"'a\\", {{262, u"'a\\"}}},
         {std::u16string(u"`a\0b`", 5), {{264, std::u16string(u"`a\0b`", 5)}}},
         {std::u16string(u"a\0b", 3), {{264, u"a"}, {274, std::u16string(1, u'\0')}, {264, u"b"}}},
+        // A line comment runs to its line end, a character 0 in it included.
+        {std::u16string(u"-- a\0b\nx", 8), {{258, std::u16string(u"-- a\0b", 6)}, {264, u"x"}}},
+        {std::u16string(u"# a\0b\nx", 7), {{258, std::u16string(u"# a\0b", 5)}, {264, u"x"}}},
     };
   }
 
@@ -594,6 +603,8 @@ struct LexerTraits<TLzLexerMsaccess> {
         {u"x /* open", {{264, u"x"}, {257, u"/* open"}}},
         {std::u16string(u"[a\0b]", 5), {{264, std::u16string(u"[a\0b]", 5)}}},
         {std::u16string(u"a\0b", 3), {{264, u"a"}, {274, std::u16string(1, u'\0')}, {264, u"b"}}},
+        // A line comment runs to its line end, a character 0 in it included.
+        {std::u16string(u"-- a\0b\nx", 8), {{258, std::u16string(u"-- a\0b", 6)}, {264, u"x"}}},
     };
   }
 

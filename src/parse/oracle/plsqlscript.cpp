@@ -2,6 +2,7 @@
 // statement objects, analysed from its root, and turned back into text and
 // layout through that root.
 #include <exception>
+#include <utility>
 
 #include "nodes/nodekinds.h"
 #include "parse/oracle/lzparseroracleplsql.h"
@@ -134,8 +135,17 @@ int32_t TPlsqlStatement::Analyze(TCustomSqlStatement* Parent) {
 }
 
 void TPlsqlStatement::RebuildText() {
-  RebuiltText.clear();
-  if (ParseTreeRoot != nullptr && IsPlsqlUnitType()) RebuiltText = ParseTreeRoot->GetAsText();
+  if (!IsPlsqlUnitType()) {
+    TCustomSqlStatement::RebuildText();
+  } else if (ParseTreeRoot != nullptr) {
+    RebuiltText = ParseTreeRoot->GetAsText();
+  } else {
+    // A unit the parser could not read gives back its input, as a statement
+    // does; the ";" after its END is the unit's own, not a delimiter.
+    const bool readToEnd = std::exchange(TokensReadToEnd, true);
+    RebuiltText = GetRawText();
+    TokensReadToEnd = readToEnd;
+  }
 }
 
 void TPlsqlStatement::Iterate(TLzVisitorAbs* Visitor) {

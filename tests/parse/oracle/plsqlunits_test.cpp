@@ -442,6 +442,23 @@ TEST_F(PlsqlUnitsTest, ABrokenDeclarationKeepsItsText) {
   EXPECT_EQ(Upper(walk.tokens), Upper(u.SolidTokens()));
 }
 
+// A unit the parser cannot read gives back its input, the ";" after its END
+// with it, as a failed statement does; the statement after it is its own.
+TEST_F(PlsqlUnitsTest, AUnitThatFailsToParseGivesBackItsInput) {
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(u"create or replace procedure p is\nbegin\n  x := ;\nend;\n/\n"
+                    u"begin null end;\n/\nselect 1 from dual;");
+  EXPECT_EQ(c.Parse(), 2);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 5);
+  TCustomSqlStatement* unit = c.GetSqlStatements()->GetStatement(0);
+  EXPECT_EQ(unit->GetParseTreeRoot(), nullptr);
+  EXPECT_EQ(WideToUtf8(Lines(unit->GetText())),
+            "create or replace procedure p is\nbegin\n  x := ;\nend;");
+  EXPECT_EQ(WideToUtf8(Lines(c.GetSqlStatements()->GetStatement(2)->GetText())),
+            "begin null end;");
+  EXPECT_TRUE(c.GetSqlStatements()->GetStatement(4)->Parsed);
+}
+
 // The analysis types the names of the units: packages, functions,
 // procedures and triggers; a DML trigger's table is held and placed.
 TEST_F(PlsqlUnitsTest, TheAnalysisTypesTheNames) {
