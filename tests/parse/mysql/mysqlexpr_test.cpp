@@ -294,6 +294,26 @@ TEST_F(MySQLExprTest, KeywordFormsKeepTheirWords) {
   EXPECT_EQ(Text(constant->ValueToken), "latin1_bin");
 }
 
+// IS [NOT] OF is read, types and all, but not modelled: an operand-less
+// node at IS's level, in conditions only.
+TEST_F(MySQLExprTest, IsOfIsReadButNotModelled) {
+  const TCase cases[] = {
+      {u"WHERE a IS OF (INT)", "(NotSupported IS - -)"},
+      {u"WHERE a IS NOT OF TYPE (ONLY db.t, CHAR(10) BINARY, ONLY x.INT, s.ENUM('a'), TIMESTAMP)",
+       "(NotSupported IS - -)"},
+      {u"WHERE a + b IS OF (INT)", "(NotSupported IS - -)"},
+      {u"WHERE a || b IS OF (INT)", "(OP || a (NotSupported IS - -))"},
+      {u"WHERE a IS OF (INT) AND b", "(AND AND (NotSupported IS - -) b)"},
+      {u"WHERE a IS OF (INT) = 1", "(Comparison = (NotSupported IS - -) 1)"},
+      {u"WHERE a IS OF ()", "error"},
+      {u"WHERE a IS OF INT", "error"},
+      {u"WHERE a IS OF (INT(1, 2))", "error"},
+      {u"SELECT a IS OF (INT)", "error"},
+      {u"DEFAULT a IS OF (INT)", "error"},
+  };
+  ExpectTrees(cases, std::size(cases));
+}
+
 // Names, variables, calls, INTERVAL, subqueries and the other primaries.
 TEST_F(MySQLExprTest, Primaries) {
   const TCase cases[] = {
