@@ -25,3 +25,5 @@ select a
 select a from t order by a order by b;
 (select a from t order by a) order by b;
 (select a from t limit 1) limit 2;
+-- no round trip: IS OF is read but not modelled, and its text is not written back
+select a from t where a is of (int) and b is not of type (only db.t, varchar(10) character set utf8);
