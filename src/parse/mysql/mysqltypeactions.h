@@ -121,9 +121,8 @@ inline TLz_TypeName* CharType(P_* P, TMySQLTypeCode Code, TSourceToken* National
 }
 
 // ENUM ( values ) and SET ( values ), with their character-set attribute.
-inline TLz_TypeName* ValueListType(P_* P, TMySQLTypeCode Code, TSourceToken* Word,
-                                   TSourceToken* L, TLz_List* Values, TSourceToken* R,
-                                   TLz_Node* Charset) {
+inline TLz_TypeName* ValueListType(P_* P, TMySQLTypeCode Code, TSourceToken* Word, TSourceToken* L,
+                                   TLz_List* Values, TSourceToken* R, TLz_Node* Charset) {
   TLz_TypeName* t = TypeName(P, Code, Word);
   t->LeftParen = L;
   t->ValueList = Values;

@@ -438,6 +438,8 @@ TEST_F(MySQLExprTest, SpecialForms) {
       u"WHERE CAST(a AS INT)",         u"WHERE CAST(a)",
       u"WHERE CAST(a AS DECIMAL(10))", u"WHERE SUBSTRING(s, 1, 2, 3)",
       u"WHERE EXTRACT(SQL_TSI_DAY FROM d)",  u"WHERE TIMESTAMPADD(DAY_HOUR, 1, d)",
+      // The cast types are their own few words, no column data types.
+      u"WHERE CAST(a AS BINARY(4))", u"WHERE CAST(a AS BLOB)", u"WHERE CONVERT(a, VARBINARY(4))",
   };
   for (const char16_t* text : refused) EXPECT_TRUE(TParse(text).Failed()) << Utf8(text);
   // EXTRACT takes a plain name as its unit.
@@ -465,6 +467,7 @@ TEST_F(MySQLExprTest, SpecialFormsKeepTheirWords) {
       {u"WHERE CAST(a AS SIGNED)", "SIGNED", "SIGNED"},
       {u"WHERE CAST(a AS CHAR)", "CHAR", "-"},
       {u"WHERE CAST(a AS CHAR (3))", "CHAR(3)", "-"},
+      {u"WHERE CAST(a AS BINARY)", "BINARY", "-"},
   };
   for (const auto& c : casts) {
     TParse p(c.text);

@@ -45,9 +45,8 @@ std::string Parts(TLz_TypeName* t) {
   }
   return Text(t->LeadWord1) + " " + Text(t->TypeWord1) + " " + Text(t->MidWord) + " " +
          Text(t->TypeWord2) + " | " + Text(t->LeftParen) + " " + Text(t->LengthToken) + " " +
-         Text(t->GetAltSeparatorToken()) + " " + Text(t->ScaleToken) + " " +
-         Text(t->RightParen) + " | " + Text(t->AfterWord1) + " " + Text(t->AfterWord2) + " | " +
-         charset;
+         Text(t->GetAltSeparatorToken()) + " " + Text(t->ScaleToken) + " " + Text(t->RightParen) +
+         " | " + Text(t->AfterWord1) + " " + Text(t->AfterWord2) + " | " + charset;
 }
 
 // The tokens a walk of the type passes on, in order.
