@@ -66,10 +66,11 @@ WideString TLz_TypeName::TypeText(bool Pretty) {
     case kTypeCodeEnum:
     case kTypeCodeSet:
       text = t(TypeWord1) + t(LeftParen) + GetListPrettyText(ValueList) + t(RightParen);
+      // All five words: a COLLATE after the character set is part of the
+      // type as much as the set is.
       if (HasCharset(CharsetNode, Pretty)) {
         text += u" " + t(CharsetNode->Slot(1));
-        AddWord(text, CharsetNode->Slot(2), Pretty);
-        AddWord(text, CharsetNode->Slot(3), Pretty);
+        for (int32_t n = 2; n <= 5; ++n) AddWord(text, CharsetNode->Slot(n), Pretty);
       }
       return text;
     case kTypeCodeInterval:
@@ -167,8 +168,7 @@ void TLz_TypeName::Iterate(TLzVisitorAbs* Visitor) {
         must(RightParen);
         if (CharsetNode != nullptr) {
           must(CharsetNode->Slot(1));
-          Walk(CharsetNode->Slot(2), Visitor);
-          Walk(CharsetNode->Slot(3), Visitor);
+          for (int32_t n = 2; n <= 5; ++n) Walk(CharsetNode->Slot(n), Visitor);
         }
         break;
       case kTypeCodeInterval:

@@ -1,6 +1,7 @@
 // A root over the MySQL grammar's expressions, primaries, calls, names and
-// literals (mysqlexpr.y, mysqlnames.y), read between mysqltokens.y and those
-// files: a leading keyword tells what the rest of the text is; a word
+// literals and data types (mysqlexpr.y, mysqlnames.y, mysqltypes.y), read
+// between mysqltokens.y and those files: a leading keyword tells what the
+// rest of the text is; a word
 // that follows an expression elsewhere may end a WHERE (LIMIT) expression or
 // a DEFAULT value. The query
 // the expressions take from the statement grammar stands in small: a
@@ -13,9 +14,11 @@
 // The shift/reduce conflicts are those of mysqlexpr.y (see there), each
 // settled by the shift: the special call words before "(" and CURRENT
 // before TIMESTAMP (13), TRIM's side words (36), ")" closing IN's one
-// parenthesised operand or a subquery in more parentheses (2). The roots
-// add none.
-%expect 51
+// parenthesised operand or a subquery in more parentheses (2). The column
+// root adds the two of a DEFAULT after TIMESTAMP or after one of its
+// options: the shift makes it a further TIMESTAMP option, never the
+// column's default (2).
+%expect 53
 %expect-rr 0
 %%
 test_root : WHERE expr  { RootNode = $2.node; }
@@ -33,7 +36,26 @@ test_root : WHERE expr  { RootNode = $2.node; }
           | ALTER condition_name  { RootNode = NewAttr($2.token); }
           | UPDATE cursor_name  { RootNode = NewAttr($2.token); }
           | DELETE opt_ident  { RootNode = $2.token != nullptr ? NewAttr($2.token) : nullptr; }
+          | TABLE data_type  { RootNode = $2.type; }
+          | COLUMN column  { RootNode = $2.option; }
           ;
+// A column as a table definition writes it, in small: its name, its type
+// and at most NOT NULL and a DEFAULT value. The carrier holds the name in
+// Slot1, the type in Node1 and the DEFAULT value in Node2.
+column : ident data_type column_tail
+           {
+             auto* d = NewNode<TLz_DummyNode>();
+             d->SetSlots($1.token);
+             d->Node1 = $2.type;
+             d->Node2 = $3.node;
+             $$.option = d;
+           }
+       ;
+column_tail : %empty  { $$.node = nullptr; }
+            | NOT NULL  { $$.node = nullptr; }
+            | DEFAULT bound_expr  { $$.node = $2.node; }
+            | NOT NULL DEFAULT bound_expr  { $$.node = $4.node; }
+            ;
 // Words that follow an expression or a DEFAULT value elsewhere in the
 // grammar (a CASE, a join, a column definition, a loop, GROUP_CONCAT).
 follow_word : THEN | JOIN | FULL | DEFAULT | COMMENT | AFTER | FIRST | DO | LEFT | RIGHT

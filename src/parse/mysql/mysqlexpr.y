@@ -73,6 +73,16 @@ expr : primary
          { $$.node = KwExpr(this, Expr_IsNull, nullptr, $1.node, nullptr, $2.token, $3.token); }
      | expr IS NOT NULL %prec IS
          { $$.node = KwExpr(this, Expr_IsNotNull, nullptr, $1.node, nullptr, $2.token, $3.token, $4.token); }
+     // IS [NOT] OF [TYPE] ( types ) is read but not modelled: the node has
+     // no operands, and the left expression and the types reach no tree.
+     | expr IS OF '(' type_list ')' %prec IS
+         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+     | expr IS OF TYPE '(' type_list ')' %prec IS
+         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+     | expr IS NOT OF '(' type_list ')' %prec IS
+         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+     | expr IS NOT OF TYPE '(' type_list ')' %prec IS
+         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
      | expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
          { $$.node = Between(this, nullptr, $2.token, $1.node, $3.node, $4.token, $5.node); }
      | expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
@@ -186,6 +196,9 @@ in_operand : item_expr %prec IN
 in_expr_list : expr                          { $$.list = NewList($1.node, true); }
              | in_expr_list ',' expr         { $$.list = Append(this, $1.list, $2.token, $3.node); }
              ;
+// The types of IS OF: a type, ONLY a type, or either qualified by a name.
+type_list : type_list_item | type_list ',' type_list_item ;
+type_list_item : data_type | ONLY data_type | ONLY ident '.' data_type | ident '.' data_type ;
 // Whatever the operator, a quantified or row comparison is Expr_Comparison.
 // Read as such only before ANY, SOME or ALL (or after a row), where they
 // outrank ANY as the start of an operand.

@@ -3,8 +3,10 @@
 // mysqltokencodes.h (the build checks each against them), and the
 // precedence of the operators. Read first: the grammar files that follow
 // hold the rules (mysqlsql.y the script and the statements, mysqlexpr.y the
-// expressions, primaries and calls, mysqlnames.y the names and literals).
+// expressions, primaries and calls, mysqlnames.y the names and literals,
+// mysqltypes.y the data types).
 %include "parse/mysql/mysqlexpractions.h"
+%include "parse/mysql/mysqltypeactions.h"
 %{
 #include "mysqltokencodes.h"
 using namespace lz::mysqlgrammar;

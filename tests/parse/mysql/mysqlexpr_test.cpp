@@ -294,6 +294,26 @@ TEST_F(MySQLExprTest, KeywordFormsKeepTheirWords) {
   EXPECT_EQ(Text(constant->ValueToken), "latin1_bin");
 }
 
+// IS [NOT] OF is read, types and all, but not modelled: an operand-less
+// node at IS's level, in conditions only.
+TEST_F(MySQLExprTest, IsOfIsReadButNotModelled) {
+  const TCase cases[] = {
+      {u"WHERE a IS OF (INT)", "(NotSupported IS - -)"},
+      {u"WHERE a IS NOT OF TYPE (ONLY db.t, CHAR(10) BINARY, ONLY x.INT, s.ENUM('a'), TIMESTAMP)",
+       "(NotSupported IS - -)"},
+      {u"WHERE a + b IS OF (INT)", "(NotSupported IS - -)"},
+      {u"WHERE a || b IS OF (INT)", "(OP || a (NotSupported IS - -))"},
+      {u"WHERE a IS OF (INT) AND b", "(AND AND (NotSupported IS - -) b)"},
+      {u"WHERE a IS OF (INT) = 1", "(Comparison = (NotSupported IS - -) 1)"},
+      {u"WHERE a IS OF ()", "error"},
+      {u"WHERE a IS OF INT", "error"},
+      {u"WHERE a IS OF (INT(1, 2))", "error"},
+      {u"SELECT a IS OF (INT)", "error"},
+      {u"DEFAULT a IS OF (INT)", "error"},
+  };
+  ExpectTrees(cases, std::size(cases));
+}
+
 // Names, variables, calls, INTERVAL, subqueries and the other primaries.
 TEST_F(MySQLExprTest, Primaries) {
   const TCase cases[] = {
@@ -424,6 +444,8 @@ TEST_F(MySQLExprTest, SpecialForms) {
       u"WHERE CAST(a AS INT)",         u"WHERE CAST(a)",
       u"WHERE CAST(a AS DECIMAL(10))", u"WHERE SUBSTRING(s, 1, 2, 3)",
       u"WHERE EXTRACT(SQL_TSI_DAY FROM d)",  u"WHERE TIMESTAMPADD(DAY_HOUR, 1, d)",
+      // The cast types are their own few words, no column data types.
+      u"WHERE CAST(a AS BINARY(4))", u"WHERE CAST(a AS BLOB)", u"WHERE CONVERT(a, VARBINARY(4))",
   };
   for (const char16_t* text : refused) EXPECT_TRUE(TParse(text).Failed()) << Utf8(text);
   // EXTRACT takes a plain name as its unit.
@@ -451,6 +473,7 @@ TEST_F(MySQLExprTest, SpecialFormsKeepTheirWords) {
       {u"WHERE CAST(a AS SIGNED)", "SIGNED", "SIGNED"},
       {u"WHERE CAST(a AS CHAR)", "CHAR", "-"},
       {u"WHERE CAST(a AS CHAR (3))", "CHAR(3)", "-"},
+      {u"WHERE CAST(a AS BINARY)", "BINARY", "-"},
   };
   for (const auto& c : casts) {
     TParse p(c.text);

@@ -474,7 +474,8 @@ const std::vector<TCrossCase> kGrammars = {
       "src/parse/db2/db2columns.y"}},
     {"mysql_sql",
      {"src/parse/mysql/mysqltokens.y", "src/parse/mysql/mysqlsql.y",
-      "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y"}},
+      "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y",
+      "src/parse/mysql/mysqltypes.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},
     {"mssql_expr",
      {"src/parse/mssql/mssqltokens.y", "tests/support/mssqlexprtest.y", "src/parse/mssql/mssqlexpr.y"}},
@@ -483,7 +484,8 @@ const std::vector<TCrossCase> kGrammars = {
       "src/parse/db2/db2names.y", "src/parse/db2/db2columns.y"}},
     {"mysql_expr",
      {"src/parse/mysql/mysqltokens.y", "tests/support/mysqlexprtest.y",
-      "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y"}},
+      "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y",
+      "src/parse/mysql/mysqltypes.y"}},
 };
 
 class LalrgenBison : public ::testing::TestWithParam<TCrossCase> {};
