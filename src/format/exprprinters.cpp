@@ -345,6 +345,9 @@ WideString Compose(TLzCustomExpression* e, const TFmtOptPP& pp, WideString* v, s
         if (i > 0) t.Add(SeparatorText(items->GetItem(i)));
         if (item == nullptr) continue;
         if (item->Slot(1) != nullptr) t.Add(ItemText(item->Slot(1), true)).Blank();
+        if (item->Slot(2) != nullptr) {
+          t.Add(ItemText(item->Slot(2), true)).Add(ItemText(item->Slot(3), true));
+        }
         t.Add(ItemText(item->Node1, true));
       }
       t.Add(ItemText(shape->Slot(2), true));

@@ -14,6 +14,7 @@
 #include "nodes/u_nodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/grammaractions.h"
+#include "parse/isofbuilders.h"
 #include "parse/lzyacclib.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"

@@ -450,6 +450,10 @@ WideString ComposeText(TLzCustomExpression* e, WideString* v, size_t n) {
           t += ItemText(item->Slot(1));
         }
         t += u' ';
+        if (item->Slot(2) != nullptr) {
+          t += ItemText(item->Slot(2));
+          t += ItemText(item->Slot(3));
+        }
         t += ItemText(item->Node1);
         if (i + 1 < count) {
           if (auto* next = AsNode(items->GetItem(i + 1))) {

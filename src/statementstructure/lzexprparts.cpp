@@ -40,6 +40,8 @@ void AddTypeList(TLzCustomExpression* E, std::vector<TLzVisitedAbs*>& Steps) {
     auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
     if (item == nullptr) continue;
     Steps.push_back(item->Slot(1));
+    Steps.push_back(item->Slot(2));
+    Steps.push_back(item->Slot(3));
     Steps.push_back(item->Node1);
     if (i + 1 < count) {
       if (auto* next = AsNode(items->GetItem(i + 1))) {

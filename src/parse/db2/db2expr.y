@@ -118,8 +118,8 @@ type_only_list : type_only_item              { $$.list = NewList($1.node, true);
                | type_only_list ',' type_only_item
                                              { $$.list = Append(this, $1.list, $2.token, $3.node); }
                ;
-type_only_item : data_type                   { $$.node = TypeOnlyItem(this, nullptr, $1.type); }
-               | ONLY data_type              { $$.node = TypeOnlyItem(this, $1.token, $2.type); }
+type_only_item : data_type                   { $$.node = IsOfItem(this, nullptr, nullptr, nullptr, $1.type); }
+               | ONLY data_type              { $$.node = IsOfItem(this, $1.token, nullptr, nullptr, $2.type); }
                ;
 arith_expr : primary_expr
            | '+' arith_expr %prec UMINUS     { $$.node = NewExpression(Expr_Unary, $1.token, nullptr, $2.node); }

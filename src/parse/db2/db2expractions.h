@@ -116,29 +116,6 @@ inline TLz_DummyNode* WordsCarrier(P_* P, TSourceToken* W1, TSourceToken* W2,
   return d;
 }
 
-// IS [NOT] OF [DYNAMIC TYPE] ( types ): one operator kind whatever the words,
-// which alone tell the forms apart.
-inline TLzCustomExpression* IsOfType(P_* P, TLz_Node* Left, TSourceToken* L, TLz_List* Types,
-                                     TSourceToken* R, TSourceToken* W1, TSourceToken* W2,
-                                     TSourceToken* W3 = nullptr, TSourceToken* W4 = nullptr,
-                                     TSourceToken* W5 = nullptr) {
-  auto* list = P->NewNode<TLz_DummyNode>();
-  list->SetSlots(L, R);
-  list->SetList1(Types);
-  TLzCustomExpression* e = P->NewExpression(
-      Expr_isoftype, nullptr, Left, P->NewExpression(Expr_isoftype_list, nullptr, list, nullptr));
-  Kws(e, W1, W2, W3, W4, W5);
-  return e;
-}
-
-// A type of an IS OF list, with ONLY when written.
-inline TLz_DummyNode* TypeOnlyItem(P_* P, TSourceToken* Only, TLz_Node* Type) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->Node1 = Type;
-  if (Only != nullptr) d->SetSlot(1, Only);
-  return d;
-}
-
 // A built-in call: its first word is its name.
 inline TLz_FuncCall* BuiltinCall(P_* P, uint8_t Form, TSourceToken* Word, TSourceToken* L,
                                  TLz_Node* Arg, TSourceToken* R) {

@@ -264,13 +264,14 @@ expr : primary_expr
          { $$.node = Quantified(this, $2.token, $1.node, Paren(this, $5.list, $4.token, $6.token), $3.option); }
      | expr comparison_op quantifier '(' expr ')'
          { $$.node = Quantified(this, $2.token, $1.node, Paren(this, $5.node, $4.token, $6.token), $3.option); }
-     // The tested expression and the types are not kept.
-     | expr IS OF '(' type_list ')'  { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
-     | expr IS OF TYPE '(' type_list ')'  { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+     | expr IS OF '(' type_list ')'
+         { $$.node = IsOfType(this, $1.node, $4.token, $5.list, $6.token, $2.token, nullptr, $3.token, nullptr); }
+     | expr IS OF TYPE '(' type_list ')'
+         { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, nullptr, $3.token, $4.token); }
      | expr IS NOT OF '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, $3.token, $4.token, nullptr); }
      | expr IS NOT OF TYPE '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $6.token, $7.list, $8.token, $2.token, $3.token, $4.token, $5.token); }
      | expr COLLATE ident
          { $$.node = NewExpression(Expr_OP, $2.token, $1.node, Const(this, kConstString, $3.token)); }
      | expr AT TIME ZONE primary_expr %prec AT
@@ -332,8 +333,14 @@ quantifier : ANY  { $$.option = Quantifier(this, qkAny, $1.token); }
 // Whatever the character, a quantified comparison is Expr_Comparison.
 comparison_op : OP_TOKEN | op_char | CMP_TOKEN ;
 op_char : '+' | '-' | '*' | '/' | '%' | '^' | '<' | '>' | '=' ;
-type_list : type_list_item | type_list ',' type_list_item ;
-type_list_item : data_type | ONLY data_type | ONLY ident '.' data_type | ident '.' data_type ;
+type_list : type_list_item                  { $$.list = NewList($1.node, true); }
+          | type_list ',' type_list_item    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+          ;
+type_list_item : data_type                  { $$.node = IsOfItem(this, nullptr, nullptr, nullptr, $1.type); }
+               | ONLY data_type             { $$.node = IsOfItem(this, $1.token, nullptr, nullptr, $2.type); }
+               | ONLY ident '.' data_type   { $$.node = IsOfItem(this, $1.token, $2.token, $3.token, $4.type); }
+               | ident '.' data_type        { $$.node = IsOfItem(this, nullptr, $1.token, $2.token, $3.type); }
+               ;
 
 // ( a, b ) on the left of IN, a comparison or OVERLAPS.
 row_comparison

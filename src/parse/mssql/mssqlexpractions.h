@@ -11,6 +11,7 @@
 #include "nodes/u_nodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/grammaractions.h"
+#include "parse/isofbuilders.h"
 #include "parse/sqlbuilders.h"
 #include "parse/lzyacclib.h"
 #include "statementstructure/lzexpression.h"

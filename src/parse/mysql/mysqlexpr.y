@@ -76,13 +76,13 @@ expr : primary
      // IS [NOT] OF [TYPE] ( types ) is read but not modelled: the node has
      // no operands, and the left expression and the types reach no tree.
      | expr IS OF '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $4.token, $5.list, $6.token, $2.token, nullptr, $3.token, nullptr); }
      | expr IS OF TYPE '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, nullptr, $3.token, $4.token); }
      | expr IS NOT OF '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, $3.token, $4.token, nullptr); }
      | expr IS NOT OF TYPE '(' type_list ')' %prec IS
-         { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+         { $$.node = IsOfType(this, $1.node, $6.token, $7.list, $8.token, $2.token, $3.token, $4.token, $5.token); }
      | expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
          { $$.node = Between(this, nullptr, $2.token, $1.node, $3.node, $4.token, $5.node); }
      | expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
@@ -197,8 +197,14 @@ in_expr_list : expr                          { $$.list = NewList($1.node, true);
              | in_expr_list ',' expr         { $$.list = Append(this, $1.list, $2.token, $3.node); }
              ;
 // The types of IS OF: a type, ONLY a type, or either qualified by a name.
-type_list : type_list_item | type_list ',' type_list_item ;
-type_list_item : data_type | ONLY data_type | ONLY ident '.' data_type | ident '.' data_type ;
+type_list : type_list_item                  { $$.list = NewList($1.node, true); }
+          | type_list ',' type_list_item    { $$.list = Append(this, $1.list, $2.token, $3.node); }
+          ;
+type_list_item : data_type                  { $$.node = IsOfItem(this, nullptr, nullptr, nullptr, $1.type); }
+               | ONLY data_type             { $$.node = IsOfItem(this, $1.token, nullptr, nullptr, $2.type); }
+               | ONLY ident '.' data_type   { $$.node = IsOfItem(this, $1.token, $2.token, $3.token, $4.type); }
+               | ident '.' data_type        { $$.node = IsOfItem(this, nullptr, $1.token, $2.token, $3.type); }
+               ;
 // Whatever the operator, a quantified or row comparison is Expr_Comparison.
 // Read as such only before ANY, SOME or ALL (or after a row), where they
 // outrank ANY as the start of an operand.

@@ -147,6 +147,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/grammaractions.h"
+#include "parse/isofbuilders.h"
 #include "parse/oracle/oracleddlclauses.h"
 #include "parse/oracle/oracleddlroots.h"
 #include "parse/oracle/oracleelement.h"
@@ -455,18 +456,6 @@ TLz_Node* Quantified(P_* P, TSourceToken* Op, TLz_Node* Left, TLz_Node* Right, T
     e->QuantifierKind = static_cast<uint8_t>(q->IntValue1);
     e->SetQuantifierToken(static_cast<TSourceToken*>(q->Slot(1)));
   }
-  return e;
-}
-TLz_Node* IsOfType(P_* P, TLz_Node* Left, TSourceToken* LParen, TLz_List* Types,
-                   TSourceToken* RParen, TSourceToken* Is, TSourceToken* Not, TSourceToken* Of,
-                   TSourceToken* Type) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->SetSlot(1, LParen);
-  SetList1(d, Types);
-  d->SetSlot(2, RParen);
-  auto* e = P->NewExpression(Expr_isoftype, nullptr, Left,
-                             P->NewExpression(Expr_isoftype_list, nullptr, d, nullptr));
-  Kws(e, Is, Not, Of, Type);
   return e;
 }
 TLz_Const* Const(P_* P, uint16_t Kind, TSourceToken* Value) {
@@ -3144,8 +3133,8 @@ expression
 type_list : type_list_item                { $$.list = NewList($1.node, true); }
           | type_list ',' type_list_item  { $$.list = Append(this, $1.list, $2.token, $3.node); }
           ;
-type_list_item : qualified_name       { auto* d = NewNode<TLz_DummyNode>(); d->Node1 = $1.name; $$.node = d; }
-               | ONLY qualified_name  { auto* d = NewNode<TLz_DummyNode>(); d->SetSlot(1, $1.token); d->Node1 = $2.name; $$.node = d; }
+type_list_item : qualified_name       { $$.node = IsOfItem(this, nullptr, nullptr, nullptr, $1.name); }
+               | ONLY qualified_name  { $$.node = IsOfItem(this, $1.token, nullptr, nullptr, $2.name); }
                ;
 quantifier : ANY   { $$.option = Quantifier(this, qkAny, $1.token); }
            | SOME  { $$.option = Quantifier(this, qkSome, $1.token); }

@@ -139,6 +139,7 @@
 #include "nodes/smallnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/grammaractions.h"
+#include "parse/isofbuilders.h"
 #include "parse/oracle/plsqlnodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/dmlstatements.h"
@@ -1857,10 +1858,14 @@ plsql_expr
     | plsql_expr IS NOT NULL
         { auto* e = NewExpression(Expr_IsNotNull, nullptr, $1.node, nullptr); Kws(e, $2.token, $3.token, $4.token); $$.node = e; }
     /* The type tests are read and not kept. */
-    | plsql_expr IS OF '(' type_of_list ')'               { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
-    | plsql_expr IS OF TYPE '(' type_of_list ')'          { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
-    | plsql_expr IS NOT OF '(' type_of_list ')'           { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
-    | plsql_expr IS NOT OF TYPE '(' type_of_list ')'      { $$.node = NewExpression(Expr_NotSupported, $2.token, nullptr, nullptr); }
+    | plsql_expr IS OF '(' type_of_list ')'
+        { $$.node = IsOfType(this, $1.node, $4.token, $5.list, $6.token, $2.token, nullptr, $3.token, nullptr); }
+    | plsql_expr IS OF TYPE '(' type_of_list ')'
+        { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, nullptr, $3.token, $4.token); }
+    | plsql_expr IS NOT OF '(' type_of_list ')'
+        { $$.node = IsOfType(this, $1.node, $5.token, $6.list, $7.token, $2.token, $3.token, $4.token, nullptr); }
+    | plsql_expr IS NOT OF TYPE '(' type_of_list ')'
+        { $$.node = IsOfType(this, $1.node, $6.token, $7.list, $8.token, $2.token, $3.token, $4.token, $5.token); }
     | plsql_expr BETWEEN bound_expr AND bound_expr %prec BETWEEN
         { $$.node = NewExpression(Expr_Between, $2.token, $1.node, NewExpression(Expr_BetweenTo, $4.token, $3.node, $5.node)); }
     | plsql_expr NOT BETWEEN bound_expr AND bound_expr %prec BETWEEN
@@ -2117,10 +2122,12 @@ any_some_all
     | ALL    { auto* d = Holder(this, $1.token, nullptr); d->IntValue1 = qkAll; $$.option = d; }
     ;
 type_of_list
-    : type_of_item                    { $$.node = nullptr; }
-    | type_of_list ',' type_of_item   { $$.node = nullptr; }
+    : type_of_item                    { $$.list = NewList($1.node, true); }
+    | type_of_list ',' type_of_item   { $$.list = Append(this, $1.list, $2.token, $3.node); }
     ;
-type_of_item : datatype { $$.node = nullptr; } | ONLY datatype { $$.node = nullptr; } ;
+type_of_item : datatype        { $$.node = IsOfItem(this, nullptr, nullptr, nullptr, $1.type); }
+             | ONLY datatype   { $$.node = IsOfItem(this, $1.token, nullptr, nullptr, $2.type); }
+             ;
 /* A member of what a call or a parenthesised object gives, and the methods
    called on it: t(i).f, o.m(1).n(2).c, (x).m(). One TLzObjectAccess holds
    the object, the method calls and the last member. */

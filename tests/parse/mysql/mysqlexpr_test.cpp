@@ -294,17 +294,15 @@ TEST_F(MySQLExprTest, KeywordFormsKeepTheirWords) {
   EXPECT_EQ(Text(constant->ValueToken), "latin1_bin");
 }
 
-// IS [NOT] OF is read, types and all, but not modelled: an operand-less
-// node at IS's level, in conditions only.
-TEST_F(MySQLExprTest, IsOfIsReadButNotModelled) {
+// IS [NOT] OF tests a value against its types: at IS's level, in conditions
+// only, its words and types kept for the texts.
+TEST_F(MySQLExprTest, IsOfKeepsItsValueAndTypes) {
   const TCase cases[] = {
-      {u"WHERE a IS OF (INT)", "(NotSupported IS - -)"},
-      {u"WHERE a IS NOT OF TYPE (ONLY db.t, CHAR(10) BINARY, ONLY x.INT, s.ENUM('a'), TIMESTAMP)",
-       "(NotSupported IS - -)"},
-      {u"WHERE a + b IS OF (INT)", "(NotSupported IS - -)"},
-      {u"WHERE a || b IS OF (INT)", "(OP || a (NotSupported IS - -))"},
-      {u"WHERE a IS OF (INT) AND b", "(AND AND (NotSupported IS - -) b)"},
-      {u"WHERE a IS OF (INT) = 1", "(Comparison = (NotSupported IS - -) 1)"},
+      {u"WHERE a IS OF (INT)", "(isoftype - a (isoftype_list -  -))"},
+      {u"WHERE a + b IS OF (INT)", "(isoftype - (Arithmetic + a b) (isoftype_list -  -))"},
+      {u"WHERE a || b IS OF (INT)", "(OP || a (isoftype - b (isoftype_list -  -)))"},
+      {u"WHERE a IS OF (INT) AND b", "(AND AND (isoftype - a (isoftype_list -  -)) b)"},
+      {u"WHERE a IS OF (INT) = 1", "(Comparison = (isoftype - a (isoftype_list -  -)) 1)"},
       {u"WHERE a IS OF ()", "error"},
       {u"WHERE a IS OF INT", "error"},
       {u"WHERE a IS OF (INT(1, 2))", "error"},
@@ -312,6 +310,11 @@ TEST_F(MySQLExprTest, IsOfIsReadButNotModelled) {
       {u"DEFAULT a IS OF (INT)", "error"},
   };
   ExpectTrees(cases, std::size(cases));
+  // The words, ONLY and the qualifiers come back in the text.
+  TParse p(u"WHERE a IS NOT OF TYPE (ONLY db.t, CHAR(10) BINARY, ONLY x.INT, s.ENUM('a'), TIMESTAMP)");
+  ASSERT_NE(p.Expression(), nullptr);
+  EXPECT_EQ(Lower(Utf8(p.Expression()->GetAsText())),
+            "a is not of type ( only db.t, char(10) binary, only x.int, s.enum('a'), timestamp )");
 }
 
 // Names, variables, calls, INTERVAL, subqueries and the other primaries.
@@ -622,6 +625,7 @@ TEST_F(MySQLExprTest, WrittenTextParsesAgain) {
       u"WHERE GROUP_CONCAT(DISTINCT a ORDER BY b DESC SEPARATOR ';')",
       u"WHERE BINARY a = b AND NOT c XOR EXISTS (SELECT 1)",
       u"WHERE CASE a || WHEN b THEN c || ELSE d END + 1",
+      u"WHERE a IS NOT OF TYPE (ONLY db.t, CHAR(10) BINARY) AND b IS OF (INT)",
   };
   for (const char16_t* text : texts) {
     TParse first(text);

@@ -862,7 +862,7 @@ TEST_F(PlsqlParserTest, OperatorsGroupByPrecedence) {
       {u"SQL%ROWCOUNT + 1", u"((ROWCOUNT) + 1)", Expr_Arithmetic},
       {u"SQL%BULK_EXCEPTIONS(1).ERROR_CODE", u"(BULK_EXCEPTIONS)", Expr_Plsql_sql_condition},
       {u"c%NOTFOUND", u"(c % NOTFOUND)", Expr_Arithmetic},
-      {u"a IS NOT OF TYPE (ONLY t, u)", u"(IS)", Expr_NotSupported},
+      {u"a IS NOT OF TYPE (ONLY t, u)", u"(a <nil> ( <nil>))", Expr_isoftype},
       {u"a TYPECAST NUMBER", nullptr, Expr_Other},
       {u"t AT LOCAL", nullptr, Expr_DatetimeAtLocal},
       {u"CURSOR (SELECT 1 FROM dual)", nullptr, Expr_Cursor},

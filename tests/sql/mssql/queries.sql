@@ -21,3 +21,4 @@ SELECT * FROM (SELECT a, b FROM t) AS d (x, y), big_table TABLESAMPLE (10 PERCEN
 SELECT * FROM sales PIVOT (SUM(qty) FOR month IN ([1], [2], [3])) AS p;
 SELECT * FROM OPENROWSET('SQLNCLI', 'Server=s;Trusted_Connection=yes;', 'select a from t where b = ''x''') AS r;
 SELECT * FROM OPENXML(@doc, '/root/item', 2) WITH (id int '@id', name varchar(20) 'name') AS x;
+SELECT a FROM t WHERE a IS OF (int) AND b IS NOT OF TYPE (ONLY dbo.t, varchar(10));

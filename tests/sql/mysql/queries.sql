@@ -26,5 +26,4 @@ select a from t order by a order by b;
 (select a from t order by a) order by b;
 (select a from t limit 1) limit 2;
 select case when a = 1 then 'one' when a = 2 then 'two' else 'many' end as n, case b when 0 then 'no' end from t;
--- no round trip: IS OF is read but not modelled, and its text is not written back
 select a from t where a is of (int) and b is not of type (only db.t, varchar(10) character set utf8);

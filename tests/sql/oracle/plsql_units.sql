@@ -168,3 +168,9 @@ create type num_tab as table of number;
 /
 create type date_arr as varray(5) of date;
 /
+begin
+  if x is not of type (only emp_t, dept_t) then
+    null;
+  end if;
+end;
+/
