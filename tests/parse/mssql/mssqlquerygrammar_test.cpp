@@ -565,7 +565,7 @@ TEST_F(MssqlQueryGrammarTest, TheQueryCaseFileReads) {
     statement.clear();
     ++count;
   }
-  EXPECT_EQ(count, 18);
+  EXPECT_EQ(count, 19);
 }
 
 }  // namespace mssqlquerygrammar_test
