@@ -363,6 +363,25 @@ TEST(Db2ControlStatements, TheIndentOptionWidensBlocksNotTheWhenClause) {
             "l3;\r\nEND IF");
 }
 
+// A condition of several lines goes on under its first character.
+TEST(Db2ControlStatements, AConditionOfSeveralLines) {
+  Fixture f(kWords, u"select exists (select a from t) from t2");
+  auto* node = f.New<_TDb2WhileStmt>();
+  node->WhileKeyword = f.W(u"WHILE");
+  node->Condition = f.Expr(0);
+  node->DoKeyword = f.W(u"DO");
+  node->StatementNodes = f.List({});
+  node->EndKeyword = f.W(u"END", 2);
+  node->EndWhileKeyword = f.W(u"WHILE", 1);
+  auto s = Analysed<TDb2WhileStmt>(node);
+  std::string condition = U8(node->Condition->GetAsText());
+  ASSERT_NE(condition.find('\n'), std::string::npos);
+  for (size_t at = condition.find('\n'); at != std::string::npos;
+       at = condition.find('\n', at + 7))
+    condition.insert(at + 1, "      ");
+  EXPECT_EQ(U8(s->GetAsText()), "WHILE " + condition + " DO\r\nEND WHILE");
+}
+
 TEST(Db2ControlStatements, TheDelimiterEndsTheText) {
   Fixture f(kWords, kQuery);
   auto s = std::make_unique<TDb2IfStmt>(DbVDB2);
