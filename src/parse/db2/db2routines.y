@@ -237,18 +237,43 @@ proc_statement_list : proc_statement ';'     { $$.list = BodyItem(this, nullptr,
 proc_statement : opt_label sql_data_stmt     { $$.node = ProcStatement(this, $1.token, $2.node); }
                | routine_stmt                { $$.node = ProcStatement(this, nullptr, $1.node); }
                ;
-// The data statements of a body: CALL and RETURN join here with their rules.
+// The data statements of a body (CALL and RETURN with their rules in
+// db2sqlpl.y).
 sql_data_stmt : select_stmt
               | insert_stmt
               | update_stmt
               | delete_stmt
               | merge_stmt
+              | call_stmt
               | set_stmt
+              | return_stmt
               ;
-// The control statements of a body: the loops, IF, CASE, the cursor and
-// transfer statements join here with their rules.
+// The control statements of a body (the loops, IF, CASE, the cursor and
+// transfer statements and those kept as their words with their rules in
+// db2sqlpl.y).
 routine_stmt : compound_stmt
              | signal_stmt
+             | for_stmt
+             | if_stmt
+             | iterate_stmt
+             | leave_stmt
+             | while_stmt
+             | repeat_stmt
+             | close_stmt
+             | fetch_stmt
+             | goto_stmt
+             | open_stmt
+             | loop_stmt
+             | case_stmt
+             | misc_stmt
              ;
-// SET INTEGRITY and SET CURRENT REFRESH join here with their rules.
-set_stmt : SET expr_list                     { $$.node = SetAssignments(this, $1.token, $2.list); } ;
+// SET's assignments; SET INTEGRITY and SET CURRENT REFRESH kept as their
+// words: the words after SET and every token up to the ";". SET INTEGRITY
+// FOR is reduced as soon as FOR is read, with no lookahead; SET CURRENT
+// REFRESH reads one, the ";" or the end (any other is an error: AGE makes
+// the special register of an assignment), which the collection then reads
+// again.
+set_stmt : SET expr_list                     { $$.node = SetAssignments(this, $1.token, $2.list); }
+         | SET INTEGRITY FOR                 { $$.node = SetKeptWords(this, $1.token, $2.token, $3.token); }
+         | SET CURRENT REFRESH               { $$.node = SetKeptWords(this, $1.token, $2.token, $3.token); }
+         ;

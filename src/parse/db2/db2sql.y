@@ -23,6 +23,7 @@
 %include "parse/db2/db2dmlactions.h"
 %include "parse/db2/db2ddlactions.h"
 %include "parse/db2/db2routineactions.h"
+%include "parse/db2/db2sqlplactions.h"
 // CREATE SEQUENCE's options have no rules: the statement never completes.
 %nonterm sequence_options
 %start stmt_list
@@ -115,6 +116,15 @@ stmt : select_stmt
      | merge_stmt
      | lock_table_stmt
      | with_select_stmt
+     | call_stmt
+     | for_stmt
+     | if_stmt
+     | signal_stmt
+     | set_stmt
+     | while_stmt
+     | repeat_stmt
+     | misc_stmt
+     | return_stmt
      | declare_cursor_stmt
      | declare_statement_stmt
      ;
