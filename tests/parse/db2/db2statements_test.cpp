@@ -318,7 +318,8 @@ TEST(Db2Statements, DynamicCompoundStatement) {
     EXPECT_TRUE(s->Parsed);
     ASSERT_EQ(s->BodyStatements->GetCount(), 2);
     EXPECT_NE(dynamic_cast<TDb2SignalStatement*>(s->BodyStatements->GetStatement(0)), nullptr);
-    EXPECT_EQ(Text(s.get()), "lbl BEGIN ATOMIC\r\n  SIGNAL SQLSTATE '70001';\r\n  CALL p;\r\nEND lbl");
+    EXPECT_EQ(Text(s.get()),
+              "lbl BEGIN ATOMIC\r\n  SIGNAL SQLSTATE '70001';\r\n  CALL p;\r\nEND lbl");
     WalkLog log;
     s->Iterate(&log);
     EXPECT_EQ(log.tokens, "lbl|BEGIN|ATOMIC|SIGNAL|SQLSTATE|'70001'|;|CALL|p|;|END|lbl|");
