@@ -82,9 +82,8 @@ inline TLz_Node* CreateProcedure(P_* P, TSourceToken* Create, TSourceToken* Proc
 }
 
 inline TLz_Node* CompoundStatement(P_* P, TSourceToken* Label, TSourceToken* Begin,
-                                   TLz_Node* Atomic, TLz_List* Declarations,
-                                   TLz_List* Statements, TSourceToken* End,
-                                   TSourceToken* EndLabel) {
+                                   TLz_Node* Atomic, TLz_List* Declarations, TLz_List* Statements,
+                                   TSourceToken* End, TSourceToken* EndLabel) {
   auto* c = P->NewNode<_TDb2ProcedureCompoundStatement>();
   c->LabelToken = Label;
   c->BeginKeyword = Begin;
@@ -111,8 +110,8 @@ inline TLz_Node* DefaultPart(P_* P, TSourceToken* Default, TLz_Node* Value) {
   return d;
 }
 
-inline TLz_Node* VariableDeclaration(P_* P, TSourceToken* Declare, TLz_List* Names,
-                                     TLz_Node* Type, TLz_Node* Default) {
+inline TLz_Node* VariableDeclaration(P_* P, TSourceToken* Declare, TLz_List* Names, TLz_Node* Type,
+                                     TLz_Node* Default) {
   auto* d = P->NewNode<_TDb2SqlVariableDeclaration>();
   d->DeclareKeyword = Declare;
   d->Names = Names;
@@ -122,8 +121,7 @@ inline TLz_Node* VariableDeclaration(P_* P, TSourceToken* Declare, TLz_List* Nam
 }
 
 inline TLz_Node* ConditionDeclaration(P_* P, TSourceToken* Declare, TSourceToken* Name,
-                                      TSourceToken* Condition, TSourceToken* For,
-                                      TLz_Node* Value) {
+                                      TSourceToken* Condition, TSourceToken* For, TLz_Node* Value) {
   auto* d = P->NewNode<_TDb2ConditionDeclaration>();
   d->DeclareKeyword = Declare;
   d->ConditionName = Name;
@@ -185,8 +183,8 @@ inline TLz_Node* CursorDeclaration(P_* P, TSourceToken* Declare, TSourceToken* N
 
 // Conditions is nil when General is given, and the other way round.
 inline TLz_Node* HandlerDeclaration(P_* P, TSourceToken* Declare, TSourceToken* Type,
-                                    TSourceToken* Handler, TSourceToken* For,
-                                    TLz_List* Conditions, TLz_Node* General, TLz_Node* Body) {
+                                    TSourceToken* Handler, TSourceToken* For, TLz_List* Conditions,
+                                    TLz_Node* General, TLz_Node* Body) {
   auto* d = P->NewNode<_TDb2HandlerDeclaration>();
   d->DeclareKeyword = Declare;
   d->HandlerType = Type;

@@ -23,34 +23,34 @@ namespace lz {
 // The routine option kinds, in a routine option's IntValue1; the option's
 // words are its slots in source order.
 enum TDb2RoutineOptionKind : int32_t {
-  kDb2OptSpecific = 1,          // SPECIFIC name
-  kDb2OptResultSets = 2,        // [DYNAMIC] RESULT SETS n
-  kDb2OptSqlAccess = 3,         // MODIFIES SQL DATA, NO SQL, CONTAINS SQL, READS SQL DATA
-  kDb2OptDeterministic = 4,     // [NOT] DETERMINISTIC
-  kDb2OptNullInput = 5,         // CALLED ON NULL INPUT, RETURNS NULL ON NULL INPUT
-  kDb2OptSavepointLevel = 6,    // NEW or OLD SAVEPOINT LEVEL
-  kDb2OptLanguage = 7,          // LANGUAGE name
-  kDb2OptExternal = 8,          // EXTERNAL [NAME name or 'string']
-  kDb2OptFenced = 9,            // [NOT] FENCED [[NOT] THREADSAFE]
-  kDb2OptExternalAction = 10,   // [NO] EXTERNAL ACTION
-  kDb2OptSpecialRegisters = 11, // INHERIT SPECIAL REGISTERS
-  kDb2OptParameterStyle = 12,   // PARAMETER STYLE style
-  kDb2OptParameterCcsid = 13,   // PARAMETER CCSID ASCII or UNICODE
-  kDb2OptProgramType = 14,      // PROGRAM TYPE SUB or MAIN
-  kDb2OptDbinfo = 15,           // [NO] DBINFO
-  kDb2OptStaticDispatch = 16,   // STATIC DISPATCH
-  kDb2OptIsolation = 17,        // INHERIT ISOLATION LEVEL WITH[OUT] LOCK REQUEST
-  kDb2OptScratchpad = 18,       // NO SCRATCHPAD, SCRATCHPAD [n]
-  kDb2OptFinalCall = 19,        // [NO] FINAL CALL
-  kDb2OptParallel = 20,         // ALLOW or DISALLOW PARALLEL
-  kDb2OptTransformGroup = 21,   // TRANSFORM GROUP name
-  kDb2OptCardinality = 22,      // CARDINALITY n
+  kDb2OptSpecific = 1,           // SPECIFIC name
+  kDb2OptResultSets = 2,         // [DYNAMIC] RESULT SETS n
+  kDb2OptSqlAccess = 3,          // MODIFIES SQL DATA, NO SQL, CONTAINS SQL, READS SQL DATA
+  kDb2OptDeterministic = 4,      // [NOT] DETERMINISTIC
+  kDb2OptNullInput = 5,          // CALLED ON NULL INPUT, RETURNS NULL ON NULL INPUT
+  kDb2OptSavepointLevel = 6,     // NEW or OLD SAVEPOINT LEVEL
+  kDb2OptLanguage = 7,           // LANGUAGE name
+  kDb2OptExternal = 8,           // EXTERNAL [NAME name or 'string']
+  kDb2OptFenced = 9,             // [NOT] FENCED [[NOT] THREADSAFE]
+  kDb2OptExternalAction = 10,    // [NO] EXTERNAL ACTION
+  kDb2OptSpecialRegisters = 11,  // INHERIT SPECIAL REGISTERS
+  kDb2OptParameterStyle = 12,    // PARAMETER STYLE style
+  kDb2OptParameterCcsid = 13,    // PARAMETER CCSID ASCII or UNICODE
+  kDb2OptProgramType = 14,       // PROGRAM TYPE SUB or MAIN
+  kDb2OptDbinfo = 15,            // [NO] DBINFO
+  kDb2OptStaticDispatch = 16,    // STATIC DISPATCH
+  kDb2OptIsolation = 17,         // INHERIT ISOLATION LEVEL WITH[OUT] LOCK REQUEST
+  kDb2OptScratchpad = 18,        // NO SCRATCHPAD, SCRATCHPAD [n]
+  kDb2OptFinalCall = 19,         // [NO] FINAL CALL
+  kDb2OptParallel = 20,          // ALLOW or DISALLOW PARALLEL
+  kDb2OptTransformGroup = 21,    // TRANSFORM GROUP name
+  kDb2OptCardinality = 22,       // CARDINALITY n
   // SOURCE name (Node1 the name), SOURCE SPECIFIC name (three words), or
   // SOURCE name ( [types] ): Slot4 "(", Node5 the data types, Slot5 ")".
   kDb2OptSource = 23,
-  kDb2OptTemplate = 24,         // AS TEMPLATE
-  kDb2OptExecutionControl = 25, // EXECUTION CONTROL SAFE
-  kDb2OptVariant = 26,          // NOT VARIANT, VARIANT, NULL CALL
+  kDb2OptTemplate = 24,          // AS TEMPLATE
+  kDb2OptExecutionControl = 25,  // EXECUTION CONTROL SAFE
+  kDb2OptVariant = 26,           // NOT VARIANT, VARIANT, NULL CALL
 };
 
 // One routine parameter: [IN | OUT | INOUT] [name] type [AS LOCATOR].
@@ -72,7 +72,7 @@ class TLz_Db2FuncParam : public TLz_Node {
   TSourceToken* NameToken = nullptr;  // nil for a parameter given by its type only
   TSourceToken* AsToken = nullptr;
   TSourceToken* LocatorToken = nullptr;
-  TLz_TypeName* DataType = nullptr;  // always set by the grammar
+  TLz_TypeName* DataType = nullptr;   // always set by the grammar
   TSourceToken* ModeToken = nullptr;  // IN, OUT or INOUT
 };
 
@@ -144,8 +144,7 @@ class _TDb2ProcedureCompoundStatement : public _TDb2CustomStmt {
 class _TDb2DynamicCompoundStatement : public _TDb2CustomStmt {
   LZ_CLASS(_TDb2DynamicCompoundStatement)
  public:
-  explicit _TDb2DynamicCompoundStatement(TLzComponent* AOwner = nullptr)
-      : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2DynamicCompoundStatement(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2DynamicCompoundStmt;
   }
 
@@ -162,8 +161,7 @@ class _TDb2DynamicCompoundStatement : public _TDb2CustomStmt {
 class _TDb2SqlProcedureStatement : public _TDb2CustomStmt {
   LZ_CLASS(_TDb2SqlProcedureStatement)
  public:
-  explicit _TDb2SqlProcedureStatement(TLzComponent* AOwner = nullptr)
-      : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2SqlProcedureStatement(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2SqlProcedureStatement;
   }
 
@@ -174,8 +172,7 @@ class _TDb2SqlProcedureStatement : public _TDb2CustomStmt {
 class _TDb2SqlVariableDeclaration : public _TDb2CustomStmt {
   LZ_CLASS(_TDb2SqlVariableDeclaration)
  public:
-  explicit _TDb2SqlVariableDeclaration(TLzComponent* AOwner = nullptr)
-      : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2SqlVariableDeclaration(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2SqlVariableDeclaration;
   }
 
@@ -208,8 +205,7 @@ class _TDb2ConditionDeclaration : public _TDb2CustomStmt {
 class _TDb2ReturnCodesDeclaration : public _TDb2CustomStmt {
   LZ_CLASS(_TDb2ReturnCodesDeclaration)
  public:
-  explicit _TDb2ReturnCodesDeclaration(TLzComponent* AOwner = nullptr)
-      : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2ReturnCodesDeclaration(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2ReturnCodesDeclaration;
   }
 
@@ -242,8 +238,7 @@ class _TDb2StatementDeclaration : public _TDb2CustomStmt {
 class _TDb2DeclareCursorStatement : public _TDb2CustomStmt {
   LZ_CLASS(_TDb2DeclareCursorStatement)
  public:
-  explicit _TDb2DeclareCursorStatement(TLzComponent* AOwner = nullptr)
-      : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2DeclareCursorStatement(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
     NodeKind = nkDb2DeclareCursorStmt;
   }
 

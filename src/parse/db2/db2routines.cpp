@@ -66,8 +66,7 @@ void LayoutDb2Statements(TLz_Node* Parent, TLzStatementList* Statements) {
   MarkDb2BlankLines(Statements);
 }
 
-std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent,
-                                                     TLz_Node* Query) {
+std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent, TLz_Node* Query) {
   if (Parent == nullptr || Query == nullptr) return nullptr;
   auto query = std::make_unique<TSelectSqlStatement>(DbVDB2);
   query->ParseTreeRoot = Query;
@@ -311,8 +310,7 @@ void TDb2ReturnCodesDeclaration::Compose(TLzEmitter& E, TLz_Node* Root) {
 void TDb2ReturnCodesDeclaration::LayoutChildren() {
   auto* node = static_cast<_TDb2ReturnCodesDeclaration*>(OwnRoot());
   if (node == nullptr || node->DefaultClause == nullptr) return;
-  dml::LayoutChild(node->DefaultClause->Node1, this, false, 0,
-                   SlotToken(node->DefaultClause, 1));
+  dml::LayoutChild(node->DefaultClause->Node1, this, false, 0, SlotToken(node->DefaultClause, 1));
 }
 
 void TDb2StatementDeclaration::Compose(TLzEmitter& E, TLz_Node* Root) {

@@ -46,8 +46,7 @@ void LayoutDb2Statements(TLz_Node* Parent, TLzStatementList* Statements);
 void MarkDb2BlankLines(TLzStatementList* Statements);
 // The query of a cursor or a RETURN as a statement of Parent, with
 // Parent's analysis events, analysed with Parent as its parent.
-std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent,
-                                                     TLz_Node* Query);
+std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent, TLz_Node* Query);
 
 // A statement holding a body list, which it owns and empties on reset.
 class TDb2BodyStmt : public TCustomDb2Stmt {
@@ -71,8 +70,7 @@ class TDb2BodyStmt : public TCustomDb2Stmt {
 class TDb2CreateProcedure : public TDb2BodyStmt {
   LZ_CLASS(TDb2CreateProcedure)
  public:
-  explicit TDb2CreateProcedure(TDbVendor Vendor)
-      : TDb2BodyStmt(Vendor, sstDb2CreateProcedure) {}
+  explicit TDb2CreateProcedure(TDbVendor Vendor) : TDb2BodyStmt(Vendor, sstDb2CreateProcedure) {}
   // Attaches a TDb2CreateProcedurePP (src/format/db2routineprinters.cpp).
   void InitPrettyPrinter() override;
   void MarkLineBreaks() override;

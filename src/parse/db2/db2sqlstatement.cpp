@@ -74,9 +74,6 @@ WideString TCustomDb2Stmt::PartsText(bool Pretty) {
   if (root == nullptr) return {};
   TLzEmitter e = TLzEmitter::ForText(Pretty);
   Compose(e, root);
-  // A delimiter other than ";" ("@") would join a word before it into one
-  // name: it goes on a line of its own, as scripts write it.
-  if (DelimiterToken != nullptr && DelimiterToken->GetTokenText() != u";") e.NewLine();
   e.Tok(DelimiterToken);
   return std::move(e.Text);
 }

@@ -86,8 +86,8 @@ std::string Shape(TLz_Node* node) {
   if (auto* c = NodeCast<_TDb2ProcedureCompoundStatement>(node)) {
     return "block(" + Tok(c->LabelToken) + " " + Tok(c->BeginKeyword) + " " +
            Words(c->AtomicClause) + " " + ListShape(c->Declarations) + " " +
-           ListShape(c->Statements) + " " + Tok(c->EndKeyword) + " " + Tok(c->EndLabelToken) +
-           ")" + Semi(c);
+           ListShape(c->Statements) + " " + Tok(c->EndKeyword) + " " + Tok(c->EndLabelToken) + ")" +
+           Semi(c);
   }
   if (auto* s = NodeCast<_TDb2SqlProcedureStatement>(node)) {
     return "stmt(" + Tok(s->LabelToken) + " " + Shape(s->Statement) + ")" + Semi(s);
@@ -102,16 +102,16 @@ std::string Shape(TLz_Node* node) {
     return "condition(" + Tok(c->ConditionName) + " " + Words(c->ConditionValue) + ")" + Semi(c);
   }
   if (auto* r = NodeCast<_TDb2ReturnCodesDeclaration>(node)) {
-    return "codes(" + Tok(r->SqlStateKeyword) + " " + Tok(r->CharKeyword) + " " +
-           Tok(r->Length) + " " + Tok(r->SqlCodeKeyword) + " " + Tok(r->IntKeyword) + " " +
-           Words(r->DefaultClause) + ")" + Semi(r);
+    return "codes(" + Tok(r->SqlStateKeyword) + " " + Tok(r->CharKeyword) + " " + Tok(r->Length) +
+           " " + Tok(r->SqlCodeKeyword) + " " + Tok(r->IntKeyword) + " " + Words(r->DefaultClause) +
+           ")" + Semi(r);
   }
   if (auto* d = NodeCast<_TDb2StatementDeclaration>(node)) {
     return "statement(" + ListShape(d->Names) + ")" + Semi(d);
   }
   if (auto* c = NodeCast<_TDb2DeclareCursorStatement>(node)) {
-    return "cursor(" + Tok(c->CursorName) + " " + Tok(c->WithKeyword) + " " +
-           Tok(c->HoldKeyword) + " " + Words(c->ReturnClause) + " " +
+    return "cursor(" + Tok(c->CursorName) + " " + Tok(c->WithKeyword) + " " + Tok(c->HoldKeyword) +
+           " " + Words(c->ReturnClause) + " " +
            std::string(c->Query != nullptr ? c->Query->ClassName() : "-") + ")" + Semi(c);
   }
   if (auto* h = NodeCast<_TDb2HandlerDeclaration>(node)) {
@@ -123,8 +123,9 @@ std::string Shape(TLz_Node* node) {
 }
 
 TEST(Db2RoutineGrammar, AProcedureWithParameterOptionDeclarationAndStatement) {
-  TRoutine q(u"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL BEGIN DECLARE x INT DEFAULT 1; "
-             u"SET x = a; END");
+  TRoutine q(
+      u"CREATE PROCEDURE p (IN a INT) LANGUAGE SQL BEGIN DECLARE x INT DEFAULT 1; "
+      u"SET x = a; END");
   ASSERT_EQ(q.result, 0) << q.Reports();
   auto* proc = q.Root<_TDb2CreateProcedure>();
   ASSERT_NE(proc, nullptr);
@@ -190,8 +191,8 @@ TEST(Db2RoutineGrammar, ProceduresParametersAndOptions) {
     ASSERT_EQ(q.result, 0) << WideToUtf8(row.text) << " " << q.Reports();
     auto* proc = q.Root<_TDb2CreateProcedure>();
     ASSERT_NE(proc, nullptr) << WideToUtf8(row.text);
-    std::string shape = ListShape(proc->Parameters) + " " + ListShape(proc->Options) + " " +
-                        Shape(proc->Body);
+    std::string shape =
+        ListShape(proc->Parameters) + " " + ListShape(proc->Options) + " " + Shape(proc->Body);
     EXPECT_EQ(shape, row.shape) << WideToUtf8(row.text);
   }
 }
@@ -255,10 +256,10 @@ TEST(Db2RoutineGrammar, TopLevelDeclarationsAndTheirDelimiter) {
 
 TEST(Db2RoutineGrammar, WhatABodyDoesNotTake) {
   const char16_t* rows[] = {
-      u"create procedure p () begin end",                          // no statement
-      u"create procedure p () begin declare x int; end",           // declarations only
-      u"create procedure p () begin set x = 1 end",                // no ";"
-      u"create procedure p ()",                                    // neither options nor body
+      u"create procedure p () begin end",                 // no statement
+      u"create procedure p () begin declare x int; end",  // declarations only
+      u"create procedure p () begin set x = 1 end",       // no ";"
+      u"create procedure p ()",                           // neither options nor body
       u"create procedure p () begin declare x int; lbl: signal sqlstate '70001'; end",
       u"create procedure p () begin set x = 1; declare y int; end",  // declaration after
   };

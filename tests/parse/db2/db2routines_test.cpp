@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
 #include "format/db2routineprinters.h"
@@ -121,8 +122,7 @@ TEST(Db2Routines, TextsOfProceduresBlocksAndDeclarations) {
        "  end",
        "create procedure p ( )\n  begin\n    b: begin atomic\n      delete from t;\n    end b;\n"
        "  end"},
-      {"comments stay",
-       u"create procedure p () /* body */ begin set a = 1; -- one\n end",
+      {"comments stay", u"create procedure p () /* body */ begin set a = 1; -- one\n end",
        "create procedure p ( ) /* body */\n  begin\n    set a = 1; -- one\n  end", nullptr},
   };
   for (const TextRow& row : rows) {
@@ -138,9 +138,10 @@ TEST(Db2Routines, TextsOfProceduresBlocksAndDeclarations) {
 }
 
 TEST(Db2Routines, TheBodyIsDeclarationsThenStatementsAsWrappedStatements) {
-  Script s(u"create procedure p () begin declare x int; declare continue handler for not found "
-           u"set x = 0; declare c cursor for select a from t; l1: set x = 1; "
-           u"begin set x = 2; end; end");
+  Script s(
+      u"create procedure p () begin declare x int; declare continue handler for not found "
+      u"set x = 0; declare c cursor for select a from t; l1: set x = 1; "
+      u"begin set x = 2; end; end");
   ASSERT_EQ(s.result, 0);
   auto* proc = s.First<TDb2CreateProcedure>();
   ASSERT_NE(proc, nullptr);
@@ -172,8 +173,9 @@ TEST(Db2Routines, TheBodyIsDeclarationsThenStatementsAsWrappedStatements) {
 // A second analysis of the same statements rebuilds their children from
 // none: one set of body statements, one handler statement, one query.
 TEST(Db2Routines, AnalysedAgainHoldsOneSetOfChildren) {
-  Script s(u"create procedure p () begin declare exit handler for sqlexception set x = 0; "
-           u"declare c cursor for select a from t; set x = 1; begin set x = 2; end; end");
+  Script s(
+      u"create procedure p () begin declare exit handler for sqlexception set x = 0; "
+      u"declare c cursor for select a from t; set x = 1; begin set x = 2; end; end");
   ASSERT_EQ(s.result, 0);
   auto* proc = s.First<TDb2CreateProcedure>();
   ASSERT_NE(proc, nullptr);
@@ -186,8 +188,7 @@ TEST(Db2Routines, AnalysedAgainHoldsOneSetOfChildren) {
     ASSERT_NE(handler, nullptr);
     EXPECT_EQ(handler->Analyze(proc), 0);
     EXPECT_NE(handler->HandlerStatement, nullptr);
-    auto* cursor =
-        dynamic_cast<TDb2DeclareCursorStatement*>(proc->BodyStatements->GetStatement(1));
+    auto* cursor = dynamic_cast<TDb2DeclareCursorStatement*>(proc->BodyStatements->GetStatement(1));
     ASSERT_NE(cursor, nullptr);
     EXPECT_EQ(cursor->Analyze(proc), 0);
     EXPECT_NE(cursor->SelectStatement, nullptr);
@@ -197,6 +198,53 @@ TEST(Db2Routines, AnalysedAgainHoldsOneSetOfChildren) {
   EXPECT_EQ(ParseStatement(proc, nullptr, false), 0);
   EXPECT_EQ(proc->BodyStatements->GetCount(), 4);
   EXPECT_EQ(Text(proc), text);
+}
+
+// The tokens a walk visits, in order.
+class WalkedTokens : public TLzVisitorAbs {
+ public:
+  void Visit(TLzVisitedAbs* obj) override {
+    if (auto* t = dynamic_cast<TSourceToken*>(obj))
+      text += WideToUtf8(WideString(t->GetTokenText().View())) + "|";
+  }
+  std::string text;
+};
+
+// A declaration whose sub-statement could not be made writes and walks
+// what it has, and nothing in its place.
+TEST(Db2Routines, ADeclarationWithoutItsSubStatement) {
+  Script s(
+      u"create procedure p () begin declare exit handler for sqlexception set x = 0; "
+      u"declare c cursor for select a from t; set x = 1; end");
+  ASSERT_EQ(s.result, 0);
+  auto* proc = s.First<TDb2CreateProcedure>();
+  ASSERT_NE(proc, nullptr);
+  auto* handler = dynamic_cast<TDb2HandlerDeclaration*>(proc->BodyStatements->GetStatement(0));
+  auto* cursor = dynamic_cast<TDb2DeclareCursorStatement*>(proc->BodyStatements->GetStatement(1));
+  ASSERT_NE(handler, nullptr);
+  ASSERT_NE(cursor, nullptr);
+  static_cast<_TDb2HandlerDeclaration*>(handler->GetParseTreeRoot())->Body = nullptr;
+  static_cast<_TDb2DeclareCursorStatement*>(cursor->GetParseTreeRoot())->Query = nullptr;
+  struct Row {
+    TCustomSqlStatement* statement;
+    const char* text;
+    const char* walk;
+  } rows[] = {
+      {handler, "declare exit handler for\nsqlexception;",
+       "declare|exit|handler|for|sqlexception|;|"},
+      {cursor, "declare c cursor\nfor;", "declare|c|cursor|for|;|"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(row.statement->Analyze(proc), 0);
+    EXPECT_EQ(Text(row.statement), row.text);
+    EXPECT_EQ(Pretty(row.statement), row.text);
+    WalkedTokens walk;
+    row.statement->Iterate(&walk);
+    EXPECT_EQ(walk.text, row.walk);
+  }
+  EXPECT_EQ(handler->HandlerStatement, nullptr);
+  EXPECT_EQ(cursor->SelectStatement, nullptr);
 }
 
 TEST(Db2Routines, TopLevelDeclarations) {
