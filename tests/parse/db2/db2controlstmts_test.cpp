@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
 #include "format/db2controlprinters.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodekinds.h"
@@ -611,6 +612,37 @@ TEST(Db2ControlStatements, BlankLineAfterStatement) {
     }
   }
   opt.BlankLineAfterStatement = saved;
+}
+
+// A script through the pretty-print pipeline: THEN of a CASE statement's
+// WHEN clause stays on the WHEN line with CaseThenInSameLine, and starts a
+// line of its own without it; the branch statements a step in either way.
+TEST(Db2ControlStatements, CaseThenInSameLineInTheFormattedScript) {
+  const char16_t kScript[] =
+      u"create procedure p () begin case a when 1 then set x = 1; else set x = 2; end case; "
+      u"end\n@\n";
+  auto formatted = [&] {
+    TZelkorSqlParser c(DbVDB2);
+    c.SqlText.SetText(kScript);
+    c.DoPrettyPrint(ofSql);
+    std::string out;
+    for (char ch : U8(c.GetFormattedSqlText().Text())) {
+      if (ch != '\r') out += ch;
+    }
+    return out;
+  };
+  TLzFmtOpt& opt = *FmtOpt();
+  opt.SetDefaults();
+  const std::string same = formatted();
+  opt.CaseThenInSameLine = 0;
+  const std::string apart = formatted();
+  opt.SetDefaults();
+  EXPECT_NE(same.find("    CASE a\n      WHEN 1 THEN\n        SET x = 1;\n      ELSE\n"
+                      "        SET x = 2;\n    END CASE;"),
+            std::string::npos)
+      << same;
+  EXPECT_NE(apart.find("      WHEN 1\n      THEN\n        SET x = 1;\n"), std::string::npos)
+      << apart;
 }
 
 }  // namespace db2controltest
