@@ -377,8 +377,7 @@ TEST(Db2ControlStatements, AConditionOfSeveralLines) {
   auto s = Analysed<TDb2WhileStmt>(node);
   std::string condition = U8(node->Condition->GetAsText());
   ASSERT_NE(condition.find('\n'), std::string::npos);
-  for (size_t at = condition.find('\n'); at != std::string::npos;
-       at = condition.find('\n', at + 7))
+  for (size_t at = condition.find('\n'); at != std::string::npos; at = condition.find('\n', at + 7))
     condition.insert(at + 1, "      ");
   EXPECT_EQ(U8(s->GetAsText()), "WHILE " + condition + " DO\r\nEND WHILE");
 }
