@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "db2tokencodes.h"
 #include "engine/lzsqlcmds.h"
 #include "mssqltokencodes.h"
 #include "parse/access/lzlexaccess.h"
@@ -75,7 +76,7 @@ bool TLzParserFactory::HasGrammar(TDbVendor Vendor) {
 }
 
 bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
-                                      const TSourceToken* /*First*/) {
+                                      const TSourceToken* First) {
   if (!HasGrammar(Vendor)) return false;
   if (Vendor == DbVAccess) {
     // The statement words MS Access shares with SQL Server start statements
@@ -119,7 +120,17 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstDb2Rollback:
       case sstDb2Savepoint:
       case sstDb2Locktable:
+      case sstDb2CreateProcedure:
+      case sstDb2DeclareCursorStatement:
+      case sstDb2StatementDeclaration:
+      case sstDb2CallStmt:
+      case sstDb2Set:
+      case sstDb2ReturnStmt:
         return true;
+      // CONNECT, EXECUTE, PREPARE, REFRESH TABLE and TERMINATE; not the
+      // script-options comment, which is no statement of the grammar.
+      case sstDb2DummyStmt:
+        return First == nullptr || First->TokenCode != db2::TK_SCRIPT_OPTIONS;
       default:
         return false;
     }

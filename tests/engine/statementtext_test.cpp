@@ -168,10 +168,11 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
       // MySQL reads its queries and data changes so far.
       {DbVMysql, u"select a from t;\ncreate table u (a int);\ndelete from t;\n", 1,
        {true, false, true}, 1},
-      // DB2 reads its queries, data changes and transactions so far; CALL
-      // is kept as its words.
-      {DbVDB2, u"select a from t;\ncommit;\ninsert into t values (1);\ncall p;\n", 1,
-       {true, true, true, false}, 1},
+      // DB2 reads its queries, data changes, transactions and SQL PL
+      // statements so far; the DROP of a procedure is kept as its words.
+      {DbVDB2,
+       u"select a from t;\ncommit;\ninsert into t values (1);\ncall p;\ndrop procedure p;\n", 0,
+       {true, true, true, true, false}, 1},
       {DbVAccess, u"select a from t;\nalter table t add c text;\n", 1, {true, false}, 1},
   };
   for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "parse/db2/db2controlstmts.h"
+#include "parse/db2/db2routines.h"
 #include "parse/db2/db2stmts.h"
 #include "platform/widestr.h"
 #include "statementstructure/stdstatements.h"
@@ -138,6 +140,10 @@ constexpr TDb2StatementClass kDb2StatementClasses[] = {
     {nkDb2SignalStmt, MakeDb2<TDb2SignalStatement>},
     {nkDb2SetVariableStmt, MakeDb2<TDb2SetVariableStatement>},
     {nkDb2CallStmt, MakeDb2<TDb2CallStmt>},
+    {nkDb2ForStmt, MakeDb2<TDb2ForStmt>},
+    {nkDb2WhileStmt, MakeDb2<TDb2WhileStmt>},
+    {nkDb2RepeatStmt, MakeDb2<TDb2RepeatStmt>},
+    {nkDb2IfStmt, MakeDb2<TDb2IfStmt>},
     {nkDb2IterateStmt, MakeDb2<TDb2IterateStmt>},
     {nkDb2LeaveStmt, MakeDb2<TDb2LeaveStmt>},
     {nkDb2ValuesIntoStmt, MakeDb2<TDb2ValuesIntoStmt>},
@@ -146,6 +152,18 @@ constexpr TDb2StatementClass kDb2StatementClasses[] = {
     {nkDb2OpenCursorStmt, MakeDb2<TDb2OpenCursorStmt>},
     {nkDb2FetchCursorStmt, MakeDb2<TDb2FetchCursorStmt>},
     {nkDb2GotoStmt, MakeDb2<TDb2GotoStmt>},
+    {nkDb2LoopStmt, MakeDb2<TDb2LoopStmt>},
+    {nkDb2CaseStmt, MakeDb2<TDb2CaseStmt>},
+    {nkDb2CreateProcedure, MakeDb2<TDb2CreateProcedure>},
+    {nkDb2ProcedureCompoundStmt, MakeDb2<TDb2ProcedureCompoundStatement>},
+    {nkDb2DynamicCompoundStmt, MakeDb2<TDb2DynamicCompoundStatement>},
+    {nkDb2SqlVariableDeclaration, MakeDb2<TDb2SqlVariableDeclaration>},
+    {nkDb2ConditionDeclaration, MakeDb2<TDb2ConditionDeclaration>},
+    {nkDb2ReturnCodesDeclaration, MakeDb2<TDb2ReturnCodesDeclaration>},
+    {nkDb2StatementDeclaration, MakeDb2<TDb2StatementDeclaration>},
+    {nkDb2DeclareCursorStmt, MakeDb2<TDb2DeclareCursorStatement>},
+    {nkDb2HandlerDeclaration, MakeDb2<TDb2HandlerDeclaration>},
+    {nkDb2SqlProcedureStatement, MakeDb2<TDb2SqlProcedureStatement>},
     {nkDb2DummyStmt, MakeDb2<TDb2DummyStmt>},
 };
 

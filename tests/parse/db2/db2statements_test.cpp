@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "format/db2printers.h"
+#include "format/db2routineprinters.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodekinds.h"
+#include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/db2/db2routines.h"
 #include "parse/db2/db2sqlstatement.h"
 #include "parse/db2/db2stmts.h"
 #include "parse/db2/lzparserdb2sql.h"
@@ -289,6 +292,42 @@ TEST(Db2Statements, TextsAndWalks) {
   }
 }
 
+// BEGIN ATOMIC (a function's body, a trigger's action): its statements are
+// the bare statements, each with its own ";", made again at each analysis.
+TEST(Db2Statements, DynamicCompoundStatement) {
+  Nodes n(u"lbl BEGIN ATOMIC SIGNAL SQLSTATE '70001' ; CALL p ; END lbl");
+  auto* signal = n.New<_TDb2SignalStatement>();
+  signal->SignalToken = n.W(u"SIGNAL");
+  signal->SqlstateToken = n.W(u"SQLSTATE");
+  signal->SqlstateValueToken = n.W(u"'70001'");
+  signal->SemicolonToken = n.W(u";");
+  auto* call = n.New<_TDb2CallStmt>();
+  call->CallToken = n.W(u"CALL");
+  call->ProcedureName = n.New<TLz_Attr>();
+  call->ProcedureName->relname = n.W(u"p");
+  call->SemicolonToken = n.W(u";", 1);
+  auto* block = n.New<_TDb2DynamicCompoundStatement>();
+  block->LabelToken = n.W(u"lbl");
+  block->BeginKeyword = n.W(u"BEGIN");
+  block->AtomicKeyword = n.W(u"ATOMIC");
+  block->Statements = n.List({signal, call});
+  block->EndKeyword = n.W(u"END");
+  block->EndLabelToken = n.W(u"lbl", 1);
+  auto s = Analysed<TDb2DynamicCompoundStatement>(block);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(s->Parsed);
+    ASSERT_EQ(s->BodyStatements->GetCount(), 2);
+    EXPECT_NE(dynamic_cast<TDb2SignalStatement*>(s->BodyStatements->GetStatement(0)), nullptr);
+    EXPECT_EQ(Text(s.get()),
+              "lbl BEGIN ATOMIC\r\n  SIGNAL SQLSTATE '70001';\r\n  CALL p;\r\nEND lbl");
+    WalkLog log;
+    s->Iterate(&log);
+    EXPECT_EQ(log.tokens, "lbl|BEGIN|ATOMIC|SIGNAL|SQLSTATE|'70001'|;|CALL|p|;|END|lbl|");
+    EXPECT_EQ(log.statements, 3);
+    EXPECT_EQ(s->Analyze(nullptr), 0);
+  }
+}
+
 TEST(Db2Statements, ReturnContinuesItsValueUnderItsFirstCharacter) {
   Nodes n(u"return", u"select (select a from t) from t2");
   auto* node = n.New<_TDb2ReturnStmt>();
@@ -361,6 +400,16 @@ const ForeignCase kForeignCases[] = {
     {"FETCH", [] { return new TDb2FetchCursorStmt(DbVDB2); }},
     {"RETURN", [] { return new TDb2ReturnStmt(DbVDB2); }},
     {"VALUES INTO", [] { return new TDb2ValuesIntoStmt(DbVDB2); }},
+    {"CREATE PROCEDURE", [] { return new TDb2CreateProcedure(DbVDB2); }},
+    {"BEGIN", [] { return new TDb2ProcedureCompoundStatement(DbVDB2); }},
+    {"BEGIN ATOMIC", [] { return new TDb2DynamicCompoundStatement(DbVDB2); }},
+    {"body statement", [] { return new TDb2SqlProcedureStatement(DbVDB2); }},
+    {"DECLARE variable", [] { return new TDb2SqlVariableDeclaration(DbVDB2); }},
+    {"DECLARE CONDITION", [] { return new TDb2ConditionDeclaration(DbVDB2); }},
+    {"DECLARE SQLSTATE", [] { return new TDb2ReturnCodesDeclaration(DbVDB2); }},
+    {"DECLARE STATEMENT", [] { return new TDb2StatementDeclaration(DbVDB2); }},
+    {"DECLARE CURSOR", [] { return new TDb2DeclareCursorStatement(DbVDB2); }},
+    {"DECLARE HANDLER", [] { return new TDb2HandlerDeclaration(DbVDB2); }},
 };
 
 TEST(Db2Statements, ARootOfAnotherKindIsNotRead) {
