@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "parse/db2/db2functions.h"
 #include "parse/db2/db2stmts.h"
 #include "platform/widestr.h"
 #include "statementstructure/stdstatements.h"
@@ -146,6 +147,8 @@ constexpr TDb2StatementClass kDb2StatementClasses[] = {
     {nkDb2OpenCursorStmt, MakeDb2<TDb2OpenCursorStmt>},
     {nkDb2FetchCursorStmt, MakeDb2<TDb2FetchCursorStmt>},
     {nkDb2GotoStmt, MakeDb2<TDb2GotoStmt>},
+    {nkDb2CreateFunction, MakeDb2<TDb2CreateFunction>},
+    {nkDb2CreateTrigger, MakeDb2<TDb2CreateTrigger>},
     {nkDb2DummyStmt, MakeDb2<TDb2DummyStmt>},
 };
 
