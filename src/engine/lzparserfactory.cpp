@@ -119,6 +119,9 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstDb2Rollback:
       case sstDb2Savepoint:
       case sstDb2Locktable:
+      case sstDb2CreateProcedure:
+      case sstDb2DeclareCursorStatement:
+      case sstDb2StatementDeclaration:
         return true;
       default:
         return false;

@@ -561,9 +561,13 @@ class RoundTripTest : public GoldenTest {};
 
 // A text to parse again, with its terminator, so that its last token does
 // not end the script and carry the script's last line break. A PL/SQL unit
-// writes its own ";": a second one would be a stray statement of its own.
+// writes its own ";", a DB2 routine its "@": a second one would be a stray
+// statement of its own.
 WideString WithTerminator(TCustomSqlStatement* s, const WideString& text) {
   if (dynamic_cast<TPlsqlStatement*>(s) != nullptr) return text;
+  // A statement that writes the delimiter it ended with (a DB2 routine's
+  // "@") is terminated already.
+  if (s->DelimiterToken != nullptr && s->DbVendor == DbVDB2) return text;
   return text + u";";
 }
 

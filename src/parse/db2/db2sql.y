@@ -22,6 +22,7 @@
 %include "parse/db2/db2actions.h"
 %include "parse/db2/db2dmlactions.h"
 %include "parse/db2/db2ddlactions.h"
+%include "parse/db2/db2routineactions.h"
 // CREATE SEQUENCE's options have no rules: the statement never completes.
 %nonterm sequence_options
 %start stmt_list
@@ -61,7 +62,15 @@
 // - INTEGER after GENERATED ALWAYS AS "(" is that form's word (27);
 // - PARTITIONING before KEY after ADD is the partitioning key (1);
 // - ")" after CHECK "(" "(" name closes a functional dependency's name (1).
-%expect 347
+// Of the rules of db2routines.y (10):
+// - in a routine's parameter list, a type word that may also be a name
+//   (CHAR, CHARACTER, DOUBLE, BINARY) followed by VARYING, LARGE or
+//   PRECISION is that type, not a parameter so named of a user type (6);
+// - NOT after FENCED is FENCED NOT THREADSAFE: NOT DETERMINISTIC or NOT
+//   VARIANT cannot follow a bare FENCED (1);
+// - DECLARE SQLSTATE CHAR[ACTER] declares the return code, and DECLARE
+//   EXIT HANDLER a handler, not a variable so named (3).
+%expect 357
 %expect-rr 0
 
 %{
@@ -74,15 +83,15 @@ using namespace lz::db2grammar;
 stmt_list : stmt                             { RootNode = $1.node; }
           | stmt ';'
               {
-                EndWith($1.node, $2.token);
+                EndStatement($1.node, $2.token);
                 RootNode = $1.node;
               }
           ;
 // The routines and SQL PL statements join here with their rules:
-// create_function_stmt, create_procedure_stmt and create_trigger_stmt after
-// drop_type_stmt; call_stmt, for_stmt, if_stmt, signal_stmt, set_stmt,
-// while_stmt, repeat_stmt, misc_stmt, return_stmt, declare_cursor_stmt and
-// declare_statement_stmt after with_select_stmt.
+// create_function_stmt before create_procedure_stmt, create_trigger_stmt
+// after it; call_stmt, for_stmt, if_stmt, signal_stmt, set_stmt,
+// while_stmt, repeat_stmt, misc_stmt and return_stmt between
+// with_select_stmt and declare_cursor_stmt.
 stmt : select_stmt
      | insert_stmt
      | update_stmt
@@ -99,12 +108,15 @@ stmt : select_stmt
      | create_sequence_stmt
      | drop_sequence_stmt
      | drop_type_stmt
+     | create_procedure_stmt
      | create_typed_table_stmt
      | alter_table_stmt
      | alter_session_stmt
      | merge_stmt
      | lock_table_stmt
      | with_select_stmt
+     | declare_cursor_stmt
+     | declare_statement_stmt
      ;
 // COMMIT builds no node: the statement keeps its own tokens.
 commit_stmt : COMMIT                         { $$.node = nullptr; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parse/db2/db2functions.h"
+#include "parse/db2/db2routines.h"
 #include "parse/db2/db2stmts.h"
 #include "platform/widestr.h"
 #include "statementstructure/stdstatements.h"
@@ -73,6 +74,9 @@ WideString TCustomDb2Stmt::PartsText(bool Pretty) {
   if (root == nullptr) return {};
   TLzEmitter e = TLzEmitter::ForText(Pretty);
   Compose(e, root);
+  // A delimiter other than ";" ("@") would join a word before it into one
+  // name: it goes on a line of its own, as scripts write it.
+  if (DelimiterToken != nullptr && DelimiterToken->GetTokenText() != u";") e.NewLine();
   e.Tok(DelimiterToken);
   return std::move(e.Text);
 }
@@ -147,8 +151,18 @@ constexpr TDb2StatementClass kDb2StatementClasses[] = {
     {nkDb2OpenCursorStmt, MakeDb2<TDb2OpenCursorStmt>},
     {nkDb2FetchCursorStmt, MakeDb2<TDb2FetchCursorStmt>},
     {nkDb2GotoStmt, MakeDb2<TDb2GotoStmt>},
+    {nkDb2CreateProcedure, MakeDb2<TDb2CreateProcedure>},
     {nkDb2CreateFunction, MakeDb2<TDb2CreateFunction>},
     {nkDb2CreateTrigger, MakeDb2<TDb2CreateTrigger>},
+    {nkDb2ProcedureCompoundStmt, MakeDb2<TDb2ProcedureCompoundStatement>},
+    {nkDb2DynamicCompoundStmt, MakeDb2<TDb2DynamicCompoundStatement>},
+    {nkDb2SqlVariableDeclaration, MakeDb2<TDb2SqlVariableDeclaration>},
+    {nkDb2ConditionDeclaration, MakeDb2<TDb2ConditionDeclaration>},
+    {nkDb2ReturnCodesDeclaration, MakeDb2<TDb2ReturnCodesDeclaration>},
+    {nkDb2StatementDeclaration, MakeDb2<TDb2StatementDeclaration>},
+    {nkDb2DeclareCursorStmt, MakeDb2<TDb2DeclareCursorStatement>},
+    {nkDb2HandlerDeclaration, MakeDb2<TDb2HandlerDeclaration>},
+    {nkDb2SqlProcedureStatement, MakeDb2<TDb2SqlProcedureStatement>},
     {nkDb2DummyStmt, MakeDb2<TDb2DummyStmt>},
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/lzbasevisitor.h"
 #include "nodes/u_parsenodes.h"
+#include "parse/db2/db2routines.h"
 #include "statementstructure/dmlshared.h"
 #include "statementstructure/dmlstatements.h"
 #include "statementstructure/exprstate.h"
@@ -183,16 +184,7 @@ int32_t TDb2ReturnStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Paren
   auto* node = static_cast<_TDb2ReturnStmt*>(Root);
   if (auto* value = NodeCast<TLzCustomExpression>(node->ReturnValue))
     value->Analyze(this, 58, true, nullptr);
-  if (node->ReturnQuery != nullptr) {
-    QueryStatement = std::make_unique<TSelectSqlStatement>(DbVDB2);
-    QueryStatement->ParseTreeRoot = node->ReturnQuery;
-    const TLzStatementEvents& events = Events();
-    if (events.OnStatementField) QueryStatement->SetOnStatementField(events.OnStatementField);
-    if (events.OnStatementTable) QueryStatement->SetOnStatementTable(events.OnStatementTable);
-    if (events.OnTableToken) QueryStatement->SetOnTableToken(events.OnTableToken);
-    if (events.OnField) QueryStatement->SetOnField(events.OnField);
-    if (QueryStatement->Analyze(this) == 0) QueryStatement->Parsed = true;
-  }
+  QueryStatement = AnalyzeDb2Query(this, node->ReturnQuery);
   return 0;
 }
 

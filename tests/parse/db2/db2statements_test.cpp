@@ -12,6 +12,7 @@
 #include "format/db2printers.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodekinds.h"
+#include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "parse/db2/db2sqlstatement.h"
 #include "parse/db2/db2stmts.h"
