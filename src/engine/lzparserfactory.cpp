@@ -122,6 +122,8 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstDb2CreateProcedure:
       case sstDb2DeclareCursorStatement:
       case sstDb2StatementDeclaration:
+      case sstDb2Createfunction:
+      case sstDb2CreateTrigger:
         return true;
       default:
         return false;

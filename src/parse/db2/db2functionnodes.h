@@ -1,7 +1,7 @@
 // The DB2 parse nodes of CREATE FUNCTION (its RETURNS and PREDICATES
-// clauses with their parts, the BEGIN ATOMIC body it shares with triggers)
-// and of CREATE TRIGGER: what the grammar's actions fill and the statements
-// of db2functions.h read.
+// clauses with their parts; its BEGIN ATOMIC body, which a trigger's action
+// may be too, is in db2routinenodes.h) and of CREATE TRIGGER: what the grammar's actions fill and
+// the statements of db2functions.h read.
 //
 // A token field holds the word it is named for and is nil when the source
 // does not write it; the tokens and the sub-nodes are the parse's, never
@@ -14,6 +14,7 @@
 #include "nodes/names.h"
 #include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
+#include "parse/db2/db2routinenodes.h"
 #include "parse/db2/db2stmtnodes.h"
 
 namespace lz {
@@ -141,23 +142,6 @@ class _TDb2PredicateSpecification : public TLz_Node {
   int32_t ExploitationFirst = 0;
 };
 
-// The body of a function and a trigger's action: [label:] BEGIN ATOMIC
-// declarations statements END [label]. Every item of both lists carries its
-// ";" (SemicolonToken); the statements are the statement nodes themselves.
-class _TDb2DynamicCompoundStatement : public _TDb2CustomStmt {
-  LZ_CLASS(_TDb2DynamicCompoundStatement)
- public:
-  explicit _TDb2DynamicCompoundStatement(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
-    NodeKind = nkDb2DynamicCompoundStmt;
-  }
-
-  TSourceToken* BeginKeyword = nullptr;
-  TSourceToken* AtomicKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TLz_List* Declarations = nullptr;  // variable and condition declarations; nil for none
-  TLz_List* Statements = nullptr;
-};
-
 // BodyKind of a function with a body and of one without.
 constexpr int32_t kDb2FunctionWithBody = 1;
 constexpr int32_t kDb2FunctionWithoutBody = 2;
@@ -258,8 +242,6 @@ template <>
 struct TNodeKinds<_TDb2IndexExploitation> : TOneNodeKind<nkDb2IndexExploitation> {};
 template <>
 struct TNodeKinds<_TDb2ExploitationRuleItem> : TOneNodeKind<nkDb2ExploitationRuleItem> {};
-template <>
-struct TNodeKinds<_TDb2DynamicCompoundStatement> : TOneNodeKind<nkDb2DynamicCompoundStmt> {};
 template <>
 struct TNodeKinds<_TDb2CreateFunction> : TOneNodeKind<nkDb2CreateFunction> {};
 template <>

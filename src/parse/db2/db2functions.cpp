@@ -2,32 +2,18 @@
 
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "parse/db2/db2routines.h"
 
 namespace lz {
 
 namespace {
 
-// A block: on a line of its own, the indent size further in, its later
-// lines as far in; nothing when it writes no text. A walk walks it.
-template <class F>
-void Block(TLzEmitter& E, F&& Compose) {
-  if (E.Walking()) {
-    Compose(E);
-    return;
-  }
-  TLzEmitter part(E.Mode, E.Visitor);
-  Compose(part);
-  if (part.Text.empty()) return;
-  const int32_t indent = FmtOpt()->IndentSize();
-  E.NewLine().Lit(WideString(static_cast<size_t>(indent), u' ')).Indented(part.Text, 0);
-}
-
-TSourceToken* SlotToken(TLz_DummyNode* Node, int32_t N) {
+TSourceToken* TriggerSlot(TLz_DummyNode* Node, int32_t N) {
   return Node != nullptr ? AsToken(Node->Slot(N)) : nullptr;
 }
 
 // The words of a clause kept in a carrier's first slots, one blank apart.
-void SlotWords(TLzEmitter& E, TLz_DummyNode* Clause, int32_t Count) {
+void TriggerWords(TLzEmitter& E, TLz_DummyNode* Clause, int32_t Count) {
   if (Clause == nullptr) return;
   E.Item(Clause->Slot(1));
   for (int32_t n = 2; n <= Count; ++n) E.BItem(Clause->Slot(n));
@@ -35,7 +21,7 @@ void SlotWords(TLzEmitter& E, TLz_DummyNode* Clause, int32_t Count) {
 
 // The line breaks of a parameter list in parentheses and between its
 // parameters, by the parameter list options.
-void MarkParameterBreaks(TSourceToken* Left, TSourceToken* Right, TLz_List* Parameters) {
+void MarkFunctionParameterBreaks(TSourceToken* Left, TSourceToken* Right, TLz_List* Parameters) {
   const TLzFmtOpt& opt = *FmtOpt();
   if (Left != nullptr) {
     if (opt.ParamLeftParenInNewLine != 0) {
@@ -58,7 +44,7 @@ void MarkParameterBreaks(TSourceToken* Left, TSourceToken* Right, TLz_List* Para
 }
 
 // Lays the parameters out under Routine and indents their range.
-void LayoutParameters(TLz_Node* Routine, TLz_List* Parameters) {
+void LayoutFunctionParameters(TLz_Node* Routine, TLz_List* Parameters) {
   if (Parameters == nullptr || Parameters->Count() == 0) return;
   const TLzFmtOpt& opt = *FmtOpt();
   const int32_t shift =
@@ -78,7 +64,7 @@ void LayoutParameters(TLz_Node* Routine, TLz_List* Parameters) {
                          Routine->TokenColumn(start, false), true);
 }
 
-void LayoutOnNewLine(TLz_Node* Child, TLz_Node* Parent) {
+void LayoutOnOwnLine(TLz_Node* Child, TLz_Node* Parent) {
   if (Child != nullptr) Child->Layout(Parent, true, FmtOpt()->IndentSize(), 0, nullptr, 0);
 }
 
@@ -115,27 +101,28 @@ void TDb2CreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(node->CreateToken).BTok(node->FunctionToken).BNode(node->FunctionName);
   E.BTok(node->LeftParenToken);
   if (node->Parameters != nullptr && node->Parameters->Count() > 0)
-    Block(E, [&](TLzEmitter& P) { P.Stacked(node->Parameters, true); });
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& P) { P.Stacked(node->Parameters, true); });
   E.BTok(node->RightParenToken);
-  Block(E, [&](TLzEmitter& R) { R.Node(node->Returns); });
-  Block(E, [&](TLzEmitter& O) { O.Stacked(node->Options); });
-  if (BodyStatement) Block(E, [&](TLzEmitter& B) { B.Node(BodyStatement.get()); });
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& R) { R.Node(node->Returns); });
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& O) { O.Stacked(node->Options); });
+  if (BodyStatement)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& B) { B.Node(BodyStatement.get()); });
 }
 
 void TDb2CreateFunction::MarkLineBreaks() {
   auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
   if (node == nullptr) return;
-  MarkParameterBreaks(node->LeftParenToken, node->RightParenToken, node->Parameters);
+  MarkFunctionParameterBreaks(node->LeftParenToken, node->RightParenToken, node->Parameters);
 }
 
 void TDb2CreateFunction::LayoutChildren() {
   auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
   if (node == nullptr) return;
-  LayoutParameters(this, node->Parameters);
-  LayoutOnNewLine(node->Returns, this);
+  LayoutFunctionParameters(this, node->Parameters);
+  LayoutOnOwnLine(node->Returns, this);
   for (int32_t i = 0; node->Options != nullptr && i < node->Options->Count(); ++i)
-    LayoutOnNewLine(AsNode(node->Options->GetItem(i)), this);
-  LayoutOnNewLine(BodyStatement.get(), this);
+    LayoutOnOwnLine(AsNode(node->Options->GetItem(i)), this);
+  LayoutOnOwnLine(BodyStatement.get(), this);
 }
 
 // ---- CREATE TRIGGER -------------------------------------------------------------------------
@@ -164,8 +151,9 @@ int32_t TDb2CreateTrigger::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Pa
 void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
   auto* node = static_cast<_TDb2CreateTrigger*>(Root);
   E.Tok(node->CreateKeyword).BTok(node->TriggerKeyword).BNode(node->TriggerName);
-  Block(E, [&](TLzEmitter& C) { SlotWords(C, node->ActivationTime, 3); });
-  Block(E, [&](TLzEmitter& C) {
+  Db2Block(E, FmtOpt()->IndentSize(),
+           [&](TLzEmitter& C) { TriggerWords(C, node->ActivationTime, 3); });
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
     TLz_DummyNode* event = node->TriggerEvent;
     if (event != nullptr) {
       C.Item(event->Slot(1));
@@ -177,7 +165,7 @@ void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
     C.BTok(node->OnKeyword).BNode(node->TableName);
   });
   if (TLz_DummyNode* referencing = node->Referencing) {
-    Block(E, [&](TLzEmitter& C) {
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
       C.Item(referencing->Slot(1)).Blank();
       // Every item after the first under the first.
       C.IndentedParts(0, [&](TLzEmitter& I) {
@@ -192,10 +180,13 @@ void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
       });
     });
   }
-  Block(E, [&](TLzEmitter& C) { SlotWords(C, node->Granularity, 5); });
+  Db2Block(E, FmtOpt()->IndentSize(),
+           [&](TLzEmitter& C) { TriggerWords(C, node->Granularity, 5); });
   _TDb2TriggerWhen* when = node->Action != nullptr ? node->Action->WhenClause : nullptr;
-  if (when != nullptr) Block(E, [&](TLzEmitter& C) { Db2SourcePart(C, when); });
-  if (TriggeredStatement) Block(E, [&](TLzEmitter& C) { C.Node(TriggeredStatement.get()); });
+  if (when != nullptr)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { Db2SourcePart(C, when); });
+  if (TriggeredStatement)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { C.Node(TriggeredStatement.get()); });
 }
 
 void TDb2CreateTrigger::MarkLineBreaks() {
@@ -203,16 +194,16 @@ void TDb2CreateTrigger::MarkLineBreaks() {
   if (node == nullptr) return;
   const int32_t indent = FmtOpt()->IndentSize();
   for (TLz_DummyNode* clause : {node->ActivationTime, node->Granularity}) {
-    if (TSourceToken* first = SlotToken(clause, 1)) {
+    if (TSourceToken* first = TriggerSlot(clause, 1)) {
       first->SetLineBreakBefore(1);
       first->SetSpaceBefore(indent);
     }
   }
   if (TLz_DummyNode* referencing = node->Referencing) {
-    if (TSourceToken* word = SlotToken(referencing, 1)) word->SetLineBreakBefore(1);
+    if (TSourceToken* word = TriggerSlot(referencing, 1)) word->SetLineBreakBefore(1);
     TLz_List* items = referencing->List1();
     for (int32_t i = 1; items != nullptr && i < items->Count(); ++i) {
-      if (TSourceToken* first = SlotToken(NodeCast<TLz_DummyNode>(items->GetItem(i)), 1))
+      if (TSourceToken* first = TriggerSlot(NodeCast<TLz_DummyNode>(items->GetItem(i)), 1))
         first->SetLineBreakBefore(1);
     }
   }
@@ -230,18 +221,18 @@ void TDb2CreateTrigger::LayoutChildren() {
     auto* lastItem = items != nullptr && items->Count() > 0
                          ? NodeCast<TLz_DummyNode>(items->GetItem(items->Count() - 1))
                          : nullptr;
-    TSourceToken* first = SlotToken(firstItem, 1);
+    TSourceToken* first = TriggerSlot(firstItem, 1);
     TSourceToken* last = lastItem != nullptr && lastItem->Node1 != nullptr
                              ? lastItem->Node1->EndToken()
-                             : SlotToken(lastItem, 1);
+                             : TriggerSlot(lastItem, 1);
     if (first != nullptr && last != nullptr) {
       IndentTokens(first, last, false, 0, TokenColumn(first, true), true);
-      if (TSourceToken* word = SlotToken(referencing, 1))
+      if (TSourceToken* word = TriggerSlot(referencing, 1))
         IndentTokens(word, last, true, indent, 0, true);
     }
   }
-  if (node->Action != nullptr) LayoutOnNewLine(node->Action->WhenClause, this);
-  LayoutOnNewLine(TriggeredStatement.get(), this);
+  if (node->Action != nullptr) LayoutOnOwnLine(node->Action->WhenClause, this);
+  LayoutOnOwnLine(TriggeredStatement.get(), this);
 }
 
 }  // namespace lz

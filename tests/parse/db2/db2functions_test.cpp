@@ -212,7 +212,8 @@ TEST(Db2CreateFunction, TheDelimiterOfTheNode) {
   f->SemicolonToken = n.W(u"@");
   auto s = AnalysedOver<TDb2CreateFunction>(f, n.W(u";"));
   EXPECT_EQ(s->DelimiterToken, n.W(u"@"));
-  EXPECT_EQ(U8(s->GetAsText()), "CREATE FUNCTION f ( )\r\n  RETURNS INT\r\n  DETERMINISTIC@");
+  // "@" on a line of its own: glued to a word it would be part of it.
+  EXPECT_EQ(U8(s->GetAsText()), "CREATE FUNCTION f ( )\r\n  RETURNS INT\r\n  DETERMINISTIC\r\n@");
 }
 
 // ---- RETURNS ROW and TABLE ------------------------------------------------------------------
@@ -436,7 +437,7 @@ TEST(Db2CreateTrigger, AnalysedTwiceHoldsOneTriggeredStatement) {
 
 // ---- failures -------------------------------------------------------------------------------
 
-TEST(Db2Routines, ARootOfAnotherKindIsNotRead) {
+TEST(Db2FunctionStatements, ARootOfAnotherKindIsNotRead) {
   const std::function<TCustomSqlStatement*()> makers[] = {
       [] { return new TDb2CreateFunction(DbVDB2); },
       [] { return new TDb2CreateTrigger(DbVDB2); },
@@ -461,7 +462,7 @@ TEST(Db2Routines, ARootOfAnotherKindIsNotRead) {
   }
 }
 
-TEST(Db2Routines, PrinterOfAnotherOwner) {
+TEST(Db2FunctionStatements, PrinterOfAnotherOwner) {
   TDb2CreateTrigger trigger(DbVDB2);
   TDb2CreateFunctionPP function(&trigger);
   EXPECT_EQ(U8(function.GetPrettyText()),
