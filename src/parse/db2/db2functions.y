@@ -170,14 +170,15 @@ triggered_action : opt_trigger_when dynamic_compound_stmt
                  | opt_trigger_when triggered_statement
                                               { $$.node = TriggerAction(this, $1.node, $2.node); }
                  ;
-// The statements a trigger may run; FOR, IF, WHILE and REPEAT join them
-// with their rules.
+// The statements a trigger may run; CALL, FOR, IF, ITERATE, LEAVE, WHILE
+// and REPEAT join them with their rules.
 triggered_statement : select_stmt
                     | insert_stmt
                     | update_stmt
                     | delete_stmt
                     | merge_stmt
                     | signal_stmt
+                    | set_stmt
                     | %empty                  { $$.node = nullptr; }
                     ;
 opt_trigger_when : WHEN '(' expr ')'          { $$.node = TriggerWhen(this, $1.token, $2.token, $3.node, $4.token); }

@@ -309,6 +309,7 @@ TEST(Db2TriggerGrammar, TheTriggeredStatement) {
       {u"MERGE INTO u USING s ON u.k = s.k WHEN MATCHED THEN DELETE", nkMergeStmt, false},
       {u"SIGNAL SQLSTATE '70001'", nkDb2SignalStmt, false},
       {u"SELECT a FROM u", nkSelectStmt, false},
+      {u"WHEN (c = 1) SET n.a = 1", nkDb2SetVariableStmt, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(WideToUtf8(WideString(row.action)));
