@@ -126,6 +126,8 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstDb2CallStmt:
       case sstDb2Set:
       case sstDb2ReturnStmt:
+      case sstDb2Createfunction:
+      case sstDb2CreateTrigger:
         return true;
       // CONNECT, EXECUTE, PREPARE, REFRESH TABLE and TERMINATE; not the
       // script-options comment, which is no statement of the grammar.

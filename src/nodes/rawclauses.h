@@ -69,6 +69,8 @@ class TLz_MergeStmt : public TLz_Node {
   TLz_Node* TopClause = nullptr;
   TLz_Node* OutputClause = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
+  // DB2: the ";" after it in a body's list.
+  TSourceToken* SemicolonToken = nullptr;
 };
 
 // OPTION ( hints ): each hint's Slot1 is its keyword, Slot2 an optional

@@ -261,6 +261,8 @@ class TLz_InsertStmt : public TLz_Node {
   TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
   TLz_List* WithList = nullptr;        // the common table expressions
   TLz_Node* NameSource = nullptr;      // Oracle: a name as source
+  // DB2: the ";" after it in a body's list.
+  TSourceToken* SemicolonToken = nullptr;
 };
 
 // Keyword tokens: 0 UPDATE, 1 SET.
@@ -292,6 +294,8 @@ class TLz_UpdateStmt : public TLz_Node {
   TSourceToken* WithToken2 = nullptr;
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
+  // DB2: the ";" after it in a body's list.
+  TSourceToken* SemicolonToken = nullptr;
 };
 
 class TLz_DeleteStmt : public TLz_Node {
@@ -326,6 +330,8 @@ class TLz_DeleteStmt : public TLz_Node {
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
   TLz_List* ColumnList = nullptr;  // MS Access: DELETE columns FROM ...
+  // DB2: the ";" after it in a body's list.
+  TSourceToken* SemicolonToken = nullptr;
 };
 
 // ---- raw DDL statements -------------------------------------------------------------

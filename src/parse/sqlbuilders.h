@@ -367,9 +367,29 @@ inline TLz_DummyNode* Outer(P_* P, TSourceToken* Word) {
   return d;
 }
 
-// The ";" that ends the statement, kept on its query.
+// The ";" that ends the statement, kept on its query or data change (a
+// statement of a DB2 body writes it after its text).
 inline void EndWith(TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (auto* s = NodeCast<TLz_SelectStmt>(Statement)) s->Rare().SemicolonToken = Semicolon;
+  if (Statement == nullptr) return;
+  switch (Statement->NodeKind) {
+    case nkSelectStmt:
+      static_cast<TLz_SelectStmt*>(Statement)->Rare().SemicolonToken = Semicolon;
+      break;
+    case nkInsertStmt:
+      static_cast<TLz_InsertStmt*>(Statement)->SemicolonToken = Semicolon;
+      break;
+    case nkUpdateStmt:
+      static_cast<TLz_UpdateStmt*>(Statement)->SemicolonToken = Semicolon;
+      break;
+    case nkDeleteStmt:
+      static_cast<TLz_DeleteStmt*>(Statement)->SemicolonToken = Semicolon;
+      break;
+    case nkMergeStmt:
+      static_cast<TLz_MergeStmt*>(Statement)->SemicolonToken = Semicolon;
+      break;
+    default:
+      break;
+  }
 }
 
 // What follows a query term: the ORDER BY carrier (nil for none) and the

@@ -55,6 +55,7 @@ proc_option : specific_option                { $$.node = OptionItem(this, $1.nod
             | isolation_option               { $$.node = OptionItem(this, $1.node); }
             | execution_control_option       { $$.node = OptionItem(this, $1.node); }
             | variant_option                 { $$.node = OptionItem(this, $1.node); }
+            | predicates_option              { $$.node = OptionItem(this, $1.node); }
             ;
 specific_option : SPECIFIC ident             { $$.node = RoutineOption(this, kDb2OptSpecific, $1.token, $2.token); } ;
 result_sets_option : DYNAMIC RESULT SETS int_literal

@@ -24,6 +24,7 @@
 %include "parse/db2/db2ddlactions.h"
 %include "parse/db2/db2routineactions.h"
 %include "parse/db2/db2sqlplactions.h"
+%include "parse/db2/db2functionactions.h"
 // CREATE SEQUENCE's options have no rules: the statement never completes.
 %nonterm sequence_options
 %start stmt_list
@@ -71,7 +72,11 @@
 //   VARIANT cannot follow a bare FENCED (1);
 // - DECLARE SQLSTATE CHAR[ACTER] declares the return code, and DECLARE
 //   EXIT HANDLER a handler, not a variable so named (3).
-%expect 357
+// Of the rules of db2functions.y (2):
+// - AS after a function's returned type, alone or after CAST FROM type, is
+//   the type's AS LOCATOR or AS TEMPLATE, not the option AS TEMPLATE that
+//   could follow the clause (2).
+%expect 359
 %expect-rr 0
 
 %{
@@ -110,6 +115,8 @@ stmt : select_stmt
      | drop_sequence_stmt
      | drop_type_stmt
      | create_procedure_stmt
+     | create_function_stmt
+     | create_trigger_stmt
      | create_typed_table_stmt
      | alter_table_stmt
      | alter_session_stmt

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parse/db2/db2controlstmts.h"
+#include "parse/db2/db2functions.h"
 #include "parse/db2/db2routines.h"
 #include "parse/db2/db2stmts.h"
 #include "platform/widestr.h"
@@ -155,6 +156,8 @@ constexpr TDb2StatementClass kDb2StatementClasses[] = {
     {nkDb2LoopStmt, MakeDb2<TDb2LoopStmt>},
     {nkDb2CaseStmt, MakeDb2<TDb2CaseStmt>},
     {nkDb2CreateProcedure, MakeDb2<TDb2CreateProcedure>},
+    {nkDb2CreateFunction, MakeDb2<TDb2CreateFunction>},
+    {nkDb2CreateTrigger, MakeDb2<TDb2CreateTrigger>},
     {nkDb2ProcedureCompoundStmt, MakeDb2<TDb2ProcedureCompoundStatement>},
     {nkDb2DynamicCompoundStmt, MakeDb2<TDb2DynamicCompoundStatement>},
     {nkDb2SqlVariableDeclaration, MakeDb2<TDb2SqlVariableDeclaration>},

@@ -1,16 +1,14 @@
 // The DB2 statements. Those declared here hold their tokens and their
 // type, which the statement splitter gives them; the classes that read a
-// node of their own are in db2stmts.h and db2routines.h.
+// node of their own are in db2stmts.h, db2routines.h and db2functions.h.
 #pragma once
 
+#include "parse/db2/db2functions.h"
 #include "parse/db2/db2routines.h"
 #include "parse/db2/db2stmts.h"
 #include "statementstructure/stdstatements.h"
 
 namespace lz {
-
-LZ_PLAIN_STATEMENT(TDb2CreateFunction, TCustomSqlStatement, sstDb2Createfunction)
-LZ_PLAIN_STATEMENT(TDb2CreateTrigger, TCustomSqlStatement, sstDb2CreateTrigger)
 
 // COMMIT, ROLLBACK, SAVEPOINT and LOCK TABLE: the grammar checks them and
 // builds no node, so the statement keeps its tokens; its type is the one

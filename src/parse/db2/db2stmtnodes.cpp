@@ -5,6 +5,8 @@
 #include "base/lzbasevisitor.h"
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
+#include "nodes/rawclauses.h"
+#include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/dmlshared.h"
@@ -25,7 +27,20 @@ TLz_Db2MergeWhenClauseItem::~TLz_Db2MergeWhenClauseItem() = default;
 
 TSourceToken* Db2StatementSemicolon(TLz_Node* Node) {
   if (Node == nullptr) return nullptr;
-  if (auto* query = NodeCast<TLz_SelectStmt>(Node)) return query->SemicolonToken();
+  switch (Node->NodeKind) {
+    case nkSelectStmt:
+      return static_cast<TLz_SelectStmt*>(Node)->SemicolonToken();
+    case nkInsertStmt:
+      return static_cast<TLz_InsertStmt*>(Node)->SemicolonToken;
+    case nkUpdateStmt:
+      return static_cast<TLz_UpdateStmt*>(Node)->SemicolonToken;
+    case nkDeleteStmt:
+      return static_cast<TLz_DeleteStmt*>(Node)->SemicolonToken;
+    case nkMergeStmt:
+      return static_cast<TLz_MergeStmt*>(Node)->SemicolonToken;
+    default:
+      break;
+  }
   if (auto* statement = dynamic_cast<_TDb2CustomStmt*>(Node)) return statement->SemicolonToken;
   return nullptr;
 }

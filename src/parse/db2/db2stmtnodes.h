@@ -305,8 +305,8 @@ struct TNodeKinds<_TDb2GotoStmt> : TOneNodeKind<nkDb2GotoStmt> {};
 template <>
 struct TNodeKinds<TLz_Db2MergeWhenClauseItem> : TOneNodeKind<nkDb2MergeWhenClauseItem> {};
 
-// The ";" recorded on a statement node: a DB2 statement node's or a query's;
-// nil for none and for a node of another class.
+// The ";" recorded on a statement node: a DB2 statement node's, a query's or
+// a data change's; nil for none and for a node of another class.
 TSourceToken* Db2StatementSemicolon(TLz_Node* Node);
 
 }  // namespace lz

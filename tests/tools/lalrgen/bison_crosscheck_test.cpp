@@ -471,6 +471,7 @@ const std::vector<TCrossCase> kGrammars = {
     {"db2_sql",
      {"src/parse/db2/db2tokens.y", "src/parse/db2/db2sql.y", "src/parse/db2/db2dml.y",
       "src/parse/db2/db2ddl.y", "src/parse/db2/db2routines.y", "src/parse/db2/db2sqlpl.y",
+      "src/parse/db2/db2functions.y",
       "src/parse/db2/db2expr.y", "src/parse/db2/db2names.y", "src/parse/db2/db2columns.y"}},
     {"mysql_sql",
      {"src/parse/mysql/mysqltokens.y", "src/parse/mysql/mysqlsql.y",

@@ -1,0 +1,238 @@
+#include "parse/db2/db2functions.h"
+
+#include "base/lzfmtopt.h"
+#include "base/lztext.h"
+#include "parse/db2/db2routines.h"
+
+namespace lz {
+
+namespace {
+
+TSourceToken* TriggerSlot(TLz_DummyNode* Node, int32_t N) {
+  return Node != nullptr ? AsToken(Node->Slot(N)) : nullptr;
+}
+
+// The words of a clause kept in a carrier's first slots, one blank apart.
+void TriggerWords(TLzEmitter& E, TLz_DummyNode* Clause, int32_t Count) {
+  if (Clause == nullptr) return;
+  E.Item(Clause->Slot(1));
+  for (int32_t n = 2; n <= Count; ++n) E.BItem(Clause->Slot(n));
+}
+
+// The line breaks of a parameter list in parentheses and between its
+// parameters, by the parameter list options.
+void MarkFunctionParameterBreaks(TSourceToken* Left, TSourceToken* Right, TLz_List* Parameters) {
+  const TLzFmtOpt& opt = *FmtOpt();
+  if (Left != nullptr) {
+    if (opt.ParamLeftParenInNewLine != 0) {
+      Left->SetLineBreakBefore(1);
+      Left->SetSpaceBefore(opt.ParamLeftParenIndent);
+    }
+    Left->SetSpaceAfter(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
+  }
+  for (int32_t i = 1; Parameters != nullptr && i < Parameters->Count(); ++i) {
+    TLz_Node::SetSeparatorLineBreak(ItemSeparator(Parameters->GetItem(i)),
+                                    opt.ParameterListOption(), opt.ParameterLfComma, 0);
+  }
+  if (Right == nullptr) return;
+  if (opt.ParamRightParenInNewLine != 0) {
+    Right->SetLineBreakBefore(1);
+    Right->SetSpaceBefore(opt.ParamRightParenIndent);
+  } else {
+    Right->RequestSpaceBefore(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
+  }
+}
+
+// Lays the parameters out under Routine and indents their range.
+void LayoutFunctionParameters(TLz_Node* Routine, TLz_List* Parameters) {
+  if (Parameters == nullptr || Parameters->Count() == 0) return;
+  const TLzFmtOpt& opt = *FmtOpt();
+  const int32_t shift =
+      TLz_Node::ListItemShift(opt.ParameterListOption() != 0, opt.ParameterLfComma);
+  TLz_Node* first = nullptr;
+  TLz_Node* last = nullptr;
+  for (int32_t i = 0; i < Parameters->Count(); ++i) {
+    TLz_Node* p = AsNode(Parameters->GetItem(i));
+    if (p == nullptr) continue;
+    p->Layout(Routine, false, 0, shift, nullptr, 0);
+    if (first == nullptr) first = p;
+    last = p;
+  }
+  if (first == nullptr) return;
+  TSourceToken* start = first->StartToken();
+  TLz_Node::IndentTokens(start, last->EndToken(), opt.ParameterInNewLine != 0, opt.IndentSize(),
+                         Routine->TokenColumn(start, false), true);
+}
+
+void LayoutOnOwnLine(TLz_Node* Child, TLz_Node* Parent) {
+  if (Child != nullptr) Child->Layout(Parent, true, FmtOpt()->IndentSize(), 0, nullptr, 0);
+}
+
+}  // namespace
+
+// ---- CREATE FUNCTION ------------------------------------------------------------------------
+
+TDb2CreateFunction::TDb2CreateFunction(TDbVendor Vendor)
+    : TCustomDb2Stmt(Vendor, sstDb2Createfunction) {}
+
+TDb2CreateFunction::~TDb2CreateFunction() { FreeDb2Statement(this, BodyStatement); }
+
+void TDb2CreateFunction::ResetAnalysis() {
+  TCustomDb2Stmt::ResetAnalysis();
+  FreeDb2Statement(this, BodyStatement);
+}
+
+int32_t TDb2CreateFunction::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = static_cast<_TDb2CreateFunction*>(Root);
+  if (node->Body != nullptr) {
+    BodyStatement = CreateDb2StatementForNode(this, node->Body);
+    // The factory recorded why: a function without the body it was written
+    // with is not read.
+    if (!BodyStatement) return -1;
+  }
+  // The body has no ";" of its own: the function's ends the whole text. A
+  // script's statement keeps the delimiter its splitter found.
+  if (node->SemicolonToken != nullptr) DelimiterToken = node->SemicolonToken;
+  return 0;
+}
+
+void TDb2CreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = static_cast<_TDb2CreateFunction*>(Root);
+  E.Tok(node->CreateToken).BTok(node->FunctionToken).BNode(node->FunctionName);
+  E.BTok(node->LeftParenToken);
+  if (node->Parameters != nullptr && node->Parameters->Count() > 0)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& P) { P.Stacked(node->Parameters, true); });
+  E.BTok(node->RightParenToken);
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& R) { R.Node(node->Returns); });
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& O) { O.Stacked(node->Options); });
+  if (BodyStatement)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& B) { B.Node(BodyStatement.get()); });
+}
+
+void TDb2CreateFunction::MarkLineBreaks() {
+  auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
+  if (node == nullptr) return;
+  MarkFunctionParameterBreaks(node->LeftParenToken, node->RightParenToken, node->Parameters);
+}
+
+void TDb2CreateFunction::LayoutChildren() {
+  auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
+  if (node == nullptr) return;
+  LayoutFunctionParameters(this, node->Parameters);
+  LayoutOnOwnLine(node->Returns, this);
+  for (int32_t i = 0; node->Options != nullptr && i < node->Options->Count(); ++i)
+    LayoutOnOwnLine(AsNode(node->Options->GetItem(i)), this);
+  LayoutOnOwnLine(BodyStatement.get(), this);
+}
+
+// ---- CREATE TRIGGER -------------------------------------------------------------------------
+
+TDb2CreateTrigger::TDb2CreateTrigger(TDbVendor Vendor)
+    : TCustomDb2Stmt(Vendor, sstDb2CreateTrigger) {}
+
+TDb2CreateTrigger::~TDb2CreateTrigger() { FreeDb2Statement(this, TriggeredStatement); }
+
+void TDb2CreateTrigger::ResetAnalysis() {
+  TCustomDb2Stmt::ResetAnalysis();
+  FreeDb2Statement(this, TriggeredStatement);
+}
+
+int32_t TDb2CreateTrigger::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
+  auto* node = static_cast<_TDb2CreateTrigger*>(Root);
+  // A WHEN clause alone triggers no statement.
+  if (node->Action != nullptr && node->Action->Statement != nullptr) {
+    TriggeredStatement = CreateDb2StatementForNode(this, node->Action->Statement);
+    if (!TriggeredStatement) return -1;
+  }
+  if (node->SemicolonToken != nullptr) DelimiterToken = node->SemicolonToken;
+  return 0;
+}
+
+void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
+  auto* node = static_cast<_TDb2CreateTrigger*>(Root);
+  E.Tok(node->CreateKeyword).BTok(node->TriggerKeyword).BNode(node->TriggerName);
+  Db2Block(E, FmtOpt()->IndentSize(),
+           [&](TLzEmitter& C) { TriggerWords(C, node->ActivationTime, 3); });
+  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
+    TLz_DummyNode* event = node->TriggerEvent;
+    if (event != nullptr) {
+      C.Item(event->Slot(1));
+      if (event->List1() != nullptr) {
+        C.BItem(event->Slot(2)).Blank();
+        C.Joined(event->List1());
+      }
+    }
+    C.BTok(node->OnKeyword).BNode(node->TableName);
+  });
+  if (TLz_DummyNode* referencing = node->Referencing) {
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
+      C.Item(referencing->Slot(1)).Blank();
+      // Every item after the first under the first.
+      C.IndentedParts(0, [&](TLzEmitter& I) {
+        TLz_List* items = referencing->List1();
+        for (int32_t i = 0; items != nullptr && i < items->Count(); ++i) {
+          auto* item = NodeCast<TLz_DummyNode>(items->GetItem(i));
+          if (item == nullptr) continue;
+          if (i > 0) I.NewLine();
+          I.Item(item->Slot(1));
+          if (item->Node1 != nullptr) Db2SourcePart(I.Blank(), item->Node1);
+        }
+      });
+    });
+  }
+  Db2Block(E, FmtOpt()->IndentSize(),
+           [&](TLzEmitter& C) { TriggerWords(C, node->Granularity, 5); });
+  _TDb2TriggerWhen* when = node->Action != nullptr ? node->Action->WhenClause : nullptr;
+  if (when != nullptr)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { Db2SourcePart(C, when); });
+  if (TriggeredStatement)
+    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { C.Node(TriggeredStatement.get()); });
+}
+
+void TDb2CreateTrigger::MarkLineBreaks() {
+  auto* node = static_cast<_TDb2CreateTrigger*>(OwnRoot());
+  if (node == nullptr) return;
+  const int32_t indent = FmtOpt()->IndentSize();
+  for (TLz_DummyNode* clause : {node->ActivationTime, node->Granularity}) {
+    if (TSourceToken* first = TriggerSlot(clause, 1)) {
+      first->SetLineBreakBefore(1);
+      first->SetSpaceBefore(indent);
+    }
+  }
+  if (TLz_DummyNode* referencing = node->Referencing) {
+    if (TSourceToken* word = TriggerSlot(referencing, 1)) word->SetLineBreakBefore(1);
+    TLz_List* items = referencing->List1();
+    for (int32_t i = 1; items != nullptr && i < items->Count(); ++i) {
+      if (TSourceToken* first = TriggerSlot(NodeCast<TLz_DummyNode>(items->GetItem(i)), 1))
+        first->SetLineBreakBefore(1);
+    }
+  }
+}
+
+void TDb2CreateTrigger::LayoutChildren() {
+  auto* node = static_cast<_TDb2CreateTrigger*>(OwnRoot());
+  if (node == nullptr) return;
+  const int32_t indent = FmtOpt()->IndentSize();
+  if (TLz_DummyNode* referencing = node->Referencing) {
+    TLz_List* items = referencing->List1();
+    auto* firstItem = items != nullptr && items->Count() > 0
+                          ? NodeCast<TLz_DummyNode>(items->GetItem(0))
+                          : nullptr;
+    auto* lastItem = items != nullptr && items->Count() > 0
+                         ? NodeCast<TLz_DummyNode>(items->GetItem(items->Count() - 1))
+                         : nullptr;
+    TSourceToken* first = TriggerSlot(firstItem, 1);
+    TSourceToken* last = lastItem != nullptr && lastItem->Node1 != nullptr
+                             ? lastItem->Node1->EndToken()
+                             : TriggerSlot(lastItem, 1);
+    if (first != nullptr && last != nullptr) {
+      IndentTokens(first, last, false, 0, TokenColumn(first, true), true);
+      if (TSourceToken* word = TriggerSlot(referencing, 1))
+        IndentTokens(word, last, true, indent, 0, true);
+    }
+  }
+  if (node->Action != nullptr) LayoutOnOwnLine(node->Action->WhenClause, this);
+  LayoutOnOwnLine(TriggeredStatement.get(), this);
+}
+
+}  // namespace lz
