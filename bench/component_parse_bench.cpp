@@ -52,6 +52,7 @@ enum TScript {
   kMssqlBatches,
   kAccessScript,
   kDb2Script,
+  kDb2Routines,
   kMysqlScript
 };
 
@@ -159,6 +160,53 @@ std::u16string Db2Script(size_t Chars) {
   return RepeatTo(statements, Chars);
 }
 
+// DB2 procedures, functions and triggers with SQL PL bodies (declarations,
+// handlers, IF, CASE, the loops, FOR over a query, SIGNAL), each ended by
+// "@", as long as the workload's queries.
+std::u16string Db2Routines(size_t Chars) {
+  const std::u16string statements =
+      u"CREATE PROCEDURE sales.upd_orders (IN p_region CHAR(2), OUT p_count INTEGER)\n"
+      u"LANGUAGE SQL MODIFIES SQL DATA\n"
+      u"main: BEGIN\n"
+      u"  DECLARE v_total DECIMAL(12, 2) DEFAULT 0;\n"
+      u"  DECLARE v_done INT DEFAULT 0;\n"
+      u"  DECLARE c1 CURSOR WITH HOLD FOR SELECT order_id, total_amt FROM tbl_orders WHERE "
+      u"region_code = p_region;\n"
+      u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;\n"
+      u"  SET p_count = 0;\n"
+      u"  FOR r AS SELECT order_id, total_amt FROM tbl_orders WHERE region_code = p_region DO\n"
+      u"    IF r.total_amt > 1000 THEN\n"
+      u"      UPDATE tbl_orders SET status_cd = 'L' WHERE order_id = r.order_id;\n"
+      u"    ELSEIF r.total_amt > 100 THEN\n"
+      u"      UPDATE tbl_orders SET status_cd = 'M' WHERE order_id = r.order_id;\n"
+      u"    ELSE\n"
+      u"      SET v_total = v_total + r.total_amt;\n"
+      u"    END IF;\n"
+      u"    SET p_count = p_count + 1;\n"
+      u"  END FOR;\n"
+      u"  CASE WHEN p_count = 0 THEN SIGNAL SQLSTATE '70001' SET MESSAGE_TEXT = 'none';\n"
+      u"  ELSE INSERT INTO tbl_order_log (order_id, status_cd) VALUES (p_count, 'C');\n"
+      u"  END CASE;\n"
+      u"  lp: WHILE v_done = 0 DO\n"
+      u"    SET v_done = v_done + 1;\n"
+      u"  END WHILE lp;\n"
+      u"END main\n@\n"
+      u"CREATE FUNCTION sales.gross (amount DECIMAL(12, 2)) RETURNS DECIMAL(12, 2)\n"
+      u"LANGUAGE SQL DETERMINISTIC NO EXTERNAL ACTION\n"
+      u"BEGIN ATOMIC\n"
+      u"  DECLARE v DECIMAL(12, 2) DEFAULT 0;\n"
+      u"  SET v = amount * 1.2;\n"
+      u"  RETURN v;\n"
+      u"END\n@\n"
+      u"CREATE TRIGGER sales.trg_orders AFTER UPDATE OF status_cd ON tbl_orders\n"
+      u"REFERENCING NEW AS n OLD AS o FOR EACH ROW MODE DB2SQL\n"
+      u"WHEN (n.status_cd <> o.status_cd)\n"
+      u"BEGIN ATOMIC\n"
+      u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (n.order_id, n.status_cd);\n"
+      u"END\n@\n";
+  return RepeatTo(statements, Chars);
+}
+
 // MySQL queries and data changes with its own words (select options, index
 // hints, LIMIT forms, LOCK IN SHARE MODE, the multi-table UPDATE and DELETE,
 // INSERT ... SET), as long as the workload's queries.
@@ -188,6 +236,7 @@ const TScriptText& ScriptText(TScript Which) {
   static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
   static const TScriptText access{AccessScript(queries.Text.size()), "MS Access statements"};
   static const TScriptText db2{Db2Script(queries.Text.size()), "DB2 queries"};
+  static const TScriptText db2Routines{Db2Routines(queries.Text.size()), "DB2 routines"};
   static const TScriptText mysql{MysqlScript(queries.Text.size()), "MySQL statements"};
   switch (Which) {
     case kQueries:
@@ -202,6 +251,8 @@ const TScriptText& ScriptText(TScript Which) {
       return access;
     case kDb2Script:
       return db2;
+    case kDb2Routines:
+      return db2Routines;
     case kMysqlScript:
       return mysql;
   }
@@ -306,6 +357,8 @@ BENCHMARK_CAPTURE(BM_ComponentParse, access_own, kAccessScript, lz::DbVAccess)
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_queries, kQueries, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_own, kDb2Script, lz::DbVDB2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, db2_routines, kDb2Routines, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_workload, kWholeWorkload, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);

@@ -452,6 +452,8 @@ void TDb2LoopStmt::LayoutChildren() {
   if (OwnRoot() != nullptr) LayoutBody();
 }
 
+TDb2ForStmt::TDb2ForStmt(TDbVendor Vendor) : TCustomDb2LoopStmt(Vendor, sstDb2ForStmt) {}
+
 TDb2ForStmt::~TDb2ForStmt() { FreeQuery(); }
 
 void TDb2ForStmt::FreeQuery() {

@@ -138,7 +138,8 @@ class TDb2LoopStmt : public TCustomDb2LoopStmt {
 class TDb2ForStmt : public TCustomDb2LoopStmt {
   LZ_CLASS(TDb2ForStmt)
  public:
-  explicit TDb2ForStmt(TDbVendor Vendor) : TCustomDb2LoopStmt(Vendor, sstDb2ForStmt) {}
+  // Out of line, where the query statement's class is complete.
+  explicit TDb2ForStmt(TDbVendor Vendor);
   ~TDb2ForStmt() override;
   void InitPrettyPrinter() override;
   void ResetAnalysis() override;

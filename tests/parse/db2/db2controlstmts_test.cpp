@@ -20,6 +20,7 @@
 #include "parse/db2/lzparserdb2sql.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/db2nodes.h"
 #include "support/parsefixture.h"
 
 namespace lz {
@@ -27,45 +28,14 @@ namespace db2controltest {
 
 std::string U8(WideStringView Text) { return WideToUtf8(WideString(Text)); }
 
-class TokenLog : public TLzVisitorAbs {
- public:
-  void PreVisit(TLzVisitedAbs* obj) override {
-    if (obj->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) ++statements;
-  }
-  void Visit(TLzVisitedAbs* obj) override {
-    Current = obj;
-    if (auto* t = dynamic_cast<TSourceToken*>(obj)) tokens += U8(t->GetTokenText().View()) + "|";
-  }
-  int statements = 0;
-  std::string tokens;
-};
+using TokenLog = test::TDb2WalkLog;
 
 // The words of the statements as tokens, and a query whose select items
 // stand in for the conditions; nodes are made by the parser, as the
 // grammar's actions make them.
-class Fixture {
+class Fixture : public test::TDb2Nodes {
  public:
-  Fixture(std::u16string_view Words, std::u16string_view Query) : parse(Query, DbVDB2) {
-    EXPECT_EQ(parse.Run(), 0);
-    parse.component.ParseStrToTokenList(&parse.tokenOwner, Words, &words, false);
-  }
-  // The n-th token (from 0) whose text is Text.
-  TSourceToken* W(std::u16string_view Text, int n = 0) {
-    for (int32_t i = 0; i < words.Count(); ++i) {
-      TSourceToken* t = words.GetToken(i);
-      if (t->GetTokenText() == Text && n-- == 0) return t;
-    }
-    ADD_FAILURE() << "no word " << U8(Text);
-    return nullptr;
-  }
-  TLz_SelectStmt* Query() { return static_cast<TLz_SelectStmt*>(parse.parser.RootNode); }
-  TLz_Node* Expr(int32_t i) {
-    return static_cast<TLz_ResTarget*>(AsNode(Query()->SelectList->GetItem(i)))->Value;
-  }
-  template <class T>
-  T* New() {
-    return parse.parser.NewNode<T>();
-  }
+  Fixture(std::u16string_view Words, std::u16string_view Query) : TDb2Nodes(Words, Query) {}
   TLz_List* List(std::vector<TLz_Node*> Items) {
     auto* list = New<TLz_List>();
     for (TLz_Node* item : Items) list->Add(item);
@@ -98,8 +68,6 @@ class Fixture {
     return e;
   }
 
-  test::TParseFixture<TLzParserdb2Sql> parse;
-  TSourceTokenList words{false};
 
  private:
   template <class T>

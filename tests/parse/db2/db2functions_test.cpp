@@ -17,6 +17,7 @@
 #include "parse/db2/db2functions.h"
 #include "parse/db2/db2stmts.h"
 #include "parse/db2/lzparserdb2sql.h"
+#include "support/db2nodes.h"
 #include "support/parsefixture.h"
 
 namespace lz {
@@ -24,42 +25,15 @@ namespace {
 
 std::string U8(WideStringView Text) { return WideToUtf8(WideString(Text)); }
 
-// The tokens a walk visits, and the statements it enters.
-class FnWalk : public TLzVisitorAbs {
- public:
-  void PreVisit(TLzVisitedAbs* obj) override {
-    if (obj->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) ++statements;
-  }
-  void Visit(TLzVisitedAbs* obj) override {
-    if (auto* t = dynamic_cast<TSourceToken*>(obj)) tokens += U8(t->GetTokenText().View()) + "|";
-  }
-  int statements = 0;
-  std::string tokens;
-};
+using FnWalk = test::TDb2WalkLog;
 
 // The words of a text as tokens, and the select items of a query parsed by
 // the DB2 grammar standing in for the expressions and types a routine holds.
-class FnNodes {
+class FnNodes : public test::TDb2Nodes {
  public:
   explicit FnNodes(std::u16string_view words,
                    std::u16string_view query = u"select a, b + 1, c = 1 from t")
-      : parse(query, DbVDB2) {
-    EXPECT_EQ(parse.Run(), 0);
-    parse.component.ParseStrToTokenList(&parse.tokenOwner, words, &wordList, false);
-  }
-  // The n-th token (from 0) whose text is Text.
-  TSourceToken* W(std::u16string_view Text, int n = 0) {
-    for (int32_t i = 0; i < wordList.Count(); ++i) {
-      TSourceToken* t = wordList.GetToken(i);
-      if (t->GetTokenText() == Text && n-- == 0) return t;
-    }
-    ADD_FAILURE() << "no word " << U8(Text);
-    return nullptr;
-  }
-  TLz_Node* Expr(int32_t i) {
-    auto* query = static_cast<TLz_SelectStmt*>(parse.parser.RootNode);
-    return static_cast<TLz_ResTarget*>(AsNode(query->SelectList->GetItem(i)))->Value;
-  }
+      : TDb2Nodes(words, query) {}
   // A one-word name (a function's, a table's, a type's).
   TLz_Attr* Name(std::u16string_view Text, int n = 0) {
     auto* name = New<TLz_Attr>();
@@ -71,33 +45,11 @@ class FnNodes {
     for (size_t i = 0; i < Words.size(); ++i) d->SetSlot(static_cast<int32_t>(i + 1), Words[i]);
     return d;
   }
-  TLz_List* List(std::vector<TLzVisitedAbs*> Items, TSourceToken* Sep = nullptr) {
-    auto* list = New<TLz_List>();
-    for (size_t i = 0; i < Items.size(); ++i) {
-      if (i > 0 && Sep != nullptr) {
-        if (auto* node = AsNode(Items[i])) node->SetSeparatorToken(Sep);
-        if (auto* token = AsToken(Items[i])) token->MutableExtra().SeparatorToken = Sep;
-      }
-      list->Add(Items[i]);
-    }
-    return list;
-  }
-  template <class T>
-  T* New() {
-    return parse.parser.NewNode<T>();
-  }
-
-  test::TParseFixture<TLzParserdb2Sql> parse;
-  TSourceTokenList wordList{false};
 };
 
 template <class T>
 std::unique_ptr<T> AnalysedOver(TLz_Node* Root, TSourceToken* Delimiter = nullptr) {
-  auto s = std::make_unique<T>(DbVDB2);
-  s->ParseTreeRoot = Root;
-  s->DelimiterToken = Delimiter;
-  s->Analyze(nullptr);
-  return s;
+  return test::Db2Analysed<T>(Root, Delimiter);
 }
 
 std::string PrettyOf(TCustomSqlStatement* S) {

@@ -23,6 +23,7 @@
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/selectstatement.h"
 #include "statementstructure/stmtlist.h"
+#include "support/db2nodes.h"
 #include "support/parsefixture.h"
 
 namespace lz {
@@ -30,75 +31,11 @@ namespace {
 
 std::string Utf8(WideStringView Text) { return WideToUtf8(WideString(Text)); }
 
-// The tokens and statements a walk visits, in order.
-class WalkLog : public TLzVisitorAbs {
- public:
-  void PreVisit(TLzVisitedAbs* obj) override {
-    if (obj->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) ++statements;
-  }
-  void Visit(TLzVisitedAbs* obj) override {
-    Current = obj;
-    if (auto* t = dynamic_cast<TSourceToken*>(obj)) tokens += Utf8(t->GetTokenText().View()) + "|";
-  }
-  int statements = 0;
-  std::string tokens;
-};
-
-// A query parsed by the DB2 grammar, whose select items stand in for the
-// expressions a statement holds, and the words of a second text as the
-// tokens of the statement nodes. Nodes are made by the parser, as the
-// grammar's actions make them.
-class Nodes {
- public:
-  explicit Nodes(std::u16string_view words, std::u16string_view query = u"select a from t")
-      : parse(query, DbVDB2) {
-    EXPECT_EQ(parse.Run(), 0);
-    parse.component.ParseStrToTokenList(&parse.tokenOwner, words, &wordList, false);
-  }
-  // The n-th token (from 0) whose text is Text.
-  TSourceToken* W(std::u16string_view Text, int n = 0) {
-    for (int32_t i = 0; i < wordList.Count(); ++i) {
-      TSourceToken* t = wordList.GetToken(i);
-      if (t->GetTokenText() == Text && n-- == 0) return t;
-    }
-    ADD_FAILURE() << "no word " << Utf8(Text);
-    return nullptr;
-  }
-  TLz_SelectStmt* Query() { return static_cast<TLz_SelectStmt*>(parse.parser.RootNode); }
-  // The i-th select item of the query.
-  TLz_ResTarget* Item(int32_t i) {
-    return static_cast<TLz_ResTarget*>(AsNode(Query()->SelectList->GetItem(i)));
-  }
-  TLz_Node* Expr(int32_t i) { return Item(i)->Value; }
-  // A list of the given items, each after the first with the comma Sep.
-  TLz_List* List(std::vector<TLzVisitedAbs*> Items, TSourceToken* Sep = nullptr) {
-    auto* list = parse.parser.NewNode<TLz_List>();
-    for (size_t i = 0; i < Items.size(); ++i) {
-      if (i > 0 && Sep != nullptr) {
-        if (auto* node = AsNode(Items[i])) node->SetSeparatorToken(Sep);
-        if (auto* token = AsToken(Items[i])) token->MutableExtra().SeparatorToken = Sep;
-      }
-      list->Add(Items[i]);
-    }
-    return list;
-  }
-  template <class T>
-  T* New() {
-    return parse.parser.NewNode<T>();
-  }
-
-  test::TParseFixture<TLzParserdb2Sql> parse;
-  TSourceTokenList wordList{false};
-};
-
-// A statement of class T over Root, analysed as the factories would.
+using WalkLog = test::TDb2WalkLog;
+using Nodes = test::TDb2Nodes;
 template <class T>
 std::unique_ptr<T> Analysed(TLz_Node* Root, TSourceToken* Delimiter = nullptr) {
-  auto s = std::make_unique<T>(DbVDB2);
-  s->ParseTreeRoot = Root;
-  s->DelimiterToken = Delimiter;
-  s->Analyze(nullptr);
-  return s;
+  return test::Db2Analysed<T>(Root, Delimiter);
 }
 
 std::string Text(TCustomSqlStatement* S) { return Utf8(S->GetAsText()); }
