@@ -636,6 +636,28 @@ void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
   }
 }
 
+void TCustomSqlStatement::ForgetChildNodes(std::vector<TLz_Node*> Nodes) {
+  if (Nodes.empty()) return;
+  std::sort(Nodes.begin(), Nodes.end());
+  const auto listed = [&Nodes](TLzVisitedAbs* Item) {
+    return std::binary_search(Nodes.begin(), Nodes.end(), static_cast<TLz_Node*>(Item));
+  };
+  if (FRare.Lone() != nullptr && listed(FRare.Lone())) {
+    FRare.SetLone(nullptr);
+    return;
+  }
+  if (!FRare || !FRare->OtherChildNodes) return;
+  TLz_List& nodes = *FRare->OtherChildNodes;
+  std::vector<TLzVisitedAbs*> kept;
+  kept.reserve(static_cast<size_t>(nodes.Count()));
+  for (int32_t i = 0; i < nodes.Count(); ++i) {
+    if (!listed(nodes.GetItem(i))) kept.push_back(nodes.GetItem(i));
+  }
+  if (kept.size() == static_cast<size_t>(nodes.Count())) return;
+  nodes.Clear();
+  for (TLzVisitedAbs* item : kept) nodes.Add(item);
+}
+
 TLzValueList* TCustomSqlStatement::GetBindVariables() {
   TRareParts& rare = Rare();
   if (!rare.BindVariables) rare.BindVariables = std::make_unique<TLzValueList>(false);

@@ -469,6 +469,9 @@ class TCustomSqlStatement : public TLz_Node {
   // Takes a node recorded by AddChildNode off the list: one that names this
   // statement but is freed by someone else, who may free it first.
   void ForgetChildNode(TLz_Node* Node);
+  // The same for each of Nodes, in one pass over the list: a body of many
+  // statements is emptied in time linear in its length.
+  void ForgetChildNodes(std::vector<TLz_Node*> Nodes);
   // Everything made for this statement that it must free: the raw nodes of
   // its last parse and the statements its analysis made.
   void AddChildStatement(TLzComponent* Child);

@@ -230,7 +230,9 @@ TEST_F(StatementTest, ATreeTheModelCannotReadIsAnAnalysisError) {
 TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
   struct TCase {
     const char* Name;
-    const char* Steps;  // a-c: give that node; -a to -c: forget it; r: make the rare parts
+    // a-c: give that node; -a to -c: forget it; *ac.: forget those at once;
+    // r: make the rare parts.
+    const char* Steps;
     const char* Listed;
   };
   const TCase cases[] = {
@@ -243,6 +245,10 @@ TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
       {"rare parts made first", "rab", "ab"},
       {"first forgotten after the rare parts", "ar-ab", "b"},
       {"one not given forgotten", "a-b", "a"},
+      {"two forgotten at once", "abc*ac.", "b"},
+      {"all forgotten at once, another given", "ab*ab.c", "c"},
+      {"the only one forgotten at once", "a*a.b", "b"},
+      {"at once after the rare parts, one not given", "rab*bc.", "a"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -255,6 +261,10 @@ TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
         s.GetBindVariables();
       } else if (*step == '-') {
         s.ForgetChildNode(node(*++step));
+      } else if (*step == '*') {
+        std::vector<TLz_Node*> some;
+        while (*++step != '.') some.push_back(node(*step));
+        s.ForgetChildNodes(std::move(some));
       } else {
         node(*step)->SetOwnstmt(&s);
       }

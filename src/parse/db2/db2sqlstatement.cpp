@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "parse/db2/db2controlstmts.h"
 #include "parse/db2/db2functions.h"
@@ -249,9 +250,14 @@ void FreeDb2Statement(TCustomSqlStatement* Parent,
 
 void ClearDb2Statements(TCustomSqlStatement* Parent, TLzStatementList* List) {
   if (List == nullptr) return;
-  for (int32_t i = 0; Parent != nullptr && i < List->GetCount(); ++i) {
-    TCustomSqlStatement* s = List->GetStatement(i);
-    if (s != nullptr && s->Ownstmt() == Parent) Parent->ForgetChildNode(s);
+  if (Parent != nullptr) {
+    std::vector<TLz_Node*> children;
+    children.reserve(static_cast<size_t>(List->GetCount()));
+    for (int32_t i = 0; i < List->GetCount(); ++i) {
+      TCustomSqlStatement* s = List->GetStatement(i);
+      if (s != nullptr && s->Ownstmt() == Parent) children.push_back(s);
+    }
+    Parent->ForgetChildNodes(std::move(children));
   }
   List->Clear();
 }
