@@ -475,6 +475,8 @@ const std::vector<TCrossCase> kGrammars = {
       "src/parse/db2/db2expr.y", "src/parse/db2/db2names.y", "src/parse/db2/db2columns.y"}},
     {"mysql_sql",
      {"src/parse/mysql/mysqltokens.y", "src/parse/mysql/mysqlsql.y",
+      "src/parse/mysql/mysqlddl.y", "src/parse/mysql/mysqlroutines.y",
+      "src/parse/mysql/mysqlprocstmts.y", "src/parse/mysql/mysqlcontrol.y",
       "src/parse/mysql/mysqlexpr.y", "src/parse/mysql/mysqlnames.y",
       "src/parse/mysql/mysqltypes.y"}},
     {"driver_test", {"tests/support/drivertest.y"}},

@@ -1,0 +1,2 @@
+// The MySQL grammar's table definitions and the other DDL statements: rules
+// read after mysqlsql.y.
