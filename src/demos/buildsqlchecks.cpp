@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/lztext.h"
+#include "demos/demomessages.h"
 #include "engine/lzsqlparser.h"
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
@@ -913,7 +914,7 @@ void PrettyPrintSql(const WideString& Text, TDbVendor Vendor, WideString& Output
   if (parser.PrettyPrint() == 0) {
     Output = parser.GetFormattedSqlText().Text();
   } else {
-    Output = u"pp error:" + kLB + parser.GetErrorMessages() + kLB + Text;
+    Output = u"pp error:" + kLB + SyntaxErrorText(parser) + kLB + Text;
   }
 }
 

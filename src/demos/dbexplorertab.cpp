@@ -148,7 +148,7 @@ void Tfrmdemo::btndbexplorerClick() {
   parser.SqlFilename.clear();
   redbexplorer->Lines().AssignTo(parser.SqlText);
   const int32_t result = parser.Parse();
-  if (parser.GetErrorCount() > 0) mmdbexplorer->Lines().Add(parser.GetErrorMessages());
+  if (parser.GetErrorCount() > 0) mmdbexplorer->Lines().Add(SyntaxErrorText(parser));
   if (result != 0) return;
 
   TLzScriptExplorer explorer(nullptr);

@@ -47,6 +47,11 @@ std::optional<TColor> TQtDialogs::PickColor(TColor initial) {
              static_cast<uint8_t>(chosen.blue()));
 }
 
+bool TQtDialogs::Confirm(const WideString& text) {
+  return QMessageBox::question(parent_, QApplication::applicationDisplayName(), ToQ(text),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool TQtShell::OpenUrl(const WideString& url) {
   return QDesktopServices::openUrl(QUrl(ToQ(url)));
 }

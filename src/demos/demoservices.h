@@ -30,6 +30,8 @@ class IDialogs {
                               const WideString& defaultValue) = 0;
   // A colour dialog starting at initial: the chosen colour, or nothing.
   virtual std::optional<TColor> PickColor(TColor initial) = 0;
+  // A question with Yes and No: true for Yes.
+  virtual bool Confirm(const WideString& text) = 0;
 };
 
 class IShell {
@@ -52,6 +54,7 @@ class TQtDialogs : public IDialogs {
   WideString InputBox(const WideString& caption, const WideString& prompt,
                       const WideString& defaultValue) override;
   std::optional<TColor> PickColor(TColor initial) override;
+  bool Confirm(const WideString& text) override;
 
  private:
   QWidget* parent_;

@@ -137,7 +137,7 @@ void Tfrmdemo::Button7Click() {
   if (result != 0) {
     if (parser.GetErrorCount() > 0) {
       Memo6->Lines().Clear();
-      Memo6->Lines().Add(parser.GetErrorMessages());
+      Memo6->Lines().Add(SyntaxErrorText(parser));
     }
     if (result < 0) return;
   }
@@ -212,7 +212,7 @@ void Tfrmdemo::btngo1Click() {
   if (result == 0) {
     Memo6->Lines().Add(parser.GetFormattedSqlText().Text());
   } else if (parser.GetErrorCount() > 0) {
-    Memo6->Lines().Add(parser.GetErrorMessages());
+    Memo6->Lines().Add(SyntaxErrorText(parser));
   }
 }
 
@@ -271,16 +271,16 @@ void Tfrmdemo::btngo2Click() {
   FieldTokenLines = std::make_unique<TTntStringList>();
   ErrorRetryCount = 0;
   const int32_t result = parser.Parse();
-  if (parser.GetErrorCount() > 0) {
-    mmerrors->Lines().Clear();
-    mmerrors->Lines().Add(parser.GetErrorMessages());
+  // The errors show on this tab, above what the handlers collected.
+  std::vector<WideString> lines;
+  if (parser.GetErrorCount() > 0) lines = SyntaxErrorLines(parser);
+  if (result >= 0) {
+    lines.emplace_back(u"Table");
+    for (int i = 0; i < TableTokenLines->Count(); ++i) lines.push_back((*TableTokenLines)[i]);
+    lines.emplace_back(u"------------");
+    lines.emplace_back(u"Field");
+    for (int i = 0; i < FieldTokenLines->Count(); ++i) lines.push_back((*FieldTokenLines)[i]);
   }
-  if (result < 0) return;
-  std::vector<WideString> lines{u"Table"};
-  for (int i = 0; i < TableTokenLines->Count(); ++i) lines.push_back((*TableTokenLines)[i]);
-  lines.emplace_back(u"------------");
-  lines.emplace_back(u"Field");
-  for (int i = 0; i < FieldTokenLines->Count(); ++i) lines.push_back((*FieldTokenLines)[i]);
   Memo6->Lines().Clear();
   Memo6->Lines().AddLines(lines);
 }

@@ -78,14 +78,13 @@ TZelkorSqlParser& Tfrmdemo::ParseExpressionInput(int32_t& result) {
   Memo9->Lines().AssignTo(parser.SqlText);
   result = parser.Parse();
   if (parser.GetErrorCount() > 0) {
-    sqloutput->Lines().Clear();
-    sqloutput->Lines().Add(parser.GetErrorMessages());
+    Memo11->Lines().Clear();
+    Memo11->Lines().AddLines(SyntaxErrorLines(parser));
   }
   return parser;
 }
 
 void Tfrmdemo::btnexprvisitClick() {
-  sqloutput->Lines().Clear();
   Memo11->Lines().Clear();
   int32_t result = 0;
   TZelkorSqlParser& parser = ParseExpressionInput(result);
@@ -111,7 +110,6 @@ void Tfrmdemo::btnexprvisitClick() {
 }
 
 void Tfrmdemo::btnflattenexprClick() {
-  sqloutput->Lines().Clear();
   int32_t result = 0;
   TZelkorSqlParser& parser = ParseExpressionInput(result);
   ExpressionTreeIsCurrent();

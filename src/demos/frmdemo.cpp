@@ -99,7 +99,9 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, bool stretch = true) {
 // ---- creation and destruction ------------------------------------------------------------
 
 Tfrmdemo::Tfrmdemo(TDemoServices services, QWidget* parent)
-    : QMainWindow(parent), services_(services) {
+    : QMainWindow(parent), boxes_(*services.Dialogs), services_(services) {
+  // Every box the handlers open is fitted and counted per run.
+  services_.Dialogs = &boxes_;
   setObjectName(QStringLiteral("frmdemo"));
   BuildWindow();
   FormCreate();
@@ -194,7 +196,15 @@ void Tfrmdemo::NotInThisBuild(const WideString& facility) {
   StatusBar1->SetPanelText(0, u"Not in this build yet: " + facility);
 }
 
+std::vector<QPlainTextEdit*> Tfrmdemo::OutputMemos() const {
+  return {mmdbexplorer, mmoutput, mmerrors, mminspectedobjs, Memo4, Memo6, Memo8, mmbuildsql,
+          Memo11, Memo14};
+}
+
+std::vector<QTextEdit*> Tfrmdemo::OutputRichEdits() const { return {mmsqlfile, sqloutput, memo2}; }
+
 void Tfrmdemo::Guarded(const std::function<void()>& handler) {
+  const TBoxGate::TRun run(boxes_);
   InvokeGuarded(*services_.Dialogs, handler);
 }
 
@@ -268,8 +278,9 @@ void Tfrmdemo::BuildWindow() {
                      "This demo illustrate main features of Zelkor SQL Parser created by Tovrane "
                      "Software at https://www.tovrane.example/");
   Colour(Label13, QPalette::WindowText, QColor(255, 0, 255));
-  // The banner may be cut at the window's edge; it never widens the window.
+  // The banner never widens the window: it takes a second line instead.
   Label13->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  Label13->setWordWrap(true);
   auto* top = Row({Label1, cbdbvendor, Label13}, false);
   top->setStretchFactor(Label13, 1);
   layout->addLayout(top);
@@ -294,6 +305,10 @@ void Tfrmdemo::BuildWindow() {
   BuildExpression();
   BuildJoinConvertor();
   BuildPerformance();
+  // What the handlers write (messages, errors, reports) wraps at the
+  // memo's edge, so that a long line shows whole.
+  for (QPlainTextEdit* out : OutputMemos()) out->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  for (QTextEdit* out : OutputRichEdits()) out->setLineWrapMode(QTextEdit::WidgetWidth);
   PageControl1->setCurrentWidget(TabSheet7);
   PageControl1->OnChange = [this](int index) { Guarded([this, index] { PageShown(index); }); };
 }
@@ -526,7 +541,6 @@ void Tfrmdemo::BuildInspector() {
                                     "where    a.department_id = b.department_id",
                                     "         and a.salary > b.salavg", "order by 2;", "", ""}));
   tvsqlobjects = NewTree("tvsqlobjects");
-  tvsqlobjects->setFixedSize(97, 41);
   btninspect = NewButton("btninspect", "Inspect");
   mmerrors = NewMemo("mmerrors", Lines({""}));
   btnInspectbyEvent = NewButton("btnInspectbyEvent", "Replace table in sql");
@@ -537,9 +551,13 @@ void Tfrmdemo::BuildInspector() {
   grid->addWidget(Label6, 0, 0);
   grid->addWidget(mmsqls, 1, 0);
   grid->addWidget(mminspectedobjs, 1, 1);
-  grid->addLayout(Row({btninspect, btnInspectbyEvent, btnFetchDBObject, btnexprgetdbobj, tvsqlobjects}),
-                  2, 0, 1, 2);
-  grid->addWidget(mmerrors, 3, 0, 1, 2);
+  grid->addLayout(Row({btninspect, btnInspectbyEvent, btnFetchDBObject, btnexprgetdbobj}), 2, 0, 1, 2);
+  // The inspected objects are the tab's main result: their tree takes the
+  // free space, beside the errors.
+  grid->addWidget(tvsqlobjects, 3, 0);
+  grid->addWidget(mmerrors, 3, 1);
+  grid->setRowStretch(1, 1);
+  grid->setRowStretch(3, 1);
   OnClick(btninspect, &Tfrmdemo::btninspectClick);
   OnClick(btnInspectbyEvent, &Tfrmdemo::btnInspectbyEventClick);
   OnClick(btnFetchDBObject, &Tfrmdemo::btnFetchDBObjectClick);
@@ -551,7 +569,6 @@ void Tfrmdemo::BuildJoinTable() {
   Label7 = NewLabel("Label7", "Able to deal with complex query with join table");
   mm1 = NewMemo("mm1", Lines({"select a.f1", "from a as a_alias", "join b on a.f1 = b.f1",
                               "join c on c.f1 = b.f1;"}));
-  mm1->SetWantReturns(false);
   tv1 = NewTree("tv1");
   tv2 = NewTree("tv2");
   Button5 = NewButton("Button5", "Parse");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/lzfmtopt.h"
+#include "demos/demomessages.h"
 #include "demos/demoservices.h"
 #include "demos/demowidgets.h"
 #include "demos/xmldom.h"
@@ -64,6 +65,9 @@ class Tfrmdemo : public QMainWindow {
   // A sheet was brought to the front: the status bar drops what the last
   // sheet said there.
   void PageShown(int index);
+  // The controls the handlers write results and messages to (they wrap).
+  std::vector<QPlainTextEdit*> OutputMemos() const;
+  std::vector<QTextEdit*> OutputRichEdits() const;
   // Runs a handler as the event loop does: whatever it throws is shown in
   // the error box and goes no further.
   void Guarded(const std::function<void()>& handler);
@@ -290,7 +294,7 @@ class Tfrmdemo : public QMainWindow {
   // (and the tree cleared, with CurrentStatement when the tree set it) once
   // the component it came from has parsed again.
   bool ExpressionTreeIsCurrent();
-  // The selected component over Memo9's text; errors go to sqloutput.
+  // The selected component over Memo9's text; errors go to Memo11.
   TZelkorSqlParser& ParseExpressionInput(int32_t& result);
   TZelkorSqlParser* exprTreeParser_ = nullptr;
   uint64_t exprTreeParseCount_ = 0;
@@ -341,6 +345,7 @@ class Tfrmdemo : public QMainWindow {
   // The selected element's attributes in the highlight list, or null.
   TLzHighlighterAttributes* SelectedAttributes();
 
+  TBoxGate boxes_;  // over the dialogs given; services_ hands it out
   TDemoServices services_;
   WideString openDialog1Dir_;
   bool destroyed_ = false;

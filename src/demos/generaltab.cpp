@@ -51,11 +51,6 @@ PrettyPrintRun RunPrettyPrint(Parser& parser) {
   return run;
 }
 
-WideString ErrorLine(const TSyntaxError& e) {
-  return u"Error token: " + e.TokenText + u"(" + IntToWide(e.Line) + u"," + IntToWide(e.Column) +
-         u")" + u" Expected token:" + e.Hint;
-}
-
 // A syntax check that found no error has not checked what no grammar read:
 // one line for those, then one for each (SQL*Plus commands aside, as the
 // component counts them).
@@ -63,10 +58,17 @@ void AddUncheckedLines(TZelkorSqlParser& parser, std::vector<WideString>& lines)
   const int32_t unchecked = parser.GetUncheckedCount();
   if (unchecked == 0) return;
   lines.push_back(IntToWide(unchecked) + u" statement(s) not checked (no grammar reads them):");
+  // The first ones say where to look; a long list would bury the errors.
+  constexpr int32_t kListed = 20;
+  int32_t listed = 0;
   TLzStatementList* statements = parser.GetSqlStatements();
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
     TCustomSqlStatement* s = statements->GetStatement(i);
     if (s->SyntaxChecked() || s->SqlStatementType == sstSqlplusCmd) continue;
+    if (++listed > kListed) {
+      lines.push_back(u"... and " + IntToWide(unchecked - kListed) + u" more");
+      break;
+    }
     const TSourceToken* first = s->GetFirstToken();
     lines.push_back(u"Statement " + IntToWide(i + 1) + u" (line " +
                     IntToWide(first != nullptr ? first->LineNo : 0) + u", " +
@@ -155,19 +157,12 @@ void Tfrmdemo::BtnParseClick() {
     TLines& out = mmsqlfile->Lines();
     if (result == -1) {
       out.Add(u"Fatal error !");
-      out.Add(parser.GetErrorMessages());
+      out.AddLines(SyntaxErrorLines(parser));
     } else if (result != 0) {
-      std::vector<WideString> lines;
-      for (int32_t k = 1; k <= parser.GetErrorCount(); ++k) lines.push_back(ErrorLine(parser.SyntaxError(k)));
+      // The errors alone: the script's tokens are the script again, and a
+      // large script would bury its few errors under them.
+      std::vector<WideString> lines = SyntaxErrorLines(parser);
       if (rbchecksyntax->isChecked()) AddUncheckedLines(parser, lines);
-      // Every token line is followed by an empty one.
-      const TSourceTokenList* tokens = parser.GetSourceTokenList();
-      for (int32_t i = 0; i < tokens->Count(); ++i) {
-        const TSourceToken* t = tokens->GetToken(i);
-        lines.push_back(t->GetTokenText() + u",code: " + IntToWide(t->TokenCode) + u",type:" +
-                        IntToWide(static_cast<int>(t->TokenType)));
-        lines.emplace_back();
-      }
       out.AddLines(lines);
     } else if (rbchecksyntax->isChecked()) {
       std::vector<WideString> lines;

@@ -25,7 +25,7 @@ void TakeScript(TZelkorSqlParser& Parser, TMemo* Input) {
 void ShowComponentErrors(TZelkorSqlParser& Parser, TMemo* Memo) {
   if (Parser.GetErrorCount() == 0) return;
   Memo->Lines().Clear();
-  Memo->Lines().Add(Parser.GetErrorMessages());
+  Memo->Lines().Add(SyntaxErrorText(Parser));
 }
 
 // The editor's script parsed with substitution off and no retries counted
@@ -68,11 +68,13 @@ void Tfrmdemo::btninspectClick() {
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
     TCustomSqlStatement* s = statements->GetStatement(i);
     CurrentStatement = s;
-    if (s->GetErrorCount() > 0) mmerrors->Lines().Add(s->GetErrorMessages());
+    if (s->GetErrorCount() > 0) mmerrors->Lines().Add(SyntaxErrorText(*s));
     s->InspectDBObjects();
     ShowInspectedObjects(s->GetInspectedObjects(), tvsqlobjects);
-    tvsqlobjects->FullExpand();
   }
+  // Once, over the whole tree: expanding after every statement lays the
+  // growing tree out again each time.
+  tvsqlobjects->FullExpand();
 }
 
 void Tfrmdemo::ShowInspectedObjects(TLzObjectList<TLzInspectDBObj>* Objects, TTreeView* Tree) {
@@ -145,7 +147,11 @@ void Tfrmdemo::btnexprgetdbobjClick() {
     if (s->SqlStatementType != sstSelect) continue;
     auto* where = dynamic_cast<TLzCustomExpression*>(s->WhereCondition);
     if (where == nullptr) {
-      out.Add(u"No where clause found!");
+      // A query that did not parse has no where clause to look at: saying
+      // it has none would be wrong.
+      out.Add(s->GetErrorCount() > 0 || !s->SyntaxChecked()
+                  ? u"The query did not parse: its where clause is not read."
+                  : u"No where clause found!");
       continue;
     }
     where->CollectDbObjects();

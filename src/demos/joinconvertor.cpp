@@ -8,6 +8,7 @@
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzexpression.h"
+#include "statementstructure/lzjoin.h"
 #include "statementstructure/selectstatement.h"
 
 namespace lz::demo {
@@ -215,9 +216,24 @@ bool CollectOuterJoins(TLzCustomExpression* where, std::vector<TOuterJoinConditi
 
 }  // namespace
 
+bool HasWrittenJoins(TCustomSqlStatement* Statement) {
+  auto* select = dynamic_cast<TSelectSqlStatement*>(Statement);
+  TLzJoinList* joins = select != nullptr ? select->FromJoins.Get() : nullptr;
+  if (joins == nullptr) return false;
+  for (int32_t i = 0; i < joins->GetCount(); ++i) {
+    const TLzJoin* join = joins->GetJoin(i);
+    if (join->JoinItems.GetCount() > 0 || join->NestedJoin != nullptr) return true;
+  }
+  return false;
+}
+
 bool QualifiesForJoinConversion(TCustomSqlStatement* Statement) {
+  // A FROM clause with joins written in it is left as it stands: its tables
+  // are not a comma list whose links sit in WHERE, and rewriting it as one
+  // would drop its ON conditions.
   return Statement->SqlStatementType == sstSelect &&
-         dynamic_cast<TSelectSqlStatement*>(Statement) != nullptr && Statement->GetTables()->Count() > 1;
+         dynamic_cast<TSelectSqlStatement*>(Statement) != nullptr &&
+         Statement->GetTables()->Count() > 1 && !HasWrittenJoins(Statement);
 }
 
 void ConvertOracleJoins(TCustomSqlStatement* Statement) {

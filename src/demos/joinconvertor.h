@@ -9,7 +9,11 @@
 
 namespace lz::demo {
 
-// A SELECT with more than one table reference.
+// Whether the query's FROM clause joins with JOIN words (or nests a join).
+bool HasWrittenJoins(TCustomSqlStatement* Statement);
+
+// A SELECT with more than one table reference, none of them joined with
+// JOIN words.
 bool QualifiesForJoinConversion(TCustomSqlStatement* Statement);
 
 // Every table joined to the ones placed before it, in the order the WHERE

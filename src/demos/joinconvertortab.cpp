@@ -24,7 +24,7 @@ void Tfrmdemo::btnoracleClick() {
       Memo14->Lines().Add(u"");
     }
   }
-  if (parser.GetErrorCount() > 0) Memo14->Lines().Add(u"syntax error:" + parser.GetErrorMessages());
+  if (parser.GetErrorCount() > 0) Memo14->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
   if (result < 0) Memo14->Lines().Add(u"Fatal error in input");
 }
 
@@ -44,7 +44,7 @@ void Tfrmdemo::btnmssqlserverClick() {
       Memo14->Lines().Add(s->GetAsText());
     }
   }
-  if (parser.GetErrorCount() > 0) Memo14->Lines().Add(u"error token in input:" + parser.GetErrorMessages());
+  if (parser.GetErrorCount() > 0) Memo14->Lines().Add(u"error token in input:" + SyntaxErrorText(parser));
   if (result < 0) Memo14->Lines().Add(u"Fatal error in input");
 }
 

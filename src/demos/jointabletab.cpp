@@ -82,7 +82,7 @@ void Tfrmdemo::Button5Click() {
   parser.SqlFilename.clear();
   mm1->Lines().AssignTo(parser.SqlText);
   if (parser.Parse() != 0) {
-    services_.Dialogs->ShowMessage(parser.GetErrorMessages());
+    services_.Dialogs->ShowMessage(SyntaxErrorText(parser));
     return;
   }
   TLzStatementList* statements = parser.GetSqlStatements();

@@ -41,15 +41,35 @@ void AddReparseBlock(TLines& Out, TCustomSqlStatement& Statement, bool Failed = 
   Out.Add(Failed ? WideString(u"parse error") : Statement.GetText());
 }
 
-// The fresh statement parsed from the input editor, its text written first.
+// Why there is nothing to change: the statement did not parse. Changes made
+// to a statement that was not read would leave its text as it was and look
+// like a change that went missing.
+void AddNotParsed(TLines& Out, const std::vector<WideString>& Errors) {
+  Out.Add(u"");
+  Out.Add(u"The statement did not parse, so it is not modified:");
+  Out.AddLines(Errors);
+}
+
+// The fresh statement parsed from the input editor, its text written first;
+// null, after its errors, when it did not parse.
 template <class Statement>
 std::unique_ptr<Statement> ParseInput(TDbVendor Vendor, TMemo* Input, TLines& Out) {
   auto s = std::make_unique<Statement>(Vendor);
   s->SetSqlText(Input->Lines().Text());
   s->Parse();
   Out.Add(s->GetText());
+  if (s->GetErrorCount() > 0 || !s->SyntaxChecked()) {
+    std::vector<WideString> errors = SyntaxErrorLines(*s);
+    if (s->GetErrorCount() == 0) errors.emplace_back(u"No grammar of this dialect reads it.");
+    AddNotParsed(Out, errors);
+    return nullptr;
+  }
   return s;
 }
+
+// The first query of a component's run, its text written to Out; null, after
+// the component's errors, when the run did not parse.
+TSelectSqlStatement* ParsedFirstSelect(TZelkorSqlParser& Parser, TLines& Out);
 
 TLzField* FieldAt(TCustomSqlStatement& Statement, int32_t Index) {
   TLzFieldList* fields = Statement.GetFields();
@@ -69,6 +89,16 @@ TSelectSqlStatement* FirstSelect(TZelkorSqlParser& Parser) {
 }
 
 WideString Quoted(const WideString& Text) { return u"'" + Text + u"'"; }
+
+TSelectSqlStatement* ParsedFirstSelect(TZelkorSqlParser& Parser, TLines& Out) {
+  TSelectSqlStatement* s = FirstSelect(Parser);
+  if (s != nullptr) Out.Add(s->GetText());
+  if (Parser.GetErrorCount() > 0 || (s != nullptr && !s->SyntaxChecked())) {
+    AddNotParsed(Out, SyntaxErrorLines(Parser));
+    return nullptr;
+  }
+  return s;
+}
 
 }  // namespace modifysql
 
@@ -95,6 +125,7 @@ void Tfrmdemo::Button18Click() {
   auto col4 = std::make_unique<TLzField>();
   auto col5 = std::make_unique<TLzField>();
   auto s = modifysql::ParseInput<TSelectSqlStatement>(SelectedVendor(), mminput, out);
+  if (!s) return;
 
   if (TLzTable* t = modifysql::FirstTable(*s)) t->PrefixText = u"sales";
   if (TLzField* f = modifysql::FieldAt(*s, 0)) {
@@ -125,6 +156,7 @@ void Tfrmdemo::Button19Click() {
   TLines& out = mmoutput->Lines();
   out.Clear();
   auto s = modifysql::ParseInput<TInsertSqlStatement>(SelectedVendor(), mminput, out);
+  if (!s) return;
 
   s->TargetTableText = u"dept";
   if (TLzField* f = modifysql::FieldAt(*s, 0)) f->SetAsText(u"f1");
@@ -139,6 +171,7 @@ void Tfrmdemo::Button20Click() {
   TLines& out = mmoutput->Lines();
   out.Clear();
   auto s = modifysql::ParseInput<TDeleteSqlStatement>(SelectedVendor(), mminput, out);
+  if (!s) return;
 
   s->TargetTableText = u"dept";
   if (TLz_Node* where = s->WhereCondition) {
@@ -153,6 +186,7 @@ void Tfrmdemo::Button21Click() {
   TLines& out = mmoutput->Lines();
   out.Clear();
   auto s = modifysql::ParseInput<TUpdateSqlStatement>(SelectedVendor(), mminput, out);
+  if (!s) return;
 
   s->TargetText = u"dept";
   s->SetClauseText = s->GetSetClauseText() + u",dept_name=aa";
@@ -179,10 +213,9 @@ void Tfrmdemo::Button22Click() {
   parser.SqlText.Add(query);
   parser.Parse();
 
-  TSelectSqlStatement* s = modifysql::FirstSelect(parser);
-  if (!s) return;
   TLines& out = mmoutput->Lines();
-  out.Add(s->GetText());
+  TSelectSqlStatement* s = modifysql::ParsedFirstSelect(parser, out);
+  if (!s) return;
   if (TLzField* f = modifysql::FieldAt(*s, 0); f && f->Kind == kFieldExpression) {
     auto* e = dynamic_cast<TLzCustomExpression*>(f->Expression);
     auto* call =
@@ -216,8 +249,7 @@ void Tfrmdemo::Button23Click() {
   parser.SqlText.Clear();
   parser.SqlText.Add(mminput->Lines().Text());
   parser.Parse();
-  if (TSelectSqlStatement* s = modifysql::FirstSelect(parser)) {
-    out.Add(s->GetText());
+  if (TSelectSqlStatement* s = modifysql::ParsedFirstSelect(parser, out)) {
     out.Add(u"top level expression");
     out.Add(modifysql::kModifyRule);
     out.Add(GetTopLevelExprText(s->WhereCondition));
@@ -229,7 +261,7 @@ void Tfrmdemo::Button17Click() {
   parser.SqlFilename.clear();
   mminput->Lines().AssignTo(parser.SqlText);
   if (parser.ParseScript() != 0) {
-    services_.Dialogs->ShowMessage(parser.GetErrorMessages());
+    services_.Dialogs->ShowMessage(SyntaxErrorText(parser));
     return;
   }
   TSelectSqlStatement* s = modifysql::FirstSelect(parser);
@@ -247,6 +279,10 @@ void Tfrmdemo::Button16Click() {
   TZelkorSqlParser parser(SelectedVendor());
   mminput->Lines().AssignTo(parser.SqlText);
   parser.Parse();
+  if (parser.GetErrorCount() > 0) {
+    modifysql::AddNotParsed(out, SyntaxErrorLines(parser));
+    return;
+  }
   TSelectSqlStatement* s = modifysql::FirstSelect(parser);
   if (!s) return;
   if (TLzTable* t = modifysql::FirstTable(*s)) t->PrefixText = u"sales";

@@ -64,7 +64,7 @@ void Tfrmdemo::btnPerformanceClick() {
 
   log.Log("Start to get raw statement...");
   if (parser.GetRawSqlStatements() != 0) {
-    log.LogError("get raw statement error:" + WideToUtf8(parser.GetErrorMessages()));
+    log.LogError("get raw statement error:" + WideToUtf8(SyntaxErrorText(parser)));
     services_.Dialogs->ShowInformation(u"get raw statement error:, please check log file:" +
                                        WideString(LineBreak) + logName);
     return;

@@ -90,10 +90,10 @@ void Tfrmdemo::PrettyPrintDemo(bool plainText) {
     sqloutput->SetTypingAttributes(clDefault, u"Courier New", 10);
     if (parser.PrettyPrint() == 0) sqloutput->Lines().Add(parser.GetFormattedSqlText().Text());
     if (parser.GetErrorCount() > 0) {
-      sqloutput->Lines().Add(u"error token in input:" + parser.GetErrorMessages());
+      sqloutput->Lines().Add(u"error token in input:" + SyntaxErrorText(parser));
     }
   } else if (parser.Parse() != 0) {
-    sqloutput->Lines().Add(u"syntax error:" + parser.GetErrorMessages());
+    sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
   } else {
     TLzLangConverter converter(&parser);
     sqloutput->LoadRtf(converter.ToRtf(ofrtf));
@@ -108,7 +108,7 @@ void Tfrmdemo::btnTolangClick() {
   parser.SqlFilename.clear();
   sqlinput->Lines().AssignTo(parser.SqlText);
   if (parser.Parse() != 0) {
-    sqloutput->Lines().Add(parser.GetErrorMessages());
+    sqloutput->Lines().Add(SyntaxErrorText(parser));
     return;
   }
   // The source-code entries, in the list's order from entry 1.

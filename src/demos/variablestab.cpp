@@ -22,7 +22,7 @@ std::unique_ptr<TZelkorSqlParser> ParseMemoWithMssql(TMemo* input, TMemo* out) {
   input->Lines().AssignTo(parser->SqlText);
   parser->Parse();
   out->Lines().Clear();
-  if (parser->GetErrorCount() > 0) out->Lines().Add(parser->GetErrorMessages());
+  if (parser->GetErrorCount() > 0) out->Lines().Add(SyntaxErrorText(*parser));
   return parser;
 }
 
@@ -52,15 +52,11 @@ void Tfrmdemo::btnfindvariableClick() {
   };
 
   const int32_t result = parser.Parse();
-  if (result != 0) {
-    if (parser.GetErrorCount() > 0) {
-      out.Clear();
-      out.Add(parser.GetErrorMessages());
-    }
-    if (result < 0) return;
-  }
-
+  // The errors stay above the variables of the statements that did parse.
   out.Clear();
+  if (parser.GetErrorCount() > 0) out.AddLines(SyntaxErrorLines(parser));
+  if (result < 0) return;
+
   TLzStatementList* statements = parser.GetSqlStatements();
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
     TCustomSqlStatement* s = statements->GetStatement(i);

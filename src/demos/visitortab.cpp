@@ -15,7 +15,7 @@ void Tfrmdemo::Button1Click() {
   TLzParseTreeVisitor visitor;
   if (parser.GetErrorCount() > 0) {
     Memo8->Lines().Clear();
-    Memo8->Lines().Add(parser.GetErrorMessages());
+    Memo8->Lines().Add(SyntaxErrorText(parser));
   }
   if (result < 0) return;
   TLzStatementList* statements = parser.GetSqlStatements();

@@ -26,7 +26,7 @@ void Tfrmdemo::Button11Click() {
   const int32_t result = parser.Parse();
   if (parser.GetErrorCount() > 0) {
     memo2->Lines().Clear();
-    memo2->Lines().Add(parser.GetErrorMessages());
+    memo2->Lines().Add(SyntaxErrorText(parser));
   }
   if (result != 0) return;
   memo2->Lines().Add(parser.ToXML());

@@ -73,7 +73,7 @@ TEST(BuildSqlChecks, APrettyPrintThatFailsKeepsTheText) {
   TZelkorSqlParser p(DbVOracle);
   p.SqlText.SetText(u"select from");
   p.PrettyPrint();
-  EXPECT_EQ(WideToUtf8(output), WideToUtf8(u"pp error:\r\n" + p.GetErrorMessages() + u"\r\nselect from"));
+  EXPECT_EQ(WideToUtf8(output), WideToUtf8(u"pp error:\r\n" + SyntaxErrorText(p) + u"\r\nselect from"));
 
   PrettyPrintSql(u"select a from b", DbVOracle, output);
   EXPECT_EQ(output.rfind(u"pp error:", 0), WideString::npos) << WideToUtf8(output);

@@ -93,7 +93,7 @@ TEST_F(DbExplorerTab, ScriptWithErrorsBuildsNoTree) {
   w().btndbexplorer->click();
   TZelkorSqlParser& p = *w().OracleParser;
   ASSERT_GT(p.GetErrorCount(), 0);
-  EXPECT_EQ(w().mmdbexplorer->Lines().Text(), p.GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().mmdbexplorer->Lines().Text(), SyntaxErrorText(p) + u"\r\n");
   EXPECT_EQ(tree().topLevelItemCount(), 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(EventsTab, ParserEventsOnTheFixedQuery) {
   // No box: the query fails and the error line is shown.
   Check(false, false);
   w().btngo1->click();
-  EXPECT_EQ(w().Memo6->Lines().Text(), oracle().GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().Memo6->Lines().Text(), SyntaxErrorText(oracle()) + u"\r\n");
   EXPECT_GT(oracle().GetErrorCount(), 0);
   EXPECT_TRUE(dialogs_.Messages.empty());
 
@@ -171,7 +171,7 @@ TEST_F(EventsTab, TokenizerCountsAndSplitterBoxes) {
   w().cbOnGetRawSqlStatement->setChecked(false);
   w().Memo5->Lines().SetText(u"select from where (;\r\n");
   w().Button7->click();
-  EXPECT_EQ(w().Memo6->Lines().Text(), oracle().GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().Memo6->Lines().Text(), SyntaxErrorText(oracle()) + u"\r\n");
 }
 
 TEST_F(EventsTab, AnalysisEventsListTablesAndFields) {

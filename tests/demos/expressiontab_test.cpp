@@ -73,9 +73,11 @@ TEST_F(ExpressionTab, NothingIsWalkedWithoutAWhereClauseOrAfterErrors) {
   EXPECT_EQ(w().Memo11->Lines().Count(), 0);
 
   SetQuery("select f1 from where a = 1");
+  w().sqloutput->Lines().SetText(u"the Pretty print tab's");
   w().btnexprvisitClick();
-  EXPECT_EQ(w().Memo11->Lines().Count(), 0);
-  EXPECT_EQ(w().sqloutput->Lines().Text(), w().OracleParser->GetErrorMessages() + u"\r\n");
+  // The errors show where the walk would have: not on another tab.
+  EXPECT_EQ(w().Memo11->Lines().Text(), SyntaxErrorText(*w().OracleParser) + u"\r\n");
+  EXPECT_EQ(w().sqloutput->Lines().Text(), u"the Pretty print tab's\r\n");
 }
 
 TEST_F(ExpressionTab, LabelsAreCutAfterTwentyCharacters) {

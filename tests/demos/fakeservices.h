@@ -30,11 +30,20 @@ class TFakeDialogs : public IDialogs {
     return a;
   }
   std::optional<TColor> PickColor(TColor) override { return ColorAnswer; }
+  // No when no answer is queued.
+  bool Confirm(const WideString& text) override {
+    Questions.push_back(text);
+    if (ConfirmAnswers.empty()) return false;
+    const bool a = ConfirmAnswers.front();
+    ConfirmAnswers.pop_front();
+    return a;
+  }
 
   std::deque<std::optional<WideString>> FileAnswers;
   std::deque<WideString> InputAnswers;
   std::optional<TColor> ColorAnswer;
-  std::vector<WideString> OpenedIn, Messages, Errors;
+  std::deque<bool> ConfirmAnswers;
+  std::vector<WideString> OpenedIn, Messages, Errors, Questions;
 };
 
 class TFakeShell : public IShell {

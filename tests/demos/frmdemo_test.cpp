@@ -65,21 +65,10 @@ class DemoWindow : public TDemoTabTest<> {
     return s.str();
   }
 
-  // The output of a run that found errors: one line per error as the
-  // component holds it, then every token of the script, each followed by an
-  // empty line (a line-break token shows its break).
+  // The output of a run that found errors: its error lines and nothing else.
   void ExpectErrorReport(TZelkorSqlParser& p) {
     WideString expected;
-    for (int k = 1; k <= p.GetErrorCount(); ++k) {
-      const TSyntaxError& e = p.SyntaxError(k);
-      expected += u"Error token: " + e.TokenText + u"(" + IntToWide(e.Line) + u"," + IntToWide(e.Column) +
-                  u") Expected token:" + e.Hint + u"\r\n";
-    }
-    for (int i = 0; i < p.GetSourceTokenList()->Count(); ++i) {
-      const TSourceToken* t = p.GetSourceTokenList()->GetToken(i);
-      expected += t->GetTokenText() + u",code: " + IntToWide(t->TokenCode) + u",type:" +
-                  IntToWide(static_cast<int>(t->TokenType)) + u"\r\n\r\n";
-    }
+    for (const WideString& line : SyntaxErrorLines(p)) expected += line + u"\r\n";
     EXPECT_EQ(WideToUtf8(Output()), WideToUtf8(expected));
   }
 

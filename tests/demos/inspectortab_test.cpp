@@ -147,11 +147,11 @@ TEST_F(InspectorTab, FetchDbObjectReportsOnlyErrorsOfABrokenScript) {
 
   w().mmsqls->Lines().SetText(u"select a from t;\r\nselect from where (;\r\n");
   w().btnFetchDBObject->click();
-  EXPECT_EQ(w().mminspectedobjs->Lines().Text(), w().OracleParser->GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().mminspectedobjs->Lines().Text(), SyntaxErrorText(*w().OracleParser) + u"\r\n");
   EXPECT_EQ(w().mminspectedobjs->Lines().Text().find(u"Tables:"), WideString::npos);
   // The first button still lists what the parser went on to read.
   w().btnexprgetdbobj->click();
-  EXPECT_EQ(w().mmerrors->Lines().Text(), w().OracleParser->GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().mmerrors->Lines().Text(), SyntaxErrorText(*w().OracleParser) + u"\r\n");
   EXPECT_EQ(Lines(w().mminspectedobjs).at(0), u"No where clause found!");
 }
 

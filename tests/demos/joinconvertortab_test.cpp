@@ -84,6 +84,25 @@ TEST_F(JoinConvertorTab, OracleStatementsThatAreNotRewritten) {
   EXPECT_EQ(out.rfind("syntax error:", 0), 0u) << out;
 }
 
+// A rewrite must not change what a query returns: joins already written with
+// JOIN words keep their ON conditions, with or without a WHERE clause.
+TEST_F(JoinConvertorTab, OracleJoinsAlreadyWrittenAreKept) {
+  const char* const cases[] = {
+      "select * from employees e join departments d on e.department_id = d.department_id",
+      "select * from employees e join departments d on e.department_id = d.department_id "
+      "where e.salary > 1000",
+      "select * from a left join b on a.x = b.x, c where c.y = a.y",
+      "select * from a cross join b",
+      "select * from a natural join b where a.x = 1",
+      "select * from (a join b on a.x = b.x) join c on c.y = b.y",
+  };
+  for (const char* sql : cases) {
+    dialogs_.Errors.clear();
+    EXPECT_EQ(Oracle(sql), Rebuilt(sql) + "\r\n\r\n") << sql;
+    EXPECT_TRUE(dialogs_.Errors.empty()) << sql << ": " << WideToUtf8(dialogs_.Errors.at(0));
+  }
+}
+
 TEST_F(JoinConvertorTab, OracleRewritesThatFailRaiseAndWriteNothing) {
   const struct {
     const char* sql;
@@ -107,7 +126,7 @@ TEST_F(JoinConvertorTab, TheSqlServerButtonShowsTheParseErrorsOfItsComponent) {
   TZelkorSqlParser p(DbVMssql);
   w().Memo13->Lines().AssignTo(p.SqlText);
   ASSERT_GT(p.Parse(), 0);
-  EXPECT_EQ(w().Memo14->Lines().Text(), u"error token in input:" + p.GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().Memo14->Lines().Text(), u"error token in input:" + SyntaxErrorText(p) + u"\r\n");
 }
 
 TEST_F(JoinConvertorTab, TheSqlServerButtonRewritesTheOuterJoinsOfItsScript) {

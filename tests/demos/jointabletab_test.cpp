@@ -117,7 +117,7 @@ TEST_F(JoinTableTab, ASyntaxErrorOrAnotherStatementLeavesTheTrees) {
   const std::string before = Dump(w().tv1) + Dump(w().tv2);
   Parse(u"select from from where");
   ASSERT_EQ(dialogs_.Messages.size(), 1u);
-  EXPECT_EQ(dialogs_.Messages[0], w().OracleParser->GetErrorMessages());
+  EXPECT_EQ(dialogs_.Messages[0], SyntaxErrorText(*w().OracleParser));
   Parse(u"delete from t where a = 1");
   EXPECT_EQ(dialogs_.Messages.size(), 1u);
   EXPECT_EQ(Dump(w().tv1) + Dump(w().tv2), before);

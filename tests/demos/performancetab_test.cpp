@@ -102,7 +102,7 @@ TEST_F(PerformanceTab, AFailedSplitIsLoggedAndNothingIsParsed) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[2], "Start to get raw statement...");
   EXPECT_EQ(lines[3],
-            "ERROR  get raw statement error:" + WideToUtf8(w().OracleParser->GetErrorMessages()));
+            "ERROR  get raw statement error:" + WideToUtf8(SyntaxErrorText(*w().OracleParser)));
 }
 
 TEST_F(PerformanceTab, BrowseStartsInTheProgramFolder) {

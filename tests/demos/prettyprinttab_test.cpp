@@ -144,9 +144,9 @@ TEST_F(PrettyPrintTab, ErrorsShowOnlyTheirLine) {
   w().sqlinput->Lines().SetText(u"select from where;");
   w().btnpp->click();
   ASSERT_GT(oracle().GetErrorCount(), 0);
-  EXPECT_EQ(Output(), u"error token in input:" + oracle().GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(Output(), u"error token in input:" + SyntaxErrorText(oracle()) + u"\r\n");
   w().btnpp_rtf->click();
-  EXPECT_EQ(Output(), u"syntax error:" + oracle().GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(Output(), u"syntax error:" + SyntaxErrorText(oracle()) + u"\r\n");
   EXPECT_TRUE(dialogs_.Errors.empty());
 }
 
@@ -243,7 +243,7 @@ TEST_F(PrettyPrintTab, ConversionOfAScriptWithErrorsShowsThem) {
   w().cmblanguages->setCurrentIndex(1);
   w().btnTolang->click();
   ASSERT_GT(oracle().GetErrorCount(), 0);
-  EXPECT_EQ(Output(), oracle().GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(Output(), SyntaxErrorText(oracle()) + u"\r\n");
 }
 
 }  // namespace prettyprinttab_test

@@ -110,7 +110,7 @@ TEST_F(VariablesTab, AFatalResultShowsOnlyTheErrors) {
   SelectOracle();
   w().Memo3->Lines().Clear();
   w().btnfindvariableClick();
-  const std::vector<std::string> errors = Lines(w().OracleParser->GetErrorMessages());
+  const std::vector<std::string> errors = Lines(SyntaxErrorText(*w().OracleParser));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(Memo4(), errors);
 }
@@ -125,7 +125,7 @@ TEST_F(VariablesTab, WhereButtonsShowTheSqlServerErrorsThenTheStatement) {
   mssql.Parse();
   ASSERT_GT(mssql.GetSqlStatements()->GetCount(), 0);
   std::vector<std::string> expected =
-      mssql.GetErrorCount() > 0 ? Lines(mssql.GetErrorMessages()) : std::vector<std::string>{};
+      mssql.GetErrorCount() > 0 ? Lines(SyntaxErrorText(mssql)) : std::vector<std::string>{};
   for (const std::string& line : Lines(mssql.GetSqlStatements()->GetStatement(0)->GetAsText())) {
     expected.push_back(line);
   }
@@ -179,7 +179,7 @@ TEST_F(VariablesTab, IsFieldInExpressionWithoutAWhereShowsOnlyTheErrors) {
   mssql.SqlText.SetText(u"select a from z\r\n");
   mssql.Parse();
   w().btnisfieldinexprClick();
-  EXPECT_EQ(Memo4(), mssql.GetErrorCount() > 0 ? Lines(mssql.GetErrorMessages())
+  EXPECT_EQ(Memo4(), mssql.GetErrorCount() > 0 ? Lines(SyntaxErrorText(mssql))
                                                : std::vector<std::string>{});
   EXPECT_TRUE(dialogs_.Errors.empty());
 }

@@ -43,7 +43,7 @@ TEST_F(VisitorTab, LiteralsOfStatementsWithAWhereClauseBecomePlaceholders) {
 
 TEST_F(VisitorTab, ErrorsAreListedBeforeTheStatements) {
   const std::string out = Run("select from where a = 'x'");
-  EXPECT_EQ(out.rfind(WideToUtf8(w().OracleParser->GetErrorMessages()), 0), 0u) << out;
+  EXPECT_EQ(out.rfind(WideToUtf8(SyntaxErrorText(*w().OracleParser)), 0), 0u) << out;
 }
 
 }  // namespace visitortab_test

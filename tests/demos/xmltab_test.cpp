@@ -19,7 +19,7 @@ TEST_F(XmlTab, DefaultInputAsTextAndTree) {
   TZelkorSqlParser& p = *w().OracleParser;
   p.ProcessSubstitution = 1;
   w().Button11->click();
-  ASSERT_EQ(p.GetErrorCount(), 0) << WideToUtf8(p.GetErrorMessages());
+  ASSERT_EQ(p.GetErrorCount(), 0) << WideToUtf8(SyntaxErrorText(p));
   EXPECT_EQ(p.ProcessSubstitution, 0);
   EXPECT_EQ(w().memo2->Lines().Text(), p.ToXML() + u"\r\n");
 
@@ -72,7 +72,7 @@ TEST_F(XmlTab, ScriptWithErrorsShowsOnlyThem) {
   w().Button11->click();
   TZelkorSqlParser& p = *w().OracleParser;
   ASSERT_GT(p.GetErrorCount(), 0);
-  EXPECT_EQ(w().memo2->Lines().Text(), p.GetErrorMessages() + u"\r\n");
+  EXPECT_EQ(w().memo2->Lines().Text(), SyntaxErrorText(p) + u"\r\n");
   EXPECT_EQ(Dump(*w().TreeView1), tree) << "the tree of the last good run stays";
 }
 
