@@ -2,6 +2,8 @@
 // the handlers shared by every tab.
 #include "demos/frmdemo.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -194,6 +196,38 @@ TDbVendor Tfrmdemo::SelectedVendor() const {
 
 void Tfrmdemo::NotInThisBuild(const WideString& facility) {
   StatusBar1->SetPanelText(0, u"Not in this build yet: " + facility);
+}
+
+bool Tfrmdemo::CallsBack(const TZelkorSqlParser& p) {
+  return (p.OnSubstitutionVariable && p.ProcessSubstitution) || p.OnTokenlizerToken ||
+         p.OnAfterTokenize || p.OnUnknownStatementToken || p.OnGetRawSqlStatement ||
+         p.OnParserToken || p.OnBindVariable || p.OnSqlVariable || p.OnStatementField ||
+         p.OnStatementTable || p.OnField || p.OnTableToken || p.OnBeforeFormatOutput;
+}
+
+bool Tfrmdemo::RunLong(TZelkorSqlParser& parser, const WideString& label,
+                       const std::function<void()>& call, TLongRun* run) {
+  // The window's own handlers open boxes: they must run on this thread.
+  // (The component's own syntax-error hook reaches nothing of the window.)
+  if (CallsBack(parser)) {
+    call();
+    return run == nullptr || !run->Stopped();
+  }
+  std::optional<TLongRun> own;
+  if (run == nullptr) run = &own.emplace(this, label);
+  // A stopped run reads no further: every statement meets its end at the
+  // next token, so that the worker is done within one statement.
+  parser.OnParserToken = [run](TLzComponent*, TSourceToken*& token, TDbVendor) {
+    if (run->Stopped()) token = nullptr;
+  };
+  struct TRestore {
+    TZelkorSqlParser& P;
+    ~TRestore() { P.OnParserToken = nullptr; }
+  } restore{parser};
+  run->OffThread(call);
+  if (!run->Stopped()) return true;
+  StatusBar1->SetPanelText(0, u"Stopped: " + label);
+  return false;
 }
 
 std::vector<QPlainTextEdit*> Tfrmdemo::OutputMemos() const {

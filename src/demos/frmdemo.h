@@ -14,6 +14,7 @@
 
 #include "base/lzfmtopt.h"
 #include "demos/demomessages.h"
+#include "demos/demoprogress.h"
 #include "demos/demoservices.h"
 #include "demos/demowidgets.h"
 #include "demos/xmldom.h"
@@ -65,6 +66,15 @@ class Tfrmdemo : public QMainWindow {
   // A sheet was brought to the front: the status bar drops what the last
   // sheet said there.
   void PageShown(int index);
+  // Runs call, a run of parser, keeping the window responsive: on a worker
+  // thread while a progress dialog offers Stop, unless a handler assigned to
+  // the component could reach a control (then here, as a plain call). Run,
+  // when given, is the caller's own, for the slices it does afterwards.
+  // False when the user stopped the run: its results are not to be shown.
+  bool RunLong(TZelkorSqlParser& parser, const WideString& label, const std::function<void()>& call,
+               TLongRun* run = nullptr);
+  // Whether a handler of the caller's is assigned to the component.
+  static bool CallsBack(const TZelkorSqlParser& parser);
   // The controls the handlers write results and messages to (they wrap).
   std::vector<QPlainTextEdit*> OutputMemos() const;
   std::vector<QTextEdit*> OutputRichEdits() const;
@@ -157,9 +167,11 @@ class Tfrmdemo : public QMainWindow {
   // XML Demo: handlers
   void Button11Click();
   void btnonlinexmldemoClick();
-  void ShowXmlTree(const TXmlDocument& document, TTreeView& tree);
+  // Run, when given, turns the event loop while the tree grows and may stop it.
+  void ShowXmlTree(const TXmlDocument& document, TTreeView& tree, TLongRun* run = nullptr);
   // The DOM node's children, and theirs, under treeNode (null: the top level).
-  void AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode, const TXmlNode& domNode);
+  void AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode, const TXmlNode& domNode,
+                        TLongRun* run = nullptr);
 
   // Modify SQL
   QLabel* Label2;

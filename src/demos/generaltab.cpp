@@ -143,15 +143,22 @@ void Tfrmdemo::BtnParseClick() {
 
     int32_t result = 0;
     bool saveFailed = false;
-    if (rbprettyprint->isChecked()) {
-      const PrettyPrintRun run = RunPrettyPrint(parser);
-      result = run.Result;
-      saveFailed = run.SaveFailed;
-      prettyNotBuilt = !run.Formatted;
-    } else if (rbgetclause->isChecked()) {
-      result = parser.ParseScript();
-    } else {
-      result = parser.CheckSyntax();
+    const bool pretty = rbprettyprint->isChecked(), parts = rbgetclause->isChecked();
+    const bool done = RunLong(parser, u"General", [&] {
+      if (pretty) {
+        const PrettyPrintRun run = RunPrettyPrint(parser);
+        result = run.Result;
+        saveFailed = run.SaveFailed;
+        prettyNotBuilt = !run.Formatted;
+      } else if (parts) {
+        result = parser.ParseScript();
+      } else {
+        result = parser.CheckSyntax();
+      }
+    });
+    if (!done) {
+      parser.OutputSqlFilename.clear();
+      return;
     }
 
     TLines& out = mmsqlfile->Lines();

@@ -25,7 +25,7 @@ void TakeScript(TZelkorSqlParser& Parser, TMemo* Input) {
 void ShowComponentErrors(TZelkorSqlParser& Parser, TMemo* Memo) {
   if (Parser.GetErrorCount() == 0) return;
   Memo->Lines().Clear();
-  Memo->Lines().Add(SyntaxErrorText(Parser));
+  Memo->Lines().AddLines(SyntaxErrorLines(Parser));
 }
 
 // The editor's script parsed with substitution off and no retries counted
@@ -61,17 +61,27 @@ class TTableEventsCleared {
 void Tfrmdemo::btninspectClick() {
   TZelkorSqlParser& parser = GetSelectedParser();
   mmerrors->Lines().Clear();
-  const int32_t result = inspector::ParseScript(parser, mmsqls, mmerrors, ErrorRetryCount);
+  inspector::TakeScript(parser, mmsqls);
+  parser.ProcessSubstitution = 0;
+  ErrorRetryCount = 0;
+  TLongRun run(this, u"Inspecting the script...");
+  int32_t result = 0;
+  if (!RunLong(parser, u"inspect", [&] { result = parser.Parse(); }, &run)) return;
+  inspector::ShowComponentErrors(parser, mmerrors);
   if (result < 0) return;
   tvsqlobjects->clear();
   TLzStatementList* statements = parser.GetSqlStatements();
+  std::vector<WideString> errors;
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
+    if (!run.Step(i, statements->GetCount())) break;
     TCustomSqlStatement* s = statements->GetStatement(i);
     CurrentStatement = s;
-    if (s->GetErrorCount() > 0) mmerrors->Lines().Add(SyntaxErrorText(*s));
+    if (s->GetErrorCount() > 0) errors.push_back(SyntaxErrorText(*s));
     s->InspectDBObjects();
     ShowInspectedObjects(s->GetInspectedObjects(), tvsqlobjects);
   }
+  mmerrors->Lines().AddLines(errors);
+  if (run.Stopped()) StatusBar1->SetPanelText(0, u"Stopped: inspect");
   // Once, over the whole tree: expanding after every statement lays the
   // growing tree out again each time.
   tvsqlobjects->FullExpand();

@@ -86,17 +86,28 @@ void Tfrmdemo::PrettyPrintDemo(bool plainText) {
 
   TIntervalTimer timer;
   timer.Start();
+  TLongRun run(this, u"Formatting...");
   if (plainText) {
     sqloutput->SetTypingAttributes(clDefault, u"Courier New", 10);
-    if (parser.PrettyPrint() == 0) sqloutput->Lines().Add(parser.GetFormattedSqlText().Text());
+    int32_t result = 0;
+    if (!RunLong(parser, u"formatting", [&] { result = parser.PrettyPrint(); }, &run)) return;
+    if (result == 0) sqloutput->Lines().Add(parser.GetFormattedSqlText().Text());
     if (parser.GetErrorCount() > 0) {
       sqloutput->Lines().Add(u"error token in input:" + SyntaxErrorText(parser));
     }
-  } else if (parser.Parse() != 0) {
-    sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
   } else {
-    TLzLangConverter converter(&parser);
-    sqloutput->LoadRtf(converter.ToRtf(ofrtf));
+    int32_t result = 0;
+    std::string rtf;
+    const bool done = RunLong(parser, u"formatting", [&] {
+      result = parser.Parse();
+      if (result == 0) rtf = TLzLangConverter(&parser).ToRtf(ofrtf);
+    }, &run);
+    if (!done) return;
+    if (result != 0) {
+      sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
+    } else {
+      sqloutput->LoadRtf(rtf);
+    }
   }
   timer.Stop();
   StatusBar1->SetPanelText(0, Utf8ToWide(ElapsedTimeText(timer.ElapsedTime())));

@@ -23,29 +23,34 @@ void Tfrmdemo::Button11Click() {
   Memo1->Lines().AssignTo(parser.SqlText);
   parser.ProcessSubstitution = 0;
   ErrorRetryCount = 0;
-  const int32_t result = parser.Parse();
+  TLongRun run(this, u"Writing the script as XML...");
+  // ToXML parses the script itself: that one parse gives both the errors
+  // and the XML, for the text and for the tree.
+  WideString xml;
+  if (!RunLong(parser, u"XML", [&] { xml = parser.ToXML(); }, &run)) return;
   if (parser.GetErrorCount() > 0) {
-    memo2->Lines().Clear();
-    memo2->Lines().Add(SyntaxErrorText(parser));
+    memo2->Lines().AddLines(SyntaxErrorLines(parser));
+    return;
   }
-  if (result != 0) return;
-  memo2->Lines().Add(parser.ToXML());
+  memo2->Lines().Add(xml);
 
   TreeView1->clear();
   XMLDocument1.Clear();
-  XMLDocument1.LoadFromXml(parser.ToXML());
-  ShowXmlTree(XMLDocument1, *TreeView1);
+  XMLDocument1.LoadFromXml(xml);
+  ShowXmlTree(XMLDocument1, *TreeView1, &run);
+  if (run.Stopped()) StatusBar1->SetPanelText(0, u"Stopped: XML");
 }
 
-void Tfrmdemo::ShowXmlTree(const TXmlDocument& document, TTreeView& tree) {
-  if (document.DocumentNode()) AddXmlNodeToTree(tree, nullptr, *document.DocumentNode());
+void Tfrmdemo::ShowXmlTree(const TXmlDocument& document, TTreeView& tree, TLongRun* run) {
+  if (document.DocumentNode()) AddXmlNodeToTree(tree, nullptr, *document.DocumentNode(), run);
 }
 
-void Tfrmdemo::AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode,
-                                const TXmlNode& domNode) {
+void Tfrmdemo::AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode, const TXmlNode& domNode,
+                                TLongRun* run) {
   // The XML of a deeply nested expression is as deep as the expression: the
   // walk keeps its own stack instead of recursing per level.
   std::vector<std::pair<QTreeWidgetItem*, const TXmlNode*>> pending{{treeNode, &domNode}};
+  int added = 0;
   while (!pending.empty()) {
     const auto [parent, node] = pending.back();
     pending.pop_back();
@@ -55,6 +60,8 @@ void Tfrmdemo::AddXmlNodeToTree(TTreeView& tree, QTreeWidgetItem* treeNode,
       const WideString value = child->NodeName == u"#text" ? child->Xml() : WideString();
       QTreeWidgetItem* item = tree.AddNode(parent, child->NodeName + u":" + value);
       if (!child->ChildNodes.empty()) pending.emplace_back(item, child.get());
+      // A large script's tree has nodes by the hundred thousand.
+      if (run != nullptr && !run->Step(++added, 0)) return;
     }
   }
 }
