@@ -28,6 +28,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace lz {
+class TDeleteSqlStatement;
+class TInsertSqlStatement;
+class TSelectSqlStatement;
+class TUpdateSqlStatement;
 class TLzJoin;
 class TLzJoinItem;
 class TLzJoinItems;
@@ -90,6 +94,12 @@ class Tfrmdemo : public QMainWindow {
   void btninputfileClick();
   void BtnParseClick();
   void ShowStatementParts(TZelkorSqlParser& parser);
+  // One statement's parts, a line each (a query's set operands described in
+  // turn).
+  WideString DescribeSelectStatement(TSelectSqlStatement* s);
+  WideString DescribeDeleteStatement(TDeleteSqlStatement* s);
+  WideString DescribeInsertStatement(TInsertSqlStatement* s);
+  WideString DescribeUpdateStatement(TUpdateSqlStatement* s);
 
   // ---- Pretty print tab: the highlight elements and their style -------------------------------
   void lbelementsClick();

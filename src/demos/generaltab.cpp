@@ -12,6 +12,9 @@
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "platform/widestr.h"
+#include "statementstructure/dmlstatements.h"
+#include "statementstructure/lzclausemodel.h"
+#include "statementstructure/selectstatement.h"
 
 namespace lz::demo {
 
@@ -76,7 +79,103 @@ void AddUncheckedLines(TZelkorSqlParser& parser, std::vector<WideString>& lines)
   }
 }
 
+// Text that grows by pieces, each after a line break.
+struct TDescription {
+  WideString Text;
+  void Add(WideStringView piece) { Text += WideString(LineBreak) + WideString(piece); }
+};
+
+// The bind-variable block of a statement, replacing what the text held; the
+// text unchanged when the statement has none.
+void BindVariableBlock(TCustomSqlStatement* s, TDescription& d) {
+  TLzValueList* binds = s->GetBindVariables();
+  if (binds == nullptr || binds->Count() == 0) return;
+  d.Text = u"Parameters(bind variable):";
+  for (int32_t k = 0; k < binds->Count(); ++k) {
+    const TLzValue* v = binds->GetItem(k);
+    d.Add(u"Name: " + v->Name + u" Value:" + v->Value);
+  }
+}
+
 }  // namespace
+
+WideString Tfrmdemo::DescribeSelectStatement(TSelectSqlStatement* s) {
+  if (s == nullptr) return {};
+  TDescription d;
+  static constexpr const char16_t* kSetTypes[] = {u"union", u"union all", u"minus", u"insertsect"};
+  if (s->SetOperator == soNone) {
+    d.Text = u"Select set type: none";
+  } else if (s->SetOperator >= soUnion && s->SetOperator <= soIntersect) {
+    d.Add(u"Select set type: " + WideString(kSetTypes[s->SetOperator - soUnion]));
+    d.Text += WideString(LineBreak) + u"left statement: " + DescribeSelectStatement(s->LeftStmt) +
+              WideString(LineBreak) + u"right statement: " + WideString(LineBreak) +
+              DescribeSelectStatement(s->RightStmt);
+  }
+  if (s->SetOperator != soNone) {
+    d.Add(u"order by  clause:" + s->GetOrderByText());
+    d.Add(u"for upate  clause:" + s->GetForUpdateText());
+    return d.Text;
+  }
+  BindVariableBlock(s, d);
+  d.Add(u"Select distinct:" + s->GetDistinctText());
+  d.Add(u"select clause:");
+  d.Add(s->GetSelectListText());
+  if (TLzFieldList* fields = s->GetFields()) {
+    for (int32_t i = 0; i < fields->GetCount(); ++i) {
+      TLzField* f = fields->GetField(i);
+      d.Add(u"fieldtable:" + f->GetPrefix());
+      d.Add(u"fieldname:" + f->GetFieldName());
+      d.Add(u"fieldalias:" + f->GetAliasName());
+    }
+  }
+  d.Add(u"from clause:");
+  d.Add(s->GetFromText());
+  TLzTableList* tables = s->GetTables();
+  for (int32_t i = 0; i < tables->Count(); ++i) {
+    TLzTable* t = tables->GetItem(i);
+    d.Add(u"tableowner:" + t->GetPrefix());
+    d.Add(u"tablename:" + t->GetTableName());
+    d.Add(u"tablealias:" + t->GetAliasName());
+  }
+  d.Add(u"where clause:" + s->GetWhereClauseText());
+  d.Add(u"groupby clause:" + s->GetGroupByText());
+  d.Add(u"having clause:" + s->GetHavingText());
+  d.Add(u"order by  clause:" + s->GetOrderByText());
+  d.Add(u"for upate  clause:" + s->GetForUpdateText());
+  d.Add(u"top clause:" + s->GetTopText());
+  d.Add(u"limit clause:" + s->GetLimitText());
+  return d.Text;
+}
+
+WideString Tfrmdemo::DescribeDeleteStatement(TDeleteSqlStatement* s) {
+  TDescription d;
+  BindVariableBlock(s, d);
+  TLzTableList* tables = s->GetTables();
+  d.Add(u"table: " + (tables->Count() > 0 ? tables->GetItem(0)->GetAsText() : WideString()));
+  d.Add(u"where clause: " + s->GetWhereClauseText());
+  d.Add(u"returning clause: " + s->GetReturningClauseText());
+  return d.Text;
+}
+
+WideString Tfrmdemo::DescribeInsertStatement(TInsertSqlStatement* s) {
+  TDescription d;
+  BindVariableBlock(s, d);
+  d.Add(u"table: " + s->GetTargetTableText());
+  d.Add(u"columns: " + s->GetColumnListText());
+  d.Add(u"values: " + s->GetValuesText());
+  d.Add(u"returning clause: " + s->GetReturningClauseText());
+  return d.Text;
+}
+
+WideString Tfrmdemo::DescribeUpdateStatement(TUpdateSqlStatement* s) {
+  TDescription d;
+  BindVariableBlock(s, d);
+  d.Add(u"table: " + s->GetTargetText());
+  d.Add(u"set clause: " + s->GetSetClauseText());
+  d.Add(u"where clause: " + s->GetWhereClauseText());
+  d.Add(u"returning clause: " + s->GetReturningClauseText());
+  return d.Text;
+}
 
 void Tfrmdemo::rbreadfromstringsClick() {
   edinputsqlfile->setEnabled(false);
@@ -206,7 +305,6 @@ void Tfrmdemo::BtnParseClick() {
 void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
   TLines& out = mmsqlfile->Lines();
   out.Clear();
-  bool descriptionsMissing = false;
   TLzStatementList* statements = parser.GetSqlStatements();
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
     TCustomSqlStatement* s = statements->GetStatement(i);
@@ -217,7 +315,7 @@ void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
         out.Add(s->GetSqlText());
         break;
       case sstSelect:
-        descriptionsMissing = true;
+        out.Add(DescribeSelectStatement(dynamic_cast<TSelectSqlStatement*>(s)));
         out.Add(u"");
         out.Add(u"Raw Select Statement:" + n);
         out.Add(s->GetSqlText());
@@ -227,9 +325,13 @@ void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
         out.Add(s->GetText());
         break;
       case sstDelete:
+        if (auto* d = dynamic_cast<TDeleteSqlStatement*>(s)) out.Add(DescribeDeleteStatement(d));
+        break;
       case sstUpdate:
+        if (auto* u = dynamic_cast<TUpdateSqlStatement*>(s)) out.Add(DescribeUpdateStatement(u));
+        break;
       case sstInsert:
-        descriptionsMissing = true;
+        if (auto* ins = dynamic_cast<TInsertSqlStatement*>(s)) out.Add(DescribeInsertStatement(ins));
         break;
       case sstCreateTable:
         out.Add(u"Raw create table Statement:" + n);
@@ -255,7 +357,6 @@ void Tfrmdemo::ShowStatementParts(TZelkorSqlParser& parser) {
         break;
     }
   }
-  if (descriptionsMissing) NotInThisBuild(u"descriptions of SELECT, INSERT, UPDATE and DELETE");
 }
 
 }  // namespace lz::demo

@@ -135,7 +135,9 @@ void Tfrmdemo::AddOrderedJoinItems(QTreeWidgetItem* node, int32_t key, const TLz
   // recursion ends.
   for (int32_t i = 0; i < items.GetCount(); ++i) {
     TLzJoinItem* item = items.GetJoinItem(i);
-    if (item->OrderIndex != key) continue;
+    // An item no condition ties to another (CROSS, NATURAL, USING) joins
+    // all that comes before it: it goes under the first table, not nowhere.
+    if ((item->OrderIndex < 0 ? 0 : item->OrderIndex) != key) continue;
     QTreeWidgetItem* child = JoinTreeChild(node, JoinItemLabel(i));
     AddOrderedJoinItemNode(child, item);
     AddOrderedJoinItems(child, i + 1, items);

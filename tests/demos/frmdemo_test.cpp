@@ -505,6 +505,40 @@ TEST_F(DemoWindow, StatementPartsShowUnknownStatementsWithTheirText) {
   }
 }
 
+// Each statement kind is described by its parts; a lone statement's output
+// starts with the lines given (a line break, the description's first, ...).
+TEST_F(DemoWindow, StatementPartsDescribeTheDmlStatements) {
+  SelectDialect("Oracle");
+  const struct {
+    const char16_t* sql;
+    std::vector<WideString> first;
+  } cases[] = {
+      {u"select distinct e.a x from emp e where e.b = 1 order by 1",
+       {u"Select set type: none", u"Select distinct:distinct", u"select clause:"}},
+      {u"select a from t where b = :v",
+       {u"Parameters(bind variable):", u"Name: v Value:", u"Select distinct:"}},
+      {u"select a from t union select b from u",
+       {u"", u"Select set type: union", u"left statement: Select set type: none"}},
+      {u"delete from emp where a = 1",
+       {u"", u"table: emp", u"where clause: a = 1", u"returning clause: "}},
+      {u"insert into emp (a, b) values (1, 2)",
+       {u"", u"table: emp", u"columns: a, b", u"values: (1, 2)", u"returning clause: "}},
+      {u"update emp set a = 1 where b = 2",
+       {u"", u"table: emp", u"set clause: a = 1", u"where clause: b = 2"}},
+  };
+  w().rbgetclause->setChecked(true);
+  for (const auto& c : cases) {
+    SetInput(c.sql);
+    w().BtnParse->click();
+    const std::vector<WideString> out = OutputLines();
+    ASSERT_GE(out.size(), c.first.size()) << WideToUtf8(Output());
+    for (size_t i = 0; i < c.first.size(); ++i) {
+      EXPECT_EQ(WideToUtf8(out[i]), WideToUtf8(c.first[i])) << WideToUtf8(c.sql) << " line " << i;
+    }
+  }
+  EXPECT_EQ(w().StatusBar1->PanelText(0), u"");
+}
+
 TEST(DemoStart, StartUpLineIsInTheLogFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("lzdemo_start_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

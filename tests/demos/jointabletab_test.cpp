@@ -92,15 +92,35 @@ TEST_F(JoinTableTab, JoinTypeLabels) {
   }
 }
 
-TEST_F(JoinTableTab, ItemsNoChainReachesAreLeftOutOfTheOrderedTree) {
-  // b's condition names c, and c's names neither a nor b: neither hangs on a.
-  Parse(u"select * from a join b on b.x = c.x join c on c.y = 1");
-  ASSERT_TRUE(dialogs_.Messages.empty());
-  const std::string ordered = Dump(w().tv2);
-  EXPECT_NE(ordered.find("Sub join item\n"), std::string::npos);
-  EXPECT_EQ(ordered.find("item1"), std::string::npos) << ordered;
-  EXPECT_EQ(ordered.find("item2"), std::string::npos) << ordered;
-  EXPECT_NE(Dump(w().tv1).find("item2"), std::string::npos);
+// An item no condition ties to an earlier one joins what comes before it:
+// the ordered tree lists it under the first table instead of leaving it out.
+TEST_F(JoinTableTab, ItemsNoConditionTiesHangOnTheFirstTable) {
+  const struct {
+    const char16_t* sql;
+    const char* ordered;  // the lines under "Sub join item", labels only
+  } cases[] = {
+      {u"select * from a cross join b", "item1"},
+      {u"select * from a natural join b join c on c.x = b.x", "item1|  item2"},
+      {u"select * from a join b using (x) cross join c", "item1|item2"},
+      // b's condition names c, and c's names neither a nor b: c hangs on a.
+      {u"select * from a join b on b.x = c.x join c on c.y = 1", "item2|  item1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(WideToUtf8(c.sql));
+    Parse(c.sql);
+    ASSERT_TRUE(dialogs_.Messages.empty());
+    std::string items;
+    std::string ordered = Dump(w().tv2);
+    ordered = ordered.substr(ordered.find("Sub join item\n"));
+    size_t at = 0;
+    while ((at = ordered.find("item", at + 1)) != std::string::npos) {
+      const size_t start = ordered.rfind('\n', at) + 1;
+      if (ordered.compare(at, 4, "item") != 0 || ordered.find_first_not_of(' ', start) != at) continue;
+      if (!items.empty()) items += '|';
+      items += ordered.substr(start + 4, ordered.find('\n', at) - start - 4);
+    }
+    EXPECT_EQ(items, c.ordered) << ordered;
+  }
 }
 
 TEST_F(JoinTableTab, AParenthesisedJoinIsANestedJoin) {
