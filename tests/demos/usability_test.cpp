@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cstdlib>
+#include <string_view>
 
 #include "demos/demomessages.h"
 #include "demos/demoprogress.h"
@@ -290,6 +292,39 @@ TEST_F(LongRuns, StopEndsTheRun) {
   w().Memo1->Lines().SetText(u"select a from t;\r\n");
   w().Button11->click();
   EXPECT_GT(w().TreeView1->topLevelItemCount(), 0);
+}
+
+}  // namespace usability_test
+}  // namespace lz::demo
+
+namespace lz::demo {
+namespace usability_test {
+
+// The pictures of docs/: every tab at the window's default size after a first
+// run of its main button, with the default dialect and with Oracle. Written
+// only when LZ_DEMO_SHOTS names a folder.
+TEST_F(Usability, ScreenshotsOfEveryTab) {
+  const char* folder = std::getenv("LZ_DEMO_SHOTS");
+  if (folder == nullptr) GTEST_SKIP() << "LZ_DEMO_SHOTS is not set";
+  for (const char* dialect : {"default", "oracle"}) {
+    Open(dialogs_, std::string_view(dialect) == "oracle" ? "Oracle" : nullptr);
+    w().show();
+    QAbstractButton* const runs[] = {w().BtnParse,     w().btnpp,       w().btndbexplorer,
+                                     w().Button11,     w().Button18,    w().btninspect,
+                                     w().Button5,      w().btnfindvariable, w().btngo2,
+                                     w().Button1,      w().btnbuildsql, w().btnexprvisit,
+                                     w().btnoracle,    nullptr};
+    for (int i = 0; i < w().PageControl1->count(); ++i) {
+      w().PageControl1->setCurrentIndex(i);
+      QApplication::processEvents();
+      if (runs[i] != nullptr) runs[i]->click();
+      QApplication::processEvents();
+      const QString name = QStringLiteral("%1/demo-%2-%3.png")
+                               .arg(QString::fromUtf8(folder), QString::fromLatin1(dialect))
+                               .arg(i + 1, 2, 10, QLatin1Char('0'));
+      EXPECT_TRUE(w().grab().save(name)) << name.toStdString();
+    }
+  }
 }
 
 }  // namespace usability_test
