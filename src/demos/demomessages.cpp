@@ -14,9 +14,9 @@ WideString CutText(WideStringView text, size_t width) {
   if (text.size() <= width) return WideString(text);
   static constexpr WideStringView kMore = u" ...";
   size_t cut = width > kMore.size() ? width - kMore.size() : 0;
-  // Back to a blank or comma when one is within a fifth of the width, so
+  // Back to a blank or comma when one is within a third of the width, so
   // that no token is cut in half.
-  for (size_t i = cut; i > 0 && i + width / 5 > cut; --i) {
+  for (size_t i = cut; i > 0 && i + width / 3 > cut; --i) {
     if (text[i] == u' ' || text[i] == u',') {
       cut = i;
       break;

@@ -4,6 +4,7 @@
 // the check boxes choose.
 #include <QCheckBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
@@ -180,6 +181,10 @@ void Tfrmdemo::DemoParserTokenError(TLzComponent*, TSourceToken*& Token, TDbVend
     StepBack = 2;
     if (TSourceToken* before = Token ? Token->GetSolidNeighbour(-1, false) : nullptr) {
       before->TokenCode = kTcIdentifier;
+      // Back to that token, so that it is read again as a name: past the
+      // blanks and line breaks between, and past the end of the input when
+      // the error is there ("select a from table").
+      StepBack = std::max(2, Token->PosInList - before->PosInList + 1);
     }
   } else {
     StepBack = 1;

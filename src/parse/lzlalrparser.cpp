@@ -960,7 +960,9 @@ TLzLalrParser::TErrorStep TLzLalrParser::SyntaxError(int32_t State, int32_t Top,
       retry = 0;
     }
   }
-  const bool tokensLeft = TokenIndex < SourceTokenList->Count();
+  // Something to read again: tokens after the error, or those the hook
+  // steps back over, which the end of the input has before it.
+  const bool tokensLeft = TokenIndex - std::max(stepBack, 0) < SourceTokenList->Count();
   if (retry == 1 && (PushedBackToken != nullptr || Lookahead != 0 || tokensLeft)) {
     if (Trail.RetriedToken != nullptr && backToPrevState == 0 && PushedBackToken == nullptr) {
       NoteKeywordRetry(State, Trail);

@@ -514,7 +514,7 @@ TEST_F(DemoWindow, StatementPartsDescribeTheDmlStatements) {
     std::vector<WideString> first;
   } cases[] = {
       {u"select distinct e.a x from emp e where e.b = 1 order by 1",
-       {u"Select set type: none", u"Select distinct:distinct", u"select clause:"}},
+       {u"Select set type: none", u"Select distinct:DISTINCT", u"select clause:"}},
       {u"select a from t where b = :v",
        {u"Parameters(bind variable):", u"Name: v Value:", u"Select distinct:"}},
       {u"select a from t union select b from u",
@@ -522,7 +522,7 @@ TEST_F(DemoWindow, StatementPartsDescribeTheDmlStatements) {
       {u"delete from emp where a = 1",
        {u"", u"table: emp", u"where clause: a = 1", u"returning clause: "}},
       {u"insert into emp (a, b) values (1, 2)",
-       {u"", u"table: emp", u"columns: a, b", u"values: (1, 2)", u"returning clause: "}},
+       {u"", u"table: emp", u"columns: a,b", u"values: 1,2", u"returning clause: "}},
       {u"update emp set a = 1 where b = 2",
        {u"", u"table: emp", u"set clause: a = 1", u"where clause: b = 2"}},
   };

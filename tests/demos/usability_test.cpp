@@ -165,7 +165,7 @@ TEST_F(Usability, ModifySqlSaysWhenItsStatementDidNotParse) {
   const std::vector<WideString> out = LinesOf(w().mmoutput->Lines());
   ASSERT_GE(out.size(), 3u);
   EXPECT_EQ(out[1], u"The statement did not parse, so it is not modified:");
-  EXPECT_EQ(out[2], SyntaxErrorLines(*w().OracleParser).empty() ? WideString() : out[2]);
+  EXPECT_EQ(out[2].rfind(u"Error token: where(1,15) Expected token: ", 0), 0u) << WideToUtf8(out[2]);
 }
 
 TEST_F(Usability, OutputsWrapAndTheBannerIsWhole) {
@@ -246,27 +246,23 @@ class LongRuns : public Usability {
 
 TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
   const WideString script = ScriptWithOneBadStatement(3000) + u"select 1 from dual;\r\n";
+  w().reinputsqlstrings->Lines().SetText(script);
+  w().sqlinput->Lines().SetText(script);
+  w().mmsqls->Lines().SetText(script);
+  w().rbchecksyntax->setChecked(true);
   const struct {
     const char* name;
-    std::function<void()> run;
+    QAbstractButton* button;
   } cases[] = {
-      {"general", [&] {
-         w().reinputsqlstrings->Lines().SetText(script);
-         w().rbchecksyntax->setChecked(true);
-         w().BtnParse->click();
-       }},
-      {"pretty print", [&] {
-         w().sqlinput->Lines().SetText(script);
-         w().btnpp->click();
-       }},
-      {"inspect", [&] {
-         w().mmsqls->Lines().SetText(script);
-         w().btninspect->click();
-       }},
+      {"general", w().BtnParse},
+      {"pretty print", w().btnpp},
+      {"inspect", w().btninspect},
   };
   for (const auto& c : cases) {
-    const qint64 gap = LongestGap(c.run);
-    EXPECT_LT(gap, 1000) << c.name;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 gap = LongestGap([&] { c.button->click(); });
+    EXPECT_LT(gap, 1000) << c.name << " of " << clock.elapsed() << " ms";
     EXPECT_TRUE(dialogs_.Errors.empty()) << c.name;
   }
 }

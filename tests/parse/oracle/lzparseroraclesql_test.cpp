@@ -365,6 +365,27 @@ TEST_F(OracleDriverTest, AFailureInsideTheParseIsAFatalError) {
   EXPECT_EQ(d.statement.GetErrorCount(), 0);
 }
 
+// At the end of the input a retry has nothing after the error to read, but
+// it may step back over the end and the tokens before it: here the comma
+// the hook deletes, undoing its shift.
+TEST_F(OracleDriverTest, ARetryAtTheEndStepsBack) {
+  for (const int step : {1, 2}) {
+    SCOPED_TRACE(step);
+    Driver d(u"SELECT a FROM t,");
+    d.statement.SetOnParserTokenError([&](TLzComponent*, TSourceToken*& token, TDbVendor,
+                                          WideStringView, uint8_t& retry, int32_t& stepBack,
+                                          uint8_t& back) {
+      ASSERT_EQ(token->TokenCode, 0);
+      if (TSourceToken* comma = token->GetSolidNeighbour(-1, false)) comma->TokenStatus = kTokenDeleted;
+      retry = 1;
+      stepBack = step;
+      back = 1;
+    });
+    // A step back over the end alone reads nothing again: the error stands.
+    EXPECT_EQ(d.Parse(), step == 1 ? 1 : 0);
+  }
+}
+
 TEST_F(OracleDriverTest, AFailingHookCountsAsDeclined) {
   Driver d(u"SELECT from FROM t");
   d.statement.SetOnParserTokenError([](TLzComponent*, TSourceToken*&, TDbVendor, WideStringView,
