@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -318,7 +319,9 @@ TEST_F(Usability, ScreenshotsOfEveryTab) {
       const QString name = QStringLiteral("%1/demo-%2-%3.png")
                                .arg(QString::fromUtf8(folder), QString::fromLatin1(dialect))
                                .arg(i + 1, 2, 10, QLatin1Char('0'));
-      EXPECT_TRUE(w().grab().save(name)) << name.toStdString();
+      // A palette of 256 colours keeps the pictures small and the text sharp.
+      const QImage shot = w().grab().toImage().convertToFormat(QImage::Format_Indexed8);
+      EXPECT_TRUE(shot.save(name)) << name.toStdString();
     }
   }
 }
