@@ -16,5 +16,7 @@ inline constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 
 // Size bytes from the heap (::operator new), freed by ::operator delete.
 void* NewLargeBlock(size_t Size);
+// Asks for the huge pages wholly inside a block of Size bytes at Block.
+void AskHugePages(void* Block, size_t Size);
 
 }  // namespace lz
