@@ -1,18 +1,34 @@
 // PL/SQL units through the whole component: blocks, a procedure, a function
 // and a package body with embedded SQL, repeated into a script of about the
 // workload's size (less in the smoke run). Reported in characters a second,
-// with the peak heap per character and the units that did not parse.
+// with the peak heap per character and the units that did not parse; beside
+// them the units of the golden file of PL/SQL units, repeated the same way.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
+#include "platform/widestr.h"
+
+#ifndef LZ_PLSQL_UNITS_FILE
+#define LZ_PLSQL_UNITS_FILE ""
+#endif
 
 namespace plsql_units_bench {
+
+std::u16string RepeatUnits(const std::u16string& units) {
+  const size_t target = std::getenv("LZ_BENCH_SMOKE") != nullptr ? 50000 : 1500000;
+  std::u16string out;
+  if (units.empty()) return out;
+  while (out.size() < target) out += units;
+  return out;
+}
 
 const std::u16string& PlsqlScript() {
   static const std::u16string text = [] {
@@ -28,16 +44,28 @@ const std::u16string& PlsqlScript() {
         u"  return n * 2;\nend;\n/\n"
         u"create or replace package body pk is\n  procedure a is\n  begin\n"
         u"    delete from log_t where log_id < 0;\n  end a;\nend pk;\n/\n";
-    const size_t target = std::getenv("LZ_BENCH_SMOKE") != nullptr ? 50000 : 1500000;
-    std::u16string out;
-    while (out.size() < target) out += units;
-    return out;
+    return RepeatUnits(units);
   }();
   return text;
 }
 
-void BM_ComponentParsePlsqlUnits(benchmark::State& state) {
-  const std::u16string& text = PlsqlScript();
+// The units of the golden file of PL/SQL units (packages, nested blocks,
+// control structures, types, a trigger), repeated as above.
+const std::u16string& PlsqlFileScript() {
+  static const std::u16string text = [] {
+    const char* path = std::getenv("LZ_PLSQL_UNITS_FILE");
+    std::ifstream file(path != nullptr ? path : LZ_PLSQL_UNITS_FILE, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return RepeatUnits(lz::Utf8ToWide(bytes));
+  }();
+  return text;
+}
+
+void RunPlsqlUnits(benchmark::State& state, const std::u16string& text) {
+  if (text.empty()) {
+    state.SkipWithError("no units to parse");
+    return;
+  }
   const double chars = static_cast<double>(text.size());
   const size_t heapBefore = lz::bench::HeapInUse();
   lz::bench::ResetHeapPeak();
@@ -60,6 +88,13 @@ void BM_ComponentParsePlsqlUnits(benchmark::State& state) {
   state.counters["statements"] = static_cast<double>(statements.GetCount());
   state.counters["statements_with_errors"] = static_cast<double>(withErrors);
 }
+
+void BM_ComponentParsePlsqlUnits(benchmark::State& state) { RunPlsqlUnits(state, PlsqlScript()); }
 BENCHMARK(BM_ComponentParsePlsqlUnits)->Unit(benchmark::kMillisecond);
+
+void BM_ComponentParsePlsqlUnitsFile(benchmark::State& state) {
+  RunPlsqlUnits(state, PlsqlFileScript());
+}
+BENCHMARK(BM_ComponentParsePlsqlUnitsFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace plsql_units_bench

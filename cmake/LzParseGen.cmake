@@ -1,5 +1,5 @@
 # lz_parse_tables(<target> GRAMMAR <file>... NAME <Name> [REPORT]
-#                 [TOKEN_CODES <list>])
+#                 [TOKEN_CODES <list>] [CLEAR_BEFORE_ACTION] [PASS_TOP_UP])
 #
 # Runs the parser generator (tools/lalrgen, built as a host tool in this
 # build) on a dialect's grammar files, read in the given order as one
@@ -14,11 +14,16 @@
 # not match %expect and the generation fails). With TOKEN_CODES the grammar's
 # %token codes are checked against the lexer's list that lz_token_codes()
 # writes (LZ_<DIALECT>_TOKEN_CODES): a token missing from it or with another
-# code fails the build, naming the line. The generated files include
+# code fails the build, naming the line. The .cpp also holds the index the
+# parse loop reads (src/parse/lalrindex.h), made for the loop rules of the
+# grammar's parser: CLEAR_BEFORE_ACTION and PASS_TOP_UP name the rules
+# ClearNodeAndTokenBeforeAction and RulesWithoutActionPassTopUp it sets (a
+# parser with other rules makes its index at its first use). The generated files include
 # "parse/parsetables.h", so <target> needs src/ on its include path (lzsql
 # has it). Nothing generated is committed.
 function(lz_parse_tables target)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT" "NAME;TOKEN_CODES" "GRAMMAR")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "REPORT;CLEAR_BEFORE_ACTION;PASS_TOP_UP"
+                        "NAME;TOKEN_CODES" "GRAMMAR")
   if(NOT ARG_GRAMMAR OR NOT ARG_NAME)
     message(FATAL_ERROR "lz_parse_tables(${target}): GRAMMAR and NAME are required")
   endif()
@@ -48,11 +53,19 @@ function(lz_parse_tables target)
     set(codes_args --token-codes "${ARG_TOKEN_CODES}")
     set(codes_depends "${ARG_TOKEN_CODES}")
   endif()
+  set(index_args "")
+  if(ARG_CLEAR_BEFORE_ACTION)
+    list(APPEND index_args --clear-before-action)
+  endif()
+  if(ARG_PASS_TOP_UP)
+    list(APPEND index_args --pass-top-up)
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${outdir}"
     COMMAND "$<TARGET_FILE:lalrgen>" --name "${ARG_NAME}" --header "${header}"
-            --source "${source}" ${report_args} ${codes_args} ${grammars}
+            --source "${source}" ${report_args} ${codes_args} ${index_args}
+            ${grammars}
     DEPENDS lalrgen ${grammars} ${codes_depends}
     COMMENT "lalrgen: ${ARG_NAME} parse tables"
     VERBATIM)

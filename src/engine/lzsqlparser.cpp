@@ -19,6 +19,7 @@
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/stmtarenahooks.h"
 
 namespace lz {
 
@@ -101,6 +102,21 @@ struct TOwnTokenErrorHook {
 
 TCustomZelkorSqlParser::TCustomZelkorSqlParser(TDbVendor AVendor)
     : DbVendor(AVendor == DbVGeneric ? DbVMssql : AVendor) {
+  // A statement that runs its own parse (a PL/SQL unit) sizes its arena
+  // through the component as the component's flow does.
+  static const bool arenaHooksSet = [] {
+    TStatementArenaHooks& hooks = StatementArenaHooks();
+    hooks.Expect = [](TCustomZelkorSqlParser* Component, TLzNodeArena& Arena, int32_t Tokens,
+                      TSqlStatementType Type) {
+      Component->ExpectStatementNodes(Arena, Tokens, Type);
+    };
+    hooks.Learn = [](TCustomZelkorSqlParser* Component, const TLzNodeArena& Arena,
+                     int32_t Tokens, TSqlStatementType Type) {
+      Component->LearnStatementNodes(Arena, Tokens, Type);
+    };
+    return true;
+  }();
+  (void)arenaHooksSet;
   if (!TLzParserFactory::HasDialect(DbVendor)) {
     throw Exception("The parser component does not support the vendor " +
                     WideToUtf8(VendorText(DbVendor)) + ": it has no SQL dialect");
@@ -1031,6 +1047,9 @@ void TCustomZelkorSqlParser::ListText(TLzComponent* Owner, WideStringView Text,
     }
     lexer->SetInputStream(&stream);
     lexer->Reset();
+    // The tokens made in the list's own storage refer to the text it keeps
+    // rather than each copying its own.
+    if (pooled) lexer->ShareInputWith(List);
     List->SetCursor(-1);
     // As a script, a text is read with line breaks merged with the blanks
     // around them, and through the vendor's pass, whose codes (NOT

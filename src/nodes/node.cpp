@@ -13,6 +13,7 @@
 #include "nodes/nodevisitors.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
+#include "platform/largeblock.h"
 #include "platform/lzerrors.h"
 #include "platform/smallstack.h"
 
@@ -571,6 +572,11 @@ TLzNodeArena::~TLzNodeArena() {
   if (FFirstOwned) delete[] FFirst;
 }
 
+namespace {
+// The chunk of a run that will take many huge pages more: four of them.
+constexpr size_t kHugePageChunk = 4 * kLargeBlockBytes;
+}  // namespace
+
 std::byte* TLzArenaBlockPool::Take(size_t Size) {
   constexpr size_t kAlign = alignof(std::max_align_t);
   Size = (Size + kAlign - 1) & ~(kAlign - 1);
@@ -587,9 +593,14 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
         // first chunk's size.
         const size_t expected = FExpectMore + FExpectMore / 8;
         const size_t rounded = (expected + FFirstChunk - 1) & ~(FFirstChunk - 1);
+        // A run that will take many huge pages more takes them in chunks
+        // that hold several whole ones, which a fresh process fills with a
+        // fault each instead of one per small page.
+        if (rounded >= 2 * kHugePageChunk) size = std::max(size, kHugePageChunk);
         size = std::max(Size, std::min(size, rounded));
       }
       FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
+      AskHugePages(FChunks.back().Bytes.get(), size);
     }
     FNext = FChunks[FChunk].Bytes.get();
     FEnd = FNext + FChunks[FChunk].Size;

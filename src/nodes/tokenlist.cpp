@@ -13,6 +13,7 @@
 #include "base/lzfmtopt.h"
 #include "base/lztext.h"
 #include "nodes/u_nodes.h"
+#include "platform/largeblock.h"
 #include "platform/lzerrors.h"
 #include "platform/rawarray.h"
 
@@ -286,7 +287,8 @@ void TSourceTokenList::NewTokenChunk() {
   // leaves room to align the first block, whatever the address.
   const size_t size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
   ReserveOneMore(pool.TokenChunks);
-  void* bytes = ::operator new(size);
+  // Filled from its start on: the huge pages of a large one are asked for.
+  void* bytes = NewLargeBlock(size);
   pool.TokenChunks.push_back({bytes, size});
   const uintptr_t first =
       (reinterpret_cast<uintptr_t>(bytes) + kTokenBlockBytes - 1) & ~uintptr_t{kTokenBlockBytes - 1};

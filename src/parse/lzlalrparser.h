@@ -10,13 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "parse/lzyacclib.h"
 #include "parse/parsetables.h"
 
 namespace lz {
-
-struct TLalrTablesIndex;
 
 // What a stop code does when the driver reads it (a code no lexer makes; a
 // token handler that gives a token this code stops the parse).
@@ -239,9 +238,11 @@ class TLzLalrParser : public TLzCustomParser {
   std::span<const TRWord> FTokenNames;
   const TLalrLoopRules FRules;
   const bool FPlain;
-  // The tables as matrices by state and symbol and the token names by code
-  // (shared by every parser over the same tables and names).
+  // The tables as matrices by state and symbol (lalrindex.h), shared by
+  // every parser over the same tables; the first token name of each code,
+  // made at the first error report.
   const TLalrTablesIndex* FIndex = nullptr;
+  mutable const std::vector<int16_t>* FFirstNames = nullptr;
   std::unique_ptr<TSourceToken> FEndToken;
 };
 

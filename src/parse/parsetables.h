@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "parse/lalrindex.h"
+
 namespace lz {
 
 // Action > 0: shift and go to that state; < 0: reduce by rule -Action;
@@ -54,6 +56,8 @@ struct TParseTables {
   // one and only action is that reduction), else 0.
   std::span<const int32_t> DefaultAction;
   std::span<const TParseRule> Rules;  // Rules[r - 1] is rule r
+  // The index the generator built beside the tables, if any.
+  TPrebuiltLalrIndex Prebuilt = {};
 };
 
 }  // namespace lz

@@ -10,6 +10,7 @@
 #include "base/lztext.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
+#include "statementstructure/stmtarenahooks.h"
 
 namespace lz {
 
@@ -85,6 +86,11 @@ TCustomSqlStatement::~TCustomSqlStatement() {
     child->FChildStatements->clear();
   }
   if (TLzNodeArena* arena = FArena.Own()) arena->Clear();
+}
+
+TStatementArenaHooks& StatementArenaHooks() {
+  static TStatementArenaHooks hooks;
+  return hooks;
 }
 
 TLzNodeArena& TCustomSqlStatement::GetNodeArena() {

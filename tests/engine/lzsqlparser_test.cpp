@@ -899,6 +899,23 @@ TEST_F(ComponentTest, MixedStatementsTakeTheirNodesInOneBlockByType) {
   }
 }
 
+// A PL/SQL unit runs its own parser, and still takes its nodes in one block
+// sized by the units of its type before it, not in small blocks of the heap.
+TEST_F(ComponentTest, PlsqlUnitsTakeTheirNodesInOneBlockByType) {
+  const std::u16string round =
+      u"create procedure p is\n  x int := 0;\nbegin\n  x := x + 1;\n  null;\nend;\n/\n"
+      u"begin\n  if a = 1 then\n    b := 2;\n  end if;\nend;\n/\n";
+  TZelkorSqlParser c(DbVOracle);
+  c.SqlText.SetText(round + round + round);
+  ASSERT_EQ(c.Parse(), 0);
+  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 6);
+  for (int32_t i = 2; i < 6; ++i) {
+    const TLzNodeArena& arena = c.GetSqlStatements()->GetStatement(i)->GetNodeArena();
+    EXPECT_GE(arena.Capacity(), arena.Used()) << i;
+    EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
+  }
+}
+
 // An Oracle run with no handler of the caller's parses the statements in
 // batches as soon as the split has moved past them; with any handler set the
 // stages run one after the other. Both must leave the same run behind: the statements,

@@ -43,6 +43,11 @@ struct TOutputOptions {
   std::string HeaderInclude;   // how the .cpp includes the .h, e.g. "OracleTables.h"
   std::string SourcePath;      // the .cpp's own path, for #line directives back to it
   bool LineDirectives = true;  // #line to the grammar file around copied code
+  // The way the grammar's parser takes the gotos, which the written index
+  // is made for (the loop rules of the same names): $$ cleared before each
+  // reduction, and a rule without an action passing its last value up.
+  bool ClearBeforeAction = false;
+  bool PassTopUp = false;
 };
 
 // The name of the tables function: <Name>ParseTables, Name from the option,

@@ -10,6 +10,10 @@
 //     --no-lines       no #line directives in the source
 //     --token-codes FILE  check the %token codes against the lexer's list
 //                      (NAME code lines, written by tools/tokcodes)
+//     --clear-before-action, --pass-top-up
+//                      the written index is for a parse loop with these
+//                      rules (TLalrLoopRules: ClearNodeAndTokenBeforeAction,
+//                      RulesWithoutActionPassTopUp)
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -22,7 +26,8 @@ using namespace lz::lalrgen;
 
 int Usage() {
   std::cerr << "usage: lalrgen [--name NAME] [--header FILE] [--source FILE] [--report FILE]\n"
-               "               [--bison FILE] [--no-lines] [--token-codes FILE] GRAMMAR...\n";
+               "               [--bison FILE] [--no-lines] [--token-codes FILE]\n"
+               "               [--clear-before-action] [--pass-top-up] GRAMMAR...\n";
   return 2;
 }
 
@@ -71,6 +76,10 @@ int main(int argc, char** argv) {
       ok = value(tokenCodes);
     } else if (arg == "--no-lines") {
       opt.LineDirectives = false;
+    } else if (arg == "--clear-before-action") {
+      opt.ClearBeforeAction = true;
+    } else if (arg == "--pass-top-up") {
+      opt.PassTopUp = true;
     } else if (!arg.empty() && arg[0] == '-') {
       ok = false;
     } else {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <stdexcept>
 
 #include "lalrgen/lalrgen.h"
+#include "parse/lalrindexbuild.h"
 
 namespace lz::lalrgen {
 
@@ -95,6 +97,76 @@ std::string TerminalText(const TGrammar& g, int t) {
   return g.Symbols[t].Name + " (" + std::to_string(g.Symbols[t].Code) + ")";
 }
 
+// The tables as the runtime reads them, over tb's records, for the index
+// builder; Actions, Gotos and Rules hold the records the view points into.
+struct TRuntimeTables {
+  std::vector<::lz::TParseAction> Actions;
+  std::vector<::lz::TParseGoto> Gotos;
+  std::vector<::lz::TParseRule> Rules;
+  ::lz::TParseTables View;
+};
+
+void RuntimeTables(const TTables& tb, TRuntimeTables& into) {
+  for (const TTableAction& a : tb.Actions) {
+    into.Actions.push_back({a.Symbol, static_cast<int16_t>(a.Action)});
+  }
+  for (const TTableGoto& g : tb.Gotos) {
+    into.Gotos.push_back({g.Nonterminal, static_cast<int16_t>(g.NextState)});
+  }
+  for (const TTableRule& r : tb.Rules) {
+    ::lz::TParseRule rule{static_cast<int16_t>(r.Length), r.LhsSymbol};
+    switch (r.Step) {
+      case TValueStep::Action:
+        break;
+      case TValueStep::Keep:
+        rule.ValueStep = ::lz::TParseValueStep::Keep;
+        break;
+      case TValueStep::CopyTop:
+        rule.ValueStep = ::lz::TParseValueStep::CopyTop;
+        break;
+      case TValueStep::CopySlot:
+        rule.ValueStep = ::lz::TParseValueStep::CopySlot;
+        rule.Slot = r.Slot.c_str();
+        break;
+      case TValueStep::ClearSlot:
+        rule.ValueStep = ::lz::TParseValueStep::ClearSlot;
+        rule.Slot = r.Slot.c_str();
+        break;
+    }
+    into.Rules.push_back(rule);
+  }
+  into.View = {tb.StateCount, tb.RuleCount, into.Actions, tb.ActionLow, tb.ActionHigh,
+               into.Gotos,    tb.GotoLow,    tb.GotoHigh, tb.DefaultAction, into.Rules};
+}
+
+// The index of the tables (parse/lalrindex.h) for the way of taking the
+// gotos the options name, as constant arrays and the kIndex over them.
+void WriteIndex(TText& t, const ::lz::TLalrIndexStore& index) {
+  using TEntry = ::lz::TLalrTablesIndex::TEntry;
+  auto entry = [](const TEntry& e) {
+    return "{" + std::to_string(e.Check) + ", " + std::to_string(e.Value) + ", " +
+           std::to_string(e.Next) + "u}";
+  };
+  auto num = [](auto v) { return std::to_string(v); };
+  auto unsignedNum = [](uint32_t v) { return std::to_string(v) + "u"; };
+  Array(t, "::lz::TLalrTablesIndex::TEntry", "kIndexActions", index.Actions, 6, entry);
+  Array(t, "::lz::TLalrTablesIndex::TEntry", "kIndexGotos", index.Gotos, 6, entry);
+  Array(t, "int16_t", "kIndexTerminalColumn", index.TerminalColumn, 16, num);
+  Array(t, "int32_t", "kIndexLead", index.Lead, 16, num);
+  Array(t, "int32_t", "kIndexActionBase", index.ActionBase, 16, num);
+  Array(t, "uint32_t", "kIndexRules", index.Rules, 8, unsignedNum);
+  t << "constexpr ::lz::TLalrTablesIndex kIndex{\n";
+  t << "    " << Span("int16_t", "kIndexTerminalColumn", index.TerminalColumn.size()) << ",\n";
+  t << "    " << static_cast<long>(index.TerminalColumns) << ",\n";
+  t << "    " << Span("int32_t", "kIndexLead", index.Lead.size()) << ",\n";
+  t << "    " << Span("int32_t", "kIndexActionBase", index.ActionBase.size()) << ",\n";
+  t << "    " << Span("::lz::TLalrTablesIndex::TEntry", "kIndexActions", index.Actions.size())
+    << ",\n";
+  t << "    " << Span("::lz::TLalrTablesIndex::TEntry", "kIndexGotos", index.Gotos.size())
+    << ",\n";
+  t << "    " << Span("uint32_t", "kIndexRules", index.Rules.size()) << "};\n";
+}
+
 std::string Pad(int v, size_t width) {
   std::string s = std::to_string(v);
   return std::string(s.size() < width ? width - s.size() : 0, ' ') + s;
@@ -143,6 +215,15 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
     diag.Error(g.Files.front(), 0,
                "the rules have actions but no %class says whose RuleAction they are");
   }
+  // The index the parse loop reads, built here so that no process has to.
+  TRuntimeTables runtime;
+  RuntimeTables(tb, runtime);
+  ::lz::TLalrIndexStore index;
+  try {
+    ::lz::BuildLalrIndex(runtime.View, !opt.ClearBeforeAction, opt.PassTopUp, index);
+  } catch (const std::length_error& e) {
+    diag.Error(g.Files.front(), 0, std::string("the tables' index cannot be built: ") + e.what());
+  }
   if (diag.HasErrors()) return false;
 
   TText t;
@@ -188,6 +269,7 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
     }
     return "{" + std::to_string(r.Length) + ", " + std::to_string(r.LhsSymbol) + step + "}";
   });
+  WriteIndex(t, index);
   t << "\n}  // namespace\n\n";
   t << "const ::lz::TParseTables& " << name << "() {\n";
   t << "  static constexpr ::lz::TParseTables kTables{\n";
@@ -197,7 +279,9 @@ bool WriteSource(const TGeneration& gen, const TOutputOptions& opt, std::string&
   t << "      kActionLow,\n      kActionHigh,\n";
   t << "      " << Span("::lz::TParseGoto", "kGotos", tb.Gotos.size()) << ",\n";
   t << "      kGotoLow,\n      kGotoHigh,\n      kDefaultAction,\n";
-  t << "      " << Span("::lz::TParseRule", "kRules", tb.Rules.size()) << "};\n";
+  t << "      " << Span("::lz::TParseRule", "kRules", tb.Rules.size()) << ",\n";
+  t << "      ::lz::TPrebuiltLalrIndex{&kIndex, " << (opt.ClearBeforeAction ? "false" : "true")
+    << ", " << (opt.PassTopUp ? "true" : "false") << "}};\n";
   t << "  return kTables;\n}\n";
   if (!g.TokenNames.empty()) {
     t << "\nstd::span<const ::lz::TRWord> " << TokenNamesName(gen, opt) << "() {\n";

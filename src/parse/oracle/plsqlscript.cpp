@@ -10,6 +10,7 @@
 #include "parse/oracle/plsqlnodes.h"
 #include "platform/lzerrors.h"
 #include "platform/widestr.h"
+#include "statementstructure/stmtarenahooks.h"
 
 namespace lz {
 
@@ -81,7 +82,19 @@ int32_t TPlsqlStatement::DoParse() {
     parser->TokenIndex = 0;
     ParseTreeRoot = nullptr;
     parser->Statement = this;
+    // Counted before the parse, as a statement of the component's flow
+    // counts them.
+    const int32_t tokenCount = SourceTokens->Count();
+    const TStatementArenaHooks& arenaHooks = StatementArenaHooks();
+    if (ParserComponent != nullptr && arenaHooks.Expect != nullptr) {
+      arenaHooks.Expect(ParserComponent, GetNodeArena(), tokenCount, SqlStatementType);
+    }
     result = parser->yyparse();
+    if (ParserComponent != nullptr && arenaHooks.Learn != nullptr) {
+      TLzNodeArena& arena = GetNodeArena();
+      arena.MarkParseEnd();
+      arenaHooks.Learn(ParserComponent, arena, tokenCount, SqlStatementType);
+    }
     MarkSyntaxChecked();
     // The parser reads the end one past the last token.
     if (parser->TokenIndex > SourceTokens->Count()) TokensReadToEnd = true;
