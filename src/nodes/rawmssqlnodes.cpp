@@ -133,7 +133,7 @@ WideString IndexOptionText(TLz_CreateIndexOption& o, PartText partText) {
   for (TLz_Node* part : {static_cast<TLz_Node*>(o.IncludePart), static_cast<TLz_Node*>(o.WithPart),
                          static_cast<TLz_Node*>(o.OnPart)}) {
     if (part == nullptr) continue;
-    if (!first) text = EnsureLineBreak(text);
+    if (!first) EnsureLineBreakInPlace(text);
     text += partText(part);
     first = false;
   }
@@ -220,7 +220,8 @@ WideString WithOptionsText(TLz_List* options, bool pretty) {
     TLzVisitedAbs* item = options->GetItem(i);
     if (i > 0) {
       TSourceToken* separator = MssqlSeparatorOf(item);
-      text = EnsureLineBreak(text + (separator ? ItemText(separator, pretty) : u","));
+      text += separator ? ItemText(separator, pretty) : WideString(u",");
+      EnsureLineBreakInPlace(text);
     }
     if (TLz_DummyNode* option = MssqlDummy(item)) {
       TLzEmitter slots = TLzEmitter::ForText(pretty);

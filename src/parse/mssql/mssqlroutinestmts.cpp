@@ -329,7 +329,7 @@ void TMssqlCreateProcedure::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(node->CreateOrAlterToken).Blank().Tok(node->ProcKeyword);
   // The parameters stand under the routine's name in the formatted text,
   // indented by two in the plain one.
-  const int32_t margin = pretty ? LastLineLength(E.Text) : 2;
+  const int32_t margin = pretty ? E.Column() : 2;
   E.Blank().Node(node->ProcName);
   E.Tok(semicolon).Tok(node->ProcNumber).Tok(left);
   const WideString params = ParametersText(node->Parameters, pretty);
@@ -512,7 +512,7 @@ void TMssqlCreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
   }
   const bool pretty = E.IsPretty();
   E.Tok(node->CreateKeyword).Blank().Tok(functionWord);
-  const int32_t margin = LastLineLength(E.Text);
+  const int32_t margin = E.Column();
   E.Blank().Node(node->FunctionName);
   const WideString params = ParametersText(node->Parameters, pretty);
   if (params.empty()) {
