@@ -102,8 +102,8 @@ const TShape kShapes[] = {
     {"procedure_params/rebuilt", TOutput::Rebuilt, 500, ProcedureParams},
     {"procedure_params/printed", TOutput::Printed, 500, ProcedureParams},
     {"call_args/xml", TOutput::Xml, 300, CallArgs},
-    {"nested_blocks/rebuilt", TOutput::Rebuilt, 16, NestedBlocks},
-    {"nested_blocks/prettyprint", TOutput::PrettyPrint, 16, NestedBlocks},
+    {"nested_blocks/rebuilt", TOutput::Rebuilt, 8, NestedBlocks},
+    {"nested_blocks/prettyprint", TOutput::PrettyPrint, 8, NestedBlocks},
 };
 
 double Seconds(std::clock_t start) {

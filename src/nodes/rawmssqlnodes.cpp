@@ -513,6 +513,7 @@ WideString ComputeAggregateText(TLz_DummyNode* Aggregate, bool Pretty) {
 // them the next item's comma (Pretty) or a literal comma.
 WideString ComputeListText(TLz_List* List, bool Pretty, bool Aggregates) {
   WideString text;
+  TLastLine line;
   const int32_t count = MssqlCountOf(List);
   for (int32_t i = 0; i < count; ++i) {
     TLzVisitedAbs* item = List->GetItem(i);
@@ -522,7 +523,7 @@ WideString ComputeListText(TLz_List* List, bool Pretty, bool Aggregates) {
     }
     const WideString part =
         Aggregates ? ComputeAggregateText(MssqlDummy(item), Pretty) : ItemText(item, Pretty);
-    text += IndentText(part, LastLineLength(text));
+    AppendHanging(text, part, line);
   }
   return text;
 }

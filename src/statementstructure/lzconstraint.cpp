@@ -479,7 +479,7 @@ void TLzConstraint::Compose(TLzEmitter& E) {
     if (E.Mode == TLzEmitter::Pretty) {
       EnsureLineBreakInPlace(E.Text);
       E.Text.append(11, u' ');
-      AppendIndentedText(E.Text, TrailingNode->GetPrettyText(), 11);
+      lz::AppendIndentedText(E.Text, TrailingNode->GetPrettyText(), 11);
     } else {
       E.BNode(TrailingNode);
     }

@@ -200,7 +200,8 @@ TEST_F(PrettyPrintTest, HtmlMarksBuiltInAndUserFunctionCalls) {
     p.SqlText.SetText(u"select count(*), my_func(a) from t");
     p.DoPrettyPrint(ofhtml);
     const WideString html = p.FormattedSqlText.Text();
-    const size_t at = html.find(WideString(u">") + r.name + u"<");
+    // The names are written in the case the options give them.
+    const size_t at = UpperCaseW(html).find(UpperCaseW(WideString(u">") + r.name + u"<"));
     ASSERT_NE(at, WideString::npos) << WideToUtf8(html);
     const size_t span = html.rfind(u"<span", at);
     ASSERT_NE(span, WideString::npos) << WideToUtf8(html);

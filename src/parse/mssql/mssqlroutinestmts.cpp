@@ -110,6 +110,7 @@ WideString ParametersText(TLz_List* Parameters, bool Pretty) {
       width = std::max(width, NameLength(p->ParamName) + (i == 0 ? 0 : extra));
     }
   }
+  TLastLine line;
   for (int32_t i = 0; i < Parameters->Count(); ++i) {
     TLzVisitedAbs* item = Parameters->GetItem(i);
     if (i > 0) {
@@ -132,7 +133,7 @@ WideString ParametersText(TLz_List* Parameters, bool Pretty) {
     } else {
       one = ItemText(item, Pretty);
     }
-    text += IndentText(one, LastLineLength(text));
+    AppendHanging(text, one, line);
   }
   return text;
 }
