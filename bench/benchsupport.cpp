@@ -12,10 +12,12 @@
 #include <new>
 #include <sstream>
 
+#include "base/lzbasevisitor.h"
 #include "engine/lzparserfactory.h"
 #include "nodes/u_nodes.h"
 #include "platform/lzstream.h"
 #include "platform/widestr.h"
+#include "statementstructure/sqlstatement.h"
 
 #ifndef LZ_BENCH_SCRIPT
 #define LZ_BENCH_SCRIPT ""
@@ -151,6 +153,24 @@ double BareLexerRate(const std::u16string& Text, TDbVendor Vendor) {
     if (took.count() > 0) best = std::max(best, static_cast<double>(Text.size()) / took.count());
   }
   return best;
+}
+
+namespace {
+class TAttachPrinters : public TLzVisitorAbs {
+ public:
+  void PreVisit(TLzVisitedAbs* Obj) override {
+    if (auto* node = dynamic_cast<TLz_Node*>(Obj)) node->InitPrettyPrinter();
+  }
+};
+}  // namespace
+
+void AttachPrinters(TLz_Node* Root) {
+  TAttachPrinters visitor;
+  Root->InitPrettyPrinter();
+  Root->Iterate(&visitor);
+  if (auto* s = dynamic_cast<TCustomSqlStatement*>(Root)) {
+    if (s->GetParseTreeRoot() != nullptr) s->GetParseTreeRoot()->Iterate(&visitor);
+  }
 }
 
 }  // namespace lz::bench

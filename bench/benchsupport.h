@@ -6,6 +6,10 @@
 
 #include "base/lzbasetype.h"
 
+namespace lz {
+class TLz_Node;
+}
+
 namespace lz::bench {
 
 // The shared workload (bench10k.sql, or the file LZ_BENCH_SCRIPT names) as
@@ -21,6 +25,11 @@ std::u16string RepeatWorkload(size_t Chars);
 // The workload's SELECT lines, one statement a line: what the query grammar
 // reads while the other statements wait for their grammar rules.
 std::u16string WorkloadQueries();
+
+// Printers attached to Root and every node below it; for a statement also to
+// the nodes of its parse tree, which its model shares. Nothing in the library
+// attaches them all by itself.
+void AttachPrinters(TLz_Node* Root);
 
 // Heap bytes allocated now and at most since the last ResetHeapPeak, as
 // counted by this program's operator new.

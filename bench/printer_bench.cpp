@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "base/lzbasevisitor.h"
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
 #include "format/lzcustompp.h"
@@ -19,21 +18,7 @@ namespace printer_bench {
 
 using namespace lz;
 
-class TAttachPrinters : public TLzVisitorAbs {
- public:
-  void PreVisit(TLzVisitedAbs* Obj) override {
-    if (auto* node = dynamic_cast<TLz_Node*>(Obj)) node->InitPrettyPrinter();
-  }
-};
-
-void AttachPrinters(TLz_Node* Root) {
-  TAttachPrinters visitor;
-  Root->InitPrettyPrinter();
-  Root->Iterate(&visitor);
-  if (auto* s = dynamic_cast<TCustomSqlStatement*>(Root)) {
-    if (s->GetParseTreeRoot() != nullptr) s->GetParseTreeRoot()->Iterate(&visitor);
-  }
-}
+using bench::AttachPrinters;
 
 // c1 = 1 AND c2 = 2 AND ... with Terms comparisons.
 struct TChain {

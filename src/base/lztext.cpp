@@ -317,6 +317,33 @@ void AppendOnNewLine(WideString& text, WideStringView piece) {
   text += piece;
 }
 
+bool AppendListSeparator(WideString& Text, WideStringView Sep, uint8_t ListOption,
+                         uint8_t LfComma) {
+  if (ListOption == 1) {
+    Text += Sep;
+    return true;
+  }
+  if (ListOption != 0) return false;
+  switch (LfComma) {
+    case 0:
+      Text += Sep;
+      EnsureLineBreakInPlace(Text);
+      return true;
+    case 1:
+      AppendOnNewLine(Text, Sep);
+      return true;
+    case 2:
+      AppendOnNewLine(Text, Sep);
+      Text += u' ';
+      return true;
+    case 3:
+      Text += Sep;
+      return true;
+    default:
+      return false;
+  }
+}
+
 WideString JoinWithSpace(WideStringView a, WideStringView b) {
   if (a.empty()) return WideString(b);
   return WideString(a) + u" " + WideString(b);
@@ -413,12 +440,11 @@ size_t AppendLeadAsTabs(WideString& out, WideStringView text, size_t From, size_
 
 }  // namespace
 
-WideString IndentText(WideStringView text, int32_t count) {
+void AppendIndentedText(WideString& out, WideStringView text, int32_t count) {
   const size_t shift = static_cast<size_t>(std::max(count, 0));
   const TLzFmtOpt& opt = *FmtOpt();
   const bool tabs = opt.UseTab != 0;
-  WideString out;
-  out.reserve(text.size() + 8 * shift);
+  const size_t start = out.size();
   TSqlCodeLineBreaks breaks(text);
   size_t pos = tabs ? AppendLeadAsTabs(out, text, 0, 0, opt.TabSize) : 0;
   for (size_t p = breaks.Next(); p != WideStringView::npos; p = breaks.Next()) {
@@ -433,9 +459,15 @@ WideString IndentText(WideStringView text, int32_t count) {
   out.append(text.substr(pos));
   if (breaks.EndsInCode()) {
     size_t e = out.size();
-    while (e > 0 && (out[e - 1] == kBlank || out[e - 1] < 10)) --e;
+    while (e > start && (out[e - 1] == kBlank || out[e - 1] < 10)) --e;
     out.resize(e);
   }
+}
+
+WideString IndentText(WideStringView text, int32_t count) {
+  WideString out;
+  out.reserve(text.size() + 8 * static_cast<size_t>(std::max(count, 0)));
+  AppendIndentedText(out, text, count);
   return out;
 }
 

@@ -147,6 +147,40 @@ WideString EnsureLineBreak(WideStringView text);
 void EnsureLineBreakInPlace(WideString& text);
 // text = EnsureLineBreak(text) + piece, in place.
 void AppendOnNewLine(WideString& text, WideStringView piece);
+// Text followed by a list item's separator where the list options put it,
+// in place: a wrapped list (ListOption 1) writes it on the line; a stacked
+// one (0) breaks the line by LfComma: 0 after the separator, 1 before it, 2
+// before it with a blank after, 3 not at all. Any other option writes
+// nothing; false then, and for an unknown LfComma of a stacked list.
+bool AppendListSeparator(WideString& Text, WideStringView Sep, uint8_t ListOption,
+                         uint8_t LfComma);
+// The length of the last line of a text built by appending at its end (and
+// trimming its end): each call reads only what came since the call before,
+// so that a long line built piece by piece is not read again for each piece.
+// A text given a new buffer (assigned whole) is read again from its start;
+// one changed in place before the end it had must not be asked about.
+class TLastLine {
+ public:
+  int32_t Length(WideStringView Text) {
+    if (Text.data() != Data_ || Text.size() < Start_ ||
+        (Start_ > 0 && Text[Start_ - 1] != u'\n' && Text[Start_ - 1] != u'\r')) {
+      Data_ = Text.data();
+      Start_ = 0;
+      Scanned_ = 0;
+    } else if (Text.size() < Scanned_) {
+      Scanned_ = Text.size();
+    }
+    const size_t after = AfterLastLineBreakChar(Text.substr(Scanned_));
+    if (after > 0) Start_ = Scanned_ + after;
+    Scanned_ = Text.size();
+    return static_cast<int32_t>(Text.size() - Start_);
+  }
+
+ private:
+  const WideChar* Data_ = nullptr;  // the buffer read
+  size_t Start_ = 0;                // where the last line starts
+  size_t Scanned_ = 0;              // how far the text was read
+};
 // a + blank + b, or b alone when a is empty.
 WideString JoinWithSpace(WideStringView a, WideStringView b);
 // Blanks up to width, on the right (padRight) or on the left.
@@ -178,6 +212,15 @@ class TSqlCodeLineBreaks {
 // a literal or comment; leading blanks of the code's lines become tabs when
 // the options ask for tabs.
 WideString IndentText(WideStringView text, int32_t count);
+// Text += IndentText(Piece, Count), without the copy: a text built of many
+// indented pieces stays linear. Piece must not be part of Text.
+void AppendIndentedText(WideString& Text, WideStringView Piece, int32_t Count);
+// Piece continued under the column where Text ends, Extra columns further:
+// AppendIndentedText at the length of Text's last line, which Line tracks.
+inline void AppendHanging(WideString& Text, WideStringView Piece, TLastLine& Line,
+                          int32_t Extra = 0) {
+  AppendIndentedText(Text, Piece, Line.Length(Text) + Extra);
+}
 // Leading runs of blanks and tabs rewritten: TabSize blanks make one tab.
 WideString BlanksToTabs(WideStringView text);
 // Lines after the first lose up to count leading characters of code <= 32.

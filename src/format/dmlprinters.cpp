@@ -241,7 +241,7 @@ WideString TInsertSqlStatementPP::GetPrettyText() {
     TLzField* next = fields->GetField(i + 1);
     const WideString separator =
         next->SeparatorToken() != nullptr ? next->SeparatorToken()->GetTextWithComments() : u",";
-    list.Text = s->JoinText(list.Text, separator, opt.InsertColumnListOption(), opt.LfComma);
+    AppendListSeparator(list.Text, separator, opt.InsertColumnListOption(), opt.LfComma);
   }
   if (!list.Empty()) {
     TPPText joined;

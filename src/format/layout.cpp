@@ -921,20 +921,8 @@ uint8_t TLz_Node::GetLfComma() { return FmtOpt()->DefaultLfComma; }
 WideString TLz_Node::JoinText(WideStringView Text, WideStringView Separator, uint8_t ListOption,
                               uint8_t LfComma) {
   WideString joined(Text);
-  if (ListOption == 1) return joined.append(Separator);
-  if (ListOption != 0) return joined;
-  switch (LfComma) {
-    case 0:
-      return EnsureLineBreak(joined.append(Separator));
-    case 1:
-      return EnsureLineBreak(Text).append(Separator);
-    case 2:
-      return EnsureLineBreak(Text).append(Separator).append(u" ");
-    case 3:
-      return joined.append(Separator);
-    default:
-      return joined;
-  }
+  AppendListSeparator(joined, Separator, ListOption, LfComma);
+  return joined;
 }
 
 // ---- support ------------------------------------------------------------------------
@@ -1420,9 +1408,13 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
 // line from Column, Length its width on its last line; answers the column
 // after the token it wrapped. Apart from the pass, which nearly never takes
 // it: its loop keeps its state in registers without this step's.
+// Ahead is the first position after T's of a token that starts or ends a
+// line, last + 1 for none (a wrap makes no such token after the one it
+// reads): the step reads no further than that on T's line, so that a long
+// line that wraps many times is not read to its end at each wrap.
 [[gnu::noinline]] int32_t WrapAt(TLz_Node* Node, const TSourceTokenList* list, TSourceToken* t,
                                  TSourceToken* end, int32_t last, int32_t column, int32_t length,
-                                 int32_t maxWidth) {
+                                 int32_t maxWidth, int32_t& ahead) {
   TSourceToken* anchor = Node->FindAnchorToken(t);
   if (IsCommentToken(t)) {
     if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
@@ -1515,9 +1507,29 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
   } else {
     target = Node->TokenColumn(breakToken, false);
   }
+  // Past T, up to Ahead, no token starts or ends a line unless T ends its
+  // own: the search for the end of the block steps over them, and the
+  // indent pass, which moves only the tokens that start lines, need not
+  // read them when the block holds no line after T's.
+  const int32_t at = t->PosInList;
+  if (ahead <= at) {
+    ahead = at + 1;
+    while (ahead <= last) {
+      const TSourceToken* u = list->GetToken(ahead);
+      if (!IsBlankOrBreak(u) && (LineBreaksBefore(u) > 0 || LineBreaksAfter(u) > 0)) break;
+      ++ahead;
+    }
+  }
+  const bool endsLine = LineBreaksAfter(t) > 0;
   TSourceToken* blockEnd = end;
   const TSourceToken* previous = breakToken;
+  bool linesAfter = false;
   for (int32_t j = breakToken->PosInList + 1; j <= last; ++j) {
+    if (j > at && !endsLine && j < ahead) {
+      j = ahead;
+      if (j > last) break;
+      previous = list->GetSolidToken(j, -1, true);
+    }
     TSourceToken* u = list->GetToken(j);
     if (IsBlankOrBreak(u)) continue;
     const bool startsLine = LineBreaksBefore(u) > 0 || LineBreaksAfter(previous) > 0;
@@ -1525,8 +1537,10 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
       blockEnd = const_cast<TSourceToken*>(previous);
       break;
     }
+    if (j > at) linesAfter = true;
     previous = u;
   }
+  if (!linesAfter && !endsLine && blockEnd->PosInList > at) blockEnd = t;
   breakToken->SetLineBreakBefore(1);
   if (SpacesBefore(breakToken) < target) breakToken->SetSpaceBefore(target);
   TLz_Node::IndentTokens(breakToken, blockEnd, true, shift, 0, false);
@@ -1629,6 +1643,7 @@ void KeepLevelsRight(TSourceToken* start, TSourceToken* end, int32_t maxWidth) {
   }
   bool wrapped = false;
   int32_t firstWrap = last;  // a wrap may leave its own token as it was
+  int32_t ahead = -1;        // WrapAt's: not looked for yet
   const size_t taken = logged ? TakeRuns(*shortRuns, *log, list, start->PosInList, last) : 0;
   // Read through plain pointers: the stack is the thread's, and a store to
   // a token would make the compiler load its bounds again on every token.
@@ -1699,7 +1714,7 @@ void KeepLevelsRight(TSourceToken* start, TSourceToken* end, int32_t maxWidth) {
       wrapped = true;
       run = runsEnd;
       stop = last;
-      column = WrapAt(Node, list, t, end, last, column, length, maxWidth);
+      column = WrapAt(Node, list, t, end, last, column, length, maxWidth, ahead);
       stretch.Reload();
     }
   }

@@ -60,6 +60,7 @@ WideString DeclaredVariablesText(TMssqlDeclare* S) {
     }
   }
   WideString text;
+  TLastLine line;
   for (size_t i = 0; i < order.size(); ++i) {
     _TMssql_declare_var* var = order[i];
     if (i > 0) {
@@ -92,7 +93,7 @@ WideString DeclaredVariablesText(TMssqlDeclare* S) {
     var->InitPrettyPrinter();
     TCustomPP* printer = var->GetPrettyPrinter();
     printer->AlignWidth = i == 0 ? width : width - extra;
-    text += IndentText(var->GetPrettyText(), LastLineLength(text));
+    AppendHanging(text, var->GetPrettyText(), line);
   }
   return text;
 }

@@ -19,8 +19,10 @@ class TPPText {
   WideString Text;
 
   bool Empty() const { return Text.empty(); }
-  // Characters after the last line break.
-  int32_t Column() const { return LastLineLength(Text); }
+  // Characters after the last line break: read only where the text grew
+  // since the last ask, so that a long line of many hung parts stays
+  // linear.
+  int32_t Column() { return Line_.Length(Text); }
 
   TPPText& Add(WideStringView s) {
     Text.append(s);
@@ -60,21 +62,7 @@ class TPPText {
   // the trailing blanks of x dropped, tabs for leading blanks when the
   // options ask for them.
   TPPText& Fix(WideStringView x, int32_t n) {
-    if (FmtOpt()->UseTab) {
-      Text += IndentText(x, n);
-      return *this;
-    }
-    const size_t start = Text.size();
-    const size_t shift = n > 0 ? static_cast<size_t>(n) : 0;
-    TSqlCodeLineBreaks breaks(x);
-    size_t pos = 0;
-    for (size_t p = breaks.Next(); p != WideStringView::npos; p = breaks.Next()) {
-      Text.append(x.substr(pos, p + 2 - pos));
-      Text.append(shift, u' ');
-      pos = p + 2;
-    }
-    Text.append(x.substr(pos));
-    if (breaks.EndsInCode()) TrimEnd(start);
+    AppendIndentedText(Text, x, n);
     return *this;
   }
   TPPText& Hang(WideStringView x) { return Fix(x, Column()); }
@@ -89,6 +77,7 @@ class TPPText {
   }
 
  private:
+  TLastLine Line_;
   // Trailing blanks and control characters below 10, not before From.
   void TrimEnd(size_t From) {
     size_t e = Text.size();

@@ -62,27 +62,8 @@ WideString NodePrettyText(TLzVisitedAbs* item) {
 // as it is for any other option.
 void JoinByListOption(WideStringView text, WideStringView sep, uint8_t listOption, uint8_t lfComma,
                       WideString& result) {
-  const WideString t(text), s(sep);
-  if (listOption == 1) {
-    result = t + s;
-  } else if (listOption == 0) {
-    switch (lfComma) {
-      case 0:
-        result = EnsureLineBreak(t + s);
-        break;
-      case 1:
-        result = EnsureLineBreak(t) + s;
-        break;
-      case 2:
-        result = EnsureLineBreak(t) + s + u" ";
-        break;
-      case 3:
-        result = t + s;
-        break;
-      default:
-        break;
-    }
-  }
+  WideString joined(text);
+  if (AppendListSeparator(joined, sep, listOption, lfComma)) result = std::move(joined);
 }
 
 // ---- TLz_List ----------------------------------------------------------------------
@@ -268,7 +249,7 @@ WideString TokenOrNodeListText(TLz_List* list, bool newLineEach, bool pretty) {
   if (list == nullptr) return text;
   for (int32_t i = 0; i < list->Count(); ++i) {
     TLzVisitedAbs* item = list->GetItem(i);
-    if (newLineEach) text = EnsureLineBreak(text);
+    if (newLineEach) EnsureLineBreakInPlace(text);
     if (auto* token = AsToken(item)) {
       text += pretty ? token->GetTextWithComments() : token->GetTokenText();
     } else {
@@ -310,12 +291,13 @@ WideString GetListPrettyTextAligned(TLz_List* List, uint8_t Context) {
   if (List == nullptr) return text;
   const TLzFmtOpt& opt = *FmtOpt();
   const uint8_t listOption = Context == 7 ? opt.GroupByListOption() : 1;
+  TLastLine line;
   for (int32_t i = 0; i < List->Count(); ++i) {
-    text += IndentText(NodePrettyText(List->GetItem(i)), LastLineLength(text));
+    AppendHanging(text, NodePrettyText(List->GetItem(i)), line);
     if (i + 1 == List->Count()) break;
     TLz_Node* next = AsNode(List->GetItem(i + 1));
     const WideString sep = SeparatorPrettyText(next ? next->SeparatorToken() : nullptr);
-    JoinByListOption(text, sep, listOption, opt.LfComma, text);
+    AppendListSeparator(text, sep, listOption, opt.LfComma);
   }
   return text;
 }

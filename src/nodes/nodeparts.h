@@ -288,6 +288,9 @@ class TLzEmitter {
 
   bool Walking() const { return Mode == Walk; }
   bool IsPretty() const { return Mode == Pretty; }
+  // The length of the text's last line: read only where the text grew
+  // since the last ask, so that a long line of many parts stays linear.
+  int32_t Column() { return Line_.Length(Text); }
 
   // Text only: nothing in a walk.
   TLzEmitter& Lit(WideStringView Literal) {
@@ -356,7 +359,7 @@ class TLzEmitter {
   }
   // Text only: a text continued under that column.
   TLzEmitter& Indented(WideStringView Child, int32_t Extra) {
-    if (Mode != Walk) Text += IndentText(Child, LastLineLength(Text) + Extra);
+    if (Mode != Walk) AppendHanging(Text, Child, Line_, Extra);
     return *this;
   }
   // A node after one blank, its later lines under its first character;
@@ -399,6 +402,9 @@ class TLzEmitter {
   TMode Mode;
   TLzVisitorAbs* Visitor;
   WideString Text;
+
+ private:
+  TLastLine Line_;
 };
 
 }  // namespace lz

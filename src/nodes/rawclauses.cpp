@@ -240,7 +240,10 @@ WideString TLz_ValueClause::GetPrettyText() {
   const int32_t count = RowList ? RowList->Count() : 0;
   for (int32_t i = 0; i < count; ++i) {
     rows += ItemText(RowList->GetItem(i), true);
-    if (i + 1 < count) rows = EnsureLineBreak(rows + SeparatorText(RowList->GetItem(i + 1), true));
+    if (i + 1 < count) {
+      rows += SeparatorText(RowList->GetItem(i + 1), true);
+      EnsureLineBreakInPlace(rows);
+    }
   }
   text.Indented(rows, 0);
   if (IntoToken != nullptr) {

@@ -67,7 +67,7 @@ WideString TLz_Db2OrganizeBy::Text(bool Pretty) {
   WideString keys;
   const int32_t count = CountOf(KeyList);
   for (int32_t i = 0; i < count; ++i) {
-    if (i > 0) keys = EnsureLineBreak(keys);
+    if (i > 0) EnsureLineBreakInPlace(keys);
     keys += ItemText(KeyList->GetItem(i), Pretty);
     if (i + 1 < count) keys += Db2SeparatorText(KeyList->GetItem(i + 1), Pretty);
   }
@@ -195,7 +195,8 @@ WideString TLz_Db2CreateTableOptions::Text(bool Pretty) {
       }
     }
     if (i + 1 < count) {
-      options = EnsureLineBreak(options + Db2SeparatorText(OptionList->GetItem(i + 1), Pretty));
+      options += Db2SeparatorText(OptionList->GetItem(i + 1), Pretty);
+      EnsureLineBreakInPlace(options);
     }
   }
   return text.Indented(options, 0).Part(RightParen).Text;

@@ -133,7 +133,7 @@ WideString IndexOptionText(TLz_CreateIndexOption& o, PartText partText) {
   for (TLz_Node* part : {static_cast<TLz_Node*>(o.IncludePart), static_cast<TLz_Node*>(o.WithPart),
                          static_cast<TLz_Node*>(o.OnPart)}) {
     if (part == nullptr) continue;
-    if (!first) text = EnsureLineBreak(text);
+    if (!first) EnsureLineBreakInPlace(text);
     text += partText(part);
     first = false;
   }
@@ -220,7 +220,8 @@ WideString WithOptionsText(TLz_List* options, bool pretty) {
     TLzVisitedAbs* item = options->GetItem(i);
     if (i > 0) {
       TSourceToken* separator = MssqlSeparatorOf(item);
-      text = EnsureLineBreak(text + (separator ? ItemText(separator, pretty) : u","));
+      text += separator ? ItemText(separator, pretty) : WideString(u",");
+      EnsureLineBreakInPlace(text);
     }
     if (TLz_DummyNode* option = MssqlDummy(item)) {
       TLzEmitter slots = TLzEmitter::ForText(pretty);
@@ -512,6 +513,7 @@ WideString ComputeAggregateText(TLz_DummyNode* Aggregate, bool Pretty) {
 // them the next item's comma (Pretty) or a literal comma.
 WideString ComputeListText(TLz_List* List, bool Pretty, bool Aggregates) {
   WideString text;
+  TLastLine line;
   const int32_t count = MssqlCountOf(List);
   for (int32_t i = 0; i < count; ++i) {
     TLzVisitedAbs* item = List->GetItem(i);
@@ -521,7 +523,7 @@ WideString ComputeListText(TLz_List* List, bool Pretty, bool Aggregates) {
     }
     const WideString part =
         Aggregates ? ComputeAggregateText(MssqlDummy(item), Pretty) : ItemText(item, Pretty);
-    text += IndentText(part, LastLineLength(text));
+    AppendHanging(text, part, line);
   }
   return text;
 }

@@ -253,6 +253,7 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
   WideString text;
   if (Items == nullptr) return text;
   const uint8_t listOption = FmtOpt()->GroupByListOption();
+  TLastLine line;
   for (int32_t i = 0; i < Items->Count(); ++i) {
     auto* item = AsNode(Items->GetItem(i));
     if (item == nullptr) continue;
@@ -262,28 +263,9 @@ WideString TLzGroupBy::ItemsText(bool Pretty) {
         sep = Pretty ? item->SeparatorToken()->GetTextWithComments()
                      : WideString(item->SeparatorToken()->GetTokenText().View());
       }
-      if (listOption == 1) {
-        text += sep;
-      } else if (listOption == 0) {
-        switch (FmtOpt()->LfComma) {
-          case 0:
-            text = EnsureLineBreak(text + sep);
-            break;
-          case 1:
-            text = EnsureLineBreak(text) + sep;
-            break;
-          case 2:
-            text = EnsureLineBreak(text) + sep + u" ";
-            break;
-          default:
-            text += sep;
-            break;
-        }
-      } else {
-        text += sep;
-      }
+      if (!AppendListSeparator(text, sep, listOption, FmtOpt()->LfComma)) text += sep;
     }
-    text += IndentText(Pretty ? item->GetPrettyText() : item->GetAsText(), LastLineLength(text));
+    AppendHanging(text, Pretty ? item->GetPrettyText() : item->GetAsText(), line);
   }
   return text;
 }
@@ -303,7 +285,7 @@ WideString TLzGroupBy::GetAsText() {
 WideString TLzGroupBy::GetPrettyText() {
   TLzEmitter e(TLzEmitter::Pretty);
   e.Tok(GroupToken).Blank().Tok(ByToken).BTok(ModifierToken);
-  const int32_t indent = LastLineLength(e.Text) + 1;
+  const int32_t indent = e.Column() + 1;
   e.Blank();
   e.Text += IndentText(GetItemsPrettyText(), indent);
   if (SuffixToken1) e.BTok(SuffixToken1).Blank().Tok(SuffixToken2);
@@ -366,7 +348,10 @@ void TLzGroupBy::LayoutChildren() {
 WideString TLzCTE::GetAsText() {
   WideString items;
   for (int32_t i = 0; i < Items.Count(); ++i) {
-    if (i > 0) items = EnsureLineBreak(items + u",");
+    if (i > 0) {
+      items += u',';
+      EnsureLineBreakInPlace(items);
+    }
     items += Items.Get(i)->GetAsText();
   }
   return SemicolonToken ? u";with " + IndentText(items, 6) : u"with " + IndentText(items, 5);
@@ -377,8 +362,8 @@ WideString TLzCTE::GetPrettyText() {
   for (int32_t i = 0; i < Items.Count(); ++i) {
     TCommonTableExpression* item = Items.Get(i);
     if (i > 0) {
-      items = EnsureLineBreak(
-          items + (item->SeparatorToken() ? item->SeparatorToken()->GetTextWithComments() : u","));
+      items += item->SeparatorToken() ? item->SeparatorToken()->GetTextWithComments() : u",";
+      EnsureLineBreakInPlace(items);
     }
     items += item->GetPrettyText();
   }

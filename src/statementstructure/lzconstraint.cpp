@@ -477,8 +477,9 @@ void TLzConstraint::Compose(TLzEmitter& E) {
   }
   if (TrailingNode) {
     if (E.Mode == TLzEmitter::Pretty) {
-      E.Text = EnsureLineBreak(E.Text) + WideString(11, u' ') +
-               IndentText(TrailingNode->GetPrettyText(), 11);
+      EnsureLineBreakInPlace(E.Text);
+      E.Text.append(11, u' ');
+      lz::AppendIndentedText(E.Text, TrailingNode->GetPrettyText(), 11);
     } else {
       E.BNode(TrailingNode);
     }
@@ -590,7 +591,8 @@ WideString TLzConstraintList::GetPrettyText() {
     text += c->GetPrettyText();
     if (c->IsTableConstraint && i + 1 < Count()) {
       if (TSourceToken* sep = GetItem(i + 1)->SeparatorToken()) {
-        text = EnsureLineBreak(text + sep->GetTextWithComments());
+        text += sep->GetTextWithComments();
+        EnsureLineBreakInPlace(text);
       } else {
         text += u" ";
       }

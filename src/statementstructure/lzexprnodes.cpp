@@ -49,7 +49,7 @@ WideString TLzCaseExpression::Compose(bool Pretty) {
   if (InputExpr != nullptr) t += IndentText(ItemText(InputExpr, Pretty), 5) + u" ";
   WideString items;
   for (int32_t i = 0; i < WhenList->Count(); ++i) {
-    if (i > 0) items = EnsureLineBreak(items);
+    if (i > 0) EnsureLineBreakInPlace(items);
     items += ItemText(WhenItem(WhenList, i), Pretty);
   }
   if (!items.empty()) t = EnsureLineBreak(t) + u"  " + IndentText(items, 2);

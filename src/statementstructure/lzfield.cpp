@@ -258,20 +258,20 @@ WideString TLzFieldList::GetPrettyText() {
     for (int32_t i = 0; i < Count(); ++i) GetField(i)->ExpressionWidth = 0;
   }
   WideString text;
+  TLastLine line;
   for (int32_t i = 0; i < Count(); ++i) {
     TLzField* field = GetField(i);
     const WideString fieldText = field->GetPrettyText();
-    text += IndentText(fieldText, LastLineLength(text));
+    AppendHanging(text, fieldText, line);
     if (i + 1 == Count()) break;
     const WideString sep = SeparatorText(GetField(i + 1), true);
     if (listOption == 1) {
       text += sep;
-      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40)
-        text = EnsureLineBreak(text);
-    } else {
-      WideString joined;
-      JoinByListOption(text, sep, listOption, lfComma, joined);
-      text = joined.empty() ? text + sep : joined;
+      if (field->Kind == kFieldSubquery || LastLineLength(fieldText) > 40) {
+        EnsureLineBreakInPlace(text);
+      }
+    } else if (!AppendListSeparator(text, sep, listOption, lfComma)) {
+      text += sep;
     }
   }
   if (TrailingToken) text += TrailingToken->GetTextWithComments();

@@ -32,10 +32,7 @@ TLz_DummyNode* ShapedArg(TLzVisitedAbs* Item, uint16_t Kind) {
   return node != nullptr && node->NodeKind == Kind ? node : nullptr;
 }
 
-void AppendLine(WideString& Text, WideStringView Piece) {
-  Text = EnsureLineBreak(Text);
-  Text += Piece;
-}
+void AppendLine(WideString& Text, WideStringView Piece) { AppendOnNewLine(Text, Piece); }
 
 // The grammars' ORDER BY: a general node with the ORDER and BY words and its
 // items in its list (List1), which the general node neither writes nor walks.

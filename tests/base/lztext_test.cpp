@@ -202,6 +202,74 @@ TEST_F(TextTest, IndentingLeavesLiteralsAndCommentsAlone) {
   EXPECT_EQ(IndentText(u"  a\r\n'x\r\n    y'\r\n  b", 4), u"\ta\r\n\t\t'x\r\n    y'\r\n\t\t\tb");
 }
 
+// The appending forms write what the copying ones give, and touch nothing
+// of the text before the piece: a piece of blanks alone leaves the text's
+// own trailing blanks.
+TEST_F(TextTest, AppendingFormsMatchTheCopyingOnes) {
+  struct Row {
+    const char16_t* text;
+    const char16_t* piece;
+    int32_t count;
+  };
+  const Row rows[] = {
+      {u"", u"a\r\nb", 3},      {u"x ", u"a\r\nb  ", 2}, {u"x  ", u"  ", 4},
+      {u"x\r\n", u"'a\r\nb'", 2}, {u"x", u"", 1},          {u"x", u"a\r\n", 0},
+  };
+  for (const bool tabs : {false, true}) {
+    FmtOpt()->TabSize = 2;
+    FmtOpt()->UseTab = tabs ? 1 : 0;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(WideToUtf8(r.text) + "|" + WideToUtf8(r.piece));
+      std::u16string appended(r.text);
+      AppendIndentedText(appended, r.piece, r.count);
+      EXPECT_EQ(appended, r.text + IndentText(r.piece, r.count));
+    }
+  }
+  FmtOpt()->UseTab = 0;
+  // The separator of a list item by the list and comma options, as the old
+  // join gave it: after a text that ends with blanks, before a line break.
+  struct Sep {
+    uint8_t listOption, lfComma;
+    const char16_t* joined;
+    bool written;
+  };
+  const Sep seps[] = {
+      {1, 0, u"a  ,", true},       {0, 0, u"a  ,\r\n", true}, {0, 1, u"a  \r\n,", true},
+      {0, 2, u"a  \r\n, ", true}, {0, 3, u"a  ,", true},      {0, 4, u"a  ", false},
+      {2, 0, u"a  ", false},
+  };
+  for (const Sep& k : seps) {
+    std::u16string text = u"a  ";
+    EXPECT_EQ(AppendListSeparator(text, u",", k.listOption, k.lfComma), k.written);
+    EXPECT_EQ(text, k.joined) << int(k.listOption) << " " << int(k.lfComma);
+  }
+}
+
+// The tracked last line follows a text through appends, trims of its end
+// and a new text assigned whole.
+TEST_F(TextTest, LastLineIsTrackedThroughAppendsAndTrims) {
+  std::u16string text;
+  TLastLine line;
+  const auto check = [&] { EXPECT_EQ(line.Length(text), LastLineLength(text)) << WideToUtf8(text); };
+  check();
+  text += u"select a,";
+  check();
+  text += u" b\r\n  from";
+  check();
+  text += u" t   ";
+  check();
+  EnsureLineBreakInPlace(text);
+  check();
+  text += u"where";
+  check();
+  text.resize(3);  // back before the last line break
+  check();
+  text = std::u16string(40, u'x') + u"\r\nyz";
+  check();
+  text += u"\r\n";
+  check();
+}
+
 TEST_F(TextTest, QuotesSplittingAndReplacing) {
   EXPECT_EQ(StripQuotes(u"[\"x\"]"), u"x");
   EXPECT_EQ(StripQuotes(u" \" \" "), u"");

@@ -634,6 +634,14 @@ TEST(Db2Splitter, Scripts) {
                 u"create procedure p () begin return; end@\r\nselect 1 from t;",
                 {{sstDb2CreateProcedure, u"create procedure p () begin return; end@"},
                  {sstSelect, u"select 1 from t;"}}},
+               {"a trigger whose body holds several statements ends at the delimiter",
+                u"create trigger tr after insert on t\r\nfor each row\r\nbegin atomic\r\n"
+                u"insert into log values (1);\r\nupdate u set a = 2;\r\nend\r\n@\r\n"
+                u"select 1 from t;",
+                {{sstDb2CreateTrigger,
+                  u"create trigger tr after insert on t\r\nfor each row\r\nbegin atomic\r\n"
+                  u"insert into log values (1);\r\nupdate u set a = 2;\r\nend\r\n@"},
+                 {sstSelect, u"select 1 from t;"}}},
                {"a function without BEGIN ends at its semicolon",
                 u"create function f () returns int return 1;\r\nselect 1 from t;",
                 {{sstDb2Createfunction, u"create function f () returns int return 1;"},

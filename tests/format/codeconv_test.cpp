@@ -129,6 +129,42 @@ TEST(CodeLineEscapeTest, PerLanguage) {
   EXPECT_EQ(EscapeCodeLine(ofproc, line), line);
 }
 
+// A line whose only special character is one of them is escaped as that
+// character asks, in every language: a line with nothing else to escape is
+// still read character by character.
+TEST(CodeLineEscapeTest, OneSpecialCharacterALine) {
+  struct Row {
+    const char16_t* line;
+    // C# and Java, C, PHP, VB, Pascal; Pro*C writes every line as it stands.
+    const char16_t* csharp;
+    const char16_t* c;
+    const char16_t* php;
+    const char16_t* vb;
+    const char16_t* pascal;
+  };
+  const Row rows[] = {
+      {u"a\\b", u"a\\\\b", u"a\\\\b", u"a\\\\b", u"a\\b", u"a\\b"},
+      {u"a\"b", u"a\\\"b", u"a\\\"b", u"a\\\"b", u"a\"\"b", u"a\"b"},
+      {u"a'b", u"a'b", u"a'b", u"a'b", u"a'b", u"a''b"},
+      {u"a$b", u"a$b", u"a$b", u"a\\$b", u"a$b", u"a$b"},
+      {u"a?\?=b", u"a?\?=b", u"a?\\?=b", u"a?\?=b", u"a?\?=b", u"a?\?=b"},
+      {u"a\tb", u"a\\tb", u"a\\tb", u"a\tb", u"a\tb", u"a\tb"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(WideToUtf8(r.line));
+    EXPECT_EQ(EscapeCodeLine(ofCsharp, r.line), r.csharp);
+    EXPECT_EQ(EscapeCodeLine(ofCsharpsbd, r.line), r.csharp);
+    EXPECT_EQ(EscapeCodeLine(ofjava, r.line), r.csharp);
+    EXPECT_EQ(EscapeCodeLine(ofjavasbf, r.line), r.csharp);
+    EXPECT_EQ(EscapeCodeLine(ofvc, r.line), r.c);
+    EXPECT_EQ(EscapeCodeLine(ofphp, r.line), r.php);
+    EXPECT_EQ(EscapeCodeLine(ofvb, r.line), r.vb);
+    EXPECT_EQ(EscapeCodeLine(ofvbsbd, r.line), r.vb);
+    EXPECT_EQ(EscapeCodeLine(ofpascal, r.line), r.pascal);
+    EXPECT_EQ(EscapeCodeLine(ofproc, r.line), r.line);
+  }
+}
+
 // Runs a command; its standard output, or nothing when it failed.
 bool RunCommand(const std::string& command, std::string& out) {
   FILE* pipe = popen(command.c_str(), "r");

@@ -176,6 +176,60 @@ TEST_F(PrettyPrintTest, HtmlIsFramedAndMarkedPerToken) {
   EXPECT_EQ(Occurrences(font, u"<span"), 0u);
 }
 
+// A call's name is marked as a built-in function where the vendor's table
+// of built-ins holds it and as a function otherwise: the span that holds
+// the name carries its element's colour.
+TEST_F(PrettyPrintTest, HtmlMarksBuiltInAndUserFunctionCalls) {
+  FmtOpt()->HighlighterAttributes(sfkBuiltInFunction).SetForeground(clLime);
+  FmtOpt()->HighlighterAttributes(sfkFunction).SetForeground(clTeal);
+  struct Row {
+    TDbVendor vendor;
+    const char16_t* name;
+    const char16_t* colour;
+  };
+  // The Oracle table of built-ins is empty: its calls are all functions.
+  const Row rows[] = {
+      {DbVMssql, u"count", u"lime"},
+      {DbVMssql, u"my_func", u"teal"},
+      {DbVOracle, u"count", u"teal"},
+      {DbVOracle, u"my_func", u"teal"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(WideToUtf8(r.name));
+    TZelkorSqlParser p(r.vendor);
+    p.SqlText.SetText(u"select count(*), my_func(a) from t");
+    p.DoPrettyPrint(ofhtml);
+    const WideString html = p.FormattedSqlText.Text();
+    // The names are written in the case the options give them.
+    const size_t at = UpperCaseW(html).find(UpperCaseW(WideString(u">") + r.name + u"<"));
+    ASSERT_NE(at, WideString::npos) << WideToUtf8(html);
+    const size_t span = html.rfind(u"<span", at);
+    ASSERT_NE(span, WideString::npos) << WideToUtf8(html);
+    EXPECT_NE(html.substr(span, at - span).find(r.colour), WideString::npos)
+        << WideToUtf8(html.substr(span, at - span + 10));
+  }
+}
+
+// A substitution variable right after an operator stays one token beside
+// it: the formatted text keeps both as they were written.
+TEST_F(PrettyPrintTest, SubstitutionVariablesAfterAnOperatorKeepTheirText) {
+  struct Row {
+    const char16_t* condition;
+    const char16_t* formatted;
+  };
+  const Row rows[] = {
+      {u"deptno=&dept", u"deptno = &dept"},
+      {u"sal>&&min_sal", u"sal > &&min_sal"},
+      {u"sal<=&max_sal", u"sal <= &max_sal"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(WideToUtf8(r.condition));
+    const WideString out = Run(ofSql, u"select ename from emp where " + WideString(r.condition));
+    EXPECT_NE(out.find(r.formatted), WideString::npos) << WideToUtf8(out);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+  }
+}
+
 // The frame's lines hold the first and last line, and every line of the text
 // between them but the first starts with its break tag: nothing adds an empty
 // line, whether the text ends with a line break or not, or is empty.

@@ -78,6 +78,10 @@ struct LexerTraits<TLzLexerOracle> {
         {u":name : name", {{267, u":name"}, {267, u": name"}}},
         {u":\"a b\"", {{':', u":"}, {264, u"\"a b\""}}},
         {u"&tab.suffix &&x", {{264, u"&tab.suffix"}, {264, u"&&x"}}},
+        // A substitution variable right after a comparison is not part of it.
+        {u"deptno=&dept", {{264, u"deptno"}, {'=', u"="}, {264, u"&dept"}}},
+        {u"sal>&&min_sal", {{264, u"sal"}, {'>', u">"}, {264, u"&&min_sal"}}},
+        {u"a<=&&b", {{264, u"a"}, {266, u"<="}, {264, u"&&b"}}},
         {u"t.c(+)", {{264, u"t"}, {'.', u"."}, {264, u"c"}, {289, u"(+)"}}},
         {u"{", {{274, u"{"}}},
         {u"@x", {{'@', u"@"}, {264, u"x"}}},

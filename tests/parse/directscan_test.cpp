@@ -107,7 +107,8 @@ const std::u16string_view kEdges[] = {
     u"a<=b", u"a<>b", u"a<>=b", u"a<=>b", u"a!=b", u"a!==b", u"a!<b", u"a!>b", u"a>=-1",
     u"a<> 1", u"x<>\n", u"a>=:b", u"a<>", u"a < = b", u"a <b", u"a > = b", u"a>b", u"a != b",
     u"a ! = b", u"a.b", u"a.*",
-    u"a .5", u"t.\"c\"", u"f(a,b);", u"a=b", u"a= b", u"a=:b", u"a=&b", u"a=#b", u"a*/b",
+    u"a .5", u"t.\"c\"", u"f(a,b);", u"a=b", u"a= b", u"a=:b", u"a=&b", u"a>&&b", u"a<=&&b",
+    u"a=#b", u"a*/b",
     u"a/*", u"a-", u"a+-b", u"x||y", u"a%b", u"a^b", u"a;b", u"[a] b", u"]x", u"{x} y",
     u"a=\r\nb", u"a=", u"=", u",", u")", u"(", u".", u"-", u"a#comment\nb", u"a # c\nb",
     // after literals and comments (the condition after them)

@@ -153,7 +153,7 @@ void _TMssql_declare_var::Compose(TLzEmitter& E, bool Padded, int32_t PadWidth, 
     return;
   }
   E.Blank().Tok(TableKeyword).Tok(LeftParen);
-  const int32_t width = E.Walking() ? 0 : LastLineLength(E.Text);
+  const int32_t width = E.Walking() ? 0 : E.Column();
   const WideString margin(static_cast<size_t>(width), u' ');
   const bool hasConstraints = TableConstraints && TableConstraints->Count() > 0;
   E.NewLine().Lit(margin).Indented(ColumnFields.get());

@@ -110,6 +110,7 @@ WideString ParametersText(TLz_List* Parameters, bool Pretty) {
       width = std::max(width, NameLength(p->ParamName) + (i == 0 ? 0 : extra));
     }
   }
+  TLastLine line;
   for (int32_t i = 0; i < Parameters->Count(); ++i) {
     TLzVisitedAbs* item = Parameters->GetItem(i);
     if (i > 0) {
@@ -132,7 +133,7 @@ WideString ParametersText(TLz_List* Parameters, bool Pretty) {
     } else {
       one = ItemText(item, Pretty);
     }
-    text += IndentText(one, LastLineLength(text));
+    AppendHanging(text, one, line);
   }
   return text;
 }
@@ -329,7 +330,7 @@ void TMssqlCreateProcedure::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(node->CreateOrAlterToken).Blank().Tok(node->ProcKeyword);
   // The parameters stand under the routine's name in the formatted text,
   // indented by two in the plain one.
-  const int32_t margin = pretty ? LastLineLength(E.Text) : 2;
+  const int32_t margin = pretty ? E.Column() : 2;
   E.Blank().Node(node->ProcName);
   E.Tok(semicolon).Tok(node->ProcNumber).Tok(left);
   const WideString params = ParametersText(node->Parameters, pretty);
@@ -512,7 +513,7 @@ void TMssqlCreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
   }
   const bool pretty = E.IsPretty();
   E.Tok(node->CreateKeyword).Blank().Tok(functionWord);
-  const int32_t margin = LastLineLength(E.Text);
+  const int32_t margin = E.Column();
   E.Blank().Node(node->FunctionName);
   const WideString params = ParametersText(node->Parameters, pretty);
   if (params.empty()) {

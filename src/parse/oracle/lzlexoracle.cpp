@@ -29,10 +29,14 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
     return;
   }
   if (n >= 2) {
-    const WideChar a = t[static_cast<size_t>(n - 2)], b = t[static_cast<size_t>(n - 1)];
+    // After an operator, what may open a name, a bind variable or a
+    // substitution variable ("&" or "&&") is left to the next token.
+    const WideChar b = t[static_cast<size_t>(n - 1)];
+    const int32_t tail = b == u'&' && n >= 3 && t[static_cast<size_t>(n - 2)] == u'&' ? 2 : 1;
+    const WideChar a = t[static_cast<size_t>(n - 1 - tail)];
     if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
         (b == u'.' || b == u':' || b == u'&')) {
-      keep = n - 1;
+      keep = n - tail;
       code = keep == 1 ? t[0] : kTcOperator;
       return;
     }

@@ -309,7 +309,7 @@ void Parts(TLzEmitter& E, _TOracleOverflowstoreintablespace* C) {
 void Parts(TLzEmitter& E, _TOracleIndividual_hash_partitions* C) {
   E.Tok(C->LeftParenToken);
   // Later partitions one column in, whatever the parenthesis's text holds.
-  E.IndentedParts(1 - LastLineLength(E.Text),
+  E.IndentedParts(1 - E.Column(),
                   [C](TLzEmitter& P) { P.Stacked(C->Partitions, true); });
   E.Glue(C->RightParenToken);
 }

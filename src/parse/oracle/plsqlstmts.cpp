@@ -186,8 +186,9 @@ void TLzPlsql_Decl::Compose(TLzEmitter& E) {
   E.NewLine();
   E.Tok(DeclareToken);
   WideString body;
+  TLastLine line;
   for (size_t i = 0; i < Statements.size(); ++i) {
-    body += IndentText(Statements[i]->GetAsText(), LastLineLength(body));
+    AppendHanging(body, Statements[i]->GetAsText(), line);
     if (i + 1 < Statements.size()) {
       EnsureLineBreakInPlace(body);
       if (Items != nullptr && static_cast<int32_t>(i + 1) < Items->Count()) {
@@ -483,16 +484,17 @@ void TLzPlsql_CursorDeclStmt::Compose(TLzEmitter& E) {
     } else {
       const TLzFmtOpt& opt = *FmtOpt();
       WideString params;
+      TLastLine line;
       for (int32_t i = 0; i < ParameterItems->Count(); ++i) {
         TLzVisitedAbs* item = ParameterItems->GetItem(i);
         if (i > 0) {
           TSourceToken* sep = ItemSeparator(item);
-          params = JoinText(params, sep != nullptr ? WideString(sep->GetTokenText().View()) : u",",
-                            opt.ParameterListOption(), opt.ParameterLfComma);
+          AppendListSeparator(params, sep != nullptr ? sep->GetTokenText().View() : u",",
+                              opt.ParameterListOption(), opt.ParameterLfComma);
         }
-        params += IndentText(ItemText(item), LastLineLength(params));
+        AppendHanging(params, ItemText(item), line);
       }
-      E.Lit(IndentText(params, LastLineLength(E.Text) + 1));
+      E.Indented(params, 1);
     }
     E.Tok(KeywordAt(ParamNode, 1));
   }

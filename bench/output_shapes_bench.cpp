@@ -1,0 +1,229 @@
+// The outputs written after the parse over scripts that grow by one item: a
+// long list the pretty print must wrap, CASE branches, GROUP BY items, CTEs
+// and a routine's parameters in the rebuilt text (GetText) and the printers'
+// text, the XML of a call with many arguments, nested blocks; each at four
+// sizes N, 4N, 16N and 64N. The counters "growth_4N" .. "growth_64N" are
+// time(kN)/time(kN/4) in CPU time of the output alone (the pretty print
+// with its parse): 4 is linear, 16 quadratic; keep each at most 6.
+// "chars/s" is the speed at 64N.
+//
+// And the workload repeated 4 and 16 times, pretty-printed: "rate_ratio" is
+// the rate per character of the smaller over that of the larger, which a
+// print that stays linear keeps near 1 (keep it at most 1.5).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "benchsupport.h"
+#include "engine/lzsqlparser.h"
+#include "format/lzcustompp.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
+
+namespace output_shapes_bench {
+
+using namespace lz;
+
+std::u16string Num(int32_t i) {
+  const std::string s = std::to_string(i);
+  return std::u16string(s.begin(), s.end());
+}
+
+// "prefix0, prefix1, ..." with n items.
+std::u16string List(int32_t n, std::u16string_view prefix, std::u16string_view suffix = u"") {
+  std::u16string s;
+  for (int32_t i = 0; i < n; ++i) {
+    if (i > 0) s += u", ";
+    s.append(prefix).append(Num(i)).append(suffix);
+  }
+  return s;
+}
+
+enum class TOutput { PrettyPrint, Rebuilt, Printed, Xml };
+
+struct TShape {
+  const char* Name;
+  TOutput Output;
+  int32_t N;  // the smallest size
+  std::function<std::u16string(int32_t)> Make;
+};
+
+std::u16string CallArgs(int32_t n) { return u"select f(" + List(n, u"") + u") from dual;\n"; }
+
+std::u16string IndexPartitions(int32_t n) {
+  return u"create index ix on t (a) local (" + List(n, u"partition p") + u");\n";
+}
+
+std::u16string CaseWhens(int32_t n) {
+  std::u16string s = u"select case";
+  for (int32_t i = 0; i < n; ++i) s += u" when a = " + Num(i) + u" then " + Num(i);
+  return s + u" else 0 end from t;\n";
+}
+
+std::u16string GroupBy(int32_t n) {
+  return u"select a, count(*) from t group by " + List(n, u"c") + u";\n";
+}
+
+std::u16string Ctes(int32_t n) {
+  std::u16string s = u"with q0 as (select 1 a from dual)";
+  for (int32_t i = 1; i < n; ++i) s += u", q" + Num(i) + u" as (select a from q" + Num(i - 1) + u")";
+  return s + u" select a from q" + Num(n - 1) + u";\n";
+}
+
+std::u16string ProcedureParams(int32_t n) {
+  return u"create or replace procedure p (" + List(n, u"a", u" in number") +
+         u") is\nbegin\n  null;\nend;\n/\n";
+}
+
+std::u16string NestedBlocks(int32_t n) {
+  std::u16string s;
+  for (int32_t i = 0; i < n; ++i) s += u"begin\n";
+  s += u"null;\n";
+  for (int32_t i = 0; i < n; ++i) s += u"end;\n";
+  return s + u"/\n";
+}
+
+const TShape kShapes[] = {
+    {"wrapped_call_args/prettyprint", TOutput::PrettyPrint, 2500, CallArgs},
+    {"wrapped_index_partitions/prettyprint", TOutput::PrettyPrint, 1250, IndexPartitions},
+    {"case_when/rebuilt", TOutput::Rebuilt, 800, CaseWhens},
+    {"case_when/printed", TOutput::Printed, 800, CaseWhens},
+    {"group_by/rebuilt", TOutput::Rebuilt, 1250, GroupBy},
+    {"group_by/printed", TOutput::Printed, 1250, GroupBy},
+    {"ctes/rebuilt", TOutput::Rebuilt, 500, Ctes},
+    {"ctes/printed", TOutput::Printed, 500, Ctes},
+    {"procedure_params/rebuilt", TOutput::Rebuilt, 500, ProcedureParams},
+    {"procedure_params/printed", TOutput::Printed, 500, ProcedureParams},
+    {"call_args/xml", TOutput::Xml, 300, CallArgs},
+    {"nested_blocks/rebuilt", TOutput::Rebuilt, 8, NestedBlocks},
+    {"nested_blocks/prettyprint", TOutput::PrettyPrint, 8, NestedBlocks},
+};
+
+double Seconds(std::clock_t start) {
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// The CPU seconds of one output of the text; Written counts what it wrote.
+double RunOutput(TZelkorSqlParser& component, const std::u16string& text, TOutput output,
+                 size_t& Written) {
+  component.SqlText.SetText(text);
+  if (output == TOutput::PrettyPrint) {
+    const std::clock_t start = std::clock();
+    benchmark::DoNotOptimize(component.DoPrettyPrint(ofSql));
+    const double t = Seconds(start);
+    Written = component.FormattedSqlText.Text().size();
+    return t;
+  }
+  component.Parse();
+  TLzStatementList* statements = component.GetSqlStatements();
+  if (output == TOutput::Printed) {
+    for (int32_t i = 0; i < statements->GetCount(); ++i) {
+      bench::AttachPrinters(statements->GetStatement(i));
+    }
+  }
+  Written = 0;
+  const std::clock_t start = std::clock();
+  for (int32_t i = 0; i < statements->GetCount(); ++i) {
+    TCustomSqlStatement* s = statements->GetStatement(i);
+    switch (output) {
+      case TOutput::Rebuilt: Written += s->GetText().size(); break;
+      case TOutput::Printed: Written += StatementPrettyText(s).size(); break;
+      case TOutput::Xml: Written += s->GetAsXml().size(); break;
+      case TOutput::PrettyPrint: break;
+    }
+  }
+  return Seconds(start);
+}
+
+// Each iteration runs the four sizes; the fastest run of each gives the
+// ratios, so that a stray slow run does not read as growth.
+void BM_OutputShape(benchmark::State& state, const TShape& shape) {
+  int32_t n = shape.N;
+  // The test suite's smoke run only checks that every shape goes through.
+  if (std::getenv("LZ_BENCH_SMOKE") != nullptr) n = std::max(2, n / 100);
+  std::array<std::u16string, 4> texts;
+  for (size_t k = 0; k < texts.size(); ++k) texts[k] = shape.Make(n << (2 * k));
+  TZelkorSqlParser component(DbVOracle);
+  std::array<double, 4> best;
+  best.fill(std::numeric_limits<double>::max());
+  size_t written = 0;
+  for (auto _ : state) {
+    double total = 0;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const double t = RunOutput(component, texts[k], shape.Output, written);
+      best[k] = std::min(best[k], t);
+      total += t;
+    }
+    state.SetIterationTime(total);
+  }
+  double worst = 0;
+  const char* names[] = {"growth_4N", "growth_16N", "growth_64N"};
+  for (size_t k = 1; k < best.size(); ++k) {
+    const double g = best[k] / std::max(best[k - 1], 1e-6);
+    state.counters[names[k - 1]] = g;
+    worst = std::max(worst, g);
+  }
+  state.counters["max_growth"] = worst;
+  state.counters["chars/s"] = static_cast<double>(texts.back().size()) / best.back();
+  state.counters["chars"] = static_cast<double>(texts.back().size());
+  state.counters["written"] = static_cast<double>(written);
+  state.counters["N"] = n;
+  if (component.GetErrorCount() != 0) state.SkipWithError("the script did not parse");
+}
+
+// The print rate per character of the workload repeated 4 times (about 6 MB
+// of text) against 16 times (about 25 MB).
+void BM_OutputShapeRepeatedWorkload(benchmark::State& state) {
+  const std::u16string& once = bench::Workload().Text;
+  std::array<std::u16string, 2> texts;
+  const int32_t times[] = {4, 16};
+  for (size_t k = 0; k < texts.size(); ++k) {
+    texts[k].reserve(once.size() * static_cast<size_t>(times[k]));
+    for (int32_t i = 0; i < times[k]; ++i) texts[k] += once;
+  }
+  TZelkorSqlParser component(DbVOracle);
+  std::array<double, 2> best;
+  best.fill(std::numeric_limits<double>::max());
+  size_t written = 0;
+  for (auto _ : state) {
+    double total = 0;
+    for (size_t k = 0; k < texts.size(); ++k) {
+      const double t = RunOutput(component, texts[k], TOutput::PrettyPrint, written);
+      best[k] = std::min(best[k], t);
+      total += t;
+    }
+    state.SetIterationTime(total);
+  }
+  const double rate4 = static_cast<double>(texts[0].size()) / best[0];
+  const double rate16 = static_cast<double>(texts[1].size()) / best[1];
+  state.counters["chars/s_x4"] = rate4;
+  state.counters["chars/s_x16"] = rate16;
+  state.counters["rate_ratio"] = rate4 / rate16;
+  state.counters["chars_x16"] = static_cast<double>(texts[1].size());
+  state.SetLabel(bench::Workload().Name);
+}
+
+const bool kRegistered = [] {
+  for (const TShape& shape : kShapes) {
+    const std::string name = std::string("BM_OutputShape/") + shape.Name;
+    benchmark::RegisterBenchmark(name.c_str(), BM_OutputShape, shape)
+        ->UseManualTime()
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("BM_OutputShape/workload_repeated/prettyprint",
+                               BM_OutputShapeRepeatedWorkload)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace output_shapes_bench
