@@ -53,7 +53,8 @@ enum TScript {
   kAccessScript,
   kDb2Script,
   kDb2Routines,
-  kMysqlScript
+  kMysqlScript,
+  kMysqlDdl
 };
 
 struct TScriptText {
@@ -229,6 +230,31 @@ std::u16string MysqlScript(size_t Chars) {
   return RepeatTo(statements, Chars);
 }
 
+// MySQL table definitions (options, columns with their constraints, keys,
+// a foreign key), the other DDL and ALTER TABLE, as long as the workload's
+// queries.
+std::u16string MysqlDdl(size_t Chars) {
+  const std::u16string statements =
+      u"CREATE TABLE IF NOT EXISTS tbl_orders (\n"
+      u"  order_id INT(11) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'key',\n"
+      u"  cust_id INT NOT NULL,\n"
+      u"  total_amt DECIMAL(12,2) DEFAULT 0,\n"
+      u"  status_cd ENUM('S','P','C') CHARACTER SET latin1 NOT NULL DEFAULT 'S',\n"
+      u"  created_dt TIMESTAMP DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,\n"
+      u"  PRIMARY KEY (order_id),\n"
+      u"  KEY ix_cust USING = BTREE (cust_id, created_dt),\n"
+      u"  CONSTRAINT fk_cust FOREIGN KEY (cust_id) REFERENCES tbl_customers (cust_id) ON DELETE "
+      u"CASCADE\n"
+      u") ENGINE = InnoDB DEFAULT CHARSET = utf8 COMMENT 'orders';\n"
+      u"CREATE UNIQUE INDEX ix_status ON tbl_orders (status_cd, order_id DESC);\n"
+      u"CREATE OR REPLACE VIEW v_orders AS SELECT order_id, total_amt FROM tbl_orders WITH CHECK "
+      u"OPTION;\n"
+      u"ALTER TABLE tbl_orders ADD COLUMN note_txt VARCHAR(200) AFTER status_cd, MODIFY total_amt "
+      u"DECIMAL(14,2), DROP INDEX ix_status;\n"
+      u"DROP TEMPORARY TABLE IF EXISTS tmp_orders, tmp_pending;\n";
+  return RepeatTo(statements, Chars);
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
@@ -238,6 +264,7 @@ const TScriptText& ScriptText(TScript Which) {
   static const TScriptText db2{Db2Script(queries.Text.size()), "DB2 queries"};
   static const TScriptText db2Routines{Db2Routines(queries.Text.size()), "DB2 routines"};
   static const TScriptText mysql{MysqlScript(queries.Text.size()), "MySQL statements"};
+  static const TScriptText mysqlDdl{MysqlDdl(queries.Text.size()), "MySQL DDL"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -255,6 +282,8 @@ const TScriptText& ScriptText(TScript Which) {
       return db2Routines;
     case kMysqlScript:
       return mysql;
+    case kMysqlDdl:
+      return mysqlDdl;
   }
   return queries;
 }
@@ -362,10 +391,12 @@ BENCHMARK_CAPTURE(BM_ComponentParse, db2_routines, kDb2Routines, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, db2_workload, kWholeWorkload, lz::DbVDB2)
     ->Unit(benchmark::kMillisecond);
-// MySQL over the workload's queries and its own statements.
+// MySQL over the workload's queries, its own statements and its DDL.
 BENCHMARK_CAPTURE(BM_ComponentParse, mysql_queries, kQueries, lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, mysql_own, kMysqlScript, lz::DbVMysql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mysql_ddl, kMysqlDdl, lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

@@ -712,8 +712,22 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
       return Make<TMySQLCreateProcedure>(Vendor);
     case sstMySQLCreateTrigger:
       return Make<TMySQLCreateTrigger>(Vendor);
+    case sstMySQLCreateDatabase:
+      return Make<TCreateDatabaseSqlStatement>(Vendor);
+    case sstMySQLCreateIndex:
+      return Make<TCreateIndexSqlStatement>(Vendor);
+    case sstMySQLCreateView:
+      return Make<TCreateViewSqlStatement>(Vendor);
     case sstMySQLDropTable:
       return Make<TDropTableSqlStatement>(Vendor);
+    case sstMySQLDropIndex:
+      return Make<TDropIndexSqlStatement>(Vendor);
+    case sstMySQLDropView:
+      return Make<TDropViewSqlStatement>(Vendor);
+    case sstMySQLCommit:
+      return Make<TCommitSqlStatement>(Vendor);
+    case sstMySQLRollback:
+      return Make<TRollbackSqlStatement>(Vendor);
     case sstMySQLSet:
       return Make<TMySQLSet>(Vendor);
     default:

@@ -1,5 +1,5 @@
 // The CREATE TABLE, CREATE VIEW, CREATE INDEX, DROP TABLE, DROP VIEW, DROP
-// INDEX and ALTER TABLE printers.
+// INDEX, ALTER TABLE and CREATE DATABASE printers.
 #include "format/ddlprinters.h"
 
 #include <initializer_list>
@@ -12,9 +12,11 @@
 #include "format/stmtprinterparts.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
+#include "nodes/rawclauses.h"
 #include "nodes/rawmssqlnodes.h"
 #include "nodes/rawnodes.h"
 #include "statementstructure/altertable.h"
+#include "statementstructure/createdatabase.h"
 #include "statementstructure/ddlstatements.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzconstraint.h"
@@ -49,6 +51,11 @@ void TDropIndexSqlStatement::InitPrettyPrinter() {
 
 void TAlterTableStatement::InitPrettyPrinter() {
   if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new TAlterTableStatementPP(this);
+}
+
+void TCreateDatabaseSqlStatement::InitPrettyPrinter() {
+  if (GetPrettyPrinter() == nullptr)
+    Format().PrettyPrinter = new TMySQLCreateDatbaseSqlStatementPP(this);
 }
 
 namespace {
@@ -474,6 +481,42 @@ WideString TAlterTableStatementPP::GetPrettyText() {
     }
   }
   // The flag stays set: the statement's getters keep giving formatted text.
+  return Done(t);
+}
+
+// ---- CREATE DATABASE ------------------------------------------------------------------------
+
+WideString TMySQLCreateDatbaseSqlStatementPP::GetPrettyText() {
+  auto* s = dynamic_cast<TCreateDatabaseSqlStatement*>(Owner());
+  if (s == nullptr) return WrongOwnerText(TCreateDatabaseSqlStatement::StaticClassName(), Owner());
+  if (!Ready(s)) return {};
+  // Only the MySQL grammar builds the CREATE DATABASE node; another
+  // vendor's statement keeps its words as written.
+  TLz_Node* root = s->GetParseTreeRoot();
+  auto* raw = root != nullptr && root->NodeKind == nkCreateDatabaseStmt
+                  ? dynamic_cast<TLz_CreateDatabaseStmt*>(root)
+                  : nullptr;
+  if (raw == nullptr) return StatementInputText(s);
+  s->Format().WithComments = true;
+  TPPText t;
+  t.Add(Word(raw->CreateToken, u"create")).Blank().Add(Word(raw->DatabaseToken, u"database"));
+  if (raw->IfToken != nullptr) AddWords(t, {raw->IfToken, raw->NotToken, raw->ExistsToken});
+  AddWords(t, {raw->NameToken});
+  WideString options;
+  const auto addWords = [&](TLz_Node* Option, int32_t Count) {
+    auto* words = dynamic_cast<TLz_DummyNode*>(Option);
+    for (int32_t n = 1; words != nullptr && n <= Count; ++n) {
+      if (TLzVisitedAbs* word = words->Slot(n)) {
+        if (!options.empty()) options += u' ';
+        options += ItemText(word, true);
+      }
+    }
+  };
+  addWords(raw->CreateOption1, 3);
+  addWords(raw->CreateOption2, 2);
+  if (!options.empty()) t.Break().Blanks(2).Add(options);
+  if (s->DelimiterToken != nullptr) t.Add(Tok(s->DelimiterToken));
+  s->Format().WithComments = false;
   return Done(t);
 }
 

@@ -1,5 +1,5 @@
 // Printers of the definition statements: CREATE TABLE, VIEW and INDEX, DROP
-// TABLE, VIEW and INDEX, and ALTER TABLE. There is no keyword column: the
+// TABLE, VIEW and INDEX, ALTER TABLE and CREATE DATABASE. There is no keyword column: the
 // words of a statement are joined by single blanks, and its parenthesised
 // lists stand on lines of their own at a fixed indentation (two blanks for
 // the columns of a table and the query of a view, six for the columns of an
@@ -61,6 +61,17 @@ class TDropIndexSqlStatementPP : public TCustomPP {
 // The actions start on the line after the table name, one a line.
 class TAlterTableStatementPP : public TCustomPP {
   LZ_CLASS(TAlterTableStatementPP)
+ public:
+  using TCustomPP::TCustomPP;
+  WideString GetPrettyText() override;
+};
+
+// CREATE DATABASE [IF NOT EXISTS] name on the first line, the character
+// set and collation on the next, indented by two. Attached for every vendor:
+// a statement whose tree is not a CREATE DATABASE node prints its own
+// tokens.
+class TMySQLCreateDatbaseSqlStatementPP : public TCustomPP {
+  LZ_CLASS(TMySQLCreateDatbaseSqlStatementPP)
  public:
   using TCustomPP::TCustomPP;
   WideString GetPrettyText() override;

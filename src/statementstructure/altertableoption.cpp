@@ -37,6 +37,7 @@ enum TSpecial : uint8_t {
   spMssqlAdd,         // type 10, SQL Server
   spMssqlAlterTail,   // type 2, SQL Server: new type or property form
   spMysqlAlterTail,   // type 2, MySQL: SET DEFAULT / DROP DEFAULT
+  spMysqlAdd,         // type 10, MySQL: ADD [COLUMN] ( definitions and constraints )
   spMssqlDropItems,   // type 3, SQL Server
   spNameList,         // types 28, 32: the clause's name list
   spOracleWords,      // type 31
@@ -126,6 +127,7 @@ const TRow kRows[] = {
     {Types({10}), V(DbVMssql), {I(LZ_GET(WithToken)), I(LZ_GET(CheckToken)), I(LZ_GET(ActionToken)),
                                 X(spMssqlAdd)}},
     {Types({10}), V(DbVDB2), {I(LZ_GET(ActionToken)), I(LZ_GET(Constraint))}},
+    {Types({10}), V(DbVMysql), {I(LZ_GET(ActionToken)), I(LZ_GET(ColumnKeyword)), X(spMysqlAdd)}},
     {Types({11}), kAll, {I(LZ_GET(ActionToken)), I(LZ_GET(IndexToken)), I(LZ_GET(IndexName)),
                          Open(true), I([](TOption& o) -> TLzVisitedAbs* { return o.ColumnList.get(); }),
                          Close()}},
@@ -440,6 +442,13 @@ void TWriter::Special(TSpecial Which) {
           Item(O.DefaultToken);
         }
       }
+      break;
+    case spMysqlAdd:
+      // A constraint among the added columns makes the action type 10; the
+      // parentheses and every item stay.
+      Paren(false, false);
+      DefinitionsAndConstraints(false);
+      Paren(true, true);
       break;
     case spMssqlDropItems:
       if (O.DropItems == nullptr) break;

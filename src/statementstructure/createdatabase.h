@@ -12,6 +12,7 @@ class TCreateDatabaseSqlStatement : public TCustomSqlStatement {
   LZ_CLASS(TCreateDatabaseSqlStatement)
  public:
   explicit TCreateDatabaseSqlStatement(TDbVendor Vendor);
+  void InitPrettyPrinter() override;  // src/format
 
   // The inherited analysis, then the name recorded as a database of the
   // top-level statement. A root of another kind keeps the inherited result.

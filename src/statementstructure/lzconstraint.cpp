@@ -130,11 +130,20 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
     }
     E.Lit(u"(").Lit(cols).Lit(u")");
   }
-  // MATCH before the actions: the grammars read them in that order only.
-  if (MatchKind >= 1 && MatchKind <= 3) {
-    E.Blank().Item(SlotOf(MatchNode, 1)).Blank().Item(SlotOf(MatchNode, 2));
-  }
-  if (ActionClauseKind >= 1 && ActionClauseKind <= 3) {
+  const bool match = MatchKind >= 1 && MatchKind <= 3;
+  const bool actions = ActionClauseKind >= 1 && ActionClauseKind <= 3;
+  auto writeMatch = [&] {
+    if (match) E.Blank().Item(SlotOf(MatchNode, 1)).Blank().Item(SlotOf(MatchNode, 2));
+  };
+  // MATCH stands where the script wrote it: the grammars that read both
+  // read it in one order only, before the actions (DB2) or after them
+  // (MySQL).
+  const auto* matchWord = AsToken(SlotOf(MatchNode, 1));
+  const auto* actionWord = AsToken(SlotOf(ActionNode, 1));
+  const bool matchLast = match && actions && matchWord != nullptr && actionWord != nullptr &&
+                         matchWord->PosInList > actionWord->PosInList;
+  if (!matchLast) writeMatch();
+  if (actions) {
     for (int32_t s = 1; s <= 3; ++s) E.BItem(SlotOf(ActionNode, s));
     E.BItem(SlotOf(ActionNode, 4));
     if (ActionClauseKind == 3) {
@@ -142,6 +151,7 @@ void TLzConstraintRefClause::Compose(TLzEmitter& E, bool ColumnsFromParse) {
       E.BItem(SlotOf(ActionNode, 8));
     }
   }
+  if (matchLast) writeMatch();
   E.BNode(TrailingNode);
 }
 

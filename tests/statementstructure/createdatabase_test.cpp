@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "format/ddlprinters.h"
+#include "format/lzcustompp.h"
 #include "nodes/rawclauses.h"
 #include "support/rawtree.h"
 
@@ -111,6 +113,52 @@ TEST(CreateDatabaseAnalysis, RootOfAnotherKindKeepsTheInheritedResult) {
   EXPECT_EQ(s.statement.GetDatabaseTokens()->Count(), 0);
   EXPECT_NE(s.root->NameToken->DbObjType, dotDatabase);
   EXPECT_EQ(s.statement.SqlStatementType, sstCreateDatabase);
+}
+
+// The printer: the options on a line of their own, indented by two.
+TEST(CreateDatabasePrinter, OptionsOnTheirOwnLine) {
+  struct Row {
+    std::u16string sql;
+    bool ifNotExists, characterSet, collate;
+    std::string text;
+  } rows[] = {
+      {u"create database if not exists db1 character set utf8 collate utf8_bin", true, true, true,
+       "create database if not exists db1\r\n  character set utf8 collate utf8_bin"},
+      {u"create database db1 collate utf8_bin", false, false, true,
+       "create database db1\r\n  collate utf8_bin"},
+      {u"create database db1", false, false, false, "create database db1"},
+  };
+  for (const Row& row : rows) {
+    CreateDatabase s(row.sql);
+    if (row.ifNotExists) s.IfNotExists();
+    if (row.characterSet) s.CharacterSet();
+    if (row.collate) s.Collate();
+    ASSERT_EQ(s.statement.Analyze(nullptr), 0);
+    s.statement.InitPrettyPrinter();
+    EXPECT_EQ(Utf8(s.statement.GetPrettyText()), row.text) << Utf8(row.sql);
+  }
+}
+
+// The printer is attached for every vendor, yet only the MySQL grammar
+// builds the CREATE DATABASE node: a root of another kind is not read as
+// one, and the statement prints as its own tokens.
+TEST(CreateDatabasePrinter, RootOfAnotherKindPrintsItsOwnTokens) {
+  CreateDatabase s(u"create database db1");
+  s.statement.DbVendor = DbVOracle;
+  s.statement.ParseTreeRoot = s.tree.Slots(s.tree.T(u"db1"));
+  for (int32_t i = 0; i < s.tree.script.Count(); ++i) s.statement.SourceTokens->Add(s.tree.script[i]);
+  s.statement.Parsed = true;
+  s.statement.InitPrettyPrinter();
+  EXPECT_EQ(Utf8(s.statement.GetPrettyText()), "create database db1");
+  s.statement.SourceTokens->Clear();
+}
+
+TEST(CreateDatabasePrinter, WrongOwnerIsNamed) {
+  TCustomSqlStatement other(DbVMysql);
+  // The owner frees its printer.
+  auto* printer = new TMySQLCreateDatbaseSqlStatementPP(&other);
+  EXPECT_EQ(Utf8(printer->GetPrettyText()),
+            "Owner class should be TCreateDatabaseSqlStatement, error classtype:TCustomSqlStatement");
 }
 
 }  // namespace createdatabase_test

@@ -309,7 +309,7 @@ opt_ref_actions : on_delete_clause           { $$.option = mssqlgrammar::RefActi
                                              { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
                 | on_update_clause on_delete_clause
                                              { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
-                | %empty                     { $$.option = NoRefActions(this); }
+                | %empty                     { $$.option = mssqlgrammar::NoRefActions(this); }
                 ;
 on_delete_clause : ON DELETE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, true); } ;
 on_update_clause : ON UPDATE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, false); } ;

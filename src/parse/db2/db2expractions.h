@@ -313,15 +313,6 @@ inline TLz_Node* Db2References(P_* P, TLz_Node* Constraint, TSourceToken* Refere
   return c;
 }
 
-// No referential action: the carrier says none.
-inline TLz_Node* NoRefActions(P_* P) {
-  auto* a = P->NewNode<TLz_DummyNode>();
-  a->IntValue1 = 0;
-  a->SetIntValue2(0);
-  a->SetIntValue3(0);
-  return a;
-}
-
 // [NOT] ENFORCED and ENABLE|DISABLE QUERY OPTIMIZATION, from their carriers;
 // Order 2 when the second was written first.
 inline TLz_Node* CheckAttributes(P_* P, TLz_Node* Enforced, TLz_Node* Optimization,

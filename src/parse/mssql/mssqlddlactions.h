@@ -303,6 +303,15 @@ inline TLz_Node* RefActions(P_* P, TLz_Node* First, TLz_Node* Second) {
   return a;
 }
 
+// No referential action: the carrier says none.
+inline TLz_Node* NoRefActions(P_* P) {
+  auto* a = P->NewNode<TLz_DummyNode>();
+  a->IntValue1 = 0;
+  a->SetIntValue2(0);
+  a->SetIntValue3(0);
+  return a;
+}
+
 // ---- ALTER TABLE
 
 inline TLzAlterTableOption* AlterOption(P_* P, uint8_t Type) {

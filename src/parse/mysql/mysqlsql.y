@@ -19,17 +19,20 @@
 %class lz::TLzParserMySQLSql
 %include "parse/mysql/lzparsermysqlsql.h"
 %include "parse/mysql/mysqlactions.h"
+%include "parse/mysql/mysqlddlactions.h"
 %start stmt_list
 // The shift/reduce conflicts, each settled by the shift:
 // - "(" after the target of INSERT, with or without its alias, opens its
 //   column list, not a query in parentheses (2);
 // - those of mysqlexpr.y (see there): the special call words before "(" and
 //   CURRENT before TIMESTAMP (13), TRIM's side words (36), ")" closing IN's
-//   one parenthesised operand or a subquery in more parentheses (2).
+//   one parenthesised operand or a subquery in more parentheses (2);
+// - DEFAULT after TIMESTAMP, or after one of its options, in a column
+//   definition begins a further TIMESTAMP option, not a column default (2).
 // After t1 CROSS JOIN t2 or t1 NATURAL JOIN t2, LEFT or RIGHT joins t2 to
 // what follows: their level is tighter than the other join words'
 // (mysqltokens.y), so precedence settles it.
-%expect 53
+%expect 55
 %expect-rr 0
 
 %{
@@ -50,19 +53,16 @@ stmt_list : script_stmt                      { RootNode = $1.node; $$.token = nu
 script_stmt : sql_stmt
             | %empty                         { $$.node = nullptr; }
             ;
-// The table definitions, routines and the other statements join here with
-// their rules.
+// The routines and the other statements join here with their rules; the
+// table definitions, the other DDL, COMMIT and ROLLBACK are ddl_stmt
+// (mysqlddl.y).
 sql_stmt : query
          | insert_stmt
          | update_stmt
          | delete_stmt
-         | commit_stmt
+         | ddl_stmt
          | raw_stmt
          ;
-// COMMIT builds no node: the statement keeps its own tokens.
-commit_stmt : COMMIT                         { $$.node = nullptr; }
-            | COMMIT WORK                    { $$.node = nullptr; }
-            ;
 // Statements kept as their tokens from the first word to the ";": each
 // rule ends at the words that tell the statement, so that its state
 // reduces without reading on and the rest is still unread.
