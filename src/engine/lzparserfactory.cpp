@@ -138,9 +138,27 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVMysql) {
-    // The queries and the data changes; the other statements join as their
-    // rules land.
-    return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete;
+    // The queries, the data changes, the DDL and the transaction
+    // statements; the other statements join as their rules land.
+    switch (Type) {
+      case sstSelect:
+      case sstInsert:
+      case sstUpdate:
+      case sstDelete:
+      case sstCreateTable:
+      case sstCreateDatabase:
+      case sstCreateIndex:
+      case sstCreateView:
+      case sstDropTable:
+      case sstDropIndex:
+      case sstDropView:
+      case sstAlterTable:
+      case sstCommit:
+      case sstRollback:
+        return true;
+      default:
+        return false;
+    }
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

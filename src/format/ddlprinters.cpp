@@ -264,7 +264,7 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
     if (s->IgnoreReplaceToken != nullptr && !s->IgnoreReplaceToken->GetTokenText().empty()) {
       as.Add(Tok(s->IgnoreReplaceToken)).Blank();
     }
-    if (s->AsToken != nullptr) as.Add(Tok(s->AsToken));
+    if (s->AsToken != nullptr && s->WritesAs()) as.Add(Tok(s->AsToken));
     if (!as.Empty()) t.Add(as.Break().Text);
     t.Blanks(2).Fix(StatementPrettyText(s->SubQuery), 2);
   }
@@ -396,7 +396,8 @@ WideString TDropTableSqlStatementPP::GetPrettyText() {
   }
   if (raw != nullptr) {
     if (mysql) {
-      if (raw->RestrictOrCascade != nullptr) t.Blank().Add(raw->RestrictOrCascade->GetPrettyText());
+      // Its word, as the analysis reads it.
+      AddWords(t, WordsOf(raw->RestrictOrCascade));
     } else {
       AddWords(t, {raw->CascadeToken, raw->ConstraintsToken, raw->PurgeToken});
     }
