@@ -396,8 +396,16 @@ WideString TDropTableSqlStatementPP::GetPrettyText() {
   }
   if (raw != nullptr) {
     if (mysql) {
-      // Its word, as the analysis reads it.
-      AddWords(t, WordsOf(raw->RestrictOrCascade));
+      // The grammar keeps the word as the node's keyword token, as the
+      // analysis reads it; a node built otherwise writes its own text.
+      if (TLz_Node* rc = raw->RestrictOrCascade) {
+        const std::vector<TSourceToken*> words = WordsOf(rc);
+        if (!words.empty()) {
+          AddWords(t, words);
+        } else {
+          t.Blank().Add(rc->GetPrettyText());
+        }
+      }
     } else {
       AddWords(t, {raw->CascadeToken, raw->ConstraintsToken, raw->PurgeToken});
     }
