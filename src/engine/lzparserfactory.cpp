@@ -138,11 +138,30 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVMysql) {
-    // The queries, the data changes and the routines; the other statements
-    // join as their rules land.
-    return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete ||
-           Type == sstMySQLCreateFunction || Type == sstMySQLCreateProcedure ||
-           Type == sstMySQLCreateTrigger;
+    // The queries, the data changes, the DDL, the transaction statements
+    // and the routines; the other statements join as their rules land.
+    switch (Type) {
+      case sstSelect:
+      case sstInsert:
+      case sstUpdate:
+      case sstDelete:
+      case sstCreateTable:
+      case sstCreateDatabase:
+      case sstCreateIndex:
+      case sstCreateView:
+      case sstDropTable:
+      case sstDropIndex:
+      case sstDropView:
+      case sstAlterTable:
+      case sstCommit:
+      case sstRollback:
+      case sstMySQLCreateFunction:
+      case sstMySQLCreateProcedure:
+      case sstMySQLCreateTrigger:
+        return true;
+      default:
+        return false;
+    }
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

@@ -264,7 +264,7 @@ WideString TCreateTableSqlStatementPP::GetPrettyText() {
     if (s->IgnoreReplaceToken != nullptr && !s->IgnoreReplaceToken->GetTokenText().empty()) {
       as.Add(Tok(s->IgnoreReplaceToken)).Blank();
     }
-    if (s->AsToken != nullptr) as.Add(Tok(s->AsToken));
+    if (s->AsToken != nullptr && s->WritesAs()) as.Add(Tok(s->AsToken));
     if (!as.Empty()) t.Add(as.Break().Text);
     t.Blanks(2).Fix(StatementPrettyText(s->SubQuery), 2);
   }
@@ -396,7 +396,16 @@ WideString TDropTableSqlStatementPP::GetPrettyText() {
   }
   if (raw != nullptr) {
     if (mysql) {
-      if (raw->RestrictOrCascade != nullptr) t.Blank().Add(raw->RestrictOrCascade->GetPrettyText());
+      // The grammar keeps the word as the node's keyword token, as the
+      // analysis reads it; a node built otherwise writes its own text.
+      if (TLz_Node* rc = raw->RestrictOrCascade) {
+        const std::vector<TSourceToken*> words = WordsOf(rc);
+        if (!words.empty()) {
+          AddWords(t, words);
+        } else {
+          t.Blank().Add(rc->GetPrettyText());
+        }
+      }
     } else {
       AddWords(t, {raw->CascadeToken, raw->ConstraintsToken, raw->PurgeToken});
     }

@@ -100,6 +100,12 @@ TLz_CreateTableStmt* TCreateTableSqlStatement::RawCreateTable() const {
              : nullptr;
 }
 
+bool TCreateTableSqlStatement::WritesAs() const {
+  // MySQL may leave AS out before the query: the text does too.
+  TLz_CreateTableStmt* raw = RawCreateTable();
+  return raw == nullptr || raw->MySQLAsPart == nullptr || raw->MySQLAsPart->Slot(1) != nullptr;
+}
+
 std::vector<TLz_Node*> TCreateTableSqlStatement::WrittenProperties() const {
   std::vector<TLz_Node*> clauses;
   if (SecondPropertiesFirst && SecondPropertiesClause != nullptr)
@@ -299,8 +305,10 @@ void TCreateTableSqlStatement::RebuildText() {
   if (SubQuery != nullptr) {
     text += u' ';
     text += ItemText(IgnoreReplaceToken);
-    text += u' ';
-    text += ItemText(AsToken);
+    if (WritesAs()) {
+      text += u' ';
+      text += ItemText(AsToken);
+    }
     text += u' ';
     text += QueryText(this, SubQuery);
     if (raw != nullptr && raw->Db2QueryOptions != nullptr) {

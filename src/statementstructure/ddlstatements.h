@@ -93,6 +93,8 @@ class TCreateTableSqlStatement : public TCustomSqlStatement {
   void AlignColumns() override;
 
   TLz_CreateTableStmt* RawCreateTable() const;
+  // AS before the query: written unless the script left it out.
+  bool WritesAs() const;
   // The properties clauses in their written order.
   std::vector<TLz_Node*> WrittenProperties() const;
 

@@ -159,7 +159,24 @@ TCommitSqlStatement::TCommitSqlStatement(TDbVendor Vendor) : TCustomSqlStatement
   SqlStatementType = sstCommit;
 }
 
-void TCommitSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+namespace {
+// A statement the splitter ended at a ";" leaves that ";" to its owner, as
+// its walk does; one inside a block keeps its own.
+bool EndsAtSplitterSemicolon(const TCustomSqlStatement* Statement) {
+  return Statement->TerminatorToken != nullptr &&
+         Statement->TerminatorToken->TokenType == ttSemicolon;
+}
+// The words as written up to the last one: the blanks and line breaks after
+// it (the last statement of a script holds the script's last line break)
+// are no part of the statement.
+WideString OwnWords(TCustomSqlStatement* Statement) {
+  WideString text = TokensAsWritten(Statement->ReadTokens(), EndsAtSplitterSemicolon(Statement));
+  while (!text.empty() && text.back() <= u' ') text.pop_back();
+  return text;
+}
+}  // namespace
+
+void TCommitSqlStatement::RebuildText() { RebuiltText = OwnWords(this); }
 
 WideString TCommitSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 
@@ -188,7 +205,7 @@ TRollbackSqlStatement::TRollbackSqlStatement(TDbVendor Vendor) : TCustomSqlState
   SqlStatementType = sstRollback;
 }
 
-void TRollbackSqlStatement::RebuildText() { RebuiltText = TokensAsWritten(ReadTokens(), false); }
+void TRollbackSqlStatement::RebuildText() { RebuiltText = OwnWords(this); }
 
 WideString TRollbackSqlStatement::GetPrettyText() { return TokensAsWritten(ReadTokens(), true); }
 

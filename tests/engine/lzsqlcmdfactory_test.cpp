@@ -196,7 +196,9 @@ TEST(StatementFactories, ContextRules) {
       {DbVMysql, u"drop table t", u"drop", 0, 0, sstUnknown, "TDropTableSqlStatement",
        sstDropTable},
       {DbVMysql, u"create view v as select 1", u"create", 0, 0, sstUnknown,
-       "TUnknownSqlStatement", sstMySQLCreateView},
+       "TCreateViewSqlStatement", sstCreateView},
+      {DbVMysql, u"create user u", u"create", 0, 0, sstUnknown, "TUnknownSqlStatement",
+       sstMySQLCreateUser},
       {DbVMysql, u"create procedure p() begin end", u"create", 0, 0, sstUnknown,
        "TMySQLCreateProcedure", sstMySQLCreateProcedure},
   };

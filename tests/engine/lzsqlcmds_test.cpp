@@ -69,7 +69,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
   } tables[] = {
       {"SQL Server", cmds.MssqlCmds(), 209, 4}, {"MS Access", cmds.AccessCmds(), 126, 4},
       {"Oracle", cmds.OracleCmds(), 143, 6},    {"DB2", cmds.Db2Cmds(), 117, 4},
-      {"MySQL", cmds.MysqlCmds(), 126, 6},
+      {"MySQL", cmds.MysqlCmds(), 128, 6},
   };
   for (const auto& t : tables) {
     EXPECT_EQ(t.rows.size(), t.count) << t.name;
@@ -108,7 +108,7 @@ TEST(SqlCmds, TablesHoldTheirRowsInMatchingOrder) {
   }
   EXPECT_EQ(cmds.MssqlCmds().size() + cmds.OracleCmds().size() + cmds.Db2Cmds().size() +
                 cmds.MysqlCmds().size(),
-            595u);
+            597u);
 }
 
 TEST(SqlCmds, MatcherCases) {

@@ -594,16 +594,16 @@ TEST_F(DdlTest, AViewParsedAgainAfterSetSqlTextFreesItsFirstQueryOnce) {
 }
 
 TEST(DdlStatements, AStatementNotAnalysedKeepsItsTokens) {
-  // No grammar reads these yet: each stays a statement of its tokens.
+  // The grammar fails on these: each stays a statement of its tokens.
   const struct {
     TDbVendor vendor;
     const char* sql;
     std::string_view className;
     std::u16string tokens;
   } cases[] = {
-      {DbVMysql, "create table t (a int, b date);", TCreateTableSqlStatement::StaticClassName(),
-       u"create table t ( a int , b date )"},
-      {DbVMysql, "drop table t1;", TDropTableSqlStatement::StaticClassName(), u"drop table t1"},
+      {DbVMysql, "create table t (a int, b date,);", TCreateTableSqlStatement::StaticClassName(),
+       u"create table t ( a int , b date , )"},
+      {DbVMysql, "drop table s.t1;", TDropTableSqlStatement::StaticClassName(), u"drop table s . t1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);

@@ -1,5 +1,7 @@
 #include "parse/mysql/lzparsermysqlsql.h"
 
+#include <algorithm>
+
 #include "mysqlsqlparsetables.h"
 #include "nodes/nodekinds.h"
 #include "nodes/u_nodes.h"
@@ -38,7 +40,8 @@ void TLzParserMySQLSql::CollectStatementTokens(TLz_Node* Node, TSourceToken* Fir
   // since, and the blanks it passed over between them, are the statement's
   // as well.
   if (SourceTokenList != nullptr) {
-    for (int32_t i = TokenIndex - 1; i >= 0; --i) {
+    // At the end of the input the index stands past the last token.
+    for (int32_t i = std::min(TokenIndex, SourceTokenList->Count()) - 1; i >= 0; --i) {
       if (SourceTokenList->GetToken(i) == First) {
         TokenIndex = i + 1;
         Lookahead = -1;

@@ -344,15 +344,16 @@ opt_column_position : FIRST                  { $$.option = WordsPart(this, $1.to
                     ;
 
 /* COMMIT and ROLLBACK, kept as their tokens */
-commit_stmt : COMMIT                         { $$.node = RawStatement(this, $1.token); }
-            | COMMIT WORK                    { $$.node = RawStatement(this, $1.token); }
+commit_stmt : COMMIT                         { $$.node = WordsStatement(this, $1.token, $1.token); }
+            | COMMIT WORK                    { $$.node = WordsStatement(this, $1.token, $2.token); }
             ;
-rollback_stmt : ROLLBACK opt_work            { $$.node = RawStatement(this, $1.token); }
-              | ROLLBACK opt_work TO name    { $$.node = RawStatement(this, $1.token); }
+rollback_stmt : ROLLBACK                     { $$.node = WordsStatement(this, $1.token, $1.token); }
+              | ROLLBACK WORK                { $$.node = WordsStatement(this, $1.token, $2.token); }
+              | ROLLBACK opt_work TO name    { $$.node = WordsStatement(this, $1.token, $4.token); }
               | ROLLBACK opt_work TO SAVEPOINT name
-                                             { $$.node = RawStatement(this, $1.token); }
+                                             { $$.node = WordsStatement(this, $1.token, $5.token); }
               | ROLLBACK opt_work FORCE string_literal
-                                             { $$.node = RawStatement(this, $1.token); }
+                                             { $$.node = WordsStatement(this, $1.token, $4.token); }
               ;
 opt_work : WORK
          | %empty                            { $$.token = nullptr; }

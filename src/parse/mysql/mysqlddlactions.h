@@ -451,6 +451,27 @@ inline TLz_Node* AddKey(P_* P, uint8_t Type, TSourceToken* Add, TLz_Node* Prefix
   if (Reference != nullptr) o->References = KindCast<TLzConstraint>(Reference)->RefClause;
   return o;
 }
+// ---- COMMIT and ROLLBACK
+
+// A statement kept as its words, as SET is, so that a routine body holds
+// it; unlike SET it takes the words its rule read, First to Last with the
+// blanks between them, and nothing after them.
+inline TLz_Node* WordsStatement(P_* P, TSourceToken* First, TSourceToken* Last) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->NodeKind = nkMySQLRawStmt;
+  TSourceTokenList* list = P->SourceTokenList;
+  bool in = false;
+  for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {
+    TSourceToken* t = list->GetToken(i);
+    if (t == First) in = true;
+    if (!in) continue;
+    d->AddKeywordToken(t);
+    if (t == Last) break;
+  }
+  if (!in) Kw(d, First);
+  return d;
+}
+
 // CONSTRAINT [name], FIRST and AFTER column: their words the keyword tokens.
 inline TLz_Node* WordsPart(P_* P, TSourceToken* W1, TSourceToken* W2) {
   auto* d = P->NewNode<TLz_DummyNode>();

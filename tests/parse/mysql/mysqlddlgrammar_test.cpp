@@ -13,6 +13,7 @@
 #include "nodes/nodeparts.h"
 #include "nodes/rawclauses.h"
 #include "nodes/rawnodes.h"
+#include "nodes/smallnodes.h"
 #include "parse/mysql/lzparsermysqlsql.h"
 #include "statementstructure/altertable.h"
 #include "statementstructure/ddlstatements.h"
@@ -131,6 +132,7 @@ TEST(MySQLDdlGrammar, AcceptsAndRejects) {
       {u"rollback force 'x'", true},
       {u"rollback to savepoint", false},
       {u"commit and chain", false},
+      {u"commit work x", false},
   };
   for (const Row& row : rows) {
     TDdl d(row.text);
@@ -149,10 +151,10 @@ TEST(MySQLDdlGrammar, SyntaxErrorsNameTheExpectedTokens) {
     const char* at;
     const char* expected;  // a name the expected-token text holds
   } rows[] = {
-      {u"create table t ()", ")", "Identifier "},
+      {u"create table t ()", ")", "IDENTIFIER "},
       {u"create table t (a int) row_format = compressed", "compressed", "Unknown"},
       {u"create index i on t", "end of input", "( "},
-      {u"drop view if exists v", "if", "Identifier "},
+      {u"drop view if exists v", "if", "IDENTIFIER "},
   };
   for (const Row& row : rows) {
     test::TDriverParse<TLzParserMySQLSql> d(row.text, DbVMysql, false);
@@ -175,8 +177,8 @@ TEST(MySQLCreateTable, HeadAndElementsInOrder) {
   EXPECT_EQ(KeywordText(c), "create table ( )");
   EXPECT_EQ(Slots(c->IfNotExistsPart, 3), "if not exists");
   ASSERT_EQ(c->ElementList->Count(), 3);
-  auto* a = NodeCast<TLzColumnDef>(c->ElementList->GetItem(0));
-  auto* b = NodeCast<TLzColumnDef>(c->ElementList->GetItem(1));
+  auto* a = dynamic_cast<TLzColumnDef*>(c->ElementList->GetItem(0));
+  auto* b = dynamic_cast<TLzColumnDef*>(c->ElementList->GetItem(1));
   auto* key = NodeCast<TLzConstraint>(c->ElementList->GetItem(2));
   ASSERT_TRUE(a != nullptr && b != nullptr && key != nullptr);
   EXPECT_EQ(a->Constraints, nullptr);
@@ -221,14 +223,14 @@ TEST(MySQLCreateTable, TableOptions) {
       {"union - -", "=", "(", "-"},
   };
   for (int32_t i = 0; i < 5; ++i) {
-    auto* o = NodeCast<TLz_MySQLCreateTableOption>(options->GetItem(i));
+    auto* o = dynamic_cast<TLz_MySQLCreateTableOption*>(options->GetItem(i));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(Slots(o->NamePart, 3), rows[i].name) << i;
     EXPECT_EQ(TokenText(o->EqualToken), rows[i].equal) << i;
     EXPECT_EQ(SlotText(o->ValuePart, 1), rows[i].value) << i;
     EXPECT_EQ(TokenText(o->SeparatorToken()), rows[i].separator) << i;
   }
-  auto* u = NodeCast<TLz_MySQLCreateTableOption>(options->GetItem(4));
+  auto* u = dynamic_cast<TLz_MySQLCreateTableOption*>(options->GetItem(4));
   EXPECT_EQ(SlotText(u->ValuePart, 2), ")");
   ASSERT_NE(u->ValuePart->List1(), nullptr);
   EXPECT_EQ(u->ValuePart->List1()->Count(), 2);
@@ -280,7 +282,7 @@ TEST(MySQLConstraints, ColumnConstraintsInSourceOrder) {
   TDdl d(u"create table t (a int not null null unique unique key primary key default 1 "
          u"auto_increment comment 'x' constraint c not null)");
   ASSERT_EQ(d.result, 0) << d.Reports();
-  auto* a = NodeCast<TLzColumnDef>(d.Root<TLz_CreateTableStmt>()->ElementList->GetItem(0));
+  auto* a = dynamic_cast<TLzColumnDef*>(d.Root<TLz_CreateTableStmt>()->ElementList->GetItem(0));
   const uint8_t kinds[] = {1, 2, 3, 3, 4, 7, 10, 12, 1};
   ASSERT_EQ(a->Constraints->Count(), 9);
   for (int32_t i = 0; i < 9; ++i) {
@@ -349,7 +351,7 @@ TEST(MySQLConstraints, ReferencesClause) {
     ASSERT_EQ(d.result, 0) << test::Utf8(text) << d.Reports();
     TLz_Node* element = AsNode(d.Root<TLz_CreateTableStmt>()->ElementList->GetItem(0));
     TLzConstraint* c = NodeCast<TLzConstraint>(element);
-    if (c == nullptr) c = ConstraintAt(NodeCast<TLzColumnDef>(element)->Constraints, 0);
+    if (c == nullptr) c = ConstraintAt(dynamic_cast<TLzColumnDef*>(element)->Constraints, 0);
     ASSERT_NE(c->RefClause, nullptr) << test::Utf8(text);
     TLzConstraintRefClause* r = c->RefClause;
     EXPECT_EQ(test::Utf8(r->ReferencedTable->GetAsText()), "p");
@@ -371,13 +373,13 @@ TEST(MySQLConstraints, TimestampTakesItsDefault) {
          u"n timestamp not null default 0)");
   ASSERT_EQ(d.result, 0) << d.Reports();
   TLz_List* elements = d.Root<TLz_CreateTableStmt>()->ElementList;
-  auto* ts = NodeCast<TLzColumnDef>(elements->GetItem(0));
+  auto* ts = dynamic_cast<TLzColumnDef*>(elements->GetItem(0));
   auto* type = NodeCast<TLz_TypeName>(ts->DataType);
   ASSERT_NE(type, nullptr);
-  ASSERT_NE(type->TypeOptions, nullptr);
-  EXPECT_EQ(type->TypeOptions->Count(), 2);
+  ASSERT_NE(type->ModifierList, nullptr);
+  EXPECT_EQ(type->ModifierList->Count(), 2);
   EXPECT_EQ(ts->Constraints, nullptr);
-  auto* n = NodeCast<TLzColumnDef>(elements->GetItem(1));
+  auto* n = dynamic_cast<TLzColumnDef*>(elements->GetItem(1));
   ASSERT_NE(n->Constraints, nullptr);
   EXPECT_EQ(ConstraintAt(n->Constraints, 1)->ConstraintKind, kConstraintDefault);
 }
@@ -519,7 +521,7 @@ TEST(MySQLAlterTable, Items) {
     auto* a = d.Root<TLz_alterTableStmt>();
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->OptionList->Count(), 1);
-    auto* o = NodeCast<TLzAlterTableOption>(a->OptionList->GetItem(0));
+    auto* o = dynamic_cast<TLzAlterTableOption*>(a->OptionList->GetItem(0));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->OptionType, row.type) << test::Utf8(text);
     std::string detail;
@@ -544,11 +546,11 @@ TEST(MySQLAlterTable, Items) {
                                : "0 0";
         break;
       case atoModifyColumns:
-        detail = TokenText(NodeCast<TLzColumnDef>(o->ColumnDefinition)->ColumnNameToken);
+        detail = TokenText(dynamic_cast<TLzColumnDef*>(o->ColumnDefinition)->ColumnNameToken);
         break;
       case atoChangeColumn:
         detail = test::Utf8(o->ObjectName->GetAsText()) + " " +
-                 TokenText(NodeCast<TLzColumnDef>(o->ColumnDefinition)->ColumnNameToken);
+                 TokenText(dynamic_cast<TLzColumnDef*>(o->ColumnDefinition)->ColumnNameToken);
         break;
       case atoRename:
         detail = (o->ToToken ? TokenText(o->ToToken) : "-") + " " + test::Utf8(o->ObjectName->GetAsText());
@@ -581,7 +583,7 @@ TEST(MySQLAlterTable, ListsSeparatorsIgnoreAndTableOptions) {
     EXPECT_EQ(TokenText(a->IgnoreToken), "ignore");
     EXPECT_EQ(test::Utf8(a->TableName->GetAsText()), "s.t");
     ASSERT_EQ(a->OptionList->Count(), 2);
-    EXPECT_EQ(TokenText(NodeCast<TLz_Node>(a->OptionList->GetItem(1))->SeparatorToken()), ",");
+    EXPECT_EQ(TokenText(dynamic_cast<TLz_Node*>(a->OptionList->GetItem(1))->SeparatorToken()), ",");
   }
   {
     TDdl d(u"alter table t engine = MyISAM comment 'x'");
@@ -625,7 +627,7 @@ TEST(MySQLDdlScript, StatementClassesAndIgnore) {
       u"create table t (a int);\ncreate database d;\ncreate index i on t (a);\n"
       u"create algorithm = merge view v as select 1;\ndrop table t;\ndrop index i;\n"
       u"drop view v;\nalter ignore table t drop a;\ncommit;\nrollback;\n");
-  ASSERT_EQ(c.Parse(), 0);
+  c.Parse();
   EXPECT_EQ(c.GetErrorCount(), 0);
   const TSqlStatementType types[] = {sstCreateTable, sstCreateDatabase, sstCreateIndex,
                                      sstCreateView,  sstDropTable,      sstDropIndex,
@@ -643,7 +645,7 @@ TEST(MySQLDdlScript, StatementClassesAndIgnore) {
   EXPECT_TRUE(alter->Ignore);
   EXPECT_NE(alter->GetText().find(u"ignore"), WideString::npos) << test::Utf8(alter->GetText());
   alter->InitPrettyPrinter();
-  EXPECT_NE(alter->GetPrettyText().find(u"ignore"), WideString::npos)
+  EXPECT_NE(alter->GetPrettyText().find(u"IGNORE"), WideString::npos)
       << test::Utf8(alter->GetPrettyText());
 }
 

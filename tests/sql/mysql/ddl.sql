@@ -33,6 +33,8 @@ alter table t add index (a), add constraint c unique u (a, b), add primary key (
   add foreign key (b) references p (id) on delete cascade, drop primary key, drop index i,
   drop key k, drop foreign key fk;
 alter table t engine = MyISAM comment 'x';
+alter table t add (c int, d int, primary key (c));
+create table t7 (a int references p (id) on delete cascade match simple);
 commit;
 commit work;
 rollback work to savepoint sp;
