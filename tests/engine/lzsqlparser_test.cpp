@@ -908,12 +908,21 @@ TEST_F(ComponentTest, PlsqlUnitsTakeTheirNodesInOneBlockByType) {
   TZelkorSqlParser c(DbVOracle);
   c.SqlText.SetText(round + round + round);
   ASSERT_EQ(c.Parse(), 0);
-  ASSERT_EQ(c.GetSqlStatements()->GetCount(), 6);
-  for (int32_t i = 2; i < 6; ++i) {
-    const TLzNodeArena& arena = c.GetSqlStatements()->GetStatement(i)->GetNodeArena();
+  // The units after the first of each type; the "/" lines between them are
+  // statements of their own.
+  int32_t procedures = 0, blocks = 0;
+  for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); ++i) {
+    TCustomSqlStatement* s = c.GetSqlStatements()->GetStatement(i);
+    int32_t* seen = s->SqlStatementType == sstplsql_createprocedure ? &procedures
+                    : s->SqlStatementType == sstplsql_block          ? &blocks
+                                                                     : nullptr;
+    if (seen == nullptr || (*seen)++ == 0) continue;
+    const TLzNodeArena& arena = s->GetNodeArena();
     EXPECT_GE(arena.Capacity(), arena.Used()) << i;
     EXPECT_LT(arena.Capacity(), arena.Used() + 64) << i;
   }
+  EXPECT_EQ(procedures, 3);
+  EXPECT_EQ(blocks, 3);
 }
 
 // An Oracle run with no handler of the caller's parses the statements in
