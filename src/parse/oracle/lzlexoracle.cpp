@@ -20,6 +20,11 @@ static_assert(std::size(kKeywords) == 544);
 
 using namespace OracleLexConditions;
 
+// The texts the comparison rule takes when they stand alone.
+bool IsComparison(WideStringView t) {
+  return t == u"<=" || t == u"<>" || t == u">=" || t == u"!<" || t == u"!=" || t == u"!>";
+}
+
 void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
   const auto n = static_cast<int32_t>(t.size());
   keep = n;
@@ -37,7 +42,8 @@ void DecideOperator(WideStringView t, int32_t& keep, int32_t& code) {
     if (WideStringView(u"*+-/<=>").find(a) != WideStringView::npos &&
         (b == u'.' || b == u':' || b == u'&')) {
       keep = n - tail;
-      code = keep == 1 ? t[0] : kTcOperator;
+      code = keep == 1 ? t[0] : IsComparison(t.substr(0, 2)) && keep == 2 ? kTcComparison
+                                                                          : kTcOperator;
       return;
     }
   }
