@@ -142,7 +142,7 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     // join as their rules land.
     return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete ||
            Type == sstMySQLCreateFunction || Type == sstMySQLCreateProcedure ||
-           Type == sstMySQLCreateTrigger;
+           Type == sstMySQLCreateTrigger || Type == sstMySQLDeclare;
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {
