@@ -343,6 +343,11 @@ TEST(MySQLRoutines, TheSplitterKeepsARoutineWhole) {
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->BodyStatements->GetCount(), 1);
   EXPECT_EQ(s.At(3)->SqlStatementType, sstSelect);
+  // A body without BEGIN ends at "$" as well.
+  Script f(u"CREATE FUNCTION f() RETURNS INT SELECT 1 $\nSELECT 2;");
+  ASSERT_EQ(f.Count(), 2) << f.Errors();
+  EXPECT_EQ(f.At(0)->GetErrorCount(), 0) << f.Errors();
+  EXPECT_EQ(f.At(1)->SqlStatementType, sstSelect);
 }
 
 }  // namespace mysqlroutines_test
