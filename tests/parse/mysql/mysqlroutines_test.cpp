@@ -57,6 +57,14 @@ class Script {
   TZelkorSqlParser c;
   std::u16string sql;
   int32_t result = 0;
+
+  // The whole script through the pretty-print pipeline, default options.
+  std::string Formatted() {
+    TZelkorSqlParser f(DbVMysql);
+    f.SqlText.SetText(sql);
+    f.DoPrettyPrint(ofSql);
+    return Lines(f.GetFormattedSqlText().Text());
+  }
 };
 
 std::string Text(TCustomSqlStatement* s) { return Lines(s->GetText()); }
@@ -320,6 +328,20 @@ TEST(MySQLRoutines, TheFactoryAndTheAnalysisLoseNothing) {
   none.MarkLineBreaks();
   none.LayoutChildren();
   EXPECT_EQ(Pretty(&none), "");
+}
+
+// Stacked parameters break after their commas; a procedure's body
+// statements are parted by blank lines, a trigger's are not.
+TEST(MySQLRoutines, TheLayoutOfParametersAndBodies) {
+  Script p(u"CREATE PROCEDURE p(a INT, b INT, c INT) BEGIN SELECT a; SELECT b; SELECT c; END");
+  EXPECT_EQ(p.Formatted(),
+            "CREATE PROCEDURE p(a INT,\n                   b INT,\n                   c INT)\n"
+            "BEGIN\n  SELECT a;\n\n  SELECT b;\n\n  SELECT c;\nEND\n");
+  Script t(u"CREATE TRIGGER trg AFTER UPDATE ON t1 FOR EACH ROW BEGIN DELETE FROM t2; "
+           u"DELETE FROM t3; DELETE FROM t4; END");
+  EXPECT_EQ(t.Formatted(),
+            "CREATE TRIGGER trg AFTER UPDATE\nON t1\nFOR EACH ROW\nBEGIN\n  DELETE FROM t2;\n"
+            "  DELETE FROM t3;\n  DELETE FROM t4;\nEND\n");
 }
 
 TEST(MySQLRoutines, APrinterOfAnotherClassNamesIt) {
