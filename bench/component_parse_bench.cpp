@@ -54,7 +54,8 @@ enum TScript {
   kDb2Script,
   kDb2Routines,
   kMysqlScript,
-  kMysqlDdl
+  kMysqlDdl,
+  kMysqlRoutines
 };
 
 struct TScriptText {
@@ -255,6 +256,32 @@ std::u16string MysqlDdl(size_t Chars) {
   return RepeatTo(statements, Chars);
 }
 
+// MySQL functions, procedures and triggers whose bodies hold the statements
+// its grammar reads, each ended by "$", as long as the workload's queries.
+std::u16string MysqlRoutines(size_t Chars) {
+  const std::u16string statements =
+      u"CREATE PROCEDURE sales.close_orders(IN p_region CHAR(2), OUT p_count INT)\n"
+      u"COMMENT 'closes the orders of a region'\n"
+      u"main: BEGIN\n"
+      u"  UPDATE tbl_orders o JOIN tbl_regions r ON r.region_code = o.region_code\n"
+      u"    SET o.status_cd = 'C' WHERE r.region_code = p_region AND o.total_amt > 100;\n"
+      u"  INSERT INTO tbl_order_log (order_id, status_cd)\n"
+      u"    SELECT order_id, 'C' FROM tbl_orders WHERE status_cd = 'C' LIMIT 100;\n"
+      u"  DELETE FROM tbl_pending WHERE created_dt < 20200101;\n"
+      u"  SELECT COUNT(*) INTO p_count FROM tbl_orders WHERE status_cd = 'C';\n"
+      u"  CALL sales.notify(p_region);\n"
+      u"END main$\n"
+      u"CREATE FUNCTION sales.gross(amount DECIMAL(12,2)) RETURNS DECIMAL(12,2) DETERMINISTIC\n"
+      u"SELECT amount * 1.2 FROM tbl_rates WHERE rate_id = 1$\n"
+      u"CREATE TRIGGER trg_orders AFTER UPDATE ON tbl_orders FOR EACH ROW\n"
+      u"BEGIN\n"
+      u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (NEW.order_id, NEW.status_cd);\n"
+      u"  UPDATE tbl_totals SET total_amt = total_amt + NEW.total_amt WHERE cust_id = "
+      u"NEW.cust_id;\n"
+      u"END$\n";
+  return RepeatTo(statements, Chars);
+}
+
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
@@ -265,6 +292,7 @@ const TScriptText& ScriptText(TScript Which) {
   static const TScriptText db2Routines{Db2Routines(queries.Text.size()), "DB2 routines"};
   static const TScriptText mysql{MysqlScript(queries.Text.size()), "MySQL statements"};
   static const TScriptText mysqlDdl{MysqlDdl(queries.Text.size()), "MySQL DDL"};
+  static const TScriptText mysqlRoutines{MysqlRoutines(queries.Text.size()), "MySQL routines"};
   switch (Which) {
     case kQueries:
       return queries;
@@ -284,6 +312,8 @@ const TScriptText& ScriptText(TScript Which) {
       return mysql;
     case kMysqlDdl:
       return mysqlDdl;
+    case kMysqlRoutines:
+      return mysqlRoutines;
   }
   return queries;
 }
@@ -397,6 +427,8 @@ BENCHMARK_CAPTURE(BM_ComponentParse, mysql_queries, kQueries, lz::DbVMysql)
 BENCHMARK_CAPTURE(BM_ComponentParse, mysql_own, kMysqlScript, lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ComponentParse, mysql_ddl, kMysqlDdl, lz::DbVMysql)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ComponentParse, mysql_routines, kMysqlRoutines, lz::DbVMysql)
     ->Unit(benchmark::kMillisecond);
 
 // Freeing a parsed script alone: the component with every statement, tree

@@ -125,6 +125,11 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
             }
           }
         }
+        // A MySQL routine ends at its delimiter whether or not it has a
+        // BEGIN: a function whose body is one query ends there too.
+        if (!Db2 && RoutineTerminator == u';' && T->IsSolid() && LastChar(T) == DelimiterChar) {
+          RoutineTerminator = DelimiterChar;
+        }
         if (RoutineTerminator == u';') {
           TakeToken(T);
           if (IsTerminator(T)) {
@@ -149,7 +154,10 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
             // The delimiter glued to a word: the word keeps its keyword code.
             int32_t packed = 0;
             const WideStringView word(T->TokenText.data(), T->TokenText.size() - 1);
-            if (LookupVendorKeyword(word, packed)) T->TokenCode = UnpackTokenCode(packed);
+            if (LookupVendorKeyword(word, packed)) {
+              T->TokenCode = UnpackTokenCode(packed);
+              T->TokenType = ttKeyword;
+            }
           }
           TakeToken(T);
           SplitState = 0;

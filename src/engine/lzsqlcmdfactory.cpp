@@ -730,6 +730,10 @@ TCustomSqlStatement* TLzSqlCmds::NewMysqlStatement(TSourceToken* Token, TDbVendo
       return Make<TRollbackSqlStatement>(Vendor);
     case sstMySQLSet:
       return Make<TMySQLSet>(Vendor);
+    case sstMySQLDeclare:
+      // Read by the grammar, which takes DECLARE in routine bodies only:
+      // at script level it is a syntax error, not a statement let pass.
+      return MakeTyped<TCustomSqlStatement>(Vendor, found);
     default:
       return MakeTyped<TUnknownSqlStatement>(Vendor, found);
   }

@@ -104,9 +104,30 @@ void TRootedStatement::Iterate(TLzVisitorAbs* Visitor) {
 
 // ---- a kind without a class -----------------------------------------------------------------
 
+namespace {
+
+// The tokens a node kept as its own words, trivia included (a statement a
+// grammar keeps as its tokens walks none of them).
+TLzKeywordTokens* KeptTokens(TLz_Node* Node) {
+  TLzKeywordTokens* kept = Node->KeywordTokens();
+  return kept != nullptr && kept->Count() > 0 ? kept : nullptr;
+}
+
+bool WalksNoToken(TLz_Node* Node) { return Node->StartToken() == nullptr; }
+
+}  // namespace
+
 WideString TSourceTextStatement::Text(bool Pretty) {
   if (ParseTreeRoot == nullptr) return WideString();
   WideString text = expr_detail::SourceText(ParseTreeRoot);
+  if (text.empty()) {
+    if (TLzKeywordTokens* kept = KeptTokens(ParseTreeRoot)) {
+      // Up to the last word: the blanks after it are the script's.
+      int32_t last = kept->Count() - 1;
+      while (last > 0 && !kept->At(last)->IsSolid()) --last;
+      for (int32_t i = 0; i <= last; ++i) text += kept->At(i)->GetTokenText().View();
+    }
+  }
   if (DelimiterToken != nullptr) {
     text += Pretty ? DelimiterToken->GetTextWithComments()
                    : WideString(DelimiterToken->GetTokenText().View());
@@ -134,7 +155,12 @@ void TSourceTextStatement::Iterate(TLzVisitorAbs* Visitor) {
   }
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    ParseTreeRoot->Iterate(Visitor);
+    TLzKeywordTokens* kept = KeptTokens(ParseTreeRoot);
+    if (kept != nullptr && WalksNoToken(ParseTreeRoot)) {
+      for (int32_t i = 0; i < kept->Count(); ++i) kept->At(i)->Iterate(Visitor);
+    } else {
+      ParseTreeRoot->Iterate(Visitor);
+    }
     Walk(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
   });
@@ -146,7 +172,19 @@ void ComposeStatements(TLzEmitter& E, TLzStatementList* Statements) {
   if (Statements == nullptr) return;
   for (int32_t i = 0; i < Statements->GetCount(); ++i) {
     if (i > 0) E.NewLine();
-    E.Node(Statements->GetStatement(i));
+    TCustomSqlStatement* s = Statements->GetStatement(i);
+    // A statement whose analysis failed has no model to write from: its
+    // node's source text stands for it, so that the body loses nothing.
+    if (s != nullptr && !s->Parsed && s->ParseTreeRoot != nullptr) {
+      if (E.Walking()) {
+        E.Node(s->ParseTreeRoot);
+      } else {
+        E.Lit(expr_detail::SourceText(s->ParseTreeRoot));
+      }
+      E.Tok(s->DelimiterToken);
+      continue;
+    }
+    E.Node(s);
   }
 }
 

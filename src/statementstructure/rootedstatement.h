@@ -134,7 +134,8 @@ void IndentedBlock(TLzEmitter& E, int32_t Indent, F&& Compose) {
   E.Lit(IndentText(part.Text, Indent));
 }
 // The statements of a body, one after the other on lines of their own;
-// each ends with its own delimiter.
+// each ends with its own delimiter. A statement whose analysis failed writes
+// its node's source text.
 void ComposeStatements(TLzEmitter& E, TLzStatementList* Statements);
 // The layout of a body's statements under Parent: each on a new line,
 // indented by IndentSize; with BlankLines and BlankLineAfterStatement, a
