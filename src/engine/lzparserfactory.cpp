@@ -138,11 +138,12 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVMysql) {
-    // The queries, the data changes and the routines; the other statements
-    // join as their rules land.
+    // The queries, the data changes, the routines and SET; the other
+    // statements join as their rules land.
     return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete ||
            Type == sstMySQLCreateFunction || Type == sstMySQLCreateProcedure ||
-           Type == sstMySQLCreateTrigger;
+           Type == sstMySQLCreateTrigger ||
+           Type == sstMySQLSet;
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

@@ -2,6 +2,7 @@
 
 #include "base/lzbasevisitor.h"
 #include "statementstructure/exprstate.h"
+#include "statementstructure/sqlstatement.h"
 
 namespace lz {
 

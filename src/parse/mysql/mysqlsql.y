@@ -26,11 +26,14 @@
 //   column list, not a query in parentheses (2);
 // - those of mysqlexpr.y (see there): the special call words before "(" and
 //   CURRENT before TIMESTAMP (13), TRIM's side words (36), ")" closing IN's
-//   one parenthesised operand or a subquery in more parentheses (2).
+//   one parenthesised operand or a subquery in more parentheses (2);
+// - DEFAULT after TIMESTAMP or one of its options in a declared variable's
+//   type begins a further option, not the variable's default (2,
+//   mysqlprocstmts.y).
 // After t1 CROSS JOIN t2 or t1 NATURAL JOIN t2, LEFT or RIGHT joins t2 to
 // what follows: their level is tighter than the other join words'
 // (mysqltokens.y), so precedence settles it.
-%expect 53
+%expect 55
 %expect-rr 0
 
 %{

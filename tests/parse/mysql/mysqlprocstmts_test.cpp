@@ -100,8 +100,10 @@ TEST(MySQLBodyStatements, ClassesAndTexts) {
       {"declare x int;", "TMySQLDeclare", sstMySQLDeclare, "declare x int;", nullptr},
       {"declare dup condition for sqlstate value '23000';", "TMySQLDeclare", sstMySQLDeclare,
        "declare dup condition for sqlstate value '23000';", nullptr},
+      // The query's later lines under its first word.
       {"declare c cursor for select a from t;", "TMySQLDeclare", sstMySQLDeclare,
-       "declare c cursor for select a from t;", nullptr},
+       "declare c cursor for Select a\n                     From t;",
+       "declare c cursor for select a\n                     from   t;"},
       // Three lines: the type and HANDLER, FOR and the values, the statement.
       {"declare continue handler for sqlstate '02000', not found set done = 1;",
        "TMySQLDeclare", sstMySQLDeclare,
@@ -125,7 +127,7 @@ TEST(MySQLBodyStatements, ClassesAndTexts) {
        nullptr},
       {"fetch next from c into a;", "TMySQLFetchCursor", sstMySQLFetchCursor,
        "fetch next from c into a;", nullptr},
-      {"return a + 1;", "TMySQLReturn", sstMySQLReturn, "return a + 1;", nullptr},
+      {"return a + 1;", "TMySQLReturn", sstMySQLReturn, "return a + 1;", "return a\n  + 1;"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -182,7 +184,7 @@ TEST(MySQLBodyStatements, SyntaxErrors) {
   ASSERT_EQ(s.Count(), 1);
   EXPECT_EQ(s.At(0)->SqlStatementType, sstMySQLDeclare);
   EXPECT_EQ(dynamic_cast<TMySQLDeclare*>(s.At(0)), nullptr);
-  EXPECT_FALSE(s.At(0)->Parsed);
+  EXPECT_EQ(s.At(0)->GetParseTreeRoot(), nullptr);
 }
 
 TEST(MySQLBodyStatements, NestedStatementsAreTheDeclarationsChildren) {
