@@ -91,7 +91,14 @@ void _TMysqlDeclare::Compose(TLzEmitter& E, TLz_Node* Nested) {
 }
 
 void _TMysqlSet::ComposeParts(TLzEmitter& E) {
-  const int32_t count = KeywordCount(this);
+  // A statement that ends the script without ";" took the blanks and line
+  // breaks after its last word too: they are no part of it, and a text
+  // that kept them would gain a line break on every round.
+  int32_t count = KeywordCount(this);
+  while (count > 0 && (KeywordAt(this, count - 1)->TokenType == ttWhiteSpace ||
+                       KeywordAt(this, count - 1)->TokenType == ttLineBreak)) {
+    --count;
+  }
   if (count == 0) return;
   TSourceToken* first = KeywordAt(this, 0);
   TSourceToken* last = KeywordAt(this, count - 1);
