@@ -138,8 +138,8 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVMysql) {
-    // The queries, the data changes, the DDL, the transaction statements
-    // and the routines; the other statements join as their rules land.
+    // The queries, the data changes, the DDL, the transaction statements,
+    // the routines and SET; the other statements join as their rules land.
     switch (Type) {
       case sstSelect:
       case sstInsert:
@@ -158,6 +158,7 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstMySQLCreateFunction:
       case sstMySQLCreateProcedure:
       case sstMySQLCreateTrigger:
+      case sstMySQLSet:
         return true;
       default:
         return false;

@@ -20,6 +20,7 @@
 #include "parse/lzyacclib.h"
 #include "parse/mysql/lzparsermysqlsql.h"
 #include "parse/mysql/mysqlhints.h"
+#include "parse/mysql/mysqlprocnodes.h"
 #include "parse/sqlbuilders.h"
 
 namespace lz::mysqlgrammar {
@@ -264,8 +265,7 @@ inline TLz_Node* Delete(P_* P, TSourceToken* DeleteWord, TSourceToken* From, TLz
 
 // A statement kept as its tokens, from its first word to the ";".
 inline TLz_Node* RawStatement(TLzParserMySQLSql* P, TSourceToken* First) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->NodeKind = nkMySQLRawStmt;
+  auto* d = P->NewNode<_TMysqlSet>();
   P->CollectStatementTokens(d, First);
   return d;
 }

@@ -13,6 +13,7 @@
 // in mysqlprocstmts.y, the control statements (IF, CASE and the loops) as
 // "| control_stmt" with theirs in mysqlcontrol.y.
 proc_stmt : sql_stmt
+          | proc_simple_stmt
           ;
 // The statements of sql_stmt but the full query; the table definitions join
 // here as in sql_stmt, and the simple and control statements but DECLARE as
@@ -23,6 +24,9 @@ routine_stmt : routine_query
              | delete_stmt
              | commit_stmt
              | raw_stmt
+             | return_stmt
+             | cursor_jump_stmt
+             | fetch_stmt
              ;
 // Not in parentheses: after a function's return type "(" goes on the type.
 routine_query : select_block

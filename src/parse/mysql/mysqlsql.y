@@ -29,7 +29,8 @@
 //   CURRENT before TIMESTAMP (13), TRIM's side words (36), ")" closing IN's
 //   one parenthesised operand or a subquery in more parentheses (2);
 // - DEFAULT after TIMESTAMP, or after one of its options, in a column
-//   definition begins a further TIMESTAMP option, not a column default (2).
+//   definition or a declared variable's type begins a further TIMESTAMP
+//   option, not a default (2: the type rule is the same in both places).
 // After t1 CROSS JOIN t2 or t1 NATURAL JOIN t2, LEFT or RIGHT joins t2 to
 // what follows: their level is tighter than the other join words'
 // (mysqltokens.y), so precedence settles it.

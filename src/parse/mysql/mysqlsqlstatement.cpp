@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "nodes/nodekinds.h"
+#include "parse/mysql/mysqlprocstmts.h"
 #include "parse/mysql/mysqlroutines.h"
 #include "statementstructure/stdstatements.h"
 #include "statementstructure/stmtlist.h"
@@ -41,6 +42,11 @@ constexpr TMySQLStatementClass kMySQLStatementClasses[] = {
     {nkInsertStmt, MakeMySQL<TInsertSqlStatement>},
     {nkSelectStmt, MakeMySQL<TSelectSqlStatement>},
     {nkUpdateStmt, MakeMySQL<TUpdateSqlStatement>},
+    {nkMySQLReturn, MakeMySQL<TMySQLReturn>},
+    {nkMySQLDeclare, MakeMySQL<TMySQLDeclare>},
+    {nkMySQLRawStmt, MakeMySQL<TMySQLSet>},
+    {nkMySQLOpenCursor, MakeMySQL<TMySQLOpenCursor>},
+    {nkMySQLFetchCursor, MakeMySQL<TMySQLFetchCursor>},
 };
 
 constexpr bool ByMySQLKind(const TMySQLStatementClass& A, const TMySQLStatementClass& B) {

@@ -1,13 +1,6 @@
 // The MySQL statements the command factory makes for script statements: the
-// routines (mysqlroutines.h) and those that still hold only their tokens and
-// their type, which the statement splitter gives them.
+// routines (mysqlroutines.h) and SET (mysqlprocstmts.h).
 #pragma once
 
+#include "parse/mysql/mysqlprocstmts.h"
 #include "parse/mysql/mysqlroutines.h"
-#include "statementstructure/stdstatements.h"
-
-namespace lz {
-
-LZ_PLAIN_STATEMENT(TMySQLSet, TCustomSqlStatement, sstMySQLSet)
-
-}  // namespace lz

@@ -7,6 +7,7 @@
 // mysqltypes.y the data types).
 %include "parse/mysql/mysqlexpractions.h"
 %include "parse/mysql/mysqltypeactions.h"
+%include "parse/mysql/mysqlprocactions.h"
 %{
 #include "mysqltokencodes.h"
 using namespace lz::mysqlgrammar;
