@@ -19,6 +19,7 @@
 %class lz::TLzParserMySQLSql
 %include "parse/mysql/lzparsermysqlsql.h"
 %include "parse/mysql/mysqlactions.h"
+%include "parse/mysql/mysqlcontrolactions.h"
 %start stmt_list
 // The shift/reduce conflicts, each settled by the shift:
 // - "(" after the target of INSERT, with or without its alias, opens its
@@ -58,6 +59,7 @@ sql_stmt : query
          | delete_stmt
          | commit_stmt
          | raw_stmt
+         | control_stmt
          ;
 // COMMIT builds no node: the statement keeps its own tokens.
 commit_stmt : COMMIT                         { $$.node = nullptr; }
