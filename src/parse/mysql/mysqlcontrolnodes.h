@@ -15,8 +15,6 @@
 
 namespace lz {
 
-class TLzStatementList;
-
 // IF condition THEN statements [ELSEIF ...]... [ELSE statements] END IF
 class _TMySQLIfStmt : public _TMySQLCustomStmt {
   LZ_CLASS(_TMySQLIfStmt)
@@ -44,20 +42,16 @@ class _TMySQLElseIf : public _TMySQLCustomStmt {
   explicit _TMySQLElseIf(TLzComponent* AOwner = nullptr) : _TMySQLCustomStmt(AOwner) {
     NodeKind = nkMySQLElseIf;
   }
-  // Its words, the condition and BodyStatements: the branch's first and
-  // last token when the layout moves it.
+  // Its words and the condition (the IF statement walks the branch's
+  // statements after it).
   void Iterate(TLzVisitorAbs* Visitor) override;
-  // The condition after ELSEIF; each statement on a line of its own, a
-  // step in.
+  // The condition after ELSEIF.
   void LayoutChildren() override;
 
   TSourceToken* ElseIfKeyword = nullptr;
   TSourceToken* ThenKeyword = nullptr;
   TLz_Node* Condition = nullptr;
   TLz_List* Statements = nullptr;
-  // The branch's statements, held by the IF statement that analysed the
-  // node (it sets and clears this); nil before.
-  TLzStatementList* BodyStatements = nullptr;
 };
 
 // CASE [operand] WHEN ... THEN statements ... [ELSE statements] END IF (or

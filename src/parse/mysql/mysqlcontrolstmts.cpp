@@ -71,17 +71,14 @@ T* At(const std::vector<std::unique_ptr<T>>& Lists, int32_t Index) {
 void _TMySQLElseIf::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
-    TLzEmitter::WalkOf(Visitor, [&](TLzEmitter& E) {
-      E.Tok(ElseIfKeyword).Node(Condition).Tok(ThenKeyword);
-      EmitBranch(E, BodyStatements);
-    });
+    TLzEmitter::WalkOf(
+        Visitor, [&](TLzEmitter& E) { E.Tok(ElseIfKeyword).Node(Condition).Tok(ThenKeyword); });
     Visitor->PostVisit(this);
   });
 }
 
 void _TMySQLElseIf::LayoutChildren() {
   if (Condition != nullptr) Condition->Layout(this, false, 0, 0, ElseIfKeyword, 0);
-  LayoutBranch(BodyStatements, this, Indent());
 }
 
 // ---- IF -------------------------------------------------------------------------------------
@@ -91,16 +88,7 @@ TMySQLIfStmt::TMySQLIfStmt(TDbVendor Vendor) : TCustomMySQLStmt(Vendor, sstMySQL
 TMySQLIfStmt::~TMySQLIfStmt() { FreeBranches(); }
 
 void TMySQLIfStmt::FreeBranches() {
-  // The branches' statements are listed among this statement's child nodes;
-  // a branch node must not keep pointing at a list freed here.
-  auto* node = static_cast<_TMySQLIfStmt*>(OwnRoot());
-  for (int32_t i = 0; node != nullptr && node->ElseIfList != nullptr &&
-                      i < node->ElseIfList->Count();
-       ++i) {
-    auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i)));
-    if (branch != nullptr && branch->BodyStatements == At(ElseIfStatements, i))
-      branch->BodyStatements = nullptr;
-  }
+  // The branches' statements are listed among this statement's child nodes.
   ClearMySQLStatements(this, &ThenStatements);
   for (auto& list : ElseIfStatements) ClearMySQLStatements(this, list.get());
   ElseIfStatements.clear();
@@ -118,10 +106,8 @@ int32_t TMySQLIfStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*
   Build(this, node->Statements, &ThenStatements);
   for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
     ElseIfStatements.push_back(std::make_unique<TLzStatementList>(true));
-    if (auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i)))) {
-      branch->BodyStatements = ElseIfStatements.back().get();
-      Build(this, branch->Statements, branch->BodyStatements);
-    }
+    if (auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i))))
+      Build(this, branch->Statements, ElseIfStatements.back().get());
   }
   Build(this, ElseNodes(node->ElsePart), &ElseStatements);
   return 0;
@@ -162,8 +148,10 @@ void TMySQLIfStmt::LayoutChildren() {
   if (node->Condition != nullptr) node->Condition->Layout(this, false, 0, 0, node->IfKeyword, 0);
   LayoutBranch(&ThenStatements, this, Indent());
   for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
-    if (auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i))))
-      branch->Layout(this, true, 0, 0, nullptr, 0);
+    auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i)));
+    if (branch == nullptr) continue;
+    branch->Layout(this, true, 0, 0, nullptr, 0);
+    LayoutBranch(At(ElseIfStatements, i), this, Indent());
   }
   if (node->ElsePart != nullptr) LayoutBranch(&ElseStatements, this, Indent());
 }

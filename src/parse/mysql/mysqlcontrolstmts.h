@@ -34,8 +34,7 @@ class TMySQLIfStmt : public TCustomMySQLStmt {
 
   TLzStatementList ThenStatements{true};
   TLzStatementList ElseStatements{true};
-  // One list per ELSEIF branch, in the order of the root's ElseIfList; the
-  // branch's node points at its list while this statement holds it.
+  // One list per ELSEIF branch, in the order of the root's ElseIfList.
   std::vector<std::unique_ptr<TLzStatementList>> ElseIfStatements;
 
  protected:
