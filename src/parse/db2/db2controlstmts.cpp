@@ -6,13 +6,22 @@
 #include "statementstructure/dmlshared.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/selectstatement.h"
-#include "statementstructure/stmtbranches.h"
 
 namespace lz {
 
 namespace db2ctl {
 
 int32_t Indent() { return FmtOpt()->IndentSize(); }
+
+// The statements of a body, each after the first on a line of its own; each
+// statement's text ends with its own delimiter.
+void BodyJoin(TLzEmitter& E, TLzStatementList* Body) {
+  if (Body == nullptr) return;
+  for (int32_t i = 0; i < Body->GetCount(); ++i) {
+    if (i > 0) E.NewLine();
+    E.Node(Body->GetStatement(i));
+  }
+}
 
 // A block: on a line of its own, Width blanks in, each of its later lines as
 // far in.
@@ -23,7 +32,7 @@ void Block(TLzEmitter& E, int32_t Width, F&& Compose) {
 }
 
 void BodyBlock(TLzEmitter& E, TLzStatementList* Body) {
-  db2ctl::Block(E, db2ctl::Indent(), [&](TLzEmitter& B) { EmitBranch(B, Body); });
+  db2ctl::Block(E, db2ctl::Indent(), [&](TLzEmitter& B) { db2ctl::BodyJoin(B, Body); });
 }
 
 void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* S) {
@@ -43,6 +52,26 @@ TLz_List* ElseNodes(TLz_DummyNode* Else) {
 }
 TSourceToken* ElseWord(TLz_DummyNode* Else) {
   return Else != nullptr ? AsToken(Else->Slot(1)) : nullptr;
+}
+
+void LayoutStatements(TLzStatementList* Body, TLz_Node* Parent, int32_t Indent) {
+  if (Body == nullptr) return;
+  for (int32_t i = 0; i < Body->GetCount(); ++i)
+    dml::LayoutChild(Body->GetStatement(i), Parent, true, Indent, nullptr);
+}
+
+TSourceToken* LastTokenOf(TLzStatementList* Body) {
+  for (int32_t i = Body != nullptr ? Body->GetCount() - 1 : -1; i >= 0; --i) {
+    if (TSourceToken* end = Body->GetStatement(i)->EndToken()) return end;
+  }
+  return nullptr;
+}
+
+TSourceToken* FirstTokenOf(TLzStatementList* Body) {
+  for (int32_t i = 0; Body != nullptr && i < Body->GetCount(); ++i) {
+    if (TSourceToken* start = Body->GetStatement(i)->StartToken()) return start;
+  }
+  return nullptr;
 }
 
 }  // namespace db2ctl
@@ -170,19 +199,19 @@ void TDb2IfStmt::LayoutChildren() {
   if (node == nullptr) return;
   const int32_t indent = db2ctl::Indent();
   dml::LayoutChild(node->Condition, this, false, 0, node->IfKeyword);
-  LayoutBranch(&ThenStatements, this, indent);
+  db2ctl::LayoutStatements(&ThenStatements, this, indent);
   for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
     auto* branch = NodeCast<_TDb2ElseIf>(node->ElseIfList->GetItem(i));
     if (branch == nullptr) continue;
     dml::LayoutChild(branch->Condition, branch, false, 0, branch->ElseIfKeyword);
     dml::LayoutChild(branch, this, true, 0, nullptr);
     if (static_cast<size_t>(i) < ElseIfStatements.size())
-      LayoutBranch(ElseIfStatements[i].get(), this, indent);
+      db2ctl::LayoutStatements(ElseIfStatements[i].get(), this, indent);
   }
   if (node->ElseClause == nullptr) return;
-  LayoutBranch(&ElseStatements, this, 0);
-  TSourceToken* first = BranchFirstToken(&ElseStatements);
-  TSourceToken* last = BranchLastToken(&ElseStatements);
+  db2ctl::LayoutStatements(&ElseStatements, this, 0);
+  TSourceToken* first = db2ctl::FirstTokenOf(&ElseStatements);
+  TSourceToken* last = db2ctl::LastTokenOf(&ElseStatements);
   if (first != nullptr && last != nullptr) IndentTokens(first, last, true, indent, 0, true);
 }
 
@@ -200,7 +229,7 @@ _TDb2CaseStmtBody* CaseBody(_TDb2CaseStmt* Node) {
 void WhenClause(TLzEmitter& E, _TDb2CaseStmtWhenClause* Clause, TLzStatementList* Body) {
   E.Tok(Clause->WhenKeyword).Inline(Clause->Condition);
   E.NewLine().Lit(u"  ").Tok(Clause->ThenKeyword).Blank();
-  E.IndentedParts(0, [&](TLzEmitter& B) { EmitBranch(B, Body); });
+  E.IndentedParts(0, [&](TLzEmitter& B) { db2ctl::BodyJoin(B, Body); });
 }
 
 void CaseBodyText(TLzEmitter& E, _TDb2CaseStmtBody* Body, TDb2CaseBranches& Branches) {
@@ -215,7 +244,7 @@ void CaseBodyText(TLzEmitter& E, _TDb2CaseStmtBody* Body, TDb2CaseBranches& Bran
   if (Body->ElseClause != nullptr) {
     E.NewLine().Tok(db2ctl::ElseWord(Body->ElseClause));
     // The ELSE statements two in, whatever the indent, as THEN's.
-    db2ctl::Block(E, 2, [&](TLzEmitter& B) { EmitBranch(B, Branches.Else.get()); });
+    db2ctl::Block(E, 2, [&](TLzEmitter& B) { db2ctl::BodyJoin(B, Branches.Else.get()); });
   }
 }
 
@@ -284,14 +313,14 @@ void TDb2CaseStmt::LayoutChildren() {
     if (first == nullptr) first = clause->WhenKeyword;
     last = clause->ThenKeyword;
     if (static_cast<size_t>(i) < Branches.When.size()) {
-      LayoutBranch(Branches.When[i].get(), this, indent);
-      if (TSourceToken* end = BranchLastToken(Branches.When[i].get())) last = end;
+      db2ctl::LayoutStatements(Branches.When[i].get(), this, indent);
+      if (TSourceToken* end = db2ctl::LastTokenOf(Branches.When[i].get())) last = end;
     }
   }
   if (TSourceToken* word = db2ctl::ElseWord(body->ElseClause)) {
     last = word;
-    LayoutBranch(Branches.Else.get(), this, indent);
-    if (TSourceToken* end = BranchLastToken(Branches.Else.get())) last = end;
+    db2ctl::LayoutStatements(Branches.Else.get(), this, indent);
+    if (TSourceToken* end = db2ctl::LastTokenOf(Branches.Else.get())) last = end;
   }
   if (first != nullptr && last != nullptr) IndentTokens(first, last, true, indent, 0, true);
 }
@@ -316,7 +345,7 @@ void TCustomDb2LoopStmt::MarkBlankLines() {
 }
 
 void TCustomDb2LoopStmt::LayoutBody() {
-  LayoutBranch(&BodyStatements, this, db2ctl::Indent());
+  db2ctl::LayoutStatements(&BodyStatements, this, db2ctl::Indent());
 }
 
 namespace db2ctl {
@@ -474,7 +503,7 @@ void TDb2ForStmt::Compose(TLzEmitter& E, TLz_Node* Root) {
           Q.Node(QueryStatement.get());
           db2ctl::Block(Q, indent, [&](TLzEmitter& D) {
             D.Tok(node->DoKeyword).NewLine();
-            EmitBranch(D, &BodyStatements);
+            db2ctl::BodyJoin(D, &BodyStatements);
           });
         });
       },
