@@ -138,9 +138,11 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
     }
   }
   if (Vendor == DbVMysql) {
-    // The queries and the data changes; the other statements join as their
-    // rules land.
-    return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete;
+    // The queries, the data changes and the routines; the other statements
+    // join as their rules land.
+    return Type == sstSelect || Type == sstInsert || Type == sstUpdate || Type == sstDelete ||
+           Type == sstMySQLCreateFunction || Type == sstMySQLCreateProcedure ||
+           Type == sstMySQLCreateTrigger;
   }
   if (Vendor != DbVMssql) return true;
   switch (Type) {

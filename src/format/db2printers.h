@@ -2,26 +2,15 @@
 #pragma once
 
 #include "format/lzcustompp.h"
+#include "format/rootedprinter.h"
 #include "parse/db2/db2stmts.h"
 
 namespace lz {
 
-// The frame of a DB2 statement printer: an owner of another class than T
-// answers "Owner class should be <T>, error classtype:<class>"; a statement
-// not parsed yet is parsed, and answers nothing while it still is not; its
-// parts (TCustomDb2Stmt::PartsText) are then written, each token with the
-// comments in front of it. A statement without a root of its class's kind
-// answers nothing.
+// The frame of a DB2 statement printer: that of every rooted statement.
 template <class T>
 WideString Db2StatementPrettyText(const TCustomPP& Printer) {
-  auto* s = dynamic_cast<T*>(Printer.Owner());
-  if (s == nullptr) return WrongOwnerText(T::StaticClassName(), Printer.Owner());
-  if (!s->Parsed) ParseStatement(s, nullptr, false);
-  if (!s->Parsed || s->OwnRoot() == nullptr) return WideString();
-  s->Format().WithComments = true;
-  WideString text = s->PartsText(true);
-  s->Format().WithComments = false;
-  return text;
+  return RootedStatementPrettyText<T>(Printer);
 }
 
 #define LZ_DB2_PRINTER(Statement)                                                            \

@@ -3,17 +3,17 @@
 // the conditions' and the nested statements' formatted texts.
 #pragma once
 
-#include "format/db2printers.h"
+#include "format/rootedprinter.h"
 #include "parse/mysql/mysqlcontrolstmts.h"
 
 namespace lz {
 
-#define LZ_MYSQL_CONTROL_PRINTER(Statement)                                                  \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
+#define LZ_MYSQL_CONTROL_PRINTER(Statement)                                                     \
+  class Statement##PP : public TCustomPP {                                                      \
+    LZ_CLASS(Statement##PP)                                                                     \
+   public:                                                                                      \
+    using TCustomPP::TCustomPP;                                                                 \
+    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
   };
 
 LZ_MYSQL_CONTROL_PRINTER(TMySQLIfStmt)

@@ -1320,6 +1320,10 @@ class TLzKeywordTokens {
   // have one, and fewer have it and no keywords, so it costs the node base
   // nothing here.
   TSourceToken* FSeparator = nullptr;
+  // The ";" that ended the node's statement in a body
+  // (TLz_Node::StmtDelimiterToken): one per body statement, so it is kept
+  // here with the separator rather than on every node.
+  TSourceToken* FStmtDelimiter = nullptr;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -1569,6 +1573,18 @@ class TLz_Node : public TLzVisitedAbs {
       FTokens->FSeparator = Token;
     } else if (Token != nullptr) {
       NewTokens().FSeparator = Token;
+    }
+  }
+  // The ";" that ended the node's statement in a statement list of a body
+  // (MySQL); nil for none.
+  TSourceToken* StmtDelimiterToken() const {
+    return FTokens != nullptr ? FTokens->FStmtDelimiter : nullptr;
+  }
+  void SetStmtDelimiterToken(TSourceToken* Token) {
+    if (FTokens != nullptr) {
+      FTokens->FStmtDelimiter = Token;
+    } else if (Token != nullptr) {
+      NewTokens().FStmtDelimiter = Token;
     }
   }
   TSourceTokenList* GetAlignTokens();

@@ -109,9 +109,9 @@ TDb2CaseBranches::TDb2CaseBranches() : Else(std::make_unique<TLzStatementList>(t
 TDb2CaseBranches::~TDb2CaseBranches() = default;
 
 void TDb2CaseBranches::Clear(TCustomSqlStatement* Parent) {
-  for (auto& list : When) ClearDb2Statements(Parent, list.get());
+  for (auto& list : When) ClearNestedStatements(Parent, list.get());
   When.clear();
-  ClearDb2Statements(Parent, Else.get());
+  ClearNestedStatements(Parent, Else.get());
 }
 
 void _TDb2CaseStmtBody::Iterate(TLzVisitorAbs* Visitor) {
@@ -143,17 +143,17 @@ TDb2IfStmt::TDb2IfStmt(TDbVendor Vendor) : TCustomDb2Stmt(Vendor, sstDb2IfStmt) 
 
 TDb2IfStmt::~TDb2IfStmt() {
   // The branches' statements are listed among this statement's child nodes.
-  ClearDb2Statements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearDb2Statements(this, list.get());
-  ClearDb2Statements(this, &ElseStatements);
+  ClearNestedStatements(this, &ThenStatements);
+  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
+  ClearNestedStatements(this, &ElseStatements);
 }
 
 void TDb2IfStmt::ResetAnalysis() {
   TCustomDb2Stmt::ResetAnalysis();
-  ClearDb2Statements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearDb2Statements(this, list.get());
+  ClearNestedStatements(this, &ThenStatements);
+  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
   ElseIfStatements.clear();
-  ClearDb2Statements(this, &ElseStatements);
+  ClearNestedStatements(this, &ElseStatements);
 }
 
 int32_t TDb2IfStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
@@ -327,11 +327,11 @@ void TDb2CaseStmt::LayoutChildren() {
 
 // ---- the loops ------------------------------------------------------------------------------
 
-TCustomDb2LoopStmt::~TCustomDb2LoopStmt() { ClearDb2Statements(this, &BodyStatements); }
+TCustomDb2LoopStmt::~TCustomDb2LoopStmt() { ClearNestedStatements(this, &BodyStatements); }
 
 void TCustomDb2LoopStmt::ResetAnalysis() {
   TCustomDb2Stmt::ResetAnalysis();
-  ClearDb2Statements(this, &BodyStatements);
+  ClearNestedStatements(this, &BodyStatements);
 }
 
 void TCustomDb2LoopStmt::BuildBody(TLz_List* Nodes) { db2ctl::Build(this, Nodes, &BodyStatements); }

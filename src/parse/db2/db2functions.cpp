@@ -19,51 +19,6 @@ void TriggerWords(TLzEmitter& E, TLz_DummyNode* Clause, int32_t Count) {
   for (int32_t n = 2; n <= Count; ++n) E.BItem(Clause->Slot(n));
 }
 
-// The line breaks of a parameter list in parentheses and between its
-// parameters, by the parameter list options.
-void MarkFunctionParameterBreaks(TSourceToken* Left, TSourceToken* Right, TLz_List* Parameters) {
-  const TLzFmtOpt& opt = *FmtOpt();
-  if (Left != nullptr) {
-    if (opt.ParamLeftParenInNewLine != 0) {
-      Left->SetLineBreakBefore(1);
-      Left->SetSpaceBefore(opt.ParamLeftParenIndent);
-    }
-    Left->SetSpaceAfter(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
-  }
-  for (int32_t i = 1; Parameters != nullptr && i < Parameters->Count(); ++i) {
-    TLz_Node::SetSeparatorLineBreak(ItemSeparator(Parameters->GetItem(i)),
-                                    opt.ParameterListOption(), opt.ParameterLfComma, 0);
-  }
-  if (Right == nullptr) return;
-  if (opt.ParamRightParenInNewLine != 0) {
-    Right->SetLineBreakBefore(1);
-    Right->SetSpaceBefore(opt.ParamRightParenIndent);
-  } else {
-    Right->RequestSpaceBefore(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
-  }
-}
-
-// Lays the parameters out under Routine and indents their range.
-void LayoutFunctionParameters(TLz_Node* Routine, TLz_List* Parameters) {
-  if (Parameters == nullptr || Parameters->Count() == 0) return;
-  const TLzFmtOpt& opt = *FmtOpt();
-  const int32_t shift =
-      TLz_Node::ListItemShift(opt.ParameterListOption() != 0, opt.ParameterLfComma);
-  TLz_Node* first = nullptr;
-  TLz_Node* last = nullptr;
-  for (int32_t i = 0; i < Parameters->Count(); ++i) {
-    TLz_Node* p = AsNode(Parameters->GetItem(i));
-    if (p == nullptr) continue;
-    p->Layout(Routine, false, 0, shift, nullptr, 0);
-    if (first == nullptr) first = p;
-    last = p;
-  }
-  if (first == nullptr) return;
-  TSourceToken* start = first->StartToken();
-  TLz_Node::IndentTokens(start, last->EndToken(), opt.ParameterInNewLine != 0, opt.IndentSize(),
-                         Routine->TokenColumn(start, false), true);
-}
-
 void LayoutOnOwnLine(TLz_Node* Child, TLz_Node* Parent) {
   if (Child != nullptr) Child->Layout(Parent, true, FmtOpt()->IndentSize(), 0, nullptr, 0);
 }
@@ -75,11 +30,11 @@ void LayoutOnOwnLine(TLz_Node* Child, TLz_Node* Parent) {
 TDb2CreateFunction::TDb2CreateFunction(TDbVendor Vendor)
     : TCustomDb2Stmt(Vendor, sstDb2Createfunction) {}
 
-TDb2CreateFunction::~TDb2CreateFunction() { FreeDb2Statement(this, BodyStatement); }
+TDb2CreateFunction::~TDb2CreateFunction() { FreeNestedStatement(this, BodyStatement); }
 
 void TDb2CreateFunction::ResetAnalysis() {
   TCustomDb2Stmt::ResetAnalysis();
-  FreeDb2Statement(this, BodyStatement);
+  FreeNestedStatement(this, BodyStatement);
 }
 
 int32_t TDb2CreateFunction::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
@@ -101,24 +56,24 @@ void TDb2CreateFunction::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(node->CreateToken).BTok(node->FunctionToken).BNode(node->FunctionName);
   E.BTok(node->LeftParenToken);
   if (node->Parameters != nullptr && node->Parameters->Count() > 0)
-    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& P) { P.Stacked(node->Parameters, true); });
+    IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& P) { P.Stacked(node->Parameters, true); });
   E.BTok(node->RightParenToken);
-  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& R) { R.Node(node->Returns); });
-  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& O) { O.Stacked(node->Options); });
+  IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& R) { R.Node(node->Returns); });
+  IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& O) { O.Stacked(node->Options); });
   if (BodyStatement)
-    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& B) { B.Node(BodyStatement.get()); });
+    IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& B) { B.Node(BodyStatement.get()); });
 }
 
 void TDb2CreateFunction::MarkLineBreaks() {
   auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
   if (node == nullptr) return;
-  MarkFunctionParameterBreaks(node->LeftParenToken, node->RightParenToken, node->Parameters);
+  MarkParameterBreaks(node->LeftParenToken, node->RightParenToken, node->Parameters);
 }
 
 void TDb2CreateFunction::LayoutChildren() {
   auto* node = static_cast<_TDb2CreateFunction*>(OwnRoot());
   if (node == nullptr) return;
-  LayoutFunctionParameters(this, node->Parameters);
+  LayoutParameters(this, node->Parameters);
   LayoutOnOwnLine(node->Returns, this);
   for (int32_t i = 0; node->Options != nullptr && i < node->Options->Count(); ++i)
     LayoutOnOwnLine(AsNode(node->Options->GetItem(i)), this);
@@ -130,11 +85,11 @@ void TDb2CreateFunction::LayoutChildren() {
 TDb2CreateTrigger::TDb2CreateTrigger(TDbVendor Vendor)
     : TCustomDb2Stmt(Vendor, sstDb2CreateTrigger) {}
 
-TDb2CreateTrigger::~TDb2CreateTrigger() { FreeDb2Statement(this, TriggeredStatement); }
+TDb2CreateTrigger::~TDb2CreateTrigger() { FreeNestedStatement(this, TriggeredStatement); }
 
 void TDb2CreateTrigger::ResetAnalysis() {
   TCustomDb2Stmt::ResetAnalysis();
-  FreeDb2Statement(this, TriggeredStatement);
+  FreeNestedStatement(this, TriggeredStatement);
 }
 
 int32_t TDb2CreateTrigger::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
@@ -151,9 +106,9 @@ int32_t TDb2CreateTrigger::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Pa
 void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
   auto* node = static_cast<_TDb2CreateTrigger*>(Root);
   E.Tok(node->CreateKeyword).BTok(node->TriggerKeyword).BNode(node->TriggerName);
-  Db2Block(E, FmtOpt()->IndentSize(),
+  IndentedBlock(E, FmtOpt()->IndentSize(),
            [&](TLzEmitter& C) { TriggerWords(C, node->ActivationTime, 3); });
-  Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
+  IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
     TLz_DummyNode* event = node->TriggerEvent;
     if (event != nullptr) {
       C.Item(event->Slot(1));
@@ -165,7 +120,7 @@ void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
     C.BTok(node->OnKeyword).BNode(node->TableName);
   });
   if (TLz_DummyNode* referencing = node->Referencing) {
-    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
+    IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) {
       C.Item(referencing->Slot(1)).Blank();
       // Every item after the first under the first.
       C.IndentedParts(0, [&](TLzEmitter& I) {
@@ -180,13 +135,13 @@ void TDb2CreateTrigger::Compose(TLzEmitter& E, TLz_Node* Root) {
       });
     });
   }
-  Db2Block(E, FmtOpt()->IndentSize(),
+  IndentedBlock(E, FmtOpt()->IndentSize(),
            [&](TLzEmitter& C) { TriggerWords(C, node->Granularity, 5); });
   _TDb2TriggerWhen* when = node->Action != nullptr ? node->Action->WhenClause : nullptr;
   if (when != nullptr)
-    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { Db2SourcePart(C, when); });
+    IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { Db2SourcePart(C, when); });
   if (TriggeredStatement)
-    Db2Block(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { C.Node(TriggeredStatement.get()); });
+    IndentedBlock(E, FmtOpt()->IndentSize(), [&](TLzEmitter& C) { C.Node(TriggeredStatement.get()); });
 }
 
 void TDb2CreateTrigger::MarkLineBreaks() {

@@ -26,7 +26,7 @@ void ComposeBlock(TLzEmitter& E, _TDb2CustomStmt* Node, TSourceToken* Begin, TLz
   E.Tok(Begin);
   if (Atomic != nullptr) E.BItem(Atomic->Slot(1)).BItem(Atomic->Slot(2));
   E.BTok(AtomicWord);
-  Db2Block(E, Indent(), [&](TLzEmitter& B) { ComposeDb2Statements(B, Statements); });
+  IndentedBlock(E, Indent(), [&](TLzEmitter& B) { ComposeStatements(B, Statements); });
   E.NewLine().Tok(End).BTok(Node->EndLabelToken);
 }
 
@@ -43,38 +43,11 @@ void IndentBlockRange(_TDb2CustomStmt* Node, TSourceToken* Begin, TSourceToken* 
 
 // ---- shared pieces --------------------------------------------------------------------------
 
-void ComposeDb2Statements(TLzEmitter& E, TLzStatementList* Statements) {
-  if (Statements == nullptr) return;
-  for (int32_t i = 0; i < Statements->GetCount(); ++i) {
-    if (i > 0) E.NewLine();
-    E.Node(Statements->GetStatement(i));
-  }
-}
-
-void MarkDb2BlankLines(TLzStatementList* Statements) {
-  if (Statements == nullptr || FmtOpt()->BlankLineAfterStatement == 0) return;
-  for (int32_t i = 0; i + 1 < Statements->GetCount(); ++i) {
-    TSourceToken* end = Statements->GetStatement(i)->EndToken();
-    if (end != nullptr && LineBreaksAfter(end) == 0) end->SetLineBreakAfter(2);
-  }
-}
-
-void LayoutDb2Statements(TLz_Node* Parent, TLzStatementList* Statements) {
-  if (Statements == nullptr) return;
-  for (int32_t i = 0; i < Statements->GetCount(); ++i)
-    Statements->GetStatement(i)->Layout(Parent, true, Indent(), 0, nullptr, 0);
-  MarkDb2BlankLines(Statements);
-}
-
 std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent, TLz_Node* Query) {
   if (Parent == nullptr || Query == nullptr) return nullptr;
   auto query = std::make_unique<TSelectSqlStatement>(DbVDB2);
   query->ParseTreeRoot = Query;
-  const TLzStatementEvents& events = Parent->Events();
-  if (events.OnStatementField) query->SetOnStatementField(events.OnStatementField);
-  if (events.OnStatementTable) query->SetOnStatementTable(events.OnStatementTable);
-  if (events.OnTableToken) query->SetOnTableToken(events.OnTableToken);
-  if (events.OnField) query->SetOnField(events.OnField);
+  CopyAnalysisEvents(Parent, query.get());
   if (query->Analyze(Parent) == 0) query->Parsed = true;
   return query;
 }
@@ -92,11 +65,11 @@ void FreeDb2Query(TCustomSqlStatement* Parent, std::unique_ptr<TSelectSqlStateme
 TDb2BodyStmt::TDb2BodyStmt(TDbVendor Vendor, TSqlStatementType Type)
     : TCustomDb2Stmt(Vendor, Type), BodyStatements(std::make_unique<TLzStatementList>(true)) {}
 
-TDb2BodyStmt::~TDb2BodyStmt() { ClearDb2Statements(this, BodyStatements.get()); }
+TDb2BodyStmt::~TDb2BodyStmt() { ClearNestedStatements(this, BodyStatements.get()); }
 
 void TDb2BodyStmt::ResetAnalysis() {
   TCustomDb2Stmt::ResetAnalysis();
-  ClearDb2Statements(this, BodyStatements.get());
+  ClearNestedStatements(this, BodyStatements.get());
 }
 
 void TDb2BodyStmt::AddBody(TLz_List* Declarations, TLz_List* Statements) {
@@ -124,12 +97,12 @@ void TDb2CreateProcedure::Compose(TLzEmitter& E, TLz_Node* Root) {
   E.Tok(proc->CreateToken).BTok(proc->ProcedureToken).BNode(proc->ProcedureName);
   E.BTok(proc->LeftParenToken);
   if (proc->Parameters != nullptr)
-    Db2Block(E, Indent(), [&](TLzEmitter& B) { B.Stacked(proc->Parameters, true); });
+    IndentedBlock(E, Indent(), [&](TLzEmitter& B) { B.Stacked(proc->Parameters, true); });
   E.BTok(proc->RightParenToken);
   if (proc->Options != nullptr)
-    Db2Block(E, Indent(), [&](TLzEmitter& B) { B.Stacked(proc->Options); });
+    IndentedBlock(E, Indent(), [&](TLzEmitter& B) { B.Stacked(proc->Options); });
   if (auto* body = NodeCast<_TDb2ProcedureCompoundStatement>(proc->Body)) {
-    Db2Block(E, Indent(), [&](TLzEmitter& B) {
+    IndentedBlock(E, Indent(), [&](TLzEmitter& B) {
       ComposeBlock(B, body, body->BeginKeyword, body->AtomicClause, nullptr, BodyStatements.get(),
                    body->EndKeyword);
     });
@@ -139,58 +112,21 @@ void TDb2CreateProcedure::Compose(TLzEmitter& E, TLz_Node* Root) {
 void TDb2CreateProcedure::MarkLineBreaks() {
   auto* proc = static_cast<_TDb2CreateProcedure*>(OwnRoot());
   if (proc == nullptr) return;
-  const TLzFmtOpt& opt = *FmtOpt();
   if (auto* body = NodeCast<_TDb2ProcedureCompoundStatement>(proc->Body))
     BreakBefore(body->EndKeyword);
-  if (TSourceToken* left = proc->LeftParenToken) {
-    if (opt.ParamLeftParenInNewLine != 0) {
-      left->SetLineBreakBefore(1);
-      left->SetSpaceBefore(opt.ParamLeftParenIndent);
-    }
-    left->SetSpaceAfter(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
-  }
-  for (int32_t i = 1; proc->Parameters != nullptr && i < proc->Parameters->Count(); ++i) {
-    TLz_Node::SetSeparatorLineBreak(ItemSeparator(proc->Parameters->GetItem(i)),
-                                    opt.ParameterListOption(), opt.ParameterLfComma, 0);
-  }
-  if (TSourceToken* right = proc->RightParenToken) {
-    if (opt.ParamRightParenInNewLine != 0) {
-      right->SetLineBreakBefore(1);
-      right->SetSpaceBefore(opt.ParamRightParenIndent);
-    } else {
-      right->RequestSpaceBefore(opt.SpaceInsideParamParentheses != 0 ? 1 : 0);
-    }
-  }
+  MarkParameterBreaks(proc->LeftParenToken, proc->RightParenToken, proc->Parameters);
 }
 
 void TDb2CreateProcedure::LayoutChildren() {
   auto* proc = static_cast<_TDb2CreateProcedure*>(OwnRoot());
   if (proc == nullptr) return;
-  const TLzFmtOpt& opt = *FmtOpt();
-  if (TLz_List* params = proc->Parameters; params != nullptr && params->Count() > 0) {
-    const int32_t shift =
-        TLz_Node::ListItemShift(opt.ParameterListOption() != 0, opt.ParameterLfComma);
-    TLz_Node* first = nullptr;
-    TLz_Node* last = nullptr;
-    for (int32_t i = 0; i < params->Count(); ++i) {
-      TLz_Node* p = AsNode(params->GetItem(i));
-      if (p == nullptr) continue;
-      p->Layout(this, false, 0, shift, nullptr, 0);
-      if (first == nullptr) first = p;
-      last = p;
-    }
-    if (first != nullptr) {
-      TSourceToken* start = first->StartToken();
-      TLz_Node::IndentTokens(start, last->EndToken(), opt.ParameterInNewLine != 0, Indent(),
-                             TokenColumn(start, false), true);
-    }
-  }
+  LayoutParameters(this, proc->Parameters);
   for (int32_t i = 0; proc->Options != nullptr && i < proc->Options->Count(); ++i) {
     if (TLz_Node* option = AsNode(proc->Options->GetItem(i)))
       option->Layout(this, true, Indent(), 0, nullptr, 0);
   }
   if (auto* body = NodeCast<_TDb2ProcedureCompoundStatement>(proc->Body)) {
-    LayoutDb2Statements(this, BodyStatements.get());
+    LayoutStatements(this, BodyStatements.get());
     IndentBlockRange(body, body->BeginKeyword, body->EndKeyword);
   }
 }
@@ -216,7 +152,7 @@ void TDb2ProcedureCompoundStatement::MarkLineBreaks() {
 }
 
 void TDb2ProcedureCompoundStatement::LayoutChildren() {
-  if (OwnRoot() != nullptr) LayoutDb2Statements(this, BodyStatements.get());
+  if (OwnRoot() != nullptr) LayoutStatements(this, BodyStatements.get());
 }
 
 int32_t TDb2DynamicCompoundStatement::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
@@ -235,7 +171,7 @@ void TDb2DynamicCompoundStatement::MarkLineBreaks() {
   auto* block = static_cast<_TDb2DynamicCompoundStatement*>(OwnRoot());
   if (block == nullptr) return;
   BreakBefore(block->EndKeyword);
-  MarkDb2BlankLines(BodyStatements.get());
+  MarkBlankLinesBetween(BodyStatements.get());
 }
 
 void TDb2DynamicCompoundStatement::LayoutChildren() {
@@ -247,11 +183,11 @@ void TDb2DynamicCompoundStatement::LayoutChildren() {
 // ---- the body statement wrapper -------------------------------------------------------------
 
 TDb2SqlProcedureStatement::~TDb2SqlProcedureStatement() {
-  FreeDb2Statement(this, WrappedStatement);
+  FreeNestedStatement(this, WrappedStatement);
 }
 
 void TDb2SqlProcedureStatement::ResetAnalysis() {
-  FreeDb2Statement(this, WrappedStatement);
+  FreeNestedStatement(this, WrappedStatement);
   TCustomDb2Stmt::ResetAnalysis();
 }
 
@@ -359,10 +295,10 @@ void TDb2DeclareCursorStatement::LayoutChildren() {
   if (node != nullptr) dml::LayoutChild(SelectStatement.get(), this, false, 0, node->ForKeyword);
 }
 
-TDb2HandlerDeclaration::~TDb2HandlerDeclaration() { FreeDb2Statement(this, HandlerStatement); }
+TDb2HandlerDeclaration::~TDb2HandlerDeclaration() { FreeNestedStatement(this, HandlerStatement); }
 
 void TDb2HandlerDeclaration::ResetAnalysis() {
-  FreeDb2Statement(this, HandlerStatement);
+  FreeNestedStatement(this, HandlerStatement);
   TCustomDb2Stmt::ResetAnalysis();
 }
 
@@ -387,7 +323,7 @@ void TDb2HandlerDeclaration::Compose(TLzEmitter& E, TLz_Node* Root) {
     }
   }
   if (TLz_DummyNode* g = node->GeneralCondition) E.NewLine().Item(g->Slot(1)).BItem(g->Slot(2));
-  Db2Block(E, Indent(), [&](TLzEmitter& B) { B.Node(HandlerStatement.get()); });
+  IndentedBlock(E, Indent(), [&](TLzEmitter& B) { B.Node(HandlerStatement.get()); });
 }
 
 void TDb2HandlerDeclaration::MarkLineBreaks() {

@@ -20,30 +20,6 @@ namespace lz {
 
 class TSelectSqlStatement;
 
-// The text of a block: a line break, IndentSize blanks and the parts
-// Compose(E) lists, their later lines indented as much; nothing for no
-// text. In a walk, the parts' walk.
-template <class F>
-void Db2Block(TLzEmitter& E, int32_t Indent, F&& Compose) {
-  if (E.Walking()) {
-    std::forward<F>(Compose)(E);
-    return;
-  }
-  TLzEmitter part(E.Mode, E.Visitor);
-  std::forward<F>(Compose)(part);
-  if (part.Text.empty()) return;
-  E.NewLine().Lit(WideString(static_cast<size_t>(Indent > 0 ? Indent : 0), u' '));
-  E.Lit(IndentText(part.Text, Indent));
-}
-// The statements of a body, one after the other on lines of their own;
-// each ends with its own delimiter.
-void ComposeDb2Statements(TLzEmitter& E, TLzStatementList* Statements);
-// The layout of a body's statements under Parent: each on a new line,
-// indented by IndentSize; with BlankLineAfterStatement, a blank line after
-// each but the last, unless its end already breaks the line.
-void LayoutDb2Statements(TLz_Node* Parent, TLzStatementList* Statements);
-// The blank lines of LayoutDb2Statements alone.
-void MarkDb2BlankLines(TLzStatementList* Statements);
 // The query of a cursor or a RETURN as a statement of Parent, with
 // Parent's analysis events, analysed with Parent as its parent.
 std::unique_ptr<TSelectSqlStatement> AnalyzeDb2Query(TCustomSqlStatement* Parent, TLz_Node* Query);

@@ -202,44 +202,6 @@ void TDb2ReturnStmt::LayoutChildren() {
   dml::LayoutChild(QueryStatement.get(), this, false, 0, node->ReturnToken);
 }
 
-// ---- a kind without a class -----------------------------------------------------------------
-
-WideString TDb2SourceTextStmt::Text(bool Pretty) {
-  if (ParseTreeRoot == nullptr) return WideString();
-  WideString text = expr_detail::SourceText(ParseTreeRoot);
-  if (DelimiterToken != nullptr) {
-    text += Pretty ? DelimiterToken->GetTextWithComments()
-                   : WideString(DelimiterToken->GetTokenText().View());
-  }
-  return text;
-}
-
-void TDb2SourceTextStmt::RebuildText() {
-  if (ParseTreeRoot == nullptr) {
-    TUnknownSqlStatement::RebuildText();
-    return;
-  }
-  RebuiltText = Text(false);
-}
-
-WideString TDb2SourceTextStmt::GetPrettyText() {
-  if (ParseTreeRoot == nullptr) return TUnknownSqlStatement::GetPrettyText();
-  return Text(true);
-}
-
-void TDb2SourceTextStmt::Iterate(TLzVisitorAbs* Visitor) {
-  if (ParseTreeRoot == nullptr) {
-    TUnknownSqlStatement::Iterate(Visitor);
-    return;
-  }
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    ParseTreeRoot->Iterate(Visitor);
-    Walk(DelimiterToken, Visitor);
-    Visitor->PostVisit(this);
-  });
-}
-
 // ---- the MERGE hook -------------------------------------------------------------------------
 
 namespace {

@@ -178,21 +178,6 @@ class TDb2ReturnStmt : public TCustomDb2Stmt {
   void Compose(TLzEmitter& E, TLz_Node* Root) override;
 };
 
-// The statement of a nested node whose kind has no class: its node's source
-// text, so that a routine's rebuilt text does not lose it.
-class TDb2SourceTextStmt : public TUnknownSqlStatement {
-  LZ_CLASS(TDb2SourceTextStmt)
- public:
-  using TUnknownSqlStatement::TUnknownSqlStatement;
-  void RebuildText() override;
-  WideString GetPrettyText() override;
-  // The root's walk and the delimiter.
-  void Iterate(TLzVisitorAbs* Visitor) override;
-
- private:
-  WideString Text(bool Pretty);
-};
-
 // Fills the DB2 entry of DmlDialectHooks(); any number of calls.
 void RegisterDb2DmlHooks();
 

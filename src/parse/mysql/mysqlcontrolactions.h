@@ -106,7 +106,4 @@ inline TLz_Node* WhileStmt(P_* P, TSourceToken* Label, TSourceToken* While, TLz_
   return w;
 }
 
-inline void TempEnd(TLz_Node* N, TSourceToken* T) {
-  if (auto* s = dynamic_cast<_TMySQLCustomStmt*>(N)) s->SemicolonToken = T; else EndWith(N, T);
-}
 }  // namespace lz::mysqlgrammar

@@ -7,7 +7,7 @@
 #include "base/lztext.h"
 #include "statementstructure/lzexpression.h"
 #include "statementstructure/lzexprnodes.h"
-#include "statementstructure/stmtbranches.h"
+#include "statementstructure/rootedstatement.h"
 
 namespace lz {
 
@@ -17,19 +17,9 @@ namespace {
 // binds.
 constexpr uint8_t kProceduralCondition = 59;
 
-int32_t Indent() { return FmtOpt()->IndentSize(); }
-
 void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* S) {
   if (auto* e = NodeCast<TLzCustomExpression>(Condition))
     e->Analyze(S, kProceduralCondition, true, nullptr);
-}
-
-// Makes the statement of each node of Nodes into Body.
-void Build(TCustomSqlStatement* Parent, TLz_List* Nodes, TLzStatementList* Body) {
-  if (Nodes == nullptr) return;
-  for (int32_t i = 0; i < Nodes->Count(); ++i) {
-    if (TLz_Node* node = AsNode(Nodes->GetItem(i))) AddMySQLStatementForNode(Parent, node, Body);
-  }
 }
 
 TLz_List* ElseNodes(TLz_DummyNode* Else) {
@@ -41,7 +31,7 @@ TSourceToken* ElseWord(TLz_DummyNode* Else) {
 
 // The branch's statements after one blank, the later ones under the first.
 void BranchAfter(TLzEmitter& E, TLzStatementList* Body) {
-  E.Blank().IndentedParts(0, [&](TLzEmitter& B) { EmitBranch(B, Body); });
+  E.Blank().IndentedParts(0, [&](TLzEmitter& B) { ComposeStatements(B, Body); });
 }
 
 // Lead (WHEN, ELSEIF) and its condition, its later lines under its first
@@ -89,10 +79,10 @@ TMySQLIfStmt::~TMySQLIfStmt() { FreeBranches(); }
 
 void TMySQLIfStmt::FreeBranches() {
   // The branches' statements are listed among this statement's child nodes.
-  ClearMySQLStatements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearMySQLStatements(this, list.get());
+  ClearNestedStatements(this, &ThenStatements);
+  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
   ElseIfStatements.clear();
-  ClearMySQLStatements(this, &ElseStatements);
+  ClearNestedStatements(this, &ElseStatements);
 }
 
 void TMySQLIfStmt::ResetAnalysis() {
@@ -103,13 +93,13 @@ void TMySQLIfStmt::ResetAnalysis() {
 int32_t TMySQLIfStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TMySQLIfStmt*>(Root);
   AnalyzeCondition(node->Condition, this);
-  Build(this, node->Statements, &ThenStatements);
+  AddMySQLStatements(this, node->Statements, &ThenStatements);
   for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
     ElseIfStatements.push_back(std::make_unique<TLzStatementList>(true));
     if (auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i))))
-      Build(this, branch->Statements, ElseIfStatements.back().get());
+      AddMySQLStatements(this, branch->Statements, ElseIfStatements.back().get());
   }
-  Build(this, ElseNodes(node->ElsePart), &ElseStatements);
+  AddMySQLStatements(this, ElseNodes(node->ElsePart), &ElseStatements);
   return 0;
 }
 
@@ -146,14 +136,14 @@ void TMySQLIfStmt::LayoutChildren() {
   auto* node = static_cast<_TMySQLIfStmt*>(OwnRoot());
   if (node == nullptr) return;
   if (node->Condition != nullptr) node->Condition->Layout(this, false, 0, 0, node->IfKeyword, 0);
-  LayoutBranch(&ThenStatements, this, Indent());
+  LayoutStatements(this, &ThenStatements, false);
   for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
     auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i)));
     if (branch == nullptr) continue;
     branch->Layout(this, true, 0, 0, nullptr, 0);
-    LayoutBranch(At(ElseIfStatements, i), this, Indent());
+    LayoutStatements(this, At(ElseIfStatements, i), false);
   }
-  if (node->ElsePart != nullptr) LayoutBranch(&ElseStatements, this, Indent());
+  if (node->ElsePart != nullptr) LayoutStatements(this, &ElseStatements, false);
 }
 
 // ---- CASE -----------------------------------------------------------------------------------
@@ -164,14 +154,14 @@ TMySQLCaseStmt::TMySQLCaseStmt(TDbVendor Vendor)
 TMySQLCaseStmt::~TMySQLCaseStmt() { FreeBranches(); }
 
 void TMySQLCaseStmt::SetElseStatements(std::unique_ptr<TLzStatementList> List) {
-  ClearMySQLStatements(this, FElse.get());
+  ClearNestedStatements(this, FElse.get());
   FElse = std::move(List);
 }
 
 void TMySQLCaseStmt::FreeBranches() {
-  for (auto& list : WhenStatements) ClearMySQLStatements(this, list.get());
+  for (auto& list : WhenStatements) ClearNestedStatements(this, list.get());
   WhenStatements.clear();
-  ClearMySQLStatements(this, FElse.get());
+  ClearNestedStatements(this, FElse.get());
 }
 
 void TMySQLCaseStmt::ResetAnalysis() {
@@ -184,10 +174,10 @@ int32_t TMySQLCaseStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Paren
   for (int32_t i = 0; node->WhenList != nullptr && i < node->WhenList->Count(); ++i) {
     WhenStatements.push_back(std::make_unique<TLzStatementList>(true));
     if (auto* when = NodeCast<TLzCaseWhen>(AsNode(node->WhenList->GetItem(i))))
-      Build(this, when->Statements, WhenStatements.back().get());
+      AddMySQLStatements(this, when->Statements, WhenStatements.back().get());
   }
   if (FElse == nullptr) FElse = std::make_unique<TLzStatementList>(true);
-  Build(this, ElseNodes(node->ElsePart), FElse.get());
+  AddMySQLStatements(this, ElseNodes(node->ElsePart), FElse.get());
   return 0;
 }
 
@@ -220,33 +210,33 @@ void TMySQLCaseStmt::MarkLineBreaks() {
 void TMySQLCaseStmt::LayoutChildren() {
   auto* node = static_cast<_TMysqlCaseStmt*>(OwnRoot());
   if (node == nullptr) return;
-  const int32_t indent = Indent();
+  const int32_t indent = FmtOpt()->IndentSize();
   if (node->InputExpr != nullptr)
     node->InputExpr->Layout(this, false, 0, 0, node->CaseKeyword, 0);
   for (int32_t i = 0; node->WhenList != nullptr && i < node->WhenList->Count(); ++i) {
     if (TLz_Node* when = AsNode(node->WhenList->GetItem(i)))
       when->Layout(this, true, indent, 0, nullptr, 0);
   }
-  if (node->ElsePart != nullptr) LayoutBranch(FElse.get(), this, indent);
+  if (node->ElsePart != nullptr) LayoutStatements(this, FElse.get(), false);
 }
 
 // ---- the loops ------------------------------------------------------------------------------
 
-TCustomMySQLLoopStmt::~TCustomMySQLLoopStmt() { ClearMySQLStatements(this, &BodyStatements); }
+TCustomMySQLLoopStmt::~TCustomMySQLLoopStmt() { ClearNestedStatements(this, &BodyStatements); }
 
 void TCustomMySQLLoopStmt::ResetAnalysis() {
   TCustomMySQLStmt::ResetAnalysis();
-  ClearMySQLStatements(this, &BodyStatements);
+  ClearNestedStatements(this, &BodyStatements);
 }
 
 void TCustomMySQLLoopStmt::BuildBody(_TMySQLCustomLoop* Node) {
-  Build(this, Node->Statements, &BodyStatements);
+  AddMySQLStatements(this, Node->Statements, &BodyStatements);
 }
 
-void TCustomMySQLLoopStmt::LayoutBody() { LayoutBranch(&BodyStatements, this, Indent()); }
+void TCustomMySQLLoopStmt::LayoutBody() { LayoutStatements(this, &BodyStatements, false); }
 
 void TCustomMySQLLoopStmt::EmitBody(TLzEmitter& E) {
-  E.NewLine().Lit(u"  ").IndentedParts(0, [&](TLzEmitter& B) { EmitBranch(B, &BodyStatements); });
+  E.NewLine().Lit(u"  ").IndentedParts(0, [&](TLzEmitter& B) { ComposeStatements(B, &BodyStatements); });
 }
 
 void TCustomMySQLLoopStmt::MarkLineBreaks() {

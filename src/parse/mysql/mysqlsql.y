@@ -19,6 +19,7 @@
 %class lz::TLzParserMySQLSql
 %include "parse/mysql/lzparsermysqlsql.h"
 %include "parse/mysql/mysqlactions.h"
+%include "parse/mysql/mysqlroutineactions.h"
 %include "parse/mysql/mysqlcontrolactions.h"
 %start stmt_list
 // The shift/reduce conflicts, each settled by the shift:
@@ -49,17 +50,19 @@ stmt_list : script_stmt                      { RootNode = $1.node; $$.token = nu
               }
           ;
 script_stmt : sql_stmt
+            | create_function_stmt
+            | create_procedure_stmt
+            | create_trigger_stmt
             | %empty                         { $$.node = nullptr; }
             ;
-// The table definitions, routines and the other statements join here with
-// their rules.
+// The table definitions and the other statements join here with their
+// rules; the routines stand at script level only (mysqlroutines.y).
 sql_stmt : query
          | insert_stmt
          | update_stmt
          | delete_stmt
          | commit_stmt
          | raw_stmt
-         | control_stmt
          ;
 // COMMIT builds no node: the statement keeps its own tokens.
 commit_stmt : COMMIT                         { $$.node = nullptr; }
@@ -96,9 +99,7 @@ query_expr : select_expr
 query_term : select_expr
            | subquery
            ;
-select_expr : SELECT select_distinct select_options select_list into_clause from_clause
-              where_clause group_having_clause
-                { $$.node = SelectBlock(this, $1.token, $2.node, $3.node, $4.list, $5.option, $6.option, $7.option, $8.node); }
+select_expr : select_block
             | query_term UNION set_quantifier query_term
                                              { $$.node = SetOperation(this, $2.token, $3.token, $1.node, $4.node); }
             | query_term INTERSECT set_quantifier query_term
@@ -106,6 +107,10 @@ select_expr : SELECT select_distinct select_options select_list into_clause from
             | query_term MINUS set_quantifier query_term
                                              { $$.node = SetOperation(this, $2.token, $3.token, $1.node, $4.node); }
             ;
+select_block : SELECT select_distinct select_options select_list into_clause from_clause
+               where_clause group_having_clause
+                 { $$.node = SelectBlock(this, $1.token, $2.node, $3.node, $4.list, $5.option, $6.option, $7.option, $8.node); }
+             ;
 set_quantifier : ALL
                | DISTINCT
                | %empty                      { $$.token = nullptr; }

@@ -487,7 +487,7 @@ TEST(Db2ControlStatements, TheFactoriesMakeThem) {
       {nkDb2IfStmt, "TDb2IfStmt"},         {nkDb2CaseStmt, "TDb2CaseStmt"},
       {nkDb2WhileStmt, "TDb2WhileStmt"},   {nkDb2RepeatStmt, "TDb2RepeatStmt"},
       {nkDb2LoopStmt, "TDb2LoopStmt"},     {nkDb2ForStmt, "TDb2ForStmt"},
-      {nkDb2ElseIf, "TDb2SourceTextStmt"},
+      {nkDb2ElseIf, "TSourceTextStatement"},
   };
   for (const auto& [kind, made] : kinds) {
     std::unique_ptr<TCustomSqlStatement> s(NewDb2StatementForKind(kind, DbVDB2));

@@ -443,7 +443,7 @@ TEST(Db2Factories, ANestedStatementTakesItsParentsVendorEventsAndDelimiter) {
   // No ";" on its node: none in its text.
   EXPECT_EQ(body.GetStatement(1)->DelimiterToken, nullptr);
   EXPECT_EQ(Text(body.GetStatement(1)), "goto lbl");
-  ClearDb2Statements(&parent, &body);
+  ClearNestedStatements(&parent, &body);
   EXPECT_EQ(parent.GetChildNodes()->Count(), 0);
 }
 
@@ -458,7 +458,7 @@ TEST(Db2Factories, AFailingBodyStatementIsKept) {
   ASSERT_EQ(body.GetCount(), 1);
   EXPECT_FALSE(body.GetStatement(0)->Parsed);
   EXPECT_EQ(parent.GetErrorCount(), 1);
-  ClearDb2Statements(&parent, &body);
+  ClearNestedStatements(&parent, &body);
 }
 
 TEST(Db2Factories, AStatementByKind) {
@@ -470,7 +470,7 @@ TEST(Db2Factories, AStatementByKind) {
       {nkMergeStmt, "TMergeSqlStatement"},     {nkSelectStmt, "TSelectSqlStatement"},
       {nkDb2CallStmt, "TDb2CallStmt"},         {nkDb2SignalStmt, "TDb2SignalStatement"},
       {nkDb2ReturnStmt, "TDb2ReturnStmt"},     {nkDb2DummyStmt, "TDb2DummyStmt"},
-      {nkDb2CustomStmt, "TDb2SourceTextStmt"},
+      {nkDb2CustomStmt, "TSourceTextStatement"},
   };
   for (const KindCase& c : cases) {
     std::unique_ptr<TCustomSqlStatement> s(NewDb2StatementForKind(c.kind, DbVDB2));
@@ -489,7 +489,7 @@ TEST(Db2Factories, AKindWithoutAClassKeepsItsSourceText) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(Text(made.get()), "b  +  1");
   EXPECT_EQ(Utf8(made->GetPrettyText()), "b  +  1");
-  FreeDb2Statement(&parent, made);
+  FreeNestedStatement(&parent, made);
 }
 
 // The caller owns what CreateDb2StatementForNode made; freeing it takes it
@@ -504,7 +504,7 @@ TEST(Db2Factories, ACreatedStatementHasOneOwner) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->Ownstmt(), &parent);
   EXPECT_EQ(parent.GetChildNodes()->Count(), 1);
-  FreeDb2Statement(&parent, made);
+  FreeNestedStatement(&parent, made);
   EXPECT_EQ(made, nullptr);
   EXPECT_EQ(parent.GetChildNodes()->Count(), 0);
   EXPECT_EQ(CreateDb2StatementForNode(&parent, nullptr), nullptr);
