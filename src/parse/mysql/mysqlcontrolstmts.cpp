@@ -242,7 +242,15 @@ void TCustomMySQLLoopStmt::EmitBody(TLzEmitter& E) {
 void TCustomMySQLLoopStmt::MarkLineBreaks() {
   auto* node = NodeCast<_TMySQLCustomLoop>(OwnRoot());
   if (node == nullptr) return;
-  if (node->BeginLabel != nullptr) node->BeginLabel->SetLineBreakAfter(1);
+  // After a label the loop's word starts the next line: the break goes
+  // before the word, where the layout indents a line, not after the label.
+  if (node->BeginLabel != nullptr) {
+    TSourceToken* word = nullptr;
+    if (auto* loop = NodeCast<_TMySQLLoopStmt>(node)) word = loop->LoopKeyword;
+    if (auto* repeat = NodeCast<_TMySQLRepeatStmt>(node)) word = repeat->RepeatKeyword;
+    if (auto* loop = NodeCast<_TMySQLWhileStmt>(node)) word = loop->WhileKeyword;
+    if (word != nullptr) word->SetLineBreakBefore(1);
+  }
   if (node->EndKeyword != nullptr) node->EndKeyword->SetLineBreakBefore(1);
 }
 

@@ -82,7 +82,8 @@ class TCustomMySQLLoopStmt : public TCustomMySQLStmt {
  public:
   ~TCustomMySQLLoopStmt() override;
   void ResetAnalysis() override;
-  // A line break after the begin label and before END.
+  // A line break between the begin label and the loop's word, and before
+  // END.
   void MarkLineBreaks() override;
 
   TLzStatementList BodyStatements{true};

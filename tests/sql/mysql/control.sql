@@ -27,4 +27,3 @@ begin
   end loop outer_loop;
   while 1 = 0 do select 5; end while;
 end$
-create procedure single () while 0 do select 6; end while$
