@@ -156,6 +156,14 @@ inline TLz_DummyNode* ElsePart(P_* P, TSourceToken* Else, TLz_Node* Value) {
   d->SetSlot(1, Else);
   return d;
 }
+// ELSE and the statement nodes of a branch of a procedural IF or CASE:
+// Slot1 ELSE, Node5 the list.
+inline TLz_DummyNode* ElsePart(P_* P, TSourceToken* Else, TLz_List* Statements) {
+  auto* d = P->NewNode<TLz_DummyNode>();
+  d->SetSlots(Else);
+  d->Node5 = Statements;
+  return d;
+}
 inline TLz_Node* CaseExpr(P_* P, TSourceToken* Case, TLz_Node* Input, TLz_List* Whens,
                           TLz_Node* Else, TSourceToken* End) {
   auto* c = P->NewNode<TLzCaseExpression>();

@@ -70,7 +70,9 @@ class TLzCaseWhen : public TLz_Node {
 
   TLzCustomExpression* ResultExpr = nullptr;
   TLzCustomExpression* ConditionExpr = nullptr;
-  TLz_Node* BranchNode = nullptr;
+  // In a branch of a CASE statement (no result), the branch's statement
+  // nodes; nil in a CASE expression.
+  TLz_List* Statements = nullptr;
 
  private:
   WideString Compose(bool Pretty);
@@ -145,5 +147,8 @@ class TLzArrayAccess : public TLz_Node {
   TLz_Node* BaseNode = nullptr;
   TLz_Node* Member = nullptr;
 };
+
+template <>
+struct TNodeKinds<TLzCaseWhen> : TOneNodeKind<nkCaseWhen> {};
 
 }  // namespace lz

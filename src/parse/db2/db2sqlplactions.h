@@ -86,14 +86,6 @@ inline TLz_Node* ElseIf(P_* P, TSourceToken* ElseIfWord, TLz_Node* Condition, TS
   return e;
 }
 
-// ELSE and its statements: Slot1 ELSE, Node5 the list.
-inline TLz_Node* ElsePart(P_* P, TSourceToken* Else, TLz_List* Body) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->SetSlots(Else);
-  d->Node5 = Body;
-  return d;
-}
-
 // ITERATE, LEAVE or GOTO and the label.
 template <class T>
 TLz_Node* Transfer(P_* P, TSourceToken* Word, TSourceToken* Label) {

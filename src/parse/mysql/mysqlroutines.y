@@ -10,10 +10,11 @@
 /* the statements of bodies */
 // The simple body statements (DECLARE, RETURN, the cursor statements,
 // ITERATE, LEAVE, FETCH) join here as "| proc_simple_stmt" with their rules
-// in mysqlprocstmts.y, the control statements (IF, CASE and the loops) as
-// "| control_stmt" with theirs in mysqlcontrol.y.
+// in mysqlprocstmts.y; the control statements (IF, CASE and the loops) have
+// theirs in mysqlcontrol.y.
 proc_stmt : sql_stmt
           | proc_simple_stmt
+          | control_stmt
           ;
 // The statements of sql_stmt but the full query; the table definitions join
 // here as in sql_stmt, and the simple and control statements but DECLARE as
@@ -27,6 +28,7 @@ routine_stmt : routine_query
              | return_stmt
              | cursor_jump_stmt
              | fetch_stmt
+             | control_stmt
              ;
 // Not in parentheses: after a function's return type "(" goes on the type.
 routine_query : select_block

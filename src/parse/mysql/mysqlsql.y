@@ -21,6 +21,7 @@
 %include "parse/mysql/mysqlactions.h"
 %include "parse/mysql/mysqlddlactions.h"
 %include "parse/mysql/mysqlroutineactions.h"
+%include "parse/mysql/mysqlcontrolactions.h"
 %start stmt_list
 // The shift/reduce conflicts, each settled by the shift:
 // - "(" after the target of INSERT, with or without its alias, opens its

@@ -5,6 +5,7 @@
 
 #include "nodes/nodekinds.h"
 #include "parse/mysql/mysqlprocstmts.h"
+#include "parse/mysql/mysqlcontrolstmts.h"
 #include "parse/mysql/mysqlroutines.h"
 #include "statementstructure/stdstatements.h"
 #include "statementstructure/stmtlist.h"
@@ -45,6 +46,11 @@ constexpr TMySQLStatementClass kMySQLStatementClasses[] = {
     {nkMySQLReturn, MakeMySQL<TMySQLReturn>},
     {nkMySQLDeclare, MakeMySQL<TMySQLDeclare>},
     {nkMySQLRawStmt, MakeMySQL<TMySQLSet>},
+    {nkMySQLCaseStmt, MakeMySQL<TMySQLCaseStmt>},
+    {nkMySQLIfStmt, MakeMySQL<TMySQLIfStmt>},
+    {nkMySQLLoopStmt, MakeMySQL<TMySQLLoopStmt>},
+    {nkMySQLRepeatStmt, MakeMySQL<TMySQLRepeatStmt>},
+    {nkMySQLWhileStmt, MakeMySQL<TMySQLWhileStmt>},
     {nkMySQLOpenCursor, MakeMySQL<TMySQLOpenCursor>},
     {nkMySQLFetchCursor, MakeMySQL<TMySQLFetchCursor>},
 };
