@@ -320,7 +320,8 @@ TEST_F(Usability, ScreenshotsOfEveryTab) {
                                .arg(QString::fromUtf8(folder), QString::fromLatin1(dialect))
                                .arg(i + 1, 2, 10, QLatin1Char('0'));
       // A palette of 256 colours keeps the pictures small and the text sharp.
-      const QImage shot = w().grab().toImage().convertToFormat(QImage::Format_Indexed8);
+      const QImage shot = w().grab().toImage().convertToFormat(
+          QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
       EXPECT_TRUE(shot.save(name)) << name.toStdString();
     }
   }
