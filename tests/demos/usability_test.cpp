@@ -250,6 +250,8 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
   w().reinputsqlstrings->Lines().SetText(script);
   w().sqlinput->Lines().SetText(script);
   w().mmsqls->Lines().SetText(script);
+  w().redbexplorer->Lines().SetText(script);
+  w().Memo7->Lines().SetText(script);
   w().rbchecksyntax->setChecked(true);
   const struct {
     const char* name;
@@ -258,6 +260,8 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
       {"general", w().BtnParse},
       {"pretty print", w().btnpp},
       {"inspect", w().btninspect},
+      {"explorer", w().btndbexplorer},
+      {"visitor", w().Button1},
   };
   for (const auto& c : cases) {
     QElapsedTimer clock;
