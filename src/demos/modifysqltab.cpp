@@ -261,7 +261,7 @@ void Tfrmdemo::Button23Click() {
   TZelkorSqlParser parser(SelectedVendor());
   parser.SqlText.Clear();
   parser.SqlText.Add(mminput->Lines().Text());
-  parser.Parse();
+  if (!RunLong(parser, u"TopLeveExpr", [&] { parser.Parse(); })) return;
   if (TSelectSqlStatement* s = modifysql::ParsedFirstSelect(parser, out)) {
     out.Add(u"top level expression");
     out.Add(modifysql::kModifyRule);
@@ -273,7 +273,9 @@ void Tfrmdemo::Button17Click() {
   TZelkorSqlParser& parser = GetSelectedParser();
   parser.SqlFilename.clear();
   mminput->Lines().AssignTo(parser.SqlText);
-  if (parser.ParseScript() != 0) {
+  int32_t result = 0;
+  if (!RunLong(parser, u"Modify Joinlist", [&] { result = parser.ParseScript(); })) return;
+  if (result != 0) {
     services_.Dialogs->ShowMessage(SyntaxErrorText(parser));
     return;
   }
@@ -291,7 +293,7 @@ void Tfrmdemo::Button16Click() {
   out.Clear();
   TZelkorSqlParser parser(SelectedVendor());
   mminput->Lines().AssignTo(parser.SqlText);
-  parser.Parse();
+  if (!RunLong(parser, u"Modify Expr", [&] { parser.Parse(); })) return;
   if (parser.GetErrorCount() > 0) {
     modifysql::AddNotParsed(out, SyntaxErrorLines(parser));
     return;
