@@ -113,13 +113,17 @@ TLz_MssqlOnFileGroupClause* FileGroup(TLzComponent* owner, WideStringView text) 
 }
 
 TLz_AliasClause* Alias(TLzComponent* owner, WideStringView alias, bool withAs = false) {
-  auto* a = new TLz_AliasClause(owner);
-  a->AliasToken = Tok(owner, alias);
-  a->WithAs = withAs;
-  return a;
+  return NewAliasClause(owner, alias, withAs);
 }
 
 }  // namespace
+
+TLz_AliasClause* NewAliasClause(TLzComponent* Owner, WideStringView Alias, bool WithAs) {
+  auto* a = new TLz_AliasClause(Owner);
+  a->AliasToken = Tok(Owner, Alias);
+  a->WithAs = WithAs;
+  return a;
+}
 
 // ---- elements, constraints, fields, tables ------------------------------------------------
 

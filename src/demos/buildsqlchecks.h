@@ -10,6 +10,11 @@
 #include "base/lzbasetype.h"
 #include "platform/widestr.h"
 
+namespace lz {
+class TLzComponent;
+class TLz_AliasClause;
+}  // namespace lz
+
 namespace lz::demo {
 
 // Each takes the text to show and the vendor of the statements it builds
@@ -27,6 +32,11 @@ bool BuildInsert(WideString& Output, TDbVendor Vendor);
 bool BuildMysqlInsert(WideString& Output, TDbVendor Vendor);
 bool BuildCreateTable(WideString& Output, TDbVendor Vendor);
 bool BuildMysqlCreateTable(WideString& Output, TDbVendor Vendor);
+
+// A new alias clause owned by Owner that writes Alias, with AS when WithAs.
+// An alias override (SetAliasName) only renames what GetAliasName reports;
+// the clause is what a field or table writes.
+TLz_AliasClause* NewAliasClause(TLzComponent* Owner, WideStringView Alias, bool WithAs = false);
 
 // Text pretty-printed by a fresh component of the vendor; when that fails,
 // "pp error:", the component's errors and the text itself.

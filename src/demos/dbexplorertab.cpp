@@ -147,14 +147,19 @@ void Tfrmdemo::btndbexplorerClick() {
   TZelkorSqlParser& parser = GetSelectedParser();
   parser.SqlFilename.clear();
   redbexplorer->Lines().AssignTo(parser.SqlText);
-  const int32_t result = parser.Parse();
-  if (parser.GetErrorCount() > 0) mmdbexplorer->Lines().Add(SyntaxErrorText(parser));
-  if (result != 0) return;
-
+  int32_t result = 0;
   TLzScriptExplorer explorer(nullptr);
   explorer.MakeXml = false;  // the tree is all this tab shows
-  explorer.SqlStatements = parser.GetSqlStatements();
-  explorer.Explore();
+  if (!RunLong(parser, u"explorer", [&] {
+        result = parser.Parse();
+        if (result != 0) return;
+        explorer.SqlStatements = parser.GetSqlStatements();
+        explorer.Explore();
+      })) {
+    return;
+  }
+  if (parser.GetErrorCount() > 0) mmdbexplorer->Lines().Add(SyntaxErrorText(parser));
+  if (result != 0) return;
   dbexplorertab::ShowExplorerTree(parser, explorer.ServerTree.get(), *treeviewdbexplorer);
   treeviewdbexplorer->FullExpand();
 }

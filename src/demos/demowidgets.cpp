@@ -84,6 +84,18 @@ void TLines::AddLines(const std::vector<WideString>& lines) {
   emptyLine_ = doc_->isEmpty();
 }
 
+void TLines::AddInSlices(WideStringView text, const std::function<bool(int, int)>& between) {
+  std::vector<WideString> lines = SplitKeepingLast(text);
+  constexpr size_t kSlice = 2000;
+  const int total = static_cast<int>(lines.size());
+  for (size_t from = 0; from < lines.size(); from += kSlice) {
+    const size_t to = std::min(lines.size(), from + kSlice);
+    AddLines(std::vector<WideString>(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(from)),
+                                     std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(to))));
+    if (!between(static_cast<int>(to), total)) return;
+  }
+}
+
 int TLines::Count() const {
   if (doc_->isEmpty()) return emptyLine_ ? 1 : 0;
   return doc_->blockCount();

@@ -44,6 +44,10 @@ class TLines {
   void Add(WideStringView text);
   // Adds many lines at once (one document edit).
   void AddLines(const std::vector<WideString>& lines);
+  // Adds the lines of text in slices of a few thousand, calling between(done,
+  // total) after each; a false answer ends the adding there. A large result
+  // goes into the control without holding the event loop up.
+  void AddInSlices(WideStringView text, const std::function<bool(int, int)>& between);
   int Count() const;
   WideString Line(int index) const;
   // Every line followed by CR LF.

@@ -134,7 +134,8 @@ void Tfrmdemo::Button7Click() {
   }
   ErrorRetryCount = 0;
   TokenKindCounts.fill(0);
-  const int32_t result = parser.Parse();
+  int32_t result = 0;
+  if (!RunLong(parser, u"Events", [&] { result = parser.Parse(); })) return;
   if (result != 0) {
     if (parser.GetErrorCount() > 0) {
       Memo6->Lines().Clear();
@@ -275,7 +276,8 @@ void Tfrmdemo::btngo2Click() {
   TableTokenLines = std::make_unique<TTntStringList>();
   FieldTokenLines = std::make_unique<TTntStringList>();
   ErrorRetryCount = 0;
-  const int32_t result = parser.Parse();
+  int32_t result = 0;
+  if (!RunLong(parser, u"Analysis", [&] { result = parser.Parse(); })) return;
   // The errors show on this tab, above what the handlers collected.
   std::vector<WideString> lines;
   if (parser.GetErrorCount() > 0) lines = SyntaxErrorLines(parser);

@@ -76,7 +76,8 @@ TZelkorSqlParser& Tfrmdemo::ParseExpressionInput(int32_t& result) {
   parser.SqlFilename.clear();
   parser.SqlText.Clear();
   Memo9->Lines().AssignTo(parser.SqlText);
-  result = parser.Parse();
+  result = -1;
+  if (!RunLong(parser, u"Expression", [&] { result = parser.Parse(); })) return parser;
   if (parser.GetErrorCount() > 0) {
     Memo11->Lines().Clear();
     Memo11->Lines().AddLines(SyntaxErrorLines(parser));

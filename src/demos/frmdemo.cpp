@@ -2,6 +2,8 @@
 // the handlers shared by every tab.
 #include "demos/frmdemo.h"
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include <QApplication>
@@ -216,14 +218,22 @@ bool Tfrmdemo::RunLong(TZelkorSqlParser& parser, const WideString& label,
   std::optional<TLongRun> own;
   if (run == nullptr) run = &own.emplace(this, label);
   // A stopped run reads no further: every statement meets its end at the
-  // next token, so that the worker is done within one statement.
-  parser.OnParserToken = [run](TLzComponent*, TSourceToken*& token, TDbVendor) {
-    if (run->Stopped()) token = nullptr;
+  // next token, so that the worker is done within one statement. The
+  // statements keep a copy of the hook for their own later parses, which
+  // outlive the run: the copy finds the run gone and does nothing.
+  auto live = std::make_shared<std::atomic<const TLongRun*>>(run);
+  parser.OnParserToken = [live](TLzComponent*, TSourceToken*& token, TDbVendor) {
+    const TLongRun* r = live->load();
+    if (r != nullptr && r->Stopped()) token = nullptr;
   };
   struct TRestore {
     TZelkorSqlParser& P;
-    ~TRestore() { P.OnParserToken = nullptr; }
-  } restore{parser};
+    std::atomic<const TLongRun*>& Live;
+    ~TRestore() {
+      Live = nullptr;
+      P.OnParserToken = nullptr;
+    }
+  } restore{parser, *live};
   run->OffThread(call);
   if (!run->Stopped()) return true;
   StatusBar1->SetPanelText(0, u"Stopped: " + label);

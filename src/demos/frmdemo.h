@@ -325,6 +325,8 @@ class Tfrmdemo : public QMainWindow {
   // Join convertor
   QLabel *Label16, *Label17;
   TMemo *Memo12, *Memo13, *Memo14;
+  // The converted statements' texts into Memo14, a line each.
+  void AddStatementTexts(const std::vector<WideString>& texts, TLongRun& run);
   QPushButton *btnoracle, *btnmssqlserver;
   // Join convertor tab: each button rewrites its memo's joins with a fresh
   // component of its vendor into Memo14.

@@ -81,7 +81,9 @@ void Tfrmdemo::Button5Click() {
   TZelkorSqlParser& parser = GetSelectedParser();
   parser.SqlFilename.clear();
   mm1->Lines().AssignTo(parser.SqlText);
-  if (parser.Parse() != 0) {
+  int32_t result = 0;
+  if (!RunLong(parser, u"Join Table", [&] { result = parser.Parse(); })) return;
+  if (result != 0) {
     services_.Dialogs->ShowMessage(SyntaxErrorText(parser));
     return;
   }

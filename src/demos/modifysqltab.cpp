@@ -3,6 +3,7 @@
 // the SQL written from it, before and after the change and after a re-parse.
 #include <QPushButton>
 
+#include "demos/buildsqlchecks.h"
 #include "demos/demotext.h"
 #include "demos/frmdemo.h"
 #include "statementstructure/dmlstatements.h"
@@ -81,6 +82,16 @@ TLzTable* FirstTable(TCustomSqlStatement& Statement) {
   return tables && tables->Count() > 0 ? tables->GetItem(0) : nullptr;
 }
 
+// The statement's first table written as Prefix.name. A prefix override
+// alone leaves a parsed name as it was written; with a name override too,
+// both are written.
+void PrefixFirstTable(TCustomSqlStatement& Statement, const WideString& Prefix) {
+  if (TLzTable* t = FirstTable(Statement)) {
+    t->NameText = t->GetTableName();
+    t->PrefixText = Prefix;
+  }
+}
+
 // The first statement of a component's run when it is a query.
 TSelectSqlStatement* FirstSelect(TZelkorSqlParser& Parser) {
   TLzStatementList* list = Parser.GetSqlStatements();
@@ -127,14 +138,16 @@ void Tfrmdemo::Button18Click() {
   auto s = modifysql::ParseInput<TSelectSqlStatement>(SelectedVendor(), mminput, out);
   if (!s) return;
 
-  if (TLzTable* t = modifysql::FirstTable(*s)) t->PrefixText = u"sales";
+  modifysql::PrefixFirstTable(*s, u"sales");
+  // An alias override only renames what GetAliasName reports; an alias
+  // clause is written.
   if (TLzField* f = modifysql::FieldAt(*s, 0)) {
-    f->SetAliasName(u"\"total count\"");
+    f->AliasClause = NewAliasClause(f, u"\"total count\"");
     f->SetAliasWithAs(true);
   }
   if (TLzFieldList* fields = s->GetFields()) {
     col4->NameText = u"mycol4";
-    col4->SetAliasName(u"mycol4_alias");
+    col4->AliasClause = NewAliasClause(col4.get(), u"mycol4_alias");
     fields->Add(col4.get());
     col5->SetAsText(u"mycol5 as mycol4_alias");
     fields->Add(col5.get());
@@ -248,7 +261,7 @@ void Tfrmdemo::Button23Click() {
   TZelkorSqlParser parser(SelectedVendor());
   parser.SqlText.Clear();
   parser.SqlText.Add(mminput->Lines().Text());
-  parser.Parse();
+  if (!RunLong(parser, u"TopLeveExpr", [&] { parser.Parse(); })) return;
   if (TSelectSqlStatement* s = modifysql::ParsedFirstSelect(parser, out)) {
     out.Add(u"top level expression");
     out.Add(modifysql::kModifyRule);
@@ -260,7 +273,9 @@ void Tfrmdemo::Button17Click() {
   TZelkorSqlParser& parser = GetSelectedParser();
   parser.SqlFilename.clear();
   mminput->Lines().AssignTo(parser.SqlText);
-  if (parser.ParseScript() != 0) {
+  int32_t result = 0;
+  if (!RunLong(parser, u"Modify Joinlist", [&] { result = parser.ParseScript(); })) return;
+  if (result != 0) {
     services_.Dialogs->ShowMessage(SyntaxErrorText(parser));
     return;
   }
@@ -278,14 +293,14 @@ void Tfrmdemo::Button16Click() {
   out.Clear();
   TZelkorSqlParser parser(SelectedVendor());
   mminput->Lines().AssignTo(parser.SqlText);
-  parser.Parse();
+  if (!RunLong(parser, u"Modify Expr", [&] { parser.Parse(); })) return;
   if (parser.GetErrorCount() > 0) {
     modifysql::AddNotParsed(out, SyntaxErrorLines(parser));
     return;
   }
   TSelectSqlStatement* s = modifysql::FirstSelect(parser);
   if (!s) return;
-  if (TLzTable* t = modifysql::FirstTable(*s)) t->PrefixText = u"sales";
+  modifysql::PrefixFirstTable(*s, u"sales");
   TLz_Node* where = s->WhereCondition;
   if (!where) return;
   where->SetAsText(s->GetWhereClauseText() + u" and 1=1");

@@ -63,26 +63,36 @@ void Tfrmdemo::btnPerformanceClick() {
   services_.Dialogs->ShowInformation(u"Start,log file is: " + logName);
 
   log.Log("Start to get raw statement...");
-  if (parser.GetRawSqlStatements() != 0) {
+  TLongRun run(this, u"Parsing the script file...");
+  int32_t raw = 0;
+  if (!RunLong(parser, u"Performance", [&] { raw = parser.GetRawSqlStatements(); }, &run)) return;
+  if (raw != 0) {
     log.LogError("get raw statement error:" + WideToUtf8(SyntaxErrorText(parser)));
     services_.Dialogs->ShowInformation(u"get raw statement error:, please check log file:" +
                                        WideString(LineBreak) + logName);
     return;
   }
   TLzStatementList* statements = parser.GetSqlStatements();
-  for (int32_t i = 0; i < statements->GetCount(); ++i)
-    log.Log(StatementLogLine(statements->GetStatement(i)));
+  // The log is written from the worker: the logger takes lines from any thread.
+  const bool done = RunLong(parser, u"Performance", [&] {
+    for (int32_t i = 0; i < statements->GetCount(); ++i)
+      log.Log(StatementLogLine(statements->GetStatement(i)));
 
-  log.Log("Start to parse statement...");
-  for (int32_t i = 0; i < statements->GetCount(); ++i) {
-    TCustomSqlStatement* s = statements->GetStatement(i);
-    log.Log(StatementLogLine(s));
-    if (ParseStatement(s, nullptr, false) == 0 && s->GetErrorCount() == 0) {
-      log.Log("parse done");
-      log.Log(" ");
-    } else {
-      log.LogError("parse error");
+    log.Log("Start to parse statement...");
+    for (int32_t i = 0; i < statements->GetCount() && !run.Stopped(); ++i) {
+      TCustomSqlStatement* s = statements->GetStatement(i);
+      log.Log(StatementLogLine(s));
+      if (ParseStatement(s, nullptr, false) == 0 && s->GetErrorCount() == 0) {
+        log.Log("parse done");
+        log.Log(" ");
+      } else {
+        log.LogError("parse error");
+      }
     }
+  }, &run);
+  if (!done) {
+    log.Log("stopped");
+    return;
   }
   services_.Dialogs->ShowInformation(u"parse done, please check log file:" + WideString(LineBreak) +
                                      logName);

@@ -118,7 +118,10 @@ void Tfrmdemo::btnTolangClick() {
   sqloutput->Lines().Clear();
   parser.SqlFilename.clear();
   sqlinput->Lines().AssignTo(parser.SqlText);
-  if (parser.Parse() != 0) {
+  TLongRun run(this, u"Converting...");
+  int32_t result = 0;
+  if (!RunLong(parser, u"convert to language", [&] { result = parser.Parse(); }, &run)) return;
+  if (result != 0) {
     sqloutput->Lines().Add(SyntaxErrorText(parser));
     return;
   }
@@ -130,23 +133,28 @@ void Tfrmdemo::btnTolangClick() {
       &TLzLangConverter::ToVc,     &TLzLangConverter::ToPascal,    &TLzLangConverter::ToPhp,
       &TLzLangConverter::ToProC,   &TLzLangConverter::ToProCobol};
   constexpr int kTextModifyCase = 18, kXml = 19, kDbObject = 20;
-  TLzLangConverter converter(&parser);
   const int entry = cmblanguages->currentIndex();
   WideString out;
-  bool shown = true;
-  if (entry >= 1 && entry <= static_cast<int>(std::size(kCode))) {
-    out = (converter.*kCode[entry - 1])(u"var");
-  } else if (entry == kTextModifyCase) {
-    out = converter.ToTextModifyCase();
-  } else if (entry == kXml) {
-    out = parser.ToXML();
-  } else if (entry == kDbObject) {
-    out = prettyprinttab::ObjectReport(parser);
-  } else {
-    // The SQL and HTML entries, or none: nothing to show.
-    shown = false;
+  // The SQL and HTML entries, or none: nothing to show.
+  const bool shown = (entry >= 1 && entry <= static_cast<int>(std::size(kCode))) ||
+                     entry == kTextModifyCase || entry == kXml || entry == kDbObject;
+  // The conversion reads the parsed statements only: it goes to the worker
+  // too, and a stop ends it with the next statement ToXML parses.
+  const bool done = RunLong(parser, u"convert to language", [&] {
+    TLzLangConverter converter(&parser);
+    if (entry >= 1 && entry <= static_cast<int>(std::size(kCode))) {
+      out = (converter.*kCode[entry - 1])(u"var");
+    } else if (entry == kTextModifyCase) {
+      out = converter.ToTextModifyCase();
+    } else if (entry == kXml) {
+      out = parser.ToXML();
+    } else if (entry == kDbObject) {
+      out = prettyprinttab::ObjectReport(parser);
+    }
+  }, &run);
+  if (done && shown) {
+    sqloutput->Lines().AddInSlices(out, [&run](int done, int total) { return run.Step(done, total); });
   }
-  if (shown) sqloutput->Lines().Add(out);
 }
 
 }  // namespace lz::demo

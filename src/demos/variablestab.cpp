@@ -15,12 +15,13 @@ namespace lz::demo {
 
 namespace {
 
-// A fresh SQL Server component over the lines of a memo, parsed; its errors
-// (if any) are the first entry of out, which is emptied first.
-std::unique_ptr<TZelkorSqlParser> ParseMemoWithMssql(TMemo* input, TMemo* out) {
+// A fresh SQL Server component over the lines of a memo, parsed (null when
+// the user stopped the parse); its errors (if any) are the first entry of
+// out, which is emptied first.
+std::unique_ptr<TZelkorSqlParser> ParseMemoWithMssql(Tfrmdemo& window, TMemo* input, TMemo* out) {
   auto parser = std::make_unique<TZelkorSqlParser>(DbVMssql);
   input->Lines().AssignTo(parser->SqlText);
-  parser->Parse();
+  if (!window.RunLong(*parser, u"Variables", [&] { parser->Parse(); })) return nullptr;
   out->Lines().Clear();
   if (parser->GetErrorCount() > 0) out->Lines().Add(SyntaxErrorText(*parser));
   return parser;
@@ -101,8 +102,8 @@ void Tfrmdemo::ReportSqlVariable(TLzComponent* /*sender*/, WideStringView name,
 }
 
 void Tfrmdemo::btnisfieldinexprClick() {
-  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(Memo15, Memo4);
-  TCustomSqlStatement* first = FirstParsedStatement(*parser);
+  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(*this, Memo15, Memo4);
+  TCustomSqlStatement* first = parser ? FirstParsedStatement(*parser) : nullptr;
   if (first == nullptr || first->WhereCondition == nullptr) return;
   TLzCheckFieldVisitor check;
   check.Root = first->WhereCondition;
@@ -111,8 +112,8 @@ void Tfrmdemo::btnisfieldinexprClick() {
 }
 
 void Tfrmdemo::btnremovevarinwhereClick() {
-  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(Memo15, Memo4);
-  TCustomSqlStatement* first = FirstParsedStatement(*parser);
+  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(*this, Memo15, Memo4);
+  TCustomSqlStatement* first = parser ? FirstParsedStatement(*parser) : nullptr;
   if (first == nullptr) return;
   TLzWhereClauseVisitor remove;
   remove.Statement = first;
@@ -122,8 +123,8 @@ void Tfrmdemo::btnremovevarinwhereClick() {
 }
 
 void Tfrmdemo::btnremovefieldinwhereclauseClick() {
-  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(Memo15, Memo4);
-  TCustomSqlStatement* first = FirstParsedStatement(*parser);
+  std::unique_ptr<TZelkorSqlParser> parser = ParseMemoWithMssql(*this, Memo15, Memo4);
+  TCustomSqlStatement* first = parser ? FirstParsedStatement(*parser) : nullptr;
   if (first == nullptr) return;
   if (first->WhereCondition != nullptr) {
     TLzRemoveTokenVisitor remove;

@@ -58,18 +58,24 @@ TEST_F(ModifySqlTab, TableFieldsWritesItsBlocksInOrder) {
   EXPECT_NE(parsed.find(u"order by"), WideString::npos);
   EXPECT_EQ(parsed.find(u"mycol4"), WideString::npos);
   // No ORDER BY; the new WHERE with both comments and the old condition
-  // commented out; the two new columns.
+  // commented out; the table's prefix, the first column's alias and the two
+  // new columns.
   EXPECT_EQ(changed.find(u"order by"), WideString::npos) << WideToUtf8(changed);
+  const char16_t* const changes[] = {u"from sales.employee", u"as \"total count\"",
+                                     u"mycol4 mycol4_alias,", u"mycol5 as mycol4_alias"};
   for (const char16_t* part :
        {u"(1=1) and --comment here", u"/*( manager_id is null)*/",
-        u"-- this is removed where clause", u"(mycol4 = :mycol4 or mycol5 = :mycol5)", u"mycol4,",
-        u"mycol5 as mycol4_alias"}) {
+        u"-- this is removed where clause", u"(mycol4 = :mycol4 or mycol5 = :mycol5)"}) {
     EXPECT_NE(changed.find(part), WideString::npos) << WideToUtf8(part) << "\n"
                                                     << WideToUtf8(changed);
   }
   // The re-parse keeps the changes and has the ORDER BY again.
+  for (const char16_t* part : changes) {
+    EXPECT_NE(changed.find(part), WideString::npos) << WideToUtf8(part) << "\n"
+                                                    << WideToUtf8(changed);
+    EXPECT_NE(again.find(part), WideString::npos) << WideToUtf8(part) << "\n" << WideToUtf8(again);
+  }
   EXPECT_NE(again.find(u"order by department_id"), WideString::npos) << WideToUtf8(again);
-  EXPECT_NE(again.find(u"mycol5 as mycol4_alias"), WideString::npos);
   EXPECT_NE(again.find(u"-- this is removed where clause"), WideString::npos);
 }
 
@@ -192,10 +198,11 @@ TEST_F(ModifySqlTab, ModifyExprQuotesTheLeftOperandAndParsesAgain) {
   ASSERT_GT(reparsed, raw);
   const WideString changed = WideLowerCase(Join(out, modified + 2, raw - 1));
   EXPECT_NE(changed.find(u"'a > b and c > d' and 1 = 1"), WideString::npos) << WideToUtf8(changed);
+  EXPECT_NE(changed.find(u"from sales.dept"), WideString::npos) << WideToUtf8(changed);
   EXPECT_EQ(changed.find(u"order by"), WideString::npos);
-  EXPECT_NE(
-      WideLowerCase(Join(out, reparsed, static_cast<int>(out.size()))).find(u"order by a desc"),
-      WideString::npos);
+  const WideString again = WideLowerCase(Join(out, reparsed, static_cast<int>(out.size())));
+  EXPECT_NE(again.find(u"order by a desc"), WideString::npos) << WideToUtf8(again);
+  EXPECT_NE(again.find(u"from sales.dept"), WideString::npos) << WideToUtf8(again);
 }
 
 }  // namespace modifysqltab_test

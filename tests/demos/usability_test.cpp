@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string_view>
 
 #include "demos/demomessages.h"
@@ -250,6 +253,8 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
   w().reinputsqlstrings->Lines().SetText(script);
   w().sqlinput->Lines().SetText(script);
   w().mmsqls->Lines().SetText(script);
+  w().redbexplorer->Lines().SetText(script);
+  w().Memo7->Lines().SetText(script);
   w().rbchecksyntax->setChecked(true);
   const struct {
     const char* name;
@@ -258,6 +263,8 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
       {"general", w().BtnParse},
       {"pretty print", w().btnpp},
       {"inspect", w().btninspect},
+      {"explorer", w().btndbexplorer},
+      {"visitor", w().Button1},
   };
   for (const auto& c : cases) {
     QElapsedTimer clock;
@@ -266,6 +273,59 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
     EXPECT_LT(gap, 1000) << c.name << " of " << clock.elapsed() << " ms";
     EXPECT_TRUE(dialogs_.Errors.empty()) << c.name;
   }
+}
+
+// A script of about a million characters: queries joined in WHERE, as the
+// join convertor reads them, which every other tab reads too.
+WideString MegabyteScript() {
+  WideString s;
+  for (int i = 0; s.size() < 1000000; ++i) {
+    s += u"select e.last_name, d.department_name from employees e, departments d "
+         u"where e.department_id = d.department_id(+) and e.salary > " +
+         IntToWide(i) + u";\r\n";
+  }
+  return s;
+}
+
+TEST_F(LongRuns, EveryOtherTabLeavesTheEventLoopTurningOnAMegabyte) {
+  const WideString script = MegabyteScript();
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "lz-demo-megabyte.sql";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << WideToUtf8(script);
+  }
+  for (TMemo* m : {w().mminput, w().mm1, w().Memo9, w().Memo12, w().Memo5, w().Memo3})
+    m->Lines().SetText(script);
+  w().sqlinput->Lines().SetText(script);
+  w().edsqlfile->setText(QString::fromStdString(file.string()));
+  w().cbOnTokenlizerToken->setChecked(false);
+  w().cbOnGetRawSqlStatement->setChecked(false);
+  w().cbonstatementfield->setChecked(false);
+  w().cbonstatementtable->setChecked(false);
+  w().cmblanguages->setCurrentIndex(1);
+  const struct {
+    const char* name;
+    QAbstractButton* button;
+    qint64 limit = 1000;
+  } cases[] = {
+      {"modify joinlist", w().Button17}, {"modify expr", w().Button16},
+      {"join table", w().Button5},       {"expression", w().btnexprvisit},
+      {"join convertor", w().btnoracle}, {"events", w().Button7},
+      {"analysis", w().btngo2},          {"performance", w().btnPerformance},
+      // The C# text of a megabyte is some 4 MB: the rich edit takes it in
+      // slices, but still lays out more than a second's worth here.
+      {"convert to language", w().btnTolang, 2500},
+  };
+  for (const auto& c : cases) {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 gap = LongestGap([&] { c.button->click(); });
+    std::cout << c.name << ": " << clock.elapsed() << " ms, longest gap " << gap << " ms\n";
+    EXPECT_LT(gap, c.limit) << c.name << " of " << clock.elapsed() << " ms";
+    EXPECT_TRUE(dialogs_.Errors.empty()) << c.name;
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(LongRuns, StopEndsTheRun) {
@@ -320,7 +380,8 @@ TEST_F(Usability, ScreenshotsOfEveryTab) {
                                .arg(QString::fromUtf8(folder), QString::fromLatin1(dialect))
                                .arg(i + 1, 2, 10, QLatin1Char('0'));
       // A palette of 256 colours keeps the pictures small and the text sharp.
-      const QImage shot = w().grab().toImage().convertToFormat(QImage::Format_Indexed8);
+      const QImage shot = w().grab().toImage().convertToFormat(
+          QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
       EXPECT_TRUE(shot.save(name)) << name.toStdString();
     }
   }
