@@ -139,7 +139,8 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
   }
   if (Vendor == DbVMysql) {
     // The queries, the data changes, the DDL, the transaction statements,
-    // the routines and SET; the other statements join as their rules land.
+    // the routines, SET and DECLARE (which the grammar refuses outside a
+    // body); the other statements join as their rules land.
     switch (Type) {
       case sstSelect:
       case sstInsert:
@@ -159,6 +160,7 @@ bool TLzParserFactory::ReadsStatement(TDbVendor Vendor, TSqlStatementType Type,
       case sstMySQLCreateProcedure:
       case sstMySQLCreateTrigger:
       case sstMySQLSet:
+      case sstMySQLDeclare:
         return true;
       default:
         return false;

@@ -165,8 +165,8 @@ TEST_F(StatementTextTest, StatementsNoGrammarReadAreToldAndCounted) {
       {DbVMssql, u"deny select on t to u;\nexec sp_who;\nselect a from;\n", 1,
        {false, true, true}, 1},
       {DbVGeneric, u"with c as (select 1 x) select x from c;\n", 0, {true}, 0},
-      // MySQL reads its queries, data changes and DDL so far.
-      {DbVMysql, u"select a from t;\nset @a = 1;\ndelete from t;\n", 1,
+      // MySQL reads its queries, data changes, DDL, routines and SET so far.
+      {DbVMysql, u"select a from t;\nuse db;\ndelete from t;\n", 0,
        {true, false, true}, 1},
       // DB2 reads its queries, data changes, transactions and SQL PL
       // statements so far; the DROP of a procedure is kept as its words.

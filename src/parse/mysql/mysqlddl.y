@@ -160,10 +160,10 @@ table_constraint_body
         { $$.node = KeyParts(mssqlgrammar::PrimaryKey(this, true, $1.token, $2.token), $3.token, $4.option, $5.token, $6.list, $7.token); }
     | FOREIGN KEY opt_ident '(' column_list ')'
         { $$.node = KeyParts(mssqlgrammar::ForeignKey(this, true, $1.token, $2.token), $3.token, nullptr, $4.token, $5.list, $6.token); }
-    | FOREIGN KEY opt_ident '(' column_list ')' REFERENCES qualified_name opt_column_list ref_actions match_clause
+    | FOREIGN KEY opt_ident '(' column_list ')' REFERENCES qualified_name opt_column_list ref_tail
         {
           TLz_Node* key = KeyParts(mssqlgrammar::ForeignKey(this, true, $1.token, $2.token), $3.token, nullptr, $4.token, $5.list, $6.token);
-          $$.node = References(this, key, $7.token, $8.name, $9.option, $10.option, $11.option);
+          $$.node = References(this, key, $7.token, $8.name, $9.option, $10.option, $10.node);
         }
     | index_or_key opt_ident opt_index_using '(' column_list ')'
         { $$.node = KeyParts(PlainKey(this, $1.token), $2.token, $3.option, $4.token, $5.list, $6.token); }
@@ -176,18 +176,31 @@ opt_index_or_key : index_or_key
                  | %empty                    { $$.token = nullptr; }
                  ;
 // A column constraint of its own: REFERENCES and its parts.
-references_clause : REFERENCES qualified_name opt_column_list ref_actions match_clause
-                      { $$.node = References(this, nullptr, $1.token, $2.name, $3.option, $4.option, $5.option); }
+references_clause : REFERENCES qualified_name opt_column_list ref_tail
+                      { $$.node = References(this, nullptr, $1.token, $2.name, $3.option, $4.option, $4.node); }
                   ;
-// ON DELETE and ON UPDATE, each at most once, in either order.
-ref_actions : on_delete_clause               { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
-            | on_update_clause               { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
-            | on_delete_clause on_update_clause
-                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
-            | on_update_clause on_delete_clause
-                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
+// The actions (option slot) and MATCH (node slot): MATCH after the actions,
+// or before them as the texts a program builds write it. Neither, either or
+// both may be missing.
+ref_tail : ref_action_list match_clause      { $$.option = $1.option; $$.node = $2.option; }
+         | match_words ref_actions           { $$.option = $2.option; $$.node = $1.option; }
+         | %empty
+             {
+               $$.option = mssqlgrammar::NoRefActions(this);
+               $$.node = MatchClause(this, 0, nullptr, nullptr);
+             }
+         ;
+ref_actions : ref_action_list
             | %empty                         { $$.option = mssqlgrammar::NoRefActions(this); }
             ;
+// ON DELETE and ON UPDATE, each at most once, in either order.
+ref_action_list : on_delete_clause           { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
+                | on_update_clause           { $$.option = mssqlgrammar::RefActions(this, $1.node, nullptr); }
+                | on_delete_clause on_update_clause
+                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
+                | on_update_clause on_delete_clause
+                                             { $$.option = mssqlgrammar::RefActions(this, $1.node, $2.node); }
+                ;
 on_delete_clause : ON DELETE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, true); } ;
 on_update_clause : ON UPDATE ref_action      { $$.node = mssqlgrammar::OnAction($1.token, $2.token, $3.node, false); } ;
 ref_action : NO ACTION                       { $$.node = mssqlgrammar::RefAction(this, 0, $1.token, $2.token); }
@@ -196,11 +209,13 @@ ref_action : NO ACTION                       { $$.node = mssqlgrammar::RefAction
            | SET NULL                        { $$.node = mssqlgrammar::RefAction(this, 3, $1.token, $2.token); }
            | SET DEFAULT                     { $$.node = mssqlgrammar::RefAction(this, 4, $1.token, $2.token); }
            ;
-match_clause : MATCH FULL                    { $$.option = MatchClause(this, 1, $1.token, $2.token); }
-             | MATCH PARTIAL                 { $$.option = MatchClause(this, 2, $1.token, $2.token); }
-             | MATCH SIMPLE                  { $$.option = MatchClause(this, 3, $1.token, $2.token); }
+match_clause : match_words
              | %empty                        { $$.option = MatchClause(this, 0, nullptr, nullptr); }
              ;
+match_words : MATCH FULL                     { $$.option = MatchClause(this, 1, $1.token, $2.token); }
+            | MATCH PARTIAL                  { $$.option = MatchClause(this, 2, $1.token, $2.token); }
+            | MATCH SIMPLE                   { $$.option = MatchClause(this, 3, $1.token, $2.token); }
+            ;
 index_using : USING '=' ident                { $$.option = Words(this, $1.token, $2.token, $3.token); } ;
 opt_index_using : index_using
                 | %empty                     { $$.option = nullptr; }

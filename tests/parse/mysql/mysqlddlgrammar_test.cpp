@@ -88,7 +88,9 @@ TEST(MySQLDdlGrammar, AcceptsAndRejects) {
       {u"create table t (a int, key k using btree (a))", false},
       {u"create table t (a int, constraint primary key (a))", false},
       {u"create table t (a int, foreign key (a))", true},
-      {u"create table t (a int references p match full on delete cascade)", false},
+      // MATCH before the actions, as texts built by a program write it.
+      {u"create table t (a int references p match full on delete cascade)", true},
+      {u"create table t (a int references p match full on delete cascade match full)", false},
       {u"create table t (a int references p on delete cascade on delete cascade)", false},
       {u"create table t (a int, fulltext (a))", false},
       {u"create table t (a int, fulltext key f using = x (a))", false},
