@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "nodes/nodeparts.h"
 #include "nodes/u_nodes.h"
 #include "statementstructure/lzexpression.h"
 
