@@ -1537,7 +1537,11 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
       blockEnd = const_cast<TSourceToken*>(previous);
       break;
     }
-    if (j > at) linesAfter = true;
+    // A token that only ends its line moves nothing inside the block: the
+    // indent pass shifts the token after it, which is read next and counts
+    // if it is in the block. A long last line that ends the statement would
+    // otherwise send every wrap on it through the rest of the line.
+    if (j > at && startsLine) linesAfter = true;
     previous = u;
   }
   if (!linesAfter && !endsLine && blockEnd->PosInList > at) blockEnd = t;

@@ -66,7 +66,7 @@ void BreakBefore(TLzVisitedAbs* Item) {
 
 // Text that ends with a line break, then Piece.
 void OnNewLine(WideString& Text, WideStringView Piece) {
-  BreakLine(Text);
+  EnsureLineBreakInPlace(Text);
   Text += Piece;
 }
 
@@ -269,7 +269,7 @@ void TCreateTableSqlStatement::RebuildText() {
       if (clause != nullptr) OnNewLine(text, clause->GetAsText());
     }
     if (raw->Db2Clause2 != nullptr) {
-      BreakLine(text);
+      EnsureLineBreakInPlace(text);
       bool first = true;
       ForEachSlot(raw->Db2Clause2, [&](TLzVisitedAbs* word) {
         if (!first) text += u' ';
@@ -286,7 +286,7 @@ void TCreateTableSqlStatement::RebuildText() {
     text += ItemText(word);
   }
   if (raw != nullptr && raw->TableOptionList != nullptr && raw->TableOptionList->Count() > 0) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     TLz_List* options = raw->TableOptionList;
     for (int32_t i = 0; i < options->Count(); ++i) {
       text += ItemText(options->GetItem(i));

@@ -163,7 +163,7 @@ void TCreateViewSqlStatement::RebuildText() {
     text += clause->GetAsText();
   }
   if (raw != nullptr && raw->ViewAttribute != nullptr) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += raw->ViewAttribute->GetAsText();
   }
   text += u" as";
@@ -376,7 +376,7 @@ void TCreateIndexSqlStatement::RebuildText() {
   if (raw != nullptr) {
     for (TLz_Node* option : {static_cast<TLz_Node*>(raw->IndexOption), raw->OracleIndexOption}) {
       if (option == nullptr) continue;
-      BreakLine(text);
+      EnsureLineBreakInPlace(text);
       text += option->GetAsText();
     }
     if (raw->JoinTableRef != nullptr) {

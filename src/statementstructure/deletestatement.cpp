@@ -220,7 +220,7 @@ void TDeleteSqlStatement::RebuildText() {
     if (HasFrom) text += u"from ";
     text += GetTargetTableText();
     if (OutputClause != nullptr) {
-      BreakLine(text);
+      EnsureLineBreakInPlace(text);
       text += OutputClause->GetAsText();
     }
     const WideString from = GetFromJoinsText();
@@ -257,19 +257,19 @@ void TDeleteSqlStatement::RebuildText() {
   }
   const WideString orderBy = GetOrderByText();
   if (Present(orderBy)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += u"Order by ";
     text += orderBy;
   }
   const WideString limit = GetLimitText();
   if (Present(limit)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += u"limit ";
     text += limit;
   }
   const WideString option = GetOptionClauseText();
   if (Present(option)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += option;
   }
   if (WithClause != nullptr) text = EnsureLineBreak(WithClause->GetAsText()) + text;

@@ -30,51 +30,13 @@ TLzDmlDialectHooks& DmlDialectHooks() {
 
 namespace dml {
 
-void BreakLine(WideString& Text) {
-  if (Text.empty()) return;
-  for (size_t i = Text.size(); i > 0; --i) {
-    const WideChar c = Text[i - 1];
-    if (c == u'\n') {
-      while (!Text.empty() && (Text.back() == u' ' || Text.back() < 10)) Text.pop_back();
-      return;
-    }
-    if (c != u'\r' && c != u' ') break;
-  }
-  Text += LineBreak;
-}
-
-void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOption,
-                   uint8_t LfComma) {
-  if (ListOption == 1) {
-    Text += Separator;
-    return;
-  }
-  if (ListOption != 0) return;
-  switch (LfComma) {
-    case 0:
-      Text += Separator;
-      BreakLine(Text);
-      break;
-    case 1:
-      BreakLine(Text);
-      Text += Separator;
-      break;
-    case 2:
-      BreakLine(Text);
-      Text += Separator;
-      Text += u' ';
-      break;
-    default:
-      Text += Separator;
-      break;
-  }
-}
-
-void AppendIndented(WideString& Text, WideStringView Part) {
+void AppendIndented(WideString& Text, WideStringView Part, TLastLine& Line) {
   if (Part.find_first_of(u"\r\n") != WideStringView::npos || FmtOpt()->UseTab) {
-    Text += IndentText(Part, LastLineLength(Text));
+    AppendHanging(Text, Part, Line);
     return;
   }
+  // One line: only its trailing blanks go, as the re-indenting does where
+  // the part ends in code.
   size_t end = Part.size();
   while (end > 0 && (Part[end - 1] == u' ' || Part[end - 1] < 10)) --end;
   Text.append(Part.substr(0, end));
@@ -91,19 +53,25 @@ namespace {
 template <class Count, class Item>
 WideString ListText(int32_t N, Item&& ItemAt, const TListStyle& Style) {
   WideString text;
+  TLastLine line;
   const uint8_t lfComma = FmtOpt()->LfComma;
   for (int32_t i = 0; i < N; ++i) {
     TLz_Node* item = ItemAt(i);
     const WideString part = Style.Pretty ? item->GetPrettyText() : item->GetAsText();
     if (Style.Indented) {
-      AppendIndented(text, part);
+      AppendIndented(text, part, line);
     } else {
       text += part;
     }
     if (i + 1 == N) break;
     const WideString separator = SeparatorOf(ItemAt(i + 1), Style.CommentedSeparator);
     if (Style.Placed) {
-      JoinSeparator(text, separator, Style.ListOption, lfComma);
+      // An unknown list option writes no separator; an unknown comma option
+      // of a stacked list writes it on the line.
+      if (!AppendListSeparator(text, separator, Style.ListOption, lfComma) &&
+          Style.ListOption == kListStacked) {
+        text += separator;
+      }
     } else {
       text += separator;
     }

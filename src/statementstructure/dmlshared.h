@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/lzbasevisitor.h"
+#include "base/lztext.h"
 #include "nodes/nodeparts.h"
 #include "statementstructure/dmlstatements.h"
 
@@ -26,12 +27,13 @@ inline WideString OverrideOr(WideStringView Override, TLz_Node* Clause, bool Pre
   return Pretty ? Clause->GetPrettyText() : Clause->GetAsText();
 }
 
-// EnsureLineBreak in place.
-void BreakLine(WideString& Text);
-// The separator between two list items by the list and comma options.
-void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOption, uint8_t LfComma);
-// Text continued under the column where the buffer's last line ends.
-void AppendIndented(WideString& Text, WideStringView Part);
+// Part continued under the column where Text's last line ends (Line tracks
+// it: AppendHanging), a part of one line with its trailing blanks trimmed.
+void AppendIndented(WideString& Text, WideStringView Part, TLastLine& Line);
+inline void AppendIndented(WideString& Text, WideStringView Part) {
+  TLastLine line;
+  AppendIndented(Text, Part, line);
+}
 // The separator written before an item: its own token, else ",".
 WideString SeparatorOf(TLz_Node* Item, bool WithComments);
 inline WideStringView PlainTextOf(const TSourceToken* Token) {

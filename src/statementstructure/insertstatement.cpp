@@ -272,14 +272,15 @@ WideString TInsertSqlStatement::GetValueRowsText() {
 
 WideString TInsertSqlStatement::GetValueRowsPrettyText() {
   WideString text;
+  TLastLine line;
   for (int32_t i = 0; i < ValueRows.Count(); ++i) {
     TLzFieldList* row = ValueRows.Get(i);
     if (i > 0) {
       text += SeparatorOf(row, true);
-      BreakLine(text);
+      EnsureLineBreakInPlace(text);
     }
     if (row->RowToken1 != nullptr) text += row->RowToken1->GetTextWithComments();
-    AppendIndented(text, row->GetPrettyText());
+    AppendIndented(text, row->GetPrettyText(), line);
     if (row->RowToken2 != nullptr) text += row->RowToken2->GetTextWithComments();
   }
   return text;

@@ -178,7 +178,7 @@ void TMergeSqlStatement::RebuildText() {
     text += PlainTextOf(raw->IntoToken);
   }
   const auto onLine = [&](WideStringView Part) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += Part;
   };
   const auto condition = [&] {

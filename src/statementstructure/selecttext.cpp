@@ -22,6 +22,7 @@
 #include "nodes/rawnodes.h"
 #include "nodes/u_parsenodes.h"
 #include "platform/lzerrors.h"
+#include "statementstructure/dmlshared.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzclauses.h"
@@ -32,29 +33,11 @@ namespace lz {
 
 namespace {
 
-// A clause text that is written: one blank is how a caller drops a clause.
-bool Present(WideStringView Text) { return !Text.empty() && Text != u" "; }
-
-// EnsureLineBreak in place: the buffer is not copied.
-void BreakLine(WideString& Text) {
-  if (Text.empty()) return;
-  for (size_t i = Text.size(); i > 0; --i) {
-    const WideChar c = Text[i - 1];
-    if (c == u'\n') {
-      // Ends with a line break already: only its trailing blanks go.
-      while (!Text.empty() && (Text.back() == u' ' || Text.back() < 10)) Text.pop_back();
-      return;
-    }
-    if (c != u'\r' && c != u' ') break;
-  }
-  Text += LineBreak;
-}
-
 // A clause on a line of its own, after its keyword; nothing when it is
 // absent or dropped.
 void AppendClause(WideString& Text, WideStringView Keyword, WideStringView Clause) {
-  if (!Present(Clause)) return;
-  BreakLine(Text);
+  if (!dml::Present(Clause)) return;
+  EnsureLineBreakInPlace(Text);
   Text += Keyword;
   Text += Clause;
 }
@@ -63,56 +46,11 @@ void Repeat(WideString& Text, WideChar Ch, int32_t Count) {
   if (Count > 0) Text.append(static_cast<size_t>(Count), Ch);
 }
 
-// The separator between two list items by the list and comma options
-// (wrapped: after the item; stacked: by where the comma goes).
+// The separator between two list items by the list and comma options,
+// written on the line where they place none.
 void JoinSeparator(WideString& Text, WideStringView Separator, uint8_t ListOption,
                    uint8_t LfComma) {
-  if (ListOption != 0) {
-    Text += Separator;
-    return;
-  }
-  switch (LfComma) {
-    case 0:
-      Text += Separator;
-      BreakLine(Text);
-      break;
-    case 1:
-      BreakLine(Text);
-      Text += Separator;
-      break;
-    case 2:
-      BreakLine(Text);
-      Text += Separator;
-      Text += u' ';
-      break;
-    default:
-      Text += Separator;
-      break;
-  }
-}
-
-// Text continued under the column where the buffer's last line ends.
-void AppendIndented(WideString& Text, WideStringView Part) {
-  if (Part.find_first_of(u"\r\n") != WideStringView::npos || FmtOpt()->UseTab) {
-    Text += IndentText(Part, LastLineLength(Text));
-    return;
-  }
-  // One line: only its trailing blanks go, as IndentText does.
-  size_t end = Part.size();
-  while (end > 0 && (Part[end - 1] == u' ' || Part[end - 1] < 10)) --end;
-  Text.append(Part.substr(0, end));
-}
-
-WideStringView PlainTextOf(const TSourceToken* Token) {
-  return Token != nullptr ? Token->GetTokenText().View() : WideStringView();
-}
-
-// The separator written before an item: its own token (with its comments
-// when asked), else ",".
-WideString SeparatorOf(TLz_Node* Item, bool WithComments) {
-  TSourceToken* s = Item != nullptr ? Item->SeparatorToken() : nullptr;
-  if (s == nullptr) return u",";
-  return WithComments ? s->GetTextWithComments() : WideString(s->GetTokenText().View());
+  if (!AppendListSeparator(Text, Separator, ListOption, LfComma)) Text += Separator;
 }
 
 // A slot's text: a token's (with its comments when asked), a node's plain text.
@@ -262,13 +200,14 @@ WideString TSelectSqlStatement::GetSelectListText() {
   const uint8_t lfComma = FmtOpt()->LfComma;
   const bool withComments = WithCommentsOf(this);
   WideString text;
+  TLastLine line;
   for (int32_t i = 0; i < fields->Count(); ++i) {
     TLzField* field = fields->GetField(i);
     if (withComments || WithCommentsOf(field)) {
       field->Format().WithComments = withComments;
       if (withComments && field->Subquery != nullptr) field->Subquery->Format().WithComments = true;
     }
-    AppendIndented(text, field->GetAsText());
+    dml::AppendIndented(text, field->GetAsText(), line);
     if (i + 1 < fields->Count()) JoinSeparator(text, u",", listOption, lfComma);
   }
   // A SQL Server list may end with a comma.
@@ -295,10 +234,11 @@ WideString TSelectSqlStatement::GetSelectListPrettyText() {
     }
   }
   WideString text;
+  TLastLine line;
   for (int32_t i = 0; i < count; ++i) {
-    AppendIndented(text, fields->GetField(i)->GetPrettyText());
+    dml::AppendIndented(text, fields->GetField(i)->GetPrettyText(), line);
     if (i + 1 < count) {
-      JoinSeparator(text, SeparatorOf(fields->GetField(i + 1), true), listOption, lfComma);
+      JoinSeparator(text, dml::SeparatorOf(fields->GetField(i + 1), true), listOption, lfComma);
     }
   }
   if (DbVendor == DbVMssql && fields->TrailingToken != nullptr) {
@@ -313,7 +253,7 @@ WideString TSelectSqlStatement::GetFromText() {
   if (FromJoins == nullptr) return text;
   for (int32_t i = 0; i < FromJoins->GetCount(); ++i) {
     text += FromJoins->GetJoin(i)->GetAsText();
-    if (i + 1 < FromJoins->GetCount()) text += SeparatorOf(FromJoins->GetJoin(i + 1), false);
+    if (i + 1 < FromJoins->GetCount()) text += dml::SeparatorOf(FromJoins->GetJoin(i + 1), false);
   }
   return text;
 }
@@ -327,7 +267,7 @@ WideString TSelectSqlStatement::GetFromPrettyText() {
   for (int32_t i = 0; i < count; ++i) {
     text += FromJoins->GetJoin(i)->GetPrettyText();
     if (i + 1 == count) break;
-    const WideString separator = SeparatorOf(FromJoins->GetJoin(i + 1), true);
+    const WideString separator = dml::SeparatorOf(FromJoins->GetJoin(i + 1), true);
     if (listOption == 0 && lfComma == 0) {
       text += separator;
       text += LineBreak;
@@ -339,31 +279,23 @@ WideString TSelectSqlStatement::GetFromPrettyText() {
 }
 
 WideString TSelectSqlStatement::GetIntoText() {
-  if (!Texts().IntoText.empty()) return Texts().IntoText;
-  return Clauses().IntoExpression != nullptr ? Clauses().IntoExpression->GetAsText() : WideString();
+  return dml::OverrideOr(Texts().IntoText, Clauses().IntoExpression, false);
 }
 
 WideString TSelectSqlStatement::GetIntoPrettyText() {
-  if (!Texts().IntoPrettyText.empty()) return Texts().IntoPrettyText;
-  return Clauses().IntoExpression != nullptr ? Clauses().IntoExpression->GetPrettyText()
-                                             : WideString();
+  return dml::OverrideOr(Texts().IntoPrettyText, Clauses().IntoExpression, true);
 }
 
 WideString TSelectSqlStatement::GetStartWithText() {
-  if (!Texts().StartWithText.empty()) return Texts().StartWithText;
-  return Clauses().StartWithCondition != nullptr ? Clauses().StartWithCondition->GetAsText()
-                                                 : WideString();
+  return dml::OverrideOr(Texts().StartWithText, Clauses().StartWithCondition, false);
 }
 
 WideString TSelectSqlStatement::GetConnectByText() {
-  if (!Texts().ConnectByText.empty()) return Texts().ConnectByText;
-  return Clauses().ConnectByCondition != nullptr ? Clauses().ConnectByCondition->GetAsText()
-                                                 : WideString();
+  return dml::OverrideOr(Texts().ConnectByText, Clauses().ConnectByCondition, false);
 }
 
 WideString TSelectSqlStatement::GetGroupByText() {
-  if (!Texts().GroupByText.empty()) return Texts().GroupByText;
-  return GroupBy != nullptr ? GroupBy->GetAsText() : WideString();
+  return dml::OverrideOr(Texts().GroupByText, GroupBy, false);
 }
 
 WideString TSelectSqlStatement::GetHavingText() {
@@ -383,7 +315,7 @@ WideString OrderByItemsText(TLzOrderByList* List, bool Pretty) {
     TLzOrderBy* item = List->GetOrderBy(i);
     text += Pretty ? item->GetPrettyText() : item->GetAsText();
     if (i + 1 < List->GetCount()) {
-      JoinSeparator(text, SeparatorOf(List->GetOrderBy(i + 1), true), listOption, lfComma);
+      JoinSeparator(text, dml::SeparatorOf(List->GetOrderBy(i + 1), true), listOption, lfComma);
     }
   }
   return text;
@@ -399,28 +331,23 @@ WideString TSelectSqlStatement::GetOrderByText() {
 WideString TSelectSqlStatement::GetOrderByPrettyText() { return OrderByItemsText(OrderByList, true); }
 
 WideString TSelectSqlStatement::GetForUpdateText() {
-  if (!Texts().ForUpdateText.empty()) return Texts().ForUpdateText;
-  return ForUpdate != nullptr ? ForUpdate->GetPrettyText() : WideString();
+  return dml::OverrideOr(Texts().ForUpdateText, ForUpdate, true);
 }
 
 WideString TSelectSqlStatement::GetDistinctText() {
-  if (!Texts().DistinctText.empty()) return Texts().DistinctText;
-  return Distinct != nullptr ? Distinct->GetPrettyText() : WideString();
+  return dml::OverrideOr(Texts().DistinctText, Distinct, true);
 }
 
 WideString TSelectSqlStatement::GetTopText() {
-  if (!Texts().TopText.empty()) return Texts().TopText;
-  return TopClause != nullptr ? TopClause->GetAsText() : WideString();
+  return dml::OverrideOr(Texts().TopText, TopClause, false);
 }
 
 WideString TSelectSqlStatement::GetLimitText() {
-  if (!Texts().LimitText.empty()) return Texts().LimitText;
-  return LimitClause != nullptr ? LimitClause->GetPrettyText() : WideString();
+  return dml::OverrideOr(Texts().LimitText, LimitClause, true);
 }
 
 WideString TSelectSqlStatement::GetComputeText() {
-  if (!Texts().ComputeText.empty()) return Texts().ComputeText;
-  return Clauses().ComputeClause != nullptr ? Clauses().ComputeClause->GetAsText() : WideString();
+  return dml::OverrideOr(Texts().ComputeText, Clauses().ComputeClause, false);
 }
 
 WideString TSelectSqlStatement::GetComputePrettyText() {
@@ -429,13 +356,11 @@ WideString TSelectSqlStatement::GetComputePrettyText() {
 }
 
 WideString TSelectSqlStatement::GetOptionClauseText() {
-  if (!Texts().OptionClauseText.empty()) return Texts().OptionClauseText;
-  return Clauses().OptionClause != nullptr ? Clauses().OptionClause->GetPrettyText() : WideString();
+  return dml::OverrideOr(Texts().OptionClauseText, Clauses().OptionClause, true);
 }
 
 WideString TSelectSqlStatement::GetForClauseText() {
-  if (!Texts().ForClauseText.empty()) return Texts().ForClauseText;
-  return Clauses().ForClause != nullptr ? Clauses().ForClause->GetAsText() : WideString();
+  return dml::OverrideOr(Texts().ForClauseText, Clauses().ForClause, false);
 }
 
 WideString TSelectSqlStatement::GetFetchFirstText() {
@@ -488,10 +413,10 @@ void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
       auto* option = AsNode(raw->Db2OptionList()->GetItem(i));
       if (option == nullptr) continue;
       if (option->NodeKind == nkForUpdateClause) {
-        BreakLine(Text);
+        EnsureLineBreakInPlace(Text);
         Text += S->GetForUpdateText();
       } else if (option->NodeKind == nkDummy) {
-        BreakLine(Text);
+        EnsureLineBreakInPlace(Text);
         Text += IsIsolationOption(option) ? S->GetIsolationClauseText() : S->GetOptimizeForText();
       }
     }
@@ -499,8 +424,8 @@ void AppendLockingClauses(TSelectSqlStatement* S, WideString& Text) {
   }
   for (const WideString& clause :
        {S->GetForUpdateText(), S->GetOptimizeForText(), S->GetIsolationClauseText()}) {
-    if (!Present(clause)) continue;
-    BreakLine(Text);
+    if (!dml::Present(clause)) continue;
+    EnsureLineBreakInPlace(Text);
     Text += clause;
   }
 }
@@ -529,7 +454,7 @@ WideString SourceTextOf(TSelectSqlStatement* S) {
 void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   if (S->WithClause != nullptr) {
     Text += S->WithClause->GetAsText();
-    BreakLine(Text);
+    EnsureLineBreakInPlace(Text);
   }
   Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
   Text += u"Select ";
@@ -549,38 +474,38 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
     Text += u' ';
   }
   if (S->Clauses().SelectOptions != nullptr) {
-    BreakLine(Text);
+    EnsureLineBreakInPlace(Text);
     Text += S->Clauses().SelectOptions->GetAsText();
     Text += u' ';
   }
   const WideString top = S->GetTopText();
-  if (Present(top)) {
+  if (dml::Present(top)) {
     Text += top;
     Text += u' ';
   }
   Text += S->GetSelectListText();
   const WideString into = S->GetIntoText();
-  if (Present(into)) {
+  if (dml::Present(into)) {
     Text += LineBreak;
     Text += S->BulkCollect ? u"bulk collect into " : u"into ";
     Text += into;
   }
   const WideString from = S->GetFromText();
   if (!from.empty()) {
-    BreakLine(Text);
+    EnsureLineBreakInPlace(Text);
     Text += u"From ";
     Text += from;
   }
   const WideString where = S->GetWhereClauseText();
   if (!TrimChar(where, u' ').empty()) {
-    BreakLine(Text);
+    EnsureLineBreakInPlace(Text);
     Text += u"Where ";
     Text += where;
   }
   AppendClause(Text, u"start with ", S->GetStartWithText());
   const WideString connectBy = S->GetConnectByText();
-  if (Present(connectBy)) {
-    BreakLine(Text);
+  if (dml::Present(connectBy)) {
+    EnsureLineBreakInPlace(Text);
     Text += u"connect by ";
     TLz_SelectStmt* raw = S->RawSelect();
     auto* hierarchy = raw != nullptr
@@ -592,18 +517,18 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   const WideString groupBy = S->GetGroupByText();
   const WideString having = S->GetHavingText();
   const auto appendGroupBy = [&] {
-    if (!Present(groupBy)) return;
-    BreakLine(Text);
+    if (!dml::Present(groupBy)) return;
+    EnsureLineBreakInPlace(Text);
     Text += groupBy;
   };
   const auto appendHaving = [&] {
-    if (!Present(having)) return;
-    BreakLine(Text);
+    if (!dml::Present(having)) return;
+    EnsureLineBreakInPlace(Text);
     Text += u"Having ";
     Text += having;
   };
   // Both present: in the order of the source; either alone: as it is.
-  if (S->GroupByBeforeHaving || !Present(groupBy) || !Present(having)) {
+  if (S->GroupByBeforeHaving || !dml::Present(groupBy) || !dml::Present(having)) {
     appendGroupBy();
     appendHaving();
   } else {
@@ -618,8 +543,8 @@ void ComposePlainText(TSelectSqlStatement* S, WideString& Text) {
   AppendLockingClauses(S, Text);
   for (const WideString& clause :
        {S->GetForClauseText(), S->GetOptionClauseText(), S->GetSubqueryRestrictionText()}) {
-    if (!Present(clause)) continue;
-    BreakLine(Text);
+    if (!dml::Present(clause)) continue;
+    EnsureLineBreakInPlace(Text);
     Text += clause;
   }
   Repeat(Text, u')', S->ParenCount);
@@ -643,7 +568,7 @@ void AppendOperandText(TSelectSqlStatement* Operand, WideString& Text) {
 void ComposeSetOperationTextStart(TSelectSqlStatement* S, WideString& Text) {
   if (S->WithClause != nullptr) {
     Text += S->WithClause->GetAsText();
-    BreakLine(Text);
+    EnsureLineBreakInPlace(Text);
   }
   Repeat(Text, u'(', S->ParenCount + S->InnerParenCount);
 }
@@ -651,13 +576,13 @@ void ComposeSetOperationTextStart(TSelectSqlStatement* S, WideString& Text) {
 // The rest of a set operation's text; the left operand's text began at
 // Before.
 void ComposeSetOperationTextEnd(TSelectSqlStatement* S, size_t Before, WideString& Text) {
-  if (Text.size() > Before) BreakLine(Text);
+  if (Text.size() > Before) EnsureLineBreakInPlace(Text);
   Text += SetOperatorText(S);
   Text += LineBreak;
   AppendOperandText(S->RightStmt, Text);
   Repeat(Text, u')', S->InnerParenCount);
   const WideString orderBy = S->GetOrderByText();
-  if (Present(orderBy)) {
+  if (dml::Present(orderBy)) {
     Text += LineBreak;
     Text += u"Order by ";
     Text += orderBy;
@@ -665,13 +590,13 @@ void ComposeSetOperationTextEnd(TSelectSqlStatement* S, size_t Before, WideStrin
   AppendClause(Text, u"", S->GetFetchFirstText());
   Repeat(Text, u')', S->ParenCount);
   const WideString compute = S->GetComputeText();
-  if (Present(compute)) {
+  if (dml::Present(compute)) {
     Text += LineBreak;
     Text += compute;
   }
   AppendLockingClauses(S, Text);
   for (const WideString& clause : {S->GetForClauseText(), S->GetOptionClauseText()}) {
-    if (!Present(clause)) continue;
+    if (!dml::Present(clause)) continue;
     Text += LineBreak;
     Text += clause;
   }
@@ -712,12 +637,12 @@ void ComposeText(TSelectSqlStatement* S, WideString& Text) {
     } else {
       ComposePlainText(S, Text);
     }
-    if (S->DelimiterToken != nullptr) Text += PlainTextOf(S->DelimiterToken);
+    if (S->DelimiterToken != nullptr) Text += dml::PlainTextOf(S->DelimiterToken);
     break;
   }
   for (auto o = open.rbegin(); o != open.rend(); ++o) {
     ComposeSetOperationTextEnd(o->first, o->second, Text);
-    if (o->first->DelimiterToken != nullptr) Text += PlainTextOf(o->first->DelimiterToken);
+    if (o->first->DelimiterToken != nullptr) Text += dml::PlainTextOf(o->first->DelimiterToken);
   }
 }
 
@@ -739,8 +664,8 @@ void AppendXml(TSelectSqlStatement* S, WideString& Xml);
 void AppendClauseElements(WideString& Xml,
                           std::initializer_list<std::pair<const char16_t*, WideString>> Clauses) {
   for (const auto& [tag, text] : Clauses) {
-    if (!Present(text)) continue;
-    BreakLine(Xml);
+    if (!dml::Present(text)) continue;
+    EnsureLineBreakInPlace(Xml);
     AppendElement(Xml, tag, text);
   }
 }
@@ -750,7 +675,7 @@ void AppendSetOperationXmlStart(TSelectSqlStatement* S, WideString& Xml) {
   Xml += u"<selectstmt>";
   if (S->WithClause != nullptr) {
     Xml += S->WithClause->GetAsXml();
-    BreakLine(Xml);
+    EnsureLineBreakInPlace(Xml);
   }
   Xml += FullSelectOpen(S->ParenCount);
   Xml += LineBreak;
@@ -763,18 +688,18 @@ void AppendSetOperationXmlStart(TSelectSqlStatement* S, WideString& Xml) {
 
 // The rest of a set operation's XML; the left operand's XML began at Before.
 void AppendSetOperationXmlEnd(TSelectSqlStatement* S, size_t Before, WideString& Xml) {
-  if (Xml.size() > Before) BreakLine(Xml);
+  if (Xml.size() > Before) EnsureLineBreakInPlace(Xml);
   AppendElement(Xml, u"setopclause", SetOperatorText(S));
   Xml += LineBreak;
   if (S->RightStmt != nullptr) AppendXml(S->RightStmt, Xml);
   if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
-  if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
-    BreakLine(Xml);
+  if (dml::Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
+    EnsureLineBreakInPlace(Xml);
     Xml += S->OrderByList->GetAsXml();
   }
   const WideString fetchFirst = S->GetFetchFirstText();
-  if (Present(fetchFirst)) {
-    BreakLine(Xml);
+  if (dml::Present(fetchFirst)) {
+    EnsureLineBreakInPlace(Xml);
     AppendElement(Xml, u"fetchfirstclause", fetchFirst);
   }
   Xml += u"</fullselectstmt>";
@@ -782,7 +707,7 @@ void AppendSetOperationXmlEnd(TSelectSqlStatement* S, size_t Before, WideString&
                              {u"forupdateclause", S->GetForUpdateText()},
                              {u"mssqlforclause", S->GetForClauseText()},
                              {u"mssqloptionclause", S->GetOptionClauseText()}});
-  BreakLine(Xml);
+  EnsureLineBreakInPlace(Xml);
   Xml += u"</selectstmt>";
 }
 
@@ -802,7 +727,7 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
     Xml += u"<selectstmt>";
     if (S->WithClause != nullptr) {
       Xml += S->WithClause->GetAsXml();
-      BreakLine(Xml);
+      EnsureLineBreakInPlace(Xml);
     }
   }
   Xml += FullSelectOpen(S->ParenCount);
@@ -816,16 +741,16 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
   const WideString distinct = S->GetDistinctText();
   if (!distinct.empty()) AppendElement(Xml, u"distinctclause", distinct);
   const WideString top = S->GetTopText();
-  if (Present(top)) AppendElement(Xml, u"topclause", top);
+  if (dml::Present(top)) AppendElement(Xml, u"topclause", top);
   if (Xml.size() > start) Xml += LineBreak;
   AppendNodeElement(Xml, u"selectclause", S->GetFields());
   const WideString into = S->GetIntoText();
-  if (Present(into)) {
+  if (dml::Present(into)) {
     Xml += LineBreak;
     AppendElement(Xml, u"intoclause", (S->BulkCollect ? u"bulk collect into " : u"into ") + into);
   }
   if (!S->GetFromText().empty()) {
-    BreakLine(Xml);
+    EnsureLineBreakInPlace(Xml);
     if (S->FromJoins != nullptr) {
       AppendNodeElement(Xml, u"fromclause", S->FromJoins);
     } else {
@@ -833,50 +758,50 @@ void AppendPlainXml(TSelectSqlStatement* S, WideString& Xml) {
     }
   }
   if (!TrimChar(S->GetWhereClauseText(), u' ').empty()) {
-    BreakLine(Xml);
+    EnsureLineBreakInPlace(Xml);
     AppendNodeElement(Xml, u"whereclause", S->WhereCondition);
   }
   const WideString startWith = S->GetStartWithText();
-  if (Present(startWith)) {
-    BreakLine(Xml);
+  if (dml::Present(startWith)) {
+    EnsureLineBreakInPlace(Xml);
     AppendElement(Xml, u"startwithclause", startWith);
   }
-  if (Present(S->GetConnectByText())) {
-    BreakLine(Xml);
+  if (dml::Present(S->GetConnectByText())) {
+    EnsureLineBreakInPlace(Xml);
     AppendNodeElement(Xml, u"connectbyclause", S->Clauses().ConnectByCondition);
   }
-  if (Present(S->GetGroupByText())) {
-    BreakLine(Xml);
+  if (dml::Present(S->GetGroupByText())) {
+    EnsureLineBreakInPlace(Xml);
     AppendNodeElement(Xml, u"groupbyclause", S->GroupBy);
   }
-  if (Present(S->GetHavingText())) {
-    BreakLine(Xml);
+  if (dml::Present(S->GetHavingText())) {
+    EnsureLineBreakInPlace(Xml);
     AppendNodeElement(Xml, u"havingclause", S->HavingCondition);
   }
   Xml += u"</subselectstmt>";
   if (S->InnerParenCount > 0) Xml += u"</fullselectstmt>";
-  if (Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
-    BreakLine(Xml);
+  if (dml::Present(S->GetOrderByText()) && S->OrderByList != nullptr) {
+    EnsureLineBreakInPlace(Xml);
     Xml += S->OrderByList->GetAsXml();
   }
   const WideString limit = S->GetLimitText();
-  if (Present(limit)) {
-    BreakLine(Xml);
+  if (dml::Present(limit)) {
+    EnsureLineBreakInPlace(Xml);
     Xml += u' ';
     Xml += XmlEscape(limit);
   }
   const WideString fetchFirst = S->GetFetchFirstText();
-  if (Present(fetchFirst)) {
-    BreakLine(Xml);
+  if (dml::Present(fetchFirst)) {
+    EnsureLineBreakInPlace(Xml);
     AppendElement(Xml, u"fetchfirstclause", fetchFirst);
   }
   Xml += u"</fullselectstmt>";
   if (!wrapped) return;
   if (!trailing.empty()) {
-    BreakLine(Xml);
+    EnsureLineBreakInPlace(Xml);
     Xml += trailing;
   }
-  BreakLine(Xml);
+  EnsureLineBreakInPlace(Xml);
   Xml += u"</selectstmt>";
 }
 
@@ -1387,12 +1312,12 @@ WideString TCommonTableExpression::GetAsText() {
   WideString text;
   if (Name != nullptr) text += Name->GetAsText();
   if (ColumnList != nullptr) {
-    text += PlainTextOf(LeftParen);
+    text += dml::PlainTextOf(LeftParen);
     text += GetTokenOrNodeListPrettyText(ColumnList, false);
-    text += PlainTextOf(RightParen);
+    text += dml::PlainTextOf(RightParen);
   }
   text += u' ';
-  text += PlainTextOf(AsToken);
+  text += dml::PlainTextOf(AsToken);
   text += u' ';
   if (Query != nullptr) text += Query->GetAsText();
   return text;
@@ -1406,10 +1331,10 @@ WideString TCommonTableExpression::GetPrettyText() {
     text += GetTokenOrNodeListPrettyText(ColumnList, false);
     if (RightParen != nullptr) text += RightParen->GetTextWithComments();
   }
-  BreakLine(text);
+  EnsureLineBreakInPlace(text);
   if (AsToken != nullptr) text += AsToken->GetTextWithComments();
   text += u' ';
-  if (Query != nullptr) AppendIndented(text, Query->GetPrettyText());
+  if (Query != nullptr) dml::AppendIndented(text, Query->GetPrettyText());
   return text;
 }
 

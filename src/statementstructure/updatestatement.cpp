@@ -207,26 +207,26 @@ void TUpdateSqlStatement::RebuildText() {
   text += u" set ";
   text += GetSetClauseText();
   if (OutputClause != nullptr) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += OutputClause->GetAsText();
   }
   if (DbVendor != DbVMysql) {
     const WideString from = GetFromJoinsText();
     if (!from.empty()) {
-      BreakLine(text);
+      EnsureLineBreakInPlace(text);
       text += u"From ";
       text += from;
     }
   }
   const WideString where = WhereText(this);
   if (Present(where)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += u"where ";
     text += where;
   }
   const WideString returning = GetReturningClauseText();
   if (Present(returning)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += returning;
   }
   const WideString isolation = GetIsolationClauseText();
@@ -236,19 +236,19 @@ void TUpdateSqlStatement::RebuildText() {
   }
   const WideString orderBy = GetOrderByText();
   if (Present(orderBy)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += u"Order by ";
     text += orderBy;
   }
   const WideString limit = GetLimitText();
   if (Present(limit)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += u"limit ";
     text += limit;
   }
   const WideString option = GetOptionClauseText();
   if (Present(option)) {
-    BreakLine(text);
+    EnsureLineBreakInPlace(text);
     text += option;
   }
   if (WithClause != nullptr) text = EnsureLineBreak(WithClause->GetAsText()) + text;

@@ -30,11 +30,13 @@ class TRangeNode : public TLz_Node {
   }
   void MarkLineBreaks() override {
     for (TSourceToken* t : BreakBefore) t->SetLineBreakBefore(1);
+    for (TSourceToken* t : BreakAfter) t->SetLineBreakAfter(1);
   }
   TSourceToken* S;
   TSourceToken* E;
   std::vector<TRangeNode*> Children;
   std::vector<TSourceToken*> BreakBefore;
+  std::vector<TSourceToken*> BreakAfter;
   int32_t ChildFlag = 0;
 };
 
@@ -395,6 +397,52 @@ TEST_F(LayoutTest, LongLinesWrap) {
       TSourceToken* t = List()[i];
       if (IsBlankOrBreak(t)) continue;
       EXPECT_EQ(LineBreaksBefore(t), t->TokenText == k.breakBefore ? 1 : 0) << WideToUtf8(t->TokenText.str());
+    }
+  }
+}
+
+// A wrap moves the rest of its block with the token it breaks before: a
+// later line of the block moves too, whether the token before it ends its
+// line or the line's first token breaks before itself; a token that only
+// ends the wrapped line (the last of a long list) moves nothing past it.
+TEST_F(LayoutTest, AWrappedBlockMovesItsLaterLines) {
+  struct TCase {
+    const char16_t* Script;
+    int32_t Comma;               // the n-th comma breaks after itself ...
+    const char16_t* StartsLine;  // ... or the token after it breaks before itself
+    int32_t Indent;              // the later line's blanks
+    int32_t Width;
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      // "beta" wraps from column 14: "delta" moves from 22 to 8.
+      {u"select alpha, beta, gamma, delta from t", 2, u"delta", 22, 16,
+       "SELECT alpha, \r\nbeta, gamma, \r\n        DELTA \r\n        FROM t "},
+      {u"select f(alpha, beta, gamma, delta) from t", 2, u"delta", 22, 20,
+       "SELECT F(alpha, \r\nbeta, gamma, \r\n      DELTA) FROM t "},
+      {u"select alpha, beta, gamma, delta, epsilon, zeta, eta, theta, iota, kappa,", 9, nullptr,
+       0, 24,
+       "SELECT alpha, beta, \r\ngamma, DELTA, epsilon, \r\nzeta, eta, theta, iota, \r\nkappa, \r\n"},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(WideToUtf8(k.Script));
+    FmtOpt()->MaxLineWidth = k.Width;
+    for (const bool breakAfter : {false, true}) {
+      if (!breakAfter && k.StartsLine == nullptr) continue;
+      for (const bool logged : {false, true}) {
+        Load(k.Script);
+        TRangeNode node(First(), LastSolid());
+        if (breakAfter) {
+          node.BreakAfter.push_back(Tok(u",", k.Comma));
+        } else {
+          node.BreakBefore.push_back(Tok(k.StartsLine));
+        }
+        if (k.StartsLine != nullptr) Tok(k.StartsLine)->SetSpaceBefore(k.Indent);
+        std::optional<TLzLayoutEditScope> edits;
+        if (logged) edits.emplace();
+        node.Layout(nullptr, false, 0, 0, nullptr, 0);
+        EXPECT_EQ(WideToUtf8(Render(node)), k.Expected) << breakAfter << logged;
+      }
     }
   }
 }
