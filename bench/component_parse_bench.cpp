@@ -7,8 +7,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "benchsupport.h"
 #include "engine/lzsqlparser.h"
@@ -40,11 +43,8 @@ void ReportRate(benchmark::State& state, size_t chars) {
 }
 
 // What a run of the component is measured over: the workload's queries alone,
-// the whole workload, or SQL Server queries of the forms its grammar reads
-// beyond the workload's (TOP, bracketed names, variables, hints, APPLY, FOR
-// XML, OPTION), as long as the workload's queries, or SQL Server batches of
-// the statements around them (blocks, control flow, DML, the conversation
-// statements) as long again.
+// the whole workload, or a script of a dialect's own statements
+// (kOwnScripts) as long as the workload's queries.
 enum TScript {
   kQueries,
   kWholeWorkload,
@@ -65,255 +65,214 @@ struct TScriptText {
 
 // Statements written out again until the script holds at least Chars
 // characters.
-std::u16string RepeatTo(const std::u16string& statements, size_t Chars) {
+std::u16string RepeatTo(std::u16string_view Statements, size_t Chars) {
   std::u16string out;
-  out.reserve(Chars + statements.size());
-  while (out.size() < Chars) out += statements;
+  out.reserve(Chars + Statements.size());
+  while (out.size() < Chars) out += Statements;
   return out;
 }
 
-std::u16string MssqlQueries(size_t Chars) {
-  const std::u16string statements =
-      u"SELECT TOP (10) [c].[cust_id], c.last_nm AS [last name], @rate * o.total_amt AS net\n"
-      u"FROM dbo.tbl_customers AS c WITH (NOLOCK) INNER JOIN tbl_orders o ON o.cust_id = c.cust_id\n"
-      u"WHERE c.region_code = @region AND o.total_amt > 100 ORDER BY net DESC;\n"
-      u"SELECT c.cust_id, x.order_id FROM tbl_customers c CROSS APPLY (SELECT TOP 1 order_id FROM "
-      u"tbl_orders WHERE cust_id = c.cust_id ORDER BY order_id DESC) AS x OPTION (MAXDOP 1);\n"
-      u"SELECT cust_id, last_nm FROM tbl_customers WHERE last_nm LIKE N'ab%' FOR XML PATH "
-      u"('customer'), ROOT ('customers');\n"
-      u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
-      u"cust_id) SELECT t.cust_id, CAST(t.total AS decimal(12, 2)) FROM totals t WHERE t.total > "
-      u"ISNULL(@floor, 0);\n";
-  return RepeatTo(statements, Chars);
-}
+// A script of a dialect's own statements: its row's name, and the
+// statements it repeats until it is as long as the workload's queries.
+struct TOwnScript {
+  TScript Which;
+  const char* Name;
+  const char16_t* Statements;
+};
 
-// Statements of a SQL Server batch that its grammar reads beside queries:
-// blocks, IF, WHILE, TRY and CATCH, the data-changing statements, PRINT,
-// RETURN, GOTO and labels, USE and GO, and the conversation statements.
-std::u16string MssqlBatches(size_t Chars) {
-  const std::u16string statements =
-      u"USE sales\nGO\n"
-      u"IF @order_id IS NULL\nBEGIN\n  PRINT 'no order';\n  RETURN 1;\nEND\n"
-      u"BEGIN TRY\n  UPDATE tbl_orders SET status_cd = 'S', shipped_dt = GETDATE()\n"
-      u"  OUTPUT inserted.order_id INTO @shipped (order_id) WHERE order_id = @order_id;\n"
-      u"  INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (@order_id, 'S', "
-      u"GETDATE());\n"
-      u"  DELETE FROM tbl_pending WHERE order_id = @order_id AND created_dt < DATEADD(day, -30, "
-      u"GETDATE());\n"
-      u"END TRY\nBEGIN CATCH\n  PRINT ERROR_MESSAGE();\n  GOTO failed;\nEND CATCH\n"
-      u"WHILE @i < @n\nBEGIN\n  IF @i % 2 = 0 CONTINUE\n"
-      u"  UPDATE t SET total_amt = total_amt + 1 WHERE id = @i\n  IF @@ROWCOUNT = 0 BREAK\nEND\n"
-      u"MERGE tbl_stock AS s USING tbl_delivery AS d ON s.item_id = d.item_id\n"
-      u"WHEN MATCHED THEN UPDATE SET s.qty = s.qty + d.qty\n"
-      u"WHEN NOT MATCHED THEN INSERT (item_id, qty) VALUES (d.item_id, d.qty);\n"
-      u"BULK INSERT dbo.tbl_import FROM 'c:\\data\\import.csv' WITH (FIELDTERMINATOR = ',', "
-      u"FIRSTROW = 2);\n"
-      u"BEGIN DIALOG CONVERSATION @h FROM SERVICE [//sales/Initiator] TO SERVICE '//sales/Target'\n"
-      u"  ON CONTRACT [//sales/Contract] WITH ENCRYPTION = OFF;\n"
-      u"SEND ON CONVERSATION @h MESSAGE TYPE [//sales/Request] (@request_body);\n"
-      u"END CONVERSATION @h WITH CLEANUP;\n"
-      u"failed:\nRETURN -1\nGO\n";
-  return RepeatTo(statements, Chars);
-}
-
-// MS Access statements: queries with its own words (DISTINCTROW, TOP ...
-// PERCENT, bracketed names, date literals), parenthesised joins, TRANSFORM,
-// PARAMETERS, data changes and table definitions, as long as the workload's
-// queries.
-std::u16string AccessScript(size_t Chars) {
-  const std::u16string statements =
-      u"PARAMETERS [start date] DATETIME, region_p TEXT;\n"
-      u"SELECT DISTINCTROW TOP 10 PERCENT c.cust_id, c.[last name], o.total_amt * 1.2 AS gross\n"
-      u"FROM (tbl_customers AS c INNER JOIN tbl_orders AS o ON o.cust_id = c.cust_id)\n"
-      u"LEFT JOIN tbl_regions AS r ON r.region_code = c.region_code\n"
-      u"WHERE o.order_dt >= #2020-01-01# AND c.last_nm LIKE 'ab*' AND r.region_code IN ('N', "
-      u"'S')\nORDER BY gross DESC;\n"
-      u"TRANSFORM SUM(o.total_amt) AS total SELECT c.region_code FROM tbl_customers AS c INNER "
-      u"JOIN tbl_orders AS o ON o.cust_id = c.cust_id GROUP BY c.region_code PIVOT "
-      u"o.status_cd;\n"
-      u"INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (17, 'S', "
-      u"#2021-03-04#);\n"
-      u"UPDATE tbl_orders SET status_cd = 'S', total_amt = total_amt + 1 WHERE order_id = 17;\n"
-      u"DELETE tbl_pending.* FROM tbl_pending WHERE created_dt < #2020-01-01#;\n"
-      u"CREATE TABLE tbl_notes (note_id INTEGER CONSTRAINT pk_note PRIMARY KEY, body MEMO, "
-      u"amount CURRENCY NOT NULL, done YESNO, cust_id INTEGER REFERENCES tbl_customers "
-      u"(cust_id) ON DELETE SET NULL);\n";
-  return RepeatTo(statements, Chars);
-}
-
-// DB2 queries with its own clauses (FETCH FIRST, isolation, OPTIMIZE FOR,
-// FOR READ ONLY, GROUPING SETS, VALUES, table functions, "@" as a
-// statement end), as long as the workload's queries.
-std::u16string Db2Script(size_t Chars) {
-  const std::u16string statements =
-      u"SELECT c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
-      u"FROM sales.tbl_customers c INNER JOIN sales.tbl_orders o ON o.cust_id = c.cust_id\n"
-      u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
-      u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC\n"
-      u"FETCH FIRST 10 ROWS ONLY WITH UR;\n"
-      u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
-      u"cust_id) SELECT t.cust_id, t.total FROM totals t WHERE t.total > 1000 FOR READ ONLY "
-      u"OPTIMIZE FOR 20 ROWS;\n"
-      u"SELECT region_code, status_cd, COUNT(*) FROM tbl_orders GROUP BY GROUPING SETS "
-      u"((region_code), (status_cd), ()) HAVING COUNT(*) > 1 @\n"
-      u"VALUES (1, 'a'), (2, 'b');\n"
-      u"SELECT x.order_id FROM TABLE (SELECT order_id FROM tbl_orders WHERE status_cd = 'S') AS x "
-      u"UNION ALL SELECT order_id FROM tbl_pending;\n";
-  return RepeatTo(statements, Chars);
-}
-
-// DB2 procedures, functions and triggers with SQL PL bodies (declarations,
-// handlers, IF, CASE, the loops, FOR over a query, SIGNAL), each ended by
-// "@", as long as the workload's queries.
-std::u16string Db2Routines(size_t Chars) {
-  const std::u16string statements =
-      u"CREATE PROCEDURE sales.upd_orders (IN p_region CHAR(2), OUT p_count INTEGER)\n"
-      u"LANGUAGE SQL MODIFIES SQL DATA\n"
-      u"main: BEGIN\n"
-      u"  DECLARE v_total DECIMAL(12, 2) DEFAULT 0;\n"
-      u"  DECLARE v_done INT DEFAULT 0;\n"
-      u"  DECLARE c1 CURSOR WITH HOLD FOR SELECT order_id, total_amt FROM tbl_orders WHERE "
-      u"region_code = p_region;\n"
-      u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;\n"
-      u"  SET p_count = 0;\n"
-      u"  FOR r AS SELECT order_id, total_amt FROM tbl_orders WHERE region_code = p_region DO\n"
-      u"    IF r.total_amt > 1000 THEN\n"
-      u"      UPDATE tbl_orders SET status_cd = 'L' WHERE order_id = r.order_id;\n"
-      u"    ELSEIF r.total_amt > 100 THEN\n"
-      u"      UPDATE tbl_orders SET status_cd = 'M' WHERE order_id = r.order_id;\n"
-      u"    ELSE\n"
-      u"      SET v_total = v_total + r.total_amt;\n"
-      u"    END IF;\n"
-      u"    SET p_count = p_count + 1;\n"
-      u"  END FOR;\n"
-      u"  CASE WHEN p_count = 0 THEN SIGNAL SQLSTATE '70001' SET MESSAGE_TEXT = 'none';\n"
-      u"  ELSE INSERT INTO tbl_order_log (order_id, status_cd) VALUES (p_count, 'C');\n"
-      u"  END CASE;\n"
-      u"  lp: WHILE v_done = 0 DO\n"
-      u"    SET v_done = v_done + 1;\n"
-      u"  END WHILE lp;\n"
-      u"END main\n@\n"
-      u"CREATE FUNCTION sales.gross (amount DECIMAL(12, 2)) RETURNS DECIMAL(12, 2)\n"
-      u"LANGUAGE SQL DETERMINISTIC NO EXTERNAL ACTION\n"
-      u"BEGIN ATOMIC\n"
-      u"  DECLARE v DECIMAL(12, 2) DEFAULT 0;\n"
-      u"  SET v = amount * 1.2;\n"
-      u"  RETURN v;\n"
-      u"END\n@\n"
-      u"CREATE TRIGGER sales.trg_orders AFTER UPDATE OF status_cd ON tbl_orders\n"
-      u"REFERENCING NEW AS n OLD AS o FOR EACH ROW MODE DB2SQL\n"
-      u"WHEN (n.status_cd <> o.status_cd)\n"
-      u"BEGIN ATOMIC\n"
-      u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (n.order_id, n.status_cd);\n"
-      u"END\n@\n";
-  return RepeatTo(statements, Chars);
-}
-
-// MySQL queries and data changes with its own words (select options, index
-// hints, LIMIT forms, LOCK IN SHARE MODE, the multi-table UPDATE and DELETE,
-// INSERT ... SET), as long as the workload's queries.
-std::u16string MysqlScript(size_t Chars) {
-  const std::u16string statements =
-      u"SELECT SQL_CALC_FOUND_ROWS c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
-      u"FROM tbl_customers c USE INDEX (ix_cust) INNER JOIN tbl_orders o ON o.cust_id = "
-      u"c.cust_id\n"
-      u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
-      u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC LIMIT 10, 20;\n"
-      u"(SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY cust_id HAVING SUM(total_amt) > "
-      u"1000) UNION ALL (SELECT cust_id, 0 FROM tbl_pending) ORDER BY 1 LIMIT 50;\n"
-      u"SELECT order_id FROM tbl_orders FORCE KEY FOR ORDER BY (ix_dt) WHERE status_cd = 'S' "
-      u"LOCK IN SHARE MODE;\n"
-      u"INSERT INTO tbl_order_log (order_id, status_cd) VALUES (17, 'S'), (18, 'P');\n"
-      u"INSERT INTO tbl_notes SET note_id = 1, body = 'x';\n"
-      u"UPDATE tbl_orders o JOIN tbl_pending p ON p.order_id = o.order_id SET o.status_cd = 'S', "
-      u"o.total_amt = o.total_amt + 1 WHERE p.created_dt > 0;\n"
-      u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n";
-  return RepeatTo(statements, Chars);
-}
-
-// MySQL table definitions (options, columns with their constraints, keys,
-// a foreign key), the other DDL and ALTER TABLE, as long as the workload's
-// queries.
-std::u16string MysqlDdl(size_t Chars) {
-  const std::u16string statements =
-      u"CREATE TABLE IF NOT EXISTS tbl_orders (\n"
-      u"  order_id INT(11) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'key',\n"
-      u"  cust_id INT NOT NULL,\n"
-      u"  total_amt DECIMAL(12,2) DEFAULT 0,\n"
-      u"  status_cd ENUM('S','P','C') CHARACTER SET latin1 NOT NULL DEFAULT 'S',\n"
-      u"  created_dt TIMESTAMP DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,\n"
-      u"  PRIMARY KEY (order_id),\n"
-      u"  KEY ix_cust USING = BTREE (cust_id, created_dt),\n"
-      u"  CONSTRAINT fk_cust FOREIGN KEY (cust_id) REFERENCES tbl_customers (cust_id) ON DELETE "
-      u"CASCADE\n"
-      u") ENGINE = InnoDB DEFAULT CHARSET = utf8 COMMENT 'orders';\n"
-      u"CREATE UNIQUE INDEX ix_status ON tbl_orders (status_cd, order_id DESC);\n"
-      u"CREATE OR REPLACE VIEW v_orders AS SELECT order_id, total_amt FROM tbl_orders WITH CHECK "
-      u"OPTION;\n"
-      u"ALTER TABLE tbl_orders ADD COLUMN note_txt VARCHAR(200) AFTER status_cd, MODIFY total_amt "
-      u"DECIMAL(14,2), DROP INDEX ix_status;\n"
-      u"DROP TEMPORARY TABLE IF EXISTS tmp_orders, tmp_pending;\n";
-  return RepeatTo(statements, Chars);
-}
-
-// MySQL functions, procedures and triggers whose bodies hold the statements
-// its grammar reads, each ended by "$", as long as the workload's queries.
-std::u16string MysqlRoutines(size_t Chars) {
-  const std::u16string statements =
-      u"CREATE PROCEDURE sales.close_orders(IN p_region CHAR(2), OUT p_count INT)\n"
-      u"COMMENT 'closes the orders of a region'\n"
-      u"main: BEGIN\n"
-      u"  UPDATE tbl_orders o JOIN tbl_regions r ON r.region_code = o.region_code\n"
-      u"    SET o.status_cd = 'C' WHERE r.region_code = p_region AND o.total_amt > 100;\n"
-      u"  INSERT INTO tbl_order_log (order_id, status_cd)\n"
-      u"    SELECT order_id, 'C' FROM tbl_orders WHERE status_cd = 'C' LIMIT 100;\n"
-      u"  DELETE FROM tbl_pending WHERE created_dt < 20200101;\n"
-      u"  SELECT COUNT(*) INTO p_count FROM tbl_orders WHERE status_cd = 'C';\n"
-      u"  CALL sales.notify(p_region);\n"
-      u"END main$\n"
-      u"CREATE FUNCTION sales.gross(amount DECIMAL(12,2)) RETURNS DECIMAL(12,2) DETERMINISTIC\n"
-      u"SELECT amount * 1.2 FROM tbl_rates WHERE rate_id = 1$\n"
-      u"CREATE TRIGGER trg_orders AFTER UPDATE ON tbl_orders FOR EACH ROW\n"
-      u"BEGIN\n"
-      u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (NEW.order_id, NEW.status_cd);\n"
-      u"  UPDATE tbl_totals SET total_amt = total_amt + NEW.total_amt WHERE cust_id = "
-      u"NEW.cust_id;\n"
-      u"END$\n";
-  return RepeatTo(statements, Chars);
-}
+constexpr TOwnScript kOwnScripts[] = {
+    // SQL Server queries of the forms its grammar reads beyond the workload's
+    // (TOP, bracketed names, variables, hints, APPLY, FOR XML, OPTION).
+    {kMssqlQueries, "SQL Server queries",
+     u"SELECT TOP (10) [c].[cust_id], c.last_nm AS [last name], @rate * o.total_amt AS net\n"
+     u"FROM dbo.tbl_customers AS c WITH (NOLOCK) INNER JOIN tbl_orders o ON o.cust_id = c.cust_id\n"
+     u"WHERE c.region_code = @region AND o.total_amt > 100 ORDER BY net DESC;\n"
+     u"SELECT c.cust_id, x.order_id FROM tbl_customers c CROSS APPLY (SELECT TOP 1 order_id FROM "
+     u"tbl_orders WHERE cust_id = c.cust_id ORDER BY order_id DESC) AS x OPTION (MAXDOP 1);\n"
+     u"SELECT cust_id, last_nm FROM tbl_customers WHERE last_nm LIKE N'ab%' FOR XML PATH "
+     u"('customer'), ROOT ('customers');\n"
+     u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
+     u"cust_id) SELECT t.cust_id, CAST(t.total AS decimal(12, 2)) FROM totals t WHERE t.total > "
+     u"ISNULL(@floor, 0);\n"},
+    // Statements of a SQL Server batch that its grammar reads beside queries:
+    // blocks, IF, WHILE, TRY and CATCH, the data-changing statements, PRINT,
+    // RETURN, GOTO and labels, USE and GO, and the conversation statements.
+    {kMssqlBatches, "SQL Server batches",
+     u"USE sales\nGO\n"
+     u"IF @order_id IS NULL\nBEGIN\n  PRINT 'no order';\n  RETURN 1;\nEND\n"
+     u"BEGIN TRY\n  UPDATE tbl_orders SET status_cd = 'S', shipped_dt = GETDATE()\n"
+     u"  OUTPUT inserted.order_id INTO @shipped (order_id) WHERE order_id = @order_id;\n"
+     u"  INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (@order_id, 'S', "
+     u"GETDATE());\n"
+     u"  DELETE FROM tbl_pending WHERE order_id = @order_id AND created_dt < DATEADD(day, -30, "
+     u"GETDATE());\n"
+     u"END TRY\nBEGIN CATCH\n  PRINT ERROR_MESSAGE();\n  GOTO failed;\nEND CATCH\n"
+     u"WHILE @i < @n\nBEGIN\n  IF @i % 2 = 0 CONTINUE\n"
+     u"  UPDATE t SET total_amt = total_amt + 1 WHERE id = @i\n  IF @@ROWCOUNT = 0 BREAK\nEND\n"
+     u"MERGE tbl_stock AS s USING tbl_delivery AS d ON s.item_id = d.item_id\n"
+     u"WHEN MATCHED THEN UPDATE SET s.qty = s.qty + d.qty\n"
+     u"WHEN NOT MATCHED THEN INSERT (item_id, qty) VALUES (d.item_id, d.qty);\n"
+     u"BULK INSERT dbo.tbl_import FROM 'c:\\data\\import.csv' WITH (FIELDTERMINATOR = ',', "
+     u"FIRSTROW = 2);\n"
+     u"BEGIN DIALOG CONVERSATION @h FROM SERVICE [//sales/Initiator] TO SERVICE '//sales/Target'\n"
+     u"  ON CONTRACT [//sales/Contract] WITH ENCRYPTION = OFF;\n"
+     u"SEND ON CONVERSATION @h MESSAGE TYPE [//sales/Request] (@request_body);\n"
+     u"END CONVERSATION @h WITH CLEANUP;\n"
+     u"failed:\nRETURN -1\nGO\n"},
+    // MS Access statements: queries with its own words (DISTINCTROW, TOP ...
+    // PERCENT, bracketed names, date literals), parenthesised joins, TRANSFORM,
+    // PARAMETERS, data changes and table definitions.
+    {kAccessScript, "MS Access statements",
+     u"PARAMETERS [start date] DATETIME, region_p TEXT;\n"
+     u"SELECT DISTINCTROW TOP 10 PERCENT c.cust_id, c.[last name], o.total_amt * 1.2 AS gross\n"
+     u"FROM (tbl_customers AS c INNER JOIN tbl_orders AS o ON o.cust_id = c.cust_id)\n"
+     u"LEFT JOIN tbl_regions AS r ON r.region_code = c.region_code\n"
+     u"WHERE o.order_dt >= #2020-01-01# AND c.last_nm LIKE 'ab*' AND r.region_code IN ('N', "
+     u"'S')\nORDER BY gross DESC;\n"
+     u"TRANSFORM SUM(o.total_amt) AS total SELECT c.region_code FROM tbl_customers AS c INNER "
+     u"JOIN tbl_orders AS o ON o.cust_id = c.cust_id GROUP BY c.region_code PIVOT "
+     u"o.status_cd;\n"
+     u"INSERT INTO tbl_order_log (order_id, status_cd, logged_dt) VALUES (17, 'S', "
+     u"#2021-03-04#);\n"
+     u"UPDATE tbl_orders SET status_cd = 'S', total_amt = total_amt + 1 WHERE order_id = 17;\n"
+     u"DELETE tbl_pending.* FROM tbl_pending WHERE created_dt < #2020-01-01#;\n"
+     u"CREATE TABLE tbl_notes (note_id INTEGER CONSTRAINT pk_note PRIMARY KEY, body MEMO, "
+     u"amount CURRENCY NOT NULL, done YESNO, cust_id INTEGER REFERENCES tbl_customers "
+     u"(cust_id) ON DELETE SET NULL);\n"},
+    // DB2 queries with its own clauses (FETCH FIRST, isolation, OPTIMIZE FOR,
+    // FOR READ ONLY, GROUPING SETS, VALUES, table functions, "@" as a
+    // statement end).
+    {kDb2Script, "DB2 queries",
+     u"SELECT c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
+     u"FROM sales.tbl_customers c INNER JOIN sales.tbl_orders o ON o.cust_id = c.cust_id\n"
+     u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
+     u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC\n"
+     u"FETCH FIRST 10 ROWS ONLY WITH UR;\n"
+     u"WITH totals (cust_id, total) AS (SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY "
+     u"cust_id) SELECT t.cust_id, t.total FROM totals t WHERE t.total > 1000 FOR READ ONLY "
+     u"OPTIMIZE FOR 20 ROWS;\n"
+     u"SELECT region_code, status_cd, COUNT(*) FROM tbl_orders GROUP BY GROUPING SETS "
+     u"((region_code), (status_cd), ()) HAVING COUNT(*) > 1 @\n"
+     u"VALUES (1, 'a'), (2, 'b');\n"
+     u"SELECT x.order_id FROM TABLE (SELECT order_id FROM tbl_orders WHERE status_cd = 'S') AS x "
+     u"UNION ALL SELECT order_id FROM tbl_pending;\n"},
+    // DB2 procedures, functions and triggers with SQL PL bodies (declarations,
+    // handlers, IF, CASE, the loops, FOR over a query, SIGNAL), each ended by
+    // "@".
+    {kDb2Routines, "DB2 routines",
+     u"CREATE PROCEDURE sales.upd_orders (IN p_region CHAR(2), OUT p_count INTEGER)\n"
+     u"LANGUAGE SQL MODIFIES SQL DATA\n"
+     u"main: BEGIN\n"
+     u"  DECLARE v_total DECIMAL(12, 2) DEFAULT 0;\n"
+     u"  DECLARE v_done INT DEFAULT 0;\n"
+     u"  DECLARE c1 CURSOR WITH HOLD FOR SELECT order_id, total_amt FROM tbl_orders WHERE "
+     u"region_code = p_region;\n"
+     u"  DECLARE CONTINUE HANDLER FOR NOT FOUND SET v_done = 1;\n"
+     u"  SET p_count = 0;\n"
+     u"  FOR r AS SELECT order_id, total_amt FROM tbl_orders WHERE region_code = p_region DO\n"
+     u"    IF r.total_amt > 1000 THEN\n"
+     u"      UPDATE tbl_orders SET status_cd = 'L' WHERE order_id = r.order_id;\n"
+     u"    ELSEIF r.total_amt > 100 THEN\n"
+     u"      UPDATE tbl_orders SET status_cd = 'M' WHERE order_id = r.order_id;\n"
+     u"    ELSE\n"
+     u"      SET v_total = v_total + r.total_amt;\n"
+     u"    END IF;\n"
+     u"    SET p_count = p_count + 1;\n"
+     u"  END FOR;\n"
+     u"  CASE WHEN p_count = 0 THEN SIGNAL SQLSTATE '70001' SET MESSAGE_TEXT = 'none';\n"
+     u"  ELSE INSERT INTO tbl_order_log (order_id, status_cd) VALUES (p_count, 'C');\n"
+     u"  END CASE;\n"
+     u"  lp: WHILE v_done = 0 DO\n"
+     u"    SET v_done = v_done + 1;\n"
+     u"  END WHILE lp;\n"
+     u"END main\n@\n"
+     u"CREATE FUNCTION sales.gross (amount DECIMAL(12, 2)) RETURNS DECIMAL(12, 2)\n"
+     u"LANGUAGE SQL DETERMINISTIC NO EXTERNAL ACTION\n"
+     u"BEGIN ATOMIC\n"
+     u"  DECLARE v DECIMAL(12, 2) DEFAULT 0;\n"
+     u"  SET v = amount * 1.2;\n"
+     u"  RETURN v;\n"
+     u"END\n@\n"
+     u"CREATE TRIGGER sales.trg_orders AFTER UPDATE OF status_cd ON tbl_orders\n"
+     u"REFERENCING NEW AS n OLD AS o FOR EACH ROW MODE DB2SQL\n"
+     u"WHEN (n.status_cd <> o.status_cd)\n"
+     u"BEGIN ATOMIC\n"
+     u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (n.order_id, n.status_cd);\n"
+     u"END\n@\n"},
+    // MySQL queries and data changes with its own words (select options, index
+    // hints, LIMIT forms, LOCK IN SHARE MODE, the multi-table UPDATE and DELETE,
+    // INSERT ... SET).
+    {kMysqlScript, "MySQL statements",
+     u"SELECT SQL_CALC_FOUND_ROWS c.cust_id, c.last_nm, o.total_amt * 12 AS gross\n"
+     u"FROM tbl_customers c USE INDEX (ix_cust) INNER JOIN tbl_orders o ON o.cust_id = "
+     u"c.cust_id\n"
+     u"LEFT OUTER JOIN tbl_regions r ON r.region_code = c.region_code\n"
+     u"WHERE o.total_amt > 100 AND c.last_nm = 'ab' ORDER BY gross DESC LIMIT 10, 20;\n"
+     u"(SELECT cust_id, SUM(total_amt) FROM tbl_orders GROUP BY cust_id HAVING SUM(total_amt) > "
+     u"1000) UNION ALL (SELECT cust_id, 0 FROM tbl_pending) ORDER BY 1 LIMIT 50;\n"
+     u"SELECT order_id FROM tbl_orders FORCE KEY FOR ORDER BY (ix_dt) WHERE status_cd = 'S' "
+     u"LOCK IN SHARE MODE;\n"
+     u"INSERT INTO tbl_order_log (order_id, status_cd) VALUES (17, 'S'), (18, 'P');\n"
+     u"INSERT INTO tbl_notes SET note_id = 1, body = 'x';\n"
+     u"UPDATE tbl_orders o JOIN tbl_pending p ON p.order_id = o.order_id SET o.status_cd = 'S', "
+     u"o.total_amt = o.total_amt + 1 WHERE p.created_dt > 0;\n"
+     u"DELETE p FROM tbl_pending p, tbl_orders o WHERE p.order_id = o.order_id;\n"},
+    // MySQL table definitions (options, columns with their constraints, keys,
+    // a foreign key), the other DDL and ALTER TABLE.
+    {kMysqlDdl, "MySQL DDL",
+     u"CREATE TABLE IF NOT EXISTS tbl_orders (\n"
+     u"  order_id INT(11) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'key',\n"
+     u"  cust_id INT NOT NULL,\n"
+     u"  total_amt DECIMAL(12,2) DEFAULT 0,\n"
+     u"  status_cd ENUM('S','P','C') CHARACTER SET latin1 NOT NULL DEFAULT 'S',\n"
+     u"  created_dt TIMESTAMP DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,\n"
+     u"  PRIMARY KEY (order_id),\n"
+     u"  KEY ix_cust USING = BTREE (cust_id, created_dt),\n"
+     u"  CONSTRAINT fk_cust FOREIGN KEY (cust_id) REFERENCES tbl_customers (cust_id) ON DELETE "
+     u"CASCADE\n"
+     u") ENGINE = InnoDB DEFAULT CHARSET = utf8 COMMENT 'orders';\n"
+     u"CREATE UNIQUE INDEX ix_status ON tbl_orders (status_cd, order_id DESC);\n"
+     u"CREATE OR REPLACE VIEW v_orders AS SELECT order_id, total_amt FROM tbl_orders WITH CHECK "
+     u"OPTION;\n"
+     u"ALTER TABLE tbl_orders ADD COLUMN note_txt VARCHAR(200) AFTER status_cd, MODIFY total_amt "
+     u"DECIMAL(14,2), DROP INDEX ix_status;\n"
+     u"DROP TEMPORARY TABLE IF EXISTS tmp_orders, tmp_pending;\n"},
+    // MySQL functions, procedures and triggers whose bodies hold the statements
+    // its grammar reads, each ended by "$".
+    {kMysqlRoutines, "MySQL routines",
+     u"CREATE PROCEDURE sales.close_orders(IN p_region CHAR(2), OUT p_count INT)\n"
+     u"COMMENT 'closes the orders of a region'\n"
+     u"main: BEGIN\n"
+     u"  UPDATE tbl_orders o JOIN tbl_regions r ON r.region_code = o.region_code\n"
+     u"    SET o.status_cd = 'C' WHERE r.region_code = p_region AND o.total_amt > 100;\n"
+     u"  INSERT INTO tbl_order_log (order_id, status_cd)\n"
+     u"    SELECT order_id, 'C' FROM tbl_orders WHERE status_cd = 'C' LIMIT 100;\n"
+     u"  DELETE FROM tbl_pending WHERE created_dt < 20200101;\n"
+     u"  SELECT COUNT(*) INTO p_count FROM tbl_orders WHERE status_cd = 'C';\n"
+     u"  CALL sales.notify(p_region);\n"
+     u"END main$\n"
+     u"CREATE FUNCTION sales.gross(amount DECIMAL(12,2)) RETURNS DECIMAL(12,2) DETERMINISTIC\n"
+     u"SELECT amount * 1.2 FROM tbl_rates WHERE rate_id = 1$\n"
+     u"CREATE TRIGGER trg_orders AFTER UPDATE ON tbl_orders FOR EACH ROW\n"
+     u"BEGIN\n"
+     u"  INSERT INTO tbl_order_log (order_id, status_cd) VALUES (NEW.order_id, NEW.status_cd);\n"
+     u"  UPDATE tbl_totals SET total_amt = total_amt + NEW.total_amt WHERE cust_id = "
+     u"NEW.cust_id;\n"
+     u"END$\n"},
+};
 
 const TScriptText& ScriptText(TScript Which) {
   static const TScriptText queries{lz::bench::WorkloadQueries(), Workload().Name + " queries"};
   static const TScriptText whole{Workload().Text, Workload().Name};
-  static const TScriptText mssql{MssqlQueries(queries.Text.size()), "SQL Server queries"};
-  static const TScriptText batches{MssqlBatches(queries.Text.size()), "SQL Server batches"};
-  static const TScriptText access{AccessScript(queries.Text.size()), "MS Access statements"};
-  static const TScriptText db2{Db2Script(queries.Text.size()), "DB2 queries"};
-  static const TScriptText db2Routines{Db2Routines(queries.Text.size()), "DB2 routines"};
-  static const TScriptText mysql{MysqlScript(queries.Text.size()), "MySQL statements"};
-  static const TScriptText mysqlDdl{MysqlDdl(queries.Text.size()), "MySQL DDL"};
-  static const TScriptText mysqlRoutines{MysqlRoutines(queries.Text.size()), "MySQL routines"};
-  switch (Which) {
-    case kQueries:
-      return queries;
-    case kWholeWorkload:
-      return whole;
-    case kMssqlQueries:
-      return mssql;
-    case kMssqlBatches:
-      return batches;
-    case kAccessScript:
-      return access;
-    case kDb2Script:
-      return db2;
-    case kDb2Routines:
-      return db2Routines;
-    case kMysqlScript:
-      return mysql;
-    case kMysqlDdl:
-      return mysqlDdl;
-    case kMysqlRoutines:
-      return mysqlRoutines;
+  static const std::vector<TScriptText> own = [] {
+    std::vector<TScriptText> scripts;
+    for (const TOwnScript& script : kOwnScripts)
+      scripts.push_back({RepeatTo(script.Statements, queries.Text.size()), script.Name});
+    return scripts;
+  }();
+  if (Which == kWholeWorkload) return whole;
+  for (size_t i = 0; i < std::size(kOwnScripts); ++i) {
+    if (kOwnScripts[i].Which == Which) return own[i];
   }
   return queries;
 }

@@ -3,25 +3,16 @@
 #pragma once
 
 #include "format/db2printers.h"
+#include "format/rootedprinter.h"
 #include "parse/db2/db2controlstmts.h"
 
 namespace lz {
 
-#define LZ_DB2_CONTROL_PRINTER(Statement)                                                    \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_DB2_CONTROL_PRINTER(TDb2IfStmt)
-LZ_DB2_CONTROL_PRINTER(TDb2CaseStmt)
-LZ_DB2_CONTROL_PRINTER(TDb2WhileStmt)
-LZ_DB2_CONTROL_PRINTER(TDb2RepeatStmt)
-LZ_DB2_CONTROL_PRINTER(TDb2LoopStmt)
-LZ_DB2_CONTROL_PRINTER(TDb2ForStmt)
-
-#undef LZ_DB2_CONTROL_PRINTER
+LZ_ROOTED_PRINTER(TDb2IfStmt)
+LZ_ROOTED_PRINTER(TDb2CaseStmt)
+LZ_ROOTED_PRINTER(TDb2WhileStmt)
+LZ_ROOTED_PRINTER(TDb2RepeatStmt)
+LZ_ROOTED_PRINTER(TDb2LoopStmt)
+LZ_ROOTED_PRINTER(TDb2ForStmt)
 
 }  // namespace lz

@@ -2,23 +2,16 @@
 
 namespace lz {
 
-#define LZ_DB2_ATTACH(Statement)                                                         \
-  void Statement::InitPrettyPrinter() {                                                  \
-    if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new Statement##PP(this); \
-  }
-
-LZ_DB2_ATTACH(TDb2CallStmt)
-LZ_DB2_ATTACH(TDb2SetVariableStatement)
-LZ_DB2_ATTACH(TDb2SignalStatement)
-LZ_DB2_ATTACH(TDb2DummyStmt)
-LZ_DB2_ATTACH(TDb2OpenCursorStmt)
-LZ_DB2_ATTACH(TDb2CloseCursorStmt)
-LZ_DB2_ATTACH(TDb2FetchCursorStmt)
-LZ_DB2_ATTACH(TDb2IterateStmt)
-LZ_DB2_ATTACH(TDb2LeaveStmt)
-LZ_DB2_ATTACH(TDb2GotoStmt)
-LZ_DB2_ATTACH(TDb2ReturnStmt)
-
-#undef LZ_DB2_ATTACH
+LZ_ROOTED_PRINTER_ATTACH(TDb2CallStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2SetVariableStatement)
+LZ_ROOTED_PRINTER_ATTACH(TDb2SignalStatement)
+LZ_ROOTED_PRINTER_ATTACH(TDb2DummyStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2OpenCursorStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2CloseCursorStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2FetchCursorStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2IterateStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2LeaveStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2GotoStmt)
+LZ_ROOTED_PRINTER_ATTACH(TDb2ReturnStmt)
 
 }  // namespace lz

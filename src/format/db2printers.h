@@ -13,26 +13,16 @@ WideString Db2StatementPrettyText(const TCustomPP& Printer) {
   return RootedStatementPrettyText<T>(Printer);
 }
 
-#define LZ_DB2_PRINTER(Statement)                                                            \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_DB2_PRINTER(TDb2CallStmt)
-LZ_DB2_PRINTER(TDb2SetVariableStatement)
-LZ_DB2_PRINTER(TDb2SignalStatement)
-LZ_DB2_PRINTER(TDb2DummyStmt)
-LZ_DB2_PRINTER(TDb2OpenCursorStmt)
-LZ_DB2_PRINTER(TDb2CloseCursorStmt)
-LZ_DB2_PRINTER(TDb2FetchCursorStmt)
-LZ_DB2_PRINTER(TDb2IterateStmt)
-LZ_DB2_PRINTER(TDb2LeaveStmt)
-LZ_DB2_PRINTER(TDb2GotoStmt)
-LZ_DB2_PRINTER(TDb2ReturnStmt)
-
-#undef LZ_DB2_PRINTER
+LZ_ROOTED_PRINTER(TDb2CallStmt)
+LZ_ROOTED_PRINTER(TDb2SetVariableStatement)
+LZ_ROOTED_PRINTER(TDb2SignalStatement)
+LZ_ROOTED_PRINTER(TDb2DummyStmt)
+LZ_ROOTED_PRINTER(TDb2OpenCursorStmt)
+LZ_ROOTED_PRINTER(TDb2CloseCursorStmt)
+LZ_ROOTED_PRINTER(TDb2FetchCursorStmt)
+LZ_ROOTED_PRINTER(TDb2IterateStmt)
+LZ_ROOTED_PRINTER(TDb2LeaveStmt)
+LZ_ROOTED_PRINTER(TDb2GotoStmt)
+LZ_ROOTED_PRINTER(TDb2ReturnStmt)
 
 }  // namespace lz

@@ -3,29 +3,20 @@
 #pragma once
 
 #include "format/db2printers.h"
+#include "format/rootedprinter.h"
 #include "parse/db2/db2routines.h"
 
 namespace lz {
 
-#define LZ_DB2_ROUTINE_PRINTER(Statement)                                                    \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_DB2_ROUTINE_PRINTER(TDb2CreateProcedure)
-LZ_DB2_ROUTINE_PRINTER(TDb2ProcedureCompoundStatement)
-LZ_DB2_ROUTINE_PRINTER(TDb2DynamicCompoundStatement)
-LZ_DB2_ROUTINE_PRINTER(TDb2SqlProcedureStatement)
-LZ_DB2_ROUTINE_PRINTER(TDb2SqlVariableDeclaration)
-LZ_DB2_ROUTINE_PRINTER(TDb2ConditionDeclaration)
-LZ_DB2_ROUTINE_PRINTER(TDb2ReturnCodesDeclaration)
-LZ_DB2_ROUTINE_PRINTER(TDb2StatementDeclaration)
-LZ_DB2_ROUTINE_PRINTER(TDb2DeclareCursorStatement)
-LZ_DB2_ROUTINE_PRINTER(TDb2HandlerDeclaration)
-
-#undef LZ_DB2_ROUTINE_PRINTER
+LZ_ROOTED_PRINTER(TDb2CreateProcedure)
+LZ_ROOTED_PRINTER(TDb2ProcedureCompoundStatement)
+LZ_ROOTED_PRINTER(TDb2DynamicCompoundStatement)
+LZ_ROOTED_PRINTER(TDb2SqlProcedureStatement)
+LZ_ROOTED_PRINTER(TDb2SqlVariableDeclaration)
+LZ_ROOTED_PRINTER(TDb2ConditionDeclaration)
+LZ_ROOTED_PRINTER(TDb2ReturnCodesDeclaration)
+LZ_ROOTED_PRINTER(TDb2StatementDeclaration)
+LZ_ROOTED_PRINTER(TDb2DeclareCursorStatement)
+LZ_ROOTED_PRINTER(TDb2HandlerDeclaration)
 
 }  // namespace lz

@@ -2,17 +2,10 @@
 
 namespace lz {
 
-#define LZ_MYSQL_CONTROL_ATTACH(Statement)                                               \
-  void Statement::InitPrettyPrinter() {                                                  \
-    if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new Statement##PP(this); \
-  }
-
-LZ_MYSQL_CONTROL_ATTACH(TMySQLIfStmt)
-LZ_MYSQL_CONTROL_ATTACH(TMySQLCaseStmt)
-LZ_MYSQL_CONTROL_ATTACH(TMySQLLoopStmt)
-LZ_MYSQL_CONTROL_ATTACH(TMySQLRepeatStmt)
-LZ_MYSQL_CONTROL_ATTACH(TMySQLWhileStmt)
-
-#undef LZ_MYSQL_CONTROL_ATTACH
+LZ_ROOTED_PRINTER_ATTACH(TMySQLIfStmt)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLCaseStmt)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLLoopStmt)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLRepeatStmt)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLWhileStmt)
 
 }  // namespace lz

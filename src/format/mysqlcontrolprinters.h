@@ -8,20 +8,10 @@
 
 namespace lz {
 
-#define LZ_MYSQL_CONTROL_PRINTER(Statement)                                                     \
-  class Statement##PP : public TCustomPP {                                                      \
-    LZ_CLASS(Statement##PP)                                                                     \
-   public:                                                                                      \
-    using TCustomPP::TCustomPP;                                                                 \
-    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_MYSQL_CONTROL_PRINTER(TMySQLIfStmt)
-LZ_MYSQL_CONTROL_PRINTER(TMySQLCaseStmt)
-LZ_MYSQL_CONTROL_PRINTER(TMySQLLoopStmt)
-LZ_MYSQL_CONTROL_PRINTER(TMySQLRepeatStmt)
-LZ_MYSQL_CONTROL_PRINTER(TMySQLWhileStmt)
-
-#undef LZ_MYSQL_CONTROL_PRINTER
+LZ_ROOTED_PRINTER(TMySQLIfStmt)
+LZ_ROOTED_PRINTER(TMySQLCaseStmt)
+LZ_ROOTED_PRINTER(TMySQLLoopStmt)
+LZ_ROOTED_PRINTER(TMySQLRepeatStmt)
+LZ_ROOTED_PRINTER(TMySQLWhileStmt)
 
 }  // namespace lz

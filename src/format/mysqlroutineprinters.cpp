@@ -2,15 +2,8 @@
 
 namespace lz {
 
-#define LZ_MYSQL_ROUTINE_ATTACH(Statement)                                               \
-  void Statement::InitPrettyPrinter() {                                                  \
-    if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new Statement##PP(this); \
-  }
-
-LZ_MYSQL_ROUTINE_ATTACH(TMySQLCreateFunction)
-LZ_MYSQL_ROUTINE_ATTACH(TMySQLCreateProcedure)
-LZ_MYSQL_ROUTINE_ATTACH(TMySQLCreateTrigger)
-
-#undef LZ_MYSQL_ROUTINE_ATTACH
+LZ_ROOTED_PRINTER_ATTACH(TMySQLCreateFunction)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLCreateProcedure)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLCreateTrigger)
 
 }  // namespace lz

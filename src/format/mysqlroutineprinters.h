@@ -8,18 +8,8 @@
 
 namespace lz {
 
-#define LZ_MYSQL_ROUTINE_PRINTER(Statement)                                                     \
-  class Statement##PP : public TCustomPP {                                                      \
-    LZ_CLASS(Statement##PP)                                                                     \
-   public:                                                                                      \
-    using TCustomPP::TCustomPP;                                                                 \
-    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_MYSQL_ROUTINE_PRINTER(TMySQLCreateFunction)
-LZ_MYSQL_ROUTINE_PRINTER(TMySQLCreateProcedure)
-LZ_MYSQL_ROUTINE_PRINTER(TMySQLCreateTrigger)
-
-#undef LZ_MYSQL_ROUTINE_PRINTER
+LZ_ROOTED_PRINTER(TMySQLCreateFunction)
+LZ_ROOTED_PRINTER(TMySQLCreateProcedure)
+LZ_ROOTED_PRINTER(TMySQLCreateTrigger)
 
 }  // namespace lz

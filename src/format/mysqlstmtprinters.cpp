@@ -2,17 +2,10 @@
 
 namespace lz {
 
-#define LZ_MYSQL_STMT_ATTACH(Statement)                                                  \
-  void Statement::InitPrettyPrinter() {                                                  \
-    if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new Statement##PP(this); \
-  }
-
-LZ_MYSQL_STMT_ATTACH(TMySQLReturn)
-LZ_MYSQL_STMT_ATTACH(TMySQLDeclare)
-LZ_MYSQL_STMT_ATTACH(TMySQLSet)
-LZ_MYSQL_STMT_ATTACH(TMySQLOpenCursor)
-LZ_MYSQL_STMT_ATTACH(TMySQLFetchCursor)
-
-#undef LZ_MYSQL_STMT_ATTACH
+LZ_ROOTED_PRINTER_ATTACH(TMySQLReturn)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLDeclare)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLSet)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLOpenCursor)
+LZ_ROOTED_PRINTER_ATTACH(TMySQLFetchCursor)
 
 }  // namespace lz

@@ -10,20 +10,10 @@
 
 namespace lz {
 
-#define LZ_MYSQL_STMT_PRINTER(Statement)                                                      \
-  class Statement##PP : public TCustomPP {                                                    \
-    LZ_CLASS(Statement##PP)                                                                   \
-   public:                                                                                    \
-    using TCustomPP::TCustomPP;                                                               \
-    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
-  };
-
-LZ_MYSQL_STMT_PRINTER(TMySQLReturn)
-LZ_MYSQL_STMT_PRINTER(TMySQLDeclare)
-LZ_MYSQL_STMT_PRINTER(TMySQLSet)
-LZ_MYSQL_STMT_PRINTER(TMySQLOpenCursor)
-LZ_MYSQL_STMT_PRINTER(TMySQLFetchCursor)
-
-#undef LZ_MYSQL_STMT_PRINTER
+LZ_ROOTED_PRINTER(TMySQLReturn)
+LZ_ROOTED_PRINTER(TMySQLDeclare)
+LZ_ROOTED_PRINTER(TMySQLSet)
+LZ_ROOTED_PRINTER(TMySQLOpenCursor)
+LZ_ROOTED_PRINTER(TMySQLFetchCursor)
 
 }  // namespace lz

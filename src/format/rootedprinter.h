@@ -25,3 +25,21 @@ WideString RootedStatementPrettyText(const TCustomPP& Printer) {
 }
 
 }  // namespace lz
+
+// The printer class of a rooted statement class, Statement##PP: its
+// formatted text is RootedStatementPrettyText<Statement>. Used in namespace
+// lz.
+#define LZ_ROOTED_PRINTER(Statement)                                                            \
+  class Statement##PP : public TCustomPP {                                                      \
+    LZ_CLASS(Statement##PP)                                                                     \
+   public:                                                                                      \
+    using TCustomPP::TCustomPP;                                                                 \
+    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
+  };
+
+// Statement::InitPrettyPrinter, which attaches a Statement##PP when the
+// statement has no printer.
+#define LZ_ROOTED_PRINTER_ATTACH(Statement)                                              \
+  void Statement::InitPrettyPrinter() {                                                  \
+    if (GetPrettyPrinter() == nullptr) Format().PrettyPrinter = new Statement##PP(this); \
+  }

@@ -59,7 +59,7 @@ void TLz_SelectLimitClause::Iterate(TLzVisitorAbs* Visitor) {
 // ---- TLz_MergeStmt -------------------------------------------------------------------
 
 TLz_MergeStmt::TLz_MergeStmt(TLzComponent* AOwner)
-    : TLz_Node(AOwner),
+    : TLz_StatementNode(AOwner),
       WhenMatched(new TLz_DummyNode(this)),
       WhenNotMatched(new TLz_DummyNode(this)) {
   NodeKind = nkMergeStmt;

@@ -39,7 +39,7 @@ class TLz_SelectLimitClause : public TLz_Node {
 };
 
 // The raw MERGE statement. Its two WHEN parts are its own.
-class TLz_MergeStmt : public TLz_Node {
+class TLz_MergeStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_MergeStmt)
  public:
   explicit TLz_MergeStmt(TLzComponent* AOwner = nullptr);
@@ -69,8 +69,6 @@ class TLz_MergeStmt : public TLz_Node {
   TLz_Node* TopClause = nullptr;
   TLz_Node* OutputClause = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  // DB2: the ";" after it in a body's list.
-  TSourceToken* SemicolonToken = nullptr;
 };
 
 // OPTION ( hints ): each hint's Slot1 is its keyword, Slot2 an optional
@@ -94,10 +92,10 @@ class TLz_MssqlOptionClause : public TLz_Node {
   WideString Text(bool Pretty);
 };
 
-class TLz_CreateDatabaseStmt : public TLz_Node {
+class TLz_CreateDatabaseStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_CreateDatabaseStmt)
  public:
-  explicit TLz_CreateDatabaseStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_CreateDatabaseStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkCreateDatabaseStmt;
   }
 

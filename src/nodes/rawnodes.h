@@ -228,11 +228,11 @@ class TLz_for_update_clause : public TLz_Node {
 // does not write its part, unless its comment says otherwise. Each node is
 // read by its statement class; a dialect fills only the fields of its forms.
 
-class TLz_InsertStmt : public TLz_Node {
+class TLz_InsertStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_InsertStmt)
   LZ_ARENA_PLAIN(TLz_InsertStmt)
  public:
-  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_InsertStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkInsertStmt;
   }
 
@@ -261,16 +261,14 @@ class TLz_InsertStmt : public TLz_Node {
   TSourceToken* WithToken2 = nullptr;  // the ";" written in front of WITH
   TLz_List* WithList = nullptr;        // the common table expressions
   TLz_Node* NameSource = nullptr;      // Oracle: a name as source
-  // DB2: the ";" after it in a body's list.
-  TSourceToken* SemicolonToken = nullptr;
 };
 
 // Keyword tokens: 0 UPDATE, 1 SET.
-class TLz_UpdateStmt : public TLz_Node {
+class TLz_UpdateStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_UpdateStmt)
   LZ_ARENA_PLAIN(TLz_UpdateStmt)
  public:
-  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_UpdateStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkUpdateStmt;
   }
 
@@ -294,15 +292,13 @@ class TLz_UpdateStmt : public TLz_Node {
   TSourceToken* WithToken2 = nullptr;
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
-  // DB2: the ";" after it in a body's list.
-  TSourceToken* SemicolonToken = nullptr;
 };
 
-class TLz_DeleteStmt : public TLz_Node {
+class TLz_DeleteStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_DeleteStmt)
   LZ_ARENA_PLAIN(TLz_DeleteStmt)
  public:
-  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_DeleteStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkDeleteStmt;
   }
 
@@ -330,16 +326,14 @@ class TLz_DeleteStmt : public TLz_Node {
   TLz_List* WithList = nullptr;
   TLz_MssqlOptionClause* OptionClause = nullptr;
   TLz_List* ColumnList = nullptr;  // MS Access: DELETE columns FROM ...
-  // DB2: the ";" after it in a body's list.
-  TSourceToken* SemicolonToken = nullptr;
 };
 
 // ---- raw DDL statements -------------------------------------------------------------
 
-class TLz_CreateTableStmt : public TLz_Node {
+class TLz_CreateTableStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_CreateTableStmt)
  public:
-  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_CreateTableStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkCreateTableStmt;
   }
 
@@ -390,10 +384,10 @@ class TLz_CreateTableStmt : public TLz_Node {
   TLz_Attr* OfTypeName = nullptr;
 };
 
-class TLz_DropTableStmt : public TLz_Node {
+class TLz_DropTableStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_DropTableStmt)
  public:
-  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_DropTableStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkDropTableStmt;
   }
 
@@ -408,10 +402,10 @@ class TLz_DropTableStmt : public TLz_Node {
   TLz_Attr* TableName = nullptr;
 };
 
-class TLz_alterTableStmt : public TLz_Node {
+class TLz_alterTableStmt : public TLz_StatementNode {
   LZ_CLASS(TLz_alterTableStmt)
  public:
-  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_alterTableStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkAlterTableStmt;
   }
 
@@ -426,10 +420,10 @@ class TLz_alterTableStmt : public TLz_Node {
 };
 
 // Keyword tokens: CREATE, VIEW, AS, then OR and REPLACE when written.
-class TLz_CreateViewSqlStatement : public TLz_Node {
+class TLz_CreateViewSqlStatement : public TLz_StatementNode {
   LZ_CLASS(TLz_CreateViewSqlStatement)
  public:
-  explicit TLz_CreateViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_CreateViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkCreateViewStmt;
   }
   // Clears the three view-clause slots, then keeps Clause in the slot of its
@@ -454,10 +448,10 @@ class TLz_CreateViewSqlStatement : public TLz_Node {
   TLz_CreateViewAttribute* ViewAttribute = nullptr;  // SQL Server
 };
 
-class TLz_CreateIndexSqlStatement : public TLz_Node {
+class TLz_CreateIndexSqlStatement : public TLz_StatementNode {
   LZ_CLASS(TLz_CreateIndexSqlStatement)
  public:
-  explicit TLz_CreateIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_CreateIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkCreateIndexStmt;
   }
 
@@ -481,10 +475,10 @@ class TLz_CreateIndexSqlStatement : public TLz_Node {
   TLz_TableRef* JoinTableRef = nullptr;  // a table the statement turns into a join
 };
 
-class TLz_DropViewSqlStatement : public TLz_Node {
+class TLz_DropViewSqlStatement : public TLz_StatementNode {
   LZ_CLASS(TLz_DropViewSqlStatement)
  public:
-  explicit TLz_DropViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_DropViewSqlStatement(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkDropViewStmt;
   }
 
@@ -492,10 +486,10 @@ class TLz_DropViewSqlStatement : public TLz_Node {
   bool OptionFlag = false;  // CASCADE CONSTRAINTS
 };
 
-class TLz_DropIndexSqlStatement : public TLz_Node {
+class TLz_DropIndexSqlStatement : public TLz_StatementNode {
   LZ_CLASS(TLz_DropIndexSqlStatement)
  public:
-  explicit TLz_DropIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit TLz_DropIndexSqlStatement(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkDropIndexStmt;
   }
 

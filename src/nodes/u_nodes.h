@@ -1320,10 +1320,6 @@ class TLzKeywordTokens {
   // have one, and fewer have it and no keywords, so it costs the node base
   // nothing here.
   TSourceToken* FSeparator = nullptr;
-  // The ";" that ended the node's statement in a body
-  // (TLz_Node::StmtDelimiterToken): one per body statement, so it is kept
-  // here with the separator rather than on every node.
-  TSourceToken* FStmtDelimiter = nullptr;
 };
 
 // Layout context flags a node inherits (bit numbers 0..79).
@@ -1533,6 +1529,14 @@ class TLz_Node : public TLzVisitedAbs {
   // A part the node's walk visits before it enters the node itself (a
   // query's WITH clause): its tokens are the node's first ones all the same.
   virtual TLz_Node* WalkedAheadOfItself() const { return nullptr; }
+  // The ";" that ended the node's statement where the grammar kept it (a
+  // statement of a routine body's or a branch's list, of a script): the
+  // statement made for the node ends its texts with it. Nil for none, and
+  // for a node that never stands as a statement (TLz_StatementNode).
+  virtual TSourceToken* StatementSemicolon() const { return nullptr; }
+  // Keeps Token as that ";"; false, keeping nothing, for a node that never
+  // stands as a statement.
+  virtual bool SetStatementSemicolon(TSourceToken* /*Token*/) { return false; }
 
   // Statement must be a statement (defined with the statement model,
   // statementstructure/sqlstatement.cpp).
@@ -1573,18 +1577,6 @@ class TLz_Node : public TLzVisitedAbs {
       FTokens->FSeparator = Token;
     } else if (Token != nullptr) {
       NewTokens().FSeparator = Token;
-    }
-  }
-  // The ";" that ended the node's statement in a statement list of a body
-  // (MySQL); nil for none.
-  TSourceToken* StmtDelimiterToken() const {
-    return FTokens != nullptr ? FTokens->FStmtDelimiter : nullptr;
-  }
-  void SetStmtDelimiterToken(TSourceToken* Token) {
-    if (FTokens != nullptr) {
-      FTokens->FStmtDelimiter = Token;
-    } else if (Token != nullptr) {
-      NewTokens().FStmtDelimiter = Token;
     }
   }
   TSourceTokenList* GetAlignTokens();
@@ -1687,6 +1679,28 @@ class TLz_Node : public TLzVisitedAbs {
   // The keyword tokens and the separator; nil while the node has neither.
   TLzKeywordTokens* FTokens = nullptr;
   TLz_Node* FParentNode = nullptr;
+};
+
+// A node that stands as a statement: of a routine body's or a branch's
+// statement list, or of a script. It keeps the ";" that ended it there, which
+// the statement made for it writes after its text; the nodes of a
+// statement's parts, far more of them, never end one and carry no such
+// field. A query keeps its ";" in its rare part instead (TLz_SelectStmt):
+// most queries are nested ones.
+class TLz_StatementNode : public TLz_Node {
+  LZ_CLASS(TLz_StatementNode)
+ public:
+  TSourceToken* StatementSemicolon() const override { return SemicolonToken; }
+  bool SetStatementSemicolon(TSourceToken* Token) override {
+    SemicolonToken = Token;
+    return true;
+  }
+
+  // The ";" (a DB2 "@" delimiter too) that ended the statement; nil for none.
+  TSourceToken* SemicolonToken = nullptr;
+
+ protected:
+  explicit TLz_StatementNode(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {}
 };
 
 // A node class whose objects hold nothing outside their arena unless they

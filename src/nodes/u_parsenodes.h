@@ -123,6 +123,13 @@ class TLz_SelectStmt : public TLz_Node {
   }
   ~TLz_SelectStmt() override;
   void Iterate(TLzVisitorAbs* Visitor) override;
+  // The ";" that ended the query as a statement: kept in the rare part, as
+  // most queries are nested ones that never end a statement.
+  TSourceToken* StatementSemicolon() const override { return SemicolonToken(); }
+  bool SetStatementSemicolon(TSourceToken* Token) override {
+    if (Token != nullptr || FRare != nullptr) Rare().SemicolonToken = Token;
+    return true;
+  }
 
   // One more pair of parentheses around the whole node.
   void EncloseInParentheses(TSourceToken* LeftParen, TSourceToken* RightParen);
@@ -192,7 +199,7 @@ class TLz_SelectStmt : public TLz_Node {
     TLz_Node* SubqueryRestriction = nullptr;
     TLz_Node* MySQLSelectOptions = nullptr;  // MySQL words after SELECT
     TLz_List* Db2OptionList = nullptr;       // DB2 trailing options in order (each numbered in Tag)
-    TSourceToken* SemicolonToken = nullptr;  // DB2: the ";" that ends the statement
+    TSourceToken* SemicolonToken = nullptr;  // the ";" that ended it as a statement
     bool BulkCollect = false;                // INTO was BULK COLLECT INTO
   };
   // Made on first call: in the node's arena when it has one.

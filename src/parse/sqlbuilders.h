@@ -375,29 +375,12 @@ inline TLz_DummyNode* Outer(P_* P, TSourceToken* Word) {
   return d;
 }
 
-// The ";" that ends the statement, kept on its query or data change (a
-// statement of a DB2 body writes it after its text).
-inline void EndWith(TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (Statement == nullptr) return;
-  switch (Statement->NodeKind) {
-    case nkSelectStmt:
-      static_cast<TLz_SelectStmt*>(Statement)->Rare().SemicolonToken = Semicolon;
-      break;
-    case nkInsertStmt:
-      static_cast<TLz_InsertStmt*>(Statement)->SemicolonToken = Semicolon;
-      break;
-    case nkUpdateStmt:
-      static_cast<TLz_UpdateStmt*>(Statement)->SemicolonToken = Semicolon;
-      break;
-    case nkDeleteStmt:
-      static_cast<TLz_DeleteStmt*>(Statement)->SemicolonToken = Semicolon;
-      break;
-    case nkMergeStmt:
-      static_cast<TLz_MergeStmt*>(Statement)->SemicolonToken = Semicolon;
-      break;
-    default:
-      break;
-  }
+// The ";" that ends the statement, kept on its node (TLz_StatementNode, a
+// query's rare part): the statement made for the node, a body's, writes it
+// after its text. A node of another class keeps nothing; every node a body's
+// statement rule makes is a statement node.
+inline void KeepSemicolon(TLz_Node* Statement, TSourceToken* Semicolon) {
+  if (Statement != nullptr) Statement->SetStatementSemicolon(Semicolon);
 }
 
 // What follows a query term: the ORDER BY carrier (nil for none) and the

@@ -8,6 +8,7 @@
 #include "nodes/nodeparts.h"
 #include "nodes/rawnodes.h"
 #include "statementstructure/altertable.h"
+#include "statementstructure/dmlshared.h"
 #include "statementstructure/lzclausemodel.h"
 
 namespace lz {
@@ -116,6 +117,7 @@ void TAlterTableStatement::RebuildText() {
       text += ItemText(item);
     }
   }
+  if (DelimiterToken != nullptr) text += dml::PlainTextOf(DelimiterToken);
   RebuiltText = std::move(text);
 }
 
@@ -151,6 +153,7 @@ void TAlterTableStatement::Iterate(TLzVisitorAbs* Visitor) {
         Walk(items->GetItem(i), Visitor);
       }
     }
+    Walk(DelimiterToken, Visitor);
     Visitor->PostVisit(this);
   });
 }

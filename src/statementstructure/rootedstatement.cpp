@@ -285,7 +285,7 @@ void MakeAndAnalyze(const TNestedStatementDialect& Dialect, TCustomSqlStatement*
   }
   s->ParseTreeRoot = Node;
   CopyAnalysisEvents(Parent, s);
-  s->DelimiterToken = Dialect.Delimiter(Node);
+  s->DelimiterToken = Node->StatementSemicolon();
   if (s->Analyze(Parent) == 0) s->Parsed = true;
 }
 

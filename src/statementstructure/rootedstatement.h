@@ -85,12 +85,10 @@ class TSourceTextStatement : public TUnknownSqlStatement {
 void RecordAnalysisError(TCustomSqlStatement* At, TLz_Node* Node, std::string_view What) noexcept;
 
 // What a dialect gives the factories: the class of a statement node's kind
-// (nil for a kind without one, which then keeps its source text), the ";"
-// the grammar recorded on a statement node, and the vendor of the statements
-// made: Vendor when FixedVendor, else the parent's.
+// (nil for a kind without one, which then keeps its source text) and the
+// vendor of the statements made: Vendor when FixedVendor, else the parent's.
 struct TNestedStatementDialect {
   TCustomSqlStatement* (*ClassForKind)(uint16_t Kind, TDbVendor Vendor);
-  TSourceToken* (*Delimiter)(TLz_Node* Node);
   bool FixedVendor = false;
   TDbVendor Vendor = DbVMssql;
 };
@@ -101,9 +99,9 @@ TCustomSqlStatement* NewNestedStatement(const TNestedStatementDialect& Dialect, 
                                         TDbVendor Vendor);
 
 // Makes the statement for Node, appends it to List (which then owns it),
-// gives it Node as its root, Parent's four analysis events and the ";"
-// recorded on Node, and analyses it with Parent as its parent. A failure on
-// the way is recorded as an analysis error; what was appended stays in List.
+// gives it Node as its root, Parent's four analysis events and the ";" the
+// grammar kept on Node (TLz_Node::StatementSemicolon), and analyses it with Parent as its parent. A
+// failure on the way is recorded as an analysis error; what was appended stays in List.
 void AddNestedStatement(const TNestedStatementDialect& Dialect, TCustomSqlStatement* Parent,
                         TLz_Node* Node, TLzStatementList* List);
 // The same without a list: the caller owns the statement; nil when making it

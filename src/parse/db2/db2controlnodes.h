@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "nodes/controlnodes.h"
 #include "nodes/dummynode.h"
 #include "parse/db2/db2stmtnodes.h"
 
@@ -22,38 +23,26 @@ class TCustomSqlStatement;
 class TLzStatementList;
 
 // IF condition THEN statements [ELSEIF ...]... [ELSE statements] END IF
-class _TDb2IfStmt : public _TDb2CustomStmt {
+class _TDb2IfStmt : public TLz_IfShape<_TDb2CustomStmt> {
   LZ_CLASS(_TDb2IfStmt)
  public:
-  explicit _TDb2IfStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2IfStmt(TLzComponent* AOwner = nullptr) : TLz_IfShape(AOwner) {
     NodeKind = nkDb2IfStmt;
   }
 
-  TSourceToken* IfKeyword = nullptr;
-  TSourceToken* ThenKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TSourceToken* EndIfKeyword = nullptr;  // IF of END IF
-  TLz_Node* Condition = nullptr;
   // Slot1 ELSE, Node5 the ELSE statement nodes; nil without ELSE.
   TLz_DummyNode* ElseClause = nullptr;
   TLz_List* ThenStatementNodes = nullptr;
-  // The _TDb2ElseIf nodes in source order; nil without ELSEIF.
-  TLz_List* ElseIfList = nullptr;
 };
 
-// ELSEIF condition THEN statements. Its walk is its own words and the
-// condition (the IF walks the branch's statements after it).
-class _TDb2ElseIf : public _TDb2CustomStmt {
+// ELSEIF condition THEN statements.
+class _TDb2ElseIf : public TLz_ElseIfShape<_TDb2CustomStmt> {
   LZ_CLASS(_TDb2ElseIf)
  public:
-  explicit _TDb2ElseIf(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2ElseIf(TLzComponent* AOwner = nullptr) : TLz_ElseIfShape(AOwner) {
     NodeKind = nkDb2ElseIf;
   }
-  void Iterate(TLzVisitorAbs* Visitor) override;
 
-  TSourceToken* ElseIfKeyword = nullptr;
-  TSourceToken* ThenKeyword = nullptr;
-  TLz_Node* Condition = nullptr;
   TLz_List* StatementNodes = nullptr;
 };
 
@@ -152,12 +141,26 @@ class _TDb2CaseStmt : public _TDb2CustomStmt {
   TLz_Node* CaseOperand = nullptr;
 };
 
+// What the loops share: END and the body's statement nodes (the labels are
+// every DB2 statement node's).
+class _TDb2CustomLoop : public TLz_LoopShape<_TDb2CustomStmt> {
+  LZ_CLASS(_TDb2CustomLoop)
+ public:
+  // The loops name their parts through this class (TControlParts).
+  using TLoopBase = _TDb2CustomLoop;
+
+  TLz_List* StatementNodes = nullptr;
+
+ protected:
+  using TLz_LoopShape::TLz_LoopShape;
+};
+
 // [label:] FOR loop-name AS [cursor CURSOR [WITH HOLD] FOR] query DO
 // statements END FOR [label]
-class _TDb2ForStmt : public _TDb2CustomStmt {
+class _TDb2ForStmt : public _TDb2CustomLoop {
   LZ_CLASS(_TDb2ForStmt)
  public:
-  explicit _TDb2ForStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2ForStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomLoop(AOwner) {
     NodeKind = nkDb2ForStmt;
   }
 
@@ -165,7 +168,6 @@ class _TDb2ForStmt : public _TDb2CustomStmt {
   TSourceToken* LoopName = nullptr;
   TSourceToken* AsKeyword = nullptr;
   TSourceToken* DoKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
   TSourceToken* EndForKeyword = nullptr;  // FOR of END FOR
   // The cursor form's words; nil in the plain form.
   TSourceToken* CursorName = nullptr;
@@ -174,53 +176,51 @@ class _TDb2ForStmt : public _TDb2CustomStmt {
   TSourceToken* WithKeyword = nullptr;       // nil without WITH HOLD
   TSourceToken* HoldKeyword = nullptr;
   TLz_Node* Query = nullptr;  // a TLz_SelectStmt
-  TLz_List* StatementNodes = nullptr;
 };
 
 // [label:] WHILE condition DO statements END WHILE [label]
-class _TDb2WhileStmt : public _TDb2CustomStmt {
+class _TDb2WhileStmt : public TLz_WhileShape<_TDb2CustomLoop> {
   LZ_CLASS(_TDb2WhileStmt)
  public:
-  explicit _TDb2WhileStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2WhileStmt(TLzComponent* AOwner = nullptr) : TLz_WhileShape(AOwner) {
     NodeKind = nkDb2WhileStmt;
   }
-
-  TSourceToken* WhileKeyword = nullptr;
-  TSourceToken* DoKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TSourceToken* EndWhileKeyword = nullptr;  // WHILE of END WHILE
-  TLz_Node* Condition = nullptr;
-  TLz_List* StatementNodes = nullptr;
 };
 
 // [label:] REPEAT statements UNTIL condition END REPEAT [label]
-class _TDb2RepeatStmt : public _TDb2CustomStmt {
+class _TDb2RepeatStmt : public TLz_RepeatShape<_TDb2CustomLoop> {
   LZ_CLASS(_TDb2RepeatStmt)
  public:
-  explicit _TDb2RepeatStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2RepeatStmt(TLzComponent* AOwner = nullptr) : TLz_RepeatShape(AOwner) {
     NodeKind = nkDb2RepeatStmt;
   }
-
-  TSourceToken* RepeatKeyword = nullptr;
-  TSourceToken* UntilKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TSourceToken* EndRepeatKeyword = nullptr;  // REPEAT of END REPEAT
-  TLz_Node* Condition = nullptr;
-  TLz_List* StatementNodes = nullptr;
 };
 
 // [label:] LOOP statements END LOOP [label]
-class _TDb2LoopStmt : public _TDb2CustomStmt {
+class _TDb2LoopStmt : public TLz_PlainLoopShape<_TDb2CustomLoop> {
   LZ_CLASS(_TDb2LoopStmt)
  public:
-  explicit _TDb2LoopStmt(TLzComponent* AOwner = nullptr) : _TDb2CustomStmt(AOwner) {
+  explicit _TDb2LoopStmt(TLzComponent* AOwner = nullptr) : TLz_PlainLoopShape(AOwner) {
     NodeKind = nkDb2LoopStmt;
   }
+};
 
-  TSourceToken* LoopKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TSourceToken* EndLoopKeyword = nullptr;  // LOOP of END LOOP
-  TLz_List* StatementNodes = nullptr;
+// The parts the shared builders and statements fill and read.
+template <>
+struct TControlParts<_TDb2IfStmt> {
+  using ElseIf = _TDb2ElseIf;
+  static constexpr auto Body = &_TDb2IfStmt::ThenStatementNodes;
+  static constexpr auto Else = &_TDb2IfStmt::ElseClause;
+};
+template <>
+struct TControlParts<_TDb2ElseIf> {
+  static constexpr auto Body = &_TDb2ElseIf::StatementNodes;
+};
+template <>
+struct TControlParts<_TDb2CustomLoop> {
+  static constexpr auto Body = &_TDb2CustomLoop::StatementNodes;
+  static constexpr auto Label = &_TDb2CustomStmt::LabelToken;
+  static constexpr auto EndLabel = &_TDb2CustomStmt::EndLabelToken;
 };
 
 template <>

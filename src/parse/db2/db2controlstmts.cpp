@@ -39,21 +39,6 @@ void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* S) {
   if (auto* e = NodeCast<TLzCustomExpression>(Condition)) e->Analyze(S, 58, true, nullptr);
 }
 
-// Makes the statement of each node of Nodes into Body.
-void Build(TCustomSqlStatement* Parent, TLz_List* Nodes, TLzStatementList* Body) {
-  if (Nodes == nullptr) return;
-  for (int32_t i = 0; i < Nodes->Count(); ++i) {
-    if (TLz_Node* node = AsNode(Nodes->GetItem(i))) AddDb2StatementForNode(Parent, node, Body);
-  }
-}
-
-TLz_List* ElseNodes(TLz_DummyNode* Else) {
-  return Else != nullptr ? NodeCast<TLz_List>(Else->Node5) : nullptr;
-}
-TSourceToken* ElseWord(TLz_DummyNode* Else) {
-  return Else != nullptr ? AsToken(Else->Slot(1)) : nullptr;
-}
-
 void LayoutStatements(TLzStatementList* Body, TLz_Node* Parent, int32_t Indent) {
   if (Body == nullptr) return;
   for (int32_t i = 0; i < Body->GetCount(); ++i)
@@ -78,15 +63,6 @@ TSourceToken* FirstTokenOf(TLzStatementList* Body) {
 
 // ---- the nodes ------------------------------------------------------------------------------
 
-void _TDb2ElseIf::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    TLzEmitter::WalkOf(
-        Visitor, [&](TLzEmitter& E) { E.Tok(ElseIfKeyword).Node(Condition).Tok(ThenKeyword); });
-    Visitor->PostVisit(this);
-  });
-}
-
 void _TDb2CaseStmtWhenClause::Iterate(TLzVisitorAbs* Visitor) {
   WalkFrame(Visitor, [&] {
     Visitor->PreVisit(this);
@@ -102,7 +78,7 @@ void _TDb2CaseStmtWhenClause::MarkLineBreaks() {
 }
 
 void _TDb2CaseStmtWhenClause::BuildStatements(TCustomSqlStatement* Parent, TLzStatementList* Body) {
-  db2ctl::Build(Parent, StatementNodes, Body);
+  AddDb2Statements(Parent, StatementNodes, Body);
 }
 
 TDb2CaseBranches::TDb2CaseBranches() : Else(std::make_unique<TLzStatementList>(true)) {}
@@ -119,13 +95,13 @@ void _TDb2CaseStmtBody::Iterate(TLzVisitorAbs* Visitor) {
     Visitor->PreVisit(this);
     for (int32_t i = 0; WhenClauses != nullptr && i < WhenClauses->Count(); ++i)
       Walk(WhenClauses->GetItem(i), Visitor);
-    Walk(db2ctl::ElseWord(ElseClause), Visitor);
+    Walk(ElseWord(ElseClause), Visitor);
     Visitor->PostVisit(this);
   });
 }
 
 void _TDb2CaseStmtBody::MarkLineBreaks() {
-  if (TSourceToken* word = db2ctl::ElseWord(ElseClause)) word->SetLineBreakBefore(1);
+  if (TSourceToken* word = ElseWord(ElseClause)) word->SetLineBreakBefore(1);
 }
 
 void _TDb2CaseStmtBody::BuildStatements(TCustomSqlStatement* Parent, TDb2CaseBranches& Branches) {
@@ -134,38 +110,15 @@ void _TDb2CaseStmtBody::BuildStatements(TCustomSqlStatement* Parent, TDb2CaseBra
     if (auto* clause = NodeCast<_TDb2CaseStmtWhenClause>(WhenClauses->GetItem(i)))
       clause->BuildStatements(Parent, Branches.When.back().get());
   }
-  db2ctl::Build(Parent, db2ctl::ElseNodes(ElseClause), Branches.Else.get());
+  AddDb2Statements(Parent, ElseNodes(ElseClause), Branches.Else.get());
 }
 
 // ---- IF -------------------------------------------------------------------------------------
 
-TDb2IfStmt::TDb2IfStmt(TDbVendor Vendor) : TCustomDb2Stmt(Vendor, sstDb2IfStmt) {}
-
-TDb2IfStmt::~TDb2IfStmt() {
-  // The branches' statements are listed among this statement's child nodes.
-  ClearNestedStatements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
-  ClearNestedStatements(this, &ElseStatements);
-}
-
-void TDb2IfStmt::ResetAnalysis() {
-  TCustomDb2Stmt::ResetAnalysis();
-  ClearNestedStatements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
-  ElseIfStatements.clear();
-  ClearNestedStatements(this, &ElseStatements);
-}
-
 int32_t TDb2IfStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TDb2IfStmt*>(Root);
   db2ctl::AnalyzeCondition(node->Condition, this);
-  db2ctl::Build(this, node->ThenStatementNodes, &ThenStatements);
-  for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
-    ElseIfStatements.push_back(std::make_unique<TLzStatementList>(true));
-    if (auto* branch = NodeCast<_TDb2ElseIf>(node->ElseIfList->GetItem(i)))
-      db2ctl::Build(this, branch->StatementNodes, ElseIfStatements.back().get());
-  }
-  db2ctl::Build(this, db2ctl::ElseNodes(node->ElseClause), &ElseStatements);
+  BuildBranches(node);
   return 0;
 }
 
@@ -177,11 +130,10 @@ void TDb2IfStmt::Compose(TLzEmitter& E, TLz_Node* Root) {
     auto* branch = NodeCast<_TDb2ElseIf>(node->ElseIfList->GetItem(i));
     if (branch == nullptr) continue;
     E.NewLine().Tok(branch->ElseIfKeyword).BNode(branch->Condition).BTok(branch->ThenKeyword);
-    db2ctl::BodyBlock(
-        E, static_cast<size_t>(i) < ElseIfStatements.size() ? ElseIfStatements[i].get() : nullptr);
+    db2ctl::BodyBlock(E, ElseIfAt(i));
   }
   if (node->ElseClause != nullptr) {
-    E.NewLine().Tok(db2ctl::ElseWord(node->ElseClause));
+    E.NewLine().Tok(ElseWord(node->ElseClause));
     db2ctl::BodyBlock(E, &ElseStatements);
   }
   E.NewLine().Tok(node->EndKeyword).BTok(node->EndIfKeyword);
@@ -190,7 +142,7 @@ void TDb2IfStmt::Compose(TLzEmitter& E, TLz_Node* Root) {
 void TDb2IfStmt::MarkLineBreaks() {
   auto* node = static_cast<_TDb2IfStmt*>(OwnRoot());
   if (node == nullptr) return;
-  if (TSourceToken* word = db2ctl::ElseWord(node->ElseClause)) word->SetLineBreakBefore(1);
+  if (TSourceToken* word = ElseWord(node->ElseClause)) word->SetLineBreakBefore(1);
   if (node->EndKeyword != nullptr) node->EndKeyword->SetLineBreakBefore(1);
 }
 
@@ -205,8 +157,7 @@ void TDb2IfStmt::LayoutChildren() {
     if (branch == nullptr) continue;
     dml::LayoutChild(branch->Condition, branch, false, 0, branch->ElseIfKeyword);
     dml::LayoutChild(branch, this, true, 0, nullptr);
-    if (static_cast<size_t>(i) < ElseIfStatements.size())
-      db2ctl::LayoutStatements(ElseIfStatements[i].get(), this, indent);
+    db2ctl::LayoutStatements(ElseIfAt(i), this, indent);
   }
   if (node->ElseClause == nullptr) return;
   db2ctl::LayoutStatements(&ElseStatements, this, 0);
@@ -242,7 +193,7 @@ void CaseBodyText(TLzEmitter& E, _TDb2CaseStmtBody* Body, TDb2CaseBranches& Bran
         static_cast<size_t>(i) < Branches.When.size() ? Branches.When[i].get() : nullptr);
   }
   if (Body->ElseClause != nullptr) {
-    E.NewLine().Tok(db2ctl::ElseWord(Body->ElseClause));
+    E.NewLine().Tok(ElseWord(Body->ElseClause));
     // The ELSE statements two in, whatever the indent, as THEN's.
     db2ctl::Block(E, 2, [&](TLzEmitter& B) { db2ctl::BodyJoin(B, Branches.Else.get()); });
   }
@@ -317,7 +268,7 @@ void TDb2CaseStmt::LayoutChildren() {
       if (TSourceToken* end = db2ctl::LastTokenOf(Branches.When[i].get())) last = end;
     }
   }
-  if (TSourceToken* word = db2ctl::ElseWord(body->ElseClause)) {
+  if (TSourceToken* word = ElseWord(body->ElseClause)) {
     last = word;
     db2ctl::LayoutStatements(Branches.Else.get(), this, indent);
     if (TSourceToken* end = db2ctl::LastTokenOf(Branches.Else.get())) last = end;
@@ -326,15 +277,6 @@ void TDb2CaseStmt::LayoutChildren() {
 }
 
 // ---- the loops ------------------------------------------------------------------------------
-
-TCustomDb2LoopStmt::~TCustomDb2LoopStmt() { ClearNestedStatements(this, &BodyStatements); }
-
-void TCustomDb2LoopStmt::ResetAnalysis() {
-  TCustomDb2Stmt::ResetAnalysis();
-  ClearNestedStatements(this, &BodyStatements);
-}
-
-void TCustomDb2LoopStmt::BuildBody(TLz_List* Nodes) { db2ctl::Build(this, Nodes, &BodyStatements); }
 
 void TCustomDb2LoopStmt::MarkBlankLines() {
   if (FmtOpt()->BlankLineAfterStatement == 0) return;
@@ -365,7 +307,7 @@ void LoopText(TLzEmitter& E, _TDb2CustomStmt* Node, TSourceToken* Keyword, F&& M
 int32_t TDb2WhileStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TDb2WhileStmt*>(Root);
   db2ctl::AnalyzeCondition(node->Condition, this);
-  BuildBody(node->StatementNodes);
+  BuildBody(node);
   return 0;
 }
 
@@ -397,7 +339,7 @@ void TDb2WhileStmt::LayoutChildren() {
 // The body is analysed before the condition, in the order they are written.
 int32_t TDb2RepeatStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TDb2RepeatStmt*>(Root);
-  BuildBody(node->StatementNodes);
+  BuildBody(node);
   db2ctl::AnalyzeCondition(node->Condition, this);
   return 0;
 }
@@ -428,7 +370,7 @@ void TDb2RepeatStmt::LayoutChildren() {
 }
 
 int32_t TDb2LoopStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
-  BuildBody(static_cast<_TDb2LoopStmt*>(Root)->StatementNodes);
+  BuildBody(static_cast<_TDb2LoopStmt*>(Root));
   return 0;
 }
 
@@ -480,7 +422,7 @@ int32_t TDb2ForStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/
     if (events.OnField) QueryStatement->SetOnField(events.OnField);
     if (QueryStatement->Analyze(this) == 0) QueryStatement->Parsed = true;
   }
-  BuildBody(node->StatementNodes);
+  BuildBody(node);
   return 0;
 }
 

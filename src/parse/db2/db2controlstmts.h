@@ -10,6 +10,7 @@
 
 #include "parse/db2/db2controlnodes.h"
 #include "parse/db2/db2sqlstatement.h"
+#include "statementstructure/rootedcontrol.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -19,22 +20,15 @@ class TSelectSqlStatement;
 // IF condition THEN ... [ELSEIF ...]... [ELSE ...] END IF: the IF condition
 // is analysed as an expression of the statement, the ELSEIF conditions are
 // not.
-class TDb2IfStmt : public TCustomDb2Stmt {
+class TDb2IfStmt : public TRootedIfStmt<TCustomDb2Stmt, _TDb2IfStmt, AddDb2Statements> {
   LZ_CLASS(TDb2IfStmt)
  public:
-  explicit TDb2IfStmt(TDbVendor Vendor);
-  ~TDb2IfStmt() override;
+  explicit TDb2IfStmt(TDbVendor Vendor) : TRootedIfStmt(Vendor, sstDb2IfStmt) {}
   void InitPrettyPrinter() override;
-  void ResetAnalysis() override;
   // Line breaks before ELSE and END.
   void MarkLineBreaks() override;
   // The condition after IF; each branch's statements a step in.
   void LayoutChildren() override;
-
-  TLzStatementList ThenStatements{true};
-  TLzStatementList ElseStatements{true};
-  // One list per ELSEIF branch, in the order of the root's ElseIfList.
-  std::vector<std::unique_ptr<TLzStatementList>> ElseIfStatements;
 
  protected:
   uint16_t OwnKind() const override { return nkDb2IfStmt; }
@@ -67,18 +61,11 @@ class TDb2CaseStmt : public TCustomDb2Stmt {
 
 // What the four loops share: a body of statements, owned, and the label
 // before the loop and after its closing words.
-class TCustomDb2LoopStmt : public TCustomDb2Stmt {
+class TCustomDb2LoopStmt : public TRootedLoopStmt<TCustomDb2Stmt, AddDb2Statements> {
   LZ_CLASS(TCustomDb2LoopStmt)
- public:
-  ~TCustomDb2LoopStmt() override;
-  void ResetAnalysis() override;
-
-  TLzStatementList BodyStatements{true};
 
  protected:
-  using TCustomDb2Stmt::TCustomDb2Stmt;
-  // Makes the body's statements of Nodes into BodyStatements.
-  void BuildBody(TLz_List* Nodes);
+  using TRootedLoopStmt::TRootedLoopStmt;
   // An empty line after every body statement but the last, with
   // BlankLineAfterStatement, where none ends a line yet.
   void MarkBlankLines();

@@ -19,21 +19,11 @@ namespace lz::db2grammar {
 
 using namespace lz::grammar;
 
-// The ";" that ends a statement: kept on its query or on its DB2 statement
-// node, whose statement object ends its texts with it.
-inline void EndStatement(TLz_Node* Statement, TSourceToken* Semicolon) {
-  if (auto* s = dynamic_cast<_TDb2CustomStmt*>(Statement)) {
-    s->SemicolonToken = Semicolon;
-    return;
-  }
-  EndWith(Statement, Semicolon);
-}
-
 // An item of a body's declaration or statement list with the ";" after it;
 // the list takes a raw query as an item too.
 inline TLz_List* BodyItem(TLzCustomParser* P, TLz_List* List, TLz_Node* Item,
                           TSourceToken* Semicolon) {
-  EndStatement(Item, Semicolon);
+  KeepSemicolon(Item, Semicolon);
   if (List == nullptr) return P->NewList(Item, false);
   return P->AppendToList(List, Item, false);
 }

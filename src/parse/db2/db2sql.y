@@ -89,7 +89,7 @@ using namespace lz::db2grammar;
 stmt_list : stmt                             { RootNode = $1.node; }
           | stmt ';'
               {
-                EndStatement($1.node, $2.token);
+                KeepSemicolon($1.node, $2.token);
                 RootNode = $1.node;
               }
           ;

@@ -26,18 +26,18 @@ for_stmt : opt_label FOR ident AS select_stmt DO proc_statement_list END FOR opt
              { $$.node = ForStmt(this, $1.token, $2.token, $3.token, $4.token, TForCursor{$5.token, $6.token, $7.token, $8.token, $9.token}, $10.node, $11.token, $12.list, $13.token, $14.token, $15.token); }
          ;
 while_stmt : opt_label WHILE expr DO proc_statement_list END WHILE opt_end_label
-               { $$.node = WhileStmt(this, $1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
+               { $$.node = WhileNode<_TDb2WhileStmt>(this, $1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
            ;
 repeat_stmt : opt_label REPEAT proc_statement_list UNTIL expr END REPEAT opt_end_label
-                { $$.node = RepeatStmt(this, $1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
+                { $$.node = RepeatNode<_TDb2RepeatStmt>(this, $1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
             ;
 loop_stmt : opt_label LOOP proc_statement_list END LOOP opt_end_label
-              { $$.node = LoopStmt(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
+              { $$.node = LoopNode<_TDb2LoopStmt>(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
           ;
 
 /* IF */
 if_stmt : IF expr THEN proc_statement_list opt_elseif_list opt_else END IF
-            { $$.node = IfStmt(this, $1.token, $2.node, $3.token, $4.list, $5.list, $6.node, $7.token, $8.token); }
+            { $$.node = IfNode<_TDb2IfStmt>(this, $1.token, $2.node, $3.token, $4.list, $5.list, $6.node, $7.token, $8.token); }
         ;
 opt_elseif_list : elseif_list
                 | %empty                     { $$.list = nullptr; }
@@ -46,7 +46,7 @@ elseif_list : elseif_clause                  { $$.list = NewList($1.node, true);
             | elseif_list elseif_clause      { $$.list = AppendToList($1.list, $2.node, true); }
             ;
 elseif_clause : ELSEIF expr THEN proc_statement_list
-                                             { $$.node = ElseIf(this, $1.token, $2.node, $3.token, $4.list); }
+                                             { $$.node = ElseIfNode<_TDb2ElseIf>(this, $1.token, $2.node, $3.token, $4.list); }
               ;
 opt_else : ELSE proc_statement_list          { $$.node = ElsePart(this, $1.token, $2.list); }
          | %empty                            { $$.node = nullptr; }

@@ -1,5 +1,6 @@
-// Builders of the DB2 grammar's SQL PL statement actions (db2sqlpl.y): the
-// branches and loops of db2controlnodes.h, and CALL, SET, the cursor
+// Builders of the DB2 grammar's SQL PL statement actions (db2sqlpl.y): FOR
+// and CASE of db2controlnodes.h (IF, WHILE, REPEAT and LOOP are the shared
+// builders', parse/controlbuilders.h), and CALL, SET, the cursor
 // statements, the transfers and the statements kept as their words of
 // db2stmtnodes.h. Included by the generated parser source only.
 #pragma once
@@ -8,6 +9,7 @@
 
 #include "nodes/dummynode.h"
 #include "nodes/names.h"
+#include "parse/controlbuilders.h"
 #include "parse/db2/db2controlnodes.h"
 #include "parse/db2/db2stmtnodes.h"
 #include "parse/grammaractions.h"
@@ -43,7 +45,7 @@ inline TLz_Node* ForStmt(P_* P, TSourceToken* Label, TSourceToken* For, TSourceT
                          TSourceToken* Do, TLz_List* Body, TSourceToken* End, TSourceToken* EndFor,
                          TSourceToken* EndLabel) {
   auto* f = P->NewNode<_TDb2ForStmt>();
-  f->LabelToken = Label;
+  LoopFrame(f, Label, Body, End, EndLabel);
   f->ForKeyword = For;
   f->LoopName = LoopName;
   f->AsKeyword = As;
@@ -54,36 +56,8 @@ inline TLz_Node* ForStmt(P_* P, TSourceToken* Label, TSourceToken* For, TSourceT
   f->CursorForKeyword = Cursor.For;
   f->Query = Query;
   f->DoKeyword = Do;
-  f->StatementNodes = Body;
-  f->EndKeyword = End;
   f->EndForKeyword = EndFor;
-  f->EndLabelToken = EndLabel;
   return f;
-}
-
-inline TLz_Node* IfStmt(P_* P, TSourceToken* If, TLz_Node* Condition, TSourceToken* Then,
-                        TLz_List* Body, TLz_List* ElseIfs, TLz_Node* Else, TSourceToken* End,
-                        TSourceToken* EndIf) {
-  auto* i = P->NewNode<_TDb2IfStmt>();
-  i->IfKeyword = If;
-  i->Condition = Condition;
-  i->ThenKeyword = Then;
-  i->ThenStatementNodes = Body;
-  i->ElseIfList = ElseIfs;
-  i->ElseClause = Else != nullptr ? KindCast<TLz_DummyNode>(Else) : nullptr;
-  i->EndKeyword = End;
-  i->EndIfKeyword = EndIf;
-  return i;
-}
-
-inline TLz_Node* ElseIf(P_* P, TSourceToken* ElseIfWord, TLz_Node* Condition, TSourceToken* Then,
-                        TLz_List* Body) {
-  auto* e = P->NewNode<_TDb2ElseIf>();
-  e->ElseIfKeyword = ElseIfWord;
-  e->Condition = Condition;
-  e->ThenKeyword = Then;
-  e->StatementNodes = Body;
-  return e;
 }
 
 // ITERATE, LEAVE or GOTO and the label.
@@ -114,48 +88,6 @@ inline TLz_Node* SetKeptWords(TLzFirstErrorParser* P, TSourceToken* Set, TSource
   s->SetForm = kDb2SetRawTokens;
   s->SetToken = Set;
   return KeepWords(P, s, Second, Third);
-}
-
-inline TLz_Node* WhileStmt(P_* P, TSourceToken* Label, TSourceToken* While, TLz_Node* Condition,
-                           TSourceToken* Do, TLz_List* Body, TSourceToken* End,
-                           TSourceToken* EndWhile, TSourceToken* EndLabel) {
-  auto* w = P->NewNode<_TDb2WhileStmt>();
-  w->LabelToken = Label;
-  w->WhileKeyword = While;
-  w->Condition = Condition;
-  w->DoKeyword = Do;
-  w->StatementNodes = Body;
-  w->EndKeyword = End;
-  w->EndWhileKeyword = EndWhile;
-  w->EndLabelToken = EndLabel;
-  return w;
-}
-
-inline TLz_Node* RepeatStmt(P_* P, TSourceToken* Label, TSourceToken* Repeat, TLz_List* Body,
-                            TSourceToken* Until, TLz_Node* Condition, TSourceToken* End,
-                            TSourceToken* EndRepeat, TSourceToken* EndLabel) {
-  auto* r = P->NewNode<_TDb2RepeatStmt>();
-  r->LabelToken = Label;
-  r->RepeatKeyword = Repeat;
-  r->StatementNodes = Body;
-  r->UntilKeyword = Until;
-  r->Condition = Condition;
-  r->EndKeyword = End;
-  r->EndRepeatKeyword = EndRepeat;
-  r->EndLabelToken = EndLabel;
-  return r;
-}
-
-inline TLz_Node* LoopStmt(P_* P, TSourceToken* Label, TSourceToken* Loop, TLz_List* Body,
-                          TSourceToken* End, TSourceToken* EndLoop, TSourceToken* EndLabel) {
-  auto* l = P->NewNode<_TDb2LoopStmt>();
-  l->LabelToken = Label;
-  l->LoopKeyword = Loop;
-  l->StatementNodes = Body;
-  l->EndKeyword = End;
-  l->EndLoopKeyword = EndLoop;
-  l->EndLabelToken = EndLabel;
-  return l;
 }
 
 inline TLz_Node* CloseStmt(P_* P, TSourceToken* Close, TSourceToken* Cursor, TSourceToken* With,

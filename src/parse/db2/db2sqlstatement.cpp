@@ -94,7 +94,7 @@ TCustomSqlStatement* Db2ClassForKind(uint16_t Kind, TDbVendor Vendor) {
   return nullptr;
 }
 
-constexpr TNestedStatementDialect kDb2Nested{Db2ClassForKind, Db2StatementSemicolon};
+constexpr TNestedStatementDialect kDb2Nested{Db2ClassForKind};
 
 }  // namespace
 
@@ -109,6 +109,13 @@ void AddDb2StatementForNode(TCustomSqlStatement* Parent, TLz_Node* Node, TLzStat
 std::unique_ptr<TCustomSqlStatement> CreateDb2StatementForNode(TCustomSqlStatement* Parent,
                                                                TLz_Node* Node) {
   return CreateNestedStatement(kDb2Nested, Parent, Node);
+}
+
+void AddDb2Statements(TCustomSqlStatement* Parent, TLz_List* Nodes, TLzStatementList* List) {
+  if (Nodes == nullptr) return;
+  for (int32_t i = 0; i < Nodes->Count(); ++i) {
+    if (TLz_Node* node = AsNode(Nodes->GetItem(i))) AddDb2StatementForNode(Parent, node, List);
+  }
 }
 
 }  // namespace lz

@@ -32,5 +32,8 @@ TCustomSqlStatement* NewDb2StatementForKind(uint16_t Kind, TDbVendor Vendor);
 void AddDb2StatementForNode(TCustomSqlStatement* Parent, TLz_Node* Node, TLzStatementList* List);
 std::unique_ptr<TCustomSqlStatement> CreateDb2StatementForNode(TCustomSqlStatement* Parent,
                                                                TLz_Node* Node);
+// The statements of a body's node list (TLz_List of statement nodes), made
+// into List in order.
+void AddDb2Statements(TCustomSqlStatement* Parent, TLz_List* Nodes, TLzStatementList* List);
 
 }  // namespace lz

@@ -25,26 +25,6 @@ TLz_Db2MergeWhenClauseItem::TLz_Db2MergeWhenClauseItem(TLzComponent* AOwner)
 
 TLz_Db2MergeWhenClauseItem::~TLz_Db2MergeWhenClauseItem() = default;
 
-TSourceToken* Db2StatementSemicolon(TLz_Node* Node) {
-  if (Node == nullptr) return nullptr;
-  switch (Node->NodeKind) {
-    case nkSelectStmt:
-      return static_cast<TLz_SelectStmt*>(Node)->SemicolonToken();
-    case nkInsertStmt:
-      return static_cast<TLz_InsertStmt*>(Node)->SemicolonToken;
-    case nkUpdateStmt:
-      return static_cast<TLz_UpdateStmt*>(Node)->SemicolonToken;
-    case nkDeleteStmt:
-      return static_cast<TLz_DeleteStmt*>(Node)->SemicolonToken;
-    case nkMergeStmt:
-      return static_cast<TLz_MergeStmt*>(Node)->SemicolonToken;
-    default:
-      break;
-  }
-  if (auto* statement = dynamic_cast<_TDb2CustomStmt*>(Node)) return statement->SemicolonToken;
-  return nullptr;
-}
-
 // ---- SIGNAL ---------------------------------------------------------------------------------
 
 void _TDb2SignalStatement::Compose(TLzEmitter& E) {

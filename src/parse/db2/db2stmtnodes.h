@@ -20,10 +20,13 @@ class TLzFieldList;
 class TMergeSqlStatement;
 
 // The base of the DB2 statement nodes.
-class _TDb2CustomStmt : public TLz_Node {
+// Its SemicolonToken is the ";" that ended the statement in the source (an
+// "@" delimiter comes as one too); the statement made for the node ends its
+// texts with it.
+class _TDb2CustomStmt : public TLz_StatementNode {
   LZ_CLASS(_TDb2CustomStmt)
  public:
-  explicit _TDb2CustomStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit _TDb2CustomStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkDb2CustomStmt;
   }
 
@@ -32,9 +35,6 @@ class _TDb2CustomStmt : public TLz_Node {
   TSourceToken* LabelToken = nullptr;
   // The label after END of a labelled block or loop; nil for none.
   TSourceToken* EndLabelToken = nullptr;
-  // The ";" that ended the statement in the source (an "@" delimiter comes
-  // as one too); the statement made for the node ends its texts with it.
-  TSourceToken* SemicolonToken = nullptr;
 };
 
 // SIGNAL | RESIGNAL SQLSTATE [VALUE] string | condition-name
@@ -304,9 +304,5 @@ template <>
 struct TNodeKinds<_TDb2GotoStmt> : TOneNodeKind<nkDb2GotoStmt> {};
 template <>
 struct TNodeKinds<TLz_Db2MergeWhenClauseItem> : TOneNodeKind<nkDb2MergeWhenClauseItem> {};
-
-// The ";" recorded on a statement node: a DB2 statement node's, a query's or
-// a data change's; nil for none and for a node of another class.
-TSourceToken* Db2StatementSemicolon(TLz_Node* Node);
 
 }  // namespace lz

@@ -20,7 +20,7 @@ control_stmt : if_stmt
 
 /* IF */
 if_stmt : IF expr THEN proc_stmt_list opt_elseif_list opt_else_stmts END IF
-            { $$.node = IfStmt(this, $1.token, $2.node, $3.token, $4.list, $5.list, $6.node, $7.token, $8.token); }
+            { $$.node = IfNode<_TMySQLIfStmt>(this, $1.token, $2.node, $3.token, $4.list, $5.list, $6.node, $7.token, $8.token); }
         ;
 opt_elseif_list : elseif_list
                 | %empty                     { $$.list = nullptr; }
@@ -29,7 +29,7 @@ elseif_list : elseif_clause                  { $$.list = NewList($1.node, true);
             | elseif_list elseif_clause      { $$.list = AppendToList($1.list, $2.node, true); }
             ;
 elseif_clause : ELSEIF expr THEN proc_stmt_list
-                                             { $$.node = ElseIf(this, $1.token, $2.node, $3.token, $4.list); }
+                                             { $$.node = ElseIfNode<_TMySQLElseIf>(this, $1.token, $2.node, $3.token, $4.list); }
               ;
 opt_else_stmts : ELSE proc_stmt_list         { $$.node = ElsePart(this, $1.token, $2.list); }
                | %empty                      { $$.node = nullptr; }
@@ -51,17 +51,17 @@ case_stmt_when : WHEN expr THEN proc_stmt_list
 
 /* the loops */
 loop_stmt : LOOP proc_stmt_list END LOOP
-              { $$.node = LoopStmt(this, nullptr, $1.token, $2.list, $3.token, $4.token, nullptr); }
+              { $$.node = LoopNode<_TMySQLLoopStmt>(this, nullptr, $1.token, $2.list, $3.token, $4.token, nullptr); }
           | LABEL_TOKEN LOOP proc_stmt_list END LOOP opt_ident
-              { $$.node = LoopStmt(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
+              { $$.node = LoopNode<_TMySQLLoopStmt>(this, $1.token, $2.token, $3.list, $4.token, $5.token, $6.token); }
           ;
 repeat_stmt : REPEAT proc_stmt_list UNTIL expr END REPEAT
-                { $$.node = RepeatStmt(this, nullptr, $1.token, $2.list, $3.token, $4.node, $5.token, $6.token, nullptr); }
+                { $$.node = RepeatNode<_TMySQLRepeatStmt>(this, nullptr, $1.token, $2.list, $3.token, $4.node, $5.token, $6.token, nullptr); }
             | LABEL_TOKEN REPEAT proc_stmt_list UNTIL expr END REPEAT opt_ident
-                { $$.node = RepeatStmt(this, $1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
+                { $$.node = RepeatNode<_TMySQLRepeatStmt>(this, $1.token, $2.token, $3.list, $4.token, $5.node, $6.token, $7.token, $8.token); }
             ;
 while_stmt : WHILE expr DO proc_stmt_list END WHILE
-               { $$.node = WhileStmt(this, nullptr, $1.token, $2.node, $3.token, $4.list, $5.token, $6.token, nullptr); }
+               { $$.node = WhileNode<_TMySQLWhileStmt>(this, nullptr, $1.token, $2.node, $3.token, $4.list, $5.token, $6.token, nullptr); }
            | LABEL_TOKEN WHILE expr DO proc_stmt_list END WHILE opt_ident
-               { $$.node = WhileStmt(this, $1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
+               { $$.node = WhileNode<_TMySQLWhileStmt>(this, $1.token, $2.token, $3.node, $4.token, $5.list, $6.token, $7.token, $8.token); }
            ;

@@ -9,6 +9,7 @@
 // node that outlives it (the nodes live as long as the routine's parse).
 #pragma once
 
+#include "nodes/controlnodes.h"
 #include "nodes/dummynode.h"
 #include "nodes/nodeparts.h"
 #include "parse/mysql/mysqlstmtnodes.h"
@@ -16,41 +17,28 @@
 namespace lz {
 
 // IF condition THEN statements [ELSEIF ...]... [ELSE statements] END IF
-class _TMySQLIfStmt : public _TMySQLCustomStmt {
+class _TMySQLIfStmt : public TLz_IfShape<_TMySQLCustomStmt> {
   LZ_CLASS(_TMySQLIfStmt)
  public:
-  explicit _TMySQLIfStmt(TLzComponent* AOwner = nullptr) : _TMySQLCustomStmt(AOwner) {
+  explicit _TMySQLIfStmt(TLzComponent* AOwner = nullptr) : TLz_IfShape(AOwner) {
     NodeKind = nkMySQLIfStmt;
   }
 
-  TSourceToken* IfKeyword = nullptr;
-  TSourceToken* ThenKeyword = nullptr;
-  TSourceToken* EndKeyword = nullptr;
-  TSourceToken* EndIfKeyword = nullptr;  // IF of END IF
-  TLz_Node* Condition = nullptr;
   TLz_List* Statements = nullptr;  // the THEN branch's statement nodes
-  // The _TMySQLElseIf nodes in source order; nil without ELSEIF.
-  TLz_List* ElseIfList = nullptr;
   // Slot1 ELSE, Node5 the ELSE branch's statement nodes; nil without ELSE.
   TLz_DummyNode* ElsePart = nullptr;
 };
 
 // ELSEIF condition THEN statements.
-class _TMySQLElseIf : public _TMySQLCustomStmt {
+class _TMySQLElseIf : public TLz_ElseIfShape<_TMySQLCustomStmt> {
   LZ_CLASS(_TMySQLElseIf)
  public:
-  explicit _TMySQLElseIf(TLzComponent* AOwner = nullptr) : _TMySQLCustomStmt(AOwner) {
+  explicit _TMySQLElseIf(TLzComponent* AOwner = nullptr) : TLz_ElseIfShape(AOwner) {
     NodeKind = nkMySQLElseIf;
   }
-  // Its words and the condition (the IF statement walks the branch's
-  // statements after it).
-  void Iterate(TLzVisitorAbs* Visitor) override;
   // The condition after ELSEIF.
   void LayoutChildren() override;
 
-  TSourceToken* ElseIfKeyword = nullptr;
-  TSourceToken* ThenKeyword = nullptr;
-  TLz_Node* Condition = nullptr;
   TLz_List* Statements = nullptr;
 };
 
@@ -77,56 +65,63 @@ class _TMysqlCaseStmt : public _TMySQLCustomStmt {
 // What the three loops share: the label before the loop (the name and its
 // colon in one token), the label after its closing words, and the body's
 // statement nodes.
-class _TMySQLCustomLoop : public _TMySQLCustomStmt {
+class _TMySQLCustomLoop : public TLz_LoopShape<_TMySQLCustomStmt> {
   LZ_CLASS(_TMySQLCustomLoop)
  public:
-  TSourceToken* EndKeyword = nullptr;
+  // The loops name their parts through this class (TControlParts).
+  using TLoopBase = _TMySQLCustomLoop;
+
   TSourceToken* BeginLabel = nullptr;  // nil for an unlabelled loop
   TSourceToken* EndLabel = nullptr;    // nil when none is written
   TLz_List* Statements = nullptr;
 
  protected:
-  using _TMySQLCustomStmt::_TMySQLCustomStmt;
+  using TLz_LoopShape::TLz_LoopShape;
 };
 
 // [label] LOOP statements END LOOP [label]
-class _TMySQLLoopStmt : public _TMySQLCustomLoop {
+class _TMySQLLoopStmt : public TLz_PlainLoopShape<_TMySQLCustomLoop> {
   LZ_CLASS(_TMySQLLoopStmt)
  public:
-  explicit _TMySQLLoopStmt(TLzComponent* AOwner = nullptr) : _TMySQLCustomLoop(AOwner) {
+  explicit _TMySQLLoopStmt(TLzComponent* AOwner = nullptr) : TLz_PlainLoopShape(AOwner) {
     NodeKind = nkMySQLLoopStmt;
   }
-
-  TSourceToken* LoopKeyword = nullptr;
-  TSourceToken* EndLoopKeyword = nullptr;  // LOOP of END LOOP
 };
 
 // [label] REPEAT statements UNTIL condition END REPEAT [label]
-class _TMySQLRepeatStmt : public _TMySQLCustomLoop {
+class _TMySQLRepeatStmt : public TLz_RepeatShape<_TMySQLCustomLoop> {
   LZ_CLASS(_TMySQLRepeatStmt)
  public:
-  explicit _TMySQLRepeatStmt(TLzComponent* AOwner = nullptr) : _TMySQLCustomLoop(AOwner) {
+  explicit _TMySQLRepeatStmt(TLzComponent* AOwner = nullptr) : TLz_RepeatShape(AOwner) {
     NodeKind = nkMySQLRepeatStmt;
   }
-
-  TSourceToken* RepeatKeyword = nullptr;
-  TSourceToken* UntilKeyword = nullptr;
-  TSourceToken* EndRepeatKeyword = nullptr;  // REPEAT of END REPEAT
-  TLz_Node* Condition = nullptr;
 };
 
 // [label] WHILE condition DO statements END WHILE [label]
-class _TMySQLWhileStmt : public _TMySQLCustomLoop {
+class _TMySQLWhileStmt : public TLz_WhileShape<_TMySQLCustomLoop> {
   LZ_CLASS(_TMySQLWhileStmt)
  public:
-  explicit _TMySQLWhileStmt(TLzComponent* AOwner = nullptr) : _TMySQLCustomLoop(AOwner) {
+  explicit _TMySQLWhileStmt(TLzComponent* AOwner = nullptr) : TLz_WhileShape(AOwner) {
     NodeKind = nkMySQLWhileStmt;
   }
+};
 
-  TSourceToken* WhileKeyword = nullptr;
-  TSourceToken* DoKeyword = nullptr;
-  TSourceToken* EndWhileKeyword = nullptr;  // WHILE of END WHILE
-  TLz_Node* Condition = nullptr;
+// The parts the shared builders and statements fill and read.
+template <>
+struct TControlParts<_TMySQLIfStmt> {
+  using ElseIf = _TMySQLElseIf;
+  static constexpr auto Body = &_TMySQLIfStmt::Statements;
+  static constexpr auto Else = &_TMySQLIfStmt::ElsePart;
+};
+template <>
+struct TControlParts<_TMySQLElseIf> {
+  static constexpr auto Body = &_TMySQLElseIf::Statements;
+};
+template <>
+struct TControlParts<_TMySQLCustomLoop> {
+  static constexpr auto Body = &_TMySQLCustomLoop::Statements;
+  static constexpr auto Label = &_TMySQLCustomLoop::BeginLabel;
+  static constexpr auto EndLabel = &_TMySQLCustomLoop::EndLabel;
 };
 
 template <>

@@ -22,13 +22,6 @@ void AnalyzeCondition(TLz_Node* Condition, TCustomSqlStatement* S) {
     e->Analyze(S, kProceduralCondition, true, nullptr);
 }
 
-TLz_List* ElseNodes(TLz_DummyNode* Else) {
-  return Else != nullptr ? NodeCast<TLz_List>(Else->Node5) : nullptr;
-}
-TSourceToken* ElseWord(TLz_DummyNode* Else) {
-  return Else != nullptr ? AsToken(Else->Slot(1)) : nullptr;
-}
-
 // The branch's statements after one blank, the later ones under the first.
 void BranchAfter(TLzEmitter& E, TLzStatementList* Body) {
   E.Blank().IndentedParts(0, [&](TLzEmitter& B) { ComposeStatements(B, Body); });
@@ -58,48 +51,16 @@ T* At(const std::vector<std::unique_ptr<T>>& Lists, int32_t Index) {
 
 // ---- ELSEIF ---------------------------------------------------------------------------------
 
-void _TMySQLElseIf::Iterate(TLzVisitorAbs* Visitor) {
-  WalkFrame(Visitor, [&] {
-    Visitor->PreVisit(this);
-    TLzEmitter::WalkOf(
-        Visitor, [&](TLzEmitter& E) { E.Tok(ElseIfKeyword).Node(Condition).Tok(ThenKeyword); });
-    Visitor->PostVisit(this);
-  });
-}
-
 void _TMySQLElseIf::LayoutChildren() {
   if (Condition != nullptr) Condition->Layout(this, false, 0, 0, ElseIfKeyword, 0);
 }
 
 // ---- IF -------------------------------------------------------------------------------------
 
-TMySQLIfStmt::TMySQLIfStmt(TDbVendor Vendor) : TCustomMySQLStmt(Vendor, sstMySQLIfStmt) {}
-
-TMySQLIfStmt::~TMySQLIfStmt() { FreeBranches(); }
-
-void TMySQLIfStmt::FreeBranches() {
-  // The branches' statements are listed among this statement's child nodes.
-  ClearNestedStatements(this, &ThenStatements);
-  for (auto& list : ElseIfStatements) ClearNestedStatements(this, list.get());
-  ElseIfStatements.clear();
-  ClearNestedStatements(this, &ElseStatements);
-}
-
-void TMySQLIfStmt::ResetAnalysis() {
-  TCustomMySQLStmt::ResetAnalysis();
-  FreeBranches();
-}
-
 int32_t TMySQLIfStmt::AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* /*Parent*/) {
   auto* node = static_cast<_TMySQLIfStmt*>(Root);
   AnalyzeCondition(node->Condition, this);
-  AddMySQLStatements(this, node->Statements, &ThenStatements);
-  for (int32_t i = 0; node->ElseIfList != nullptr && i < node->ElseIfList->Count(); ++i) {
-    ElseIfStatements.push_back(std::make_unique<TLzStatementList>(true));
-    if (auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i))))
-      AddMySQLStatements(this, branch->Statements, ElseIfStatements.back().get());
-  }
-  AddMySQLStatements(this, ElseNodes(node->ElsePart), &ElseStatements);
+  BuildBranches(node);
   return 0;
 }
 
@@ -115,7 +76,7 @@ void TMySQLIfStmt::Compose(TLzEmitter& E, TLz_Node* Root) {
       if (branch == nullptr) continue;
       if (i > 0) B.NewLine();
       ConditionalBranch(B, branch->ElseIfKeyword, branch->Condition, branch->ThenKeyword,
-                        At(ElseIfStatements, i));
+                        ElseIfAt(i));
     }
   });
   if (node->ElsePart != nullptr) {
@@ -141,7 +102,7 @@ void TMySQLIfStmt::LayoutChildren() {
     auto* branch = NodeCast<_TMySQLElseIf>(AsNode(node->ElseIfList->GetItem(i)));
     if (branch == nullptr) continue;
     branch->Layout(this, true, 0, 0, nullptr, 0);
-    LayoutStatements(this, At(ElseIfStatements, i), false);
+    LayoutStatements(this, ElseIfAt(i), false);
   }
   if (node->ElsePart != nullptr) LayoutStatements(this, &ElseStatements, false);
 }
@@ -221,17 +182,6 @@ void TMySQLCaseStmt::LayoutChildren() {
 }
 
 // ---- the loops ------------------------------------------------------------------------------
-
-TCustomMySQLLoopStmt::~TCustomMySQLLoopStmt() { ClearNestedStatements(this, &BodyStatements); }
-
-void TCustomMySQLLoopStmt::ResetAnalysis() {
-  TCustomMySQLStmt::ResetAnalysis();
-  ClearNestedStatements(this, &BodyStatements);
-}
-
-void TCustomMySQLLoopStmt::BuildBody(_TMySQLCustomLoop* Node) {
-  AddMySQLStatements(this, Node->Statements, &BodyStatements);
-}
 
 void TCustomMySQLLoopStmt::LayoutBody() { LayoutStatements(this, &BodyStatements, false); }
 

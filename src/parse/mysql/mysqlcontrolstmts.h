@@ -13,6 +13,7 @@
 
 #include "parse/mysql/mysqlcontrolnodes.h"
 #include "parse/mysql/mysqlsqlstatement.h"
+#include "statementstructure/rootedcontrol.h"
 #include "statementstructure/stmtlist.h"
 
 namespace lz {
@@ -21,29 +22,19 @@ namespace lz {
 // is analysed as an expression of the statement, the ELSEIF conditions are
 // not. The THEN statements follow THEN on its line, the later ones under
 // the first; the ELSEIF and ELSE lines are two blanks in.
-class TMySQLIfStmt : public TCustomMySQLStmt {
+class TMySQLIfStmt : public TRootedIfStmt<TCustomMySQLStmt, _TMySQLIfStmt, AddMySQLStatements> {
   LZ_CLASS(TMySQLIfStmt)
  public:
-  explicit TMySQLIfStmt(TDbVendor Vendor);
-  ~TMySQLIfStmt() override;
+  explicit TMySQLIfStmt(TDbVendor Vendor) : TRootedIfStmt(Vendor, sstMySQLIfStmt) {}
   void InitPrettyPrinter() override;
-  void ResetAnalysis() override;
   // Line breaks before ELSE and END.
   void MarkLineBreaks() override;
   void LayoutChildren() override;
-
-  TLzStatementList ThenStatements{true};
-  TLzStatementList ElseStatements{true};
-  // One list per ELSEIF branch, in the order of the root's ElseIfList.
-  std::vector<std::unique_ptr<TLzStatementList>> ElseIfStatements;
 
  protected:
   uint16_t OwnKind() const override { return nkMySQLIfStmt; }
   int32_t AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* Parent) override;
   void Compose(TLzEmitter& E, TLz_Node* Root) override;
-
- private:
-  void FreeBranches();
 };
 
 // CASE [operand] WHEN ... THEN ... [ELSE ...] END IF: neither the operand
@@ -77,21 +68,15 @@ class TMySQLCaseStmt : public TCustomMySQLStmt {
 };
 
 // What the three loops share: the body's statements, owned.
-class TCustomMySQLLoopStmt : public TCustomMySQLStmt {
+class TCustomMySQLLoopStmt : public TRootedLoopStmt<TCustomMySQLStmt, AddMySQLStatements> {
   LZ_CLASS(TCustomMySQLLoopStmt)
  public:
-  ~TCustomMySQLLoopStmt() override;
-  void ResetAnalysis() override;
   // A line break between the begin label and the loop's word, and before
   // END.
   void MarkLineBreaks() override;
 
-  TLzStatementList BodyStatements{true};
-
  protected:
-  using TCustomMySQLStmt::TCustomMySQLStmt;
-  // Makes the statements of the root's body into BodyStatements.
-  void BuildBody(_TMySQLCustomLoop* Node);
+  using TRootedLoopStmt::TRootedLoopStmt;
   // Each body statement on a line of its own, a step in.
   void LayoutBody();
   // The body on the lines after the opening line, two blanks in.

@@ -16,6 +16,7 @@
 #include "parse/grammaractions.h"
 #include "parse/lzyacclib.h"
 #include "parse/mssql/mssqlddlactions.h"
+#include "parse/mysql/mysqlprocnodes.h"
 #include "parse/sqlbuilders.h"
 #include "statementstructure/altertable.h"
 #include "statementstructure/ddlstatements.h"
@@ -457,8 +458,7 @@ inline TLz_Node* AddKey(P_* P, uint8_t Type, TSourceToken* Add, TLz_Node* Prefix
 // it; unlike SET it takes the words its rule read, First to Last with the
 // blanks between them, and nothing after them.
 inline TLz_Node* WordsStatement(P_* P, TSourceToken* First, TSourceToken* Last) {
-  auto* d = P->NewNode<TLz_DummyNode>();
-  d->NodeKind = nkMySQLRawStmt;
+  auto* d = P->NewNode<_TMysqlSet>();
   TSourceTokenList* list = P->SourceTokenList;
   bool in = false;
   for (int32_t i = 0; list != nullptr && i < list->Count(); ++i) {

@@ -21,7 +21,7 @@ using namespace lz::grammar;
 // list as it was.
 inline TLz_List* BodyItem(P_* P, TLz_List* List, TLz_Node* Item, TSourceToken* Semicolon) {
   if (Item == nullptr) return List;
-  Item->SetStmtDelimiterToken(Semicolon);
+  KeepSemicolon(Item, Semicolon);
   if (List == nullptr) return P->NewList(Item, false);
   return P->AppendToList(List, Item, false);
 }

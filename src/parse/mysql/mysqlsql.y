@@ -49,7 +49,7 @@ using namespace lz::mysqlgrammar;
 stmt_list : script_stmt                      { RootNode = $1.node; $$.token = nullptr; }
           | stmt_list ';' script_stmt
               {
-                if ($1.token == nullptr) EndWith(RootNode, $2.token);
+                if ($1.token == nullptr) KeepSemicolon(RootNode, $2.token);
                 $$.token = $2.token;
               }
           ;

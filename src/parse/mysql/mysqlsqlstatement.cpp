@@ -70,12 +70,7 @@ TCustomSqlStatement* MySQLClassForKind(uint16_t Kind, TDbVendor Vendor) {
   return nullptr;
 }
 
-TSourceToken* MySQLStatementDelimiter(TLz_Node* Node) {
-  return Node != nullptr ? Node->StmtDelimiterToken() : nullptr;
-}
-
-constexpr TNestedStatementDialect kMySQLNested{MySQLClassForKind, MySQLStatementDelimiter,
-                                               /*FixedVendor=*/true, DbVMysql};
+constexpr TNestedStatementDialect kMySQLNested{MySQLClassForKind, /*FixedVendor=*/true, DbVMysql};
 
 }  // namespace
 

@@ -28,7 +28,7 @@ TCustomSqlStatement* NewMySQLStatementForKind(uint16_t Kind, TDbVendor Vendor);
 // The factories of rootedstatement.h over MySQL's table of kinds; every
 // statement made is a MySQL one, whatever Parent's vendor. Each gives the
 // statement Node as its root, Parent's four analysis events and the ";"
-// the grammar kept on Node (TLz_Node::StmtDelimiterToken), and analyses it
+// the grammar kept on Node (TLz_Node::StatementSemicolon), and analyses it
 // with Parent as its parent; a failure is recorded as an analysis error on
 // Parent, never swallowed.
 //

@@ -10,11 +10,12 @@ namespace lz {
 
 // Never built as it stands: each subclass sets its own kind after this
 // constructor. Its walk is the node's alone; the statement that reads the
-// node walks its tokens and parts.
-class _TMySQLCustomStmt : public TLz_Node {
+// node walks its tokens and parts. A body statement keeps the ";" after it
+// (SemicolonToken).
+class _TMySQLCustomStmt : public TLz_StatementNode {
   LZ_CLASS(_TMySQLCustomStmt)
  public:
-  explicit _TMySQLCustomStmt(TLzComponent* AOwner = nullptr) : TLz_Node(AOwner) {
+  explicit _TMySQLCustomStmt(TLzComponent* AOwner = nullptr) : TLz_StatementNode(AOwner) {
     NodeKind = nkMySQLCustomStmt;
   }
 };

@@ -50,7 +50,7 @@ std::string Body(TLz_Node* list) {
   for (int32_t i = 0; i < l->Count(); ++i) {
     TLz_Node* item = AsNode(l->GetItem(i));
     text += (i > 0 ? " " : "") + Shape(item);
-    if (Db2StatementSemicolon(item) != nullptr) text += ";";
+    if (item->StatementSemicolon() != nullptr) text += ";";
   }
   return text + "]";
 }

@@ -107,6 +107,40 @@ TEST(MySQLRoutines, ProcedureBodyGivesOneStatementPerNode) {
   }
 }
 
+// Whatever its kind, a body statement keeps the ";" after it on its node,
+// and the statement made for it ends its texts and walk with it.
+TEST(MySQLRoutines, EveryKindOfBodyStatementKeepsItsSemicolon) {
+  const char16_t* const statements[] = {
+      u"SELECT a FROM t",          u"INSERT INTO t VALUES (1)",
+      u"UPDATE t SET a = 1",       u"DELETE FROM t",
+      u"CREATE TABLE t2 (a INT)",  u"CREATE DATABASE d",
+      u"CREATE INDEX i ON t (a)",  u"CREATE VIEW v AS SELECT 1",
+      u"DROP TABLE t2",            u"DROP INDEX i",
+      u"DROP VIEW v",              u"ALTER TABLE t DROP a",
+      u"COMMIT",                   u"ROLLBACK WORK",
+      u"SET a = 1",                u"CALL q(1)",
+      u"DECLARE x INT",            u"OPEN c",
+      u"FETCH c INTO x",           u"LEAVE lbl",
+      u"IF a THEN SELECT 1; END IF", u"CASE WHEN a THEN SELECT 1; END CASE",
+      u"LOOP SELECT 1; END LOOP",  u"REPEAT SELECT 1; UNTIL a END REPEAT",
+      u"WHILE a DO SELECT 1; END WHILE",
+  };
+  for (const char16_t* statement : statements) {
+    const std::string what = WideToUtf8(WideString(statement));
+    Script s(std::u16string(u"CREATE PROCEDURE p() lbl: BEGIN ") + statement + u"; END lbl");
+    ASSERT_EQ(s.result, 0) << what << s.Errors();
+    auto* p = s.First<TMySQLCreateProcedure>();
+    ASSERT_NE(p, nullptr) << what;
+    ASSERT_EQ(p->BodyStatements->GetCount(), 1) << what;
+    TCustomSqlStatement* b = p->BodyStatements->GetStatement(0);
+    EXPECT_TRUE(b->Parsed) << what;
+    EXPECT_EQ(U8(b->ParseTreeRoot->StatementSemicolon()), ";") << what;
+    EXPECT_EQ(U8(b->DelimiterToken), ";") << what;
+    EXPECT_NE(Text(p).find(";\nEND lbl"), std::string::npos) << what << "\n" << Text(p);
+    EXPECT_NE(Walked(p).find("|;|END|lbl|"), std::string::npos) << what << "\n" << Walked(p);
+  }
+}
+
 
 // Accepted, or the token the syntax error stands at.
 TEST(MySQLRoutines, GrammarAcceptsAndRejects) {
@@ -180,7 +214,7 @@ TEST(MySQLRoutines, TheNodesOfTheHeads) {
     ASSERT_NE(root->BodyStatement, nullptr);
     EXPECT_EQ(root->Block, nullptr);
     // A body of one statement has no ";" of its own.
-    EXPECT_EQ(root->BodyStatement->StmtDelimiterToken(), nullptr);
+    EXPECT_EQ(root->BodyStatement->StatementSemicolon(), nullptr);
     ASSERT_EQ(f->BodyStatements->GetCount(), 1);
     EXPECT_EQ(f->BodyStatements->GetStatement(0)->DelimiterToken, nullptr);
   }
@@ -197,7 +231,7 @@ TEST(MySQLRoutines, TheNodesOfTheHeads) {
     for (int32_t i = 0; i < 2; ++i) {
       TLz_Node* item = AsNode(root->Block->Statements->GetItem(i));
       EXPECT_EQ(item->NodeKind, nkSelectStmt);
-      EXPECT_EQ(U8(item->StmtDelimiterToken()), ";");
+      EXPECT_EQ(U8(item->StatementSemicolon()), ";");
     }
   }
   {
