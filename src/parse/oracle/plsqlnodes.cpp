@@ -18,7 +18,7 @@ TLzPlsql_Stmt::TLzPlsql_Stmt(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
 
 const WideString& TLzPlsql_Stmt::GetLabelName() {
   if (LabelToken != nullptr && LabelName.empty()) LabelName = LabelToken->GetTextWithComments();
-  return LabelName;
+  return LabelName.str();
 }
 
 int32_t TLzPlsql_Stmt::ClearReferences() {
@@ -216,11 +216,17 @@ int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool
   if (Sql->ParserComponent == nullptr && Owner != nullptr) {
     Sql->SetParserComponent(Owner->GetTopLevelStatement()->ParserComponent);
   }
-  if (HandEvent && Owner != nullptr) {
-    const auto& handler = Owner->GetTopLevelStatement()->Events().OnParserTokenError;
-    if (handler) Sql->SetOnParserTokenError(handler);
-  }
+  if (HandEvent && Owner != nullptr) Sql->TakeEvents(Owner->GetTopLevelStatement(), evParserTokenError);
   return ParseStatement(Sql, Owner, false);
+}
+
+TlzPlsql_ProcSect* NewSection(TLz_Node* Owner) {
+  TLzNodeArena* arena = Owner->Arena();
+  if (arena == nullptr && Owner->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) {
+    arena = static_cast<TCustomSqlStatement*>(Owner)->ModelArena();
+  }
+  if (arena != nullptr) return arena->Make<TlzPlsql_ProcSect>(nullptr);
+  return new TlzPlsql_ProcSect(Owner);
 }
 
 void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent) {

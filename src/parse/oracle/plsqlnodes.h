@@ -60,7 +60,8 @@ class TLzPlsql_Stmt : public TCustomSqlStatement {
   // of any branch of several statements.
   void LayoutBranchStatements(TLz_List* List, int32_t BaseIndent);
 
-  WideString LabelName;
+  // Few statements have a label: a word until one is read.
+  TLzSparseText LabelName;
   TSourceToken* LabelToken = nullptr;
   TSourceToken* EndNameToken = nullptr;
   TSourceToken* LabelOpenToken = nullptr;
@@ -238,8 +239,10 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
 
   uint8_t NotNullCache = 0;
   TLz_TypeName* DataTypeCache = nullptr;
-  WideString NameText;
-  WideString NameTextWithComments;
+  // Words until read: a unit holds many declarations, whose names few
+  // callers ask for.
+  TLzSparseText NameText;
+  TLzSparseText NameTextWithComments;
   // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
   int32_t DeclKind = 1;
   TSourceToken* NameToken = nullptr;

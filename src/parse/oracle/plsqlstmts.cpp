@@ -357,14 +357,14 @@ void TLzPlsql_opt_declaration_expr::LayoutChildren() {
 
 const WideString& TLzPlsql_VarDeclStmt::GetName() {
   if (NameText.empty() && NameToken != nullptr) NameText = NameToken->GetTokenText().View();
-  return NameText;
+  return NameText.str();
 }
 
 const WideString& TLzPlsql_VarDeclStmt::GetNameWithComments() {
   if (NameTextWithComments.empty() && NameToken != nullptr) {
     NameTextWithComments = NameToken->GetTextWithComments();
   }
-  return NameTextWithComments;
+  return NameTextWithComments.str();
 }
 
 TLz_TypeName* TLzPlsql_VarDeclStmt::GetDataType() {
