@@ -557,7 +557,8 @@ void TLzNodeArena::Clear() {
 }
 
 // The statements of the nodes listed: open addressing over one block, the
-// slots right after this header, at most four fifths full and grown by half.
+// slots right after this header, at most seven eighths full and grown by
+// half.
 // A PL/SQL unit lists a few dozen of its nodes, those of its statement
 // objects, and a script holds one arena per unit: a table grown by doubling
 // from a fixed size left most of its slots empty.
@@ -585,7 +586,7 @@ struct TLzNodeArena::TOwnstmts {
     while (slots[i].Node != nullptr && slots[i].Node != Node) i = i + 1 == Capacity ? 0 : i + 1;
     return &slots[i];
   }
-  bool Full() const { return (uint64_t{Count} + 1) * 5 > uint64_t{Capacity} * 4; }
+  bool Full() const { return (uint64_t{Count} + 1) * 8 > uint64_t{Capacity} * 7; }
 };
 
 TCustomSqlStatement* TLzNodeArena::ListedOwnstmt(const TLz_Node* Node) const {

@@ -163,10 +163,8 @@ TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
 TLz_Node* Label(TLz_Node* Holder, TLz_Node* Stmt) {
   auto* d = lz_cast<TLz_DummyNode>(Holder);
   auto* s = lz_cast<TLzPlsql_Stmt>(Stmt);
-  s->LabelToken = static_cast<TSourceToken*>(d->Slot(7));
   TLzKeywordTokens* kws = d->GetKeywordTokens();
-  s->LabelOpenToken = (*kws)[0];
-  s->LabelCloseToken = (*kws)[1];
+  s->SetLabel((*kws)[0], static_cast<TSourceToken*>(d->Slot(7)), (*kws)[1]);
   return s;
 }
 TLz_Node* Header(P_* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Items) {
