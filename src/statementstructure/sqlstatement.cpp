@@ -661,6 +661,22 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   return &nodes;
 }
 
+namespace {
+
+// Takes the nodes Drop names off a run of child nodes, the others kept in
+// order.
+template <class TRun, class F>
+void DropFromRun(TRun* Run, F&& Drop) {
+  TLz_Node** items = Run->Items();
+  int32_t kept = 0;
+  for (int32_t i = 0; i < Run->Count; ++i) {
+    if (!Drop(items[i])) items[kept++] = items[i];
+  }
+  Run->Count = kept;
+}
+
+}  // namespace
+
 void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
   // A nil lone node would read as none.
   assert(Node != nullptr);
@@ -705,12 +721,7 @@ void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
     return;
   }
   if (TNodeRun* run = FRare.Run()) {
-    TLz_Node** items = run->Items();
-    int32_t kept = 0;
-    for (int32_t i = 0; i < run->Count; ++i) {
-      if (items[i] != Node) items[kept++] = items[i];
-    }
-    run->Count = kept;
+    DropFromRun(run, [Node](TLz_Node* Item) { return Item == Node; });
     return;
   }
   if (!FRare || !FRare->OtherChildNodes) return;
@@ -731,12 +742,7 @@ void TCustomSqlStatement::ForgetChildNodes(std::vector<TLz_Node*> Nodes) {
     return;
   }
   if (TNodeRun* run = FRare.Run()) {
-    TLz_Node** items = run->Items();
-    int32_t kept = 0;
-    for (int32_t i = 0; i < run->Count; ++i) {
-      if (!listed(items[i])) items[kept++] = items[i];
-    }
-    run->Count = kept;
+    DropFromRun(run, listed);
     return;
   }
   if (!FRare || !FRare->OtherChildNodes) return;
