@@ -3,8 +3,8 @@
 namespace lz::plsqlpp {
 
 void Label(TPPText& t, TLzPlsql_Stmt* s) {
-  if (s->LabelToken == nullptr) return;
-  t.Add(Tok(s->LabelOpenToken)).Add(Tok(s->LabelToken)).Add(Tok(s->LabelCloseToken)).Break();
+  if (s->LabelToken() == nullptr) return;
+  t.Add(Tok(s->LabelOpenToken())).Add(Tok(s->LabelToken())).Add(Tok(s->LabelCloseToken())).Break();
 }
 
 void Terminator(TPPText& t, TLzPlsql_Stmt* s) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "base/lztext.h"
@@ -534,7 +535,7 @@ void TLzNodeArena::Clear() {
   } else {
     while (TLz_Node* object = FDestroy.PopBack()) object->~TLz_Node();
   }
-  if (FOwnstmts) FOwnstmts->Reset(256);
+  ::operator delete(std::exchange(FOwnstmts, nullptr));
   // The lists were in the blocks.
   FObjects = TNodeList{};
   FDestroy = TNodeList{};
@@ -555,16 +556,67 @@ void TLzNodeArena::Clear() {
   FEnd = FNext + FFirstSize;
 }
 
+// The statements of the nodes listed: open addressing over one block, the
+// slots right after this header, at most seven eighths full and grown by
+// half.
+// A PL/SQL unit lists a few dozen of its nodes, those of its statement
+// objects, and a script holds one arena per unit: a table grown by doubling
+// from a fixed size left most of its slots empty.
+struct TLzNodeArena::TOwnstmts {
+  struct TSlot {
+    const TLz_Node* Node;
+    TCustomSqlStatement* Statement;
+  };
+  uint32_t Count;
+  uint32_t Capacity;
+
+  TSlot* Slots() { return reinterpret_cast<TSlot*>(this + 1); }
+  static TOwnstmts* Make(uint32_t Capacity) {
+    const size_t bytes = Capacity * sizeof(TSlot);
+    auto* made = ::new (::operator new(sizeof(TOwnstmts) + bytes)) TOwnstmts{0, Capacity};
+    std::memset(static_cast<void*>(made->Slots()), 0, bytes);
+    return made;
+  }
+  // The slot of Node, or the empty one where it goes.
+  TSlot* Probe(const TLz_Node* Node) {
+    const uint64_t hash = (reinterpret_cast<uintptr_t>(Node) >> 3) * 0x9E3779B97F4A7C15ull;
+    // The hash's top half scaled to the capacity: no power of two needed.
+    size_t i = static_cast<size_t>(((hash >> 32) * Capacity) >> 32);
+    TSlot* slots = Slots();
+    while (slots[i].Node != nullptr && slots[i].Node != Node) i = i + 1 == Capacity ? 0 : i + 1;
+    return &slots[i];
+  }
+  bool Full() const { return (uint64_t{Count} + 1) * 8 > uint64_t{Capacity} * 7; }
+};
+
 TCustomSqlStatement* TLzNodeArena::ListedOwnstmt(const TLz_Node* Node) const {
-  TCustomSqlStatement** statement = FOwnstmts ? FOwnstmts->Find(Node) : nullptr;
-  return statement != nullptr ? *statement : nullptr;
+  if (FOwnstmts == nullptr) return nullptr;
+  const TOwnstmts::TSlot* slot = FOwnstmts->Probe(Node);
+  return slot->Node != nullptr ? slot->Statement : nullptr;
 }
 
 void TLzNodeArena::ListOwnstmt(const TLz_Node* Node, TCustomSqlStatement* Statement) {
-  if (!FOwnstmts) {
-    FOwnstmts = std::make_unique<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>>();
+  if (FOwnstmts == nullptr || FOwnstmts->Full()) {
+    constexpr uint32_t kFirst = 8;
+    const uint32_t capacity =
+        FOwnstmts == nullptr ? kFirst : FOwnstmts->Capacity + FOwnstmts->Capacity / 2;
+    TOwnstmts* grown = TOwnstmts::Make(capacity);
+    if (FOwnstmts != nullptr) {
+      for (uint32_t i = 0; i < FOwnstmts->Capacity; ++i) {
+        const TOwnstmts::TSlot& slot = FOwnstmts->Slots()[i];
+        if (slot.Node != nullptr) *grown->Probe(slot.Node) = slot;
+      }
+      grown->Count = FOwnstmts->Count;
+      ::operator delete(FOwnstmts);
+    }
+    FOwnstmts = grown;
   }
-  FOwnstmts->Make(Node) = Statement;
+  TOwnstmts::TSlot* slot = FOwnstmts->Probe(Node);
+  if (slot->Node == nullptr) {
+    slot->Node = Node;
+    ++FOwnstmts->Count;
+  }
+  slot->Statement = Statement;
 }
 
 TLzNodeArena::~TLzNodeArena() {

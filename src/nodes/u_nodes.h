@@ -2011,8 +2011,9 @@ class TLzNodeArena {
   TLzArenaBlockPool* FBlockPool = nullptr;
   size_t FUsed = 0;
   TCustomSqlStatement* FStatement = nullptr;
-  // Made for the first node listed; emptied with the arena.
-  std::unique_ptr<TLzPointerTable<TLz_Node, TCustomSqlStatement*, 3>> FOwnstmts;
+  // Made for the first node listed; freed with the arena's objects.
+  struct TOwnstmts;
+  TOwnstmts* FOwnstmts = nullptr;
   // Statistics, kept in 32 bits and stopping at their top: a script holds
   // one arena per statement, and 16 bytes less puts the arena object in a
   // smaller heap chunk.

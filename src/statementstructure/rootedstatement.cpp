@@ -255,11 +255,7 @@ void LayoutParameters(TLz_Node* Routine, TLz_List* Parameters) {
 
 void CopyAnalysisEvents(TCustomSqlStatement* From, TCustomSqlStatement* To) {
   if (From == nullptr || To == nullptr) return;
-  const TLzStatementEvents& events = From->Events();
-  if (events.OnStatementField) To->SetOnStatementField(events.OnStatementField);
-  if (events.OnStatementTable) To->SetOnStatementTable(events.OnStatementTable);
-  if (events.OnTableToken) To->SetOnTableToken(events.OnTableToken);
-  if (events.OnField) To->SetOnField(events.OnField);
+  To->TakeEvents(From, evStatementField | evStatementTable | evTableToken | evField);
 }
 
 TCustomSqlStatement* NewNestedStatement(const TNestedStatementDialect& Dialect, uint16_t Kind,
@@ -284,6 +280,10 @@ void MakeAndAnalyze(const TNestedStatementDialect& Dialect, TCustomSqlStatement*
     Made.release();
   }
   s->ParseTreeRoot = Node;
+  // Its tables, fields and clauses go with the blocks of the routine's parse,
+  // as those of a nested query do: Parent frees its body statements before
+  // it parses again.
+  s->BorrowModelArena(Parent);
   CopyAnalysisEvents(Parent, s);
   s->DelimiterToken = Node->StatementSemicolon();
   if (s->Analyze(Parent) == 0) s->Parsed = true;

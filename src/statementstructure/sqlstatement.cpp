@@ -192,6 +192,49 @@ void TCustomSqlStatement::InheritColumnEvents(const TCustomSqlStatement* From) {
   own.OnTableToken = from.OnTableToken;
 }
 
+namespace {
+
+// Fn on each handler of To beside the same one of From, with its kind bit.
+template <class TTo, class TFrom, class Fn>
+void ForEachEvent(TTo& To, TFrom& From, Fn&& F) {
+  F(To.OnSubstitutionVariable, From.OnSubstitutionVariable, evSubstitutionVariable);
+  F(To.OnParserToken, From.OnParserToken, evParserToken);
+  F(To.OnParserTokenError, From.OnParserTokenError, evParserTokenError);
+  F(To.OnBindVariable, From.OnBindVariable, evBindVariable);
+  F(To.OnSqlVariable, From.OnSqlVariable, evSqlVariable);
+  F(To.OnField, From.OnField, evField);
+  F(To.OnTableToken, From.OnTableToken, evTableToken);
+  F(To.OnStatementField, From.OnStatementField, evStatementField);
+  F(To.OnStatementTable, From.OnStatementTable, evStatementTable);
+}
+
+uint16_t SetEventKinds(const TLzStatementEvents& Events) {
+  uint16_t kinds = 0;
+  ForEachEvent(Events, Events, [&kinds](const auto& Handler, const auto&, uint16_t Kind) {
+    if (Handler) kinds |= Kind;
+  });
+  return kinds;
+}
+
+}  // namespace
+
+void TCustomSqlStatement::TakeEvents(const TCustomSqlStatement* From, uint16_t Kinds) {
+  const TLzStatementEvents& from = From->Events();
+  const uint16_t fromSet = SetEventKinds(from);
+  const uint16_t taken = fromSet & Kinds;
+  if (taken == 0 || FEvents == From->FEvents) return;
+  // Shared, the table gives this statement exactly the handlers it takes:
+  // From's holds no other, and none of this one's own is lost.
+  if ((fromSet & ~Kinds) == 0 && (!FEvents || (SetEventKinds(*FEvents) & ~taken) == 0)) {
+    FEvents = From->FEvents;
+    return;
+  }
+  TLzStatementEvents& own = MutableEvents();
+  ForEachEvent(own, from, [taken](auto& Handler, const auto& Source, uint16_t Kind) {
+    if ((taken & Kind) != 0) Handler = Source;
+  });
+}
+
 [[gnu::hot]] TLzFieldList* TCustomSqlStatement::GetFields() {
   if (FFields == nullptr) {
     TLzNodeArena* arena = ModelArena();
@@ -618,12 +661,54 @@ TLz_List* TCustomSqlStatement::GetChildNodes() {
   return &nodes;
 }
 
+namespace {
+
+// Takes the nodes Drop names off a run of child nodes, the others kept in
+// order.
+template <class TRun, class F>
+void DropFromRun(TRun* Run, F&& Drop) {
+  TLz_Node** items = Run->Items();
+  int32_t kept = 0;
+  for (int32_t i = 0; i < Run->Count; ++i) {
+    if (!Drop(items[i])) items[kept++] = items[i];
+  }
+  Run->Count = kept;
+}
+
+}  // namespace
+
 void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
   // A nil lone node would read as none.
   assert(Node != nullptr);
-  if (!FRare && FRare.Lone() == nullptr) {
-    FRare.SetLone(Node);
-    return;
+  if (!FRare) {
+    TLz_Node* lone = FRare.Lone();
+    TNodeRun* run = FRare.Run();
+    if (lone == nullptr && run == nullptr) {
+      FRare.SetLone(Node);
+      return;
+    }
+    if (TLzNodeArena* arena = ModelArena()) {
+      if (run == nullptr || run->Count == run->Capacity) {
+        const int32_t capacity = run == nullptr ? 4 : run->Capacity * 2;
+        const auto bytes = [](int32_t Capacity) {
+          return sizeof(TNodeRun) + static_cast<size_t>(Capacity) * sizeof(TLz_Node*);
+        };
+        void* place = run == nullptr
+                          ? arena->AllocateBytes(bytes(capacity), alignof(TLz_Node*))
+                          : arena->GrowBytes(run, bytes(run->Capacity), bytes(capacity),
+                                             alignof(TLz_Node*));
+        if (run == nullptr) {
+          run = ::new (place) TNodeRun{1, capacity};
+          run->Items()[0] = lone;
+        } else {
+          run = static_cast<TNodeRun*>(place);
+          run->Capacity = capacity;
+        }
+        FRare.SetRun(run);
+      }
+      run->Items()[run->Count++] = Node;
+      return;
+    }
   }
   TRareParts& rare = Rare();
   if (!rare.OtherChildNodes) rare.OtherChildNodes = std::make_unique<TLz_List>(nullptr);
@@ -633,6 +718,10 @@ void TCustomSqlStatement::AddChildNode(TLz_Node* Node) {
 void TCustomSqlStatement::ForgetChildNode(TLz_Node* Node) {
   if (Node != nullptr && FRare.Lone() == Node) {
     FRare.SetLone(nullptr);
+    return;
+  }
+  if (TNodeRun* run = FRare.Run()) {
+    DropFromRun(run, [Node](TLz_Node* Item) { return Item == Node; });
     return;
   }
   if (!FRare || !FRare->OtherChildNodes) return;
@@ -650,6 +739,10 @@ void TCustomSqlStatement::ForgetChildNodes(std::vector<TLz_Node*> Nodes) {
   };
   if (FRare.Lone() != nullptr && listed(FRare.Lone())) {
     FRare.SetLone(nullptr);
+    return;
+  }
+  if (TNodeRun* run = FRare.Run()) {
+    DropFromRun(run, listed);
     return;
   }
   if (!FRare || !FRare->OtherChildNodes) return;
@@ -679,10 +772,14 @@ TLzValueList* TCustomSqlStatement::GetSqlVariables() {
 TCustomSqlStatement::TRareParts& TCustomSqlStatement::Rare() {
   if (!FRare) {
     auto parts = std::make_unique<TRareParts>();
-    // The lone node goes first in the list it now heads.
+    // The lone node or the run goes first in the list it now heads.
     if (TLz_Node* lone = FRare.Lone()) {
       parts->OtherChildNodes = std::make_unique<TLz_List>(nullptr);
       parts->OtherChildNodes->Add(lone);
+    } else if (TNodeRun* run = FRare.Run(); run != nullptr && run->Count > 0) {
+      parts->OtherChildNodes = std::make_unique<TLz_List>(nullptr);
+      parts->OtherChildNodes->Reserve(run->Count);
+      for (int32_t i = 0; i < run->Count; ++i) parts->OtherChildNodes->Add(run->Items()[i]);
     }
     FRare.SetParts(parts.release());
   }

@@ -51,6 +51,19 @@ struct TLzStatementEvents {
   TLzStatementNodeEvent OnStatementTable;
 };
 
+// The handlers of TLzStatementEvents as bits, for TakeEvents.
+enum TLzEventKind : uint16_t {
+  evSubstitutionVariable = 1,
+  evParserToken = 2,
+  evParserTokenError = 4,
+  evBindVariable = 8,
+  evSqlVariable = 16,
+  evField = 32,
+  evTableToken = 64,
+  evStatementField = 128,
+  evStatementTable = 256,
+};
+
 // A text that most statements never set (the clause texts a caller may put
 // in place of the model's, a rebuilt text): one pointer until it is set, as a
 // script holds one statement object per statement.
@@ -484,6 +497,12 @@ class TCustomSqlStatement : public TLz_Node {
   // (a nested query, which never parses, is freed before its owner clears
   // that arena); nil when neither has one.
   TLzNodeArena* ModelArena() const { return FArena.Any(); }
+  // Makes the model objects of its analysis in Owner's model arena, as a
+  // statement of a routine's body does: Owner frees it before that arena
+  // is cleared (when Owner is analysed or parsed again, or freed).
+  void BorrowModelArena(const TCustomSqlStatement* Owner) {
+    if (TLzNodeArena* arena = Owner->ModelArena()) FArena.Lend(arena);
+  }
   // A model object of the analysis (a table, field, join or clause) for
   // this statement: made in the model arena when there is one, so that it
   // goes with the blocks instead of costing an allocation and an owner-tree
@@ -601,6 +620,14 @@ class TCustomSqlStatement : public TLz_Node {
   // A statement the analysis makes for a query inside this one fires the
   // column and table-token handlers of this one, and no others.
   void InheritColumnEvents(const TCustomSqlStatement* From);
+  // The handlers of From of the kinds in Kinds (TLzEventKind bits) that
+  // From has set. A statement made for a part of another (a PL/SQL unit's
+  // root and its embedded statements, a routine's body statements) takes
+  // them: it shares From's table when that holds no handler of another
+  // kind and it has none of its own that the table would drop, as the
+  // statements of a script nearly always do; otherwise it sets them one by
+  // one in a table of its own.
+  void TakeEvents(const TCustomSqlStatement* From, uint16_t Kinds);
   // The override text when set, else the condition's text ("current of"
   // before a WHERE CURRENT OF cursor).
   WideString GetWhereClauseText();
@@ -713,12 +740,23 @@ class TCustomSqlStatement : public TLz_Node {
     std::vector<TSyntaxError> SyntaxErrors;
   };
   TRareParts& Rare();
+  // The nodes SetOwnstmt gave a statement without rare parts, when more
+  // than one: a run in its model arena, whose blocks it goes with. A PL/SQL
+  // statement object is given the nodes of its clauses and the statements
+  // of its body, and a unit holds hundreds of statement objects: a list in
+  // the rare parts cost each of them three allocations.
+  struct TNodeRun {
+    int32_t Count;
+    int32_t Capacity;
+    TLz_Node** Items() { return reinterpret_cast<TLz_Node**>(this + 1); }
+  };
   // The rare parts, or before they are made the one node SetOwnstmt gave
   // the statement from outside its arena, nearly always its one nested
-  // query: the parts and a list for it cost two allocations. One word, the
-  // low bit telling a lone node; it reads as the parts' pointer.
+  // query, or a run of such nodes: the parts and a list for it cost two
+  // allocations. One word, the low bits telling a lone node or a run; it
+  // reads as the parts' pointer.
   class TRareRef {
-    static_assert(alignof(TLz_Node) > 1 && alignof(TRareParts) > 1);
+    static_assert(alignof(TLz_Node) > 2 && alignof(TRareParts) > 2);
 
    public:
     TRareRef() = default;
@@ -726,29 +764,36 @@ class TCustomSqlStatement : public TLz_Node {
     TRareRef& operator=(const TRareRef&) = delete;
     ~TRareRef() { delete get(); }
     TRareParts* get() const {
-      return (FBits & kLone) != 0 ? nullptr : reinterpret_cast<TRareParts*>(FBits);
+      return (FBits & kTags) != 0 ? nullptr : reinterpret_cast<TRareParts*>(FBits);
     }
     explicit operator bool() const { return get() != nullptr; }
     TRareParts* operator->() const { return get(); }
     TLz_Node* Lone() const {
-      return (FBits & kLone) != 0 ? reinterpret_cast<TLz_Node*>(FBits & ~kLone) : nullptr;
+      return (FBits & kTags) == kLone ? reinterpret_cast<TLz_Node*>(FBits & ~kTags) : nullptr;
     }
-    // Only while there are no parts.
+    TNodeRun* Run() const {
+      return (FBits & kTags) == kRun ? reinterpret_cast<TNodeRun*>(FBits & ~kTags) : nullptr;
+    }
+    // Only while there are no parts; nil forgets a lone node or a run.
     void SetLone(TLz_Node* Node) {
       FBits = Node != nullptr ? reinterpret_cast<uintptr_t>(Node) | kLone : 0;
     }
+    // Only while there are no parts.
+    void SetRun(TNodeRun* Run) { FBits = reinterpret_cast<uintptr_t>(Run) | kRun; }
     // Only while there are none yet.
     void SetParts(TRareParts* Parts) { FBits = reinterpret_cast<uintptr_t>(Parts); }
 
    private:
     static constexpr uintptr_t kLone = 1;
+    static constexpr uintptr_t kRun = 2;
+    static constexpr uintptr_t kTags = 3;
     uintptr_t FBits = 0;
   };
   // Forgets every node SetOwnstmt gave this statement.
   void ClearOtherChildNodes() {
-    if (FRare.Lone() != nullptr) {
+    if (!FRare) {
       FRare.SetLone(nullptr);
-    } else if (FRare && FRare->OtherChildNodes) {
+    } else if (FRare->OtherChildNodes) {
       FRare->OtherChildNodes->Clear();
     }
   }

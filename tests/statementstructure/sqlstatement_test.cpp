@@ -226,7 +226,9 @@ TEST_F(StatementTest, ATreeTheModelCannotReadIsAnAnalysisError) {
 
 // Nodes given a statement from outside its arena are listed in the order
 // given, whether the statement's rare parts are made before, between or
-// after them, and a node forgotten leaves the others in order.
+// after them, and a node forgotten leaves the others in order; so too when
+// the statement has an arena, which holds them until its rare parts are
+// made.
 TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
   struct TCase {
     const char* Name;
@@ -250,9 +252,11 @@ TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
       {"the only one forgotten at once", "a*a.b", "b"},
       {"at once after the rare parts, one not given", "rab*bc.", "a"},
   };
+  for (const bool withArena : {false, true}) {
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
+    SCOPED_TRACE(std::string(c.Name) + (withArena ? ", with an arena" : ""));
     TCustomSqlStatement s(DbVOracle);
+    if (withArena) s.GetNodeArena();
     std::vector<std::unique_ptr<TLz_List>> nodes;
     for (int i = 0; i < 3; ++i) nodes.push_back(std::make_unique<TLz_List>(nullptr));
     auto node = [&](char Letter) { return nodes[static_cast<size_t>(Letter - 'a')].get(); };
@@ -280,6 +284,39 @@ TEST(StatementChildNodesTest, NodesGivenFromOutsideKeepTheirOrder) {
     // Freed before the statement, as their owner would: nothing reads them.
     for (auto& n : nodes) n->SetOwnstmt(nullptr);
   }
+  }
+}
+
+// The nodes of one arena given to other statements than the arena's (the
+// clause nodes of PL/SQL statement objects): each answers its own statement
+// however many there are, and the statements list theirs in the order
+// given; a node given again answers the last one.
+TEST(StatementChildNodesTest, ArenaNodesGivenToOtherStatementsAnswerThem) {
+  TCustomSqlStatement unit(DbVOracle);
+  TLzNodeArena& arena = unit.GetNodeArena();
+  // Owned by the unit, whose arena they are lent.
+  auto* a = new TCustomSqlStatement(DbVOracle);
+  auto* b = new TCustomSqlStatement(DbVOracle);
+  unit.AddChildStatement(a);
+  unit.AddChildStatement(b);
+  std::vector<TLz_Node*> made;
+  for (int i = 0; i < 500; ++i) made.push_back(arena.Make<TLz_List>(nullptr));
+  for (size_t i = 0; i < made.size(); ++i) made[i]->SetOwnstmt(i % 3 == 0 ? b : a);
+  made[3]->SetOwnstmt(a);
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(made[i]->Ownstmt(), i % 3 == 0 && i != 3 ? b : a);
+  }
+  TLz_List* ofB = b->GetChildNodes();
+  ASSERT_EQ(ofB->Count(), 167);
+  EXPECT_EQ(ofB->GetItem(0), made[0]);
+  EXPECT_EQ(ofB->GetItem(1), made[3]);  // listed by b still: given again, not taken off
+  EXPECT_EQ(ofB->GetItem(166), made[498]);
+  EXPECT_EQ(a->GetChildNodes()->Count(), 334);
+  // Nodes the arena made for the unit itself are not listed.
+  TLz_Node* own = arena.Make<TLz_List>(nullptr);
+  own->AssignArenaOwnstmt();
+  EXPECT_EQ(own->Ownstmt(), &unit);
 }
 
 // A statement of a script is made with room for its arena after itself, on

@@ -163,10 +163,8 @@ TLz_Node* Semi(TLz_Node* Stmt, TSourceToken* Semicolon) {
 TLz_Node* Label(TLz_Node* Holder, TLz_Node* Stmt) {
   auto* d = lz_cast<TLz_DummyNode>(Holder);
   auto* s = lz_cast<TLzPlsql_Stmt>(Stmt);
-  s->LabelToken = static_cast<TSourceToken*>(d->Slot(7));
   TLzKeywordTokens* kws = d->GetKeywordTokens();
-  s->LabelOpenToken = (*kws)[0];
-  s->LabelCloseToken = (*kws)[1];
+  s->SetLabel((*kws)[0], static_cast<TSourceToken*>(d->Slot(7)), (*kws)[1]);
   return s;
 }
 TLz_Node* Header(P_* P, TLz_Node* Label, TSourceToken* Declare, TLz_List* Items) {
@@ -231,43 +229,52 @@ TLz_Node* Cursor(P_* P, TSourceToken* CursorWord, TSourceToken* Name, TLz_Node* 
   if (Query != nullptr) c->SemicolonToken = lz_cast<TCustomSqlStatement>(Query)->TerminatorToken;
   return c;
 }
+// The heading of a procedure or function, held in a node until the rule
+// that reads it tells what it heads: a declaration without a body makes its
+// statement object (SpecStmt), a body takes its parts. A statement object
+// made for every heading cost each body a second one. IntValue1 the
+// function flag; slots: 1 the PROCEDURE or FUNCTION word, 2 the name, 3 the
+// parameter holder, 4 RETURN, 5 the return type, 6 the options.
 TLz_Node* Spec(P_* P, uint8_t IsFunction, TSourceToken* Word, TLz_Attr* Name, TLz_Node* Params,
                TSourceToken* Return, TLz_Node* Type, TLz_List* Options) {
-  auto* s = P->NewPlsqlStatement<TLzPlsql_ProcedureSpecStmt>();
-  s->IsFunction = IsFunction;
-  s->Name = Name;
-  Kw(s, Word);
-  if (Params != nullptr) {
-    auto* d = lz_cast<TLz_DummyNode>(Params);
-    s->ParameterItems = static_cast<TLz_List*>(d->Slot(5));
-    s->LeftParenToken = static_cast<TSourceToken*>(d->Slot(7));
-    s->RightParenToken = static_cast<TSourceToken*>(d->Slot(8));
+  auto* h = P->NewNode<TLz_DummyNode>();
+  h->IntValue1 = IsFunction;
+  h->SetSlots(Word, Name, Params, Return, Type, Options);
+  return h;
+}
+// The parts of a heading into the subprogram S.
+void TakeHeading(TLzPlsql_SubProgram* S, TLz_Node* Heading) {
+  auto* h = lz_cast<TLz_DummyNode>(Heading);
+  S->IsFunction = static_cast<uint8_t>(h->IntValue1);
+  S->Name = static_cast<TLz_Attr*>(h->Slot(2));
+  if (auto* params = static_cast<TLz_DummyNode*>(h->Slot(3))) {
+    S->ParameterItems = static_cast<TLz_List*>(params->Slot(5));
+    S->LeftParenToken = static_cast<TSourceToken*>(params->Slot(7));
+    S->RightParenToken = static_cast<TSourceToken*>(params->Slot(8));
   }
-  s->ReturnToken = Return;
-  s->ReturnType = static_cast<TLz_TypeName*>(Type);
-  s->OptionItems = Options;
+  S->ReturnToken = static_cast<TSourceToken*>(h->Slot(4));
+  S->ReturnType = static_cast<TLz_TypeName*>(h->Slot(5));
+  S->OptionItems = static_cast<TLz_List*>(h->Slot(6));
+}
+// The statement object of a heading without a body.
+TLzPlsql_ProcedureSpecStmt* SpecStmt(P_* P, TLz_Node* Heading) {
+  auto* s = P->NewPlsqlStatement<TLzPlsql_ProcedureSpecStmt>();
+  TakeHeading(s, Heading);
+  Kw(s, static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Heading)->Slot(1)));
   return s;
 }
-// A subprogram with its body, from its specification.
-TLzPlsql_SubProgram* Body(P_* P, TLz_Node* SpecNode, TSourceToken* Is, TLz_List* Declarations,
+// A subprogram with its body, from its heading.
+TLzPlsql_SubProgram* Body(P_* P, TLz_Node* Heading, TSourceToken* Is, TLz_List* Declarations,
                           TSourceToken* Begin, TLz_List* Statements, TLz_Node* Exceptions,
                           TSourceToken* End, TSourceToken* EndLabel) {
-  auto* spec = lz_cast<TLzPlsql_ProcedureSpecStmt>(SpecNode);
   auto* s = P->NewPlsqlStatement<TLzPlsql_SubProgram>();
-  s->IsFunction = spec->IsFunction;
-  s->Name = spec->Name;
-  s->LeftParenToken = spec->LeftParenToken;
-  s->ParameterItems = spec->ParameterItems;
-  s->RightParenToken = spec->RightParenToken;
-  s->ReturnToken = spec->ReturnToken;
-  s->ReturnType = spec->ReturnType;
-  s->OptionItems = spec->OptionItems;
+  TakeHeading(s, Heading);
   s->IsToken = Is;
   s->DeclarationItems = Declarations;
   s->StatementItems = Statements;
   Handlers(Exceptions, s->HandlerItems, s->ExceptionToken);
   s->EndLabelToken = EndLabel;
-  Kws(s, (*spec->GetKeywordTokens())[0], Begin, End);
+  Kws(s, static_cast<TSourceToken*>(lz_cast<TLz_DummyNode>(Heading)->Slot(1)), Begin, End);
   return s;
 }
 TLz_Node* Param(P_* P, TSourceToken* Name, int32_t Mode, TSourceToken* In, TSourceToken* Out,
@@ -413,7 +420,7 @@ void TypeItems(TLzPlsql_CreateType* Y, TSourceToken* L, TLz_Node* Items, TSource
 TLz_Node* Element(P_* P, TLz_List* Modifiers, TSourceToken* MapOrOrder, TSourceToken* Member,
                   TLz_Node* Spec) {
   auto* e = P->NewNode<TLzPlsql_ElementSpec>();
-  auto* s = lz_cast<TLzPlsql_ProcedureSpecStmt>(Spec);
+  auto* s = SpecStmt(P, Spec);
   s->MemberToken = Member;
   s->MemberQualifierToken = MapOrOrder;
   e->ModifierItems = Modifiers;
@@ -1185,8 +1192,8 @@ declaration
     | cursor_spec ';'             { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | pragma_declaration ';'      { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | collection_type_declaration ';'  { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
-    | procedure_spec ';'          { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
-    | function_spec ';'           { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
+    | procedure_spec ';'          { $$.node = Semi(SpecStmt(this, $1.node), $2.token); EndOfStatement(); }
+    | function_spec ';'           { $$.node = Semi(SpecStmt(this, $1.node), $2.token); EndOfStatement(); }
     | subprogram_body ';'         { $$.node = Semi($1.node, $2.token); EndOfStatement(); }
     | error                       { $$.node = SkipBrokenStatement(); }
     ;

@@ -17,12 +17,23 @@ TLzPlsql_Stmt::TLzPlsql_Stmt(TDbVendor Vendor) : TCustomSqlStatement(Vendor) {
 }
 
 const WideString& TLzPlsql_Stmt::GetLabelName() {
-  if (LabelToken != nullptr && LabelName.empty()) LabelName = LabelToken->GetTextWithComments();
-  return LabelName;
+  static const WideString kNone;
+  if (!FLabel) return kNone;
+  if (FLabel->Name != nullptr && FLabel->Text.empty()) {
+    FLabel->Text = FLabel->Name->GetTextWithComments();
+  }
+  return FLabel->Text;
+}
+
+void TLzPlsql_Stmt::SetLabel(TSourceToken* Open, TSourceToken* Name, TSourceToken* Close) {
+  if (!FLabel) FLabel = std::make_unique<TLabel>();
+  FLabel->Open = Open;
+  FLabel->Name = Name;
+  FLabel->Close = Close;
 }
 
 int32_t TLzPlsql_Stmt::ClearReferences() {
-  LabelToken = nullptr;
+  if (FLabel) FLabel->Name = nullptr;
   return 0;
 }
 
@@ -41,9 +52,9 @@ void TLzPlsql_Stmt::Iterate(TLzVisitorAbs* Visitor) {
 
 void TLzPlsql_Stmt::ComposeLabel(TLzEmitter& E) {
   if (E.Walking()) {
-    E.Tok(LabelOpenToken).Tok(LabelToken).Tok(LabelCloseToken);
-  } else if (LabelToken != nullptr) {
-    E.Tok(LabelOpenToken).Tok(LabelToken).Tok(LabelCloseToken).NewLine();
+    E.Tok(LabelOpenToken()).Tok(LabelToken()).Tok(LabelCloseToken());
+  } else if (LabelToken() != nullptr) {
+    E.Tok(LabelOpenToken()).Tok(LabelToken()).Tok(LabelCloseToken()).NewLine();
   }
 }
 
@@ -216,11 +227,17 @@ int32_t ParseEmbedded(TCustomSqlStatement* Sql, TCustomSqlStatement* Owner, bool
   if (Sql->ParserComponent == nullptr && Owner != nullptr) {
     Sql->SetParserComponent(Owner->GetTopLevelStatement()->ParserComponent);
   }
-  if (HandEvent && Owner != nullptr) {
-    const auto& handler = Owner->GetTopLevelStatement()->Events().OnParserTokenError;
-    if (handler) Sql->SetOnParserTokenError(handler);
-  }
+  if (HandEvent && Owner != nullptr) Sql->TakeEvents(Owner->GetTopLevelStatement(), evParserTokenError);
   return ParseStatement(Sql, Owner, false);
+}
+
+TlzPlsql_ProcSect* NewSection(TLz_Node* Owner) {
+  TLzNodeArena* arena = Owner->Arena();
+  if (arena == nullptr && Owner->ObjectShape() == TLzVisitedAbs::TObjectShape::Statement) {
+    arena = static_cast<TCustomSqlStatement*>(Owner)->ModelArena();
+  }
+  if (arena != nullptr) return arena->Make<TlzPlsql_ProcSect>(nullptr);
+  return new TlzPlsql_ProcSect(Owner);
 }
 
 void LayoutEach(TLz_List* List, TLz_Node* Parent, int32_t Indent) {

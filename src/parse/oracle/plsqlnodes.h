@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "statementstructure/sqlstatement.h"
@@ -60,12 +61,24 @@ class TLzPlsql_Stmt : public TCustomSqlStatement {
   // of any branch of several statements.
   void LayoutBranchStatements(TLz_List* List, int32_t BaseIndent);
 
-  WideString LabelName;
-  TSourceToken* LabelToken = nullptr;
-  TSourceToken* EndNameToken = nullptr;
-  TSourceToken* LabelOpenToken = nullptr;
-  TSourceToken* LabelCloseToken = nullptr;
+  // The label's words; nil for a statement without a label.
+  TSourceToken* LabelToken() const { return FLabel ? FLabel->Name : nullptr; }
+  TSourceToken* LabelOpenToken() const { return FLabel ? FLabel->Open : nullptr; }
+  TSourceToken* LabelCloseToken() const { return FLabel ? FLabel->Close : nullptr; }
+  void SetLabel(TSourceToken* Open, TSourceToken* Name, TSourceToken* Close);
+
   TSourceToken* SemicolonToken = nullptr;
+
+ private:
+  // "<<" name ">>" and the name's text once read: a unit holds a statement
+  // object per statement, and few statements have a label.
+  struct TLabel {
+    TSourceToken* Open = nullptr;
+    TSourceToken* Name = nullptr;
+    TSourceToken* Close = nullptr;
+    WideString Text;
+  };
+  std::unique_ptr<TLabel> FLabel;
 };
 
 // The base of the PL/SQL clause parts: text and walk from Compose, as for
@@ -236,15 +249,18 @@ class TLzPlsql_VarDeclStmt : public TLzPlsql_Stmt {
   TLz_TypeName* GetDataType();
   bool GetNotNull();
 
-  uint8_t NotNullCache = 0;
   TLz_TypeName* DataTypeCache = nullptr;
-  WideString NameText;
-  WideString NameTextWithComments;
+  // Words until read: a unit holds many declarations, whose names few
+  // callers ask for.
+  TLzSparseText NameText;
+  TLzSparseText NameTextWithComments;
   // 1 variable, 2 constant, 3 subtype, 5 exception, 6 exception-init pragma.
+  // The small fields side by side: a unit holds many declarations.
   int32_t DeclKind = 1;
+  uint8_t NotNullCache = 0;
+  uint8_t NotNullFlag = 0;
   TSourceToken* NameToken = nullptr;
   TLz_TypeName* DataTypeNode = nullptr;
-  uint8_t NotNullFlag = 0;
   TLz_Node* NotNullNode = nullptr;  // NOT NULL in its keywords
   TLz_Node* DefaultValue = nullptr;
 };
@@ -586,9 +602,9 @@ class TLzPlsql_LoopStmt : public TLzPlsql_Stmt {
   // Made by Analyze, which hands it the statements.
   TlzPlsql_ProcSect* Body = nullptr;
   int32_t LoopKind = 1;
+  uint8_t Reverse = 0;
   TLz_Node* Condition = nullptr;
   TSourceToken* IndexToken = nullptr;
-  uint8_t Reverse = 0;
   TLz_Node* LowerBound = nullptr;
   TLz_Node* UpperBound = nullptr;
   TSelectSqlStatement* Query = nullptr;
@@ -821,6 +837,7 @@ class TLzPlsql_Package : public TLzPlsql_Stmt {
   TSourceToken* ExceptionToken = nullptr;
   TLz_List* HandlerItems = nullptr;
   TSourceToken* EndKeywordToken = nullptr;
+  TSourceToken* EndNameToken = nullptr;
 };
 
 // PRAGMA name [( arguments )].

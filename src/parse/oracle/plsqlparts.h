@@ -34,11 +34,16 @@ void BodyParts(TLzEmitter& E, F&& Compose) {
   E.NewLine().Lit(IndentBlanks()).IndentedParts(0, Compose);
 }
 
-// The section in Slot, made on first use and owned by Owner, given Items.
-// A statement makes its sections when it is analysed: an unanalysed tree
+// A section for Owner: in the arena Owner's parts are made in (a clause
+// node's own, a statement's model arena), which outlives Owner, so that a
+// section costs no allocation and no owner-tree entry; owned by Owner when
+// there is none.
+TlzPlsql_ProcSect* NewSection(TLz_Node* Owner);
+// The section in Slot, made on first use (NewSection), given Items. A
+// statement makes its sections when it is analysed: an unanalysed tree
 // holds none.
 inline TlzPlsql_ProcSect* SectionFor(TlzPlsql_ProcSect*& Slot, TLz_Node* Owner, TLz_List* Items) {
-  if (Slot == nullptr) Slot = new TlzPlsql_ProcSect(Owner);
+  if (Slot == nullptr) Slot = NewSection(Owner);
   Slot->Items = Items;
   return Slot;
 }

@@ -127,10 +127,7 @@ int32_t TPlsqlStatement::Analyze(TCustomSqlStatement* Parent) {
   try {
     if (root->NodeKind == nkPlsqlTableTypeDef) SqlStatementType = sstPlsql_TableTypeDef;
     if (root->NodeKind == nkPlsqlVarrayTypeDef) SqlStatementType = sstPlsql_VarrayTypeDef;
-    const TLzStatementEvents& events = Events();
-    if (events.OnTableToken) root->SetOnTableToken(events.OnTableToken);
-    if (events.OnField) root->SetOnField(events.OnField);
-    if (events.OnParserTokenError) root->SetOnParserTokenError(events.OnParserTokenError);
+    root->TakeEvents(this, evTableToken | evField | evParserTokenError);
     // The embedded SQL statements release their parsers as a script's do.
     root->SetParserComponent(ParserComponent);
     result = root->Analyze(nullptr);

@@ -90,8 +90,8 @@ void AddAlignToken(TLz_Node* Node, TSourceToken* Token) {
 
 // A labelled statement starts the line below its label.
 void BreakAfterLabel(TLzPlsql_Stmt* S) {
-  if (S->LabelToken != nullptr && S->LabelCloseToken != nullptr) {
-    S->LabelCloseToken->SetLineBreakAfter(1);
+  if (S->LabelToken() != nullptr && S->LabelCloseToken() != nullptr) {
+    S->LabelCloseToken()->SetLineBreakAfter(1);
   }
 }
 
@@ -134,6 +134,9 @@ int32_t TlzPlsql_ProcSect::Analyze(TCustomSqlStatement* Statement) {
   TLzPlsql_Node::Analyze(Statement);
   int32_t result = 0;
   if (Items == nullptr) return result;
+  // Grown by doubling, a section's list kept a spare half on average; a
+  // unit holds one per body, branch and loop.
+  Statements.reserve(Statements.size() + static_cast<size_t>(Items->Count()));
   for (int32_t i = 0; i < Items->Count(); ++i) {
     TLz_Node* node = AsNode(Items->GetItem(i));
     if (node == nullptr || node->ObjectShape() != TLzVisitedAbs::TObjectShape::Statement) continue;
@@ -357,14 +360,14 @@ void TLzPlsql_opt_declaration_expr::LayoutChildren() {
 
 const WideString& TLzPlsql_VarDeclStmt::GetName() {
   if (NameText.empty() && NameToken != nullptr) NameText = NameToken->GetTokenText().View();
-  return NameText;
+  return NameText.str();
 }
 
 const WideString& TLzPlsql_VarDeclStmt::GetNameWithComments() {
   if (NameTextWithComments.empty() && NameToken != nullptr) {
     NameTextWithComments = NameToken->GetTextWithComments();
   }
-  return NameTextWithComments;
+  return NameTextWithComments.str();
 }
 
 TLz_TypeName* TLzPlsql_VarDeclStmt::GetDataType() {
@@ -612,9 +615,9 @@ void TLzPlsql_AssignStmt::MarkSpacing() {
 }
 
 void TLzPlsql_AssignStmt::MarkLineBreaks() {
-  if (LabelToken != nullptr && LabelCloseToken != nullptr) {
-    LabelCloseToken->SetLineBreakAfter(1);
-    LabelCloseToken->SetSpaceAfter(0);
+  if (LabelToken() != nullptr && LabelCloseToken() != nullptr) {
+    LabelCloseToken()->SetLineBreakAfter(1);
+    LabelCloseToken()->SetSpaceAfter(0);
   }
 }
 

@@ -422,8 +422,8 @@ TEST_F(PlsqlParserTest, UnitsAndTheirTrees) {
          EXPECT_EQ(args->CursorArgs->Count(), 2);
          auto* outer = Item<TLzPlsql_LoopStmt>(s, 3);
          ASSERT_NE(outer, nullptr);
-         EXPECT_EQ(Text(outer->LabelToken), u"outer");
-         EXPECT_EQ(Text(outer->LabelOpenToken), u"<<");
+         EXPECT_EQ(Text(outer->LabelToken()), u"outer");
+         EXPECT_EQ(Text(outer->LabelOpenToken()), u"<<");
          EXPECT_EQ(Text(outer->EndLabelToken), u"outer");
          auto* exit = Item<TLzPlsql_ExitStmt>(outer->StatementItems, 0);
          ASSERT_NE(exit, nullptr);
