@@ -30,27 +30,35 @@ bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text,
 
 TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   size_t slots = 64;
-  while (slots < Table.size() * 4) slots *= 2;
+  while (slots < Table.size() * 3) slots *= 2;
   FMask = slots - 1;
-  FSlots.assign(slots, -1);
-  FUpperWords.resize(Table.size());
+  FSlots.assign(slots, TSlot{0, -1, 0});
+  std::vector<uint16_t> wordAt(Table.size());
   for (size_t e = 0; e < Table.size(); ++e) {
     char16_t upper[kLongest];
-    if (!Upper(Table[e].Word, upper) || Table.size() > INT16_MAX) {
+    const WideStringView word = Table[e].Word;
+    if (!Upper(word, upper) || Table.size() > INT16_MAX ||
+        FWords.size() + word.size() + 1 > UINT16_MAX) {
       FUsable = false;
       return;
     }
-    FUpperWords[e].assign(upper, Table[e].Word.size());
+    wordAt[e] = static_cast<uint16_t>(FWords.size());
+    FWords.push_back(static_cast<char16_t>(word.size()));
+    FWords.insert(FWords.end(), upper, upper + word.size());
   }
   for (size_t e = 0; e < Table.size(); ++e) {
-    const WideStringView word = FUpperWords[e];
+    const WideStringView word(FWords.data() + wordAt[e] + 1, Table[e].Word.size());
     size_t i = Hash(word) & FMask;
-    while (FSlots[i] >= 0 && FUpperWords[static_cast<size_t>(FSlots[i])] != word) {
+    while (FSlots[i].Entry >= 0 &&
+           WideStringView(FWords.data() + FSlots[i].WordAt + 1, FWords[FSlots[i].WordAt]) != word) {
       i = (i + 1) & FMask;
     }
     // The entry the search answers for this word, should two entries fold alike.
     size_t found = 0;
-    if (SearchKeywordTable(Table, Table[e].Word, found)) FSlots[i] = static_cast<int16_t>(found);
+    if (SearchKeywordTable(Table, Table[e].Word, found)) {
+      const TLexKeyword& k = Table[found];
+      FSlots[i] = TSlot{k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e]};
+    }
   }
 }
 
@@ -70,40 +78,62 @@ size_t TKeywordHash::Hash(WideStringView Word) {
   return h;
 }
 
-int32_t TKeywordHash::Find(WideStringView Text) const {
-  // Every word the lexer reads asks: upper case and hash in one pass, as
-  // Upper and Hash would make them.
-  const size_t n = Text.size();
-  if (FUsable && n <= kLongest) {
-    char16_t upper[kLongest];
-    uint32_t h = 2166136261u;
+inline const TKeywordHash::TSlot* TKeywordHash::Probe(const char16_t* Upper, size_t N,
+                                                      uint32_t Hash) const {
+  const TSlot* const slots = FSlots.data();
+  const char16_t* const words = FWords.data();
+  for (size_t at = Hash & FMask;; at = (at + 1) & FMask) {
+    const TSlot& slot = slots[at];
+    if (slot.Entry < 0) return nullptr;
+    // The length first: most slots a word meets hold one of another length.
+    const char16_t* const word = words + slot.WordAt;
+    if (word[0] != N) continue;
     size_t i = 0;
-    for (; i < n; ++i) {
-      char16_t c = Text[i];
-      if (c > 0x7F) break;
-      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-      upper[i] = c;
-      h = (h ^ c) * 16777619u;
-    }
-    if (i == n) {
-      for (size_t slot = h & FMask;; slot = (slot + 1) & FMask) {
-        const int16_t entry = FSlots[slot];
-        if (entry < 0) return -1;
-        const WideString& word = FUpperWords[static_cast<size_t>(entry)];
-        if (word.size() == n && std::memcmp(word.data(), upper, n * sizeof(char16_t)) == 0) {
-          return entry;
-        }
-      }
-    }
+    while (i < N && word[i + 1] == Upper[i]) ++i;
+    if (i == N) return &slot;
+  }
+}
+
+// Every word the lexer reads asks: upper case and hash in one pass, as Upper
+// and Hash would make them; false when Text is too long or not ASCII.
+inline bool TKeywordHash::Fold(WideStringView Text, char16_t* Out, uint32_t& Hash) {
+  const size_t n = Text.size();
+  if (n > kLongest) return false;
+  uint32_t h = 2166136261u;
+  for (size_t i = 0; i < n; ++i) {
+    char16_t c = Text[i];
+    if (c > 0x7F) return false;
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    Out[i] = c;
+    h = (h ^ c) * 16777619u;
+  }
+  Hash = h;
+  return true;
+}
+
+int32_t TKeywordHash::Find(WideStringView Text) const {
+  char16_t upper[kLongest];
+  uint32_t h = 0;
+  if (FUsable && Fold(Text, upper, h)) {
+    const TSlot* slot = Probe(upper, Text.size(), h);
+    return slot != nullptr ? slot->Entry : -1;
   }
   size_t found = 0;
   return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
 LZ_LEXER_HOT bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
-  const int32_t entry = Find(Text);
-  if (entry < 0) return false;
-  const TLexKeyword& k = FTable[static_cast<size_t>(entry)];
+  char16_t upper[kLongest];
+  uint32_t h = 0;
+  if (FUsable && Fold(Text, upper, h)) [[likely]] {
+    const TSlot* slot = Probe(upper, Text.size(), h);
+    if (slot == nullptr) return false;
+    Packed = slot->Packed;
+    return true;
+  }
+  size_t found = 0;
+  if (!SearchKeywordTable(FTable, Text, found)) return false;
+  const TLexKeyword& k = FTable[found];
   Packed = k.Code * 1000 + k.Kind;
   return true;
 }

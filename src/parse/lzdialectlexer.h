@@ -40,11 +40,22 @@ class TKeywordHash {
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
   static size_t Hash(WideStringView Word);
+  static bool Fold(WideStringView Text, char16_t* Out, uint32_t& Hash);
+  // A slot of the table, all a lookup reads: the entry's packed code, and
+  // where its upper case lies in FWords, behind its length.
+  struct TSlot {
+    int32_t Packed;
+    int16_t Entry;  // -1 free
+    uint16_t WordAt;
+  };
+  // The slot of the ASCII text whose upper case is Upper[0 .. N), hashed to
+  // Hash; nil when no keyword is that text.
+  const TSlot* Probe(const char16_t* Upper, size_t N, uint32_t Hash) const;
 
   std::span<const TLexKeyword> FTable;
-  std::vector<int16_t> FSlots;  // entries by hash, -1 free
+  std::vector<TSlot> FSlots;  // by hash
   size_t FMask = 0;
-  std::vector<WideString> FUpperWords;  // by entry
+  std::vector<char16_t> FWords;
   bool FUsable = true;
 };
 

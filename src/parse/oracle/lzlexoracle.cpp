@@ -102,26 +102,12 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
   const size_t n = Text.size() - At;
   switch (p[0]) {
     case u'\'': {
-      // Every rule that wins inside a string hands its text on to it, and
-      // what could run past its end (a line comment, a bind variable) hands
-      // on only its first character: the string is its text up to the quote
-      // that no quote follows. A backslash (the string '\'), a line break (the
-      // end of a SQL*Plus line), a character 0 and one above U+00FF are left
-      // to the rules.
-      for (size_t k = 1; k + 1 < n; ++k) {
-        const WideChar c = p[k];
-        if (c == u'\'') {
-          if (p[k + 1] == u'\'') {
-            ++k;
-            continue;
-          }
-          Code = kTcString;
-          String = true;
-          return k + 1;
-        }
-        if (c == 0 || c == u'\\' || c == u'\r' || c == u'\n' || c > 0xFF) return 0;
+      const size_t length = StringOnLine(p, n);
+      if (length != 0) {
+        Code = kTcString;
+        String = true;
       }
-      return 0;
+      return length;
     }
     case u'(': {
       // Blanks, line breaks, "+", blanks, line breaks and ")" after it make
@@ -152,6 +138,27 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
     default:
       return 0;
   }
+}
+
+size_t TLzLexerOracle::StringOnLine(const WideChar* P, size_t N) {
+  if (N == 0 || P[0] != u'\'') return 0;
+  // Every rule that wins inside a string hands its text on to it, and what
+  // could run past its end (a line comment, a bind variable) hands on only
+  // its first character: the string is its text up to the quote that no
+  // quote follows. A backslash (the string '\'), a line break (the end of a
+  // SQL*Plus line), a character 0 and one above U+00FF are left to the rules.
+  for (size_t k = 1; k + 1 < N; ++k) {
+    const WideChar c = P[k];
+    if (c == u'\'') {
+      if (P[k + 1] == u'\'') {
+        ++k;
+        continue;
+      }
+      return k + 1;
+    }
+    if (c == 0 || c == u'\\' || c == u'\r' || c == u'\n' || c > 0xFF) return 0;
+  }
+  return 0;
 }
 
 void TLzLexerOracle::ContinueAfterText(size_t Offset, WideChar LastChar, bool AfterString) {
@@ -238,7 +245,7 @@ int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 LZ_LEXER_HOT int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
   int32_t kind = 0;
   const int32_t code = ScanInto(Token, kind);
-  return NextToken(Token, code, kind);
+  return NextToken(Token, code, kind, TokenText);
 }
 
 }  // namespace lz
