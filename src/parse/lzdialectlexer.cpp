@@ -37,7 +37,7 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   for (size_t e = 0; e < Table.size(); ++e) {
     char16_t upper[kLongest];
     const WideStringView word = Table[e].Word;
-    if (!Upper(word, upper) || Table.size() > INT16_MAX ||
+    if (word.empty() || !Upper(word, upper) || Table.size() > INT16_MAX ||
         FWords.size() + word.size() + 1 > UINT16_MAX) {
       FUsable = false;
       return;
@@ -48,7 +48,7 @@ TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   }
   for (size_t e = 0; e < Table.size(); ++e) {
     const WideStringView word(FWords.data() + wordAt[e] + 1, Table[e].Word.size());
-    size_t i = Hash(word) & FMask;
+    size_t i = Hash(word.data(), word.size()) & FMask;
     while (FSlots[i].Entry >= 0 &&
            WideStringView(FWords.data() + FSlots[i].WordAt + 1, FWords[FSlots[i].WordAt]) != word) {
       i = (i + 1) & FMask;
@@ -72,67 +72,62 @@ bool TKeywordHash::Upper(WideStringView Text, char16_t* Out) {
   return true;
 }
 
-size_t TKeywordHash::Hash(WideStringView Word) {
-  uint32_t h = 2166136261u;
-  for (char16_t c : Word) h = (h ^ c) * 16777619u;
-  return h;
+namespace {
+inline char16_t AsciiUpper(char16_t C) {
+  return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
+}
+}  // namespace
+
+inline uint32_t TKeywordHash::Hash(const char16_t* Word, size_t N) {
+  uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
+  h = (h ^ AsciiUpper(Word[0])) * 16777619u;
+  h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
+  return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
 }
 
-inline const TKeywordHash::TSlot* TKeywordHash::Probe(const char16_t* Upper, size_t N,
-                                                      uint32_t Hash) const {
+inline const TKeywordHash::TSlot* TKeywordHash::Slot(WideStringView Text, bool& Searched) const {
+  const size_t n = Text.size();
+  Searched = true;
+  if (!FUsable || n - 1 >= kLongest) return nullptr;
+  const char16_t* const t = Text.data();
   const TSlot* const slots = FSlots.data();
   const char16_t* const words = FWords.data();
-  for (size_t at = Hash & FMask;; at = (at + 1) & FMask) {
+  for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
     const TSlot& slot = slots[at];
-    if (slot.Entry < 0) return nullptr;
+    if (slot.Entry < 0) break;
     // The length first: most slots a word meets hold one of another length.
-    const char16_t* const word = words + slot.WordAt;
-    if (word[0] != N) continue;
+    const char16_t* const word = words + slot.WordAt + 1;
+    if (word[-1] != n) continue;
     size_t i = 0;
-    while (i < N && word[i + 1] == Upper[i]) ++i;
-    if (i == N) return &slot;
+    while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
+    if (i == n) {
+      Searched = false;
+      return &slot;
+    }
   }
-}
-
-// Every word the lexer reads asks: upper case and hash in one pass, as Upper
-// and Hash would make them; false when Text is too long or not ASCII.
-inline bool TKeywordHash::Fold(WideStringView Text, char16_t* Out, uint32_t& Hash) {
-  const size_t n = Text.size();
-  if (n > kLongest) return false;
-  uint32_t h = 2166136261u;
-  for (size_t i = 0; i < n; ++i) {
-    char16_t c = Text[i];
-    if (c > 0x7F) return false;
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-    Out[i] = c;
-    h = (h ^ c) * 16777619u;
-  }
-  Hash = h;
-  return true;
+  // No keyword's ASCII upper case: only a text with a unit above U+007F
+  // may still fold to one.
+  char16_t units = 0;
+  for (size_t i = 0; i < n; ++i) units |= t[i];
+  Searched = units > 0x7F;
+  return nullptr;
 }
 
 int32_t TKeywordHash::Find(WideStringView Text) const {
-  char16_t upper[kLongest];
-  uint32_t h = 0;
-  if (FUsable && Fold(Text, upper, h)) {
-    const TSlot* slot = Probe(upper, Text.size(), h);
-    return slot != nullptr ? slot->Entry : -1;
-  }
+  bool searched = false;
+  if (const TSlot* slot = Slot(Text, searched)) return slot->Entry;
   size_t found = 0;
-  return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
+  return searched && SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
 LZ_LEXER_HOT bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
-  char16_t upper[kLongest];
-  uint32_t h = 0;
-  if (FUsable && Fold(Text, upper, h)) [[likely]] {
-    const TSlot* slot = Probe(upper, Text.size(), h);
-    if (slot == nullptr) return false;
+  bool searched = false;
+  if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
     Packed = slot->Packed;
     return true;
   }
   size_t found = 0;
-  if (!SearchKeywordTable(FTable, Text, found)) return false;
+  if (!searched || !SearchKeywordTable(FTable, Text, found)) return false;
   const TLexKeyword& k = FTable[found];
   Packed = k.Code * 1000 + k.Kind;
   return true;

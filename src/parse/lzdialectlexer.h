@@ -39,8 +39,11 @@ class TKeywordHash {
   static constexpr size_t kLongest = 32;
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
-  static size_t Hash(WideStringView Word);
-  static bool Fold(WideStringView Text, char16_t* Out, uint32_t& Hash);
+  // A hash of a word's length and of three of its characters in ASCII upper
+  // case: a text and the keyword it folds to hash alike, and reading three
+  // characters costs a word of any length the same.
+  static uint32_t Hash(const char16_t* Word, size_t N);
+
   // A slot of the table, all a lookup reads: the entry's packed code, and
   // where its upper case lies in FWords, behind its length.
   struct TSlot {
@@ -48,9 +51,10 @@ class TKeywordHash {
     int16_t Entry;  // -1 free
     uint16_t WordAt;
   };
-  // The slot of the ASCII text whose upper case is Upper[0 .. N), hashed to
-  // Hash; nil when no keyword is that text.
-  const TSlot* Probe(const char16_t* Upper, size_t N, uint32_t Hash) const;
+  // The slot of the keyword whose ASCII upper case Text's is; nil when there
+  // is none, Searched then telling whether Text may still fold to a keyword
+  // otherwise (it is long or not ASCII) and the table is to be searched.
+  const TSlot* Slot(WideStringView Text, bool& Searched) const;
 
   std::span<const TLexKeyword> FTable;
   std::vector<TSlot> FSlots;  // by hash

@@ -369,13 +369,13 @@ class TLzCustomLexer : public TLzComponent {
   // For the component's tokenizing loop over the script it shares with the
   // lexer (SharesInputForLoop), which reads the tokens it can in place in the
   // script instead of from the line in hand: where the next scan would try
-  // the direct scan by Rules, starts that scan and answers the script at its
-  // first character, with N the characters of the line in hand from there;
+  // the direct scan by Rules, answers the script at the scan's first
+  // character, with N the characters of the line in hand from there;
   // nil, nothing read, where ScanWith is to scan (a decided token waits, the
   // condition is not plain, a line break).
   inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
   // Ends that scan with a token of the Length characters there, of packed
-  // code Raw, which the scan of the automaton would have made: fills Token as
+  // code Raw, which ScanWith would have made: fills Token as
   // TakeScan<true> fills it, Code and Kind as TakeScan answers them, and
   // answers the token's text. The lexer's TokenText is not set, which that
   // loop never reads.
@@ -534,8 +534,10 @@ inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, s
   assert(p[0] == FPushback.back());
   // A run of line breaks reads on into the next lines: ScanDirect's.
   if ((R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) return nullptr;
-  // As ScanWith begins every scan; begun again there, it changes nothing.
-  BeginToken();
+  // The scan is not begun as ScanWith begins its scans: what that sets up
+  // is the automaton's (its state, text and matches, which the next scan of
+  // the automaton sets up itself from the last character read), and the
+  // lines it lets go still give every token its line.
   return p;
 }
 
