@@ -273,11 +273,6 @@ void TLzCustomLexer::yyless(int32_t N) {
   FTextBuffer.resize(static_cast<size_t>(N));
 }
 
-void TLzCustomLexer::ReturnToken(int32_t Code) {
-  FReturnValue = Code;
-  FDone = true;
-}
-
 WideString TLzCustomLexer::GetTokenText() const {
   if (FTextLength < 1) return WideString();
   return WideString(FTextBuffer.data(), static_cast<size_t>(FTextLength));

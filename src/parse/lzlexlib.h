@@ -310,7 +310,10 @@ class TLzCustomLexer : public TLzComponent {
   void UngetChar(WideChar Ch);
   // Keeps the first N characters of the token and gives the rest back.
   void yyless(int32_t N);
-  void ReturnToken(int32_t Code);
+  void ReturnToken(int32_t Code) {
+    FReturnValue = Code;
+    FDone = true;
+  }
   void ReturnChar(WideChar Ch) { ReturnToken(Ch); }
   void SetStartState(int32_t S) { StartState = S; }
   int32_t GetStartState() const { return StartState; }

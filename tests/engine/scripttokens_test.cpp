@@ -209,9 +209,10 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
       u"'s'", u"''", u"''''", u"'o''brien'", u"'a--b'", u"'/*'", u"'&a.b'", u"':a'", u"'\\'",
       u"'a\\'b'", u"'\u540d'", u"'\u00e9'", u"'a\tb'", u"'open", u"N'x'", u"q'[a]'", u"x'y'",
       u"'", u"SeLeCt", u"from", u"WHERE", u"\u017felect", u"\u0131n", u"t.c", u"a1", u"_x", u"#x",
-      u"veryveryveryveryveryveryverylongname_overthirtytwo", u"(*)", u"( + )", u"(+)", u"a > = b",
-      u"a >b", u"<>", u"1.5", u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n",
-      u"/* c */", u":b", u"&v", u";", u",", u"/", u"K", u"M", u"N", u"\u20ac"};
+      u"veryveryveryveryveryveryverylongname_overthirtytwo", u"(*)", u"( + )", u"(+)",
+      u"(\r\n+ )", u"( x", u"a > = b", u"a >b", u"a >> b", u"a < b", u"x <", u"<>", u"1.5",
+      u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
+      u",", u"/", u"K", u"M", u"N", u"\u20ac"};
   // clang-format on
   TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
   watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};

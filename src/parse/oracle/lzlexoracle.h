@@ -74,18 +74,20 @@ class TLzLexerOracle : public TLzDialectLexer {
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
     int32_t kind = 0;
     if (Shared) {
-      // Most tokens are the direct scan's, or strings on one line: read in
-      // place, they need no copy of their text in the lexer.
+      // Most tokens are the direct scan's, strings on one line or signs
+      // that start no longer token: read in place, they need no copy of
+      // their text in the lexer.
       size_t n = 0;
       if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
         int32_t raw = 0;
         bool name = false;
         size_t length =
             lex_detail::DirectLength(kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
+        bool string = false;
         if (length != 0) {
           if (name && !LookupKeyword(WideStringView(p, length), raw)) raw = kTcIdentifier;
-        } else if ((length = StringOnLine(p, n)) != 0) {
-          raw = kTcString;
+        } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
+          // The condition after a literal.
           SetStartState(OracleLexConditions::XDONE);
         }
         if (length != 0) {
@@ -101,10 +103,10 @@ class TLzLexerOracle : public TLzDialectLexer {
     return NextToken(Token, TakeScan(Token, kind, raw), kind, TokenText);
   }
 
-  // The length of the string at P[0] of the N characters P[0 .. N) in
-  // sight, as the rules read it in a plain condition, when it ends on its
-  // line with a character after it in sight; 0 otherwise.
-  static size_t StringOnLine(const WideChar* P, size_t N);
+  // TextTokenAt beyond what the direct scan takes, at P[0] of the N
+  // characters P[0 .. N) in sight: a string that ends there with a character
+  // after it, or a "(", "<" or ">" that starts no longer token there.
+  static size_t StringOrSignAt(const WideChar* P, size_t N, int32_t& Code, bool& String);
   void OperatorRun();
   // A nested opening or a run of operator characters inside a comment.
   void CommentRun();
