@@ -30,27 +30,35 @@ bool SearchKeywordTable(std::span<const TLexKeyword> Table, WideStringView Text,
 
 TKeywordHash::TKeywordHash(std::span<const TLexKeyword> Table) : FTable(Table) {
   size_t slots = 64;
-  while (slots < Table.size() * 4) slots *= 2;
+  while (slots < Table.size() * 3) slots *= 2;
   FMask = slots - 1;
-  FSlots.assign(slots, -1);
-  FUpperWords.resize(Table.size());
+  FSlots.assign(slots, TSlot{0, -1, 0});
+  std::vector<uint16_t> wordAt(Table.size());
   for (size_t e = 0; e < Table.size(); ++e) {
     char16_t upper[kLongest];
-    if (!Upper(Table[e].Word, upper) || Table.size() > INT16_MAX) {
+    const WideStringView word = Table[e].Word;
+    if (word.empty() || !Upper(word, upper) || Table.size() > INT16_MAX ||
+        FWords.size() + word.size() + 1 > UINT16_MAX) {
       FUsable = false;
       return;
     }
-    FUpperWords[e].assign(upper, Table[e].Word.size());
+    wordAt[e] = static_cast<uint16_t>(FWords.size());
+    FWords.push_back(static_cast<char16_t>(word.size()));
+    FWords.insert(FWords.end(), upper, upper + word.size());
   }
   for (size_t e = 0; e < Table.size(); ++e) {
-    const WideStringView word = FUpperWords[e];
-    size_t i = Hash(word) & FMask;
-    while (FSlots[i] >= 0 && FUpperWords[static_cast<size_t>(FSlots[i])] != word) {
+    const WideStringView word(FWords.data() + wordAt[e] + 1, Table[e].Word.size());
+    size_t i = Hash(word.data(), word.size()) & FMask;
+    while (FSlots[i].Entry >= 0 &&
+           WideStringView(FWords.data() + FSlots[i].WordAt + 1, FWords[FSlots[i].WordAt]) != word) {
       i = (i + 1) & FMask;
     }
     // The entry the search answers for this word, should two entries fold alike.
     size_t found = 0;
-    if (SearchKeywordTable(Table, Table[e].Word, found)) FSlots[i] = static_cast<int16_t>(found);
+    if (SearchKeywordTable(Table, Table[e].Word, found)) {
+      const TLexKeyword& k = Table[found];
+      FSlots[i] = TSlot{k.Code * 1000 + k.Kind, static_cast<int16_t>(found), wordAt[e]};
+    }
   }
 }
 
@@ -64,46 +72,63 @@ bool TKeywordHash::Upper(WideStringView Text, char16_t* Out) {
   return true;
 }
 
-size_t TKeywordHash::Hash(WideStringView Word) {
-  uint32_t h = 2166136261u;
-  for (char16_t c : Word) h = (h ^ c) * 16777619u;
-  return h;
+namespace {
+inline char16_t AsciiUpper(char16_t C) {
+  return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
+}
+}  // namespace
+
+inline uint32_t TKeywordHash::Hash(const char16_t* Word, size_t N) {
+  uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
+  h = (h ^ AsciiUpper(Word[0])) * 16777619u;
+  h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
+  return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
+}
+
+inline const TKeywordHash::TSlot* TKeywordHash::Slot(WideStringView Text, bool& Searched) const {
+  const size_t n = Text.size();
+  Searched = true;
+  if (!FUsable || n - 1 >= kLongest) return nullptr;
+  const char16_t* const t = Text.data();
+  const TSlot* const slots = FSlots.data();
+  const char16_t* const words = FWords.data();
+  for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
+    const TSlot& slot = slots[at];
+    if (slot.Entry < 0) break;
+    // The length first: most slots a word meets hold one of another length.
+    const char16_t* const word = words + slot.WordAt + 1;
+    if (word[-1] != n) continue;
+    size_t i = 0;
+    while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
+    if (i == n) {
+      Searched = false;
+      return &slot;
+    }
+  }
+  // No keyword's ASCII upper case: only a text with a unit above U+007F
+  // may still fold to one.
+  char16_t units = 0;
+  for (size_t i = 0; i < n; ++i) units |= t[i];
+  Searched = units > 0x7F;
+  return nullptr;
 }
 
 int32_t TKeywordHash::Find(WideStringView Text) const {
-  // Every word the lexer reads asks: upper case and hash in one pass, as
-  // Upper and Hash would make them.
-  const size_t n = Text.size();
-  if (FUsable && n <= kLongest) {
-    char16_t upper[kLongest];
-    uint32_t h = 2166136261u;
-    size_t i = 0;
-    for (; i < n; ++i) {
-      char16_t c = Text[i];
-      if (c > 0x7F) break;
-      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-      upper[i] = c;
-      h = (h ^ c) * 16777619u;
-    }
-    if (i == n) {
-      for (size_t slot = h & FMask;; slot = (slot + 1) & FMask) {
-        const int16_t entry = FSlots[slot];
-        if (entry < 0) return -1;
-        const WideString& word = FUpperWords[static_cast<size_t>(entry)];
-        if (word.size() == n && std::memcmp(word.data(), upper, n * sizeof(char16_t)) == 0) {
-          return entry;
-        }
-      }
-    }
-  }
+  bool searched = false;
+  if (const TSlot* slot = Slot(Text, searched)) return slot->Entry;
   size_t found = 0;
-  return SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
+  return searched && SearchKeywordTable(FTable, Text, found) ? static_cast<int32_t>(found) : -1;
 }
 
 LZ_LEXER_HOT bool TKeywordHash::LookupPacked(WideStringView Text, int32_t& Packed) const {
-  const int32_t entry = Find(Text);
-  if (entry < 0) return false;
-  const TLexKeyword& k = FTable[static_cast<size_t>(entry)];
+  bool searched = false;
+  if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
+    Packed = slot->Packed;
+    return true;
+  }
+  size_t found = 0;
+  if (!searched || !SearchKeywordTable(FTable, Text, found)) return false;
+  const TLexKeyword& k = FTable[found];
   Packed = k.Code * 1000 + k.Kind;
   return true;
 }

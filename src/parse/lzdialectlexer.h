@@ -39,12 +39,27 @@ class TKeywordHash {
   static constexpr size_t kLongest = 32;
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
-  static size_t Hash(WideStringView Word);
+  // A hash of a word's length and of three of its characters in ASCII upper
+  // case: a text and the keyword it folds to hash alike, and reading three
+  // characters costs a word of any length the same.
+  static uint32_t Hash(const char16_t* Word, size_t N);
+
+  // A slot of the table, all a lookup reads: the entry's packed code, and
+  // where its upper case lies in FWords, behind its length.
+  struct TSlot {
+    int32_t Packed;
+    int16_t Entry;  // -1 free
+    uint16_t WordAt;
+  };
+  // The slot of the keyword whose ASCII upper case Text's is; nil when there
+  // is none, Searched then telling whether Text may still fold to a keyword
+  // otherwise (it is long or not ASCII) and the table is to be searched.
+  const TSlot* Slot(WideStringView Text, bool& Searched) const;
 
   std::span<const TLexKeyword> FTable;
-  std::vector<int16_t> FSlots;  // entries by hash, -1 free
+  std::vector<TSlot> FSlots;  // by hash
   size_t FMask = 0;
-  std::vector<WideString> FUpperWords;  // by entry
+  std::vector<char16_t> FWords;
   bool FUsable = true;
 };
 

@@ -49,8 +49,9 @@ constexpr size_t kMaxPushback = size_t{1} << 26;
 using lex_detail::CharClass;
 using lex_detail::DirectLength;
 
-bool SearchWordList(const TTntStringList* list, WideStringView text) {
-  if (list == nullptr || list->Count() == 0) return false;
+}  // namespace
+
+bool TLzCustomLexer::SearchWordList(const TTntStringList* list, WideStringView text) {
   try {
     int32_t lo = 0, hi = list->Count() - 1;
     while (lo <= hi) {
@@ -67,8 +68,6 @@ bool SearchWordList(const TTntStringList* list, WideStringView text) {
   }
   return false;
 }
-
-}  // namespace
 
 TLzCustomLexer::TLzCustomLexer(TLzComponent* /*AOwner*/)
     : TLzComponent(nullptr), FRuleMarks(kMaxRules + 1, 0) {
@@ -144,14 +143,6 @@ TTntStringList& TLzCustomLexer::WordList1() {
 TTntStringList& TLzCustomLexer::WordList2() {
   if (!FWordList2) FWordList2 = std::make_unique<TTntStringList>();
   return *FWordList2;
-}
-
-bool TLzCustomLexer::InWordList1(WideStringView Text) {
-  return SearchWordList(FWordList1.get(), Text);
-}
-
-bool TLzCustomLexer::InWordList2(WideStringView Text) {
-  return SearchWordList(FWordList2.get(), Text);
 }
 
 // ---- reading ---------------------------------------------------------------------------
@@ -280,11 +271,6 @@ void TLzCustomLexer::yyless(int32_t N) {
   for (int32_t i = FTextLength - 1; i >= N; --i) UngetChar(FTextBuffer[static_cast<size_t>(i)]);
   FTextLength = N;
   FTextBuffer.resize(static_cast<size_t>(N));
-}
-
-void TLzCustomLexer::ReturnToken(int32_t Code) {
-  FReturnValue = Code;
-  FDone = true;
 }
 
 WideString TLzCustomLexer::GetTokenText() const {

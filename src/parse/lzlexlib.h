@@ -298,8 +298,9 @@ class TLzCustomLexer : public TLzComponent {
     return FSharedText != nullptr && !TheLayoutEditLogOpen && TTokenText::Fits(FSharedLength);
   }
 
-  bool InWordList1(WideStringView Text);
-  bool InWordList2(WideStringView Text);
+  // Inline: every word a lexer reads asks, and most lexers have no lists.
+  bool InWordList1(WideStringView Text) const { return InWordList(FWordList1.get(), Text); }
+  bool InWordList2(WideStringView Text) const { return InWordList(FWordList2.get(), Text); }
   TTntStringList& WordList1();
   TTntStringList& WordList2();
 
@@ -309,7 +310,10 @@ class TLzCustomLexer : public TLzComponent {
   void UngetChar(WideChar Ch);
   // Keeps the first N characters of the token and gives the rest back.
   void yyless(int32_t N);
-  void ReturnToken(int32_t Code);
+  void ReturnToken(int32_t Code) {
+    FReturnValue = Code;
+    FDone = true;
+  }
   void ReturnChar(WideChar Ch) { ReturnToken(Ch); }
   void SetStartState(int32_t S) { StartState = S; }
   int32_t GetStartState() const { return StartState; }
@@ -365,6 +369,22 @@ class TLzCustomLexer : public TLzComponent {
   // The rule limit of the automaton tables.
   static constexpr int32_t kMaxRules = 5120;
 
+  // For the component's tokenizing loop over the script it shares with the
+  // lexer (SharesInputForLoop), which reads the tokens it can in place in the
+  // script instead of from the line in hand: where the next scan would try
+  // the direct scan by Rules, answers the script at the scan's first
+  // character, with N the characters of the line in hand from there;
+  // nil, nothing read, where ScanWith is to scan (a decided token waits, the
+  // condition is not plain, a line break).
+  inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
+  // Ends that scan with a token of the Length characters there, of packed
+  // code Raw, which ScanWith would have made: fills Token as
+  // TakeScan<true> fills it, Code and Kind as TakeScan answers them, and
+  // answers the token's text. The lexer's TokenText is not set, which that
+  // loop never reads.
+  inline WideStringView TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw,
+                                    int32_t& Code, int32_t& Kind);
+
  protected:
   // The scanning loop over a dialect's tables; the dialect's yylex calls it,
   // with the tokens it lets the direct scan take.
@@ -403,6 +423,10 @@ class TLzCustomLexer : public TLzComponent {
   bool RefillLine();
   void ScanChar();
   void BeginToken();
+  static bool InWordList(const TTntStringList* List, WideStringView Text) {
+    return List != nullptr && List->Count() > 0 && SearchWordList(List, Text);
+  }
+  static bool SearchWordList(const TTntStringList* List, WideStringView Text);
   bool FindMatch(int32_t& Rule);
   void MarkRule(int32_t Rule);
   void PushMatch(int32_t Rule);
@@ -499,6 +523,44 @@ inline int32_t TLzCustomLexer::TakeScan(TSourceToken* Token, int32_t& Kind, int3
     }
   }
   return code;
+}
+
+inline const WideChar* TLzCustomLexer::InPlaceAhead(const TDirectScanRules& R, size_t& N) {
+  assert(SharesInputForLoop());
+  if (!DirectScanAhead(R)) return nullptr;
+  // The pushback holds the rest of the line in hand, which are the script's
+  // characters from CharPos + 1 on: every character given back was read
+  // from there. Only its length is needed.
+  N = FPushback.size();
+  if (N < 1) return nullptr;
+  const WideChar* const p = FSharedText + (CharPos + 1);
+  assert(p[0] == FPushback.back());
+  // A run of line breaks reads on into the next lines: ScanDirect's.
+  if ((R.Chars[lex_detail::CharClass(p[0])] & TDirectScanRules::kBreak) != 0) return nullptr;
+  // The scan is not begun as ScanWith begins its scans: what that sets up
+  // is the automaton's (its state, text and matches, which the next scan of
+  // the automaton sets up itself from the last character read), and the
+  // lines it lets go still give every token its line.
+  return p;
+}
+
+inline WideStringView TLzCustomLexer::TakeInPlace(TSourceToken* Token, size_t Length, int32_t Raw,
+                                                  int32_t& Code, int32_t& Kind) {
+  const WideChar* const p = FSharedText + (CharPos + 1);
+  PassScanned(Length, p[Length - 1]);
+  ReturnToken(Raw);
+  FScannedAsIs = true;
+  Code = UnpackTokenCode(Raw);
+  Kind = UnpackTokenSubCode(Raw);
+  Token->TokenCode = Code;
+  StampPosition(Token);
+  const WideStringView text(p, Length);
+  if (CharPos + 1 - static_cast<int32_t>(Length) == Token->CharOffset) [[likely]] {
+    Token->TakeScannedText(text, FSharedWith);
+  } else {
+    Token->SetTokenText(text);
+  }
+  return text;
 }
 
 inline void TLzCustomLexer::StampPosition(TSourceToken* Token) {

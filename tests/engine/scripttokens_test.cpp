@@ -3,6 +3,7 @@
 // texts are changed afterwards or not.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,42 +147,91 @@ TEST(ScriptTokens, PooledAndOwnedTokensAgree) {
   }
 }
 
-// A read with a token handler takes every text through the comparing path;
-// an unwatched read lets the scans hand over the script's characters as they
-// stand. Both give the same tokens, each a view of the same characters of the
-// script or a text of its own alike.
+// A read with a token handler takes every text through the comparing path
+// and every token through the lexer's own scan; an unwatched read lets the
+// scans hand over the script's characters as they stand, and reads the
+// tokens it can in place in the script. Both give the same tokens, each a
+// view of the same characters of the script or a text of its own alike.
+void ExpectSameReads(TTokenizingComponent& Watched, TTokenizingComponent& Unwatched,
+                     const std::u16string& Script) {
+  SCOPED_TRACE(WideToUtf8(Script));
+  Watched.SqlText.SetText(Script);
+  Unwatched.SqlText.SetText(Script);
+  const int32_t a = Watched.GetRawSqlStatements(), b = Unwatched.GetRawSqlStatements();
+  ASSERT_EQ(a, b);
+  if (a < 0) return;
+  const TSourceTokenList &w = *Watched.GetSourceTokenList(), &u = *Unwatched.GetSourceTokenList();
+  ASSERT_EQ(w.Count(), u.Count());
+  const WideStringView wScript = w.SourceRange(0, WideStringView::npos);
+  const WideStringView uScript = u.SourceRange(0, WideStringView::npos);
+  for (int32_t i = 0; i < w.Count(); ++i) {
+    const TSourceToken *x = w[i], *y = u[i];
+    SCOPED_TRACE(testing::Message() << "token " << i);
+    ASSERT_EQ(x->TokenText, y->TokenText);
+    ASSERT_EQ(x->GetRawText(), y->GetRawText());
+    ASSERT_EQ(x->TokenCode, y->TokenCode);
+    ASSERT_EQ(x->TokenType, y->TokenType);
+    ASSERT_EQ(x->LexClass, y->LexClass);
+    ASSERT_EQ(x->CommentKind, y->CommentKind);
+    ASSERT_EQ(x->CharOffset, y->CharOffset);
+    ASSERT_EQ(x->LineNo, y->LineNo);
+    ASSERT_EQ(x->ColumnNo, y->ColumnNo);
+    ASSERT_EQ(x->TokenText.IsBorrowed(), y->TokenText.IsBorrowed());
+    if (y->TokenText.IsBorrowed()) {
+      ASSERT_EQ(x->TokenText.data() - wScript.data(), y->TokenText.data() - uScript.data());
+      ASSERT_EQ(y->TokenText.data() - uScript.data(), y->CharOffset);
+    }
+  }
+}
+
 TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
   FmtOpt()->SetDefaults();
   std::mt19937 rng(4242);
   TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
   watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
   for (int round = 0; round < 300; ++round) {
-    const std::u16string script = RandomScript(rng);
-    watched.SqlText.SetText(script);
-    unwatched.SqlText.SetText(script);
-    const int32_t a = watched.GetRawSqlStatements(), b = unwatched.GetRawSqlStatements();
-    ASSERT_EQ(a, b) << "round " << round;
-    if (a < 0) continue;
-    const TSourceTokenList &w = *watched.GetSourceTokenList(), &u = *unwatched.GetSourceTokenList();
-    ASSERT_EQ(w.Count(), u.Count()) << "round " << round;
-    const WideStringView wScript = w.SourceRange(0, WideStringView::npos);
-    const WideStringView uScript = u.SourceRange(0, WideStringView::npos);
-    for (int32_t i = 0; i < w.Count(); ++i) {
-      const TSourceToken *x = w[i], *y = u[i];
-      SCOPED_TRACE(testing::Message() << "round " << round << ", token " << i);
-      ASSERT_EQ(x->TokenText, y->TokenText);
-      ASSERT_EQ(x->GetRawText(), y->GetRawText());
-      ASSERT_EQ(x->TokenCode, y->TokenCode);
-      ASSERT_EQ(x->TokenType, y->TokenType);
-      ASSERT_EQ(x->CharOffset, y->CharOffset);
-      ASSERT_EQ(x->LineNo, y->LineNo);
-      ASSERT_EQ(x->ColumnNo, y->ColumnNo);
-      ASSERT_EQ(x->TokenText.IsBorrowed(), y->TokenText.IsBorrowed());
-      if (y->TokenText.IsBorrowed()) {
-        ASSERT_EQ(x->TokenText.data() - wScript.data(), y->TokenText.data() - uScript.data());
-        ASSERT_EQ(y->TokenText.data() - uScript.data(), y->CharOffset);
-      }
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ExpectSameReads(watched, unwatched, RandomScript(rng));
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The strings an unwatched read takes in place end on their line, with a
+// character after them there; the others, and whatever may run past a line
+// or holds a character the rules treat apart, are the lexer's. Beside them
+// words of every case, texts that fold to a keyword only beyond ASCII, a
+// name too long for the keyword table's slots, and the signs the direct
+// scan leaves to the lexer's rules.
+TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
+  FmtOpt()->SetDefaults();
+  // clang-format off
+  const std::u16string pieces[] = {
+      u"'s'", u"''", u"''''", u"'o''brien'", u"'a--b'", u"'/*'", u"'&a.b'", u"':a'", u"'\\'",
+      u"'a\\'b'", u"'\u540d'", u"'\u00e9'", u"'a\tb'", u"'open", u"N'x'", u"q'[a]'", u"x'y'",
+      u"'", u"SeLeCt", u"from", u"WHERE", u"\u017felect", u"\u0131n", u"t.c", u"a1", u"_x", u"#x",
+      u"veryveryveryveryveryveryverylongname_overthirtytwo", u"(*)", u"( + )", u"(+)",
+      u"(\r\n+ )", u"( x", u"a > = b", u"a >b", u"a >> b", u"a < b", u"x <", u"<>", u"1.5",
+      u"12", u"1..2", u" ", u"\t", u"\r\n", u"\n", u"-- c\r\n", u"/* c */", u":b", u"&v", u";",
+      u",", u"/", u"K", u"M", u"N", u"\u20ac"};
+  // clang-format on
+  TTokenizingComponent watched(DbVOracle), unwatched(DbVOracle);
+  watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
+  for (const std::u16string& piece : pieces) {
+    // Alone, at a line's end, and twice between words on a line of its own.
+    for (const std::u16string& script :
+         {piece, u"x " + piece + u"\r\ny", u"a\r\n" + piece + piece + u" b\r\n"}) {
+      ExpectSameReads(watched, unwatched, script);
+      if (HasFatalFailure()) return;
     }
+  }
+  std::mt19937 rng(1217);
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    std::u16string script;
+    const size_t count = rng() % 24;
+    for (size_t i = 0; i < count; ++i) script += pieces[rng() % std::size(pieces)];
+    ExpectSameReads(watched, unwatched, script);
+    if (HasFatalFailure()) return;
   }
 }
 

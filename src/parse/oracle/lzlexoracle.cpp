@@ -98,20 +98,23 @@ const TDirectScanRules& TLzLexerOracle::TextScanRules() { return kDirectText; }
 size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code, bool& String) {
   const size_t direct = DirectTokenAt(kDirectText, Text, At, Code);
   if (direct > 0 || At >= Text.size()) return direct;
-  const WideChar* const p = Text.data() + At;
-  const size_t n = Text.size() - At;
-  switch (p[0]) {
+  return StringOrSignAt(Text.data() + At, Text.size() - At, Code, String);
+}
+
+size_t TLzLexerOracle::StringOrSignAt(const WideChar* P, size_t N, int32_t& Code, bool& String) {
+  if (N == 0) return 0;
+  switch (P[0]) {
     case u'\'': {
       // Every rule that wins inside a string hands its text on to it, and
       // what could run past its end (a line comment, a bind variable) hands
       // on only its first character: the string is its text up to the quote
-      // that no quote follows. A backslash (the string '\'), a line break (the
-      // end of a SQL*Plus line), a character 0 and one above U+00FF are left
-      // to the rules.
-      for (size_t k = 1; k + 1 < n; ++k) {
-        const WideChar c = p[k];
+      // that no quote follows. A backslash (the string '\'), a line break
+      // (the end of a SQL*Plus line), a character 0 and one above U+00FF are
+      // left to the rules.
+      for (size_t k = 1; k + 1 < N; ++k) {
+        const WideChar c = P[k];
         if (c == u'\'') {
-          if (p[k + 1] == u'\'') {
+          if (P[k + 1] == u'\'') {
             ++k;
             continue;
           }
@@ -127,12 +130,12 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
       // Blanks, line breaks, "+", blanks, line breaks and ")" after it make
       // an outer-join mark.
       size_t k = 1;
-      while (k < n && (kDirectText.Chars[lex_detail::CharClass(p[k])] &
+      while (k < N && (kDirectText.Chars[lex_detail::CharClass(P[k])] &
                        (TDirectScanRules::kBlank | TDirectScanRules::kBreak)) != 0) {
         ++k;
       }
-      if (k >= n || p[k] == u'+') return 0;
-      Code = p[0];
+      if (k >= N || P[k] == u'+') return 0;
+      Code = P[0];
       return 1;
     }
     case u'<':
@@ -140,13 +143,13 @@ size_t TLzLexerOracle::TextTokenAt(WideStringView Text, size_t At, int32_t& Code
       // Spaces may stand inside a comparison; an operator character right
       // after it starts a run.
       size_t k = 1;
-      while (k < n && p[k] == u' ') ++k;
-      if (k >= n || p[k] == u'=' || (p[0] == u'<' && p[k] == u'>')) return 0;
+      while (k < N && P[k] == u' ') ++k;
+      if (k >= N || P[k] == u'=' || (P[0] == u'<' && P[k] == u'>')) return 0;
       if (k == 1 &&
-          (kDirectText.Chars[lex_detail::CharClass(p[1])] & TDirectScanRules::kOperator) != 0) {
+          (kDirectText.Chars[lex_detail::CharClass(P[1])] & TDirectScanRules::kOperator) != 0) {
         return 0;
       }
-      Code = p[0];
+      Code = P[0];
       return 1;
     }
     default:
@@ -238,7 +241,7 @@ int32_t TLzLexerOracle::DoneState() const { return XDONE; }
 LZ_LEXER_HOT int32_t TLzLexerOracle::GetNextToken(TSourceToken* Token) {
   int32_t kind = 0;
   const int32_t code = ScanInto(Token, kind);
-  return NextToken(Token, code, kind);
+  return NextToken(Token, code, kind, TokenText);
 }
 
 }  // namespace lz

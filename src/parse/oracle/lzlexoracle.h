@@ -73,11 +73,40 @@ class TLzLexerOracle : public TLzDialectLexer {
   // apart on it, so that the loop keeps one copy of the scan.
   int32_t FillToken(TSourceToken* Token, const TLexTables& Tables, bool Shared) {
     int32_t kind = 0;
+    if (Shared) {
+      // Most tokens are the direct scan's, strings on one line or signs
+      // that start no longer token: read in place, they need no copy of
+      // their text in the lexer.
+      size_t n = 0;
+      if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
+        int32_t raw = 0;
+        bool name = false;
+        size_t length =
+            lex_detail::DirectLength(kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
+        bool string = false;
+        if (length != 0) {
+          if (name && !LookupKeyword(WideStringView(p, length), raw)) raw = kTcIdentifier;
+        } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
+          // The condition after a literal.
+          SetStartState(OracleLexConditions::XDONE);
+        }
+        if (length != 0) {
+          int32_t code = 0;
+          const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
+          return NextToken<true>(Token, code, kind, text);
+        }
+      }
+      const int32_t raw = ScanWith(Tables, &kDirectRules);
+      return NextToken(Token, TakeScan<true>(Token, kind, raw), kind, TokenText);
+    }
     const int32_t raw = ScanWith(Tables, &kDirectRules);
-    const int32_t code = Shared ? TakeScan<true>(Token, kind, raw) : TakeScan(Token, kind, raw);
-    return NextToken(Token, code, kind);
+    return NextToken(Token, TakeScan(Token, kind, raw), kind, TokenText);
   }
 
+  // TextTokenAt beyond what the direct scan takes, at P[0] of the N
+  // characters P[0 .. N) in sight: a string that ends there with a character
+  // after it, or a "(", "<" or ">" that starts no longer token there.
+  static size_t StringOrSignAt(const WideChar* P, size_t N, int32_t& Code, bool& String);
   void OperatorRun();
   // A nested opening or a run of operator characters inside a comment.
   void CommentRun();
@@ -89,15 +118,20 @@ class TLzLexerOracle : public TLzDialectLexer {
   static const TOperatorRunRules kOperatorRules;
 
   // GetNextToken's work after the scan, which gave Token its code and
-  // answered the keyword kind: FillToken scans inline, GetNextToken through
-  // ScanInto. The kind is read where it is, only by the tokens that take it.
-  int32_t NextToken(TSourceToken* Token, int32_t code, const int32_t& kind);
+  // answered the keyword kind, Text the scan's text: FillToken scans inline,
+  // GetNextToken through ScanInto. The kind is read where it is, only by the
+  // tokens that take it. InPlace: Token already refers to Text in the
+  // script, as a one-character token is to.
+  template <bool InPlace = false>
+  int32_t NextToken(TSourceToken* Token, int32_t code, const int32_t& kind, WideStringView Text);
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
 };
 
-inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind) {
+template <bool InPlace>
+inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, const int32_t& kind,
+                                         WideStringView Text) {
   if (code == 0) return 0;
   switch (code) {
     case kTcLineComment:
@@ -119,8 +153,8 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
       Token->LexClass = 2;
       break;
     case kTcBindVar:
-      Token->SetRawText(TokenText);
-      Token->SetTokenText(ReplaceTextW(TokenText, u"\r\n", u"", kReplaceAll));
+      Token->SetRawText(Text);
+      Token->SetTokenText(ReplaceTextW(Text, u"\r\n", u"", kReplaceAll));
       Token->TokenType = ttBindVar;
       Token->LexClass = 2;
       break;
@@ -135,17 +169,17 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
     case kTcOperator:
       Token->TokenType = ttOperator;
       Token->LexClass = 6;
-      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
+      if (Text == u"?" && QuestionMarkAsIdentifier) {
         code = kTcIdentifier;
-      } else if (TokenText == u"<<") {
+      } else if (Text == u"<<") {
         code = kTcShiftLeft;
         Token->TokenType = ttShiftLeft;
-      } else if (TokenText == u">>") {
+      } else if (Text == u">>") {
         code = kTcShiftRight;
         Token->TokenType = ttShiftRight;
-      } else if (TokenText == u":=") {
+      } else if (Text == u":=") {
         code = oracle::TK_ASSIGN_TOKEN;
-      } else if (TokenText == u"..") {
+      } else if (Text == u"..") {
         code = oracle::TK_DOUBLE_DOT_TOKEN;
       }
       break;
@@ -159,9 +193,9 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
       Token->LexClass = 3;
       break;
     case kTcIdentifier:
-      if (TokenText.starts_with(u"\"")) {
+      if (Text.starts_with(u"\"")) {
         Token->TokenType = ttQuotedIdentifier;
-      } else if (InWordList1(TokenText)) {
+      } else if (InWordList1(Text)) {
         Token->TokenType = ttKeyword;
       } else {
         Token->TokenType = ttIdentifier;
@@ -170,8 +204,8 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
       break;
     default:
       if (code <= 254) {
-        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
-        Token->TokenType = CharTokenType(TokenText.empty() ? 0 : TokenText[0], true);
+        if (!InPlace || Text.size() != 1) Token->SetTokenText(Text.substr(0, 1));
+        Token->TokenType = CharTokenType(Text.empty() ? 0 : Text[0], true);
         Token->LexClass = 6;
         break;
       }
@@ -181,9 +215,9 @@ inline int32_t TLzLexerOracle::NextToken(TSourceToken* Token, int32_t code, cons
         Token->TokenType = ttKeyword;
         code = kTcIdentifier;
       }
-      if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
+      if (Token->TokenType == ttKeyword && InWordList2(Text)) {
         Token->TokenType = ttIdentifier;
-      } else if (Token->TokenType != ttKeyword && InWordList1(TokenText)) {
+      } else if (Token->TokenType != ttKeyword && InWordList1(Text)) {
         Token->TokenType = ttKeyword;
       }
       Token->LexClass = 1;
