@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -128,6 +129,12 @@ void ResetRssPeak() {
     std::fputs("5", f);
     std::fclose(f);
   }
+}
+
+long MinorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
 }
 
 double BareLexerRate(const std::u16string& Text, TDbVendor Vendor) {

@@ -42,6 +42,10 @@ size_t HeapAllocations();
 size_t RssPeak();
 void ResetRssPeak();
 
+// The minor page faults of the process so far: fresh memory the process
+// fills costs one a page.
+long MinorPageFaults();
+
 // The vendor's bare lexer over Text, in characters a second: the best of a
 // few passes, so that a component's rate can be read against it in one run.
 double BareLexerRate(const std::u16string& Text, TDbVendor Vendor = DbVOracle);
