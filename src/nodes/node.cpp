@@ -572,6 +572,11 @@ TLzNodeArena::~TLzNodeArena() {
   if (FFirstOwned) delete[] FFirst;
 }
 
+namespace {
+// The large blocks of a pool that grows without a guess of what it takes.
+constexpr size_t kLargePoolChunk = 2 * kLargeBlockBytes;
+}  // namespace
+
 TLzArenaBlockPool::~TLzArenaBlockPool() {
   for (const TChunk& chunk : FChunks) {
     if (chunk.Large) {
@@ -593,6 +598,12 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
       const size_t grown =
           FChunks.empty() ? FFirstChunk : std::min(FChunks.back().Size * 2, FLargestChunk);
       size_t size = std::max(Size, grown);
+      // A pool that holds a few of its largest chunks already is filling a
+      // large script: it takes the rest in large blocks, each a few huge
+      // pages that a fresh process fills with a fault apiece.
+      if (grown == FLargestChunk && Capacity() >= kLargeBlockBytes) {
+        size = std::max(size, kLargePoolChunk);
+      }
       if (FExpectMore != 0) {
         // A guess a little short costs one more chunk; rounded up to the
         // first chunk's size.
