@@ -880,6 +880,27 @@ TEST_F(ComponentTest, ALargeScriptsBlocksServeTheNextComponent) {
   EXPECT_LT(SpareLargeBlockBytes(), spare + given);
 }
 
+// A print writes its output into the buffer of the last one when nothing
+// else holds it; a text a caller still holds is left as it was.
+TEST_F(ComponentTest, APrintReusesTheLastOutputsBufferUnlessItIsHeld) {
+  TZelkorSqlParser c(DbVOracle);
+  const auto print = [&c](const char16_t* text) {
+    c.SqlText.SetText(text);
+    EXPECT_EQ(c.DoPrettyPrint(ofSql), 0);
+    return c.FormattedSqlText.HeldText();
+  };
+  // Compared as addresses only: the first text is gone by the second print.
+  const char16_t* first = print(u"select a, b from t where a = 1;")->data();
+  const char16_t* second = print(u"select c from u;")->data();
+  EXPECT_EQ(second, first);
+  std::shared_ptr<const WideString> held = print(u"select c from u;");
+  const WideString kept = *held;
+  const std::shared_ptr<const WideString> next = print(u"update t set a = 1 where b = 2;");
+  EXPECT_NE(next->data(), held->data());
+  EXPECT_EQ(*held, kept);
+  EXPECT_NE(*next, kept);
+}
+
 // Alike statements take their nodes in one block each, sized by the ones
 // before them, not in blocks whose unused ends outweigh short statements.
 TEST_F(ComponentTest, AlikeStatementsTakeTheirNodesInOneBlock) {
