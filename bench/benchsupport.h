@@ -32,7 +32,7 @@ std::u16string WorkloadQueries();
 void AttachPrinters(TLz_Node* Root);
 
 // Heap bytes allocated now and at most since the last ResetHeapPeak, as
-// counted by this program's operator new.
+// counted by this program's operator new, with the library's large blocks.
 size_t HeapInUse();
 size_t HeapPeak();
 void ResetHeapPeak();

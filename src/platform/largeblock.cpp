@@ -1,6 +1,7 @@
 #include "platform/largeblock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -23,6 +24,8 @@ size_t RoundToHugePages(size_t Size) {
   const size_t pages = (std::max<size_t>(Size, 1) + kLargeBlockBytes - 1) / kLargeBlockBytes;
   return pages * kLargeBlockBytes;
 }
+
+std::atomic<size_t> gInUse{0};
 
 // The blocks given back, for the next ones asked for. Made once and never
 // freed, so that a component freed by a static destructor may still give
@@ -131,12 +134,14 @@ TLargeBlock TakeLargeBlock(size_t Size, size_t Least) {
   Size = RoundToHugePages(Size);
   Least = Least == 0 ? Size : std::min(Size, Least);
   TLargeBlock block;
-  if (TakeSpare(Size, Least, block)) return block;
-  return {MapBlock(Size), Size};
+  if (!TakeSpare(Size, Least, block)) block = {MapBlock(Size), Size};
+  gInUse.fetch_add(block.Size, std::memory_order_relaxed);
+  return block;
 }
 
 void GiveBackLargeBlock(TLargeBlock Block) {
   if (Block.Bytes == nullptr) return;
+  gInUse.fetch_sub(Block.Size, std::memory_order_relaxed);
   TSpares& spares = Spares();
   {
     const std::lock_guard<std::mutex> guard(spares.Lock);
@@ -155,5 +160,7 @@ size_t SpareLargeBlockBytes() {
   const std::lock_guard<std::mutex> guard(spares.Lock);
   return spares.Bytes;
 }
+
+size_t LargeBlockBytesInUse() { return gInUse.load(std::memory_order_relaxed); }
 
 }  // namespace lz

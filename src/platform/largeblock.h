@@ -38,5 +38,8 @@ void GiveBackLargeBlock(TLargeBlock Block);
 inline constexpr size_t kSpareLargeBlockBytes = size_t{256} << 20;
 // The bytes kept now.
 size_t SpareLargeBlockBytes();
+// The bytes of the blocks handed out and not given back: the heap a
+// program counts through its own operator new does not see them.
+size_t LargeBlockBytesInUse();
 
 }  // namespace lz
