@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "base/lzbasevisitor.h"
 #include "engine/lzparserfactory.h"
 #include "nodes/u_nodes.h"
+#include "platform/largeblock.h"
 #include "platform/lzstream.h"
 #include "platform/widestr.h"
 #include "statementstructure/sqlstatement.h"
@@ -31,11 +33,14 @@ std::atomic<size_t> gInUse{0};
 std::atomic<size_t> gPeak{0};
 std::atomic<size_t> gAllocations{0};
 
+// The library's large blocks come from the system, not through operator
+// new: they are counted as heap in use, and in the peak at the next
+// allocation, which follows every one of them closely.
 void Count(void* p) {
   if (p == nullptr) return;
   gAllocations.fetch_add(1, std::memory_order_relaxed);
-  const size_t now =
-      gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+  const size_t now = gInUse.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) +
+                     malloc_usable_size(p) + LargeBlockBytesInUse();
   size_t peak = gPeak.load(std::memory_order_relaxed);
   while (now > peak && !gPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
   }
@@ -108,7 +113,7 @@ std::u16string RepeatWorkload(size_t Chars) {
   return out;
 }
 
-size_t HeapInUse() { return gInUse.load(std::memory_order_relaxed); }
+size_t HeapInUse() { return gInUse.load(std::memory_order_relaxed) + LargeBlockBytesInUse(); }
 size_t HeapPeak() { return gPeak.load(std::memory_order_relaxed); }
 void ResetHeapPeak() { gPeak.store(HeapInUse(), std::memory_order_relaxed); }
 size_t HeapAllocations() { return gAllocations.load(std::memory_order_relaxed); }
@@ -128,6 +133,12 @@ void ResetRssPeak() {
     std::fputs("5", f);
     std::fclose(f);
   }
+}
+
+long MinorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
 }
 
 double BareLexerRate(const std::u16string& Text, TDbVendor Vendor) {

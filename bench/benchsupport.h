@@ -32,7 +32,7 @@ std::u16string WorkloadQueries();
 void AttachPrinters(TLz_Node* Root);
 
 // Heap bytes allocated now and at most since the last ResetHeapPeak, as
-// counted by this program's operator new.
+// counted by this program's operator new, with the library's large blocks.
 size_t HeapInUse();
 size_t HeapPeak();
 void ResetHeapPeak();
@@ -41,6 +41,10 @@ size_t HeapAllocations();
 // The peak resident memory of the process since the last ResetRssPeak.
 size_t RssPeak();
 void ResetRssPeak();
+
+// The minor page faults of the process so far: fresh memory the process
+// fills costs one a page.
+long MinorPageFaults();
 
 // The vendor's bare lexer over Text, in characters a second: the best of a
 // few passes, so that a component's rate can be read against it in one run.

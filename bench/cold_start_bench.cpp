@@ -19,7 +19,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,12 +40,6 @@ namespace cold_start_bench {
 
 using TClock = std::chrono::steady_clock;
 
-long MinorFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
-}
-
 struct TTaken {
   double Seconds = 0;
   long Faults = 0;
@@ -54,11 +47,11 @@ struct TTaken {
 
 template <class F>
 TTaken Time(F Work) {
-  const long faults = MinorFaults();
+  const long faults = lz::bench::MinorPageFaults();
   const auto start = TClock::now();
   Work();
   const std::chrono::duration<double> took = TClock::now() - start;
-  return {took.count(), MinorFaults() - faults};
+  return {took.count(), lz::bench::MinorPageFaults() - faults};
 }
 
 // Out of line and named, so that callgrind can count each on its own.

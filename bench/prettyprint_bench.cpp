@@ -2,9 +2,11 @@
 // check, which reads the output again), HTML and C#, and plain SQL of the
 // workload's queries alone; characters of script
 // per second, peak heap per character and the rate as a share of the bare
-// lexer's.
+// lexer's. And the page faults of a print pass after pass over the workload
+// repeated.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -89,6 +91,43 @@ BENCHMARK(BM_WorkloadPrettyPrintHtml)->Unit(benchmark::kMillisecond);
 
 void BM_WorkloadPrettyPrintCsharp(benchmark::State& state) { RunPrettyPrint(state, lz::ofCsharp); }
 BENCHMARK(BM_WorkloadPrettyPrintCsharp)->Unit(benchmark::kMillisecond);
+
+// The plain SQL print of the workload repeated 4 times (about 6 MB of text)
+// and 16 times (about 25 MB), pass after pass on one component: the page
+// faults of the first pass, which fills fresh memory, and the most of a
+// pass after it, which should fill again what the pass before held. Large
+// buffers that go back to the system after a pass are faulted in again by
+// the next.
+void BM_PrettyPrintPassFaults(benchmark::State& state) {
+  const auto times = static_cast<size_t>(state.range(0));
+  const std::u16string& once = Workload().Text;
+  std::u16string text;
+  text.reserve(once.size() * times);
+  for (size_t i = 0; i < times; ++i) text += once;
+  lz::TZelkorSqlParser component(lz::DbVOracle);
+  long first = -1;
+  long later = 0;
+  for (auto _ : state) {
+    const long before = lz::bench::MinorPageFaults();
+    component.SqlText.SetText(text);
+    benchmark::DoNotOptimize(component.DoPrettyPrint(lz::ofSql));
+    const long faults = lz::bench::MinorPageFaults() - before;
+    if (first < 0) {
+      first = faults;
+    } else {
+      later = std::max(later, faults);
+    }
+  }
+  const double chars = static_cast<double>(text.size());
+  state.counters["chars"] = chars;
+  state.counters["first_pass_faults"] = static_cast<double>(first);
+  state.counters["later_pass_faults"] = static_cast<double>(later);
+  // A fault a 4 KB page: the fresh bytes a later pass filled, per character.
+  state.counters["later_fault_B_per_char"] = static_cast<double>(later) * 4096 / chars;
+  state.counters["errors"] = static_cast<double>(component.GetErrorCount());
+  state.SetLabel(Workload().Name);
+}
+BENCHMARK(BM_PrettyPrintPassFaults)->Arg(4)->Arg(16)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The output check alone, over the plain SQL output of the workload: it
 // reads the output once with the Oracle lexer, so its rate in characters of

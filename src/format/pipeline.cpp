@@ -19,6 +19,22 @@ namespace lz {
 
 namespace {
 
+// Empties Lines, and gives back the buffer of the text they held, emptied,
+// when nothing else holds it: the next output is written into it, where a
+// buffer of tens of MB made afresh would be faulted in again page by page
+// at every pass. The lines make their text a WideString of their own,
+// never a const one, so that the one holder left may reuse it.
+WideString TakeBackOutputText(TTntStringList& Lines) {
+  std::shared_ptr<const WideString> held = Lines.HeldText();
+  Lines.Clear();
+  WideString text;
+  if (held && held.use_count() == 1) {
+    text = std::move(const_cast<WideString&>(*held));
+    text.clear();
+  }
+  return text;
+}
+
 // The lines framed by a first line Head and a last line Tail.
 void FrameLines(TTntStringList& Lines, WideStringView Head, WideStringView Tail) {
   // The lines as they stand become the frame's middle lines: HTML output is
@@ -384,7 +400,7 @@ void TCustomZelkorSqlParser::FinishSpacing() {
 }
 
 void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacingFinish* Finish) {
-  FormattedSqlText.Clear();
+  WideString text = TakeBackOutputText(FormattedSqlText);
   const TLzFmtOpt& opt = *FmtOpt();
   const WideString frameHead = HtmlFrameHead(Format);
   // The frame goes round the text before it is split into lines: HTML
@@ -395,7 +411,7 @@ void TCustomZelkorSqlParser::RenderStatements(TOutputFormat Format, TTokenSpacin
   // The text is written in the form the output's lines keep it in (behind a
   // byte-order mark, lines ended by CR LF, as every line break written is),
   // so that they take it over instead of splitting it into a copy.
-  WideString text(1, u'\uFEFF');
+  text.push_back(u'\uFEFF');
   if (frameText) text.append(frameHead).append(LineBreak);
   const size_t bodyStart = text.size();
   const THtmlMarkupScope markup(Format);

@@ -625,9 +625,19 @@ TLzNodeArena::~TLzNodeArena() {
 }
 
 namespace {
-// The chunk of a run that will take many huge pages more: four of them.
-constexpr size_t kHugePageChunk = 4 * kLargeBlockBytes;
+// The large blocks of a pool that grows without a guess of what it takes.
+constexpr size_t kLargePoolChunk = 2 * kLargeBlockBytes;
 }  // namespace
+
+TLzArenaBlockPool::~TLzArenaBlockPool() {
+  for (const TChunk& chunk : FChunks) {
+    if (chunk.Large) {
+      GiveBackLargeBlock({chunk.Bytes, chunk.Size});
+    } else {
+      delete[] chunk.Bytes;
+    }
+  }
+}
 
 std::byte* TLzArenaBlockPool::Take(size_t Size) {
   constexpr size_t kAlign = alignof(std::max_align_t);
@@ -640,21 +650,37 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
       const size_t grown =
           FChunks.empty() ? FFirstChunk : std::min(FChunks.back().Size * 2, FLargestChunk);
       size_t size = std::max(Size, grown);
+      // A pool that holds a few of its largest chunks already is filling a
+      // large script: it takes the rest in large blocks, each a few huge
+      // pages that a fresh process fills with a fault apiece.
+      if (grown == FLargestChunk && Capacity() >= kLargeBlockBytes) {
+        size = std::max(size, kLargePoolChunk);
+      }
       if (FExpectMore != 0) {
         // A guess a little short costs one more chunk; rounded up to the
         // first chunk's size.
         const size_t expected = FExpectMore + FExpectMore / 8;
         const size_t rounded = (expected + FFirstChunk - 1) & ~(FFirstChunk - 1);
-        // A run that will take many huge pages more takes them in chunks
-        // that hold several whole ones, which a fresh process fills with a
-        // fault each instead of one per small page.
-        if (rounded >= 2 * kHugePageChunk) size = std::max(size, kHugePageChunk);
-        size = std::max(Size, std::min(size, rounded));
+        // A run that will take several huge pages more asks for them at
+        // once, in a large block, which a fresh process fills with a fault
+        // per huge page.
+        size = rounded >= 2 * kLargeBlockBytes ? rounded : std::min(size, rounded);
+        size = std::max(Size, size);
       }
-      FChunks.push_back(TChunk{std::make_unique_for_overwrite<std::byte[]>(size), size});
-      AskHugePages(FChunks.back().Bytes.get(), size);
+      // Room first: a chunk made is never lost to a list that cannot grow.
+      FChunks.reserve(FChunks.size() + 1);
+      TChunk chunk;
+      if (size >= kLargeBlockBytes) {
+        // A spare block smaller than the guess serves as well: the chunks
+        // after it take the rest.
+        const TLargeBlock block = TakeLargeBlock(size, Size);
+        chunk = {block.Bytes, block.Size, true};
+      } else {
+        chunk = {new std::byte[size], size, false};
+      }
+      FChunks.push_back(chunk);
     }
-    FNext = FChunks[FChunk].Bytes.get();
+    FNext = FChunks[FChunk].Bytes;
     FEnd = FNext + FChunks[FChunk].Size;
   }
   std::byte* block = FNext;
@@ -683,7 +709,7 @@ void TLzArenaBlockPool::Reset() {
   FNext = nullptr;
   FEnd = nullptr;
   if (!FChunks.empty()) {
-    FNext = FChunks[0].Bytes.get();
+    FNext = FChunks[0].Bytes;
     FEnd = FNext + FChunks[0].Size;
   }
 }

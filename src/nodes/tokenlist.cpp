@@ -280,19 +280,44 @@ void TSourceTokenList::StorePooledSpacing(const TSourceToken* Token, TSpacingFie
   packed = TPackedSpacing::kEscaped;
 }
 
+namespace {
+// A chunk of a huge page or more is a large block, aligned to a huge page;
+// a smaller one is the heap's, one block longer than it hands out less the
+// heap's alignment, which leaves room to align the first block wherever it
+// lies, so that its size is never a whole number of huge pages.
+bool IsLargeTokenChunk(size_t Size) { return Size % kLargeBlockBytes == 0; }
+
+void FreeTokenChunk(void* Bytes, size_t Size) {
+  if (IsLargeTokenChunk(Size)) {
+    GiveBackLargeBlock({static_cast<std::byte*>(Bytes), Size});
+  } else {
+    ::operator delete(Bytes);
+  }
+}
+}  // namespace
+
 void TSourceTokenList::NewTokenChunk() {
   TPool& pool = *FPool;
-  const size_t blocks = NextChunkBlocks();
-  // One block more than handed out, less the C library's own alignment,
-  // leaves room to align the first block, whatever the address.
-  const size_t size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
+  size_t blocks = NextChunkBlocks();
   ReserveOneMore(pool.TokenChunks);
-  // Filled from its start on: the huge pages of a large one are asked for.
-  void* bytes = NewLargeBlock(size);
+  std::byte* bytes;
+  size_t size;
+  if (blocks * kTokenBlockBytes >= kLargeBlockBytes) {
+    // Filled from its start on: whole huge pages, each faulted in once.
+    const TLargeBlock block = TakeLargeBlock(blocks * kTokenBlockBytes);
+    bytes = block.Bytes;
+    size = block.Size;
+    blocks = size / kTokenBlockBytes;
+  } else {
+    size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
+    bytes = static_cast<std::byte*>(::operator new(size));
+  }
+  LZ_ASSERT(IsLargeTokenChunk(size) == (size >= kLargeBlockBytes),
+            "a token chunk's size tells where it came from");
   pool.TokenChunks.push_back({bytes, size});
   const uintptr_t first =
       (reinterpret_cast<uintptr_t>(bytes) + kTokenBlockBytes - 1) & ~uintptr_t{kTokenBlockBytes - 1};
-  pool.ChunkNext = static_cast<std::byte*>(bytes) + (first - reinterpret_cast<uintptr_t>(bytes));
+  pool.ChunkNext = bytes + (first - reinterpret_cast<uintptr_t>(bytes));
   pool.ChunkEnd = pool.ChunkNext + blocks * kTokenBlockBytes;
 }
 
@@ -764,7 +789,7 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
                                 pool.LinkBlocks.end());
   } else {
-    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) ::operator delete(chunk.Bytes);
+    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) FreeTokenChunk(chunk.Bytes, chunk.Size);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);

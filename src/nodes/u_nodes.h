@@ -1731,6 +1731,7 @@ class TLzArenaBlockPool {
   // Chunks grow by doubling from FirstChunk (a power of two) to LargestChunk.
   TLzArenaBlockPool(size_t FirstChunk, size_t LargestChunk)
       : FFirstChunk(FirstChunk), FLargestChunk(LargestChunk) {}
+  ~TLzArenaBlockPool();
   TLzArenaBlockPool(const TLzArenaBlockPool&) = delete;
   TLzArenaBlockPool& operator=(const TLzArenaBlockPool&) = delete;
   // Size bytes aligned for any node, valid until Reset or the pool's end.
@@ -1754,9 +1755,12 @@ class TLzArenaBlockPool {
   void ExpectMore(size_t Bytes) { FExpectMore = Bytes; }
 
  private:
+  // A chunk of a huge page or more is a large block (platform/largeblock.h),
+  // a smaller one the heap's.
   struct TChunk {
-    std::unique_ptr<std::byte[]> Bytes;
+    std::byte* Bytes = nullptr;
     size_t Size = 0;
+    bool Large = false;
   };
   std::vector<TChunk> FChunks;
   size_t FChunk = 0;  // the chunk blocks come from now

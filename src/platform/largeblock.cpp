@@ -1,32 +1,166 @@
 #include "platform/largeblock.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__linux__)
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
 #endif
 
 namespace lz {
 
-void* NewLargeBlock(size_t Size) {
-  void* block = ::operator new(Size);
-  AskHugePages(block, Size);
+namespace {
+
+size_t RoundToHugePages(size_t Size) {
+  const size_t pages = (std::max<size_t>(Size, 1) + kLargeBlockBytes - 1) / kLargeBlockBytes;
+  return pages * kLargeBlockBytes;
+}
+
+std::atomic<size_t> gInUse{0};
+
+// The blocks given back, for the next ones asked for. Made once and never
+// freed, so that a component freed by a static destructor may still give
+// its blocks back.
+struct TSpares {
+  std::mutex Lock;
+  std::vector<TLargeBlock> Blocks;
+  size_t Bytes = 0;
+};
+
+TSpares& Spares() {
+  static TSpares* spares = new TSpares;
+  return *spares;
+}
+
+// The spare block that serves a request: the smallest of Size bytes or
+// more, else the largest of at least Least bytes; false when none is.
+bool TakeSpare(size_t Size, size_t Least, TLargeBlock& Into) {
+  TSpares& spares = Spares();
+  const std::lock_guard<std::mutex> guard(spares.Lock);
+  auto best = spares.Blocks.end();
+  for (auto b = spares.Blocks.begin(); b != spares.Blocks.end(); ++b) {
+    if (b->Size < Least) continue;
+    if (best == spares.Blocks.end()) {
+      best = b;
+    } else if (best->Size >= Size ? (b->Size >= Size && b->Size < best->Size)
+                                  : b->Size > best->Size) {
+      best = b;
+    }
+  }
+  if (best == spares.Blocks.end()) return false;
+  Into = *best;
+  spares.Bytes -= best->Size;
+  *best = spares.Blocks.back();
+  spares.Blocks.pop_back();
+  return true;
+}
+
+#if defined(__linux__)
+
+// Whether the system gives huge pages to a range that asks for them; where
+// it never does, a new block is filled in by one call rather than by a
+// fault per page.
+bool HugePagesOnRequest() {
+  static const bool given = [] {
+    const int fd = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[128] = {};
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    return n > 0 && std::strstr(text, "[never]") == nullptr;
+  }();
+  return given;
+}
+
+std::byte* MapBlock(size_t Size) {
+  // Mapped a huge page longer than asked, then cut to the aligned part.
+  const size_t mapped = Size + kLargeBlockBytes;
+  void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t aligned = (start + kLargeBlockBytes - 1) & ~uintptr_t{kLargeBlockBytes - 1};
+  if (aligned > start) munmap(raw, aligned - start);
+  const uintptr_t end = start + mapped;
+  if (end > aligned + Size) munmap(reinterpret_cast<void*>(aligned + Size), end - aligned - Size);
+  auto* block = reinterpret_cast<std::byte*>(aligned);
+  // Both only hints: a kernel without them leaves the block to the faults.
+#if defined(MADV_HUGEPAGE)
+  madvise(block, Size, MADV_HUGEPAGE);
+#endif
+#if defined(MADV_POPULATE_WRITE)
+  if (!HugePagesOnRequest()) madvise(block, Size, MADV_POPULATE_WRITE);
+#endif
   return block;
 }
 
-void AskHugePages(void* Block, size_t Size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  if (Block == nullptr || Size < kLargeBlockBytes) return;
-  const auto start = reinterpret_cast<uintptr_t>(Block);
-  const uintptr_t first = (start + kLargeBlockBytes - 1) & ~uintptr_t{kLargeBlockBytes - 1};
-  const uintptr_t last = (start + Size) & ~uintptr_t{kLargeBlockBytes - 1};
-  // Only a hint: where it is refused the block stays made of small pages.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+void UnmapBlock(const TLargeBlock& Block) { munmap(Block.Bytes, Block.Size); }
+
+// A kept block's pages may be taken back under memory pressure; written
+// again they are the block's, unchanged or zeroed.
+void LendPages(const TLargeBlock& Block) {
+#if defined(MADV_FREE)
+  madvise(Block.Bytes, Block.Size, MADV_FREE);
 #else
   (void)Block;
-  (void)Size;
 #endif
 }
+
+#else
+
+std::byte* MapBlock(size_t Size) {
+  return static_cast<std::byte*>(::operator new(Size, std::align_val_t{kLargeBlockBytes}));
+}
+
+void UnmapBlock(const TLargeBlock& Block) {
+  ::operator delete(Block.Bytes, std::align_val_t{kLargeBlockBytes});
+}
+
+void LendPages(const TLargeBlock&) {}
+
+#endif
+
+}  // namespace
+
+TLargeBlock TakeLargeBlock(size_t Size, size_t Least) {
+  Size = RoundToHugePages(Size);
+  Least = Least == 0 ? Size : std::min(Size, Least);
+  TLargeBlock block;
+  if (!TakeSpare(Size, Least, block)) block = {MapBlock(Size), Size};
+  gInUse.fetch_add(block.Size, std::memory_order_relaxed);
+  return block;
+}
+
+void GiveBackLargeBlock(TLargeBlock Block) {
+  if (Block.Bytes == nullptr) return;
+  gInUse.fetch_sub(Block.Size, std::memory_order_relaxed);
+  TSpares& spares = Spares();
+  {
+    const std::lock_guard<std::mutex> guard(spares.Lock);
+    if (spares.Bytes + Block.Size <= kSpareLargeBlockBytes) {
+      LendPages(Block);
+      spares.Blocks.push_back(Block);
+      spares.Bytes += Block.Size;
+      return;
+    }
+  }
+  UnmapBlock(Block);
+}
+
+size_t SpareLargeBlockBytes() {
+  TSpares& spares = Spares();
+  const std::lock_guard<std::mutex> guard(spares.Lock);
+  return spares.Bytes;
+}
+
+size_t LargeBlockBytesInUse() { return gInUse.load(std::memory_order_relaxed); }
 
 }  // namespace lz

@@ -1,22 +1,45 @@
-// Blocks of a few MB that a run fills from their start on (the token list's
-// chunks): where the system backs memory by huge pages on request, the huge
-// pages that lie wholly inside such a block are asked for, so that a fresh
-// process fills them with a page fault per 2 MB instead of one per 4 KB
-// page, which on some machines costs more than the filling. The block is
-// the heap's, as any other (no alignment beyond the heap's own, which would
-// cost up to a huge page of address space a block).
+// Blocks of whole huge pages for memory a run fills from its start on (the
+// token list's chunks, the node pools' large chunks). A page fault costs
+// more than filling the page on some machines (virtual ones above all), and
+// a fresh process faults in every page it writes: a block here is aligned
+// to a huge page and asks for huge pages, so that it fills with a fault per
+// 2 MB instead of one per 4 KB page, and where the system gives no huge
+// pages it is filled in by one call when made. A block given back serves
+// the next one asked for in the process, whichever component asks: the C
+// library would give a block this large back to the system at once, and
+// the next component would fault it all in again.
 #pragma once
 
 #include <cstddef>
 
 namespace lz {
 
-// The size of a huge page; a block smaller than two holds at most one.
+// The size of a huge page: a large block is a whole number of them.
 inline constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 
-// Size bytes from the heap (::operator new), freed by ::operator delete.
-void* NewLargeBlock(size_t Size);
-// Asks for the huge pages wholly inside a block of Size bytes at Block.
-void AskHugePages(void* Block, size_t Size);
+struct TLargeBlock {
+  std::byte* Bytes = nullptr;
+  size_t Size = 0;
+};
+
+// A block of Size bytes rounded up to whole huge pages, or a spare block
+// given back earlier: the smallest spare of that size or more, else, for a
+// caller that can do with less (Least, 0: Size), the largest spare of at
+// least Least bytes. The caller may use all of the Size it gets. Throws
+// std::bad_alloc when the system has no memory for a new one.
+TLargeBlock TakeLargeBlock(size_t Size, size_t Least = 0);
+// Gives back a block TakeLargeBlock made. It is kept for the next one while
+// the spare blocks stay within kSpareLargeBlockBytes, and goes back to the
+// system otherwise; a kept block's pages are only lent back to the system,
+// which takes them under memory pressure.
+void GiveBackLargeBlock(TLargeBlock Block);
+// The most bytes kept in spare blocks: about what a script of a few MB
+// takes, far less than the heap a script of tens of MB fills.
+inline constexpr size_t kSpareLargeBlockBytes = size_t{256} << 20;
+// The bytes kept now.
+size_t SpareLargeBlockBytes();
+// The bytes of the blocks handed out and not given back: the heap a
+// program counts through its own operator new does not see them.
+size_t LargeBlockBytesInUse();
 
 }  // namespace lz

@@ -270,7 +270,7 @@ void TTntStringList::SetText(WideStringView text) {
       },
       &starts);
   lines_ = {};
-  text_ = std::make_shared<const WideString>(std::move(buffer));
+  text_ = std::make_shared<WideString>(std::move(buffer));
   starts_ = std::move(starts);
   breaks_ = std::move(notes);
   common_ = common;
@@ -288,7 +288,7 @@ std::shared_ptr<const WideString> TTntStringList::SharedText() {
         for (const WideString& line : lines_) add(line);
       },
       keep ? &starts : nullptr);
-  auto shared = std::make_shared<const WideString>(std::move(buffer));
+  auto shared = std::make_shared<WideString>(std::move(buffer));
   if (keep) {
     lines_ = {};
     text_ = shared;
@@ -314,7 +314,9 @@ void TTntStringList::TakeLines(WideString& Script, std::vector<uint32_t>&& Start
     Starts.pop_back();
   }
   lines_ = {};
-  text_ = std::make_shared<const WideString>(std::move(Script));
+  // A text of its own, not a const one: the last holder of an output's text
+  // may write the next output into it.
+  text_ = std::make_shared<WideString>(std::move(Script));
   starts_ = std::move(Starts);
   breaks_ = {};
   common_ = TBreak::CrLf;

@@ -15,6 +15,7 @@
 #include "oracletokencodes.h"
 #include "parse/oracle/lzlexoracle.h"
 #include "parse/oracle/oracletokenpass.h"
+#include "platform/largeblock.h"
 #include "platform/lzerrors.h"
 #include "statementstructure/lzclausemodel.h"
 #include "statementstructure/lzfunccall.h"
@@ -847,6 +848,57 @@ TEST_F(ComponentTest, ScriptAfterScriptRunsAsOnAFreshComponent) {
     TZelkorSqlParser fresh(DbVOracle);
     EXPECT_EQ(run(reused, larger, !print), run(fresh, larger, !print));
   }
+}
+
+// A script large enough for the token chunks and node chunks of huge pages:
+// the blocks of a component freed serve the next component, which reads
+// and writes the script as the first one did.
+TEST_F(ComponentTest, ALargeScriptsBlocksServeTheNextComponent) {
+  WideString text;
+  for (int i = 0; i < 2500; ++i) {
+    text += u"select a, b + 1 x from t, u where t.a = u.b and b in (select c from v) order by 1;\n"
+            u"update t set a = 1, b = 'x' where c in (1, 2, 3);\n";
+  }
+  const auto run = [&text](TZelkorSqlParser& c) {
+    c.SqlText.SetText(text);
+    std::vector<std::string> facts{std::to_string(c.DoPrettyPrint(ofSql))};
+    for (int32_t i = 0; i < c.GetSqlStatements()->GetCount(); i += 97) {
+      facts.push_back(WideToUtf8(c.GetSqlStatements()->GetStatement(i)->GetText()));
+    }
+    facts.push_back(WideToUtf8(c.GetFormattedSqlText().Text()));
+    return facts;
+  };
+  auto first = std::make_unique<TZelkorSqlParser>(DbVOracle);
+  const std::vector<std::string> read = run(*first);
+  ASSERT_EQ(read.front(), "0");
+  const size_t spare = SpareLargeBlockBytes();
+  first.reset();
+  const size_t given = SpareLargeBlockBytes() - spare;
+  EXPECT_GE(given, 2 * kLargeBlockBytes);
+  TZelkorSqlParser next(DbVOracle);
+  EXPECT_EQ(run(next), read);
+  EXPECT_LT(SpareLargeBlockBytes(), spare + given);
+}
+
+// A print writes its output into the buffer of the last one when nothing
+// else holds it; a text a caller still holds is left as it was.
+TEST_F(ComponentTest, APrintReusesTheLastOutputsBufferUnlessItIsHeld) {
+  TZelkorSqlParser c(DbVOracle);
+  const auto print = [&c](const char16_t* text) {
+    c.SqlText.SetText(text);
+    EXPECT_EQ(c.DoPrettyPrint(ofSql), 0);
+    return c.FormattedSqlText.HeldText();
+  };
+  // Compared as addresses only: the first text is gone by the second print.
+  const char16_t* first = print(u"select a, b from t where a = 1;")->data();
+  const char16_t* second = print(u"select c from u;")->data();
+  EXPECT_EQ(second, first);
+  std::shared_ptr<const WideString> held = print(u"select c from u;");
+  const WideString kept = *held;
+  const std::shared_ptr<const WideString> next = print(u"update t set a = 1 where b = 2;");
+  EXPECT_NE(next->data(), held->data());
+  EXPECT_EQ(*held, kept);
+  EXPECT_NE(*next, kept);
 }
 
 // Alike statements take their nodes in one block each, sized by the ones
