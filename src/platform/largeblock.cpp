@@ -8,7 +8,20 @@
 #include <new>
 #include <vector>
 
-#if defined(__linux__)
+// Under AddressSanitizer the blocks come from the heap and a kept block is
+// poisoned: a read past a block's end, a use after it was given back and a
+// block never given back then show as they would for any heap block.
+#if defined(__SANITIZE_ADDRESS__)
+#define LZ_LARGE_BLOCKS_ON_HEAP 1
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LZ_LARGE_BLOCKS_ON_HEAP 1
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
+#if defined(__linux__) && !defined(LZ_LARGE_BLOCKS_ON_HEAP)
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -58,13 +71,16 @@ bool TakeSpare(size_t Size, size_t Least, TLargeBlock& Into) {
   }
   if (best == spares.Blocks.end()) return false;
   Into = *best;
+#if defined(LZ_LARGE_BLOCKS_ON_HEAP)
+  ASAN_UNPOISON_MEMORY_REGION(Into.Bytes, Into.Size);
+#endif
   spares.Bytes -= best->Size;
   *best = spares.Blocks.back();
   spares.Blocks.pop_back();
   return true;
 }
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(LZ_LARGE_BLOCKS_ON_HEAP)
 
 // Whether the system gives huge pages to a range that asks for them; where
 // it never does, a new block is filled in by one call rather than by a
@@ -124,7 +140,11 @@ void UnmapBlock(const TLargeBlock& Block) {
   ::operator delete(Block.Bytes, std::align_val_t{kLargeBlockBytes});
 }
 
+#if defined(LZ_LARGE_BLOCKS_ON_HEAP)
+void LendPages(const TLargeBlock& Block) { ASAN_POISON_MEMORY_REGION(Block.Bytes, Block.Size); }
+#else
 void LendPages(const TLargeBlock&) {}
+#endif
 
 #endif
 
