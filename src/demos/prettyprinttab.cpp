@@ -106,7 +106,7 @@ void Tfrmdemo::PrettyPrintDemo(bool plainText) {
     if (result != 0) {
       sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
     } else {
-      sqloutput->LoadRtf(rtf);
+      sqloutput->LoadRtf(rtf, [&run](int done, int total) { return run.Step(done, total); });
     }
   }
   timer.Stop();

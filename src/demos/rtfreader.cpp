@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,14 @@ struct GroupState {
 
 class Reader {
  public:
-  Reader(QTextDocument& doc, std::string_view rtf) : doc_(doc), rtf_(rtf), cursor_(&doc) {}
+  Reader(QTextDocument& doc, std::string_view rtf, const std::function<bool(int, int)>& between)
+      : doc_(doc), rtf_(rtf), cursor_(&doc), between_(between) {}
 
   void Run() {
     doc_.clear();
     cursor_ = QTextCursor(&doc_);
     states_.push_back(GroupState{});
-    while (pos_ < rtf_.size()) {
+    while (pos_ < rtf_.size() && !stopped_) {
       const char c = rtf_[pos_++];
       if (c == '{') {
         states_.push_back(states_.back());
@@ -256,6 +259,11 @@ class Reader {
   void NewLine() {
     FlushText();
     cursor_.insertBlock();
+    if (between_ && !between_(ProgressOf(pos_), ProgressOf(rtf_.size()))) stopped_ = true;
+  }
+
+  static int ProgressOf(size_t n) {
+    return static_cast<int>(std::min<size_t>(n, std::numeric_limits<int>::max()));
   }
 
   void FlushText() {
@@ -298,10 +306,15 @@ class Reader {
   int fontNumber_ = -1;
   int red_ = 0, green_ = 0, blue_ = 0;
   WideString pending_;
+  const std::function<bool(int, int)>& between_;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-void LoadRtf(QTextDocument& document, std::string_view rtf) { Reader(document, rtf).Run(); }
+void LoadRtf(QTextDocument& document, std::string_view rtf,
+             const std::function<bool(int, int)>& between) {
+  Reader(document, rtf, between).Run();
+}
 
 }  // namespace lz::demo

@@ -32,11 +32,19 @@ void Tfrmdemo::Button11Click() {
     memo2->Lines().AddLines(SyntaxErrorLines(parser));
     return;
   }
-  memo2->Lines().Add(xml);
+  memo2->Lines().AddInSlices(xml, [&run](int done, int total) { return run.Step(done, total); });
+  if (run.Stopped()) {
+    StatusBar1->SetPanelText(0, u"Stopped: XML");
+    return;
+  }
 
   TreeView1->clear();
-  XMLDocument1.Clear();
-  XMLDocument1.LoadFromXml(xml);
+  // The document touches no control: a large script's DOM is read (and the
+  // last one freed) on the worker.
+  run.OffThread([&] {
+    XMLDocument1.Clear();
+    XMLDocument1.LoadFromXml(xml);
+  });
   ShowXmlTree(XMLDocument1, *TreeView1, &run);
   if (run.Stopped()) StatusBar1->SetPanelText(0, u"Stopped: XML");
 }
