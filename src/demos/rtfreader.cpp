@@ -43,7 +43,14 @@ class Reader {
 
   void Run() {
     doc_.clear();
+    // A load is no edit to undo, and a large one recorded piece by piece
+    // would take as long again; the edits after it are recorded as before.
+    const bool undo = doc_.isUndoRedoEnabled();
+    doc_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&doc_);
+    // The document lays out what an edit block changed when the block ends:
+    // once a slice, not once a run of text.
+    cursor_.beginEditBlock();
     states_.push_back(GroupState{});
     while (pos_ < rtf_.size() && !stopped_) {
       const char c = rtf_[pos_++];
@@ -61,6 +68,8 @@ class Reader {
       }
     }
     FlushText();
+    cursor_.endEditBlock();
+    doc_.setUndoRedoEnabled(undo);
   }
 
  private:
@@ -259,7 +268,12 @@ class Reader {
   void NewLine() {
     FlushText();
     cursor_.insertBlock();
-    if (between_ && !between_(ProgressOf(pos_), ProgressOf(rtf_.size()))) stopped_ = true;
+    // A slice ends with a line once it has read kSliceChars of the RTF.
+    if (!between_ || pos_ - sliceStart_ < kSliceChars) return;
+    sliceStart_ = pos_;
+    cursor_.endEditBlock();
+    if (!between_(ProgressOf(pos_), ProgressOf(rtf_.size()))) stopped_ = true;
+    cursor_.beginEditBlock();
   }
 
   static int ProgressOf(size_t n) {
@@ -307,6 +321,8 @@ class Reader {
   int red_ = 0, green_ = 0, blue_ = 0;
   WideString pending_;
   const std::function<bool(int, int)>& between_;
+  static constexpr size_t kSliceChars = 32 * 1024;
+  size_t sliceStart_ = 0;
   bool stopped_ = false;
 };
 

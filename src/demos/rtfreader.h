@@ -19,9 +19,10 @@ namespace lz::demo {
 
 // Replaces the document's content by the RTF text. Malformed input never
 // throws: unbalanced braces end the reading where they stand. Between, when
-// given, is called after each line the reading ends with the characters read
-// and the characters in all; a false answer ends the reading there (a long
-// text goes into a shown control without holding the event loop up).
+// given, is called at the end of a line every few tens of thousands of
+// characters with the characters read and the characters in all; a false
+// answer ends the reading there (a long text goes into a shown control
+// without holding the event loop up).
 void LoadRtf(QTextDocument& document, std::string_view rtf,
              const std::function<bool(int, int)>& between = {});
 

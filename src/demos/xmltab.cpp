@@ -38,10 +38,12 @@ void Tfrmdemo::Button11Click() {
     return;
   }
 
-  TreeView1->clear();
-  // The document touches no control: a large script's DOM is read (and the
-  // last one freed) on the worker.
+  // The last tree's items, taken out of the view, are plain data, and so is
+  // the document: a large script's are freed, and its DOM read, on the worker.
+  std::vector<QTreeWidgetItem*> lastTree;
+  while (TreeView1->topLevelItemCount() > 0) lastTree.push_back(TreeView1->takeTopLevelItem(0));
   run.OffThread([&] {
+    for (QTreeWidgetItem* item : lastTree) delete item;
     XMLDocument1.Clear();
     XMLDocument1.LoadFromXml(xml);
   });
