@@ -107,6 +107,10 @@ void Tfrmdemo::PrettyPrintDemo(bool plainText) {
       sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
     } else {
       sqloutput->LoadRtf(rtf, [&run](int done, int total) { return run.Step(done, total); });
+      if (run.Stopped()) {
+        StatusBar1->SetPanelText(0, u"Stopped: formatting");
+        return;
+      }
     }
   }
   timer.Stop();
