@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
 #include <exception>
 #include <thread>
@@ -113,6 +115,25 @@ bool TLongRun::Step(int done, int total) {
     Turn();
   }
   return !stop_;
+}
+
+void CallOnThreadOf(QObject* context, const std::function<void()>& call) {
+  if (QThread::currentThread() == context->thread()) {
+    call();
+    return;
+  }
+  std::exception_ptr failure;
+  QMetaObject::invokeMethod(
+      context,
+      [&] {
+        try {
+          call();
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace lz::demo

@@ -12,6 +12,7 @@
 
 #include "platform/widestr.h"
 
+class QObject;
 class QProgressDialog;
 class QWidget;
 
@@ -54,5 +55,11 @@ class TLongRun {
   class TInputBlock;
   TInputBlock* block_;
 };
+
+// Runs call on the thread of context: at once when that is this thread, else
+// queued there while this thread waits (that thread turns its event loop, as
+// the window's does while a run is on a worker). What call throws is thrown
+// here. A handler a worker calls asks its boxes through this.
+void CallOnThreadOf(QObject* context, const std::function<void()>& call);
 
 }  // namespace lz::demo

@@ -12,7 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "demos/demoservices.h"
 #include "demos/demotext.h"
@@ -33,23 +35,33 @@ void InvokeGuarded(IDialogs& dialogs, const std::function<void()>& handler) {
 // ---- line lists ----------------------------------------------------------------------
 
 namespace {
+// The end of the line break at Text[At] (a CR, a LF or a CR LF).
+size_t AfterBreak(WideStringView text, size_t at) {
+  return at + (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1);
+}
+
 // Splits on CR LF, lone CR or lone LF, keeping every piece: "a\r\n" gives
 // "a" and "".
 std::vector<WideString> SplitKeepingLast(WideStringView text) {
   std::vector<WideString> out;
-  WideString cur;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const WideChar c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      out.push_back(std::move(cur));
-      cur.clear();
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      cur += c;
-    }
+  for (size_t from = 0;;) {
+    const size_t at = FindLineBreakChar(text, from);
+    out.emplace_back(text.substr(from, at - from));
+    if (at == text.size()) return out;
+    from = AfterBreak(text, at);
   }
-  out.push_back(std::move(cur));
-  return out;
+}
+
+// Appends text with each of its line breaks made one LF, which the document
+// reads as the end of a paragraph.
+void AppendWithLfBreaks(WideString& out, WideStringView text) {
+  for (size_t from = 0;;) {
+    const size_t at = FindLineBreakChar(text, from);
+    out.append(text.substr(from, at - from));
+    if (at == text.size()) return;
+    out += u'\n';
+    from = AfterBreak(text, at);
+  }
 }
 }  // namespace
 
@@ -58,7 +70,11 @@ void TLines::Clear() {
   emptyLine_ = false;
 }
 
-void TLines::Add(WideStringView text) { AddLines(SplitKeepingLast(text)); }
+void TLines::Add(WideStringView text) {
+  WideString joined;
+  AppendWithLfBreaks(joined, text);
+  AppendJoined(joined);
+}
 
 void TLines::AddLines(const std::vector<WideString>& lines) {
   if (lines.empty()) return;
@@ -66,16 +82,12 @@ void TLines::AddLines(const std::vector<WideString>& lines) {
   WideString joined;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i) joined += u'\n';
-    const WideString& line = lines[i];
-    for (size_t k = 0; k < line.size(); ++k) {
-      if (line[k] == u'\r') {
-        joined += u'\n';
-        if (k + 1 < line.size() && line[k + 1] == u'\n') ++k;
-      } else {
-        joined += line[k];
-      }
-    }
+    AppendWithLfBreaks(joined, lines[i]);
   }
+  AppendJoined(joined);
+}
+
+void TLines::AppendJoined(const WideString& joined) {
   QTextCursor cursor(doc_);
   cursor.movePosition(QTextCursor::End);
   // An empty document holds no line yet: its one empty block takes the first.
@@ -85,14 +97,34 @@ void TLines::AddLines(const std::vector<WideString>& lines) {
 }
 
 void TLines::AddInSlices(WideStringView text, const std::function<bool(int, int)>& between) {
-  std::vector<WideString> lines = SplitKeepingLast(text);
-  constexpr size_t kSlice = 2000;
-  const int total = static_cast<int>(lines.size());
-  for (size_t from = 0; from < lines.size(); from += kSlice) {
-    const size_t to = std::min(lines.size(), from + kSlice);
-    AddLines(std::vector<WideString>(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(from)),
-                                     std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(to))));
-    if (!between(static_cast<int>(to), total)) return;
+  // A slice ends with a line, after kSliceLines of them or once it holds
+  // kSliceChars characters: the control lays its text out by the character,
+  // and a result of a few megabytes has long lines as well as many.
+  constexpr int kSliceLines = 2000;
+  constexpr size_t kSliceChars = 64 * 1024;
+  const auto progress = [](size_t n) {
+    return static_cast<int>(std::min<size_t>(n, std::numeric_limits<int>::max()));
+  };
+  for (size_t from = 0;;) {
+    size_t end = from, ended = from;  // ended: where the slice's last line ends
+    bool last = false;
+    for (int lines = 0;;) {
+      ended = FindLineBreakChar(text, end);
+      if (ended == text.size()) {
+        end = ended;
+        last = true;
+        break;
+      }
+      end = AfterBreak(text, ended);
+      if (++lines == kSliceLines || end - from >= kSliceChars) break;
+    }
+    // The break after a slice's last line is the next slice's: it starts the
+    // block that slice's first line takes.
+    WideString joined;
+    AppendWithLfBreaks(joined, text.substr(from, ended - from));
+    AppendJoined(joined);
+    if (!between(progress(end), progress(text.size())) || last) return;
+    from = end;
   }
 }
 
@@ -171,7 +203,9 @@ void TRichEdit::SetTypingAttributes(TColor color, const WideString& font, int si
   setCurrentCharFormat(f);
 }
 
-void TRichEdit::LoadRtf(std::string_view rtf) { lz::demo::LoadRtf(*document(), rtf); }
+void TRichEdit::LoadRtf(std::string_view rtf, const std::function<bool(int, int)>& between) {
+  lz::demo::LoadRtf(*document(), rtf, between);
+}
 
 int TRichEdit::FindText(const WideString& text, int start, bool matchCase) {
   QTextCursor from(document());

@@ -44,8 +44,9 @@ class TLines {
   void Add(WideStringView text);
   // Adds many lines at once (one document edit).
   void AddLines(const std::vector<WideString>& lines);
-  // Adds the lines of text in slices of a few thousand, calling between(done,
-  // total) after each; a false answer ends the adding there. A large result
+  // Adds the lines of text in slices of a few thousand lines or some tens of
+  // thousands of characters, calling between(characters done, characters in
+  // all) after each; a false answer ends the adding there. A large result
   // goes into the control without holding the event loop up.
   void AddInSlices(WideStringView text, const std::function<bool(int, int)>& between);
   int Count() const;
@@ -57,6 +58,8 @@ class TLines {
   void AssignTo(TTntStringList& list) const;
 
  private:
+  // Adds the lines of joined, whose breaks are LFs, after the last line.
+  void AppendJoined(const WideString& joined);
   QTextDocument* doc_;  // the control's own document
   // The document cannot tell one empty line from none: an Add of a single
   // empty line is remembered here.
@@ -91,7 +94,8 @@ class TRichEdit : public QTextEdit {
   // The typing attributes of plain mode: colour (clDefault for the
   // toolkit's), font and size in points.
   void SetTypingAttributes(TColor color, const WideString& font, int size);
-  void LoadRtf(std::string_view rtf);
+  // Between as for AddInSlices, called as the lines go in.
+  void LoadRtf(std::string_view rtf, const std::function<bool(int, int)>& between = {});
   // Searches text from start (a character position) to the end; selects and
   // returns the position found, else -1.
   int FindText(const WideString& text, int start, bool matchCase);

@@ -200,10 +200,19 @@ void Tfrmdemo::NotInThisBuild(const WideString& facility) {
   StatusBar1->SetPanelText(0, u"Not in this build yet: " + facility);
 }
 
+namespace {
+// Whether handler is assigned and is not one of type Asker.
+template <class Asker, class Handler>
+bool OtherThan(const Handler& handler) {
+  return handler && handler.template target<Asker>() == nullptr;
+}
+}  // namespace
+
 bool Tfrmdemo::CallsBack(const TZelkorSqlParser& p) {
-  return (p.OnSubstitutionVariable && p.ProcessSubstitution) || p.OnTokenlizerToken ||
-         p.OnAfterTokenize || p.OnUnknownStatementToken || p.OnGetRawSqlStatement ||
-         p.OnParserToken || p.OnBindVariable || p.OnSqlVariable || p.OnStatementField ||
+  return (OtherThan<TSubstitutionAsker>(p.OnSubstitutionVariable) && p.ProcessSubstitution) ||
+         p.OnTokenlizerToken || p.OnAfterTokenize || p.OnUnknownStatementToken ||
+         p.OnGetRawSqlStatement || p.OnParserToken || OtherThan<TBindVariableAsker>(p.OnBindVariable) ||
+         OtherThan<TSqlVariableReporter>(p.OnSqlVariable) || p.OnStatementField ||
          p.OnStatementTable || p.OnField || p.OnTableToken || p.OnBeforeFormatOutput;
 }
 

@@ -77,7 +77,8 @@ class Tfrmdemo : public QMainWindow {
   // False when the user stopped the run: its results are not to be shown.
   bool RunLong(TZelkorSqlParser& parser, const WideString& label, const std::function<void()>& call,
                TLongRun* run = nullptr);
-  // Whether a handler of the caller's is assigned to the component.
+  // Whether a handler assigned to the component must run on the window's
+  // thread: any but the Variables tab's askers, which take themselves there.
   static bool CallsBack(const TZelkorSqlParser& parser);
   // The controls the handlers write results and messages to (they wrap).
   std::vector<QPlainTextEdit*> OutputMemos() const;
@@ -251,6 +252,21 @@ class Tfrmdemo : public QMainWindow {
   void AskSubstitutionValues(TSubstitutionVarList& vars);
   void AskBindVariableValue(TLzComponent* sender, WideStringView name, WideString& value);
   void ReportSqlVariable(TLzComponent* sender, WideStringView name, WideString& value);
+  // The component's handlers for the three above: each asks on the window's
+  // thread whichever thread the component calls it on, so that a parse with
+  // them still runs on a worker (CallsBack lets them through).
+  struct TSubstitutionAsker {
+    Tfrmdemo* Window;
+    void operator()(TSubstitutionVarList& vars) const;
+  };
+  struct TBindVariableAsker {
+    Tfrmdemo* Window;
+    void operator()(TLzComponent* sender, WideStringView name, WideString& value) const;
+  };
+  struct TSqlVariableReporter {
+    Tfrmdemo* Window;
+    void operator()(TLzComponent* sender, WideStringView name, WideString& value) const;
+  };
   void btnisfieldinexprClick();
   void btnremovevarinwhereClick();
   void btnremovefieldinwhereclauseClick();

@@ -106,7 +106,11 @@ void Tfrmdemo::PrettyPrintDemo(bool plainText) {
     if (result != 0) {
       sqloutput->Lines().Add(u"syntax error:" + SyntaxErrorText(parser));
     } else {
-      sqloutput->LoadRtf(rtf);
+      sqloutput->LoadRtf(rtf, [&run](int done, int total) { return run.Step(done, total); });
+      if (run.Stopped()) {
+        StatusBar1->SetPanelText(0, u"Stopped: formatting");
+        return;
+      }
     }
   }
   timer.Stop();

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,13 +38,21 @@ struct GroupState {
 
 class Reader {
  public:
-  Reader(QTextDocument& doc, std::string_view rtf) : doc_(doc), rtf_(rtf), cursor_(&doc) {}
+  Reader(QTextDocument& doc, std::string_view rtf, const std::function<bool(int, int)>& between)
+      : doc_(doc), rtf_(rtf), cursor_(&doc), between_(between) {}
 
   void Run() {
     doc_.clear();
+    // A load is no edit to undo, and a large one recorded piece by piece
+    // would take as long again; the edits after it are recorded as before.
+    const bool undo = doc_.isUndoRedoEnabled();
+    doc_.setUndoRedoEnabled(false);
     cursor_ = QTextCursor(&doc_);
+    // The document lays out what an edit block changed when the block ends:
+    // once a slice, not once a run of text.
+    cursor_.beginEditBlock();
     states_.push_back(GroupState{});
-    while (pos_ < rtf_.size()) {
+    while (pos_ < rtf_.size() && !stopped_) {
       const char c = rtf_[pos_++];
       if (c == '{') {
         states_.push_back(states_.back());
@@ -58,6 +68,8 @@ class Reader {
       }
     }
     FlushText();
+    cursor_.endEditBlock();
+    doc_.setUndoRedoEnabled(undo);
   }
 
  private:
@@ -256,6 +268,16 @@ class Reader {
   void NewLine() {
     FlushText();
     cursor_.insertBlock();
+    // A slice ends with a line once it has read kSliceChars of the RTF.
+    if (!between_ || pos_ - sliceStart_ < kSliceChars) return;
+    sliceStart_ = pos_;
+    cursor_.endEditBlock();
+    if (!between_(ProgressOf(pos_), ProgressOf(rtf_.size()))) stopped_ = true;
+    cursor_.beginEditBlock();
+  }
+
+  static int ProgressOf(size_t n) {
+    return static_cast<int>(std::min<size_t>(n, std::numeric_limits<int>::max()));
   }
 
   void FlushText() {
@@ -298,10 +320,17 @@ class Reader {
   int fontNumber_ = -1;
   int red_ = 0, green_ = 0, blue_ = 0;
   WideString pending_;
+  const std::function<bool(int, int)>& between_;
+  static constexpr size_t kSliceChars = 32 * 1024;
+  size_t sliceStart_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace
 
-void LoadRtf(QTextDocument& document, std::string_view rtf) { Reader(document, rtf).Run(); }
+void LoadRtf(QTextDocument& document, std::string_view rtf,
+             const std::function<bool(int, int)>& between) {
+  Reader(document, rtf, between).Run();
+}
 
 }  // namespace lz::demo

@@ -10,6 +10,7 @@
 // unknown control words are ignored.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class QTextDocument;
@@ -17,7 +18,12 @@ class QTextDocument;
 namespace lz::demo {
 
 // Replaces the document's content by the RTF text. Malformed input never
-// throws: unbalanced braces end the reading where they stand.
-void LoadRtf(QTextDocument& document, std::string_view rtf);
+// throws: unbalanced braces end the reading where they stand. Between, when
+// given, is called at the end of a line every few tens of thousands of
+// characters with the characters read and the characters in all; a false
+// answer ends the reading there (a long text goes into a shown control
+// without holding the event loop up).
+void LoadRtf(QTextDocument& document, std::string_view rtf,
+             const std::function<bool(int, int)>& between = {});
 
 }  // namespace lz::demo

@@ -42,22 +42,26 @@ void Tfrmdemo::btnfindvariableClick() {
   Memo3->Lines().AssignTo(parser.SqlText);
   // The handlers stay with the component: its later parses from other tabs
   // ask and report too.
-  parser.OnSubstitutionVariable = [this](TSubstitutionVarList& vars) {
-    AskSubstitutionValues(vars);
-  };
-  parser.OnBindVariable = [this](TLzComponent* sender, WideStringView name, WideString& value) {
-    AskBindVariableValue(sender, name, value);
-  };
-  parser.OnSqlVariable = [this](TLzComponent* sender, WideStringView name, WideString& value) {
-    ReportSqlVariable(sender, name, value);
-  };
+  parser.OnSubstitutionVariable = TSubstitutionAsker{this};
+  parser.OnBindVariable = TBindVariableAsker{this};
+  parser.OnSqlVariable = TSqlVariableReporter{this};
 
-  const int32_t result = parser.Parse();
+  TLongRun run(this, u"Finding the variables...");
+  int32_t result = 0;
+  if (!RunLong(parser, u"Variables", [&] { result = parser.Parse(); }, &run)) return;
   // The errors stay above the variables of the statements that did parse.
   out.Clear();
   if (parser.GetErrorCount() > 0) out.AddLines(SyntaxErrorLines(parser));
   if (result < 0) return;
 
+  // Every entry is a line or more of the memo; a large script's go in slices.
+  WideString listing;
+  bool any = false;
+  const auto add = [&](WideStringView entry) {
+    if (any) listing += LineBreak;
+    listing += entry;
+    any = true;
+  };
   TLzStatementList* statements = parser.GetSqlStatements();
   for (int32_t i = 0; i < statements->GetCount(); ++i) {
     TCustomSqlStatement* s = statements->GetStatement(i);
@@ -71,16 +75,31 @@ void Tfrmdemo::btnfindvariableClick() {
         block += WideString(LineBreak) + u"Name: " + v->Name + u" Value:" + v->Value;
       }
     }
-    out.Add(block);
+    add(block);
     TLzValueList* sqlVars = s->GetSqlVariables();
     if (sqlVars->Count() > 0) {
-      out.Add(WideString(LineBreak) + u"sql variables:");
+      add(WideString(LineBreak) + u"sql variables:");
       for (int32_t k = 0; k < sqlVars->Count(); ++k) {
         const TLzValue* v = sqlVars->GetItem(k);
-        out.Add(v->Token != nullptr ? WideString(v->Token->GetTokenText().View()) : v->Name);
+        add(v->Token != nullptr ? WideString(v->Token->GetTokenText().View()) : v->Name);
       }
     }
   }
+  if (any) out.AddInSlices(listing, [&run](int done, int total) { return run.Step(done, total); });
+}
+
+void Tfrmdemo::TSubstitutionAsker::operator()(TSubstitutionVarList& vars) const {
+  CallOnThreadOf(Window, [&] { Window->AskSubstitutionValues(vars); });
+}
+
+void Tfrmdemo::TBindVariableAsker::operator()(TLzComponent* sender, WideStringView name,
+                                              WideString& value) const {
+  CallOnThreadOf(Window, [&] { Window->AskBindVariableValue(sender, name, value); });
+}
+
+void Tfrmdemo::TSqlVariableReporter::operator()(TLzComponent* sender, WideStringView name,
+                                                WideString& value) const {
+  CallOnThreadOf(Window, [&] { Window->ReportSqlVariable(sender, name, value); });
 }
 
 void Tfrmdemo::AskSubstitutionValues(TSubstitutionVarList& vars) {

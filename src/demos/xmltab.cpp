@@ -32,11 +32,21 @@ void Tfrmdemo::Button11Click() {
     memo2->Lines().AddLines(SyntaxErrorLines(parser));
     return;
   }
-  memo2->Lines().Add(xml);
+  memo2->Lines().AddInSlices(xml, [&run](int done, int total) { return run.Step(done, total); });
+  if (run.Stopped()) {
+    StatusBar1->SetPanelText(0, u"Stopped: XML");
+    return;
+  }
 
-  TreeView1->clear();
-  XMLDocument1.Clear();
-  XMLDocument1.LoadFromXml(xml);
+  // The last tree's items, taken out of the view, are plain data, and so is
+  // the document: a large script's are freed, and its DOM read, on the worker.
+  std::vector<QTreeWidgetItem*> lastTree;
+  while (TreeView1->topLevelItemCount() > 0) lastTree.push_back(TreeView1->takeTopLevelItem(0));
+  run.OffThread([&] {
+    for (QTreeWidgetItem* item : lastTree) delete item;
+    XMLDocument1.Clear();
+    XMLDocument1.LoadFromXml(xml);
+  });
   ShowXmlTree(XMLDocument1, *TreeView1, &run);
   if (run.Stopped()) StatusBar1->SetPanelText(0, u"Stopped: XML");
 }

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,33 @@ TEST(RtfReader, MalformedInputEndsQuietly) {
     QTextDocument doc;
     EXPECT_NO_THROW(LoadRtf(doc, rtf)) << rtf;
   }
+}
+
+TEST(RtfReader, ALongTextReadInSlicesIsTheSameAndAStopEndsIt) {
+  std::string body;
+  for (int i = 0; i < 3000; ++i) {
+    body += "\\plain \\f0\\b\\cf1 SELECT\\plain \\f0\\cf2  column_" + std::to_string(i) + " \\par ";
+  }
+  const std::string rtf = RtfOf(body);
+  QTextDocument whole, sliced, stopped;
+  LoadRtf(whole, rtf);
+  std::vector<int> done;
+  LoadRtf(sliced, rtf, [&](int d, int total) {
+    EXPECT_EQ(total, static_cast<int>(rtf.size()));
+    done.push_back(d);
+    return true;
+  });
+  EXPECT_EQ(BlockText(sliced), BlockText(whole));
+  EXPECT_EQ(Runs(sliced).size(), Runs(whole).size());
+  EXPECT_GT(done.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+  // The load is not an edit to undo; edits after it are.
+  EXPECT_FALSE(sliced.isUndoAvailable());
+  EXPECT_TRUE(sliced.isUndoRedoEnabled());
+
+  LoadRtf(stopped, rtf, [](int, int) { return false; });
+  EXPECT_GT(stopped.blockCount(), 1);
+  EXPECT_LT(stopped.blockCount(), whole.blockCount());
 }
 
 TEST(RtfReader, ReadsTheLibrarysHighlightRuns) {

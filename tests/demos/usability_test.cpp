@@ -276,13 +276,14 @@ TEST_F(LongRuns, ParsesLeaveTheEventLoopTurning) {
 }
 
 // A script of about a million characters: queries joined in WHERE, as the
-// join convertor reads them, which every other tab reads too.
-WideString MegabyteScript() {
+// join convertor reads them, which every other tab reads too. With binds,
+// each compares the salary with a bind variable of its own.
+WideString MegabyteScript(bool binds = false) {
   WideString s;
   for (int i = 0; s.size() < 1000000; ++i) {
     s += u"select e.last_name, d.department_name from employees e, departments d "
          u"where e.department_id = d.department_id(+) and e.salary > " +
-         IntToWide(i) + u";\r\n";
+         WideString(binds ? u":s" : u"") + IntToWide(i) + u";\r\n";
   }
   return s;
 }
@@ -295,9 +296,11 @@ TEST_F(LongRuns, EveryOtherTabLeavesTheEventLoopTurningOnAMegabyte) {
     std::ofstream out(file, std::ios::binary);
     out << WideToUtf8(script);
   }
-  for (TMemo* m : {w().mminput, w().mm1, w().Memo9, w().Memo12, w().Memo5, w().Memo3})
+  for (TMemo* m : {w().mminput, w().mm1, w().Memo9, w().Memo12, w().Memo5, w().Memo1})
     m->Lines().SetText(script);
   w().sqlinput->Lines().SetText(script);
+  // Every statement asks for its bind variable's value: the stub answers.
+  w().Memo3->Lines().SetText(MegabyteScript(true));
   w().edsqlfile->setText(QString::fromStdString(file.string()));
   w().cbOnTokenlizerToken->setChecked(false);
   w().cbOnGetRawSqlStatement->setChecked(false);
@@ -307,22 +310,20 @@ TEST_F(LongRuns, EveryOtherTabLeavesTheEventLoopTurningOnAMegabyte) {
   const struct {
     const char* name;
     QAbstractButton* button;
-    qint64 limit = 1000;
   } cases[] = {
       {"modify joinlist", w().Button17}, {"modify expr", w().Button16},
       {"join table", w().Button5},       {"expression", w().btnexprvisit},
       {"join convertor", w().btnoracle}, {"events", w().Button7},
       {"analysis", w().btngo2},          {"performance", w().btnPerformance},
-      // The C# text of a megabyte is some 4 MB: the rich edit takes it in
-      // slices, but still lays out more than a second's worth here.
-      {"convert to language", w().btnTolang, 2500},
+      {"convert to language", w().btnTolang}, {"pretty print rich text", w().btnpp_rtf},
+      {"XML", w().Button11},             {"find variables", w().btnfindvariable},
   };
   for (const auto& c : cases) {
     QElapsedTimer clock;
     clock.start();
     const qint64 gap = LongestGap([&] { c.button->click(); });
     std::cout << c.name << ": " << clock.elapsed() << " ms, longest gap " << gap << " ms\n";
-    EXPECT_LT(gap, c.limit) << c.name << " of " << clock.elapsed() << " ms";
+    EXPECT_LT(gap, 1000) << c.name << " of " << clock.elapsed() << " ms";
     EXPECT_TRUE(dialogs_.Errors.empty()) << c.name;
   }
   std::filesystem::remove(file);

@@ -3,7 +3,9 @@
 // Server component of their own whatever dialect is selected.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QThread>
 #include <QPushButton>
 
 #include "demos/demotext.h"
@@ -19,6 +21,9 @@ class PromptDialogs : public TFakeDialogs {
  public:
   WideString InputBox(const WideString& caption, const WideString& prompt,
                       const WideString& value) override {
+    // A box is a window: it opens on the window's thread, wherever the
+    // component parses.
+    EXPECT_EQ(QThread::currentThread(), qApp->thread());
     Prompts.push_back(WideToUtf8(caption) + " | " + WideToUtf8(prompt));
     return TFakeDialogs::InputBox(caption, prompt, value);
   }
@@ -68,6 +73,16 @@ TEST_F(VariablesTab, OneBoxPerBindVariableAndABlockPerStatement) {
   EXPECT_EQ(
       dialogs_.Prompts,
       (std::vector<std::string>{"Input Box for bind variable | Input value for bind variable: z"}));
+}
+
+TEST_F(VariablesTab, TheTabsHandlersLetTheParseGoToAWorkerOthersDoNot) {
+  SelectOracle();
+  w().Memo3->Lines().SetText(u"select a from t;\r\n");
+  w().btnfindvariable->click();
+  TZelkorSqlParser& oracle = *w().OracleParser;
+  EXPECT_FALSE(Tfrmdemo::CallsBack(oracle));
+  oracle.OnBindVariable = [](TLzComponent*, WideStringView, WideString&) {};
+  EXPECT_TRUE(Tfrmdemo::CallsBack(oracle));
 }
 
 TEST_F(VariablesTab, SubstitutionPromptsComeFirstWhileThePassIsOn) {

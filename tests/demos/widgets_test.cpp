@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "demos/demoapp.h"
 #include "demos/demotext.h"
@@ -40,6 +42,37 @@ TEST(Lines, AddSplitsAtLineBreaksAndTextRoundTrips) {
   EXPECT_EQ(l.Count(), 0);
   EXPECT_EQ(l.Text(), u"");
   EXPECT_THROW(l.Line(0), std::out_of_range);
+}
+
+TEST(Lines, AddInSlicesGivesTheLinesAddGives) {
+  // A text of many short lines, and one of a line longer than a slice holds.
+  WideString many, longLine = u"a\r\n" + WideString(100000, u'x') + u"\r\nb";
+  for (int i = 0; i < 5000; ++i) many += u"line " + IntToWide(i) + (i % 2 ? u"\r\n" : u"\n");
+  const WideString texts[] = {u"", u"a", u"a\r\n", u"a\r\nb\rc\nd\r\n\r\n", many, longLine};
+  for (const WideString& text : texts) {
+    TMemo whole, sliced;
+    whole.Lines().Add(u"before");
+    sliced.Lines().Add(u"before");
+    whole.Lines().Add(text);
+    std::vector<int> done;
+    sliced.Lines().AddInSlices(text, [&](int d, int total) {
+      EXPECT_EQ(total, static_cast<int>(text.size()));
+      done.push_back(d);
+      return true;
+    });
+    EXPECT_EQ(sliced.Lines().Text(), whole.Lines().Text()) << text.size();
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(done.back(), static_cast<int>(text.size()));
+    EXPECT_TRUE(std::is_sorted(done.begin(), done.end()));
+    if (text.size() > 70000) {
+      EXPECT_GT(done.size(), 1u) << text.size();
+    }
+  }
+  // A false answer ends the adding after that slice.
+  TMemo stopped;
+  stopped.Lines().AddInSlices(many, [](int, int) { return false; });
+  EXPECT_GT(stopped.Lines().Count(), 0);
+  EXPECT_LT(stopped.Lines().Count(), 5000);
 }
 
 TEST(Memo, ReturnKeyRefusedWhenNotWanted) {
