@@ -13,12 +13,11 @@ WideString Db2StatementPrettyText(const TCustomPP& Printer) {
   return RootedStatementPrettyText<T>(Printer);
 }
 
-#define LZ_DB2_PRINTER(Statement)                                                            \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
+#define LZ_DB2_PRINTER(Statement)                              \
+  class Statement##PP : public TRootedStatementPP<Statement> { \
+    LZ_CLASS(Statement##PP)                                    \
+   public:                                                     \
+    using TRootedStatementPP<Statement>::TRootedStatementPP;   \
   };
 
 LZ_DB2_PRINTER(TDb2CallStmt)

@@ -7,12 +7,11 @@
 
 namespace lz {
 
-#define LZ_DB2_ROUTINE_PRINTER(Statement)                                                    \
-  class Statement##PP : public TCustomPP {                                                   \
-    LZ_CLASS(Statement##PP)                                                                  \
-   public:                                                                                   \
-    using TCustomPP::TCustomPP;                                                              \
-    WideString GetPrettyText() override { return Db2StatementPrettyText<Statement>(*this); } \
+#define LZ_DB2_ROUTINE_PRINTER(Statement)                      \
+  class Statement##PP : public TRootedStatementPP<Statement> { \
+    LZ_CLASS(Statement##PP)                                    \
+   public:                                                     \
+    using TRootedStatementPP<Statement>::TRootedStatementPP;   \
   };
 
 LZ_DB2_ROUTINE_PRINTER(TDb2CreateProcedure)

@@ -8,12 +8,11 @@
 
 namespace lz {
 
-#define LZ_MYSQL_ROUTINE_PRINTER(Statement)                                                     \
-  class Statement##PP : public TCustomPP {                                                      \
-    LZ_CLASS(Statement##PP)                                                                     \
-   public:                                                                                      \
-    using TCustomPP::TCustomPP;                                                                 \
-    WideString GetPrettyText() override { return RootedStatementPrettyText<Statement>(*this); } \
+#define LZ_MYSQL_ROUTINE_PRINTER(Statement)                    \
+  class Statement##PP : public TRootedStatementPP<Statement> { \
+    LZ_CLASS(Statement##PP)                                    \
+   public:                                                     \
+    using TRootedStatementPP<Statement>::TRootedStatementPP;   \
   };
 
 LZ_MYSQL_ROUTINE_PRINTER(TMySQLCreateFunction)
