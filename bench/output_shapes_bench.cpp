@@ -99,15 +99,29 @@ std::u16string NestedBlocks(int32_t n) {
   return Repeat(u"begin\n", n) + u"null;\n" + Repeat(u"end;\n", n) + u"/\n";
 }
 
+// Two statements that open a body in turn, n deep around Inner: the first
+// (Open0, closed by Close0) takes the level's number after it.
+std::u16string Alternating(std::u16string_view Head, std::u16string_view Open0,
+                           std::u16string_view Open1, std::u16string_view Inner,
+                           std::u16string_view Close0, std::u16string_view Close1,
+                           std::u16string_view Tail, int32_t n) {
+  std::u16string s(Head);
+  for (int32_t i = 0; i < n; ++i) {
+    if (i % 2 == 0) {
+      s.append(Open0).append(Num(i)).append(u" then\n");
+    } else {
+      s.append(Open1);
+    }
+  }
+  s += Inner;
+  for (int32_t i = n - 1; i >= 0; --i) s += i % 2 == 0 ? Close0 : Close1;
+  return s + std::u16string(Tail);
+}
+
 // IF and LOOP in turn, each with a statement of its own.
 std::u16string NestedIfLoops(int32_t n) {
-  std::u16string s = u"begin\n";
-  for (int32_t i = 0; i < n; ++i) {
-    s += i % 2 == 0 ? u"if a = " + Num(i) + u" then\n  b := 1;\n" : u"loop\n  b := 2;\n";
-  }
-  s += u"null;\n";
-  for (int32_t i = n - 1; i >= 0; --i) s += i % 2 == 0 ? u"end if;\n" : u"end loop;\n";
-  return s + u"end;\n/\n";
+  return Alternating(u"begin\n", u"b := 1;\nif a = ", u"loop\n  b := 2;\n", u"null;\n",
+                     u"end if;\n", u"end loop;\n", u"end;\n/\n", n);
 }
 
 std::u16string NestedDeclareBlocks(int32_t n) {
@@ -123,24 +137,14 @@ std::u16string NestedProcedures(int32_t n) {
 }
 
 std::u16string Db2NestedControl(int32_t n) {
-  std::u16string s = u"create procedure p (in a int)\nlanguage sql\nbegin\n";
-  for (int32_t i = 0; i < n; ++i) {
-    s += i % 2 == 0 ? u"if a = " + Num(i) + u" then\n  set a = 1;\n" : u"while a < 1 do\n";
-  }
-  s += u"set a = 2;\n";
-  for (int32_t i = n - 1; i >= 0; --i) s += i % 2 == 0 ? u"end if;\n" : u"end while;\n";
-  return s + u"end\n@\n";
+  return Alternating(u"create procedure p (in a int)\nlanguage sql\nbegin\n", u"if a = ",
+                     u"while a < 1 do\n", u"set a = 2;\n", u"end if;\n", u"end while;\n",
+                     u"end\n@\n", n);
 }
 
 std::u16string MySQLNestedControl(int32_t n) {
-  std::u16string s = u"create procedure p (a int)\nbegin\n";
-  for (int32_t i = 0; i < n; ++i) {
-    s += i % 2 == 0 ? u"if a = " + Num(i) + u" then\n  select 1;\n" : u"repeat\n";
-  }
-  s += u"select 2;\n";
-  for (int32_t i = n - 1; i >= 0; --i)
-    s += i % 2 == 0 ? u"end if;\n" : u"until a > 1 end repeat;\n";
-  return s + u"end$\n";
+  return Alternating(u"create procedure p (a int)\nbegin\n", u"if a = ", u"repeat\n",
+                     u"select 2;\n", u"end if;\n", u"until a > 1 end repeat;\n", u"end$\n", n);
 }
 
 const TShape kShapes[] = {
