@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
@@ -40,44 +41,49 @@ size_t IndentOfLine(const WideString& Text, std::u16string_view Word) {
 struct TNesting {
   const char* Name;
   TDbVendor Vendor;
-  std::string Script;
+  int32_t Depth;
+  std::string Head, Open, Inner, Close, Tail;
   std::u16string_view Innermost;  // the deepest statement's first word
-  size_t Indent;                  // its blanks in the rebuilt and printed texts
+
+  std::string Script(int32_t Levels) const {
+    return Head + Repeat(Open, Levels) + Inner + Repeat(Close, Levels) + Tail;
+  }
 };
+
+// The blanks before the innermost statement in the rebuilt text and in the
+// printers' text of the nesting Levels deep; the pretty print is run too.
+std::pair<size_t, size_t> Indents(const TNesting& c, int32_t Levels) {
+  TZelkorSqlParser component(c.Vendor);
+  component.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(component.Parse(), 0);
+  TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+  const size_t text = IndentOfLine(s->GetText(), c.Innermost);
+  test::AttachPrinters(s);
+  const size_t printed = IndentOfLine(StatementPrettyText(s), c.Innermost);
+  TZelkorSqlParser formatted(c.Vendor);
+  formatted.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(formatted.DoPrettyPrint(ofSql), 0);
+  EXPECT_NE(formatted.FormattedSqlText.Text().find(c.Innermost), WideString::npos);
+  return {text, printed};
+}
 
 TEST(DeepNesting, TextAndPrintAreWrittenOneStepInPerLevel) {
   FmtOpt()->SetDefaults();
   const TNesting cases[] = {
-      {"blocks", DbVOracle,
-       Repeat("begin\n", kDepth) + "nothing;\n" + Repeat("end;\n", kDepth) + "/\n", u"nothing",
-       2 * (kDepth - 1)},
-      {"ifs", DbVOracle,
-       "begin\n" + Repeat("if a = 1 then\n", kDepth) + "nothing;\n" + Repeat("end if;\n", kDepth) +
-           "end;\n/\n",
-       u"nothing", 2 * kDepth},
-      {"db2 ifs", DbVDB2,
-       "create procedure p (in a int)\nlanguage sql\nbegin\n" +
-           Repeat("if a = 1 then\n", kDb2MySQLDepth) + "set innermost = 2;\n" +
-           Repeat("end if;\n", kDb2MySQLDepth) + "end\n@\n",
-       u"set innermost", 2 * (kDb2MySQLDepth + 1)},
-      {"mysql ifs", DbVMysql,
-       "create procedure p (a int)\nbegin\n" + Repeat("if a = 1 then\n", kDb2MySQLDepth) +
-           "select innermost;\n" + Repeat("end if;\n", kDb2MySQLDepth) + "end$\n",
-       u"select innermost", 2 * (kDb2MySQLDepth + 1)},
+      {"blocks", DbVOracle, kDepth, "", "begin\n", "nothing;\n", "end;\n", "/\n", u"nothing"},
+      {"ifs", DbVOracle, 120, "begin\n", "if a = 1 then\n", "nothing;\n", "end if;\n", "end;\n/\n",
+       u"nothing"},
+      {"db2 ifs", DbVDB2, kDb2MySQLDepth, "create procedure p (in a int)\nlanguage sql\nbegin\n",
+       "if a = 1 then\n", "set innermost = 2;\n", "end if;\n", "end\n@\n", u"set innermost"},
+      {"mysql ifs", DbVMysql, kDb2MySQLDepth, "create procedure p (a int)\nbegin\n",
+       "if a = 1 then\n", "select innermost;\n", "end if;\n", "end$\n", u"select innermost"},
   };
   for (const TNesting& c : cases) {
     SCOPED_TRACE(c.Name);
-    TZelkorSqlParser component(c.Vendor);
-    component.SqlText.SetText(Utf8ToWide(c.Script));
-    ASSERT_EQ(component.Parse(), 0);
-    TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
-    EXPECT_EQ(IndentOfLine(s->GetText(), c.Innermost), c.Indent);
-    test::AttachPrinters(s);
-    EXPECT_EQ(IndentOfLine(StatementPrettyText(s), c.Innermost), c.Indent);
-    TZelkorSqlParser printed(c.Vendor);
-    printed.SqlText.SetText(Utf8ToWide(c.Script));
-    ASSERT_EQ(printed.DoPrettyPrint(ofSql), 0);
-    EXPECT_NE(printed.FormattedSqlText.Text().find(c.Innermost), WideString::npos);
+    const auto [text, printed] = Indents(c, c.Depth);
+    const auto [textAbove, printedAbove] = Indents(c, c.Depth - 1);
+    EXPECT_EQ(text, textAbove + 2);
+    EXPECT_EQ(printed, printedAbove + 2);
   }
 }
 

@@ -15,7 +15,8 @@ begin
             when 1 then
               for i in 1 .. 2 loop
                 while v < 3 loop
-                  v := v + 1; -- it's
+                  -- it's
+                  v := v + 1;
                   w := 'x' || 'it''s';
                 end loop;
               end loop;
