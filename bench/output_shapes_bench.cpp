@@ -1,8 +1,14 @@
 // The outputs written after the parse over scripts that grow by one item: a
 // long list the pretty print must wrap, CASE branches, GROUP BY items, CTEs
 // and a routine's parameters in the rebuilt text (GetText) and the printers'
-// text, the XML of a call with many arguments, nested blocks; each at four
-// sizes N, 4N, 16N and 64N. The counters "growth_4N" .. "growth_64N" are
+// text, the XML of a call with many arguments, nested blocks (PL/SQL BEGIN
+// ... END, IF, loops, DECLARE blocks, procedures declared in procedures; DB2
+// and MySQL branches and loops) in all three outputs; each at four sizes N,
+// 4N, 16N and 64N (the branches, the procedures and the DB2 and MySQL rows no deeper than
+// their parsers' stacks take). A nesting's text is indented once per level, so that it
+// grows as N squared: its rows report the growth of the time per character
+// written too ("growth_per_char_64N"), which a text written once, not
+// re-indented at each level, keeps near 1. The counters "growth_4N" .. "growth_64N" are
 // time(kN)/time(kN/4) in CPU time of the output alone (the pretty print
 // with its parse): 4 is linear, 16 quadratic; keep each at most 6.
 // "chars/s" is the speed at 64N.
@@ -53,6 +59,7 @@ struct TShape {
   TOutput Output;
   int32_t N;  // the smallest size
   std::function<std::u16string(int32_t)> Make;
+  TDbVendor Vendor = DbVOracle;
 };
 
 std::u16string CallArgs(int32_t n) { return u"select f(" + List(n, u"") + u") from dual;\n"; }
@@ -82,12 +89,62 @@ std::u16string ProcedureParams(int32_t n) {
          u") is\nbegin\n  null;\nend;\n/\n";
 }
 
+std::u16string Repeat(std::u16string_view s, int32_t n) {
+  std::u16string r;
+  for (int32_t i = 0; i < n; ++i) r += s;
+  return r;
+}
+
 std::u16string NestedBlocks(int32_t n) {
-  std::u16string s;
-  for (int32_t i = 0; i < n; ++i) s += u"begin\n";
-  s += u"null;\n";
-  for (int32_t i = 0; i < n; ++i) s += u"end;\n";
-  return s + u"/\n";
+  return Repeat(u"begin\n", n) + u"null;\n" + Repeat(u"end;\n", n) + u"/\n";
+}
+
+// Two statements that open a body in turn, n deep around Inner: the first
+// (Open0, closed by Close0) takes the level's number after it.
+std::u16string Alternating(std::u16string_view Head, std::u16string_view Open0,
+                           std::u16string_view Open1, std::u16string_view Inner,
+                           std::u16string_view Close0, std::u16string_view Close1,
+                           std::u16string_view Tail, int32_t n) {
+  std::u16string s(Head);
+  for (int32_t i = 0; i < n; ++i) {
+    if (i % 2 == 0) {
+      s.append(Open0).append(Num(i)).append(u" then\n");
+    } else {
+      s.append(Open1);
+    }
+  }
+  s += Inner;
+  for (int32_t i = n - 1; i >= 0; --i) s += i % 2 == 0 ? Close0 : Close1;
+  return s + std::u16string(Tail);
+}
+
+// IF and LOOP in turn, each with a statement of its own.
+std::u16string NestedIfLoops(int32_t n) {
+  return Alternating(u"begin\n", u"b := 1;\nif a = ", u"loop\n  b := 2;\n", u"null;\n",
+                     u"end if;\n", u"end loop;\n", u"end;\n/\n", n);
+}
+
+std::u16string NestedDeclareBlocks(int32_t n) {
+  return Repeat(u"declare\n  v number := 1;\nbegin\n", n) + u"null;\n" +
+         Repeat(u"exception\n  when others then\n    null;\nend;\n", n) + u"/\n";
+}
+
+// A package body whose procedure declares a procedure, n deep.
+std::u16string NestedProcedures(int32_t n) {
+  return u"create or replace package body pk is\n" +
+         Repeat(u"procedure q (a in number) is\n  v number;\n", n) + u"begin null; end;\n" +
+         Repeat(u"begin\n  v := a;\nend;\n", n - 1) + u"end;\n/\n";
+}
+
+std::u16string Db2NestedControl(int32_t n) {
+  return Alternating(u"create procedure p (in a int)\nlanguage sql\nbegin\n", u"if a = ",
+                     u"while a < 1 do\n", u"set a = 2;\n", u"end if;\n", u"end while;\n",
+                     u"end\n@\n", n);
+}
+
+std::u16string MySQLNestedControl(int32_t n) {
+  return Alternating(u"create procedure p (a int)\nbegin\n", u"if a = ", u"repeat\n",
+                     u"select 2;\n", u"end if;\n", u"until a > 1 end repeat;\n", u"end$\n", n);
 }
 
 const TShape kShapes[] = {
@@ -103,7 +160,20 @@ const TShape kShapes[] = {
     {"procedure_params/printed", TOutput::Printed, 500, ProcedureParams},
     {"call_args/xml", TOutput::Xml, 300, CallArgs},
     {"nested_blocks/rebuilt", TOutput::Rebuilt, 8, NestedBlocks},
+    {"nested_blocks/printed", TOutput::Printed, 8, NestedBlocks},
     {"nested_blocks/prettyprint", TOutput::PrettyPrint, 8, NestedBlocks},
+    {"nested_if_loops/rebuilt", TOutput::Rebuilt, 4, NestedIfLoops},
+    {"nested_if_loops/printed", TOutput::Printed, 4, NestedIfLoops},
+    {"nested_if_loops/prettyprint", TOutput::PrettyPrint, 4, NestedIfLoops},
+    {"nested_declare_blocks/rebuilt", TOutput::Rebuilt, 8, NestedDeclareBlocks},
+    {"nested_declare_blocks/printed", TOutput::Printed, 8, NestedDeclareBlocks},
+    {"nested_procedures/rebuilt", TOutput::Rebuilt, 4, NestedProcedures},
+    {"nested_procedures/printed", TOutput::Printed, 4, NestedProcedures},
+    {"db2_nested_control/rebuilt", TOutput::Rebuilt, 4, Db2NestedControl, DbVDB2},
+    {"db2_nested_control/printed", TOutput::Printed, 4, Db2NestedControl, DbVDB2},
+    {"db2_nested_control/prettyprint", TOutput::PrettyPrint, 4, Db2NestedControl, DbVDB2},
+    {"mysql_nested_control/rebuilt", TOutput::Rebuilt, 4, MySQLNestedControl, DbVMysql},
+    {"mysql_nested_control/printed", TOutput::Printed, 4, MySQLNestedControl, DbVMysql},
 };
 
 double Seconds(std::clock_t start) {
@@ -150,7 +220,7 @@ void BM_OutputShape(benchmark::State& state, const TShape& shape) {
   if (std::getenv("LZ_BENCH_SMOKE") != nullptr) n = std::max(2, n / 100);
   std::array<std::u16string, 4> texts;
   for (size_t k = 0; k < texts.size(); ++k) texts[k] = shape.Make(n << (2 * k));
-  TZelkorSqlParser component(DbVOracle);
+  TZelkorSqlParser component(shape.Vendor);
   std::array<double, 4> best;
   best.fill(std::numeric_limits<double>::max());
   size_t written = 0;
@@ -171,6 +241,14 @@ void BM_OutputShape(benchmark::State& state, const TShape& shape) {
     worst = std::max(worst, g);
   }
   state.counters["max_growth"] = worst;
+  // What the output costs per character written, 64N against 16N.
+  std::array<size_t, 4> sizes{};
+  for (size_t k = 2; k < texts.size(); ++k) RunOutput(component, texts[k], shape.Output, sizes[k]);
+  state.counters["growth_per_char_64N"] =
+      sizes[2] > 0 && sizes[3] > 0
+          ? (best[3] / static_cast<double>(sizes[3])) /
+                std::max(best[2] / static_cast<double>(sizes[2]), 1e-12)
+          : 0.0;
   state.counters["chars/s"] = static_cast<double>(texts.back().size()) / best.back();
   state.counters["chars"] = static_cast<double>(texts.back().size());
   state.counters["written"] = static_cast<double>(written);

@@ -464,6 +464,290 @@ void AppendIndentedText(WideString& out, WideStringView text, int32_t count) {
   }
 }
 
+bool TIndentFrames::Open(WideString& Text, int32_t Shift, bool EmptiesBlankLines) {
+  if (FmtOpt()->UseTab != 0) return false;
+  if (Shifting_ == 0) {
+    // The part is read from its start, as its own text would be.
+    State_ = kInCode;
+  } else if (State_ != kInCode) {
+    return false;
+  }
+  Push(Text, static_cast<size_t>(std::max(Shift, 0)), true, EmptiesBlankLines);
+  ++Shifting_;
+  if (EmptiesBlankLines && Emptying_++ == 0) {
+    OuterEmptying_ = Frames_.size();
+    LineStart_ = AfterLastLineBreakChar(Text);
+  }
+  return true;
+}
+
+void TIndentFrames::OpenPlain(WideString& Text) { Push(Text, 0, false, false); }
+
+void TIndentFrames::Push(WideString& Text, size_t Shift, bool Trims, bool Empties) {
+  if (Frames_.empty()) {
+    Owed_ = false;
+    BreakEnd_ = WideStringView::npos;
+    BreakDepth_ = 0;
+    ClosingSlash_ = WideStringView::npos;
+  }
+  // The part's text starts after the blanks owed before it.
+  if (Owed_) PayMargin(Text);
+  Frames_.push_back({Text.size(), ShiftAt(Frames_.size()) + Shift, Trims, Empties});
+}
+
+bool TIndentFrames::Close(WideString& Text) {
+  const TFrame frame = Frames_.back();
+  Frames_.pop_back();
+  const bool wrote = Text.size() > frame.Start;
+  if (BreakDepth_ > Frames_.size()) BreakDepth_ = Frames_.size();
+  if (frame.Empties) --Emptying_;
+  if (frame.Trims) {
+    --Shifting_;
+    if (InCode()) TrimTo(Text, frame.Start);
+  }
+  if (Frames_.empty()) Owed_ = false;
+  return wrote;
+}
+
+void TIndentFrames::PayMargin(WideString& Text) {
+  Text.append(ShiftAt(BreakDepth_), kBlank);
+  Owed_ = false;
+}
+
+void TIndentFrames::TrimTo(WideString& Text, size_t From) {
+  size_t e = Text.size();
+  while (e > From && (Text[e - 1] == kBlank || Text[e - 1] < 10)) --e;
+  if (e == Text.size()) return;
+  Text.resize(e);
+  // The blanks after a line break went: they are owed again, by the parts
+  // still open.
+  if (e == BreakEnd_) Owed_ = true;
+  if (!InCode()) return;
+  // What the reading waits for is decided by the character now last.
+  State_ = kInCode;
+  if (e == 0) return;
+  const WideChar c = Text[e - 1];
+  if (c == kCR) {
+    State_ = kAfterCR;
+  } else if (c == u'-') {
+    State_ = kAfterDash;
+  } else if (c == u'/' && e - 1 != ClosingSlash_) {
+    State_ = kAfterSlash;
+  }
+}
+
+void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
+  const size_t n = Piece.size();
+  size_t i = 0;
+  while (i < n) {
+    if (Owed_) PayMargin(Text);
+    const size_t from = i;
+    bool lineBreak = false;
+    while (i < n && !lineBreak) {
+      switch (State_) {
+        case kInCode: {
+          // Every character that opens or ends something is '/' or below.
+          while (i < n && Piece[i] > u'/') ++i;
+          if (i == n) break;
+          const WideChar c = Piece[i++];
+          if (c == kCR) {
+            State_ = kAfterCR;
+          } else if (c == u'\'') {
+            State_ = kInString;
+          } else if (c == u'"') {
+            State_ = kInQuotedName;
+          } else if (c == u'/') {
+            State_ = kAfterSlash;
+          } else if (c == u'-') {
+            State_ = kAfterDash;
+          }
+          break;
+        }
+        case kAfterCR:
+          State_ = kInCode;
+          if (Piece[i] == kLF) {
+            ++i;
+            lineBreak = true;
+          }
+          break;
+        case kAfterSlash:
+          State_ = kInCode;
+          if (Piece[i] == u'*') {
+            ++i;
+            State_ = kInBlockComment;
+          }
+          break;
+        case kAfterDash:
+          State_ = kInCode;
+          if (Piece[i] == u'-') {
+            ++i;
+            State_ = kInLineComment;
+          }
+          break;
+        case kInString:
+        case kInQuotedName: {
+          // A doubled quote closes and opens again: the same run.
+          const size_t end = Piece.find(State_ == kInString ? u'\'' : u'"', i);
+          if (end == WideStringView::npos) {
+            i = n;
+          } else {
+            i = end + 1;
+            State_ = kInCode;
+          }
+          break;
+        }
+        case kInBlockComment: {
+          const size_t star = Piece.find(u'*', i);
+          if (star == WideStringView::npos) {
+            i = n;
+          } else {
+            i = star + 1;
+            State_ = kAfterStar;
+          }
+          break;
+        }
+        case kAfterStar:
+          if (Piece[i] == u'/') {
+            ClosingSlash_ = Text.size() + (i - from);
+            ++i;
+            State_ = kInCode;
+          } else if (Piece[i] == u'*') {
+            ++i;
+          } else {
+            State_ = kInBlockComment;
+          }
+          break;
+        case kInLineComment: {
+          // The line break that ends it stands in code.
+          const size_t end = Piece.find_first_of(u"\r\n", i);
+          if (end == WideStringView::npos) {
+            i = n;
+          } else {
+            i = end;
+            State_ = kInCode;
+          }
+          break;
+        }
+      }
+    }
+    if (Emptying_ > 0) {
+      AppendEmptying(Text, Piece.substr(from, i - from));
+    } else {
+      Text.append(Piece.substr(from, i - from));
+    }
+    if (lineBreak) {
+      Owed_ = true;
+      BreakEnd_ = Text.size();
+      BreakDepth_ = Frames_.size();
+    }
+  }
+}
+
+void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece) {
+  const TFrame& outer = Frames_[OuterEmptying_ - 1];
+  size_t k = 0;
+  for (;;) {
+    const size_t b = Piece.find_first_of(u"\r\n", k);
+    if (b == WideStringView::npos) {
+      Text.append(Piece.substr(k));
+      return;
+    }
+    Text.append(Piece.substr(k, b - k));
+    // The line the break ends, when the part holds it and it is blank:
+    // what is left of it are the blanks the parts around that part write
+    // after a line break of the code.
+    if (LineStart_ > outer.Start) {
+      size_t e = Text.size();
+      while (e > LineStart_ && (Text[e - 1] == kBlank || Text[e - 1] == kTab)) --e;
+      if (e == LineStart_) {
+        const size_t keep = LineStart_ == BreakEnd_ ? ShiftAt(OuterEmptying_ - 1) : 0;
+        Text.resize(LineStart_ + std::min(keep, Text.size() - LineStart_));
+        // A part opened on that line starts where it now ends: it wrote
+        // only blanks on it, which no step reads back.
+        for (size_t d = Frames_.size(); d > 0 && Frames_[d - 1].Start > Text.size(); --d) {
+          Frames_[d - 1].Start = Text.size();
+        }
+      }
+    }
+    Text.push_back(Piece[b]);
+    LineStart_ = Text.size();
+    k = b + 1;
+  }
+}
+
+int32_t TIndentFrames::Column(const WideString& Text, TLastLine& Line) const {
+  const int32_t length = Line.Length(Text);
+  if (Frames_.empty()) return length;
+  const size_t lineStart = Text.size() - static_cast<size_t>(length);
+  const size_t start = Frames_.back().Start;
+  if (lineStart <= start) return static_cast<int32_t>(Text.size() - start);
+  // A line of the code: the blanks of this part and of those around it are
+  // no part of its own text.
+  if (lineStart == BreakEnd_ && !Owed_) {
+    return length - static_cast<int32_t>(ShiftAt(Frames_.size()));
+  }
+  return length;
+}
+
+void TIndentFrames::EnsureLineBreak(WideString& Text) {
+  const size_t start = Start();
+  for (size_t i = Text.size(); i > start; --i) {
+    const WideChar c = Text[i - 1];
+    if (c == kLF) {
+      TrimTo(Text, start);
+      return;
+    }
+    if (c != kCR && c != kBlank) break;
+  }
+  if (Text.size() > start) Put(Text, LineBreak);
+}
+
+TIndentFrames::TMark TIndentFrames::Mark(const WideString& Text) const {
+  TMark m;
+  m.Size = Text.size();
+  size_t k = Text.size();
+  while (k > 0 && (Text[k - 1] == kBlank || Text[k - 1] < 10)) --k;
+  m.Tail = Text.substr(k);
+  m.State = State_;
+  m.Owed = Owed_;
+  m.BreakEnd = BreakEnd_;
+  m.BreakDepth = BreakDepth_;
+  m.ClosingSlash = ClosingSlash_;
+  m.LineStart = LineStart_;
+  return m;
+}
+
+void TIndentFrames::Restore(WideString& Text, const TMark& At) {
+  Text.resize(At.Size - At.Tail.size());
+  Text += At.Tail;
+  State_ = At.State;
+  Owed_ = At.Owed;
+  BreakEnd_ = At.BreakEnd;
+  BreakDepth_ = At.BreakDepth;
+  ClosingSlash_ = At.ClosingSlash;
+  LineStart_ = At.LineStart;
+}
+
+void EmptyBlankLines(WideString& Text, size_t From) {
+  size_t out = From;
+  size_t lineStart = From;
+  for (size_t i = From; i < Text.size(); ++i) {
+    const WideChar c = Text[i];
+    if ((c == kCR || c == kLF) && lineStart > From) {
+      bool blankOnly = true;
+      for (size_t k = lineStart; k < out && blankOnly; ++k) {
+        blankOnly = Text[k] == kBlank || Text[k] == kTab;
+      }
+      if (blankOnly) out = lineStart;
+    }
+    Text[out++] = c;
+    if (c == kLF || (c == kCR && (i + 1 >= Text.size() || Text[i + 1] != kLF))) {
+      lineStart = out;
+    }
+  }
+  Text.resize(out);
+}
+
 WideString IndentText(WideStringView text, int32_t count) {
   WideString out;
   out.reserve(text.size() + 8 * static_cast<size_t>(std::max(count, 0)));

@@ -221,6 +221,119 @@ inline void AppendHanging(WideString& Text, WideStringView Piece, TLastLine& Lin
                           int32_t Extra = 0) {
   AppendIndentedText(Text, Piece, Line.Length(Text) + Extra);
 }
+// Every line of Text from From on, after the first, that holds nothing but
+// blanks and tabs is emptied (up to the CR or LF that ends it; the last
+// line, which none ends, stays): indentation written after a line break
+// would only be trailing blanks there.
+void EmptyBlankLines(WideString& Text, size_t From);
+// Nested parts written straight into their parent's text, each as
+// AppendIndentedText would have appended it whole: a part opened with a
+// shift has the line breaks in its code followed by that many blanks more
+// and loses its trailing blanks when it ends in code; a plain part is
+// appended as it stands. Every outer part reads the inner one's text as its
+// own, so a break is the code's when the one reading of the whole text from
+// the outermost part's start says so, and the blanks after it are the
+// shifts of the parts open around it. They are written once the line goes
+// on: a part that ends trims them, as its parent's appending would never
+// have written them. So a text of parts nested N deep is written once, not
+// re-indented at each of the N levels.
+//
+// The caller writes through Put while a part is open; Start, Column,
+// EnsureLineBreak and LocalText answer for the innermost part as if its
+// text stood alone. A part with a shift opens only where a text appended
+// whole would be read from its start alike: at code, and without tabs for
+// leading blanks (whose rewriting reads the whole run before a line); Open
+// answers false elsewhere, and the caller appends that part's text itself.
+class TIndentFrames {
+ public:
+  // Where the reading of the code stands after the text so far; the
+  // "After..." states wait for the character that decides a pair.
+  enum TState : uint8_t {
+    kInCode,
+    kAfterCR,
+    kAfterSlash,
+    kAfterDash,
+    kInString,
+    kInQuotedName,
+    kInBlockComment,
+    kAfterStar,
+    kInLineComment,
+  };
+
+  bool Active() const { return !Frames_.empty(); }
+  // Opens a part whose code lines are shifted Shift blanks more; false when
+  // it cannot be written in place (nothing opened). With EmptiesBlankLines,
+  // every line of the part after its first that holds nothing but blanks
+  // and tabs once it ends is emptied, as EmptyBlankLines would do to the
+  // part's text: the blanks of the parts around the outermost such part
+  // are written after such a line break all the same.
+  bool Open(WideString& Text, int32_t Shift, bool EmptiesBlankLines = false);
+  // Opens a part appended as it stands.
+  void OpenPlain(WideString& Text);
+  // Ends the innermost part; whether it wrote anything.
+  bool Close(WideString& Text);
+  // Appends Piece to the innermost part.
+  void Put(WideString& Text, WideStringView Piece);
+  // Where the innermost part starts in Text.
+  size_t Start() const { return Frames_.empty() ? 0 : Frames_.back().Start; }
+  // The innermost part's text so far, up to the blanks the parts around it
+  // put before its later lines: enough for tests of its end.
+  WideStringView LocalText(const WideString& Text) const {
+    return WideStringView(Text).substr(Start());
+  }
+  // The length of the innermost part's last line, as it would be in its
+  // own text; Line tracks the last line of the whole text.
+  int32_t Column(const WideString& Text, TLastLine& Line) const;
+  // EnsureLineBreakInPlace of the innermost part's text.
+  void EnsureLineBreak(WideString& Text);
+  // The text and the reading as they stand, to be put back with Restore
+  // once the parts written since turn out to have written nothing: the
+  // blanks and control characters at the end, which a later step may trim,
+  // are kept.
+  struct TMark {
+    size_t Size = 0;
+    WideString Tail;
+    TState State = kInCode;
+    bool Owed = false;
+    size_t BreakEnd = 0;
+    size_t BreakDepth = 0;
+    size_t ClosingSlash = 0;
+    size_t LineStart = 0;
+  };
+  TMark Mark(const WideString& Text) const;
+  // Puts back the text and the reading of the mark; the same parts must be
+  // open as when it was taken.
+  void Restore(WideString& Text, const TMark& At);
+
+ private:
+  struct TFrame {
+    size_t Start;  // where the part's text starts
+    size_t Shift;  // the blanks of this part and of those around it
+    bool Trims;    // a shifted part: trailing blanks go when it ends in code
+    bool Empties;  // its blank lines are emptied
+  };
+  bool InCode() const { return State_ <= kAfterDash; }
+  size_t ShiftAt(size_t Depth) const { return Depth == 0 ? 0 : Frames_[Depth - 1].Shift; }
+  void Push(WideString& Text, size_t Shift, bool Trims, bool Empties);
+  // Appends a piece read already, emptying the lines it ends that the
+  // outermost part emptying blank lines holds.
+  void AppendEmptying(WideString& Text, WideStringView Piece);
+  // Writes the blanks owed after the last line break of the code.
+  void PayMargin(WideString& Text);
+  // Trailing blanks and control characters below 10 removed, not before From.
+  void TrimTo(WideString& Text, size_t From);
+
+  std::vector<TFrame> Frames_;
+  size_t Shifting_ = 0;       // the open parts with a shift
+  size_t Emptying_ = 0;       // the open parts emptying blank lines
+  size_t OuterEmptying_ = 0;  // the outermost of those, by its depth
+  size_t LineStart_ = 0;      // after the last CR or LF, while one is open
+  TState State_ = kInCode;
+  bool Owed_ = false;      // blanks owed after the line break ending at BreakEnd_
+  size_t BreakEnd_ = 0;    // just after the last line break of the code
+  size_t BreakDepth_ = 0;  // the parts open since that break, outermost first
+  size_t ClosingSlash_ = static_cast<size_t>(-1);  // the "/" that ended a block comment
+};
 // Leading runs of blanks and tabs rewritten: TabSize blanks make one tab.
 WideString BlanksToTabs(WideStringView text);
 // Lines after the first lose up to count leading characters of code <= 32.

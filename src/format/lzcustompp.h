@@ -23,6 +23,10 @@ class TCustomPP : public TLzComponent {
   // The formatted text of the owner node. Every printer class answers its
   // own; the base only says that it has none.
   virtual WideString GetPrettyText();
+  // Writes the owner's formatted text straight into a formatting emitter,
+  // as a part of its own; false when the printer does not (the text of
+  // GetPrettyText is then written).
+  virtual bool WriteInto(TLzEmitter& /*E*/) { return false; }
 
   // The node the printer composes the text of.
   TLz_Node* Node() const { return dynamic_cast<TLz_Node*>(Owner()); }

@@ -24,15 +24,21 @@ namespace ctlpp {
 using plsqlpp::Child;
 using plsqlpp::Tok;
 
-// The items of a list, a line break after each but the last.
-WideString Stacked(TLz_List* List) {
-  TPPText t;
-  if (List == nullptr) return {};
-  for (int32_t i = 0; i < List->Count(); ++i) {
-    if (i > 0) t.Break();
-    t.Add(Child(List->GetItem(i)));
-  }
-  return std::move(t.Text);
+// The items of a list, a line break after each but the last, written as
+// a text of their own.
+void Stacked(TPPText& t, TLz_List* List) {
+  if (List == nullptr) return;
+  t.InPlace([List](TPPText& s) {
+    for (int32_t i = 0; i < List->Count(); ++i) {
+      if (i > 0) s.Break();
+      plsqlpp::WriteChild(s, List->GetItem(i));
+    }
+  });
+}
+
+// A statement section, or the statements of Items, one step in.
+void Section(TPPText& t, TlzPlsql_ProcSect* Body, TLz_List* Items) {
+  plsqlpp::SectionOf(t, [Body, Items](TPPText& b) { plsqlpp::WriteSection(b, Body, Items); });
 }
 
 // FOR index IN and a blank, the start every FOR form shares.
@@ -46,7 +52,7 @@ void ForIn(TPPText& t, TLzPlsql_LoopStmt* s) {
 // it ends with; the FOR loops only when it has none.
 void BodyAndEnd(TPPText& t, TLzPlsql_LoopStmt* s, int32_t End) {
   t.Break();
-  plsqlpp::Section(t, plsqlpp::SectionText(s->Body, s->StatementItems));
+  Section(t, s->Body, s->StatementItems);
   if (s->LoopKind <= 2) {
     t.NL();
   } else {
@@ -57,18 +63,18 @@ void BodyAndEnd(TPPText& t, TLzPlsql_LoopStmt* s, int32_t End) {
 
 }  // namespace ctlpp
 
-WideString TLzPlsql_IfStmtPP::GetPrettyText() {
+void TLzPlsql_IfStmtPP::Write(TPPText& out) {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
-  return plsqlpp::StatementText<TLzPlsql_IfStmt>(*this, [&](TPPText& t, auto* s) {
+  plsqlpp::WriteStatement<TLzPlsql_IfStmt>(*this, out, [&](TPPText& t, auto* s) {
     // The condition's later lines three columns in, under its first word.
     t.Add(Tok(Kw(s, 0))).Blank().Fix(Child(s->Condition), 3).Blank().Add(Tok(Kw(s, 1))).NL();
-    plsqlpp::Section(t, plsqlpp::SectionText(s->ThenBody, s->ThenItems));
-    if (s->ElsifItems != nullptr) t.Break().Add(ctlpp::Stacked(s->ElsifItems));
+    ctlpp::Section(t, s->ThenBody, s->ThenItems);
+    if (s->ElsifItems != nullptr) ctlpp::Stacked(t.Break(), s->ElsifItems);
     if (s->ElseItems != nullptr) {
       t.Break().Add(Tok(Kw(s, 2))).NL();
-      plsqlpp::Section(t, plsqlpp::SectionText(s->ElseBody, s->ElseItems));
+      ctlpp::Section(t, s->ElseBody, s->ElseItems);
       t.Break().Add(Tok(Kw(s, 3))).Blank().Add(Tok(Kw(s, 4)));
     } else {
       t.Break().Add(Tok(Kw(s, 2))).Blank().Add(Tok(Kw(s, 3)));
@@ -76,28 +82,29 @@ WideString TLzPlsql_IfStmtPP::GetPrettyText() {
   });
 }
 
-WideString TLzPlsql_ElsifStmtPP::GetPrettyText() {
+void TLzPlsql_ElsifStmtPP::Write(TPPText& t) {
   using plsqlpp::Kw;
   using plsqlpp::Tok;
   WideString text;
   auto* s = plsqlpp::OwnerAs<TLzPlsql_ElsifStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
   t.Add(Tok(Kw(s, 0))).Blank().Fix(plsqlpp::Child(s->Condition), 6).Blank().Add(Tok(Kw(s, 1)));
   t.NL();
-  plsqlpp::Section(t, plsqlpp::SectionText(s->Body, s->StatementItems));
-  return std::move(t.Text);
+  ctlpp::Section(t, s->Body, s->StatementItems);
 }
 
 // The keywords by form: 1 LOOP, END, LOOP; 2 WHILE, LOOP, END, LOOP; 3 FOR,
 // IN, "..", LOOP, END, LOOP; 4 FOR, IN, REVERSE, "..", LOOP, END, LOOP; 5
 // FOR, IN, "(", ")", LOOP, END, LOOP (the query's parentheses); 7 FOR, IN,
 // "(", ")", LOOP, END, LOOP; 6 and 8 FOR, IN, LOOP, END, LOOP.
-WideString TLzPlsql_LoopStmtPP::GetPrettyText() {
+void TLzPlsql_LoopStmtPP::Write(TPPText& out) {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
-  return plsqlpp::StatementText<TLzPlsql_LoopStmt>(*this, [&](TPPText& t, auto* s) {
+  plsqlpp::WriteStatement<TLzPlsql_LoopStmt>(*this, out, [&](TPPText& t, auto* s) {
     switch (s->LoopKind) {
       case 1:
         t.Add(Tok(Kw(s, 0)));
@@ -150,66 +157,72 @@ WideString TLzPlsql_LoopStmtPP::GetPrettyText() {
 }
 
 // FORALL has neither label nor terminator: its DML statement ends it.
-WideString TLzPlsql_ForallStmtPP::GetPrettyText() {
+void TLzPlsql_ForallStmtPP::Write(TPPText& t) {
   using plsqlpp::Kw;
   using plsqlpp::Tok;
   WideString text;
   auto* s = plsqlpp::OwnerAs<TLzPlsql_ForallStmt>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
   t.Add(Tok(Kw(s, 0))).Blank().Add(Tok(s->IndexToken)).Blank().Add(Tok(Kw(s, 1)));
   t.Blank().Add(plsqlpp::Child(s->Bounds));
   if (s->SaveToken != nullptr) {
     t.Blank().Add(Tok(s->SaveToken)).Blank().Add(Tok(s->ExceptionsToken));
   }
   t.Break();
-  plsqlpp::Section(t, plsqlpp::Child(s->Statement));
-  return std::move(t.Text);
+  plsqlpp::SectionOf(t, [s](TPPText& b) { plsqlpp::WriteChild(b, s->Statement); });
 }
 
-WideString TLzPlsql_CaseStmtPP::GetPrettyText() {
+void TLzPlsql_CaseStmtPP::Write(TPPText& out) {
   using plsqlpp::Tok;
-  return plsqlpp::StatementText<TLzPlsql_CaseStmt>(*this, [&](TPPText& t, auto* s) {
-    t.Add(plsqlpp::Child(s->CaseExpr)).Blank().Add(Tok(plsqlpp::Kw(s, 0)));
+  plsqlpp::WriteStatement<TLzPlsql_CaseStmt>(*this, out, [&](TPPText& t, auto* s) {
+    plsqlpp::WriteChild(t, s->CaseExpr);
+    t.Blank().Add(Tok(plsqlpp::Kw(s, 0)));
     if (s->EndLabelToken != nullptr) t.Blank().Hang(Tok(s->EndLabelToken));
   });
 }
 
 // The WHEN and ELSE lines two blanks in, whatever IndentSize is.
-WideString TLzPlsql_CaseExprPP::GetPrettyText() {
+void TLzPlsql_CaseExprPP::Write(TPPText& t) {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
   WideString text;
   auto* c = plsqlpp::OwnerAs<TLzPlsql_CaseExpr>(*this, text);
-  if (c == nullptr) return text;
-  TPPText t;
+  if (c == nullptr) {
+    t.Add(text);
+    return;
+  }
   t.Add(Tok(Kw(c, 0)));
   if (c->Selector != nullptr) t.Blank().Hang(Child(c->Selector));
-  t.Break().Blanks(2).Fix(ctlpp::Stacked(c->WhenClauses), 2);
+  t.Break().Blanks(2).Nested(2, [c](TPPText& w) { ctlpp::Stacked(w, c->WhenClauses); });
   // The ELSE holder: ELSE in Slot7.
   if (auto* holder = dynamic_cast<TLz_DummyNode*>(c->ElseNode)) {
     t.Break().Blanks(2).Add(Tok(AsToken(holder->Slot(7))));
     if (c->ElseItems != nullptr) {
-      t.Blank().Hang(plsqlpp::SectionText(c->ElseBody, c->ElseItems));
+      t.Blank().Nested(t.Column(),
+                       [c](TPPText& b) { plsqlpp::WriteSection(b, c->ElseBody, c->ElseItems); });
     } else if (c->ElseValue != nullptr) {
       t.Blank().Hang(Child(c->ElseValue));
     }
   }
   t.Break().Add(Tok(Kw(c, 1)));
-  return std::move(t.Text);
 }
 
 // The branch starts two blanks after THEN, its later lines under its first;
 // the condition's later lines five columns in, under its first word.
-WideString TLzPlsql_CaseExprWhenClausePP::GetPrettyText() {
+void TLzPlsql_CaseExprWhenClausePP::Write(TPPText& t) {
   using plsqlpp::Child;
   using plsqlpp::Kw;
   using plsqlpp::Tok;
   WideString text;
   auto* w = plsqlpp::OwnerAs<TLzPlsql_CaseExprWhenClause>(*this, text);
-  if (w == nullptr) return text;
-  TPPText t;
+  if (w == nullptr) {
+    t.Add(text);
+    return;
+  }
   t.Add(Tok(Kw(w, 0))).Blank().Fix(Child(w->Condition), 5);
   if (FmtOpt()->CaseThenInSameLine != 0) {
     t.Blank();
@@ -218,11 +231,11 @@ WideString TLzPlsql_CaseExprWhenClausePP::GetPrettyText() {
   }
   t.Add(Tok(Kw(w, 1)));
   if (w->StatementItems != nullptr || (w->Body != nullptr && w->Body->Items != nullptr)) {
-    t.Blanks(2).Hang(plsqlpp::SectionText(w->Body, w->StatementItems));
+    t.Blanks(2).Nested(t.Column(),
+                       [w](TPPText& b) { plsqlpp::WriteSection(b, w->Body, w->StatementItems); });
   } else if (w->ResultValue != nullptr) {
     t.Blanks(2).Hang(Child(w->ResultValue));
   }
-  return std::move(t.Text);
 }
 
 }  // namespace lz

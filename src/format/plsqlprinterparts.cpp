@@ -13,28 +13,8 @@ void Terminator(TPPText& t, TLzPlsql_Stmt* s) {
 
 void Section(TPPText& t, WideStringView x) {
   const int32_t n = FmtOpt()->IndentSize();
-  const size_t from = t.Text.size();
-  t.Blanks(n).Fix(x, n);
-  // An empty line of the section stays empty: the indentation written after
-  // its line break would only be trailing blanks (or tabs).
-  WideString& text = t.Text;
-  size_t out = from;
-  size_t lineStart = from;
-  for (size_t i = from; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if ((c == u'\r' || c == u'\n') && lineStart > from) {
-      bool blankOnly = true;
-      for (size_t k = lineStart; k < out && blankOnly; ++k) {
-        blankOnly = text[k] == u' ' || text[k] == u'\t';
-      }
-      if (blankOnly) out = lineStart;
-    }
-    text[out++] = c;
-    if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n'))) {
-      lineStart = out;
-    }
-  }
-  text.resize(out);
+  t.Blanks(n).Nested(
+      n, [x](TPPText& s) { s.Add(x); }, true);
 }
 
 void BlankTok(TPPText& t, TSourceToken* Token) {
@@ -90,53 +70,73 @@ WideString PadName(int32_t Width, WideStringView Name, uint8_t AlignOption) {
   return PadText(Width, Name, AlignOption == 0);
 }
 
-void SeparateStatement(WideString& List) {
+void SeparateStatement(TPPText& List) {
   const bool blankLine = FmtOpt()->BlankLineAfterStatement != 0;
-  switch (TrailingLineBreakCount(List)) {
+  switch (TrailingLineBreakCount(List.OwnText())) {
     case 0:
-      List += LineBreak;
-      if (blankLine) List += LineBreak;
+      List.Add(LineBreak);
+      if (blankLine) List.Add(LineBreak);
       break;
     case 1:
-      if (blankLine) List += LineBreak;
+      if (blankLine) List.Add(LineBreak);
       break;
     default:
       break;
   }
 }
 
-WideString StatementsText(const std::vector<TLz_Node*>& Statements) {
-  WideString text;
-  for (size_t i = 0; i < Statements.size(); ++i) {
-    if (i > 0) SeparateStatement(text);
-    text += Child(Statements[i]);
+void WriteChild(TPPText& t, TLz_Node* Node) {
+  if (Node == nullptr) return;
+  if (auto* printer = dynamic_cast<TPlsqlNestingPP*>(Node->GetPrettyPrinter())) {
+    t.InPlace([printer](TPPText& own) { printer->Write(own); });
+  } else {
+    t.Add(Node->GetPrettyText());
   }
-  return text;
 }
 
-WideString StatementsText(TLz_List* Items) {
-  WideString text;
-  if (Items == nullptr) return text;
-  for (int32_t i = 0; i < Items->Count(); ++i) {
-    if (i > 0) SeparateStatement(text);
-    text += Child(Items->GetItem(i));
+void WriteChild(TPPText& t, TLzVisitedAbs* Item) {
+  if (TLz_Node* node = AsNode(Item)) {
+    WriteChild(t, node);
+  } else {
+    t.Add(ItemText(Item, true));
   }
-  return text;
+}
+
+void WriteStatements(TPPText& t, const std::vector<TLz_Node*>& Statements) {
+  for (size_t i = 0; i < Statements.size(); ++i) {
+    if (i > 0) SeparateStatement(t);
+    WriteChild(t, Statements[i]);
+  }
+}
+
+void WriteStatements(TPPText& t, TLz_List* Items) {
+  if (Items == nullptr) return;
+  for (int32_t i = 0; i < Items->Count(); ++i) {
+    if (i > 0) SeparateStatement(t);
+    WriteChild(t, Items->GetItem(i));
+  }
+}
+
+void WriteSection(TPPText& t, TlzPlsql_ProcSect* Section, TLz_List* Items) {
+  if (Section != nullptr) {
+    WriteChild(t, Section);
+  } else {
+    t.InPlace([Items](TPPText& own) { WriteStatements(own, Items); });
+  }
 }
 
 WideString SectionText(TlzPlsql_ProcSect* Section, TLz_List* Items) {
-  if (Section != nullptr) return Section->GetPrettyText();
-  return StatementsText(Items);
+  TPPText t;
+  WriteSection(t, Section, Items);
+  return std::move(t.Text);
 }
 
-WideString LinesText(TLz_List* Items) {
-  WideString text;
-  if (Items == nullptr) return text;
+void WriteLines(TPPText& t, TLz_List* Items) {
+  if (Items == nullptr) return;
   for (int32_t i = 0; i < Items->Count(); ++i) {
-    if (i > 0) text += LineBreak;
-    text += Child(Items->GetItem(i));
+    if (i > 0) t.Add(LineBreak);
+    WriteChild(t, Items->GetItem(i));
   }
-  return text;
 }
 
 }  // namespace lz::plsqlpp

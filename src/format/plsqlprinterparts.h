@@ -48,6 +48,38 @@
     ::lz::WideString GetPrettyText() override; \
   };
 
+namespace lz {
+
+// The base of the printers of the PL/SQL parts that nest statements
+// (blocks, sections, IF, loops, subprograms ...): each writes its text into
+// a TPPText it is given, so that a parent writes a child's text straight
+// into its own, indented as it goes (TPPText::Nested), rather than taking
+// the child's whole text and indenting it again at every level.
+class TPlsqlNestingPP : public TCustomPP {
+  LZ_CLASS(TPlsqlNestingPP)
+ public:
+  using TCustomPP::TCustomPP;
+  WideString GetPrettyText() override {
+    TPPText t;
+    Write(t);
+    return std::move(t.Text);
+  }
+  // Appends the owner's formatted text to T as its own text would read.
+  virtual void Write(TPPText& /*T*/) {}
+};
+
+}  // namespace lz
+
+// Declares a nesting PL/SQL printer class: a TPlsqlNestingPP that writes
+// its text into the text it is given.
+#define LZ_PLSQL_NESTING_PRINTER(PP)              \
+  class PP : public ::lz::TPlsqlNestingPP {       \
+    LZ_CLASS(PP)                                  \
+   public:                                        \
+    using ::lz::TPlsqlNestingPP::TPlsqlNestingPP; \
+    void Write(::lz::TPPText& t) override;        \
+  };
+
 namespace lz::plsqlpp {
 
 // ---- creation and owner ----------------------------------------------------------------
@@ -90,6 +122,10 @@ inline WideString Child(TLz_Node* Node) {
 }
 // A list item (node or token) the same way.
 inline WideString Child(TLzVisitedAbs* Item) { return ItemText(Item, true); }
+// A child's formatted text appended to t: written there by a nesting
+// printer, as a text of its own (TPPText::InPlace), else appended whole.
+void WriteChild(TPPText& t, TLz_Node* Node);
+void WriteChild(TPPText& t, TLzVisitedAbs* Item);
 
 // ---- shared pieces -----------------------------------------------------------------------
 
@@ -111,9 +147,29 @@ WideString StatementText(const TCustomPP& Printer, Body&& body) {
   Terminator(t, s);
   return std::move(t.Text);
 }
-// IndentSize blanks, then x with every later line indented by IndentSize.
-// Write NL or Break first.
+// The same frame written into t.
+template <class T, class Body>
+void WriteStatement(const TCustomPP& Printer, TPPText& t, Body&& body) {
+  WideString text;
+  T* s = OwnerAs<T>(Printer, text);
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
+  Label(t, s);
+  body(t, s);
+  Terminator(t, s);
+}
+// IndentSize blanks, then x with every later line indented by IndentSize;
+// the lines after the first that hold only blanks are emptied. Write NL or
+// Break first.
 void Section(TPPText& t, WideStringView x);
+// The same for what Compose(t) writes, written straight into t.
+template <class F>
+void SectionOf(TPPText& t, F&& Compose) {
+  const int32_t n = FmtOpt()->IndentSize();
+  t.Blanks(n).Nested(n, std::forward<F>(Compose), true);
+}
 // Blank, then the token, when the token is there.
 void BlankTok(TPPText& t, TSourceToken* Token);
 // "BEFORE x" style: blank, then x, when x is not empty.
@@ -173,14 +229,15 @@ WideString PadName(int32_t Width, WideStringView Name, uint8_t AlignOption);
 // What goes between a statement list's text so far and its next statement:
 // one line break, an empty line with BlankLineAfterStatement; the line
 // breaks the text already ends with count.
-void SeparateStatement(WideString& List);
+void SeparateStatement(TPPText& List);
 // The statements' formatted texts joined that way.
-WideString StatementsText(const std::vector<TLz_Node*>& Statements);
-WideString StatementsText(TLz_List* Items);
+void WriteStatements(TPPText& t, const std::vector<TLz_Node*>& Statements);
+void WriteStatements(TPPText& t, TLz_List* Items);
 // A statement section's text: its printer's (or plain) text, or, for a
 // section not made yet, the statements of Items joined the same way.
+void WriteSection(TPPText& t, TlzPlsql_ProcSect* Section, TLz_List* Items);
 WideString SectionText(TlzPlsql_ProcSect* Section, TLz_List* Items);
 // Items' formatted texts joined by single line breaks (exception handlers).
-WideString LinesText(TLz_List* Items);
+void WriteLines(TPPText& t, TLz_List* Items);
 
 }  // namespace lz::plsqlpp

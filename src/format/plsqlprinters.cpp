@@ -62,7 +62,7 @@ void BlankHang(TPPText& t, TLz_Node* Value) {
 void Handlers(TPPText& t, TSourceToken* ExceptionToken, TLz_List* Handlers) {
   if (Handlers == nullptr) return;
   t.NL().Add(Tok(ExceptionToken)).NL();
-  plsqlpp::Section(t, plsqlpp::LinesText(Handlers));
+  plsqlpp::SectionOf(t, [Handlers](TPPText& h) { plsqlpp::WriteLines(h, Handlers); });
 }
 
 // AUTHID DEFINER or CURRENT_USER on a line of its own.
@@ -109,33 +109,36 @@ void CollectionTypeHead(TPPText& t, TTypeDef* y) {
 
 // ---- blocks and declarations -------------------------------------------------------------
 
-WideString TLzPlsql_BlockPP::GetPrettyText() {
+void TLzPlsql_BlockPP::Write(TPPText& t) {
   WideString text;
   auto* s = OwnerAs<TLzPlsql_Block>(*this, text);
-  if (s == nullptr) return text;
-  TPPText t;
-  t.Add(plsqlpp::Child(s->Declarations));
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
+  plsqlpp::WriteChild(t, s->Declarations);
   if (!t.Empty()) t.NL();
   t.Add(Tok(Kw(s, 0))).Break();
-  plsqlpp::Section(t, plsqlpp::SectionText(s->Body, s->StatementItems));
+  plsqlpp::SectionOf(t, [s](TPPText& b) { plsqlpp::WriteSection(b, s->Body, s->StatementItems); });
   Handlers(t, s->ExceptionToken, s->ExceptionHandlers);
   t.NL().Add(Tok(Kw(s, 1)));
   BlankTok(t, s->EndLabelToken);
   plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
 }
 
-WideString TLzPlsql_DeclPP::GetPrettyText() {
+void TLzPlsql_DeclPP::Write(TPPText& t) {
   WideString text;
   auto* d = OwnerAs<TLzPlsql_Decl>(*this, text);
-  if (d == nullptr) return text;
-  TPPText t;
+  if (d == nullptr) {
+    t.Add(text);
+    return;
+  }
   if (d->LabelToken != nullptr) {
     t.Add(Tok(Kw(d->LabelNode, 0))).Add(Tok(d->LabelToken)).Add(Tok(Kw(d->LabelNode, 1)));
   }
   t.Break();
   if (d->DeclareToken != nullptr) t.Add(Tok(d->DeclareToken));
-  if (d->Statements.empty()) return std::move(t.Text);
+  if (d->Statements.empty()) return;
 
   // Plain variables end their names in one column; the others keep the
   // width their printers hold.
@@ -152,31 +155,39 @@ WideString TLzPlsql_DeclPP::GetPrettyText() {
     if (v != nullptr && v->DeclKind == 1) plsqlpp::SetAlignWidth(v, align.WidthFor(index++));
   }
 
-  TPPText list;
-  for (size_t i = 0; i < d->Statements.size(); ++i) {
-    list.Hang(plsqlpp::Child(d->Statements[i]));
-    if (i + 1 < d->Statements.size()) {
-      list.Add(plsqlpp::SeparatorOf(d->Statements[i + 1])).Break();
-    }
-  }
   t.Break();
-  plsqlpp::Section(t, list.Text);
-  return std::move(t.Text);
+  plsqlpp::SectionOf(t, [d](TPPText& list) {
+    for (size_t i = 0; i < d->Statements.size(); ++i) {
+      TLz_Node* item = d->Statements[i];
+      list.Nested(list.Column(), [item](TPPText& c) { plsqlpp::WriteChild(c, item); });
+      if (i + 1 < d->Statements.size()) {
+        list.Add(plsqlpp::SeparatorOf(d->Statements[i + 1])).Break();
+      }
+    }
+  });
 }
 
-WideString TLzPlsql_ProcSectPP::GetPrettyText() {
+void TLzPlsql_ProcSectPP::Write(TPPText& t) {
   WideString text;
   auto* s = OwnerAs<TlzPlsql_ProcSect>(*this, text, "TLzPlsql_ProcSect");
-  if (s == nullptr) return text;
-  if (s->Statements.empty() && s->Items != nullptr) return plsqlpp::StatementsText(s->Items);
-  return plsqlpp::StatementsText(s->Statements);
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
+  if (s->Statements.empty() && s->Items != nullptr) {
+    plsqlpp::WriteStatements(t, s->Items);
+  } else {
+    plsqlpp::WriteStatements(t, s->Statements);
+  }
 }
 
-WideString TLzPlsql_ExceptionhandlerPP::GetPrettyText() {
+void TLzPlsql_ExceptionhandlerPP::Write(TPPText& t) {
   WideString text;
   auto* h = OwnerAs<TLzPlsql_Exceptionhandler>(*this, text);
-  if (h == nullptr) return text;
-  TPPText t;
+  if (h == nullptr) {
+    t.Add(text);
+    return;
+  }
   t.Add(Tok(Kw(h, 0)));
   if (h->HandlerKind == 1) {
     BlankTok(t, Kw(h, 1));
@@ -186,8 +197,7 @@ WideString TLzPlsql_ExceptionhandlerPP::GetPrettyText() {
     BlankTok(t, Kw(h, 1));
   }
   t.NL();
-  plsqlpp::Section(t, plsqlpp::SectionText(h->Body, h->StatementItems));
-  return std::move(t.Text);
+  plsqlpp::SectionOf(t, [h](TPPText& b) { plsqlpp::WriteSection(b, h->Body, h->StatementItems); });
 }
 
 WideString TLzPlsql_VarDeclStmtPP::GetPrettyText() {
@@ -363,12 +373,14 @@ WideString TLzPlsql_FieldDeclPP::GetPrettyText() {
 
 // ---- program units -----------------------------------------------------------------------
 
-WideString TLzPlsql_SubProgramPP::GetPrettyText() {
+void TLzPlsql_SubProgramPP::Write(TPPText& t) {
   WideString text;
   auto* s = OwnerAs<TLzPlsql_SubProgram>(*this, text);
-  if (s == nullptr) return text;
+  if (s == nullptr) {
+    t.Add(text);
+    return;
+  }
   const TLzFmtOpt& o = *FmtOpt();
-  TPPText t;
   t.Add(plsqlpp::Child(s->CreateNode));
   if (!t.Empty()) t.Blank();
   MemberWords(t, s);
@@ -408,26 +420,26 @@ WideString TLzPlsql_SubProgramPP::GetPrettyText() {
         width = std::max(width, LastLineLength(v->GetNameWithComments()));
       }
     }
-    TPPText list;
-    for (int32_t i = 0; i < decls->Count(); ++i) {
-      plsqlpp::SetAlignWidth(AsNode(decls->GetItem(i)), width);
-      list.Add(plsqlpp::Child(decls->GetItem(i)));
-      if (i + 1 < decls->Count()) list.Break();
-    }
     t.Break();
-    plsqlpp::Section(t, list.Text);
+    plsqlpp::SectionOf(t, [decls, width](TPPText& list) {
+      for (int32_t i = 0; i < decls->Count(); ++i) {
+        plsqlpp::SetAlignWidth(AsNode(decls->GetItem(i)), width);
+        plsqlpp::WriteChild(list, decls->GetItem(i));
+        if (i + 1 < decls->Count()) list.Break();
+      }
+    });
   }
 
   t.NL().Add(Tok(Kw(s, 1)));
   if (s->StatementItems != nullptr) {
     t.NL();
-    plsqlpp::Section(t, plsqlpp::SectionText(s->Body, s->StatementItems));
+    plsqlpp::SectionOf(t,
+                       [s](TPPText& b) { plsqlpp::WriteSection(b, s->Body, s->StatementItems); });
   }
   Handlers(t, s->ExceptionToken, s->HandlerItems);
   t.NL().Add(Tok(Kw(s, 2)));
   BlankTok(t, s->EndLabelToken);
   plsqlpp::Terminator(t, s);
-  return std::move(t.Text);
 }
 
 WideString TLzPlsql_ParameterDeclPP::GetPrettyText() {

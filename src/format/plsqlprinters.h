@@ -13,14 +13,14 @@ namespace lz {
 
 // The declaration section, BEGIN, the statements one section in, the
 // handlers under EXCEPTION, END at the block's column.
-LZ_PLSQL_PRINTER(TLzPlsql_BlockPP)
+LZ_PLSQL_NESTING_PRINTER(TLzPlsql_BlockPP)
 // The label line, DECLARE, then the declarations one a line, one section
 // in; plain variables padded to one column (stacked lists only).
-LZ_PLSQL_PRINTER(TLzPlsql_DeclPP)
+LZ_PLSQL_NESTING_PRINTER(TLzPlsql_DeclPP)
 // The one place statements are joined into a list.
-LZ_PLSQL_PRINTER(TLzPlsql_ProcSectPP)
+LZ_PLSQL_NESTING_PRINTER(TLzPlsql_ProcSectPP)
 // WHEN ... THEN, its statements on the next line one section in.
-LZ_PLSQL_PRINTER(TLzPlsql_ExceptionhandlerPP)
+LZ_PLSQL_NESTING_PRINTER(TLzPlsql_ExceptionhandlerPP)
 // A variable's name padded to the width its declaration section gave it.
 LZ_PLSQL_PRINTER(TLzPlsql_VarDeclStmtPP)
 // A cursor's query on the next line, two columns in whatever IndentSize.
@@ -39,7 +39,7 @@ LZ_PLSQL_PRINTER(TLzPlsql_FieldDeclPP)
 // The header, the parameters from a parenthesis on a line of its own five
 // columns in, RETURN, IS, the declarations, BEGIN, statements, EXCEPTION
 // and END each on a line of their own.
-LZ_PLSQL_PRINTER(TLzPlsql_SubProgramPP)
+LZ_PLSQL_NESTING_PRINTER(TLzPlsql_SubProgramPP)
 // A parameter's name padded to the width its subprogram gave it.
 LZ_PLSQL_PRINTER(TLzPlsql_ParameterDeclPP)
 // A specification on one line.

@@ -70,9 +70,10 @@ WideString JoinedItems(TLz_List* List) {
 void EmbeddedTerminator(TPPText& t, TCustomSqlStatement* Sql) {
   TSourceToken* end = Sql->TerminatorToken;
   if (end == nullptr) return;
-  size_t n = t.Text.size();
-  while (n > 0 && t.Text[n - 1] <= u' ') --n;
-  if (n > 0 && t.Text[n - 1] == u';') return;
+  const WideStringView text = t.OwnText();
+  size_t n = text.size();
+  while (n > 0 && text[n - 1] <= u' ') --n;
+  if (n > 0 && text[n - 1] == u';') return;
   t.Add(Tok(end));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/lzfmtopt.h"
+#include "nodes/nodeparts.h"
 #include "statementstructure/exprstate.h"
 #include "statementstructure/sqlstatement.h"
 
@@ -11,6 +12,16 @@ namespace lz {
 WideString TLz_Node::GetPrettyText() {
   if (TCustomPP* printer = GetPrettyPrinter()) return printer->GetPrettyText();
   return GetAsText();
+}
+
+void TLz_Node::WriteText(TLzEmitter& E) {
+  if (!E.IsPretty()) {
+    E.Lit(GetAsText());
+    return;
+  }
+  TCustomPP* printer = GetPrettyPrinter();
+  if (printer != nullptr && printer->WriteInto(E)) return;
+  E.Lit(GetPrettyText());
 }
 
 WideString TCustomPP::GetPrettyText() {

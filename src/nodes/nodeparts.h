@@ -290,16 +290,33 @@ class TLzEmitter {
   bool IsPretty() const { return Mode == Pretty; }
   // The length of the text's last line: read only where the text grew
   // since the last ask, so that a long line of many parts stays linear.
-  int32_t Column() { return Line_.Length(Text); }
+  // Inside a part written in place (Nested, InPlace), its own last line.
+  int32_t Column() { return Nest_.Column(Text, Line_); }
+  // The text of the part being written, as far as its end tells: the
+  // whole text, or that of the innermost part written in place (whose
+  // later lines may hold the blanks of the parts around it).
+  WideStringView OwnText() const { return Nest_.LocalText(Text); }
+  bool Empty() const { return Text.size() == Nest_.Start(); }
 
-  // Text only: nothing in a walk.
+  // Text only: nothing in a walk. Every write goes through here, so that
+  // a part written in place gets its indentation.
   TLzEmitter& Lit(WideStringView Literal) {
-    if (Mode != Walk) Text += Literal;
+    if (Mode == Walk) return *this;
+    if (Nest_.Active()) {
+      Nest_.Put(Text, Literal);
+    } else {
+      Text += Literal;
+    }
     return *this;
   }
   TLzEmitter& Blank() { return Lit(u" "); }
   TLzEmitter& NewLine() {
-    if (Mode != Walk) EnsureLineBreakInPlace(Text);
+    if (Mode == Walk) return *this;
+    if (Nest_.Active()) {
+      Nest_.EnsureLineBreak(Text);
+    } else {
+      EnsureLineBreakInPlace(Text);
+    }
     return *this;
   }
   // A token: its text (with its comments when formatting), or its walk; nil
@@ -309,19 +326,21 @@ class TLzEmitter {
     if (Mode == Walk) {
       Token->Iterate(Visitor);
     } else if (Mode == Pretty) {
-      Text += Token->GetTextWithComments();
+      Lit(Token->GetTextWithComments());
     } else {
-      Text += Token->GetTokenText().View();
+      Lit(Token->GetTokenText().View());
     }
     return *this;
   }
   // A node: its plain or formatted text, or its walk; nil writes nothing.
+  // A node that composes with an emitter writes its text straight into
+  // this one (WriteText), as a part of its own.
   TLzEmitter& Node(TLz_Node* Item) {
     if (Item == nullptr) return *this;
     if (Mode == Walk) {
       Item->Iterate(Visitor);
     } else {
-      Text += Mode == Pretty ? Item->GetPrettyText() : Item->GetAsText();
+      Item->WriteText(*this);
     }
     return *this;
   }
@@ -341,7 +360,7 @@ class TLzEmitter {
   // The item after one blank, none at the start of the text; nil writes
   // nothing.
   TLzEmitter& Part(TLzVisitedAbs* I) {
-    if (I != nullptr && Mode != Walk && !Text.empty()) Text += u' ';
+    if (I != nullptr && Mode != Walk && !Empty()) Lit(u" ");
     return Item(I);
   }
   // The item directly after the text so far.
@@ -352,14 +371,86 @@ class TLzEmitter {
     if (Item == nullptr) return *this;
     if (Mode == Walk) {
       Item->Iterate(Visitor);
-    } else {
-      Indented(Mode == Pretty ? Item->GetPrettyText() : Item->GetAsText(), Extra);
+      return *this;
     }
-    return *this;
+    return Nested(Column() + Extra, [Item](TLzEmitter& E) { E.Node(Item); });
   }
   // Text only: a text continued under that column.
   TLzEmitter& Indented(WideStringView Child, int32_t Extra) {
-    if (Mode != Walk) AppendHanging(Text, Child, Line_, Extra);
+    if (Mode == Walk) return *this;
+    if (!Nest_.Active()) {
+      AppendHanging(Text, Child, Line_, Extra);
+      return *this;
+    }
+    return Nested(Column() + Extra, [Child](TLzEmitter& E) { E.Lit(Child); });
+  }
+  // The parts Compose(E) lists, written by this emitter as one text whose
+  // later lines of code are Shift blanks further in (as AppendIndentedText
+  // appends a text), its trailing blanks gone when it ends in code; no
+  // text of the parts is made and copied apart. Where a part cannot be
+  // written in place (tabs for leading blanks, a text before it that is not
+  // code) it is composed apart and appended so. Text only: a walk calls
+  // Compose(*this). NestedWrote answers whether the parts wrote anything.
+  template <class F>
+  bool NestedWrote(int32_t Shift, F&& Compose) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return true;
+    }
+    if (InPlace_ && Nest_.Open(Text, Shift)) {
+      TPartScope scope(*this);
+      std::forward<F>(Compose)(*this);
+      return scope.Close();
+    }
+    TLzEmitter part(Mode, Visitor);
+    part.InPlace_ = InPlace_;
+    std::forward<F>(Compose)(part);
+    if (Nest_.Active()) {
+      Lit(IndentText(part.Text, Shift));
+    } else {
+      AppendIndentedText(Text, part.Text, Shift);
+    }
+    return !part.Text.empty();
+  }
+  template <class F>
+  TLzEmitter& Nested(int32_t Shift, F&& Compose) {
+    NestedWrote(Shift, std::forward<F>(Compose));
+    return *this;
+  }
+  // Compose(E)'s writes, taken back when it answers false (it found it
+  // had nothing to write after all): a part written only when its text is
+  // not empty, with the steps before it, is written in place so.
+  template <class F>
+  TLzEmitter& Tentative(F&& Compose) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return *this;
+    }
+    const TIndentFrames::TMark mark = Nest_.Mark(Text);
+    if (!std::forward<F>(Compose)(*this)) Nest_.Restore(Text, mark);
+    return *this;
+  }
+  // The parts Compose(E) lists, written straight into this emitter as a
+  // text of their own appended as it stands: what they ask of the text so
+  // far (its end, its last line) is asked of theirs. A node's WriteText
+  // composes so. Compose, and every composition it hands this emitter to,
+  // writes through the emitter's steps alone, never to Text itself: the
+  // parts nested in it (Nested, IndentedParts, Indented) are then written
+  // in place too, which a composition that edits Text would spoil, so they
+  // are composed apart for any other.
+  template <class F>
+  TLzEmitter& InPlace(F&& Compose) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return *this;
+    }
+    const bool inPlace = InPlace_;
+    InPlace_ = true;
+    Nest_.OpenPlain(Text);
+    TPartScope scope(*this);
+    std::forward<F>(Compose)(*this);
+    scope.Close();
+    InPlace_ = inPlace;
     return *this;
   }
   // A node after one blank, its later lines under its first character;
@@ -386,9 +477,7 @@ class TLzEmitter {
       std::forward<F>(Compose)(*this);
       return *this;
     }
-    TLzEmitter part(Mode, Visitor);
-    std::forward<F>(Compose)(part);
-    return Indented(part.Text, Extra);
+    return Nested(Column() + Extra, std::forward<F>(Compose));
   }
   // A stacked list directly after the text so far (after an opening
   // parenthesis): every item after the first under the first one.
@@ -404,7 +493,31 @@ class TLzEmitter {
   WideString Text;
 
  private:
+  // Closes the part it was opened for, on the way out of an exception too.
+  class TPartScope {
+   public:
+    explicit TPartScope(TLzEmitter& E) : E_(&E), InPlace_(E.InPlace_) {}
+    TPartScope(const TPartScope&) = delete;
+    TPartScope& operator=(const TPartScope&) = delete;
+    ~TPartScope() {
+      if (E_ == nullptr) return;
+      E_->Nest_.Close(E_->Text);
+      E_->InPlace_ = InPlace_;
+    }
+    bool Close() {
+      TLzEmitter* e = E_;
+      E_ = nullptr;
+      return e->Nest_.Close(e->Text);
+    }
+
+   private:
+    TLzEmitter* E_;
+    bool InPlace_;
+  };
+
   TLastLine Line_;
+  TIndentFrames Nest_;
+  bool InPlace_ = false;  // nested parts are written in place (InPlace)
 };
 
 }  // namespace lz

@@ -36,6 +36,7 @@ class TSourceToken;
 class TLz_Node;
 class TLz_List;
 class TCustomSqlStatement;
+class TLzEmitter;
 class TLzCustomParser;
 class TCustomPP;
 
@@ -1430,6 +1431,13 @@ class TLz_Node : public TLzVisitedAbs {
   // Plain text: regenerated from the tokens below the node, a replacement
   // text below standing for its node.
   virtual WideString GetAsText();
+  // Writes GetAsText, or GetPrettyText for a formatting emitter, into E
+  // (nodes/nodeparts.h; defined with the printers, format/printerbase.cpp,
+  // whose printer may write there itself: TCustomPP::WriteInto). A class
+  // whose text is the parts it lists to an emitter writes them there
+  // instead, as a part of their own (TLzEmitter::InPlace), so that a parent
+  // nesting it does not copy and re-indent its whole text at each level.
+  virtual void WriteText(TLzEmitter& E);
   virtual void SetAsText(WideStringView Text);
   // The printer's formatted text when a printer is attached, else GetAsText
   // (defined with the printers, format/printerbase.cpp).

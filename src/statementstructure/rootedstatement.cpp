@@ -70,9 +70,28 @@ WideString TRootedStatement::PartsText(bool Pretty) {
   TLz_Node* root = OwnRoot();
   if (root == nullptr) return {};
   TLzEmitter e = TLzEmitter::ForText(Pretty);
-  Compose(e, root);
-  if (EndsWithDelimiter()) e.Tok(DelimiterToken);
+  WriteParts(e);
   return std::move(e.Text);
+}
+
+void TRootedStatement::WriteParts(TLzEmitter& E) {
+  TLz_Node* root = OwnRoot();
+  if (root == nullptr) return;
+  E.InPlace([&](TLzEmitter& P) {
+    Compose(P, root);
+    if (EndsWithDelimiter()) P.Tok(DelimiterToken);
+  });
+}
+
+void TRootedStatement::WriteText(TLzEmitter& E) {
+  // GetText's own steps, when they would change the parts' text: a text
+  // given and not parsed, comments put back from the statement's tokens.
+  if (E.IsPretty() || ParseTreeRoot == nullptr || (!SqlText.empty() && !Parsed) ||
+      (SourceTokens != nullptr && SourceTokens->Count() > 0)) {
+    TCustomSqlStatement::WriteText(E);
+    return;
+  }
+  WriteParts(E);
 }
 
 void TRootedStatement::RebuildText() {

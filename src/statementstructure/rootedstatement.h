@@ -48,6 +48,12 @@ class TRootedStatement : public TCustomSqlStatement {
   // comments in front of them, the parts' formatted texts) or plain; empty
   // without a root of the class's kind.
   WideString PartsText(bool Pretty);
+  // The parts and the delimiter written into E, as a text of their own,
+  // in E's form; nothing without a root of the class's kind.
+  void WriteParts(TLzEmitter& E);
+  // The plain text, when it is the parts' text (the statement has a root
+  // and no tokens of its own to put comments back from), written so.
+  void WriteText(TLzEmitter& E) override;
 
  protected:
   TRootedStatement(TDbVendor Vendor, TSqlStatementType Type) : TCustomSqlStatement(Vendor) {
@@ -125,11 +131,11 @@ void IndentedBlock(TLzEmitter& E, int32_t Indent, F&& Compose) {
     std::forward<F>(Compose)(E);
     return;
   }
-  TLzEmitter part(E.Mode, E.Visitor);
-  std::forward<F>(Compose)(part);
-  if (part.Text.empty()) return;
-  E.NewLine().Lit(WideString(static_cast<size_t>(Indent > 0 ? Indent : 0), u' '));
-  E.Lit(IndentText(part.Text, Indent));
+  // Written in place, and taken back when the parts wrote nothing.
+  E.Tentative([&](TLzEmitter& T) {
+    T.NewLine().Lit(WideString(static_cast<size_t>(Indent > 0 ? Indent : 0), u' '));
+    return T.NestedWrote(Indent, std::forward<F>(Compose));
+  });
 }
 // The statements of a body, one after the other on lines of their own;
 // each ends with its own delimiter. A statement whose analysis failed writes

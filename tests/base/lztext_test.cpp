@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 
@@ -338,6 +339,187 @@ TEST_F(TextTest, NoFormatMarkersAndIndentBlanks) {
   EXPECT_EQ(MakeIndentBlanks(2, ofSql), u"  ");
   EXPECT_EQ(MakeIndentBlanks(0, ofrtf), u"");
   EXPECT_EQ(MakeIndentBlanks(2, ofrtf), u"\\plain\\f0\\fs20   ");
+}
+
+// Parts nested in parts, written two ways: each part's text made apart and
+// appended to its parent's by the routines that re-indent a text already
+// built, and the whole written once through TIndentFrames. Both must give
+// the same text, whatever the pieces hold: literals, quoted names and
+// comments across line breaks, a q-quote with an odd number of quotes, a
+// line comment or a pair that a later piece completes, blank lines.
+namespace nesting {
+
+enum class TKind { Piece, Break, Shift, Hang, Plain, Section };
+
+struct TPart {
+  TKind Kind = TKind::Piece;
+  WideString Text;  // a piece
+  int32_t N = 0;    // a shift, or a hang's columns further
+  std::vector<TPart> Parts;
+};
+
+// The parts' text made apart: what the nesting routines did before.
+WideString Apart(const std::vector<TPart>& Parts);
+
+void AppendApart(WideString& Out, const TPart& P) {
+  switch (P.Kind) {
+    case TKind::Piece:
+      Out += P.Text;
+      break;
+    case TKind::Break:
+      EnsureLineBreakInPlace(Out);
+      break;
+    case TKind::Shift:
+      AppendIndentedText(Out, Apart(P.Parts), P.N);
+      break;
+    case TKind::Hang:
+      AppendIndentedText(Out, Apart(P.Parts), LastLineLength(Out) + P.N);
+      break;
+    case TKind::Plain:
+      Out += Apart(P.Parts);
+      break;
+    case TKind::Section: {
+      const size_t from = Out.size();
+      Out.append(static_cast<size_t>(P.N), u' ');
+      AppendIndentedText(Out, Apart(P.Parts), P.N);
+      EmptyBlankLines(Out, from);
+      break;
+    }
+  }
+}
+
+WideString Apart(const std::vector<TPart>& Parts) {
+  WideString out;
+  for (const TPart& p : Parts) AppendApart(out, p);
+  return out;
+}
+
+// The same written in place.
+struct TInPlace {
+  WideString Text;
+  TIndentFrames Frames;
+  TLastLine Line;
+
+  void Put(WideStringView S) {
+    if (Frames.Active()) {
+      Frames.Put(Text, S);
+    } else {
+      Text += S;
+    }
+  }
+  void Write(const std::vector<TPart>& Parts) {
+    for (const TPart& p : Parts) Write(p);
+  }
+  void Nest(int32_t Shift, const TPart& P, bool Empties) {
+    if (Frames.Open(Text, Shift, Empties)) {
+      Write(P.Parts);
+      Frames.Close(Text);
+      return;
+    }
+    WideString x = IndentText(Apart(P.Parts), Shift);
+    if (Empties) EmptyBlankLines(x, 0);
+    Put(x);
+  }
+  void Write(const TPart& P) {
+    switch (P.Kind) {
+      case TKind::Piece:
+        Put(P.Text);
+        break;
+      case TKind::Break:
+        if (Frames.Active()) {
+          Frames.EnsureLineBreak(Text);
+        } else {
+          EnsureLineBreakInPlace(Text);
+        }
+        break;
+      case TKind::Shift:
+        Nest(P.N, P, false);
+        break;
+      case TKind::Hang:
+        Nest(Frames.Column(Text, Line) + P.N, P, false);
+        break;
+      case TKind::Plain:
+        Frames.OpenPlain(Text);
+        Write(P.Parts);
+        Frames.Close(Text);
+        break;
+      case TKind::Section:
+        Put(WideString(static_cast<size_t>(P.N), u' '));
+        Nest(P.N, P, true);
+        break;
+    }
+  }
+};
+
+// A fixed pseudo-random source, so that a failure shows again.
+struct TDraw {
+  uint32_t State;
+  uint32_t Next(uint32_t Below) {
+    State = State * 1664525u + 1013904223u;
+    return (State >> 8) % Below;
+  }
+};
+
+const char16_t* const kPieces[] = {
+    u"begin",      u"x := 1;",   u"\r\n",       u"\r",    u"\n",         u"  ",
+    u" ",          u"\t",        u"'a\r\n  b'", u"'open", u"close'",     u"\"q\r\n r\"",
+    u"-- it's",    u"--",        u"-",          u"/",     u"*",          u"/* c ' \r\n d */",
+    u"*/",         u"q'[it's]'", u"''",         u"end;",  u"\r\n  \r\n", u"\x01",
+    u"a\r\n\r\nb",
+};
+
+std::vector<TPart> Draw(TDraw& D, int32_t Depth) {
+  std::vector<TPart> parts(D.Next(5));
+  for (TPart& p : parts) {
+    const uint32_t k = Depth < 5 ? D.Next(12) : 0;
+    if (k < 6) {
+      p.Kind = TKind::Piece;
+      p.Text = kPieces[D.Next(sizeof kPieces / sizeof kPieces[0])];
+    } else if (k == 6) {
+      p.Kind = TKind::Break;
+    } else {
+      p.Kind = k == 7   ? TKind::Shift
+               : k == 8 ? TKind::Hang
+               : k == 9 ? TKind::Plain
+                        : TKind::Section;
+      p.N = static_cast<int32_t>(D.Next(4));
+      p.Parts = Draw(D, Depth + 1);
+    }
+  }
+  return parts;
+}
+
+}  // namespace nesting
+
+TEST_F(TextTest, PartsWrittenInPlaceReadAsPartsIndentedApart) {
+  for (const uint8_t tabs : {0, 1}) {
+    FmtOpt()->UseTab = tabs;
+    FmtOpt()->TabSize = 4;
+    nesting::TDraw draw{tabs + 7u};
+    for (int32_t round = 0; round < 3000; ++round) {
+      const std::vector<nesting::TPart> parts = nesting::Draw(draw, 0);
+      nesting::TInPlace in;
+      in.Write(parts);
+      ASSERT_FALSE(in.Frames.Active());
+      ASSERT_EQ(WideToUtf8(in.Text), WideToUtf8(nesting::Apart(parts)))
+          << "round " << round << " tabs " << int{tabs};
+    }
+  }
+}
+
+TEST_F(TextTest, AMarkPutsBackTheTextAndTheReading) {
+  // The blanks at the end that a line break after the mark trims come back.
+  WideString text = u"a";
+  TIndentFrames frames;
+  ASSERT_TRUE(frames.Open(text, 2));
+  frames.Put(text, u"b\r\n  ");
+  const TIndentFrames::TMark mark = frames.Mark(text);
+  frames.EnsureLineBreak(text);
+  frames.Put(text, u"'open\r\n");
+  frames.Restore(text, mark);
+  frames.Put(text, u"c\r\nd");
+  frames.Close(text);
+  EXPECT_EQ(text, u"ab\r\n    c\r\n  d");
 }
 
 }  // namespace lztext_test

@@ -176,9 +176,10 @@ TEST_F(PlsqlPrinterTest, StatementsAreSeparatedByALineOrAnEmptyLine) {
   };
   for (const Row& r : rows) {
     OptionsOfRow row(r.options);
-    WideString text(r.before);
+    TPPText text;
+    text.Add(r.before);
     plsqlpp::SeparateStatement(text);
-    EXPECT_EQ(U8(text), r.after) << U8(r.before);
+    EXPECT_EQ(U8(text.Text), r.after) << U8(r.before);
   }
 }
 

@@ -38,7 +38,17 @@ int32_t TLzPlsql_Stmt::ClearReferences() {
 }
 
 WideString TLzPlsql_Stmt::GetAsText() {
-  return TLzEmitter::TextOf(false, [this](TLzEmitter& E) { Compose(E); });
+  TLzEmitter e(TLzEmitter::Plain);
+  WriteText(e);
+  return std::move(e.Text);
+}
+
+void TLzPlsql_Stmt::WriteText(TLzEmitter& E) {
+  if (E.IsPretty()) {
+    TCustomSqlStatement::WriteText(E);
+    return;
+  }
+  E.InPlace([this](TLzEmitter& Part) { Compose(Part); });
 }
 
 void TLzPlsql_Stmt::Iterate(TLzVisitorAbs* Visitor) {
@@ -109,7 +119,17 @@ int32_t TLzPlsql_Node::Analyze(TCustomSqlStatement* Statement) {
 }
 
 WideString TLzPlsql_Node::GetAsText() {
-  return TLzEmitter::TextOf(false, [this](TLzEmitter& E) { Compose(E); });
+  TLzEmitter e(TLzEmitter::Plain);
+  WriteText(e);
+  return std::move(e.Text);
+}
+
+void TLzPlsql_Node::WriteText(TLzEmitter& E) {
+  if (E.IsPretty()) {
+    TLz_Node::WriteText(E);
+    return;
+  }
+  E.InPlace([this](TLzEmitter& Part) { Compose(Part); });
 }
 
 void TLzPlsql_Node::Iterate(TLzVisitorAbs* Visitor) {
@@ -133,7 +153,7 @@ void Body(TLzEmitter& E, TLz_Node* Part) {
     E.Node(Part);
     return;
   }
-  BodyText(E, Part->GetAsText());
+  E.NewLine().Lit(IndentBlanks()).Indented(Part, 0);
 }
 
 void BodyText(TLzEmitter& E, WideStringView Text) {
@@ -146,7 +166,7 @@ void StatementList(TLzEmitter& E, TLz_List* List) {
   for (int32_t i = 0; i < List->Count(); ++i) {
     TLzVisitedAbs* item = List->GetItem(i);
     if (i > 0 && !E.Walking()) {
-      const int32_t breaks = TrailingLineBreakCount(E.Text);
+      const int32_t breaks = TrailingLineBreakCount(E.OwnText());
       if (breaks == 0) E.Lit(LineBreak).Lit(LineBreak);
       if (breaks == 1) E.Lit(LineBreak);
     }

@@ -41,6 +41,8 @@ class TLzPlsql_Stmt : public TCustomSqlStatement {
   // The text of a PL/SQL object comes from its tokens, not from a model.
   void RebuildText() override {}
   WideString GetAsText() override;
+  // The plain text composed into E, as a part of its own.
+  void WriteText(TLzEmitter& E) override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   // The parts in source order; the base has none.
   virtual void Compose(TLzEmitter& /*E*/) {}
@@ -92,6 +94,7 @@ class TLzPlsql_Node : public TLz_Node {
   virtual int32_t Analyze(TCustomSqlStatement* Statement);
   virtual int32_t ClearReferences() { return 0; }
   WideString GetAsText() override;
+  void WriteText(TLzEmitter& E) override;
   void Iterate(TLzVisitorAbs* Visitor) override;
   virtual void Compose(TLzEmitter& /*E*/) {}
 };
@@ -352,6 +355,7 @@ class TLzPlsql_DummyStmt : public TLzPlsql_Stmt {
   // Its tokens as they stand, blanks and comments in the text only.
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  void WriteText(TLzEmitter& E) override { TLz_Node::WriteText(E); }
   int32_t ClearReferences() override;
   TSourceTokenList* Tokens;
 };
@@ -750,6 +754,7 @@ class TLzPlsql_ParameterDecl : public TLzPlsql_Node {
   // Nothing while the parameter has no name.
   void Iterate(TLzVisitorAbs* Visitor) override;
   WideString GetAsText() override;
+  void WriteText(TLzEmitter& E) override { TLz_Node::WriteText(E); }
   LZ_PLSQL_NODE_OPS
   void LayoutChildren() override;
   void AfterLayout() override;

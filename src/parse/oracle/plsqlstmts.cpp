@@ -70,17 +70,15 @@ void CommaList(TLzEmitter& E, TLz_List* List) {
 }
 
 // The texts of statements one after the other, an empty line between two.
-WideString StatementsText(const std::vector<TLz_Node*>& Statements) {
-  WideString text;
+void StatementsText(TLzEmitter& E, const std::vector<TLz_Node*>& Statements) {
   for (size_t i = 0; i < Statements.size(); ++i) {
     if (i > 0) {
-      const int32_t breaks = TrailingLineBreakCount(text);
-      if (breaks == 0) text.append(LineBreak).append(LineBreak);
-      if (breaks == 1) text.append(LineBreak);
+      const int32_t breaks = TrailingLineBreakCount(E.OwnText());
+      if (breaks == 0) E.Lit(LineBreak).Lit(LineBreak);
+      if (breaks == 1) E.Lit(LineBreak);
     }
-    text += Statements[i]->GetAsText();
+    E.Node(Statements[i]);
   }
-  return text;
 }
 
 void AddAlignToken(TLz_Node* Node, TSourceToken* Token) {
@@ -105,7 +103,7 @@ void EmbeddedTerminator(TLzEmitter& E, TCustomSqlStatement* Sql) {
   TSourceToken* end = Sql->TerminatorToken;
   if (end == nullptr) return;
   if (!E.Walking()) {
-    const WideString& text = E.Text;
+    const WideStringView text = E.OwnText();
     size_t n = text.size();
     while (n > 0 && text[n - 1] <= u' ') --n;
     if (n > 0 && text[n - 1] == u';') return;
@@ -127,7 +125,7 @@ void TlzPlsql_ProcSect::Compose(TLzEmitter& E) {
     for (TLz_Node* s : Statements) E.Node(s);
     return;
   }
-  E.Lit(StatementsText(Statements));
+  StatementsText(E, Statements);
 }
 
 int32_t TlzPlsql_ProcSect::Analyze(TCustomSqlStatement* Statement) {
@@ -188,21 +186,26 @@ void TLzPlsql_Decl::Compose(TLzEmitter& E) {
   }
   E.NewLine();
   E.Tok(DeclareToken);
-  WideString body;
-  TLastLine line;
-  for (size_t i = 0; i < Statements.size(); ++i) {
-    AppendHanging(body, Statements[i]->GetAsText(), line);
-    if (i + 1 < Statements.size()) {
-      EnsureLineBreakInPlace(body);
-      if (Items != nullptr && static_cast<int32_t>(i + 1) < Items->Count()) {
-        if (TSourceToken* sep = ItemSeparator(Items->GetItem(static_cast<int32_t>(i + 1)))) {
-          body += sep->GetTokenText().View();
+  // The declarations as one body, each hung at its column, under the
+  // DECLARE line; nothing, not even the body's line, when they write
+  // nothing.
+  E.Tentative([this](TLzEmitter& T) {
+    T.NewLine().Lit(plsql::IndentBlanks());
+    return T.NestedWrote(T.Column(), [this](TLzEmitter& B) {
+      for (size_t i = 0; i < Statements.size(); ++i) {
+        B.Indented(Statements[i]);
+        if (i + 1 < Statements.size()) {
+          B.NewLine();
+          if (Items != nullptr && static_cast<int32_t>(i + 1) < Items->Count()) {
+            if (TSourceToken* sep = ItemSeparator(Items->GetItem(static_cast<int32_t>(i + 1)))) {
+              B.Lit(sep->GetTokenText().View());
+            }
+          }
+          B.Blank();
         }
       }
-      body += u' ';
-    }
-  }
-  if (!body.empty()) plsql::BodyText(E, body);
+    });
+  });
 }
 
 int32_t TLzPlsql_Decl::Analyze(TCustomSqlStatement* Statement) {
@@ -251,17 +254,17 @@ void TLzPlsql_Block::Compose(TLzEmitter& E) {
     return;
   }
   E.Node(Declarations);
-  if (!E.Text.empty()) E.Lit(LineBreak);
+  if (!E.Empty()) E.Lit(LineBreak);
   E.Tok(KeywordAt(this, 0));
-  plsql::BodyText(E, Body->GetAsText());
+  plsql::Body(E, Body);
   if (ExceptionHandlers != nullptr) {
-    WideString handlers;
-    for (int32_t i = 0; i < ExceptionHandlers->Count(); ++i) {
-      if (i > 0) handlers += LineBreak;
-      handlers += ItemText(ExceptionHandlers->GetItem(i));
-    }
     E.Lit(LineBreak).Tok(ExceptionToken).Lit(LineBreak).Lit(plsql::IndentBlanks());
-    E.Indented(handlers, 0);
+    E.IndentedParts(0, [this](TLzEmitter& H) {
+      for (int32_t i = 0; i < ExceptionHandlers->Count(); ++i) {
+        if (i > 0) H.Lit(LineBreak);
+        H.Item(ExceptionHandlers->GetItem(i));
+      }
+    });
   }
   E.Lit(LineBreak).Tok(KeywordAt(this, 1)).BTok(EndLabelToken).Tok(SemicolonToken);
 }

@@ -1,0 +1,93 @@
+// Blocks, branches and loops nested hundreds of levels deep: the rebuilt
+// text, the printers' text and the pretty print are written without
+// exhausting the stack, each level one indentation step further in (MySQL
+// writes a branch that opens a branch on its line). DB2's
+// and MySQL's parse stacks hold a few hundred levels: they nest as deep as
+// those take.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "base/lzfmtopt.h"
+#include "engine/lzsqlparser.h"
+#include "format/lzcustompp.h"
+#include "printerfixture.h"
+#include "statementstructure/sqlstatement.h"
+#include "statementstructure/stmtlist.h"
+
+namespace lz {
+namespace nesting_test {
+
+constexpr int32_t kDepth = 520;
+constexpr int32_t kDb2MySQLDepth = 250;
+
+std::string Repeat(const std::string& s, int32_t n) {
+  std::string r;
+  for (int32_t i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+// The blanks before the first line holding Word.
+size_t IndentOfLine(const WideString& Text, std::u16string_view Word) {
+  const size_t at = Text.find(Word);
+  if (at == WideString::npos) return WideString::npos;
+  size_t start = Text.rfind(u'\n', at);
+  start = start == WideString::npos ? 0 : start + 1;
+  size_t n = 0;
+  while (start + n < at && Text[start + n] == u' ') ++n;
+  return n;
+}
+
+struct TNesting {
+  const char* Name;
+  TDbVendor Vendor;
+  int32_t Depth;
+  std::string Head, Open, Inner, Close, Tail;
+  std::u16string_view Innermost;  // a word of the deepest statement
+  size_t Step;                    // the blanks a level adds before it
+
+  std::string Script(int32_t Levels) const {
+    return Head + Repeat(Open, Levels) + Inner + Repeat(Close, Levels) + Tail;
+  }
+};
+
+// The blanks before the innermost statement in the rebuilt text and in the
+// printers' text of the nesting Levels deep; the pretty print is run too.
+std::pair<size_t, size_t> Indents(const TNesting& c, int32_t Levels) {
+  TZelkorSqlParser component(c.Vendor);
+  component.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(component.Parse(), 0);
+  TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+  const size_t text = IndentOfLine(s->GetText(), c.Innermost);
+  test::AttachPrinters(s);
+  const size_t printed = IndentOfLine(StatementPrettyText(s), c.Innermost);
+  TZelkorSqlParser formatted(c.Vendor);
+  formatted.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(formatted.DoPrettyPrint(ofSql), 0);
+  EXPECT_NE(formatted.FormattedSqlText.Text().find(c.Innermost), WideString::npos);
+  return {text, printed};
+}
+
+TEST(DeepNesting, TextAndPrintAreWrittenOneStepInPerLevel) {
+  FmtOpt()->SetDefaults();
+  const TNesting cases[] = {
+      {"blocks", DbVOracle, kDepth, "", "begin\n", "nothing;\n", "end;\n", "/\n", u"nothing", 2},
+      {"ifs", DbVOracle, 120, "begin\n", "if a = 1 then\n", "nothing;\n", "end if;\n", "end;\n/\n",
+       u"nothing", 2},
+      {"db2 ifs", DbVDB2, kDb2MySQLDepth, "create procedure p (in a int)\nlanguage sql\nbegin\n",
+       "if a = 1 then\n", "set innermost = 2;\n", "end if;\n", "end\n@\n", u"innermost", 2},
+      {"mysql ifs", DbVMysql, kDb2MySQLDepth, "create procedure p (a int)\nbegin\n",
+       "if a = 1 then\n", "select innermost;\n", "end if;\n", "end$\n", u"innermost", 0},
+  };
+  for (const TNesting& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto [text, printed] = Indents(c, c.Depth);
+    const auto [textAbove, printedAbove] = Indents(c, c.Depth - 1);
+    EXPECT_EQ(text, textAbove + c.Step);
+    EXPECT_EQ(printed, printedAbove + c.Step);
+  }
+}
+
+}  // namespace nesting_test
+}  // namespace lz
