@@ -1,6 +1,7 @@
 #include "parse/lzlexlib.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -148,7 +149,7 @@ TTntStringList& TLzCustomLexer::WordList2() {
 // ---- reading ---------------------------------------------------------------------------
 
 LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
-  FLineText.clear();
+  assert(FPushback.empty());
   if (FInput == nullptr) return false;
   // Straight from the stream's bytes, two to a character: a unit at or past
   // the input's size is not read, and a lone last byte is no character (it is
@@ -176,10 +177,19 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
       // 14 sets its top bit in (x - 14 per lane) & ~x.
       constexpr uint64_t kFourteens = 0x000E000E000E000EULL;
       constexpr uint64_t kTopBits = 0x8000800080008000ULL;
+      const auto low = [](uint64_t x) { return (x - kFourteens) & ~x & kTopBits; };
+      // Lines run long: eight units to a test, then four.
+      while (pos + 16 <= end + 1) {
+        uint64_t x, y;
+        std::memcpy(&x, data + pos, sizeof x);
+        std::memcpy(&y, data + pos + 8, sizeof y);
+        if ((low(x) | low(y)) != 0) break;
+        pos += 16;
+      }
       while (pos + 8 <= end + 1) {
         uint64_t x;
         std::memcpy(&x, data + pos, sizeof x);
-        if (((x - kFourteens) & ~x & kTopBits) != 0) break;
+        if (low(x) != 0) break;
         pos += 8;
       }
     }
@@ -200,29 +210,34 @@ LZ_LEXER_HOT bool TLzCustomLexer::ReadLine() {
       break;
     }
   }
+  // The line goes straight into the pushback, reversed: its first character
+  // on top.
   const size_t units = (pos - first) / 2;
-  FLineText.resize(units);
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(FLineText.data(), bytes.data() + first, units * 2);
-  } else {
-    for (size_t i = 0; i < units; ++i) FLineText[i] = unitAt(first + 2 * i);
+  FPushback.resize(units);
+  WideChar* to = FPushback.data() + units;
+  for (size_t i = 0; i < units; ++i) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(--to, data + first + 2 * i, sizeof(WideChar));
+    } else {
+      *--to = unitAt(first + 2 * i);
+    }
   }
   if (lone) pos = std::max(pos, bytes.size());
   FInput->Seek(static_cast<int64_t>(pos));
-  return !FLineText.empty();
+  return units != 0;
 }
 
 LZ_LEXER_HOT bool TLzCustomLexer::RefillLine() {
   if (AtEndOfInput() || !ReadLine()) return false;
   ++LineNo;
   ColNo = 1;
-  FPushback.assign(FLineText.rbegin(), FLineText.rend());
   // The lines no scan needs any more go: seldom more than one.
   FLineStarts.erase(FLineStarts.begin(), FLineStarts.begin() + static_cast<ptrdiff_t>(FLineHead));
   FLineHead = 0;
   FLineStarts.push_back(CharPos + 1);
-  FReadEnd = CharPos + 1 + static_cast<int32_t>(FLineText.size());
-  FLastLineEnded = FLineText.back() == u'\n' || FLineText.back() == u'\r';
+  FReadEnd = CharPos + 1 + static_cast<int32_t>(FPushback.size());
+  // The line's last character lies at the pushback's bottom.
+  FLastLineEnded = FPushback.front() == u'\n' || FPushback.front() == u'\r';
   return true;
 }
 

@@ -419,7 +419,8 @@ class TLzCustomLexer : public TLzComponent {
 
  private:
   bool ReadLine();
-  // Reads the next line into the pushback buffer; false at the end of input.
+  // Reads the next line into the pushback buffer, which is empty; false at
+  // the end of input.
   bool RefillLine();
   void ScanChar();
   void BeginToken();
@@ -460,7 +461,6 @@ class TLzCustomLexer : public TLzComponent {
   int32_t FAtLineStart = 0;
   std::vector<int32_t> FMatchStack;
   std::vector<int32_t> FRuleMarks;
-  WideString FLineText;
   std::vector<WideChar> FTextBuffer;
   int32_t FTextLength = 0;
   int32_t FDfaState = 0;

@@ -215,15 +215,79 @@ WideString TTntStringList::TextAsSet() const {
 }
 
 void TTntStringList::SetText(WideStringView text) {
-  // Counted first: a script of hundreds of MB has millions of lines, and
-  // growing by doubling would hold up to twice their room.
-  std::size_t count = 0;
-  std::size_t breakChars = 0;
+  // One read of the text finds its breaks: the position after each line's
+  // break is kept, and the lines are then copied from those positions,
+  // which become the lines' starts in the buffer (four bytes a line, where
+  // the text holds two a character: their room grown by doubling is small
+  // beside it). A text past what the starts can hold is read apart.
+  if (text.size() >= UINT32_MAX) {
+    SetLongText(text);
+    return;
+  }
+  std::vector<uint32_t> starts;
   std::size_t lfs = 0;
   std::size_t crs = 0;
   for (std::size_t k = FindLineBreakChar(text); k < text.size();
        k = FindLineBreakChar(text, k + 1)) {
-    ++breakChars;
+    if (text[k] == u'\r' && k + 1 < text.size() && text[k + 1] == u'\n') {
+      ++k;
+    } else {
+      ++(text[k] == u'\n' ? lfs : crs);
+    }
+    starts.push_back(static_cast<uint32_t>(k + 1));
+  }
+  const std::size_t breaks = starts.size();
+  const std::size_t crLfs = breaks - lfs - crs;
+  const TBreak common = lfs > crLfs && lfs >= crs   ? TBreak::Lf
+                        : crs > crLfs && crs > lfs ? TBreak::Cr
+                                                   : TBreak::CrLf;
+  const std::size_t breakChars = breaks + crLfs;
+  const std::size_t count = breaks + (starts.empty() || starts.back() < text.size() ? !text.empty() : 0);
+  const std::size_t size = 1 + text.size() - breakChars + count * LineBreak.size();
+  // Past what the line starts can hold: a WideString per line.
+  if (size > UINT32_MAX) {
+    SetLongText(text);
+    return;
+  }
+  // The lines another break ended than most are noted.
+  std::vector<TLineBreakNote> notes;
+  WideString buffer;
+  buffer.reserve(size);
+  buffer += kByteOrderMark;
+  std::size_t from = 0;
+  uint32_t line = 0;
+  for (uint32_t& at : starts) {
+    const std::size_t after = at;
+    const TBreak kind = text[after - 1] == u'\r'                      ? TBreak::Cr
+                        : after >= 2 && text[after - 2] == u'\r' ? TBreak::CrLf
+                                                                 : TBreak::Lf;
+    if (kind != common) notes.push_back({line, kind});
+    ++line;
+    at = static_cast<uint32_t>(buffer.size());
+    buffer.append(text.substr(from, after - BreakText(kind).size() - from));
+    buffer += LineBreak;
+    from = after;
+  }
+  if (from < text.size()) {
+    starts.push_back(static_cast<uint32_t>(buffer.size()));
+    buffer.append(text.substr(from));
+    buffer += LineBreak;
+  }
+  lines_ = {};
+  text_ = std::make_shared<WideString>(std::move(buffer));
+  starts_ = std::move(starts);
+  breaks_ = std::move(notes);
+  common_ = common;
+}
+
+void TTntStringList::SetLongText(WideStringView text) {
+  // Counted first: a text this long has millions of lines, and growing by
+  // doubling would hold up to twice their room.
+  std::size_t count = 0;
+  std::size_t lfs = 0;
+  std::size_t crs = 0;
+  for (std::size_t k = FindLineBreakChar(text); k < text.size();
+       k = FindLineBreakChar(text, k + 1)) {
     if (text[k] == u'\n') {
       if (k == 0 || text[k - 1] != u'\r') ++lfs;
       ++count;
@@ -232,46 +296,20 @@ void TTntStringList::SetText(WideStringView text) {
       ++count;
     }
   }
-  // The lines another break ended than most are noted.
   const std::size_t crLfs = count - lfs - crs;
   const TBreak common = lfs > crLfs && lfs >= crs   ? TBreak::Lf
                         : crs > crLfs && crs > lfs ? TBreak::Cr
                                                    : TBreak::CrLf;
-  std::vector<TLineBreakNote> notes;
-  uint32_t line = 0;
-  const auto note = [&](TBreak kind) {
-    if (kind != common) notes.push_back({line, kind});
-    ++line;
-  };
   if (!text.empty() && text.back() != u'\r' && text.back() != u'\n') ++count;
-  const std::size_t size = 1 + text.size() - breakChars + count * LineBreak.size();
-  if (size > UINT32_MAX) {
-    // Past what the line starts can hold: a WideString per line.
-    std::vector<WideString> lines;
-    lines.reserve(count);
-    ForEachLine(text, common, [&](WideStringView l, TBreak kind) {
-      lines.emplace_back(l);
-      note(kind);
-    });
-    Clear();
-    lines_ = std::move(lines);
-    breaks_ = std::move(notes);
-    common_ = common;
-    return;
-  }
-  std::vector<uint32_t> starts;
-  WideString buffer = JoinLines(
-      size, count,
-      [&](auto&& add) {
-        ForEachLine(text, common, [&](WideStringView l, TBreak kind) {
-          add(l);
-          note(kind);
-        });
-      },
-      &starts);
-  lines_ = {};
-  text_ = std::make_shared<WideString>(std::move(buffer));
-  starts_ = std::move(starts);
+  std::vector<TLineBreakNote> notes;
+  std::vector<WideString> lines;
+  lines.reserve(count);
+  ForEachLine(text, common, [&](WideStringView l, TBreak kind) {
+    if (kind != common) notes.push_back({static_cast<uint32_t>(lines.size()), kind});
+    lines.emplace_back(l);
+  });
+  Clear();
+  lines_ = std::move(lines);
   breaks_ = std::move(notes);
   common_ = common;
 }

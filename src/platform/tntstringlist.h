@@ -119,6 +119,9 @@ class TTntStringList {
   std::string SaveToBytes() const { return EncodeForSave(); }
 
  private:
+  // SetText of a text past what the line starts can hold: a WideString a
+  // line.
+  void SetLongText(WideStringView text);
   void CheckIndex(int index, int limit) const;
   void LoadBytes(std::string_view bytes, std::string_view source);
   std::string EncodeForSave() const;

@@ -184,6 +184,30 @@ void ExpectSameReads(TTokenizingComponent& Watched, TTokenizingComponent& Unwatc
   }
 }
 
+// The lexer reads a line to its break several units at a time: a word of
+// each length up to past a few of those reads, on lines of their own ended
+// by each kind of break, starts its line.
+TEST(ScriptTokens, WordsOfEveryLengthStartTheirLines) {
+  const std::u16string breaks[] = {u"\r\n", u"\n", u"\r"};
+  std::u16string script;
+  for (size_t n = 1; n <= 40; ++n) script += std::u16string(n, u'x') + breaks[n % 3];
+  TTokenizingComponent component(DbVOracle);
+  component.SqlText.SetText(script);
+  ASSERT_GE(component.GetRawSqlStatements(), 0);
+  const TSourceTokenList& list = *component.GetSourceTokenList();
+  int32_t words = 0;
+  for (int32_t i = 0; i < list.Count(); ++i) {
+    const TSourceToken* token = list[i];
+    if (token->TokenText.empty() || token->TokenText[0] != u'x') continue;
+    ++words;
+    SCOPED_TRACE(testing::Message() << "word " << words);
+    EXPECT_EQ(token->TokenText.size(), static_cast<size_t>(words));
+    EXPECT_EQ(token->LineNo, words);
+    EXPECT_EQ(token->ColumnNo, 1);
+  }
+  EXPECT_EQ(words, 40);
+}
+
 TEST(ScriptTokens, WatchedAndUnwatchedReadsAgree) {
   FmtOpt()->SetDefaults();
   std::mt19937 rng(4242);

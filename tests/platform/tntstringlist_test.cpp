@@ -61,12 +61,18 @@ TEST(TntStringList, SetTextSplitsOnEveryKindOfBreak) {
       {u"a\n\rb", {u"a", u"", u"b"}},
       {u"a\r\r\nb", {u"a", u"", u"b"}},
       {u"  x \t\r\n\ty", {u"  x \t", u"\ty"}},
+      {u"\r\r\n\n", {u"", u"", u""}},
+      {u"\n\r\n\rx\r", {u"", u"", u"", u"x"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(WideToUtf8(c.text));
     TTntStringList list = ListOf({u"old line"});
     list.SetText(c.text);
     EXPECT_EQ(Lines(list), c.lines);
+    // Each line keeps the break that ended it.
+    if (!c.text.empty() && IsLineBreakChar(c.text.back())) {
+      EXPECT_EQ(WideToUtf8(list.TextAsSet()), WideToUtf8(c.text));
+    }
   }
 }
 
