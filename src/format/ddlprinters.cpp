@@ -489,6 +489,7 @@ WideString TAlterTableStatementPP::GetPrettyText() {
       t.Add(ItemText(items->GetItem(i), true));
     }
   }
+  if (s->DelimiterToken != nullptr) t.Add(Tok(s->DelimiterToken));
   // The flag stays set: the statement's getters keep giving formatted text.
   return Done(t);
 }

@@ -13,6 +13,11 @@ create procedure lp() outer_block: begin
   drop procedure q;
   call q(1);
 end outer_block$
+create procedure tx() begin
+  commit;
+  alter table t add column c int;
+  rollback work;
+end$
 create trigger trg before insert on db.t1 for each row set new.a = 1;
 create trigger trg2 after update on t1 for each row begin
   /* keep the old row */ insert into t2 select * from t1;
