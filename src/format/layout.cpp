@@ -1261,6 +1261,263 @@ TLz_Node* OtherStartAbove(TLz_Node* Node) {
   return m;
 }
 
+// The lowest position an edit since a mark of the edit log touched, for any
+// mark: a tree of minima over the log's positions, taken up to the log's
+// length when asked. The levels of a nesting past the width each wrap the
+// lines inside them, and the columns the anchor search reads stay as they
+// were while no edit reached a position at or before theirs.
+class TEditLows {
+ public:
+  // The lowest position edited from Mark to the log's end; INT32_MAX for none.
+  int32_t LowestSince(const TLzLayoutEditLog& Log, size_t Mark) {
+    Take(Log);
+    int32_t lowest = INT32_MAX;
+    for (size_t l = Mark + FLeaves, r = FCount + FLeaves; l < r; l >>= 1, r >>= 1) {
+      if ((l & 1) != 0) lowest = std::min(lowest, FTree[l++]);
+      if ((r & 1) != 0) lowest = std::min(lowest, FTree[--r]);
+    }
+    return lowest;
+  }
+  size_t size() const { return FTree.size(); }
+  void clear() {
+    FTree.clear();
+    FLeaves = 0;
+    FCount = 0;
+  }
+  void swap(TEditLows& Other) noexcept {
+    FTree.swap(Other.FTree);
+    std::swap(FLeaves, Other.FLeaves);
+    std::swap(FCount, Other.FCount);
+  }
+
+ private:
+  // The edits the tree does not hold yet go in as a batch, each level's
+  // minima made again only over the stretch they changed.
+  void Take(const TLzLayoutEditLog& Log) {
+    const size_t n = Log.Tokens.size();
+    if (n <= FCount) return;
+    if (n > FLeaves) {
+      size_t leaves = std::max<size_t>(FLeaves, 256);
+      while (leaves < n) leaves *= 2;
+      FTree.assign(2 * leaves, INT32_MAX);
+      FLeaves = leaves;
+      FCount = 0;  // every level is made again from the leaves
+    }
+    for (size_t k = FCount; k < n; ++k) FTree[FLeaves + k] = Log.Tokens[k]->PosInList;
+    const bool rebuilt = FCount == 0;
+    size_t lo = FLeaves + (rebuilt ? 0 : FCount);
+    size_t hi = FLeaves + n - 1;
+    while (lo > 1) {
+      lo >>= 1;
+      hi >>= 1;
+      for (size_t i = lo; i <= hi; ++i) FTree[i] = std::min(FTree[2 * i], FTree[2 * i + 1]);
+    }
+    FCount = n;
+  }
+
+  std::vector<int32_t> FTree;  // minima; the leaves from FLeaves on
+  size_t FLeaves = 0;
+  size_t FCount = 0;  // the log's entries the leaves hold
+};
+
+// What the anchor search keeps of a node of a chain of layout levels that
+// start at different tokens: the next such level above it and its start
+// (fixed while a statement is laid out), and, as the edit log stood at
+// Stamp, its start's column and the nearest level above whose start stands
+// further left (Left; nil for none). Levels between a node and its Left
+// start at its column or right of it: a search for a start left of a column
+// the node's own start passes steps over all of them at once.
+struct TAnchorLevel {
+  TLz_Node* Above = nullptr;
+  TSourceToken* Start = nullptr;
+  TLz_Node* Left = nullptr;
+  int32_t Column = 0;
+  size_t Stamp = 0;
+  bool Linked = false;
+  bool Measured = false;
+  // Left was not looked for: a level above starts in another list or after
+  // this one's start, which the edit positions cannot tell about.
+  bool Plain = false;
+  // The last level up the chain from this one (this one included) that has
+  // a start, once looked for; nil for none.
+  bool Topped = false;
+  TLz_Node* Top = nullptr;
+};
+
+class TAnchorLevels {
+ public:
+  // Node's entry, its chain link made where it was not; moves every other
+  // entry.
+  TAnchorLevel& Linked(TLz_Node* Node) {
+    TAnchorLevel& e = FTable.Make(Node);
+    if (!e.Linked) {
+      TSourceToken* start = Node->StartToken();
+      TLz_Node* above = OtherStartAbove(Node);
+      // OtherStartAbove made no entry of this table: e still stands.
+      e.Start = start;
+      e.Above = above;
+      e.Linked = true;
+    }
+    return e;
+  }
+  // The last level up the chain from Node that has a start, or nil.
+  TLz_Node* Top(TLz_Node* Node) {
+    FPath.clear();
+    TLz_Node* top = nullptr;
+    for (TLz_Node* n = Node; n != nullptr;) {
+      const TAnchorLevel& e = Linked(n);
+      if (e.Topped) {
+        top = e.Top;
+        break;
+      }
+      FPath.push_back(n);
+      n = e.Above;
+    }
+    // Set from the top down: each level's answer is the one above it,
+    // unless none above has a start and it has.
+    for (size_t k = FPath.size(); k-- > 0;) {
+      TAnchorLevel& e = Linked(FPath[k]);
+      if (top == nullptr && e.Start != nullptr) top = FPath[k];
+      e.Top = top;
+      e.Topped = true;
+    }
+    return top;
+  }
+  size_t size() const { return FTable.Capacity(); }
+  void clear() {
+    FTable.Reset(65536);
+    FPath.clear();
+  }
+  void swap(TAnchorLevels& Other) noexcept {
+    FTable.Swap(Other.FTable);
+    FPath.swap(Other.FPath);
+  }
+
+ private:
+  TLzPointerTable<TLz_Node, TAnchorLevel, 4> FTable;
+  std::vector<TLz_Node*> FPath;
+};
+
+// The levels' records of one statement's layout.
+struct TAnchorState {
+  TAnchorLevels Levels;
+  TEditLows Lows;
+  // The levels being settled, innermost last: where each goes on from.
+  struct TFrame {
+    TLz_Node* Node;
+    TLz_Node* Next;
+    int32_t Column;
+  };
+  std::vector<TFrame> Frames;
+  size_t size() const { return std::max(Levels.size(), Lows.size()); }
+  void clear() {
+    Levels.clear();
+    Lows.clear();
+    Frames.clear();
+  }
+  void swap(TAnchorState& Other) noexcept {
+    Levels.swap(Other.Levels);
+    Lows.swap(Other.Lows);
+    Frames.swap(Other.Frames);
+  }
+
+  // Whether E's column and Left hold as the tokens stand: a column reads
+  // only its own token and those before it on its line.
+  bool Current(const TAnchorLevel& E, const TLzLayoutEditLog& Log) {
+    return E.Measured && Lows.LowestSince(Log, E.Stamp) > E.Start->PosInList;
+  }
+
+  // Makes Node's column and Left current; Node has a start.
+  void Settle(TLz_Node* Node, const TLzLayoutEditLog& Log) {
+    if (Current(Levels.Linked(Node), Log)) return;
+    Frames.clear();
+    {
+      TAnchorLevel& e = Levels.Linked(Node);
+      Frames.push_back({Node, e.Above, Node->TokenColumn(e.Start, false)});
+    }
+    while (!Frames.empty()) {
+      const TFrame f = Frames.back();
+      bool plain = false;
+      const TSourceToken* own = Levels.Linked(f.Node).Start;
+      TLz_Node* p = f.Next;
+      bool waits = false;
+      while (p != nullptr) {
+        const TAnchorLevel& ep = Levels.Linked(p);
+        if (ep.Start == nullptr) {
+          p = ep.Above;
+          continue;
+        }
+        if (ep.Start->OwnerList != own->OwnerList || ep.Start->PosInList > own->PosInList) {
+          plain = true;
+          break;
+        }
+        if (!Current(ep, Log)) {
+          Frames.back().Next = p;
+          Frames.push_back({p, ep.Above, p->TokenColumn(ep.Start, false)});
+          waits = true;
+          break;
+        }
+        if (ep.Column < f.Column) break;
+        p = ep.Plain ? ep.Above : ep.Left;
+      }
+      if (waits) continue;
+      TAnchorLevel& e = Levels.Linked(f.Node);
+      e.Column = f.Column;
+      e.Left = plain ? nullptr : p;
+      e.Plain = plain;
+      e.Stamp = Log.Tokens.size();
+      e.Measured = true;
+      Frames.pop_back();
+    }
+  }
+};
+
+TAnchorState& AnchorState(const TLzLayoutEditLog& Log) {
+  static thread_local TPerLayout<TAnchorState> state;
+  return state.Get(Log);
+}
+
+// FindAnchorToken's search while a statement is laid out: the first level up
+// the chain from Token's node whose start stands at least 10 columns left
+// of Token, stepping over the levels the records show to start right of
+// that; else the start of the last level with one, as the plain walk finds.
+// Nil where the records cannot settle it.
+bool FindAnchorLogged(TLz_Node* Searcher, TSourceToken* Token, const TLzLayoutEditLog& Log,
+                      TSourceToken*& Anchor) {
+  TAnchorState& state = AnchorState(Log);
+  const int32_t column = Searcher->TokenColumn(Token, false);
+  TLz_Node* const first = Token->LayoutNode();
+  for (TLz_Node* n = first; n != nullptr;) {
+    const TAnchorLevel& e = state.Levels.Linked(n);
+    if (e.Start == nullptr || e.Start == Token) {
+      n = e.Above;
+      continue;
+    }
+    state.Settle(n, Log);
+    const TAnchorLevel& s = state.Levels.Linked(n);
+    if (column - s.Column >= 10) {
+      if (s.Start->PosInList != Token->PosInList) {
+        Anchor = s.Start;
+        return true;
+      }
+      n = s.Above;
+    } else {
+      n = s.Plain ? s.Above : s.Left;
+    }
+  }
+  // No level qualified: the plain walk ends on the last start it met, which
+  // is the top level's unless that one starts at Token.
+  TLz_Node* top = first != nullptr ? state.Levels.Top(first) : nullptr;
+  if (top == nullptr) {
+    Anchor = nullptr;
+    return true;
+  }
+  TSourceToken* start = state.Levels.Linked(top).Start;
+  if (start == Token) return false;
+  Anchor = start;
+  return true;
+}
+
 // The first position of List a layout edit since Mark touched; Last + 1 when
 // none did up to Last.
 int32_t FirstEditedSince(const TSourceTokenList* List, size_t Mark, int32_t Last) {
@@ -1309,6 +1566,10 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
 
 TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
   if (Token == nullptr) return nullptr;
+  if (const TLzLayoutEditLog& log = LayoutEditLog(); log.Open) {
+    TSourceToken* anchor = nullptr;
+    if (FindAnchorLogged(this, Token, log, anchor)) return anchor;
+  }
   TSourceToken* last = nullptr;
   // Each level of a deep nesting asks again; the token's own column is the
   // same for all of them, and so is the answer of levels that share a start.
