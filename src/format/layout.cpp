@@ -1268,15 +1268,16 @@ TLz_Node* OtherStartAbove(TLz_Node* Node) {
 // were while no edit reached a position at or before theirs.
 class TEditLows {
  public:
-  // The lowest position edited from Mark to the log's end; INT32_MAX for none.
-  int32_t LowestSince(const TLzLayoutEditLog& Log, size_t Mark) {
+  // Whether an edit from Mark to the log's end touched a position at or
+  // before Position.
+  bool EditedUpTo(const TLzLayoutEditLog& Log, size_t Mark, int32_t Position) {
+    if (Mark >= Log.Tokens.size()) return false;
     Take(Log);
-    int32_t lowest = INT32_MAX;
     for (size_t l = Mark + FLeaves, r = FCount + FLeaves; l < r; l >>= 1, r >>= 1) {
-      if ((l & 1) != 0) lowest = std::min(lowest, FTree[l++]);
-      if ((r & 1) != 0) lowest = std::min(lowest, FTree[--r]);
+      if ((l & 1) != 0 && FTree[l++] <= Position) return true;
+      if ((r & 1) != 0 && FTree[--r] <= Position) return true;
     }
-    return lowest;
+    return false;
   }
   size_t size() const { return FTree.size(); }
   void clear() {
@@ -1424,7 +1425,7 @@ struct TAnchorState {
   // Whether E's column and Left hold as the tokens stand: a column reads
   // only its own token and those before it on its line.
   bool Current(const TAnchorLevel& E, const TLzLayoutEditLog& Log) {
-    return E.Measured && Lows.LowestSince(Log, E.Stamp) > E.Start->PosInList;
+    return E.Measured && !Lows.EditedUpTo(Log, E.Stamp, E.Start->PosInList);
   }
 
   // Makes Node's column and Left current; Node has a start.
@@ -1700,9 +1701,11 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
   TheLineWrapped = true;
   TSourceToken* wrap = t;
   if (TLz_Node* owner = t->LayoutNode()) {
-    auto* expr = dynamic_cast<TLzCustomExpression*>(owner);
-    if ((expr != nullptr && expr->OpType == Expr_Unary) ||
-        dynamic_cast<TLz_Attr*>(owner) != nullptr) {
+    // Told by the node kind, which names the class: a nesting past the
+    // width wraps its lines at every level, and a search of the class tree
+    // at each wrap cost more than the rest of the step.
+    const TLzCustomExpression* expr = AsExpression(owner);
+    if ((expr != nullptr && expr->OpType == Expr_Unary) || owner->NodeKind == nkAttr) {
       if (TSourceToken* own = owner->StartToken()) wrap = own;
     }
   }

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/lzfmtopt.h"
 #include "engine/lzsqlparser.h"
@@ -87,6 +88,57 @@ TEST(DeepNesting, TextAndPrintAreWrittenOneStepInPerLevel) {
     EXPECT_EQ(text, textAbove + c.Step);
     EXPECT_EQ(printed, printedAbove + c.Step);
   }
+}
+
+// The blanks before each line of the pretty print of Script at width Width.
+std::vector<size_t> LineIndents(TDbVendor Vendor, const std::string& Script, int32_t Width) {
+  FmtOpt()->SetDefaults();
+  FmtOpt()->MaxLineWidth = Width;
+  TZelkorSqlParser formatted(Vendor);
+  formatted.SqlText.SetText(Utf8ToWide(Script));
+  EXPECT_EQ(formatted.DoPrettyPrint(ofSql), 0);
+  FmtOpt()->SetDefaults();
+  std::vector<size_t> indents;
+  const WideString text = formatted.FormattedSqlText.Text();
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find(u'\n', start);
+    if (end == WideString::npos) end = text.size();
+    size_t n = 0;
+    while (start + n < end && text[start + n] == u' ') ++n;
+    indents.push_back(n);
+    start = end + 1;
+  }
+  return indents;
+}
+
+// Levels nested past the width: each wrap goes under the nearest level at
+// least ten columns left of the wrapped word, found among levels whose
+// columns every wrap inside them moves; a level with no room left moves
+// back left, so that the lines cycle through the last few columns.
+TEST(DeepNesting, LevelsPastTheWidthWrapUnderTheNearestLevelLeftOfThem) {
+  const TNesting blocks{"blocks", DbVOracle, 24, "", "begin\n", "null;\n", "end;\n", "/\n",
+                        u"", 0};
+  EXPECT_EQ(LineIndents(DbVOracle, blocks.Script(blocks.Depth), 40),
+            (std::vector<size_t>{0,  4,  8,  12, 16, 20, 24, 28, 32, 36, 28, 32, 36, 28, 32, 36, 28,
+                                 32, 36, 28, 32, 36, 28, 32, 36, 32, 28, 36, 32, 28, 36, 32, 28, 36,
+                                 32, 28, 36, 32, 28, 36, 32, 28, 24, 20, 16, 12, 8,  4,  0,  0,  0}));
+  // IF and LOOP in turn, with a statement each: the words of a statement
+  // wrap too, under the level their line stands on.
+  std::string ifLoops = "begin\n";
+  for (int32_t i = 0; i < 16; ++i) {
+    ifLoops += i % 2 == 0 ? "b := 1;\nif a = " + std::to_string(i) + " then\n"
+                          : std::string("loop\n  b := 2;\n");
+  }
+  ifLoops += "null;\n";
+  for (int32_t i = 15; i >= 0; --i) ifLoops += i % 2 == 0 ? "end if;\n" : "end loop;\n";
+  ifLoops += "end;\n/\n";
+  EXPECT_EQ(LineIndents(DbVOracle, ifLoops, 40),
+            (std::vector<size_t>{
+                0,  4,  0,  4,  6,  10, 0,  10, 0,  10, 12, 16, 0,  16, 0,  16, 18, 22, 0,
+                22, 0,  22, 24, 28, 0,  28, 0,  28, 28, 30, 34, 34, 0,  34, 34, 0,  34, 34,
+                34, 36, 36, 36, 0,  36, 36, 0,  36, 36, 36, 36, 38, 38, 38, 38, 0,  38, 38,
+                38, 0,  38, 38, 38, 38, 38, 34, 34, 34, 34, 0,  34, 34, 34, 30, 30, 30, 30,
+                30, 30, 36, 36, 34, 34, 30, 28, 24, 22, 18, 16, 12, 10, 6,  4,  0,  0,  0}));
 }
 
 }  // namespace nesting_test
