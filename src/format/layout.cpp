@@ -1482,11 +1482,12 @@ TAnchorState& AnchorState(const TLzLayoutEditLog& Log) {
 // the chain from Token's node whose start stands at least 10 columns left
 // of Token, stepping over the levels the records show to start right of
 // that; else the start of the last level with one, as the plain walk finds.
-// Nil where the records cannot settle it.
-bool FindAnchorLogged(TLz_Node* Searcher, TSourceToken* Token, const TLzLayoutEditLog& Log,
-                      TSourceToken*& Anchor) {
+// False where the records cannot settle it. Column is Token's; the
+// anchor's is left in AnchorColumn where the search read it, else -1.
+bool FindAnchorLogged(TSourceToken* Token, int32_t column, const TLzLayoutEditLog& Log,
+                      TSourceToken*& Anchor, int32_t& AnchorColumn) {
   TAnchorState& state = AnchorState(Log);
-  const int32_t column = Searcher->TokenColumn(Token, false);
+  AnchorColumn = -1;
   TLz_Node* const first = Token->LayoutNode();
   for (TLz_Node* n = first; n != nullptr;) {
     const TAnchorLevel& e = state.Levels.Linked(n);
@@ -1499,6 +1500,7 @@ bool FindAnchorLogged(TLz_Node* Searcher, TSourceToken* Token, const TLzLayoutEd
     if (column - s.Column >= 10) {
       if (s.Start->PosInList != Token->PosInList) {
         Anchor = s.Start;
+        AnchorColumn = s.Column;
         return true;
       }
       n = s.Above;
@@ -1517,6 +1519,20 @@ bool FindAnchorLogged(TLz_Node* Searcher, TSourceToken* Token, const TLzLayoutEd
   if (start == Token) return false;
   Anchor = start;
   return true;
+}
+
+// FindAnchorToken of Token, whose column is Column, for a wrap that reads
+// the anchor's column next: where the search read it, it is left in
+// AnchorColumn (else -1), as measuring it again would cost as much.
+TSourceToken* AnchorOf(TLz_Node* Node, TSourceToken* Token, int32_t Column,
+                       int32_t& AnchorColumn) {
+  AnchorColumn = -1;
+  if (Token == nullptr) return nullptr;
+  if (const TLzLayoutEditLog& log = LayoutEditLog(); log.Open) {
+    TSourceToken* anchor = nullptr;
+    if (FindAnchorLogged(Token, Column, log, anchor, AnchorColumn)) return anchor;
+  }
+  return Node->FindAnchorToken(Token);
 }
 
 // The first position of List a layout edit since Mark touched; Last + 1 when
@@ -1567,14 +1583,15 @@ int32_t ColumnIfNothingWraps(const TSourceTokenList* List, int32_t From, int32_t
 
 TSourceToken* TLz_Node::FindAnchorToken(TSourceToken* Token) {
   if (Token == nullptr) return nullptr;
-  if (const TLzLayoutEditLog& log = LayoutEditLog(); log.Open) {
-    TSourceToken* anchor = nullptr;
-    if (FindAnchorLogged(this, Token, log, anchor)) return anchor;
-  }
-  TSourceToken* last = nullptr;
   // Each level of a deep nesting asks again; the token's own column is the
   // same for all of them, and so is the answer of levels that share a start.
   const int32_t column = TokenColumn(Token, false);
+  if (const TLzLayoutEditLog& log = LayoutEditLog(); log.Open) {
+    TSourceToken* anchor = nullptr;
+    int32_t anchorColumn = -1;
+    if (FindAnchorLogged(Token, column, log, anchor, anchorColumn)) return anchor;
+  }
+  TSourceToken* last = nullptr;
   for (TLz_Node* n = Token->LayoutNode(); n != nullptr; n = OtherStartAbove(n)) {
     TSourceToken* start = n->StartToken();
     if (start == nullptr || start == Token) continue;
@@ -1677,12 +1694,17 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
 [[gnu::noinline]] int32_t WrapAt(TLz_Node* Node, const TSourceTokenList* list, TSourceToken* t,
                                  TSourceToken* end, int32_t last, int32_t column, int32_t length,
                                  int32_t maxWidth, int32_t& ahead) {
-  TSourceToken* anchor = Node->FindAnchorToken(t);
+  int32_t anchorColumn = -1;
+  TSourceToken* anchor =
+      t->LayoutNode() == nullptr ? nullptr
+                                 : AnchorOf(Node, t, Node->TokenColumn(t, false), anchorColumn);
   if (IsCommentToken(t)) {
     if (LineBreaksBefore(t) == 0) t->SetLineBreakBefore(1);
     if (anchor != nullptr) {
-      const int32_t anchorColumn = Node->TokenColumn(anchor, false);
-      if (anchorColumn + length < maxWidth) t->SetSpaceBefore(anchorColumn);
+      // Read after the line break above, as a comment's anchor may stand
+      // anywhere its levels start.
+      const int32_t column = Node->TokenColumn(anchor, false);
+      if (column + length < maxWidth) t->SetSpaceBefore(column);
     }
     // The comment's line goes on after it unless it ends the line.
     if (LineBreaksAfter(t) > 0) return 0;
@@ -1716,9 +1738,13 @@ int32_t LineIndent(const TSourceTokenList* list, const TSourceToken* t) {
   TSourceToken* breakToken = nullptr;
   int32_t shift = 0;
   if (anchor != nullptr) {
-    if (TSourceToken* anchor2 = Node->FindAnchorToken(anchor)) {
-      const int32_t d1 = Node->TokenColumn(anchor, false) - Node->TokenColumn(anchor2, false);
-      const int32_t d2 = Node->TokenColumn(wrap, false) - Node->TokenColumn(anchor, false);
+    // Nothing is edited from the search to the columns read here.
+    if (anchorColumn < 0) anchorColumn = Node->TokenColumn(anchor, false);
+    int32_t anchor2Column = -1;
+    if (TSourceToken* anchor2 = AnchorOf(Node, anchor, anchorColumn, anchor2Column)) {
+      if (anchor2Column < 0) anchor2Column = Node->TokenColumn(anchor2, false);
+      const int32_t d1 = anchorColumn - anchor2Column;
+      const int32_t d2 = Node->TokenColumn(wrap, false) - anchorColumn;
       if (d1 > d2) {
         breakToken = anchor;
         shift = d1;
