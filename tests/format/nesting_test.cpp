@@ -52,43 +52,6 @@ struct TNesting {
   }
 };
 
-// The blanks before the innermost statement in the rebuilt text and in the
-// printers' text of the nesting Levels deep; the pretty print is run too.
-std::pair<size_t, size_t> Indents(const TNesting& c, int32_t Levels) {
-  TZelkorSqlParser component(c.Vendor);
-  component.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
-  EXPECT_EQ(component.Parse(), 0);
-  TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
-  const size_t text = IndentOfLine(s->GetText(), c.Innermost);
-  test::AttachPrinters(s);
-  const size_t printed = IndentOfLine(StatementPrettyText(s), c.Innermost);
-  TZelkorSqlParser formatted(c.Vendor);
-  formatted.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
-  EXPECT_EQ(formatted.DoPrettyPrint(ofSql), 0);
-  EXPECT_NE(formatted.FormattedSqlText.Text().find(c.Innermost), WideString::npos);
-  return {text, printed};
-}
-
-TEST(DeepNesting, TextAndPrintAreWrittenOneStepInPerLevel) {
-  FmtOpt()->SetDefaults();
-  const TNesting cases[] = {
-      {"blocks", DbVOracle, kDepth, "", "begin\n", "nothing;\n", "end;\n", "/\n", u"nothing", 2},
-      {"ifs", DbVOracle, 120, "begin\n", "if a = 1 then\n", "nothing;\n", "end if;\n", "end;\n/\n",
-       u"nothing", 2},
-      {"db2 ifs", DbVDB2, kDb2MySQLDepth, "create procedure p (in a int)\nlanguage sql\nbegin\n",
-       "if a = 1 then\n", "set innermost = 2;\n", "end if;\n", "end\n@\n", u"innermost", 2},
-      {"mysql ifs", DbVMysql, kDb2MySQLDepth, "create procedure p (a int)\nbegin\n",
-       "if a = 1 then\n", "select innermost;\n", "end if;\n", "end$\n", u"innermost", 0},
-  };
-  for (const TNesting& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const auto [text, printed] = Indents(c, c.Depth);
-    const auto [textAbove, printedAbove] = Indents(c, c.Depth - 1);
-    EXPECT_EQ(text, textAbove + c.Step);
-    EXPECT_EQ(printed, printedAbove + c.Step);
-  }
-}
-
 // A line of blanks inside a literal, a quoted name or a comment is the
 // user's: the sections of a block empty the blank lines of their code only.
 TEST(DeepNesting, BlankLinesInsideLiteralsOfNestedBlocksStay) {
@@ -131,6 +94,43 @@ TEST(DeepNesting, BlankLinesInsideLiteralsOfNestedBlocksStay) {
     }
   }
   FmtOpt()->SetDefaults();
+}
+
+// The blanks before the innermost statement in the rebuilt text and in the
+// printers' text of the nesting Levels deep; the pretty print is run too.
+std::pair<size_t, size_t> Indents(const TNesting& c, int32_t Levels) {
+  TZelkorSqlParser component(c.Vendor);
+  component.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(component.Parse(), 0);
+  TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+  const size_t text = IndentOfLine(s->GetText(), c.Innermost);
+  test::AttachPrinters(s);
+  const size_t printed = IndentOfLine(StatementPrettyText(s), c.Innermost);
+  TZelkorSqlParser formatted(c.Vendor);
+  formatted.SqlText.SetText(Utf8ToWide(c.Script(Levels)));
+  EXPECT_EQ(formatted.DoPrettyPrint(ofSql), 0);
+  EXPECT_NE(formatted.FormattedSqlText.Text().find(c.Innermost), WideString::npos);
+  return {text, printed};
+}
+
+TEST(DeepNesting, TextAndPrintAreWrittenOneStepInPerLevel) {
+  FmtOpt()->SetDefaults();
+  const TNesting cases[] = {
+      {"blocks", DbVOracle, kDepth, "", "begin\n", "nothing;\n", "end;\n", "/\n", u"nothing", 2},
+      {"ifs", DbVOracle, 120, "begin\n", "if a = 1 then\n", "nothing;\n", "end if;\n", "end;\n/\n",
+       u"nothing", 2},
+      {"db2 ifs", DbVDB2, kDb2MySQLDepth, "create procedure p (in a int)\nlanguage sql\nbegin\n",
+       "if a = 1 then\n", "set innermost = 2;\n", "end if;\n", "end\n@\n", u"innermost", 2},
+      {"mysql ifs", DbVMysql, kDb2MySQLDepth, "create procedure p (a int)\nbegin\n",
+       "if a = 1 then\n", "select innermost;\n", "end if;\n", "end$\n", u"innermost", 0},
+  };
+  for (const TNesting& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto [text, printed] = Indents(c, c.Depth);
+    const auto [textAbove, printedAbove] = Indents(c, c.Depth - 1);
+    EXPECT_EQ(text, textAbove + c.Step);
+    EXPECT_EQ(printed, printedAbove + c.Step);
+  }
 }
 
 }  // namespace nesting_test
