@@ -2,8 +2,8 @@
 // long list the pretty print must wrap, CASE branches, GROUP BY items, CTEs
 // and a routine's parameters in the rebuilt text (GetText) and the printers'
 // text, the XML of a call with many arguments, nested blocks (PL/SQL BEGIN
-// ... END, IF, loops, DECLARE blocks, procedures declared in procedures; DB2
-// and MySQL branches and loops) in all three outputs; each at four sizes N,
+// ... END, IF, loops, DECLARE blocks, procedures declared in procedures; DB2,
+// MySQL and SQL Server branches and loops) in all three outputs; each at four sizes N,
 // 4N, 16N and 64N (the branches, the procedures and the DB2 and MySQL rows no deeper than
 // their parsers' stacks take). A nesting's text is indented once per level, so that it
 // grows as N squared: its rows report the growth of the time per character
@@ -147,6 +147,29 @@ std::u16string MySQLNestedControl(int32_t n) {
                      u"select 2;\n", u"end if;\n", u"until a > 1 end repeat;\n", u"end$\n", n);
 }
 
+// SQL Server's IF ... ELSE, WHILE, TRY ... CATCH and BEGIN ... END in turn,
+// each opening a block, n deep in a procedure's body.
+std::u16string MssqlNestedControl(int32_t n) {
+  std::u16string s = u"create procedure p @a int as\nbegin\n";
+  for (int32_t i = 0; i < n; ++i) {
+    switch (i % 4) {
+      case 0: s += u"if @a = " + Num(i) + u"\nbegin\n  set @a = 1;\n"; break;
+      case 1: s += u"while @a < " + Num(i) + u"\nbegin\n"; break;
+      case 2: s += u"begin try\n"; break;
+      default: s += u"begin\n"; break;
+    }
+  }
+  s += u"select 2;\n";
+  for (int32_t i = n - 1; i >= 0; --i) {
+    switch (i % 4) {
+      case 0: s += u"end\nelse\n  set @a = 3;\n"; break;
+      case 2: s += u"end try\nbegin catch\n  set @a = 4;\nend catch\n"; break;
+      default: s += u"end\n"; break;
+    }
+  }
+  return s + u"end\ngo\n";
+}
+
 const TShape kShapes[] = {
     {"wrapped_call_args/prettyprint", TOutput::PrettyPrint, 2500, CallArgs},
     {"wrapped_index_partitions/prettyprint", TOutput::PrettyPrint, 1250, IndexPartitions},
@@ -174,6 +197,10 @@ const TShape kShapes[] = {
     {"db2_nested_control/prettyprint", TOutput::PrettyPrint, 4, Db2NestedControl, DbVDB2},
     {"mysql_nested_control/rebuilt", TOutput::Rebuilt, 4, MySQLNestedControl, DbVMysql},
     {"mysql_nested_control/printed", TOutput::Printed, 4, MySQLNestedControl, DbVMysql},
+    {"mssql_nested_control/rebuilt", TOutput::Rebuilt, 4, MssqlNestedControl, DbVMssql},
+    {"mssql_nested_control/printed", TOutput::Printed, 4, MssqlNestedControl, DbVMssql},
+    {"generic_nested_control/rebuilt", TOutput::Rebuilt, 4, MssqlNestedControl, DbVGeneric},
+    {"generic_nested_control/printed", TOutput::Printed, 4, MssqlNestedControl, DbVGeneric},
 };
 
 double Seconds(std::clock_t start) {

@@ -420,6 +420,32 @@ size_t TSqlCodeLineBreaks::Next() {
 
 namespace {
 
+// Just past the string literal, quoted name or comment that opens at At,
+// read at code (a line comment ends before its line break, which stands in
+// code); the text's end for one left open; npos when none opens there.
+size_t CodeRunEnd(WideStringView Text, size_t At) {
+  size_t end = WideStringView::npos;
+  switch (Text[At]) {
+    case u'\'':
+    case u'"':
+      end = Text.find(Text[At], At + 1);
+      if (end != WideStringView::npos) ++end;
+      break;
+    case u'/':
+      if (At + 1 >= Text.size() || Text[At + 1] != u'*') return WideStringView::npos;
+      end = Text.find(u"*/", At + 2);
+      if (end != WideStringView::npos) end += 2;
+      break;
+    case u'-':
+      if (At + 1 >= Text.size() || Text[At + 1] != u'-') return WideStringView::npos;
+      end = Text.find_first_of(u"\r\n", At + 2);
+      break;
+    default:
+      return WideStringView::npos;
+  }
+  return end == WideStringView::npos ? Text.size() : end;
+}
+
 // The leading blanks and tabs of a line at From, with Shift blanks more,
 // written as tabs and blanks by the tab size.
 size_t AppendLeadAsTabs(WideString& out, WideStringView text, size_t From, size_t Shift,
@@ -543,7 +569,11 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
     if (Owed_) PayMargin(Text);
     const size_t from = i;
     bool lineBreak = false;
-    while (i < n && !lineBreak) {
+    // While blank lines are emptied, a piece is cut where the reading
+    // passes between code and a literal, a quoted name or a comment: only
+    // the lines of the code are emptied, the others are the user's data.
+    const bool inCode = InCode();
+    while (i < n && !lineBreak && (Emptying_ == 0 || InCode() == inCode)) {
       switch (State_) {
         case kInCode: {
           // Every character that opens or ends something is '/' or below.
@@ -631,7 +661,7 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
       }
     }
     if (Emptying_ > 0) {
-      AppendEmptying(Text, Piece.substr(from, i - from));
+      AppendEmptying(Text, Piece.substr(from, i - from), inCode);
     } else {
       Text.append(Piece.substr(from, i - from));
     }
@@ -643,7 +673,7 @@ void TIndentFrames::Put(WideString& Text, WideStringView Piece) {
   }
 }
 
-void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece) {
+void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece, bool InCode) {
   const TFrame& outer = Frames_[OuterEmptying_ - 1];
   size_t k = 0;
   for (;;) {
@@ -656,7 +686,7 @@ void TIndentFrames::AppendEmptying(WideString& Text, WideStringView Piece) {
     // The line the break ends, when the part holds it and it is blank:
     // what is left of it are the blanks the parts around that part write
     // after a line break of the code.
-    if (LineStart_ > outer.Start) {
+    if (InCode && LineStart_ > outer.Start) {
       size_t e = Text.size();
       while (e > LineStart_ && (Text[e - 1] == kBlank || Text[e - 1] == kTab)) --e;
       if (e == LineStart_) {
@@ -731,9 +761,15 @@ void TIndentFrames::Restore(WideString& Text, const TMark& At) {
 void EmptyBlankLines(WideString& Text, size_t From) {
   size_t out = From;
   size_t lineStart = From;
+  // Where the literal, quoted name or comment being read ends (just past
+  // it), read as TIndentFrames reads the code; npos at code.
+  size_t runEnd = WideStringView::npos;
+  const WideStringView t(Text);
   for (size_t i = From; i < Text.size(); ++i) {
     const WideChar c = Text[i];
-    if ((c == kCR || c == kLF) && lineStart > From) {
+    if (i == runEnd) runEnd = WideStringView::npos;
+    if (runEnd == WideStringView::npos && c <= u'/') runEnd = CodeRunEnd(t, i);
+    if ((c == kCR || c == kLF) && lineStart > From && runEnd == WideStringView::npos) {
       bool blankOnly = true;
       for (size_t k = lineStart; k < out && blankOnly; ++k) {
         blankOnly = Text[k] == kBlank || Text[k] == kTab;

@@ -224,7 +224,9 @@ inline void AppendHanging(WideString& Text, WideStringView Piece, TLastLine& Lin
 // Every line of Text from From on, after the first, that holds nothing but
 // blanks and tabs is emptied (up to the CR or LF that ends it; the last
 // line, which none ends, stays): indentation written after a line break
-// would only be trailing blanks there.
+// would only be trailing blanks there. Only the code's lines, the text read
+// as code from From: a line inside a string literal, a quoted name or a
+// comment is the user's and stays as it is.
 void EmptyBlankLines(WideString& Text, size_t From);
 // Nested parts written straight into their parent's text, each as
 // AppendIndentedText would have appended it whole: a part opened with a
@@ -263,8 +265,8 @@ class TIndentFrames {
   bool Active() const { return !Frames_.empty(); }
   // Opens a part whose code lines are shifted Shift blanks more; false when
   // it cannot be written in place (nothing opened). With EmptiesBlankLines,
-  // every line of the part after its first that holds nothing but blanks
-  // and tabs once it ends is emptied, as EmptyBlankLines would do to the
+  // every line of the part's code after its first that holds nothing but
+  // blanks and tabs once it ends is emptied, as EmptyBlankLines would do to the
   // part's text: the blanks of the parts around the outermost such part
   // are written after such a line break all the same.
   bool Open(WideString& Text, int32_t Shift, bool EmptiesBlankLines = false);
@@ -286,6 +288,10 @@ class TIndentFrames {
   int32_t Column(const WideString& Text, TLastLine& Line) const;
   // EnsureLineBreakInPlace of the innermost part's text.
   void EnsureLineBreak(WideString& Text);
+  // The innermost part's text without the blanks and control characters
+  // below 10 it ends with, as TrimTrailingBlanks gives it, whether it ends
+  // in code or not.
+  void TrimEnd(WideString& Text) { TrimTo(Text, Start()); }
   // The text and the reading as they stand, to be put back with Restore
   // once the parts written since turn out to have written nothing: the
   // blanks and control characters at the end, which a later step may trim,
@@ -316,8 +322,9 @@ class TIndentFrames {
   size_t ShiftAt(size_t Depth) const { return Depth == 0 ? 0 : Frames_[Depth - 1].Shift; }
   void Push(WideString& Text, size_t Shift, bool Trims, bool Empties);
   // Appends a piece read already, emptying the lines it ends that the
-  // outermost part emptying blank lines holds.
-  void AppendEmptying(WideString& Text, WideStringView Piece);
+  // outermost part emptying blank lines holds; a piece not InCode (inside
+  // a literal, quoted name or comment) empties none.
+  void AppendEmptying(WideString& Text, WideStringView Piece, bool InCode);
   // Writes the blanks owed after the last line break of the code.
   void PayMargin(WideString& Text);
   // Trailing blanks and control characters below 10 removed, not before From.

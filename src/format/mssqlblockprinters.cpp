@@ -31,6 +31,14 @@ WideString TMssqlIfElsePP::GetPrettyText() {
       *this, [](TMssqlIfElse* S) { return S->ComposeText(true); });
 }
 
+bool TMssqlBlockPP::WriteInto(TLzEmitter& E) {
+  return WriteMssqlStatementPretty<TMssqlBlock>(*this, E, true);
+}
+
+bool TMssqlIfElsePP::WriteInto(TLzEmitter& E) {
+  return WriteMssqlStatementPretty<TMssqlIfElse>(*this, E, false);
+}
+
 // ---- layout --------------------------------------------------------------------------
 
 void TMssqlBlock::MarkLineBreaks() {

@@ -14,6 +14,9 @@ class TMssqlBlockPP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
   WideString GetPrettyText() override;
+  // The same written into the parent's emitter: a nesting of blocks and
+  // branches is written once, not copied at each level.
+  bool WriteInto(TLzEmitter& E) override;
 };
 
 // IF or WHILE and its condition, the branch indented by IndentSize, ELSE
@@ -23,6 +26,7 @@ class TMssqlIfElsePP : public TCustomPP {
  public:
   using TCustomPP::TCustomPP;
   WideString GetPrettyText() override;
+  bool WriteInto(TLzEmitter& E) override;
 };
 
 }  // namespace lz

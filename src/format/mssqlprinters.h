@@ -44,4 +44,21 @@ WideString MssqlStatementPrettyText(const TCustomPP& Printer, F&& Compose) {
   return Compose(s);
 }
 
+// The same frame, the parts written into a formatting emitter as a text of
+// their own (TMssqlStatement::WriteParts); false for an owner of another
+// class than T (whose message GetPrettyText gives). The statement's tokens
+// are read with their comments while it writes, after too unless
+// ClearComments.
+template <class T>
+bool WriteMssqlStatementPretty(const TCustomPP& Printer, TLzEmitter& E, bool ClearComments) {
+  auto* s = dynamic_cast<T*>(Printer.Owner());
+  if (s == nullptr) return false;
+  if (!s->Parsed) ParseStatement(s, nullptr, false);
+  if (!s->Parsed || s->OwnRoot() == nullptr) return true;
+  s->Format().WithComments = true;
+  s->WriteParts(E);
+  if (ClearComments) s->Format().WithComments = false;
+  return true;
+}
+
 }  // namespace lz

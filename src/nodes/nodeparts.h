@@ -453,6 +453,27 @@ class TLzEmitter {
     InPlace_ = inPlace;
     return *this;
   }
+  // The parts Compose(E) lists, as a text of their own without the blanks
+  // and control characters below 10 it ends with (TrimTrailingBlanks); in
+  // place as InPlace writes them when this emitter writes so.
+  template <class F>
+  TLzEmitter& Trimmed(F&& Compose) {
+    if (Mode == Walk) {
+      std::forward<F>(Compose)(*this);
+      return *this;
+    }
+    if (!InPlace_) {
+      TLzEmitter part(Mode, Visitor);
+      std::forward<F>(Compose)(part);
+      return Lit(TrimTrailingBlanks(part.Text));
+    }
+    Nest_.OpenPlain(Text);
+    TPartScope scope(*this);
+    std::forward<F>(Compose)(*this);
+    Nest_.TrimEnd(Text);
+    scope.Close();
+    return *this;
+  }
   // A node after one blank, its later lines under its first character;
   // nothing for nil.
   TLzEmitter& Inline(TLz_Node* Item) { return Item ? Blank().Indented(Item) : *this; }

@@ -203,6 +203,35 @@ TEST_F(TextTest, IndentingLeavesLiteralsAndCommentsAlone) {
   EXPECT_EQ(IndentText(u"  a\r\n'x\r\n    y'\r\n  b", 4), u"\ta\r\n\t\t'x\r\n    y'\r\n\t\t\tb");
 }
 
+// Only the code's blank lines are emptied: those inside a literal, a quoted
+// name or a comment are the user's. The first line is never emptied.
+TEST_F(TextTest, EmptyingBlankLinesLeavesLiteralsAndCommentsAlone) {
+  struct Row {
+    const char16_t* text;
+    const char16_t* emptied;
+  };
+  const Row rows[] = {
+      {u"a\r\n  \r\n\t\r\nb", u"a\r\n\r\n\r\nb"},
+      {u"  \r\nb", u"  \r\nb"},
+      {u"x := 'a\r\n   \r\nb';\r\n  \r\ny", u"x := 'a\r\n   \r\nb';\r\n\r\ny"},
+      {u"'it''s\r\n  \r\n'", u"'it''s\r\n  \r\n'"},
+      {u"\"a\r\n \t \r\nb\" := 1", u"\"a\r\n \t \r\nb\" := 1"},
+      {u"/* a\r\n    \r\nb */\r\n  \r\nc", u"/* a\r\n    \r\nb */\r\n\r\nc"},
+      // A line comment ends at its line break: the next lines are code.
+      {u"-- it's\r\n  \r\nb", u"-- it's\r\n\r\nb"},
+      {u"x\r\n'open\r\n  \r\n", u"x\r\n'open\r\n  \r\n"},
+  };
+  for (const Row& r : rows) {
+    WideString text = r.text;
+    EmptyBlankLines(text, 0);
+    EXPECT_EQ(WideToUtf8(text), WideToUtf8(r.emptied)) << WideToUtf8(r.text);
+  }
+  // Read from From on as code: the text before it is not looked at.
+  WideString text = u"'  \r\n  \r\nx";
+  EmptyBlankLines(text, 1);
+  EXPECT_EQ(WideToUtf8(text), WideToUtf8(u"'  \r\n\r\nx"));
+}
+
 // The appending forms write what the copying ones give, and touch nothing
 // of the text before the piece: a piece of blanks alone leaves the text's
 // own trailing blanks.
@@ -468,13 +497,28 @@ const char16_t* const kPieces[] = {
     u"a\r\n\r\nb",
 };
 
-std::vector<TPart> Draw(TDraw& D, int32_t Depth) {
+// Blank lines inside literals, quoted names and comments, which the
+// sections keep, among the pieces above but the lone CR and LF: a lone CR
+// and a lone LF with blanks between, in a section, become a CR LF once the
+// section empties the line, which the writing in place does not read as a
+// line break of the code.
+const char16_t* const kLiteralLinePieces[] = {
+    u"begin",         u"x := 1;",        u"\r\n",         u"  ",
+    u" ",             u"\t",             u"'a\r\n  b'",    u"'open",
+    u"close'",        u"\"q\r\n r\"",     u"-- it's",      u"--",
+    u"-",             u"/",              u"*",            u"*/",
+    u"''",            u"end;",           u"\r\n  \r\n",   u"'a\r\n  \r\nb'",
+    u"'\r\n\t\r\n'",   u"/* \r\n  \r\n */", u"\"\r\n \r\n\"",
+};
+
+template <size_t N>
+std::vector<TPart> Draw(TDraw& D, int32_t Depth, const char16_t* const (&Pieces)[N]) {
   std::vector<TPart> parts(D.Next(5));
   for (TPart& p : parts) {
     const uint32_t k = Depth < 5 ? D.Next(12) : 0;
     if (k < 6) {
       p.Kind = TKind::Piece;
-      p.Text = kPieces[D.Next(sizeof kPieces / sizeof kPieces[0])];
+      p.Text = Pieces[D.Next(N)];
     } else if (k == 6) {
       p.Kind = TKind::Break;
     } else {
@@ -483,7 +527,7 @@ std::vector<TPart> Draw(TDraw& D, int32_t Depth) {
                : k == 9 ? TKind::Plain
                         : TKind::Section;
       p.N = static_cast<int32_t>(D.Next(4));
-      p.Parts = Draw(D, Depth + 1);
+      p.Parts = Draw(D, Depth + 1, Pieces);
     }
   }
   return parts;
@@ -492,17 +536,21 @@ std::vector<TPart> Draw(TDraw& D, int32_t Depth) {
 }  // namespace nesting
 
 TEST_F(TextTest, PartsWrittenInPlaceReadAsPartsIndentedApart) {
-  for (const uint8_t tabs : {0, 1}) {
-    FmtOpt()->UseTab = tabs;
-    FmtOpt()->TabSize = 4;
-    nesting::TDraw draw{tabs + 7u};
-    for (int32_t round = 0; round < 3000; ++round) {
-      const std::vector<nesting::TPart> parts = nesting::Draw(draw, 0);
-      nesting::TInPlace in;
-      in.Write(parts);
-      ASSERT_FALSE(in.Frames.Active());
-      ASSERT_EQ(WideToUtf8(in.Text), WideToUtf8(nesting::Apart(parts)))
-          << "round " << round << " tabs " << int{tabs};
+  for (const bool literalLines : {false, true}) {
+    for (const uint8_t tabs : {0, 1}) {
+      FmtOpt()->UseTab = tabs;
+      FmtOpt()->TabSize = 4;
+      nesting::TDraw draw{tabs + 7u};
+      for (int32_t round = 0; round < 3000; ++round) {
+        const std::vector<nesting::TPart> parts =
+            literalLines ? nesting::Draw(draw, 0, nesting::kLiteralLinePieces)
+                         : nesting::Draw(draw, 0, nesting::kPieces);
+        nesting::TInPlace in;
+        in.Write(parts);
+        ASSERT_FALSE(in.Frames.Active());
+        ASSERT_EQ(WideToUtf8(in.Text), WideToUtf8(nesting::Apart(parts)))
+            << "round " << round << " tabs " << int{tabs} << " literal lines " << literalLines;
+      }
     }
   }
 }

@@ -53,6 +53,50 @@ struct TNesting {
   }
 };
 
+// A line of blanks inside a literal, a quoted name or a comment is the
+// user's: the sections of a block empty the blank lines of their code only.
+TEST(DeepNesting, BlankLinesInsideLiteralsOfNestedBlocksStay) {
+  struct TCase {
+    const char* Name;
+    std::string Inner;   // a statement whose text holds Kept
+    std::string Kept;    // written as it stands in every output
+  };
+  const TCase cases[] = {
+      {"literal", "x := 'a\r\n   \r\nb';\r\n", "'a\r\n   \r\nb'"},
+      {"quoted name", "\"a\r\n \t \r\nb\" := 1;\r\n", "\"a\r\n \t \r\nb\""},
+      {"block comment", "/* a\r\n    \r\nb */ x := 1;\r\n", "/* a\r\n    \r\nb */"},
+      {"literal of blanks only", "x := '\r\n  \r\n  ';\r\n", "'\r\n  \r\n  '"},
+  };
+  for (const uint8_t tabs : {0, 1}) {
+    for (const int32_t levels : {1, 3}) {
+      for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " levels " + std::to_string(levels) + " tabs " +
+                     std::to_string(tabs));
+        FmtOpt()->SetDefaults();
+        FmtOpt()->UseTab = tabs;
+        FmtOpt()->TabSize = 2;
+        const std::string script =
+            Repeat("begin\r\n", levels) + c.Inner + Repeat("end;\r\n", levels) + "/\r\n";
+        const WideString kept = Utf8ToWide(c.Kept);
+        TZelkorSqlParser component(DbVOracle);
+        component.SqlText.SetText(Utf8ToWide(script));
+        ASSERT_EQ(component.Parse(), 0);
+        TCustomSqlStatement* s = component.GetSqlStatements()->GetStatement(0);
+        EXPECT_NE(s->GetText().find(kept), WideString::npos) << WideToUtf8(s->GetText());
+        test::AttachPrinters(s);
+        const WideString printed = StatementPrettyText(s);
+        EXPECT_NE(printed.find(kept), WideString::npos) << WideToUtf8(printed);
+        TZelkorSqlParser formatted(DbVOracle);
+        formatted.SqlText.SetText(Utf8ToWide(script));
+        ASSERT_EQ(formatted.DoPrettyPrint(ofSql), 0);
+        const WideString pretty = formatted.FormattedSqlText.Text();
+        EXPECT_NE(pretty.find(kept), WideString::npos) << WideToUtf8(pretty);
+      }
+    }
+  }
+  FmtOpt()->SetDefaults();
+}
+
 // The blanks before the innermost statement in the rebuilt text and in the
 // printers' text of the nesting Levels deep; the pretty print is run too.
 std::pair<size_t, size_t> Indents(const TNesting& c, int32_t Levels) {

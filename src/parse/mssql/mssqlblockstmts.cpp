@@ -32,11 +32,6 @@ TSourceToken* OuterTerminator(TCustomSqlStatement* Statement) {
   return Statement != nullptr ? Statement->TerminatorToken : nullptr;
 }
 
-WideString TextOf(TCustomSqlStatement* Statement, bool Pretty) {
-  if (Statement == nullptr) return {};
-  return Pretty ? Statement->GetPrettyText() : Statement->GetAsText();
-}
-
 // The root as the node class its kind stands for; nil for a node of another
 // class given that kind.
 template <class N>
@@ -137,51 +132,42 @@ void TMssqlBlock::Compose(TLzEmitter& E, TLz_Node* Root) {
     return;
   }
   if (!E.IsPretty()) {
-    WideString& t = E.Text;
-    t += node->BeginSemicolon != nullptr ? u"begin;" : u"begin";
-    t += LineBreak;
+    E.Lit(node->BeginSemicolon != nullptr ? u"begin;" : u"begin").Lit(LineBreak);
     if (word != nullptr) {
-      t += u' ';
-      t += word->GetTokenText().View();
-      if (node->TryCatchSemicolon != nullptr) t += u';';
-      t += LineBreak;
+      E.Blank().Lit(word->GetTokenText().View());
+      if (node->TryCatchSemicolon != nullptr) E.Lit(u";");
+      E.Lit(LineBreak);
     }
     for (int32_t i = 0; i < Body.GetCount(); ++i) {
       TCustomSqlStatement* s = Body.GetStatement(i);
-      t += s->GetAsText();
-      if (TSourceToken* term = OuterTerminator(s)) t += term->GetTokenText().View();
-      t += LineBreak;
+      E.Node(s);
+      if (TSourceToken* term = OuterTerminator(s)) E.Lit(term->GetTokenText().View());
+      E.Lit(LineBreak);
     }
-    t += LineBreak;
-    t += u"end";
-    if (endWord != nullptr) {
-      t += u' ';
-      t += endWord->GetTokenText().View();
-    }
+    E.Lit(LineBreak).Lit(u"end");
+    if (endWord != nullptr) E.Blank().Lit(endWord->GetTokenText().View());
     return;
   }
   const TLzFmtOpt& opt = *FmtOpt();
   E.Tok(node->BeginKeyword);
   if (node->BeginSemicolon != nullptr) E.Blank().Tok(node->BeginSemicolon);
   if (word != nullptr) E.Blank().Tok(word).Tok(node->TryCatchSemicolon);
-  WideString body;
-  for (int32_t i = 0; i < Body.GetCount(); ++i) {
-    TCustomSqlStatement* s = Body.GetStatement(i);
-    body += TrimTrailingBlanks(s->GetPrettyText());
-    if (TSourceToken* term = OuterTerminator(s); term != nullptr && opt.OmitTerminatorInBlock == 0) {
-      body += term->GetTextWithComments();
+  const int32_t indent = opt.IndentSize();
+  E.NewLine().Lit(Blanks(indent)).Nested(indent, [&](TLzEmitter& B) {
+    for (int32_t i = 0; i < Body.GetCount(); ++i) {
+      TCustomSqlStatement* s = Body.GetStatement(i);
+      B.Trimmed([s](TLzEmitter& P) { P.Node(s); });
+      if (TSourceToken* term = OuterTerminator(s); term != nullptr && opt.OmitTerminatorInBlock == 0) {
+        B.Lit(term->GetTextWithComments());
+      }
+      B.NewLine();
+      if (i + 1 < Body.GetCount() && opt.BlankLineAfterStatement != 0 &&
+          TrailingLineBreakCount(B.OwnText()) <= 1) {
+        B.Lit(LineBreak);
+      }
     }
-    EnsureLineBreakInPlace(body);
-    if (i + 1 < Body.GetCount() && opt.BlankLineAfterStatement != 0 &&
-        TrailingLineBreakCount(body) <= 1) {
-      body += LineBreak;
-    }
-  }
-  EnsureLineBreakInPlace(E.Text);
-  E.Text += Blanks(opt.IndentSize());
-  E.Text += IndentText(body, opt.IndentSize());
-  EnsureLineBreakInPlace(E.Text);
-  E.Tok(node->EndKeyword);
+  });
+  E.NewLine().Tok(node->EndKeyword);
   if (endWord != nullptr) E.Blank().Tok(endWord);
 }
 
@@ -251,27 +237,23 @@ void TMssqlIfElse::Compose(TLzEmitter& E, TLz_Node* Root) {
     }
     return;
   }
-  const bool pretty = E.IsPretty();
   const TLzFmtOpt& opt = *FmtOpt();
+  // A branch under the line before it, Indent blanks in (none with
+  // NoIndentUnderIfElse), written straight into this text.
+  auto branch = [&](TCustomSqlStatement* Branch, int32_t Indent) {
+    if (opt.NoIndentUnderIfElse != 0) {
+      E.Node(Branch);
+      return;
+    }
+    E.Lit(Blanks(Indent)).Nested(Indent, [Branch](TLzEmitter& B) { B.Node(Branch); });
+  };
   E.Tok(word).Blank().Indented(Condition);
-  EnsureLineBreakInPlace(E.Text);
-  if (opt.NoIndentUnderIfElse != 0) {
-    E.Text += TextOf(thenStmt, pretty);
-  } else {
-    E.Text += Blanks(opt.IndentSize());
-    E.Text += IndentText(TextOf(thenStmt, pretty), opt.IndentSize());
-  }
+  E.NewLine();
+  branch(thenStmt, opt.IndentSize());
   E.Tok(OuterTerminator(thenStmt));
   if (!HasElse) return;
-  EnsureLineBreakInPlace(E.Text);
-  E.Tok(elseWord);
-  E.Text += LineBreak;
-  if (opt.NoIndentUnderIfElse != 0) {
-    E.Text += TextOf(elseStmt, pretty);
-  } else {
-    E.Text += u"  ";
-    E.Text += IndentText(TextOf(elseStmt, pretty), 2);
-  }
+  E.NewLine().Tok(elseWord).Lit(LineBreak);
+  branch(elseStmt, 2);
   E.Tok(OuterTerminator(elseStmt));
 }
 

@@ -4,7 +4,9 @@
 // labels) and the transaction statements and WAITFOR.
 //
 // A block and an IF hold the statements of their body and branches through
-// the wrappers of the parse tree, which own them.
+// the wrappers of the parse tree, which own them, and write them straight
+// into their own text (ComposesInPlace), so that a nesting is written once,
+// not re-indented at each level.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,7 @@ class TMssqlBlock : public TMssqlStatement {
   int32_t AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* Parent) override;
   void ClearAnalysis() override;
   void Compose(TLzEmitter& E, TLz_Node* Root) override;
+  bool ComposesInPlace() const override { return true; }
 };
 
 // IF ... [ELSE ...] and WHILE. The branches are statements their wrappers
@@ -74,6 +77,7 @@ class TMssqlIfElse : public TMssqlStatement {
   int32_t AnalyzeRoot(TLz_Node* Root, TCustomSqlStatement* Parent) override;
   void ClearAnalysis() override;
   void Compose(TLzEmitter& E, TLz_Node* Root) override;
+  bool ComposesInPlace() const override { return true; }
 };
 
 // USE [database]: the database name is recorded on the top-level statement.

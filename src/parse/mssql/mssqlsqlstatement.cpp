@@ -42,8 +42,29 @@ WideString TMssqlStatement::PartsText(bool Pretty) {
   TLz_Node* root = OwnRoot();
   if (root == nullptr) return {};
   TLzEmitter e = TLzEmitter::ForText(Pretty);
-  Compose(e, root);
+  WriteParts(e);
   return std::move(e.Text);
+}
+
+void TMssqlStatement::WriteParts(TLzEmitter& E) {
+  TLz_Node* root = OwnRoot();
+  if (root == nullptr) return;
+  if (ComposesInPlace()) {
+    E.InPlace([&](TLzEmitter& P) { Compose(P, root); });
+  } else {
+    Compose(E, root);
+  }
+}
+
+void TMssqlStatement::WriteText(TLzEmitter& E) {
+  // GetText's own steps, when they would change the parts' text: a text
+  // given and not parsed, comments put back from the statement's tokens.
+  if (!ComposesInPlace() || E.IsPretty() || ParseTreeRoot == nullptr ||
+      (!SqlText.empty() && !Parsed) || (SourceTokens != nullptr && SourceTokens->Count() > 0)) {
+    TCustomSqlStatement::WriteText(E);
+    return;
+  }
+  WriteParts(E);
 }
 
 void TMssqlStatement::RebuildText() {

@@ -47,6 +47,14 @@ class TMssqlStatement : public TCustomSqlStatement {
   // the parts' formatted texts) or plain; empty without a root of the
   // class's own kinds.
   WideString PartsText(bool Pretty);
+  // The parts written into E, as a text of their own, in E's form; nothing
+  // without a root of the class's own kinds. A class that composes in place
+  // (ComposesInPlace) writes its nested parts straight into E's text.
+  void WriteParts(TLzEmitter& E);
+  // The plain text of a class that composes in place, when it is the
+  // parts' text (a nested statement, no tokens of its own to put comments
+  // back from), written so; any other appends its text.
+  void WriteText(TLzEmitter& E) override;
 
  protected:
   TMssqlStatement(TDbVendor Vendor, TSqlStatementType Type) : TCustomSqlStatement(Vendor) {
@@ -62,6 +70,11 @@ class TMssqlStatement : public TCustomSqlStatement {
   // Lists the parts of the statement over Root, in text order; the base
   // writes the root's keyword tokens.
   virtual void Compose(TLzEmitter& E, TLz_Node* Root);
+  // Whether Compose writes through the emitter's steps alone, never to its
+  // Text: its parts, and the statements nested in it, are then written in
+  // place (TLzEmitter::InPlace), not composed apart and copied at each
+  // level of a nesting.
+  virtual bool ComposesInPlace() const { return false; }
 
   // A query statement over the raw query node, nested in this one: analysed
   // with this statement as its parent and with its column events.
