@@ -26,6 +26,11 @@ namespace {
 class TPlainOut {
  public:
   TPlainOut(WideString& Out, size_t Expected) : FOut(Out) { Open(Expected); }
+  // A step that throws leaves Out holding what was written before it, not
+  // the room after it.
+  ~TPlainOut() {
+    if (FAt != nullptr) Close();
+  }
   TPlainOut(const TPlainOut&) = delete;
   TPlainOut& operator=(const TPlainOut&) = delete;
 
@@ -91,7 +96,10 @@ class TPlainOut {
     FAt = to + n;
     return true;
   }
-  void Close() { FOut.resize(Size()); }
+  void Close() {
+    FOut.resize(Size());
+    FAt = FEnd = nullptr;
+  }
   void Open(size_t Want) {
     const size_t had = FOut.size();
     FOut.resize(had + Want);
