@@ -137,13 +137,21 @@ inline void PrefetchSlotAhead(const TSourceToken* At) {
 // finding a position in its run, which kept the run's bounds out of the
 // registers the passes' own work wants. It holds as TTokenReader does; the
 // caller reads no further than the list's count.
-class TTokenCursor {
+//
+// A Spaced cursor steps the tokens' packed spacing with them: the tokens of
+// a storage run lie in one block, whose table holds their spacing side by
+// side, so that it is not found from each token's block and slot. A write to
+// a token may give its block a table of its own: a pass that writes reloads
+// the spacing after it.
+template <bool Spaced>
+class TTokenCursorOf {
  public:
-  TTokenCursor(const TSourceTokenList* List, int32_t From) : FList(List), FNext(From) {}
+  TTokenCursorOf(const TSourceTokenList* List, int32_t From) : FList(List), FNext(From) {}
   TSourceToken* Next() {
     if (FAt != FEnd) [[likely]] {
       TSourceToken* t = FAt;
       FAt = TSourceTokenList::SlotAfter(t);
+      if constexpr (Spaced) ++FSpacing;
       return t;
     }
     return Enter();
@@ -156,22 +164,40 @@ class TTokenCursor {
   void PrefetchAhead() const {
     PrefetchSlotAhead<Far>(FAt);
   }
+  // The packed spacing of Token, the token Next answered.
+  const TPackedSpacing* PackedSpacing() const requires Spaced { return FSpacing; }
+  TSourceTokenSpacing Spacing(const TSourceToken* Token) const requires Spaced {
+    return TSourceTokenList::ReadSpacing(Token, *FSpacing);
+  }
+  // After a write, the packed spacing of Token, the token Next answered.
+  void Reload(const TSourceToken* Token) requires Spaced {
+    FSpacing = TSourceTokenList::AnyPackedSpacingOf(Token);
+  }
 
  private:
   TSourceToken* Enter() {
     const TSourceTokenList::TStorageRun run = FList->StorageRun(FNext);
-    if (run.Count <= 0) return FList->GetToken(FNext++);
+    if (run.Count <= 0) {
+      TSourceToken* t = FList->GetToken(FNext++);
+      if constexpr (Spaced) FSpacing = TSourceTokenList::AnyPackedSpacingOf(t);
+      return t;
+    }
     FAt = TSourceTokenList::SlotAfter(run.First);
     FEnd = TSourceTokenList::SlotAfter(run.First, run.Count);
     FNext += run.Count;
+    if constexpr (Spaced) FSpacing = TSourceTokenList::AnyPackedSpacingOf(run.First);
     return run.First;
   }
 
   const TSourceTokenList* FList;
   TSourceToken* FAt = nullptr;
   TSourceToken* FEnd = nullptr;
+  // Unused without Spaced.
+  const TPackedSpacing* FSpacing = nullptr;
   int32_t FNext;
 };
+using TTokenCursor = TTokenCursorOf<false>;
+using TSpacedTokenCursor = TTokenCursorOf<true>;
 
 // The paragraph marker that ends the RTF header.
 inline constexpr WideStringView kRtfParagraphMarker = u"\\pard\\fi0\\li0\\ql\\ri0\\sb0\\sa0\\itap0";

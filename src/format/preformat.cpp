@@ -556,7 +556,16 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
   };
   TSourceToken* previous = FPrevious;
   int32_t alignedUpTo = FAlignedUpTo;
-  TTokenCursor tokens(List, FNext);
+  // The spacing of each token is stepped with it, and that of the token
+  // before kept, rather than found from the token's block and slot: both
+  // are read again after a write, which may give a block a table of its own.
+  TSpacedTokenCursor tokens(List, FNext);
+  const TPackedSpacing* previousSpacing =
+      previous != nullptr ? TSourceTokenList::AnyPackedSpacingOf(previous) : nullptr;
+  const auto wrote = [&](const TSourceToken* t) {
+    tokens.Reload(t);
+    if (previous != nullptr) previousSpacing = TSourceTokenList::AnyPackedSpacingOf(previous);
+  };
   int32_t i = FNext;
   // Only the end of the joining test can stop the read, and only where
   // neither the trimming nor a step that reads on to the end was asked for.
@@ -583,20 +592,28 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
       if (IsBlankOrBreak(t)) {
         if (blankLines <= 2 && previous != nullptr && t->TokenType == ttLineBreak) {
           ApplyBlankLinesAt(List, i, t, previous, blankLines);
+          wrote(t);
         }
         continue;
       }
-      if (align) AlignCommentAt(List, n, i, t, alignedUpTo);
+      if (align) {
+        AlignCommentAt(List, n, i, t, alignedUpTo);
+        wrote(t);
+      }
     }
     // Read once for both steps: the trimming changes only fields that are
     // not read again after it.
-    const TSourceTokenSpacing& x = t->Spacing();
+    const TSourceTokenSpacing x = tokens.Spacing(t);
     if (Trim) {
       // No line ends in blanks. What this trims is final for the token
       // before t: the joining test of the pair reads it next.
-      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) t->SetSpaceAfter(0);
+      if (x.pp_linebreakafter > 0 && x.pp_spaceafter != 0) {
+        t->SetSpaceAfter(0);
+        wrote(t);
+      }
       if (x.pp_linebreakbefore > 0 && previous != nullptr && SpacesAfter(previous) != 0) {
         previous->SetSpaceAfter(0);
+        wrote(t);
       }
     }
     if (Separate && previous != nullptr && previous->PosInList + 1 == t->PosInList) {
@@ -608,18 +625,21 @@ void TTokenSpacingFinish::RunUpTo(int32_t End) {
           (laidOut(previous) || laidOut(t))) {
         if (SpacesAfter(previous) != 0) previous->SetSpaceAfter(0);
         if (SpacesBefore(t) != 0) t->SetSpaceBefore(0);
+        wrote(t);
       }
     } else if (Separate && previous != nullptr && previous->PosInList + 1 < t->PosInList) {
       // Tokens that stood together in the input are read back as they were
       // read; only tokens the layout brought together can join.
-      const TSourceTokenSpacing& p = previous->Spacing();
+      const TSourceTokenSpacing p = TSourceTokenList::ReadSpacing(previous, *previousSpacing);
       if (p.pp_linebreakafter == 0 && p.pp_spaceafter == 0 && x.pp_linebreakbefore == 0 &&
           x.pp_spacebefore == 0 && ReadTogether(previous->TokenText.View(), t->TokenText.View()) &&
           (laidOut(previous) || laidOut(t))) {
         previous->SetSpaceAfter(1);
+        wrote(t);
       }
     }
     previous = t;
+    previousSpacing = tokens.PackedSpacing();
   }
   FNext = i;
   FSteps.Separate = Separate;

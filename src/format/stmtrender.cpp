@@ -2,6 +2,7 @@
 // tokens in an output format, the source-code templates around them and the
 // RTF document header and end.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,38 +18,162 @@ namespace lz {
 
 namespace {
 
-// Writes laid-out tokens from Tokens on, up to the Count-th, as plain text
+// The text the plain writer writes into: room set aside at the end of Out
+// ahead of the writing and filled through a pointer, so that a token, a gap
+// or a line break costs neither a test of Out's capacity nor a call. Out
+// holds its true size again when Close hands it over, or lends it to a step
+// that appends to it itself.
+class TPlainOut {
+ public:
+  TPlainOut(WideString& Out, size_t Expected) : FOut(Out) { Open(Expected); }
+  // A step that throws leaves Out holding what was written before it, not
+  // the room after it.
+  ~TPlainOut() {
+    if (FAt != nullptr) Close();
+  }
+  TPlainOut(const TPlainOut&) = delete;
+  TPlainOut& operator=(const TPlainOut&) = delete;
+
+  // The room for N more units, from where the text ends.
+  WideChar* Room(size_t N) {
+    if (static_cast<size_t>(FEnd - FAt) < N) [[unlikely]] Grow(N);
+    return FAt;
+  }
+  // The text ends at To, in the room Room gave.
+  void EndAt(WideChar* To) { FAt = To; }
+  size_t Size() const { return static_cast<size_t>(FAt - FOut.data()); }
+
+  void Put(const WideChar* From, size_t N) {
+    WideChar* to = Room(N);
+    CopyUnits(to, From, N);
+    FAt = to + N;
+  }
+  void Put(WideStringView Text) { Put(Text.data(), Text.size()); }
+  void Blanks(size_t N) {
+    WideChar* to = Room(N);
+    // Nearly every gap is one blank.
+    if (N == 1) [[likely]] {
+      *to = u' ';
+    } else {
+      std::fill_n(to, N, u' ');
+    }
+    FAt = to + N;
+  }
+  // Text in upper or lower case (Option), as AppendCasedText writes ASCII
+  // text in it; false, with nothing written, when it is not ASCII.
+  bool PutAsciiInCase(WideStringView Text, uint8_t Option) {
+    const size_t n = Text.size();
+    const WideChar* from = Text.data();
+    WideChar* to = Room(n);
+    const uint64_t first = Option == kCaseUpper ? u'a' : u'A';
+    if (n < 4) {
+      for (size_t i = 0; i < n; ++i) {
+        const WideChar c = from[i];
+        if (c >= 0x80) return false;
+        to[i] = c - first < 26 ? static_cast<WideChar>(c ^ 0x20) : c;
+      }
+    } else {
+      // Four units at a time, the last four overlapping those before them:
+      // each is written from its own source unit, so twice is the same.
+      constexpr uint64_t kLanes = 0x0001000100010001;
+      const auto cased = [&](size_t i) {
+        uint64_t x;
+        std::memcpy(&x, from + i, sizeof x);
+        if ((x & (0xFF80 * kLanes)) != 0) return false;
+        // Bit 7 of a lane is set from the first letter of the other case
+        // on, and from the unit after its last letter on.
+        const uint64_t onFirst = x + (0x80 - first) * kLanes;
+        const uint64_t pastLast = x + (0x80 - first - 26) * kLanes;
+        x ^= (onFirst & ~pastLast & (0x80 * kLanes)) >> 2;
+        std::memcpy(to + i, &x, sizeof x);
+        return true;
+      };
+      for (size_t i = 0; i + 4 < n; i += 4) {
+        if (!cased(i)) return false;
+      }
+      if (!cased(n - 4)) return false;
+    }
+    FAt = to + n;
+    return true;
+  }
+  void Close() {
+    FOut.resize(Size());
+    FAt = FEnd = nullptr;
+  }
+  void Open(size_t Want) {
+    const size_t had = FOut.size();
+    FOut.resize(had + Want);
+    FAt = FOut.data() + had;
+    FEnd = FOut.data() + FOut.size();
+  }
+
+ private:
+  // Tokens are short: a few loads that overlap at the ends, not a call.
+  static void CopyUnits(WideChar* To, const WideChar* From, size_t N) {
+    if (N <= 4) {
+      if (N >= 2) {
+        uint32_t a, b;
+        std::memcpy(&a, From, sizeof a);
+        std::memcpy(&b, From + N - 2, sizeof b);
+        std::memcpy(To, &a, sizeof a);
+        std::memcpy(To + N - 2, &b, sizeof b);
+      } else if (N == 1) {
+        *To = *From;
+      }
+      return;
+    }
+    if (N <= 8) {
+      uint64_t a, b;
+      std::memcpy(&a, From, sizeof a);
+      std::memcpy(&b, From + N - 4, sizeof b);
+      std::memcpy(To, &a, sizeof a);
+      std::memcpy(To + N - 4, &b, sizeof b);
+      return;
+    }
+    std::memcpy(To, From, N * sizeof(WideChar));
+  }
+  void Grow(size_t N) {
+    const size_t used = Size();
+    FOut.resize(used);
+    Open(std::max(N, used / 2 + 256));
+  }
+
+  WideString& FOut;
+  WideChar* FAt = nullptr;
+  WideChar* FEnd = nullptr;
+};
+
+// Writes the statement's laid-out tokens, up to the Count-th, as plain text
 // without markup, tabs, line folding, a code frame or the removal of
 // comments: the loop of every pretty print to SQL. The options are settled
 // once for the statement instead of asked at each token. Pending is the
-// count of line breaks written after the token before.
-void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTokenCursor& Tokens,
-                       int32_t Count, WideString& Out, std::vector<uint32_t>* LineStarts,
+// count of line breaks written after the token before; Expected how long
+// the text is likely to grow.
+void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, int32_t Count,
+                       WideString& Out, size_t Expected, std::vector<uint32_t>* LineStarts,
                        uint8_t KeywordCase, bool NamesKeepCase, int32_t Pending) {
   int32_t pending = Pending;
+  TPlainOut out(Out, std::max<size_t>(Expected, 256));
   const auto lineBreaks = [&](int32_t n) {
+    static_assert(LineBreak == u"\r\n");
     for (; n > 0; --n) {
-      Out.append(LineBreak);
-      if (LineStarts != nullptr) LineStarts->push_back(static_cast<uint32_t>(Out.size()));
+      WideChar* to = out.Room(2);
+      to[0] = u'\r';
+      to[1] = u'\n';
+      out.EndAt(to + 2);
+      if (LineStarts != nullptr) LineStarts->push_back(static_cast<uint32_t>(out.Size()));
     }
   };
-  const auto spaces = [&](int32_t n) {
-    // Nearly every gap is one blank, which a push spares the call.
-    if (n == 1) {
-      Out.push_back(u' ');
-    } else {
-      Out.append(static_cast<size_t>(n), u' ');
-    }
-  };
+  const bool keywordsAscii = KeywordCase == kCaseUpper || KeywordCase == kCaseLower;
+  // The cased text of a token the case options change otherwise.
+  static thread_local WideString cased;
+  TSpacedTokenCursor tokens(Statement->SourceTokens, 0);
   for (int32_t k = 0; k < Count; ++k) {
-    TSourceToken* t = Tokens.Next();
+    TSourceToken* t = tokens.Next();
     if (t->TokenCode == 0) break;
     if (IsBlankOrBreak(t)) continue;
-    const TSourceTokenSpacing& x = t->Spacing();
+    const TSourceTokenSpacing x = tokens.Spacing(t);
     const int32_t before = x.pp_linebreakbefore;
-    const int32_t spacesBefore = x.pp_spacebefore;
-    const int32_t spacesAfter = x.pp_spaceafter;
-    const int32_t breaksAfter = x.pp_linebreakafter;
     if (before > 0) {
       if (pending == 0) {
         lineBreaks(before);
@@ -56,30 +181,42 @@ void WritePlainLaidOut(TCustomSqlStatement* Statement, TOutputFormat Format, TTo
         lineBreaks(before - pending);
       }
     }
-    if (spacesBefore > 0) spaces(spacesBefore);
+    if (x.pp_spacebefore > 0) out.Blanks(static_cast<size_t>(x.pp_spacebefore));
     if (WrittenAsItStands(t)) {
+      const WideStringView text = t->TokenText.View();
       if (t->TokenType == ttKeyword) {
-        AppendCasedText(Out, t, KeywordCase);
+        if (!keywordsAscii || !out.PutAsciiInCase(text, KeywordCase)) {
+          cased.clear();
+          AppendCasedText(cased, t, KeywordCase);
+          out.Put(cased);
+        }
       } else if (MayTakeCaseOption(t) &&
                  (!NamesKeepCase || t->TokenType != ttIdentifier || t->DbObjType == dotFunction ||
                   t->DbObjType == dotDatatype)) {
-        AppendCasedText(Out, t);
+        cased.clear();
+        AppendCasedText(cased, t);
+        out.Put(cased);
       } else {
-        Out.append(t->TokenText.View());
+        out.Put(text);
       }
     } else if (t->TokenType == ttString && t->TokenCode != kTcLineBreak &&
                (t->TokenFlags() & kTokenFlagTextRebuilt) == 0 && !MayTakeCaseOption(t)) {
       // A string as read takes no case and keeps its continuation lines
       // where they stand: EmitToken would write it as it stands.
-      Out.append(t->TokenText.View());
+      out.Put(t->TokenText.View());
     } else {
-      // It writes where Out ends.
+      // It appends to Out itself.
+      out.Close();
       Statement->EmitToken(t, Format);
+      out.Open(256);
     }
-    if (spacesAfter > 0) spaces(spacesAfter);
-    pending = breaksAfter;
+    if (x.pp_spaceafter > 0) out.Blanks(static_cast<size_t>(x.pp_spaceafter));
+    pending = x.pp_linebreakafter;
     if (pending > 0) lineBreaks(pending);
   }
+  // A long comment's room is not kept for the short tokens after it.
+  if (cased.capacity() > 4096) WideString().swap(cased);
+  out.Close();
 }
 
 }  // namespace
@@ -208,6 +345,7 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
 
   TSourceToken* first = SourceTokens->GetToken(0);
   TSourceTokenList* script = first->OwnerList;
+  size_t expected = 0;
   if (plainGaps && script != nullptr) {
     // Laid-out text is about as long as the input it comes from: room for
     // that and a quarter more spares the output most of its regrowths.
@@ -215,7 +353,8 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
     if (last->OwnerList == script && last->CharOffset >= first->CharOffset) {
       const size_t span =
           static_cast<size_t>(last->CharOffset - first->CharOffset) + last->TokenText.size();
-      out.reserve(span + span / 4 + 16);
+      expected = span + span / 4 + 16;
+      out.reserve(out.size() + expected);
     }
   }
   int32_t leadEnd = 0;  // what comes before it is written as the input holds it
@@ -259,13 +398,13 @@ void TCustomSqlStatement::Render(TOutputFormat Format, bool IsFirst, bool IsLast
   // just before its render, which then finds its tokens in the caches; the
   // runs that finish the whole script first (a handler of the caller's, a
   // no-format region) are not the ones tuned for.
-  TTokenCursor tokens(SourceTokens, 0);
   if (!verbatim && plainGaps && caseTokens && !removeComments && !IsCodeOutputFormat(Format)) {
     // Out is where EmitToken writes too.
-    WritePlainLaidOut(this, Format, tokens, written, out, lineStarts, keywordCase, namesKeepCase,
+    WritePlainLaidOut(this, Format, written, out, expected, lineStarts, keywordCase, namesKeepCase,
                       pending);
     return;
   }
+  TTokenCursor tokens(SourceTokens, 0);
   bool skipNextBreak = false;
   for (int32_t k = 0; k < written; ++k) {
     TSourceToken* t = tokens.Next();

@@ -1538,6 +1538,29 @@ TEST_F(PrettyPrintTest, WordsTakeTheAskedCase) {
   }
 }
 
+// Plain SQL is written into room set aside for about as much text as the
+// statement's input: a statement whose laid-out text is many times longer
+// (one short column a line), with keywords of every length in mixed case,
+// comes out as the general render loop writes it (the loop that drops
+// comments, which leaves a script without any as it is), and reads back.
+TEST_F(PrettyPrintTest, PlainTextFarLongerThanItsInputIsWrittenWhole) {
+  WideString script = u"SeLeCt ";
+  for (int i = 0; i < 120; ++i) script += (i > 0 ? u"," : u"") + Utf8ToWide("c" + std::to_string(i));
+  script +=
+      u" FrOm t wHeRe c1 iS NoT nUlL AnD c2 in (select c3 from u) InTeRsEcT select x from v;\r\n"
+      u"select a from b;\r\n";
+  for (uint8_t option : {kCaseUpper, kCaseLower, kCaseInitCap}) {
+    SCOPED_TRACE(static_cast<int>(option));
+    FmtOpt()->SetKeywordCase(option);
+    const WideString plain = Run(ofSql, script);
+    EXPECT_EQ(c.GetErrorCount(), 0) << WideToUtf8(c.GetErrorMessages());
+    EXPECT_GT(plain.size(), 2 * script.size());
+    FmtOpt()->RemoveComments = 1;
+    EXPECT_EQ(Run(ofSql, script), plain);
+    FmtOpt()->RemoveComments = 0;
+  }
+}
+
 TEST_F(PrettyPrintTest, TextWithTheCaseOptionsOnly) {
   c.SqlText.SetText(u"select a -- Note\r\n  from t;  \r\n\r\n");
   c.Parse();
