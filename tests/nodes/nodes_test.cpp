@@ -16,6 +16,7 @@
 #include "process/lzvisitors.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/minitokenizer.h"
+#include "support/nosparelargeblocks.h"
 
 namespace lz {
 namespace nodes_test {
@@ -593,18 +594,19 @@ TEST_F(NodeTest, APoolSizesItsNextChunkByWhatTheRunStillTakes) {
 // in use. Blocks go on in the same chunk past each page, and a reset run
 // takes the pages already in use before any more.
 TEST_F(NodeTest, APoolPutsALargeGuessInUseAsBlocksReachIt) {
+  const TNoSpareLargeBlocks fresh;
   const size_t before = LargeBlockBytesInUse();
   {
     TLzArenaBlockPool pool;
     pool.Take(60000);
     pool.ExpectMore(40 * kLargeBlockBytes);
-    std::byte* first = pool.Take(1000);
+    std::byte* first = pool.Take(10000);  // past the first chunk
     const size_t guessed = pool.Capacity();
     EXPECT_GE(guessed, 40 * kLargeBlockBytes);
     EXPECT_EQ(LargeBlockBytesInUse(), before + kLargeBlockBytes);
     // Three huge pages' worth of blocks: three pages in use, one chunk.
     std::byte* last = first;
-    for (size_t taken = 1000; taken < 3 * kLargeBlockBytes - 4096; taken += 4096) {
+    for (size_t taken = 10000; taken < 3 * kLargeBlockBytes - 4096; taken += 4096) {
       last = pool.Take(4096);
       std::memset(last, 1, 4096);
     }

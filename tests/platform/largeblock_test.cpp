@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/nosparelargeblocks.h"
+
 namespace lz {
 namespace largeblock_test {
 
@@ -70,7 +72,7 @@ TEST(LargeBlock, GivenBackServesTheNextRequest) {
 // puts it in use, writable), and giving the block back takes off what was
 // in use, whatever the block holds.
 TEST(LargeBlock, InStepsCountsOnlyThePagesInUse) {
-  // A size no other test asks for, so that no spare serves it.
+  const TNoSpareLargeBlocks fresh;
   const size_t size = 43 * kLargeBlockBytes;
   const size_t before = LargeBlockBytesInUse();
   TLargeBlock block = TakeLargeBlockInSteps(size, 100);
@@ -88,7 +90,7 @@ TEST(LargeBlock, InStepsCountsOnlyThePagesInUse) {
                         TCase{kLargeBlockBytes + 1, 2 * kLargeBlockBytes},
                         TCase{10 * kLargeBlockBytes - 4096, 10 * kLargeBlockBytes},
                         TCase{3 * kLargeBlockBytes, 10 * kLargeBlockBytes},  // never less
-                        TCase{2 * size, size}}) {                            // never past the end
+                        TCase{2 * block.Size, block.Size}}) {  // never past the end
     SCOPED_TRACE(c.Reached);
     UseMoreOfLargeBlock(block, c.Reached);
     EXPECT_EQ(block.Used, c.Used);
