@@ -632,7 +632,7 @@ constexpr size_t kLargePoolChunk = 2 * kLargeBlockBytes;
 TLzArenaBlockPool::~TLzArenaBlockPool() {
   for (const TChunk& chunk : FChunks) {
     if (chunk.Large) {
-      GiveBackLargeBlock({chunk.Bytes, chunk.Size});
+      GiveBackLargeBlock({chunk.Bytes, chunk.Size, chunk.Used});
     } else {
       delete[] chunk.Bytes;
     }
@@ -643,8 +643,9 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
   constexpr size_t kAlign = alignof(std::max_align_t);
   Size = (Size + kAlign - 1) & ~(kAlign - 1);
   while (FNext == nullptr || Size > static_cast<size_t>(FEnd - FNext)) {
-    // The next chunk kept from an earlier run, or a new one; a chunk too
-    // small for this block is passed over.
+    // More of a large chunk, the next chunk kept from an earlier run, or a
+    // new one; a chunk too small for this block is passed over.
+    if (FNext != nullptr && UseMoreOfChunk(Size)) continue;
     if (FNext != nullptr) ++FChunk;
     if (FChunk == FChunks.size()) {
       const size_t grown =
@@ -673,20 +674,33 @@ std::byte* TLzArenaBlockPool::Take(size_t Size) {
       if (size >= kLargeBlockBytes) {
         // A spare block smaller than the guess serves as well: the chunks
         // after it take the rest.
-        const TLargeBlock block = TakeLargeBlock(size, Size);
-        chunk = {block.Bytes, block.Size, true};
+        // Put in use as blocks reach it: a guess over what the run takes
+        // costs address room only.
+        const TLargeBlock block = TakeLargeBlockInSteps(size, Size);
+        chunk = {block.Bytes, block.Size, block.Used, true};
       } else {
-        chunk = {new std::byte[size], size, false};
+        chunk = {new std::byte[size], size, size, false};
       }
       FChunks.push_back(chunk);
     }
     FNext = FChunks[FChunk].Bytes;
-    FEnd = FNext + FChunks[FChunk].Size;
+    FEnd = FNext + FChunks[FChunk].Used;
   }
   std::byte* block = FNext;
   FNext += Size;
   FTaken += Size;
   return block;
+}
+
+bool TLzArenaBlockPool::UseMoreOfChunk(size_t Size) {
+  TChunk& chunk = FChunks[FChunk];
+  const auto wanted = static_cast<size_t>(FNext - chunk.Bytes) + Size;
+  if (!chunk.Large || wanted > chunk.Size) return false;
+  TLargeBlock block{chunk.Bytes, chunk.Size, chunk.Used};
+  UseMoreOfLargeBlock(block, wanted);
+  chunk.Used = block.Used;
+  FEnd = chunk.Bytes + chunk.Used;
+  return true;
 }
 
 bool TLzArenaBlockPool::GiveBack(const std::byte* BlockEnd, std::byte* Used) {
@@ -710,7 +724,7 @@ void TLzArenaBlockPool::Reset() {
   FEnd = nullptr;
   if (!FChunks.empty()) {
     FNext = FChunks[0].Bytes;
-    FEnd = FNext + FChunks[0].Size;
+    FEnd = FNext + FChunks[0].Used;
   }
 }
 

@@ -222,7 +222,7 @@ void ReserveOneMore(std::vector<T>& Items) {
 
 void* TSourceTokenList::NewTokenBlock() {
   TPool& pool = *FPool;
-  if (pool.ChunkNext == pool.ChunkEnd) NewTokenChunk();
+  if (pool.ChunkNext == pool.ChunkEnd && !UseMoreOfTokenChunk()) NewTokenChunk();
   std::byte* block = pool.ChunkNext;
   pool.ChunkNext += kTokenBlockBytes;
   ::new (block + kBlockMakerAt) TSourceTokenList*(this);
@@ -287,9 +287,9 @@ namespace {
 // lies, so that its size is never a whole number of huge pages.
 bool IsLargeTokenChunk(size_t Size) { return Size % kLargeBlockBytes == 0; }
 
-void FreeTokenChunk(void* Bytes, size_t Size) {
+void FreeTokenChunk(void* Bytes, size_t Size, size_t Used) {
   if (IsLargeTokenChunk(Size)) {
-    GiveBackLargeBlock({static_cast<std::byte*>(Bytes), Size});
+    GiveBackLargeBlock({static_cast<std::byte*>(Bytes), Size, Used});
   } else {
     ::operator delete(Bytes);
   }
@@ -302,23 +302,41 @@ void TSourceTokenList::NewTokenChunk() {
   ReserveOneMore(pool.TokenChunks);
   std::byte* bytes;
   size_t size;
+  size_t used;
   if (blocks * kTokenBlockBytes >= kLargeBlockBytes) {
-    // Filled from its start on: whole huge pages, each faulted in once.
-    const TLargeBlock block = TakeLargeBlock(blocks * kTokenBlockBytes);
+    // Filled from its start on: whole huge pages, each faulted in once, put
+    // in use as the blocks reach them, so that a guess over what the script
+    // takes costs address room only.
+    const TLargeBlock block = TakeLargeBlockInSteps(blocks * kTokenBlockBytes, kTokenBlockBytes);
     bytes = block.Bytes;
     size = block.Size;
-    blocks = size / kTokenBlockBytes;
+    used = block.Used;
+    blocks = used / kTokenBlockBytes;
   } else {
     size = (blocks + 1) * kTokenBlockBytes - alignof(std::max_align_t);
     bytes = static_cast<std::byte*>(::operator new(size));
+    used = size;
   }
   LZ_ASSERT(IsLargeTokenChunk(size) == (size >= kLargeBlockBytes),
             "a token chunk's size tells where it came from");
-  pool.TokenChunks.push_back({bytes, size});
+  pool.TokenChunks.push_back({bytes, size, used});
   const uintptr_t first =
       (reinterpret_cast<uintptr_t>(bytes) + kTokenBlockBytes - 1) & ~uintptr_t{kTokenBlockBytes - 1};
   pool.ChunkNext = bytes + (first - reinterpret_cast<uintptr_t>(bytes));
   pool.ChunkEnd = pool.ChunkNext + blocks * kTokenBlockBytes;
+}
+
+bool TSourceTokenList::UseMoreOfTokenChunk() {
+  TPool& pool = *FPool;
+  if (pool.TokenChunks.empty()) return false;
+  TPool::TTokenChunk& chunk = pool.TokenChunks.back();
+  if (!IsLargeTokenChunk(chunk.Size) || chunk.Used == chunk.Size) return false;
+  // A large chunk is aligned to a huge page: its blocks start at its start.
+  TLargeBlock block{static_cast<std::byte*>(chunk.Bytes), chunk.Size, chunk.Used};
+  UseMoreOfLargeBlock(block, chunk.Used + kTokenBlockBytes);
+  chunk.Used = block.Used;
+  pool.ChunkEnd = block.Bytes + block.Used;
+  return true;
 }
 
 size_t TSourceTokenList::NextChunkBlocks() {
@@ -740,7 +758,7 @@ const WideString& TSourceTokenList::AttachSource(std::shared_ptr<const WideStrin
 size_t TSourceTokenList::PoolBytes() const {
   size_t bytes = static_cast<size_t>(FItemCapacity) * sizeof(TSourceToken*);
   if (!FPool) return bytes;
-  for (const TPool::TTokenChunk& chunk : FPool->TokenChunks) bytes += chunk.Size;
+  for (const TPool::TTokenChunk& chunk : FPool->TokenChunks) bytes += chunk.Used;
   bytes += (FPool->ExtraBlocks.size() + FPool->SpareExtraBlocks.size()) *
            sizeof(TSourceTokenExtra) * kBlockExtras;
   bytes += (FPool->LinkBlocks.size() + FPool->SpareLinkBlocks.size()) * kLinkBlockBytes;
@@ -792,7 +810,8 @@ void TSourceTokenList::ClearTokens(bool KeepBlocks) {
     pool.SpareLinkBlocks.insert(pool.SpareLinkBlocks.end(), pool.LinkBlocks.begin(),
                                 pool.LinkBlocks.end());
   } else {
-    for (const TPool::TTokenChunk& chunk : pool.TokenChunks) FreeTokenChunk(chunk.Bytes, chunk.Size);
+    for (const TPool::TTokenChunk& chunk : pool.TokenChunks)
+      FreeTokenChunk(chunk.Bytes, chunk.Size, chunk.Used);
     for (void* block : pool.ExtraBlocks) ::operator delete(block);
     for (void* block : pool.SpareExtraBlocks) ::operator delete(block);
     for (void* block : pool.LinkBlocks) FreeLinkBlock(block);

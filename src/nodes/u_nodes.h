@@ -932,6 +932,9 @@ class TSourceTokenList : public TLzVisitedAbs {
   static constexpr size_t kMostChunkBlocks = 128;
   void* NewTokenBlock();
   void NewTokenChunk();
+  // Puts the next huge page of the last chunk in use; false when the chunk
+  // has none left or is the heap's.
+  bool UseMoreOfTokenChunk();
   size_t NextChunkBlocks();
   static constexpr int32_t kBlockExtras = 256;
   // A links block is found from any of its links by its alignment; it
@@ -1002,12 +1005,15 @@ class TSourceTokenList : public TLzVisitedAbs {
   struct TPool {
     std::vector<void*> Blocks;
     std::vector<void*> SpareBlocks;  // token blocks of an earlier read, for reuse
+    // Of a large chunk only the first Used bytes are in use: the blocks
+    // handed out and those the next huge page holds.
     struct TTokenChunk {
       void* Bytes;
       size_t Size;
+      size_t Used;
     };
     std::vector<TTokenChunk> TokenChunks;
-    // The blocks of the last chunk not handed out yet.
+    // The blocks of the last chunk in use and not handed out yet.
     std::byte* ChunkNext = nullptr;
     std::byte* ChunkEnd = nullptr;
     // Chunks sized without a guess from the script, which grow from one block.
@@ -1764,12 +1770,17 @@ class TLzArenaBlockPool {
 
  private:
   // A chunk of a huge page or more is a large block (platform/largeblock.h),
-  // a smaller one the heap's.
+  // a smaller one the heap's. Of a large block only the first Used bytes
+  // are in use: a chunk sized by a guess takes the rest as blocks reach it.
   struct TChunk {
     std::byte* Bytes = nullptr;
     size_t Size = 0;
+    size_t Used = 0;
     bool Large = false;
   };
+  // Puts more of the chunk blocks come from in use, for a block of Size
+  // bytes; false when the chunk holds no room for it.
+  bool UseMoreOfChunk(size_t Size);
   std::vector<TChunk> FChunks;
   size_t FChunk = 0;  // the chunk blocks come from now
   std::byte* FNext = nullptr;

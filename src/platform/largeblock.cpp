@@ -71,9 +71,6 @@ bool TakeSpare(size_t Size, size_t Least, TLargeBlock& Into) {
   }
   if (best == spares.Blocks.end()) return false;
   Into = *best;
-#if defined(LZ_LARGE_BLOCKS_ON_HEAP)
-  ASAN_UNPOISON_MEMORY_REGION(Into.Bytes, Into.Size);
-#endif
   spares.Bytes -= best->Size;
   *best = spares.Blocks.back();
   spares.Blocks.pop_back();
@@ -108,17 +105,29 @@ std::byte* MapBlock(size_t Size) {
   const uintptr_t end = start + mapped;
   if (end > aligned + Size) munmap(reinterpret_cast<void*>(aligned + Size), end - aligned - Size);
   auto* block = reinterpret_cast<std::byte*>(aligned);
-  // Both only hints: a kernel without them leaves the block to the faults.
+  // Only a hint: a kernel without it leaves the block to the faults.
 #if defined(MADV_HUGEPAGE)
   madvise(block, Size, MADV_HUGEPAGE);
-#endif
-#if defined(MADV_POPULATE_WRITE)
-  if (!HugePagesOnRequest()) madvise(block, Size, MADV_POPULATE_WRITE);
 #endif
   return block;
 }
 
+// The bytes From .. To of a block come in use: where the system gives no
+// huge pages they are filled in by one call (also only a hint).
+void PutInUse(std::byte* From, std::byte* To) {
+#if defined(MADV_POPULATE_WRITE)
+  if (To > From && !HugePagesOnRequest()) {
+    madvise(From, static_cast<size_t>(To - From), MADV_POPULATE_WRITE);
+  }
+#else
+  (void)From;
+  (void)To;
+#endif
+}
+
 void UnmapBlock(const TLargeBlock& Block) { munmap(Block.Bytes, Block.Size); }
+
+void PoisonUnused(const TLargeBlock&) {}
 
 // A kept block's pages may be taken back under memory pressure; written
 // again they are the block's, unchanged or zeroed.
@@ -140,28 +149,71 @@ void UnmapBlock(const TLargeBlock& Block) {
   ::operator delete(Block.Bytes, std::align_val_t{kLargeBlockBytes});
 }
 
+// Under AddressSanitizer the room past a block's use is poisoned, so that a
+// holder writing past what it took shows as a heap overflow would.
+void PutInUse(std::byte* From, std::byte* To) {
+#if defined(LZ_LARGE_BLOCKS_ON_HEAP)
+  if (To > From) ASAN_UNPOISON_MEMORY_REGION(From, static_cast<size_t>(To - From));
+#else
+  (void)From;
+  (void)To;
+#endif
+}
+
 #if defined(LZ_LARGE_BLOCKS_ON_HEAP)
 void LendPages(const TLargeBlock& Block) { ASAN_POISON_MEMORY_REGION(Block.Bytes, Block.Size); }
+void PoisonUnused(const TLargeBlock& Block) {
+  ASAN_POISON_MEMORY_REGION(Block.Bytes + Block.Used, Block.Size - Block.Used);
+}
 #else
 void LendPages(const TLargeBlock&) {}
+void PoisonUnused(const TLargeBlock&) {}
 #endif
 
 #endif
 
 }  // namespace
 
-TLargeBlock TakeLargeBlock(size_t Size, size_t Least) {
+namespace {
+
+// A block with the huge pages that hold its first InUse bytes in use (0:
+// all of it).
+TLargeBlock TakeBlock(size_t Size, size_t Least, size_t InUse) {
   Size = RoundToHugePages(Size);
   Least = Least == 0 ? Size : std::min(Size, Least);
   TLargeBlock block;
-  if (!TakeSpare(Size, Least, block)) block = {MapBlock(Size), Size};
-  gInUse.fetch_add(block.Size, std::memory_order_relaxed);
+  if (!TakeSpare(Size, Least, block)) {
+    block.Bytes = MapBlock(Size);
+    block.Size = Size;
+  }
+  block.Used = InUse == 0 ? block.Size : std::min(RoundToHugePages(InUse), block.Size);
+  PutInUse(block.Bytes, block.Bytes + block.Used);
+  gInUse.fetch_add(block.Used, std::memory_order_relaxed);
   return block;
+}
+
+}  // namespace
+
+TLargeBlock TakeLargeBlock(size_t Size, size_t Least) { return TakeBlock(Size, Least, 0); }
+
+TLargeBlock TakeLargeBlockInSteps(size_t Size, size_t Least) {
+  const TLargeBlock block = TakeBlock(Size, Least, Least == 0 ? Size : Least);
+  PoisonUnused(block);
+  return block;
+}
+
+void UseMoreOfLargeBlock(TLargeBlock& Block, size_t Bytes) {
+  const size_t used = std::min(RoundToHugePages(Bytes), Block.Size);
+  if (used <= Block.Used) return;
+  PutInUse(Block.Bytes + Block.Used, Block.Bytes + used);
+  gInUse.fetch_add(used - Block.Used, std::memory_order_relaxed);
+  Block.Used = used;
 }
 
 void GiveBackLargeBlock(TLargeBlock Block) {
   if (Block.Bytes == nullptr) return;
-  gInUse.fetch_sub(Block.Size, std::memory_order_relaxed);
+  gInUse.fetch_sub(Block.Used, std::memory_order_relaxed);
+  Block.Used = 0;
   TSpares& spares = Spares();
   {
     const std::lock_guard<std::mutex> guard(spares.Lock);

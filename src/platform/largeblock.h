@@ -19,7 +19,11 @@ inline constexpr size_t kLargeBlockBytes = size_t{2} << 20;
 
 struct TLargeBlock {
   std::byte* Bytes = nullptr;
+  // The bytes held, of which the first Used are in use: filled in where the
+  // system gives no huge pages, and counted (LargeBlockBytesInUse). The rest
+  // is address room only until UseMoreOfLargeBlock takes it.
   size_t Size = 0;
+  size_t Used = 0;
 };
 
 // A block of Size bytes rounded up to whole huge pages, or a spare block
@@ -28,7 +32,17 @@ struct TLargeBlock {
 // least Least bytes. The caller may use all of the Size it gets. Throws
 // std::bad_alloc when the system has no memory for a new one.
 TLargeBlock TakeLargeBlock(size_t Size, size_t Least = 0);
-// Gives back a block TakeLargeBlock made. It is kept for the next one while
+// As TakeLargeBlock, for a holder that fills the block from its start on and
+// may stop anywhere (a run's guess of what it takes): only the huge pages
+// that hold the first Least bytes (0: Size) are in use; the holder takes
+// the rest as its cursor reaches it. A guess far over what the run fills
+// then costs address room, neither memory nor the count of bytes in use.
+TLargeBlock TakeLargeBlockInSteps(size_t Size, size_t Least = 0);
+// Puts in use the huge pages that hold the block's first Bytes bytes (no
+// more than it holds); those in use already stay so.
+void UseMoreOfLargeBlock(TLargeBlock& Block, size_t Bytes);
+// Gives back a block TakeLargeBlock or TakeLargeBlockInSteps made, with the
+// Used it has now. It is kept for the next one while
 // the spare blocks stay within kSpareLargeBlockBytes, and goes back to the
 // system otherwise; a kept block's pages are only lent back to the system,
 // which takes them under memory pressure.
@@ -38,7 +52,7 @@ void GiveBackLargeBlock(TLargeBlock Block);
 inline constexpr size_t kSpareLargeBlockBytes = size_t{256} << 20;
 // The bytes kept now.
 size_t SpareLargeBlockBytes();
-// The bytes of the blocks handed out and not given back: the heap a
+// The bytes in use of the blocks handed out and not given back: the heap a
 // program counts through its own operator new does not see them.
 size_t LargeBlockBytesInUse();
 

@@ -11,10 +11,12 @@
 #include "nodes/layoutcontexts.h"
 #include "nodes/pointertable.h"
 #include "nodes/u_nodes.h"
+#include "platform/largeblock.h"
 #include "platform/lzerrors.h"
 #include "process/lzvisitors.h"
 #include "statementstructure/sqlstatement.h"
 #include "support/minitokenizer.h"
+#include "support/nosparelargeblocks.h"
 
 namespace lz {
 namespace nodes_test {
@@ -585,6 +587,38 @@ TEST_F(NodeTest, APoolSizesItsNextChunkByWhatTheRunStillTakes) {
   EXPECT_GE(pool.Capacity(), 2 * first + 200000);
   pool.Reset();
   EXPECT_EQ(pool.Taken(), 0u);
+}
+
+// A chunk made on a guess of several huge pages counts only the pages the
+// run's blocks reached: a guess far over what the run takes costs no memory
+// in use. Blocks go on in the same chunk past each page, and a reset run
+// takes the pages already in use before any more.
+TEST_F(NodeTest, APoolPutsALargeGuessInUseAsBlocksReachIt) {
+  const TNoSpareLargeBlocks fresh;
+  const size_t before = LargeBlockBytesInUse();
+  {
+    TLzArenaBlockPool pool;
+    pool.Take(60000);
+    pool.ExpectMore(40 * kLargeBlockBytes);
+    std::byte* first = pool.Take(10000);  // past the first chunk
+    const size_t guessed = pool.Capacity();
+    EXPECT_GE(guessed, 40 * kLargeBlockBytes);
+    EXPECT_EQ(LargeBlockBytesInUse(), before + kLargeBlockBytes);
+    // Three huge pages' worth of blocks: three pages in use, one chunk.
+    std::byte* last = first;
+    for (size_t taken = 10000; taken < 3 * kLargeBlockBytes - 4096; taken += 4096) {
+      last = pool.Take(4096);
+      std::memset(last, 1, 4096);
+    }
+    EXPECT_EQ(pool.Capacity(), guessed);
+    EXPECT_EQ(LargeBlockBytesInUse(), before + 3 * kLargeBlockBytes);
+    EXPECT_LT(last, first + 3 * kLargeBlockBytes);
+
+    pool.Reset();
+    for (int i = 0; i < 200; ++i) pool.Take(4096);
+    EXPECT_EQ(LargeBlockBytesInUse(), before + 3 * kLargeBlockBytes);
+  }
+  EXPECT_EQ(LargeBlockBytesInUse(), before);
 }
 
 // A statement done with gives the unused end of its last block back to the

@@ -11,6 +11,7 @@
 
 #include "nodes/u_nodes.h"
 #include "platform/lzerrors.h"
+#include "support/nosparelargeblocks.h"
 
 namespace lz {
 namespace tokenstorage_test {
@@ -464,6 +465,40 @@ TEST(TokenPool, BlocksCarvedFromChunks) {
   check(guessed, "beyond the kept blocks");
   guessed.Clear();
   EXPECT_EQ(guessed.PoolBytes(), 0u);
+}
+
+// The first chunk is guessed from the script's length at the densest tokens;
+// a script of longer ones uses the chunk in part, and only the huge pages its
+// blocks reached are in use. Past the first page, blocks go on in the same
+// chunk.
+TEST(TokenPool, AChunkGuessedOverTheScriptIsInUseWhereItsBlocksReach) {
+  const WideString text(800000, u'a');
+  const TNoSpareLargeBlocks fresh;
+  const size_t before = LargeBlockBytesInUse();
+  struct TCase {
+    size_t TokenLength;
+    size_t PagesInUse;
+  };
+  // Blocks of 511 tokens, 64 of them a huge page; the chunk guessed holds
+  // 128.
+  for (const TCase c : {TCase{32, 1}, TCase{16, 2}}) {
+    SCOPED_TRACE(c.TokenLength);
+    TSourceTokenList list(true);
+    list.AttachSource(text);
+    for (size_t at = 0; at + c.TokenLength <= text.size(); at += c.TokenLength) {
+      TSourceToken* t = list.NewToken();
+      t->CharOffset = static_cast<int32_t>(at);
+      t->SetTokenText(WideStringView(text).substr(at, c.TokenLength));
+      t->PosInList = list.Add(t);
+    }
+    EXPECT_EQ(LargeBlockBytesInUse(), before + c.PagesInUse * kLargeBlockBytes);
+    for (int32_t i = 0; i < list.Count(); ++i) {
+      ASSERT_EQ(list[i]->PosInList, i);
+      ASSERT_EQ(list[i]->CharOffset, static_cast<int32_t>(c.TokenLength) * i);
+    }
+    list.Clear();
+    EXPECT_EQ(LargeBlockBytesInUse(), before);
+  }
 }
 
 // The solid neighbour of a token on either side, comments solid or not, read

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/nosparelargeblocks.h"
+
 namespace lz {
 namespace largeblock_test {
 
@@ -63,6 +65,48 @@ TEST(LargeBlock, GivenBackServesTheNextRequest) {
   EXPECT_EQ(fresh.Size, 2 * large);
   GiveBackLargeBlock(fits);
   GiveBackLargeBlock(fresh);
+}
+
+// A block taken in steps counts as in use only the huge pages its holder
+// reached; the room past them is the block's all the same (a later step
+// puts it in use, writable), and giving the block back takes off what was
+// in use, whatever the block holds.
+TEST(LargeBlock, InStepsCountsOnlyThePagesInUse) {
+  const TNoSpareLargeBlocks fresh;
+  const size_t size = 43 * kLargeBlockBytes;
+  const size_t before = LargeBlockBytesInUse();
+  TLargeBlock block = TakeLargeBlockInSteps(size, 100);
+  ASSERT_NE(block.Bytes, nullptr);
+  EXPECT_EQ(block.Size, size);
+  EXPECT_EQ(block.Used, kLargeBlockBytes);
+  EXPECT_EQ(LargeBlockBytesInUse(), before + kLargeBlockBytes);
+  std::memset(block.Bytes, 0x5A, block.Used);
+
+  struct TCase {
+    size_t Reached;
+    size_t Used;
+  };
+  for (const TCase c : {TCase{kLargeBlockBytes, kLargeBlockBytes},  // in use already
+                        TCase{kLargeBlockBytes + 1, 2 * kLargeBlockBytes},
+                        TCase{10 * kLargeBlockBytes - 4096, 10 * kLargeBlockBytes},
+                        TCase{3 * kLargeBlockBytes, 10 * kLargeBlockBytes},  // never less
+                        TCase{2 * block.Size, block.Size}}) {  // never past the end
+    SCOPED_TRACE(c.Reached);
+    UseMoreOfLargeBlock(block, c.Reached);
+    EXPECT_EQ(block.Used, c.Used);
+    EXPECT_EQ(LargeBlockBytesInUse(), before + c.Used);
+  }
+  std::memset(block.Bytes, 0x5A, block.Size);
+  EXPECT_EQ(block.Bytes[block.Size - 1], std::byte{0x5A});
+  GiveBackLargeBlock(block);
+  EXPECT_EQ(LargeBlockBytesInUse(), before);
+
+  // A whole block is all in use at once.
+  const TLargeBlock whole = TakeLargeBlock(size);
+  EXPECT_EQ(whole.Used, whole.Size);
+  EXPECT_EQ(LargeBlockBytesInUse(), before + whole.Size);
+  GiveBackLargeBlock(whole);
+  EXPECT_EQ(LargeBlockBytesInUse(), before);
 }
 
 // The spares stay within their bound: a block past it goes back to the
