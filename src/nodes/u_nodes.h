@@ -1851,7 +1851,6 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FNodeBytes = SaturatingAdd(FNodeBytes, sizeof(T) + Room);
     FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
@@ -1863,7 +1862,10 @@ class TLzNodeArena {
   void RecordForDestroy(TLz_Node* Node);
   // Bytes in the arena for what the objects in it hold (list items, keyword
   // tokens); freed with the blocks.
-  void* AllocateBytes(size_t Size, size_t Align) { return Allocate(Size, Align); }
+  void* AllocateBytes(size_t Size, size_t Align) {
+    FExtraBytes = SaturatingAdd(FExtraBytes, Size);
+    return Allocate(Size, Align);
+  }
   // Storage from AllocateBytes grown to Size bytes (its first Old bytes
   // kept): in place when it is the last made and the block has room.
   void* GrowBytes(void* Storage, size_t Old, size_t Size, size_t Align);
@@ -1917,7 +1919,9 @@ class TLzNodeArena {
     return bytes > FParseUsed ? bytes - FParseUsed : 0;
   }
   int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count() - FParseCount); }
-  size_t NodeBytes() const { return FNodeBytes; }
+  // The objects' bytes, told from what the arena handed out: counted at
+  // each node made, they cost the path every node takes.
+  size_t NodeBytes() const { return ObjectBytes() - FDestroy.Bytes() - FExtraBytes; }
   // The statement whose nodes the arena holds, which is their Ownstmt
   // unless they say otherwise; nil for a parser's own arena.
   TCustomSqlStatement* Statement() const { return FStatement; }
@@ -2029,7 +2033,8 @@ class TLzNodeArena {
   // Statistics, kept in 32 bits and stopping at their top: a script holds
   // one arena per statement, and 16 bytes less puts the arena object in a
   // smaller heap chunk.
-  uint32_t FNodeBytes = 0;
+  // Bytes from AllocateBytes and GrowBytes (list items, keyword tokens).
+  uint32_t FExtraBytes = 0;
   uint32_t FParseUsed = 0;
   uint32_t FFirstSize = 0;  // of FFirst
   uint32_t FExpectedFirst = 0;  // the first block's size from Expect; 0: the default
