@@ -1935,22 +1935,23 @@ class TLzNodeArena {
   // The bump in the current block inline, as every node and list item of a
   // parse takes this path; a new block out of line.
   void* Allocate(size_t Size, size_t Align) {
-    if (FNext != nullptr) {
-      const auto v = reinterpret_cast<uintptr_t>(FNext);
-      const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
-      if (at <= reinterpret_cast<uintptr_t>(FEnd) &&
-          Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
-        std::byte* place = FNext + (at - v);
-        FNext = place + Size;
-        FUsed += Size;
-        // The blocks are written front to back, each line first by a
-        // constructor that would wait for it: fetched this far ahead, the
-        // lines (and their pages' translations) are there when the nodes
-        // come. Past the block's end a prefetch is harmless (an address
-        // only: no pointer is formed there).
-        __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
-        return place;
-      }
+    // Without a block FNext and FEnd are both nil, and any size but 0 (a
+    // constant for a node, so that the test goes) fails the bounds: no
+    // test of its own on the path.
+    const auto v = reinterpret_cast<uintptr_t>(FNext);
+    const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
+    if (Size != 0 && at <= reinterpret_cast<uintptr_t>(FEnd) &&
+        Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
+      std::byte* place = FNext + (at - v);
+      FNext = place + Size;
+      FUsed += Size;
+      // The blocks are written front to back, each line first by a
+      // constructor that would wait for it: fetched this far ahead, the
+      // lines (and their pages' translations) are there when the nodes
+      // come. Past the block's end a prefetch is harmless (an address
+      // only: no pointer is formed there).
+      __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
+      return place;
     }
     return AllocateInNewBlock(Size, Align);
   }
