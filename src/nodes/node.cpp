@@ -470,9 +470,10 @@ void* TLzNodeArena::GrowBytes(void* Storage, size_t Old, size_t Size, size_t Ali
   if (at + Old == FNext && at + Size <= FEnd) {
     FNext = at + Size;
     FUsed += Size - Old;
+    FExtraBytes = SaturatingAdd(FExtraBytes, Size - Old);
     return Storage;
   }
-  void* grown = Allocate(Size, Align);
+  void* grown = AllocateBytes(Size, Align);
   std::memcpy(grown, Storage, Old);
   return grown;
 }
@@ -541,7 +542,7 @@ void TLzNodeArena::Clear() {
   FDestroy = TNodeList{};
   FRecordedOutOfOrder = false;
   FUsed = 0;
-  FNodeBytes = 0;
+  FExtraBytes = 0;
   FParseUsed = 0;
   FParseCount = 0;
   if (!FHeapBlocks) FLastBlock = nullptr;

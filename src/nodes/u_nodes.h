@@ -1862,7 +1862,6 @@ class TLzNodeArena {
         destroy = true;
       }
     }
-    FNodeBytes = SaturatingAdd(FNodeBytes, sizeof(T) + Room);
     FObjects.Push(node);
     if (destroy) {
       node->FDestroyRecorded = true;
@@ -1874,7 +1873,10 @@ class TLzNodeArena {
   void RecordForDestroy(TLz_Node* Node);
   // Bytes in the arena for what the objects in it hold (list items, keyword
   // tokens); freed with the blocks.
-  void* AllocateBytes(size_t Size, size_t Align) { return Allocate(Size, Align); }
+  void* AllocateBytes(size_t Size, size_t Align) {
+    FExtraBytes = SaturatingAdd(FExtraBytes, Size);
+    return Allocate(Size, Align);
+  }
   // Storage from AllocateBytes grown to Size bytes (its first Old bytes
   // kept): in place when it is the last made and the block has room.
   void* GrowBytes(void* Storage, size_t Old, size_t Size, size_t Align);
@@ -1928,7 +1930,9 @@ class TLzNodeArena {
     return bytes > FParseUsed ? bytes - FParseUsed : 0;
   }
   int32_t CountSinceParse() const { return static_cast<int32_t>(FObjects.Count() - FParseCount); }
-  size_t NodeBytes() const { return FNodeBytes; }
+  // The objects' bytes, told from what the arena handed out: counted at
+  // each node made, they cost the path every node takes.
+  size_t NodeBytes() const { return ObjectBytes() - FDestroy.Bytes() - FExtraBytes; }
   // The statement whose nodes the arena holds, which is their Ownstmt
   // unless they say otherwise; nil for a parser's own arena.
   TCustomSqlStatement* Statement() const { return FStatement; }
@@ -1942,22 +1946,23 @@ class TLzNodeArena {
   // The bump in the current block inline, as every node and list item of a
   // parse takes this path; a new block out of line.
   void* Allocate(size_t Size, size_t Align) {
-    if (FNext != nullptr) {
-      const auto v = reinterpret_cast<uintptr_t>(FNext);
-      const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
-      if (at <= reinterpret_cast<uintptr_t>(FEnd) &&
-          Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
-        std::byte* place = FNext + (at - v);
-        FNext = place + Size;
-        FUsed += Size;
-        // The blocks are written front to back, each line first by a
-        // constructor that would wait for it: fetched this far ahead, the
-        // lines (and their pages' translations) are there when the nodes
-        // come. Past the block's end a prefetch is harmless (an address
-        // only: no pointer is formed there).
-        __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
-        return place;
-      }
+    // Without a block FNext and FEnd are both nil, and any size but 0 (a
+    // constant for a node, so that the test goes) fails the bounds: no
+    // test of its own on the path.
+    const auto v = reinterpret_cast<uintptr_t>(FNext);
+    const uintptr_t at = (v + Align - 1) & ~(uintptr_t{Align} - 1);
+    if (Size != 0 && at <= reinterpret_cast<uintptr_t>(FEnd) &&
+        Size <= reinterpret_cast<uintptr_t>(FEnd) - at) {
+      std::byte* place = FNext + (at - v);
+      FNext = place + Size;
+      FUsed += Size;
+      // The blocks are written front to back, each line first by a
+      // constructor that would wait for it: fetched this far ahead, the
+      // lines (and their pages' translations) are there when the nodes
+      // come. Past the block's end a prefetch is harmless (an address
+      // only: no pointer is formed there).
+      __builtin_prefetch(reinterpret_cast<const void*>(at + Size + kPrefetchAhead), 1);
+      return place;
     }
     return AllocateInNewBlock(Size, Align);
   }
@@ -2040,7 +2045,8 @@ class TLzNodeArena {
   // Statistics, kept in 32 bits and stopping at their top: a script holds
   // one arena per statement, and 16 bytes less puts the arena object in a
   // smaller heap chunk.
-  uint32_t FNodeBytes = 0;
+  // Bytes from AllocateBytes and GrowBytes (list items, keyword tokens).
+  uint32_t FExtraBytes = 0;
   uint32_t FParseUsed = 0;
   uint32_t FFirstSize = 0;  // of FFirst
   uint32_t FExpectedFirst = 0;  // the first block's size from Expect; 0: the default
