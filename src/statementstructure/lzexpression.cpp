@@ -785,6 +785,13 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
       stack.Push({e->RightOperand(), e});
       continue;
     }
+    // A constant: nothing below it is analysed (the values of an INSERT,
+    // the right of most comparisons).
+    if (operands == TExprOperands::None) {
+      if (stack.Empty()) return;
+      entry = stack.Pop();
+      continue;
+    }
     // The operands after the first go on in order and are turned round in
     // place, so that the second is taken after the first's own. Only their
     // nodes swap, as each has e for owner: swapping whole entries read each

@@ -112,7 +112,8 @@ bool IsPredefinedException(WideStringView Text) {
 // declare is their variable, parameter or exception, the nearest declaration
 // deciding; a predefined exception is one, and SQLCODE and SQLERRM are
 // PL/SQL's functions. Outside PL/SQL the search ends at the top.
-TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* Word) {
+[[gnu::noinline]] TLzDbObjType OracleWordKindOf(TCustomSqlStatement* Statement,
+                                               const TSourceToken* Word) {
   if (IsOraclePseudoColumn(Word)) return dotUnknown;
   TCustomSqlStatement* top = Statement;
   while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
@@ -125,6 +126,20 @@ TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* 
   }
   if (IsWordAsName(Word) && IsAnyOf(text, {u"SQLCODE", u"SQLERRM"})) return dotUnknown;
   return IsPredefinedException(text) ? dotOracleExceptionName : dotField;
+}
+
+// OracleWordKindOf, in place for nearly every column: a word the lexer read
+// as a name, never a keyword and shorter than any pseudo-column spelt as a
+// name, in a statement outside PL/SQL, is one.
+[[gnu::always_inline]] inline TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement,
+                                                          const TSourceToken* Word) {
+  if (Word->TokenType == ttIdentifier && Word->TokenCode == kTcIdentifier &&
+      Word->SavedTokenCode() == 0 && Word->GetTokenText().size() < 10) {
+    TCustomSqlStatement* top = Statement;
+    while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
+    if (!IsPlsqlObject(top)) [[likely]] return dotField;
+  }
+  return OracleWordKindOf(Statement, Word);
 }
 
 // Whether Name stands where only a column can: in the column list of an
