@@ -776,11 +776,24 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     // The wrappers of a name or a constant and the two-operand operators are
     // nearly every expression: told by two tests before the kinds' switch.
     const TExprOperands operands = expr_parts::kOperands[e->OpType][ReaderIndex(kExprAnalysis)];
+    // A name first among the operands is analysed right here, without a
+    // turn of the walk for it: nearly every column is one.
     if (operands == TExprOperands::Left) {
+      if (auto* attr = NodeCast<TLz_Attr>(e->LeftOperand)) {
+        attr->Analyze(Statement, e, ALocation);
+        if (stack.Empty()) return;
+        entry = stack.Pop();
+        continue;
+      }
       entry = {e->LeftOperand, e};
       continue;
     }
     if (operands == TExprOperands::LeftRight) {
+      if (auto* attr = NodeCast<TLz_Attr>(e->LeftOperand)) {
+        attr->Analyze(Statement, e, ALocation);
+        entry = {e->RightOperand(), e};
+        continue;
+      }
       entry = {e->LeftOperand, e};
       stack.Push({e->RightOperand(), e});
       continue;
