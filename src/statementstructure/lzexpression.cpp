@@ -5,6 +5,7 @@
 #include "statementstructure/lzexpression.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -92,7 +93,9 @@ TLzCustomExpression* AsExpression(TLz_Node* Node) {
 
 TLzCustomExpression* AsPlainExpression(TLz_Node* Node) {
   TLzCustomExpression* e = AsExpression(Node);
-  return e != nullptr && !e->HasOwnForm() ? e : nullptr;
+  if (e == nullptr) return nullptr;
+  assert(e->HasOwnFormMark() == e->HasOwnForm());
+  return !e->HasOwnFormMark() ? e : nullptr;
 }
 
 namespace expr_detail {
