@@ -605,7 +605,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           }
         }
         BindColumn(r);
-        LinkFieldToken(AStatement, FieldNode(), r, nullptr, false);
+        LinkUnqualifiedColumn(AStatement, FieldNode(), r);
       } else {
         SetPlainToken(r);
       }
