@@ -50,29 +50,10 @@ bool IsWordAsName(const TSourceToken* Word) {
   return Word->TokenType == ttKeyword && Word->TokenCode == kTcIdentifier;
 }
 
-// Oracle's pseudo-columns and the functions it calls without parentheses:
-// written where a column stands, none is one. The keywords by their codes;
-// the others, words like any name, by their text, after a test of length and
-// first letter that nearly every column fails. The pseudo-columns of object
-// and collection tables (OBJECT_VALUE, COLUMN_VALUE, ...) name the table's
-// row and stay columns.
-bool IsOraclePseudoColumn(const TSourceToken* Word) {
-  switch (LexedCode(Word)) {
-    case oracle::TK_ROWID:
-    case oracle::TK_ROWNUM:
-    case oracle::TK_LEVEL:
-    case oracle::TK_SYSDATE:
-    case oracle::TK_USER:
-    case oracle::TK_UID:
-    case oracle::TK_NEXTVAL:
-    case oracle::TK_CURRVAL:
-      return true;
-    default:
-      break;
-  }
-  if (IsWordAsName(Word)) return IsAnyOf(Word->GetTokenText(), {u"ROWNUM", u"USER", u"UID"});
-  if (Word->TokenType != ttIdentifier) return false;
-  const WideStringView text = Word->GetTokenText();
+// The pseudo-columns and functions of IsOraclePseudoColumn that are words
+// like any name, by their text, after a test of length and first letter that
+// nearly every column fails.
+[[gnu::always_inline]] inline bool IsPseudoColumnName(WideStringView text) {
   if (text.size() < 10 || text.size() > 18) return false;
   switch (text[0] | 0x20) {
     case u'c':
@@ -92,6 +73,29 @@ bool IsOraclePseudoColumn(const TSourceToken* Word) {
     default:
       return false;
   }
+}
+
+// Oracle's pseudo-columns and the functions it calls without parentheses:
+// written where a column stands, none is one. The keywords by their codes,
+// the others by their text. The pseudo-columns of object and collection
+// tables (OBJECT_VALUE, COLUMN_VALUE, ...) name the table's row and stay
+// columns.
+bool IsOraclePseudoColumn(const TSourceToken* Word) {
+  switch (LexedCode(Word)) {
+    case oracle::TK_ROWID:
+    case oracle::TK_ROWNUM:
+    case oracle::TK_LEVEL:
+    case oracle::TK_SYSDATE:
+    case oracle::TK_USER:
+    case oracle::TK_UID:
+    case oracle::TK_NEXTVAL:
+    case oracle::TK_CURRVAL:
+      return true;
+    default:
+      break;
+  }
+  if (IsWordAsName(Word)) return IsAnyOf(Word->GetTokenText(), {u"ROWNUM", u"USER", u"UID"});
+  return Word->TokenType == ttIdentifier && IsPseudoColumnName(Word->GetTokenText());
 }
 
 // The exceptions PL/SQL predefines.
@@ -129,12 +133,12 @@ bool IsPredefinedException(WideStringView Text) {
 }
 
 // OracleWordKindOf, in place for nearly every column: a word the lexer read
-// as a name, never a keyword and shorter than any pseudo-column spelt as a
-// name, in a statement outside PL/SQL, is one.
+// as a name, never a keyword nor a pseudo-column spelt as a name, in a
+// statement outside PL/SQL, is one.
 [[gnu::always_inline]] inline TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement,
                                                           const TSourceToken* Word) {
   if (Word->TokenType == ttIdentifier && Word->TokenCode == kTcIdentifier &&
-      Word->SavedTokenCode() == 0 && Word->GetTokenText().size() < 10) {
+      Word->SavedTokenCode() == 0 && !IsPseudoColumnName(Word->GetTokenText())) {
     TCustomSqlStatement* top = Statement;
     while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
     if (!IsPlsqlObject(top)) [[likely]] return dotField;
