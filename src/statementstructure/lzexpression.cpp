@@ -5,6 +5,7 @@
 #include "statementstructure/lzexpression.h"
 
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -92,7 +93,9 @@ TLzCustomExpression* AsExpression(TLz_Node* Node) {
 
 TLzCustomExpression* AsPlainExpression(TLz_Node* Node) {
   TLzCustomExpression* e = AsExpression(Node);
-  return e != nullptr && !e->HasOwnForm() ? e : nullptr;
+  if (e == nullptr) return nullptr;
+  assert(e->HasOwnFormMark() == e->HasOwnForm());
+  return !e->HasOwnFormMark() ? e : nullptr;
 }
 
 namespace expr_detail {
@@ -776,13 +779,33 @@ void AnalyzeOperand(TLz_Node* Node, TLzCustomExpression* Owner, TCustomSqlStatem
     // The wrappers of a name or a constant and the two-operand operators are
     // nearly every expression: told by two tests before the kinds' switch.
     const TExprOperands operands = expr_parts::kOperands[e->OpType][ReaderIndex(kExprAnalysis)];
+    // A name first among the operands is analysed right here, without a
+    // turn of the walk for it: nearly every column is one.
     if (operands == TExprOperands::Left) {
+      if (auto* attr = NodeCast<TLz_Attr>(e->LeftOperand)) {
+        attr->Analyze(Statement, e, ALocation);
+        if (stack.Empty()) return;
+        entry = stack.Pop();
+        continue;
+      }
       entry = {e->LeftOperand, e};
       continue;
     }
     if (operands == TExprOperands::LeftRight) {
+      if (auto* attr = NodeCast<TLz_Attr>(e->LeftOperand)) {
+        attr->Analyze(Statement, e, ALocation);
+        entry = {e->RightOperand(), e};
+        continue;
+      }
       entry = {e->LeftOperand, e};
       stack.Push({e->RightOperand(), e});
+      continue;
+    }
+    // A constant: nothing below it is analysed (the values of an INSERT,
+    // the right of most comparisons).
+    if (operands == TExprOperands::None) {
+      if (stack.Empty()) return;
+      entry = stack.Pop();
       continue;
     }
     // The operands after the first go on in order and are turned round in

@@ -126,6 +126,9 @@ class TLzCustomExpression : public TLz_Node {
   // Classes that write and walk their own shape (CASE) are asked for their
   // text and walk as a whole.
   virtual bool HasOwnForm() const { return false; }
+  // HasOwnForm as a bit such a class sets when it is made: the analysis
+  // asks it of nearly every expression it meets.
+  bool HasOwnFormMark() const { return ClassMark(kOwnFormMark); }
   // The operand this expression's walk hands to VisitWrapper, when that
   // is its whole walk (an operand that is a name, a constant or a
   // subquery, and no token); nil otherwise.
@@ -229,6 +232,10 @@ class TLzCustomExpression : public TLz_Node {
   }
 
   struct TState;
+
+ protected:
+  // Set by the classes whose HasOwnForm answers true.
+  static constexpr uint16_t kOwnFormMark = kClassMarkA;
 
  private:
   // The rare tokens, and the state below once made: in the node's arena

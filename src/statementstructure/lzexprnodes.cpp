@@ -33,6 +33,7 @@ TLzCaseWhen* WhenItem(TLz_List* List, int32_t Index) {
 
 TLzCaseExpression::TLzCaseExpression(TLzComponent* AOwner) : TLzCustomExpression(AOwner) {
   OpType = Expr_Case;
+  SetClassMark(kOwnFormMark, true);
 }
 
 TSourceToken* TLzCaseExpression::ElseToken() const {

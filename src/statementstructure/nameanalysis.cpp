@@ -50,29 +50,10 @@ bool IsWordAsName(const TSourceToken* Word) {
   return Word->TokenType == ttKeyword && Word->TokenCode == kTcIdentifier;
 }
 
-// Oracle's pseudo-columns and the functions it calls without parentheses:
-// written where a column stands, none is one. The keywords by their codes;
-// the others, words like any name, by their text, after a test of length and
-// first letter that nearly every column fails. The pseudo-columns of object
-// and collection tables (OBJECT_VALUE, COLUMN_VALUE, ...) name the table's
-// row and stay columns.
-bool IsOraclePseudoColumn(const TSourceToken* Word) {
-  switch (LexedCode(Word)) {
-    case oracle::TK_ROWID:
-    case oracle::TK_ROWNUM:
-    case oracle::TK_LEVEL:
-    case oracle::TK_SYSDATE:
-    case oracle::TK_USER:
-    case oracle::TK_UID:
-    case oracle::TK_NEXTVAL:
-    case oracle::TK_CURRVAL:
-      return true;
-    default:
-      break;
-  }
-  if (IsWordAsName(Word)) return IsAnyOf(Word->GetTokenText(), {u"ROWNUM", u"USER", u"UID"});
-  if (Word->TokenType != ttIdentifier) return false;
-  const WideStringView text = Word->GetTokenText();
+// The pseudo-columns and functions of IsOraclePseudoColumn that are words
+// like any name, by their text, after a test of length and first letter that
+// nearly every column fails.
+[[gnu::always_inline]] inline bool IsPseudoColumnName(WideStringView text) {
   if (text.size() < 10 || text.size() > 18) return false;
   switch (text[0] | 0x20) {
     case u'c':
@@ -94,6 +75,29 @@ bool IsOraclePseudoColumn(const TSourceToken* Word) {
   }
 }
 
+// Oracle's pseudo-columns and the functions it calls without parentheses:
+// written where a column stands, none is one. The keywords by their codes,
+// the others by their text. The pseudo-columns of object and collection
+// tables (OBJECT_VALUE, COLUMN_VALUE, ...) name the table's row and stay
+// columns.
+bool IsOraclePseudoColumn(const TSourceToken* Word) {
+  switch (LexedCode(Word)) {
+    case oracle::TK_ROWID:
+    case oracle::TK_ROWNUM:
+    case oracle::TK_LEVEL:
+    case oracle::TK_SYSDATE:
+    case oracle::TK_USER:
+    case oracle::TK_UID:
+    case oracle::TK_NEXTVAL:
+    case oracle::TK_CURRVAL:
+      return true;
+    default:
+      break;
+  }
+  if (IsWordAsName(Word)) return IsAnyOf(Word->GetTokenText(), {u"ROWNUM", u"USER", u"UID"});
+  return Word->TokenType == ttIdentifier && IsPseudoColumnName(Word->GetTokenText());
+}
+
 // The exceptions PL/SQL predefines.
 bool IsPredefinedException(WideStringView Text) {
   return IsAnyOf(Text, {u"NO_DATA_FOUND", u"TOO_MANY_ROWS", u"ZERO_DIVIDE", u"VALUE_ERROR",
@@ -112,7 +116,8 @@ bool IsPredefinedException(WideStringView Text) {
 // declare is their variable, parameter or exception, the nearest declaration
 // deciding; a predefined exception is one, and SQLCODE and SQLERRM are
 // PL/SQL's functions. Outside PL/SQL the search ends at the top.
-TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* Word) {
+[[gnu::noinline]] TLzDbObjType OracleWordKindOf(TCustomSqlStatement* Statement,
+                                               const TSourceToken* Word) {
   if (IsOraclePseudoColumn(Word)) return dotUnknown;
   TCustomSqlStatement* top = Statement;
   while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
@@ -125,6 +130,20 @@ TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement, const TSourceToken* 
   }
   if (IsWordAsName(Word) && IsAnyOf(text, {u"SQLCODE", u"SQLERRM"})) return dotUnknown;
   return IsPredefinedException(text) ? dotOracleExceptionName : dotField;
+}
+
+// OracleWordKindOf, in place for nearly every column: a word the lexer read
+// as a name, never a keyword nor a pseudo-column spelt as a name, in a
+// statement outside PL/SQL, is one.
+[[gnu::always_inline]] inline TLzDbObjType OracleWordKind(TCustomSqlStatement* Statement,
+                                                          const TSourceToken* Word) {
+  if (Word->TokenType == ttIdentifier && Word->TokenCode == kTcIdentifier &&
+      Word->SavedTokenCode() == 0 && !IsPseudoColumnName(Word->GetTokenText())) {
+    TCustomSqlStatement* top = Statement;
+    while (TCustomSqlStatement* up = top->Ownstmt()) top = up;
+    if (!IsPlsqlObject(top)) [[likely]] return dotField;
+  }
+  return OracleWordKindOf(Statement, Word);
 }
 
 // Whether Name stands where only a column can: in the column list of an
@@ -590,7 +609,7 @@ void TLz_Attr::AnalyzeAsObject(TLzDbObjType Kind) {
           }
         }
         BindColumn(r);
-        LinkFieldToken(AStatement, FieldNode(), r, nullptr, false);
+        LinkUnqualifiedColumn(AStatement, FieldNode(), r);
       } else {
         SetPlainToken(r);
       }

@@ -437,9 +437,13 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   return OwnerOfColumn(Statement, Owner, ColumnToken, SearchParents, Location);
 }
 
-[[gnu::hot]] void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
-                                 TSourceToken* ColumnToken, TSourceToken* QualifierToken,
-                                 bool AddUnderTable, bool FireOnField) {
+namespace {
+
+// LinkFieldToken's body, in place in its entries.
+[[gnu::always_inline]] inline void LinkColumnToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
+                                                   TSourceToken* ColumnToken,
+                                                   TSourceToken* QualifierToken,
+                                                   bool AddUnderTable, bool FireOnField) {
   if (ColumnToken == nullptr || ColumnToken->DbObjType == dotConstant) return;
   const int32_t code = ColumnToken->TokenCode;
   if (Statement->DbVendor == DbVMssql &&
@@ -488,6 +492,19 @@ TSourceToken* TargetNameToken(TCustomSqlStatement* Statement) {
   if (!FireOnField) return;
   TCustomSqlStatement* top = TopOf(Statement);
   if (top->Events().OnField) top->Events().OnField(Sender, ColumnToken, Statement);
+}
+
+}  // namespace
+
+[[gnu::hot]] void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender,
+                                 TSourceToken* ColumnToken, TSourceToken* QualifierToken,
+                                 bool AddUnderTable, bool FireOnField) {
+  LinkColumnToken(Statement, Sender, ColumnToken, QualifierToken, AddUnderTable, FireOnField);
+}
+
+[[gnu::hot]] void LinkUnqualifiedColumn(TCustomSqlStatement* Statement, TLz_Node* Sender,
+                                        TSourceToken* ColumnToken) {
+  LinkColumnToken(Statement, Sender, ColumnToken, nullptr, false, true);
 }
 
 [[gnu::hot]] bool ResolveTableQualifier(TCustomSqlStatement* Statement, TSourceToken* Qualifier,

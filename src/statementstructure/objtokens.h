@@ -13,6 +13,10 @@ namespace lz {
 // unless the caller fires it itself (FireOnField false).
 void LinkFieldToken(TCustomSqlStatement* Statement, TLz_Node* Sender, TSourceToken* ColumnToken,
                     TSourceToken* QualifierToken, bool AddUnderTable, bool FireOnField = true);
+// LinkFieldToken of a column written without a qualifier, OnField fired: a
+// path of its own for nearly every column of a script.
+void LinkUnqualifiedColumn(TCustomSqlStatement* Statement, TLz_Node* Sender,
+                           TSourceToken* ColumnToken);
 
 // Decides the table token a column without qualifier belongs to; Owner may
 // stay nil when the decision is "no table". Tables that do not decide are

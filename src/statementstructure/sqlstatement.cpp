@@ -235,12 +235,10 @@ void TCustomSqlStatement::TakeEvents(const TCustomSqlStatement* From, uint16_t K
   });
 }
 
-[[gnu::hot]] TLzFieldList* TCustomSqlStatement::GetFields() {
-  if (FFields == nullptr) {
-    TLzNodeArena* arena = ModelArena();
-    FFields = arena ? arena->Make<TLzFieldList>(false) : new TLzFieldList(false);
-    FFieldsOwned = arena == nullptr;
-  }
+TLzFieldList* TCustomSqlStatement::MakeFields() {
+  TLzNodeArena* arena = ModelArena();
+  FFields = arena ? arena->Make<TLzFieldList>(false) : new TLzFieldList(false);
+  FFieldsOwned = arena == nullptr;
   return FFields;
 }
 

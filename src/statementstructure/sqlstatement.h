@@ -574,8 +574,9 @@ class TCustomSqlStatement : public TLz_Node {
                          TSourceToken* SemicolonToken);
   // The table references the analysis found, in order (not owning them).
   TLzTableList* GetTables() { return &FTables; }
-  // The fields the analysis found, in order (not owning them).
-  TLzFieldList* GetFields();
+  // The fields the analysis found, in order (not owning them). In place:
+  // the analysis asks it for nearly every field it makes.
+  TLzFieldList* GetFields() { return FFields != nullptr ? FFields : MakeFields(); }
   // Appends the field to Fields and fires OnStatementField.
   void AddField(TLzField* Field);
   // The table a trigger statement is defined on; nil for other statements.
@@ -705,6 +706,7 @@ class TCustomSqlStatement : public TLz_Node {
   void ClearChildStatements();
 
  private:
+  TLzFieldList* MakeFields();
   // Frees Parser.
   void ReleaseParsers();
   // Binds the parser ParserComponent lent to this statement's events and

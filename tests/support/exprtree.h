@@ -22,6 +22,7 @@ namespace lz::test {
 // asks it as a whole instead of opening it.
 class ProbeOperand : public TLzCustomExpression {
  public:
+  ProbeOperand() { SetClassMark(kOwnFormMark, true); }
   bool HasOwnForm() const override { return true; }
   WideString GetAsText() override { return WideString(Name); }
   WideString GetPrettyText() override { return WideString(Name); }

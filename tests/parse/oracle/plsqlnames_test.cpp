@@ -70,16 +70,19 @@ INSTANTIATE_TEST_SUITE_P(
               "fired: sal empno sal empno x"},
         // Pseudo-columns and functions without parentheses, in a query of
         // its own and in a block; a column qualified by its table's alias
-        // stays one whatever its name.
+        // stays one whatever its name, as does one whose length and first
+        // letter are a pseudo-column's.
         TCase{"PseudoColumns",
               u"SELECT ename, LEVEL, e.level_code FROM emp e WHERE hiredate < SYSDATE "
               u"AND ROWNUM < 10 AND USER = UID AND ts < SYSTIMESTAMP AND CONNECT_BY_ISLEAF = 0 "
+              u"AND created_on > DBTIMEZONE AND versions_xid_no = ORA_ROWSCN "
               u"CONNECT BY PRIOR empno = mgr;\n"
               u"BEGIN\n  INSERT INTO t (a, b) VALUES (LEVEL, current_date);\nEND;\n/\n",
               "ename field<emp\ne table alias\nlevel_code field<e\nemp table\ne table alias\n"
-              "hiredate field<emp\nts field<emp\nempno field<emp\nmgr field<emp\n"
+              "hiredate field<emp\nts field<emp\ncreated_on field<emp\n"
+              "versions_xid_no field<emp\nempno field<emp\nmgr field<emp\n"
               "t table\na field<t\nb field<t\n"
-              "fired: ename level_code hiredate ts empno mgr a b"},
+              "fired: ename level_code hiredate ts created_on versions_xid_no empno mgr a b"},
         // A predefined and a declared exception; SQLERRM is PL/SQL's.
         TCase{"Exceptions",
               u"DECLARE\n  e_full EXCEPTION;\nBEGIN\n  NULL;\nEXCEPTION\n"
