@@ -33,16 +33,34 @@ class TKeywordHash {
   explicit TKeywordHash(std::span<const TLexKeyword> Table);
   // The entry for Text, -1 for none.
   int32_t Find(WideStringView Text) const;
-  bool LookupPacked(WideStringView Text, int32_t& Packed) const;
+  // Inline: a tokenizing loop that holds the table asks it for every word.
+  bool LookupPacked(WideStringView Text, int32_t& Packed) const {
+    bool searched = false;
+    if (const TSlot* slot = Slot(Text, searched)) [[likely]] {
+      Packed = slot->Packed;
+      return true;
+    }
+    return searched && LookupSearched(Text, Packed);
+  }
 
  private:
   static constexpr size_t kLongest = 32;
   // The ASCII upper case of Text into Out; false when Text is too long or not ASCII.
   static bool Upper(WideStringView Text, char16_t* Out);
+  static char16_t AsciiUpper(char16_t C) {
+    return static_cast<char16_t>(C - u'a') < 26 ? static_cast<char16_t>(C - 32) : C;
+  }
   // A hash of a word's length and of three of its characters in ASCII upper
   // case: a text and the keyword it folds to hash alike, and reading three
   // characters costs a word of any length the same.
-  static uint32_t Hash(const char16_t* Word, size_t N);
+  static uint32_t Hash(const char16_t* Word, size_t N) {
+    uint32_t h = (2166136261u ^ static_cast<uint32_t>(N)) * 16777619u;
+    h = (h ^ AsciiUpper(Word[0])) * 16777619u;
+    h = (h ^ AsciiUpper(Word[N / 2])) * 16777619u;
+    return (h ^ AsciiUpper(Word[N - 1])) * 16777619u;
+  }
+  // LookupPacked of a text no slot holds that may still fold to a keyword.
+  bool LookupSearched(WideStringView Text, int32_t& Packed) const;
 
   // A slot of the table, all a lookup reads: the entry's packed code, and
   // where its upper case lies in FWords, behind its length.
@@ -54,7 +72,33 @@ class TKeywordHash {
   // The slot of the keyword whose ASCII upper case Text's is; nil when there
   // is none, Searched then telling whether Text may still fold to a keyword
   // otherwise (it is long or not ASCII) and the table is to be searched.
-  const TSlot* Slot(WideStringView Text, bool& Searched) const;
+  const TSlot* Slot(WideStringView Text, bool& Searched) const {
+    const size_t n = Text.size();
+    Searched = true;
+    if (!FUsable || n - 1 >= kLongest) return nullptr;
+    const char16_t* const t = Text.data();
+    const TSlot* const slots = FSlots.data();
+    const char16_t* const words = FWords.data();
+    for (size_t at = Hash(t, n) & FMask;; at = (at + 1) & FMask) {
+      const TSlot& slot = slots[at];
+      if (slot.Entry < 0) break;
+      // The length first: most slots a word meets hold one of another length.
+      const char16_t* const word = words + slot.WordAt + 1;
+      if (word[-1] != n) continue;
+      size_t i = 0;
+      while (i < n && AsciiUpper(t[i]) == word[i]) ++i;
+      if (i == n) {
+        Searched = false;
+        return &slot;
+      }
+    }
+    // No keyword's ASCII upper case: only a text with a unit above U+007F
+    // may still fold to one.
+    char16_t units = 0;
+    for (size_t i = 0; i < n; ++i) units |= t[i];
+    Searched = units > 0x7F;
+    return nullptr;
+  }
 
   std::span<const TLexKeyword> FTable;
   std::vector<TSlot> FSlots;  // by hash

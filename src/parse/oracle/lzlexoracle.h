@@ -85,7 +85,7 @@ class TLzLexerOracle : public TLzDialectLexer {
             lex_detail::DirectLength(kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
         bool string = false;
         if (length != 0) {
-          if (name && !LookupKeyword(WideStringView(p, length), raw)) raw = kTcIdentifier;
+          if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
         } else if ((length = StringOrSignAt(p, n, raw, string)) != 0 && string) {
           // The condition after a literal.
           SetStartState(OracleLexConditions::XDONE);
@@ -127,6 +127,8 @@ class TLzLexerOracle : public TLzDialectLexer {
 
   // What yylex lets the direct scan take.
   static const TDirectScanRules kDirectRules;
+  // LookupKeyword's table, held for FillToken, which searches it inline.
+  const TKeywordHash* FKeywords;
 };
 
 template <bool InPlace>
