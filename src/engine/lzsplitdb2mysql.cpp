@@ -92,14 +92,27 @@ int32_t TCustomZelkorSqlParser::SplitDb2OrMysql(bool Db2) {
         }
         break;
 
-      case 2:
-        TakeToken(T);
+      case 2: {
+        // The rest of a plain statement, to its ";", joins it as one run
+        // instead of token by token.
+        TCustomSqlStatement* statement = CurrentStatement;
+        const int32_t count = list.Count();
+        int32_t last = i;
+        while (true) {
+          T->Statement = statement;
+          if (IsTerminator(T) || last + 1 >= count) break;
+          T = list.GetToken(++last);
+        }
+        statement->SourceTokens->AddRun(list, i, last - i + 1);
+        i = last;
+        list.Cursor = i;
         if (IsTerminator(T)) {
           SplitState = 0;
-          CurrentStatement->TerminatorToken = T;
+          statement->TerminatorToken = T;
           DeliverCurrent();
         }
         break;
+      }
 
       case 3: {
         if (RoutineTerminator != DelimiterChar && T->TokenCode == sql::TK_BEGIN) {

@@ -230,7 +230,13 @@ int32_t TLzDialectLexer::ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t 
 int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
                                             const TDialectTokenRules& Rules) {
   int32_t kind = 0;
-  int32_t code = ScanInto(Token, kind);
+  const int32_t code = ScanInto(Token, kind);
+  return Classify(Token, code, kind, TokenText, Rules, false);
+}
+
+int32_t TLzDialectLexer::Classify(TSourceToken* Token, int32_t code, int32_t kind,
+                                  WideStringView Text, const TDialectTokenRules& Rules,
+                                  bool InPlace) {
   if (code == 0) return 0;
   uint8_t lexClass = 0;
   switch (code) {
@@ -272,11 +278,10 @@ int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
     case kTcIdentifier: {
       static constexpr TTokenType kNameTypes[] = {ttQuotedIdentifier, ttBracketIdentifier,
                                                   ttBraceIdentifier};
-      const size_t opener =
-          TokenText.empty() ? WideStringView::npos : Rules.NameOpeners.find(TokenText[0]);
+      const size_t opener = Text.empty() ? WideStringView::npos : Rules.NameOpeners.find(Text[0]);
       if (opener != WideStringView::npos && opener < std::size(kNameTypes)) {
         Token->TokenType = kNameTypes[opener];
-      } else if (Rules.WordLists && InWordList1(TokenText)) {
+      } else if (Rules.WordLists && InWordList1(Text)) {
         Token->TokenType = ttKeyword;
       } else {
         Token->TokenType = ttIdentifier;
@@ -287,13 +292,13 @@ int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
     case kTcOperator:
       Token->TokenType = ttOperator;
       lexClass = 6;
-      if (TokenText == u"?" && QuestionMarkAsIdentifier) {
+      if (Text == u"?" && QuestionMarkAsIdentifier) {
         code = kTcIdentifier;
         Token->TokenType = Rules.QuestionMarkType;
         break;
       }
       for (const TOperatorCode& op : Rules.Operators) {
-        if (TokenText == op.Text) {
+        if (Text == op.Text) {
           code = op.Code;
           Token->TokenType = op.Type;
           break;
@@ -306,8 +311,9 @@ int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
       break;
     default:
       if (code < 255) {
-        const WideChar c = TokenText.empty() ? 0 : TokenText[0];
-        Token->SetTokenText(WideStringView(TokenText).substr(0, 1));
+        const WideChar c = Text.empty() ? 0 : Text[0];
+        // A token read in place already refers to its one character.
+        if (!InPlace || Text.size() != 1) Token->SetTokenText(Text.substr(0, 1));
         lexClass = 6;
         code = ClassifyChar(Token, c, code);
         break;
@@ -316,9 +322,9 @@ int32_t TLzDialectLexer::NextClassifiedToken(TSourceToken* Token,
       Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
       if (kind == 13) code = kTcIdentifier;
       if (Rules.WordLists) {
-        if (Token->TokenType == ttKeyword && InWordList2(TokenText)) {
+        if (Token->TokenType == ttKeyword && InWordList2(Text)) {
           Token->TokenType = ttIdentifier;
-        } else if (kind == 11 && InWordList1(TokenText)) {
+        } else if (kind == 11 && InWordList1(Text)) {
           Token->TokenType = ttKeyword;
         }
       }

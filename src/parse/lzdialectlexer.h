@@ -129,8 +129,7 @@ struct TDialectTokenRules {
 };
 
 // Packed := code * 1000 + kind of Text's entry in Table; false when absent.
-bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text,
-                         int32_t& Packed);
+bool LookupPackedKeyword(std::span<const TLexKeyword> Table, WideStringView Text, int32_t& Packed);
 
 // How the MySQL, DB2 and MS Access lexers cut a run of operator characters:
 // a single separator (or "@") is its own code; after an arithmetic or
@@ -197,6 +196,35 @@ class TLzDialectLexer : public TLzCustomLexer {
   // The shared body of GetNextToken: scans the next token into Token and
   // gives it its code and type by Rules; 0 at the end of the input.
   int32_t NextClassifiedToken(TSourceToken* Token, const TDialectTokenRules& Rules);
+  // NextClassifiedToken for the component's tokenizing loop over the script
+  // the lexer shares with the token list (SharesInputForLoop), whose tokens
+  // come new from that list: a token of the direct scan by Direct (its
+  // names looked up in Keywords, as Direct's keyword search does) is read in
+  // place in the script, without a copy of its text in the lexer. Inline, so
+  // that a dialect's loop entry makes it one call.
+  int32_t FillClassified(TSourceToken* Token, const TDialectTokenRules& Rules,
+                         const TDirectScanRules& Direct, const TKeywordHash& Keywords) {
+    size_t n = 0;
+    if (const WideChar* p = InPlaceAhead(Direct, n)) {
+      int32_t raw = 0;
+      bool name = false;
+      // The script ends with a character 0 (see InPlaceAhead).
+      const size_t length = lex_detail::DirectLength<true>(
+          Direct, [p](size_t k) { return p[k]; }, n, raw, name);
+      if (length != 0) {
+        if (name && !Keywords.LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
+        int32_t code = 0, kind = 0;
+        const WideStringView text = TakeInPlace(Token, length, raw, code, kind);
+        return Classify(Token, code, kind, text, Rules, true);
+      }
+    }
+    return NextClassifiedToken(Token, Rules);
+  }
+  // NextClassifiedToken after its scan, which answered code and kind, Text
+  // being the token's text; InPlace: the token already refers to Text in
+  // the script.
+  int32_t Classify(TSourceToken* Token, int32_t code, int32_t kind, WideStringView Text,
+                   const TDialectTokenRules& Rules, bool InPlace);
   // A one-character token (its text already cut to that character): sets its
   // type and answers its code. Dialects with characters of their own override.
   virtual int32_t ClassifyChar(TSourceToken* Token, WideChar Ch, int32_t Code);

@@ -356,7 +356,8 @@ class TLzCustomLexer : public TLzComponent {
   // automaton: no decided token waits and the start condition is plain.
   bool DirectScanAhead(const TDirectScanRules& Rules) const {
     const auto state = static_cast<uint32_t>(StartState);
-    return FDecided.empty() && DirectScan && state < 64 && ((Rules.PlainStates >> (state / 2)) & 1) != 0;
+    return FDecided.empty() && DirectScan && state < 64 &&
+           ((Rules.PlainStates >> (state / 2)) & 1) != 0;
   }
   // Where the next scan starts, in characters after the byte-order mark.
   size_t ReadOffset() const;
@@ -375,7 +376,10 @@ class TLzCustomLexer : public TLzComponent {
   // the direct scan by Rules, answers the script at the scan's first
   // character, with N the characters of the line in hand from there;
   // nil, nothing read, where ScanWith is to scan (a decided token waits, the
-  // condition is not plain, a line break).
+  // condition is not plain, a line break). The script's characters go on
+  // past those N to a character 0 after its last: a run of the direct scan
+  // may read on past the line in hand as far as its class goes, which never
+  // takes it over a line break or that 0.
   inline const WideChar* InPlaceAhead(const TDirectScanRules& Rules, size_t& N);
   // Ends that scan with a token of the Length characters there, of packed
   // code Raw, which ScanWith would have made: fills Token as

@@ -769,6 +769,29 @@ TEST(MysqlSplitter, TheDelimiterIsPassedOver) {
   EXPECT_EQ(dollar->TokenType, ttLineComment);
 }
 
+// A plain statement's tokens, to its ";" or the script's end, are its own
+// and name it; its ";" is its terminator.
+TEST(Db2AndMysqlSplitters, APlainStatementsTokensNameIt) {
+  for (const TDbVendor vendor : {DbVDB2, DbVMysql}) {
+    SplitRunner runner(vendor);
+    ASSERT_EQ(runner.Split(u"select 1 from t; -- c\r\nupdate t set a = 1;\r\n\r\ndelete from t"),
+              0);
+    TLzStatementList* statements = runner.GetSqlStatements();
+    ASSERT_EQ(statements->GetCount(), 3) << EnumName(vendor);
+    for (int32_t s = 0; s < statements->GetCount(); ++s) {
+      const TCustomSqlStatement* statement = statements->GetStatement(s);
+      for (int32_t k = 0; k < statement->SourceTokens->Count(); ++k) {
+        EXPECT_EQ(statement->SourceTokens->GetToken(k)->Statement, statement)
+            << EnumName(vendor) << ": statement " << s << ", its token " << k;
+      }
+      const TSourceToken* terminator = statement->TerminatorToken;
+      EXPECT_EQ(terminator != nullptr, s < 2) << EnumName(vendor) << ": statement " << s;
+      if (terminator != nullptr) EXPECT_EQ(terminator->TokenType, ttSemicolon);
+    }
+    ExpectRangesCoverTheScript(runner, std::string(EnumName(vendor)));
+  }
+}
+
 // ---- failures ------------------------------------------------------------------------------
 
 // A handler that fails in the middle of a split fails the run; the statement

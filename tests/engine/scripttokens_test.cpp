@@ -259,5 +259,43 @@ TEST(ScriptTokens, TokensReadInPlaceAgreeWithTheLexers) {
   }
 }
 
+// The MySQL and DB2 lexers read the tokens of their direct scan in place
+// too: names with their own characters, labels, words that fold to a keyword
+// only beyond ASCII, the delimiters and line continuation, numbers and the
+// signs the direct scan leaves to the rules.
+TEST(ScriptTokens, MysqlAndDb2TokensReadInPlaceAgreeWithTheLexers) {
+  FmtOpt()->SetDefaults();
+  // clang-format off
+  const std::u16string pieces[] = {
+      u"SeLeCt", u"from", u"\u017felect", u"t.c", u"a1", u"_x", u"#x", u"x#", u"$x", u"x$", u"@v",
+      u"@@g", u"a-b", u"lbl:", u"N'x'", u"X'0f'", u"G'y'", u"n", u"x", u"'s''x'", u"'a\\'b'",
+      u"\"Q\"", u"`b`", u"[q]", u"?", u":=", u"..", u"->", u"<>", u"<=", u"!=", u"a >b", u"1.5",
+      u"12", u"1e3", u"1.", u"( + )", u"(+)", u"(*)", u"@", u"$", u"\\", u"/", u";", u",",
+      u"veryveryveryveryveryveryverylongname_overthirtytwo", u" ", u"\t", u"\r\n", u"\n",
+      u"\r", u"-- c\r\n", u"# c\n", u"/* c */", u"/* open", u"'open", u"\u00e9", u"\u20ac"};
+  // clang-format on
+  for (const TDbVendor vendor : {DbVMysql, DbVDB2}) {
+    SCOPED_TRACE(testing::Message() << "vendor " << static_cast<int>(vendor));
+    TTokenizingComponent watched(vendor), unwatched(vendor);
+    watched.OnTokenlizerToken = [](TCustomZelkorSqlParser*, TSourceToken*) {};
+    for (const std::u16string& piece : pieces) {
+      for (const std::u16string& script :
+           {piece, u"x " + piece + u"\r\ny", u"a\r\n" + piece + piece + u" b\r\n"}) {
+        ExpectSameReads(watched, unwatched, script);
+        if (HasFatalFailure()) return;
+      }
+    }
+    std::mt19937 rng(1218);
+    for (int round = 0; round < 400; ++round) {
+      SCOPED_TRACE(testing::Message() << "round " << round);
+      std::u16string script;
+      const size_t count = rng() % 24;
+      for (size_t i = 0; i < count; ++i) script += pieces[rng() % std::size(pieces)];
+      ExpectSameReads(watched, unwatched, script);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 }  // namespace scripttokens_test
 }  // namespace lz

@@ -81,8 +81,10 @@ class TLzLexerOracle : public TLzDialectLexer {
       if (const WideChar* p = InPlaceAhead(kDirectRules, n)) {
         int32_t raw = 0;
         bool name = false;
-        size_t length =
-            lex_detail::DirectLength(kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
+        // The script ends with a character 0 (see InPlaceAhead), so the
+        // runs need not count what is left of the line.
+        size_t length = lex_detail::DirectLength<true>(
+            kDirectRules, [p](size_t k) { return p[k]; }, n, raw, name);
         bool string = false;
         if (length != 0) {
           if (name && !FKeywords->LookupPacked(WideStringView(p, length), raw)) raw = kTcIdentifier;
