@@ -222,7 +222,7 @@ class TLzDialectLexer : public TLzCustomLexer {
   }
   // NextClassifiedToken after its scan, which answered code and kind, Text
   // being the token's text; InPlace: the token already refers to Text in
-  // the script.
+  // the script. Inline, so that a dialect's constant rules fold into it.
   int32_t Classify(TSourceToken* Token, int32_t code, int32_t kind, WideStringView Text,
                    const TDialectTokenRules& Rules, bool InPlace);
   // A one-character token (its text already cut to that character): sets its
@@ -232,5 +232,107 @@ class TLzDialectLexer : public TLzCustomLexer {
   int32_t CommentDepth = 0;
   WideString LiteralBuffer;
 };
+
+inline int32_t TLzDialectLexer::Classify(TSourceToken* Token, int32_t code, int32_t kind,
+                                  WideStringView Text, const TDialectTokenRules& Rules,
+                                  bool InPlace) {
+  if (code == 0) return 0;
+  uint8_t lexClass = 0;
+  switch (code) {
+    case kTcBlockComment:
+      Token->TokenType = ttBlockComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 5;
+      break;
+    case kTcLineComment:
+      Token->TokenType = ttLineComment;
+      lexClass = 3;
+      if (Rules.LexClasses) Token->CommentKind = 6;
+      break;
+    case kTcWhiteSpace:
+      Token->TokenType = ttWhiteSpace;
+      lexClass = 2;
+      break;
+    case kTcLineBreak:
+      Token->TokenType = ttLineBreak;
+      lexClass = 2;
+      break;
+    case kTcBindVar:
+      Token->TokenType = ttBindVar;
+      lexClass = 2;
+      break;
+    case kTcSqlVar:
+      Token->TokenType = ttSqlVar;
+      lexClass = 2;
+      break;
+    case kTcNumber:
+    case kTcInteger:
+      Token->TokenType = ttNumber;
+      lexClass = 3;
+      break;
+    case kTcString:
+      Token->TokenType = ttString;
+      lexClass = 3;
+      break;
+    case kTcIdentifier: {
+      static constexpr TTokenType kNameTypes[] = {ttQuotedIdentifier, ttBracketIdentifier,
+                                                  ttBraceIdentifier};
+      const size_t opener = Text.empty() ? WideStringView::npos : Rules.NameOpeners.find(Text[0]);
+      if (opener != WideStringView::npos && opener < std::size(kNameTypes)) {
+        Token->TokenType = kNameTypes[opener];
+      } else if (Rules.WordLists && InWordList1(Text)) {
+        Token->TokenType = ttKeyword;
+      } else {
+        Token->TokenType = ttIdentifier;
+      }
+      lexClass = 5;
+      break;
+    }
+    case kTcOperator:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      if (Text == u"?" && QuestionMarkAsIdentifier) {
+        code = kTcIdentifier;
+        Token->TokenType = Rules.QuestionMarkType;
+        break;
+      }
+      for (const TOperatorCode& op : Rules.Operators) {
+        if (Text == op.Text) {
+          code = op.Code;
+          Token->TokenType = op.Type;
+          break;
+        }
+      }
+      break;
+    case kTcComparison:
+      Token->TokenType = ttOperator;
+      lexClass = 6;
+      break;
+    default:
+      if (code < 255) {
+        const WideChar c = Text.empty() ? 0 : Text[0];
+        // A token read in place already refers to its one character.
+        if (!InPlace || Text.size() != 1) Token->SetTokenText(Text.substr(0, 1));
+        lexClass = 6;
+        code = ClassifyChar(Token, c, code);
+        break;
+      }
+      // Keywords, system variables, labels and stray characters.
+      Token->TokenType = kind == 11 ? ttIdentifier : ttKeyword;
+      if (kind == 13) code = kTcIdentifier;
+      if (Rules.WordLists) {
+        if (Token->TokenType == ttKeyword && InWordList2(Text)) {
+          Token->TokenType = ttIdentifier;
+        } else if (kind == 11 && InWordList1(Text)) {
+          Token->TokenType = ttKeyword;
+        }
+      }
+      lexClass = 1;
+      break;
+  }
+  if (Rules.LexClasses) Token->LexClass = lexClass;
+  Token->TokenCode = code;
+  return code;
+}
 
 }  // namespace lz
