@@ -786,7 +786,9 @@ TEST(Db2AndMysqlSplitters, APlainStatementsTokensNameIt) {
       }
       const TSourceToken* terminator = statement->TerminatorToken;
       EXPECT_EQ(terminator != nullptr, s < 2) << EnumName(vendor) << ": statement " << s;
-      if (terminator != nullptr) EXPECT_EQ(terminator->TokenType, ttSemicolon);
+      if (terminator != nullptr) {
+        EXPECT_EQ(terminator->TokenType, ttSemicolon);
+      }
     }
     ExpectRangesCoverTheScript(runner, std::string(EnumName(vendor)));
   }
